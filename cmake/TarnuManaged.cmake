@@ -1,0 +1,65 @@
+# Managed build conventions: C# assemblies compiled by mcs, NUnit 2.6 tests run under CTest.
+find_program(TARNU_MCS mcs REQUIRED)
+find_program(TARNU_MONO mono REQUIRED)
+find_program(TARNU_NUNIT_CONSOLE nunit-console REQUIRED)
+set(TARNU_NUNIT_FRAMEWORK /usr/lib/cli/nunit.framework-2.6.3/nunit.framework.dll CACHE FILEPATH "NUnit 2.6 framework assembly")
+set(TARNU_MANAGED_DIR ${CMAKE_BINARY_DIR}/Data/Managed)
+set(TARNU_MANAGED_TEST_DIR ${CMAKE_BINARY_DIR}/Tests/Managed)
+file(MAKE_DIRECTORY ${TARNU_MANAGED_DIR} ${TARNU_MANAGED_TEST_DIR})
+
+# tarnu_csharp_assembly(<name> [TEST] [EXE] SOURCES ... [REFERENCES ...] [FLAGS ...])
+# Compiles <name>.dll (or .exe) with mcs into Data/Managed (TEST: into Tests/Managed, with NUnit
+# referenced). A reference is another assembly built here (by name), a path, or a system assembly
+# such as System.Core.dll. The target is named managed_<name>.
+function(tarnu_csharp_assembly name)
+  cmake_parse_arguments(ARG "TEST;EXE" "" "SOURCES;REFERENCES;FLAGS" ${ARGN})
+  set(outdir ${TARNU_MANAGED_DIR})
+  set(target library)
+  set(suffix dll)
+  if(ARG_TEST)
+    set(outdir ${TARNU_MANAGED_TEST_DIR})
+    list(APPEND ARG_REFERENCES ${TARNU_NUNIT_FRAMEWORK})
+  endif()
+  if(ARG_EXE)
+    set(target exe)
+    set(suffix exe)
+  endif()
+  set(out ${outdir}/${name}.${suffix})
+  set(refs)
+  set(deps)
+  foreach(r ${ARG_REFERENCES})
+    if(TARGET managed_${r})
+      get_target_property(rpath managed_${r} TARNU_ASSEMBLY_PATH)
+      list(APPEND refs -r:${rpath})
+      list(APPEND deps managed_${r} ${rpath})
+    else()
+      list(APPEND refs -r:${r})
+    endif()
+  endforeach()
+  set(srcs)
+  foreach(s ${ARG_SOURCES})
+    get_filename_component(abs ${s} ABSOLUTE)
+    list(APPEND srcs ${abs})
+  endforeach()
+  add_custom_command(OUTPUT ${out}
+    COMMAND ${TARNU_MCS} -nologo -debug -optimize+ -warn:4 -target:${target} -out:${out} ${ARG_FLAGS} ${refs} ${srcs}
+    DEPENDS ${srcs} ${deps}
+    COMMENT "Compiling managed assembly ${name}"
+    VERBATIM)
+  add_custom_target(managed_${name} ALL DEPENDS ${out})
+  set_target_properties(managed_${name} PROPERTIES TARNU_ASSEMBLY_PATH ${out})
+endfunction()
+
+# tarnu_nunit_test(<assembly> LABEL <area>): runs a test assembly's NUnit fixtures as one CTest test.
+function(tarnu_nunit_test name)
+  cmake_parse_arguments(ARG "" "LABEL;TIMEOUT" "" ${ARGN})
+  get_target_property(path managed_${name} TARNU_ASSEMBLY_PATH)
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 600)
+  endif()
+  add_test(NAME ${name}
+    COMMAND ${TARNU_NUNIT_CONSOLE} -nologo -noshadow -labels -result=${CMAKE_BINARY_DIR}/Testing/${name}.xml ${path}
+    WORKING_DIRECTORY ${TARNU_MANAGED_TEST_DIR})
+  set_tests_properties(${name} PROPERTIES LABELS ${ARG_LABEL} TIMEOUT ${ARG_TIMEOUT}
+    ENVIRONMENT "MONO_PATH=${TARNU_MANAGED_DIR};TARNU_SOURCE_DIR=${CMAKE_SOURCE_DIR};TARNU_BINARY_DIR=${CMAKE_BINARY_DIR}")
+endfunction()

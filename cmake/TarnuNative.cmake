@@ -1,0 +1,60 @@
+# Native build conventions: warnings, sanitizers, one static library per area, GoogleTest targets.
+include(GoogleTest)
+find_package(GTest REQUIRED)
+find_package(Threads REQUIRED)
+find_package(benchmark QUIET)
+
+add_compile_options(-Wall -Wextra)
+
+if(TARNU_SANITIZE)
+  add_compile_options(-fsanitize=${TARNU_SANITIZE} -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=${TARNU_SANITIZE})
+  set(TARNU_MEMORY_MANAGER OFF CACHE BOOL "" FORCE)
+endif()
+
+# Adds every folder whose CMakeLists.txt matches one of the given globs, in sorted order.
+function(tarnu_add_subdirectories)
+  foreach(pattern ${ARGN})
+    file(GLOB lists RELATIVE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/${pattern})
+    list(SORT lists)
+    foreach(l ${lists})
+      get_filename_component(dir ${l} DIRECTORY)
+      add_subdirectory(${dir})
+    endforeach()
+  endforeach()
+endfunction()
+
+# tarnu_library(<name> SOURCES ... [DEPS ...]): a static library of one area; the source root is
+# its include root so headers are included as "Runtime/Utilities/Log.h".
+function(tarnu_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS} Threads::Threads)
+endfunction()
+
+# tarnu_gtest(<name> LABEL <area> SOURCES ... [LIBS ...]): a GoogleTest executable whose tests
+# CTest lists one by one under the area's label.
+function(tarnu_gtest name)
+  cmake_parse_arguments(ARG "" "LABEL;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 300)
+  endif()
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+    PROPERTIES LABELS ${ARG_LABEL} TIMEOUT ${ARG_TIMEOUT}
+    ENVIRONMENT "TARNU_SOURCE_DIR=${CMAKE_SOURCE_DIR};TARNU_BINARY_DIR=${CMAKE_BINARY_DIR}")
+endfunction()
+
+# tarnu_benchmark(<name> SOURCES ... [LIBS ...]): a Google Benchmark program, run by hand.
+function(tarnu_benchmark name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  if(NOT benchmark_FOUND)
+    return()
+  endif()
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
+endfunction()

@@ -1,0 +1,72 @@
+#pragma once
+// Walks a CacheReaderBase within an allowed byte range, keeping one block locked. Values inside
+// the locked block are copied inline; only values crossing a block edge take the slow path.
+// An out-of-range read is reported once, sets the failure flag and yields zeros from then on.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+class CacheReaderBase;
+
+class BlockReadCursor
+{
+public:
+    BlockReadCursor();
+
+    void Init(CacheReaderBase& reader, size_t position, size_t byteCount);
+    // Range check of the position reached, releases the block; returns the absolute position.
+    size_t Finish();
+
+    void Read(void* destination, size_t byteCount)
+    {
+        if (byteCount <= static_cast<size_t>(m_BlockEnd - m_Current))
+        {
+            std::memcpy(destination, m_Current, byteCount);
+            m_Current += byteCount;
+        }
+        else
+            ReadSlow(destination, byteCount);
+    }
+
+    // A value of exactly sizeof(T) bytes: the inline path of every basic read.
+    template<class T> void ReadValue(T& value)
+    {
+        if (sizeof(T) <= static_cast<size_t>(m_BlockEnd - m_Current))
+        {
+            std::memcpy(&value, m_Current, sizeof(T));
+            m_Current += sizeof(T);
+        }
+        else
+            ReadSpanningBlocks(&value, sizeof(T));
+    }
+
+    void ReadSpanningBlocks(void* destination, size_t byteCount);
+    void Skip(size_t byteCount);
+    void Align();
+    void Seek(size_t position);
+
+    size_t Position() const { return m_BlockIndex * m_BlockSize + static_cast<size_t>(m_Current - m_BlockBegin); }
+    // Bytes left before the end of the allowed range (0 once past it).
+    size_t RemainingInRange() const;
+    // Reports and sets the failure flag when [position, position + byteCount) leaves the range or the source.
+    bool CheckRange(size_t position, size_t byteCount);
+    bool HasFailed() const { return m_Failed; }
+    CacheReaderBase* GetReader() const { return m_Reader; }
+
+private:
+    void LockCurrentBlock();
+    void AcquireCurrentBlock();
+    void ReleaseCurrentBlock();
+    void ReadSlow(void* destination, size_t byteCount);
+
+    uint8_t* m_Current;
+    uint8_t* m_BlockBegin;
+    uint8_t* m_BlockEnd;
+    CacheReaderBase* m_Reader;
+    size_t m_BlockIndex; // kNoBlock when none is locked
+    size_t m_BlockSize;
+    size_t m_RangeBegin;
+    size_t m_RangeEnd;
+    bool m_Failed;
+};

@@ -1,0 +1,56 @@
+#pragma once
+// Objects that come into existence together (loaded, cloned, activated) run their post-load awake
+// in a fixed order of kinds, one bucket after the other:
+//   0 game managers, 1 assets and other objects, 2 rigidbodies, 3 game objects and components,
+//   4 objects of class id 156, 5 script behaviours (by script execution order).
+// A queue is the local of one operation and is filled by one thread; only RegisterObjects touches
+// shared state, under the object-map lock.
+
+#include <cstdint>
+
+#include "Runtime/Utilities/dynamic_array.h"
+
+class Object;
+
+class LoadedObjectAwakeQueue
+{
+public:
+    enum { kBucketCount = 6, kScriptBucket = 5 };
+
+    struct Entry
+    {
+        Object* object;
+        int32_t instanceID;
+        int32_t classID;
+    };
+    typedef dynamic_array<Entry, 4> Bucket;
+
+    explicit LoadedObjectAwakeQueue(MemoryLabel label = kMemDynamicArray);
+
+    static int BucketOfClass(int classID);
+
+    // The object must not be null.
+    Entry& Add(Object& object);
+    // Room for count entries in buckets 1 to 5.
+    void Reserve(size_t count);
+    // Under the object-map lock: writes every object's class id bits and inserts it into the map.
+    void RegisterObjects();
+
+    // Buckets 0 to 5 in insertion order, bucket 5 first sorted by script execution order.
+    void AwakeAll(int mode);
+    void AwakeBucketSortedByID(int bucket, int mode);
+    void AwakeAllSortedByID(int mode);
+
+    void ClearBucket(int bucket);
+    void ClearAll();
+
+    const Bucket& GetBucket(int bucket) const { return m_Buckets[bucket]; }
+
+private:
+    void AwakeBucket(int bucket, int mode);
+
+    Bucket m_Buckets[kBucketCount];
+};
+
+// Runs one object's Object::PostLoadAwake with the mode.
+void CallPostLoadAwake(Object& object, int mode);

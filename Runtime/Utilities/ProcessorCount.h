@@ -1,0 +1,4 @@
+#pragma once
+
+// The number of processors online (at least 1).
+int ProcessorCount();

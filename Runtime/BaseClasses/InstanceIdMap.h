@@ -1,0 +1,85 @@
+#pragma once
+// The map from instance id to object: an open-addressing hash table (empty key -1, deleted key
+// -2, Robert Jenkins' 32-bit integer hash, triangular probing, grow above half full, shrink
+// below a fifth but never below the initial size).
+//
+// One thread, the reader thread (the main thread: the thread that created the map), looks
+// objects up without a lock, while writers insert and erase under the instance-map lock from any
+// thread. Lookups are safe against such writers: a slot publishes its object before its key, and
+// a table replaced by growth stays allocated until the reader thread itself next writes (it then
+// cannot be inside a lookup). Lookups from other threads must hold the lock.
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <pthread.h>
+
+class Object;
+
+class InstanceIdMap
+{
+public:
+    enum : int32_t { kEmptyKey = -1, kDeletedKey = -2 };
+    static constexpr size_t kInitialBuckets = 0x20000;
+
+    explicit InstanceIdMap(size_t minimumBuckets = kInitialBuckets);
+    ~InstanceIdMap();
+    InstanceIdMap(const InstanceIdMap&) = delete;
+    InstanceIdMap& operator=(const InstanceIdMap&) = delete;
+
+    Object* Find(int32_t instanceID) const;
+    // False when the id is already present (the existing entry stays) or memory ran out.
+    bool Insert(int32_t instanceID, Object* object);
+    bool Erase(int32_t instanceID);
+
+    size_t size() const { return m_Live; }
+    size_t bucket_count() const { return m_Table.load(std::memory_order_acquire)->bucketCount; }
+
+    // Visits (id, object) of every occupied bucket in bucket order.
+    template<class F>
+    void ForEach(F&& visit) const
+    {
+        const Table* table = m_Table.load(std::memory_order_acquire);
+        for (size_t i = 0; i < table->bucketCount; ++i)
+        {
+            int32_t key = table->buckets[i].key.load(std::memory_order_acquire);
+            if (key != kEmptyKey && key != kDeletedKey)
+            {
+                Object* object = table->buckets[i].value.load(std::memory_order_relaxed);
+                if (object != nullptr)
+                    visit(key, object);
+            }
+        }
+    }
+
+    static uint32_t Hash(int32_t instanceID);
+
+private:
+    struct Bucket
+    {
+        std::atomic<int32_t> key;
+        std::atomic<Object*> value;
+    };
+    struct Table
+    {
+        size_t bucketCount;
+        Bucket* buckets;
+        Table* nextRetired;
+    };
+
+    static Table* CreateTable(size_t bucketCount);
+    static void FreeTable(Table* table);
+    // Moves every live entry into a new table of the given size; false when memory ran out.
+    bool Rehash(size_t bucketCount);
+    void MaybeShrink();
+    void ReclaimRetiredTablesOnReaderThread();
+    bool OnReaderThread() const;
+
+    std::atomic<Table*> m_Table;
+    size_t m_Live;        // entries holding an object
+    size_t m_Deleted;     // tombstones
+    size_t m_MinimumBuckets;
+    bool m_ConsiderShrink;
+    Table* m_Retired;     // tables replaced while the reader thread may have been inside a lookup
+    pthread_t m_ReaderThread;
+};

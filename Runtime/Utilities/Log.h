@@ -124,3 +124,6 @@ inline void LogString(const std::string& message, int line = __builtin_LINE(), i
 // Logs an assert entry when the condition does not hold; execution goes on.
 #define ASSERT_LOG(condition, message) \
     do { if (!(condition)) LogAssertString((message), __LINE__); } while (0)
+// The same with the source line given explicitly.
+#define ERROR_RETURN_IF_LINE(condition, message, value, line) \
+    do { if (condition) { LogErrorString((message), (line)); return value; } } while (0)

@@ -1,0 +1,224 @@
+#include "Runtime/Utilities/JobScheduler.h"
+
+#include <sched.h>
+
+#include <algorithm>
+
+#include "Runtime/Utilities/Log.h"
+#include "Runtime/Utilities/ProcessorCount.h"
+
+namespace
+{
+const int kJobArrayGranularity = 256;
+const int kGlobalGroupCount = 4;
+const int kMaximumGlobalWorkers = 128;
+
+JobScheduler* s_JobScheduler = nullptr;
+}
+
+JobScheduler::JobScheduler(int workerCount, int groupCount, int firstProcessor)
+    : m_Groups(new JobGroup[groupCount])
+    , m_GroupCount(groupCount)
+    , m_WorkerCount(std::max(workerCount, 0))
+    , m_Workers(nullptr)
+    , m_Quit(false)
+    , m_IdleWorkers(0)
+    , m_FocusGroup(0)
+{
+    if (m_WorkerCount == 0)
+        return;
+    m_Workers = new Thread[m_WorkerCount];
+    for (int i = 0; i < m_WorkerCount; ++i)
+    {
+        m_Workers[i].SetName("TarnuWorker");
+        m_Workers[i].Run(WorkerLoop, this, 0, firstProcessor == -1 ? -1 : firstProcessor + i);
+    }
+}
+
+JobScheduler::~JobScheduler()
+{
+    if (m_WorkerCount > 0)
+    {
+        m_Quit.store(true, std::memory_order_seq_cst);
+        for (int i = 0; i < m_WorkerCount; ++i)
+            m_IdleSemaphore.Post();
+        for (int i = 0; i < m_WorkerCount; ++i)
+            m_Workers[i].WaitForExit(true);
+        delete[] m_Workers;
+    }
+    delete[] m_Groups;
+}
+
+int JobScheduler::BeginGroup(int jobCount)
+{
+    int group = TryBeginGroup(jobCount, true);
+    if (group == -1)
+        group = TryBeginGroup(jobCount, false);
+    if (group == -1)
+        LogErrorString("JobScheduler: too many job groups", 235);
+    return group;
+}
+
+int JobScheduler::TryBeginGroup(int jobCount, bool requireUnattached)
+{
+    m_Lock.Lock();
+    for (int i = 0; i < m_GroupCount; ++i)
+    {
+        JobGroup& group = m_Groups[i];
+        if (group.pendingCount.load() != -1 || (requireUnattached && group.attachedWorkers != 0))
+            continue;
+        group.pendingCount.store(1);
+        // A worker still attached may be reading the counts and the job array: let it move on.
+        while (group.attachedWorkers != 0)
+        {
+            m_Lock.Unlock();
+            sched_yield();
+            m_Lock.Lock();
+        }
+        group.takenCount.store(0);
+        group.submittedCount.store(0);
+        size_t count = static_cast<size_t>(std::max(jobCount, 0));
+        if (group.jobs.capacity() < count)
+            group.jobs.reserve((count + kJobArrayGranularity - 1) / kJobArrayGranularity * kJobArrayGranularity);
+        group.jobs.resize_uninitialized(count);
+        m_Lock.Unlock();
+        return i;
+    }
+    m_Lock.Unlock();
+    return -1;
+}
+
+bool JobScheduler::SubmitJob(int groupIndex, JobFunction function, void* userData, int* result)
+{
+    if (m_WorkerCount == 0)
+    {
+        int value = function(userData);
+        if (result != nullptr)
+            *result = value;
+        return true;
+    }
+    ERROR_RETURN_IF_LINE(!IsValidGroup(groupIndex), "Invalid job group ID", false, 206);
+    JobGroup& group = m_Groups[groupIndex];
+    int32_t index = group.submittedCount.load();
+    ERROR_RETURN_IF(static_cast<size_t>(index) >= group.jobs.size(), "JobScheduler: job group is full", false);
+
+    group.pendingCount.fetch_add(1);
+    group.jobs[index] = Job{function, userData, result};
+    group.submittedCount.fetch_add(1);
+    WakeIdleWorkers(group.submittedCount.load() - group.takenCount.load());
+    return true;
+}
+
+void JobScheduler::WakeIdleWorkers(int count)
+{
+    while (count > 0)
+    {
+        int32_t idle = m_IdleWorkers.load();
+        if (idle <= 0)
+            return;
+        if (!m_IdleWorkers.compare_exchange_weak(idle, idle - 1))
+            continue;
+        m_IdleSemaphore.Post();
+        --count;
+    }
+}
+
+const Job* JobScheduler::TakeJob(int groupIndex)
+{
+    JobGroup& group = m_Groups[groupIndex];
+    int32_t taken = group.takenCount.load();
+    while (taken < group.submittedCount.load())
+    {
+        if (group.takenCount.compare_exchange_weak(taken, taken + 1))
+            return &group.jobs[taken];
+    }
+    return nullptr;
+}
+
+void JobScheduler::ExecuteJob(const Job& job, int groupIndex)
+{
+    int value = job.function(job.userData);
+    if (job.result != nullptr)
+        *job.result = value;
+    // The full-barrier decrement publishes the result to the waiter.
+    JobGroup& group = m_Groups[groupIndex];
+    if (group.pendingCount.fetch_sub(1) - 1 == 0)
+        group.doneSemaphore.Post();
+}
+
+const Job* JobScheduler::FindJob(int& currentGroup)
+{
+    if (currentGroup != -1 && currentGroup == m_FocusGroup.load())
+    {
+        if (const Job* job = TakeJob(currentGroup))
+            return job;
+    }
+
+    m_Lock.Lock();
+    if (currentGroup != -1)
+        --m_Groups[currentGroup].attachedWorkers;
+    currentGroup = -1;
+    int focus = m_FocusGroup.load();
+    for (int i = 0; i < m_GroupCount; ++i)
+    {
+        int candidate = (focus + i) % m_GroupCount;
+        if (const Job* job = TakeJob(candidate))
+        {
+            currentGroup = candidate;
+            m_FocusGroup.store(candidate);
+            ++m_Groups[candidate].attachedWorkers;
+            m_Lock.Unlock();
+            return job;
+        }
+    }
+    m_Lock.Unlock();
+    return nullptr;
+}
+
+int JobScheduler::WorkerLoop(void* argument)
+{
+    JobScheduler& scheduler = *static_cast<JobScheduler*>(argument);
+    int currentGroup = -1;
+    while (!scheduler.m_Quit.load())
+    {
+        if (const Job* job = scheduler.FindJob(currentGroup))
+        {
+            scheduler.ExecuteJob(*job, currentGroup);
+            continue;
+        }
+        scheduler.m_IdleWorkers.fetch_add(1);
+        scheduler.m_IdleSemaphore.Wait();
+    }
+    return 0;
+}
+
+int JobScheduler::WaitForGroup(int groupIndex)
+{
+    ERROR_RETURN_IF_LINE(!IsValidGroup(groupIndex), "Invalid job group ID", 0, 285);
+    JobGroup& group = m_Groups[groupIndex];
+    if (group.pendingCount.fetch_sub(1) - 1 > 0)
+    {
+        m_FocusGroup.store(groupIndex);
+        while (const Job* job = TakeJob(groupIndex))
+            ExecuteJob(*job, groupIndex);
+        group.doneSemaphore.Wait();
+    }
+    return group.pendingCount.fetch_sub(1) - 1;
+}
+
+void CreateJobScheduler()
+{
+    int workers = std::min(ProcessorCount() - 1, kMaximumGlobalWorkers);
+    s_JobScheduler = new JobScheduler(workers, kGlobalGroupCount, -1);
+}
+
+JobScheduler& GetJobScheduler()
+{
+    return *s_JobScheduler;
+}
+
+void DestroyJobScheduler()
+{
+    delete s_JobScheduler;
+    s_JobScheduler = nullptr;
+}

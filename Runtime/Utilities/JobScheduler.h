@@ -1,0 +1,80 @@
+#pragma once
+// Runs small jobs on a fixed set of worker threads, organised in job groups: reserve a group for n
+// jobs, submit them, then wait for the group; the waiting thread runs untaken jobs of its group
+// itself, so a group always completes. Jobs must not wait for other groups.
+
+#include <atomic>
+#include <cstdint>
+
+#include "Runtime/Utilities/LightweightLock.h"
+#include "Runtime/Utilities/Semaphore.h"
+#include "Runtime/Utilities/Thread.h"
+#include "Runtime/Utilities/dynamic_array.h"
+
+typedef int (*JobFunction)(void* userData);
+
+struct Job
+{
+    JobFunction function;
+    void* userData;
+    int* result; // receives the function's return value, or null
+};
+
+struct JobGroup
+{
+    JobGroup() : pendingCount(-1), attachedWorkers(0), takenCount(0), submittedCount(0), jobs(kMemDynamicArray) {}
+
+    // -1 free, 1 reserved, plus one per submitted and unfinished job.
+    std::atomic<int32_t> pendingCount;
+    int32_t attachedWorkers; // under the scheduler lock
+    std::atomic<int32_t> takenCount;
+    std::atomic<int32_t> submittedCount;
+    dynamic_array<Job> jobs;
+    Semaphore doneSemaphore; // posted when the pending count reaches 0
+};
+
+class JobScheduler
+{
+public:
+    // Starts workerCount threads named "TarnuWorker"; worker i gets the processor hint
+    // firstProcessor + i (or -1 when firstProcessor is -1).
+    JobScheduler(int workerCount, int groupCount, int firstProcessor = -1);
+    ~JobScheduler();
+    JobScheduler(const JobScheduler&) = delete;
+    JobScheduler& operator=(const JobScheduler&) = delete;
+
+    // Reserves a group for at most jobCount jobs; -1 (logged) when every group is in use.
+    int BeginGroup(int jobCount);
+    // Without workers the job runs at once. False (logged) for a bad group or a full group.
+    bool SubmitJob(int group, JobFunction function, void* userData, int* result);
+    // Runs the group's untaken jobs, waits for the rest and frees the group; returns the group's
+    // pending count afterwards (-1), or 0 (logged) for a bad group.
+    int WaitForGroup(int group);
+
+    int GetWorkerCount() const { return m_WorkerCount; }
+    int GetGroupCount() const { return m_GroupCount; }
+
+private:
+    static int WorkerLoop(void* scheduler);
+    int TryBeginGroup(int jobCount, bool requireUnattached);
+    const Job* TakeJob(int group);
+    void ExecuteJob(const Job& job, int group);
+    const Job* FindJob(int& currentGroup);
+    void WakeIdleWorkers(int count);
+    bool IsValidGroup(int group) const { return group >= 0 && group < m_GroupCount; }
+
+    JobGroup* m_Groups;
+    int m_GroupCount;
+    int m_WorkerCount;
+    Thread* m_Workers;
+    std::atomic<bool> m_Quit;
+    LightweightLock m_Lock;
+    Semaphore m_IdleSemaphore;
+    std::atomic<int32_t> m_IdleWorkers;
+    std::atomic<int32_t> m_FocusGroup;
+};
+
+// The global scheduler: min(processor count - 1, 128) workers and 4 groups.
+void CreateJobScheduler();
+JobScheduler& GetJobScheduler();
+void DestroyJobScheduler();

@@ -1,0 +1,197 @@
+#include "Runtime/Utilities/Thread.h"
+
+#include <sched.h>
+#include <time.h>
+
+#include <cmath>
+
+#include "Runtime/Utilities/FormatString.h"
+#include "Runtime/Utilities/Log.h"
+#include "Runtime/Utilities/MemoryManager.h"
+
+Thread::Thread()
+    : m_Thread()
+    , m_HasThread(false)
+    , m_DefaultPriority(0)
+    , m_Processor(-1)
+    , m_UserData(nullptr)
+    , m_EntryFunction(nullptr)
+    , m_Running(false)
+    , m_QuitRequested(false)
+    , m_Priority(kNormalPriority)
+    , m_Name(nullptr)
+{
+}
+
+Thread::~Thread()
+{
+    if (IsRunning() || m_HasThread)
+        LogErrorString(FormatString("***Thread '%s' was not cleaned up!***", m_Name ? m_Name : ""), 474);
+}
+
+void Thread::Run(EntryFunction entry, void* userData, size_t stackSize, int processor)
+{
+    m_QuitRequested.store(false);
+    m_EntryFunction = entry;
+    m_UserData = userData;
+    m_Running.store(true);
+
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    if (stackSize != 0)
+        pthread_attr_setstacksize(&attributes, stackSize);
+    int result = pthread_create(&m_Thread, &attributes, ThreadTrampoline, this);
+    pthread_attr_destroy(&attributes);
+    if (result != 0)
+    {
+        m_Running.store(false);
+        LogErrorString(FormatString("Failed to create thread '%s' (error %d)", m_Name ? m_Name : "", result));
+        return;
+    }
+    m_HasThread = true;
+
+    int policy;
+    sched_param parameters;
+    if (pthread_getschedparam(m_Thread, &policy, &parameters) == 0)
+        m_DefaultPriority = parameters.sched_priority;
+    m_Processor = processor;
+
+    if (m_Priority != kNormalPriority)
+    {
+        int priorityClass = m_Priority;
+        m_Priority = kNormalPriority;
+        SetPriority(priorityClass);
+    }
+}
+
+int Thread::PriorityForClass(int priorityClass, int policy, int defaultPriority)
+{
+    int minimum = sched_get_priority_min(policy);
+    switch (priorityClass)
+    {
+        case kHighestPriority: return sched_get_priority_max(policy);
+        case kNormalPriority: return defaultPriority;
+        case kBelowNormalPriority: return minimum + (defaultPriority - minimum) / 2;
+        default: return minimum;
+    }
+}
+
+void Thread::SetPriority(int priorityClass)
+{
+    if (m_HasThread && IsRunning() && priorityClass != m_Priority)
+    {
+        int policy;
+        sched_param parameters;
+        if (pthread_getschedparam(m_Thread, &policy, &parameters) != 0)
+            LogErrorString("pthread_getschedparam(m_Thread, &policy, &param)", 148);
+        else
+        {
+            parameters.sched_priority = PriorityForClass(priorityClass, policy, m_DefaultPriority);
+            if (pthread_setschedparam(m_Thread, policy, &parameters) != 0)
+                LogErrorString("pthread_setschedparam(m_Thread, policy, &param)", 183);
+        }
+    }
+    m_Priority = priorityClass;
+}
+
+void Thread::WaitForExit(bool signalQuit)
+{
+    if (IsRunning() && signalQuit)
+        m_QuitRequested.store(true);
+    if (m_HasThread)
+    {
+        int result = pthread_join(m_Thread, nullptr);
+        if (result != 0)
+            LogErrorString(FormatString("Error joining threads: %d", result), 530);
+        m_HasThread = false;
+        m_Thread = pthread_t();
+    }
+    if (IsRunning())
+        LogErrorString("Thread shouldn't be running anymore", 536);
+    m_Running.store(false);
+}
+
+void* Thread::ThreadTrampoline(void* argument)
+{
+    Thread* thread = static_cast<Thread*>(argument);
+    InitializeMemoryForThread();
+    intptr_t result = thread->m_EntryFunction(thread->m_UserData);
+    thread->m_Running.store(false, std::memory_order_seq_cst);
+    CleanupMemoryForThread();
+    return reinterpret_cast<void*>(result);
+}
+
+void SleepSeconds(double seconds)
+{
+    double whole = std::floor(seconds);
+    timespec duration;
+    duration.tv_sec = static_cast<time_t>(whole);
+    duration.tv_nsec = static_cast<long>((seconds - whole) * 1000000.0) * 1000;
+    nanosleep(&duration, nullptr);
+}
+
+namespace
+{
+pthread_t s_MainThread;
+
+MachTimebase PlatformTimebase()
+{
+    // The monotonic clock counts nanoseconds.
+    return MachTimebase{1, 1};
+}
+
+MachTimebaseReader s_TimebaseReader = PlatformTimebase;
+uint64_t s_TimebaseNumerator = 0;
+uint64_t s_TimebaseDenominator = 0;
+bool s_HasTimebase = false;
+}
+
+ThreadHandle GetCurrentThreadHandle()
+{
+    return pthread_self();
+}
+
+bool IsCurrentThread(ThreadHandle handle)
+{
+    return pthread_equal(pthread_self(), handle) != 0;
+}
+
+void RecordMainThread()
+{
+    s_MainThread = pthread_self();
+}
+
+ThreadHandle GetMainThreadHandle()
+{
+    return s_MainThread;
+}
+
+bool IsMainThread()
+{
+    return IsCurrentThread(s_MainThread);
+}
+
+uint64_t GetMachAbsoluteTime()
+{
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<uint64_t>(now.tv_sec) * 1000000000ull + static_cast<uint64_t>(now.tv_nsec);
+}
+
+uint64_t MachTicksToNanoseconds(uint64_t ticks)
+{
+    if (!s_HasTimebase)
+    {
+        MachTimebase timebase = s_TimebaseReader();
+        s_TimebaseNumerator = timebase.numerator;
+        s_TimebaseDenominator = timebase.denominator;
+        s_HasTimebase = true;
+    }
+    return (ticks * s_TimebaseNumerator) / s_TimebaseDenominator;
+}
+
+void SetMachTimebaseReader(MachTimebaseReader reader)
+{
+    s_TimebaseReader = reader ? reader : PlatformTimebase;
+    s_HasTimebase = false;
+}

@@ -1,0 +1,43 @@
+#include "Tests/Native/Utilities/ConsoleCapture.h"
+
+#include <cstdio>
+
+namespace
+{
+std::mutex s_Mutex;
+std::vector<ConsoleCapture::Line> s_Lines;
+}
+
+ConsoleCapture::ConsoleCapture()
+{
+    std::lock_guard<std::mutex> lock(s_Mutex);
+    s_Lines.clear();
+    SetConsoleHook(Hook);
+}
+
+ConsoleCapture::~ConsoleCapture()
+{
+    SetConsoleHook(nullptr);
+}
+
+void ConsoleCapture::Hook(int kind, const char* format, va_list args)
+{
+    char buffer[16384];
+    vsnprintf(buffer, sizeof(buffer), format, args);
+    std::lock_guard<std::mutex> lock(s_Mutex);
+    s_Lines.push_back(Line{kind, buffer});
+}
+
+std::vector<ConsoleCapture::Line> ConsoleCapture::Lines()
+{
+    std::lock_guard<std::mutex> lock(s_Mutex);
+    return s_Lines;
+}
+
+bool ConsoleCapture::Contains(const std::string& text)
+{
+    for (const Line& line : Lines())
+        if (line.text.find(text) != std::string::npos)
+            return true;
+    return false;
+}

@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <vector>
+
+#include "Runtime/Utilities/JobScheduler.h"
+#include "Runtime/Utilities/ProcessorCount.h"
+#include "Tests/Native/Utilities/ConsoleCapture.h"
+
+namespace
+{
+struct CountingJob
+{
+    std::atomic<int>* counter;
+    int value;
+};
+
+int CountAndReturnValue(void* data)
+{
+    CountingJob* job = static_cast<CountingJob*>(data);
+    job->counter->fetch_add(1);
+    return job->value * 3;
+}
+
+// Submits n counting jobs to a fresh group, waits, and checks every result arrived.
+void RunCountingGroup(JobScheduler& scheduler, int n)
+{
+    std::atomic<int> counter(0);
+    std::vector<CountingJob> jobs(n);
+    std::vector<int> results(n, -1);
+    int group = scheduler.BeginGroup(n);
+    ASSERT_NE(-1, group);
+    for (int i = 0; i < n; ++i)
+    {
+        jobs[i] = CountingJob{&counter, i};
+        ASSERT_TRUE(scheduler.SubmitJob(group, CountAndReturnValue, &jobs[i], &results[i]));
+    }
+    EXPECT_EQ(-1, scheduler.WaitForGroup(group));
+    EXPECT_EQ(n, counter.load());
+    for (int i = 0; i < n; ++i)
+        ASSERT_EQ(i * 3, results[i]) << i;
+}
+}
+
+TEST(JobSchedulerTest, WithoutWorkersJobsRunInsideSubmit)
+{
+    JobScheduler scheduler(0, 4);
+    std::atomic<int> counter(0);
+    CountingJob job{&counter, 5};
+    int result = 0;
+    int group = scheduler.BeginGroup(1);
+    ASSERT_TRUE(scheduler.SubmitJob(group, CountAndReturnValue, &job, &result));
+    EXPECT_EQ(1, counter.load());
+    EXPECT_EQ(15, result);
+    EXPECT_EQ(-1, scheduler.WaitForGroup(group));
+}
+
+TEST(JobSchedulerTest, WorkersRunEveryJobAndGroupsAreReused)
+{
+    JobScheduler scheduler(3, 4);
+    for (int round = 0; round < 20; ++round)
+        RunCountingGroup(scheduler, 300 + round);
+}
+
+TEST(JobSchedulerTest, FifthGroupIsRefusedUntilOneIsFreed)
+{
+    JobScheduler scheduler(2, 4);
+    ConsoleCapture console;
+    int groups[4];
+    for (int& g : groups)
+        g = scheduler.BeginGroup(8);
+    EXPECT_EQ(-1, scheduler.BeginGroup(8));
+    EXPECT_TRUE(console.Contains("JobScheduler: too many job groups"));
+    EXPECT_TRUE(console.Contains("Line: 235)"));
+    // A group whose jobs finished (here: none submitted) returns at once and is free afterwards.
+    EXPECT_EQ(-1, scheduler.WaitForGroup(groups[2]));
+    EXPECT_EQ(groups[2], scheduler.BeginGroup(8));
+    for (int g : groups)
+        scheduler.WaitForGroup(g);
+}
+
+TEST(JobSchedulerTest, BadGroupsAndFullGroupsAreRefused)
+{
+    JobScheduler scheduler(1, 4);
+    ConsoleCapture console;
+    std::atomic<int> counter(0);
+    CountingJob job{&counter, 1};
+    EXPECT_FALSE(scheduler.SubmitJob(-1, CountAndReturnValue, &job, nullptr));
+    EXPECT_FALSE(scheduler.SubmitJob(4, CountAndReturnValue, &job, nullptr));
+    EXPECT_TRUE(console.Contains("Invalid job group ID\n \n(Filename:  Line: 206)"));
+    EXPECT_EQ(0, scheduler.WaitForGroup(7));
+    EXPECT_TRUE(console.Contains("Invalid job group ID\n \n(Filename:  Line: 285)"));
+
+    int group = scheduler.BeginGroup(2);
+    EXPECT_TRUE(scheduler.SubmitJob(group, CountAndReturnValue, &job, nullptr));
+    EXPECT_TRUE(scheduler.SubmitJob(group, CountAndReturnValue, &job, nullptr));
+    EXPECT_FALSE(scheduler.SubmitJob(group, CountAndReturnValue, &job, nullptr));
+    EXPECT_EQ(-1, scheduler.WaitForGroup(group));
+    EXPECT_EQ(2, counter.load());
+}
+
+namespace
+{
+struct BlockingJob
+{
+    Semaphore started;
+    Semaphore release;
+};
+
+int BlockUntilReleased(void* data)
+{
+    BlockingJob* job = static_cast<BlockingJob*>(data);
+    job->started.Post();
+    job->release.Wait();
+    return 0;
+}
+
+int RecordThread(void* data)
+{
+    *static_cast<ThreadHandle*>(data) = GetCurrentThreadHandle();
+    return 1;
+}
+}
+
+TEST(JobSchedulerTest, WaiterRunsItsOwnGroupWhenWorkersAreBusy)
+{
+    JobScheduler scheduler(1, 4);
+    BlockingJob blocking;
+    int busyGroup = scheduler.BeginGroup(1);
+    scheduler.SubmitJob(busyGroup, BlockUntilReleased, &blocking, nullptr);
+    blocking.started.Wait(); // the only worker is now stuck in the busy group
+
+    const int n = 50;
+    std::vector<ThreadHandle> ranOn(n);
+    std::vector<int> results(n, 0);
+    int group = scheduler.BeginGroup(n);
+    for (int i = 0; i < n; ++i)
+        scheduler.SubmitJob(group, RecordThread, &ranOn[i], &results[i]);
+    EXPECT_EQ(-1, scheduler.WaitForGroup(group));
+    for (int i = 0; i < n; ++i)
+    {
+        EXPECT_TRUE(IsCurrentThread(ranOn[i])) << i;
+        EXPECT_EQ(1, results[i]);
+    }
+
+    blocking.release.Post();
+    EXPECT_EQ(-1, scheduler.WaitForGroup(busyGroup));
+}
+
+TEST(JobSchedulerTest, GlobalSchedulerLeavesOneProcessorToTheMainThread)
+{
+    CreateJobScheduler();
+    EXPECT_EQ(std::min(ProcessorCount() - 1, 128), GetJobScheduler().GetWorkerCount());
+    EXPECT_EQ(4, GetJobScheduler().GetGroupCount());
+    RunCountingGroup(GetJobScheduler(), 64);
+    DestroyJobScheduler();
+}
+
+// Many small groups in flight at once from the main thread; meant for the thread-sanitizer build.
+TEST(JobSchedulerTest, StressManyConcurrentGroups)
+{
+    JobScheduler scheduler(4, 4);
+    for (int round = 0; round < 200; ++round)
+    {
+        const int groupsInFlight = 3;
+        const int jobsPerGroup = 1 + round % 40;
+        std::atomic<int> counter(0);
+        std::vector<CountingJob> jobs(groupsInFlight * jobsPerGroup, CountingJob{&counter, 2});
+        std::vector<int> results(jobs.size(), 0);
+        int groups[groupsInFlight];
+        for (int g = 0; g < groupsInFlight; ++g)
+        {
+            groups[g] = scheduler.BeginGroup(jobsPerGroup);
+            ASSERT_NE(-1, groups[g]);
+            for (int j = 0; j < jobsPerGroup; ++j)
+            {
+                size_t index = g * jobsPerGroup + j;
+                scheduler.SubmitJob(groups[g], CountAndReturnValue, &jobs[index], &results[index]);
+            }
+        }
+        for (int g = groupsInFlight - 1; g >= 0; --g)
+            scheduler.WaitForGroup(groups[g]);
+        ASSERT_EQ(groupsInFlight * jobsPerGroup, counter.load());
+        for (int r : results)
+            ASSERT_EQ(6, r);
+    }
+}

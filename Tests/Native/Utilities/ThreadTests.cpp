@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+#include "Runtime/Utilities/LightweightLock.h"
+#include "Runtime/Utilities/Mutex.h"
+#include "Runtime/Utilities/Semaphore.h"
+#include "Runtime/Utilities/Thread.h"
+#include "Tests/Native/Utilities/ConsoleCapture.h"
+
+namespace
+{
+int LoopUntilQuit(void* data)
+{
+    Thread* self = static_cast<Thread*>(data);
+    while (!self->IsQuitSignaled())
+        SleepSeconds(0.001);
+    return 0;
+}
+
+int StoreCurrentThread(void* data)
+{
+    *static_cast<ThreadHandle*>(data) = GetCurrentThreadHandle();
+    return 7;
+}
+}
+
+TEST(ThreadTest, RunsEntryOnItsOwnThreadAndJoins)
+{
+    ThreadHandle seen = GetCurrentThreadHandle();
+    Thread thread;
+    thread.Run(StoreCurrentThread, &seen);
+    thread.WaitForExit();
+    EXPECT_FALSE(IsCurrentThread(seen));
+    EXPECT_FALSE(thread.IsRunning());
+}
+
+TEST(ThreadTest, QuitRequestEndsAPollingEntry)
+{
+    Thread thread;
+    thread.Run(LoopUntilQuit, &thread, 256 * 1024);
+    EXPECT_TRUE(thread.IsRunning());
+    thread.WaitForExit(true);
+    EXPECT_FALSE(thread.IsRunning());
+    EXPECT_TRUE(thread.IsQuitSignaled());
+}
+
+TEST(ThreadTest, PriorityBeforeRunIsOnlyStored)
+{
+    Thread thread;
+    EXPECT_EQ(kNormalPriority, thread.GetPriority());
+    thread.SetPriority(kBelowNormalPriority);
+    EXPECT_EQ(kBelowNormalPriority, thread.GetPriority());
+    thread.SetPriority(kNormalPriority);
+    ConsoleCapture console;
+    thread.Run(LoopUntilQuit, &thread);
+    thread.SetPriority(kLowestPriority);
+    EXPECT_EQ(kLowestPriority, thread.GetPriority());
+    thread.WaitForExit(true);
+    EXPECT_TRUE(console.Lines().empty());
+}
+
+TEST(ThreadTest, DestroyingAnUnjoinedThreadIsReported)
+{
+    ConsoleCapture console;
+    {
+        Thread thread;
+        thread.SetName("Forgotten");
+        ThreadHandle seen;
+        thread.Run(StoreCurrentThread, &seen);
+        while (thread.IsRunning())
+            SleepSeconds(0.001);
+        // Join through a second record would be wrong; the report is what matters here.
+    }
+    EXPECT_TRUE(console.Contains("***Thread 'Forgotten' was not cleaned up!***"));
+    EXPECT_TRUE(console.Contains("Line: 474)"));
+}
+
+TEST(ThreadTest, MainThreadRecord)
+{
+    RecordMainThread();
+    EXPECT_TRUE(IsMainThread());
+    bool onMain = true;
+    Thread thread;
+    thread.Run([](void* data) { *static_cast<bool*>(data) = IsMainThread(); return 0; }, &onMain);
+    thread.WaitForExit();
+    EXPECT_FALSE(onMain);
+}
+
+TEST(RecursiveMutexTest, OwnerRelocksAndOthersSeeItLocked)
+{
+    RecursiveMutex mutex;
+    mutex.Lock();
+    EXPECT_TRUE(mutex.TryLock());
+    EXPECT_FALSE(mutex.IsLockedByOtherThread());
+
+    bool lockedForOther = false;
+    Thread thread;
+    std::pair<RecursiveMutex*, bool*> args(&mutex, &lockedForOther);
+    thread.Run([](void* data) {
+        auto* a = static_cast<std::pair<RecursiveMutex*, bool*>*>(data);
+        *a->second = a->first->IsLockedByOtherThread();
+        return 0;
+    }, &args);
+    thread.WaitForExit();
+    EXPECT_TRUE(lockedForOther);
+
+    mutex.Unlock();
+    mutex.Unlock();
+    thread.Run([](void* data) {
+        auto* a = static_cast<std::pair<RecursiveMutex*, bool*>*>(data);
+        *a->second = a->first->IsLockedByOtherThread();
+        return 0;
+    }, &args);
+    thread.WaitForExit();
+    EXPECT_FALSE(lockedForOther);
+}
+
+TEST(SemaphoreTest, PostsAreCountedAcrossThreads)
+{
+    Semaphore semaphore;
+    Thread thread;
+    thread.Run([](void* data) {
+        for (int i = 0; i < 3; ++i)
+            static_cast<Semaphore*>(data)->Post();
+        return 0;
+    }, &semaphore);
+    for (int i = 0; i < 3; ++i)
+        semaphore.Wait();
+    thread.WaitForExit();
+}
+
+TEST(LightweightLockTest, SerialisesContendingThreads)
+{
+    struct Shared
+    {
+        LightweightLock lock;
+        int counter = 0;
+    } shared;
+    auto work = [](void* data) {
+        Shared* s = static_cast<Shared*>(data);
+        for (int i = 0; i < 20000; ++i)
+        {
+            s->lock.Lock();
+            int value = s->counter;
+            s->counter = value + 1;
+            s->lock.Unlock();
+        }
+        return 0;
+    };
+    Thread threads[4];
+    for (Thread& t : threads)
+        t.Run(work, &shared);
+    for (Thread& t : threads)
+        t.WaitForExit();
+    EXPECT_EQ(80000, shared.counter);
+}
+
+namespace
+{
+int s_TimebaseReads = 0;
+MachTimebase TestTimebase()
+{
+    ++s_TimebaseReads;
+    return MachTimebase{125, 3};
+}
+MachTimebase LargeNumeratorTimebase()
+{
+    return MachTimebase{4, 1};
+}
+}
+
+TEST(MachTicksTest, IntegerArithmeticWithTheTimebaseReadOnce)
+{
+    s_TimebaseReads = 0;
+    SetMachTimebaseReader(TestTimebase);
+    EXPECT_EQ(1000u, MachTicksToNanoseconds(24));
+    EXPECT_EQ(41u, MachTicksToNanoseconds(1));
+    EXPECT_EQ(0u, MachTicksToNanoseconds(0));
+    EXPECT_EQ(1, s_TimebaseReads);
+
+    // The product keeps its low 64 bits.
+    SetMachTimebaseReader(LargeNumeratorTimebase);
+    EXPECT_EQ(0u, MachTicksToNanoseconds(uint64_t(1) << 62));
+
+    SetMachTimebaseReader(nullptr);
+    uint64_t start = GetMachAbsoluteTime();
+    SleepSeconds(0.002);
+    EXPECT_GE(MachTicksToNanoseconds(GetMachAbsoluteTime() - start), 2000000u);
+}

@@ -1,0 +1,127 @@
+using System;
+using System.IO;
+using ProtoWire.Meta;
+
+namespace ProtoWire
+{
+    /// <summary>A message that keeps the fields its contract does not declare.</summary>
+    public interface IExtensibleMessage
+    {
+        IExtensionData GetExtensionObject(bool createIfMissing);
+    }
+
+    /// <summary>Raw field data of a message's undeclared fields, appended and queried through streams.</summary>
+    public interface IExtensionData
+    {
+        Stream BeginAppend();
+        void EndAppend(Stream stream, bool commit);
+        Stream BeginQuery();
+        void EndQuery(Stream stream);
+        int GetLength();
+    }
+
+    /// <summary>Keeps the extension fields as one byte buffer, in the order they were appended.</summary>
+    public sealed class BufferedExtensionData : IExtensionData
+    {
+        byte[] buffer;
+
+        public Stream BeginAppend() { return new MemoryStream(); }
+
+        public void EndAppend(Stream stream, bool commit)
+        {
+            using (stream)
+            {
+                if (!commit)
+                    return;
+                MemoryStream memory = (MemoryStream)stream;
+                int added = checked((int)memory.Length);
+                if (added == 0)
+                    return;
+                if (buffer == null)
+                {
+                    buffer = memory.ToArray();
+                    return;
+                }
+                byte[] joined = new byte[checked(buffer.Length + added)];
+                Buffer.BlockCopy(buffer, 0, joined, 0, buffer.Length);
+                Buffer.BlockCopy(memory.GetBuffer(), 0, joined, buffer.Length, added);
+                buffer = joined;
+            }
+        }
+
+        public Stream BeginQuery()
+        {
+            return buffer == null ? Stream.Null : new MemoryStream(buffer, false);
+        }
+
+        public void EndQuery(Stream stream)
+        {
+            if (stream != null)
+                stream.Dispose();
+        }
+
+        public int GetLength() { return buffer == null ? 0 : buffer.Length; }
+    }
+
+    /// <summary>Base class of extensible messages: holds the extension object, made on first request.</summary>
+    public abstract class ExtensibleMessage : IExtensibleMessage
+    {
+        IExtensionData extensionObject;
+
+        IExtensionData IExtensibleMessage.GetExtensionObject(bool createIfMissing)
+        {
+            return GetExtensionObject(createIfMissing);
+        }
+
+        protected virtual IExtensionData GetExtensionObject(bool createIfMissing)
+        {
+            return ProtoExtensionHelper.GetOrCreateExtension(ref extensionObject, createIfMissing);
+        }
+    }
+
+    public static class ProtoExtensionHelper
+    {
+        /// <summary>The field's extension object, created into the field first when asked to.</summary>
+        public static IExtensionData GetOrCreateExtension(ref IExtensionData field, bool createIfMissing)
+        {
+            if (createIfMissing && field == null)
+                field = new BufferedExtensionData();
+            return field;
+        }
+
+        /// <summary>Appends value as field fieldNumber to the message's extension data.</summary>
+        public static void AppendExtensionValue(ContractModel model, IExtensibleMessage message, int fieldNumber,
+            MemberDataFormat dataFormat, object value)
+        {
+            if (model == null)
+                throw new ArgumentNullException("model");
+            if (message == null)
+                throw new ArgumentNullException("message");
+            if (value == null)
+                throw new ArgumentNullException("value");
+            IExtensionData extension = message.GetExtensionObject(true);
+            if (extension == null)
+                throw new InvalidOperationException("The message has no extension object");
+            Stream stream = null;
+            WireWriter writer = null;
+            bool commit = false;
+            try
+            {
+                stream = extension.BeginAppend();
+                writer = new WireWriter(stream, model, null);
+                if (!model.TryWritePlainValue(writer, null, dataFormat, fieldNumber, value, false))
+                    ContractModel.UnexpectedTypeError(value.GetType());
+                writer.Close();
+                commit = true;
+            }
+            finally
+            {
+                // The writer goes first: disposing it flushes into the stream that EndAppend disposes.
+                if (writer != null)
+                    writer.Dispose();
+                if (stream != null)
+                    extension.EndAppend(stream, commit);
+            }
+        }
+    }
+}

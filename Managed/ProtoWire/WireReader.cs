@@ -1,0 +1,787 @@
+using System;
+using System.Collections.Generic;
+using System.IO;
+using System.Text;
+using ProtoWire.Meta;
+
+namespace ProtoWire
+{
+    /// <summary>
+    /// Decodes the protocol-buffer encoding from a stream for one deserialization call: headers,
+    /// varints, fixed values, strings, byte blocks and nested items, through one pooled buffer.
+    /// Data from the wire is hostile: every length is checked before anything is allocated for it,
+    /// and nesting is limited to MaxDepth.
+    /// </summary>
+    public sealed partial class WireReader : IDisposable
+    {
+        /// <summary>Deepest nesting of items (and skipped groups) accepted from the wire.</summary>
+        public const int MaxDepth = 100;
+
+        const int NoBlockEnd = int.MaxValue;
+
+        static readonly UTF8Encoding encoding = new UTF8Encoding();
+        static readonly byte[] emptyBytes = new byte[0];
+
+        Stream source;
+        byte[] buffer;
+        ContractModel model;
+        readonly CallerContext context;
+        Dictionary<string, string> internedStrings;
+        readonly ObjectKeyCache objectCache;
+        int fieldNumber;
+        WireType wireType;
+        int dataRemaining;
+        readonly bool isFixedLength;
+        int bufferIndex;
+        int position;
+        int available;
+        int depth;
+        int blockEnd;
+        bool rootPending;
+
+        public WireReader(Stream source, ContractModel model, CallerContext context) : this(source, model, context, -1) { }
+
+        /// <summary>A reader that takes at most length bytes from the stream (no limit when length is negative).</summary>
+        public WireReader(Stream source, ContractModel model, CallerContext context, int length)
+        {
+            if (source == null)
+                throw new ArgumentNullException("source");
+            if (!source.CanRead)
+                throw new ArgumentException("The stream cannot be read", "source");
+            this.source = source;
+            wireType = WireType.None;
+            blockEnd = NoBlockEnd;
+            rootPending = true;
+            objectCache = new ObjectKeyCache();
+            buffer = ScratchBufferPool.GetBuffer();
+            this.model = model;
+            isFixedLength = length >= 0;
+            dataRemaining = isFixedLength ? length : 0;
+            if (context == null)
+                context = CallerContext.Default;
+            else
+                context.Freeze();
+            this.context = context;
+        }
+
+        public void Dispose()
+        {
+            source = null;
+            model = null;
+            ScratchBufferPool.ReleaseBuffer(ref buffer);
+        }
+
+        public int FieldNumber { get { return fieldNumber; } }
+
+        public WireType CurrentWireType { get { return wireType; } }
+
+        public CallerContext Context { get { return context; } }
+
+        public int Position { get { return position; } }
+
+        public int Depth { get { return depth; } }
+
+        public ObjectKeyCache ObjectCache { get { return objectCache; } }
+
+        internal ContractModel Model { get { return model; } }
+
+        // ---- field headers ----
+
+        /// <summary>The next field number, or 0 at the end of the data, of the current item or at a group end.</summary>
+        public int NextField()
+        {
+            if (blockEnd <= position || wireType == WireType.GroupEnd)
+                return 0;
+            uint header;
+            if (!TryReadVarint32(out header))
+            {
+                wireType = WireType.None;
+                fieldNumber = 0;
+                return 0;
+            }
+            wireType = (WireType)(header & 7);
+            fieldNumber = (int)(header >> 3);
+            if (fieldNumber == 0)
+                throw FormatError("Field number 0 is not valid", this);
+            return wireType == WireType.GroupEnd ? 0 : fieldNumber;
+        }
+
+        /// <summary>Consumes the next header only when it is for the given field.</summary>
+        public bool NextFieldIs(int field)
+        {
+            if (blockEnd <= position || wireType == WireType.GroupEnd)
+                return false;
+            uint header;
+            int used = PeekVarint32(false, out header);
+            if (used > 0 && (int)(header >> 3) == field && (WireType)(header & 7) != WireType.GroupEnd)
+            {
+                Consume(used);
+                fieldNumber = field;
+                wireType = (WireType)(header & 7);
+                return true;
+            }
+            return false;
+        }
+
+        public void RefineWireType(WireType type)
+        {
+            if (type != wireType && ((int)type & 7) == (int)wireType)
+                wireType = type;
+        }
+
+        public void RequireWireType(WireType type)
+        {
+            if (type == wireType)
+                return;
+            if (((int)type & 7) != (int)wireType)
+                throw WrongWireTypeError(this);
+            wireType = type;
+        }
+
+        /// <summary>Whether a packed block still has a value; sets the element wire type when it has.</summary>
+        public static bool HasNestedValue(WireType type, WireReader reader)
+        {
+            if (reader.blockEnd <= reader.position || type == WireType.GroupEnd)
+                return false;
+            reader.wireType = type;
+            return true;
+        }
+
+        public void SkipFieldValue()
+        {
+            switch (wireType)
+            {
+                case WireType.Varint:
+                case WireType.ZigZagVarint:
+                    ReadVarint64();
+                    return;
+                case WireType.Fixed32:
+                    TakeFixed(4);
+                    return;
+                case WireType.Fixed64:
+                    TakeFixed(8);
+                    return;
+                case WireType.LengthDelimited:
+                    SkipBlock(ReadLength());
+                    return;
+                case WireType.GroupStart:
+                    SkipGroup();
+                    return;
+                default:
+                    throw WrongWireTypeError(this);
+            }
+        }
+
+        void SkipBlock(int length)
+        {
+            CheckLengthFits(length);
+            if (length <= available)
+            {
+                Consume(length);
+                return;
+            }
+            int rest = length - available;
+            position += length;
+            available = 0;
+            bufferIndex = 0;
+            if (isFixedLength)
+            {
+                if (rest > dataRemaining)
+                    throw EndOfDataError(this);
+                dataRemaining -= rest;
+            }
+            SkipStreamBytes(source, rest, buffer);
+        }
+
+        void SkipGroup()
+        {
+            int group = fieldNumber;
+            // Skipped groups count against the depth limit while they are open, so hostile
+            // nesting cannot exhaust the stack; the depth is back where it was afterwards.
+            EnterDepth();
+            while (NextField() > 0)
+                SkipFieldValue();
+            if (wireType != WireType.GroupEnd || fieldNumber != group)
+                throw WrongWireTypeError(this);
+            wireType = WireType.None;
+            depth--;
+        }
+
+        // ---- values ----
+
+        public uint DecodeUInt32()
+        {
+            switch (wireType)
+            {
+                case WireType.Varint:
+                    return ReadVarint32(false);
+                case WireType.Fixed32:
+                    return ReadFixed32();
+                case WireType.Fixed64:
+                    ulong wide = ReadFixed64();
+                    if ((wide >> 32) != 0)
+                        throw AttachPositionInfo(new OverflowException(), this);
+                    return (uint)wide;
+                default:
+                    throw WrongWireTypeError(this);
+            }
+        }
+
+        public int DecodeInt32()
+        {
+            switch (wireType)
+            {
+                case WireType.Varint:
+                    return (int)ReadVarint32(true);
+                case WireType.Fixed32:
+                    return (int)ReadFixed32();
+                case WireType.Fixed64:
+                    long wide = (long)ReadFixed64();
+                    if (wide < int.MinValue || wide > int.MaxValue)
+                        throw AttachPositionInfo(new OverflowException(), this);
+                    return (int)wide;
+                case WireType.ZigZagVarint:
+                    return ZigZagDecode32(ReadVarint32(true));
+                default:
+                    throw WrongWireTypeError(this);
+            }
+        }
+
+        public ulong DecodeUInt64()
+        {
+            switch (wireType)
+            {
+                case WireType.Varint:
+                    return ReadVarint64();
+                case WireType.Fixed32:
+                    return ReadFixed32();
+                case WireType.Fixed64:
+                    return ReadFixed64();
+                default:
+                    throw WrongWireTypeError(this);
+            }
+        }
+
+        public long DecodeInt64()
+        {
+            switch (wireType)
+            {
+                case WireType.Varint:
+                    return (long)ReadVarint64();
+                case WireType.Fixed32:
+                    return (int)ReadFixed32();
+                case WireType.Fixed64:
+                    return (long)ReadFixed64();
+                case WireType.ZigZagVarint:
+                    return ZigZagDecode64(ReadVarint64());
+                default:
+                    throw WrongWireTypeError(this);
+            }
+        }
+
+        public short DecodeInt16() { return checked((short)DecodeInt32()); }
+
+        public ushort DecodeUInt16() { return checked((ushort)DecodeUInt32()); }
+
+        public byte DecodeByte() { return checked((byte)DecodeUInt32()); }
+
+        public sbyte DecodeSByte() { return checked((sbyte)DecodeInt32()); }
+
+        public double DecodeDouble()
+        {
+            switch (wireType)
+            {
+                case WireType.Fixed32:
+                    return FloatBits.ToSingle((int)ReadFixed32());
+                case WireType.Fixed64:
+                    return BitConverter.Int64BitsToDouble((long)ReadFixed64());
+                default:
+                    throw WrongWireTypeError(this);
+            }
+        }
+
+        public float DecodeSingle()
+        {
+            switch (wireType)
+            {
+                case WireType.Fixed32:
+                    return FloatBits.ToSingle((int)ReadFixed32());
+                case WireType.Fixed64:
+                    double wide = BitConverter.Int64BitsToDouble((long)ReadFixed64());
+                    float narrow = (float)wide;
+                    if (float.IsInfinity(narrow) && !double.IsInfinity(wide))
+                        throw AttachPositionInfo(new OverflowException(), this);
+                    return narrow;
+                default:
+                    throw WrongWireTypeError(this);
+            }
+        }
+
+        public bool DecodeBoolean()
+        {
+            switch (DecodeUInt32())
+            {
+                case 0: return false;
+                case 1: return true;
+                default: throw FormatError("A boolean must be 0 or 1", this);
+            }
+        }
+
+        public string DecodeString()
+        {
+            if (wireType != WireType.LengthDelimited)
+                throw WrongWireTypeError(this);
+            int length = ReadLength();
+            if (length == 0)
+                return "";
+            string text;
+            if (CheckLengthFits(length))
+            {
+                if (available < length)
+                    EnsureBuffered(length, true);
+                text = encoding.GetString(buffer, bufferIndex, length);
+                Consume(length);
+            }
+            else
+            {
+                text = encoding.GetString(ReadBlockOfUnknownStream(length));
+            }
+            return Intern(text);
+        }
+
+        string Intern(string text)
+        {
+            if (text == null)
+                return null;
+            if (text.Length == 0)
+                return "";
+            if (internedStrings == null)
+                internedStrings = new Dictionary<string, string>();
+            string stored;
+            if (internedStrings.TryGetValue(text, out stored))
+                return stored;
+            internedStrings.Add(text, text);
+            return text;
+        }
+
+        /// <summary>Reads a byte block and appends it to existing, so repeated byte fields concatenate.</summary>
+        public static byte[] AppendBytesTo(byte[] existing, WireReader reader)
+        {
+            if (reader.wireType != WireType.LengthDelimited)
+                throw WrongWireTypeError(reader);
+            int length = reader.ReadLength();
+            reader.wireType = WireType.None;
+            if (length == 0)
+                return existing ?? emptyBytes;
+            int offset = existing == null ? 0 : existing.Length;
+            if ((long)offset + length > int.MaxValue)
+                throw FormatError("Byte field too long", reader);
+            if (!reader.CheckLengthFits(length))
+                return Concatenate(existing, reader.ReadBlockOfUnknownStream(length));
+            byte[] result = new byte[offset + length];
+            if (offset > 0)
+                Buffer.BlockCopy(existing, 0, result, 0, offset);
+            reader.position += length;
+            int needed = length;
+            while (needed > reader.available)
+            {
+                if (reader.available > 0)
+                {
+                    Buffer.BlockCopy(reader.buffer, reader.bufferIndex, result, offset, reader.available);
+                    offset += reader.available;
+                    needed -= reader.available;
+                }
+                reader.bufferIndex = 0;
+                reader.available = 0;
+                reader.EnsureBuffered(Math.Min(needed, reader.buffer.Length), true);
+            }
+            Buffer.BlockCopy(reader.buffer, reader.bufferIndex, result, offset, needed);
+            reader.bufferIndex += needed;
+            reader.available -= needed;
+            return result;
+        }
+
+        static byte[] Concatenate(byte[] existing, byte[] block)
+        {
+            if (existing == null || existing.Length == 0)
+                return block;
+            byte[] result = new byte[existing.Length + block.Length];
+            Buffer.BlockCopy(existing, 0, result, 0, existing.Length);
+            Buffer.BlockCopy(block, 0, result, existing.Length, block.Length);
+            return result;
+        }
+
+        // ---- nested items ----
+
+        public static SubItemToken EnterNested(WireReader reader)
+        {
+            switch (reader.wireType)
+            {
+                case WireType.LengthDelimited:
+                    uint length = reader.ReadVarint32(false);
+                    if (length > int.MaxValue)
+                        throw AttachPositionInfo(new InvalidOperationException("Negative nested length"), reader);
+                    if ((long)reader.position + length > reader.blockEnd)
+                        throw FormatError("A nested item runs past the end of its enclosing item", reader);
+                    reader.EnterDepth();
+                    int token = reader.blockEnd;
+                    reader.blockEnd = reader.position + (int)length;
+                    return new SubItemToken(token);
+                case WireType.GroupStart:
+                    reader.wireType = WireType.None;
+                    reader.EnterDepth();
+                    return new SubItemToken(-reader.fieldNumber);
+                default:
+                    throw WrongWireTypeError(reader);
+            }
+        }
+
+        public static void LeaveNested(SubItemToken token, WireReader reader)
+        {
+            int value = token.Value;
+            if (reader.wireType == WireType.GroupEnd)
+            {
+                // Data can put an end-group marker inside a length-delimited item: that is bad input.
+                if (value >= 0)
+                    throw FormatError("An end-group marker inside a length-delimited item", reader);
+                if (-value != reader.fieldNumber)
+                    throw FormatError("A group was closed by the end marker of another group", reader);
+                reader.wireType = WireType.None;
+                reader.depth--;
+                return;
+            }
+            if (value < reader.position)
+                throw FormatError("Reading went past the end of the enclosing item", reader);
+            if (reader.blockEnd != reader.position && reader.blockEnd != NoBlockEnd)
+                throw FormatError("The nested item was not read to its end", reader);
+            reader.blockEnd = value;
+            reader.depth--;
+        }
+
+        void EnterDepth()
+        {
+            if (depth >= MaxDepth)
+                throw FormatError("Items nested deeper than " + MaxDepth + " levels", this);
+            depth++;
+        }
+
+        public static object ReadObjectByKey(object value, int key, WireReader reader)
+        {
+            return ReadObjectByKey(value, key, reader, null);
+        }
+
+        public static object ReadObjectByKey(object value, int key, WireReader reader, Type fallbackType)
+        {
+            if (reader.model == null)
+                throw AttachPositionInfo(new InvalidOperationException("Nested objects need a model"), reader);
+            SubItemToken token = EnterNested(reader);
+            if (key >= 0)
+                value = reader.model.ReadByKey(key, value, reader);
+            else if (fallbackType == null || !reader.model.TryReadPlainValue(reader, MemberDataFormat.Default, 1,
+                         fallbackType, ref value, true, false, true, false))
+                ContractModel.UnexpectedTypeError(fallbackType);
+            LeaveNested(token, reader);
+            return value;
+        }
+
+        // ---- model and object services ----
+
+        public int MapIncomingType(ref Type type) { return model.FindContractKey(ref type); }
+
+        public Type ResolveTypeName(string name) { return model.NameToType(name); }
+
+        public void AdoptRootObject(object value)
+        {
+            objectCache.BindObjectToKey(0, value);
+            rootPending = false;
+        }
+
+        public static void NoteNewObject(object value, WireReader reader)
+        {
+            if (!reader.rootPending)
+                return;
+            reader.objectCache.NoteRootObject(value);
+            reader.rootPending = false;
+        }
+
+        // ---- extension data ----
+
+        /// <summary>Stores the current field, header and value as read, in the message's extension data.</summary>
+        public void CopyFieldToExtension(IExtensibleMessage message)
+        {
+            if (message == null)
+                throw new ArgumentNullException("message");
+            IExtensionData extension = message.GetExtensionObject(true);
+            Stream stream = extension.BeginAppend();
+            bool commit = false;
+            try
+            {
+                using (WireWriter writer = new WireWriter(stream, model, null))
+                {
+                    CopyFieldTo(writer);
+                    writer.Close();
+                }
+                commit = true;
+            }
+            finally
+            {
+                extension.EndAppend(stream, commit);
+            }
+        }
+
+        /// <summary>Writes the current field to writer with the same field number and wire type.</summary>
+        public void CopyFieldTo(WireWriter writer)
+        {
+            WireType type = wireType;
+            WireWriter.BeginField(fieldNumber, type, writer);
+            switch (type)
+            {
+                case WireType.Fixed32:
+                    WireWriter.EncodeInt32(DecodeInt32(), writer);
+                    break;
+                case WireType.Varint:
+                case WireType.Fixed64:
+                case WireType.ZigZagVarint:
+                    WireWriter.EncodeInt64(DecodeInt64(), writer);
+                    break;
+                case WireType.LengthDelimited:
+                    WireWriter.EncodeBytes(AppendBytesTo(null, this), writer);
+                    break;
+                case WireType.GroupStart:
+                    SubItemToken readToken = EnterNested(this);
+                    SubItemToken writeToken = WireWriter.EnterNested(null, writer);
+                    while (NextField() > 0)
+                        CopyFieldTo(writer);
+                    LeaveNested(readToken, this);
+                    WireWriter.LeaveNested(writeToken, writer);
+                    break;
+                default:
+                    throw WrongWireTypeError(this);
+            }
+        }
+
+        // ---- buffer ----
+
+        void EnsureBuffered(int count, bool strict)
+        {
+            if (count > buffer.Length)
+            {
+                ScratchBufferPool.ResizeAndFlushLeft(ref buffer, count, bufferIndex, available);
+                bufferIndex = 0;
+            }
+            else if (bufferIndex + count >= buffer.Length)
+            {
+                Buffer.BlockCopy(buffer, bufferIndex, buffer, 0, available);
+                bufferIndex = 0;
+            }
+            count -= available;
+            int writeIndex = bufferIndex + available;
+            int room = buffer.Length - writeIndex;
+            if (isFixedLength && room > dataRemaining)
+                room = dataRemaining;
+            while (count > 0 && room > 0)
+            {
+                int read = source.Read(buffer, writeIndex, room);
+                if (read <= 0)
+                    break;
+                available += read;
+                count -= read;
+                room -= read;
+                writeIndex += read;
+                if (isFixedLength)
+                    dataRemaining -= read;
+            }
+            if (strict && count > 0)
+                throw EndOfDataError(this);
+        }
+
+        void Consume(int count)
+        {
+            bufferIndex += count;
+            available -= count;
+            position += count;
+        }
+
+        /// <summary>
+        /// Refuses a length from the wire that cannot be there: past the enclosing item, past a fixed
+        /// length, or past the end of a seekable stream. False when the stream cannot tell how much it
+        /// holds and the length exceeds the buffer, so the caller must read without trusting it.
+        /// </summary>
+        bool CheckLengthFits(int length)
+        {
+            if ((long)position + length > blockEnd)
+                throw FormatError("A length runs past the end of its enclosing item", this);
+            if (length <= available)
+                return true;
+            long rest = (long)length - available;
+            if (isFixedLength && rest > dataRemaining)
+                throw EndOfDataError(this);
+            if (!source.CanSeek)
+                return length <= buffer.Length;
+            if (rest > source.Length - source.Position)
+                throw EndOfDataError(this);
+            return true;
+        }
+
+        /// <summary>Reads length bytes whose presence is unknown; storage grows only with the bytes that arrive.</summary>
+        byte[] ReadBlockOfUnknownStream(int length)
+        {
+            byte[] result = new byte[Math.Min(length, 4 * ScratchBufferPool.BufferSize)];
+            int filled = 0;
+            while (filled < length)
+            {
+                if (available == 0)
+                    EnsureBuffered(Math.Min(length - filled, buffer.Length), true);
+                int take = Math.Min(available, length - filled);
+                if (filled + take > result.Length)
+                {
+                    byte[] grown = new byte[(int)Math.Min(length, Math.Max(2L * result.Length, filled + take))];
+                    Buffer.BlockCopy(result, 0, grown, 0, filled);
+                    result = grown;
+                }
+                Buffer.BlockCopy(buffer, bufferIndex, result, filled, take);
+                filled += take;
+                Consume(take);
+            }
+            return result;
+        }
+
+        uint ReadFixed32()
+        {
+            if (available < 4)
+                EnsureBuffered(4, true);
+            int i = bufferIndex;
+            uint value = (uint)(buffer[i] | buffer[i + 1] << 8 | buffer[i + 2] << 16 | buffer[i + 3] << 24);
+            Consume(4);
+            return value;
+        }
+
+        ulong ReadFixed64()
+        {
+            if (available < 8)
+                EnsureBuffered(8, true);
+            int i = bufferIndex;
+            uint low = (uint)(buffer[i] | buffer[i + 1] << 8 | buffer[i + 2] << 16 | buffer[i + 3] << 24);
+            uint high = (uint)(buffer[i + 4] | buffer[i + 5] << 8 | buffer[i + 6] << 16 | buffer[i + 7] << 24);
+            Consume(8);
+            return (ulong)high << 32 | low;
+        }
+
+        void TakeFixed(int count)
+        {
+            if (available < count)
+                EnsureBuffered(count, true);
+            Consume(count);
+        }
+
+        // ---- varints ----
+
+        /// <summary>Decodes a 32-bit varint without consuming it; 0 bytes when no data is left.</summary>
+        int PeekVarint32(bool trimNegative, out uint value)
+        {
+            if (available < 10)
+                EnsureBuffered(10, false);
+            value = 0;
+            if (available == 0)
+                return 0;
+            int i = bufferIndex;
+            uint result = 0;
+            for (int n = 0; n < 4; n++)
+            {
+                if (n >= available)
+                    throw EndOfDataError(this);
+                uint b = buffer[i + n];
+                result |= (b & 0x7F) << (7 * n);
+                if ((b & 0x80) == 0)
+                {
+                    value = result;
+                    return n + 1;
+                }
+            }
+            if (available < 5)
+                throw EndOfDataError(this);
+            uint fifth = buffer[i + 4];
+            result |= fifth << 28;
+            value = result;
+            if ((fifth & 0xF0) == 0)
+                return 5;
+            if (trimNegative && (fifth & 0xF0) == 0xF0 && available >= 10
+                && buffer[i + 5] == 0xFF && buffer[i + 6] == 0xFF && buffer[i + 7] == 0xFF && buffer[i + 8] == 0xFF
+                && buffer[i + 9] == 0x01)
+                return 10;
+            throw AttachPositionInfo(new OverflowException("Varint does not fit in 32 bits"), this);
+        }
+
+        uint ReadVarint32(bool trimNegative)
+        {
+            uint value;
+            int used = PeekVarint32(trimNegative, out value);
+            if (used == 0)
+                throw EndOfDataError(this);
+            Consume(used);
+            return value;
+        }
+
+        bool TryReadVarint32(out uint value)
+        {
+            int used = PeekVarint32(false, out value);
+            if (used == 0)
+                return false;
+            Consume(used);
+            return true;
+        }
+
+        /// <summary>A length from the wire: a 32-bit varint that must fit a signed 32-bit count.</summary>
+        int ReadLength()
+        {
+            uint length = ReadVarint32(false);
+            if (length > int.MaxValue)
+                throw FormatError("Negative length", this);
+            return (int)length;
+        }
+
+        int PeekVarint64(out ulong value)
+        {
+            if (available < 10)
+                EnsureBuffered(10, false);
+            value = 0;
+            if (available == 0)
+                return 0;
+            int i = bufferIndex;
+            ulong result = 0;
+            for (int n = 0; n < 9; n++)
+            {
+                if (n >= available)
+                    throw EndOfDataError(this);
+                ulong b = buffer[i + n];
+                result |= (b & 0x7F) << (7 * n);
+                if ((b & 0x80) == 0)
+                {
+                    value = result;
+                    return n + 1;
+                }
+            }
+            if (available < 10)
+                throw EndOfDataError(this);
+            uint tenth = buffer[i + 9];
+            if ((tenth & 0xFE) != 0)
+                throw AttachPositionInfo(new OverflowException("Varint does not fit in 64 bits"), this);
+            value = result | (ulong)tenth << 63;
+            return 10;
+        }
+
+        ulong ReadVarint64()
+        {
+            ulong value;
+            int used = PeekVarint64(out value);
+            if (used == 0)
+                throw EndOfDataError(this);
+            Consume(used);
+            return value;
+        }
+
+        static int ZigZagDecode32(uint v) { return (int)(v >> 1) ^ -(int)(v & 1); }
+
+        static long ZigZagDecode64(ulong v) { return (long)(v >> 1) ^ -(long)(v & 1); }
+    }
+}

@@ -1,0 +1,684 @@
+using System;
+using System.IO;
+using System.Text;
+using ProtoWire.Meta;
+
+namespace ProtoWire
+{
+    /// <summary>
+    /// Encodes the protocol-buffer encoding into a stream for one serialization call, through one
+    /// pooled buffer. Length prefixes are reserved as one byte and widened when the item closes;
+    /// nothing reaches the stream while a prefix is open.
+    /// </summary>
+    public sealed class WireWriter : IDisposable
+    {
+        const int RecursionCheckDepth = 25;
+
+        static readonly UTF8Encoding encoding = new UTF8Encoding(false, false);
+
+        Stream destination;
+        ContractModel model;
+        readonly ObjectKeyCache objectCache;
+        MutableOrderedList recursionList;
+        readonly CallerContext context;
+        byte[] buffer;
+        int fieldNumber;
+        int flushLock;
+        WireType wireType;
+        int depth;
+        int bufferIndex;
+        int position;
+        int packedField;
+
+        public WireWriter(Stream destination, ContractModel model, CallerContext context)
+        {
+            objectCache = new ObjectKeyCache();
+            if (destination == null)
+                throw new ArgumentNullException("destination");
+            if (!destination.CanWrite)
+                throw new ArgumentException("The stream cannot be written", "destination");
+            this.destination = destination;
+            buffer = ScratchBufferPool.GetBuffer();
+            this.model = model;
+            wireType = WireType.None;
+            if (context == null)
+                context = CallerContext.Default;
+            else
+                context.Freeze();
+            this.context = context;
+        }
+
+        /// <summary>Finishes the call: every item must be closed; all bytes go to the stream.</summary>
+        public void Close()
+        {
+            if (depth != 0 || flushLock != 0)
+                throw new InvalidOperationException("The writer cannot be closed while a nested item is open");
+            Dispose();
+        }
+
+        public void Dispose()
+        {
+            if (destination != null)
+            {
+                Flush(this);
+                destination.Flush();
+                destination = null;
+            }
+            model = null;
+            ScratchBufferPool.ReleaseBuffer(ref buffer);
+        }
+
+        public WireType CurrentWireType { get { return wireType; } }
+
+        public CallerContext Context { get { return context; } }
+
+        public int Position { get { return position; } }
+
+        public ObjectKeyCache ObjectCache { get { return objectCache; } }
+
+        internal ContractModel Model { get { return model; } }
+
+        // ---- model and object services ----
+
+        public int KeyOfType(ref Type type) { return model.FindContractKey(ref type); }
+
+        public string TypeToName(Type type) { return model.TypeToName(type); }
+
+        public void AdoptRootObject(object value) { objectCache.BindObjectToKey(0, value); }
+
+        // ---- headers and blocks ----
+
+        public static void BeginField(int fieldNumber, WireType type, WireWriter writer)
+        {
+            if (writer.wireType != WireType.None)
+                throw new InvalidOperationException("Cannot write a " + type + " header: a " + writer.wireType
+                    + " value is still due");
+            if (fieldNumber < 0)
+                throw new ArgumentOutOfRangeException("fieldNumber");
+            if (writer.packedField == 0)
+            {
+                writer.fieldNumber = fieldNumber;
+                writer.wireType = type;
+                EmitHeader(fieldNumber, type, writer);
+                return;
+            }
+            if (writer.packedField != fieldNumber)
+                throw new InvalidOperationException("Field " + writer.packedField + " is being packed; field "
+                    + fieldNumber + " cannot be written inside it");
+            switch (type)
+            {
+                case WireType.Varint:
+                case WireType.Fixed64:
+                case WireType.Fixed32:
+                case WireType.ZigZagVarint:
+                    writer.fieldNumber = fieldNumber;
+                    writer.wireType = type;
+                    return;
+                default:
+                    throw new InvalidOperationException("A packed block cannot hold " + type + " values");
+            }
+        }
+
+        public static void BeginPacked(int fieldNumber, WireWriter writer)
+        {
+            if (fieldNumber <= 0)
+                throw new ArgumentOutOfRangeException("fieldNumber");
+            writer.packedField = fieldNumber;
+        }
+
+        public static SubItemToken EnterNested(object instance, WireWriter writer)
+        {
+            return EnterNested(instance, writer, false);
+        }
+
+        public static SubItemToken EnterNested(object instance, WireWriter writer, bool allowFixed)
+        {
+            if (++writer.depth > RecursionCheckDepth)
+                writer.PushRecursionGuard(instance);
+            if (writer.packedField != 0)
+                throw new InvalidOperationException("A nested item cannot begin inside a packed block");
+            switch (writer.wireType)
+            {
+                case WireType.LengthDelimited:
+                    writer.wireType = WireType.None;
+                    EnsureSpace(32, writer);
+                    writer.flushLock++;
+                    writer.position++;
+                    return new SubItemToken(writer.bufferIndex++);
+                case WireType.GroupStart:
+                    writer.wireType = WireType.None;
+                    return new SubItemToken(-writer.fieldNumber);
+                case WireType.Fixed32:
+                    if (!allowFixed)
+                        throw WrongWireTypeError(writer);
+                    EnsureSpace(32, writer);
+                    writer.flushLock++;
+                    SubItemToken token = new SubItemToken(writer.bufferIndex);
+                    Advance(4, writer);
+                    return token;
+                default:
+                    throw WrongWireTypeError(writer);
+            }
+        }
+
+        public static void LeaveNested(SubItemToken token, WireWriter writer)
+        {
+            LeaveNested(token, writer, LengthPrefixStyle.Varint);
+        }
+
+        public static void LeaveNested(SubItemToken token, WireWriter writer, LengthPrefixStyle style)
+        {
+            if (writer.wireType != WireType.None || writer.depth <= 0)
+                throw WrongWireTypeError(writer);
+            if (writer.depth-- > RecursionCheckDepth)
+                writer.recursionList.RemoveLast();
+            writer.packedField = 0;
+            int start = token.Value;
+            if (start < 0)
+            {
+                EmitHeader(-start, WireType.GroupEnd, writer);
+                writer.wireType = WireType.None;
+                return;
+            }
+            byte[] buffer = writer.buffer;
+            switch (style)
+            {
+                case LengthPrefixStyle.Varint:
+                    int length = writer.bufferIndex - start - 1;
+                    int extra = VarintSize((uint)length) - 1;
+                    if (extra == 0)
+                    {
+                        buffer[start] = (byte)length;
+                        break;
+                    }
+                    EnsureSpace(extra, writer);
+                    buffer = writer.buffer;
+                    Buffer.BlockCopy(buffer, start + 1, buffer, start + 1 + extra, length);
+                    uint rest = (uint)length;
+                    int at = start;
+                    while (rest > 0x7F)
+                    {
+                        buffer[at++] = (byte)(rest | 0x80);
+                        rest >>= 7;
+                    }
+                    buffer[at] = (byte)rest;
+                    writer.bufferIndex += extra;
+                    writer.position += extra;
+                    break;
+                case LengthPrefixStyle.Int32LittleEndian:
+                    StoreInt32LittleEndian(writer.bufferIndex - start - 4, buffer, start);
+                    break;
+                case LengthPrefixStyle.Int32BigEndian:
+                    StoreInt32LittleEndian(writer.bufferIndex - start - 4, buffer, start);
+                    byte swap = buffer[start]; buffer[start] = buffer[start + 3]; buffer[start + 3] = swap;
+                    swap = buffer[start + 1]; buffer[start + 1] = buffer[start + 2]; buffer[start + 2] = swap;
+                    break;
+                default:
+                    throw new ArgumentOutOfRangeException("style");
+            }
+            writer.flushLock--;
+        }
+
+        void PushRecursionGuard(object instance)
+        {
+            if (recursionList == null)
+            {
+                recursionList = new MutableOrderedList();
+            }
+            else if (instance != null)
+            {
+                int found = recursionList.IndexOfReference(instance);
+                if (found >= 0)
+                    throw new ContractException("Possible recursion detected (offset: " + (recursionList.Count - found)
+                        + " level(s)): " + instance);
+            }
+            recursionList.Add(instance);
+        }
+
+        // ---- nested objects through the model ----
+
+        public static void WriteObjectByKey(object value, int key, WireWriter writer)
+        {
+            RequireModel(writer);
+            SubItemToken token = EnterNested(value, writer);
+            WriteKeyedBody(value, key, writer);
+            LeaveNested(token, writer);
+        }
+
+        /// <summary>As WriteObjectByKey, without the recursion check.</summary>
+        public static void WriteObjectByKeyUnchecked(object value, int key, WireWriter writer)
+        {
+            RequireModel(writer);
+            SubItemToken token = EnterNested(null, writer);
+            writer.model.WriteByKey(key, value, writer);
+            LeaveNested(token, writer);
+        }
+
+        public static void WriteObjectWithLengthPrefix(object value, int key, WireWriter writer, LengthPrefixStyle style,
+            int fieldNumber)
+        {
+            RequireModel(writer);
+            if (writer.wireType != WireType.None)
+                throw WrongWireTypeError(writer);
+            switch (style)
+            {
+                case LengthPrefixStyle.Varint:
+                    writer.wireType = WireType.LengthDelimited;
+                    writer.fieldNumber = fieldNumber;
+                    if (fieldNumber > 0)
+                        EmitHeader(fieldNumber, WireType.LengthDelimited, writer);
+                    break;
+                case LengthPrefixStyle.Int32LittleEndian:
+                case LengthPrefixStyle.Int32BigEndian:
+                    writer.fieldNumber = 0;
+                    writer.wireType = WireType.Fixed32;
+                    break;
+                default:
+                    throw new ArgumentOutOfRangeException("style");
+            }
+            SubItemToken token = EnterNested(value, writer, true);
+            WriteKeyedBody(value, key, writer);
+            LeaveNested(token, writer, style);
+        }
+
+        static void WriteKeyedBody(object value, int key, WireWriter writer)
+        {
+            if (key >= 0)
+                writer.model.WriteByKey(key, value, writer);
+            else if (!writer.model.TryWritePlainValue(writer, value.GetType(), MemberDataFormat.Default, 1, value, false))
+                ContractModel.UnexpectedTypeError(value.GetType());
+        }
+
+        static void RequireModel(WireWriter writer)
+        {
+            if (writer.model == null)
+                throw new InvalidOperationException("Nested objects cannot be written without a model");
+        }
+
+        // ---- values ----
+
+        public static void EncodeInt32(int value, WireWriter writer)
+        {
+            switch (writer.wireType)
+            {
+                case WireType.Varint:
+                    if (value >= 0)
+                        WriteVarint32((uint)value, writer);
+                    else
+                        WriteNegativeVarint(value, writer);
+                    writer.wireType = WireType.None;
+                    return;
+                case WireType.ZigZagVarint:
+                    WriteVarint32(ZigZagEncode32(value), writer);
+                    writer.wireType = WireType.None;
+                    return;
+                case WireType.Fixed32:
+                    WriteFixed32((uint)value, writer);
+                    return;
+                case WireType.Fixed64:
+                    WriteFixed64((ulong)(long)value, writer);
+                    return;
+                default:
+                    throw WrongWireTypeError(writer);
+            }
+        }
+
+        public static void EncodeUInt32(uint value, WireWriter writer)
+        {
+            switch (writer.wireType)
+            {
+                case WireType.Varint:
+                    WriteVarint32(value, writer);
+                    writer.wireType = WireType.None;
+                    return;
+                case WireType.Fixed32:
+                    EncodeInt32((int)value, writer);
+                    return;
+                case WireType.Fixed64:
+                    EncodeInt64(value, writer);
+                    return;
+                default:
+                    throw WrongWireTypeError(writer);
+            }
+        }
+
+        public static void EncodeInt64(long value, WireWriter writer)
+        {
+            switch (writer.wireType)
+            {
+                case WireType.Varint:
+                    if (value >= 0)
+                        WriteVarint64((ulong)value, writer);
+                    else
+                        WriteNegativeVarint(value, writer);
+                    writer.wireType = WireType.None;
+                    return;
+                case WireType.ZigZagVarint:
+                    WriteVarint64(ZigZagEncode64(value), writer);
+                    writer.wireType = WireType.None;
+                    return;
+                case WireType.Fixed32:
+                    EncodeInt32(checked((int)value), writer);
+                    return;
+                case WireType.Fixed64:
+                    WriteFixed64((ulong)value, writer);
+                    return;
+                default:
+                    throw WrongWireTypeError(writer);
+            }
+        }
+
+        public static void EncodeUInt64(ulong value, WireWriter writer)
+        {
+            switch (writer.wireType)
+            {
+                case WireType.Varint:
+                    WriteVarint64(value, writer);
+                    writer.wireType = WireType.None;
+                    return;
+                case WireType.Fixed32:
+                    EncodeUInt32(checked((uint)value), writer);
+                    return;
+                case WireType.Fixed64:
+                    EncodeInt64((long)value, writer);
+                    return;
+                default:
+                    throw WrongWireTypeError(writer);
+            }
+        }
+
+        public static void EncodeInt16(short value, WireWriter writer) { EncodeInt32(value, writer); }
+
+        public static void EncodeUInt16(ushort value, WireWriter writer) { EncodeUInt32(value, writer); }
+
+        public static void EncodeByte(byte value, WireWriter writer) { EncodeUInt32(value, writer); }
+
+        public static void EncodeSByte(sbyte value, WireWriter writer) { EncodeInt32(value, writer); }
+
+        public static void EncodeBoolean(bool value, WireWriter writer) { EncodeUInt32(value ? 1u : 0u, writer); }
+
+        public static void EncodeDouble(double value, WireWriter writer)
+        {
+            switch (writer.wireType)
+            {
+                case WireType.Fixed32:
+                    float narrow = (float)value;
+                    if (float.IsInfinity(narrow) && !double.IsInfinity(value))
+                        throw new OverflowException("The value is too large for a single");
+                    EncodeSingle(narrow, writer);
+                    return;
+                case WireType.Fixed64:
+                    EncodeInt64(BitConverter.DoubleToInt64Bits(value), writer);
+                    return;
+                default:
+                    throw WrongWireTypeError(writer);
+            }
+        }
+
+        public static void EncodeSingle(float value, WireWriter writer)
+        {
+            switch (writer.wireType)
+            {
+                case WireType.Fixed32:
+                    EncodeInt32(FloatBits.ToInt32(value), writer);
+                    return;
+                case WireType.Fixed64:
+                    EncodeDouble(value, writer);
+                    return;
+                default:
+                    throw WrongWireTypeError(writer);
+            }
+        }
+
+        public static void EncodeString(string value, WireWriter writer)
+        {
+            if (writer.wireType != WireType.LengthDelimited)
+                throw WrongWireTypeError(writer);
+            if (value == null)
+                throw new ArgumentNullException("value");
+            if (value.Length == 0)
+            {
+                WriteVarint32(0, writer);
+                writer.wireType = WireType.None;
+                return;
+            }
+            int count = encoding.GetByteCount(value);
+            WriteVarint32((uint)count, writer);
+            EnsureSpace(count, writer);
+            int written = encoding.GetBytes(value, 0, value.Length, writer.buffer, writer.bufferIndex);
+            Advance(written, writer);
+        }
+
+        public static void EncodeBytes(byte[] data, WireWriter writer)
+        {
+            if (data == null)
+                throw new ArgumentNullException("data");
+            EncodeBytes(data, 0, data.Length, writer);
+        }
+
+        public static void EncodeBytes(byte[] data, int offset, int length, WireWriter writer)
+        {
+            if (data == null)
+                throw new ArgumentNullException("data");
+            switch (writer.wireType)
+            {
+                case WireType.Fixed32:
+                    if (length != 4)
+                        throw new ArgumentException("A fixed 32-bit value takes 4 bytes", "length");
+                    break;
+                case WireType.Fixed64:
+                    if (length != 8)
+                        throw new ArgumentException("A fixed 64-bit value takes 8 bytes", "length");
+                    break;
+                case WireType.LengthDelimited:
+                    WriteVarint32((uint)length, writer);
+                    writer.wireType = WireType.None;
+                    if (length == 0)
+                        return;
+                    if (writer.flushLock == 0 && length > writer.buffer.Length)
+                    {
+                        Flush(writer);
+                        writer.destination.Write(data, offset, length);
+                        writer.position += length;
+                        return;
+                    }
+                    break;
+                default:
+                    throw WrongWireTypeError(writer);
+            }
+            EnsureSpace(length, writer);
+            Buffer.BlockCopy(data, offset, writer.buffer, writer.bufferIndex, length);
+            Advance(length, writer);
+        }
+
+        /// <summary>Copies a stream's bytes as they are (stored unknown fields).</summary>
+        public static void CopyRawFrom(Stream source, WireWriter writer)
+        {
+            int read;
+            while (writer.bufferIndex < writer.buffer.Length)
+            {
+                read = source.Read(writer.buffer, writer.bufferIndex, writer.buffer.Length - writer.bufferIndex);
+                if (read <= 0)
+                    return;
+                writer.bufferIndex += read;
+                writer.position += read;
+            }
+            if (writer.flushLock == 0)
+            {
+                Flush(writer);
+                while ((read = source.Read(writer.buffer, 0, writer.buffer.Length)) > 0)
+                {
+                    writer.destination.Write(writer.buffer, 0, read);
+                    writer.position += read;
+                }
+                return;
+            }
+            do
+            {
+                EnsureSpace(128, writer);
+                read = source.Read(writer.buffer, writer.bufferIndex, writer.buffer.Length - writer.bufferIndex);
+                if (read > 0)
+                {
+                    writer.bufferIndex += read;
+                    writer.position += read;
+                }
+            } while (read > 0);
+        }
+
+        /// <summary>Writes back the unknown fields a message kept in its extension data.</summary>
+        public static void CopyExtensionData(IExtensibleMessage message, WireWriter writer)
+        {
+            if (message == null)
+                throw new ArgumentNullException("instance");
+            if (writer.wireType != WireType.None)
+                throw WrongWireTypeError(writer);
+            IExtensionData extension = message.GetExtensionObject(false);
+            if (extension == null)
+                return;
+            Stream stream = extension.BeginQuery();
+            try
+            {
+                CopyRawFrom(stream, writer);
+            }
+            finally
+            {
+                extension.EndQuery(stream);
+            }
+        }
+
+        // ---- internals ----
+
+        internal static void EmitHeader(int fieldNumber, WireType type, WireWriter writer)
+        {
+            WriteVarint32((uint)(fieldNumber << 3) | ((uint)type & 7), writer);
+        }
+
+        internal static void WriteVarint32(uint value, WireWriter writer)
+        {
+            EnsureSpace(5, writer);
+            byte[] buffer = writer.buffer;
+            int start = writer.bufferIndex, i = start;
+            while (value > 0x7F)
+            {
+                buffer[i++] = (byte)(value | 0x80);
+                value >>= 7;
+            }
+            buffer[i++] = (byte)value;
+            writer.position += i - start;
+            writer.bufferIndex = i;
+        }
+
+        internal static void WriteVarint64(ulong value, WireWriter writer)
+        {
+            EnsureSpace(10, writer);
+            byte[] buffer = writer.buffer;
+            int start = writer.bufferIndex, i = start;
+            while (value > 0x7F)
+            {
+                buffer[i++] = (byte)(value | 0x80);
+                value >>= 7;
+            }
+            buffer[i++] = (byte)value;
+            writer.position += i - start;
+            writer.bufferIndex = i;
+        }
+
+        // A negative value takes the ten bytes of its 64-bit two's-complement varint.
+        static void WriteNegativeVarint(long value, WireWriter writer)
+        {
+            EnsureSpace(10, writer);
+            byte[] buffer = writer.buffer;
+            int i = writer.bufferIndex;
+            ulong bits = (ulong)value;
+            for (int n = 0; n < 9; n++)
+            {
+                buffer[i++] = (byte)(bits | 0x80);
+                bits >>= 7;
+            }
+            buffer[i] = 0x01;
+            writer.bufferIndex += 10;
+            writer.position += 10;
+        }
+
+        internal static uint ZigZagEncode32(int value) { return (uint)((value << 1) ^ (value >> 31)); }
+
+        internal static ulong ZigZagEncode64(long value) { return (ulong)((value << 1) ^ (value >> 63)); }
+
+        internal static void StoreInt32LittleEndian(int value, byte[] buffer, int index)
+        {
+            buffer[index] = (byte)value;
+            buffer[index + 1] = (byte)(value >> 8);
+            buffer[index + 2] = (byte)(value >> 16);
+            buffer[index + 3] = (byte)(value >> 24);
+        }
+
+        static void WriteFixed32(uint value, WireWriter writer)
+        {
+            EnsureSpace(4, writer);
+            StoreInt32LittleEndian((int)value, writer.buffer, writer.bufferIndex);
+            Advance(4, writer);
+        }
+
+        static void WriteFixed64(ulong value, WireWriter writer)
+        {
+            EnsureSpace(8, writer);
+            StoreInt32LittleEndian((int)value, writer.buffer, writer.bufferIndex);
+            StoreInt32LittleEndian((int)(value >> 32), writer.buffer, writer.bufferIndex + 4);
+            Advance(8, writer);
+        }
+
+        static int VarintSize(uint value)
+        {
+            int size = 1;
+            while (value > 0x7F)
+            {
+                value >>= 7;
+                size++;
+            }
+            return size;
+        }
+
+        internal static void EnsureSpace(int count, WireWriter writer)
+        {
+            if (writer.buffer.Length - writer.bufferIndex >= count)
+                return;
+            if (writer.flushLock == 0)
+            {
+                Flush(writer);
+                if (writer.buffer.Length - writer.bufferIndex >= count)
+                    return;
+            }
+            ScratchBufferPool.ResizeAndFlushLeft(ref writer.buffer, writer.bufferIndex + count, 0, writer.bufferIndex);
+        }
+
+        internal static void Flush(WireWriter writer)
+        {
+            if (writer.flushLock == 0 && writer.bufferIndex != 0)
+            {
+                writer.destination.Write(writer.buffer, 0, writer.bufferIndex);
+                writer.bufferIndex = 0;
+            }
+        }
+
+        internal static void Advance(int count, WireWriter writer)
+        {
+            writer.bufferIndex += count;
+            writer.position += count;
+            writer.wireType = WireType.None;
+        }
+
+        // ---- errors ----
+
+        public static ContractException WrongWireTypeError(WireWriter writer)
+        {
+            return new ContractException("Invalid serialization operation with wire type " + writer.wireType
+                + " at position " + writer.position);
+        }
+
+        public static void UnmappedEnumValueError(WireWriter writer, object value)
+        {
+            throw new ContractException("No wire value is mapped to the enumeration value "
+                + (value == null ? "(null)" : value.GetType().FullName + "." + value));
+        }
+    }
+}

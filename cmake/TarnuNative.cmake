@@ -26,11 +26,18 @@ endfunction()
 
 # tarnu_library(<name> SOURCES ... [DEPS ...]): a static library of one area; the source root is
 # its include root so headers are included as "Runtime/Utilities/Log.h".
+# An area that has only headers so far becomes an interface library.
 function(tarnu_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
-  add_library(${name} STATIC ${ARG_SOURCES})
-  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
-  target_link_libraries(${name} PUBLIC ${ARG_DEPS} Threads::Threads)
+  if(ARG_SOURCES)
+    add_library(${name} STATIC ${ARG_SOURCES})
+    set(scope PUBLIC)
+  else()
+    add_library(${name} INTERFACE)
+    set(scope INTERFACE)
+  endif()
+  target_include_directories(${name} ${scope} ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
+  target_link_libraries(${name} ${scope} ${ARG_DEPS} Threads::Threads)
 endfunction()
 
 # tarnu_gtest(<name> LABEL <area> SOURCES ... [LIBS ...]): a GoogleTest executable whose tests

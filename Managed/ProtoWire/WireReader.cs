@@ -679,6 +679,12 @@ namespace ProtoWire
         /// <summary>Decodes a 32-bit varint without consuming it; 0 bytes when no data is left.</summary>
         int PeekVarint32(bool trimNegative, out uint value)
         {
+            // Most headers and small values are one byte: no refill is needed to know that.
+            if (available > 0 && buffer[bufferIndex] < 0x80)
+            {
+                value = buffer[bufferIndex];
+                return 1;
+            }
             if (available < 10)
                 EnsureBuffered(10, false);
             value = 0;
@@ -742,6 +748,11 @@ namespace ProtoWire
 
         int PeekVarint64(out ulong value)
         {
+            if (available > 0 && buffer[bufferIndex] < 0x80)
+            {
+                value = buffer[bufferIndex];
+                return 1;
+            }
             if (available < 10)
                 EnsureBuffered(10, false);
             value = 0;

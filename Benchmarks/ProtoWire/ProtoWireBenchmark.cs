@@ -1,0 +1,194 @@
+using System;
+using System.Collections.Generic;
+using System.Diagnostics;
+using System.IO;
+using ProtoWire;
+
+namespace ProtoWire.Benchmarks
+{
+    sealed class RecordMessage
+    {
+        public int Id;
+        public string Name;
+        public long Score;
+        public double Ratio;
+        public List<int> Values = new List<int>();
+    }
+
+    /// <summary>bench.proto's Batch, written and read field by field through the wire writer and reader.</summary>
+    sealed class BatchMessage
+    {
+        public int Sequence;
+        public string Title;
+        public List<RecordMessage> Records = new List<RecordMessage>();
+        public RecordMessage Leader;
+        public List<string> Tags = new List<string>();
+
+        // The same content as BuildBatch in ProtocEncodeBenchmark.cpp.
+        public static BatchMessage Build()
+        {
+            var batch = new BatchMessage { Sequence = 7, Title = "battle-report" };
+            for (int i = 0; i < 20; i++)
+            {
+                var record = new RecordMessage
+                {
+                    Id = i + 1,
+                    Name = "record-" + i,
+                    Score = (i % 2 == 0 ? 1 : -1) * (long)i * 1000003,
+                    Ratio = i * 0.5,
+                };
+                for (int v = 0; v < 10; v++)
+                    record.Values.Add(v * 37);
+                batch.Records.Add(record);
+            }
+            batch.Leader = batch.Records[0];
+            for (int t = 0; t < 5; t++)
+                batch.Tags.Add("tag-" + t);
+            return batch;
+        }
+
+        public void Write(WireWriter w)
+        {
+            WireWriter.BeginField(1, WireType.Varint, w);
+            WireWriter.EncodeInt32(Sequence, w);
+            WireWriter.BeginField(2, WireType.LengthDelimited, w);
+            WireWriter.EncodeString(Title, w);
+            foreach (var record in Records)
+                WriteRecord(3, record, w);
+            WriteRecord(4, Leader, w);
+            foreach (var tag in Tags)
+            {
+                WireWriter.BeginField(5, WireType.LengthDelimited, w);
+                WireWriter.EncodeString(tag, w);
+            }
+        }
+
+        static void WriteRecord(int field, RecordMessage r, WireWriter w)
+        {
+            WireWriter.BeginField(field, WireType.LengthDelimited, w);
+            var token = WireWriter.EnterNested(r, w);
+            WireWriter.BeginField(1, WireType.Varint, w);
+            WireWriter.EncodeInt32(r.Id, w);
+            WireWriter.BeginField(2, WireType.LengthDelimited, w);
+            WireWriter.EncodeString(r.Name, w);
+            WireWriter.BeginField(3, WireType.Varint, w);
+            WireWriter.EncodeInt64(r.Score, w);
+            WireWriter.BeginField(4, WireType.Fixed64, w);
+            WireWriter.EncodeDouble(r.Ratio, w);
+            WireWriter.BeginField(5, WireType.LengthDelimited, w);
+            var packed = WireWriter.EnterNested(null, w);
+            WireWriter.BeginPacked(5, w);
+            foreach (int v in r.Values)
+            {
+                WireWriter.BeginField(5, WireType.Varint, w);
+                WireWriter.EncodeInt32(v, w);
+            }
+            WireWriter.LeaveNested(packed, w);
+            WireWriter.LeaveNested(token, w);
+        }
+
+        public static BatchMessage Read(WireReader r)
+        {
+            var batch = new BatchMessage();
+            int field;
+            while ((field = r.NextField()) > 0)
+            {
+                switch (field)
+                {
+                    case 1: batch.Sequence = r.DecodeInt32(); break;
+                    case 2: batch.Title = r.DecodeString(); break;
+                    case 3: batch.Records.Add(ReadRecord(r)); break;
+                    case 4: batch.Leader = ReadRecord(r); break;
+                    case 5: batch.Tags.Add(r.DecodeString()); break;
+                    default: r.SkipFieldValue(); break;
+                }
+            }
+            return batch;
+        }
+
+        static RecordMessage ReadRecord(WireReader r)
+        {
+            var record = new RecordMessage();
+            var token = WireReader.EnterNested(r);
+            int field;
+            while ((field = r.NextField()) > 0)
+            {
+                switch (field)
+                {
+                    case 1: record.Id = r.DecodeInt32(); break;
+                    case 2: record.Name = r.DecodeString(); break;
+                    case 3: record.Score = r.DecodeInt64(); break;
+                    case 4: record.Ratio = r.DecodeDouble(); break;
+                    case 5:
+                        var packed = WireReader.EnterNested(r);
+                        while (WireReader.HasNestedValue(WireType.Varint, r))
+                            record.Values.Add(r.DecodeInt32());
+                        WireReader.LeaveNested(packed, r);
+                        break;
+                    default: r.SkipFieldValue(); break;
+                }
+            }
+            WireReader.LeaveNested(token, r);
+            return record;
+        }
+    }
+
+    /// <summary>Messages per second for encode and decode of the batch; compare with ProtocEncodeBenchmark.</summary>
+    static class Program
+    {
+        static readonly TimeSpan Duration = TimeSpan.FromSeconds(2);
+
+        static void Encode(BatchMessage batch, MemoryStream stream)
+        {
+            stream.SetLength(0);
+            using (var writer = new WireWriter(stream, null, null))
+            {
+                batch.Write(writer);
+                writer.Close();
+            }
+        }
+
+        static double Measure(string name, Action once)
+        {
+            for (int i = 0; i < 2000; i++)
+                once();
+            long count = 0;
+            var clock = Stopwatch.StartNew();
+            while (clock.Elapsed < Duration)
+            {
+                for (int i = 0; i < 1000; i++)
+                    once();
+                count += 1000;
+            }
+            double perSecond = count / clock.Elapsed.TotalSeconds;
+            Console.WriteLine("{0,-16} {1,12:N0} messages/s", name, perSecond);
+            return perSecond;
+        }
+
+        static int Main()
+        {
+            var batch = BatchMessage.Build();
+            var stream = new MemoryStream();
+            Encode(batch, stream);
+            byte[] wire = stream.ToArray();
+            BatchMessage check;
+            using (var reader = new WireReader(new MemoryStream(wire), null, null))
+                check = BatchMessage.Read(reader);
+            if (check.Records.Count != 20 || check.Leader.Score != 0 || check.Records[19].Values[9] != 333 || check.Tags[4] != "tag-4")
+            {
+                Console.Error.WriteLine("decoded batch differs from the encoded one");
+                return 1;
+            }
+            Console.WriteLine("ProtoWire wire level, {0} bytes per message", wire.Length);
+            Measure("encode", () => Encode(batch, stream));
+            var input = new MemoryStream(wire, false);
+            Measure("decode", () =>
+            {
+                input.Position = 0;
+                using (var reader = new WireReader(input, null, null))
+                    BatchMessage.Read(reader);
+            });
+            return 0;
+        }
+    }
+}

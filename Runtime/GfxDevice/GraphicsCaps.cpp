@@ -1,0 +1,3 @@
+#include "Runtime/GfxDevice/GraphicsCaps.h"
+
+GraphicsCaps gGraphicsCaps;

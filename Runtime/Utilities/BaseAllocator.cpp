@@ -1,0 +1,35 @@
+#include "Runtime/Utilities/BaseAllocator.h"
+
+#include <atomic>
+
+namespace
+{
+std::atomic<uint32_t> s_NextAllocatorIdentifier{0};
+}
+
+BaseAllocator::BaseAllocator(const char* name)
+    : m_Name(name), m_AllocatorIdentifier(s_NextAllocatorIdentifier++), m_UsedBytes(0), m_ReservedBytes(0),
+      m_OverheadBytes(0), m_PeakUsedBytes(0), m_AllocationCount(0)
+{
+}
+
+void* BaseAllocator::Reallocate(void*, size_t, size_t)
+{
+    return nullptr;
+}
+
+void BaseAllocator::RegisterAllocation(size_t size, size_t overhead)
+{
+    m_UsedBytes += size;
+    m_OverheadBytes += overhead;
+    if (m_UsedBytes > m_PeakUsedBytes)
+        m_PeakUsedBytes = m_UsedBytes;
+    ++m_AllocationCount;
+}
+
+void BaseAllocator::RegisterDeallocation(size_t size, size_t overhead)
+{
+    m_UsedBytes -= size;
+    m_OverheadBytes -= overhead;
+    --m_AllocationCount;
+}

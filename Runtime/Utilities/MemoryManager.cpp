@@ -1,0 +1,46 @@
+#include "Runtime/Utilities/MemoryManager.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include "Runtime/Utilities/MemorySystem.h"
+
+void* LabeledAlloc(size_t size, MemoryLabel label, bool, const char* file, int line)
+{
+    return GetMemorySystem().Allocate(size, 16, label, kAllocateOptionNone, file, line);
+}
+
+void* LabeledAllocAligned(size_t size, size_t alignment, MemoryLabel label, int options, const char* file, int line)
+{
+    return GetMemorySystem().Allocate(size, alignment, label, options, file, line);
+}
+
+void* LabeledCalloc(size_t count, size_t size, size_t alignment, MemoryLabel label, int options, const char* file, int line)
+{
+    // An overflowing product asks for more than any allocator can give, so it fails as usual.
+    size_t bytes = size != 0 && count > SIZE_MAX / size ? SIZE_MAX : count * size;
+    void* ptr = GetMemorySystem().Allocate(bytes, alignment, label, options, file, line);
+    if (ptr != nullptr)
+        memset(ptr, 0, bytes);
+    return ptr;
+}
+
+void* LabeledRealloc(void* ptr, size_t size, size_t alignment, MemoryLabel label, int options, const char* file, int line)
+{
+    return GetMemorySystem().Reallocate(ptr, size, alignment, label, options, file, line);
+}
+
+void LabeledFree(void* ptr, MemoryLabel label)
+{
+    GetMemorySystem().Deallocate(ptr, label);
+}
+
+void InitializeMemoryForThread()
+{
+    GetMemorySystem().ThreadInitialize();
+}
+
+void CleanupMemoryForThread()
+{
+    GetMemorySystem().ThreadCleanup();
+}

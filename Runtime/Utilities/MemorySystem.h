@@ -1,0 +1,89 @@
+#pragma once
+// The memory manager: maps every memory label to one allocator, gives each thread its own
+// temporary stack allocator, keeps the frees that other threads may not perform for the main
+// thread, and reports running out of memory. It and the allocators it makes itself live in one
+// static arena, so that it never allocates its own bookkeeping from an allocator it manages.
+// Reach it through GetMemorySystem (MemoryManager.h).
+
+#include <atomic>
+#include <cstddef>
+#include <string>
+
+#include "Runtime/Utilities/MemoryLabels.h"
+
+class BaseAllocator;
+class DeferredFreeQueue;
+class StackAllocator;
+class TLSAllocator;
+
+class MemorySystem
+{
+public:
+    // Every label is served by the fallback heap until InitializeAllocators.
+    MemorySystem();
+    MemorySystem(const MemorySystem&) = delete;
+    MemorySystem& operator=(const MemorySystem&) = delete;
+
+    // Builds the six registered allocators and the routing table (once, on the main thread).
+    void InitializeAllocators();
+    // Thread start: on the main thread the allocators are set up first; every thread gets its
+    // 64 KB temporary stack allocator.
+    void ThreadInitialize();
+    // Thread end: a thread's temporary allocator is deleted; on the main thread this is shutdown
+    // (all labels back to the fallback heap, later frees of unknown pointers ignored).
+    void ThreadCleanup();
+
+    void* Allocate(size_t size, size_t alignment, MemoryLabel label, int options, const char* file, int line);
+    void* Reallocate(void* ptr, size_t size, size_t alignment, MemoryLabel label, int options, const char* file, int line);
+    void Deallocate(void* ptr, MemoryLabel label);
+
+    // The allocator serving a label on the calling thread (a temporary label on a thread without a
+    // temporary allocator is served by the allocator of "Default"); null above 172.
+    BaseAllocator* GetAllocatorForLabel(MemoryLabel label) const;
+    // The first registered allocator usable on this thread that holds ptr, else the fallback when it
+    // holds it, else null.
+    BaseAllocator* FindOwningAllocator(const void* ptr) const;
+    // Frees ptr through whichever allocator owns it. A pointer nobody owns is never handed to the C
+    // library: it is logged and left alone (silently after shutdown).
+    void DeallocateAnywhere(void* ptr);
+
+    size_t QueryTempAllocatorUsage() const;
+    size_t GetTotalUsedBytes() const;
+    size_t GetProfilerLabelUsedBytes() const;
+    void ReleaseDeferredFreeQueue();
+    // Called around the liveness walk of unused-asset collection; nothing to do.
+    void BeginLivenessWalkHook() {}
+    void EndLivenessWalkHook() {}
+    // Appends the used, peak and reserved bytes of every registered allocator.
+    void PrintMemoryOverview(std::string& text) const;
+    // Writes the out-of-memory report to the console and the log.
+    void OutOfMemoryError(size_t size, size_t alignment, MemoryLabel label, int line, const char* file) const;
+
+    bool IsInitialized() const { return m_Initialized; }
+    bool IsShutDown() const { return m_ShutDown; }
+    int GetRegisteredAllocatorCount() const { return m_RegisteredCount; }
+    BaseAllocator* GetRegisteredAllocator(int index) const { return m_Registered[index]; }
+    BaseAllocator* GetFallbackAllocator() const { return m_Fallback; }
+    DeferredFreeQueue* GetDeferredFreeQueue() const { return m_DeferredFreeQueue; }
+
+    static const size_t kTempAllocatorBlockSize = 65536;
+    static const int kMaxRegisteredAllocators = 16;
+    static const int kMaxThreadTempAllocators = 128;
+
+private:
+    void RegisterAllocator(BaseAllocator* allocator);
+    void FlushDeferredFreesIfDue(const BaseAllocator* allocator, bool mainThread);
+    // Frees a pointer that the label's allocator does not hold.
+    void DeallocateForeign(void* ptr, MemoryLabel label, bool mainThread);
+    void RefuseUnownedPointer(const void* ptr) const;
+
+    TLSAllocator* m_ThreadTempAllocator;
+    BaseAllocator* m_Fallback;
+    BaseAllocator* m_Registered[kMaxRegisteredAllocators];
+    int m_RegisteredCount;
+    std::atomic<StackAllocator*> m_ThreadTempStacks[kMaxThreadTempAllocators];
+    bool m_Initialized;
+    bool m_ShutDown;
+    DeferredFreeQueue* m_DeferredFreeQueue;
+    BaseAllocator* m_LabelAllocators[kMemLabelCount];
+};

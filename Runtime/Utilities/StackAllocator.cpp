@@ -1,0 +1,187 @@
+#include "Runtime/Utilities/StackAllocator.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include "Runtime/Utilities/Log.h"
+#include "Runtime/Utilities/LowLevelAllocator.h"
+#include "Runtime/Utilities/MemoryManager.h"
+
+struct StackAllocator::Header
+{
+    size_t sizeAndFreed;
+    void* previous;
+    void* rawStart;
+};
+
+namespace
+{
+const size_t kFreedMark = 1;
+
+uintptr_t RoundUp(uintptr_t value, size_t alignment)
+{
+    return (value + alignment - 1) / alignment * alignment;
+}
+}
+
+StackAllocator::StackAllocator(size_t blockSize, const char* name)
+    : BaseAllocator(name), m_Block(static_cast<char*>(LowLevelAllocator::Malloc(blockSize))),
+      m_BlockSize(m_Block != nullptr ? blockSize : 0), m_Top(nullptr)
+{
+    m_ReservedBytes = m_BlockSize;
+}
+
+StackAllocator::~StackAllocator()
+{
+    while (m_Top != nullptr)
+        Deallocate(m_Top);
+    LowLevelAllocator::Free(m_Block);
+}
+
+StackAllocator::Header* StackAllocator::HeaderOf(const void* ptr)
+{
+    static_assert(sizeof(Header) == kHeaderSize, "the header sits right before the block");
+    return reinterpret_cast<Header*>(const_cast<char*>(static_cast<const char*>(ptr)) - kHeaderSize);
+}
+
+bool StackAllocator::IsInBlock(const void* ptr) const
+{
+    const char* p = static_cast<const char*>(ptr);
+    return p >= m_Block && p < m_Block + m_BlockSize;
+}
+
+char* StackAllocator::FreePosition() const
+{
+    if (m_Top == nullptr)
+        return m_Block;
+    return static_cast<char*>(m_Top) + (HeaderOf(m_Top)->sizeAndFreed >> 1);
+}
+
+void* StackAllocator::Allocate(size_t size, size_t alignment)
+{
+    if (alignment == 0)
+        alignment = 1;
+    uintptr_t start = RoundUp(reinterpret_cast<uintptr_t>(FreePosition()), alignment);
+    size_t headerArea = RoundUp(kHeaderSize, alignment);
+    size_t total = RoundUp(size + headerArea, alignment);
+    uintptr_t blockEnd = reinterpret_cast<uintptr_t>(m_Block) + m_BlockSize;
+    bool fits = start >= reinterpret_cast<uintptr_t>(m_Block) && start < blockEnd && total < blockEnd - start;
+    if (!fits)
+    {
+        start = reinterpret_cast<uintptr_t>(LabeledAllocAligned(total, alignment, kMemTempOverflow, kAllocateOptionNone, "", 64));
+        if (start == 0)
+            return nullptr;
+    }
+    void* ptr = reinterpret_cast<void*>(start + headerArea);
+    Header* header = HeaderOf(ptr);
+    header->sizeAndFreed = size << 1;
+    header->previous = m_Top;
+    header->rawStart = reinterpret_cast<void*>(start);
+    m_Top = ptr;
+    RegisterAllocation(size, kHeaderSize);
+    return ptr;
+}
+
+void StackAllocator::Deallocate(void* ptr)
+{
+    if (ptr == nullptr)
+        return;
+    Header* header = HeaderOf(ptr);
+    if (!(header->sizeAndFreed & kFreedMark))
+        RegisterDeallocation(header->sizeAndFreed >> 1, kHeaderSize);
+    if (ptr != m_Top)
+    {
+        header->sizeAndFreed |= kFreedMark;
+        return;
+    }
+    // Unwind the top and every freed block right below it.
+    while (m_Top != nullptr)
+    {
+        void* top = m_Top;
+        Header* topHeader = HeaderOf(top);
+        if (top != ptr && !(topHeader->sizeAndFreed & kFreedMark))
+            break;
+        m_Top = topHeader->previous;
+        if (!IsInBlock(top))
+            LabeledFree(topHeader->rawStart, kMemTempOverflow);
+        ptr = nullptr;
+    }
+}
+
+void* StackAllocator::Reallocate(void* ptr, size_t size, size_t alignment)
+{
+    if (ptr == nullptr)
+        return Allocate(size, alignment);
+    if (alignment == 0)
+        alignment = 1;
+    Header* header = HeaderOf(ptr);
+    size_t oldSize = header->sizeAndFreed >> 1;
+    uintptr_t address = reinterpret_cast<uintptr_t>(ptr);
+    size_t room = m_Block + m_BlockSize - FreePosition();
+    size_t headerArea = address - reinterpret_cast<uintptr_t>(header->rawStart);
+    bool inBlock = IsInBlock(ptr);
+    if (inBlock && address % alignment == 0 && size < room + oldSize && (size <= oldSize || ptr == m_Top))
+    {
+        header->sizeAndFreed = (size << 1) | (header->sizeAndFreed & kFreedMark);
+    }
+    else if (inBlock || headerArea % alignment != 0)
+    {
+        // Moved within the stack (or out of an overflow block whose header area cannot keep the
+        // new alignment): a new block, the data copied, the old one freed.
+        void* moved = Allocate(size, alignment);
+        if (moved == nullptr)
+            return nullptr;
+        memcpy(moved, ptr, oldSize < size ? oldSize : size);
+        Deallocate(ptr);
+        return moved;
+    }
+    else
+    {
+        size_t total = RoundUp(size + headerArea, alignment);
+        char* raw = static_cast<char*>(LabeledRealloc(header->rawStart, total, alignment, kMemTempOverflow, kAllocateOptionNone, "", 64));
+        if (raw == nullptr)
+            return nullptr;
+        void* moved = raw + headerArea;
+        header = HeaderOf(moved);
+        header->sizeAndFreed = size << 1;
+        header->rawStart = raw;
+        if (ptr == m_Top)
+            m_Top = moved;
+        else
+            RelinkSuccessor(ptr, moved);
+        ptr = moved;
+    }
+    RegisterDeallocation(oldSize, kHeaderSize);
+    RegisterAllocation(size, kHeaderSize);
+    return ptr;
+}
+
+void StackAllocator::RelinkSuccessor(void* oldPtr, void* newPtr)
+{
+    for (void* block = m_Top; block != nullptr; block = HeaderOf(block)->previous)
+    {
+        if (HeaderOf(block)->previous == oldPtr)
+        {
+            HeaderOf(block)->previous = newPtr;
+            return;
+        }
+    }
+    WriteLogEntry("Allocation no found in temp allocation list", 0, "", 233, kLogModeError | kLogModeFatal | kLogModeOutOfMemory, 0, 0);
+}
+
+bool StackAllocator::Contains(const void* ptr)
+{
+    if (m_Top == nullptr)
+        return false;
+    if (IsInBlock(ptr))
+        return true;
+    for (void* block = m_Top; block != nullptr && !IsInBlock(block); block = HeaderOf(block)->previous)
+        if (block == ptr)
+            return true;
+    return false;
+}
+
+size_t StackAllocator::RequestedSize(const void* ptr) const
+{
+    return HeaderOf(ptr)->sizeAndFreed >> 1;
+}

@@ -113,6 +113,7 @@ bool BlockReadCursor::CheckRange(size_t position, size_t byteCount)
         "The file '%s' is corrupted! Remove it and launch tarnu again!\n[Position out of bounds! %zu %s %zu]",
         m_Reader->GetSourceName().c_str(), end, relation, limit), kSerializeOnceErrorMode);
     m_Failed = true;
+    m_BlockEnd = m_Current; // every later read takes the checked path and yields zeros
     return false;
 }
 

@@ -7,9 +7,10 @@ size_t ReadStreamTransfer::ReadCount(size_t minimumBytesPerElement)
 {
     int32_t count = 0;
     TransferSInt32(count);
-    if (count <= 0)
+    if (count == 0)
         return 0;
-    size_t needed = static_cast<size_t>(count) * minimumBytesPerElement;
+    // A negative count is read as the huge unsigned value it encodes, so it is reported too.
+    size_t needed = static_cast<size_t>(static_cast<uint32_t>(count)) * minimumBytesPerElement;
     if (needed > m_Cursor.RemainingInRange())
     {
         // Reports the corruption with the position the count claims and yields zeros from now on.

@@ -1,0 +1,107 @@
+#include "Runtime/Serialize/LoadedObjectAwakeQueue.h"
+
+#include <algorithm>
+
+#include "Runtime/BaseClasses/BaseObject.h"
+
+LoadedObjectAwakeQueue::LoadedObjectAwakeQueue(MemoryLabel label)
+{
+    for (Bucket& bucket : m_Buckets)
+        bucket.set_memory_label(label);
+}
+
+int LoadedObjectAwakeQueue::BucketOfClass(int classID)
+{
+    switch (classID)
+    {
+        case ClassID_Rigidbody: return 2;
+        case ClassID_MonoBehaviour: return kScriptBucket;
+        case ClassID_AwakeBucket156: return 4;
+        case ClassID_GameObject: return 3;
+        default: break;
+    }
+    if (ClassRegistry::IsDerivedFrom(classID, ClassID_Component))
+        return 3;
+    if (ClassRegistry::IsDerivedFrom(classID, ClassID_GameManager))
+        return 0;
+    return 1;
+}
+
+LoadedObjectAwakeQueue::Entry& LoadedObjectAwakeQueue::Add(Object& object)
+{
+    // Objects of a load are queued before they are registered: ask the class, not the flag bits.
+    int classID = object.QueryClassID();
+    Bucket& bucket = m_Buckets[BucketOfClass(classID)];
+    bucket.push_back(Entry{ &object, object.GetInstanceID(), classID });
+    return bucket.back();
+}
+
+void LoadedObjectAwakeQueue::Reserve(size_t count)
+{
+    for (int i = 1; i < kBucketCount; ++i)
+        m_Buckets[i].reserve(count);
+}
+
+void LoadedObjectAwakeQueue::RegisterObjects()
+{
+    ObjectMapLock lock;
+    for (Bucket& bucket : m_Buckets)
+    {
+        for (Entry& entry : bucket)
+            RegisterLoadedObjectUnlocked(entry.object);
+    }
+}
+
+void LoadedObjectAwakeQueue::AwakeBucket(int bucket, int mode)
+{
+    // The id is resolved again: an object destroyed by an earlier awake is skipped.
+    for (size_t i = 0; i < m_Buckets[bucket].size(); ++i)
+    {
+        if (Object* object = PPtr<Object>(m_Buckets[bucket][i].instanceID).Resolve())
+            object->PostLoadAwake(mode);
+    }
+}
+
+void LoadedObjectAwakeQueue::AwakeAll(int mode)
+{
+    Bucket& scripts = m_Buckets[kScriptBucket];
+    std::sort(scripts.begin(), scripts.end(), [](const Entry& a, const Entry& b) {
+        int orderA = GetScriptExecutionOrder(a.instanceID);
+        int orderB = GetScriptExecutionOrder(b.instanceID);
+        if (orderA != orderB)
+            return orderA < orderB;
+        return a.instanceID > b.instanceID;
+    });
+    for (int i = 0; i < kBucketCount; ++i)
+        AwakeBucket(i, mode);
+}
+
+void LoadedObjectAwakeQueue::AwakeBucketSortedByID(int bucket, int mode)
+{
+    std::sort(m_Buckets[bucket].begin(), m_Buckets[bucket].end(),
+              [](const Entry& a, const Entry& b) { return a.instanceID < b.instanceID; });
+    AwakeBucket(bucket, mode);
+}
+
+void LoadedObjectAwakeQueue::AwakeAllSortedByID(int mode)
+{
+    for (int i = 0; i < kBucketCount; ++i)
+        AwakeBucketSortedByID(i, mode);
+}
+
+void LoadedObjectAwakeQueue::ClearBucket(int bucket)
+{
+    Bucket released(m_Buckets[bucket].get_memory_label());
+    m_Buckets[bucket].swap(released);
+}
+
+void LoadedObjectAwakeQueue::ClearAll()
+{
+    for (int i = 0; i < kBucketCount; ++i)
+        ClearBucket(i);
+}
+
+void CallPostLoadAwake(Object& object, int mode)
+{
+    object.PostLoadAwake(mode);
+}

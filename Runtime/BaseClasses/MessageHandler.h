@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Runtime/BaseClasses/MessageIdentifiers.h"
+#include "Runtime/Utilities/DynamicBitset.h"
 
 class Object;
 
@@ -41,9 +42,9 @@ public:
 
     bool HasMessageCallback(int classID, int messageID) const
     {
-        size_t bit = static_cast<size_t>(classID) + static_cast<size_t>(messageID) * m_ClassCount;
         return classID >= 0 && messageID >= 0 && static_cast<size_t>(classID) < m_ClassCount
-            && static_cast<size_t>(messageID) < m_MessageCount && ((m_Matrix[bit >> 5] >> (bit & 31)) & 1) != 0;
+            && static_cast<size_t>(messageID) < m_MessageCount
+            && m_Matrix.Test(static_cast<size_t>(classID) + static_cast<size_t>(messageID) * m_ClassCount);
     }
     // Calls the class's handler for the message, or its fallback handler.
     void Dispatch(Object* receiver, int classID, int messageID, MessageData& data) const;
@@ -68,7 +69,7 @@ private:
         bool operator()(const char* a, const char* b) const;
     };
 
-    std::vector<uint32_t> m_Matrix;              // bit (class id + message id x class count)
+    DynamicBitset m_Matrix;                      // bit (class id + message id x class count)
     std::vector<ClassMessageHandlers> m_Classes; // by class id
     size_t m_ClassCount = 0;
     size_t m_MessageCount = 0;

@@ -1,0 +1,224 @@
+#include "Runtime/BaseClasses/InstanceIdMap.h"
+
+#include <new>
+
+#include "Runtime/Utilities/MemoryManager.h"
+
+namespace
+{
+size_t RoundUpToPowerOfTwo(size_t n)
+{
+    size_t size = 4;
+    while (size < n)
+        size <<= 1;
+    return size;
+}
+}
+
+uint32_t InstanceIdMap::Hash(int32_t instanceID)
+{
+    uint32_t a = static_cast<uint32_t>(instanceID);
+    a = (a + 0x7ed55d16) + (a << 12);
+    a = (a ^ 0xc761c23c) ^ (a >> 19);
+    a = (a + 0x165667b1) + (a << 5);
+    a = (a + 0xd3a2646c) ^ (a << 9);
+    a = (a + 0xfd7046c5) + (a << 3);
+    a = (a ^ 0xb55a4f09) ^ (a >> 16);
+    return a;
+}
+
+InstanceIdMap::InstanceIdMap(size_t minimumBuckets)
+    : m_Table(nullptr), m_Live(0), m_Deleted(0), m_MinimumBuckets(RoundUpToPowerOfTwo(minimumBuckets)),
+      m_ConsiderShrink(false), m_Retired(nullptr), m_ReaderThread(pthread_self())
+{
+    m_Table.store(CreateTable(m_MinimumBuckets), std::memory_order_release);
+}
+
+InstanceIdMap::~InstanceIdMap()
+{
+    FreeTable(m_Table.load(std::memory_order_relaxed));
+    while (m_Retired != nullptr)
+    {
+        Table* next = m_Retired->nextRetired;
+        FreeTable(m_Retired);
+        m_Retired = next;
+    }
+}
+
+InstanceIdMap::Table* InstanceIdMap::CreateTable(size_t bucketCount)
+{
+    void* header = LabeledAlloc(sizeof(Table), kMemSTL, false, __FILE__, __LINE__);
+    void* buckets = LabeledAllocAligned(bucketCount * sizeof(Bucket), 16, kMemSTL, 0, __FILE__, __LINE__);
+    if (header == nullptr || buckets == nullptr)
+    {
+        LabeledFree(header, kMemSTL);
+        LabeledFree(buckets, kMemSTL);
+        return nullptr;
+    }
+    Table* table = new (header) Table{ bucketCount, static_cast<Bucket*>(buckets), nullptr };
+    for (size_t i = 0; i < bucketCount; ++i)
+    {
+        new (&table->buckets[i].key) std::atomic<int32_t>(kEmptyKey);
+        new (&table->buckets[i].value) std::atomic<Object*>(nullptr);
+    }
+    return table;
+}
+
+void InstanceIdMap::FreeTable(Table* table)
+{
+    if (table == nullptr)
+        return;
+    LabeledFree(table->buckets, kMemSTL);
+    LabeledFree(table, kMemSTL);
+}
+
+bool InstanceIdMap::OnReaderThread() const
+{
+    return pthread_equal(pthread_self(), m_ReaderThread) != 0;
+}
+
+Object* InstanceIdMap::Find(int32_t instanceID) const
+{
+    const Table* table = m_Table.load(std::memory_order_acquire);
+    size_t mask = table->bucketCount - 1;
+    size_t index = Hash(instanceID) & mask;
+    for (size_t probes = 1; probes <= table->bucketCount; ++probes)
+    {
+        int32_t key = table->buckets[index].key.load(std::memory_order_acquire);
+        if (key == instanceID)
+            return table->buckets[index].value.load(std::memory_order_relaxed);
+        if (key == kEmptyKey)
+            return nullptr;
+        index = (index + probes) & mask;
+    }
+    return nullptr;
+}
+
+bool InstanceIdMap::Insert(int32_t instanceID, Object* object)
+{
+    if (instanceID == kEmptyKey || instanceID == kDeletedKey)
+        return false;
+    if (OnReaderThread())
+        ReclaimRetiredTablesOnReaderThread();
+
+    MaybeShrink();
+    Table* table = m_Table.load(std::memory_order_relaxed);
+    if ((m_Live + m_Deleted + 1) * 2 > table->bucketCount)
+    {
+        size_t wanted = table->bucketCount;
+        while ((m_Live + 1) * 2 > wanted)
+            wanted <<= 1;
+        Rehash(wanted);
+        table = m_Table.load(std::memory_order_relaxed);
+    }
+
+    size_t mask = table->bucketCount - 1;
+    size_t index = Hash(instanceID) & mask;
+    size_t firstDeleted = SIZE_MAX;
+    for (size_t probes = 1; probes <= table->bucketCount; ++probes)
+    {
+        int32_t key = table->buckets[index].key.load(std::memory_order_relaxed);
+        if (key == instanceID)
+        {
+            // Present with a null object: the entry stays as it is.
+            return false;
+        }
+        if (key == kDeletedKey && firstDeleted == SIZE_MAX)
+            firstDeleted = index;
+        if (key == kEmptyKey)
+            break;
+        index = (index + probes) & mask;
+    }
+    size_t slot = firstDeleted != SIZE_MAX ? firstDeleted : index;
+    Bucket& bucket = table->buckets[slot];
+    int32_t previous = bucket.key.load(std::memory_order_relaxed);
+    if (previous != kEmptyKey && previous != kDeletedKey)
+        return false; // no free slot: growth failed for lack of memory
+    bucket.value.store(object, std::memory_order_relaxed);
+    bucket.key.store(instanceID, std::memory_order_release);
+    if (previous == kDeletedKey)
+        --m_Deleted;
+    ++m_Live;
+    return true;
+}
+
+bool InstanceIdMap::Erase(int32_t instanceID)
+{
+    if (OnReaderThread())
+        ReclaimRetiredTablesOnReaderThread();
+    Table* table = m_Table.load(std::memory_order_relaxed);
+    size_t mask = table->bucketCount - 1;
+    size_t index = Hash(instanceID) & mask;
+    for (size_t probes = 1; probes <= table->bucketCount; ++probes)
+    {
+        int32_t key = table->buckets[index].key.load(std::memory_order_relaxed);
+        if (key == instanceID)
+        {
+            table->buckets[index].key.store(kDeletedKey, std::memory_order_release);
+            table->buckets[index].value.store(nullptr, std::memory_order_relaxed);
+            --m_Live;
+            ++m_Deleted;
+            m_ConsiderShrink = true;
+            return true;
+        }
+        if (key == kEmptyKey)
+            return false;
+        index = (index + probes) & mask;
+    }
+    return false;
+}
+
+void InstanceIdMap::MaybeShrink()
+{
+    if (!m_ConsiderShrink)
+        return;
+    m_ConsiderShrink = false;
+    Table* table = m_Table.load(std::memory_order_relaxed);
+    size_t wanted = table->bucketCount;
+    while (wanted > m_MinimumBuckets && m_Live * 5 < wanted)
+        wanted >>= 1;
+    if (wanted < m_MinimumBuckets)
+        wanted = m_MinimumBuckets;
+    if (wanted != table->bucketCount)
+        Rehash(wanted);
+}
+
+bool InstanceIdMap::Rehash(size_t bucketCount)
+{
+    Table* old = m_Table.load(std::memory_order_relaxed);
+    Table* fresh = CreateTable(bucketCount);
+    if (fresh == nullptr)
+        return false;
+    size_t mask = bucketCount - 1;
+    for (size_t i = 0; i < old->bucketCount; ++i)
+    {
+        int32_t key = old->buckets[i].key.load(std::memory_order_relaxed);
+        if (key == kEmptyKey || key == kDeletedKey)
+            continue;
+        size_t index = Hash(key) & mask;
+        for (size_t probes = 1; fresh->buckets[index].key.load(std::memory_order_relaxed) != kEmptyKey; ++probes)
+            index = (index + probes) & mask;
+        fresh->buckets[index].value.store(old->buckets[i].value.load(std::memory_order_relaxed), std::memory_order_relaxed);
+        fresh->buckets[index].key.store(key, std::memory_order_relaxed);
+    }
+    m_Table.store(fresh, std::memory_order_release);
+    m_Deleted = 0;
+    if (OnReaderThread())
+        FreeTable(old);
+    else
+    {
+        old->nextRetired = m_Retired;
+        m_Retired = old;
+    }
+    return true;
+}
+
+void InstanceIdMap::ReclaimRetiredTablesOnReaderThread()
+{
+    while (m_Retired != nullptr)
+    {
+        Table* next = m_Retired->nextRetired;
+        FreeTable(m_Retired);
+        m_Retired = next;
+    }
+}

@@ -1,0 +1,169 @@
+// The build's class list: every engine class with its class id, name, base and abstract flag.
+// Class ids and names are part of the data format; the derivation matrix, the message tables and
+// the awake buckets depend on the bases given here.
+//
+// A class whose code exists gives its object size, factory and class callbacks here. The classes
+// whose subsystems have not been built yet are registered with their real id, name and base only:
+// they have no factory (producing one yields null) and no callbacks, and gain both when their code
+// lands.
+
+#include <array>
+#include <cstddef>
+#include <utility>
+
+#include "Runtime/BaseClasses/BaseObject.h"
+#include "Runtime/BaseClasses/GameManager.h"
+#include "Runtime/BaseClasses/GameObject.h"
+#include "Runtime/BaseClasses/NamedObject.h"
+
+namespace
+{
+struct NativeClass
+{
+    int classID;
+    const char* name;
+    int baseClassID;         // -1 for Object
+    bool isAbstract;
+    bool registersCallbacks; // false: registered only as the base of another class
+    size_t objectSize;       // 0 while the class has no code
+    ObjectFactory factory;
+    ClassCallback initializeClass;
+    ClassCallback postInitializeClass;
+    ClassCallback cleanupClass;
+};
+
+// Abstract classes have a factory that produces nothing.
+Object* ProduceAbstractObject(MemoryLabel, ObjectCreationMode) { return nullptr; }
+
+#define CLASS_WITHOUT_CODE(id, name, base, abstract, registers) \
+    { id, name, base, abstract, registers, 0, abstract ? ProduceAbstractObject : nullptr, nullptr, nullptr, nullptr }
+
+using Tarnu::Component;
+using Tarnu::GameObject;
+
+const NativeClass kNativeClasses[] = {
+    { 0, "Object", -1, true, false, sizeof(Object), nullptr, nullptr, nullptr, nullptr },
+    { 1, "GameObject", 18, false, true, sizeof(GameObject), ProduceObjectHelper<GameObject>, GameObject::InitializeClass, nullptr, GameObject::CleanupClass },
+    { 2, "Component", 18, false, true, sizeof(Component), ProduceObjectHelper<Component>, nullptr, nullptr, nullptr },
+    { 3, "LevelGameManager", 9, true, true, sizeof(LevelGameManager), ProduceAbstractObject, nullptr, nullptr, nullptr },
+    CLASS_WITHOUT_CODE(4, "Transform", 2, false, true),
+    CLASS_WITHOUT_CODE(5, "TimeManager", 6, false, true),
+    { 6, "GlobalGameManager", 9, true, false, sizeof(GlobalGameManager), ProduceAbstractObject, nullptr, nullptr, nullptr },
+    CLASS_WITHOUT_CODE(8, "Behaviour", 2, true, true),
+    { 9, "GameManager", 0, true, true, sizeof(GameManager), ProduceAbstractObject, nullptr, nullptr, nullptr },
+    CLASS_WITHOUT_CODE(11, "AudioManager", 6, false, true),
+    CLASS_WITHOUT_CODE(12, "ParticleAnimator", 2, false, true),
+    CLASS_WITHOUT_CODE(13, "InputManager", 6, false, true),
+    CLASS_WITHOUT_CODE(15, "EllipsoidParticleEmitter", 88, false, true),
+    { 18, "EditorExtension", 0, false, true, sizeof(EditorExtension), ProduceObjectHelper<EditorExtension>, nullptr, nullptr, nullptr },
+    CLASS_WITHOUT_CODE(20, "Camera", 8, false, true),
+    CLASS_WITHOUT_CODE(21, "Material", 130, false, true),
+    CLASS_WITHOUT_CODE(23, "MeshRenderer", 25, false, true),
+    CLASS_WITHOUT_CODE(25, "Renderer", 2, true, true),
+    CLASS_WITHOUT_CODE(26, "ParticleRenderer", 25, false, true),
+    CLASS_WITHOUT_CODE(27, "Texture", 130, true, true),
+    CLASS_WITHOUT_CODE(28, "Texture2D", 27, false, true),
+    CLASS_WITHOUT_CODE(29, "SceneSettings", 3, false, true),
+    CLASS_WITHOUT_CODE(30, "RenderManager", 6, false, true),
+    CLASS_WITHOUT_CODE(33, "MeshFilter", 2, false, true),
+    CLASS_WITHOUT_CODE(43, "Mesh", 130, false, true),
+    CLASS_WITHOUT_CODE(47, "QualitySettings", 6, false, true),
+    CLASS_WITHOUT_CODE(48, "Shader", 49, false, true),
+    CLASS_WITHOUT_CODE(49, "TextAsset", 130, false, true),
+    CLASS_WITHOUT_CODE(54, "Rigidbody", 2, false, true),
+    CLASS_WITHOUT_CODE(55, "PhysicsManager", 6, false, true),
+    CLASS_WITHOUT_CODE(56, "Collider", 2, true, true),
+    CLASS_WITHOUT_CODE(65, "BoxCollider", 56, false, true),
+    CLASS_WITHOUT_CODE(71, "AnimationManager", 6, false, true),
+    CLASS_WITHOUT_CODE(74, "AnimationClip", 207, false, true),
+    CLASS_WITHOUT_CODE(78, "TagManager", 6, false, true),
+    CLASS_WITHOUT_CODE(81, "AudioListener", 180, false, true),
+    CLASS_WITHOUT_CODE(82, "AudioSource", 180, false, true),
+    CLASS_WITHOUT_CODE(83, "AudioClip", 130, false, true),
+    CLASS_WITHOUT_CODE(84, "RenderTexture", 27, false, true),
+    CLASS_WITHOUT_CODE(88, "ParticleEmitter", 2, true, true),
+    CLASS_WITHOUT_CODE(89, "Cubemap", 28, false, true),
+    CLASS_WITHOUT_CODE(92, "GUILayer", 8, false, true),
+    CLASS_WITHOUT_CODE(94, "ScriptMapper", 6, false, true),
+    CLASS_WITHOUT_CODE(95, "Animator", 8, false, true),
+    CLASS_WITHOUT_CODE(98, "DelayedCallManager", 6, false, true),
+    CLASS_WITHOUT_CODE(104, "RenderSettings", 3, false, true),
+    CLASS_WITHOUT_CODE(108, "Light", 8, false, true),
+    CLASS_WITHOUT_CODE(111, "Animation", 8, false, true),
+    CLASS_WITHOUT_CODE(114, "MonoBehaviour", 8, false, true),
+    CLASS_WITHOUT_CODE(115, "MonoScript", 49, false, true),
+    CLASS_WITHOUT_CODE(116, "MonoManager", 6, false, true),
+    CLASS_WITHOUT_CODE(126, "NavMeshLayers", 6, false, true),
+    CLASS_WITHOUT_CODE(127, "HaloManager", 3, false, true),
+    CLASS_WITHOUT_CODE(128, "Font", 130, false, true),
+    CLASS_WITHOUT_CODE(129, "PlayerSettings", 6, false, true),
+    { 130, "NamedObject", 18, true, true, sizeof(NamedObject), ProduceAbstractObject, nullptr, nullptr, nullptr },
+    CLASS_WITHOUT_CODE(131, "GUITexture", 133, false, true),
+    CLASS_WITHOUT_CODE(133, "GUIElement", 8, true, false),
+    CLASS_WITHOUT_CODE(137, "SkinnedMeshRenderer", 25, false, true),
+    CLASS_WITHOUT_CODE(141, "BuildSettings", 6, false, true),
+    CLASS_WITHOUT_CODE(142, "AssetBundle", 130, false, true),
+    CLASS_WITHOUT_CODE(147, "ResourceManager", 6, false, true),
+    CLASS_WITHOUT_CODE(150, "PreloadData", 130, false, true),
+    CLASS_WITHOUT_CODE(155, "MasterServerInterface", 6, false, true),
+    CLASS_WITHOUT_CODE(157, "LightmapSettings", 3, false, true),
+    CLASS_WITHOUT_CODE(180, "AudioBehaviour", 8, true, true),
+    CLASS_WITHOUT_CODE(196, "NavMeshSettings", 3, false, true),
+    CLASS_WITHOUT_CODE(198, "ParticleSystem", 2, false, true),
+    CLASS_WITHOUT_CODE(199, "ParticleSystemRenderer", 25, false, true),
+    CLASS_WITHOUT_CODE(205, "LODGroup", 2, false, true),
+    CLASS_WITHOUT_CODE(207, "Motion", 130, true, true),
+};
+#undef CLASS_WITHOUT_CODE
+
+constexpr size_t kNativeClassCount = sizeof(kNativeClasses) / sizeof(kNativeClasses[0]);
+static_assert(kNativeClassCount == 71, "the build registers 71 classes");
+
+const NativeClass* FindNativeClass(int classID)
+{
+    for (const NativeClass& entry : kNativeClasses)
+    {
+        if (entry.classID == classID)
+            return &entry;
+    }
+    return nullptr;
+}
+
+// Registers the class, first registering its base on demand (each class once).
+void RegisterNativeClass(const NativeClass& entry)
+{
+    if (ClassRegistry::Find(entry.classID) != nullptr)
+        return;
+    if (entry.baseClassID >= 0 && ClassRegistry::Find(entry.baseClassID) == nullptr)
+    {
+        if (const NativeClass* base = FindNativeClass(entry.baseClassID))
+            RegisterNativeClass(*base);
+    }
+    ClassRegistry::Add(entry.classID, entry.baseClassID, entry.name, entry.objectSize, entry.factory, entry.isAbstract);
+}
+
+template<size_t Index>
+void RegisterNativeClassAt()
+{
+    RegisterNativeClass(kNativeClasses[Index]);
+}
+
+template<size_t... Indices>
+constexpr std::array<ClassCallback, sizeof...(Indices)> MakeRegisterCallbacks(std::index_sequence<Indices...>)
+{
+    return { { &RegisterNativeClassAt<Indices>... } };
+}
+
+constexpr auto kRegisterCallbacks = MakeRegisterCallbacks(std::make_index_sequence<kNativeClassCount>());
+}
+
+void RegisterAllNativeClasses()
+{
+    SetMaximumClassID(kMaximumNativeClassID);
+    for (size_t i = 0; i < kNativeClassCount; ++i)
+    {
+        const NativeClass& entry = kNativeClasses[i];
+        if (entry.registersCallbacks)
+            RegisterClassCallbacks(entry.classID, kRegisterCallbacks[i], entry.initializeClass, entry.postInitializeClass, entry.cleanupClass);
+    }
+}

@@ -1,0 +1,269 @@
+#include <atomic>
+#include <cstring>
+#include <thread>
+
+#include "ObjectModelTestSupport.h"
+#include "Runtime/BaseClasses/InstanceIdMap.h"
+#include "Runtime/BaseClasses/NamedObject.h"
+#include "Runtime/BaseClasses/PPtrTransfer.h"
+#include "Runtime/Serialize/TransferUtility.h"
+
+using Tarnu::Component;
+using Tarnu::GameObject;
+
+namespace
+{
+class InstanceIDTest : public ObjectModelTest {};
+
+TEST_F(InstanceIDTest, RuntimeIdSequenceAndTheMoveAfterManagerLoading)
+{
+    EXPECT_EQ(std::make_pair(-12, -14), FirstRuntimeInstanceIDs());
+    std::vector<Object*> objects;
+    auto next = [&]() {
+        objects.push_back(ProduceObjectOfClass(ClassID_EditorExtension, 0, kMemBaseObject, CreationModeDefault));
+        return objects.back()->GetInstanceID();
+    };
+    int before = next();
+    ASSERT_GT(before, -10000);
+    EXPECT_EQ(before - 2, next());
+    AdvanceRuntimeInstanceIDCounter();
+    EXPECT_EQ(-10002, next());
+    for (int id = -10004; id >= -10010; id -= 2)
+        EXPECT_EQ(id, next());
+    AdvanceRuntimeInstanceIDCounter(); // already below -10000: stays
+    EXPECT_EQ(-10012, next());
+    for (Object* object : objects)
+        DeleteObject(object);
+}
+
+TEST_F(InstanceIDTest, CreationModesRegisterAsStated)
+{
+    Object* given = ProduceObjectOfClass(ClassID_GameObject, 4000, kMemBaseObject, CreationModeDefault);
+    EXPECT_EQ(given, FindObjectWithInstanceID(4000));
+    EXPECT_EQ(ClassID_GameObject, given->GetClassID());
+
+    // Only a given id in mode 1 leaves the object outside the map.
+    Object* loading = ProduceObjectOfClass(ClassID_GameObject, 4002, kMemBaseObject, CreationModeFromLoadingThread);
+    EXPECT_EQ(nullptr, FindObjectWithInstanceID(4002));
+    EXPECT_EQ(ClassID_GameObject, loading->GetClassID());
+    RegisterLoadedObject(loading);
+    EXPECT_EQ(loading, FindObjectWithInstanceID(4002));
+
+    Object* fresh = ProduceObjectOfClass(ClassID_GameObject, 0, kMemBaseObject, CreationModeFromLoadingThread);
+    EXPECT_LT(fresh->GetInstanceID(), 0);
+    EXPECT_EQ(fresh, FindObjectWithInstanceID(fresh->GetInstanceID()));
+
+    // An id already in the map keeps its entry.
+    EditorExtension* duplicate = static_cast<EditorExtension*>(ProduceObjectOfClass(ClassID_EditorExtension, 4000, kMemBaseObject, CreationModeUnlocked));
+    EXPECT_EQ(given, FindObjectWithInstanceID(4000));
+    DestroyUnregisteredObject(duplicate);
+
+    for (Object* object : { given, loading, fresh })
+        DeleteObject(object);
+}
+
+struct DestroyProbe
+{
+    std::vector<std::string> calls;
+};
+
+void ProbeFirst(void* user, Object* sender, int code)
+{
+    // Raised before anything else: the object is still registered under its id.
+    auto* probe = static_cast<DestroyProbe*>(user);
+    probe->calls.push_back("first:" + std::to_string(code) + ":" + std::to_string(FindObjectWithInstanceID(sender->GetInstanceID()) == sender));
+}
+
+void ProbeSecond(void* user, Object*, int code)
+{
+    static_cast<DestroyProbe*>(user)->calls.push_back("second:" + std::to_string(code));
+}
+
+TEST_F(InstanceIDTest, DeleteRaisesDestroyedNewestFirstBeforeUnregistering)
+{
+    GameObject* gameObject = NewGameObject("Doomed");
+    int id = gameObject->GetInstanceID();
+    DestroyProbe probe;
+    gameObject->AddEventCallback(ProbeFirst, &probe);
+    gameObject->AddEventCallback(ProbeSecond, &probe);
+    DeleteObject(gameObject);
+    EXPECT_EQ((std::vector<std::string>{ "second:2", "first:2:1" }), probe.calls);
+    EXPECT_EQ(nullptr, FindObjectWithInstanceID(id));
+}
+
+TEST_F(InstanceIDTest, PersistentObjectsAreDetachedFromTheirFile)
+{
+    Object* loaded = ProduceObjectOfClass(ClassID_GameObject, 600, kMemBaseObject, CreationModeDefault);
+    loaded->SetPersistentFlag(true);
+    DeleteObject(loaded);
+    Object* unloaded = ProduceObjectOfClass(ClassID_GameObject, 602, kMemBaseObject, CreationModeDefault);
+    UnloadObjectWithInstanceID(602);
+    EXPECT_EQ((std::vector<std::string>{ "600:destroyed", "602:kept" }), TestPersistentManager().detached);
+    EXPECT_EQ(nullptr, FindObjectWithInstanceID(602));
+    (void)unloaded;
+}
+
+TEST_F(InstanceIDTest, ResolvingReferences)
+{
+    FakePersistentManager& files = TestPersistentManager();
+    files.available.insert(800);
+
+    EXPECT_EQ(nullptr, PPtr<Object>(0).Resolve());
+    EXPECT_EQ(nullptr, PPtr<Object>(-123456).Resolve());
+    EXPECT_EQ(nullptr, PPtr<Object>(802).Resolve()); // not in any file
+
+    GameObject* loaded = PPtr<GameObject>(800).Resolve();
+    ASSERT_NE(nullptr, loaded);
+    EXPECT_EQ(800, loaded->GetInstanceID());
+    EXPECT_EQ(loaded, PPtr<GameObject>(800).Resolve()); // now in memory: loaded once
+    EXPECT_EQ(std::vector<int>{ 800 }, files.loaded);
+    EXPECT_EQ(loaded, ResolveInstanceIDFromAnyThread(800));
+
+    // A reference of the wrong class resolves to nothing.
+    EXPECT_EQ(nullptr, PPtr<Component>(800).Resolve());
+    EXPECT_EQ(nullptr, PPtr<NamedObject>(800).Resolve());
+
+    Object* fromThread = nullptr;
+    std::thread([&]() { fromThread = ResolveInstanceIDFromAnyThread(800); }).join();
+    EXPECT_EQ(loaded, fromThread);
+    DeleteObject(loaded);
+}
+
+TEST_F(InstanceIDTest, LazyObjectPtrTagRoundTrip)
+{
+    GameObject* target = NewGameObject("Target");
+    LazyObjectPtr<GameObject> pointer(target);
+    EXPECT_FALSE(pointer.IsUnresolved());
+    EXPECT_EQ(target->GetInstanceID(), pointer.GetInstanceID());
+
+    pointer.SetUnresolvedInstanceID(target->GetInstanceID());
+    EXPECT_TRUE(pointer.IsUnresolved());
+    EXPECT_EQ(uintptr_t(intptr_t(target->GetInstanceID() | 1)), pointer.GetRawWord());
+    EXPECT_EQ(target->GetInstanceID(), pointer.GetInstanceID());
+    EXPECT_EQ(target, pointer.Resolve());
+    EXPECT_FALSE(pointer.IsUnresolved());
+
+    pointer.SetUnresolvedInstanceID(-424242);
+    EXPECT_EQ(nullptr, pointer.Resolve());
+    EXPECT_EQ(0u, pointer.GetRawWord());
+    DeleteObject(target);
+}
+
+// A component whose only field is its game-object reference: the reference's stream form.
+TEST_F(InstanceIDTest, ReferencesInTheStream)
+{
+    FakePersistentManager& files = TestPersistentManager();
+    GameObject* owner = NewGameObject("Owner");
+    FakeRigidbody* body = AddComponent<FakeRigidbody>(*owner);
+
+    struct Case { TransferInstructionFlags options; int32_t words[2]; };
+    files.available.insert(owner->GetInstanceID());
+    for (const Case& c : { Case{ 0, { owner->GetInstanceID(), 0 } }, Case{ kReadWriteFromSerializedFile, { 1, owner->GetInstanceID() / 2 } } })
+    {
+        dynamic_array<uint8_t> data(kMemTempOverflow);
+        WriteObjectToMemory(*body, data, c.options);
+        ASSERT_EQ(8u, data.size());
+        int32_t words[2];
+        std::memcpy(words, data.data(), 8);
+        EXPECT_EQ(c.words[0], words[0]);
+        EXPECT_EQ(c.words[1], words[1]);
+
+        // Read back: the id, tagged until first use.
+        FakeRigidbody copy(kMemBaseObject, CreationModeDefault);
+        ReadObjectFromMemory(copy, data, c.options);
+        EXPECT_EQ(owner->GetInstanceID(), copy.GetGameObjectInstanceID());
+        EXPECT_EQ(nullptr, copy.GetGameObjectIfResolved());
+        EXPECT_EQ(owner, copy.GetGameObject());
+    }
+
+    // A reference to nothing, or to an object the file does not know, is (0, 0).
+    body->SetGameObject(nullptr);
+    dynamic_array<uint8_t> data(kMemTempOverflow);
+    WriteObjectToMemory(*body, data, kReadWriteFromSerializedFile);
+    EXPECT_EQ(0, std::memcmp(data.data(), "\0\0\0\0\0\0\0\0", 8));
+    // Without the file-id option the second word is read and dropped.
+    int32_t words[2] = { owner->GetInstanceID(), 77 };
+    std::memcpy(data.data(), words, 8);
+    ReadObjectFromMemory(*body, data, 0);
+    EXPECT_EQ(owner, body->GetGameObject());
+    DeleteObject(owner);
+    DeleteObject(body);
+}
+
+TEST_F(InstanceIDTest, FindAllDerivedObjects)
+{
+    GameObject* a = NewGameObject("A");
+    GameObject* b = NewGameObject("B");
+    FakeBoxCollider* collider = AddComponent<FakeBoxCollider>(*a);
+
+    EXPECT_EQ(2, Object::FindAllDerivedObjects(ClassID_GameObject, nullptr, 1));
+    dynamic_array<int> ids;
+    ids.push_back(999999); // outputs are appended to, then the whole array sorted
+    EXPECT_EQ(1, Object::FindAllDerivedObjects(ClassID_Collider, &ids, 1));
+    EXPECT_EQ((std::vector<int>{ collider->GetInstanceID(), 999999 }), std::vector<int>(ids.begin(), ids.end()));
+
+    dynamic_array<Object*> pointers;
+    EXPECT_EQ(3, Object::FindAllDerivedObjectPointers(ClassID_EditorExtension, &pointers, 1));
+    EXPECT_EQ(collider, pointers[0]); // ascending id: the newest run-time id is the smallest
+    EXPECT_EQ(a, pointers[2]);
+    EXPECT_EQ(3, Object::FindAllDerivedObjects(ClassID_Object, nullptr, 0));
+    for (Object* object : { static_cast<Object*>(collider), static_cast<Object*>(a), static_cast<Object*>(b) })
+        DeleteObject(object);
+}
+
+// Main-thread lookups take no lock while another thread inserts (and grows the table) under it.
+TEST_F(InstanceIDTest, LockFreeLookupsStaySoundWhileAnotherThreadInserts)
+{
+    InstanceIdMap map(64);
+    auto fakeObject = [](int32_t id) { return reinterpret_cast<Object*>(uintptr_t(uint32_t(id)) << 4); };
+    for (int32_t id = 2; id <= 200; id += 2)
+        map.Insert(id, fakeObject(id));
+
+    std::atomic<int32_t> published(0);
+    std::atomic<bool> done(false);
+    std::thread loader([&]() {
+        for (int32_t id = 1000; id < 1000 + 2 * 150000; id += 2)
+        {
+            LockObjectMap();
+            map.Insert(id, fakeObject(id));
+            UnlockObjectMap();
+            published.store(id, std::memory_order_release);
+        }
+        done.store(true);
+    });
+
+    size_t mismatches = 0, checks = 0;
+    while (!done.load())
+    {
+        for (int32_t id = 2; id <= 200; id += 2)
+            mismatches += map.Find(id) != fakeObject(id);
+        int32_t last = published.load(std::memory_order_acquire);
+        if (last != 0)
+            mismatches += map.Find(last) != fakeObject(last);
+        mismatches += map.Find(-1000) != nullptr;
+        ++checks;
+    }
+    loader.join();
+    EXPECT_EQ(0u, mismatches) << "over " << checks << " rounds";
+    EXPECT_EQ(100u + 150000u, map.size());
+    EXPECT_GE(map.bucket_count(), 2 * map.size());
+    for (int32_t id = 1000; id < 1000 + 2 * 150000; id += 2 * 997)
+        EXPECT_EQ(fakeObject(id), map.Find(id));
+}
+
+TEST_F(InstanceIDTest, MapErasesAndShrinksNoSmallerThanItsStart)
+{
+    InstanceIdMap map(64);
+    for (int32_t id = 2; id <= 2000; id += 2)
+        EXPECT_TRUE(map.Insert(id, reinterpret_cast<Object*>(uintptr_t(id) << 4)));
+    EXPECT_FALSE(map.Insert(2, nullptr));
+    for (int32_t id = 2; id <= 2000; id += 2)
+        EXPECT_TRUE(map.Erase(id));
+    EXPECT_FALSE(map.Erase(2));
+    map.Insert(4, reinterpret_cast<Object*>(uintptr_t(64)));
+    EXPECT_EQ(64u, map.bucket_count());
+    EXPECT_EQ(1u, map.size());
+    EXPECT_EQ(reinterpret_cast<Object*>(uintptr_t(64)), map.Find(4));
+    EXPECT_EQ(nullptr, map.Find(6));
+}
+}

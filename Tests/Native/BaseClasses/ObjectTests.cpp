@@ -1,0 +1,147 @@
+#include <cstring>
+
+#include "ObjectModelTestSupport.h"
+#include "Runtime/BaseClasses/InternedName.h"
+#include "Runtime/BaseClasses/NamedObject.h"
+#include "Runtime/Serialize/TransferUtility.h"
+
+namespace
+{
+class ObjectTest : public ObjectModelTest {};
+
+TEST_F(ObjectTest, FreshObjectHoldsOnlyItsLabel)
+{
+    // A label id above 16383 keeps only its low 14 bits.
+    for (int label : { int(kMemBaseObject), int(kMemString), 0x4000 | 35 })
+    {
+        EditorExtension object(static_cast<MemoryLabel>(label), CreationModeDefault);
+        EXPECT_EQ(0, object.GetInstanceID());
+        EXPECT_EQ(label & 0x3FFF, int(object.GetMemoryLabel()));
+        EXPECT_EQ(0u, object.GetRawFlags() & ~0x3FFFu);
+        EXPECT_FALSE(object.HasEventCallbacks());
+        EXPECT_EQ(nullptr, object.GetScriptingObject());
+        EXPECT_EQ(0u, object.GetScriptingGCHandle());
+        EXPECT_STREQ("", object.GetName());
+        EXPECT_EQ(18, object.QueryClassID());
+    }
+}
+
+TEST_F(ObjectTest, HideFlagsTouchOnlyTheirBits)
+{
+    EditorExtension object(kMemBaseObject, CreationModeDefault);
+    object.SetPersistentFlag(true);
+    uint32_t before = object.GetRawFlags();
+    object.SetHideFlags(13);
+    EXPECT_EQ(before | (1u << 15) | (1u << 17) | (1u << 18), object.GetRawFlags());
+    EXPECT_EQ(13, object.GetHideFlags());
+    object.SetHideFlags(0);
+    EXPECT_EQ(before, object.GetRawFlags());
+    EXPECT_TRUE(object.IsPersistent());
+}
+
+struct CallbackRecord
+{
+    std::vector<std::string> calls;
+};
+
+void RecordA(void* user, Object*, int code) { static_cast<CallbackRecord*>(user)->calls.push_back("A" + std::to_string(code)); }
+void RecordB(void* user, Object*, int code) { static_cast<CallbackRecord*>(user)->calls.push_back("B" + std::to_string(code)); }
+
+TEST_F(ObjectTest, EventCallbacksRunNewestFirstAndRemoveOneMatch)
+{
+    EditorExtension object(kMemBaseObject, CreationModeDefault);
+    CallbackRecord record, other;
+    object.FireEventCallbacks(kBecameVisible); // empty list: nothing
+    object.AddEventCallback(RecordA, &record);
+    object.AddEventCallback(RecordB, &record);
+    object.AddEventCallback(RecordA, &record);
+    object.RemoveEventCallback(RecordA, &other); // never added: no change
+    object.FireEventCallbacks(kBecameInvisible);
+    EXPECT_EQ((std::vector<std::string>{ "A1", "B1", "A1" }), record.calls);
+
+    record.calls.clear();
+    object.RemoveEventCallback(RecordA, &record);
+    object.FireEventCallbacks(kBecameVisible);
+    EXPECT_EQ((std::vector<std::string>{ "B0", "A0" }), record.calls);
+    object.ClearEventCallbacks();
+    EXPECT_FALSE(object.HasEventCallbacks());
+}
+
+TEST_F(ObjectTest, DestroyingUnbindsTheManagedCounterpart)
+{
+    FakeScriptingHost& host = TestScriptingHost();
+    MonoObject* managed = reinterpret_cast<MonoObject*>(uintptr_t(0x1000));
+    Tarnu::GameObject* gameObject = NewGameObject("Bound");
+    host.nativePointers[managed] = gameObject;
+    gameObject->SetScriptingObject(managed);
+    uint32_t handle = gameObject->GetScriptingGCHandle();
+    EXPECT_NE(0u, handle);
+    EXPECT_TRUE(host.liveHandles.count(handle));
+
+    DeleteObject(gameObject);
+    EXPECT_FALSE(host.liveHandles.count(handle));
+    EXPECT_EQ(nullptr, host.nativePointers[managed]);
+}
+
+// Names
+
+class TestAsset : public NamedObject
+{
+public:
+    static constexpr int kClassID = ClassID_Material;
+    TestAsset(MemoryLabel label, ObjectCreationMode mode) : NamedObject(label, mode) {}
+    int QueryClassID() const override { return kClassID; }
+};
+
+uint32_t BlockHeader(const InternedName& name)
+{
+    uint32_t header;
+    std::memcpy(&header, reinterpret_cast<const uint8_t*>(name.c_str()) - 4, 4);
+    return header;
+}
+
+TEST_F(ObjectTest, NamesShareCommonStringsAndOwnTheRest)
+{
+    TestAsset asset(kMemTexture, CreationModeDefault);
+    EXPECT_STREQ("", asset.GetName());
+    EXPECT_EQ(CommonStringTable::EmptyName(), asset.GetName());
+
+    asset.SetName("TextMesh");
+    EXPECT_EQ(CommonStringTable::Find("TextMesh"), asset.GetName());
+
+    asset.SetName("Cube");
+    const char* owned = asset.GetName();
+    EXPECT_STREQ("Cube", owned);
+    InternedName probe;
+    probe.Set("Cube", kMemTexture);
+    EXPECT_TRUE(probe.OwnsBlock());
+    EXPECT_EQ(1u | (uint32_t(kMemTexture) << 16), BlockHeader(probe));
+    probe.Release();
+    EXPECT_EQ(0u, probe.GetRawWord());
+
+    asset.SetName("Cube"); // equal text: nothing changes
+    EXPECT_EQ(owned, asset.GetName());
+    asset.SetName(asset.GetName()); // its own characters
+    EXPECT_STREQ("Cube", asset.GetName());
+    asset.SetName("");
+    EXPECT_EQ(CommonStringTable::EmptyName(), asset.GetName());
+}
+
+TEST_F(ObjectTest, ReadNameIsAFreshBlockPerObject)
+{
+    TestAsset source(kMemBaseObject, CreationModeDefault);
+    source.SetName("Rock");
+    dynamic_array<uint8_t> data(kMemTempOverflow);
+    WriteObjectToMemory(source, data, 0);
+    // "m_Name": SInt32 length, the characters, alignment.
+    ASSERT_EQ(8u, data.size());
+    EXPECT_EQ(0, std::memcmp(data.data(), "\x04\0\0\0Rock", 8));
+
+    TestAsset first(kMemBaseObject, CreationModeDefault), second(kMemBaseObject, CreationModeDefault);
+    ReadObjectFromMemory(first, data, 0);
+    ReadObjectFromMemory(second, data, 0);
+    EXPECT_STREQ("Rock", first.GetName());
+    EXPECT_STREQ("Rock", second.GetName());
+    EXPECT_NE(first.GetName(), second.GetName());
+}
+}

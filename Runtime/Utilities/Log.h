@@ -127,3 +127,5 @@ inline void LogString(const std::string& message, int line = __builtin_LINE(), i
 // The same with the source line given explicitly.
 #define ERROR_RETURN_IF_LINE(condition, message, value, line) \
     do { if (condition) { LogErrorString((message), (line)); return value; } } while (0)
+#define ERROR_RETURN_VOID_IF_LINE(condition, message, line) \
+    do { if (condition) { LogErrorString((message), (line)); return; } } while (0)

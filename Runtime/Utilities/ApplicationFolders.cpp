@@ -1,0 +1,93 @@
+#include "Runtime/Utilities/ApplicationFolders.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "Runtime/Utilities/CommandLine.h"
+#include "Runtime/Utilities/FileUtilities.h"
+#include "Runtime/Utilities/PathUtilities.h"
+
+namespace
+{
+std::string EnvironmentValue(const char* name)
+{
+    const char* value = getenv(name);
+    return value != nullptr ? std::string(value) : std::string();
+}
+
+std::string ExecutableFolder()
+{
+    char buffer[4096];
+    ssize_t length = readlink("/proc/self/exe", buffer, sizeof(buffer) - 1);
+    if (length <= 0)
+        return std::string();
+    return ParentPath(std::string(buffer, static_cast<size_t>(length)));
+}
+
+// An XDG base directory: the variable when it holds an absolute path, else home + fallback.
+std::string XdgFolder(const char* variable, const char* homeFallback)
+{
+    std::string value = EnvironmentValue(variable);
+    if (IsAbsolutePath(value))
+        return value;
+    std::string home = EnvironmentValue("HOME");
+    return home.empty() ? std::string() : JoinPath(home, homeFallback);
+}
+
+std::string CreatedOrEmpty(const std::string& folder)
+{
+    if (folder.empty() || !CreateDirectoryRecursive(folder))
+        return std::string();
+    return folder;
+}
+}
+
+const std::string& BundleFolderPath()
+{
+    static const std::string s_Folder = [] {
+        if (const char* option = GetCommandLineOption("bundlefolder"))
+            return std::string(option);
+        std::string fromEnvironment = EnvironmentValue("TARNU_BUNDLE_FOLDER");
+        return fromEnvironment.empty() ? ExecutableFolder() : fromEnvironment;
+    }();
+    return s_Folder;
+}
+
+const std::string& DocumentsFolderPath()
+{
+    static const std::string s_Folder = [] {
+        std::string data = XdgFolder("XDG_DATA_HOME", ".local/share");
+        return data.empty() ? data : JoinPath(data, "tarnu/Documents");
+    }();
+    return s_Folder;
+}
+
+const std::string& CachesFolderPath()
+{
+    static const std::string s_Folder = [] {
+        std::string cache = XdgFolder("XDG_CACHE_HOME", ".cache");
+        return cache.empty() ? cache : JoinPath(cache, "tarnu");
+    }();
+    return s_Folder;
+}
+
+std::string GetDataPath()
+{
+    return JoinPath(BundleFolderPath(), "Data");
+}
+
+std::string GetStreamingAssetsPath()
+{
+    return JoinPath(GetDataPath(), "Raw");
+}
+
+std::string GetPersistentDataPath()
+{
+    return CreatedOrEmpty(DocumentsFolderPath());
+}
+
+std::string GetTemporaryCachePath()
+{
+    return CreatedOrEmpty(CachesFolderPath());
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The application's well-known folders. The bundle folder (the one holding "Data") comes from the
+// command-line option "-bundlefolder <path>", else the environment variable TARNU_BUNDLE_FOLDER,
+// else the executable's folder. Documents and Caches follow the XDG base directories.
+
+#include <string>
+
+// Each is computed once and cached.
+const std::string& BundleFolderPath();
+// $XDG_DATA_HOME/tarnu/Documents (XDG_DATA_HOME defaults to ~/.local/share).
+const std::string& DocumentsFolderPath();
+// $XDG_CACHE_HOME/tarnu (XDG_CACHE_HOME defaults to ~/.cache).
+const std::string& CachesFolderPath();
+
+// JoinPath(bundle folder, "Data").
+std::string GetDataPath();
+// JoinPath(data path, "Raw").
+std::string GetStreamingAssetsPath();
+// The Documents folder, created with its parents when missing; empty when that fails.
+std::string GetPersistentDataPath();
+// The Caches folder, created with its parents when missing; empty when that fails.
+std::string GetTemporaryCachePath();

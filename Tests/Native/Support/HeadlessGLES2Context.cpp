@@ -32,7 +32,9 @@ HeadlessGLES2Context::~HeadlessGLES2Context()
         eglDestroySurface(m_Display, m_Surface);
     if (m_Context != EGL_NO_CONTEXT)
         eglDestroyContext(m_Display, m_Context);
-    eglTerminate(m_Display);
+    // The display is one per process and stays initialised: terminating it would end every other
+    // context on it, and Mesa leaves driver state behind when its driver is unloaded.
+    eglReleaseThread();
 }
 
 bool HeadlessGLES2Context::Create(int width, int height, std::string& error)

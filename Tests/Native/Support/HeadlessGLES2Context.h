@@ -1,7 +1,8 @@
 #pragma once
 // A headless OpenGL ES 2.0 context for tests: Mesa's surfaceless EGL platform, an explicit
 // RGBA 8-8-8-8 / depth 24 / stencil 8 config and a pbuffer surface of the requested size. GL entry
-// points are looked up with eglGetProcAddress, so nothing links libGLESv2 directly.
+// points are looked up with eglGetProcAddress, so nothing links libGLESv2 directly. Several
+// contexts may live in one process; they share the process's one surfaceless display.
 
 #include <EGL/egl.h>
 #include <GLES2/gl2.h>

@@ -202,9 +202,9 @@ BaseAllocator* MemorySystem::GetAllocatorForLabel(MemoryLabel label) const
     return a;
 }
 
-void MemorySystem::FlushDeferredFreesIfDue(const BaseAllocator* allocator, bool mainThread)
+void MemorySystem::FlushDeferredFreesIfDue(const BaseAllocator* allocator)
 {
-    if (allocator != m_ThreadTempAllocator && m_DeferredFreeQueue != nullptr && m_DeferredFreeQueue->IsPending() && mainThread)
+    if (allocator != m_ThreadTempAllocator && m_DeferredFreeQueue != nullptr && m_DeferredFreeQueue->IsPending() && IsMainThread())
         m_DeferredFreeQueue->Flush(*this);
 }
 
@@ -212,7 +212,7 @@ void* MemorySystem::Allocate(size_t size, size_t alignment, MemoryLabel label, i
 {
     BaseAllocator* a = GetAllocatorForLabel(label);
     if (a != nullptr)
-        FlushDeferredFreesIfDue(a, IsMainThread());
+        FlushDeferredFreesIfDue(a);
     alignment = RoundAlignment(alignment);
     void* ptr = a != nullptr ? a->Allocate(size, alignment) : nullptr;
     if (ptr == nullptr && !(options & kAllocateOptionReturnNullIfOutOfMemory))
@@ -224,10 +224,9 @@ void* MemorySystem::Reallocate(void* ptr, size_t size, size_t alignment, MemoryL
 {
     if (ptr == nullptr)
         return Allocate(size, alignment, label, options, file, line);
-    bool mainThread = IsMainThread();
     BaseAllocator* a = GetAllocatorForLabel(label);
     if (a != nullptr)
-        FlushDeferredFreesIfDue(a, mainThread);
+        FlushDeferredFreesIfDue(a);
     alignment = RoundAlignment(alignment);
     if (a != nullptr && a->Contains(ptr))
     {
@@ -250,7 +249,7 @@ void* MemorySystem::Reallocate(void* ptr, size_t size, size_t alignment, MemoryL
         return nullptr;
     if (size != 0)
         memcpy(moved, ptr, oldSize < size ? oldSize : size);
-    DeallocateForeign(ptr, label, mainThread);
+    DeallocateForeign(ptr, label);
     return moved;
 }
 
@@ -258,21 +257,20 @@ void MemorySystem::Deallocate(void* ptr, MemoryLabel label)
 {
     if (ptr == nullptr)
         return;
-    bool mainThread = IsMainThread();
     BaseAllocator* a = GetAllocatorForLabel(label);
     if (a != nullptr)
-        FlushDeferredFreesIfDue(a, mainThread);
+        FlushDeferredFreesIfDue(a);
     if (a != nullptr && a->Contains(ptr))
     {
         a->Deallocate(ptr);
         return;
     }
-    DeallocateForeign(ptr, label, mainThread);
+    DeallocateForeign(ptr, label);
 }
 
-void MemorySystem::DeallocateForeign(void* ptr, MemoryLabel label, bool mainThread)
+void MemorySystem::DeallocateForeign(void* ptr, MemoryLabel label)
 {
-    if (mainThread || m_DeferredFreeQueue == nullptr || m_Fallback->Contains(ptr))
+    if (m_DeferredFreeQueue == nullptr || IsMainThread() || m_Fallback->Contains(ptr))
         DeallocateAnywhere(ptr);
     else
         m_DeferredFreeQueue->Push(ptr, label);

@@ -72,9 +72,11 @@ public:
 
 private:
     void RegisterAllocator(BaseAllocator* allocator);
-    void FlushDeferredFreesIfDue(const BaseAllocator* allocator, bool mainThread);
-    // Frees a pointer that the label's allocator does not hold.
-    void DeallocateForeign(void* ptr, MemoryLabel label, bool mainThread);
+    // The main thread flushes the queue before using an allocator other than the thread-temp one.
+    void FlushDeferredFreesIfDue(const BaseAllocator* allocator);
+    // Frees a pointer that the label's allocator does not hold: at once on the main thread or when
+    // the fallback holds it, else through the queue.
+    void DeallocateForeign(void* ptr, MemoryLabel label);
     void RefuseUnownedPointer(const void* ptr) const;
 
     TLSAllocator* m_ThreadTempAllocator;

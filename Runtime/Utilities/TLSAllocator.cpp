@@ -7,7 +7,9 @@
 namespace
 {
 // Zero-initialised per thread; no constructor, so it is usable before any static initialiser.
-thread_local BaseAllocator** t_ThreadTable = nullptr;
+// Initial-exec: the engine is linked into executables, and this is read on every temporary
+// allocation.
+__attribute__((tls_model("initial-exec"))) thread_local BaseAllocator** t_ThreadTable = nullptr;
 std::atomic<int> s_NextSlotIndex{0};
 }
 

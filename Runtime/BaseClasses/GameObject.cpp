@@ -418,6 +418,8 @@ void GameObject::CheckConsistency()
         GameObject* owner = component->GetGameObject();
         if (owner == this)
         {
+            // Messages are dispatched by the entry's class id: it must be the component's own.
+            m_Components[i].classID = component->GetClassID();
             ++i;
             continue;
         }
@@ -447,7 +449,19 @@ void GameObject::CheckConsistency()
 }
 
 // Serialization.
+} // namespace Tarnu
 
+// A stream entry is at least its class id and the two reference words.
+template<>
+struct SerializeTraits<Tarnu::GameObject::ComponentPair> : SerializeTraitsBase<Tarnu::GameObject::ComponentPair>
+{
+    static constexpr size_t kMinimumByteSize = 12;
+    static const char* GetTypeString() { return "pair"; }
+    template<class TransferFunction> static void Transfer(Tarnu::GameObject::ComponentPair& data, TransferFunction& transfer) { data.Transfer(transfer); }
+};
+
+namespace Tarnu
+{
 template<class TransferFunction>
 void GameObject::ComponentPair::Transfer(TransferFunction& transfer)
 {

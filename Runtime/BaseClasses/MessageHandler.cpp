@@ -278,8 +278,10 @@ void GameObject::SendMessageToComponents(const MessageDescriptor& message, Messa
         int classID = m_Components[i].classID;
         if (!gMessageRegistry->HasMessageCallback(classID, message.messageID))
             continue;
+        // A handler may rely on the receiver's class: an entry whose stored class id is not the
+        // component's own (corrupt data) receives nothing.
         Component* component = m_Components[i].component.Resolve();
-        if (component != nullptr)
+        if (component != nullptr && component->GetClassID() == classID)
             gMessageRegistry->Dispatch(component, classID, message.messageID, data);
     }
 }
@@ -294,7 +296,7 @@ bool GameObject::HasMessageReceiver(const MessageDescriptor& message)
         if (!gMessageRegistry->HasMessageCallback(classID, message.messageID))
             continue;
         Component* component = m_Components[i].component.Resolve();
-        if (component == nullptr)
+        if (component == nullptr || component->GetClassID() != classID)
             continue;
         if (gMessageRegistry->HasOwnHandler(classID, message.messageID))
             return true;

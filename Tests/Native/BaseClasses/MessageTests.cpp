@@ -113,4 +113,26 @@ TEST_F(MessageTest, ScriptFallbackHonoursTheOptionBits)
     for (Object* object : std::vector<Object*>{ transform, script, gameObject })
         DeleteObject(object);
 }
+
+TEST_F(MessageTest, EntryClassIdMustMatchTheComponent)
+{
+    // Corrupt data lists a mesh renderer under the box collider's class id: the collider handler
+    // must not receive a mesh renderer. The repair after loading restores the real class id.
+    GameObject* gameObject = NewGameObject("Corrupt");
+    AddComponent<FakeTransform>(*gameObject);
+    FakeMeshRenderer* renderer = AddComponent<FakeMeshRenderer>(*gameObject);
+    gameObject->GetComponentContainer()[1].classID = ClassID_BoxCollider;
+    ClearEventLog();
+    MessageData none;
+    gameObject->SendMessageToComponents(kOnLayersChanged, none);
+    EXPECT_TRUE(EventLog().empty());
+
+    gameObject->CheckConsistency();
+    EXPECT_EQ(ClassID_MeshRenderer, gameObject->GetComponentClassIDAtIndex(1));
+    gameObject->SendMessageToComponents(kOnLayersChanged, none);
+    EXPECT_EQ(std::vector<std::string>{ Received(renderer, "OnLayersChanged", ClassID_Renderer) }, EventLog());
+    Object* transform = gameObject->GetComponentAtIndex(0);
+    for (Object* object : std::vector<Object*>{ transform, renderer, gameObject })
+        DeleteObject(object);
+}
 }

@@ -363,6 +363,9 @@ namespace ProtoWire.Meta
             return Type.GetType(name);
         }
 
+        /// <summary>A new model of its own, beside the default one.</summary>
+        public static RuntimeContractModel CreateRuntimeModel() { return new RuntimeContractModel(false); }
+
         // ---- errors ----
 
         public static void UnexpectedTypeError(Type type)

@@ -215,7 +215,7 @@ namespace ProtoWire.Meta
                 return Array.CreateInstance(type.GetElementType(), 0);
             if (type.IsAbstract || TypeInspection.GetConstructor(type, null, true) == null)
                 NoInstanceError(type);
-            return Activator.CreateInstance(type, true);
+            return TypeInspection.CreateInstance(type);
         }
 
         bool ReadPlainList(WireReader reader, MemberDataFormat format, int fieldNumber, Type listType, Type itemType,
@@ -250,7 +250,7 @@ namespace ProtoWire.Meta
                 else
                 {
                     argument[0] = next;
-                    add.Invoke(value, argument);
+                    TypeInspection.Invoke(add, value, argument);
                 }
                 next = null;
             }

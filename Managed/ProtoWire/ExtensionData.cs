@@ -123,5 +123,17 @@ namespace ProtoWire
                     extension.EndAppend(stream, commit);
             }
         }
+
+        public static void AppendExtensionValue<TValue>(IExtensibleMessage message, int fieldNumber, TValue value)
+        {
+            AppendExtensionValue<TValue>(null, message, fieldNumber, MemberDataFormat.Default, value);
+        }
+
+        /// <summary>The typed form: the default model when none is given.</summary>
+        public static void AppendExtensionValue<TValue>(ContractModel model, IExtensibleMessage message, int fieldNumber,
+            MemberDataFormat dataFormat, TValue value)
+        {
+            AppendExtensionValue(model ?? RuntimeContractModel.Default, message, fieldNumber, dataFormat, (object)value);
+        }
     }
 }

@@ -1,5 +1,6 @@
 using System;
 using System.Reflection;
+using System.Runtime.ExceptionServices;
 
 namespace ProtoWire
 {
@@ -127,6 +128,35 @@ namespace ProtoWire
         {
             BindingFlags flags = nonPublic ? AnyInstance : BindingFlags.Instance | BindingFlags.Public;
             return type.GetConstructors(flags);
+        }
+
+        /// <summary>Invokes a method of a script type; what the method throws propagates unchanged, not wrapped.</summary>
+        public static object Invoke(MethodBase method, object target, object[] arguments)
+        {
+            try
+            {
+                ConstructorInfo constructor = method as ConstructorInfo;
+                return constructor != null ? constructor.Invoke(arguments) : method.Invoke(target, arguments);
+            }
+            catch (TargetInvocationException e)
+            {
+                ExceptionDispatchInfo.Capture(e.InnerException).Throw();
+                throw;
+            }
+        }
+
+        /// <summary>A new instance through the parameterless constructor (non-public allowed); its errors propagate unchanged.</summary>
+        public static object CreateInstance(Type type)
+        {
+            try
+            {
+                return Activator.CreateInstance(type, true);
+            }
+            catch (TargetInvocationException e)
+            {
+                ExceptionDispatchInfo.Capture(e.InnerException).Throw();
+                throw;
+            }
         }
 
         public static void BlockCopy(byte[] from, int fromIndex, byte[] to, int toIndex, int count)

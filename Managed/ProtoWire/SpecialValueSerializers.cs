@@ -1,0 +1,183 @@
+using System;
+using System.Reflection;
+
+namespace ProtoWire
+{
+    /// <summary>An enumeration value and the number written for it.</summary>
+    public struct EnumWireMapping
+    {
+        public readonly object RawValue;
+        public readonly int WireValue;
+
+        public EnumWireMapping(int wireValue, object rawValue)
+        {
+            WireValue = wireValue;
+            RawValue = rawValue;
+        }
+    }
+
+    /// <summary>Enumeration values as 32-bit numbers: through a value map, or arithmetically without one.</summary>
+    public sealed class EnumValueSerializer : IValueSerializer
+    {
+        readonly Type enumType;
+        readonly EnumWireMapping[] map;
+
+        public EnumValueSerializer(Type enumType, EnumWireMapping[] map)
+        {
+            if (enumType == null)
+                throw new ArgumentNullException("enumType");
+            this.enumType = enumType;
+            this.map = map;
+            if (map == null)
+                return;
+            for (int i = 1; i < map.Length; i++)
+            {
+                for (int j = 0; j < i; j++)
+                {
+                    if (map[i].WireValue == map[j].WireValue && !Equals(map[i].RawValue, map[j].RawValue))
+                        throw new ContractException("Multiple enum values are mapped to the wire value " + map[i].WireValue);
+                    if (Equals(map[i].RawValue, map[j].RawValue) && map[i].WireValue != map[j].WireValue)
+                        throw new ContractException("An enum value is mapped to several wire values, including " + map[i].WireValue);
+                }
+            }
+        }
+
+        public Type HandledType { get { return enumType; } }
+        public bool NeedsExistingValue { get { return false; } }
+        public bool YieldsValue { get { return true; } }
+
+        public void Write(object value, WireWriter writer)
+        {
+            if (map == null)
+            {
+                WireWriter.EncodeInt32(WireValueOf(value), writer);
+                return;
+            }
+            foreach (EnumWireMapping entry in map)
+            {
+                if (Equals(entry.RawValue, value))
+                {
+                    WireWriter.EncodeInt32(entry.WireValue, writer);
+                    return;
+                }
+            }
+            WireWriter.UnmappedEnumValueError(writer, value);
+        }
+
+        public object Read(object value, WireReader reader)
+        {
+            int wire = reader.DecodeInt32();
+            if (map == null)
+                return Enum.ToObject(enumType, RawValueOf(wire));
+            foreach (EnumWireMapping entry in map)
+                if (entry.WireValue == wire)
+                    return entry.RawValue;
+            WireReader.UnmappedEnumValueError(reader, enumType, wire);
+            return null;
+        }
+
+        int WireValueOf(object value)
+        {
+            switch (TypeInspection.GetValueTypeCode(Enum.GetUnderlyingType(enumType)))
+            {
+                case ValueTypeCode.SByte: return (sbyte)value;
+                case ValueTypeCode.Byte: return (byte)value;
+                case ValueTypeCode.Int16: return (short)value;
+                case ValueTypeCode.UInt16: return (ushort)value;
+                case ValueTypeCode.Int32: return (int)value;
+                case ValueTypeCode.UInt32: return checked((int)(uint)value);
+                case ValueTypeCode.Int64: return checked((int)(long)value);
+                case ValueTypeCode.UInt64: return checked((int)(ulong)value);
+                default: throw new InvalidOperationException("Unsupported enumeration type " + enumType.FullName);
+            }
+        }
+
+        object RawValueOf(int wire)
+        {
+            switch (TypeInspection.GetValueTypeCode(Enum.GetUnderlyingType(enumType)))
+            {
+                case ValueTypeCode.Byte: return checked((byte)wire);
+                case ValueTypeCode.SByte: return checked((sbyte)wire);
+                case ValueTypeCode.Int16: return checked((short)wire);
+                case ValueTypeCode.UInt16: return checked((ushort)wire);
+                case ValueTypeCode.UInt32: return checked((uint)wire);
+                case ValueTypeCode.UInt64: return (ulong)checked((uint)wire);
+                case ValueTypeCode.Int32: return wire;
+                case ValueTypeCode.Int64: return (long)wire;
+                default: throw new InvalidOperationException("Unsupported enumeration type " + enumType.FullName);
+            }
+        }
+    }
+
+    /// <summary>A member written as a shared object reference (and with its run-time type when dynamic).</summary>
+    public sealed class ObjectRefSerializer : IValueSerializer
+    {
+        readonly Type handledType;
+        readonly int key;
+        readonly ObjectRefOptions options;
+
+        public ObjectRefSerializer(Type type, int key, ObjectRefOptions options)
+        {
+            if ((options & ObjectRefOptions.DynamicType) != 0)
+            {
+                key = -1;
+                type = typeof(object);
+            }
+            handledType = type;
+            this.key = key;
+            this.options = options;
+        }
+
+        public Type HandledType { get { return handledType; } }
+        public int Key { get { return key; } }
+        public bool NeedsExistingValue { get { return true; } }
+        public bool YieldsValue { get { return true; } }
+
+        public void Write(object value, WireWriter writer)
+        {
+            StandardValueCodec.WriteObjectReference(value, writer, key, options);
+        }
+
+        public object Read(object value, WireReader reader)
+        {
+            return StandardValueCodec.ReadObjectReference(value, reader, key,
+                handledType == typeof(object) ? null : handledType, options);
+        }
+    }
+
+    /// <summary>A type that travels as text: its static Parse (text) and a static text-form method of its own.</summary>
+    public sealed class TextParseSerializer : IValueSerializer
+    {
+        const string ParseMethodName = "Parse";
+        const string TextFormMethodName = "ToString";
+        const BindingFlags DeclaredStatic = BindingFlags.Public | BindingFlags.Static | BindingFlags.DeclaredOnly;
+
+        readonly MethodInfo parse;
+
+        TextParseSerializer(MethodInfo parse) { this.parse = parse; }
+
+        public static TextParseSerializer TryCreate(Type type)
+        {
+            if (type == null)
+                throw new ArgumentNullException("type");
+            MethodInfo parse = type.GetMethod(ParseMethodName, DeclaredStatic, null, new[] { typeof(string) }, null);
+            if (parse == null || parse.ReturnType != type)
+                return null;
+            if (type.IsValueType)
+                return new TextParseSerializer(parse);
+            MethodInfo textForm = type.GetMethod(TextFormMethodName, DeclaredStatic, null, Type.EmptyTypes, null);
+            return textForm != null && textForm.ReturnType == typeof(string) ? new TextParseSerializer(parse) : null;
+        }
+
+        public Type HandledType { get { return parse.DeclaringType; } }
+        public bool NeedsExistingValue { get { return false; } }
+        public bool YieldsValue { get { return true; } }
+
+        public void Write(object value, WireWriter writer) { WireWriter.EncodeString(value.ToString(), writer); }
+
+        public object Read(object value, WireReader reader)
+        {
+            return TypeInspection.Invoke(parse, null, new object[] { reader.DecodeString() });
+        }
+    }
+}

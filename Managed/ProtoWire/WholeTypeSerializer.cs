@@ -1,0 +1,221 @@
+using System;
+using System.Reflection;
+using ProtoWire.Meta;
+
+namespace ProtoWire
+{
+    /// <summary>
+    /// The serializer of one contract type: fields in ascending number order with the derived part
+    /// first, unknown fields skipped or kept for extensible messages, instances created on the first
+    /// field that needs one, callbacks around the whole message of a root type.
+    /// </summary>
+    public sealed class WholeTypeSerializer : IValueSerializer, ICallbackSerializer
+    {
+        static readonly Type extensibleInterface = typeof(IExtensibleMessage);
+
+        readonly Type forType;
+        readonly Type constructType;
+        readonly IValueSerializer[] serializers;
+        readonly int[] fieldNumbers;
+        readonly ContractCallbacks callbacks;
+        readonly MethodInfo[] baseConstructorCallbacks;
+        readonly MethodInfo factory;
+        readonly bool isRoot;
+        readonly bool useConstructor;
+        readonly bool isExtensible;
+        readonly bool hasConstructor;
+
+        public WholeTypeSerializer(Type forType, int[] fieldNumbers, IValueSerializer[] serializers,
+            MethodInfo[] baseConstructorCallbacks, bool isRoot, bool useConstructor, ContractCallbacks callbacks,
+            Type constructType, MethodInfo factory)
+        {
+            TypeInspection.Sort(fieldNumbers, serializers);
+            bool hasSubtypes = false;
+            for (int i = 1; i < fieldNumbers.Length; i++)
+            {
+                if (fieldNumbers[i] == fieldNumbers[i - 1])
+                    throw new InvalidOperationException("Duplicate field-number detected; " + fieldNumbers[i] + " on: "
+                        + forType.FullName);
+                if (serializers[i].HandledType != forType)
+                    hasSubtypes = true;
+            }
+            if (constructType == null)
+                constructType = forType;
+            else if (!forType.IsAssignableFrom(constructType))
+                throw new InvalidOperationException(forType.FullName + " cannot be assigned from " + constructType.FullName);
+            this.forType = forType;
+            this.fieldNumbers = fieldNumbers;
+            this.serializers = serializers;
+            this.callbacks = callbacks;
+            this.isRoot = isRoot;
+            this.useConstructor = useConstructor;
+            this.baseConstructorCallbacks = baseConstructorCallbacks != null && baseConstructorCallbacks.Length == 0
+                ? null : baseConstructorCallbacks;
+            this.constructType = constructType;
+            this.factory = factory;
+            if (Nullable.GetUnderlyingType(forType) != null)
+                throw new ArgumentException("Cannot create a serializer for nullable types", "forType");
+            if (extensibleInterface.IsAssignableFrom(forType))
+            {
+                if (forType.IsValueType || !isRoot || hasSubtypes)
+                    throw new NotSupportedException("Unknown fields are only kept for root classes without derived types");
+                isExtensible = true;
+            }
+            hasConstructor = !constructType.IsAbstract && TypeInspection.GetConstructor(constructType, null, true) != null;
+            if (constructType != forType && useConstructor && !hasConstructor)
+                throw new ArgumentException("The supplied default implementation cannot be created: " + constructType.FullName,
+                    "constructType");
+        }
+
+        public Type HandledType { get { return forType; } }
+        public bool NeedsExistingValue { get { return true; } }
+        public bool YieldsValue { get { return false; } }
+
+        bool CanHaveSubtypes { get { return (forType.IsClass || forType.IsInterface) && !forType.IsSealed; } }
+
+        IValueSerializer MoreSpecificSerializer(object value)
+        {
+            if (!CanHaveSubtypes)
+                return null;
+            Type actual = value.GetType();
+            if (actual == forType)
+                return null;
+            for (int i = 0; i < serializers.Length; i++)
+            {
+                Type handled = serializers[i].HandledType;
+                if (handled != forType && handled.IsAssignableFrom(actual))
+                    return serializers[i];
+            }
+            if (actual == constructType)
+                return null;
+            ContractModel.RequireExactSubtype(forType, actual);
+            return null;
+        }
+
+        public void Write(object value, WireWriter writer)
+        {
+            if (isRoot)
+                RunCallback(value, CallbackKind.BeforeSerialize, writer.Context);
+            IValueSerializer derived = MoreSpecificSerializer(value);
+            if (derived != null)
+                derived.Write(value, writer);
+            for (int i = 0; i < serializers.Length; i++)
+            {
+                if (serializers[i].HandledType == forType)
+                    serializers[i].Write(value, writer);
+            }
+            if (isExtensible)
+                WireWriter.CopyExtensionData((IExtensibleMessage)value, writer);
+            if (isRoot)
+                RunCallback(value, CallbackKind.AfterSerialize, writer.Context);
+        }
+
+        public object Read(object value, WireReader reader)
+        {
+            if (isRoot && value != null)
+                RunCallback(value, CallbackKind.BeforeDeserialize, reader.Context);
+            int lastField = 0, lastIndex = 0;
+            int field;
+            while ((field = reader.NextField()) > 0)
+            {
+                if (field < lastField)
+                {
+                    lastField = 0;
+                    lastIndex = 0;
+                }
+                int found = -1;
+                for (int i = lastIndex; i < fieldNumbers.Length; i++)
+                {
+                    if (fieldNumbers[i] == field)
+                    {
+                        found = i;
+                        break;
+                    }
+                }
+                if (found >= 0)
+                {
+                    IValueSerializer serializer = serializers[found];
+                    if (value == null && serializer.HandledType == forType)
+                        value = CreateInstance(reader);
+                    object read = serializer.Read(value, reader);
+                    // A collection filled in place answers none: the instance stays.
+                    if (serializer.YieldsValue && read != null)
+                        value = read;
+                    lastIndex = found;
+                    lastField = field;
+                }
+                else
+                {
+                    if (value == null)
+                        value = CreateInstance(reader);
+                    if (isExtensible)
+                        reader.CopyFieldToExtension((IExtensibleMessage)value);
+                    else
+                        reader.SkipFieldValue();
+                }
+            }
+            if (value == null)
+                value = CreateInstance(reader);
+            if (isRoot)
+                RunCallback(value, CallbackKind.AfterDeserialize, reader.Context);
+            return value;
+        }
+
+        public bool HandlesCallback(CallbackKind kind)
+        {
+            if (callbacks != null && callbacks[kind] != null)
+                return true;
+            for (int i = 0; i < serializers.Length; i++)
+            {
+                if (serializers[i].HandledType != forType && ((ICallbackSerializer)serializers[i]).HandlesCallback(kind))
+                    return true;
+            }
+            return false;
+        }
+
+        public void RunCallback(object value, CallbackKind kind, CallerContext context)
+        {
+            if (callbacks != null)
+                InvokeCallback(callbacks[kind], value, context);
+            IValueSerializer derived = MoreSpecificSerializer(value);
+            if (derived != null)
+                ((ICallbackSerializer)derived).RunCallback(value, kind, context);
+        }
+
+        static object InvokeCallback(MethodInfo method, object obj, CallerContext context)
+        {
+            if (method == null)
+                return null;
+            ParameterInfo[] parameters = method.GetParameters();
+            if (parameters.Length == 0)
+                return TypeInspection.Invoke(method, obj, null);
+            if (parameters.Length == 1 && parameters[0].ParameterType == typeof(CallerContext))
+                return TypeInspection.Invoke(method, obj, new object[] { context });
+            throw ContractCallbacks.InvalidSignatureError(method);
+        }
+
+        object CreateInstance(WireReader reader)
+        {
+            object obj;
+            if (factory != null)
+                obj = InvokeCallback(factory, null, reader.Context);
+            else if (useConstructor)
+            {
+                if (!hasConstructor)
+                    ContractModel.NoInstanceError(constructType);
+                obj = TypeInspection.CreateInstance(constructType);
+            }
+            else
+                obj = StandardValueCodec.CreateWithoutConstructor(constructType);
+            WireReader.NoteNewObject(obj, reader);
+            if (baseConstructorCallbacks != null)
+            {
+                foreach (MethodInfo callback in baseConstructorCallbacks)
+                    InvokeCallback(callback, obj, reader.Context);
+            }
+            if (callbacks != null)
+                InvokeCallback(callbacks.BeforeDeserialize, obj, reader.Context);
+            return obj;
+        }
+    }
+}

@@ -41,15 +41,26 @@ std::string CreatedOrEmpty(const std::string& folder)
         return std::string();
     return folder;
 }
+
+// The data folder given by the command line or the environment; empty when none is.
+const std::string& ConfiguredDataFolder()
+{
+    static const std::string s_Folder = [] {
+        const char* option = GetCommandLineOption("data");
+        std::string folder = option != nullptr ? std::string(option) : EnvironmentValue("TARNU_DATA_FOLDER");
+        while (folder.size() > 1 && folder.back() == '/')
+            folder.pop_back();
+        return folder;
+    }();
+    return s_Folder;
+}
 }
 
 const std::string& BundleFolderPath()
 {
     static const std::string s_Folder = [] {
-        if (const char* option = GetCommandLineOption("bundlefolder"))
-            return std::string(option);
-        std::string fromEnvironment = EnvironmentValue("TARNU_BUNDLE_FOLDER");
-        return fromEnvironment.empty() ? ExecutableFolder() : fromEnvironment;
+        const std::string& data = ConfiguredDataFolder();
+        return data.empty() ? ExecutableFolder() : ParentPath(data);
     }();
     return s_Folder;
 }
@@ -74,7 +85,8 @@ const std::string& CachesFolderPath()
 
 std::string GetDataPath()
 {
-    return JoinPath(BundleFolderPath(), "Data");
+    const std::string& data = ConfiguredDataFolder();
+    return data.empty() ? JoinPath(BundleFolderPath(), "Data") : data;
 }
 
 std::string GetStreamingAssetsPath()

@@ -1,7 +1,8 @@
 #pragma once
-// The application's well-known folders. The bundle folder (the one holding "Data") comes from the
-// command-line option "-bundlefolder <path>", else the environment variable TARNU_BUNDLE_FOLDER,
-// else the executable's folder. Documents and Caches follow the XDG base directories.
+// The application's well-known folders. The data folder comes from the command-line option
+// "-data <folder>", else the environment variable TARNU_DATA_FOLDER, else "Data" in the bundle
+// folder; the bundle folder is the data folder's parent, by default the executable's folder.
+// Documents and Caches follow the XDG base directories.
 
 #include <string>
 
@@ -12,7 +13,7 @@ const std::string& DocumentsFolderPath();
 // $XDG_CACHE_HOME/tarnu (XDG_CACHE_HOME defaults to ~/.cache).
 const std::string& CachesFolderPath();
 
-// JoinPath(bundle folder, "Data").
+// The configured data folder, else JoinPath(bundle folder, "Data").
 std::string GetDataPath();
 // JoinPath(data path, "Raw").
 std::string GetStreamingAssetsPath();

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "Runtime/Utilities/ApplicationFolders.h"
+#include "Runtime/Utilities/CommandLine.h"
 #include "Runtime/Utilities/File.h"
 #include "Runtime/Utilities/FileUtilities.h"
 #include "Runtime/Utilities/PathUtilities.h"
@@ -175,9 +176,14 @@ TEST_F(FileTest, ApplicationFoldersFollowTheEnvironment)
 {
     setenv("XDG_DATA_HOME", Path("xdgdata").c_str(), 1);
     setenv("XDG_CACHE_HOME", Path("xdgcache").c_str(), 1);
-    setenv("TARNU_BUNDLE_FOLDER", Path("bundle").c_str(), 1);
-    EXPECT_EQ(Path("bundle/Data"), GetDataPath());
+    const std::string data = Path("bundle/Data");
+    const char* argv[] = {"tarnu", "-Data", data.c_str()};
+    StoreCommandLine(3, argv);
+    setenv("TARNU_DATA_FOLDER", "/ignored/when/the/option/is/given", 1);
+    EXPECT_EQ(data, GetDataPath());
+    EXPECT_EQ(Path("bundle"), BundleFolderPath());
     EXPECT_EQ(Path("bundle/Data/Raw"), GetStreamingAssetsPath());
+    StoreCommandLine(0, nullptr);
     EXPECT_EQ(Path("xdgdata/tarnu/Documents"), GetPersistentDataPath());
     EXPECT_TRUE(IsDirectory(Path("xdgdata/tarnu/Documents")));
     EXPECT_EQ(Path("xdgcache/tarnu"), GetTemporaryCachePath());

@@ -71,10 +71,10 @@ TEST(PathUtilitiesTest, RelativePathsResolveAgainstTheWorkingFolder)
 
 TEST(CommandLineTest, FlagsMatchIgnoringCase)
 {
-    const char* interactive[] = {"tarnu", "batchmode", "-bundlefolder", "/opt/game"};
+    const char* interactive[] = {"tarnu", "batchmode", "-data", "/opt/game/Data"};
     StoreCommandLine(4, interactive);
     EXPECT_TRUE(IsInteractiveRun());
-    EXPECT_STREQ("/opt/game", GetCommandLineOption("BundleFolder"));
+    EXPECT_STREQ("/opt/game/Data", GetCommandLineOption("DATA"));
     EXPECT_EQ(nullptr, GetCommandLineOption("missing"));
 
     const char* batch[] = {"tarnu", "-BatchMode"};

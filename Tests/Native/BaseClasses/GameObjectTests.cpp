@@ -58,6 +58,33 @@ TEST_F(GameObjectTest, ActivationQueuesChildrenFirstAndAwakesEachOnceAtTheEnd)
         DeleteObject(object);
 }
 
+TEST_F(GameObjectTest, SetActiveRecursivelyAndReevaluationAfterReparenting)
+{
+    GameObject* root = NewGameObject("Root", false);
+    GameObject* child = NewGameObject("Child", false);
+    GameObject* grandChild = NewGameObject("GrandChild", false);
+    TestHierarchy().SetParent(*child, *root);
+    TestHierarchy().SetParent(*grandChild, *child);
+    FakeTransform* leaf = AddComponent<FakeTransform>(*grandChild);
+    ClearEventLog();
+
+    root->SetActiveRecursively(true);
+    EXPECT_TRUE(child->IsSelfActive());
+    EXPECT_TRUE(grandChild->IsActiveInHierarchy());
+    EXPECT_EQ(std::vector<std::string>{ Awake(leaf) }, EventLog());
+
+    // Moved under an inactive parent, then re-evaluated as the transform does after reparenting.
+    GameObject* inactive = NewGameObject("Inactive", false);
+    TestHierarchy().Clear();
+    TestHierarchy().SetParent(*grandChild, *inactive);
+    ClearEventLog();
+    grandChild->ReevaluateActivation();
+    EXPECT_FALSE(grandChild->IsActiveInHierarchy());
+    EXPECT_EQ(std::vector<std::string>{ "deactivate:" + std::to_string(leaf->GetInstanceID()) }, EventLog());
+    for (Object* object : std::vector<Object*>{ leaf, grandChild, child, root, inactive })
+        DeleteObject(object);
+}
+
 TEST_F(GameObjectTest, ReentrantActivationIsRefused)
 {
     static GameObject* sTarget;

@@ -3,10 +3,11 @@ using System.Collections.Generic;
 using System.Diagnostics;
 using System.IO;
 using ProtoWire;
+using ProtoWire.Meta;
 
 namespace ProtoWire.Benchmarks
 {
-    sealed class RecordMessage
+    public sealed class RecordMessage
     {
         public int Id;
         public string Name;
@@ -16,7 +17,7 @@ namespace ProtoWire.Benchmarks
     }
 
     /// <summary>bench.proto's Batch, written and read field by field through the wire writer and reader.</summary>
-    sealed class BatchMessage
+    public sealed class BatchMessage
     {
         public int Sequence;
         public string Title;
@@ -133,6 +134,37 @@ namespace ProtoWire.Benchmarks
         }
     }
 
+    /// <summary>The same message declared as contracts, written and read through ProtoApi as the game does.</summary>
+    [ContractDeclaration]
+    public class RecordContract
+    {
+        [MemberDeclaration(1)] public int Id;
+        [MemberDeclaration(2)] public string Name;
+        [MemberDeclaration(3)] public long Score;
+        [MemberDeclaration(4)] public double Ratio;
+        [MemberDeclaration(5, Packed = true)] public List<int> Values = new List<int>();
+    }
+
+    [ContractDeclaration]
+    public class BatchContract
+    {
+        [MemberDeclaration(1)] public int Sequence;
+        [MemberDeclaration(2)] public string Title;
+        [MemberDeclaration(3)] public List<RecordContract> Records = new List<RecordContract>();
+        [MemberDeclaration(4)] public RecordContract Leader;
+        [MemberDeclaration(5)] public List<string> Tags = new List<string>();
+
+        public static BatchContract From(BatchMessage message)
+        {
+            var batch = new BatchContract { Sequence = message.Sequence, Title = message.Title };
+            foreach (var r in message.Records)
+                batch.Records.Add(new RecordContract { Id = r.Id, Name = r.Name, Score = r.Score, Ratio = r.Ratio, Values = r.Values });
+            batch.Leader = batch.Records[0];
+            batch.Tags.AddRange(message.Tags);
+            return batch;
+        }
+    }
+
     /// <summary>Messages per second for encode and decode of the batch; compare with ProtocEncodeBenchmark.</summary>
     static class Program
     {
@@ -187,6 +219,30 @@ namespace ProtoWire.Benchmarks
                 input.Position = 0;
                 using (var reader = new WireReader(input, null, null))
                     BatchMessage.Read(reader);
+            });
+
+            var contract = BatchContract.From(batch);
+            var contractStream = new MemoryStream();
+            ProtoApi.Write(contractStream, contract);
+            byte[] contractWire = contractStream.ToArray();
+            var decoded = ProtoApi.Read<BatchContract>(new MemoryStream(contractWire));
+            if (decoded.Records.Count != 20 || decoded.Leader.Id != 1 || decoded.Records[19].Values[9] != 333 || decoded.Tags[4] != "tag-4")
+            {
+                Console.Error.WriteLine("decoded contract batch differs from the encoded one");
+                return 1;
+            }
+            // Zero values are not written by contracts (implicit zero defaults), so the message is a little shorter.
+            Console.WriteLine("ProtoWire contracts through ProtoApi, {0} bytes per message", contractWire.Length);
+            input = new MemoryStream(contractWire, false);
+            Measure("encode", () =>
+            {
+                contractStream.SetLength(0);
+                ProtoApi.Write(contractStream, contract);
+            });
+            Measure("decode", () =>
+            {
+                input.Position = 0;
+                ProtoApi.Read<BatchContract>(input);
             });
             return 0;
         }

@@ -143,12 +143,18 @@ namespace ProtoWire.Meta
 
         // ---- discovery ----
 
-        internal void DiscoverMembers()
+        /// <summary>Registers the described type's base first when it is a contract, so that a base has the lower key.</summary>
+        internal void RegisterBaseContract()
         {
             Type baseType = type.BaseType;
             if (baseType != null && baseType != typeof(object) && model.FindWithoutAdding(baseType) == null
                 && ClassifyContract(baseType) != ContractFamily.None)
                 model.FindOrRegister(baseType, true, false, false);
+        }
+
+        internal void DiscoverMembers()
+        {
+            RegisterBaseContract();
 
             object[] typeDeclarations = DeclarationsOf(type, true);
             ContractFamily family = ClassifyContract(type, typeDeclarations);

@@ -225,6 +225,7 @@ namespace ProtoWire.Meta
                 }
                 ContractType created = Create(type);
                 created.Pending = true;
+                created.RegisterBaseContract();
                 key = contractTypes.IndexOf(new ContractTypeMatcher(type));
                 if (key >= 0)
                 {

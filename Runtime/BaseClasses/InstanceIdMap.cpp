@@ -80,6 +80,8 @@ bool InstanceIdMap::OnReaderThread() const
 Object* InstanceIdMap::Find(int32_t instanceID) const
 {
     const Table* table = m_Table.load(std::memory_order_acquire);
+    if (table == nullptr)
+        return nullptr;
     size_t mask = table->bucketCount - 1;
     size_t index = Hash(instanceID) & mask;
     for (size_t probes = 1; probes <= table->bucketCount; ++probes)
@@ -103,6 +105,8 @@ bool InstanceIdMap::Insert(int32_t instanceID, Object* object)
 
     MaybeShrink();
     Table* table = m_Table.load(std::memory_order_relaxed);
+    if (table == nullptr)
+        return false; // the map could not be created: out of memory, already reported
     if ((m_Live + m_Deleted + 1) * 2 > table->bucketCount)
     {
         size_t wanted = table->bucketCount;
@@ -147,6 +151,8 @@ bool InstanceIdMap::Erase(int32_t instanceID)
     if (OnReaderThread())
         ReclaimRetiredTablesOnReaderThread();
     Table* table = m_Table.load(std::memory_order_relaxed);
+    if (table == nullptr)
+        return false;
     size_t mask = table->bucketCount - 1;
     size_t index = Hash(instanceID) & mask;
     for (size_t probes = 1; probes <= table->bucketCount; ++probes)
@@ -174,6 +180,8 @@ void InstanceIdMap::MaybeShrink()
         return;
     m_ConsiderShrink = false;
     Table* table = m_Table.load(std::memory_order_relaxed);
+    if (table == nullptr)
+        return;
     size_t wanted = table->bucketCount;
     while (wanted > m_MinimumBuckets && m_Live * 5 < wanted)
         wanted >>= 1;

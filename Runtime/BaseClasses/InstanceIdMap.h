@@ -33,14 +33,18 @@ public:
     bool Erase(int32_t instanceID);
 
     size_t size() const { return m_Live; }
-    size_t bucket_count() const { return m_Table.load(std::memory_order_acquire)->bucketCount; }
+    size_t bucket_count() const
+    {
+        const Table* table = m_Table.load(std::memory_order_acquire);
+        return table != nullptr ? table->bucketCount : 0;
+    }
 
     // Visits (id, object) of every occupied bucket in bucket order.
     template<class F>
     void ForEach(F&& visit) const
     {
         const Table* table = m_Table.load(std::memory_order_acquire);
-        for (size_t i = 0; i < table->bucketCount; ++i)
+        for (size_t i = 0; table != nullptr && i < table->bucketCount; ++i)
         {
             int32_t key = table->buckets[i].key.load(std::memory_order_acquire);
             if (key != kEmptyKey && key != kDeletedKey)

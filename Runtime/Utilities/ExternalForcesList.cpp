@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-void ListNode::InsertBefore(ListNode& position)
+void ExternalForceNode::InsertBefore(ExternalForceNode& position)
 {
     previous = position.previous;
     next = &position;
@@ -10,7 +10,7 @@ void ListNode::InsertBefore(ListNode& position)
     position.previous = this;
 }
 
-void ListNode::RemoveFromList()
+void ExternalForceNode::RemoveFromList()
 {
     if (next == nullptr)
         return;
@@ -22,7 +22,7 @@ void ListNode::RemoveFromList()
 
 namespace
 {
-ListNode* s_ExternalForces = nullptr;
+ExternalForceNode* s_ExternalForces = nullptr;
 
 void ReleaseExternalForcesList()
 {
@@ -33,11 +33,11 @@ void ReleaseExternalForcesList()
 }
 }
 
-ListNode& GetExternalForcesList()
+ExternalForceNode& GetExternalForcesList()
 {
     if (s_ExternalForces == nullptr)
     {
-        s_ExternalForces = new ListNode;
+        s_ExternalForces = new ExternalForceNode;
         s_ExternalForces->previous = s_ExternalForces;
         s_ExternalForces->next = s_ExternalForces;
         atexit(ReleaseExternalForcesList);

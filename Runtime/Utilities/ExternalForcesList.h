@@ -2,17 +2,17 @@
 // The global list of the particle system's external-force sources: an intrusive circular list of
 // (previous, next) nodes whose head is created empty on first use and released at exit.
 
-struct ListNode
+struct ExternalForceNode
 {
-    ListNode* previous;
-    ListNode* next;
+    ExternalForceNode* previous;
+    ExternalForceNode* next;
 
     bool IsInList() const { return next != nullptr; }
     // Links this node in before the given one.
-    void InsertBefore(ListNode& position);
+    void InsertBefore(ExternalForceNode& position);
     void RemoveFromList();
 };
 
-ListNode& GetExternalForcesList();
+ExternalForceNode& GetExternalForcesList();
 // The accessor through which the force users reach the list: the list itself.
-inline ListNode& IdentityListAccessor(ListNode& list) { return list; }
+inline ExternalForceNode& IdentityListAccessor(ExternalForceNode& list) { return list; }

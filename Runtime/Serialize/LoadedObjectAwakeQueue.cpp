@@ -1,6 +1,8 @@
 #include "Runtime/Serialize/LoadedObjectAwakeQueue.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "Runtime/BaseClasses/BaseObject.h"
 
@@ -64,14 +66,19 @@ void LoadedObjectAwakeQueue::AwakeBucket(int bucket, int mode)
 
 void LoadedObjectAwakeQueue::AwakeAll(int mode)
 {
+    // Scripts by execution order, then the larger instance id first; each order is asked once.
     Bucket& scripts = m_Buckets[kScriptBucket];
-    std::sort(scripts.begin(), scripts.end(), [](const Entry& a, const Entry& b) {
-        int orderA = GetScriptExecutionOrder(a.instanceID);
-        int orderB = GetScriptExecutionOrder(b.instanceID);
-        if (orderA != orderB)
-            return orderA < orderB;
-        return a.instanceID > b.instanceID;
+    std::vector<std::pair<int, Entry>> ordered;
+    ordered.reserve(scripts.size());
+    for (const Entry& entry : scripts)
+        ordered.emplace_back(GetScriptExecutionOrder(entry.instanceID), entry);
+    std::sort(ordered.begin(), ordered.end(), [](const std::pair<int, Entry>& a, const std::pair<int, Entry>& b) {
+        if (a.first != b.first)
+            return a.first < b.first;
+        return a.second.instanceID > b.second.instanceID;
     });
+    for (size_t i = 0; i < ordered.size(); ++i)
+        scripts[i] = ordered[i].second;
     for (int i = 0; i < kBucketCount; ++i)
         AwakeBucket(i, mode);
 }

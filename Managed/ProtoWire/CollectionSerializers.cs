@@ -123,7 +123,7 @@ namespace ProtoWire
                     flags |= SuppressListBit;
             }
             if (addMethod == null)
-                throw new InvalidOperationException("Unable to resolve a suitable Add method for " + declaredType.FullName);
+                throw new InvalidOperationException("No way to add items to " + declaredType.FullName);
             options = flags;
         }
 
@@ -149,7 +149,7 @@ namespace ProtoWire
             if (!CanPack(packedWireType))
             {
                 if (writePacked)
-                    throw new InvalidOperationException("Only simple data types can use packed encoding");
+                    throw new InvalidOperationException("Only numbers and booleans can be packed");
                 return WireType.None;
             }
             return packedWireType;

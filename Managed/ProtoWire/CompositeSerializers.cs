@@ -75,8 +75,8 @@ namespace ProtoWire
             MethodInfo method;
             if (FindConversionOperator(surrogateType, from, to, out method) || FindConversionOperator(forType, from, to, out method))
                 return method;
-            throw new InvalidOperationException("No suitable conversion operator found for surrogate: " + forType.FullName
-                + " / " + surrogateType.FullName);
+            throw new InvalidOperationException("Conversion operators between " + forType.FullName
+                + " and " + surrogateType.FullName + " are missing");
         }
 
         public static bool FindConversionOperator(Type type, Type from, Type to, out MethodInfo method)
@@ -139,7 +139,7 @@ namespace ProtoWire
                 WireType wire;
                 IValueSerializer core = ContractMember.FindCoreSerializer(model, MemberDataFormat.Default, t, out wire, false, false);
                 if (core == null)
-                    throw new InvalidOperationException("No serializer defined for type: " + t.FullName);
+                    throw new InvalidOperationException("Nothing can serialize values of " + t.FullName);
                 IValueSerializer tag = new FieldTagDecorator(i + 1, wire, false, core);
                 if (itemType == null)
                     itemSerializers[i] = tag;

@@ -176,7 +176,7 @@ namespace ProtoWire.Meta
                 {
                     Type known = derived.ResolveKnownType(type.Assembly);
                     if (known == null)
-                        throw new InvalidOperationException("Unable to resolve sub-type: " + derived.KnownTypeName);
+                        throw new InvalidOperationException("The derived type cannot be found: " + derived.KnownTypeName);
                     AddDerivedType(derived.FieldNumber, known);
                     continue;
                 }
@@ -285,8 +285,8 @@ namespace ProtoWire.Meta
                 if (slots == null)
                     slots = new MethodInfo[8];
                 if (slots[kind] != null)
-                    throw new ContractException("Duplicate " + (kind < 4 ? OwnMarkerTypes[kind].Name : EventMarkerNames[kind - 4])
-                        + " callbacks on " + type.FullName);
+                    throw new ContractException("Two methods of " + type.FullName + " are marked "
+                        + (kind < 4 ? OwnMarkerTypes[kind].Name : EventMarkerNames[kind - 4]));
                 slots[kind] = method;
             }
         }
@@ -490,7 +490,7 @@ namespace ProtoWire.Meta
             if (type.IsArray)
             {
                 if (type.GetArrayRank() != 1)
-                    throw new NotSupportedException("Multi-dimension arrays are not supported");
+                    throw new NotSupportedException("Arrays of more than one dimension cannot be serialized");
                 itemType = type.GetElementType();
                 if (itemType == typeof(byte))
                 {

@@ -138,13 +138,13 @@ namespace ProtoWire.Meta
         public void SetPresenceAccessors(MethodInfo getter, MethodInfo setter)
         {
             if (getter != null && (getter.ReturnType != typeof(bool) || getter.IsStatic || getter.GetParameters().Length != 0))
-                throw new ArgumentException("Invalid pattern for checking member-specified", "getter");
+                throw new ArgumentException("A presence getter must be an instance method without parameters returning a boolean", "getter");
             if (setter != null)
             {
                 ParameterInfo[] parameters = setter.GetParameters();
                 if (setter.ReturnType != typeof(void) || setter.IsStatic || parameters.Length != 1
                     || parameters[0].ParameterType != typeof(bool))
-                    throw new ArgumentException("Invalid pattern for setting member-specified", "setter");
+                    throw new ArgumentException("A presence setter must be an instance method taking one boolean and returning nothing", "setter");
             }
             RequireNotFrozen();
             presenceGetter = getter;
@@ -154,7 +154,7 @@ namespace ProtoWire.Meta
         void RequireNotFrozen()
         {
             if (serializer != null)
-                throw new InvalidOperationException("The type cannot be changed once a serializer has been generated");
+                throw new InvalidOperationException("The member is in use and cannot be changed");
         }
 
         IValueSerializer ComposeSerializer()
@@ -167,11 +167,11 @@ namespace ProtoWire.Meta
                 WireType wire;
                 IValueSerializer chain = FindCoreSerializer(model, dataFormat, valueType, out wire, byReference, withTypeInfo);
                 if (chain == null)
-                    throw new InvalidOperationException("No serializer defined for type: " + valueType.FullName);
+                    throw new InvalidOperationException("Nothing can serialize values of " + valueType.FullName);
                 if (elementType != null && NullItems)
                 {
                     if (Packed)
-                        throw new NotSupportedException("Packed encodings cannot support null values");
+                        throw new NotSupportedException("Packed items cannot be null");
                     chain = new FieldTagDecorator(1, wire, StrictTag, chain);
                     chain = new NullWrapperDecorator(chain);
                     chain = new FieldTagDecorator(fieldNumber, WireType.GroupStart, false, chain);

@@ -370,7 +370,7 @@ namespace ProtoWire.Meta
 
         public static void UnexpectedTypeError(Type type)
         {
-            throw new InvalidOperationException("Type is not expected, and no contract can be inferred: "
+            throw new InvalidOperationException("No contract describes the type "
                 + (type == null ? "(unknown)" : type.FullName));
         }
 
@@ -381,13 +381,13 @@ namespace ProtoWire.Meta
 
         public static void NoInstanceError(Type type)
         {
-            throw new ContractException("No parameterless constructor found for " + (type == null ? "(unknown)" : type.Name));
+            throw new ContractException("No constructor without parameters creates " + (type == null ? "(unknown)" : type.Name));
         }
 
         public static void RequireExactSubtype(Type expected, Type actual)
         {
             if (UnwrapProxyType(actual) != expected)
-                throw new InvalidOperationException("Unexpected sub-type: " + actual.FullName);
+                throw new InvalidOperationException("The derived type is not declared on its base: " + actual.FullName);
         }
     }
 

@@ -39,7 +39,7 @@ namespace ProtoWire.Meta
                 throw new ArgumentNullException("type");
             WireType wire;
             if (ContractMember.FindCoreSerializer(null, MemberDataFormat.Default, type, out wire, false, false) != null)
-                throw new ArgumentException("Data of this type has inbuilt behaviour, and cannot be added to a model in this way: "
+                throw new ArgumentException("A basic value type cannot be described as a contract: "
                     + type.FullName);
             this.type = type;
             this.model = model;
@@ -224,7 +224,7 @@ namespace ProtoWire.Meta
         internal void ThrowIfFrozen()
         {
             if (HasFlag(FrozenFlag))
-                throw new InvalidOperationException("The type cannot be changed once a serializer has been generated for "
+                throw new InvalidOperationException("The contract is in use and cannot be changed: "
                     + type.FullName);
         }
 
@@ -276,7 +276,7 @@ namespace ProtoWire.Meta
         {
             MemberInfo[] found = type.GetMember(memberName, BindingFlags.Instance | BindingFlags.Public | BindingFlags.NonPublic);
             if (found.Length != 1)
-                throw new ArgumentException("Unable to determine member: " + memberName, "memberName");
+                throw new ArgumentException("No single member is named " + memberName, "memberName");
             MemberInfo member = found[0];
             Type memberType;
             switch (member.MemberType)
@@ -316,11 +316,11 @@ namespace ProtoWire.Meta
             if (fieldNumber < 1)
                 throw new ArgumentOutOfRangeException("fieldNumber");
             if (!(type.IsClass || type.IsInterface) || type.IsSealed)
-                throw new InvalidOperationException("Sub-types can only be added to non-sealed classes");
+                throw new InvalidOperationException("Derived types need a base class that is not sealed");
             if (collectionInterface.IsAssignableFrom(type))
-                throw new ArgumentException("Repeated data (a list, collection, etc) has inbuilt behaviour and cannot be subclassed");
+                throw new ArgumentException("A collection cannot have derived types");
             if (collectionInterface.IsAssignableFrom(derivedType))
-                throw new ArgumentException("Repeated data (a list, collection, etc) has inbuilt behaviour and cannot be used as a subclass");
+                throw new ArgumentException("A collection cannot be a derived type");
             ThrowIfFrozen();
             ContractType derived = model.ContractAt(model.FindOrRegister(derivedType, true, false, false));
             derived.ThrowIfFrozen();
@@ -340,10 +340,10 @@ namespace ProtoWire.Meta
             if (baseContract == newBase)
                 return;
             if (baseContract != null)
-                throw new InvalidOperationException("A type can only participate in one inheritance hierarchy: " + type.FullName);
+                throw new InvalidOperationException(type.FullName + " already has a different base contract");
             for (ContractType walk = newBase; walk != null; walk = walk.baseContract)
                 if (walk == this)
-                    throw new InvalidOperationException("Cyclic inheritance is not allowed: " + type.FullName);
+                    throw new InvalidOperationException("The base contracts of " + type.FullName + " would form a cycle");
             baseContract = newBase;
         }
 
@@ -423,9 +423,9 @@ namespace ProtoWire.Meta
             if (surrogateType != null)
             {
                 if (collectionInterface.IsAssignableFrom(type))
-                    throw new ArgumentException("Repeated data (a list, collection, etc) has inbuilt behaviour and cannot use a surrogate");
+                    throw new ArgumentException("A collection cannot have a surrogate");
                 if (collectionInterface.IsAssignableFrom(surrogateType))
-                    throw new ArgumentException("Repeated data (a list, collection, etc) has inbuilt behaviour and cannot be used as a surrogate");
+                    throw new ArgumentException("A collection cannot be a surrogate");
             }
             ThrowIfFrozen();
             surrogate = surrogateType;
@@ -587,8 +587,8 @@ namespace ProtoWire.Meta
 
         internal static InvalidOperationException InvalidSignatureError(MethodInfo method)
         {
-            return new InvalidOperationException("Invalid callback signature in " + method.DeclaringType.FullName + "."
-                + method.Name);
+            return new InvalidOperationException("A callback must take nothing or one caller context: "
+                + method.DeclaringType.FullName + "." + method.Name);
         }
     }
 

@@ -242,10 +242,10 @@ namespace ProtoWire
             storeValue = inner.YieldsValue && (FindShadowSetter(property) != null
                 || (property.CanWrite && TypeInspection.GetSetMethod(property, allowNonPublic) != null));
             if (!property.CanRead || TypeInspection.GetGetMethod(property, allowNonPublic) == null)
-                throw new InvalidOperationException("Cannot serialize property without a get accessor");
+                throw new InvalidOperationException("A property without a getter cannot be serialized");
             if (!storeValue && (!inner.NeedsExistingValue || inner.HandledType.IsValueType))
-                throw new InvalidOperationException("Cannot apply changes to property " + property.DeclaringType.FullName
-                    + "." + property.Name);
+                throw new InvalidOperationException("Values read into property " + property.DeclaringType.FullName
+                    + "." + property.Name + " could not be stored");
         }
 
         public static MethodInfo FindShadowSetter(PropertyInfo property)

@@ -151,7 +151,7 @@ namespace ProtoWire.Meta
                 return existing;
             }
             if (type.IsInterface && typeof(IEnumerable).IsAssignableFrom(type) && ElementTypeOf(type) == null)
-                throw new ArgumentException("IEnumerable[<T>] data cannot be used as a contract unless an Add method can be resolved");
+                throw new ArgumentException("A collection interface without an item type cannot be a contract");
             ContractType created = Create(type);
             created.Pending = true;
             int token = 0;
@@ -159,7 +159,7 @@ namespace ProtoWire.Meta
             {
                 AcquireModelLock(out token);
                 if (contractTypes.IndexOf(new ContractTypeMatcher(type)) >= 0)
-                    throw new ArgumentException("Duplicate type registration: " + type.FullName);
+                    throw new ArgumentException("The type is already registered: " + type.FullName);
                 ThrowIfFrozen();
                 contractTypes.Add(created);
                 RunDiscovery(created, discoverMembers);
@@ -337,7 +337,7 @@ namespace ProtoWire.Meta
             if (!Monitor.TryEnter(contractTypes, metadataTimeout))
             {
                 Interlocked.Increment(ref contentionCounter);
-                throw new TimeoutException("Timeout while inspecting metadata; this may indicate a deadlock");
+                throw new TimeoutException("Timed out waiting for the contract metadata lock");
             }
             token = Interlocked.CompareExchange(ref contentionCounter, 0, 0);
         }

@@ -35,9 +35,9 @@ namespace ProtoWire
                 for (int j = 0; j < i; j++)
                 {
                     if (map[i].WireValue == map[j].WireValue && !Equals(map[i].RawValue, map[j].RawValue))
-                        throw new ContractException("Multiple enum values are mapped to the wire value " + map[i].WireValue);
+                        throw new ContractException("Two enumeration values share the wire value " + map[i].WireValue);
                     if (Equals(map[i].RawValue, map[j].RawValue) && map[i].WireValue != map[j].WireValue)
-                        throw new ContractException("An enum value is mapped to several wire values, including " + map[i].WireValue);
+                        throw new ContractException("One enumeration value has two wire values, one of them " + map[i].WireValue);
                 }
             }
         }

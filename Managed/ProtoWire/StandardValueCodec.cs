@@ -368,7 +368,7 @@ namespace ProtoWire
                         string name = reader.DecodeString();
                         type = reader.ResolveTypeName(name);
                         if (type == null)
-                            throw WireReader.FormatError("Unable to resolve type: " + name, reader);
+                            throw WireReader.FormatError("No type is named " + name, reader);
                         key = reader.MapIncomingType(ref type);
                         if (key < 0 && type != typeof(string))
                             throw WireReader.FormatError("Type is not a registered contract: " + name, reader);
@@ -400,7 +400,7 @@ namespace ProtoWire
                 }
                 catch (Exception e)
                 {
-                    throw new ContractException("Unable to create " + type.FullName + ": " + e.Message, e);
+                    throw new ContractException("Creating " + type.FullName + " failed: " + e.Message, e);
                 }
             }
             if (newObjectKey >= 0 && !lateSet)
@@ -410,7 +410,7 @@ namespace ProtoWire
             if (newObjectKey >= 0 && lateSet)
                 BindKeys(reader, newObjectKey, value, newTypeKey, type);
             if (!lateSet && !ReferenceEquals(oldValue, value))
-                throw WireReader.FormatError("A reference-tracked object changed reference during deserialization", reader);
+                throw WireReader.FormatError("A shared object was replaced while it was read", reader);
             return value;
         }
 
@@ -424,7 +424,7 @@ namespace ProtoWire
         /// <summary>This runtime cannot create an object without running a constructor.</summary>
         public static object CreateWithoutConstructor(Type type)
         {
-            throw new NotSupportedException("Constructor-skipping is not supported on this platform: "
+            throw new NotSupportedException("Objects cannot be created without running a constructor: "
                 + (type == null ? "(unknown)" : type.FullName));
         }
     }

@@ -34,7 +34,7 @@ namespace ProtoWire
             for (int i = 1; i < fieldNumbers.Length; i++)
             {
                 if (fieldNumbers[i] == fieldNumbers[i - 1])
-                    throw new InvalidOperationException("Duplicate field-number detected; " + fieldNumbers[i] + " on: "
+                    throw new InvalidOperationException("Field number " + fieldNumbers[i] + " is used twice in "
                         + forType.FullName);
                 if (serializers[i].HandledType != forType)
                     hasSubtypes = true;
@@ -54,7 +54,7 @@ namespace ProtoWire
             this.constructType = constructType;
             this.factory = factory;
             if (Nullable.GetUnderlyingType(forType) != null)
-                throw new ArgumentException("Cannot create a serializer for nullable types", "forType");
+                throw new ArgumentException("A nullable type is not a contract", "forType");
             if (extensibleInterface.IsAssignableFrom(forType))
             {
                 if (forType.IsValueType || !isRoot || hasSubtypes)
@@ -63,7 +63,7 @@ namespace ProtoWire
             }
             hasConstructor = !constructType.IsAbstract && TypeInspection.GetConstructor(constructType, null, true) != null;
             if (constructType != forType && useConstructor && !hasConstructor)
-                throw new ArgumentException("The supplied default implementation cannot be created: " + constructType.FullName,
+                throw new ArgumentException("The construct type cannot be created: " + constructType.FullName,
                     "constructType");
         }
 

@@ -229,8 +229,8 @@ namespace ProtoWire
             {
                 int found = recursionList.IndexOfReference(instance);
                 if (found >= 0)
-                    throw new ContractException("Possible recursion detected (offset: " + (recursionList.Count - found)
-                        + " level(s)): " + instance);
+                    throw new ContractException("An object contains itself " + (recursionList.Count - found)
+                        + " level(s) down: " + instance);
             }
             recursionList.Add(instance);
         }
@@ -671,14 +671,14 @@ namespace ProtoWire
 
         public static ContractException WrongWireTypeError(WireWriter writer)
         {
-            return new ContractException("Invalid serialization operation with wire type " + writer.wireType
+            return new ContractException("Unexpected wire type " + writer.wireType
                 + " at position " + writer.position);
         }
 
         public static void UnmappedEnumValueError(WireWriter writer, object value)
         {
-            throw new ContractException("No wire value is mapped to the enumeration value "
-                + (value == null ? "(null)" : value.GetType().FullName + "." + value));
+            throw new ContractException("The enumeration value "
+                + (value == null ? "(null)" : value.GetType().FullName + "." + value) + " has no wire value");
         }
     }
 }

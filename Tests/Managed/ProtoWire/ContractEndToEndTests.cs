@@ -132,6 +132,30 @@ titles: ""second""
         }
 
         [Test]
+        public void CorruptedContractMessagesFailCleanly()
+        {
+            byte[] full = Write(SampleHero());
+            var clean = new[] { typeof(ContractException), typeof(EndOfStreamException), typeof(OverflowException) };
+            var random = new Random(99);
+            for (int round = 0; round < 3000; round++)
+            {
+                byte[] data = round < full.Length ? full.Take(round).ToArray() : (byte[])full.Clone();
+                if (round >= full.Length)
+                    for (int i = 0; i < 1 + random.Next(3); i++)
+                        data[random.Next(data.Length)] = (byte)random.Next(256);
+                try
+                {
+                    Read<Hero>(data);
+                }
+                catch (Exception e)
+                {
+                    if (!clean.Contains(e.GetType()))
+                        Assert.Fail(Bytes.ToHex(data) + ": " + e);
+                }
+            }
+        }
+
+        [Test]
         public void DecodeRawSeesTheDerivedPartFirst()
         {
             byte[] data = Write<Unit>(new Archer { Hp = 1, Arrows = 2 });

@@ -16,7 +16,7 @@ class CacheReaderBase;
 class ReadStreamTransfer
 {
 public:
-    ReadStreamTransfer() : m_ActiveResourceImage(nullptr), m_Options(0), m_UserData(0) {}
+    ReadStreamTransfer() : m_ActiveResourceImage(nullptr), m_Options(0) {}
 
     void SetFlags(TransferInstructionFlags options) { m_Options = options; }
     // Attaches the cursor to [position, position + byteCount) of the reader.
@@ -140,5 +140,4 @@ private:
     ResourceImageRecord* m_ActiveResourceImage;
     ResourceImageRecord m_ResourceImages[kResourceImageCount];
     TransferInstructionFlags m_Options;
-    uint32_t m_UserData;
 };

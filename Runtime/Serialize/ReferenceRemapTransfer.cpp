@@ -1,7 +1,7 @@
 #include "Runtime/Serialize/ReferenceRemapTransfer.h"
 
 ReferenceRemapTransfer::ReferenceRemapTransfer(TransferInstructionFlags options, bool writeBack)
-    : m_Functor(nullptr), m_CachedMetaFlags(0), m_Options(options), m_WriteBack(writeBack), m_Reserved(0)
+    : m_Functor(nullptr), m_CachedMetaFlags(0), m_Options(options), m_WriteBack(writeBack)
 {
     m_MetaFlags.reserve(4);
     m_MetaFlags.push_back(0);

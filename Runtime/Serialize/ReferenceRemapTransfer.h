@@ -106,5 +106,4 @@ private:
     TransferMetaFlags m_CachedMetaFlags;
     TransferInstructionFlags m_Options;
     bool m_WriteBack;
-    uint32_t m_Reserved;
 };

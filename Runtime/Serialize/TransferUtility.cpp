@@ -19,7 +19,7 @@ void WriteObjectToMemory(Object& object, dynamic_array<uint8_t>& data, TransferI
 {
     data.clear();
     MemoryCacheWriter writer(data);
-    WriteStreamTransfer transfer(options, kRunningSystemPlatform, 0);
+    WriteStreamTransfer transfer(options, kRunningSystemPlatform);
     transfer.SetWriter(writer);
     object.WriteSerialized(transfer);
     size_t written = transfer.Position();

@@ -17,8 +17,8 @@ enum : int32_t { kRunningSystemPlatform = -2 };
 class WriteStreamTransfer
 {
 public:
-    explicit WriteStreamTransfer(TransferInstructionFlags options, int32_t targetPlatform = kRunningSystemPlatform, uint32_t extra = 0)
-        : m_Options(options), m_UserData(0), m_TargetPlatform(targetPlatform), m_Extra(extra) {}
+    explicit WriteStreamTransfer(TransferInstructionFlags options, int32_t targetPlatform = kRunningSystemPlatform)
+        : m_Options(options), m_TargetPlatform(targetPlatform) {}
 
     // Starts at position 0 of the writer; one writer can be reused for the next object.
     void SetWriter(CacheWriterBase& writer) { m_Cursor.Init(writer); }
@@ -116,7 +116,5 @@ public:
 private:
     BlockWriteCursor m_Cursor;
     TransferInstructionFlags m_Options;
-    uint32_t m_UserData;
     int32_t m_TargetPlatform;
-    uint32_t m_Extra;
 };

@@ -53,6 +53,11 @@ namespace ProtoWire.Tests.Contracts
             var fresh = ContractModel.CreateRuntimeModel();
             Assert.AreEqual(1, fresh.KeyOf(typeof(Derived), false, false), "the base contract registers first");
             Assert.AreEqual(0, fresh.KeyOf(typeof(Base), false, false));
+
+            var declared = ContractModel.CreateRuntimeModel();
+            Assert.AreEqual(1, declared.KeyOf(typeof(Archer), false, false), "a derived type its base declares, asked for first");
+            Assert.AreSame(declared[typeof(Archer)], declared[typeof(Unit)].DerivedTypes.Single().DerivedType);
+            Assert.AreSame(declared[typeof(Unit)], declared[typeof(Archer)].BaseContract);
         }
 
         [Test]

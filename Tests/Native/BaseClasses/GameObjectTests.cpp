@@ -1,4 +1,5 @@
 #include <cstring>
+#include <random>
 
 #include "ObjectModelTestSupport.h"
 #include "Runtime/BaseClasses/PPtrTransfer.h"
@@ -297,6 +298,52 @@ TEST_F(GameObjectTest, SerializedFormRoundTrip)
     EXPECT_EQ(0x10041u, tree.m_Children.front().m_MetaFlag & 0x10041u);
 
     for (Object* object : std::vector<Object*>{ transform, collider, source, copy })
+        DeleteObject(object);
+}
+
+// Truncated and corrupted streams: reading yields what it can, the repairs after loading leave a
+// consistent component list, and sending a message afterwards is safe.
+TEST_F(GameObjectTest, CorruptStreamsAreReadAndRepairedSafely)
+{
+    GameObject* source = NewGameObject("Source");
+    FakeTransform* transform = AddComponent<FakeTransform>(*source);
+    FakeBoxCollider* collider = AddComponent<FakeBoxCollider>(*source);
+    dynamic_array<uint8_t> original(kMemTempOverflow);
+    WriteObjectToMemory(*source, original, 0);
+
+    std::mt19937 random(99);
+    LogCapture capture;
+    for (int round = 0; round < 300; ++round)
+    {
+        dynamic_array<uint8_t> data(original);
+        if (round % 3 == 0)
+            data.resize_uninitialized(random() % data.size());
+        for (int flips = 1 + random() % 4; flips > 0 && !data.empty(); --flips)
+            data[random() % data.size()] = uint8_t(random());
+
+        GameObject* copy = NewGameObject("", false);
+        ReadObjectFromMemory(*copy, data, 0);
+        copy->CheckConsistency();
+        for (int i = 0; i < copy->GetComponentCount(); ++i)
+        {
+            Component* component = copy->GetComponentAtIndex(i);
+            ASSERT_NE(nullptr, component);
+            ASSERT_EQ(copy, component->GetGameObject());
+            ASSERT_EQ(component->GetClassID(), copy->GetComponentClassIDAtIndex(i));
+        }
+        MessageData none;
+        copy->SendMessageToComponents(kOnLayersChanged, none);
+        while (copy->GetComponentCount() > 0)
+        {
+            Component* component = copy->GetComponentAtIndex(0);
+            copy->RemoveComponentAtIndex(0);
+            if (component != transform && component != collider)
+                DeleteObject(component);
+        }
+        DeleteObject(copy);
+    }
+    EXPECT_TRUE(capture.Contains("Transform component could not be found on game object. Adding one!"));
+    for (Object* object : std::vector<Object*>{ transform, collider, source })
         DeleteObject(object);
 }
 }

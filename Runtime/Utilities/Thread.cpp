@@ -132,7 +132,8 @@ void SleepSeconds(double seconds)
 
 namespace
 {
-pthread_t s_MainThread;
+// Recorded once at runtime start and read from every thread.
+std::atomic<pthread_t> s_MainThread;
 
 MachTimebase PlatformTimebase()
 {
@@ -158,17 +159,17 @@ bool IsCurrentThread(ThreadHandle handle)
 
 void RecordMainThread()
 {
-    s_MainThread = pthread_self();
+    s_MainThread.store(pthread_self(), std::memory_order_relaxed);
 }
 
 ThreadHandle GetMainThreadHandle()
 {
-    return s_MainThread;
+    return s_MainThread.load(std::memory_order_relaxed);
 }
 
 bool IsMainThread()
 {
-    return IsCurrentThread(s_MainThread);
+    return IsCurrentThread(GetMainThreadHandle());
 }
 
 uint64_t GetMachAbsoluteTime()

@@ -66,11 +66,10 @@ TEST(ThreadTest, DestroyingAnUnjoinedThreadIsReported)
     {
         Thread thread;
         thread.SetName("Forgotten");
-        ThreadHandle seen;
-        thread.Run(StoreCurrentThread, &seen);
+        // The entry detaches itself so that the never-joined thread does not leak.
+        thread.Run([](void*) { return pthread_detach(pthread_self()); }, nullptr);
         while (thread.IsRunning())
             SleepSeconds(0.001);
-        // Join through a second record would be wrong; the report is what matters here.
     }
     EXPECT_TRUE(console.Contains("***Thread 'Forgotten' was not cleaned up!***"));
     EXPECT_TRUE(console.Contains("Line: 474)"));

@@ -89,7 +89,7 @@ MemorySystem& GetMemorySystem()
 
 MemorySystem::MemorySystem()
     : m_ThreadTempAllocator(nullptr), m_Fallback(NewInArena<FallbackAllocator>(kFallbackPoolSize, 0, true, "ALLOC_FALLBACK")),
-      m_Registered(), m_RegisteredCount(0), m_ThreadTempStacks(), m_Initialized(false), m_ShutDown(false), m_DeferredFreeQueue(nullptr)
+      m_Registered(), m_RegisteredCount(0), m_ThreadTempStacks(), m_ThreadTempBlocks(), m_Initialized(false), m_ShutDown(false), m_DeferredFreeQueue(nullptr)
 {
     for (BaseAllocator*& a : m_LabelAllocators)
         a = m_Fallback;
@@ -147,11 +147,14 @@ void MemorySystem::ThreadInitialize()
         return;
     StackAllocator* stack = new StackAllocator(kTempAllocatorBlockSize, "ALLOC_TEMP_THREAD");
     m_ThreadTempAllocator->AssignThreadAllocator(stack);
-    for (std::atomic<StackAllocator*>& slot : m_ThreadTempStacks)
+    for (int i = 0; i < kMaxThreadTempAllocators; ++i)
     {
         StackAllocator* empty = nullptr;
-        if (slot.compare_exchange_strong(empty, stack))
+        if (m_ThreadTempStacks[i].compare_exchange_strong(empty, stack))
+        {
+            m_ThreadTempBlocks[i].store(stack->GetBlock());
             break;
+        }
     }
 }
 
@@ -164,11 +167,14 @@ void MemorySystem::ThreadCleanup()
         if (!m_Initialized)
             return;
         StackAllocator* stack = static_cast<StackAllocator*>(m_ThreadTempAllocator->GetThreadAllocator());
-        for (std::atomic<StackAllocator*>& slot : m_ThreadTempStacks)
+        for (int i = 0; i < kMaxThreadTempAllocators && stack != nullptr; ++i)
         {
-            StackAllocator* expected = stack;
-            if (stack != nullptr && slot.compare_exchange_strong(expected, nullptr))
+            if (m_ThreadTempStacks[i].load() == stack)
+            {
+                m_ThreadTempBlocks[i].store(nullptr);
+                m_ThreadTempStacks[i].store(nullptr);
                 break;
+            }
         }
         TLSAllocator::ReleaseThreadTable();
         delete stack;
@@ -295,10 +301,11 @@ void MemorySystem::DeallocateAnywhere(void* ptr)
 void MemorySystem::RefuseUnownedPointer(const void* ptr) const
 {
     const char* owner = "no allocator owns it";
-    for (const std::atomic<StackAllocator*>& slot : m_ThreadTempStacks)
+    const char* p = static_cast<const char*>(ptr);
+    for (const std::atomic<const char*>& slot : m_ThreadTempBlocks)
     {
-        StackAllocator* stack = slot.load();
-        if (stack != nullptr && stack->IsInBlock(ptr))
+        const char* block = slot.load();
+        if (block != nullptr && p >= block && p < block + kTempAllocatorBlockSize)
             owner = "it belongs to the temporary allocator of another thread";
     }
     char message[160];

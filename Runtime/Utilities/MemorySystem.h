@@ -84,6 +84,9 @@ private:
     BaseAllocator* m_Registered[kMaxRegisteredAllocators];
     int m_RegisteredCount;
     std::atomic<StackAllocator*> m_ThreadTempStacks[kMaxThreadTempAllocators];
+    // The block of each recorded stack, so that any thread can tell whose temporary memory a
+    // pointer is without touching a stack that its thread may be deleting.
+    std::atomic<const char*> m_ThreadTempBlocks[kMaxThreadTempAllocators];
     bool m_Initialized;
     bool m_ShutDown;
     DeferredFreeQueue* m_DeferredFreeQueue;

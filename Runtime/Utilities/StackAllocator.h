@@ -27,6 +27,7 @@ public:
     // The address lies in the stack's own block (reads only what is fixed at construction, so any
     // thread may ask).
     bool IsInBlock(const void* ptr) const;
+    const char* GetBlock() const { return m_Block; }
 
     static const size_t kHeaderSize = 24;
 

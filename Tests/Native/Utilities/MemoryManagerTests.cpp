@@ -29,6 +29,10 @@ const char* ServingAllocatorName(MemoryLabel label)
     return a != nullptr ? a->GetName() : "none";
 }
 
+// Made by a static initialiser, before main and before the runtime start.
+const size_t kStaticBlockSize = 48;
+void* const s_StaticInitBlock = LabeledAlloc(kStaticBlockSize, kMemResource, false, __FILE__, __LINE__);
+
 // Runs fn on an engine thread (which gets its temporary allocator) and waits for it.
 template<class Fn>
 void RunOnEngineThread(Fn fn)
@@ -51,6 +55,21 @@ TEST(MemoryBeforeStartTests, EveryLabelIsServedByTheFallbackHeap)
     EXPECT_TRUE(GetMemorySystem().GetFallbackAllocator()->Contains(p));
     LabeledFree(p, kMemStringTemp);
     EXPECT_EQ(0, GetMemorySystem().GetRegisteredAllocatorCount());
+}
+
+TEST(MemoryBeforeStartTests, StaticInitialisersAllocateFromTheFallbackHeap)
+{
+    RecordMainThread();
+    InitializeMemoryForThread();
+    BaseAllocator* fallback = GetMemorySystem().GetFallbackAllocator();
+    ASSERT_TRUE(fallback->Contains(s_StaticInitBlock));
+    EXPECT_EQ(kStaticBlockSize, fallback->RequestedSize(s_StaticInitBlock));
+    // Freed under its label once the label is routed elsewhere: found by ownership.
+    LogCapture log;
+    size_t used = fallback->UsedBytes();
+    LabeledFree(s_StaticInitBlock, kMemResource);
+    EXPECT_TRUE(log.entries().empty());
+    EXPECT_EQ(used - kStaticBlockSize, fallback->UsedBytes());
 }
 
 class MemoryManagerTests : public testing::Test

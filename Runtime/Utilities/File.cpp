@@ -36,6 +36,8 @@ StdioFile::StdioFile() : m_Position(0), m_File(nullptr), m_LastOperation(kLastNo
 
 StdioFile::~StdioFile()
 {
+    if (m_File != nullptr)
+        fclose(m_File);
 }
 
 bool StdioFile::Open(const std::string& path, int accessMode, int flags)

@@ -28,7 +28,7 @@ class StdioFile
 {
 public:
     StdioFile();
-    // A file still open is not closed.
+    // Closes a file still open.
     ~StdioFile();
     StdioFile(const StdioFile&) = delete;
     StdioFile& operator=(const StdioFile&) = delete;

@@ -13,9 +13,18 @@
 
 namespace
 {
+// Declared plain data: arrays of it are copied whole.
 struct PackedVertex
 {
     float x, y, z;
+    static constexpr bool kSerializeAsPlainData = true;
+    static const char* GetTypeString() { return "Vector3f"; }
+    template<class TransferFunction> void Transfer(TransferFunction& transfer)
+    {
+        transfer.Transfer(x, "x");
+        transfer.Transfer(y, "y");
+        transfer.Transfer(z, "z");
+    }
 };
 
 // The same layout, visited field by field.
@@ -30,22 +39,7 @@ struct WalkedVertex
         transfer.Transfer(z, "z");
     }
 };
-}
 
-template<>
-struct SerializeTraits<PackedVertex> : SerializeTraitsForPlainStruct<PackedVertex>
-{
-    static const char* GetTypeString() { return "Vector3f"; }
-    template<class TransferFunction> static void Transfer(PackedVertex& v, TransferFunction& transfer)
-    {
-        transfer.Transfer(v.x, "x");
-        transfer.Transfer(v.y, "y");
-        transfer.Transfer(v.z, "z");
-    }
-};
-
-namespace
-{
 const size_t kVertexCount = 100000;
 
 template<class Vertex>

@@ -4,8 +4,11 @@
 // A class or structure describes its fields once, in a member template
 //     template<class TransferFunction> void Transfer(TransferFunction& transfer);
 // calling transfer.Transfer(field, "m_Name") for each field in order (base class first), and
-// names its serialized type with a static GetTypeString(). Types that cannot carry members
-// (math value types, engine containers) specialise SerializeTraits instead.
+// names its serialized type with a static GetTypeString(). A value type whose memory bytes are
+// exactly its stream bytes (floats only, no padding: Vector3f, Quaternionf, Matrix4x4f) also
+// declares `static constexpr bool kSerializeAsPlainData = true;` so that arrays of it are copied
+// whole and the remap transfer skips it. Types that cannot carry members (engine containers)
+// specialise SerializeTraits instead.
 //
 // Traits members:
 //   GetTypeString()           the serialized type name
@@ -17,6 +20,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 template<class T>
 struct SerializeTraitsBase
@@ -27,13 +31,6 @@ struct SerializeTraitsBase
     static constexpr size_t kMinimumByteSize = 1;
 };
 
-template<class T>
-struct SerializeTraits : SerializeTraitsBase<T>
-{
-    static const char* GetTypeString() { return T::GetTypeString(); }
-    template<class TransferFunction> static void Transfer(T& data, TransferFunction& transfer) { data.Transfer(transfer); }
-};
-
 // Plain values whose stream form is their memory form (no references inside).
 template<class T>
 struct SerializeTraitsForPlainStruct : SerializeTraitsBase<T>
@@ -41,6 +38,18 @@ struct SerializeTraitsForPlainStruct : SerializeTraitsBase<T>
     static constexpr bool kMightContainPPtr = false;
     static constexpr bool kAllowBulkTransfer = true;
     static constexpr size_t kMinimumByteSize = sizeof(T);
+};
+
+template<class T, class = void>
+struct DeclaresPlainData : std::false_type {};
+template<class T>
+struct DeclaresPlainData<T, std::enable_if_t<T::kSerializeAsPlainData>> : std::true_type {};
+
+template<class T>
+struct SerializeTraits : std::conditional_t<DeclaresPlainData<T>::value, SerializeTraitsForPlainStruct<T>, SerializeTraitsBase<T>>
+{
+    static const char* GetTypeString() { return T::GetTypeString(); }
+    template<class TransferFunction> static void Transfer(T& data, TransferFunction& transfer) { data.Transfer(transfer); }
 };
 
 template<class T>

@@ -331,3 +331,67 @@ TEST(WriteStreamTransfer, SmallLayouts)
         EXPECT_EQ(c.expected, ToVector(bytes)) << c.name;
     }
 }
+
+namespace
+{
+template<bool Plain>
+struct Point
+{
+    float x = 0, y = 0;
+    static constexpr bool kSerializeAsPlainData = Plain;
+    static const char* GetTypeString() { return "Vector2f"; }
+    template<class TransferFunction> void Transfer(TransferFunction& transfer)
+    {
+        transfer.Transfer(x, "x");
+        transfer.Transfer(y, "y");
+    }
+};
+
+template<bool Plain>
+struct PointList
+{
+    dynamic_array<Point<Plain>> m_Points;
+    template<class TransferFunction> void Transfer(TransferFunction& transfer) { transfer.Transfer(m_Points, "m_Points"); }
+};
+
+template<bool Plain>
+PointList<Plain> MakePoints()
+{
+    PointList<Plain> list;
+    for (int i = 0; i < 100; ++i)
+    {
+        Point<Plain> p;
+        p.x = static_cast<float>(i);
+        p.y = -static_cast<float>(i);
+        list.m_Points.push_back(p);
+    }
+    return list;
+}
+}
+
+// Arrays of declared plain data are copied whole; stream, read-back and type tree match the
+// field-by-field walk.
+TEST(ReadStreamTransfer, PlainDataArraysMatchTheFieldWalk)
+{
+    static_assert(SerializeTraits<Point<true>>::kAllowBulkTransfer && !SerializeTraits<Point<false>>::kAllowBulkTransfer, "");
+    PointList<true> plain = MakePoints<true>();
+    PointList<false> walked = MakePoints<false>();
+    dynamic_array<uint8_t> plainBytes = WriteToArray(plain);
+    dynamic_array<uint8_t> walkedBytes = WriteToArray(walked);
+    EXPECT_EQ(ToVector(walkedBytes), ToVector(plainBytes));
+    EXPECT_EQ(4u + 100 * 8, plainBytes.size());
+
+    MemoryCacheReader reader(walkedBytes);
+    PointList<true> read;
+    EXPECT_EQ(walkedBytes.size(), ReadFrom(reader, 0, walkedBytes.size(), read));
+    ASSERT_EQ(100u, read.m_Points.size());
+    EXPECT_EQ(42.0f, read.m_Points[42].x);
+    EXPECT_EQ(-99.0f, read.m_Points[99].y);
+
+    TypeTree plainTree, walkedTree;
+    TypeTreeBuildTransfer plainBuild(plainTree, 0, &plain, sizeof(plain));
+    plainBuild.TransferRoot(plain, "KitchenSink");
+    TypeTreeBuildTransfer walkedBuild(walkedTree, 0, &walked, sizeof(walked));
+    walkedBuild.TransferRoot(walked, "KitchenSink");
+    EXPECT_EQ(DumpTypeTree(walkedTree), DumpTypeTree(plainTree));
+}

@@ -99,6 +99,21 @@ namespace JsonKit
             pushedBack = currentChar;
         }
 
+        /// <summary>
+        /// Appends, in one step, the characters of a text source up to the next quote or backslash:
+        /// the same characters the string state would append one at a time.
+        /// </summary>
+        void AppendPlainRun(int quote)
+        {
+            if (sourceText == null || pushedBack != 0)
+                return;
+            int end = sourcePosition;
+            while (end < sourceText.Length && sourceText[end] != quote && sourceText[end] != '\\')
+                end++;
+            buffer.Append(sourceText, sourcePosition, end - sourcePosition);
+            sourcePosition = end;
+        }
+
         void Append()
         {
             buffer.Append((char)currentChar);

@@ -245,6 +245,7 @@ namespace JsonKit
         static bool StringBody(FsmContext ctx, int quote, int ownState)
         {
             JsonScanner s = ctx.Scanner;
+            s.AppendPlainRun(quote);
             while (s.GetChar())
             {
                 int c = s.currentChar;

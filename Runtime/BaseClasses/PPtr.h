@@ -8,6 +8,7 @@
 //
 // A reference resolves to null when the object found is not of class T (or derived from it), so
 // a reference of the wrong class in corrupt data cannot be used as a T.
+// Their transfers (SerializeTraits) are in PPtrTransfer.h.
 
 #include <cstdint>
 

@@ -6,10 +6,10 @@
 
 namespace
 {
-const int kInnerLevels = 6;
-const int kShift[kInnerLevels] = {48, 40, 32, 25, 18, 13};
-const int kWidth[kInnerLevels] = {8, 8, 8, 7, 7, 5};
-const int kLeafWords = 16;
+const int kInnerLevels = 3;
+const int kShift[kInnerLevels] = {44, 32, 20};
+const int kWidth[kInnerLevels] = {12, 12, 12};
+const int kLeafWords = 2048;
 const uintptr_t kAddressLimit = uintptr_t(1) << 56;
 
 size_t EntryIndex(uintptr_t address, int level) { return (address >> kShift[level]) & ((uintptr_t(1) << kWidth[level]) - 1); }
@@ -96,17 +96,22 @@ bool PointerBitmap::Insert(const void* ptr)
 void PointerBitmap::Erase(const void* ptr)
 {
     uintptr_t address = reinterpret_cast<uintptr_t>(ptr);
-    if (!Contains(ptr))
+    if (address >= kAddressLimit)
         return;
     Node** slots[kInnerLevels + 1];
     Node** slot = &m_Root;
     for (int level = 0; level <= kInnerLevels; ++level)
     {
+        if (*slot == nullptr)
+            return;
         slots[level] = slot;
         if (level < kInnerLevels)
             slot = &(*slot)->children()[EntryIndex(address, level)];
     }
-    (*slots[kInnerLevels])->words()[WordIndex(address)] &= ~BitMask(address);
+    uint32_t& word = (*slots[kInnerLevels])->words()[WordIndex(address)];
+    if (!(word & BitMask(address)))
+        return;
+    word &= ~BitMask(address);
     for (int level = kInnerLevels; level >= 0; --level)
     {
         Node* node = *slots[level];

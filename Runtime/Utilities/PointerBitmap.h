@@ -1,9 +1,10 @@
 #pragma once
 // Exact set of live block addresses (16-byte granules) as a radix tree over the 56-bit user
-// address space: six levels of pointer nodes indexed by address bits 55-48, 47-40, 39-32, 31-25,
-// 24-18 and 17-13, and leaves of 16 words indexed by bits 12-9 with one bit per granule (bits 8-4).
-// Each node counts the live blocks below it and is released as soon as the count drops to 0.
-// Nodes come from LowLevelAllocator; the caller serialises access.
+// address space: three levels of pointer nodes indexed by address bits 55-44, 43-32 and 31-20,
+// and leaves of 2048 words, one per 512 bytes (bits 19-9), with one bit per granule (bits 8-4).
+// A lookup is four dependent loads; a leaf costs 8 KB per megabyte of address space in use (the
+// same share as the 32-bit tree). Each node counts the live blocks below it and is released as
+// soon as the count drops to 0. Nodes come from LowLevelAllocator; the caller serialises access.
 
 #include <cstddef>
 

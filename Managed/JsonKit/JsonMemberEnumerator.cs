@@ -11,7 +11,7 @@ namespace JsonKit
     {
         readonly IEnumerator<JsonMember> members;
 
-        public JsonMemberEnumerator(List<JsonMember> order)
+        internal JsonMemberEnumerator(List<JsonMember> order)
         {
             members = order.GetEnumerator();
         }

@@ -21,7 +21,7 @@ namespace JsonKit
         static readonly object sharedWriterLock = new object();
 
         /// <summary>The deepest nesting written or read; the outermost value is at depth 0.</summary>
-        public const int MaxNestingDepth = 100;
+        const int MaxNestingDepth = 100;
 
         // Read without a lock and written under their locks: Hashtable allows that, Dictionary does not.
         static readonly Hashtable arrayInfos = new Hashtable();

@@ -40,6 +40,10 @@ namespace JsonKit.Tests
         public Chain Next;
     }
 
+    public class NestedList : List<NestedList>
+    {
+    }
+
     [TestFixture]
     public class JsonTypeMapperTests
     {
@@ -110,7 +114,8 @@ namespace JsonKit.Tests
             Assert.Throws<JsonError>(() => JsonTypeMapper.ImportValue("[" + deep + "]"));
             string hostile = new string('[', 200000);
             Assert.Throws<JsonError>(() => JsonTypeMapper.ImportValue(hostile));
-            Assert.Throws<JsonError>(() => ImportTyped<List<object>>(hostile));
+            Assert.AreEqual(1, ImportTyped<NestedList>(deep).Count);
+            Assert.Throws<JsonError>(() => ImportTyped<NestedList>(hostile));
         }
 
         [Test]

@@ -38,6 +38,16 @@ TEST_F(ClassRegistryTest, DerivationMatrix)
                            Case{ 89, 27, true }, Case{ 89, 130, true }, Case{ 5, 9, true }, Case{ 5, 2, false },
                            Case{ 131, 8, true }, Case{ 1, 2, false }, Case{ 7, 0, false }, Case{ 48, 0, true } })
         EXPECT_EQ(c.expected, ClassRegistry::IsDerivedFrom(c.derived, c.base)) << c.derived << " from " << c.base;
+
+    // Every pair against a walk of the base chain.
+    for (int derived : all)
+        for (int base : all)
+        {
+            bool inChain = false;
+            for (const ClassInfo* info = ClassRegistry::Find(derived); info != nullptr && !inChain; info = info->base)
+                inChain = info->classID == base;
+            EXPECT_EQ(inChain, ClassRegistry::IsDerivedFrom(derived, base)) << derived << " from " << base;
+        }
 }
 
 TEST_F(ClassRegistryTest, CollectsComponentClassesInIdOrder)

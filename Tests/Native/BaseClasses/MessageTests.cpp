@@ -135,4 +135,19 @@ TEST_F(MessageTest, EntryClassIdMustMatchTheComponent)
     for (Object* object : std::vector<Object*>{ transform, renderer, gameObject })
         DeleteObject(object);
 }
+
+TEST_F(MessageTest, ConflictingDefinitionsAreReportedAndTheFirstIsKept)
+{
+    // Descriptors live as long as the process: they stay in the global list.
+    static MessageDescriptor sOtherParameter("OnLayersChanged", kIntMessageParameter, MessageOptionNone);
+    static MessageDescriptor sOtherOptions("OnApplicationQuit", kNoMessageParameter, MessageOptionNone);
+    LogCapture capture;
+    GetMessageRegistry().AssignMessageIDs();
+    EXPECT_TRUE(capture.Contains("There are conflicting definitions of the message: OnLayersChanged. The parameter of one message has to be the same across all definitions of that message."));
+    EXPECT_TRUE(capture.Contains("There are conflicting options of the message: OnApplicationQuit"));
+    EXPECT_EQ(29, sOtherParameter.messageID);
+    EXPECT_EQ(kNoMessageParameter, GetMessageRegistry().GetMessage(29).parameterType);
+    EXPECT_EQ(MessageOptionScripts, GetMessageRegistry().GetMessage(6).options);
+    EXPECT_EQ(47, GetMessageRegistry().GetMessageCount());
+}
 }

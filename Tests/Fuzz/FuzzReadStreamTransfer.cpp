@@ -30,6 +30,9 @@ void ReadKitchenSink(CacheReaderBase& reader, size_t count)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     SetLogEntryHook(&DropLogEntry);
+    // One long-lived block keeps the heap's first pool alive, so that each input does not map,
+    // clear and unmap a fresh pool.
+    static dynamic_array<uint8_t> poolPin(1, 0);
 
     dynamic_array<uint8_t> exact;
     exact.assign(data, data + size);

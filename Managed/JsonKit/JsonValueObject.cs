@@ -45,11 +45,12 @@ namespace JsonKit
         public void Set(string name, JsonValue value)
         {
             Dictionary<string, JsonValue> map = RequireObject();
-            if (map.ContainsKey(name))
-                memberOrder[IndexOfMember(name)] = new JsonMember(name, value);
-            else
-                memberOrder.Add(new JsonMember(name, value));
+            int count = map.Count;
             map[name] = value;
+            if (map.Count > count)
+                memberOrder.Add(new JsonMember(name, value));
+            else
+                memberOrder[IndexOfMember(name)] = new JsonMember(name, value);
         }
 
         /// <summary>Adds a new member; an existing name is the dictionary's duplicate-key error.</summary>

@@ -9,7 +9,8 @@ namespace JsonKit
     /// <summary>
     /// One mutable JSON node of eight kinds. A fresh node (kind None) becomes an object or an array
     /// on the first object or array operation; scalars never change kind implicitly. Equality is
-    /// identity. The container operations live in JsonValueObject.cs and JsonValueArray.cs.
+    /// identity. The container operations live in JsonValueObject.cs, JsonValueArray.cs and
+    /// JsonValueContainer.cs.
     /// </summary>
     public partial class JsonValue : IJsonWrapper, IComparable
     {

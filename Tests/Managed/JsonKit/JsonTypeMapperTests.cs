@@ -40,6 +40,13 @@ namespace JsonKit.Tests
         public Chain Next;
     }
 
+    public class Guarded
+    {
+        public int Hidden { get; private set; }
+        public int Secret { private get; set; }
+        public int this[int index] { get { return index; } }
+    }
+
     public class NestedList : List<NestedList>
     {
     }
@@ -219,6 +226,14 @@ namespace JsonKit.Tests
             Assert.AreEqual("n", shape.Name);
             Assert.AreEqual(7, shape.ReadOnly);
             Assert.Throws<JsonError>(() => ImportTyped<Shape>("{\"ReadOnly\":\"text\"}"), "the dropped value is still read as its type");
+        }
+
+        [Test]
+        public void NonPublicAccessorsAreNeitherReadNorWritten()
+        {
+            Guarded guarded = ImportTyped<Guarded>("{\"Hidden\":5,\"Secret\":6}");
+            Assert.AreEqual(0, guarded.Hidden);
+            Assert.AreEqual("{\"Hidden\":0}", JsonTypeMapper.ExportToText(guarded), "no private getter, no indexer");
         }
 
         [Test]

@@ -64,9 +64,19 @@ int32_t IDCollectorFunctor::GenerateInstanceID(int32_t instanceID, TransferMetaF
         return instanceID;
     if (!m_IDs->insert(instanceID).second)
         return instanceID;
-    ReferenceRemapTransfer transfer(kNoTransferInstructionFlags, false);
-    transfer.SetGenerateIDFunctor(this);
-    object->RemapReferences(transfer);
+    m_Pending.push_back(object);
+    if (m_Walking)
+        return instanceID;
+    m_Walking = true;
+    while (!m_Pending.empty())
+    {
+        Object* next = m_Pending.back();
+        m_Pending.pop_back();
+        ReferenceRemapTransfer transfer(kNoTransferInstructionFlags, false);
+        transfer.SetGenerateIDFunctor(this);
+        next->RemapReferences(transfer);
+    }
+    m_Walking = false;
     return instanceID;
 }
 

@@ -22,13 +22,17 @@ void CopyObjectData(Object& source, Object& destination);
 // The object's id and every id reachable from it through references flagged kStrongPPtrMask.
 void CollectReferencedIDs(Object& object, InstanceIDSet& ids);
 
-// Follows strong references depth first, adding each resolvable id once.
+// Adds each resolvable strongly referenced id once and walks the references of its object.
+// Objects found during a walk wait in a work list instead of being walked recursively, so a
+// long chain of references cannot exhaust the stack.
 class IDCollectorFunctor : public GenerateIDFunctor
 {
 public:
-    explicit IDCollectorFunctor(InstanceIDSet& ids) : m_IDs(&ids) {}
+    explicit IDCollectorFunctor(InstanceIDSet& ids) : m_IDs(&ids), m_Walking(false) {}
     int32_t GenerateInstanceID(int32_t instanceID, TransferMetaFlags metaFlags) override;
 
 private:
     InstanceIDSet* m_IDs;
+    dynamic_array<Object*> m_Pending;
+    bool m_Walking;
 };

@@ -130,3 +130,20 @@ TEST(TypeTreeBuildTransfer, BuildObjectTypeTreeRecordsOffsetsInsideTheObject)
     EXPECT_EQ(&holder->m_Value, value->m_DirectPtr);
     DeleteObject(holder);
 }
+
+// A long chain of strong references is collected without recursing once per link.
+TEST(TransferUtility, CollectReferencedIDsOnALongChain)
+{
+    const int kLength = 50000;
+    std::vector<ReferenceHolder*> chain;
+    for (int i = 0; i < kLength; ++i)
+        chain.push_back(NewTestObject<ReferenceHolder>());
+    for (int i = 0; i + 1 < kLength; ++i)
+        chain[i]->m_Strong = { PPtr<Object>(chain[i + 1]) };
+    InstanceIDSet ids;
+    CollectReferencedIDs(*chain[0], ids);
+    EXPECT_EQ(static_cast<size_t>(kLength), ids.size());
+    EXPECT_EQ(1u, ids.count(chain.back()->GetInstanceID()));
+    for (ReferenceHolder* holder : chain)
+        DeleteObject(holder);
+}

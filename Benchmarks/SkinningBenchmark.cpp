@@ -1,0 +1,100 @@
+// Skinning kernels in vertices per second, beside a memcpy of the same vertex bytes (the
+// bandwidth limit of a pass over the mesh).
+
+#include <cstring>
+#include <random>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "Runtime/Geometry/SkinningSimd.h"
+#include "Runtime/Math/Matrix4x4.h"
+
+namespace
+{
+const int kVertexCount = 20000;
+const int kBoneCount = 40;
+
+struct SkinnedMesh
+{
+    std::vector<Matrix4x4f> bones;
+    std::vector<float> source;
+    std::vector<float> destination;
+    std::vector<BoneInfluence> influences4;
+    std::vector<BoneInfluence2> influences2;
+    std::vector<int32_t> influences1;
+
+    explicit SkinnedMesh(int floatsPerVertex)
+        : bones(kBoneCount), source(size_t(kVertexCount) * floatsPerVertex), destination(source.size()),
+          influences4(kVertexCount), influences2(kVertexCount), influences1(kVertexCount)
+    {
+        std::mt19937 random(1);
+        std::uniform_real_distribution<float> value(-1.0f, 1.0f);
+        for (Matrix4x4f& m : bones)
+            m.MakeTranslationRotationScale(Vector3f(value(random), value(random), value(random)),
+                                           Normalize(Quaternionf(value(random), value(random), value(random), 1.0f)),
+                                           Vector3f(1, 1, 1));
+        for (float& f : source)
+            f = value(random);
+        for (int v = 0; v < kVertexCount; ++v)
+        {
+            // Neighbouring vertices share bones, as in real meshes.
+            const int base = (v / 64) % kBoneCount;
+            influences4[v] = {{0.4f, 0.3f, 0.2f, 0.1f}, {base, (base + 1) % kBoneCount, (base + 2) % kBoneCount, (base + 3) % kBoneCount}};
+            influences2[v] = MakeBoneInfluence2(influences4[v]);
+            influences1[v] = base;
+        }
+    }
+};
+
+template<int FloatsPerVertex, class Influence>
+void RunSkinning(benchmark::State& state,
+                 void (*kernel)(const Matrix4x4f*, const float*, const float*, const Influence*, float*),
+                 const Influence* (*influencesOf)(const SkinnedMesh&))
+{
+    SkinnedMesh mesh(FloatsPerVertex);
+    for (auto _ : state)
+    {
+        kernel(mesh.bones.data(), mesh.source.data(), mesh.source.data() + mesh.source.size(), influencesOf(mesh), mesh.destination.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kVertexCount);
+    state.SetBytesProcessed(state.iterations() * int64_t(mesh.source.size() * sizeof(float)));
+}
+
+const int32_t* Influences1(const SkinnedMesh& mesh) { return mesh.influences1.data(); }
+const BoneInfluence2* Influences2(const SkinnedMesh& mesh) { return mesh.influences2.data(); }
+const BoneInfluence* Influences4(const SkinnedMesh& mesh) { return mesh.influences4.data(); }
+
+template<int FloatsPerVertex>
+void BM_MemcpyVertices(benchmark::State& state)
+{
+    SkinnedMesh mesh(FloatsPerVertex);
+    for (auto _ : state)
+    {
+        std::memcpy(mesh.destination.data(), mesh.source.data(), mesh.source.size() * sizeof(float));
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kVertexCount);
+    state.SetBytesProcessed(state.iterations() * int64_t(mesh.source.size() * sizeof(float)));
+}
+}
+
+#define TARNU_SKIN_BENCHMARK(kernel, floats, influences) \
+    void BM_##kernel(benchmark::State& state) { RunSkinning<floats>(state, kernel, influences); } \
+    BENCHMARK(BM_##kernel);
+
+TARNU_SKIN_BENCHMARK(SkinPositions1BoneSimd, 3, Influences1)
+TARNU_SKIN_BENCHMARK(SkinPositionsNormals1BoneSimd, 6, Influences1)
+TARNU_SKIN_BENCHMARK(SkinPositionsNormalsTangents1BoneSimd, 10, Influences1)
+TARNU_SKIN_BENCHMARK(SkinPositions2BonesSimd, 3, Influences2)
+TARNU_SKIN_BENCHMARK(SkinPositionsNormals2BonesSimd, 6, Influences2)
+TARNU_SKIN_BENCHMARK(SkinPositionsNormalsTangents2BonesSimd, 10, Influences2)
+TARNU_SKIN_BENCHMARK(SkinPositions4BonesSimd, 3, Influences4)
+TARNU_SKIN_BENCHMARK(SkinPositionsNormals4BonesSimd, 6, Influences4)
+TARNU_SKIN_BENCHMARK(SkinPositionsNormalsTangents4BonesSimd, 10, Influences4)
+BENCHMARK_TEMPLATE(BM_MemcpyVertices, 3);
+BENCHMARK_TEMPLATE(BM_MemcpyVertices, 6);
+BENCHMARK_TEMPLATE(BM_MemcpyVertices, 10);
+
+BENCHMARK_MAIN();

@@ -86,9 +86,15 @@ Object* InstanceIdMap::Find(int32_t instanceID) const
     size_t index = Hash(instanceID) & mask;
     for (size_t probes = 1; probes <= table->bucketCount; ++probes)
     {
-        int32_t key = table->buckets[index].key.load(std::memory_order_acquire);
+        const Bucket& bucket = table->buckets[index];
+        int32_t key = bucket.key.load(std::memory_order_acquire);
         if (key == instanceID)
-            return table->buckets[index].value.load(std::memory_order_relaxed);
+        {
+            // A writer may erase this slot and reuse it for another id between the two loads:
+            // the value counts only when the key is still ours after it was read.
+            Object* object = bucket.value.load(std::memory_order_acquire);
+            return bucket.key.load(std::memory_order_relaxed) == instanceID ? object : nullptr;
+        }
         if (key == kEmptyKey)
             return nullptr;
         index = (index + probes) & mask;
@@ -138,7 +144,7 @@ bool InstanceIdMap::Insert(int32_t instanceID, Object* object)
     int32_t previous = bucket.key.load(std::memory_order_relaxed);
     if (previous != kEmptyKey && previous != kDeletedKey)
         return false; // no free slot: growth failed for lack of memory
-    bucket.value.store(object, std::memory_order_relaxed);
+    bucket.value.store(object, std::memory_order_release);
     bucket.key.store(instanceID, std::memory_order_release);
     if (previous == kDeletedKey)
         --m_Deleted;
@@ -161,7 +167,7 @@ bool InstanceIdMap::Erase(int32_t instanceID)
         if (key == instanceID)
         {
             table->buckets[index].key.store(kDeletedKey, std::memory_order_release);
-            table->buckets[index].value.store(nullptr, std::memory_order_relaxed);
+            table->buckets[index].value.store(nullptr, std::memory_order_release);
             --m_Live;
             ++m_Deleted;
             m_ConsiderShrink = true;

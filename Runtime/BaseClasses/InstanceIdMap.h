@@ -7,7 +7,8 @@
 // objects up without a lock, while writers insert and erase under the instance-map lock from any
 // thread. Lookups are safe against such writers: a slot publishes its object before its key, and
 // a table replaced by growth stays allocated until the reader thread itself next writes (it then
-// cannot be inside a lookup). Lookups from other threads must hold the lock.
+// cannot be inside a lookup); a slot erased and reused while a lookup reads it yields null, never
+// another id's object. Lookups from other threads must hold the lock.
 
 #include <atomic>
 #include <cstddef>
@@ -49,8 +50,8 @@ public:
             int32_t key = table->buckets[i].key.load(std::memory_order_acquire);
             if (key != kEmptyKey && key != kDeletedKey)
             {
-                Object* object = table->buckets[i].value.load(std::memory_order_relaxed);
-                if (object != nullptr)
+                Object* object = table->buckets[i].value.load(std::memory_order_acquire);
+                if (object != nullptr && table->buckets[i].key.load(std::memory_order_relaxed) == key)
                     visit(key, object);
             }
         }

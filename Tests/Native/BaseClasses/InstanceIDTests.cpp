@@ -1,5 +1,6 @@
 #include <atomic>
 #include <cstring>
+#include <random>
 #include <thread>
 
 #include "ObjectModelTestSupport.h"
@@ -211,44 +212,68 @@ TEST_F(InstanceIDTest, FindAllDerivedObjects)
         DeleteObject(object);
 }
 
-// Main-thread lookups take no lock while another thread inserts (and grows the table) under it.
-TEST_F(InstanceIDTest, LockFreeLookupsStaySoundWhileAnotherThreadInserts)
+// Main-thread lookups take no lock while another thread inserts, erases and reuses slots (and
+// grows the table) under the lock: a lookup sees an id's own object or nothing, never another's.
+TEST_F(InstanceIDTest, LockFreeLookupsStaySoundWhileAnotherThreadWrites)
 {
     InstanceIdMap map(64);
     auto fakeObject = [](int32_t id) { return reinterpret_cast<Object*>(uintptr_t(uint32_t(id)) << 4); };
     for (int32_t id = 2; id <= 200; id += 2)
         map.Insert(id, fakeObject(id));
 
+    // Ids whose half is odd are erased again 10 inserts later (their slots are reused); the others stay.
+    constexpr int32_t kFirst = 1000, kCount = 150000, kKept = 10;
+    auto erasable = [](int32_t id) { return (id / 2) % 2 == 1; };
     std::atomic<int32_t> published(0);
     std::atomic<bool> done(false);
     std::thread loader([&]() {
-        for (int32_t id = 1000; id < 1000 + 2 * 150000; id += 2)
+        for (int32_t id = kFirst; id < kFirst + 2 * kCount; id += 2)
         {
             LockObjectMap();
             map.Insert(id, fakeObject(id));
+            if (id - 2 * kKept >= kFirst && erasable(id - 2 * kKept))
+                map.Erase(id - 2 * kKept);
             UnlockObjectMap();
             published.store(id, std::memory_order_release);
         }
         done.store(true);
     });
 
-    size_t mismatches = 0, checks = 0;
+    std::mt19937 random(5);
+    size_t mismatches = 0, rounds = 0;
     while (!done.load())
     {
         for (int32_t id = 2; id <= 200; id += 2)
             mismatches += map.Find(id) != fakeObject(id);
         int32_t last = published.load(std::memory_order_acquire);
         if (last != 0)
-            mismatches += map.Find(last) != fakeObject(last);
+        {
+            int32_t kept = erasable(last) ? last - 2 : last;
+            if (kept >= kFirst)
+                mismatches += map.Find(kept) != fakeObject(kept);
+            for (int i = 0; i < 32; ++i)
+            {
+                int32_t id = kFirst + 2 * int32_t(random() % uint32_t((last - kFirst) / 2 + 1));
+                Object* found = map.Find(id);
+                mismatches += found != nullptr && found != fakeObject(id);
+            }
+        }
         mismatches += map.Find(-1000) != nullptr;
-        ++checks;
+        ++rounds;
     }
     loader.join();
-    EXPECT_EQ(0u, mismatches) << "over " << checks << " rounds";
-    EXPECT_EQ(100u + 150000u, map.size());
-    EXPECT_GE(map.bucket_count(), 2 * map.size());
-    for (int32_t id = 1000; id < 1000 + 2 * 150000; id += 2 * 997)
-        EXPECT_EQ(fakeObject(id), map.Find(id));
+    EXPECT_EQ(0u, mismatches) << "over " << rounds << " rounds";
+    size_t expected = 100;
+    for (int32_t id = kFirst; id < kFirst + 2 * kCount; id += 2)
+    {
+        bool present = !erasable(id) || id >= kFirst + 2 * (kCount - kKept);
+        expected += present;
+        if ((id / 2) % 1000 < 2)
+        {
+            EXPECT_EQ(present ? fakeObject(id) : nullptr, map.Find(id)) << id;
+        }
+    }
+    EXPECT_EQ(expected, map.size());
 }
 
 TEST_F(InstanceIDTest, MapErasesAndShrinksNoSmallerThanItsStart)

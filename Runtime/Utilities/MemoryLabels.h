@@ -41,8 +41,5 @@ static_assert(kNamedMemoryLabelCount == 86 && kMemDefaultTemp == 87 && kMemLabel
 // The temporary twin of a named label.
 constexpr MemoryLabel GetTempMemoryLabel(MemoryLabel named) { return MemoryLabel(named + kFirstTempMemoryLabel); }
 
-// Labels 86-172 are served by the thread-temp allocator.
-constexpr bool IsTempMemoryLabel(MemoryLabel label) { return label >= kMemLabelSeperator && label < kMemLabelCount; }
-
 // The report name of a label: its table entry, or "Custom" for an id outside 0-172.
 const char* GetMemoryLabelName(MemoryLabel label);

@@ -65,6 +65,7 @@ TEST(AllocatorTests, DefaultAllocatorWritesTheHeaderAndOwnsExactlyItsBlocks)
     EXPECT_EQ(0xDFA0 | 5, Read<uint16_t>(p - 2));
     EXPECT_EQ(0xFDFDFDFDu, Read<uint32_t>(p + 100));
     EXPECT_EQ(100u, allocator.UsedBytes());
+    EXPECT_EQ(1u, allocator.GetAllocationCount());
     EXPECT_GT(allocator.UsedAndOverheadBytes(), 100u + 32 + 11);
 
     int onStack = 0;
@@ -92,6 +93,7 @@ TEST(AllocatorTests, DefaultAllocatorWritesTheHeaderAndOwnsExactlyItsBlocks)
     allocator.Deallocate(grown);
     EXPECT_FALSE(allocator.Contains(grown));
     EXPECT_EQ(0u, allocator.UsedBytes());
+    EXPECT_EQ(0u, allocator.GetAllocationCount());
     EXPECT_EQ(0u, allocator.UsedAndOverheadBytes());
     EXPECT_EQ(0u, allocator.ReservedBytes());
 }

@@ -11,5 +11,6 @@ enum : uint32_t
     kSerializeRangeErrorMode = 0x8011 // short reads of a file source
 };
 
+// printf-style message text (FormatString).
 std::string FormatSerializeMessage(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void ReportSerializeError(const std::string& message, uint32_t mode = kSerializeErrorMode, int32_t instanceID = 0);

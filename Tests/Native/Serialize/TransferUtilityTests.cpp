@@ -134,7 +134,7 @@ TEST(TypeTreeBuildTransfer, BuildObjectTypeTreeRecordsOffsetsInsideTheObject)
 // A long chain of strong references is collected without recursing once per link.
 TEST(TransferUtility, CollectReferencedIDsOnALongChain)
 {
-    const int kLength = 50000;
+    const int kLength = 200000;
     std::vector<ReferenceHolder*> chain;
     for (int i = 0; i < kLength; ++i)
         chain.push_back(NewTestObject<ReferenceHolder>());

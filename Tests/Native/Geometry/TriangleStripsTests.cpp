@@ -179,3 +179,33 @@ TEST(TriangleStrips, StripifierReusedAndWithoutAdjacency)
     ASSERT_TRUE(stripifier.Stripify(out));
     EXPECT_EQ(std::vector<uint32_t>(out.indices32, out.indices32 + out.lengths[0]), (std::vector<uint32_t>{6, 4, 5}));
 }
+
+// Random soups over a few vertices, with degenerate, repeated and non-manifold triangles: either
+// refused, or the strip holds exactly the non-degenerate input triangles.
+TEST(TriangleStrips, RandomTriangleSoupsAreRefusedOrRoundTrip)
+{
+    std::mt19937 random(3);
+    int stripified = 0;
+    for (int round = 0; round < 3000; ++round)
+    {
+        const uint32_t vertexCount = 3 + random() % 8, triangleCount = 1 + random() % 10;
+        std::vector<uint32_t> list, nonDegenerate;
+        for (uint32_t i = 0; i < triangleCount * 3; ++i)
+            list.push_back(random() % vertexCount);
+        for (size_t i = 0; i < list.size(); i += 3)
+            if (list[i] != list[i + 1] && list[i] != list[i + 2] && list[i + 1] != list[i + 2])
+                nonDegenerate.insert(nonDegenerate.end(), list.begin() + i, list.begin() + i + 3);
+
+        dynamic_array<uint32_t> strip;
+        if (!StripifyToSingleStrip(list.data(), uint32_t(list.size()), strip))
+        {
+            EXPECT_TRUE(strip.empty());
+            continue;
+        }
+        ++stripified;
+        dynamic_array<uint32_t> back;
+        AppendStripAsTriangles32(strip.data(), int(strip.size()), back);
+        ASSERT_EQ(CanonicalSorted(ToVector(back)), CanonicalSorted(nonDegenerate)) << "round " << round;
+    }
+    EXPECT_GT(stripified, 500);
+}

@@ -138,7 +138,7 @@ bool TriangleStripifier::Stripify(StripifierResult& out)
     m_JoinedLength = 0;
     m_OutOfMemory = false;
 
-    m_Tags.resize_initialized(triangleCount, 0);
+    m_Tags.resize_uninitialized(triangleCount);
     dynamic_array<uint32_t> neighbourCounts(kMemGeometry);
     neighbourCounts.resize_uninitialized(triangleCount);
     if (m_Tags.size() != triangleCount || neighbourCounts.size() != triangleCount)

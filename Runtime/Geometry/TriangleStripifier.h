@@ -22,7 +22,7 @@ public:
     bool Stripify(StripifierResult& out);
 
 private:
-    // The triangles a strip may still take.
+    // One byte per triangle: 1 once a strip holds it.
     typedef dynamic_array<uint8_t> Tags;
 
     uint32_t GrowBestStrip(uint32_t startTriangle);

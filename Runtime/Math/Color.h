@@ -52,9 +52,9 @@ struct ColorRGBA32
     static const char* GetTypeString() { return "ColorRGBA"; }
     template<class TransferFunction> void Transfer(TransferFunction& transfer)
     {
-        uint32_t rgba = GetUInt32();
-        transfer.TransferWithTypeString(rgba, "rgba", "UInt32");
-        SetUInt32(rgba);
+        // The four bytes in place as one word (the transfers copy basic values with memcpy), so
+        // the field's node addresses the colour itself.
+        transfer.TransferWithTypeString(*reinterpret_cast<uint32_t*>(&r), "rgba", "UInt32");
     }
 
 private:

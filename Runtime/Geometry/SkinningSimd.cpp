@@ -1,6 +1,6 @@
 #include "Runtime/Geometry/SkinningSimd.h"
 
-#include "Runtime/Geometry/VectorUnit.h"
+#include "Runtime/Math/VectorUnit.h"
 
 namespace
 {

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "Runtime/Geometry/VectorUnit.h"
+#include "Runtime/Math/VectorUnit.h"
 
 namespace
 {

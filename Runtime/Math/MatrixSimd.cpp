@@ -2,34 +2,23 @@
 
 #include <cstring>
 
-#include <xmmintrin.h>
-
 #include "Runtime/Math/Matrix4x4.h"
+#include "Runtime/Math/VectorUnit.h"
 
 namespace
 {
-// Column j of the product = sum over k of column k of left times right(k, j): one multiply-add per
-// left column with the left matrix held in registers.
-inline void MultiplyColumns(const __m128 left[4], const float* right, float* out)
+// Column j of left x right = sum over k of column k of left times right(k, j): the 3x3 product of
+// the column plus the last term. Every column of the result is computed before any is stored.
+inline void MultiplyColumns(const MatrixColumns& left, const float* right, float* out)
 {
-    __m128 columns[4];
-    for (int j = 0; j < 4; ++j)
-    {
-        const float* r = right + j * 4;
-        __m128 c = _mm_mul_ps(left[0], _mm_set1_ps(r[0]));
-        c = _mm_add_ps(c, _mm_mul_ps(left[1], _mm_set1_ps(r[1])));
-        c = _mm_add_ps(c, _mm_mul_ps(left[2], _mm_set1_ps(r[2])));
-        c = _mm_add_ps(c, _mm_mul_ps(left[3], _mm_set1_ps(r[3])));
-        columns[j] = c;
-    }
-    for (int j = 0; j < 4; ++j)
-        _mm_storeu_ps(out + j * 4, columns[j]);
-}
-
-inline void LoadColumns(const float* m, __m128 columns[4])
-{
-    for (int k = 0; k < 4; ++k)
-        columns[k] = _mm_loadu_ps(m + k * 4);
+    const __m128 c0 = _mm_add_ps(MultiplyDirection(left, right), _mm_mul_ps(left.c3, _mm_set1_ps(right[3])));
+    const __m128 c1 = _mm_add_ps(MultiplyDirection(left, right + 4), _mm_mul_ps(left.c3, _mm_set1_ps(right[7])));
+    const __m128 c2 = _mm_add_ps(MultiplyDirection(left, right + 8), _mm_mul_ps(left.c3, _mm_set1_ps(right[11])));
+    const __m128 c3 = _mm_add_ps(MultiplyDirection(left, right + 12), _mm_mul_ps(left.c3, _mm_set1_ps(right[15])));
+    _mm_storeu_ps(out, c0);
+    _mm_storeu_ps(out + 4, c1);
+    _mm_storeu_ps(out + 8, c2);
+    _mm_storeu_ps(out + 12, c3);
 }
 }
 
@@ -40,20 +29,17 @@ void CopyMatrix4x4Simd(const Matrix4x4f* source, Matrix4x4f* destination)
 
 void TransposeMatrix4x4Simd(const Matrix4x4f* source, Matrix4x4f* destination)
 {
-    __m128 c0 = _mm_loadu_ps(source->m_Data), c1 = _mm_loadu_ps(source->m_Data + 4);
-    __m128 c2 = _mm_loadu_ps(source->m_Data + 8), c3 = _mm_loadu_ps(source->m_Data + 12);
-    _MM_TRANSPOSE4_PS(c0, c1, c2, c3);
-    _mm_storeu_ps(destination->m_Data, c0);
-    _mm_storeu_ps(destination->m_Data + 4, c1);
-    _mm_storeu_ps(destination->m_Data + 8, c2);
-    _mm_storeu_ps(destination->m_Data + 12, c3);
+    MatrixColumns m = LoadMatrixColumns(*source);
+    _MM_TRANSPOSE4_PS(m.c0, m.c1, m.c2, m.c3);
+    _mm_storeu_ps(destination->m_Data, m.c0);
+    _mm_storeu_ps(destination->m_Data + 4, m.c1);
+    _mm_storeu_ps(destination->m_Data + 8, m.c2);
+    _mm_storeu_ps(destination->m_Data + 12, m.c3);
 }
 
 void MultiplyMatrix4x4Simd(const Matrix4x4f* left, const Matrix4x4f* right, Matrix4x4f* out)
 {
-    __m128 l[4];
-    LoadColumns(left->m_Data, l);
-    MultiplyColumns(l, right->m_Data, out->m_Data);
+    MultiplyColumns(LoadMatrixColumns(*left), right->m_Data, out->m_Data);
 }
 
 void MultiplyMatrix4x4ArraySimd(const Matrix4x4f* left, const Matrix4x4f* right, Matrix4x4f* out, size_t count)
@@ -64,14 +50,11 @@ void MultiplyMatrix4x4ArraySimd(const Matrix4x4f* left, const Matrix4x4f* right,
 
 void BuildSkinMatricesSimd(const Matrix4x4f* m, const Matrix4x4f* bones, const Matrix4x4f* bindPoses, Matrix4x4f* out, size_t count)
 {
-    __m128 root[4];
-    LoadColumns(m->m_Data, root);
+    const MatrixColumns root = LoadMatrixColumns(*m);
     for (size_t i = 0; i < count; ++i)
     {
-        __m128 bone[4];
-        LoadColumns(bones[i].m_Data, bone);
         float t[16];
-        MultiplyColumns(bone, bindPoses[i].m_Data, t);
+        MultiplyColumns(LoadMatrixColumns(bones[i]), bindPoses[i].m_Data, t);
         MultiplyColumns(root, t, out[i].m_Data);
     }
 }

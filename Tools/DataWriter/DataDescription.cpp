@@ -1,0 +1,459 @@
+#include "Tools/DataWriter/DataDescription.h"
+
+#include <cctype>
+#include <cstdlib>
+
+const FieldValue* FieldValue::FindField(const std::string& name) const
+{
+    for (const auto& field : fields)
+        if (field.first == name)
+            return &field.second;
+    return nullptr;
+}
+
+namespace
+{
+struct Token
+{
+    enum Kind { kEnd, kWord, kNumber, kString, kPunctuation };
+    Kind kind = kEnd;
+    std::string text;
+    int line = 1;
+};
+
+class Tokenizer
+{
+public:
+    explicit Tokenizer(const std::string& text) : m_Text(text), m_Position(0), m_Line(1) {}
+
+    // False with the message on a malformed token.
+    bool Next(Token& token, std::string& error)
+    {
+        SkipSpaceAndComments();
+        token = Token();
+        token.line = m_Line;
+        if (m_Position >= m_Text.size())
+            return true;
+        char c = m_Text[m_Position];
+        if (c == '"')
+            return ReadString(token, error);
+        if (std::isdigit(static_cast<unsigned char>(c)) || ((c == '-' || c == '+' || c == '.') && IsNumberStart(m_Position + 1)))
+        {
+            token.kind = Token::kNumber;
+            while (m_Position < m_Text.size() && IsNumberCharacter(m_Text[m_Position]))
+                token.text += m_Text[m_Position++];
+            return true;
+        }
+        if (std::isalpha(static_cast<unsigned char>(c)) || c == '_')
+        {
+            token.kind = Token::kWord;
+            while (m_Position < m_Text.size() && IsWordCharacter(m_Text[m_Position]))
+                token.text += m_Text[m_Position++];
+            return true;
+        }
+        if (c == '=' || c == '[' || c == ']' || c == '{' || c == '}' || c == ',')
+        {
+            token.kind = Token::kPunctuation;
+            token.text = std::string(1, c);
+            ++m_Position;
+            return true;
+        }
+        error = "unexpected character '" + std::string(1, c) + "'";
+        return false;
+    }
+
+private:
+    static bool IsWordCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.'; }
+    static bool IsNumberCharacter(char c)
+    {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '+';
+    }
+    bool IsNumberStart(size_t position) const
+    {
+        return position < m_Text.size() && (std::isdigit(static_cast<unsigned char>(m_Text[position])) || m_Text[position] == '.');
+    }
+
+    void SkipSpaceAndComments()
+    {
+        while (m_Position < m_Text.size())
+        {
+            char c = m_Text[m_Position];
+            if (c == '#')
+            {
+                while (m_Position < m_Text.size() && m_Text[m_Position] != '\n')
+                    ++m_Position;
+            }
+            else if (std::isspace(static_cast<unsigned char>(c)))
+            {
+                if (c == '\n')
+                    ++m_Line;
+                ++m_Position;
+            }
+            else
+                return;
+        }
+    }
+
+    bool ReadString(Token& token, std::string& error)
+    {
+        token.kind = Token::kString;
+        ++m_Position;
+        while (m_Position < m_Text.size() && m_Text[m_Position] != '"')
+        {
+            char c = m_Text[m_Position++];
+            if (c == '\n')
+            {
+                error = "a string does not end on its line";
+                return false;
+            }
+            if (c != '\\')
+            {
+                token.text += c;
+                continue;
+            }
+            if (m_Position >= m_Text.size())
+                break;
+            char escaped = m_Text[m_Position++];
+            switch (escaped)
+            {
+            case 'n': token.text += '\n'; break;
+            case 't': token.text += '\t'; break;
+            case 'r': token.text += '\r'; break;
+            case '0': token.text += '\0'; break;
+            case '"': token.text += '"'; break;
+            case '\\': token.text += '\\'; break;
+            default:
+                error = "unknown escape '\\" + std::string(1, escaped) + "'";
+                return false;
+            }
+        }
+        if (m_Position >= m_Text.size())
+        {
+            error = "a string does not end";
+            return false;
+        }
+        ++m_Position;
+        return true;
+    }
+
+    const std::string& m_Text;
+    size_t m_Position;
+    int m_Line;
+};
+
+class DescriptionParser
+{
+public:
+    DescriptionParser(const std::string& text, DataDescription& description) : m_Tokenizer(text), m_Description(description) {}
+
+    bool Parse(std::string& error)
+    {
+        bool parsed = Advance() && ParseStatements();
+        if (!parsed)
+            error = "line " + std::to_string(m_ErrorLine) + ": " + m_Error;
+        return parsed;
+    }
+
+private:
+    bool Fail(const std::string& message)
+    {
+        if (m_Error.empty())
+        {
+            m_Error = message;
+            m_ErrorLine = m_Token.line;
+        }
+        return false;
+    }
+
+    bool Advance()
+    {
+        std::string error;
+        if (!m_Tokenizer.Next(m_Token, error))
+            return Fail(error);
+        return true;
+    }
+
+    bool IsWord(const char* word) const { return m_Token.kind == Token::kWord && m_Token.text == word; }
+    bool IsPunctuation(const char* text) const { return m_Token.kind == Token::kPunctuation && m_Token.text == text; }
+
+    bool ExpectInteger(int64_t minimum, int64_t maximum, int64_t& value, const char* what)
+    {
+        if (m_Token.kind != Token::kNumber)
+            return Fail(std::string("expected ") + what);
+        char* end = nullptr;
+        long long parsed = std::strtoll(m_Token.text.c_str(), &end, 0);
+        if (end == nullptr || *end != '\0' || parsed < minimum || parsed > maximum)
+            return Fail(std::string("expected ") + what + ", found '" + m_Token.text + "'");
+        value = parsed;
+        return Advance();
+    }
+
+    bool ExpectString(std::string& value, const char* what)
+    {
+        if (m_Token.kind != Token::kString)
+            return Fail(std::string("expected ") + what + " in double quotes");
+        value = m_Token.text;
+        return Advance();
+    }
+
+    bool ParseStatements()
+    {
+        SerializedFileFormat& format = m_Description.format;
+        while (m_Token.kind != Token::kEnd)
+        {
+            int64_t number = 0;
+            if (IsWord("object"))
+            {
+                if (!ParseObject())
+                    return false;
+            }
+            else if (IsWord("version"))
+            {
+                if (!Advance() || !ExpectInteger(0, kCurrentSerializedFileVersion, number, "a format version from 0 to 9"))
+                    return false;
+                if (number == 1)
+                    return Fail("format version 1 does not exist");
+                format.version = static_cast<uint32_t>(number);
+            }
+            else if (IsWord("bigendian"))
+            {
+                format.bigEndian = true;
+                if (!Advance())
+                    return false;
+            }
+            else if (IsWord("wideids"))
+            {
+                format.wideLocalIDs = true;
+                if (!Advance())
+                    return false;
+            }
+            else if (IsWord("platform"))
+            {
+                if (!Advance() || !ExpectInteger(INT32_MIN, INT32_MAX, number, "a target platform number"))
+                    return false;
+                format.targetPlatform = static_cast<int32_t>(number);
+            }
+            else if (IsWord("typetrees"))
+            {
+                if (!Advance() || !ExpectInteger(INT32_MIN, INT32_MAX, number, "a type-tree flag"))
+                    return false;
+                format.typeTreeFlag = static_cast<int32_t>(number);
+            }
+            else if (IsWord("dataoffset"))
+            {
+                if (!Advance() || !ExpectInteger(0, 1 << 20, number, "a number of bytes"))
+                    return false;
+                format.extraDataOffset = static_cast<uint32_t>(number);
+            }
+            else if (IsWord("engine"))
+            {
+                if (!Advance() || !ExpectString(format.engineVersion, "an engine version"))
+                    return false;
+            }
+            else if (IsWord("external"))
+            {
+                std::string path;
+                if (!Advance() || !ExpectString(path, "a file path"))
+                    return false;
+                m_Description.externalFiles.push_back(path);
+            }
+            else
+                return Fail("expected a statement (object, version, external, ...), found '" + m_Token.text + "'");
+        }
+        return true;
+    }
+
+    bool ParseObject()
+    {
+        ObjectDescription object;
+        object.line = m_Token.line;
+        object.fields.kind = FieldValue::kStruct;
+        int64_t localID = 0;
+        if (!Advance() || !ExpectInteger(INT32_MIN, INT32_MAX, localID, "a local id"))
+            return false;
+        if (localID == 0)
+            return Fail("local id 0 means no object");
+        object.localID = static_cast<int32_t>(localID);
+        if (m_Token.kind != Token::kWord && m_Token.kind != Token::kNumber)
+            return Fail("expected a class name or class id after the local id");
+        object.className = m_Token.text;
+        if (!Advance())
+            return false;
+        if (IsWord("destroyed"))
+        {
+            object.isDestroyed = true;
+            if (!Advance())
+                return false;
+        }
+        while (!IsWord("end"))
+        {
+            if (m_Token.kind == Token::kEnd)
+                return Fail("the object of line " + std::to_string(object.line) + " has no 'end'");
+            if (!ParseField(object.fields))
+                return false;
+        }
+        m_Description.objects.push_back(std::move(object));
+        return Advance();
+    }
+
+    // name '=' value, where the name may be a '.'-separated path into nested fields.
+    bool ParseField(FieldValue& owner)
+    {
+        if (m_Token.kind != Token::kWord)
+            return Fail("expected a field name, found '" + m_Token.text + "'");
+        std::string path = m_Token.text;
+        if (!Advance())
+            return false;
+        if (!IsPunctuation("="))
+            return Fail("expected '=' after '" + path + "'");
+        FieldValue value;
+        if (!Advance() || !ParseValue(value))
+            return false;
+        return StoreField(owner, path, std::move(value));
+    }
+
+    bool StoreField(FieldValue& owner, const std::string& path, FieldValue value)
+    {
+        FieldValue* current = &owner;
+        size_t begin = 0;
+        while (true)
+        {
+            size_t dot = path.find('.', begin);
+            std::string name = path.substr(begin, dot == std::string::npos ? std::string::npos : dot - begin);
+            if (name.empty())
+                return Fail("the field name '" + path + "' has an empty part");
+            FieldValue* existing = nullptr;
+            for (auto& field : current->fields)
+                if (field.first == name)
+                    existing = &field.second;
+            if (dot == std::string::npos)
+            {
+                if (existing != nullptr)
+                    return Fail("the field '" + path + "' is given twice");
+                current->fields.emplace_back(name, std::move(value));
+                return true;
+            }
+            if (existing == nullptr)
+            {
+                FieldValue nested;
+                nested.kind = FieldValue::kStruct;
+                nested.line = value.line;
+                current->fields.emplace_back(name, std::move(nested));
+                existing = &current->fields.back().second;
+            }
+            else if (existing->kind != FieldValue::kStruct)
+                return Fail("the field '" + path.substr(0, dot) + "' is given a value and fields");
+            current = existing;
+            begin = dot + 1;
+        }
+    }
+
+    bool ParseValue(FieldValue& value)
+    {
+        value.line = m_Token.line;
+        switch (m_Token.kind)
+        {
+        case Token::kNumber:
+            value.kind = FieldValue::kNumber;
+            value.text = m_Token.text;
+            return Advance();
+        case Token::kString:
+            value.kind = FieldValue::kString;
+            value.text = m_Token.text;
+            return Advance();
+        case Token::kWord:
+            if (IsWord("true") || IsWord("false"))
+            {
+                value.kind = FieldValue::kBool;
+                value.text = m_Token.text;
+                return Advance();
+            }
+            if (IsWord("null"))
+            {
+                value.kind = FieldValue::kNull;
+                return Advance();
+            }
+            if (IsWord("ref"))
+                return ParseReference(value);
+            return Fail("expected a value, found '" + m_Token.text + "'");
+        case Token::kPunctuation:
+            if (IsPunctuation("["))
+                return ParseList(value);
+            if (IsPunctuation("{"))
+                return ParseStruct(value);
+            return Fail("expected a value, found '" + m_Token.text + "'");
+        case Token::kEnd:
+            break;
+        }
+        return Fail("expected a value at the end of the text");
+    }
+
+    // ref <local id>  or  ref "<path>" <local id>
+    bool ParseReference(FieldValue& value)
+    {
+        value.kind = FieldValue::kReference;
+        if (!Advance())
+            return false;
+        if (m_Token.kind == Token::kString)
+        {
+            if (m_Token.text.empty())
+                return Fail("a reference names an empty file path");
+            if (!ExpectString(value.text, "a file path"))
+                return false;
+        }
+        int64_t localID = 0;
+        if (!ExpectInteger(INT32_MIN, INT32_MAX, localID, "the local id of the referenced object"))
+            return false;
+        value.localID = static_cast<int32_t>(localID);
+        return true;
+    }
+
+    bool ParseList(FieldValue& value)
+    {
+        value.kind = FieldValue::kList;
+        if (!Advance())
+            return false;
+        while (!IsPunctuation("]"))
+        {
+            if (m_Token.kind == Token::kEnd)
+                return Fail("a list opened on line " + std::to_string(value.line) + " has no ']'");
+            FieldValue element;
+            if (!ParseValue(element))
+                return false;
+            value.elements.push_back(std::move(element));
+            if (IsPunctuation(",") && !Advance())
+                return false;
+        }
+        return Advance();
+    }
+
+    bool ParseStruct(FieldValue& value)
+    {
+        value.kind = FieldValue::kStruct;
+        if (!Advance())
+            return false;
+        while (!IsPunctuation("}"))
+        {
+            if (m_Token.kind == Token::kEnd)
+                return Fail("a '{' opened on line " + std::to_string(value.line) + " has no '}'");
+            if (!ParseField(value))
+                return false;
+            if (IsPunctuation(",") && !Advance())
+                return false;
+        }
+        return Advance();
+    }
+
+    Tokenizer m_Tokenizer;
+    DataDescription& m_Description;
+    Token m_Token;
+    std::string m_Error;
+    int m_ErrorLine = 0;
+};
+}
+
+bool ParseDataDescription(const std::string& text, DataDescription& description, std::string& error)
+{
+    description = DataDescription();
+    return DescriptionParser(text, description).Parse(error);
+}

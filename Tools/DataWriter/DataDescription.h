@@ -1,0 +1,54 @@
+#pragma once
+// The text description of one data file (see Tools/README.md): format settings, external files,
+// and objects with their class and field values. Parsing checks only the syntax; classes and
+// field names are checked against the engine when the file is written.
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Tools/DataWriter/SerializedFileLayout.h"
+
+struct FieldValue
+{
+    enum Kind
+    {
+        kNumber,    // text holds the number as written
+        kString,    // text holds the characters
+        kBool,      // text is "true" or "false"
+        kReference, // text holds the other file's path (empty: this file), localID the object
+        kNull,      // the null reference
+        kList,      // elements
+        kStruct     // fields by name
+    };
+
+    Kind kind = kNull;
+    std::string text;
+    int32_t localID = 0;
+    std::vector<FieldValue> elements;
+    std::vector<std::pair<std::string, FieldValue>> fields;
+    int line = 0;
+
+    // The field of that name in a struct value; null when absent.
+    const FieldValue* FindField(const std::string& name) const;
+};
+
+struct ObjectDescription
+{
+    int32_t localID = 0;
+    std::string className; // a class name, or a class id in decimal
+    bool isDestroyed = false;
+    FieldValue fields;     // a struct; "a.b = v" is stored as a = { b = v }
+    int line = 0;
+};
+
+struct DataDescription
+{
+    SerializedFileFormat format;
+    std::vector<std::string> externalFiles; // in file-id order, before those met in references
+    std::vector<ObjectDescription> objects;
+};
+
+// False with "line N: message" in error on a syntax error.
+bool ParseDataDescription(const std::string& text, DataDescription& description, std::string& error);

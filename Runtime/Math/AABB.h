@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "Runtime/Math/MathSerializeTraits.h"
 #include "Runtime/Math/Vector3.h"
 
 struct AABB
@@ -29,6 +30,8 @@ struct AABB
         transfer.Transfer(m_Extent, "m_Extent");
     }
 };
+
+TARNU_MATH_SERIALIZE_TRAITS(AABB)
 
 // Centre and extent zero.
 inline const AABB ZeroAABB;

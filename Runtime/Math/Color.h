@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "Runtime/Math/MathSerializeTraits.h"
+
 struct ColorRGBAf
 {
     float r, g, b, a;
@@ -27,6 +29,8 @@ struct ColorRGBAf
         transfer.Transfer(a, "a");
     }
 };
+
+TARNU_MATH_SERIALIZE_TRAITS(ColorRGBAf)
 
 inline ColorRGBAf operator+(const ColorRGBAf& x, const ColorRGBAf& y) { return ColorRGBAf(x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a); }
 inline ColorRGBAf operator*(const ColorRGBAf& c, float s) { return ColorRGBAf(c.r * s, c.g * s, c.b * s, c.a * s); }
@@ -60,5 +64,7 @@ struct ColorRGBA32
 private:
     static uint8_t ToByte(float f) { return static_cast<uint8_t>((f <= 0.0f ? 0.0f : (f >= 1.0f ? 1.0f : f)) * 255.0f + 0.5f); }
 };
+
+TARNU_MATH_SERIALIZE_TRAITS(ColorRGBA32)
 
 typedef ColorRGBA32 Color32;

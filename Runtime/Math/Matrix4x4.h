@@ -5,6 +5,7 @@
 
 #include <cstddef>
 
+#include "Runtime/Math/MathSerializeTraits.h"
 #include "Runtime/Math/Quaternion.h"
 #include "Runtime/Math/Vector3.h"
 #include "Runtime/Math/Vector4.h"
@@ -99,6 +100,8 @@ public:
                 transfer.Transfer(Get(row, column), names[row * 4 + column]);
     }
 };
+
+TARNU_MATH_SERIALIZE_TRAITS(Matrix4x4f)
 
 inline const Matrix4x4f Matrix4x4f::identity;
 

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "Runtime/Math/MathSerializeTraits.h"
 #include "Runtime/Math/Vector3.h"
 
 class Matrix3x3f;
@@ -37,6 +38,8 @@ struct Quaternionf
         transfer.Transfer(w, "w");
     }
 };
+
+TARNU_MATH_SERIALIZE_TRAITS(Quaternionf)
 
 inline Quaternionf operator+(const Quaternionf& a, const Quaternionf& b) { return Quaternionf(a.x + b.x, a.y + b.y, a.z + b.z, a.w + b.w); }
 inline Quaternionf operator-(const Quaternionf& a, const Quaternionf& b) { return Quaternionf(a.x - b.x, a.y - b.y, a.z - b.z, a.w - b.w); }

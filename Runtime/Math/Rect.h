@@ -1,6 +1,7 @@
 #pragma once
 // Axis-aligned rectangle: x, y, width, height.
 
+#include "Runtime/Math/MathSerializeTraits.h"
 #include "Runtime/Math/Vector2.h"
 
 struct Rectf
@@ -35,6 +36,8 @@ struct Rectf
         transfer.Transfer(height, "height");
     }
 };
+
+TARNU_MATH_SERIALIZE_TRAITS(Rectf)
 
 // Replaces a by its intersection with b.
 inline void IntersectRects(Rectf& a, const Rectf& b) { a.Intersect(b); }

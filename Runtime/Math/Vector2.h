@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "Runtime/Math/MathSerializeTraits.h"
+
 struct Vector2f
 {
     float x, y;
@@ -28,6 +30,8 @@ struct Vector2f
         transfer.Transfer(y, "y");
     }
 };
+
+TARNU_MATH_SERIALIZE_TRAITS(Vector2f)
 
 inline Vector2f operator+(const Vector2f& a, const Vector2f& b) { return Vector2f(a.x + b.x, a.y + b.y); }
 inline Vector2f operator-(const Vector2f& a, const Vector2f& b) { return Vector2f(a.x - b.x, a.y - b.y); }

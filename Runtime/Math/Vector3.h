@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "Runtime/Math/MathSerializeTraits.h"
+
 struct Vector3f
 {
     float x, y, z;
@@ -41,6 +43,8 @@ struct Vector3f
         transfer.Transfer(z, "z");
     }
 };
+
+TARNU_MATH_SERIALIZE_TRAITS(Vector3f)
 
 inline const Vector3f Vector3f::zero(0.0f, 0.0f, 0.0f);
 inline const Vector3f Vector3f::one(1.0f, 1.0f, 1.0f);

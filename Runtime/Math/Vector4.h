@@ -1,6 +1,7 @@
 #pragma once
 // Four-component float vector.
 
+#include "Runtime/Math/MathSerializeTraits.h"
 #include "Runtime/Math/Vector3.h"
 
 struct Vector4f
@@ -29,6 +30,8 @@ struct Vector4f
         transfer.Transfer(w, "w");
     }
 };
+
+TARNU_MATH_SERIALIZE_TRAITS(Vector4f)
 
 inline Vector4f operator+(const Vector4f& a, const Vector4f& b) { return Vector4f(a.x + b.x, a.y + b.y, a.z + b.z, a.w + b.w); }
 inline Vector4f operator-(const Vector4f& a, const Vector4f& b) { return Vector4f(a.x - b.x, a.y - b.y, a.z - b.z, a.w - b.w); }

@@ -15,6 +15,9 @@
 #include "Runtime/BaseClasses/GameManager.h"
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/BaseClasses/NamedObject.h"
+#include "Runtime/Misc/Behaviour.h"
+#include "Runtime/Misc/DelayedCallManager.h"
+#include "Runtime/Misc/TimeManager.h"
 
 namespace
 {
@@ -38,6 +41,7 @@ Object* ProduceAbstractObject(MemoryLabel, ObjectCreationMode) { return nullptr;
 #define CLASS_WITHOUT_CODE(id, name, base, abstract, registers) \
     { id, name, base, abstract, registers, 0, abstract ? ProduceAbstractObject : nullptr, nullptr, nullptr, nullptr }
 
+using Tarnu::Behaviour;
 using Tarnu::Component;
 using Tarnu::GameObject;
 
@@ -47,9 +51,9 @@ const NativeClass kNativeClasses[] = {
     { 2, "Component", 18, false, true, sizeof(Component), ProduceObjectHelper<Component>, nullptr, nullptr, nullptr },
     { 3, "LevelGameManager", 9, true, true, sizeof(LevelGameManager), ProduceAbstractObject, nullptr, nullptr, nullptr },
     CLASS_WITHOUT_CODE(4, "Transform", 2, false, true),
-    CLASS_WITHOUT_CODE(5, "TimeManager", 6, false, true),
+    { 5, "TimeManager", 6, false, true, sizeof(TimeManager), ProduceObjectHelper<TimeManager>, nullptr, nullptr, nullptr },
     { 6, "GlobalGameManager", 9, true, false, sizeof(GlobalGameManager), ProduceAbstractObject, nullptr, nullptr, nullptr },
-    CLASS_WITHOUT_CODE(8, "Behaviour", 2, true, true),
+    { 8, "Behaviour", 2, true, true, sizeof(Behaviour), ProduceAbstractObject, Behaviour::InitializeClass, nullptr, Behaviour::CleanupClass },
     { 9, "GameManager", 0, true, true, sizeof(GameManager), ProduceAbstractObject, nullptr, nullptr, nullptr },
     CLASS_WITHOUT_CODE(11, "AudioManager", 6, false, true),
     CLASS_WITHOUT_CODE(12, "ParticleAnimator", 2, false, true),
@@ -86,7 +90,7 @@ const NativeClass kNativeClasses[] = {
     CLASS_WITHOUT_CODE(92, "GUILayer", 8, false, true),
     CLASS_WITHOUT_CODE(94, "ScriptMapper", 6, false, true),
     CLASS_WITHOUT_CODE(95, "Animator", 8, false, true),
-    CLASS_WITHOUT_CODE(98, "DelayedCallManager", 6, false, true),
+    { 98, "DelayedCallManager", 6, false, true, sizeof(DelayedCallManager), ProduceObjectHelper<DelayedCallManager>, nullptr, nullptr, nullptr },
     CLASS_WITHOUT_CODE(104, "RenderSettings", 3, false, true),
     CLASS_WITHOUT_CODE(108, "Light", 8, false, true),
     CLASS_WITHOUT_CODE(111, "Animation", 8, false, true),

@@ -45,8 +45,17 @@ void WriteToConsole(int consoleKind, const char* format, ...)
     va_end(args);
 }
 
-void DispatchLogEntry(const char* message, int errorNumber, const char* file, int line, int mode)
+void LogWithMode(const char* message, int line, int instanceID, int mode)
 {
+    WriteLogEntry(message, 0, "", line, mode, instanceID, 0);
+}
+}
+
+void DispatchLogEntry(const char* message, const char* stackTrace, const char* rawStackTrace, int errorNumber,
+                      const char* file, int line, int mode, int instanceID, int identifier)
+{
+    (void)instanceID;
+    (void)identifier;
     LogType logType = LogTypeForMode(mode);
     if (t_Dispatching)
         return;
@@ -54,9 +63,11 @@ void DispatchLogEntry(const char* message, int errorNumber, const char* file, in
 
     ManagedLogCallback callback = s_ManagedLogCallback.load();
     if (callback != nullptr && (s_ManagedLogCallbackThreaded.load() || IsMainThread()))
-        callback(message, "", logType);
+        callback(message, stackTrace != nullptr ? stackTrace : "", logType);
 
     std::string text = std::string(message) + "\n";
+    if (rawStackTrace != nullptr)
+        text += std::string(rawStackTrace) + "\n";
 
     if (errorNumber != 0)
         NotifyLogListeners(logType, "%s (Error: %d)\n\n", message, errorNumber);
@@ -72,12 +83,6 @@ void DispatchLogEntry(const char* message, int errorNumber, const char* file, in
         WriteToConsole(kind, "%s \n(Filename: %s Line: %li)\n\n", text.c_str(), file, static_cast<long>(line));
 
     t_Dispatching = false;
-}
-
-void LogWithMode(const char* message, int line, int instanceID, int mode)
-{
-    WriteLogEntry(message, 0, "", line, mode, instanceID, 0);
-}
 }
 
 LogType LogTypeForMode(int mode)
@@ -109,8 +114,6 @@ ConsoleKind ConsoleKindForMode(int mode)
 void WriteLogEntry(const char* message, int errorNumber, const char* file, int line, int mode,
                    int instanceID, int identifier)
 {
-    (void)instanceID;
-    (void)identifier;
     if (message == nullptr)
         message = "";
     if (file == nullptr)
@@ -118,7 +121,7 @@ void WriteLogEntry(const char* message, int errorNumber, const char* file, int l
     LogEntryHook hook = s_LogEntryHook.load();
     if (hook != nullptr && !hook(message, file, line, mode))
         return;
-    DispatchLogEntry(message, errorNumber, file, line, mode);
+    DispatchLogEntry(message, nullptr, nullptr, errorNumber, file, line, mode, instanceID, identifier);
 }
 
 void PrintToConsole(const char* format, ...)

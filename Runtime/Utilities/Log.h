@@ -57,6 +57,12 @@ ConsoleKind ConsoleKindForMode(int mode);
 void WriteLogEntry(const char* message, int errorNumber, const char* file, int line, int mode,
                    int instanceID, int identifier);
 
+// Formats and routes one entry without the log-entry hook (WriteLogEntry's second half). The script
+// log callback receives the stack trace (null: empty); the console line carries the raw stack
+// trace (null: none) after the message.
+void DispatchLogEntry(const char* message, const char* stackTrace, const char* rawStackTrace, int errorNumber,
+                      const char* file, int line, int mode, int instanceID, int identifier);
+
 // printf-style console output of kind kConsolePlain.
 void PrintToConsole(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // The console writer under both: the hook first, then standard output (flushed).

@@ -1,0 +1,20 @@
+#include "Runtime/ExportGenerated/RegistrationLists.h"
+
+#include "Runtime/ExportGenerated/InternalCallRegistry.h"
+
+namespace
+{
+typedef void (*InternalCallGroupRegistration)();
+
+// One registration function per managed class group, in the engine interface's order (Animation,
+// AnimationClip, ..., WWW), ended by null. Each binding source adds its group's function here.
+const InternalCallGroupRegistration kInternalCallGroups[] = {
+    nullptr,
+};
+}
+
+void RegisterAllInternalCalls()
+{
+    for (const InternalCallGroupRegistration* group = kInternalCallGroups; *group != nullptr; ++group)
+        (*group)();
+}

@@ -1,0 +1,98 @@
+#include "Runtime/Mono/ScriptingRuntime.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include <mono/metadata/mono-config.h>
+#include <mono/metadata/threads.h>
+
+#include "Runtime/ExportGenerated/RegistrationLists.h"
+#include "Runtime/Mono/MonoScriptingObjectBridge.h"
+#include "Runtime/Utilities/Log.h"
+#include "Runtime/Utilities/PathUtilities.h"
+
+// Exported by the runtime but absent from its public headers.
+extern "C" void mono_set_defaults(int verbose_level, uint32_t opts);
+extern "C" uint32_t mono_parse_default_optimizations(const char* p);
+
+namespace
+{
+std::vector<std::string>* gScriptingRuntimePaths = nullptr;
+bool gDirectCallsEnabled = false;
+
+const char kRootDomainName[] = "Tarnu Root Domain";
+// The runtime version stock mono 6.8 serves; older versions only warn and fall back to it.
+const char kRuntimeVersion[] = "v4.0.30319";
+
+mono_bool PlatformAssemblyCallback(const char* imageName) { return IsPlatformAssembly(imageName); }
+}
+
+bool InitializeScriptingRuntime(const std::vector<std::string>& paths, const std::string& configurationDirectory)
+{
+    gScriptingRuntimePaths = new std::vector<std::string>();
+    for (size_t i = 0; i < paths.size(); ++i)
+        PrintToConsole("Mono path[%d] = '%s'\n", static_cast<int>(i), paths[i].c_str());
+    PrintToConsole("Mono config path = '%s'\n", configurationDirectory.c_str());
+
+    // The core library and the runtime configuration come from the system's mono folders; the
+    // data folders only add assemblies.
+    mono_set_dirs(nullptr, nullptr);
+    std::string joined;
+    for (const std::string& path : paths)
+        joined += (joined.empty() ? "" : ":") + path;
+    mono_set_assemblies_path(joined.c_str());
+    *gScriptingRuntimePaths = paths;
+
+    // The non-moving collector stops the world by signals: the runtime's default hybrid suspend
+    // cannot stop a thread that runs native code and aborts the first collection.
+    setenv("MONO_THREADS_SUSPEND", "preemptive", 1);
+    mono_config_parse(nullptr);
+    mono_set_defaults(0, mono_parse_default_optimizations(nullptr));
+    MonoDomain* domain = mono_jit_init_version(kRootDomainName, kRuntimeVersion);
+    if (domain == nullptr)
+        return false;
+    mono_thread_set_main(mono_thread_current());
+    mono_security_set_core_clr_platform_callback(PlatformAssemblyCallback);
+    SetScriptingObjectBridge(&GetMonoScriptingObjectBridge());
+
+    RegisterAllInternalCalls();
+    return true;
+}
+
+void CleanupScriptingRuntime()
+{
+    SetLogEntryHook(nullptr);
+    if (gScriptingRuntimePaths == nullptr)
+        return;
+    mono_runtime_set_shutting_down();
+    delete gScriptingRuntimePaths;
+    gScriptingRuntimePaths = nullptr;
+}
+
+bool IsScriptingRuntimeInitialized() { return gScriptingRuntimePaths != nullptr; }
+
+const std::vector<std::string>& GetScriptingRuntimePaths()
+{
+    static const std::vector<std::string> kNone;
+    return gScriptingRuntimePaths != nullptr ? *gScriptingRuntimePaths : kNone;
+}
+
+bool IsPlatformAssembly(const char* assemblyPath)
+{
+    std::string path = assemblyPath != nullptr ? assemblyPath : "";
+    std::replace(path.begin(), path.end(), '\\', '/');
+    const std::vector<std::string>& folders = GetScriptingRuntimePaths();
+    bool platform = std::find(folders.begin(), folders.end(), ParentPath(path)) != folders.end();
+    PrintToConsole(platform ? "Platform assembly: %s (this message is harmless)\n"
+                            : "Non platform assembly: %s (this message is harmless)\n", path.c_str());
+    return platform;
+}
+
+void EnableScriptingDirectCalls() { gDirectCallsEnabled = true; }
+
+void* GetDirectCallThunk(ScriptingMethod* method)
+{
+    if (method == nullptr || !gDirectCallsEnabled)
+        return nullptr;
+    return mono_method_get_unmanaged_thunk(method);
+}

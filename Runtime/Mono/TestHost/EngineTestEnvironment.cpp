@@ -1,0 +1,62 @@
+#include "Runtime/Mono/TestHost/EngineTestEnvironment.h"
+
+#include <new>
+
+#include "Runtime/BaseClasses/InstanceIDs.h"
+#include "Runtime/BaseClasses/ManagerTable.h"
+#include "Runtime/BaseClasses/MessageHandler.h"
+#include "Runtime/ExportGenerated/RegistrationLists.h"
+#include "Runtime/Mono/ScriptingRuntime.h"
+#include "Runtime/Utilities/Log.h"
+#include "Runtime/Utilities/PathUtilities.h"
+#include "Runtime/Utilities/Thread.h"
+
+namespace
+{
+bool gStarted = false;
+bool gStartResult = false;
+MonoManager* gMonoManager = nullptr;
+int gReloadResult = -1;
+}
+
+bool StartEngineForManagedTests(const EngineTestOptions& options)
+{
+    if (gStarted)
+        return gStartResult;
+    gStarted = true;
+
+    RecordMainThread();
+    RegisterAotModulesAndNatives();
+    std::string managed = JoinPath(options.dataFolder, "Managed");
+    std::vector<std::string> paths = { managed };
+    paths.insert(paths.end(), options.searchFolders.begin(), options.searchFolders.end());
+    ERROR_RETURN_IF(!InitializeScriptingRuntime(paths, managed), "   mono intialization failed", false);
+
+    RegisterAllNativeClasses();
+    InitializeClassRegistry();
+    CreateMessageRegistry();
+    ManagerTable::Instance().ResolveClassIDs();
+    RunClassInitializeCallbacks();
+    SetWorkingFolder(options.dataFolder);
+
+    // The player loads the manager from its data; the test makes it with the given names.
+    void* memory = LabeledAlloc(sizeof(MonoManager), kMemManager, false, __FILE__, __LINE__);
+    ERROR_RETURN_IF(memory == nullptr, "Could not allocate the MonoManager", false);
+    gMonoManager = new (memory) MonoManager(kMemManager, CreationModeDefault);
+    RegisterObjectWithNewInstanceID(gMonoManager);
+    std::vector<EngineString> names;
+    for (const std::string& name : options.assemblies)
+        names.emplace_back(name.c_str());
+    gMonoManager->SetAssemblyNames(names);
+    gReloadResult = gMonoManager->ReloadAssembly(gMonoManager->BuildAssemblyLoadMask());
+    gStartResult = true;
+    return true;
+}
+
+MonoManager* GetTestMonoManager() { return gMonoManager; }
+int GetTestReloadResult() { return gReloadResult; }
+
+void StopEngineForManagedTests()
+{
+    CleanupScriptingRuntime();
+}

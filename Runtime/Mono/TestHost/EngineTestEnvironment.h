@@ -1,0 +1,27 @@
+#pragma once
+// The engine without graphics for tests that need the managed runtime: the runtime started once
+// per process, the object model initialised, and a MonoManager that has loaded the given script
+// assemblies from the data folder's "Managed" sub-folder.
+
+#include <string>
+#include <vector>
+
+#include "Runtime/Mono/MonoManager.h"
+
+struct EngineTestOptions
+{
+    // The folder holding "Managed"; it becomes the working folder.
+    std::string dataFolder;
+    // The MonoManager's assembly names; entry 0 is the engine assembly.
+    std::vector<std::string> assemblies;
+    // Further folders the runtime searches for referenced assemblies.
+    std::vector<std::string> searchFolders;
+};
+
+// False (logged) when the runtime cannot start. A second call does nothing and answers as the first.
+bool StartEngineForManagedTests(const EngineTestOptions& options);
+// The manager made by StartEngineForManagedTests, with the result of its assembly reload.
+MonoManager* GetTestMonoManager();
+int GetTestReloadResult();
+// Ends the runtime's part of the engine (the process exits afterwards).
+void StopEngineForManagedTests();

@@ -1,0 +1,69 @@
+#pragma once
+// Managed wrappers of engine objects and native records, and the conversions between a managed
+// object and its engine object.
+//
+// A wrapper of an engine object (TarnuEngine.Object or a subclass) starts with two fields: the
+// instance id (Int32) and a cached pointer to the engine object (IntPtr, null once it is gone).
+// Their offsets are looked up from the class after every assembly load, never assumed. A wrapper
+// of a native record keeps the record's address in its first field.
+
+#include <cstdint>
+
+#include "Runtime/BaseClasses/BaseObject.h"
+#include "Runtime/Scripting/ScriptingTypes.h"
+
+// Looks up the two wrapper fields of TarnuEngine.Object; false (and logged) when the class does
+// not start with an Int32 and an IntPtr field. Null forgets the layout.
+bool SetupScriptingObjectWrapperLayout(ScriptingClass* engineObjectClass);
+bool HasScriptingObjectWrapperLayout();
+
+// 0 / null for a null reference (or before the layout is known).
+int ScriptingObjectInstanceID(ScriptingObject* object);
+Object* ScriptingObjectCachedPtr(ScriptingObject* object);
+void ScriptingObjectSetInstanceID(ScriptingObject* object, int instanceID);
+void ScriptingObjectSetCachedPtr(ScriptingObject* object, Object* native);
+
+// The engine object of a wrapper when it is of class classID or derived from it, else null. A
+// bound wrapper answers through its cached pointer, an unbound one through its instance id (which
+// may load the object from its file).
+Object* ScriptingObjectToObject(ScriptingObject* object, int classID);
+// The same; a null result raises NullReferenceException (empty message), and the binding must
+// return at once.
+Object* ScriptingObjectToObjectChecked(ScriptingObject* object, int classID);
+
+template<class T>
+T* ScriptingObjectToObject(ScriptingObject* object)
+{
+    return static_cast<T*>(ScriptingObjectToObject(object, T::kClassID));
+}
+template<class T>
+T* ScriptingObjectToObjectChecked(ScriptingObject* object)
+{
+    return static_cast<T*>(ScriptingObjectToObjectChecked(object, T::kClassID));
+}
+
+// The object's managed counterpart, made (no constructor run) and bound when it has none. Null
+// for a null object, for a MonoBehaviour without script instance and for a class id without a
+// managed class.
+ScriptingObject* GetOrCreateManagedObject(Object* object);
+// Under the instance-map lock: an object already bound keeps its managed object, which is
+// returned; otherwise the wrapper is filled in and bound to the object.
+ScriptingObject* BindManagedObject(ScriptingObject* wrapper, Object* object);
+
+// The byte offset of a class's first instance field (the native record of a record wrapper);
+// -1 when it has none.
+int ScriptingFirstFieldOffset(ScriptingClass* klass);
+// The record held by a record wrapper; null for a null wrapper or record.
+void* ScriptingObjectNativeRecord(ScriptingObject* wrapper);
+
+// A native record that hands out its own wrapper keeps a GC handle to it in its first word.
+struct TrackedWrapperRecord
+{
+    uint32_t wrapperHandle;
+};
+// The record's live wrapper, else a new one (no constructor run) held by a pinned handle, whose
+// first field points back at the record.
+ScriptingObject* GetOrCreateTrackedWrapper(TrackedWrapperRecord* record, ScriptingClass* klass);
+
+// The class comes from the engine assembly and does not derive from MonoBehaviour.
+bool IsBuiltinEngineClass(ScriptingClass* klass);

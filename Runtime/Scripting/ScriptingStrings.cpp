@@ -1,0 +1,109 @@
+#include "Runtime/Scripting/ScriptingStrings.h"
+
+#include <cstring>
+
+namespace
+{
+const size_t kShortStringUnits = 256;
+
+ScriptingString* EmptyWhenRefused(ScriptingString* string)
+{
+    return string != nullptr ? string : mono_string_empty(mono_domain_get());
+}
+
+// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
+bool IsValidUTF8(const unsigned char* text, size_t length)
+{
+    size_t i = 0;
+    while (i < length)
+    {
+        unsigned char c = text[i];
+        size_t extra;
+        uint32_t minimum;
+        uint32_t code;
+        if (c < 0x80) { ++i; continue; }
+        else if ((c & 0xE0) == 0xC0) { extra = 1; minimum = 0x80; code = c & 0x1F; }
+        else if ((c & 0xF0) == 0xE0) { extra = 2; minimum = 0x800; code = c & 0x0F; }
+        else if ((c & 0xF8) == 0xF0) { extra = 3; minimum = 0x10000; code = c & 0x07; }
+        else return false;
+        if (i + extra >= length)
+            return false;
+        for (size_t k = 1; k <= extra; ++k)
+        {
+            if ((text[i + k] & 0xC0) != 0x80)
+                return false;
+            code = (code << 6) | (text[i + k] & 0x3F);
+        }
+        if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return false;
+        i += extra + 1;
+    }
+    return true;
+}
+}
+
+EngineString ScriptingStringToEngineString(ScriptingString* string)
+{
+    if (string == nullptr)
+        return EngineString();
+    const uint16_t* units = reinterpret_cast<const uint16_t*>(mono_string_chars(string));
+    size_t count = static_cast<size_t>(mono_string_length(string));
+    if (count <= kShortStringUnits)
+    {
+        char narrow[kShortStringUnits];
+        if (NarrowAsciiUTF16(narrow, units, count))
+            return EngineString(narrow, count);
+    }
+    char* utf8 = mono_string_to_utf8(string);
+    EngineString result(utf8 != nullptr ? utf8 : "");
+    mono_free(utf8);
+    return result;
+}
+
+ScriptingString* NewManagedStringUTF8(const char* text)
+{
+    return NewManagedStringUTF8WithLength(text, text != nullptr ? std::strlen(text) : 0);
+}
+
+ScriptingString* NewManagedStringUTF8WithLength(const char* text, size_t byteLength)
+{
+    if (text == nullptr || !IsValidUTF8(reinterpret_cast<const unsigned char*>(text), byteLength))
+        return mono_string_empty(mono_domain_get());
+    return EmptyWhenRefused(mono_string_new_len(mono_domain_get(), text, static_cast<unsigned>(byteLength)));
+}
+
+ScriptingString* NewManagedStringUTF16(const uint16_t* text)
+{
+    if (text == nullptr)
+        return mono_string_empty(mono_domain_get());
+    size_t length = 0;
+    while (text[length] != 0)
+        ++length;
+    return EmptyWhenRefused(mono_string_new_utf16(mono_domain_get(), reinterpret_cast<const mono_unichar2*>(text), static_cast<int32_t>(length)));
+}
+
+ScriptingString* NewManagedStringFromEngineString(const EngineString& text)
+{
+    return NewManagedStringUTF8WithLength(text.c_str(), text.size());
+}
+
+bool IsAsciiUTF16(const uint16_t* units, size_t count)
+{
+    for (size_t i = 0; i < count; ++i)
+    {
+        if (units[i] >= 128)
+            return false;
+    }
+    return true;
+}
+
+bool NarrowAsciiUTF16(char* destination, const uint16_t* units, size_t count)
+{
+    for (size_t i = 0; i < count; ++i)
+    {
+        if (units[i] >= 128)
+            return false;
+        destination[i] = static_cast<char>(units[i]);
+    }
+    return true;
+}

@@ -1,0 +1,50 @@
+# Managed tests that run inside the engine (the engine test host, Runtime/Mono/TestHost).
+include_guard(GLOBAL)
+
+# tarnu_engine_test(<assembly> LABEL <area> [DATA <folder>] [ASSEMBLIES <a.dll> ...] [SEARCH <folder> ...]
+#                   [TIMEOUT <seconds>] [DEPENDS <target> ...])
+# Registers every test of a test assembly built with tarnu_csharp_assembly(... TEST ...) as its own
+# CTest test "<assembly>.<Namespace.Fixture.Method>", listed by the host when CTest runs. DATA is the
+# folder holding "Managed" (default: the build's Data) and ASSEMBLIES the MonoManager's assembly
+# names, the engine assembly first (default: TarnuEngine.dll).
+function(tarnu_engine_test name)
+  cmake_parse_arguments(ARG "" "LABEL;DATA;TIMEOUT" "ASSEMBLIES;SEARCH;DEPENDS" ${ARGN})
+  get_target_property(dll managed_${name} TARNU_ASSEMBLY_PATH)
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 120)
+  endif()
+  set(options)
+  if(ARG_DATA)
+    list(APPEND options --data ${ARG_DATA})
+  endif()
+  if(ARG_ASSEMBLIES)
+    string(REPLACE ";" "," names "${ARG_ASSEMBLIES}")
+    list(APPEND options --assemblies ${names})
+  endif()
+  foreach(folder ${ARG_SEARCH})
+    list(APPEND options --search ${folder})
+  endforeach()
+  # The host is built with everything; the test assembly (and what it needs) before it runs.
+  add_custom_target(engine_test_${name} ALL DEPENDS managed_${name} tarnu_engine_test_host ${ARG_DEPENDS})
+
+  set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}_engine_tests.cmake)
+  file(GENERATE OUTPUT ${script} CONTENT "
+set(host \"$<TARGET_FILE:tarnu_engine_test_host>\")
+set(options \"${options}\")
+execute_process(COMMAND \${host} --list \${options} \"${dll}\" OUTPUT_VARIABLE listing RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  add_test(\"${name}.listing\" \${host} --list \${options} \"${dll}\")
+  set_tests_properties(\"${name}.listing\" PROPERTIES LABELS \"${ARG_LABEL}\")
+  return()
+endif()
+string(REPLACE \"\\n\" \";\" lines \"\${listing}\")
+foreach(line IN LISTS lines)
+  if(line MATCHES \"^TEST (.+)$\")
+    set(test \"\${CMAKE_MATCH_1}\")
+    add_test(\"${name}.\${test}\" \${host} --run \"\${test}\" \${options} \"${dll}\")
+    set_tests_properties(\"${name}.\${test}\" PROPERTIES LABELS \"${ARG_LABEL}\" TIMEOUT ${ARG_TIMEOUT})
+  endif()
+endforeach()
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
+endfunction()

@@ -16,7 +16,10 @@
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/BaseClasses/NamedObject.h"
 #include "Runtime/Misc/Behaviour.h"
+#include "Runtime/Misc/BuildSettings.h"
 #include "Runtime/Misc/DelayedCallManager.h"
+#include "Runtime/Misc/PlayerSettings.h"
+#include "Runtime/Misc/QualitySettings.h"
 #include "Runtime/Misc/TimeManager.h"
 
 namespace
@@ -71,7 +74,7 @@ const NativeClass kNativeClasses[] = {
     CLASS_WITHOUT_CODE(30, "RenderManager", 6, false, true),
     CLASS_WITHOUT_CODE(33, "MeshFilter", 2, false, true),
     CLASS_WITHOUT_CODE(43, "Mesh", 130, false, true),
-    CLASS_WITHOUT_CODE(47, "QualitySettings", 6, false, true),
+    { 47, "QualitySettings", 6, false, true, sizeof(QualitySettings), ProduceObjectHelper<QualitySettings>, nullptr, nullptr, nullptr },
     CLASS_WITHOUT_CODE(48, "Shader", 49, false, true),
     CLASS_WITHOUT_CODE(49, "TextAsset", 130, false, true),
     CLASS_WITHOUT_CODE(54, "Rigidbody", 2, false, true),
@@ -100,12 +103,12 @@ const NativeClass kNativeClasses[] = {
     CLASS_WITHOUT_CODE(126, "NavMeshLayers", 6, false, true),
     CLASS_WITHOUT_CODE(127, "HaloManager", 3, false, true),
     CLASS_WITHOUT_CODE(128, "Font", 130, false, true),
-    CLASS_WITHOUT_CODE(129, "PlayerSettings", 6, false, true),
+    { 129, "PlayerSettings", 6, false, true, sizeof(PlayerSettings), ProduceObjectHelper<PlayerSettings>, PlayerSettings::InitializeClass, PlayerSettings::PostInitializeClass, nullptr },
     { 130, "NamedObject", 18, true, true, sizeof(NamedObject), ProduceAbstractObject, nullptr, nullptr, nullptr },
     CLASS_WITHOUT_CODE(131, "GUITexture", 133, false, true),
     CLASS_WITHOUT_CODE(133, "GUIElement", 8, true, false),
     CLASS_WITHOUT_CODE(137, "SkinnedMeshRenderer", 25, false, true),
-    CLASS_WITHOUT_CODE(141, "BuildSettings", 6, false, true),
+    { 141, "BuildSettings", 6, false, true, sizeof(BuildSettings), ProduceObjectHelper<BuildSettings>, nullptr, nullptr, nullptr },
     CLASS_WITHOUT_CODE(142, "AssetBundle", 130, false, true),
     CLASS_WITHOUT_CODE(147, "ResourceManager", 6, false, true),
     CLASS_WITHOUT_CODE(150, "PreloadData", 130, false, true),

@@ -1,0 +1,7 @@
+#include "Runtime/Misc/SettingsHooks.h"
+
+SettingsHooks& GetSettingsHooks()
+{
+    static SettingsHooks hooks;
+    return hooks;
+}

@@ -108,8 +108,9 @@ SerializedFile* PersistentManager::GetStream(int32_t fileIndex)
         CloseStream(fileIndex);
         return nullptr;
     }
+    // Registering the external references may add slots, which moves the slot table.
     PostLoadStream(fileIndex);
-    return slot.stream;
+    return m_Streams[fileIndex].stream;
 }
 
 SerializedFile* PersistentManager::GetSerializedFile(const std::string& path)

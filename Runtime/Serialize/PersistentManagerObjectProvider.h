@@ -14,8 +14,7 @@ public:
 
     bool IsObjectAvailable(int instanceID) override;
     Object* LoadObjectOnCallingThread(int instanceID) override;
-    // Thread loads park their objects for activation on the main thread, which the manager does
-    // not do yet: until then a loading-thread request yields null and loads nothing.
+    // Parks the object in the activation list until the main thread activates it.
     Object* LoadObjectOnLoadingThread(int instanceID) override;
     void DetachObjectFromFile(int instanceID, bool markDestroyed) override;
     FileAndPathID InstanceIDToFileAndPathID(int instanceID) override;

@@ -155,12 +155,13 @@ public:
     }
 
 private:
-    bool Fail(const std::string& message)
+    bool Fail(const std::string& message) { return FailAt(m_Token.line, message); }
+    bool FailAt(int line, const std::string& message)
     {
         if (m_Error.empty())
         {
             m_Error = message;
-            m_ErrorLine = m_Token.line;
+            m_ErrorLine = line;
         }
         return false;
     }
@@ -209,10 +210,11 @@ private:
             }
             else if (IsWord("version"))
             {
+                int line = m_Token.line;
                 if (!Advance() || !ExpectInteger(0, kCurrentSerializedFileVersion, number, "a format version from 0 to 9"))
                     return false;
                 if (number == 1)
-                    return Fail("format version 1 does not exist");
+                    return FailAt(line, "format version 1 does not exist");
                 format.version = static_cast<uint32_t>(number);
             }
             else if (IsWord("bigendian"))

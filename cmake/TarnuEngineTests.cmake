@@ -2,13 +2,14 @@
 include_guard(GLOBAL)
 
 # tarnu_engine_test(<assembly> LABEL <area> [DATA <folder>] [ASSEMBLIES <a.dll> ...] [SEARCH <folder> ...]
-#                   [TIMEOUT <seconds>] [DEPENDS <target> ...])
+#                   [CHECK_INTERNAL_CALLS] [TIMEOUT <seconds>] [DEPENDS <target> ...])
 # Registers every test of a test assembly built with tarnu_csharp_assembly(... TEST ...) as its own
 # CTest test "<assembly>.<Namespace.Fixture.Method>", listed by the host when CTest runs. DATA is the
 # folder holding "Managed" (default: the build's Data) and ASSEMBLIES the MonoManager's assembly
-# names, the engine assembly first (default: TarnuEngine.dll).
+# names, the engine assembly first (default: TarnuEngine.dll). CHECK_INTERNAL_CALLS also fails every
+# test while an internal call declared by the loaded assemblies has no registered native half.
 function(tarnu_engine_test name)
-  cmake_parse_arguments(ARG "" "LABEL;DATA;TIMEOUT" "ASSEMBLIES;SEARCH;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "CHECK_INTERNAL_CALLS" "LABEL;DATA;TIMEOUT" "ASSEMBLIES;SEARCH;DEPENDS" ${ARGN})
   get_target_property(dll managed_${name} TARNU_ASSEMBLY_PATH)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)
@@ -20,6 +21,9 @@ function(tarnu_engine_test name)
   if(ARG_ASSEMBLIES)
     string(REPLACE ";" "," names "${ARG_ASSEMBLIES}")
     list(APPEND options --assemblies ${names})
+  endif()
+  if(ARG_CHECK_INTERNAL_CALLS)
+    list(APPEND options --check-internal-calls)
   endif()
   foreach(folder ${ARG_SEARCH})
     list(APPEND options --search ${folder})

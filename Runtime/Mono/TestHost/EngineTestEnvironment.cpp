@@ -1,5 +1,8 @@
 #include "Runtime/Mono/TestHost/EngineTestEnvironment.h"
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <new>
 
 #include "Runtime/BaseClasses/InstanceIDs.h"
@@ -7,6 +10,7 @@
 #include "Runtime/BaseClasses/MessageHandler.h"
 #include "Runtime/ExportGenerated/RegistrationLists.h"
 #include "Runtime/Mono/ScriptingRuntime.h"
+#include "Runtime/Serialize/TransferFunctions/TransferNameConversions.h"
 #include "Runtime/Utilities/Log.h"
 #include "Runtime/Utilities/PathUtilities.h"
 #include "Runtime/Utilities/Thread.h"
@@ -27,7 +31,15 @@ bool StartEngineForManagedTests(const EngineTestOptions& options)
 
     RecordMainThread();
     RegisterAotModulesAndNatives();
-    std::string managed = JoinPath(options.dataFolder, "Managed");
+    // The working folder must be absolute: relative paths are resolved against it.
+    std::string dataFolder = options.dataFolder;
+    if (!IsAbsolutePath(dataFolder))
+    {
+        char* current = getcwd(nullptr, 0);
+        dataFolder = JoinPath(current != nullptr ? current : "", dataFolder);
+        free(current);
+    }
+    std::string managed = JoinPath(dataFolder, "Managed");
     std::vector<std::string> paths = { managed };
     paths.insert(paths.end(), options.searchFolders.begin(), options.searchFolders.end());
     ERROR_RETURN_IF(!InitializeScriptingRuntime(paths, managed), "   mono intialization failed", false);
@@ -35,9 +47,10 @@ bool StartEngineForManagedTests(const EngineTestOptions& options)
     RegisterAllNativeClasses();
     InitializeClassRegistry();
     CreateMessageRegistry();
+    CreateTransferNameConversions();
     ManagerTable::Instance().ResolveClassIDs();
     RunClassInitializeCallbacks();
-    SetWorkingFolder(options.dataFolder);
+    SetWorkingFolder(dataFolder);
 
     // The player loads the manager from its data; the test makes it with the given names.
     void* memory = LabeledAlloc(sizeof(MonoManager), kMemManager, false, __FILE__, __LINE__);

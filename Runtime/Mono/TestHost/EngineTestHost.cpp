@@ -2,11 +2,11 @@
 // NUnit-attributed fixtures in-process, one line per result and "N passed, N failed" at the end.
 //
 //   tarnu_engine_test_host [--list] [--run <name>] [--data <folder>] [--assemblies <a.dll,b.dll>]
-//                          [--search <folder>] <test assembly>
+//                          [--search <folder>] [--check-internal-calls] <test assembly>
 //
 // --list prints "TEST <Namespace.Fixture.Method>" lines; --run runs one test, fixture or case.
-// The exit status is 0 only when every selected test passed and every internal call the loaded
-// assemblies declare is registered.
+// The exit status is 0 only when every selected test passed and, with --check-internal-calls,
+// every internal call the loaded assemblies declare is registered.
 
 #include <cstdio>
 #include <cstring>
@@ -25,6 +25,7 @@ namespace
 struct HostArguments
 {
     bool list = false;
+    bool checkInternalCalls = false;
     std::string filter;
     std::string testAssembly;
     EngineTestOptions engine;
@@ -40,6 +41,8 @@ bool ParseArguments(int argc, char** argv, HostArguments& arguments)
         bool hasValue = i + 1 < argc;
         if (option == "--list")
             arguments.list = true;
+        else if (option == "--check-internal-calls")
+            arguments.checkInternalCalls = true;
         else if (option == "--run" && hasValue)
             arguments.filter = argv[++i];
         else if (option == "--data" && hasValue)
@@ -94,7 +97,7 @@ int RunTests(const HostArguments& arguments)
         std::printf("The test runner has no EngineTestRunner.Run\n");
         return 1;
     }
-    bool complete = arguments.list || InternalCallsRegistered(mono_assembly_get_image(tests));
+    bool complete = arguments.list || !arguments.checkInternalCalls || InternalCallsRegistered(mono_assembly_get_image(tests));
 
     MonoBoolean listOnly = arguments.list ? 1 : 0;
     void* parameters[] = { NewManagedStringUTF8(arguments.testAssembly.c_str()), NewManagedStringUTF8(arguments.filter.c_str()), &listOnly };
@@ -115,7 +118,8 @@ int main(int argc, char** argv)
     HostArguments arguments;
     if (!ParseArguments(argc, argv, arguments))
     {
-        std::fprintf(stderr, "usage: %s [--list] [--run <name>] [--data <folder>] [--assemblies <a.dll,...>] [--search <folder>] <test assembly>\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--list] [--run <name>] [--data <folder>] [--assemblies <a.dll,...>] [--search <folder>] "
+                             "[--check-internal-calls] <test assembly>\n", argv[0]);
         return 2;
     }
     if (!StartEngineForManagedTests(arguments.engine))

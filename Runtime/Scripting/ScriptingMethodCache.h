@@ -34,7 +34,8 @@ public:
 
 private:
     typedef std::vector<ScriptMethodHandle*> HandleList;
-    typedef std::map<EngineString, HandleList> MethodsByName;
+    // Looked up by C string without making an engine string.
+    typedef std::map<EngineString, HandleList, std::less<>> MethodsByName;
 
     std::map<ScriptingClass*, MethodsByName> m_ByClass;
     std::map<ScriptingMethod*, ScriptMethodHandle*> m_ByRuntimeMethod;

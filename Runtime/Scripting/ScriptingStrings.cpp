@@ -5,6 +5,8 @@
 namespace
 {
 const size_t kShortStringUnits = 256;
+const size_t kShortPropertyNameUnits = 255;
+PropertyNameInterner gPropertyNameInterner = nullptr;
 
 ScriptingString* EmptyWhenRefused(ScriptingString* string)
 {
@@ -85,6 +87,29 @@ ScriptingString* NewManagedStringUTF16(const uint16_t* text)
 ScriptingString* NewManagedStringFromEngineString(const EngineString& text)
 {
     return NewManagedStringUTF8WithLength(text.c_str(), text.size());
+}
+
+void SetPropertyNameInterner(PropertyNameInterner interner) { gPropertyNameInterner = interner; }
+
+int PropertyNameToID(ScriptingString* name)
+{
+    if (name == nullptr || gPropertyNameInterner == nullptr)
+        return -1;
+    const uint16_t* units = reinterpret_cast<const uint16_t*>(mono_string_chars(name));
+    size_t count = static_cast<size_t>(mono_string_length(name));
+    if (count <= kShortPropertyNameUnits)
+    {
+        char narrow[kShortPropertyNameUnits + 1];
+        if (NarrowAsciiUTF16(narrow, units, count))
+        {
+            narrow[count] = '\0';
+            return gPropertyNameInterner(narrow);
+        }
+    }
+    char* utf8 = mono_string_to_utf8(name);
+    int id = gPropertyNameInterner(utf8 != nullptr ? utf8 : "");
+    mono_free(utf8);
+    return id;
 }
 
 bool IsAsciiUTF16(const uint16_t* units, size_t count)

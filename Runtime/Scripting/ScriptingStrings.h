@@ -19,6 +19,13 @@ ScriptingString* NewManagedStringUTF8WithLength(const char* text, size_t byteLen
 ScriptingString* NewManagedStringUTF16(const uint16_t* text);
 ScriptingString* NewManagedStringFromEngineString(const EngineString& text);
 
+// Shader property names: the materials code installs the interning (FastPropertyName); without
+// it every name gives -1.
+typedef int (*PropertyNameInterner)(const char* name);
+void SetPropertyNameInterner(PropertyNameInterner interner);
+// -1 for a null reference; short ASCII names (at most 255 units) are narrowed without a heap copy.
+int PropertyNameToID(ScriptingString* name);
+
 bool IsAsciiUTF16(const uint16_t* units, size_t count);
 // Copies the units as bytes; false at the first unit of 128 or more.
 bool NarrowAsciiUTF16(char* destination, const uint16_t* units, size_t count);

@@ -187,6 +187,23 @@ TEST(ScriptingStrings, ConversionsBothWays)
     EXPECT_FALSE(IsAsciiUTF16(wide, 2));
 }
 
+TEST(ScriptingStrings, PropertyNamesAreInternedFromShortAndLongNames)
+{
+    static std::vector<std::string> interned;
+    SetPropertyNameInterner([](const char* name) {
+        interned.push_back(name);
+        return static_cast<int>(interned.size());
+    });
+    EXPECT_EQ(PropertyNameToID(nullptr), -1);
+    EXPECT_EQ(PropertyNameToID(NewManagedStringUTF8("_MainTex")), 1);
+    std::string longName(300, 'p');
+    EXPECT_EQ(PropertyNameToID(NewManagedStringUTF8(longName.c_str())), 2);
+    EXPECT_EQ(PropertyNameToID(NewManagedStringUTF8("_F\xC3\xA4rbe")), 3);
+    EXPECT_EQ(interned, (std::vector<std::string>{ "_MainTex", longName, "_F\xC3\xA4rbe" }));
+    SetPropertyNameInterner(nullptr);
+    EXPECT_EQ(PropertyNameToID(NewManagedStringUTF8("_MainTex")), -1);
+}
+
 TEST(ScriptingUtility, BooleansCrossAsEightBits)
 {
     for (bool value : { false, true })

@@ -103,6 +103,8 @@ public:
     void ApplyActivationRecursively(int mode, LoadedObjectAwakeQueue& queue);
     void RelinkActiveList();
     bool IsInActiveList() const { return m_ActiveNode.IsLinked(); }
+    // The guard of ApplyActivationRecursively: an activation or deactivation pass is running on it.
+    bool IsActivating() const { return m_IsActivating != 0; }
     const ActiveGameObjectNode& GetActiveListNode() const { return m_ActiveNode; }
 
     // Layer (0-31) and tag.

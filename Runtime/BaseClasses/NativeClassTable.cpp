@@ -15,6 +15,10 @@
 #include "Runtime/BaseClasses/GameManager.h"
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/BaseClasses/NamedObject.h"
+#include "Runtime/Input/InputManager.h"
+#include "Runtime/Misc/Behaviour.h"
+#include "Runtime/Misc/DelayedCallManager.h"
+#include "Runtime/Misc/TimeManager.h"
 #include "Runtime/Misc/Behaviour.h"
 #include "Runtime/Misc/BuildSettings.h"
 #include "Runtime/Misc/DelayedCallManager.h"
@@ -60,7 +64,7 @@ const NativeClass kNativeClasses[] = {
     { 9, "GameManager", 0, true, true, sizeof(GameManager), ProduceAbstractObject, nullptr, nullptr, nullptr },
     CLASS_WITHOUT_CODE(11, "AudioManager", 6, false, true),
     CLASS_WITHOUT_CODE(12, "ParticleAnimator", 2, false, true),
-    CLASS_WITHOUT_CODE(13, "InputManager", 6, false, true),
+    { 13, "InputManager", 6, false, true, sizeof(InputManager), ProduceObjectHelper<InputManager>, InputManager::InitializeClass, nullptr, InputManager::CleanupClass },
     CLASS_WITHOUT_CODE(15, "EllipsoidParticleEmitter", 88, false, true),
     { 18, "EditorExtension", 0, false, true, sizeof(EditorExtension), ProduceObjectHelper<EditorExtension>, nullptr, nullptr, nullptr },
     CLASS_WITHOUT_CODE(20, "Camera", 8, false, true),

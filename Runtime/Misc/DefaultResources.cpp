@@ -1,0 +1,216 @@
+#include "Runtime/Misc/DefaultResources.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+#include "Runtime/BaseClasses/BaseObject.h"
+#include "Runtime/Utilities/Log.h"
+#include "Runtime/Utilities/RuntimeInitCleanup.h"
+
+namespace
+{
+DefaultResources* gDefaultResources = nullptr;
+PersistentFileIDResolver* gPersistentFileIDResolver = nullptr;
+
+constexpr char kDefaultResourcesPath[] = "Library/tarnu default resources";
+
+struct ResourceRow
+{
+    const char* className;
+    int localID;
+    const char* name;
+};
+
+const ResourceRow kResourceRows[] = {
+    { "Shader", 6, "Normal-VertexLit.shader" },
+    { "Shader", 1, "Normal-DiffuseFast.shader" },
+    { "Shader", 7, "Normal-Diffuse.shader" },
+    { "Shader", 2, "Normal-Bumped.shader" },
+    { "Shader", 3, "Normal-Glossy.shader" },
+    { "Shader", 4, "Normal-BumpSpec.shader" },
+    { "Shader", 5, "Normal-DiffuseDetail.shader" },
+    { "Shader", 14, "Illumin-VertexLit.shader" },
+    { "Shader", 10, "Illumin-Diffuse.shader" },
+    { "Shader", 11, "Illumin-Bumped.shader" },
+    { "Shader", 12, "Illumin-Glossy.shader" },
+    { "Shader", 13, "Illumin-BumpSpec.shader" },
+    { "Shader", 24, "Reflect-VertexLit.shader" },
+    { "Shader", 25, "Reflect-BumpNolight.shader" },
+    { "Shader", 20, "Reflect-Diffuse.shader" },
+    { "Shader", 21, "Reflect-Bumped.shader" },
+    { "Shader", 26, "Reflect-BumpVertexLit.shader" },
+    { "Shader", 22, "Reflect-Glossy.shader" },
+    { "Shader", 23, "Reflect-BumpSpec.shader" },
+    { "Shader", 34, "Alpha-VertexLit.shader" },
+    { "Shader", 30, "Alpha-Diffuse.shader" },
+    { "Shader", 31, "Alpha-Bumped.shader" },
+    { "Shader", 32, "Alpha-Glossy.shader" },
+    { "Shader", 33, "Alpha-BumpSpec.shader" },
+    { "Shader", 50, "AlphaTest-VertexLit.shader" },
+    { "Shader", 51, "AlphaTest-Diffuse.shader" },
+    { "Shader", 52, "AlphaTest-Bumped.shader" },
+    { "Shader", 53, "AlphaTest-Glossy.shader" },
+    { "Shader", 54, "AlphaTest-BumpSpec.shader" },
+    { "Shader", 8, "Normal-Parallax.shader" },
+    { "Shader", 9, "Normal-ParallaxSpec.shader" },
+    { "Shader", 15, "Illumin-Parallax.shader" },
+    { "Shader", 16, "Illumin-ParallaxSpec.shader" },
+    { "Shader", 27, "Reflect-Parallax.shader" },
+    { "Shader", 28, "Reflect-ParallaxSpec.shader" },
+    { "Shader", 35, "Alpha-Parallax.shader" },
+    { "Shader", 36, "Alpha-ParallaxSpec.shader" },
+    { "Shader", 60, "Shadow-ScreenBlur.shader" },
+    { "Shader", 61, "Camera-DepthTexture.shader" },
+    { "Shader", 62, "Camera-DepthNormalTexture.shader" },
+    { "Shader", 63, "Internal-PrePassLighting.shader" },
+    { "Shader", 64, "Internal-PrePassCollectShadows.shader" },
+    { "Shader", 65, "Internal-CombineDepthNormals.shader" },
+    { "Shader", 66, "Internal-BlitCopy.shader" },
+    { "Shader", 67, "Shadow-ScreenBlurRotated.shader" },
+    { "Shader", 68, "Internal-Clear.shader" },
+    { "Shader", 100, "Decal.shader" },
+    { "Shader", 101, "Flare.shader" },
+    { "Shader", 102, "Internal-Flare.shader" },
+    { "Shader", 103, "skybox cubed.shader" },
+    { "Shader", 104, "skybox.shader" },
+    { "Shader", 105, "Internal-Halo.shader" },
+    { "Shader", 200, "Particle Add.shader" },
+    { "Shader", 201, "Particle AddMultiply.shader" },
+    { "Shader", 202, "Particle AddSmooth.shader" },
+    { "Shader", 203, "Particle Alpha Blend.shader" },
+    { "Shader", 205, "Particle Multiply.shader" },
+    { "Shader", 206, "Particle MultiplyDouble.shader" },
+    { "Shader", 207, "Particle Premultiply Blend.shader" },
+    { "Shader", 208, "Particle VertexLit Blended.shader" },
+    { "Texture2D", 10001, "Soft.psd" },
+    { "Shader", 9000, "Internal-GUITextureClip.shader" },
+    { "Shader", 9001, "Internal-GUITextureClipText.shader" },
+    { "Shader", 9002, "Internal-GUITexture.shader" },
+    { "Shader", 9003, "Internal-GUITextureBlit.shader" },
+    { "Material", 10100, "Arial.ttf" },
+    { "Shader", 10101, "Font.shader" },
+    { "Font", 10102, "Arial.ttf" },
+    { "Texture2D", 10103, "Arial.ttf" },
+    { "Mesh", 10202, "Cube.fbx" },
+    { "Mesh", 10206, "New-Cylinder.fbx" },
+    { "Mesh", 10207, "New-Sphere.fbx" },
+    { "Mesh", 10208, "New-Capsule.fbx" },
+    { "Mesh", 10209, "New-Plane.fbx" },
+    { "Mesh", 10200, "Sphere.fbx" },
+    { "Mesh", 10203, "Cylinder.fbx" },
+    { "Mesh", 10204, "Plane.fbx" },
+    { "Mesh", 10205, "Capsule.fbx" },
+    { "Texture2D", 10300, "Default-Particle.psd" },
+    { "Material", 10301, "Default-Particle.mat" },
+    { "Material", 10302, "Default-Diffuse.mat" },
+    { "Texture2D", 10401, "EscToExit_back.png" },
+    { "Texture2D", 10402, "EscToExit_text.png" },
+    { "Texture2D", 10411, "WarningSign.psd" },
+    { "MonoBehaviour", 11000, "GameSkin/GameSkin.guiskin" },
+    { "Texture2D", 11001, "GameSkin/box.png" },
+    { "Texture2D", 11002, "GameSkin/button active.png" },
+    { "Texture2D", 11003, "GameSkin/button hover.png" },
+    { "Texture2D", 11004, "GameSkin/button on hover.png" },
+    { "Texture2D", 11005, "GameSkin/button on.png" },
+    { "Texture2D", 11006, "GameSkin/button.png" },
+    { "Texture2D", 11007, "GameSkin/horizontal scrollbar thumb.png" },
+    { "Texture2D", 11008, "GameSkin/horizontal scrollbar.png" },
+    { "Texture2D", 11009, "GameSkin/horizontalslider.png" },
+    { "Texture2D", 11010, "GameSkin/slider thumb active.png" },
+    { "Texture2D", 11011, "GameSkin/slider thumb.png" },
+    { "Texture2D", 11012, "GameSkin/slidert humb hover.png" },
+    { "Texture2D", 11013, "GameSkin/toggle active.png" },
+    { "Texture2D", 11014, "GameSkin/toggle hover.png" },
+    { "Texture2D", 11015, "GameSkin/toggle on hover.png" },
+    { "Texture2D", 11016, "GameSkin/toggle on.png" },
+    { "Texture2D", 11017, "GameSkin/toggle on active.png" },
+    { "Texture2D", 11018, "GameSkin/toggle.png" },
+    { "Texture2D", 11019, "GameSkin/vertical scrollbar thumb.png" },
+    { "Texture2D", 11020, "GameSkin/vertical scrollbar.png" },
+    { "Texture2D", 11021, "GameSkin/verticalslider.png" },
+    { "Texture2D", 11022, "GameSkin/window on.png" },
+    { "Texture2D", 11023, "GameSkin/window.png" },
+    { "Texture2D", 11024, "GameSkin/textfield.png" },
+    { "Texture2D", 11025, "GameSkin/textfield on.png" },
+    { "Texture2D", 11026, "GameSkin/textfield hover.png" },
+    { "MonoScript", 11998, "DeveloperConsole" },
+    { "MonoScript", 11999, "UserAuthorizationDialog" },
+    { "MonoScript", 12000, "Terrain" },
+    { "MonoScript", 12001, "GUISkin" },
+};
+static_assert(sizeof(kResourceRows) / sizeof(kResourceRows[0]) == 115, "the built-in resource table has 115 rows");
+
+// Byte-wise name order, then class id.
+bool EntryLess(const DefaultResources::Entry& a, const char* name, int classID)
+{
+    const int order = std::strcmp(a.name, name);
+    return order < 0 || (order == 0 && a.classID < classID);
+}
+
+REGISTER_RUNTIME_INIT_CLEANUP(DefaultResources, CreateDefaultResources, DestroyDefaultResources);
+}
+
+void SetPersistentFileIDResolver(PersistentFileIDResolver* resolver) { gPersistentFileIDResolver = resolver; }
+PersistentFileIDResolver* GetPersistentFileIDResolver() { return gPersistentFileIDResolver; }
+
+void DefaultResources::Fill()
+{
+    m_Path = kDefaultResourcesPath;
+    m_Entries.clear();
+    m_Entries.reserve(sizeof(kResourceRows) / sizeof(kResourceRows[0]));
+    for (const ResourceRow& row : kResourceRows)
+        Add(row.localID, row.name, row.className);
+    std::sort(m_Entries.begin(), m_Entries.end(), [](const Entry& a, const Entry& b) { return EntryLess(a, b.name, b.classID); });
+}
+
+int DefaultResources::Add(int localID, const char* name, const char* className)
+{
+    Entry entry;
+    entry.name = name;
+    entry.classID = ClassRegistry::CStringToClassID(className);
+    entry.localID = localID;
+    entry.instanceID = gPersistentFileIDResolver != nullptr ? gPersistentFileIDResolver->ResolveInstanceIDInFile(m_Path, localID) : 0;
+    m_Entries.push_back(entry);
+    return entry.instanceID;
+}
+
+Object* DefaultResources::Find(int classID, const std::string& name)
+{
+    auto found = std::lower_bound(m_Entries.begin(), m_Entries.end(), 0, [&](const Entry& entry, int) {
+        return EntryLess(entry, name.c_str(), classID);
+    });
+    if (found == m_Entries.end() || found->classID != classID || name != found->name)
+        return nullptr;
+    Object* object = PPtr<Object>(found->instanceID).Resolve();
+    if (object != nullptr && ClassRegistry::IsDerivedFrom(object->GetClassID(), classID))
+        return object;
+    LogErrorString(std::string("The resource ") + name + " could not be loaded from the resource file!", __LINE__);
+    return nullptr;
+}
+
+DefaultResources* GetDefaultResources() { return gDefaultResources; }
+
+void InitializeDefaultResources()
+{
+    if (gDefaultResources != nullptr)
+        gDefaultResources->Fill();
+}
+
+void CreateDefaultResources()
+{
+    if (gDefaultResources != nullptr)
+        return;
+    void* memory = LabeledAlloc(sizeof(DefaultResources), kMemResource, false, __FILE__, __LINE__);
+    if (memory != nullptr)
+        gDefaultResources = new (memory) DefaultResources();
+}
+
+void DestroyDefaultResources()
+{
+    if (gDefaultResources == nullptr)
+        return;
+    gDefaultResources->~DefaultResources();
+    LabeledFree(gDefaultResources, kMemResource);
+    gDefaultResources = nullptr;
+}

@@ -19,12 +19,9 @@
 #include "Runtime/Misc/Behaviour.h"
 #include "Runtime/Misc/DelayedCallManager.h"
 #include "Runtime/Misc/TimeManager.h"
-#include "Runtime/Misc/Behaviour.h"
 #include "Runtime/Misc/BuildSettings.h"
-#include "Runtime/Misc/DelayedCallManager.h"
 #include "Runtime/Misc/PlayerSettings.h"
 #include "Runtime/Misc/QualitySettings.h"
-#include "Runtime/Misc/TimeManager.h"
 
 namespace
 {

@@ -1,5 +1,6 @@
 // Skinning kernels in vertices per second, beside a memcpy of the same vertex bytes (the
-// bandwidth limit of a pass over the mesh).
+// bandwidth limit of a pass over the mesh); building the skin matrices, beside the same products
+// written as plain scalar loops.
 
 #include <cstring>
 #include <random>
@@ -9,6 +10,7 @@
 
 #include "Runtime/Geometry/SkinningSimd.h"
 #include "Runtime/Math/Matrix4x4.h"
+#include "Runtime/Math/MatrixSimd.h"
 
 namespace
 {
@@ -78,7 +80,46 @@ void BM_MemcpyVertices(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kVertexCount);
     state.SetBytesProcessed(state.iterations() * int64_t(mesh.source.size() * sizeof(float)));
 }
+
+void ScalarProduct(const Matrix4x4f& a, const Matrix4x4f& b, Matrix4x4f& out)
+{
+    for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 4; ++r)
+            out.Get(r, c) = a.Get(r, 0) * b.Get(0, c) + a.Get(r, 1) * b.Get(1, c) + a.Get(r, 2) * b.Get(2, c) + a.Get(r, 3) * b.Get(3, c);
 }
+
+void BM_BuildSkinMatricesSimd(benchmark::State& state)
+{
+    SkinnedMesh mesh(3);
+    std::vector<Matrix4x4f> out(kBoneCount);
+    for (auto _ : state)
+    {
+        BuildSkinMatricesSimd(&mesh.bones[1], mesh.bones.data(), mesh.bones.data(), out.data(), kBoneCount);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kBoneCount);
+}
+
+void BM_BuildSkinMatricesScalar(benchmark::State& state)
+{
+    SkinnedMesh mesh(3);
+    std::vector<Matrix4x4f> out(kBoneCount);
+    for (auto _ : state)
+    {
+        for (int i = 0; i < kBoneCount; ++i)
+        {
+            Matrix4x4f t;
+            ScalarProduct(mesh.bones[i], mesh.bones[i], t);
+            ScalarProduct(mesh.bones[1], t, out[i]);
+        }
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kBoneCount);
+}
+}
+
+BENCHMARK(BM_BuildSkinMatricesSimd);
+BENCHMARK(BM_BuildSkinMatricesScalar);
 
 #define TARNU_SKIN_BENCHMARK(kernel, floats, influences) \
     void BM_##kernel(benchmark::State& state) { RunSkinning<floats>(state, kernel, influences); } \

@@ -28,15 +28,13 @@ struct TestPoint
     }
 };
 
-// A value, a name, references and nested data; records its last post-load awake mode.
-template<int ClassIDValue>
-class TestHolderOfClass : public EditorExtension
+// A value, a name, references and nested data; records its last post-load awake mode. The
+// classes below share it under different class ids.
+class TestHolderBase : public EditorExtension
 {
 public:
-    static constexpr int kClassID = ClassIDValue;
-    TestHolderOfClass(MemoryLabel label, ObjectCreationMode mode) : EditorExtension(label, mode) {}
+    TestHolderBase(MemoryLabel label, ObjectCreationMode mode) : EditorExtension(label, mode) {}
 
-    int QueryClassID() const override { return kClassID; }
     void PostLoadAwake(int mode) override { lastAwakeMode = mode; }
     void WriteSerialized(WriteStreamTransfer& transfer) override { transfer.TransferRoot(*this, "TestHolder"); }
     void ReadSerialized(ReadStreamTransfer& transfer) override { transfer.TransferRoot(*this, "TestHolder"); }
@@ -64,6 +62,15 @@ public:
     bool m_Flag = false;
     uint16_t m_Small = 3;
     int lastAwakeMode = -1;
+};
+
+template<int ClassIDValue>
+class TestHolderOfClass : public TestHolderBase
+{
+public:
+    static constexpr int kClassID = ClassIDValue;
+    TestHolderOfClass(MemoryLabel label, ObjectCreationMode mode) : TestHolderBase(label, mode) {}
+    int QueryClassID() const override { return kClassID; }
 };
 
 typedef TestHolderOfClass<200> TestHolder;

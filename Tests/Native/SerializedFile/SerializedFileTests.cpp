@@ -301,7 +301,7 @@ TEST(SerializedFile, ObjectReadErrors)
         EXPECT_EQ(test.produced, object != nullptr) << test.localID;
         EXPECT_EQ(std::vector<std::string>{ test.message }, Messages(log)) << test.localID;
         if (object != nullptr)
-            EXPECT_EQ(42, static_cast<TestHolder*>(object)->m_Value) << "stays loaded";
+            EXPECT_EQ(42, static_cast<TestHolderBase*>(object)->m_Value) << "stays loaded";
         DeleteObject(object);
     }
 }

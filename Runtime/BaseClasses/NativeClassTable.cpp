@@ -22,6 +22,7 @@
 #include "Runtime/Misc/BuildSettings.h"
 #include "Runtime/Misc/PlayerSettings.h"
 #include "Runtime/Misc/QualitySettings.h"
+#include "Runtime/Misc/ResourceManager.h"
 
 namespace
 {
@@ -111,7 +112,7 @@ const NativeClass kNativeClasses[] = {
     CLASS_WITHOUT_CODE(137, "SkinnedMeshRenderer", 25, false, true),
     { 141, "BuildSettings", 6, false, true, sizeof(BuildSettings), ProduceObjectHelper<BuildSettings>, nullptr, nullptr, nullptr },
     CLASS_WITHOUT_CODE(142, "AssetBundle", 130, false, true),
-    CLASS_WITHOUT_CODE(147, "ResourceManager", 6, false, true),
+    { 147, "ResourceManager", 6, false, true, sizeof(ResourceManager), ProduceObjectHelper<ResourceManager>, nullptr, nullptr, nullptr },
     CLASS_WITHOUT_CODE(150, "PreloadData", 130, false, true),
     CLASS_WITHOUT_CODE(155, "MasterServerInterface", 6, false, true),
     CLASS_WITHOUT_CODE(157, "LightmapSettings", 3, false, true),

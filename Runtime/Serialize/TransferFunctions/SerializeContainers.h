@@ -1,6 +1,6 @@
 #pragma once
 // Serialized forms of the standard and engine containers: strings as "string", std::vector and
-// dynamic_array as "vector", std::map as "map" (an array of pairs in key order), std::pair as
+// dynamic_array as "vector", std::map as "map" (an array of pairs in key order; std::multimap likewise), std::pair as
 // "pair" ("first", "second").
 
 #include <map>
@@ -59,6 +59,17 @@ template<class Key, class Value, class Compare, class Allocator>
 struct SerializeTraits<std::map<Key, Value, Compare, Allocator>> : SerializeTraitsBase<std::map<Key, Value, Compare, Allocator>>
 {
     typedef std::map<Key, Value, Compare, Allocator> value_type;
+    static constexpr bool kMightContainPPtr = SerializeTraits<Key>::kMightContainPPtr || SerializeTraits<Value>::kMightContainPPtr;
+    static constexpr size_t kMinimumByteSize = 4;
+    static const char* GetTypeString() { return "map"; }
+    template<class TransferFunction> static void Transfer(value_type& data, TransferFunction& transfer) { transfer.TransferSTLStyleMap(data); }
+};
+
+// std::multimap as "map" too: equal keys keep their stream order.
+template<class Key, class Value, class Compare, class Allocator>
+struct SerializeTraits<std::multimap<Key, Value, Compare, Allocator>> : SerializeTraitsBase<std::multimap<Key, Value, Compare, Allocator>>
+{
+    typedef std::multimap<Key, Value, Compare, Allocator> value_type;
     static constexpr bool kMightContainPPtr = SerializeTraits<Key>::kMightContainPPtr || SerializeTraits<Value>::kMightContainPPtr;
     static constexpr size_t kMinimumByteSize = 4;
     static const char* GetTypeString() { return "map"; }

@@ -1,0 +1,41 @@
+#pragma once
+// Base of the engine's asynchronous operations: reference counted (1 at construction), asked
+// whether it is done and how far it got, and completed through one completion record that resumes
+// whoever waits for it (a coroutine of the waiting object).
+
+#include <atomic>
+
+class Object;
+
+class AsyncOperation
+{
+public:
+    typedef void CompletionCallback(Object* waitingObject, void* userData);
+    typedef void CompletionCleanup(void* userData);
+
+    AsyncOperation() : m_RefCount(1) {}
+    virtual ~AsyncOperation() = default;
+    AsyncOperation(const AsyncOperation&) = delete;
+    AsyncOperation& operator=(const AsyncOperation&) = delete;
+
+    virtual bool IsDone() = 0;
+    virtual float GetProgress() = 0;
+
+    void Retain() { m_RefCount.fetch_add(1); }
+    // The new count; the operation is deleted at 0.
+    int Release();
+    int GetRefCount() const { return m_RefCount.load(); }
+
+    // cleanup (may be null) runs with userData once the completion has run or is dropped.
+    void SetCompletion(CompletionCallback* callback, CompletionCleanup* cleanup, void* userData, int waitingInstanceID);
+    // Calls callback(waiting object, user data) when that object still exists, then the clean-up;
+    // clears the record. Nothing without a callback.
+    void InvokeCompletion();
+
+private:
+    std::atomic<int> m_RefCount;
+    CompletionCallback* m_Callback = nullptr;
+    CompletionCleanup* m_Cleanup = nullptr;
+    void* m_UserData = nullptr;
+    int m_WaitingInstanceID = 0;
+};

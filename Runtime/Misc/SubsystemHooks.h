@@ -1,0 +1,68 @@
+#pragma once
+// The operations of later subsystems (graphics device, render textures, shaders, rendering, GUI,
+// fonts, particles, lightmaps, quality settings, the managed runtime, input) that
+// engine start, scene integration, clean-up and the software cursor call at fixed points. Each
+// subsystem overrides its operations when it lands; the base versions do nothing, so the sequences
+// run whole on the subsystems that exist. Main thread only.
+
+#include "Runtime/Math/Color.h"
+#include "Runtime/Math/Rect.h"
+
+class Object;
+
+class SubsystemHooks
+{
+public:
+    virtual ~SubsystemHooks() = default;
+
+    // Engine start.
+    virtual void CreateTempRenderTexturePool() {}
+    virtual void CreateScreenManager() {}
+    virtual void CreateGUIState() {}
+    virtual void InitializeShaderGlobals() {}
+    virtual void CreateFallbackErrorShader() {}
+
+    // Scene integration.
+    virtual void FlushCulling() {}
+    virtual void ClearTextLayoutCache() {}
+    virtual void ReleaseAllRenderTextureSurfaces() {}
+    virtual void InvalidateGfxStateCache() {}
+    virtual void CollectManagedHeap() {}
+    virtual void ParticleSystemStartFrameUpdate() {}
+    virtual void ParticleSystemFinishFrameUpdate() {}
+    virtual void UpdateAllParticleEmitters() {}
+    virtual void PrepareSceneForCulling() {}
+    virtual void ApplyCurrentQualityLevel() {}
+
+    // Lightmaps of a LightmapSettings object and of renderers.
+    virtual int GetLightmapsMode(Object& lightmapSettings) { (void)lightmapSettings; return 0; }
+    virtual int GetLightmapCount(Object& lightmapSettings) { (void)lightmapSettings; return 0; }
+    virtual void AppendLightmaps(Object& current, Object& loaded) { (void)current; (void)loaded; }
+    virtual int GetLightmapIndex(Object& renderer) { (void)renderer; return 255; }
+    virtual void SetLightmapIndex(Object& renderer, int index) { (void)renderer; (void)index; }
+
+    // Clean-up.
+    virtual bool HasGfxDevice() { return false; }
+    virtual void FinishAllGfxWork() {}
+    virtual void DestroyAllTempRenderTextures() {}
+    virtual void ResetShaderStateCache() {}
+    virtual void WaitForScreenshotThread() {}
+    virtual void CleanupShaderGlobals() {}
+    virtual void DestroyTempRenderTexturePool() {}
+    virtual void DestroyGUIState() {}
+    virtual void DestroyScreenManager() {}
+
+    // Drawing the software cursor.
+    virtual bool IsCursorShown() { return true; }
+    virtual void GetMousePosition(float& x, float& y) { x = 0.0f; y = 0.0f; }
+    // The texture's data size in pixels.
+    virtual void GetTextureDataSize(Object& texture, int& width, int& height) { (void)texture; width = 0; height = 0; }
+    virtual void SaveDeviceMatrices() {}
+    virtual void LoadFullWindowPixelMatrix() {}
+    virtual void DrawGUITextureWhole(const Rectf& rect, Object& texture, const ColorRGBAf& color) { (void)rect; (void)texture; (void)color; }
+    virtual void RestoreDeviceMatrices() {}
+};
+
+// Installs the hooks (not owned); null restores the empty ones.
+void SetSubsystemHooks(SubsystemHooks* hooks);
+SubsystemHooks& GetSubsystemHooks();

@@ -23,6 +23,8 @@
 #include "Runtime/Misc/PlayerSettings.h"
 #include "Runtime/Misc/QualitySettings.h"
 #include "Runtime/Misc/ResourceManager.h"
+#include "Runtime/BaseClasses/TagManager.h"
+#include "Runtime/Transform/Transform.h"
 
 namespace
 {
@@ -49,13 +51,14 @@ Object* ProduceAbstractObject(MemoryLabel, ObjectCreationMode) { return nullptr;
 using Tarnu::Behaviour;
 using Tarnu::Component;
 using Tarnu::GameObject;
+using Tarnu::Transform;
 
 const NativeClass kNativeClasses[] = {
     { 0, "Object", -1, true, false, sizeof(Object), nullptr, nullptr, nullptr, nullptr },
     { 1, "GameObject", 18, false, true, sizeof(GameObject), ProduceObjectHelper<GameObject>, GameObject::InitializeClass, nullptr, GameObject::CleanupClass },
     { 2, "Component", 18, false, true, sizeof(Component), ProduceObjectHelper<Component>, nullptr, nullptr, nullptr },
     { 3, "LevelGameManager", 9, true, true, sizeof(LevelGameManager), ProduceAbstractObject, nullptr, nullptr, nullptr },
-    CLASS_WITHOUT_CODE(4, "Transform", 2, false, true),
+    { 4, "Transform", 2, false, true, sizeof(Transform), ProduceObjectHelper<Transform>, Transform::InitializeClass, nullptr, Transform::CleanupClass },
     { 5, "TimeManager", 6, false, true, sizeof(TimeManager), ProduceObjectHelper<TimeManager>, nullptr, nullptr, nullptr },
     { 6, "GlobalGameManager", 9, true, false, sizeof(GlobalGameManager), ProduceAbstractObject, nullptr, nullptr, nullptr },
     { 8, "Behaviour", 2, true, true, sizeof(Behaviour), ProduceAbstractObject, Behaviour::InitializeClass, nullptr, Behaviour::CleanupClass },
@@ -85,7 +88,7 @@ const NativeClass kNativeClasses[] = {
     CLASS_WITHOUT_CODE(65, "BoxCollider", 56, false, true),
     CLASS_WITHOUT_CODE(71, "AnimationManager", 6, false, true),
     CLASS_WITHOUT_CODE(74, "AnimationClip", 207, false, true),
-    CLASS_WITHOUT_CODE(78, "TagManager", 6, false, true),
+    { 78, "TagManager", 6, false, true, sizeof(TagManager), ProduceObjectHelper<TagManager>, nullptr, nullptr, nullptr },
     CLASS_WITHOUT_CODE(81, "AudioListener", 180, false, true),
     CLASS_WITHOUT_CODE(82, "AudioSource", 180, false, true),
     CLASS_WITHOUT_CODE(83, "AudioClip", 130, false, true),

@@ -5,15 +5,15 @@
 #include <new>
 
 #include "Runtime/BaseClasses/BaseObject.h"
+#include "Runtime/Serialize/PersistentManager.h"
 #include "Runtime/Utilities/Log.h"
 #include "Runtime/Utilities/RuntimeInitCleanup.h"
 
 namespace
 {
 DefaultResources* gDefaultResources = nullptr;
-PersistentFileIDResolver* gPersistentFileIDResolver = nullptr;
-
-constexpr char kDefaultResourcesPath[] = "Library/tarnu default resources";
+// The persistent manager matches it ignoring case with its own kDefaultResourcesPath.
+constexpr char kBuiltinResourcesPath[] = "Library/tarnu default resources";
 
 struct ResourceRow
 {
@@ -151,12 +151,9 @@ bool EntryLess(const DefaultResources::Entry& a, const char* name, int classID)
 REGISTER_RUNTIME_INIT_CLEANUP(DefaultResources, CreateDefaultResources, DestroyDefaultResources);
 }
 
-void SetPersistentFileIDResolver(PersistentFileIDResolver* resolver) { gPersistentFileIDResolver = resolver; }
-PersistentFileIDResolver* GetPersistentFileIDResolver() { return gPersistentFileIDResolver; }
-
 void DefaultResources::Fill()
 {
-    m_Path = kDefaultResourcesPath;
+    m_Path = kBuiltinResourcesPath;
     m_Entries.clear();
     m_Entries.reserve(sizeof(kResourceRows) / sizeof(kResourceRows[0]));
     for (const ResourceRow& row : kResourceRows)
@@ -170,7 +167,8 @@ int DefaultResources::Add(int localID, const char* name, const char* className)
     entry.name = name;
     entry.classID = ClassRegistry::CStringToClassID(className);
     entry.localID = localID;
-    entry.instanceID = gPersistentFileIDResolver != nullptr ? gPersistentFileIDResolver->ResolveInstanceIDInFile(m_Path, localID) : 0;
+    PersistentManager* manager = PersistentManagerInstance();
+    entry.instanceID = manager != nullptr ? manager->ResolveInstanceIDInFile(m_Path, localID) : 0;
     m_Entries.push_back(entry);
     return entry.instanceID;
 }

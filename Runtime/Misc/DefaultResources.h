@@ -1,27 +1,15 @@
 #pragma once
 // The built-in resources: the fixed table that maps (name, class) pairs to the objects of the
 // built-in resource file ("Library/tarnu default resources": default shaders, GUI shaders, the
-// default font, primitive meshes, default materials and textures, the default GUI skin). The
-// objects are loaded on first use through the persistent manager. Main thread only.
+// default font, primitive meshes, default materials and textures, the default GUI skin). Each
+// entry's instance id is reserved with the persistent manager when the table is filled (0 without
+// a manager); the objects are loaded on first use. Main thread only.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
 class Object;
-
-// What the table needs of the persistent manager: the instance id of (path, local id), the path
-// registered and the id reserved without loading. Installed by the persistent manager; without
-// one every entry gets id 0 and resolves to nothing.
-class PersistentFileIDResolver
-{
-public:
-    virtual ~PersistentFileIDResolver() = default;
-    virtual int ResolveInstanceIDInFile(const std::string& path, int localID) = 0;
-};
-
-void SetPersistentFileIDResolver(PersistentFileIDResolver* resolver);
-PersistentFileIDResolver* GetPersistentFileIDResolver();
 
 class DefaultResources
 {

@@ -8,8 +8,10 @@
 #include "Runtime/Misc/GameObjectUtility.h"
 #include "Runtime/Misc/ObjectDestruction.h"
 #include "Runtime/Serialize/ReadStreamTransfer.h"
+#include "Runtime/Serialize/TypeTreeBuildTransfer.h"
 #include "Runtime/Serialize/WriteStreamTransfer.h"
 #include "Runtime/Utilities/Log.h"
+#include "Runtime/Utilities/RuntimeInitCleanup.h"
 #include "Runtime/Utilities/Thread.h"
 
 using Tarnu::Component;
@@ -65,6 +67,7 @@ public:
     void SetUp() override
     {
         RecordMainThread();
+        RunRuntimeInitCallbacks();
         RegisterAllNativeClasses();
         InitializeClassRegistry();
         CreateMessageRegistry();
@@ -95,7 +98,6 @@ public:
 
         SetScriptingServices(&TestScriptingHost());
         SetComponentServices(&gComponentServices);
-        CreateDefaultResources();
     }
 };
 
@@ -149,7 +151,7 @@ int SceneLogCapture::ModeOf(const std::string& text) const
 
 FakeComponentBase::~FakeComponentBase()
 {
-    SceneEvents().push_back("delete:" + std::to_string(GetClassID()));
+    SceneEvents().push_back("delete:" + GameObjectName(*this) + ":" + ClassName());
 }
 
 void FakeComponentBase::WillDestroyComponent()
@@ -177,6 +179,7 @@ void FakeAssetBase::Transfer(TransferFunction& transfer)
 
 void FakeAssetBase::WriteSerialized(WriteStreamTransfer& transfer) { Transfer(transfer); }
 void FakeAssetBase::ReadSerialized(ReadStreamTransfer& transfer) { Transfer(transfer); }
+void FakeAssetBase::BuildTypeTree(TypeTreeBuildTransfer& transfer) { transfer.TransferRoot(*this, ClassName()); }
 
 // FakeScriptingHost
 
@@ -276,8 +279,8 @@ void FakeScriptingHost::AssignScript(Component& behaviour, Object* script)
         managedObjectClasses[managed] = klass;
         behaviour.SetScriptingObject(managed);
     }
-    if (fake.onAssignScript)
-        fake.onAssignScript(fake);
+    if (onAssignScript)
+        onAssignScript(fake);
 }
 
 bool FakeScriptingHost::IsBehaviourBeingDestroyed(Component& behaviour) { return static_cast<FakeComponentBase&>(behaviour).beingDestroyed; }
@@ -300,6 +303,7 @@ void FakeScriptingHost::Clear()
     engineClasses.clear();
     managedObjectClasses.clear();
     createdScripts = 0;
+    onAssignScript = nullptr;
 }
 
 FakeScriptingHost& TestScriptingHost()

@@ -58,7 +58,6 @@ public:
     bool beingDestroyed = false;
     std::function<void(FakeComponentBase&)> onWillDestroy;
     std::function<void(FakeComponentBase&)> onDeactivate;
-    std::function<void(FakeComponentBase&)> onAssignScript;
     std::function<void(FakeComponentBase&, int)> onMessage;
 };
 
@@ -82,6 +81,8 @@ public:
     void SetName(const char* text) override { name = text; }
     void WriteSerialized(WriteStreamTransfer& transfer) override;
     void ReadSerialized(ReadStreamTransfer& transfer) override;
+    void RemapReferences(ReferenceRemapTransfer&) override {}
+    void BuildTypeTree(TypeTreeBuildTransfer& transfer) override;
     template<class TransferFunction> void Transfer(TransferFunction& transfer);
 
     EngineString name;
@@ -150,6 +151,8 @@ public:
     // Managed objects are the engine objects' own addresses, their classes kept here.
     std::map<MonoObject*, FakeManagedClass*> managedObjectClasses;
     int createdScripts = 0;
+    // Stands in for the script's Awake, run by AssignScript.
+    std::function<void(FakeComponentBase&)> onAssignScript;
 };
 FakeScriptingHost& TestScriptingHost();
 

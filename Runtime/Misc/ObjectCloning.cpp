@@ -56,6 +56,11 @@ void TempRemapTable::InsertUnique(const Pair& pair)
     m_Pairs.insert(position, &pair, &pair + 1);
 }
 
+void TempRemapTable::SortBySource()
+{
+    std::sort(m_Pairs.begin(), m_Pairs.end(), [](const Pair& a, const Pair& b) { return a.source < b.source; });
+}
+
 TempRemapTable::iterator TempRemapTable::Find(int32_t source)
 {
     iterator position = std::lower_bound(m_Pairs.begin(), m_Pairs.end(), source, PairLess);
@@ -88,7 +93,7 @@ Transform* CollectAndProduceHierarchy(GameObject& gameObject, Transform* transfo
     GameObject* cloneObject = static_cast<GameObject*>(ProduceObjectOfClass(ClassID_GameObject, 0, kMemBaseObject, CreationModeDefault));
     if (cloneObject == nullptr)
         return nullptr;
-    table.InsertUnique({ gameObject.GetInstanceID(), cloneObject->GetInstanceID() });
+    table.Append({ gameObject.GetInstanceID(), cloneObject->GetInstanceID() });
 
     GameObject::Container& sourceComponents = gameObject.GetComponentContainer();
     GameObject::Container& cloneComponents = cloneObject->GetComponentContainer();
@@ -105,7 +110,7 @@ Transform* CollectAndProduceHierarchy(GameObject& gameObject, Transform* transfo
         cloneComponents[i].classID = sourceComponents[i].classID;
         cloneComponents[i].component.SetPointer(cloneComponent);
         cloneComponent->SetGameObject(cloneObject);
-        table.InsertUnique({ component->GetInstanceID(), cloneComponent->GetInstanceID() });
+        table.Append({ component->GetInstanceID(), cloneComponent->GetInstanceID() });
     }
 
     if (transform == nullptr)
@@ -146,8 +151,8 @@ void CollectAndProduceClonedObjects(Object& source, TempRemapTable& table)
         CollectAndProduceHierarchy(*gameObject, transform, table);
     }
     else if (Object* clone = ProduceCloneOfObject(source))
-        table.InsertUnique({ source.GetInstanceID(), clone->GetInstanceID() });
-    // InsertUnique keeps the table sorted by source id.
+        table.Append({ source.GetInstanceID(), clone->GetInstanceID() });
+    table.SortBySource();
 }
 
 Object* CloneObjectImpl(Object& source, TempRemapTable& table)

@@ -34,6 +34,9 @@ public:
     void Reserve(size_t count) { m_Pairs.reserve(count); }
     // Inserts in order; a source already present keeps its pair.
     void InsertUnique(const Pair& pair);
+    // Collection appends the pairs of distinct sources and sorts once at the end.
+    void Append(const Pair& pair) { m_Pairs.push_back(pair); }
+    void SortBySource();
     // The pair of the source, or end().
     iterator Find(int32_t source);
     iterator begin() { return m_Pairs.begin(); }

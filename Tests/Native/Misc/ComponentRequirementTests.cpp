@@ -53,6 +53,7 @@ TEST_F(ComponentRequirementTest, RowsNamingUnregisteredClassesChangeNothing)
 TEST_F(ComponentRequirementTest, AnAbstractRequirementNamesTheConcreteClassesAndRefuses)
 {
     // ParticleAnimator is used by no other test: it is given a requirement of the abstract Renderer.
+    FindRequiredComponents(ClassID_ParticleAnimator); // the tables are filled on the first query
     RegisterComponentRequirement("ParticleAnimator", "Renderer");
     Tarnu::GameObject* gameObject = CreateGameObject("obj", nullptr);
     EngineString error("untouched");

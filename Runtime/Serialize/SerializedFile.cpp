@@ -66,7 +66,7 @@ bool PlaceMetadata(CacheReaderBase& reader, uint32_t base, const SerializedFileH
         return false;
     uint32_t endiannessPosition = header.fileSize - header.metadataSize;
     uint8_t endianness = 0;
-    reader.ReadRange(&endianness, base + endiannessPosition, 1);
+    CacheReaderBase::ReadBlockRange(reader, &endianness, base + endiannessPosition, 1);
     placement = { endiannessPosition + 1, header.metadataSize - 1, 0, endiannessPosition, endianness };
     return true;
 }
@@ -119,7 +119,7 @@ bool ReadSerializedFileHeader(SerializedFile& file)
     if (reader.GetTotalLength() < kSerializedFileHeaderSize || uint64_t(base) + kSerializedFileHeaderSize > reader.GetTotalLength())
         return false;
     uint8_t bytes[kSerializedFileHeaderSize];
-    reader.ReadRange(bytes, base, sizeof(bytes));
+    CacheReaderBase::ReadBlockRange(reader, bytes, base, sizeof(bytes));
     SerializedFileHeader header = { BigEndianU32(bytes), BigEndianU32(bytes + 4), BigEndianU32(bytes + 8), BigEndianU32(bytes + 12), bytes[16] };
 
     MetadataPlacement placement;
@@ -131,7 +131,7 @@ bool ReadSerializedFileHeader(SerializedFile& file)
     metadata.resize_uninitialized(placement.metadataSize);
     if (metadata.size() != placement.metadataSize)
         return false; // out of memory, reported by the memory manager
-    reader.ReadRange(metadata.data(), base + placement.metadataStart, placement.metadataSize);
+    CacheReaderBase::ReadBlockRange(reader, metadata.data(), base + placement.metadataStart, placement.metadataSize);
 
     const SerializedFileMetadataBounds bounds = { header.version, placement.dataOffset, placement.dataLimit };
     bool parsed = file.m_Swapped ? ReadSerializedFileMetadataSwapped(file, metadata.data(), metadata.size(), bounds)

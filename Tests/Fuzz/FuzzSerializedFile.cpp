@@ -10,6 +10,7 @@
 #include "Runtime/Serialize/TransferFunctions/TransferNameConversions.h"
 #include "Runtime/Utilities/Log.h"
 #include "Runtime/Utilities/Thread.h"
+#include "Tools/DataWriter/SerializedFileLayout.h"
 
 namespace
 {
@@ -36,8 +37,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
 {
     std::vector<uint8_t> copy(bytes, bytes + size);
-    uint8_t* block = copy.data();
-    if (!gManager->LoadExternalStream(kPath, &block, 0, static_cast<uint32_t>(copy.size())))
+    std::vector<uint8_t*> blocks = MemoryFileBlocks(copy);
+    if (!gManager->LoadExternalStream(kPath, blocks.data(), 0, static_cast<uint32_t>(copy.size())))
         return 0;
     int32_t fileIndex = gManager->InsertPathName(kPath, false);
     SerializedFile* file = gManager->GetStream(fileIndex);

@@ -157,3 +157,11 @@ std::vector<uint8_t> LayOutSerializedFile(const std::vector<SerializedObjectByte
             std::memcpy(file.data() + positions[i], objects[i].bytes.data(), objects[i].bytes.size());
     return file;
 }
+
+std::vector<uint8_t*> MemoryFileBlocks(std::vector<uint8_t>& bytes)
+{
+    std::vector<uint8_t*> blocks;
+    for (size_t at = 0; at < bytes.size() || at == 0; at += kMemorySerializedFileBlockSize)
+        blocks.push_back(bytes.data() + at);
+    return blocks;
+}

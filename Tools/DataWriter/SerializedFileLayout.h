@@ -34,3 +34,7 @@ struct SerializedObjectBytes
 // multiple of 8 bytes from the start of the file.
 std::vector<uint8_t> LayOutSerializedFile(const std::vector<SerializedObjectBytes>& objects,
                                           const std::vector<ExternalReference>& externals, const SerializedFileFormat& format);
+
+// Block pointers into bytes, one per memory-file block (kMemorySerializedFileBlockSize), as
+// SerializedFile::OpenMemory and PersistentManager::LoadExternalStream take them; at least one.
+std::vector<uint8_t*> MemoryFileBlocks(std::vector<uint8_t>& bytes);

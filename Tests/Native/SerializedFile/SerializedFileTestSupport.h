@@ -15,6 +15,7 @@
 #include "Runtime/Serialize/WriteStreamTransfer.h"
 #include "Runtime/Utilities/EngineString.h"
 #include "Tools/DataWriter/DataFileBuilder.h"
+#include "Tools/DataWriter/SerializedFileLayout.h"
 
 struct TestPoint
 {
@@ -106,22 +107,21 @@ private:
     std::string m_Path;
 };
 
-// File bytes presented as one memory block, as the memory readers take them.
+// File bytes presented as the memory blocks the memory reader takes (one per 102400 bytes).
 class MemorySource
 {
 public:
-    explicit MemorySource(std::vector<uint8_t> bytes) : m_Bytes(std::move(bytes)), m_Block(m_Bytes.empty() ? &m_Empty : m_Bytes.data()) {}
+    explicit MemorySource(std::vector<uint8_t> bytes) : m_Bytes(std::move(bytes)), m_Blocks(MemoryFileBlocks(m_Bytes)) {}
     MemorySource(const MemorySource&) = delete;
     MemorySource& operator=(const MemorySource&) = delete;
 
-    uint8_t** Blocks() { return &m_Block; }
+    uint8_t** Blocks() { return m_Blocks.data(); }
     uint32_t Length() const { return static_cast<uint32_t>(m_Bytes.size()); }
     bool Open(SerializedFile& file, uint32_t options = 0) { return file.OpenMemory("memory", Blocks(), Length(), 0, options); }
 
 private:
     std::vector<uint8_t> m_Bytes;
-    uint8_t m_Empty = 0;
-    uint8_t* m_Block;
+    std::vector<uint8_t*> m_Blocks;
 };
 
 // A file of one TestHolder at local id 1 (value 42, name "first") in the given format.

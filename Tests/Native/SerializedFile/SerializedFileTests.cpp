@@ -344,3 +344,36 @@ TEST(SerializedFile, BuiltinResourcesObjectsAreHidden)
     EXPECT_EQ(0xF, object->GetHideFlags());
     DeleteObject(object);
 }
+
+TEST(SerializedFile, ObjectsAndMetadataSpanningBlocks)
+{
+    // 3000 objects: the metadata spans several disk blocks; a 150000-byte name spans memory blocks.
+    std::vector<SerializedObjectBytes> objects;
+    TestHolder* holder = NewTestObject<TestHolder>();
+    holder->m_Name = EngineString(150000, 'n');
+    dynamic_array<uint8_t> data;
+    WriteObjectToMemory(*holder, data, kNoTransferInstructionFlags);
+    DeleteObject(holder);
+    for (int32_t id = 1; id <= 3000; ++id)
+        objects.push_back(ObjectOfClass(id, TestHolder::kClassID, id == 2999 ? std::vector<uint8_t>(data.begin(), data.end()) : HolderBytes()));
+    std::vector<uint8_t> bytes = LayOutSerializedFile(objects, {}, VersionFormat(8));
+    TempFolder folder;
+    std::string path = folder.Write("big.assets", bytes);
+
+    MemorySource memory(bytes);
+    SerializedFile overMemory, onDisk;
+    ASSERT_TRUE(memory.Open(overMemory));
+    ASSERT_TRUE(onDisk.OpenFile(path, nullptr, kDiskSerializedFileBlockSize, 2, 0, 0));
+    for (SerializedFile* file : { &overMemory, &onDisk })
+    {
+        EXPECT_EQ(3000u, file->GetObjectTable().size());
+        Object* big = Load(*file, 2999);
+        ASSERT_NE(nullptr, big);
+        EXPECT_EQ(150000u, static_cast<TestHolder*>(big)->m_Name.size());
+        Object* last = Load(*file, 3000);
+        ASSERT_NE(nullptr, last);
+        EXPECT_EQ("first", std::string(static_cast<TestHolder*>(last)->m_Name.c_str()));
+        DeleteObject(big);
+        DeleteObject(last);
+    }
+}

@@ -4,6 +4,7 @@
 #include "Runtime/Misc/TimeManager.h"
 #include "Runtime/Serialize/TypeTreeBuildTransfer.h"
 #include "Runtime/Utilities/MemoryPool.h"
+#include "Runtime/Utilities/dynamic_array.h"
 
 namespace
 {

@@ -5,11 +5,11 @@
 // new calls wait for the next update, cancelled ones are skipped. Due times are kept as double
 // seconds so that repeating calls do not drift late in a long session. Main thread only.
 
+#include <cstddef>
 #include <functional>
 #include <set>
 
 #include "Runtime/BaseClasses/GameManager.h"
-#include "Runtime/Utilities/dynamic_array.h"
 
 class MemoryPool;
 

@@ -4,6 +4,8 @@
 // with it in steps of the fixed timestep. The active clock (currentClock) is the frame clock during
 // the frame and the fixed clock during each fixed step. Main thread only.
 
+#include <cstdint>
+
 #include "Runtime/BaseClasses/GameManager.h"
 
 struct ClockState

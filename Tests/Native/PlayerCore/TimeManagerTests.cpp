@@ -82,6 +82,10 @@ TEST_F(TimeManagerTest, TwoFramesAfterALevelLoad)
     Frame(0.04);
     EXPECT_NEAR(0.04, time->GetDeltaTime(), 1e-6) << "frame 3 follows real time";
     EXPECT_NEAR(0.06, time->GetTimeSinceLevelLoad(), 1e-6);
+    EXPECT_NEAR(0.04, time->GetSmoothDeltaTime(), 1e-6) << "the restarted smoothing takes the first delta whole";
+
+    Frame(0.1);
+    EXPECT_NEAR(0.1 * (0.2 / 0.36) + 0.04 * (1 - 0.2 / 0.36), time->GetSmoothDeltaTime(), 1e-6);
 }
 
 TEST_F(TimeManagerTest, TimeScaleZeroStopsTheClocks)

@@ -10,6 +10,8 @@ namespace
 {
 constexpr uint32_t kInitiallyGrantedModes = 3;
 constexpr int kDialogHideFlags = 1;
+// The refusal names this line of the original source.
+constexpr int kPendingRefusalLine = 69;
 }
 
 UserAuthorizationManager::UserAuthorizationManager()
@@ -21,7 +23,7 @@ AsyncOperation* UserAuthorizationManager::Request(int mode)
 {
     if (m_Pending != nullptr)
     {
-        LogErrorString("A RequestUserAuthorization is already pending.");
+        LogErrorString("A RequestUserAuthorization is already pending.", kPendingRefusalLine);
         return new UserAuthorizationManagerErrorOperation();
     }
     if (HasUserAuthorization(mode))

@@ -142,3 +142,21 @@ TEST_F(LevelIntegrationTest, EngineGraphicsStartRunsOnce)
     EXPECT_TRUE(console.Lines().empty());
     EXPECT_TRUE(TestHooks().calls.empty());
 }
+
+TEST_F(LevelIntegrationTest, DestroyAllObjectsLeavesNoObjectBehind)
+{
+    LoadedObjectAwakeQueue queue;
+    LoadScene("mainData", kAdditiveScene, queue);
+    IntegrateMainDataLevel(queue);
+    ManagerTable::Instance().Set(ManagerContext_PlayerSettings, CreateDefaultManager(ClassID_PlayerSettings));
+    ManagerTable::Instance().Set(ManagerContext_AudioManager, CreateDefaultManager(ClassID_AudioManager));
+    Tarnu::GameObject* root = NewSceneObject("root", { kStandInComponentClassID });
+    SetParent(*NewSceneObject("child"), *root);
+    NewSceneObject("hidden")->SetHideFlags(kDontSaveHideFlag);
+    NewObjectOfClass(ClassID_Material)->SetHideFlags(kDontSaveHideFlag);
+
+    DestroyAllObjects();
+    EXPECT_EQ(0, LiveObjectCount());
+    for (int slot = 0; slot < kManagerSlotCount; ++slot)
+        EXPECT_EQ(nullptr, ManagerTable::Instance().Find(slot)) << slot;
+}

@@ -47,7 +47,7 @@ struct StandInClass
 #define COMPONENT_STAND_IN(id) { id, ProduceStandIn<StandInComponent, id>, sizeof(StandInComponent) }
 
 // Every manager class of the table, the assets and components the tests use; each is installed
-// only where the engine has no code for the class yet.
+// only where the engine has no code for the class yet (and always for the MonoManager).
 const StandInClass kStandIns[] = {
     GLOBAL_STAND_IN(129), GLOBAL_STAND_IN(13), GLOBAL_STAND_IN(78), GLOBAL_STAND_IN(11), GLOBAL_STAND_IN(94),
     GLOBAL_STAND_IN(116), GLOBAL_STAND_IN(30), GLOBAL_STAND_IN(5), GLOBAL_STAND_IN(71), GLOBAL_STAND_IN(98),
@@ -62,7 +62,9 @@ void InstallStandIns()
     for (const StandInClass& standIn : kStandIns)
     {
         ClassInfo* info = const_cast<ClassInfo*>(ClassRegistry::Find(standIn.classID));
-        if (info == nullptr || info->factory != nullptr)
+        // The real MonoManager starts the managed runtime when it awakes; these tests run without one.
+        bool replaceCode = standIn.classID == ClassID_MonoManager;
+        if (info == nullptr || (info->factory != nullptr && !replaceCode))
             continue;
         info->factory = standIn.factory;
         info->objectSize = standIn.size;

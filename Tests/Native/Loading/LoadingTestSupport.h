@@ -105,7 +105,7 @@ public:
 };
 
 // Class ids of the stand-in component classes registered where no code exists.
-enum { kStandInComponentClassID = ClassID_MeshRenderer };
+enum { kStandInComponentClassID = ClassID_MeshRenderer, kOtherStandInComponentClassID = ClassID_MeshFilter };
 
 // Records the hook calls ("FlushCulling", "Draw:<x>,<y>,<w>,<h>:<r>") and answers the lightmap and
 // cursor queries from the stand-ins.

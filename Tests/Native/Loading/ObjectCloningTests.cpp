@@ -22,8 +22,8 @@ GameObject* ChildObject(GameObject& gameObject, int index)
     return Tarnu::GetTransformOf(gameObject)->GetChild(index)->GetGameObject();
 }
 
-// root -> (left -> leaf, right); each with a transform, a renderer and a script. The leaf's renderer
-// references the root, the right game object and a material; the root's script references the leaf.
+// root -> (left -> leaf, right); each with a transform and two other components. The leaf's renderer
+// references the root, the right game object and a material; the root's other component the leaf's renderer.
 class ObjectCloningTest : public LoadingTest
 {
 protected:
@@ -31,16 +31,16 @@ protected:
     {
         LoadingTest::SetUp();
         material = NewObjectOfClass(ClassID_Material);
-        root = NewSceneObject("root", { kStandInComponentClassID, ClassID_MonoBehaviour });
-        left = NewSceneObject("left", { kStandInComponentClassID, ClassID_MonoBehaviour });
-        right = NewSceneObject("right", { kStandInComponentClassID, ClassID_MonoBehaviour });
-        leaf = NewSceneObject("leaf", { kStandInComponentClassID, ClassID_MonoBehaviour });
+        root = NewSceneObject("root", { kStandInComponentClassID, kOtherStandInComponentClassID });
+        left = NewSceneObject("left", { kStandInComponentClassID, kOtherStandInComponentClassID });
+        right = NewSceneObject("right", { kStandInComponentClassID, kOtherStandInComponentClassID });
+        leaf = NewSceneObject("leaf", { kStandInComponentClassID, kOtherStandInComponentClassID });
         SetParent(*left, *root);
         SetParent(*right, *root);
         SetParent(*leaf, *left);
         Renderer(*leaf)->m_Refs = { PPtr<Object>(root), PPtr<Object>(right), PPtr<Object>(material) };
         Renderer(*leaf)->m_Value = 17;
-        FindComponent<StandInComponent>(*root, ClassID_MonoBehaviour)->m_Refs = { PPtr<Object>(Renderer(*leaf)) };
+        FindComponent<StandInComponent>(*root, kOtherStandInComponentClassID)->m_Refs = { PPtr<Object>(Renderer(*leaf)) };
         Tarnu::GetTransformOf(*root)->SetLocalPosition(Vector3f(1, 2, 3));
     }
 
@@ -81,7 +81,7 @@ TEST_F(ObjectCloningTest, ClonesTheHierarchyRedirectingInternalReferencesAndKeep
     EXPECT_EQ(clone->GetInstanceID(), leafRenderer->m_Refs[0].GetInstanceID());
     EXPECT_EQ(cloneRight->GetInstanceID(), leafRenderer->m_Refs[1].GetInstanceID());
     EXPECT_EQ(material->GetInstanceID(), leafRenderer->m_Refs[2].GetInstanceID()) << "assets stay shared";
-    EXPECT_EQ(leafRenderer->GetInstanceID(), FindComponent<StandInComponent>(*clone, ClassID_MonoBehaviour)->m_Refs[0].GetInstanceID());
+    EXPECT_EQ(leafRenderer->GetInstanceID(), FindComponent<StandInComponent>(*clone, kOtherStandInComponentClassID)->m_Refs[0].GetInstanceID());
     EXPECT_EQ(root->GetInstanceID(), Renderer(*leaf)->m_Refs[0].GetInstanceID()) << "the source is untouched";
 }
 

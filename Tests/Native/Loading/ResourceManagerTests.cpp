@@ -4,6 +4,7 @@
 #include "Runtime/Misc/ResourceManager.h"
 #include "Runtime/Serialize/TransferUtility.h"
 #include "Tests/Native/Loading/LoadingTestSupport.h"
+#include "Tests/Native/Serialize/LogCapture.h"
 
 namespace
 {
@@ -91,4 +92,26 @@ TEST_F(ResourceManagerTest, WriteAndReadBackKeepTheContainers)
     EXPECT_TRUE(std::equal(m_Resources->GetContainer().begin(), m_Resources->GetContainer().end(), copy->GetContainer().begin()));
     ASSERT_EQ(3u, copy->GetDependentAssets().size());
     EXPECT_EQ(m_Resources->GetDependentAssets()[1].m_Dependencies, copy->GetDependentAssets()[1].m_Dependencies);
+}
+
+TEST_F(ResourceManagerTest, TruncatedOrCorruptedDataReadsIntoBoundedContainers)
+{
+    dynamic_array<uint8_t> bytes(kMemDynamicArray);
+    WriteObjectToMemory(*m_Resources, bytes, 0);
+    dynamic_array<uint8_t> truncated(kMemDynamicArray);
+    truncated.assign(bytes.begin(), bytes.begin() + bytes.size() / 2);
+    dynamic_array<uint8_t> corrupted = bytes;
+    corrupted[0] = 0xFF; // the container count becomes huge
+    corrupted[3] = 0x7F;
+    for (dynamic_array<uint8_t>* data : { &truncated, &corrupted })
+    {
+        LogCapture log;
+        ResourceManager* copy = static_cast<ResourceManager*>(NewObjectOfClass(ClassID_ResourceManager));
+        ReadObjectFromMemory(*copy, *data, 0);
+        EXPECT_GT(log.Count(), 0u);
+        EXPECT_LE(copy->GetContainer().size(), m_Resources->GetContainer().size());
+        copy->PreloadDependencies(IDOf(5));
+        for (auto it = copy->GetPathRange("textures/a").first; it != copy->GetPathRange("textures/a").second; ++it)
+            EXPECT_NE(nullptr, it->first.c_str());
+    }
 }

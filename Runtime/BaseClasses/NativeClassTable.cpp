@@ -24,6 +24,7 @@
 #include "Runtime/Misc/PlayerSettings.h"
 #include "Runtime/Misc/QualitySettings.h"
 #include "Runtime/Misc/ResourceManager.h"
+#include "Runtime/Mono/MonoManager.h"
 #include "Runtime/BaseClasses/TagManager.h"
 #include "Runtime/Transform/Transform.h"
 
@@ -105,7 +106,7 @@ const NativeClass kNativeClasses[] = {
     CLASS_WITHOUT_CODE(111, "Animation", 8, false, true),
     CLASS_WITHOUT_CODE(114, "MonoBehaviour", 8, false, true),
     CLASS_WITHOUT_CODE(115, "MonoScript", 49, false, true),
-    CLASS_WITHOUT_CODE(116, "MonoManager", 6, false, true),
+    { 116, "MonoManager", 6, false, true, sizeof(MonoManager), ProduceObjectHelper<MonoManager>, nullptr, nullptr, nullptr },
     CLASS_WITHOUT_CODE(126, "NavMeshLayers", 6, false, true),
     CLASS_WITHOUT_CODE(127, "HaloManager", 3, false, true),
     { 128, "Font", 130, false, true, sizeof(Font), ProduceObjectHelper<Font>, nullptr, nullptr, nullptr },

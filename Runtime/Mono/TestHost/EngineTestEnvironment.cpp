@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <new>
 
 #include "Runtime/BaseClasses/InstanceIDs.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
@@ -53,10 +52,8 @@ bool StartEngineForManagedTests(const EngineTestOptions& options)
     SetWorkingFolder(dataFolder);
 
     // The player loads the manager from its data; the test makes it with the given names.
-    void* memory = LabeledAlloc(sizeof(MonoManager), kMemManager, false, __FILE__, __LINE__);
-    ERROR_RETURN_IF(memory == nullptr, "Could not allocate the MonoManager", false);
-    gMonoManager = new (memory) MonoManager(kMemManager, CreationModeDefault);
-    RegisterObjectWithNewInstanceID(gMonoManager);
+    gMonoManager = static_cast<MonoManager*>(ProduceObjectOfClass(ClassID_MonoManager, 0, kMemManager, CreationModeDefault));
+    ERROR_RETURN_IF(gMonoManager == nullptr, "Could not make the MonoManager", false);
     std::vector<EngineString> names;
     for (const std::string& name : options.assemblies)
         names.emplace_back(name.c_str());

@@ -7,6 +7,7 @@
 #include "Runtime/Serialize/MemoryCacheReader.h"
 #include "Runtime/Serialize/MemoryCacheWriter.h"
 #include "Runtime/Serialize/ReadStreamTransfer.h"
+#include "Runtime/Serialize/TypeTreeBuildTransfer.h"
 #include "Runtime/Serialize/WriteStreamTransfer.h"
 #include "Runtime/Utilities/PathUtilities.h"
 #include "Tests/Native/Scripting/ScriptingTestSupport.h"
@@ -172,4 +173,32 @@ TEST(MonoManager, SerializedScriptSetAndAssemblyNamesRoundTrip)
     EXPECT_EQ(target->GetScripts(), (std::set<int32_t>{ 2, 4, 8 }));
     ASSERT_EQ(target->GetAssemblyNames().size(), 2u);
     EXPECT_EQ(target->GetAssemblyNames()[1], "B.dll");
+}
+
+TEST(MonoManager, RegisteredClassAndSerializedLayout)
+{
+    const ClassInfo* info = ClassRegistry::Find(ClassID_MonoManager);
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->name, "MonoManager");
+    EXPECT_EQ(ClassRegistry::BaseClassID(ClassID_MonoManager), ClassID_GlobalGameManager);
+    EXPECT_NE(info->factory, nullptr);
+
+    ScratchMonoManager manager({});
+    TypeTree tree;
+    TypeTreeBuildTransfer transfer(tree, 0, &manager.Get(), sizeof(MonoManager));
+    manager->BuildTypeTree(transfer);
+    EXPECT_EQ(tree.m_Version, 2);
+    struct Field
+    {
+        const char* path;
+        const char* type;
+    };
+    for (Field field : { Field{ "m_Scripts", "set" }, Field{ "m_Scripts.Array.data", "PPtr<MonoScript>" },
+                         Field{ "m_Scripts.Array.data.m_PathID", "SInt32" }, Field{ "m_AssemblyNames", "vector" },
+                         Field{ "m_AssemblyNames.Array.data", "string" } })
+    {
+        const TypeTree* node = FindTypeTreeChildByPath(tree, field.path);
+        ASSERT_NE(node, nullptr) << field.path;
+        EXPECT_EQ(std::string(node->m_Type.c_str()), field.type) << field.path;
+    }
 }

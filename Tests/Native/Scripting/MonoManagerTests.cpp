@@ -3,6 +3,7 @@
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/BaseClasses/PPtrTransfer.h"
 #include "Runtime/Mono/MonoManager.h"
+#include "Runtime/Mono/ScriptingRuntime.h"
 #include "Runtime/Scripting/ScriptingLog.h"
 #include "Runtime/Serialize/MemoryCacheReader.h"
 #include "Runtime/Serialize/MemoryCacheWriter.h"
@@ -201,4 +202,18 @@ TEST(MonoManager, RegisteredClassAndSerializedLayout)
         ASSERT_NE(node, nullptr) << field.path;
         EXPECT_EQ(std::string(node->m_Type.c_str()), field.type) << field.path;
     }
+}
+
+TEST(ScriptingRuntime, PlatformAssembliesLieDirectlyInARuntimeFolder)
+{
+    ScriptingLogCapture log;
+    const std::string managed = JoinPath(TestDataFolder(), "Managed");
+    ASSERT_EQ(GetScriptingRuntimePaths(), (std::vector<std::string>{ managed }));
+    std::string backslashed = managed + "\\Game.dll";
+    EXPECT_TRUE(IsPlatformAssembly((managed + "/Game.dll").c_str()));
+    EXPECT_TRUE(IsPlatformAssembly(backslashed.c_str()));
+    EXPECT_FALSE(IsPlatformAssembly((managed + "/Sub/Game.dll").c_str()));
+    EXPECT_FALSE(IsPlatformAssembly("/usr/lib/mono/4.5/System.dll"));
+    EXPECT_NE(log.Console().find("Platform assembly: " + managed + "/Game.dll (this message is harmless)\n"), std::string::npos);
+    EXPECT_NE(log.Console().find("Non platform assembly: /usr/lib/mono/4.5/System.dll (this message is harmless)\n"), std::string::npos);
 }

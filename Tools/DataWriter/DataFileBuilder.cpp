@@ -46,12 +46,13 @@ int32_t DataFileBuilder::AddExternalFile(const std::string& path)
 int32_t DataFileBuilder::ExternalObject(const std::string& path, int32_t localID)
 {
     int32_t fileID = AddExternalFile(path);
-    for (const auto& entry : m_Identifiers)
-        if (entry.second.fileID == fileID && entry.second.pathID == localID)
-            return entry.first;
+    auto found = m_StandInIDs.find(std::make_pair(fileID, localID));
+    if (found != m_StandInIDs.end())
+        return found->second;
     int32_t instanceID = m_NextExternalInstanceID;
     m_NextExternalInstanceID += 2;
     m_Identifiers[instanceID] = { fileID, localID };
+    m_StandInIDs[std::make_pair(fileID, localID)] = instanceID;
     return instanceID;
 }
 

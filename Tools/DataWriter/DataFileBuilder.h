@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Runtime/BaseClasses/PersistentObjectProvider.h"
@@ -62,6 +63,7 @@ private:
     std::map<int32_t, FileAndPathID> m_Identifiers;       // instance id -> (file id, local id)
     std::vector<ExternalReference> m_Externals;
     std::map<std::string, int32_t> m_ExternalFileIDs;
+    std::map<std::pair<int32_t, int32_t>, int32_t> m_StandInIDs; // (file id, local id) -> stand-in id
     std::map<int32_t, bool> m_ReportedUnknownIDs;
     int32_t m_NextExternalInstanceID;
 };

@@ -24,6 +24,7 @@
 #include "Runtime/Misc/PlayerSettings.h"
 #include "Runtime/Misc/QualitySettings.h"
 #include "Runtime/Misc/ResourceManager.h"
+#include "Runtime/Streaming/AssetBundle.h"
 #include "Runtime/Mono/MonoManager.h"
 #include "Runtime/BaseClasses/TagManager.h"
 #include "Runtime/Transform/Transform.h"
@@ -116,7 +117,7 @@ const NativeClass kNativeClasses[] = {
     CLASS_WITHOUT_CODE(133, "GUIElement", 8, true, false),
     CLASS_WITHOUT_CODE(137, "SkinnedMeshRenderer", 25, false, true),
     { 141, "BuildSettings", 6, false, true, sizeof(BuildSettings), ProduceObjectHelper<BuildSettings>, nullptr, nullptr, nullptr },
-    CLASS_WITHOUT_CODE(142, "AssetBundle", 130, false, true),
+    { 142, "AssetBundle", 130, false, true, sizeof(AssetBundle), ProduceObjectHelper<AssetBundle>, nullptr, nullptr, nullptr },
     { 147, "ResourceManager", 6, false, true, sizeof(ResourceManager), ProduceObjectHelper<ResourceManager>, nullptr, nullptr, nullptr },
     CLASS_WITHOUT_CODE(150, "PreloadData", 130, false, true),
     CLASS_WITHOUT_CODE(155, "MasterServerInterface", 6, false, true),

@@ -102,7 +102,8 @@ TEST(UncompressedFileStream, EntriesAppearOnceTheirBytesArrive)
     Bytes data = BuildWebStreamData({{"CAB-a", PatternBytes(5000, 1)}, {"CAB-b", PatternBytes(100, 2)}});
     UncompressedFileStream stream;
     stream.SetCompleteSize(int(data.size()));
-    int32_t firstEnd = int32_t(data.size()) - 100;
+    // "CAB-a" ends at its offset (the big-endian word after its name) plus 5000.
+    int32_t firstEnd = int32_t((data[10] << 24) | (data[11] << 16) | (data[12] << 8) | data[13]) + 5000;
     stream.Feed(data.data(), firstEnd - 1);
     EXPECT_TRUE(stream.ParseDirectoryIfReady(true));
     EXPECT_TRUE(stream.GetEntries().empty());
@@ -110,7 +111,7 @@ TEST(UncompressedFileStream, EntriesAppearOnceTheirBytesArrive)
     EXPECT_TRUE(stream.ParseDirectoryIfReady(true));
     ASSERT_EQ(stream.GetEntries().size(), 1u);
     EXPECT_EQ(stream.GetEntries()[0].endOffset, firstEnd);
-    stream.Feed(data.data() + firstEnd, 100);
+    stream.Feed(data.data() + firstEnd, int(data.size()) - firstEnd);
     stream.Finish();
     EXPECT_EQ(stream.GetEntries().size(), 2u);
 }

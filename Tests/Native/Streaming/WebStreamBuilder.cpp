@@ -23,18 +23,26 @@ Bytes BuildWebStreamData(const std::vector<WebStreamFile>& files)
     size_t directorySize = 4;
     for (const WebStreamFile& file : files)
         directorySize += file.name.size() + 1 + 8;
+    // Files start at multiples of 16, as serialized files are read with 4-byte alignment counted
+    // from the start of the data.
+    auto align = [](size_t offset) { return uint32_t((offset + 15) & ~size_t(15)); };
     Bytes data;
     AppendBigEndian(data, uint32_t(files.size()));
-    uint32_t offset = uint32_t(directorySize);
+    uint32_t offset = align(directorySize);
+    std::vector<uint32_t> offsets;
     for (const WebStreamFile& file : files)
     {
         AppendString(data, file.name);
         AppendBigEndian(data, offset);
         AppendBigEndian(data, uint32_t(file.bytes.size()));
-        offset += uint32_t(file.bytes.size());
+        offsets.push_back(offset);
+        offset = align(offset + file.bytes.size());
     }
-    for (const WebStreamFile& file : files)
-        data.insert(data.end(), file.bytes.begin(), file.bytes.end());
+    for (size_t i = 0; i < files.size(); ++i)
+    {
+        data.resize(offsets[i], 0);
+        data.insert(data.end(), files[i].bytes.begin(), files[i].bytes.end());
+    }
     return data;
 }
 

@@ -15,7 +15,7 @@ struct WebStreamFile
 
 typedef std::vector<uint8_t> Bytes;
 
-// File count, (name, offset, size) per file, then the contents in order.
+// File count, (name, offset, size) per file, then the contents in order, each at a multiple of 16.
 Bytes BuildWebStreamData(const std::vector<WebStreamFile>& files);
 // liblzma's 13-byte-header encoder; its unknown-size field is replaced by the real length, as
 // the bundle builder writes it.

@@ -81,7 +81,8 @@ public:
 
     // Queues callback(object, userData) to run delay seconds of game time from now (0: at once)
     // in the phases of modes; repeatRate != 0 makes it repeat. cleanup(userData), when both are
-    // set, runs when the entry goes away.
+    // set, runs when the entry goes away. A call whose object is gone when it is due (or that has
+    // no object) is dropped with its cleanup.
     void Schedule(DelayedCallback* callback, Object* object, float delay, void* userData, float repeatRate,
                   DelayedCallCleanup* cleanup, int modes);
     // Runs the due calls whose modes meet the mask.

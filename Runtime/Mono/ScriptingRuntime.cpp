@@ -29,6 +29,8 @@ mono_bool PlatformAssemblyCallback(const char* imageName) { return IsPlatformAss
 
 bool InitializeScriptingRuntime(const std::vector<std::string>& paths, const std::string& configurationDirectory)
 {
+    // The runtime cannot be created twice in one process.
+    ERROR_RETURN_IF(gScriptingRuntimePaths != nullptr, "The scripting runtime is already initialized", false);
     gScriptingRuntimePaths = new std::vector<std::string>();
     for (size_t i = 0; i < paths.size(); ++i)
         PrintToConsole("Mono path[%d] = '%s'\n", static_cast<int>(i), paths[i].c_str());

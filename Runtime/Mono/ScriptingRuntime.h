@@ -10,7 +10,7 @@
 
 // Prints the paths, points the runtime at the system mono folders with the given folders as its
 // assembly search path, creates the root domain "Tarnu Root Domain" and registers every internal
-// call. False when the root domain cannot be created.
+// call. False when the root domain cannot be created or the runtime was started before.
 bool InitializeScriptingRuntime(const std::vector<std::string>& paths, const std::string& configurationDirectory);
 // Clears the log-entry hook and marks the runtime as shutting down. The runtime itself is left
 // to the process's exit: mono_jit_cleanup waits for every foreground managed thread, and a

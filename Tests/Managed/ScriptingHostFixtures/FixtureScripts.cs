@@ -21,6 +21,13 @@ namespace ScriptingFixtures
         public override string Describe() { return "derived"; }
     }
 
+    public class Fields
+    {
+        public System.Collections.Generic.List<int> Numbers;
+        public System.Collections.Generic.Dictionary<int, int> Table;
+        public int Plain;
+    }
+
     public class Argument {}
     public class DerivedArgument : Argument {}
 

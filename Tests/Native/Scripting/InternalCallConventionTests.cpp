@@ -219,6 +219,31 @@ TEST(ScriptingUtility, BooleansCrossAsEightBits)
     EXPECT_FALSE(ScriptingObjectIsTrueBoolean(nullptr));
 }
 
+TEST(ScriptingUtility, ListItemsFieldOnlyForTheCoreLibraryList)
+{
+    ScriptingClass* fields = FixtureClass("ScriptingFixtures", "Fields");
+    auto fieldType = [&](const char* name) { return mono_field_get_type(mono_class_get_field_from_name(fields, name)); };
+    MonoType* list = fieldType("Numbers");
+    MonoClassField* items = GetListItemsField(mono_type_get_type(list), list);
+    ASSERT_NE(items, nullptr);
+    EXPECT_STREQ(mono_field_get_name(items), "_items");
+    EXPECT_EQ(mono_type_get_type(mono_field_get_type(items)), MONO_TYPE_SZARRAY);
+    MonoType* table = fieldType("Table");
+    EXPECT_EQ(GetListItemsField(mono_type_get_type(table), table), nullptr);
+    MonoType* plain = fieldType("Plain");
+    EXPECT_EQ(GetListItemsField(mono_type_get_type(plain), plain), nullptr);
+}
+
+TEST(ScriptingUtility, BuiltinEngineClassesComeFromTheEngineAssemblyOutsideMonoBehaviour)
+{
+    EXPECT_TRUE(IsBuiltinEngineClass(FixtureClass("TarnuEngine", "GameObject")));
+    EXPECT_TRUE(IsBuiltinEngineClass(FixtureClass("TarnuEngine", "Texture2D")));
+    EXPECT_FALSE(IsBuiltinEngineClass(FixtureClass("TarnuEngine", "MonoBehaviour")));
+    EXPECT_FALSE(IsBuiltinEngineClass(FixtureClass("ScriptingFixtures", "PlayerScript")));
+    EXPECT_FALSE(IsBuiltinEngineClass(FixtureClass("TarnuEngine", "FixtureNatives")));
+    EXPECT_FALSE(IsBuiltinEngineClass(mono_get_string_class()));
+}
+
 TEST(InternalCallRegistry, EveryDeclaredInternalCallIsRegistered)
 {
     for (int index : { 0, 2 })

@@ -353,6 +353,12 @@ void AssetBundle::UnloadBundle(AssetBundle* bundle, bool unloadAll)
             integration->ReleaseIntegrationLock();
         return;
     }
+    // With unload-all the bundle object, loaded from its first file, goes with the file's objects;
+    // its id and stream are taken first. The stream is held until the files read from its blocks
+    // are closed.
+    int32_t bundleID = bundle->GetInstanceID();
+    TarnuWebStream* stream = bundle->GetWebStream();
+    stream->AddRef();
     PersistentManager* manager = PersistentManagerInstance();
     for (const std::string& path : paths)
     {
@@ -361,10 +367,11 @@ void AssetBundle::UnloadBundle(AssetBundle* bundle, bool unloadAll)
         else if (manager)
             manager->ForgetFileInstanceIDs(path);
     }
-    UnloadObjectWithInstanceID(bundle->GetInstanceID());
+    UnloadObjectWithInstanceID(bundleID);
     if (manager)
         for (const std::string& path : paths)
             manager->UnloadStream(path);
+    stream->Release();
     if (integration)
         integration->ReleaseIntegrationLock();
 }

@@ -107,7 +107,9 @@ bool ParentIsActivating(GameObject& gameObject)
     return parentObject != nullptr && parentObject->IsActivating();
 }
 
-// The children's game objects, taken before a pass that may change the list.
+// The children's game objects, taken before a pass that may change the list. Only children whose
+// parent is this transform count: with the destroyed top already out of its parent's list, the
+// walk then meets no cycle even in unrepaired data, and nothing is deleted twice.
 std::vector<GameObject*> ChildGameObjects(GameObject& gameObject)
 {
     std::vector<GameObject*> children;
@@ -116,7 +118,9 @@ std::vector<GameObject*> ChildGameObjects(GameObject& gameObject)
         for (int i = 0; i < transform->GetChildrenCount(); ++i)
         {
             Transform* child = transform->GetChild(i);
-            if (GameObject* childObject = child != nullptr ? child->GetGameObject() : nullptr)
+            if (child == nullptr || child->GetParent() != transform)
+                continue;
+            if (GameObject* childObject = child->GetGameObject())
                 children.push_back(childObject);
         }
     }
@@ -179,8 +183,12 @@ void WillDestroyHierarchy(GameObject& gameObject)
         return;
     }
     gameObject.WillDestroy();
+    // A child marked already (by its own destruction, or a cycle in loaded data) is not told twice.
     for (GameObject* child : ChildGameObjects(gameObject))
-        WillDestroyHierarchy(*child);
+    {
+        if (!child->IsBeingDestroyed())
+            WillDestroyHierarchy(*child);
+    }
 }
 
 bool DeleteHierarchy(GameObject& gameObject)

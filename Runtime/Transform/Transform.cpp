@@ -164,7 +164,8 @@ void Transform::SupportedMessagesChanged(uint32_t messages)
 Transform* Transform::GetRoot()
 {
     Transform* root = this;
-    while (Transform* parent = root->GetParent())
+    int depth = 0;
+    for (Transform* parent = GetParent(); parent != nullptr; parent = NextAncestor(*parent, depth))
         root = parent;
     return root;
 }
@@ -173,7 +174,8 @@ bool Transform::IsChildOf(const Transform* other)
 {
     if (other == nullptr)
         return false;
-    for (Transform* t = this; t != nullptr; t = t->GetParent())
+    int depth = 0;
+    for (Transform* t = this; t != nullptr; t = NextAncestor(*t, depth))
     {
         if (t == other)
             return true;
@@ -184,8 +186,8 @@ bool Transform::IsChildOf(const Transform* other)
 int Transform::GetDepth()
 {
     int depth = 0;
-    for (Transform* t = GetParent(); t != nullptr; t = t->GetParent())
-        ++depth;
+    for (Transform* t = GetParent(); t != nullptr;)
+        t = NextAncestor(*t, depth);
     return depth;
 }
 
@@ -244,7 +246,8 @@ bool Transform::SetParentKeepingWorldPose(Transform* newParent, int options)
         return false;
     }
 
-    for (Transform* t = newParent; t != nullptr; t = t->GetParent())
+    int depth = 0;
+    for (Transform* t = newParent; t != nullptr; t = NextAncestor(*t, depth))
     {
         if (t == this)
             return false;
@@ -299,12 +302,19 @@ void Transform::DetachChildren()
 
 void Transform::SendMessageToHierarchy(const MessageDescriptor& message, MessageData& data)
 {
+    SendMessageToHierarchyAtDepth(message, data, 0);
+}
+
+void Transform::SendMessageToHierarchyAtDepth(const MessageDescriptor& message, MessageData& data, int depth)
+{
     if (GameObject* gameObject = GetGameObject())
         gameObject->SendMessageToComponents(message, data);
+    if (depth + 1 >= kMaximumHierarchyDepth)
+        return;
     for (int i = 0; i < GetChildrenCount(); ++i)
     {
         if (Transform* child = GetChild(i))
-            child->SendMessageToHierarchy(message, data);
+            child->SendMessageToHierarchyAtDepth(message, data, depth + 1);
     }
 }
 
@@ -352,6 +362,11 @@ void Transform::UpdateScaleKind()
 
 void Transform::MarkChanged(int mask)
 {
+    MarkChangedAtDepth(mask, 0);
+}
+
+void Transform::MarkChangedAtDepth(int mask, int depth)
+{
     m_HasCachedLocalToWorld = 0;
     m_HasChanged = 1;
     if (m_ReceivesChangeMessages || (mask & kParentChanged))
@@ -367,21 +382,30 @@ void Transform::MarkChanged(int mask)
                 gameObject->ReevaluateActivation();
         }
     }
+    if (depth + 1 >= kMaximumHierarchyDepth)
+        return;
     for (int i = 0; i < GetChildrenCount(); ++i)
     {
         if (Transform* child = GetChild(i))
-            child->MarkChanged(mask | kPositionChanged);
+            child->MarkChangedAtDepth(mask | kPositionChanged, depth + 1);
     }
 }
 
 void Transform::InvalidateSubtree()
 {
+    InvalidateSubtreeAtDepth(0);
+}
+
+void Transform::InvalidateSubtreeAtDepth(int depth)
+{
     m_HasCachedLocalToWorld = 0;
     m_HasChanged = 1;
+    if (depth + 1 >= kMaximumHierarchyDepth)
+        return;
     for (int i = 0; i < GetChildrenCount(); ++i)
     {
         if (Transform* child = GetChild(i))
-            child->InvalidateSubtree();
+            child->InvalidateSubtreeAtDepth(depth + 1);
     }
 }
 
@@ -390,7 +414,8 @@ void Transform::InvalidateSubtree()
 Vector3f Transform::GetWorldPosition()
 {
     Vector3f p = m_LocalPosition;
-    for (Transform* a = GetParent(); a != nullptr; a = a->GetParent())
+    int depth = 0;
+    for (Transform* a = GetParent(); a != nullptr; a = NextAncestor(*a, depth))
         p = a->m_LocalPosition + RotateVectorByQuat(a->m_LocalRotation, Scale(a->m_LocalScale, p));
     return p;
 }
@@ -398,15 +423,21 @@ Vector3f Transform::GetWorldPosition()
 Vector3f Transform::TransformPoint(const Vector3f& point)
 {
     Vector3f p = point;
-    for (Transform* a = this; a != nullptr; a = a->GetParent())
+    int depth = 0;
+    for (Transform* a = this; a != nullptr; a = NextAncestor(*a, depth))
         p = a->m_LocalPosition + RotateVectorByQuat(a->m_LocalRotation, Scale(a->m_LocalScale, p));
     return p;
 }
 
 Vector3f Transform::InverseTransformPoint(const Vector3f& point)
 {
-    Transform* parent = GetParent();
-    Vector3f p = parent != nullptr ? parent->InverseTransformPoint(point) : point;
+    return InverseTransformPointAtDepth(point, 0);
+}
+
+Vector3f Transform::InverseTransformPointAtDepth(const Vector3f& point, int depth)
+{
+    Transform* parent = depth + 1 < kMaximumHierarchyDepth ? GetParent() : nullptr;
+    Vector3f p = parent != nullptr ? parent->InverseTransformPointAtDepth(point, depth + 1) : point;
     p = RotateVectorByQuat(Conjugate(m_LocalRotation), p - m_LocalPosition);
     if (m_ScaleKind != kNoScaleTransform)
         p = Scale(p, InverseScaleOrZero(m_LocalScale));
@@ -416,20 +447,27 @@ Vector3f Transform::InverseTransformPoint(const Vector3f& point)
 Quaternionf Transform::GetWorldRotation()
 {
     Quaternionf q = m_LocalRotation;
-    for (Transform* a = GetParent(); a != nullptr; a = a->GetParent())
+    int depth = 0;
+    for (Transform* a = GetParent(); a != nullptr; a = NextAncestor(*a, depth))
         q = a->m_LocalRotation * q;
     return q;
 }
 
 Matrix3x3f Transform::GetWorldRotationAndScale()
 {
+    return GetWorldRotationAndScaleAtDepth(0);
+}
+
+Matrix3x3f Transform::GetWorldRotationAndScaleAtDepth(int depth)
+{
     Matrix3x3f scale;
     scale.MakeScale(m_LocalScale);
     Matrix3x3f result;
     QuaternionToMatrix3x3(m_LocalRotation, result);
     result.MultiplyInPlace(scale);
-    if (Transform* parent = GetParent())
-        return parent->GetWorldRotationAndScale() * result;
+    Transform* parent = depth + 1 < kMaximumHierarchyDepth ? GetParent() : nullptr;
+    if (parent != nullptr)
+        return parent->GetWorldRotationAndScaleAtDepth(depth + 1) * result;
     return result;
 }
 

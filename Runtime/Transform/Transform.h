@@ -42,6 +42,10 @@ enum TransformChangeMask
     kEverythingChanged = kPositionRotationAndScaleChanged | kParentChanged,              // 43
 };
 
+// Walks up or down the hierarchy stop after this many levels, so that they end even on loaded
+// data whose parent links form a cycle (CheckConsistency repairs those).
+constexpr int kMaximumHierarchyDepth = 2000;
+
 // Options of Transform::SetParentKeepingWorldPose.
 enum SetParentOptions
 {
@@ -188,6 +192,12 @@ public:
 private:
     friend int CombineTransformType(int bits, Transform& transform);
 
+    void MarkChangedAtDepth(int mask, int depth);
+    void InvalidateSubtreeAtDepth(int depth);
+    void SendMessageToHierarchyAtDepth(const MessageDescriptor& message, MessageData& data, int depth);
+    Vector3f InverseTransformPointAtDepth(const Vector3f& point, int depth);
+    Matrix3x3f GetWorldRotationAndScaleAtDepth(int depth);
+
     // The local values a world pose gives under the current parent.
     void ComputeLocalPose(const Vector3f& position, const Quaternionf& rotation, bool normalize, Vector3f& localPosition, Quaternionf& localRotation);
     void AppendChild(Transform& child);
@@ -212,6 +222,12 @@ private:
 // parity of the mirroring transforms from transform up to the root; uniform scale dropped when
 // the chain scales non-uniformly.
 int CombineTransformType(int bits, Transform& transform);
+
+// The parent of an ancestor reached after depth steps up, or null once the walk is too deep.
+inline Transform* NextAncestor(Transform& ancestor, int& depth)
+{
+    return ++depth < kMaximumHierarchyDepth ? ancestor.GetParent() : nullptr;
+}
 
 // The game object's Transform, or null.
 Transform* GetTransformOf(GameObject& gameObject);

@@ -30,8 +30,9 @@ public:
         Transform* transform = Tarnu::GetTransformOf(gameObject);
         if (transform == nullptr || index < 0 || index >= transform->GetChildrenCount())
             return nullptr;
+        // A child entry that names another parent (unrepaired loaded data) is no child.
         Transform* child = transform->GetChild(index);
-        return child != nullptr ? child->GetGameObject() : nullptr;
+        return child != nullptr && child->GetParent() == transform ? child->GetGameObject() : nullptr;
     }
 
     void AddTransform(GameObject& gameObject) override

@@ -32,7 +32,8 @@ int CombineTransformType(int bits, Transform& transform)
     if (bits & kOddNegativeScaleTransform)
     {
         int mirrored = 0;
-        for (Transform* t = &transform; t != nullptr; t = t->GetParent())
+        int depth = 0;
+        for (Transform* t = &transform; t != nullptr; t = NextAncestor(*t, depth))
             mirrored ^= t->m_ScaleKind & kOddNegativeScaleTransform;
         bits = (bits & ~kOddNegativeScaleTransform) | mirrored;
     }
@@ -56,7 +57,8 @@ int Transform::GetCachedLocalToWorldMatrix(Matrix4x4f& out)
         int count = 0;
         stack[count++] = this;
         Transform* top = nullptr;
-        for (Transform* ancestor = GetParent(); ancestor != nullptr; ancestor = ancestor->GetParent())
+        int depth = 0;
+        for (Transform* ancestor = GetParent(); ancestor != nullptr; ancestor = NextAncestor(*ancestor, depth))
         {
             if (ancestor->m_HasCachedLocalToWorld)
             {
@@ -107,7 +109,8 @@ int Transform::RecomputeCachedMatrixRecursive(Matrix4x4f& out)
     }
     int bits = GetLocalMatrix(out);
     Matrix4x4f local;
-    for (Transform* ancestor = GetParent(); ancestor != nullptr; ancestor = ancestor->GetParent())
+    int depth = 0;
+    for (Transform* ancestor = GetParent(); ancestor != nullptr; ancestor = NextAncestor(*ancestor, depth))
     {
         if (ancestor->m_HasCachedLocalToWorld)
         {
@@ -138,7 +141,8 @@ Matrix4x4f Transform::GetWorldToLocalMatrix()
     Matrix4x4f level;
     Matrix4x4f scale;
     bool first = true;
-    for (Transform* t = this; t != nullptr; t = t->GetParent())
+    int depth = 0;
+    for (Transform* t = this; t != nullptr; t = NextAncestor(*t, depth))
     {
         level.MakeInverseTranslationRotation(t->m_LocalPosition, t->m_LocalRotation);
         if (t->m_ScaleKind != kNoScaleTransform)
@@ -181,7 +185,8 @@ int Transform::GetWorldMatrixAndScale(Matrix4x4f& out, Matrix4x4f& scaleOut, flo
     int bits = m_ScaleKind;
     GetLocalMatrix(out);
     Matrix4x4f local;
-    for (Transform* a = GetParent(); a != nullptr; a = a->GetParent())
+    int depth = 0;
+    for (Transform* a = GetParent(); a != nullptr; a = NextAncestor(*a, depth))
     {
         bits = CombineScaleKinds(bits, a->m_ScaleKind);
         a->GetLocalMatrix(local);
@@ -213,7 +218,8 @@ void Transform::GetWorldPositionAndRotation(Vector3f& position, Quaternionf& rot
 {
     position = m_LocalPosition;
     rotation = m_LocalRotation;
-    for (Transform* a = GetParent(); a != nullptr; a = a->GetParent())
+    int depth = 0;
+    for (Transform* a = GetParent(); a != nullptr; a = NextAncestor(*a, depth))
     {
         position = a->m_LocalPosition + RotateVectorByQuat(a->m_LocalRotation, Scale(a->m_LocalScale, position));
         rotation = a->m_LocalRotation * rotation;
@@ -225,7 +231,8 @@ int Transform::GetWorldPositionRotationAndType(Vector3f& position, Quaternionf& 
     position = m_LocalPosition;
     rotation = m_LocalRotation;
     int bits = m_ScaleKind;
-    for (Transform* a = GetParent(); a != nullptr; a = a->GetParent())
+    int depth = 0;
+    for (Transform* a = GetParent(); a != nullptr; a = NextAncestor(*a, depth))
     {
         position = a->m_LocalPosition + RotateVectorByQuat(a->m_LocalRotation, Scale(a->m_LocalScale, position));
         rotation = a->m_LocalRotation * rotation;

@@ -4,6 +4,7 @@
 
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/BaseClasses/MessageHandler.h"
+#include "Runtime/BaseClasses/ScriptingObjectBridge.h"
 #include "Runtime/Misc/DefaultResources.h"
 #include "Runtime/Misc/GameObjectUtility.h"
 #include "Runtime/Misc/ObjectDestruction.h"
@@ -24,6 +25,17 @@ std::vector<std::string> gSceneEvents;
 std::vector<std::pair<std::string, int>> gCapturedLog;
 int gCaptureDepth = 0;
 FakeComponentServices gComponentServices;
+
+// The managed objects here are not managed: no handles, no native-pointer fields.
+class FakeObjectBridge : public ScriptingObjectBridge
+{
+public:
+    uint32_t GCHandleNew(MonoObject*) override { return 1; }
+    void GCHandleFree(uint32_t) override {}
+    void SetNativePointer(MonoObject*, Object*) override {}
+    int ScriptExecutionOrder(int) override { return 0; }
+};
+FakeObjectBridge gObjectBridge;
 
 bool CaptureLogEntry(const char* message, const char*, int, int mode)
 {
@@ -96,7 +108,9 @@ public:
         RunClassPostInitializeCallbacks();
         BuildMessageHandlerTables();
 
+        // Installed after the class callbacks, which install the scripting host's own.
         SetScriptingServices(&TestScriptingHost());
+        SetScriptingObjectBridge(&gObjectBridge);
         SetComponentServices(&gComponentServices);
     }
 };

@@ -432,3 +432,37 @@ TEST_F(TransformHierarchyTest, CheckConsistencyBreaksParentCycles)
     EXPECT_TRUE(ChildComponents(*c).empty());
     EXPECT_EQ(1, b->GetDepth());
 }
+
+TEST_F(TransformHierarchyTest, WalksEndOnUnrepairedCycles)
+{
+    // a <-> b as loaded, before any repair; c is a's child.
+    Transform* a = NewTransform("a");
+    Transform* b = NewTransform("b", a);
+    Transform* c = NewTransform("c", a);
+    SetFatherAsLoaded(*a, *b);
+    b->GetChildrenInternal().push_back(LazyObjectPtr<Transform>(a));
+    AddReceiver(*a);
+    SceneEvents().clear();
+
+    EXPECT_EQ(kMaximumHierarchyDepth, a->GetDepth());
+    EXPECT_NE(nullptr, a->GetRoot());
+    EXPECT_FALSE(c->IsChildOf(NewTransform("elsewhere")));
+    a->GetWorldPosition();
+    a->InverseTransformPoint(Vector3f::one);
+    a->GetWorldRotationAndScale();
+    Matrix4x4f matrix, scale;
+    float uniform;
+    c->GetCachedLocalToWorldMatrix(matrix);
+    c->GetWorldMatrixAndScale(matrix, scale, uniform);
+    c->GetWorldToLocalMatrix();
+    EXPECT_EQ(nullptr, a->FindByPath("b/a/b/a/x"));
+    a->SetLocalPosition(Vector3f::one);
+    EXPECT_EQ(size_t(kMaximumHierarchyDepth / 2), SceneEvents().size()); // a's receiver, every second level
+
+    // Destroying one of them deletes each object once.
+    const int ids[] = { a->GetInstanceID(), b->GetInstanceID(), c->GetInstanceID() };
+    SceneLogCapture capture;
+    EXPECT_TRUE(DestroyObjectWithChecks(b->GetGameObject(), false));
+    for (int id : ids)
+        EXPECT_EQ(nullptr, FindObjectWithInstanceID(id));
+}

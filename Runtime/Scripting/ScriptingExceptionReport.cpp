@@ -7,6 +7,7 @@
 #include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Scripting/ScriptingLog.h"
 #include "Runtime/Scripting/ScriptingStrings.h"
+#include "Runtime/Scripting/ScriptingUtility.h"
 #include "Runtime/Utilities/PathUtilities.h"
 
 namespace
@@ -62,6 +63,12 @@ bool ExtractFileAndLineFromStackTrace(const char* stackTrace, int& line, std::st
 
 void ReportManagedException(ScriptingObject* exception, int instanceID, const char* prefix)
 {
+    // Managed calls from an unattached thread crash the runtime.
+    if (!IsCurrentThreadAttachedToScripting())
+    {
+        LogThreadNotAttachedToScripting();
+        return;
+    }
     MonoString* messageString = nullptr;
     MonoString* stackString = nullptr;
     ScriptingManager* manager = GetScriptingManagerPtr();

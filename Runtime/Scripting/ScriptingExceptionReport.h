@@ -8,6 +8,7 @@
 #include "Runtime/Scripting/ScriptingTypes.h"
 
 // The instance id (0 for none) goes with the entry; a non-empty prefix is put before the message.
+// From a thread not attached to the runtime only the refusal is logged.
 void ReportManagedException(ScriptingObject* exception, int instanceID, const char* prefix);
 
 // The first "(at file:line" location of the text, or, when that file is an absolute path outside

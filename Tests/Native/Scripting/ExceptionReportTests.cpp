@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "Runtime/Scripting/ScriptingExceptionReport.h"
 #include "Runtime/Scripting/ScriptingLog.h"
 #include "Runtime/Scripting/ScriptingStrings.h"
@@ -86,4 +88,15 @@ TEST(ReportManagedException, AnExceptionWhileExtractingReplacesTheReport)
     EXPECT_EQ(log.Entries()[0].message,
               "Couldn't extract exception string from exception (another exception of class 'ArgumentException' was thrown while processing the stack trace)");
     EXPECT_EQ(log.Entries()[0].mode, kLogModeError);
+}
+
+TEST(ReportManagedException, AnUnattachedThreadOnlyLogsTheRefusal)
+{
+    ScriptingLogCapture log;
+    MonoObject* exception = ExceptionWithStack("elsewhere", "(at Assets/A.cs:1)");
+    std::thread worker([&] { ReportManagedException(exception, 0, ""); });
+    worker.join();
+    ASSERT_EQ(log.Entries().size(), 1u);
+    EXPECT_EQ(log.Entries()[0].message, "Thread is not attached to scripting runtime");
+    EXPECT_EQ(log.Entries()[0].mode, kLogModeNotAttachedToScripting);
 }

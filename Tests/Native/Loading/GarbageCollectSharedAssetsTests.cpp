@@ -4,6 +4,7 @@
 #include "Runtime/Misc/GarbageCollectSharedAssets.h"
 #include "Runtime/Misc/GameManagerLoading.h"
 #include "Runtime/Misc/ObjectDestruction.h"
+#include "Runtime/Streaming/AssetBundle.h"
 #include "Tests/Native/Loading/LoadingTestSupport.h"
 
 namespace
@@ -75,6 +76,7 @@ TEST_F(GarbageCollectTest, UnreachedAssetsGoAndRootsKeepWhatTheyReach)
     Object* hidden = NewObjectOfClass(ClassID_Texture2D);
     hidden->SetHideFlags(kDontSaveHideFlag);
     Object* material = NewObjectOfClass(ClassID_Material);
+    int materialID = material->GetInstanceID();
     Object* texture = NewObjectOfClass(ClassID_Texture2D);
     static_cast<StandInAsset*>(material)->m_Refs = { PPtr<Object>(texture) };
     Tarnu::GameObject* scene = NewSceneObject("scene", { kStandInComponentClassID });
@@ -98,7 +100,7 @@ TEST_F(GarbageCollectTest, UnreachedAssetsGoAndRootsKeepWhatTheyReach)
     DestroyObjectWithChecks(renderer, false);
     m_Liveness.heldByStatics.clear();
     Collect();
-    EXPECT_FALSE(IsAlive(material->GetInstanceID())) << "collected once its renderer is gone";
+    EXPECT_FALSE(IsAlive(materialID)) << "collected once its renderer is gone";
     EXPECT_FALSE(IsAlive(held));
 }
 
@@ -106,9 +108,9 @@ TEST_F(GarbageCollectTest, ManagersAndAssetBundlesAreRootsButLeafClassesAreNotFo
 {
     GameManager* manager = CreateDefaultManager(ClassID_AudioManager);
     ManagerTable::Instance().Set(ManagerContext_AudioManager, manager);
-    StandInAsset* bundle = static_cast<StandInAsset*>(NewObjectOfClass(ClassID_AssetBundle));
-    Object* indexed = NewObjectOfClass(ClassID_Material);
-    bundle->m_Refs = { PPtr<Object>(indexed) };
+    AssetBundle* bundle = static_cast<AssetBundle*>(NewObjectOfClass(ClassID_AssetBundle));
+    int indexed = NewObjectOfClass(ClassID_Material)->GetInstanceID();
+    bundle->m_PreloadTable = { PPtr<Object>(indexed) };
     // A texture is a leaf: what it references is not kept through it.
     StandInAsset* texture = static_cast<StandInAsset*>(NewObjectOfClass(ClassID_Texture2D));
     texture->SetHideFlags(kDontSaveHideFlag);
@@ -118,7 +120,7 @@ TEST_F(GarbageCollectTest, ManagersAndAssetBundlesAreRootsButLeafClassesAreNotFo
     Collect();
     EXPECT_TRUE(IsAlive(manager->GetInstanceID()));
     EXPECT_TRUE(IsAlive(bundle->GetInstanceID()));
-    EXPECT_FALSE(IsAlive(indexed->GetInstanceID())) << "what only a bundle indexes goes: bundles are not walked";
+    EXPECT_FALSE(IsAlive(indexed)) << "what only a bundle indexes goes: bundles are not walked";
     EXPECT_FALSE(IsAlive(behindLeaf));
 }
 

@@ -21,7 +21,9 @@
 #include "Runtime/Misc/DelayedCallManager.h"
 #include "Runtime/Misc/TimeManager.h"
 #include "Runtime/Misc/BuildSettings.h"
+#include "Runtime/Misc/PendingGlobalManager.h"
 #include "Runtime/Misc/PlayerSettings.h"
+#include "Runtime/Misc/PreloadData.h"
 #include "Runtime/Misc/QualitySettings.h"
 #include "Runtime/Misc/ResourceManager.h"
 #include "Runtime/Streaming/AssetBundle.h"
@@ -50,6 +52,9 @@ Object* ProduceAbstractObject(MemoryLabel, ObjectCreationMode) { return nullptr;
 
 #define CLASS_WITHOUT_CODE(id, name, base, abstract, registers) \
     { id, name, base, abstract, registers, 0, abstract ? ProduceAbstractObject : nullptr, nullptr, nullptr, nullptr }
+// A global manager whose subsystem has not landed: loadable, without fields or work.
+#define PENDING_GLOBAL_MANAGER(id, name) \
+    { id, name, 6, false, true, sizeof(PendingGlobalManager<id>), ProduceObjectHelper<PendingGlobalManager<id>>, nullptr, nullptr, nullptr }
 
 using Tarnu::Behaviour;
 using Tarnu::Component;
@@ -66,7 +71,7 @@ const NativeClass kNativeClasses[] = {
     { 6, "GlobalGameManager", 9, true, false, sizeof(GlobalGameManager), ProduceAbstractObject, nullptr, nullptr, nullptr },
     { 8, "Behaviour", 2, true, true, sizeof(Behaviour), ProduceAbstractObject, Behaviour::InitializeClass, nullptr, Behaviour::CleanupClass },
     { 9, "GameManager", 0, true, true, sizeof(GameManager), ProduceAbstractObject, nullptr, nullptr, nullptr },
-    CLASS_WITHOUT_CODE(11, "AudioManager", 6, false, true),
+    PENDING_GLOBAL_MANAGER(11, "AudioManager"),
     CLASS_WITHOUT_CODE(12, "ParticleAnimator", 2, false, true),
     { 13, "InputManager", 6, false, true, sizeof(InputManager), ProduceObjectHelper<InputManager>, InputManager::InitializeClass, nullptr, InputManager::CleanupClass },
     CLASS_WITHOUT_CODE(15, "EllipsoidParticleEmitter", 88, false, true),
@@ -79,17 +84,17 @@ const NativeClass kNativeClasses[] = {
     CLASS_WITHOUT_CODE(27, "Texture", 130, true, true),
     CLASS_WITHOUT_CODE(28, "Texture2D", 27, false, true),
     CLASS_WITHOUT_CODE(29, "SceneSettings", 3, false, true),
-    CLASS_WITHOUT_CODE(30, "RenderManager", 6, false, true),
+    PENDING_GLOBAL_MANAGER(30, "RenderManager"),
     CLASS_WITHOUT_CODE(33, "MeshFilter", 2, false, true),
     CLASS_WITHOUT_CODE(43, "Mesh", 130, false, true),
     { 47, "QualitySettings", 6, false, true, sizeof(QualitySettings), ProduceObjectHelper<QualitySettings>, nullptr, nullptr, nullptr },
     CLASS_WITHOUT_CODE(48, "Shader", 49, false, true),
     CLASS_WITHOUT_CODE(49, "TextAsset", 130, false, true),
     CLASS_WITHOUT_CODE(54, "Rigidbody", 2, false, true),
-    CLASS_WITHOUT_CODE(55, "PhysicsManager", 6, false, true),
+    PENDING_GLOBAL_MANAGER(55, "PhysicsManager"),
     CLASS_WITHOUT_CODE(56, "Collider", 2, true, true),
     CLASS_WITHOUT_CODE(65, "BoxCollider", 56, false, true),
-    CLASS_WITHOUT_CODE(71, "AnimationManager", 6, false, true),
+    PENDING_GLOBAL_MANAGER(71, "AnimationManager"),
     CLASS_WITHOUT_CODE(74, "AnimationClip", 207, false, true),
     { 78, "TagManager", 6, false, true, sizeof(TagManager), ProduceObjectHelper<TagManager>, nullptr, nullptr, nullptr },
     CLASS_WITHOUT_CODE(81, "AudioListener", 180, false, true),
@@ -99,7 +104,7 @@ const NativeClass kNativeClasses[] = {
     CLASS_WITHOUT_CODE(88, "ParticleEmitter", 2, true, true),
     CLASS_WITHOUT_CODE(89, "Cubemap", 28, false, true),
     CLASS_WITHOUT_CODE(92, "GUILayer", 8, false, true),
-    CLASS_WITHOUT_CODE(94, "ScriptMapper", 6, false, true),
+    PENDING_GLOBAL_MANAGER(94, "ScriptMapper"),
     CLASS_WITHOUT_CODE(95, "Animator", 8, false, true),
     { 98, "DelayedCallManager", 6, false, true, sizeof(DelayedCallManager), ProduceObjectHelper<DelayedCallManager>, nullptr, nullptr, nullptr },
     CLASS_WITHOUT_CODE(104, "RenderSettings", 3, false, true),
@@ -108,7 +113,7 @@ const NativeClass kNativeClasses[] = {
     CLASS_WITHOUT_CODE(114, "MonoBehaviour", 8, false, true),
     CLASS_WITHOUT_CODE(115, "MonoScript", 49, false, true),
     { 116, "MonoManager", 6, false, true, sizeof(MonoManager), ProduceObjectHelper<MonoManager>, nullptr, nullptr, nullptr },
-    CLASS_WITHOUT_CODE(126, "NavMeshLayers", 6, false, true),
+    PENDING_GLOBAL_MANAGER(126, "NavMeshLayers"),
     CLASS_WITHOUT_CODE(127, "HaloManager", 3, false, true),
     { 128, "Font", 130, false, true, sizeof(Font), ProduceObjectHelper<Font>, nullptr, nullptr, nullptr },
     { 129, "PlayerSettings", 6, false, true, sizeof(PlayerSettings), ProduceObjectHelper<PlayerSettings>, PlayerSettings::InitializeClass, PlayerSettings::PostInitializeClass, nullptr },
@@ -119,8 +124,8 @@ const NativeClass kNativeClasses[] = {
     { 141, "BuildSettings", 6, false, true, sizeof(BuildSettings), ProduceObjectHelper<BuildSettings>, nullptr, nullptr, nullptr },
     { 142, "AssetBundle", 130, false, true, sizeof(AssetBundle), ProduceObjectHelper<AssetBundle>, nullptr, nullptr, nullptr },
     { 147, "ResourceManager", 6, false, true, sizeof(ResourceManager), ProduceObjectHelper<ResourceManager>, nullptr, nullptr, nullptr },
-    CLASS_WITHOUT_CODE(150, "PreloadData", 130, false, true),
-    CLASS_WITHOUT_CODE(155, "MasterServerInterface", 6, false, true),
+    { 150, "PreloadData", 130, false, true, sizeof(PreloadData), ProduceObjectHelper<PreloadData>, nullptr, nullptr, nullptr },
+    PENDING_GLOBAL_MANAGER(155, "MasterServerInterface"),
     CLASS_WITHOUT_CODE(157, "LightmapSettings", 3, false, true),
     CLASS_WITHOUT_CODE(180, "AudioBehaviour", 8, true, true),
     CLASS_WITHOUT_CODE(196, "NavMeshSettings", 3, false, true),
@@ -130,6 +135,7 @@ const NativeClass kNativeClasses[] = {
     CLASS_WITHOUT_CODE(207, "Motion", 130, true, true),
 };
 #undef CLASS_WITHOUT_CODE
+#undef PENDING_GLOBAL_MANAGER
 
 constexpr size_t kNativeClassCount = sizeof(kNativeClasses) / sizeof(kNativeClasses[0]);
 static_assert(kNativeClassCount == 71, "the build registers 71 classes");

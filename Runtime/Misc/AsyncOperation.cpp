@@ -30,3 +30,13 @@ void AsyncOperation::InvokeCompletion()
         m_Cleanup(m_UserData);
     m_Cleanup = nullptr;
 }
+
+void AsyncOperation::CancelCompletion()
+{
+    if (m_Callback == nullptr)
+        return;
+    m_Callback = nullptr;
+    if (m_Cleanup != nullptr)
+        m_Cleanup(m_UserData);
+    m_Cleanup = nullptr;
+}

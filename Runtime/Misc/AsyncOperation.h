@@ -20,6 +20,12 @@ public:
 
     virtual bool IsDone() = 0;
     virtual float GetProgress() = 0;
+    // Background loading priority; the base has none.
+    virtual int GetPriority() { return 0; }
+    virtual void SetPriority(int priority) { (void)priority; }
+    // Whether the finished load may be integrated; the base always allows it.
+    virtual bool IsActivationAllowed() { return true; }
+    virtual void SetActivationAllowed(bool allowed) { (void)allowed; }
 
     void Retain() { m_RefCount.fetch_add(1); }
     // The new count; the operation is deleted at 0.
@@ -31,6 +37,8 @@ public:
     // Calls callback(waiting object, user data) when that object still exists, then the clean-up;
     // clears the record. Nothing without a callback.
     void InvokeCompletion();
+    // The operation is dropped: only the clean-up runs; clears the record.
+    void CancelCompletion();
 
 private:
     std::atomic<int> m_RefCount;

@@ -1,0 +1,107 @@
+#pragma once
+// What the frame loop, engine start-up and shutdown, background loading and screenshots ask of
+// subsystems built elsewhere: the graphics device, the screen manager, rendering, GUI and fonts,
+// audio, animation, procedural materials, web streams and the platform layer. Each subsystem
+// overrides its operations when it lands; the base versions stand for an absent subsystem (no
+// device, nothing to step), so every sequence runs whole on what exists. The particle and
+// culling steps are the scene-integration hooks (SubsystemHooks). Main thread only, except where
+// marked.
+
+#include <cstdint>
+
+struct LoadProgress;
+
+class PlayerLoopHooks
+{
+public:
+    virtual ~PlayerLoopHooks() = default;
+
+    // ---- Procedural materials (absent: no system) ----
+    virtual bool HasProceduralMaterialSystem() { return false; }
+    virtual void UpdateProceduralMaterials(bool stopping) { (void)stopping; }
+    // Materials of the current load still waiting to be generated.
+    virtual bool HasPendingProceduralMaterials() { return false; }
+    // Loading thread: the materials loaded from now on belong to the next load.
+    virtual void BeginProceduralMaterialLoad() {}
+    // Loading thread: adds the materials still to generate to the progress and waits for them.
+    virtual void WaitForLoadingProceduralMaterials(LoadProgress& progress) { (void)progress; }
+
+    // ---- Screen manager ----
+    virtual int GetScreenWidth() { return 0; }
+    virtual int GetScreenHeight() { return 0; }
+    virtual void SetPointerInside(bool inside) { (void)inside; }
+    virtual void PermitCursorLock(bool permit) { (void)permit; }
+    virtual void ApplyCursorVisibility(bool visible) { (void)visible; }
+    virtual void ApplyCursorLock(bool locked) { (void)locked; }
+    // A queued resolution change and a queued cursor-lock change.
+    virtual void ApplyPendingScreenRequests() {}
+
+    // ---- Graphics device (absent: never usable, nothing drawn) ----
+    virtual bool PresentsAtFrameEnd() { return true; }
+    virtual bool IsDeviceUsable() { return false; }
+    virtual bool IsInsideFrame() { return false; }
+    virtual void MarkFrameBegun() {}
+    virtual void MarkFrameEnded() {}
+    virtual void PresentToScreen() {}
+    virtual void ResetFrameStatistics() {}
+    virtual void HandleUnusableDevice() {}
+    virtual void BeginStatisticsTiming() {}
+    virtual void IntegratePendingTextureUploads() {}
+    // The framebuffer rectangle into width x height pixels of 8-bit red, green, blue, alpha,
+    // bottom row first; false when the read fails.
+    virtual bool ReadPixelsRGBA8(int x, int y, int width, int height, uint8_t* pixels)
+    {
+        (void)x; (void)y; (void)width; (void)height; (void)pixels;
+        return false;
+    }
+
+    // ---- Streams ----
+    virtual void UpdateStreamedDataFiles() {}
+
+    // ---- Rendering ----
+    virtual void AgeRenderSceneVisibility() {}
+    virtual void CollectUnusedTempRenderTextures() {}
+    virtual void RenderTextureCameras() {}
+    virtual void RenderCameras() {}
+    virtual void SkinAllMeshes() {}
+    virtual void ClearRenderSceneFrameTemporaries() {}
+
+    // ---- GUI and fonts ----
+    virtual void CollectUnusedTextLayoutCache() {}
+    virtual void DispatchQueuedGUIEvents() {}
+    // Bit 0: the GUI used the mouse.
+    virtual int GetGUIMouseUsed() { return 0; }
+    virtual void RepaintGUI() {}
+    virtual void IncrementFontFrameCounter() {}
+
+    // ---- Audio ----
+    virtual void SetAudioPause(bool paused) { (void)paused; }
+    virtual void AudioFixedUpdate() {}
+    virtual void AudioUpdate() {}
+
+    // ---- Animation (absent: no animator manager) ----
+    virtual bool HasAnimatorManager() { return false; }
+    virtual void AnimatorFixedUpdateFirstPhase() {}
+    virtual void AnimatorFixedUpdateSecondPhase() {}
+    virtual void AnimatorUpdateFirstPhase() {}
+    virtual void AnimatorUpdateSecondPhase() {}
+    // The legacy AnimationManager (ManagerTable slot 8), fixed step or frame.
+    virtual void UpdateAnimationManager() {}
+
+    // ---- Platform layer ----
+    virtual void DeliverScriptMessages() {}
+    virtual void DeliverGameCenterCallback() {}
+    virtual void HideOnScreenKeyboard() {}
+    virtual void ResetPlatformInput() {}
+    virtual void SavePlayerPrefs() {}
+    virtual int GetPlayerPrefInt(const char* key, int defaultValue) { (void)key; return defaultValue; }
+    virtual void SetPlayerPrefInt(const char* key, int value) { (void)key; (void)value; }
+    // Sends the hardware statistics report to the host.
+    virtual void PostHardwareStatsReport(const char* host) { (void)host; }
+    // The display link's frame interval in ticks of 60 Hz.
+    virtual void SetDisplayFrameInterval(int interval) { (void)interval; }
+};
+
+// Installs the hooks (not owned); null restores the empty ones.
+void SetPlayerLoopHooks(PlayerLoopHooks* hooks);
+PlayerLoopHooks& GetPlayerLoopHooks();

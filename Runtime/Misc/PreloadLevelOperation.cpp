@@ -1,0 +1,168 @@
+#include "Runtime/Misc/PreloadLevelOperation.h"
+
+#include "Runtime/BaseClasses/BaseObject.h"
+#include "Runtime/BaseClasses/InstanceIDs.h"
+#include "Runtime/Misc/GarbageCollectSharedAssets.h"
+#include "Runtime/Misc/LevelIntegration.h"
+#include "Runtime/Misc/LevelSwitching.h"
+#include "Runtime/Misc/PlayerLoopHooks.h"
+#include "Runtime/Misc/PreloadData.h"
+#include "Runtime/Serialize/LoadProgress.h"
+#include "Runtime/Serialize/PersistentManager.h"
+
+namespace
+{
+constexpr float kLoadedBeforeActivation = 0.9f;
+
+// The manager's main lock for a scope.
+class PersistentManagerLock
+{
+public:
+    explicit PersistentManagerLock(PersistentManager& manager) : m_Manager(manager) { m_Manager.Lock(); }
+    ~PersistentManagerLock() { m_Manager.Unlock(); }
+    PersistentManagerLock(const PersistentManagerLock&) = delete;
+    PersistentManagerLock& operator=(const PersistentManagerLock&) = delete;
+
+private:
+    PersistentManager& m_Manager;
+};
+
+bool KeepsLevelObject(int classID, int loadType)
+{
+    if (classID == ClassID_LightmapSettings)
+        return true;
+    if (ClassRegistry::IsDerivedFrom(classID, ClassID_LevelGameManager))
+        return loadType == kLoadLevelSingle || loadType == kLoadMainData;
+    return !ClassRegistry::IsDerivedFrom(classID, ClassID_GlobalGameManager);
+}
+}
+
+PreloadLevelOperation::PreloadLevelOperation(const std::string& levelPath, const std::string& assetsPath, int levelIndex, int loadType,
+                                             bool mustFinishNextFrame)
+    : m_PreloadList(kMemDynamicArray), m_LevelIndex(levelIndex), m_LevelPath(levelPath), m_AssetsPath(assetsPath), m_LoadType(loadType),
+      m_MustFinishNextFrame(mustFinishNextFrame), m_LoadedObjects(kMemDynamicArray)
+{
+}
+
+void PreloadLevelOperation::CollectLevelObjects(dynamic_array<int32_t>& localIDs)
+{
+    PersistentManager& manager = *PersistentManagerInstance();
+    PersistentManagerLock lock(manager);
+    SerializedFile* file = manager.GetSerializedFile(m_LevelPath);
+    if (file == nullptr)
+        return;
+    dynamic_array<int32_t> all(kMemDynamicArray);
+    file->GetLoadableLocalIDs(all);
+    for (int32_t localID : all)
+    {
+        if (KeepsLevelObject(file->GetClassID(localID), m_LoadType))
+            localIDs.push_back(localID);
+    }
+}
+
+void PreloadLevelOperation::RunOnLoadingThread()
+{
+    PlayerLoopHooks& hooks = GetPlayerLoopHooks();
+    if (hooks.HasProceduralMaterialSystem())
+        hooks.BeginProceduralMaterialLoad();
+    PersistentManager& manager = *PersistentManagerInstance();
+
+    if (!m_AssetsPath.empty())
+    {
+        Object* object = ResolveInstanceIDFromAnyThread(manager.ResolveInstanceIDInFile(m_AssetsPath, 1));
+        if (object != nullptr && object->GetClassID() == ClassID_PreloadData)
+        {
+            for (const PPtr<Object>& asset : static_cast<PreloadData*>(object)->m_Assets)
+                m_PreloadList.push_back(asset.GetInstanceID());
+        }
+    }
+
+    dynamic_array<int32_t> levelLocalIDs(kMemDynamicArray);
+    if (!m_LevelPath.empty())
+        CollectLevelObjects(levelLocalIDs);
+
+    float progressValue = 0.0f;
+    LoadProgress progress;
+    progress.output = &progressValue;
+    progress.scale = kLoadedBeforeActivation;
+    progress.total = static_cast<float>(m_PreloadList.size() + levelLocalIDs.size());
+    manager.LoadObjectsThreaded(m_PreloadList.data(), static_cast<int>(m_PreloadList.size()), &progress);
+    m_Progress.store(progressValue);
+
+    if (!m_LevelPath.empty())
+    {
+        if (!m_AssetsPath.empty())
+            manager.LoadFileCompletelyThreaded(m_AssetsPath, nullptr, nullptr, -1, false, &progress);
+        m_Progress.store(progressValue);
+        manager.AllowIntegrationAndWait();
+        {
+            PersistentManagerLock lock(manager);
+            dynamic_array<int32_t> instanceIDs(kMemDynamicArray);
+            instanceIDs.resize_uninitialized(levelLocalIDs.size());
+            manager.LoadFileCompletelyThreaded(m_LevelPath, levelLocalIDs.data(), instanceIDs.data(), static_cast<int>(levelLocalIDs.size()),
+                                               true, &progress);
+            manager.ExtractAwakeQueue(m_LoadedObjects);
+        }
+        hooks.WaitForLoadingProceduralMaterials(progress);
+        m_Progress.store(kLoadedBeforeActivation);
+    }
+    else
+    {
+        manager.AllowIntegrationAndWait();
+        hooks.WaitForLoadingProceduralMaterials(progress);
+        m_Progress.store(1.0f);
+        m_Done.store(true);
+    }
+}
+
+void PreloadLevelOperation::FinishOnMainThread()
+{
+    GetPlayerLoopHooks().IntegratePendingTextureUploads();
+    if (!m_LevelPath.empty())
+    {
+        switch (m_LoadType)
+        {
+        case kLoadLevelSingle:
+            PlayerFinishLoadingLevel(m_LevelIndex, m_LevelPath, m_LoadedObjects);
+            break;
+        case kLoadLevelAdditive:
+        case kLoadLevelAdditiveAsync:
+            IntegrateAdditiveLevel(m_LevelPath.c_str(), m_LoadedObjects);
+            break;
+        case kLoadMainData:
+            IntegrateMainDataLevel(m_LoadedObjects);
+            break;
+        default:
+            break;
+        }
+    }
+    else if (PersistentManager* manager = PersistentManagerInstance())
+        manager->IntegrateAllThreadedObjects();
+
+    m_PreloadList.clear();
+    m_LoadedObjects.ClearAll();
+    m_Progress.store(1.0f);
+    m_Done.store(true);
+}
+
+void UnloadUnusedAssetsOperation::FinishOnMainThread()
+{
+    CollectUnusedAssets(true);
+    m_Progress.store(1.0f);
+    m_Done.store(true);
+}
+
+PreloadLevelOperation* StartLevelLoad(const std::string& levelPath, const std::string& assetsPath, int levelIndex, int loadType,
+                                      bool mustFinishNextFrame)
+{
+    PreloadLevelOperation* operation = new PreloadLevelOperation(levelPath, assetsPath, levelIndex, loadType, mustFinishNextFrame);
+    GetPreloadManager().Enqueue(*operation);
+    return operation;
+}
+
+UnloadUnusedAssetsOperation* StartUnusedAssetUnload()
+{
+    UnloadUnusedAssetsOperation* operation = new UnloadUnusedAssetsOperation();
+    GetPreloadManager().Enqueue(*operation);
+    return operation;
+}

@@ -1,5 +1,6 @@
 #include "Runtime/ExportGenerated/RegistrationLists.h"
 
+#include "Runtime/ExportGenerated/EngineApiBindings.h"
 #include "Runtime/ExportGenerated/InternalCallRegistry.h"
 
 namespace
@@ -9,6 +10,14 @@ typedef void (*InternalCallGroupRegistration)();
 // One registration function per managed class group, in the engine interface's order (Animation,
 // AnimationClip, ..., WWW), ended by null. Each binding source adds its group's function here.
 const InternalCallGroupRegistration kInternalCallGroups[] = {
+    RegisterTarnuEngineAsyncOperationBindings,
+    RegisterTarnuEngineDebugBindings,
+    RegisterTarnuEngineMathBindings,
+    RegisterTarnuEnginePlayerPrefsBindings,
+    RegisterTarnuEngineRandomBindings,
+    RegisterTarnuEngineRectOffsetBindings,
+    RegisterTarnuEngineTextAssetBindings,
+    RegisterTarnuEngineTimeBindings,
     nullptr,
 };
 }

@@ -1,0 +1,245 @@
+// The running application: levels, platform facts, folders, frame rate, URLs, screenshots, the
+// forwarding of engine log messages to a script handler and calls into a hosting web page (which
+// this platform only logs).
+using System;
+using System.Collections;
+using System.Globalization;
+using System.Runtime.CompilerServices;
+using System.Text;
+
+namespace TarnuEngine
+{
+    public static class Application
+    {
+        const string NullText = "null";
+        const string LineFeedEscape = "\\n";
+        const string CarriageReturnEscape = "\\r";
+        const string QuoteCharacterText = "'\\\"'";
+        const string ListOpening = "new Array(";
+        const string ListSeparator = ", ";
+        const string ListClosing = ")";
+
+        static LogMessageHandler s_LogCallback;
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public static extern void Quit();
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public static extern void CancelQuit();
+
+        public static extern int loadedLevel { [MethodImpl(MethodImplOptions.InternalCall)] get; }
+        public static extern string loadedLevelName { [MethodImpl(MethodImplOptions.InternalCall)] get; }
+
+        // The name wins when not null, else the index; synchronous loads return nothing to scripts.
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public static extern AsyncOperation LoadLevelAsync(string monoLevelName, int index, bool additive, bool mustCompleteNextFrame);
+
+        public static void LoadLevelByIndex(int index) { LoadLevelAsync(null, index, false, true); }
+        public static void LoadLevelByName(string name) { LoadLevelAsync(name, -1, false, true); }
+        public static AsyncOperation LoadLevelAsyncByIndex(int index) { return LoadLevelAsync(null, index, false, false); }
+        public static AsyncOperation LoadLevelAsyncByName(string name) { return LoadLevelAsync(name, -1, false, false); }
+        public static AsyncOperation LoadLevelAdditiveAsyncByIndex(int index) { return LoadLevelAsync(null, index, true, false); }
+        public static AsyncOperation LoadLevelAdditiveAsyncByName(string name) { return LoadLevelAsync(name, -1, true, false); }
+        public static void LoadLevelAdditiveByIndex(int index) { LoadLevelAsync(null, index, true, true); }
+        public static void LoadLevelAdditiveByName(string name) { LoadLevelAsync(name, -1, true, true); }
+
+        public static extern bool isLoadingLevel { [MethodImpl(MethodImplOptions.InternalCall)] get; }
+        public static extern int levelCount { [MethodImpl(MethodImplOptions.InternalCall)] get; }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        static extern float GetStreamProgressForLevelByName(string levelName);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public static extern float GetStreamProgressForLevel(int levelIndex);
+
+        public static float GetStreamProgressForLevel(string levelName) { return GetStreamProgressForLevelByName(levelName); }
+
+        public static extern int streamedBytes { [MethodImpl(MethodImplOptions.InternalCall)] get; }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        static extern bool CanStreamedLevelBeLoadedByName(string levelName);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public static extern bool CanStreamedLevelBeLoaded(int levelIndex);
+
+        public static bool CanStreamedLevelBeLoaded(string levelName) { return CanStreamedLevelBeLoadedByName(levelName); }
+
+        public static extern bool isPlaying { [MethodImpl(MethodImplOptions.InternalCall)] get; }
+        public static extern bool isEditor { [MethodImpl(MethodImplOptions.InternalCall)] get; }
+        public static extern bool isWebPlayer { [MethodImpl(MethodImplOptions.InternalCall)] get; }
+        public static extern int platform { [MethodImpl(MethodImplOptions.InternalCall)] get; }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public static extern void CaptureScreenshot(string filename, int superSize);
+
+        public static void CaptureScreenshot(string filename) { CaptureScreenshot(filename, 0); }
+
+        public static extern bool runInBackground
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)] get;
+            [MethodImpl(MethodImplOptions.InternalCall)] set;
+        }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public static extern void DontDestroyOnLoad(Object target);
+
+        public static extern string dataPath { [MethodImpl(MethodImplOptions.InternalCall)] get; }
+        public static extern string streamingAssetsPath { [MethodImpl(MethodImplOptions.InternalCall)] get; }
+        public static extern string persistentDataPath { [MethodImpl(MethodImplOptions.InternalCall)] get; }
+        public static extern string temporaryCachePath { [MethodImpl(MethodImplOptions.InternalCall)] get; }
+        public static extern string srcValue { [MethodImpl(MethodImplOptions.InternalCall)] get; }
+        public static extern string absoluteURL { [MethodImpl(MethodImplOptions.InternalCall)] get; }
+
+        public static bool NotEditorGetter() { return !isEditor; }
+        public static string AbsoluteUrlAlias() { return absoluteURL; }
+
+        // The text of a value in an external call, by the first rule that applies.
+        public static string ObjectToScriptText(object o)
+        {
+            if (o == null)
+                return NullText;
+            if (o is string)
+                return QuoteString((string)o);
+            if (o is int || o is short || o is uint || o is ushort || o is byte)
+                return o.ToString();
+            if (o is float)
+                return ((float)o).ToString(NumberFormatInfo.InvariantInfo);
+            if (o is double)
+                return ((double)o).ToString(NumberFormatInfo.InvariantInfo);
+            if (o is char)
+                return (char)o == '"' ? QuoteCharacterText : "\"" + o.ToString() + "\"";
+            if (o is IList)
+            {
+                IList list = (IList)o;
+                StringBuilder builder = new StringBuilder();
+                builder.Append(ListOpening);
+                for (int i = 0; i < list.Count; ++i)
+                {
+                    if (i != 0)
+                        builder.Append(ListSeparator);
+                    builder.Append(ObjectToScriptText(list[i]));
+                }
+                builder.Append(ListClosing);
+                return builder.ToString();
+            }
+            return ObjectToScriptText(o.ToString());
+        }
+
+        static string QuoteString(string text)
+        {
+            StringBuilder builder = new StringBuilder();
+            foreach (char c in text)
+            {
+                if (c == '"' || c == '\\')
+                    builder.Append('\\').Append(c);
+                else if (c == '\n')
+                    builder.Append(LineFeedEscape);
+                else if (c == '\r')
+                    builder.Append(CarriageReturnEscape);
+                else
+                    builder.Append(c);
+            }
+            return "\"" + builder.ToString() + "\"";
+        }
+
+        public static void CallHostFunction(string functionName, params object[] args) { Internal_ExternalCall(BuildInvocationText(functionName, args)); }
+
+        public static string BuildInvocationText(string functionName, object[] args)
+        {
+            StringBuilder builder = new StringBuilder(functionName);
+            builder.Append('(');
+            for (int i = 0; i < args.Length; ++i)
+            {
+                if (i != 0)
+                    builder.Append(ListSeparator);
+                builder.Append(ObjectToScriptText(args[i]));
+            }
+            builder.Append(')');
+            builder.Append(';');
+            return builder.ToString();
+        }
+
+        public static void EvaluateHostScript(string script)
+        {
+            if (script.Length > 0 && script[script.Length - 1] != ';')
+                script += ";";
+            Internal_ExternalCall(script);
+        }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        static extern void Internal_ExternalCall(string script);
+
+        public static extern string tarnuVersion { [MethodImpl(MethodImplOptions.InternalCall)] get; }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public static extern int GetBuildTarnuVersion();
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public static extern int GetNumericTarnuVersion(string version);
+
+        public static extern bool webSecurityEnabled { [MethodImpl(MethodImplOptions.InternalCall)] get; }
+        public static extern string webSecurityHostUrl { [MethodImpl(MethodImplOptions.InternalCall)] get; }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public static extern void OpenURL(string url);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public static extern void CommitSuicide(int mode);
+
+        public static extern int targetFrameRate
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)] get;
+            [MethodImpl(MethodImplOptions.InternalCall)] set;
+        }
+
+        public static extern int systemLanguage { [MethodImpl(MethodImplOptions.InternalCall)] get; }
+
+        public static void SetLogHandler(LogMessageHandler handler)
+        {
+            s_LogCallback = handler;
+            SetLogCallbackDefined(handler != null, false);
+        }
+
+        // The engine may call the handler from its logging thread.
+        public static void SetLogHandlerThreaded(LogMessageHandler handler)
+        {
+            s_LogCallback = handler;
+            SetLogCallbackDefined(handler != null, true);
+        }
+
+        // Called by the engine by name for every log message while a handler is registered.
+        static void CallLogCallback(string logString, string stackTrace, LogType type)
+        {
+            LogMessageHandler handler = s_LogCallback;
+            if (handler != null)
+                handler(logString, stackTrace, type);
+        }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        static extern void SetLogCallbackDefined(bool defined, bool threaded);
+
+        public static extern int backgroundLoadingPriority
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)] get;
+            [MethodImpl(MethodImplOptions.InternalCall)] set;
+        }
+
+        public static extern int internetReachability { [MethodImpl(MethodImplOptions.InternalCall)] get; }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public static extern AsyncOperation RequestUserAuthorization(int mode);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public static extern bool HasUserAuthorization(int mode);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public static extern void ReplyToUserAuthorizationRequest(bool reply, bool remember);
+
+        public static void ReplyToUserAuthorizationRequest(bool reply) { ReplyToUserAuthorizationRequest(reply, false); }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        static extern int GetUserAuthorizationRequestMode_Internal();
+
+        public static int UserAuthorizationRequestModeGetter() { return GetUserAuthorizationRequestMode_Internal(); }
+    }
+}

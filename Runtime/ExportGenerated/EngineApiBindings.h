@@ -1,0 +1,14 @@
+#pragma once
+// Registration of the internal calls of the engine interface's value types, time, logging,
+// application, preferences and assets, one function per binding source (TarnuEngine<Group>.cpp),
+// called from RegisterAllInternalCalls.
+
+void RegisterTarnuEngineMathBindings();
+void RegisterTarnuEngineTimeBindings();
+void RegisterTarnuEngineRandomBindings();
+void RegisterTarnuEngineDebugBindings();
+void RegisterTarnuEngineApplicationBindings();
+void RegisterTarnuEnginePlayerPrefsBindings();
+void RegisterTarnuEngineTextAssetBindings();
+void RegisterTarnuEngineAsyncOperationBindings();
+void RegisterTarnuEngineRectOffsetBindings();

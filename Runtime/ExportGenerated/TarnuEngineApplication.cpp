@@ -1,0 +1,313 @@
+// Internal calls of TarnuEngine.Application: quitting, levels, folders, versions, platform facts,
+// frame rate, the managed log forwarder and user authorization. None raises.
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+
+#include "Runtime/BaseClasses/GameManager.h"
+#include "Runtime/ExportGenerated/EngineApiBindings.h"
+#include "Runtime/ExportGenerated/InternalCallRegistry.h"
+#include "Runtime/Input/InputManager.h"
+#include "Runtime/Misc/BuildSettings.h"
+#include "Runtime/Misc/LevelSwitching.h"
+#include "Runtime/Misc/PlayerStartup.h"
+#include "Runtime/Misc/PreloadLevelOperation.h"
+#include "Runtime/Misc/PreloadManager.h"
+#include "Runtime/Misc/UserAuthorizationManager.h"
+#include "Runtime/Mono/MonoThreadAttach.h"
+#include "Runtime/Scripting/CommonScriptingClasses.h"
+#include "Runtime/Scripting/ScriptingInvocation.h"
+#include "Runtime/Scripting/ScriptingManager.h"
+#include "Runtime/Scripting/ScriptingObjectWrapper.h"
+#include "Runtime/Scripting/ScriptingStrings.h"
+#include "Runtime/Scripting/ScriptingUtility.h"
+#include "Runtime/Utilities/ApplicationFolders.h"
+#include "Runtime/Utilities/Log.h"
+#include "Runtime/Utilities/StringUtilities.h"
+
+extern char** environ;
+
+namespace
+{
+const char* const kEngineVersion = "2.6.4f1";
+const int kPlatformIPhonePlayer = 8;
+
+MonoString* NewString(const std::string& text) { return NewManagedStringUTF8(text.c_str()); }
+
+void Application_Quit() { GetInputManager().SetQuitRequested(true); }
+void Application_CancelQuit() { GetInputManager().SetQuitRequested(false); }
+int Application_get_loadedLevel() { return GetLoadedLevelIndex(); }
+MonoString* Application_get_loadedLevelName() { return NewString(GetLoadedLevelName()); }
+
+// A managed AsyncOperation made without its constructor, holding the creator's reference.
+MonoObject* WrapAsyncOperation(AsyncOperation* operation)
+{
+    ScriptingClass* klass = GetScriptingManager().GetCommonClasses().asyncOperation;
+    if (operation == nullptr || klass == nullptr)
+    {
+        if (operation != nullptr)
+            operation->Release();
+        return nullptr;
+    }
+    MonoObject* wrapper = ScriptingObjectNew(klass);
+    std::memcpy(reinterpret_cast<char*>(wrapper) + ScriptingFirstFieldOffset(klass), &operation, sizeof(operation));
+    return wrapper;
+}
+
+// The name is used when the index is -1; a level that is not in the build gives null (logged).
+MonoObject* Application_LoadLevelAsync(MonoString* name, int index, MonoBoolean additive, MonoBoolean mustCompleteNextFrame)
+{
+    std::string levelPath, assetsPath;
+    int resolvedIndex = -1;
+    if (!ResolveLevelFiles(ScriptingStringToEngineString(name).c_str(), index, levelPath, assetsPath, resolvedIndex))
+        return nullptr;
+    return WrapAsyncOperation(StartLevelLoad(levelPath, assetsPath, resolvedIndex, additive != 0 ? 1 : 0, mustCompleteNextFrame != 0));
+}
+
+MonoBoolean Application_get_isLoadingLevel() { return IsLoadingLevel() ? 1 : 0; }
+int Application_get_levelCount() { return GetLevelCount(); }
+float Application_GetStreamProgressForLevelByName(MonoString*) { return 1.0f; }
+
+int BuildLevelCount()
+{
+    BuildSettings* settings = BuildSettingsInstance();
+    return settings != nullptr ? settings->GetLevelCount() : 0;
+}
+
+float Application_GetStreamProgressForLevel(int index) { return index >= 0 && index < BuildLevelCount() ? 1.0f : 0.0f; }
+int Application_get_streamedBytes() { return 0; }
+
+MonoBoolean Application_CanStreamedLevelBeLoadedByName(MonoString* name)
+{
+    std::string level = ScriptingStringToEngineString(name).c_str();
+    BuildSettings* settings = BuildSettingsInstance();
+    if (settings != nullptr && settings->FindLevelIndex(level) != -1)
+        return 1;
+    return IsBuildPlayerLevelKnown(level) ? 1 : 0;
+}
+
+MonoBoolean Application_CanStreamedLevelBeLoaded(int index) { return index >= 0 && index < BuildLevelCount() ? 1 : 0; }
+MonoBoolean Application_get_isPlaying() { return IsGamePlaying() ? 1 : 0; }
+MonoBoolean Application_get_false() { return 0; }
+int Application_get_platform() { return kPlatformIPhonePlayer; }
+
+// Screenshot capture is not part of this build: the request is refused with a logged error.
+void Application_CaptureScreenshot(MonoString* fileName, int)
+{
+    LogErrorString(std::string("Screenshot capture is not available; not written: ") + ScriptingStringToEngineString(fileName).c_str());
+}
+
+MonoBoolean Application_get_runInBackground() { return GetRunInBackground() ? 1 : 0; }
+void Application_set_runInBackground(MonoBoolean value) { SetRunInBackground(value != 0); }
+
+void Application_DontDestroyOnLoad(MonoObject* object)
+{
+    if (Object* native = ScriptingObjectToObject(object, ClassID_Object))
+        DontDestroyOnLoad(native);
+}
+
+MonoString* Application_get_dataPath() { return NewString(GetDataPath()); }
+MonoString* Application_get_streamingAssetsPath() { return NewString(GetStreamingAssetsPath()); }
+MonoString* Application_get_persistentDataPath() { return NewString(GetPersistentDataPath()); }
+MonoString* Application_get_temporaryCachePath() { return NewString(GetTemporaryCachePath()); }
+// The player settings of this build keep no web-page source value or absolute URL.
+MonoString* Application_get_emptyText() { return NewString(""); }
+
+void Application_Internal_ExternalCall(MonoString* script)
+{
+    std::string text = "External Call: ";
+    text += ScriptingStringToEngineString(script).c_str();
+    WriteLogEntry(text.c_str(), 0, "", 353, kLogModeLog, 0, 0);
+}
+
+MonoString* Application_get_tarnuVersion() { return NewString(kEngineVersion); }
+
+int Application_GetBuildTarnuVersion()
+{
+    BuildSettings* settings = BuildSettingsInstance();
+    return settings != nullptr ? static_cast<int>(settings->GetIntVersion()) : 0;
+}
+
+int Application_GetNumericTarnuVersion(MonoString* version)
+{
+    return static_cast<int>(ParseNumericVersion(ScriptingStringToEngineString(version).c_str()));
+}
+
+// Only http and https, handed to the desktop's opener as one argument, without a shell.
+void Application_OpenURL(MonoString* url)
+{
+    std::string text = ScriptingStringToEngineString(url).c_str();
+    std::string scheme = text.substr(0, text.find(':'));
+    for (char& c : scheme)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (scheme != "http" && scheme != "https")
+    {
+        LogErrorString("OpenURL refused: only http and https URLs are opened");
+        return;
+    }
+    char opener[] = "xdg-open";
+    char* arguments[] = { opener, &text[0], nullptr };
+    pid_t child = 0;
+    if (posix_spawnp(&child, opener, nullptr, nullptr, arguments, environ) != 0)
+    {
+        LogErrorString("OpenURL: the system URL opener could not be started");
+        return;
+    }
+    // The opener hands the URL on and exits; reaping it leaves no zombie behind.
+    waitpid(child, nullptr, 0);
+}
+
+// 2 aborts, 1 logs a fatal error and returns, 0 prints and ends the process abnormally.
+void Application_CommitSuicide(int mode)
+{
+    if (mode == 2)
+        std::abort();
+    if (mode == 1)
+        WriteLogEntry("Intentionally caused fatal error", 0, "", 440, 0x8011, 0, 0);
+    if (mode == 0)
+    {
+        PrintToConsole("Committing suicide -- Intentionally Dereferencing NULL pointer\n");
+        std::abort();
+    }
+}
+
+int Application_get_targetFrameRate() { return GetTargetFrameRate(); }
+void Application_set_targetFrameRate(int fps) { SetTargetFrameRate(fps); }
+
+// The language number of the user's first language (LANGUAGE, else LANG), by its two-letter code;
+// 40 when there is none.
+int Application_get_systemLanguage()
+{
+    static const char* const kCodes[] = { "af", "ar", "eu", "be", "bg", "ca", "zh", "cs", "da", "nl", "en", "et", "fo", "fi",
+                                          "fr", "de", "el", "he", "hu", "is", "id", "it", "ja", "ko", "lv", "lt", "no", "pl",
+                                          "pt", "ro", "ru", "sr", "sk", "sl", "es", "sv", "th", "tr", "uk", "vi" };
+    const char* language = std::getenv("LANGUAGE");
+    if (language == nullptr || language[0] == '\0')
+        language = std::getenv("LANG");
+    if (language == nullptr || std::strlen(language) < 2)
+        return 40;
+    char code[3] = { static_cast<char>(std::tolower(static_cast<unsigned char>(language[0]))),
+                     static_cast<char>(std::tolower(static_cast<unsigned char>(language[1]))), '\0' };
+    if (std::strcmp(code, "hr") == 0)
+        return 31;
+    if (std::strcmp(code, "iw") == 0)
+        return 17;
+    if (std::strcmp(code, "in") == 0)
+        return 20;
+    for (int i = 0; i < static_cast<int>(sizeof(kCodes) / sizeof(kCodes[0])); ++i)
+    {
+        if (std::strcmp(code, kCodes[i]) == 0)
+            return i;
+    }
+    return 40;
+}
+
+// Forwards every log entry to TarnuEngine.Application::CallLogCallback while the scripting
+// manager exists, attaching a logging thread first.
+void ForwardLogToScripts(const char* message, const char* stackTrace, int logType)
+{
+    ScriptingManager* manager = GetScriptingManagerPtr();
+    if (manager == nullptr || manager->GetCommonClasses().callLogCallback == nullptr)
+        return;
+    const ThreadHandle* attached = AttachScriptingThreadIfNeeded();
+    void* arguments[] = { NewManagedStringUTF8(message != nullptr ? message : ""),
+                          NewManagedStringUTF8(stackTrace != nullptr ? stackTrace : ""), &logType };
+    ScriptingException* exception = nullptr;
+    InvokeStaticMethodReported(manager->GetCommonClasses().callLogCallback->method, arguments, &exception);
+    if (attached != nullptr)
+        DetachCurrentThreadFromScripting();
+}
+
+void Application_SetLogCallbackDefined(MonoBoolean defined, MonoBoolean threaded)
+{
+    SetManagedLogCallback(defined != 0 ? ForwardLogToScripts : nullptr, threaded != 0);
+}
+
+int Application_get_backgroundLoadingPriority() { return GetPreloadManager().GetThreadPriority(); }
+void Application_set_backgroundLoadingPriority(int priority) { GetPreloadManager().SetThreadPriority(priority); }
+
+// 2 when a network interface other than loopback is up, else 0.
+int Application_get_internetReachability()
+{
+    ifaddrs* addresses = nullptr;
+    if (getifaddrs(&addresses) != 0)
+        return 0;
+    int reachability = 0;
+    for (ifaddrs* entry = addresses; entry != nullptr; entry = entry->ifa_next)
+    {
+        if (entry->ifa_addr != nullptr && (entry->ifa_flags & IFF_UP) != 0 && (entry->ifa_flags & IFF_LOOPBACK) == 0)
+            reachability = 2;
+    }
+    freeifaddrs(addresses);
+    return reachability;
+}
+
+MonoObject* Application_RequestUserAuthorization(int mode) { return WrapAsyncOperation(GetUserAuthorizationManager().Request(mode)); }
+MonoBoolean Application_HasUserAuthorization(int mode) { return GetUserAuthorizationManager().HasUserAuthorization(mode) ? 1 : 0; }
+void Application_ReplyToUserAuthorizationRequest(MonoBoolean reply, MonoBoolean) { GetUserAuthorizationManager().Reply(reply != 0); }
+int Application_GetUserAuthorizationRequestMode_Internal() { return GetUserAuthorizationManager().GetRequestedMode(); }
+}
+
+void RegisterTarnuEngineApplicationBindings()
+{
+    struct Entry
+    {
+        const char* name;
+        const void* function;
+    };
+    static const Entry kEntries[] = {
+        { "Quit", reinterpret_cast<const void*>(Application_Quit) },
+        { "CancelQuit", reinterpret_cast<const void*>(Application_CancelQuit) },
+        { "get_loadedLevel", reinterpret_cast<const void*>(Application_get_loadedLevel) },
+        { "get_loadedLevelName", reinterpret_cast<const void*>(Application_get_loadedLevelName) },
+        { "LoadLevelAsync", reinterpret_cast<const void*>(Application_LoadLevelAsync) },
+        { "get_isLoadingLevel", reinterpret_cast<const void*>(Application_get_isLoadingLevel) },
+        { "get_levelCount", reinterpret_cast<const void*>(Application_get_levelCount) },
+        { "GetStreamProgressForLevelByName", reinterpret_cast<const void*>(Application_GetStreamProgressForLevelByName) },
+        { "GetStreamProgressForLevel", reinterpret_cast<const void*>(Application_GetStreamProgressForLevel) },
+        { "get_streamedBytes", reinterpret_cast<const void*>(Application_get_streamedBytes) },
+        { "CanStreamedLevelBeLoadedByName", reinterpret_cast<const void*>(Application_CanStreamedLevelBeLoadedByName) },
+        { "CanStreamedLevelBeLoaded", reinterpret_cast<const void*>(Application_CanStreamedLevelBeLoaded) },
+        { "get_isPlaying", reinterpret_cast<const void*>(Application_get_isPlaying) },
+        { "get_isEditor", reinterpret_cast<const void*>(Application_get_false) },
+        { "get_isWebPlayer", reinterpret_cast<const void*>(Application_get_false) },
+        { "get_platform", reinterpret_cast<const void*>(Application_get_platform) },
+        { "CaptureScreenshot", reinterpret_cast<const void*>(Application_CaptureScreenshot) },
+        { "get_runInBackground", reinterpret_cast<const void*>(Application_get_runInBackground) },
+        { "set_runInBackground", reinterpret_cast<const void*>(Application_set_runInBackground) },
+        { "DontDestroyOnLoad", reinterpret_cast<const void*>(Application_DontDestroyOnLoad) },
+        { "get_dataPath", reinterpret_cast<const void*>(Application_get_dataPath) },
+        { "get_streamingAssetsPath", reinterpret_cast<const void*>(Application_get_streamingAssetsPath) },
+        { "get_persistentDataPath", reinterpret_cast<const void*>(Application_get_persistentDataPath) },
+        { "get_temporaryCachePath", reinterpret_cast<const void*>(Application_get_temporaryCachePath) },
+        { "get_srcValue", reinterpret_cast<const void*>(Application_get_emptyText) },
+        { "get_absoluteURL", reinterpret_cast<const void*>(Application_get_emptyText) },
+        { "Internal_ExternalCall", reinterpret_cast<const void*>(Application_Internal_ExternalCall) },
+        { "get_tarnuVersion", reinterpret_cast<const void*>(Application_get_tarnuVersion) },
+        { "GetBuildTarnuVersion", reinterpret_cast<const void*>(Application_GetBuildTarnuVersion) },
+        { "GetNumericTarnuVersion", reinterpret_cast<const void*>(Application_GetNumericTarnuVersion) },
+        { "get_webSecurityEnabled", reinterpret_cast<const void*>(Application_get_false) },
+        { "get_webSecurityHostUrl", reinterpret_cast<const void*>(Application_get_emptyText) },
+        { "OpenURL", reinterpret_cast<const void*>(Application_OpenURL) },
+        { "CommitSuicide", reinterpret_cast<const void*>(Application_CommitSuicide) },
+        { "get_targetFrameRate", reinterpret_cast<const void*>(Application_get_targetFrameRate) },
+        { "set_targetFrameRate", reinterpret_cast<const void*>(Application_set_targetFrameRate) },
+        { "get_systemLanguage", reinterpret_cast<const void*>(Application_get_systemLanguage) },
+        { "SetLogCallbackDefined", reinterpret_cast<const void*>(Application_SetLogCallbackDefined) },
+        { "get_backgroundLoadingPriority", reinterpret_cast<const void*>(Application_get_backgroundLoadingPriority) },
+        { "set_backgroundLoadingPriority", reinterpret_cast<const void*>(Application_set_backgroundLoadingPriority) },
+        { "get_internetReachability", reinterpret_cast<const void*>(Application_get_internetReachability) },
+        { "RequestUserAuthorization", reinterpret_cast<const void*>(Application_RequestUserAuthorization) },
+        { "HasUserAuthorization", reinterpret_cast<const void*>(Application_HasUserAuthorization) },
+        { "ReplyToUserAuthorizationRequest", reinterpret_cast<const void*>(Application_ReplyToUserAuthorizationRequest) },
+        { "GetUserAuthorizationRequestMode_Internal", reinterpret_cast<const void*>(Application_GetUserAuthorizationRequestMode_Internal) },
+    };
+    for (const Entry& entry : kEntries)
+        RegisterInternalCall((std::string("TarnuEngine.Application::") + entry.name).c_str(), entry.function);
+}

@@ -7,7 +7,8 @@
 // the loading stack.
 //
 // Locking: operations take the recursive main lock unless noted; the memory-files set has a lock
-// of its own, always taken last. Order: main lock, then the instance-map lock.
+// of its own, always taken last. Order: main lock, activation lock (ObjectActivationList), then the
+// instance-map lock.
 // The concrete class, which keeps the table of paths, is PathNamePersistentManager.
 
 #include <cstdint>

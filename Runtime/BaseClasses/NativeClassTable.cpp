@@ -27,7 +27,10 @@
 #include "Runtime/Misc/QualitySettings.h"
 #include "Runtime/Misc/ResourceManager.h"
 #include "Runtime/Streaming/AssetBundle.h"
+#include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/MonoManager.h"
+#include "Runtime/Mono/MonoScript.h"
+#include "Runtime/Mono/TextAsset.h"
 #include "Runtime/BaseClasses/TagManager.h"
 #include "Runtime/Transform/Transform.h"
 
@@ -89,7 +92,7 @@ const NativeClass kNativeClasses[] = {
     CLASS_WITHOUT_CODE(43, "Mesh", 130, false, true),
     { 47, "QualitySettings", 6, false, true, sizeof(QualitySettings), ProduceObjectHelper<QualitySettings>, nullptr, nullptr, nullptr },
     CLASS_WITHOUT_CODE(48, "Shader", 49, false, true),
-    CLASS_WITHOUT_CODE(49, "TextAsset", 130, false, true),
+    { 49, "TextAsset", 130, false, true, sizeof(TextAsset), ProduceObjectHelper<TextAsset>, nullptr, nullptr, nullptr },
     CLASS_WITHOUT_CODE(54, "Rigidbody", 2, false, true),
     PENDING_GLOBAL_MANAGER(55, "PhysicsManager"),
     CLASS_WITHOUT_CODE(56, "Collider", 2, true, true),
@@ -110,8 +113,8 @@ const NativeClass kNativeClasses[] = {
     CLASS_WITHOUT_CODE(104, "RenderSettings", 3, false, true),
     CLASS_WITHOUT_CODE(108, "Light", 8, false, true),
     CLASS_WITHOUT_CODE(111, "Animation", 8, false, true),
-    CLASS_WITHOUT_CODE(114, "MonoBehaviour", 8, false, true),
-    CLASS_WITHOUT_CODE(115, "MonoScript", 49, false, true),
+    { 114, "MonoBehaviour", 8, false, true, sizeof(MonoBehaviour), ProduceObjectHelper<MonoBehaviour>, MonoBehaviour::InitializeClass, nullptr, MonoBehaviour::CleanupClass },
+    { 115, "MonoScript", 49, false, true, sizeof(MonoScript), ProduceObjectHelper<MonoScript>, nullptr, nullptr, nullptr },
     { 116, "MonoManager", 6, false, true, sizeof(MonoManager), ProduceObjectHelper<MonoManager>, nullptr, nullptr, nullptr },
     PENDING_GLOBAL_MANAGER(126, "NavMeshLayers"),
     CLASS_WITHOUT_CODE(127, "HaloManager", 3, false, true),

@@ -1,6 +1,7 @@
 #include "Runtime/ExportGenerated/RegistrationLists.h"
 
 #include "Runtime/ExportGenerated/EngineApiBindings.h"
+#include "Runtime/ExportGenerated/EngineObjectBindings.h"
 #include "Runtime/ExportGenerated/InternalCallRegistry.h"
 
 namespace
@@ -12,13 +13,20 @@ typedef void (*InternalCallGroupRegistration)();
 const InternalCallGroupRegistration kInternalCallGroups[] = {
     RegisterTarnuEngineApplicationBindings,
     RegisterTarnuEngineAsyncOperationBindings,
+    RegisterTarnuEngineBehaviourBindings,
+    RegisterTarnuEngineComponentBindings,
+    RegisterTarnuEngineCoroutineBindings,
     RegisterTarnuEngineDebugBindings,
+    RegisterTarnuEngineGameObjectBindings,
     RegisterTarnuEngineMathBindings,
+    RegisterTarnuEngineMonoBehaviourBindings,
+    RegisterTarnuEngineObjectBindings,
     RegisterTarnuEnginePlayerPrefsBindings,
     RegisterTarnuEngineRandomBindings,
     RegisterTarnuEngineRectOffsetBindings,
     RegisterTarnuEngineTextAssetBindings,
     RegisterTarnuEngineTimeBindings,
+    RegisterTarnuEngineTransformBindings,
     nullptr,
 };
 }

@@ -1,0 +1,11 @@
+#pragma once
+// Registration of the internal calls of the engine-object classes, one function per binding
+// source (TarnuEngine<Class>.cpp), called from RegisterAllInternalCalls.
+
+void RegisterTarnuEngineObjectBindings();
+void RegisterTarnuEngineComponentBindings();
+void RegisterTarnuEngineGameObjectBindings();
+void RegisterTarnuEngineBehaviourBindings();
+void RegisterTarnuEngineMonoBehaviourBindings();
+void RegisterTarnuEngineCoroutineBindings();
+void RegisterTarnuEngineTransformBindings();

@@ -1,0 +1,244 @@
+// Internal calls of TarnuEngine.Transform: poses, hierarchy, matrices, point and direction
+// conversions, look-at and rotation about an axis. The hierarchy and its arithmetic are the
+// Transform's; only the look-at rotation is computed here. A null or destroyed `this` raises
+// NullReferenceException in every call.
+#include <vector>
+
+#include "Runtime/BaseClasses/PPtr.h"
+#include "Runtime/ExportGenerated/EngineObjectBindings.h"
+#include "Runtime/ExportGenerated/InternalCallRegistry.h"
+#include "Runtime/Math/Matrix3x3.h"
+#include "Runtime/Math/Matrix4x4.h"
+#include "Runtime/Math/Quaternion.h"
+#include "Runtime/Scripting/ScriptingExceptions.h"
+#include "Runtime/Scripting/ScriptingObjectWrapper.h"
+#include "Runtime/Scripting/ScriptingStrings.h"
+#include "Runtime/Transform/Transform.h"
+
+using Tarnu::Transform;
+using Tarnu::kWorldPositionStays;
+
+namespace
+{
+Transform* Self(MonoObject* self)
+{
+    return ScriptingObjectToObjectChecked<Transform>(self);
+}
+
+// Getters and setters of the poses: `this`, then the value by address. A failed conversion has
+// already raised; the binding only returns.
+#define TRANSFORM_VALUE_GETTER(name, Type, expression) \
+    void name(MonoObject* self, Type* value)            \
+    {                                                   \
+        if (Transform* transform = Self(self))          \
+            *value = transform->expression;             \
+    }
+#define TRANSFORM_VALUE_SETTER(name, Type, operation) \
+    void name(MonoObject* self, const Type* value)     \
+    {                                                  \
+        if (Transform* transform = Self(self))         \
+            transform->operation(*value);              \
+    }
+
+TRANSFORM_VALUE_GETTER(Transform_get_position, Vector3f, GetWorldPosition())
+TRANSFORM_VALUE_SETTER(Transform_set_position, Vector3f, SetWorldPosition)
+TRANSFORM_VALUE_GETTER(Transform_get_localPosition, Vector3f, GetLocalPosition())
+TRANSFORM_VALUE_SETTER(Transform_set_localPosition, Vector3f, SetLocalPosition)
+TRANSFORM_VALUE_GETTER(Transform_get_localEulerAngles, Vector3f, GetLocalEulerAngles())
+TRANSFORM_VALUE_SETTER(Transform_set_localEulerAngles, Vector3f, SetLocalEulerAngles)
+TRANSFORM_VALUE_GETTER(Transform_get_rotation, Quaternionf, GetWorldRotation())
+TRANSFORM_VALUE_SETTER(Transform_set_rotation, Quaternionf, SetWorldRotation)
+TRANSFORM_VALUE_GETTER(Transform_get_localRotation, Quaternionf, GetLocalRotation())
+TRANSFORM_VALUE_SETTER(Transform_set_localRotation, Quaternionf, SetLocalRotation)
+TRANSFORM_VALUE_GETTER(Transform_get_localScale, Vector3f, GetLocalScale())
+TRANSFORM_VALUE_SETTER(Transform_set_localScale, Vector3f, SetLocalScale)
+TRANSFORM_VALUE_GETTER(Transform_get_lossyScale, Vector3f, GetLossyScale())
+TRANSFORM_VALUE_GETTER(Transform_get_worldToLocalMatrix, Matrix4x4f, GetWorldToLocalMatrix())
+TRANSFORM_VALUE_GETTER(Transform_get_localToWorldMatrix, Matrix4x4f, GetLocalToWorldMatrix())
+
+#undef TRANSFORM_VALUE_GETTER
+#undef TRANSFORM_VALUE_SETTER
+
+// Conversions of points and directions: the transform first, then the input and the result.
+#define TRANSFORM_CONVERSION(name, operation)                                          \
+    void name(MonoObject* self, const Vector3f* input, Vector3f* result)               \
+    {                                                                                  \
+        if (Transform* transform = Self(self))                                         \
+            *result = transform->operation(*input);                                    \
+    }
+
+TRANSFORM_CONVERSION(Transform_TransformDirection, TransformDirection)
+TRANSFORM_CONVERSION(Transform_InverseTransformDirection, InverseTransformDirection)
+TRANSFORM_CONVERSION(Transform_TransformPoint, TransformPoint)
+TRANSFORM_CONVERSION(Transform_InverseTransformPoint, InverseTransformPoint)
+
+#undef TRANSFORM_CONVERSION
+
+MonoObject* Transform_get_parent(MonoObject* self)
+{
+    Transform* transform = Self(self);
+    return transform != nullptr ? GetOrCreateManagedObject(transform->GetParent()) : nullptr;
+}
+
+// A null, destroyed or non-transform parent moves the transform to the root. Refusals leave the
+// hierarchy as it was.
+void Transform_set_parent(MonoObject* self, MonoObject* parent)
+{
+    if (Transform* transform = Self(self))
+        transform->SetParentKeepingWorldPose(ScriptingObjectToObject<Transform>(parent), kWorldPositionStays);
+}
+
+MonoObject* Transform_get_root(MonoObject* self)
+{
+    Transform* transform = Self(self);
+    return transform != nullptr ? GetOrCreateManagedObject(transform->GetRoot()) : nullptr;
+}
+
+// A point at the transform's own position leaves the rotation alone; an up parallel to the
+// direction falls back to the from-to rotation of the forward axis.
+void Transform_LookAt(MonoObject* self, const Vector3f* point, const Vector3f* up)
+{
+    Transform* transform = Self(self);
+    if (transform == nullptr)
+        return;
+    Vector3f direction = *point - transform->GetWorldPosition();
+    Quaternionf rotation(0.0f, 0.0f, 0.0f, 1.0f);
+    if (!LookRotationToQuaternion(direction, *up, rotation))
+    {
+        if (!(Magnitude(direction) > 0.00001f))
+            return;
+        Matrix3x3f matrix;
+        matrix.MakeFromToRotation(Vector3f(0.0f, 0.0f, 1.0f), Normalize(direction));
+        Matrix3x3ToQuaternion(matrix, rotation);
+    }
+    transform->SetWorldRotation(rotation);
+}
+
+void Transform_RotateAround(MonoObject* self, const Vector3f* axis, float radians)
+{
+    if (Transform* transform = Self(self))
+        transform->RotateAround(*axis, radians);
+}
+
+void Transform_RotateAroundLocal(MonoObject* self, const Vector3f* axis, float radians)
+{
+    if (Transform* transform = Self(self))
+        transform->RotateAroundLocal(*axis, radians);
+}
+
+int Transform_get_childCount(MonoObject* self)
+{
+    Transform* transform = Self(self);
+    return transform != nullptr ? transform->GetChildrenCount() : 0;
+}
+
+MonoObject* Transform_GetChild(MonoObject* self, int index)
+{
+    Transform* transform = Self(self);
+    if (transform == nullptr)
+        return nullptr;
+    if (index < 0 || index >= transform->GetChildrenCount())
+        return RaiseTarnuException("Transform child out of bounds");
+    return GetOrCreateManagedObject(transform->GetChild(index));
+}
+
+// Walks a snapshot of the children by instance id: a child whose reparenting is refused stays in
+// the list and is skipped, and a child destroyed by an earlier reparenting's messages is passed by.
+void Transform_DetachChildren(MonoObject* self)
+{
+    Transform* transform = Self(self);
+    if (transform == nullptr)
+        return;
+    std::vector<int> children;
+    children.reserve(transform->GetChildrenCount());
+    for (int i = 0; i < transform->GetChildrenCount(); ++i)
+    {
+        if (Transform* child = transform->GetChild(i))
+            children.push_back(child->GetInstanceID());
+    }
+    for (int instanceID : children)
+    {
+        Transform* child = CastResolvedObject<Transform>(ResolveInstanceID(instanceID));
+        if (child != nullptr && child->GetParent() == transform)
+            child->SetParentKeepingWorldPose(nullptr, kWorldPositionStays);
+    }
+}
+
+MonoObject* Transform_Find(MonoObject* self, MonoString* name)
+{
+    Transform* transform = Self(self);
+    if (transform == nullptr)
+        return nullptr;
+    EngineString path = ScriptingStringToEngineString(name);
+    return GetOrCreateManagedObject(transform->FindByPath(path.c_str()));
+}
+
+MonoBoolean Transform_IsChildOf(MonoObject* self, MonoObject* parent)
+{
+    Transform* transform = Self(self);
+    if (transform == nullptr)
+        return 0;
+    Transform* ancestor = ScriptingObjectToObjectChecked<Transform>(parent);
+    if (ancestor == nullptr)
+        return 0;
+    return transform->IsChildOf(ancestor) ? 1 : 0;
+}
+
+MonoBoolean Transform_get_hasChanged(MonoObject* self)
+{
+    Transform* transform = Self(self);
+    return transform != nullptr && transform->GetHasChanged() ? 1 : 0;
+}
+
+void Transform_set_hasChanged(MonoObject* self, MonoBoolean changed)
+{
+    if (Transform* transform = Self(self))
+        transform->SetHasChanged(changed != 0);
+}
+}
+
+void RegisterTarnuEngineTransformBindings()
+{
+    struct Entry
+    {
+        const char* name;
+        const void* function;
+    };
+    static const Entry kEntries[] = {
+        { "TarnuEngine.Transform::INTERNAL_get_position", reinterpret_cast<const void*>(Transform_get_position) },
+        { "TarnuEngine.Transform::INTERNAL_set_position", reinterpret_cast<const void*>(Transform_set_position) },
+        { "TarnuEngine.Transform::INTERNAL_get_localPosition", reinterpret_cast<const void*>(Transform_get_localPosition) },
+        { "TarnuEngine.Transform::INTERNAL_set_localPosition", reinterpret_cast<const void*>(Transform_set_localPosition) },
+        { "TarnuEngine.Transform::INTERNAL_get_localEulerAngles", reinterpret_cast<const void*>(Transform_get_localEulerAngles) },
+        { "TarnuEngine.Transform::INTERNAL_set_localEulerAngles", reinterpret_cast<const void*>(Transform_set_localEulerAngles) },
+        { "TarnuEngine.Transform::INTERNAL_get_rotation", reinterpret_cast<const void*>(Transform_get_rotation) },
+        { "TarnuEngine.Transform::INTERNAL_set_rotation", reinterpret_cast<const void*>(Transform_set_rotation) },
+        { "TarnuEngine.Transform::INTERNAL_get_localRotation", reinterpret_cast<const void*>(Transform_get_localRotation) },
+        { "TarnuEngine.Transform::INTERNAL_set_localRotation", reinterpret_cast<const void*>(Transform_set_localRotation) },
+        { "TarnuEngine.Transform::INTERNAL_get_localScale", reinterpret_cast<const void*>(Transform_get_localScale) },
+        { "TarnuEngine.Transform::INTERNAL_set_localScale", reinterpret_cast<const void*>(Transform_set_localScale) },
+        { "TarnuEngine.Transform::get_parent", reinterpret_cast<const void*>(Transform_get_parent) },
+        { "TarnuEngine.Transform::set_parent", reinterpret_cast<const void*>(Transform_set_parent) },
+        { "TarnuEngine.Transform::INTERNAL_get_worldToLocalMatrix", reinterpret_cast<const void*>(Transform_get_worldToLocalMatrix) },
+        { "TarnuEngine.Transform::INTERNAL_get_localToWorldMatrix", reinterpret_cast<const void*>(Transform_get_localToWorldMatrix) },
+        { "TarnuEngine.Transform::INTERNAL_CALL_LookAt", reinterpret_cast<const void*>(Transform_LookAt) },
+        { "TarnuEngine.Transform::INTERNAL_CALL_TransformDirection", reinterpret_cast<const void*>(Transform_TransformDirection) },
+        { "TarnuEngine.Transform::INTERNAL_CALL_InverseTransformDirection", reinterpret_cast<const void*>(Transform_InverseTransformDirection) },
+        { "TarnuEngine.Transform::INTERNAL_CALL_TransformPoint", reinterpret_cast<const void*>(Transform_TransformPoint) },
+        { "TarnuEngine.Transform::INTERNAL_CALL_InverseTransformPoint", reinterpret_cast<const void*>(Transform_InverseTransformPoint) },
+        { "TarnuEngine.Transform::get_root", reinterpret_cast<const void*>(Transform_get_root) },
+        { "TarnuEngine.Transform::get_childCount", reinterpret_cast<const void*>(Transform_get_childCount) },
+        { "TarnuEngine.Transform::DetachChildren", reinterpret_cast<const void*>(Transform_DetachChildren) },
+        { "TarnuEngine.Transform::Find", reinterpret_cast<const void*>(Transform_Find) },
+        { "TarnuEngine.Transform::INTERNAL_get_lossyScale", reinterpret_cast<const void*>(Transform_get_lossyScale) },
+        { "TarnuEngine.Transform::IsChildOf", reinterpret_cast<const void*>(Transform_IsChildOf) },
+        { "TarnuEngine.Transform::get_hasChanged", reinterpret_cast<const void*>(Transform_get_hasChanged) },
+        { "TarnuEngine.Transform::set_hasChanged", reinterpret_cast<const void*>(Transform_set_hasChanged) },
+        { "TarnuEngine.Transform::INTERNAL_CALL_RotateAround", reinterpret_cast<const void*>(Transform_RotateAround) },
+        { "TarnuEngine.Transform::INTERNAL_CALL_RotateAroundLocal", reinterpret_cast<const void*>(Transform_RotateAroundLocal) },
+        { "TarnuEngine.Transform::GetChild", reinterpret_cast<const void*>(Transform_GetChild) },
+        { "TarnuEngine.Transform::GetChildCount", reinterpret_cast<const void*>(Transform_get_childCount) },
+    };
+    for (const Entry& entry : kEntries)
+        RegisterInternalCall(entry.name, entry.function);
+}

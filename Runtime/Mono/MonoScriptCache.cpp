@@ -1,0 +1,293 @@
+#include "Runtime/Mono/MonoScriptCache.h"
+
+#include <mono/metadata/attrdefs.h>
+
+#include <cstring>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "Runtime/BaseClasses/BaseObject.h"
+#include "Runtime/BaseClasses/MessageHandler.h"
+#include "Runtime/Mono/MonoManager.h"
+#include "Runtime/Scripting/ManagedClassID.h"
+#include "Runtime/Scripting/ScriptingLog.h"
+#include "Runtime/Scripting/ScriptingMethodCache.h"
+#include "Runtime/Scripting/ScriptingUtility.h"
+#include "Runtime/Utilities/FormatString.h"
+
+const char* const kScriptMessageNames[kScriptMessageCount + 3] = {
+    "Update", "LateUpdate", "FixedUpdate", "Awake", "Start", "Main", "OnRenderObject", "OnEnable", "OnDisable",
+    "OnDisableINTERNAL", "Start", "Main", "OnRenderImage", "OnDrawGizmos", "OnGUI", "OnValidate",
+    "OnSerializeNetworkView", "OnNetworkInstantiate", "OnDestroy", "OnAudioFilterRead",
+    "", "TarnuEngine", "TarnuEditor",
+};
+
+namespace
+{
+constexpr int kScriptSignatureErrorMode = kLogModeScriptCacheError | kLogModeLog;  // 0x804
+
+void LogScriptError(const std::string& message, Object* script)
+{
+    MonoManager* manager = GetMonoManagerPtr();
+    WriteLogEntry(message.c_str(), 0, "", 0, kScriptSignatureErrorMode, script != nullptr ? script->GetInstanceID() : 0,
+                  manager != nullptr ? manager->GetInstanceID() : 0);
+}
+
+std::vector<MonoType*> ParameterTypes(ScriptMethodHandle* method)
+{
+    std::vector<MonoType*> types;
+    void* iterator = nullptr;
+    while (MonoType* type = mono_signature_get_params(mono_method_signature(method->method), &iterator))
+        types.push_back(type);
+    return types;
+}
+
+// Classes the runtime cannot use as scripts: interfaces, generic type definitions, value types
+// and classes whose vtable cannot be made.
+bool IsUnusableClass(ScriptingClass* klass)
+{
+    if (mono_class_get_flags(klass) & MONO_TYPE_ATTR_INTERFACE)
+        return true;
+    if (mono_class_is_valuetype(klass))
+        return true;
+    if (mono_type_get_type(mono_class_get_type(klass)) == MONO_TYPE_CLASS && std::strchr(mono_class_get_name(klass), '`') != nullptr)
+        return true;
+    return mono_class_vtable(mono_domain_get(), klass) == nullptr;
+}
+
+bool ReturnsEnumerator(ScriptMethodHandle* method, ScriptingClass* enumeratorClass)
+{
+    ScriptingClass* returnClass = ScriptMethodReturnClass(method);
+    return returnClass != nullptr && returnClass == enumeratorClass;
+}
+
+// Slots without parameters: the coroutine rule of each slot.
+ScriptMethodHandle* AcceptParameterlessSlot(int slot, ScriptMethodHandle* method, const CommonScriptingClasses& common, Object* script)
+{
+    const char* name = kScriptMessageNames[slot];
+    if (ScriptMethodParameterCount(method) != 0)
+    {
+        LogScriptError(std::string("Script error: ") + name + "() can not take parameters.", script);
+        return nullptr;
+    }
+    if (!ReturnsEnumerator(method, common.iEnumerator))
+        return method;
+    if (slot == kStartSlot || slot == kMainSlot)
+        return nullptr;
+    if (slot == kCoroutineStartSlot || slot == kCoroutineMainSlot)
+        return method;
+    LogScriptError(std::string("Script error: ") + name + "() can not be a coroutine.", script);
+    return nullptr;
+}
+
+ScriptMethodHandle* AcceptMessageSlot(int slot, ScriptMethodHandle* method, const CommonScriptingClasses& common, Object* script)
+{
+    switch (slot)
+    {
+        case kRenderImageFilterSlot:
+        {
+            ScriptingClass* expected[] = { common.renderTexture, common.renderTexture };
+            return MonoScriptCache::CheckMethodParameters(method, expected, 2, script) ? method : nullptr;
+        }
+        case kSerializeNetViewSlot:
+        {
+            ScriptingClass* expected[] = { common.bitStream, common.networkMessageInfo };
+            const int count = ScriptMethodParameterCount(method) == 1 ? 1 : 2;
+            return MonoScriptCache::CheckMethodParameters(method, expected, count, script) ? method : nullptr;
+        }
+        case kNetworkInstantiateSlot:
+        {
+            ScriptingClass* expected[] = { common.networkMessageInfo };
+            return MonoScriptCache::CheckMethodParameters(method, expected, 1, script) ? method : nullptr;
+        }
+        case kAudioFilterReadSlot:
+        {
+            ScriptingClass* expected[] = { common.floatSingleArray, common.int32 };
+            return MonoScriptCache::CheckMethodParameters(method, expected, 2, script) ? method : nullptr;
+        }
+        default:
+            return AcceptParameterlessSlot(slot, method, common, script);
+    }
+}
+
+bool IsEngineClassDerivedFrom(ScriptingClass* klass, int classID)
+{
+    const int own = ClassIDForManagedClassByName(klass);
+    return own != -1 && ClassRegistry::IsDerivedFrom(own, classID);
+}
+
+// The one-parameter rules of a component message, in their order.
+bool AcceptsMessageParameter(const MessageRecord& message, MonoType* type, const CommonScriptingClasses& common)
+{
+    ScriptingClass* parameterClass = mono_class_from_mono_type(type);
+    const int typeID = message.parameterType;
+    if (message.scriptParameterName != nullptr && message.scriptParameterName[0] != '\0')
+    {
+        ScriptingClass* named = GetMonoManager().GetEngineClass(message.scriptParameterName, true);
+        if (named != nullptr && parameterClass == named)
+            return true;
+    }
+    if (typeID != -1 && parameterClass == common.systemObject)
+        return true;
+    if (typeID == kCollisionMessageParameter && parameterClass == common.collision && common.collision != nullptr)
+        return true;
+    if (typeID != -1 && typeID > 0 && typeID < kIntMessageParameter && IsEngineClassDerivedFrom(parameterClass, typeID))
+        return true;
+    if (typeID == kControllerColliderHitMessageParameter)
+        return true;
+    const int elementType = mono_type_get_type(type);
+    if (typeID == kBoolMessageParameter && elementType == MONO_TYPE_BOOLEAN)
+        return true;
+    if (typeID == kFloatMessageParameter && elementType == MONO_TYPE_R4)
+        return true;
+    return typeID == kIntMessageParameter && elementType == MONO_TYPE_I4;
+}
+
+std::string ExpectedParameterName(const MessageRecord& message)
+{
+    if (message.parameterType == kCollisionMessageParameter)
+        return "Collision";
+    if (message.parameterType == -1)
+        return message.scriptParameterName != nullptr ? message.scriptParameterName : "";
+    if (message.parameterType >= kIntMessageParameter && message.parameterType <= kFloatMessageParameter)
+        return "";
+    return ClassRegistry::ClassIDToName(message.parameterType);
+}
+
+ScriptMethodHandle* AcceptComponentMessage(const MessageRecord& message, ScriptMethodHandle* method, const CommonScriptingClasses& common, Object* script)
+{
+    const std::string prefix = std::string("Script error: ") + message.name + "\n";
+    const char* suffix = "The message will be ignored.";
+    std::vector<MonoType*> parameters = ParameterTypes(method);
+    if (parameters.size() >= 2)
+    {
+        LogScriptError(prefix + "The message must have 0 or 1 parameters.\n" + suffix, script);
+        return nullptr;
+    }
+    if (parameters.empty())
+        return method;
+    if (message.parameterType == kNoMessageParameter)
+    {
+        LogScriptError(prefix + "The message may not have any parameters.\n" + suffix, script);
+        return nullptr;
+    }
+    if (AcceptsMessageParameter(message, parameters[0], common))
+        return method;
+    LogScriptError(prefix + "This message parameter has to be of type: " + ExpectedParameterName(message) + "\n" + suffix, script);
+    return nullptr;
+}
+
+void FillMethodMap(MonoScriptCache& cache, ScriptingMethodCache& methodCache)
+{
+    cache.methodMap.clear();
+    std::vector<ScriptMethodHandle*> methods;
+    methodCache.CollectMethods(cache.klass, methods, kLookupInstanceOnly);
+    for (ScriptMethodHandle* method : methods)
+    {
+        if (method != nullptr)
+            cache.methodMap.emplace(EngineString(ScriptMethodGetName(method)), method);
+    }
+}
+
+ScriptMethodHandle* FindInMap(const MonoScriptCache& cache, const char* name)
+{
+    auto found = cache.methodMap.find(EngineString(name));
+    return found != cache.methodMap.end() ? found->second : nullptr;
+}
+}
+
+void MonoScriptCache::Retain(MonoScriptCache* cache)
+{
+    cache->refCount.fetch_add(1, std::memory_order_acq_rel);
+}
+
+void MonoScriptCache::Release(MonoScriptCache* cache)
+{
+    if (cache->refCount.fetch_sub(1, std::memory_order_acq_rel) != 1)
+        return;
+    cache->~MonoScriptCache();
+    LabeledFree(cache, kMemScriptManager);
+}
+
+bool MonoScriptCache::CheckMethodParameters(ScriptMethodHandle* method, ScriptingClass* const* expected, int count, Object* script)
+{
+    const std::string head = FormatString("Script error: %s.\n", ScriptMethodGetName(method));
+    std::vector<MonoType*> parameters = ParameterTypes(method);
+    if (static_cast<int>(parameters.size()) != count)
+    {
+        LogScriptError(FormatString("%sThe function must have exactly %i parameters.\n%s", head.c_str(), count, "The function will be ignored."), script);
+        return false;
+    }
+    bool accepted = true;
+    for (int i = 0; i < count && accepted; ++i)
+    {
+        ScriptingClass* parameterClass = mono_class_from_mono_type(parameters[i]);
+        accepted = parameterClass == mono_get_object_class() ||
+                   (expected[i] != nullptr && mono_class_is_subclass_of(expected[i], parameterClass, true));
+    }
+    if (accepted)
+        return true;
+    std::string names;
+    for (int i = 0; i < count; ++i)
+    {
+        if (i > 0)
+            names += " and ";
+        names += expected[i] != nullptr ? mono_class_get_name(expected[i]) : "";
+    }
+    LogScriptError(head + "The function parameters have to be of type: " + names + ".\nThe function will be ignored.", script);
+    return false;
+}
+
+MonoScriptCache* BuildMonoScriptCache(ScriptingClass* klass, bool, Object* script)
+{
+    void* memory = LabeledAlloc(sizeof(MonoScriptCache), kMemScriptManager, false, __FILE__, __LINE__);
+    if (memory == nullptr)
+        return nullptr;
+    MonoScriptCache* cache = new (memory) MonoScriptCache{ { 1 }, klass, dynamic_array<ScriptMethodHandle*>(kMemScriptManager), {}, kScriptTypeNotInitialized };
+    if (klass == nullptr)
+    {
+        cache->scriptType = kScriptTypeClassNotFound;
+        return cache;
+    }
+    if (mono_class_get_flags(klass) & MONO_TYPE_ATTR_ABSTRACT)
+    {
+        cache->scriptType = kScriptTypeClassIsAbstract;
+        return cache;
+    }
+    if (IsUnusableClass(klass))
+    {
+        cache->scriptType = kScriptTypeClassIsUnusable;
+        return cache;
+    }
+    ScriptingManager& manager = GetScriptingManager();
+    const CommonScriptingClasses& common = manager.GetCommonClasses();
+    if (common.monoBehaviour != nullptr && ScriptingClassIsSubclassOf(klass, common.monoBehaviour))
+        cache->scriptType = kScriptTypeMonoBehaviourDerived;
+    else if (common.scriptableObject != nullptr && ScriptingClassIsSubclassOf(klass, common.scriptableObject))
+        cache->scriptType = kScriptTypeScriptableObjectDerived;
+    else
+    {
+        cache->scriptType = kScriptTypeNotDerived;
+        return cache;
+    }
+
+    FillMethodMap(*cache, manager.GetScriptingMethodCache());
+    MessageRegistry& registry = GetMessageRegistry();
+    const int messageCount = registry.GetMessageCount();
+    cache->methods.resize_initialized(kScriptMessageCount + messageCount, nullptr);
+    for (int slot = 0; slot < kScriptMessageCount; ++slot)
+    {
+        if (ScriptMethodHandle* method = FindInMap(*cache, kScriptMessageNames[slot]))
+            cache->methods[slot] = AcceptMessageSlot(slot, method, common, script);
+    }
+    for (int i = 0; i < messageCount; ++i)
+    {
+        MessageRecord message = registry.GetMessage(i);
+        if (!(message.options & MessageOptionScripts) || message.name == nullptr)
+            continue;
+        if (ScriptMethodHandle* method = FindInMap(*cache, message.name))
+            cache->methods[kScriptMessageCount + i] = AcceptComponentMessage(message, method, common, script);
+    }
+    return cache;
+}

@@ -1,0 +1,63 @@
+#pragma once
+// What a MonoBehaviour needs of subsystems built later: the GUI manager and GUI state, the render
+// manager's OnRenderObject list, cameras' image filters, audio filters and download waits. Each
+// subsystem overrides its operations when it lands; the base versions do nothing, so a script
+// behaviour runs whole without them. Main thread only.
+
+#include "Runtime/Scripting/ScriptingTypes.h"
+
+class BehaviourListNode;
+class Object;
+class MonoBehaviour;
+namespace Tarnu { class Component; }
+
+class ScriptBehaviourHooks
+{
+public:
+    virtual ~ScriptBehaviourHooks() = default;
+
+    // Lists of behaviours with OnGUI and with OnRenderObject; a node leaves by unlinking itself.
+    virtual void AddToGUIManager(BehaviourListNode& node, int executionOrder) { (void)node; (void)executionOrder; }
+    virtual void AddToRenderObjectList(BehaviourListNode& node) { (void)node; }
+
+    // The GUI pass around one OnGUI call: the clip stack and the behaviour's own GUI state
+    // (created on first use into `state`).
+    virtual void BeginOnGUI(void*& state) { (void)state; }
+    virtual void EndOnGUI() {}
+    virtual void EndOnGUIThroughException() {}
+    virtual void DeleteGUIState(void* state) { (void)state; }
+    // The current GUI event was used (type 12).
+    virtual bool IsCurrentEventUsed() { return false; }
+
+    // The camera's image filter calling MonoBehaviour::RenderImageFilter.
+    virtual void AddImageFilter(Tarnu::Component& camera, MonoBehaviour& behaviour, bool transformsToLDR, bool opaque)
+    {
+        (void)camera; (void)behaviour; (void)transformsToLDR; (void)opaque;
+    }
+    virtual void RemoveImageFilter(Tarnu::Component& camera, MonoBehaviour& behaviour) { (void)camera; (void)behaviour; }
+
+    // The audio filter running OnAudioFilterRead; null when audio does not exist.
+    virtual void* CreateAudioFilter(MonoBehaviour& behaviour) { (void)behaviour; return nullptr; }
+    virtual void* GetAudioFilterDSP(void* filter) { (void)filter; return nullptr; }
+    virtual void SetAudioFilterBypass(void* filter, bool bypass) { (void)filter; (void)bypass; }
+    virtual void DestroyAudioFilter(void* filter) { (void)filter; }
+
+    // The managed Collision of a collision record; null without physics.
+    virtual ScriptingObject* CollisionToManaged(void* collision) { (void)collision; return nullptr; }
+
+    // A managed WWW with its engine download; continuation(owner, userData) runs when it is done
+    // (cleanup(userData) either way). False when the object has no engine download.
+    typedef void Continuation(Object* owner, void* userData);
+    typedef void Cleanup(void* userData);
+    virtual bool WaitForDownload(ScriptingObject* www, Continuation* continuation, Object* owner, void* userData, Cleanup* cleanup)
+    {
+        (void)www; (void)continuation; (void)owner; (void)userData; (void)cleanup;
+        return false;
+    }
+    // The delayed-call callback that polls download waits, cancelled with an owner's coroutines.
+    virtual void* DownloadWaitPollCallback() { return nullptr; }
+};
+
+// Installs the hooks (not owned); null restores the empty ones.
+void SetScriptBehaviourHooks(ScriptBehaviourHooks* hooks);
+ScriptBehaviourHooks& GetScriptBehaviourHooks();

@@ -1,0 +1,218 @@
+// Scripts the MonoBehaviour tests attach to game objects. Each records what the engine calls into
+// Trace, which the tests read back.
+using System;
+using System.Collections;
+using System.Collections.Generic;
+using TarnuEngine;
+
+namespace MonoBehaviourFixtures
+{
+    public static class Trace
+    {
+        static readonly List<string> events = new List<string>();
+
+        public static void Add(string entry) { events.Add(entry); }
+
+        // The entries so far joined by ",", and a fresh start.
+        public static string Take()
+        {
+            string text = string.Join(",", events.ToArray());
+            events.Clear();
+            return text;
+        }
+    }
+
+    public class Lifecycle : MonoBehaviour
+    {
+        void Awake() { Trace.Add("Awake"); }
+        void OnEnable() { Trace.Add("OnEnable"); }
+        void Start() { Trace.Add("Start"); }
+        void Update() { Trace.Add("Update"); }
+        void OnDisable() { Trace.Add("OnDisable"); }
+        void OnDestroy() { Trace.Add("OnDestroy"); }
+    }
+
+    public class MainAndStart : MonoBehaviour
+    {
+        void Main() { Trace.Add("Main"); }
+        IEnumerator Start()
+        {
+            Trace.Add("Start0");
+            yield return null;
+            Trace.Add("Start1");
+        }
+    }
+
+    public class DestroyInOnEnable : MonoBehaviour
+    {
+        void Awake() { Trace.Add("Awake"); }
+        void OnEnable() { Trace.Add("OnEnable"); DestroyImmediateDefault(this); }
+        void Start() { Trace.Add("Start"); }
+        void Update() { Trace.Add("Update"); }
+    }
+
+    // Malformed message methods: the engine reports each and never calls it.
+    public class UpdateAsCoroutine : MonoBehaviour
+    {
+        IEnumerator Update() { Trace.Add("Update"); yield break; }
+    }
+
+    public class AwakeWithParameter : MonoBehaviour
+    {
+        void Awake(int value) { Trace.Add("Awake"); }
+    }
+
+    public class NetworkViewWithoutParameters : MonoBehaviour
+    {
+        void OnSerializeNetworkView() { Trace.Add("OnSerializeNetworkView"); }
+    }
+
+    public class QuitWithParameter : MonoBehaviour
+    {
+        void OnApplicationQuit(int value) { Trace.Add("OnApplicationQuit"); }
+    }
+
+    public class PauseWithTwoParameters : MonoBehaviour
+    {
+        void OnApplicationPause(bool paused, int extra) { Trace.Add("OnApplicationPause"); }
+    }
+
+    public class LevelLoadedWithString : MonoBehaviour
+    {
+        void OnLevelWasLoaded(string level) { Trace.Add("OnLevelWasLoaded"); }
+    }
+
+    public class UpdateBase : MonoBehaviour
+    {
+        void Update() { Trace.Add("BaseUpdate"); }
+    }
+
+    // Hides the base's Update with a form the engine refuses: no Update runs at all.
+    public class UpdateHiddenByParameter : UpdateBase
+    {
+        void Update(int value) { Trace.Add("DerivedUpdate"); }
+    }
+
+    public abstract class AbstractScript : MonoBehaviour {}
+    public class NotAScript {}
+    public class GenericScript<T> : MonoBehaviour {}
+
+    public class Coroutines : MonoBehaviour
+    {
+        public static Coroutine Shared;
+
+        public void StartNull() { StartCoroutine(YieldNull()); }
+        public void StartZeroSeconds() { StartCoroutine(YieldZeroSeconds()); }
+
+        IEnumerator YieldNull()
+        {
+            Trace.Add("null0");
+            yield return null;
+            Trace.Add("null1");
+        }
+
+        IEnumerator YieldZeroSeconds()
+        {
+            Trace.Add("wait0");
+            yield return new WaitForSeconds(0f);
+            Trace.Add("wait1");
+        }
+
+        IEnumerator Instant() { Trace.Add("instant"); yield break; }
+
+        // A coroutine that ended in its first step is given back finished: waiting for it
+        // continues within the same step.
+        public void StartWaitingForFinished() { StartCoroutine(WaitForFinished()); }
+        IEnumerator WaitForFinished()
+        {
+            Coroutine done = StartCoroutine(Named());
+            Trace.Add(done == null ? "null-handle" : "handle");
+            Coroutine finished = StartCoroutine(FinishesLater());
+            yield return null;
+            yield return null;
+            Trace.Add("before");
+            yield return finished;
+            Trace.Add("after");
+        }
+
+        IEnumerator FinishesLater() { yield return null; }
+
+        IEnumerator Named() { Trace.Add("named0"); yield return null; Trace.Add("named1"); yield return null; Trace.Add("named2"); }
+
+        public void StartTwoWaiters()
+        {
+            Shared = StartCoroutine(Slow());
+            StartCoroutine(Waiter("first"));
+            StartCoroutine(Waiter("second"));
+        }
+
+        IEnumerator Slow() { yield return null; yield return null; Trace.Add("slow"); }
+
+        IEnumerator Waiter(string name)
+        {
+            yield return Shared;
+            Trace.Add(name);
+        }
+
+        public void StartDestroyingOwner() { StartCoroutine(DestroyOwner()); }
+        IEnumerator DestroyOwner()
+        {
+            Trace.Add("step0");
+            yield return null;
+            Trace.Add("step1");
+            DestroyImmediateDefault(GameObjectGetter());
+            yield return null;
+            Trace.Add("step2");
+        }
+
+        public void StartByNameAndEnumerator()
+        {
+            StartCoroutine("Named");
+            StartCoroutine(Named());
+            StopCoroutine("Named");
+        }
+    }
+
+    public class Invoker : MonoBehaviour
+    {
+        int counter;
+
+        void Tick() { Trace.Add("Tick" + (++counter)); }
+        void Once() { Trace.Add("Once"); }
+        void WithParameter(int value) { Trace.Add("WithParameter"); }
+
+        public string Repeat(float rate)
+        {
+            try { InvokeRepeating("Tick", 0f, rate); return "queued"; }
+            catch (TarnuException e) { return e.Message; }
+        }
+
+        public void QueueOnceTwiceAndCancel()
+        {
+            InvokeRepeating("Once", 0f, 0f);
+            InvokeRepeating("Once", 0f, 0f);
+            CancelInvoke("Once");
+            CancelInvoke("NotQueued");
+            InvokeRepeating("WithParameter", 0f, 0f);
+        }
+    }
+
+    public class Receiver : MonoBehaviour
+    {
+        void Ping() { Trace.Add("Ping:" + name); }
+        void Number(float value) { Trace.Add("Number:" + value); }
+        void Count(int value) { Trace.Add("Count:" + value); }
+    }
+
+    public class DestroysOwnerOnPing : MonoBehaviour
+    {
+        void Ping() { Trace.Add("Destroyer"); DestroyImmediateDefault(GameObjectGetter()); }
+    }
+
+    public static class Messages
+    {
+        public static void Send(GameObject target, string method, object value) { target.SendMessage(method, value); }
+        public static void Broadcast(GameObject target, string method) { target.BroadcastMessage(method); }
+        public static void Upwards(GameObject target, string method) { target.SendMessageUpwards(method); }
+    }
+}

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "Runtime/Streaming/DownloadCache.h"
+#include "Runtime/Misc/DownloadCache.h"
 #include "Runtime/Streaming/FileStream.h"
 #include "Runtime/Utilities/FileUtilities.h"
 #include "Runtime/Utilities/Log.h"
@@ -43,7 +43,7 @@ bool WebStreamDiskCacheWriter::IsValidEntryName(const std::string& name)
 bool WebStreamDiskCacheWriter::MakeRoom(FileStream& stream, int64_t completeSize)
 {
     DownloadCache& cache = DownloadCacheManagerInstance().ActiveCache();
-    if (completeSize > cache.m_SizeLimit - cache.m_BytesInUse && !cache.MakeRoom(completeSize))
+    if (completeSize > cache.GetFreeBytes() && !cache.MakeRoom(completeSize))
     {
         stream.SetError("Not enough space in cache to write file.");
         return false;

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "Runtime/Streaming/DownloadCache.h"
+#include "Runtime/Misc/DownloadCache.h"
 #include "Runtime/Streaming/FileStream.h"
 #include "Runtime/Streaming/SHA1Hex.h"
 #include "Runtime/Streaming/TarnuWebStream.h"
@@ -22,7 +22,7 @@ protected:
         char pattern[] = "/tmp/tarnu-cache-XXXXXX";
         m_Scratch = mkdtemp(pattern);
         m_Root = JoinPath(m_Scratch, "Shared");
-        DownloadCacheManagerInstance().SetActiveCache(m_Root, int64_t(1) << 30);
+        DownloadCacheManagerInstance().SetActiveCache(m_Scratch, int64_t(1) << 30);
     }
     void TearDown() override
     {
@@ -48,8 +48,11 @@ protected:
 
     std::set<std::string> RootEntries()
     {
-        std::set<std::string> entries;
-        ListDirectory(m_Root, entries);
+        std::set<std::string> listed, entries;
+        ListDirectory(m_Root, listed);
+        for (const std::string& path : listed)
+            if (IsDirectory(path))
+                entries.insert(path);
         return entries;
     }
 
@@ -100,7 +103,7 @@ TEST_F(DiskCacheTest, CachedDownloadsArePublishedIntoTheCache)
     }
     // Only the two entries remain: no temporary folder is left behind.
     EXPECT_EQ(RootEntries().size(), 2u);
-    EXPECT_GT(DownloadCacheManagerInstance().ActiveCache().m_BytesInUse, 2 * int64_t(big.size() + small.size() + last.size()));
+    EXPECT_GT(DownloadCacheManagerInstance().ActiveCache().GetUsedBytes(), 2 * int64_t(big.size() + small.size() + last.size()));
 }
 
 TEST_F(DiskCacheTest, EntryNamesThatAreNotFileNamesFallBackToMemory)

@@ -2,6 +2,7 @@
 #include "Runtime/ExportGenerated/EngineObjectBindings.h"
 #include "Runtime/ExportGenerated/InternalCallRegistry.h"
 #include "Runtime/Misc/GameObjectQueries.h"
+#include "Runtime/Misc/LevelSwitching.h"
 #include "Runtime/Misc/ObjectCloning.h"
 #include "Runtime/Scripting/FindObjectsOfType.h"
 #include "Runtime/Scripting/ScriptingObjectServices.h"
@@ -62,6 +63,12 @@ void Object_set_hideFlags(MonoObject* self, int flags)
     object->SetHideFlags(flags);
 }
 
+void Object_DontDestroyOnLoad(MonoObject* target)
+{
+    if (Object* object = ScriptingObjectToObject<Object>(target))
+        DontDestroyOnLoad(object);
+}
+
 MonoString* Object_ToString(MonoObject* self)
 {
     return NewManagedStringUTF8(ObjectToString(ScriptingObjectToObject<Object>(self)).c_str());
@@ -81,5 +88,6 @@ void RegisterTarnuEngineObjectBindings()
     RegisterInternalCall("TarnuEngine.Object::get_name", reinterpret_cast<const void*>(Object_get_name));
     RegisterInternalCall("TarnuEngine.Object::set_name", reinterpret_cast<const void*>(Object_set_name));
     RegisterInternalCall("TarnuEngine.Object::set_hideFlags", reinterpret_cast<const void*>(Object_set_hideFlags));
+    RegisterInternalCall("TarnuEngine.Object::DontDestroyOnLoad", reinterpret_cast<const void*>(Object_DontDestroyOnLoad));
     RegisterInternalCall("TarnuEngine.Object::ToString", reinterpret_cast<const void*>(Object_ToString));
 }

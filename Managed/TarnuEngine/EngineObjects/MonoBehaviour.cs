@@ -30,5 +30,7 @@ namespace TarnuEngine
 
         public Coroutine StartCoroutine(IEnumerator routine) { return StartCoroutine_Auto(routine); }
         public Coroutine StartCoroutine(string methodName) { return StartCoroutine(methodName, null); }
+
+        public static void PrintMessage(object message) { Debug.LogMessage(message); }
     }
 }

@@ -101,6 +101,9 @@ namespace TarnuEngine
         }
 
         [MethodImpl(MethodImplOptions.InternalCall)]
+        public static extern void DontDestroyOnLoad(Object target);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
         public override extern string ToString();
 
         public static bool ExistsOperator(Object exists) { return !CompareObjectsHelper(exists, null); }

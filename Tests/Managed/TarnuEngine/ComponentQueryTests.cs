@@ -1,0 +1,76 @@
+// Finding components by managed type and searching all objects of a type.
+using System;
+using NUnit.Framework;
+using TarnuEngine;
+using Object = TarnuEngine.Object;
+
+namespace TarnuEngineTests
+{
+    public interface IDamageable {}
+    public class Creature : MonoBehaviour {}
+    public class Dragon : Creature, IDamageable {}
+    public class Unused : MonoBehaviour {}
+
+    [TestFixture]
+    public class ComponentQueryTests
+    {
+        [Test]
+        public void GetComponentFindsScriptsByInterfaceAndBaseClass()
+        {
+            var gameObject = new GameObject("lair");
+            var dragon = gameObject.AddComponentOfType<Dragon>();
+            Assert.IsNotNull(dragon);
+            Assert.AreSame(dragon, gameObject.GetComponent(typeof(IDamageable)));
+            Assert.AreSame(dragon, gameObject.GetComponent<Creature>());
+            Assert.AreSame(dragon, gameObject.GetComponent("Dragon"));
+            Assert.AreSame(gameObject.transform, gameObject.GetComponent("Transform"));
+            Assert.IsNull(gameObject.GetComponent<Unused>());
+
+            Component[] untyped = gameObject.ComponentsOfType(typeof(Creature));
+            Assert.AreEqual(typeof(Component), untyped.GetType().GetElementType());
+            Assert.AreEqual(1, untyped.Length);
+            Creature[] typed = gameObject.ComponentsOfType<Creature>();
+            Assert.AreSame(dragon, typed[0]);
+            Assert.AreEqual(1, dragon.ComponentsOfType<Transform>().Length);
+            Object.DestroyImmediateDefault(gameObject);
+        }
+
+        [Test]
+        public void InactiveGameObjectsStillAnswerGetComponentButNotSearches()
+        {
+            var gameObject = new GameObject("sleeping");
+            var creature = gameObject.AddComponentOfType<Creature>();
+            gameObject.SetActive(false);
+            Assert.IsFalse(gameObject.activeSelf);
+            Assert.AreSame(creature, gameObject.GetComponent<Creature>());
+            Assert.AreEqual(0, gameObject.ComponentsInChildren<Creature>().Length);
+            Assert.AreEqual(1, gameObject.ComponentsInChildren<Creature>(true).Length);
+            Assert.IsNull(gameObject.SearchComponentInChildren(typeof(Creature)));
+            Object.DestroyImmediateDefault(gameObject);
+        }
+
+        [Test]
+        public void FindObjectsOfTypeSkipsInactiveObjects()
+        {
+            var awake = new GameObject("awake");
+            var creature = awake.AddComponentOfType<Creature>();
+            var asleep = new GameObject("asleep");
+            asleep.AddComponentOfType<Creature>();
+            asleep.SetActive(false);
+
+            Object[] found = Object.FindObjectsOfType(typeof(Creature));
+            Assert.AreEqual(1, found.Length);
+            Assert.AreSame(creature, found[0]);
+            Assert.AreEqual(typeof(Creature), found.GetType().GetElementType());
+            Assert.AreSame(creature, Object.FindFirstObjectOfType(typeof(Creature)));
+            Assert.IsNull(Object.FindFirstObjectOfType(typeof(Unused)));
+            Assert.IsNull(Object.FindObjectsOfType(typeof(string)));
+
+            Object[] gameObjects = Object.FindSceneObjectsOfType(typeof(GameObject));
+            Assert.Contains(awake, gameObjects);
+            Assert.IsFalse(Array.IndexOf(gameObjects, asleep) >= 0);
+            Object.DestroyImmediateDefault(awake);
+            Object.DestroyImmediateDefault(asleep);
+        }
+    }
+}

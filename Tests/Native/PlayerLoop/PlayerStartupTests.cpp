@@ -1,0 +1,97 @@
+// Pause transitions, quitting and engine start without data.
+
+#include "Runtime/BaseClasses/ManagerTable.h"
+#include "Runtime/Input/InputManager.h"
+#include "Runtime/Misc/PlayerStartup.h"
+#include "Runtime/Misc/PlayerRuntimeState.h"
+#include "Tests/Native/PlayerLoop/PlayerLoopTestSupport.h"
+#include "Tests/Native/Utilities/ConsoleCapture.h"
+
+namespace
+{
+class PlayerStartupTest : public PlayerLoopTest
+{
+protected:
+    void SetUp() override
+    {
+        PlayerLoopTest::SetUp();
+        NewProbeObject("Probe");
+        GetPlayerRuntimeState().pauseState = kPlayerRunning;
+    }
+    void TearDown() override
+    {
+        GetPlayerRuntimeState().pauseState = kPlayerRunning;
+        PlayerLoopTest::TearDown();
+    }
+};
+}
+
+TEST_F(PlayerStartupTest, PauseTransitionsAndTheMessagesTheySend)
+{
+    struct Case
+    {
+        int from;
+        int to;
+        int after;
+        std::vector<std::string> messages;
+        std::vector<std::string> audio;
+    };
+    const Case cases[] = {
+        { 0, 1, 1, {}, { "pause" } },
+        { 0, 2, 2, { "OnApplicationPause:true@Probe" }, { "pause" } },
+        { 1, 2, 2, { "OnApplicationPause:true@Probe" }, { "pause" } },
+        { 1, 0, 0, { "OnApplicationPause:false@Probe" }, { "resume" } },
+        { 2, 0, 0, { "OnApplicationPause:false@Probe" }, { "resume" } },
+        { 2, 1, 2, {}, {} },   // a background pause ends only by resuming
+        { 2, 2, 2, {}, {} },
+    };
+    for (const Case& c : cases)
+    {
+        GetPlayerRuntimeState().pauseState = c.from;
+        ReceivedMessages().clear();
+        LoopHooks().audioPause.clear();
+        ChangePlayerPauseState(c.to);
+        EXPECT_EQ(c.after, PlayerPauseState()) << c.from << " -> " << c.to;
+        EXPECT_EQ(c.messages, ReceivedMessages()) << c.from << " -> " << c.to;
+        EXPECT_EQ(c.audio, LoopHooks().audioPause) << c.from << " -> " << c.to;
+    }
+}
+
+TEST_F(PlayerStartupTest, APauseChangeBeforeTheBuildSettingsExistIsIgnored)
+{
+    ManagerTable::Instance().Set(ManagerContext_BuildSettings, nullptr);
+    ChangePlayerPauseState(kPlayerPausedInBackground);
+    EXPECT_EQ(kPlayerRunning, PlayerPauseState());
+    EXPECT_TRUE(ReceivedMessages().empty());
+}
+
+TEST_F(PlayerStartupTest, AScriptCancelsAQuitThatIsNotForced)
+{
+    ProbeBehaviour::cancelQuit = true;
+    EXPECT_FALSE(PlayerShutdown(false, false));
+    EXPECT_EQ(kPlayerRunning, PlayerPauseState());
+    EXPECT_EQ(std::vector<std::string>{ "OnApplicationQuit:@Probe" }, ReceivedMessages());
+
+    ReceivedMessages().clear();
+    EXPECT_TRUE(PreparePlayerQuit(true)) << "a forced quit cannot be cancelled";
+    EXPECT_EQ(std::vector<std::string>{ "OnApplicationQuit:@Probe" }, ReceivedMessages());
+}
+
+TEST_F(PlayerStartupTest, AFolderWithoutMainDataFailsTheStartBeforeAnyManagerExists)
+{
+    ConsoleCapture console;
+    EXPECT_FALSE(PlayerInitEngineNoGraphics(DataPath(""), DataPath("")));
+    EXPECT_TRUE(console.Contains("No mainData file was found, quitting player!\n"));
+    EXPECT_EQ(&Manager(), PersistentManagerInstance());
+}
+
+TEST(PlayerFrameRateTest, TargetFrameRateToDisplayInterval)
+{
+    struct Case
+    {
+        int fps;
+        int interval;
+    };
+    for (const Case& c : { Case{ -1, 2 }, Case{ 0, 2 }, Case{ 30, 2 }, Case{ 60, 1 }, Case{ 20, 3 }, Case{ 120, 1 } })
+        EXPECT_EQ(c.interval, DisplayFrameIntervalForTarget(c.fps)) << c.fps;
+}

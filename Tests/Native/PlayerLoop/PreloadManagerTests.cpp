@@ -1,0 +1,131 @@
+// Background loading with the real loading thread: the order of queued operations, clean-ups of
+// dropped operations and completions.
+
+#include <mutex>
+
+#include "Runtime/Misc/ObjectDestruction.h"
+#include "Runtime/Misc/PreloadManager.h"
+#include "Runtime/Utilities/Thread.h"
+#include "Tests/Native/PlayerLoop/PlayerLoopTestSupport.h"
+
+namespace
+{
+std::mutex gRunMutex;
+std::vector<std::string> gRuns;
+std::vector<std::string> gCompletions;
+
+// Records that it ran on the loading thread; completes there.
+class RecordingOperation : public PreloadManagerOperation
+{
+public:
+    RecordingOperation(const char* name, int priority, bool mustFinish = false) : m_Name(name), m_MustFinish(mustFinish)
+    {
+        SetPriority(priority);
+    }
+    void RunOnLoadingThread() override
+    {
+        std::lock_guard<std::mutex> lock(gRunMutex);
+        gRuns.push_back(m_Name + (IsMainThread() ? "@main" : ""));
+        m_Done.store(true);
+    }
+    void FinishOnMainThread() override {}
+    bool NeedsMainThreadFinish() override { return false; }
+    bool MustFinishNextFrame() override { return m_MustFinish; }
+
+    std::string m_Name;
+    bool m_MustFinish;
+};
+
+void OnCompleted(Object* waiting, void* userData)
+{
+    gCompletions.push_back(std::string("completed:") + static_cast<const char*>(userData) + "@" + waiting->GetName());
+}
+
+void OnCleanup(void* userData)
+{
+    gCompletions.push_back(std::string("cleanup:") + static_cast<const char*>(userData));
+}
+
+class PreloadManagerTest : public PlayerLoopTest
+{
+protected:
+    void SetUp() override
+    {
+        PlayerLoopTest::SetUp();
+        gRuns.clear();
+        gCompletions.clear();
+    }
+    RecordingOperation* Queue(const char* name, int priority, bool mustFinish = false)
+    {
+        RecordingOperation* operation = new RecordingOperation(name, priority, mustFinish);
+        GetPreloadManager().Enqueue(*operation);
+        m_Operations.push_back(operation);
+        return operation;
+    }
+    void TearDown() override
+    {
+        DestroyPreloadManager();
+        for (RecordingOperation* operation : m_Operations)
+            operation->Release();
+        PlayerLoopTest::TearDown();
+    }
+    std::vector<RecordingOperation*> m_Operations;
+};
+}
+
+TEST_F(PreloadManagerTest, HigherPriorityRunsFirstAndEqualPrioritiesInQueueOrder)
+{
+    for (auto [name, priority] : { std::pair<const char*, int>{ "a", 0 }, { "b", 2 }, { "c", 2 }, { "d", 0 }, { "e", 1 } })
+        Queue(name, priority);
+    GetPreloadManager().FinishAllOperations();
+    EXPECT_EQ((std::vector<std::string>{ "b", "c", "e", "a", "d" }), gRuns);
+    for (RecordingOperation* operation : m_Operations)
+    {
+        EXPECT_TRUE(operation->IsDone());
+        EXPECT_EQ(1, operation->GetRefCount()) << "the queue released its reference";
+    }
+}
+
+TEST_F(PreloadManagerTest, AnOperationThatMustFinishMakesTheFrameStepFinishEverythingQueued)
+{
+    Queue("first", 0);
+    Queue("urgent", 0, true);
+    GetPreloadManager().FrameStep();
+    EXPECT_EQ((std::vector<std::string>{ "first", "urgent" }), gRuns);
+    EXPECT_FALSE(GetPreloadManager().HasPendingWork());
+}
+
+TEST_F(PreloadManagerTest, CompletionsRunForLiveWaitersAndCleanUpsAlways)
+{
+    Tarnu::GameObject* waiter = NewProbeObject("Waiter");
+    Tarnu::GameObject* gone = NewProbeObject("Gone");
+    Queue("kept", 0)->SetCompletion(OnCompleted, OnCleanup, const_cast<char*>("kept"), waiter->GetInstanceID());
+    Queue("orphan", 0)->SetCompletion(OnCompleted, OnCleanup, const_cast<char*>("orphan"), gone->GetInstanceID());
+    DestroyObjectWithChecks(gone, false);
+    GetPreloadManager().FinishAllOperations();
+    EXPECT_EQ((std::vector<std::string>{ "completed:kept@Waiter", "cleanup:kept", "cleanup:orphan" }), gCompletions);
+}
+
+TEST_F(PreloadManagerTest, StopDropsQueuedOperationsWithOnlyTheirCleanUps)
+{
+    Tarnu::GameObject* waiter = NewProbeObject("Waiter");
+    // The loading thread starts only from a main-thread step, so nothing queued here runs.
+    Queue("one", 0)->SetCompletion(OnCompleted, OnCleanup, const_cast<char*>("one"), waiter->GetInstanceID());
+    Queue("two", 0)->SetCompletion(OnCompleted, OnCleanup, const_cast<char*>("two"), waiter->GetInstanceID());
+    GetPreloadManager().Stop();
+    EXPECT_TRUE(gRuns.empty());
+    EXPECT_EQ((std::vector<std::string>{ "cleanup:one", "cleanup:two" }), gCompletions);
+    for (RecordingOperation* operation : m_Operations)
+        EXPECT_EQ(1, operation->GetRefCount());
+}
+
+TEST_F(PreloadManagerTest, TheThreadStartsBelowNormalPriorityAndKeepsAScriptSetPriority)
+{
+    GetPreloadManager().SetThreadPriority(kHighestPriority);
+    Queue("any", 0);
+    GetPreloadManager().LoadingStep(false);
+    EXPECT_EQ(kBelowNormalPriority, GetPreloadManager().GetThreadPriority());
+    GetPreloadManager().SetThreadPriority(kNormalPriority);
+    GetPreloadManager().FinishAllOperations();
+    EXPECT_EQ(kNormalPriority, GetPreloadManager().GetThreadPriority());
+}

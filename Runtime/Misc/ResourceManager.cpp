@@ -72,7 +72,7 @@ void ResourceManager::PreloadDependencies(int instanceID)
             if (record == assets.end() || record->m_Object.GetInstanceID() != id)
                 return;
             visited.insert(id);
-            // The record's list is indexed, not iterated: loading may not touch it, but indexes stay valid either way.
+            // Indexed rather than iterated, so the walk stays valid whatever loading a dependency does.
             size_t index = static_cast<size_t>(record - assets.begin());
             for (size_t i = 0; i < assets[index].m_Dependencies.size(); ++i)
             {

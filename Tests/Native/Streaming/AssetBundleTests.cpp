@@ -13,6 +13,7 @@
 #include "Runtime/Streaming/FileStream.h"
 #include "Runtime/Streaming/TarnuWebStream.h"
 #include "Tests/Native/Serialize/LogCapture.h"
+#include "Tests/Native/Streaming/MemoryWWW.h"
 #include "Tests/Native/Streaming/WebStreamBuilder.h"
 #include "Tools/DataWriter/DataFileBuilder.h"
 
@@ -282,4 +283,23 @@ TEST_F(AssetBundleTest, IncompatibleClassesAndScriptsUnloadTheBundle)
     }
     ManagerTable::Instance().Set(ManagerContext_BuildSettings, nullptr);
     DeleteObject(settings);
+}
+
+TEST_F(AssetBundleTest, ADownloadYieldsItsBundleOnceItIsDone)
+{
+    Bytes file = BuildWebStream(BuildWebStreamData({{"CAB-www", WriteBundleFile(BundleDescription())}}));
+    MemoryWWW* download = new MemoryWWW();
+    LogCapture log;
+    download->Receive(file, file.size() / 2, false);
+    EXPECT_EQ(GetAssetBundleFromWWW(*download), nullptr);
+    EXPECT_EQ(log.Count(), 0u);
+    download->Receive(file, file.size() - file.size() / 2, true);
+    AssetBundle* bundle = GetAssetBundleFromWWW(*download);
+    ASSERT_NE(bundle, nullptr);
+    EXPECT_EQ(GetAssetBundleFromWWW(*download), bundle);
+    EXPECT_EQ(NameOf(bundle->LoadAsset("font", ManagedTypeOfClass(ClassID_Font))), "first");
+    // The bundle keeps the loader, and so its blocks, after the download is gone.
+    download->Release();
+    EXPECT_EQ(NameOf(bundle->LoadAsset("dup", ManagedTypeOfClass(ClassID_Font))), "second");
+    AssetBundle::UnloadBundle(bundle, true);
 }

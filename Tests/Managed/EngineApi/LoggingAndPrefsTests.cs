@@ -87,6 +87,14 @@ namespace EngineApiTests
         }
 
         [Test]
+        public void LoadingALevelThatIsNotInTheBuildGivesNull()
+        {
+            Assert.IsNull(Application.LoadLevelAsyncByName("NoSuchLevel"));
+            Assert.IsNull(Application.LoadLevelAdditiveAsyncByIndex(99));
+            Assert.IsFalse(Application.CanStreamedLevelBeLoaded("NoSuchLevel"));
+        }
+
+        [Test]
         public void RectOffsetRecords()
         {
             RectOffset offset = new RectOffset();

@@ -4,6 +4,7 @@
 
 #include <cstdarg>
 #include <cstring>
+#include <thread>
 
 #include "Runtime/BaseClasses/InstanceIDs.h"
 #include "Runtime/ExportGenerated/ScriptRandomGenerator.h"
@@ -97,6 +98,18 @@ TEST(LogWriterBindings, ConsoleWritesReachTheEngineConsole)
     CallStatic("Calls", "WriteToConsole", { mono_string_new(mono_domain_get(), "abc") });
     SetConsoleHook(nullptr);
     EXPECT_NE(std::string::npos, gConsole.find("abc")) << gConsole;
+}
+
+// Registered as threaded, the handler also hears entries made on a thread the runtime never saw.
+TEST(LogForwarding, ThreadedHandlerHearsEntriesFromOtherThreads)
+{
+    CallStatic("Calls", "ListenThreaded");
+    LogString("from main");
+    std::thread worker([] { LogString("from worker"); });
+    worker.join();
+    CallStatic("Calls", "StopListening");
+    LogString("after stopping");
+    EXPECT_EQ("from main on main|from worker on other", Text(CallStatic("Calls", "TakeHeard")));
 }
 
 TEST(ScriptRandom, SeedingAndEqualRangesTakeNoStep)

@@ -50,6 +50,32 @@ namespace EngineApiFixtures
         public static string Text(TextAsset asset) { return asset.text; }
         public static string AsString(TextAsset asset) { return asset.ToString(); }
         public static byte[] Bytes(TextAsset asset) { return asset.bytes; }
+
+        static readonly System.Collections.Generic.List<string> heard = new System.Collections.Generic.List<string>();
+
+        // Records every forwarded message with the thread it arrived on.
+        public static void ListenThreaded()
+        {
+            Application.SetLogHandlerThreaded((message, trace, type) =>
+            {
+                lock (heard)
+                    heard.Add(message + (System.Threading.Thread.CurrentThread.ManagedThreadId == mainThread ? " on main" : " on other"));
+            });
+        }
+
+        public static void StopListening() { Application.SetLogHandler(null); }
+
+        public static string TakeHeard()
+        {
+            lock (heard)
+            {
+                string all = string.Join("|", heard.ToArray());
+                heard.Clear();
+                return all;
+            }
+        }
+
+        static readonly int mainThread = System.Threading.Thread.CurrentThread.ManagedThreadId;
     }
 
     // Per-frame script work in loops, for the benchmarks.

@@ -10,6 +10,7 @@
 #include "Runtime/Misc/GameManagerLoading.h"
 #include "Runtime/Misc/GarbageCollectSharedAssets.h"
 #include "Runtime/Misc/ObjectDestruction.h"
+#include "Runtime/Misc/QualitySettings.h"
 #include "Runtime/Misc/ScriptingServices.h"
 #include "Runtime/Misc/SubsystemHooks.h"
 #include "Runtime/Serialize/LoadedObjectAwakeQueue.h"
@@ -36,7 +37,8 @@ void RunAfterLevelIntegration()
         physics->PostLoadAwake(kDefaultAwakeFromLoad);
     if (DelayedCallManager* delayedCalls = DelayedCallManagerInstance())
         delayedCalls->Update(kAfterLoadingCompleted);
-    GetSubsystemHooks().ApplyCurrentQualityLevel();
+    if (QualitySettings* quality = QualitySettingsInstance())
+        quality->ApplyCurrentLevel(-1, false);
 }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The operations of later subsystems (graphics device, render textures, shaders, rendering, GUI,
-// fonts, particles, lightmaps, quality settings, the managed runtime, input) that
+// fonts, particles, lightmaps, the managed runtime, input) that
 // engine start, scene integration, clean-up and the software cursor call at fixed points. Each
 // subsystem overrides its operations when it lands; the base versions do nothing, so the sequences
 // run whole on the subsystems that exist. Main thread only.
@@ -32,7 +32,6 @@ public:
     virtual void ParticleSystemFinishFrameUpdate() {}
     virtual void UpdateAllParticleEmitters() {}
     virtual void PrepareSceneForCulling() {}
-    virtual void ApplyCurrentQualityLevel() {}
 
     // Lightmaps of a LightmapSettings object and of renderers.
     virtual int GetLightmapsMode(Object& lightmapSettings) { (void)lightmapSettings; return 0; }

@@ -110,7 +110,7 @@ TEST_F(LevelIntegrationTest, AReplacingSceneBringsItsManagersAndRunsTheFinishing
     IntegrateLevel("next.level", queue);
     EXPECT_EQ(loadedSettings, ManagerTable::Instance().Find(ManagerContext_LightmapSettings)->GetInstanceID());
     EXPECT_EQ((std::vector<std::string> { "ClearTextLayoutCache", "ReleaseAllRenderTextureSurfaces", "InvalidateGfxStateCache",
-                                          "CollectManagedHeap", "PrepareSceneForCulling", "ApplyCurrentQualityLevel" }),
+                                          "CollectManagedHeap", "PrepareSceneForCulling" }),
               TestHooks().calls);
     EXPECT_NE(std::string::npos, console.Text().find("Unloading ")) << "unused assets are collected";
     EXPECT_EQ(nullptr, FindObjectWithInstanceID(unusedTexture));
@@ -127,7 +127,6 @@ TEST_F(LevelIntegrationTest, TheMainDataSceneReplacesTheDefaultLevelManagers)
     IntegrateMainDataLevel(queue);
     EXPECT_EQ(nullptr, FindObjectWithInstanceID(defaultSettings));
     EXPECT_EQ(queue.GetBucket(0).size(), 0u) << "the managers' bucket is awoken and emptied";
-    EXPECT_EQ(std::string("ApplyCurrentQualityLevel"), TestHooks().calls.back());
     int awakes = 0;
     for (const std::string& entry : AwakeLog())
         awakes += entry.compare(entry.size() - 2, 2, ":3") == 0;

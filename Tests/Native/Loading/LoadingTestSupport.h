@@ -122,7 +122,6 @@ public:
     void InvalidateGfxStateCache() override { calls.push_back("InvalidateGfxStateCache"); }
     void CollectManagedHeap() override { calls.push_back("CollectManagedHeap"); }
     void PrepareSceneForCulling() override { calls.push_back("PrepareSceneForCulling"); }
-    void ApplyCurrentQualityLevel() override { calls.push_back("ApplyCurrentQualityLevel"); }
     void CreateFallbackErrorShader() override { calls.push_back("CreateFallbackErrorShader"); }
     int GetLightmapsMode(Object& settings) override;
     int GetLightmapCount(Object& settings) override;

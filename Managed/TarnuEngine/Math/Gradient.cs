@@ -1,0 +1,22 @@
+// A colour gradient held in a native record of colour and alpha keys, created by the constructor
+// and freed by the finalizer. The engine reads the record by position (the first field).
+using System;
+using System.Runtime.CompilerServices;
+
+namespace TarnuEngine
+{
+    public sealed class Gradient
+    {
+        internal IntPtr m_Ptr;
+
+        public Gradient() { Init(); }
+
+        ~Gradient() { Cleanup(); }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        extern void Init();
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        extern void Cleanup();
+    }
+}

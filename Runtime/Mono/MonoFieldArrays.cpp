@@ -1,0 +1,546 @@
+#include "Runtime/Mono/MonoFieldArrays.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "Runtime/Math/Color.h"
+#include "Runtime/Math/Matrix4x4.h"
+#include "Runtime/Math/Quaternion.h"
+#include "Runtime/Math/Rect.h"
+#include "Runtime/Math/Vector2.h"
+#include "Runtime/Math/Vector3.h"
+#include "Runtime/Math/Vector4.h"
+#include "Runtime/Mono/GUIStyle.h"
+#include "Runtime/Mono/MonoFieldValueKinds.h"
+#include "Runtime/Mono/ScriptFieldTransferPrimitives.h"
+#include "Runtime/Scripting/CommonScriptingClasses.h"
+#include "Runtime/Scripting/ScriptingObjectWrapper.h"
+#include "Runtime/Scripting/ScriptingStrings.h"
+#include "Runtime/Scripting/ScriptingUtility.h"
+#include "Runtime/Serialize/ReadStreamTransfer.h"
+#include "Runtime/Serialize/ReferenceRemapTransfer.h"
+#include "Runtime/Serialize/TypeTreeBuildTransfer.h"
+#include "Runtime/Serialize/WriteStreamTransfer.h"
+#include "Runtime/Utilities/Log.h"
+
+namespace
+{
+// The line the unsupported-enum error of arrays names.
+constexpr int kUnsupportedEnumArrayLine = 535;
+
+struct LayerMaskElement
+{
+    uint32_t m_Bits;
+
+    static constexpr bool kSerializeAsPlainData = true;
+    static const char* GetTypeString() { return "BitField"; }
+    template<class TransferFunction> void Transfer(TransferFunction& transfer) { transfer.Transfer(m_Bits, "m_Bits"); }
+};
+
+// One reference element: its instance id as two SInt32.
+struct ReferenceElement
+{
+    int32_t instanceID = 0;
+};
+
+// One style element in the style record's layout.
+struct StyleElement
+{
+    GUIStyle style;
+};
+}
+
+template<>
+struct SerializeTraits<ReferenceElement> : SerializeTraitsBase<ReferenceElement>
+{
+    static constexpr size_t kMinimumByteSize = 8;
+    static const char* GetTypeString() { return "PPtr<$>"; }
+    template<class TransferFunction> static void Transfer(ReferenceElement& data, TransferFunction& transfer)
+    {
+        data.instanceID = TransferPPtrInstanceID(data.instanceID, transfer);
+    }
+};
+
+template<>
+struct SerializeTraits<StyleElement> : SerializeTraitsBase<StyleElement>
+{
+    // An empty name and the fixed part of the layout.
+    static constexpr size_t kMinimumByteSize = 312;
+    static const char* GetTypeString() { return GUIStyle::GetTypeString(); }
+    template<class TransferFunction> static void Transfer(StyleElement& data, TransferFunction& transfer)
+    {
+        if constexpr (TransferFunction::IsWriting())
+            data.style.TransferWrite(transfer);
+        else if constexpr (TransferFunction::IsReading())
+            data.style.TransferRead(transfer);
+    }
+};
+
+namespace
+{
+// The managed side of one array field during a transfer.
+struct ManagedArrayBridge
+{
+    ScriptingArray* array = nullptr;
+    ScriptingObject* owner = nullptr;   // holds the array: the walked instance or the list
+    ScriptingClass* elementClass = nullptr;
+    MonoClassField* field = nullptr;    // the array field, or the list's "_items"
+    MonoClassField* countSlot = nullptr; // the list's "_size", null for a plain array
+    uint32_t count = 0;
+
+    void Load()
+    {
+        array = nullptr;
+        count = 0;
+        if (owner == nullptr)
+            return;
+        mono_field_get_value(owner, field, &array);
+        const uint32_t length = ScriptingArrayLength(array);
+        count = length;
+        if (countSlot != nullptr)
+        {
+            int32_t size = 0;
+            mono_field_get_value(owner, countSlot, &size);
+            count = size < 0 ? 0 : static_cast<uint32_t>(size) < length ? static_cast<uint32_t>(size) : length;
+        }
+    }
+
+    ScriptingArray* NewArray(uint32_t length) const { return mono_array_new(mono_domain_get(), elementClass, length); }
+
+    // A new array when there is none or its length differs from count.
+    ScriptingArray* EnsureArray(uint32_t length)
+    {
+        if (array == nullptr || ScriptingArrayLength(array) != length)
+            array = NewArray(length);
+        return array;
+    }
+
+    void Store(ScriptingArray* newArray, uint32_t newCount)
+    {
+        array = newArray;
+        count = newCount;
+        if (owner == nullptr)
+            return;
+        mono_field_set_value(owner, field, newArray);
+        if (countSlot != nullptr)
+        {
+            int32_t size = static_cast<int32_t>(newCount);
+            mono_field_set_value(owner, countSlot, &size);
+        }
+    }
+
+    uint8_t* ElementAddress(uint32_t index) const
+    {
+        const int size = mono_array_element_size(mono_object_get_class(reinterpret_cast<MonoObject*>(array)));
+        return reinterpret_cast<uint8_t*>(mono_array_addr_with_size(array, size, index));
+    }
+    ScriptingObject* ElementObject(uint32_t index) const { return mono_array_get(array, ScriptingObject*, index); }
+};
+
+// The field's "vector" node, its "Array" and one "data" element.
+template<class Element>
+void ArrayTypeTree(TypeTreeBuildTransfer& transfer, const char* name, TransferMetaFlags fieldFlags, TransferMetaFlags elementFlags,
+                   bool alignAfter)
+{
+    size_t size = 0;
+    Element element{};
+    transfer.BeginField(name, "vector", nullptr, fieldFlags);
+    transfer.BeginArray("Array", "Array", &size, kNoTransferFlags);
+    transfer.Transfer(element, "data", elementFlags);
+    transfer.EndArray();
+    if (alignAfter)
+        transfer.Align();
+    transfer.EndField();
+}
+
+// Plain elements whose managed bytes are their native bytes (numbers, math values, enums).
+template<class Element, class TransferFunction>
+void TransferPlainArray(ManagedArrayBridge& bridge, const char* name, TransferFunction& transfer, TransferMetaFlags fieldFlags,
+                        TransferMetaFlags elementFlags, bool alignAfter)
+{
+    if constexpr (TransferFunction::IsBuildingTypeTree())
+        ArrayTypeTree<Element>(transfer, name, fieldFlags, elementFlags, alignAfter);
+    else if constexpr (TransferFunction::IsWriting())
+    {
+        bridge.Load();
+        std::vector<Element> elements(bridge.count);
+        if (bridge.count > 0)
+            std::memcpy(elements.data(), bridge.ElementAddress(0), bridge.count * sizeof(Element));
+        transfer.Transfer(elements, name, fieldFlags);
+        if (alignAfter)
+            transfer.Align();
+    }
+    else if constexpr (TransferFunction::IsReading())
+    {
+        std::vector<Element> elements;
+        transfer.Transfer(elements, name, fieldFlags);
+        if (alignAfter)
+            transfer.Align();
+        ScriptingArray* array = bridge.NewArray(static_cast<uint32_t>(elements.size()));
+        if (array == nullptr)
+            return;
+        bridge.array = array;
+        if (!elements.empty())
+            std::memcpy(bridge.ElementAddress(0), elements.data(), elements.size() * sizeof(Element));
+        bridge.Store(array, static_cast<uint32_t>(elements.size()));
+    }
+}
+
+template<class TransferFunction>
+void TransferStringArray(ManagedArrayBridge& bridge, const char* name, TransferFunction& transfer, TransferMetaFlags fieldFlags)
+{
+    if constexpr (TransferFunction::IsBuildingTypeTree())
+        ArrayTypeTree<EngineString>(transfer, name, fieldFlags, kNoTransferFlags, false);
+    else if constexpr (TransferFunction::IsWriting())
+    {
+        bridge.Load();
+        std::vector<EngineString> texts(bridge.count);
+        for (uint32_t i = 0; i < bridge.count; ++i)
+            texts[i] = ScriptingStringToEngineString(reinterpret_cast<ScriptingString*>(bridge.ElementObject(i)));
+        transfer.Transfer(texts, name, fieldFlags);
+    }
+    else if constexpr (TransferFunction::IsReading())
+    {
+        std::vector<EngineString> texts;
+        transfer.Transfer(texts, name, fieldFlags);
+        ScriptingArray* array = bridge.NewArray(static_cast<uint32_t>(texts.size()));
+        if (array == nullptr)
+            return;
+        for (size_t i = 0; i < texts.size(); ++i)
+            mono_array_setref(array, i, NewManagedStringFromEngineString(texts[i]));
+        bridge.Store(array, static_cast<uint32_t>(texts.size()));
+    }
+}
+
+template<class TransferFunction>
+void TransferReferenceArray(ManagedArrayBridge& bridge, const char* name, TransferFunction& transfer, TransferMetaFlags fieldFlags)
+{
+    std::string typeName;
+    BuildManagedPPtrTypeName(typeName, bridge.elementClass);
+    if constexpr (TransferFunction::IsBuildingTypeTree())
+    {
+        size_t size = 0;
+        int32_t instanceID = 0;
+        transfer.BeginField(name, "vector", nullptr, fieldFlags);
+        transfer.BeginArray("Array", "Array", &size, kNoTransferFlags);
+        TransferReferenceAs(transfer, instanceID, "data", typeName.c_str(), kNoTransferFlags);
+        transfer.EndArray();
+        transfer.EndField();
+        return;
+    }
+    std::vector<ReferenceElement> references;
+    if constexpr (!TransferFunction::IsReading())
+    {
+        bridge.Load();
+        references.resize(bridge.count);
+        for (uint32_t i = 0; i < bridge.count; ++i)
+            references[i].instanceID = ScriptingObjectInstanceID(bridge.ElementObject(i));
+    }
+    bool store = TransferFunction::IsReading();
+    if constexpr (TransferFunction::IsRemapping())
+    {
+        transfer.PushMetaFlag(kManagedFieldFlag);
+        for (ReferenceElement& element : references)
+            transfer.RemapInstanceID(element.instanceID);
+        transfer.PopMetaFlag();
+        store = transfer.IsWritingBack();
+    }
+    else
+        transfer.Transfer(references, name, fieldFlags);
+    if (!store)
+        return;
+    const uint32_t count = static_cast<uint32_t>(references.size());
+    // Reading always makes a new array; a remap updates the existing one when its length fits.
+    ScriptingArray* array = TransferFunction::IsReading() ? bridge.NewArray(count) : bridge.EnsureArray(count);
+    if (array == nullptr)
+        return;
+    for (uint32_t i = 0; i < count; ++i)
+        mono_array_setref(array, i, ManagedObjectForStoredReference(references[i].instanceID, bridge.elementClass, transfer.GetFlags()));
+    bridge.Store(array, count);
+}
+
+// A new element of the record class with its constructor run, stored into the array.
+ScriptingObject* CreateRecordElement(ManagedArrayBridge& bridge, ScriptingArray* array, uint32_t index)
+{
+    ScriptingObject* element = NewConstructedManagedObject(bridge.elementClass);
+    mono_array_setref(array, index, element);
+    return element;
+}
+
+template<class Record, class TransferFunction>
+void TransferRecordArray(ManagedArrayBridge& bridge, const char* name, TransferFunction& transfer, TransferMetaFlags fieldFlags)
+{
+    typedef std::conditional_t<std::is_same<Record, GUIStyle>::value, StyleElement, Record> Element;
+    auto recordOf = [](Element& element) -> Record& {
+        if constexpr (std::is_same<Record, GUIStyle>::value)
+            return element.style;
+        else
+            return element;
+    };
+    if constexpr (TransferFunction::IsBuildingTypeTree())
+    {
+        size_t size = 0;
+        Record record;
+        transfer.BeginField(name, "vector", nullptr, fieldFlags);
+        transfer.BeginArray("Array", "Array", &size, kNoTransferFlags);
+        if constexpr (std::is_same<Record, GUIStyle>::value)
+        {
+            transfer.BeginField("data", GUIStyle::GetTypeString(), &record, kNoTransferFlags);
+            record.TransferTypeTree(transfer);
+            transfer.EndField();
+        }
+        else
+            transfer.Transfer(record, "data");
+        transfer.EndArray();
+        transfer.EndField();
+        return;
+    }
+    std::vector<Element> elements;
+    if constexpr (!TransferFunction::IsReading())
+    {
+        bridge.Load();
+        elements.resize(bridge.count);
+        for (uint32_t i = 0; i < bridge.count; ++i)
+        {
+            if (Record* record = static_cast<Record*>(ScriptingObjectNativeRecord(bridge.ElementObject(i))))
+                recordOf(elements[i]) = *record;
+        }
+    }
+    bool store = TransferFunction::IsReading();
+    if constexpr (TransferFunction::IsRemapping())
+    {
+        if constexpr (std::is_same<Record, GUIStyle>::value)
+        {
+            for (Element& element : elements)
+                element.style.TransferRemap(transfer, kManagedFieldFlag);
+        }
+        store = transfer.IsWritingBack();
+    }
+    else
+        transfer.Transfer(elements, name, fieldFlags);
+    if (!store)
+        return;
+    const uint32_t count = static_cast<uint32_t>(elements.size());
+    ScriptingArray* array = TransferFunction::IsReading() ? bridge.NewArray(count) : bridge.EnsureArray(count);
+    if (array == nullptr)
+        return;
+    for (uint32_t i = 0; i < count; ++i)
+    {
+        ScriptingObject* element = TransferFunction::IsReading() ? nullptr : mono_array_get(array, ScriptingObject*, i);
+        if (element == nullptr)
+            element = CreateRecordElement(bridge, array, i);
+        Record* record = static_cast<Record*>(ScriptingObjectNativeRecord(element));
+        if (record == nullptr)
+            continue;
+        if constexpr (std::is_same<Record, GUIStyle>::value)
+            GUIStyle::Assign(*record, elements[i].style);
+        else
+            *record = elements[i];
+    }
+    bridge.Store(array, count);
+}
+
+// The element at index, created (constructor run) and stored when null.
+ScriptingObject* CurrentNestedElement(ManagedArrayBridge& bridge, uint32_t index)
+{
+    ScriptingObject* element = bridge.ElementObject(index);
+    if (element == nullptr)
+        element = CreateRecordElement(bridge, bridge.array, index);
+    return element;
+}
+
+// Plain arrays are replaced when their length differs; a list keeps its backing array while it
+// is long enough and the list does not hold more than count.
+void ResizeManagedArrayForRead(ManagedArrayBridge& bridge, uint32_t count)
+{
+    bridge.Load();
+    const uint32_t length = ScriptingArrayLength(bridge.array);
+    bool replace = bridge.array == nullptr;
+    if (bridge.countSlot == nullptr)
+        replace = replace || length != count;
+    else
+        replace = replace || length < count || bridge.count > count;
+    bridge.Store(replace ? bridge.NewArray(count) : bridge.array, count);
+}
+
+template<class TransferFunction>
+void TransferNestedArray(ManagedArrayBridge& bridge, const char* name, ManagedFieldWalk& walk, TransferFunction& transfer,
+                         TransferMetaFlags fieldFlags)
+{
+    if (walk.depth > kMaxNestedObjectDepth)
+        return;
+    ManagedFieldWalk elementWalk;
+    if (!PrepareNestedObjectWalk(nullptr, bridge.elementClass, nullptr, elementWalk, walk))
+        return;
+    if constexpr (TransferFunction::IsBuildingTypeTree())
+    {
+        size_t size = 0;
+        transfer.BeginField(name, mono_class_get_name(bridge.elementClass), nullptr, fieldFlags);
+        transfer.BeginArray("Array", "Array", &size, kNoTransferFlags);
+        transfer.BeginField("data", "Generic Mono", nullptr, kNoTransferFlags);
+        TransferManagedFields(elementWalk, transfer);
+        transfer.EndField();
+        transfer.EndArray();
+        transfer.EndField();
+        return;
+    }
+    if (bridge.owner == nullptr)
+        return;
+    uint32_t count = 0;
+    if constexpr (TransferFunction::IsReading())
+    {
+        int32_t stored = 0;
+        transfer.TransferSInt32(stored);
+        // Every element has at least one byte here unless its class has no fields; a count beyond
+        // the remaining data is corruption and reads nothing.
+        if (stored < 0 || static_cast<size_t>(stored) > transfer.GetCursor().RemainingInRange())
+        {
+            if (stored != 0)
+                WriteLogEntry("Corrupted script data: array count exceeds the stored data", 0, "", 0, kLogModeError, 0, 0);
+            return;
+        }
+        count = static_cast<uint32_t>(stored);
+        ResizeManagedArrayForRead(bridge, count);
+        if (bridge.array == nullptr)
+            return;
+    }
+    else
+    {
+        bridge.Load();
+        count = bridge.count;
+        if constexpr (TransferFunction::IsWriting())
+        {
+            int32_t stored = static_cast<int32_t>(count);
+            transfer.TransferSInt32(stored);
+        }
+        else if constexpr (TransferFunction::IsRemapping())
+            transfer.PushMetaFlag(kManagedFieldFlag);
+    }
+    for (uint32_t i = 0; i < count; ++i)
+    {
+        elementWalk.instance = CurrentNestedElement(bridge, i);
+        TransferManagedFields(elementWalk, transfer);
+    }
+    if constexpr (TransferFunction::IsRemapping())
+        transfer.PopMetaFlag();
+}
+
+// Where the elements of an array field live; false for generic types other than List<T>.
+bool ResolveArrayField(int typeKind, MonoType* type, ScriptingObject* owner, MonoClassField* field, ManagedArrayBridge& bridge,
+                       ScriptingObject*& createdList)
+{
+    createdList = nullptr;
+    ScriptingClass* fieldClass = mono_class_from_mono_type(type);
+    if (typeKind == MONO_TYPE_SZARRAY)
+    {
+        bridge.owner = owner;
+        bridge.field = field;
+        bridge.elementClass = mono_class_get_element_class(fieldClass);
+        return bridge.elementClass != nullptr;
+    }
+    MonoClassField* itemsField = nullptr;
+    if (!GetListFields(fieldClass, itemsField, bridge.countSlot))
+        return false;
+    bridge.field = itemsField;
+    bridge.elementClass = mono_class_get_element_class(mono_class_from_mono_type(mono_field_get_type(itemsField)));
+    if (owner != nullptr)
+    {
+        mono_field_get_value(owner, field, &bridge.owner);
+        if (bridge.owner == nullptr)
+            bridge.owner = createdList = NewConstructedManagedObject(fieldClass);
+    }
+    return bridge.elementClass != nullptr;
+}
+
+template<class TransferFunction>
+void TransferElements(ManagedArrayBridge& bridge, const char* name, ManagedFieldWalk& walk, TransferFunction& transfer, TransferMetaFlags flags)
+{
+    const CommonScriptingClasses& common = *walk.commonClasses;
+    ScriptingClass* element = bridge.elementClass;
+    switch (mono_type_get_type(mono_class_get_type(element)))
+    {
+    case MONO_TYPE_U1:
+        return TransferPlainArray<uint8_t>(bridge, name, transfer, flags, kNoTransferFlags, true);
+    case MONO_TYPE_I4:
+        return TransferPlainArray<int32_t>(bridge, name, transfer, flags, kNoTransferFlags, false);
+    case MONO_TYPE_R4:
+        return TransferPlainArray<float>(bridge, name, transfer, flags, kNoTransferFlags, false);
+    case MONO_TYPE_STRING:
+        return TransferStringArray(bridge, name, transfer, flags);
+    case MONO_TYPE_BOOLEAN:
+        return TransferPlainArray<uint8_t>(bridge, name, transfer, flags | kBooleanByteFlag, kNoTransferFlags, true);
+    case MONO_TYPE_VALUETYPE:
+        if (element == common.vector3)
+            return TransferPlainArray<Vector3f>(bridge, name, transfer, flags, kManagedVectorFlag, false);
+        if (element == common.vector2)
+            return TransferPlainArray<Vector2f>(bridge, name, transfer, flags, kManagedVectorFlag, false);
+        if (element == common.vector4)
+            return TransferPlainArray<Vector4f>(bridge, name, transfer, flags, kNoTransferFlags, false);
+        if (element == common.quaternion)
+            return TransferPlainArray<Quaternionf>(bridge, name, transfer, flags, kNoTransferFlags, false);
+        if (element == common.matrix4x4)
+            return TransferPlainArray<Matrix4x4f>(bridge, name, transfer, flags, kNoTransferFlags, false);
+        if (element == common.color)
+            return TransferPlainArray<ColorRGBAf>(bridge, name, transfer, flags, kNoTransferFlags, false);
+        if (element == common.color32)
+            return TransferPlainArray<ColorRGBA32>(bridge, name, transfer, flags, kNoTransferFlags, false);
+        if (element == common.rect)
+            return TransferPlainArray<Rectf>(bridge, name, transfer, flags, kNoTransferFlags, false);
+        if (element == common.layerMask)
+            return TransferPlainArray<LayerMaskElement>(bridge, name, transfer, flags, kNoTransferFlags, false);
+        if (mono_class_is_enum(element))
+        {
+            switch (EnumUnderlyingTypeKind(element))
+            {
+            case MONO_TYPE_U1:
+                return TransferPlainArray<uint8_t>(bridge, name, transfer, flags, kNoTransferFlags, true);
+            case MONO_TYPE_I4:
+                return TransferPlainArray<int32_t>(bridge, name, transfer, flags, kNoTransferFlags, false);
+            default:
+                return ReportUnsupportedEnum(name, kUnsupportedEnumArrayLine);
+            }
+        }
+        return;
+    case MONO_TYPE_CLASS:
+        if (common.multicastDelegate != nullptr && mono_class_is_subclass_of(element, common.multicastDelegate, false))
+            return;
+        if (element == common.rectOffset)
+            return TransferRecordArray<RectOffset>(bridge, name, transfer, flags);
+        if (element == common.guiStyle)
+            return TransferRecordArray<GUIStyle>(bridge, name, transfer, flags);
+        if (ManagedEngineClassID(element) >= 0)
+            return TransferReferenceArray(bridge, name, transfer, flags);
+        return TransferNestedArray(bridge, name, walk, transfer, flags);
+    default:
+        return;
+    }
+}
+}
+
+bool GetListFields(ScriptingClass* listClass, MonoClassField*& itemsField, MonoClassField*& sizeField)
+{
+    if (listClass == nullptr || std::strcmp(mono_class_get_name(listClass), "List`1") != 0 || mono_class_get_image(listClass) != mono_get_corlib())
+        return false;
+    itemsField = mono_class_get_field_from_name(listClass, "_items");
+    sizeField = mono_class_get_field_from_name(listClass, "_size");
+    return itemsField != nullptr && sizeField != nullptr;
+}
+
+template<class TransferFunction>
+void TransferManagedArrayField(ScriptingObject* owner, MonoClassField* field, const char* name, ManagedFieldWalk& walk, TransferFunction& transfer,
+                               MonoType* type, int typeKind, TransferMetaFlags metaFlags)
+{
+    ManagedArrayBridge bridge;
+    ScriptingObject* createdList = nullptr;
+    if (!ResolveArrayField(typeKind, type, owner, field, bridge, createdList))
+        return;
+    TransferElements(bridge, name, walk, transfer, metaFlags);
+    if (createdList != nullptr)
+        mono_field_set_value(owner, field, createdList);
+}
+
+template void TransferManagedArrayField(ScriptingObject*, MonoClassField*, const char*, ManagedFieldWalk&, WriteStreamTransfer&, MonoType*, int, TransferMetaFlags);
+template void TransferManagedArrayField(ScriptingObject*, MonoClassField*, const char*, ManagedFieldWalk&, ReadStreamTransfer&, MonoType*, int, TransferMetaFlags);
+template void TransferManagedArrayField(ScriptingObject*, MonoClassField*, const char*, ManagedFieldWalk&, ReferenceRemapTransfer&, MonoType*, int, TransferMetaFlags);
+template void TransferManagedArrayField(ScriptingObject*, MonoClassField*, const char*, ManagedFieldWalk&, TypeTreeBuildTransfer&, MonoType*, int, TransferMetaFlags);

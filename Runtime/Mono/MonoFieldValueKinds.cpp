@@ -1,0 +1,369 @@
+#include "Runtime/Mono/MonoFieldValueKinds.h"
+
+#include <cstring>
+
+#include "Runtime/Math/AABB.h"
+#include "Runtime/Math/Color.h"
+#include "Runtime/Math/Gradient.h"
+#include "Runtime/Math/Matrix4x4.h"
+#include "Runtime/Math/Quaternion.h"
+#include "Runtime/Math/Rect.h"
+#include "Runtime/Math/Vector2.h"
+#include "Runtime/Math/Vector3.h"
+#include "Runtime/Math/Vector4.h"
+#include "Runtime/Mono/GUIStyle.h"
+#include "Runtime/Mono/ScriptFieldTransferPrimitives.h"
+#include "Runtime/Scripting/CommonScriptingClasses.h"
+#include "Runtime/Scripting/ManagedClassID.h"
+#include "Runtime/Scripting/ScriptingObjectServices.h"
+#include "Runtime/Scripting/ScriptingObjectWrapper.h"
+#include "Runtime/Scripting/ScriptingStrings.h"
+#include "Runtime/Serialize/ReadStreamTransfer.h"
+#include "Runtime/Serialize/ReferenceRemapTransfer.h"
+#include "Runtime/Serialize/TypeTreeBuildTransfer.h"
+#include "Runtime/Serialize/WriteStreamTransfer.h"
+#include "Runtime/Utilities/FormatString.h"
+#include "Runtime/Utilities/Log.h"
+
+namespace
+{
+// The line the unsupported-enum error of single fields names.
+constexpr int kUnsupportedEnumFieldLine = 564;
+
+// "BitField" of a LayerMask: its one UInt32.
+struct LayerMaskBits
+{
+    uint32_t m_Bits;
+
+    static constexpr bool kSerializeAsPlainData = true;
+    static const char* GetTypeString() { return "BitField"; }
+    template<class TransferFunction> void Transfer(TransferFunction& transfer) { transfer.Transfer(m_Bits, "m_Bits"); }
+};
+
+// Zeroed storage standing in for a field when a class is described without an object.
+struct FieldScratch
+{
+    alignas(16) uint8_t bytes[sizeof(Matrix4x4f)] = {};
+};
+
+uint8_t* FieldStorage(ScriptingObject* instance, MonoClassField* field, FieldScratch& scratch)
+{
+    if (instance == nullptr)
+        return scratch.bytes;
+    return reinterpret_cast<uint8_t*>(instance) + mono_field_get_offset(field);
+}
+
+template<class T, class TransferFunction>
+void TransferValueAs(TransferFunction& transfer, uint8_t* storage, const char* name, TransferMetaFlags metaFlags)
+{
+    transfer.Transfer(*reinterpret_cast<T*>(storage), name, metaFlags);
+}
+
+template<class TransferFunction>
+void TransferStringField(ManagedFieldWalk& walk, MonoClassField* field, const char* name, TransferFunction& transfer)
+{
+    const TransferMetaFlags flags = kManagedFieldFlag | kAlignBytesFlag;
+    if constexpr (TransferFunction::IsRemapping())
+        return;
+    EngineString text;
+    if constexpr (TransferFunction::IsWriting())
+    {
+        ScriptingString* value = nullptr;
+        mono_field_get_value(walk.instance, field, &value);
+        text = ScriptingStringToEngineString(value);
+    }
+    transfer.Transfer(text, name, flags);
+    if constexpr (TransferFunction::IsReading())
+        mono_field_set_value(walk.instance, field, NewManagedStringFromEngineString(text));
+}
+
+template<class TransferFunction>
+void TransferReferenceField(ManagedFieldWalk& walk, MonoClassField* field, ScriptingClass* fieldClass, const char* name, TransferFunction& transfer)
+{
+    std::string typeName;
+    BuildManagedPPtrTypeName(typeName, fieldClass);
+    int32_t instanceID = 0;
+    if constexpr (TransferFunction::IsWriting() || TransferFunction::IsRemapping())
+    {
+        ScriptingObject* value = nullptr;
+        mono_field_get_value(walk.instance, field, &value);
+        instanceID = ScriptingObjectInstanceID(value);
+    }
+    TransferReferenceAs(transfer, instanceID, name, typeName.c_str(), kManagedFieldFlag);
+    bool store = TransferFunction::IsReading();
+    if constexpr (TransferFunction::IsRemapping())
+        store = transfer.IsWritingBack();
+    if (store)
+        mono_field_set_value(walk.instance, field, ManagedObjectForStoredReference(instanceID, fieldClass, transfer.GetFlags()));
+}
+
+template<class TransferFunction>
+void TransferGUIStyle(TransferFunction& transfer, GUIStyle& style, const char* name)
+{
+    if constexpr (TransferFunction::IsBuildingTypeTree())
+    {
+        transfer.BeginField(name, GUIStyle::GetTypeString(), &style, kManagedFieldFlag);
+        style.TransferTypeTree(transfer);
+        transfer.EndField();
+    }
+    else if constexpr (TransferFunction::IsRemapping())
+        style.TransferRemap(transfer, kManagedFieldFlag);
+    else if constexpr (TransferFunction::IsWriting())
+        style.TransferWrite(transfer);
+    else
+        style.TransferRead(transfer);
+}
+
+// The field's record, or a default one when there is none to work on (no instance, or an object
+// whose constructor made no record), so the stream keeps its form.
+template<class TransferFunction>
+void TransferNativeRecordField(ManagedFieldWalk& walk, MonoClassField* field, NativeRecordKind kind, const char* name, TransferFunction& transfer)
+{
+    const CommonScriptingClasses& common = *walk.commonClasses;
+    switch (kind)
+    {
+    case NativeRecordKind::kGradient:
+    {
+        GradientNEW fallback;
+        GradientNEW* gradient = GetFieldGradient(field, walk.instance, common);
+        transfer.Transfer(gradient != nullptr ? *gradient : fallback, name, kManagedFieldFlag);
+        break;
+    }
+    case NativeRecordKind::kRectOffset:
+    {
+        RectOffset fallback;
+        RectOffset* offset = GetFieldRectOffset(field, walk.instance, common);
+        transfer.Transfer(offset != nullptr ? *offset : fallback, name, kManagedFieldFlag);
+        break;
+    }
+    case NativeRecordKind::kGUIStyle:
+    {
+        GUIStyle fallback;
+        GUIStyle* style = GetFieldGUIStyle(field, walk.instance, common);
+        TransferGUIStyle(transfer, style != nullptr ? *style : fallback, name);
+        break;
+    }
+    case NativeRecordKind::kNone:
+        break;
+    }
+}
+
+// False when the depth limit ends the walk of the owner's class.
+template<class TransferFunction>
+bool TransferNestedObjectField(ManagedFieldWalk& walk, MonoClassField* field, ScriptingClass* fieldClass, const char* name, TransferFunction& transfer)
+{
+    if (fieldClass == walk.klass)
+        return true;
+    if (walk.depth > kMaxNestedObjectDepth)
+        return false;
+    ManagedFieldWalk nested;
+    if (!PrepareNestedObjectWalk(field, fieldClass, walk.instance, nested, walk))
+        return true;
+    if constexpr (TransferFunction::IsBuildingTypeTree())
+    {
+        transfer.BeginField(name, mono_class_get_name(fieldClass), nullptr, kManagedFieldFlag);
+        TransferManagedFields(nested, transfer);
+        transfer.EndField();
+    }
+    else
+    {
+        if (nested.instance == nullptr)
+            return true;
+        if constexpr (TransferFunction::IsRemapping())
+            transfer.PushMetaFlag(kManagedFieldFlag);
+        TransferManagedFields(nested, transfer);
+        if constexpr (TransferFunction::IsRemapping())
+            transfer.PopMetaFlag();
+    }
+    return true;
+}
+
+template<class TransferFunction>
+void TransferValueTypeField(ManagedFieldWalk& walk, MonoClassField* field, ScriptingClass* klass, const char* name, TransferFunction& transfer)
+{
+    const CommonScriptingClasses& common = *walk.commonClasses;
+    FieldScratch scratch;
+    uint8_t* storage = FieldStorage(walk.instance, field, scratch);
+    const TransferMetaFlags flags = kManagedFieldFlag;
+    if (klass == common.vector3)
+        TransferValueAs<Vector3f>(transfer, storage, name, flags | kManagedVectorFlag);
+    else if (klass == common.vector2)
+        TransferValueAs<Vector2f>(transfer, storage, name, flags | kManagedVectorFlag);
+    else if (klass == common.vector4)
+        TransferValueAs<Vector4f>(transfer, storage, name, flags);
+    else if (klass == common.rect)
+        TransferValueAs<Rectf>(transfer, storage, name, flags);
+    else if (klass == common.quaternion)
+        TransferValueAs<Quaternionf>(transfer, storage, name, flags);
+    else if (klass == common.matrix4x4)
+        TransferValueAs<Matrix4x4f>(transfer, storage, name, flags);
+    else if (klass == common.bounds)
+        TransferValueAs<AABB>(transfer, storage, name, flags);
+    else if (klass == common.color)
+        TransferValueAs<ColorRGBAf>(transfer, storage, name, flags);
+    else if (klass == common.color32)
+        TransferValueAs<ColorRGBA32>(transfer, storage, name, flags);
+    else if (klass == common.layerMask)
+        TransferValueAs<LayerMaskBits>(transfer, storage, name, flags);
+    else if (mono_class_is_enum(klass))
+    {
+        switch (EnumUnderlyingTypeKind(klass))
+        {
+        case MONO_TYPE_U1:
+            TransferScalarAs(transfer, *storage, name, "UInt8", flags | kAlignBytesFlag);
+            break;
+        case MONO_TYPE_I4:
+            TransferScalarAs(transfer, *reinterpret_cast<int32_t*>(storage), name, "int", flags);
+            break;
+        default:
+            ReportUnsupportedEnum(name, kUnsupportedEnumFieldLine);
+            break;
+        }
+    }
+}
+}
+
+int ManagedEngineClassID(ScriptingClass* klass) { return ClassIDForManagedClassByName(klass); }
+
+const char* BuildManagedPPtrTypeName(std::string& buffer, ScriptingClass* klass)
+{
+    buffer = "PPtr<$";
+    buffer += mono_class_get_name(klass);
+    buffer += ">";
+    return buffer.c_str();
+}
+
+ScriptingObject* ManagedObjectForStoredReference(int instanceID, ScriptingClass* fieldClass, TransferInstructionFlags options)
+{
+    if (instanceID == 0)
+        return nullptr;
+    ScriptingObject* object = (options & kThreadedSerialization) ? ScriptingObjectFromInstanceIDOnThread(instanceID, 1)
+                                                                 : ScriptingObjectFromInstanceID(instanceID);
+    if (object == nullptr || mono_object_isinst(object, fieldClass) == nullptr)
+        return nullptr;
+    return object;
+}
+
+NativeRecordKind NativeRecordKindOfClass(ScriptingClass* klass, const CommonScriptingClasses& common)
+{
+    if (klass == nullptr)
+        return NativeRecordKind::kNone;
+    if (klass == common.gradient)
+        return NativeRecordKind::kGradient;
+    if (klass == common.rectOffset)
+        return NativeRecordKind::kRectOffset;
+    if (klass == common.guiStyle)
+        return NativeRecordKind::kGUIStyle;
+    return NativeRecordKind::kNone;
+}
+
+ScriptingObject* GetOrCreateFieldObject(ScriptingClass* klass, MonoClassField* field, ScriptingObject* instance)
+{
+    if (instance == nullptr || klass == nullptr)
+        return nullptr;
+    ScriptingObject* value = nullptr;
+    mono_field_get_value(instance, field, &value);
+    if (value == nullptr)
+    {
+        value = NewConstructedManagedObject(klass);
+        mono_field_set_value(instance, field, value);
+    }
+    return value;
+}
+
+GradientNEW* GetFieldGradient(MonoClassField* field, ScriptingObject* instance, const CommonScriptingClasses& common)
+{
+    return static_cast<GradientNEW*>(ScriptingObjectNativeRecord(GetOrCreateFieldObject(common.gradient, field, instance)));
+}
+
+RectOffset* GetFieldRectOffset(MonoClassField* field, ScriptingObject* instance, const CommonScriptingClasses& common)
+{
+    return static_cast<RectOffset*>(ScriptingObjectNativeRecord(GetOrCreateFieldObject(common.rectOffset, field, instance)));
+}
+
+GUIStyle* GetFieldGUIStyle(MonoClassField* field, ScriptingObject* instance, const CommonScriptingClasses& common)
+{
+    return static_cast<GUIStyle*>(ScriptingObjectNativeRecord(GetOrCreateFieldObject(common.guiStyle, field, instance)));
+}
+
+void ReportUnsupportedEnum(const char* fieldName, int line)
+{
+    WriteLogEntry(FormatString("Unsupported enum type: %s", fieldName).c_str(), 0, "", line, kLogModeError, 0, 0);
+}
+
+int EnumUnderlyingTypeKind(ScriptingClass* enumClass)
+{
+    MonoType* underlying = mono_class_enum_basetype(enumClass);
+    return underlying != nullptr ? mono_type_get_type(underlying) : MONO_TYPE_END;
+}
+
+template<class TransferFunction>
+bool TransferManagedValueField(ManagedFieldWalk& walk, MonoClassField* field, MonoType* type, int typeKind, TransferFunction& transfer)
+{
+    const char* name = mono_field_get_name(field);
+    FieldScratch scratch;
+    switch (typeKind)
+    {
+    case MONO_TYPE_BOOLEAN:
+        TransferScalarAs(transfer, *FieldStorage(walk.instance, field, scratch), name, "UInt8",
+                         kManagedFieldFlag | kBooleanByteFlag | kAlignBytesFlag);
+        return true;
+    case MONO_TYPE_U1:
+        TransferScalarAs(transfer, *FieldStorage(walk.instance, field, scratch), name, "UInt8", kManagedFieldFlag | kAlignBytesFlag);
+        return true;
+    case MONO_TYPE_I4:
+        TransferScalarAs(transfer, *reinterpret_cast<int32_t*>(FieldStorage(walk.instance, field, scratch)), name, "int", kManagedFieldFlag);
+        return true;
+    case MONO_TYPE_R4:
+        TransferScalarAs(transfer, *reinterpret_cast<float*>(FieldStorage(walk.instance, field, scratch)), name, "float", kManagedFieldFlag);
+        return true;
+    case MONO_TYPE_R8:
+        TransferScalarAs(transfer, *reinterpret_cast<double*>(FieldStorage(walk.instance, field, scratch)), name, "double", kManagedFieldFlag);
+        return true;
+    case MONO_TYPE_STRING:
+        if constexpr (TransferFunction::IsBuildingTypeTree())
+        {
+            EngineString empty;
+            transfer.Transfer(empty, name, kManagedFieldFlag | kAlignBytesFlag);
+        }
+        else
+            TransferStringField(walk, field, name, transfer);
+        return true;
+    case MONO_TYPE_VALUETYPE:
+        TransferValueTypeField(walk, field, mono_class_from_mono_type(type), name, transfer);
+        return true;
+    case MONO_TYPE_CLASS:
+        break;
+    default:
+        return true;
+    }
+
+    const CommonScriptingClasses& common = *walk.commonClasses;
+    ScriptingClass* fieldClass = mono_class_from_mono_type(type);
+    if (common.multicastDelegate != nullptr && mono_class_is_subclass_of(fieldClass, common.multicastDelegate, false))
+        return true;
+    if (ManagedEngineClassID(fieldClass) >= 0)
+    {
+        if constexpr (TransferFunction::IsBuildingTypeTree())
+        {
+            std::string typeName;
+            int32_t instanceID = 0;
+            TransferReferenceAs(transfer, instanceID, name, BuildManagedPPtrTypeName(typeName, fieldClass), kManagedFieldFlag);
+        }
+        else
+            TransferReferenceField(walk, field, fieldClass, name, transfer);
+        return true;
+    }
+    const NativeRecordKind kind = NativeRecordKindOfClass(fieldClass, common);
+    if (kind != NativeRecordKind::kNone)
+    {
+        TransferNativeRecordField(walk, field, kind, name, transfer);
+        return true;
+    }
+    return TransferNestedObjectField(walk, field, fieldClass, name, transfer);
+}
+
+template bool TransferManagedValueField(ManagedFieldWalk&, MonoClassField*, MonoType*, int, WriteStreamTransfer&);
+template bool TransferManagedValueField(ManagedFieldWalk&, MonoClassField*, MonoType*, int, ReadStreamTransfer&);
+template bool TransferManagedValueField(ManagedFieldWalk&, MonoClassField*, MonoType*, int, ReferenceRemapTransfer&);
+template bool TransferManagedValueField(ManagedFieldWalk&, MonoClassField*, MonoType*, int, TypeTreeBuildTransfer&);

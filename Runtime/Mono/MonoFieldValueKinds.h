@@ -1,0 +1,51 @@
+#pragma once
+// Single script fields by managed type: bool, byte, int, float, double, string, byte- and
+// int-based enums, the engine's math value types, references to engine objects, the classes that
+// hold a native record (Gradient, RectOffset, GUIStyle) and nested serializable
+// objects. Each is named and sized for the type tree, written and read in its stream form, and
+// its references are passed through the remap.
+
+#include <string>
+
+#include "Runtime/Mono/MonoFieldSerialization.h"
+#include "Runtime/Serialize/TransferOptions.h"
+
+class GUIStyle;
+class GradientNEW;
+struct RectOffset;
+
+// False when the depth limit ends the walk of walk.klass at this field.
+template<class TransferFunction>
+bool TransferManagedValueField(ManagedFieldWalk& walk, MonoClassField* field, MonoType* type, int typeKind, TransferFunction& transfer);
+
+// The engine class id a managed class refers to (114 for scripts and scriptable objects), -1 when
+// it is not an engine-object class.
+int ManagedEngineClassID(ScriptingClass* klass);
+// "PPtr<$" + the class's simple name + ">" into buffer; returns the buffer's text.
+const char* BuildManagedPPtrTypeName(std::string& buffer, ScriptingClass* klass);
+// The managed object of a stored instance id for a field of fieldClass: null for 0, for a missing
+// object and for one that is not of that class. With kThreadedSerialization the loading thread's
+// lookup is used.
+ScriptingObject* ManagedObjectForStoredReference(int instanceID, ScriptingClass* fieldClass, TransferInstructionFlags options);
+
+// The record-holding classes of the common class table.
+enum class NativeRecordKind
+{
+    kNone,
+    kGradient,
+    kRectOffset,
+    kGUIStyle,
+};
+NativeRecordKind NativeRecordKindOfClass(ScriptingClass* klass, const CommonScriptingClasses& common);
+
+// The field's object, created with its constructor and stored when null and there is an
+// instance; null without an instance.
+ScriptingObject* GetOrCreateFieldObject(ScriptingClass* klass, MonoClassField* field, ScriptingObject* instance);
+GradientNEW* GetFieldGradient(MonoClassField* field, ScriptingObject* instance, const CommonScriptingClasses& common);
+RectOffset* GetFieldRectOffset(MonoClassField* field, ScriptingObject* instance, const CommonScriptingClasses& common);
+GUIStyle* GetFieldGUIStyle(MonoClassField* field, ScriptingObject* instance, const CommonScriptingClasses& common);
+
+// The error of an enum whose underlying type is neither byte nor int (logged on every visit).
+void ReportUnsupportedEnum(const char* fieldName, int line);
+// The underlying type kind of an enum class.
+int EnumUnderlyingTypeKind(ScriptingClass* enumClass);

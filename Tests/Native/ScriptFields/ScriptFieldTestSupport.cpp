@@ -1,0 +1,160 @@
+#include "Tests/Native/ScriptFields/ScriptFieldTestSupport.h"
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+
+#include "Runtime/Mono/MonoFieldSerialization.h"
+#include "Runtime/Mono/TestHost/EngineTestEnvironment.h"
+#include "Runtime/Math/Vector3.h"
+#include "Runtime/Scripting/ScriptingStrings.h"
+#include "Runtime/Serialize/MemoryCacheReader.h"
+#include "Runtime/Serialize/MemoryCacheWriter.h"
+#include "Runtime/Serialize/ReadStreamTransfer.h"
+#include "Runtime/Serialize/ReferenceRemapTransfer.h"
+#include "Runtime/Serialize/TypeTreeBuildTransfer.h"
+#include "Runtime/Serialize/WriteStreamTransfer.h"
+#include "Runtime/BaseClasses/MessageHandler.h"
+#include "Runtime/Utilities/Log.h"
+
+namespace
+{
+MonoImage* gFixtureImage = nullptr;
+std::vector<std::string> gCaptured;
+int gCaptureDepth = 0;
+
+bool CaptureLogEntry(const char* message, const char*, int, int)
+{
+    gCaptured.push_back(message);
+    return true;
+}
+
+std::string PrepareDataFolder()
+{
+    namespace fs = std::filesystem;
+    const fs::path data = fs::path(TARNU_SCRIPTFIELD_TEST_DATA);
+    fs::create_directories(data / "Managed");
+    for (const char* assembly : { TARNU_ENGINE_ASSEMBLY, TARNU_FIXTURE_ASSEMBLY })
+        fs::copy_file(assembly, data / "Managed" / fs::path(assembly).filename(), fs::copy_options::overwrite_existing);
+    return data.string();
+}
+
+class ScriptFieldEnvironment : public ::testing::Environment
+{
+public:
+    void SetUp() override
+    {
+        EngineTestOptions options;
+        options.dataFolder = PrepareDataFolder();
+        // Entry 1 is never loaded by the manager; the fixtures are entry 2.
+        options.assemblies = { "TarnuEngine.dll", "Unused.dll", "ScriptFieldFixtures.dll" };
+        ASSERT_TRUE(StartEngineForManagedTests(options));
+        ASSERT_EQ(GetTestReloadResult(), MonoManager::kAllAssembliesLoaded);
+        RunClassPostInitializeCallbacks();
+        BuildMessageHandlerTables();
+        gFixtureImage = GetTestMonoManager()->GetAssemblyImage(2);
+        ASSERT_NE(gFixtureImage, nullptr);
+    }
+};
+
+::testing::Environment* const gEnvironment = ::testing::AddGlobalTestEnvironment(new ScriptFieldEnvironment);
+}
+
+ScriptingClass* FixtureClass(const char* name) { return mono_class_from_name(gFixtureImage, "ScriptFieldFixtures", name); }
+
+ScriptingObject* NewInstance(const char* className)
+{
+    ScriptingClass* klass = FixtureClass(className);
+    EXPECT_NE(klass, nullptr) << className;
+    return klass != nullptr ? mono_object_new(mono_domain_get(), klass) : nullptr;
+}
+
+MonoObject* Call(MonoObject* target, ScriptingClass* klass, const char* method, std::vector<void*> arguments)
+{
+    MonoMethod* found = mono_class_get_method_from_name(klass, method, static_cast<int>(arguments.size()));
+    EXPECT_NE(found, nullptr) << method;
+    if (found == nullptr)
+        return nullptr;
+    MonoObject* exception = nullptr;
+    MonoObject* result = mono_runtime_invoke(found, target, arguments.empty() ? nullptr : arguments.data(), &exception);
+    EXPECT_EQ(exception, nullptr) << method;
+    return result;
+}
+
+std::string ManagedText(MonoObject* string) { return ScriptingStringToEngineString(reinterpret_cast<MonoString*>(string)).c_str(); }
+
+MonoObject* FieldObject(MonoObject* object, const char* field)
+{
+    MonoObject* value = nullptr;
+    mono_field_get_value(object, mono_class_get_field_from_name(mono_object_get_class(object), field), &value);
+    return value;
+}
+
+template<class T> T FieldValue(MonoObject* object, const char* field)
+{
+    T value{};
+    mono_field_get_value(object, mono_class_get_field_from_name(mono_object_get_class(object), field), &value);
+    return value;
+}
+template float FieldValue<float>(MonoObject*, const char*);
+template Vector3f FieldValue<Vector3f>(MonoObject*, const char*);
+
+int32_t FieldInt(MonoObject* object, const char* field) { return FieldValue<int32_t>(object, field); }
+
+dynamic_array<uint8_t> WriteFields(MonoObject* object)
+{
+    dynamic_array<uint8_t> data;
+    MemoryCacheWriter writer(data);
+    WriteStreamTransfer transfer(kNoTransferInstructionFlags);
+    transfer.SetWriter(writer);
+    TransferManagedObject(transfer, object, mono_object_get_class(object));
+    EXPECT_TRUE(transfer.Finish());
+    return data;
+}
+
+size_t ReadFields(MonoObject* object, dynamic_array<uint8_t>& data)
+{
+    MemoryCacheReader reader(data);
+    ReadStreamTransfer transfer;
+    transfer.SetReader(reader, 0, data.size());
+    TransferManagedObject(transfer, object, mono_object_get_class(object));
+    return transfer.Finish();
+}
+
+void BuildFieldTree(ScriptingClass* klass, MonoObject* object, TypeTree& tree)
+{
+    tree = TypeTree();
+    TypeTreeBuildTransfer transfer(tree, kNoTransferInstructionFlags, nullptr, 0);
+    transfer.BeginField("Base", "MonoBehaviour", nullptr, kNoTransferFlags);
+    TransferManagedObject(transfer, object, klass);
+    transfer.EndField();
+}
+
+void RemapFields(MonoObject* object, GenerateIDFunctor& functor, bool writeBack)
+{
+    ReferenceRemapTransfer transfer(kNoTransferInstructionFlags, writeBack);
+    transfer.SetGenerateIDFunctor(&functor);
+    TransferManagedObject(transfer, object, mono_object_get_class(object));
+}
+
+LogCapture::LogCapture()
+{
+    if (gCaptureDepth++ == 0)
+    {
+        gCaptured.clear();
+        SetLogEntryHook(CaptureLogEntry);
+    }
+}
+
+LogCapture::~LogCapture()
+{
+    if (--gCaptureDepth == 0)
+        SetLogEntryHook(nullptr);
+}
+
+const std::vector<std::string>& LogCapture::Messages() const { return gCaptured; }
+
+int LogCapture::Count(const std::string& message) const
+{
+    return static_cast<int>(std::count(gCaptured.begin(), gCaptured.end(), message));
+}

@@ -1,0 +1,154 @@
+// The managed-heap liveness walk: statics and object graphs keep engine wrappers reachable, each
+// object is reported once per calculation, and the provider hands instance ids to the collection.
+#include <algorithm>
+#include <set>
+
+#include "Runtime/BaseClasses/BaseObject.h"
+#include "Runtime/Misc/GarbageCollectSharedAssets.h"
+#include "Runtime/Mono/MonoLiveness.h"
+#include "Runtime/Mono/MonoLivenessProvider.h"
+#include "Runtime/Scripting/ScriptingManager.h"
+#include "Runtime/Scripting/ScriptingObjectWrapper.h"
+#include "Tests/Native/ScriptFields/ScriptFieldTestSupport.h"
+
+namespace
+{
+struct Reported
+{
+    std::vector<MonoObject*> objects;
+    int batches = 0;
+};
+
+void Collect(ScriptingObject** objects, int count, void* userData)
+{
+    Reported* reported = static_cast<Reported*>(userData);
+    reported->objects.insert(reported->objects.end(), objects, objects + count);
+    ++reported->batches;
+}
+
+MonoObject* NewAssetWrapper()
+{
+    Object* asset = ProduceObjectOfClass(ClassID_TextAsset, 0, kMemBaseObject, CreationModeDefault);
+    RegisterObjectWithNewInstanceID(asset);
+    return GetOrCreateManagedObject(asset);
+}
+
+void SetStatic(const char* field, MonoObject* value)
+{
+    ScriptingClass* roots = FixtureClass("Roots");
+    mono_field_static_set_value(mono_class_vtable(mono_domain_get(), roots), mono_class_get_field_from_name(roots, field), value);
+}
+
+void SetNext(MonoObject* node, MonoObject* next)
+{
+    mono_field_set_value(node, mono_class_get_field_from_name(FixtureClass("Node"), "next"), next);
+}
+
+void SetPayload(MonoObject* node, MonoObject* payload)
+{
+    mono_field_set_value(node, mono_class_get_field_from_name(FixtureClass("Node"), "payload"), payload);
+}
+
+ScriptingClass* EngineObjectClass() { return GetScriptingManager().GetCommonClasses().engineObject; }
+
+int Occurrences(const Reported& reported, MonoObject* object)
+{
+    return static_cast<int>(std::count(reported.objects.begin(), reported.objects.end(), object));
+}
+
+class LivenessTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { Call(nullptr, FixtureClass("Roots"), "Clear"); }
+    void TearDown() override { Call(nullptr, FixtureClass("Roots"), "Clear"); }
+};
+}
+
+TEST_F(LivenessTest, StaticFieldKeepsAWrapperReachableUntilCleared)
+{
+    MonoObject* asset = NewAssetWrapper();
+    SetStatic("held", asset);
+    Reported reported;
+    LivenessState* state = liveness_calculation_begin(EngineObjectClass(), 0, Collect, &reported);
+    liveness_calculation_from_statics(state);
+    liveness_calculation_end(state);
+    EXPECT_EQ(Occurrences(reported, asset), 1);
+
+    SetStatic("held", nullptr);
+    Reported after;
+    state = liveness_calculation_begin(EngineObjectClass(), 0, Collect, &after);
+    liveness_calculation_from_statics(state);
+    liveness_calculation_end(state);
+    EXPECT_EQ(Occurrences(after, asset), 0);
+}
+
+TEST_F(LivenessTest, CycleIsWalkedOnceAndRootIsNotReported)
+{
+    MonoObject* asset = NewAssetWrapper();
+    MonoObject* root = NewInstance("Node");
+    MonoObject* first = NewInstance("Node");
+    MonoObject* second = NewInstance("Node");
+    SetNext(root, first);
+    SetNext(first, second);
+    SetNext(second, first);
+    SetPayload(second, asset);
+    Reported reported;
+    LivenessState* state = liveness_calculation_begin(nullptr, 0, Collect, &reported);
+    liveness_calculation_from_root(root, state);
+    liveness_calculation_end(state);
+    EXPECT_EQ(Occurrences(reported, root), 0);
+    EXPECT_EQ(Occurrences(reported, first), 1);
+    EXPECT_EQ(Occurrences(reported, second), 1);
+    EXPECT_EQ(Occurrences(reported, asset), 1);
+}
+
+TEST_F(LivenessTest, FilterTraversesOthersAndObjectsAreReportedOncePerCalculation)
+{
+    // Many holders in an array (drained every 64 elements), reported in batches of 64.
+    const int count = 150;
+    ScriptingClass* nodeClass = FixtureClass("Node");
+    MonoArray* many = mono_array_new(mono_domain_get(), nodeClass, count);
+    std::vector<MonoObject*> assets;
+    for (int i = 0; i < count; ++i)
+    {
+        MonoObject* node = NewInstance("Node");
+        assets.push_back(NewAssetWrapper());
+        SetPayload(node, assets.back());
+        mono_array_setref(many, i, node);
+    }
+    SetStatic("many", reinterpret_cast<MonoObject*>(many));
+    MonoObject* holder = NewInstance("Node");
+    SetPayload(holder, assets[0]);
+
+    Reported reported;
+    LivenessState* state = liveness_calculation_begin(EngineObjectClass(), 10, Collect, &reported);
+    liveness_calculation_from_statics(state);
+    const size_t fromStatics = reported.objects.size();
+    liveness_calculation_from_root(holder, state);
+    liveness_calculation_end(state);
+    EXPECT_EQ(reported.objects.size(), fromStatics); // the second walk found nothing new
+    for (MonoObject* asset : assets)
+        EXPECT_EQ(Occurrences(reported, asset), 1);
+    for (MonoObject* object : reported.objects)
+        EXPECT_TRUE(mono_object_isinst(object, EngineObjectClass()));
+    EXPECT_GE(reported.batches, 3);
+}
+
+TEST_F(LivenessTest, ProviderReportsInstanceIDsToTheCollection)
+{
+    MonoObject* asset = NewAssetWrapper();
+    MonoObject* node = NewInstance("Node");
+    SetPayload(node, asset);
+    SetStatic("held", node);
+
+    InstallMonoLivenessProvider();
+    ScriptLivenessProvider* provider = GetScriptLivenessProvider();
+    ASSERT_NE(provider, nullptr);
+    std::set<int> ids;
+    provider->BeginWalk(4, [](int id, void* userData) { static_cast<std::set<int>*>(userData)->insert(id); }, &ids);
+    provider->WalkFromStatics();
+    provider->EndWalk();
+    UninstallMonoLivenessProvider();
+    EXPECT_EQ(GetScriptLivenessProvider(), nullptr);
+    EXPECT_EQ(ids.count(ScriptingObjectInstanceID(asset)), 1u);
+}

@@ -11,6 +11,7 @@
 #include "Runtime/Misc/PlayerLoopHooks.h"
 #include "Runtime/Misc/PlayerRuntimeState.h"
 #include "Runtime/Misc/PreloadManager.h"
+#include "Runtime/Misc/Screenshot.h"
 #include "Runtime/Mono/ScriptingRuntime.h"
 #include "Runtime/Serialize/PersistentManager.h"
 #include "Runtime/Utilities/MemoryManager.h"
@@ -57,6 +58,7 @@ bool PlayerShutdown(bool fullCleanup, bool force)
     hooks.SavePlayerPrefs();
     if (fullCleanup)
     {
+        WaitForScreenshotWrite();
         CleanupEngine();
         CleanupScriptingRuntime();
     }

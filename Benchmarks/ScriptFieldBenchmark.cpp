@@ -1,0 +1,166 @@
+// Loading script fields: many behaviours of a class with mixed fields (scalars, strings, math
+// values, arrays, lists, nested objects, styles) read through the read transfer into fresh
+// instances, against copying the same bytes (the bandwidth floor) and writing them.
+
+#include <sys/stat.h>
+
+#include <cstring>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "Runtime/BaseClasses/MessageHandler.h"
+#include "Runtime/Mono/MonoFieldSerialization.h"
+#include "Runtime/Mono/TestHost/EngineTestEnvironment.h"
+#include "Runtime/Serialize/MemoryCacheReader.h"
+#include "Runtime/Serialize/MemoryCacheWriter.h"
+#include "Runtime/Serialize/ReadStreamTransfer.h"
+#include "Runtime/Serialize/WriteStreamTransfer.h"
+#include "Runtime/Utilities/FileUtilities.h"
+#include "Runtime/Utilities/PathUtilities.h"
+
+namespace
+{
+constexpr int kBehaviourCount = 256;
+
+bool StartWithFixtures()
+{
+    char pattern[] = "/tmp/tarnu-scriptfield-bench-XXXXXX";
+    if (mkdtemp(pattern) == nullptr)
+        return false;
+    std::string managed = JoinPath(pattern, "Managed");
+    mkdir(managed.c_str(), 0755);
+    for (const char* path : { TARNU_ENGINE_ASSEMBLY, TARNU_FIXTURE_ASSEMBLY })
+    {
+        TempEngineString bytes;
+        if (!ReadFileToString(path, bytes) || !WriteBufferToFile(bytes.data(), bytes.size(), JoinPath(managed, LastPathComponent(path))))
+            return false;
+    }
+    EngineTestOptions options;
+    options.dataFolder = pattern;
+    options.assemblies = { "TarnuEngine.dll", "", "ScriptFieldFixtures.dll" };
+    if (!StartEngineForManagedTests(options) || GetTestReloadResult() != MonoManager::kAllAssembliesLoaded)
+        return false;
+    RunClassPostInitializeCallbacks();
+    BuildMessageHandlerTables();
+    return true;
+}
+
+MonoClass* MixedClass()
+{
+    return mono_class_from_name(GetTestMonoManager()->GetAssemblyImage(2), "ScriptFieldFixtures", "Mixed");
+}
+
+// One filled instance's script fields as written data.
+dynamic_array<uint8_t> WrittenMixedFields()
+{
+    MonoClass* klass = MixedClass();
+    MonoObject* source = mono_object_new(mono_domain_get(), klass);
+    void* arguments[] = { nullptr };
+    MonoObject* exception = nullptr;
+    mono_runtime_invoke(mono_class_get_method_from_name(klass, "Fill", 1), source, arguments, &exception);
+    dynamic_array<uint8_t> data;
+    MemoryCacheWriter writer(data);
+    WriteStreamTransfer transfer(kNoTransferInstructionFlags);
+    transfer.SetWriter(writer);
+    TransferManagedObject(transfer, source, klass);
+    transfer.Finish();
+    return data;
+}
+
+std::vector<uint32_t> NewBehaviours(MonoClass* klass)
+{
+    std::vector<uint32_t> handles;
+    for (int i = 0; i < kBehaviourCount; ++i)
+        handles.push_back(mono_gchandle_new(mono_object_new(mono_domain_get(), klass), false));
+    return handles;
+}
+
+void FreeHandles(const std::vector<uint32_t>& handles)
+{
+    for (uint32_t handle : handles)
+        mono_gchandle_free(handle);
+}
+
+void BM_ReadScriptFields(benchmark::State& state)
+{
+    MonoClass* klass = MixedClass();
+    dynamic_array<uint8_t> data = WrittenMixedFields();
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        std::vector<uint32_t> handles = NewBehaviours(klass);
+        state.ResumeTiming();
+        for (uint32_t handle : handles)
+        {
+            MemoryCacheReader reader(data);
+            ReadStreamTransfer transfer;
+            transfer.SetReader(reader, 0, data.size());
+            TransferManagedObject(transfer, mono_gchandle_get_target(handle), klass);
+            benchmark::DoNotOptimize(transfer.Finish());
+        }
+        state.PauseTiming();
+        FreeHandles(handles);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kBehaviourCount);
+    state.SetBytesProcessed(state.iterations() * kBehaviourCount * static_cast<int64_t>(data.size()));
+}
+BENCHMARK(BM_ReadScriptFields)->Unit(benchmark::kMicrosecond);
+
+void BM_WriteScriptFields(benchmark::State& state)
+{
+    MonoClass* klass = MixedClass();
+    dynamic_array<uint8_t> data = WrittenMixedFields();
+    std::vector<uint32_t> handles = NewBehaviours(klass);
+    for (uint32_t handle : handles)
+    {
+        MemoryCacheReader reader(data);
+        ReadStreamTransfer transfer;
+        transfer.SetReader(reader, 0, data.size());
+        TransferManagedObject(transfer, mono_gchandle_get_target(handle), klass);
+    }
+    for (auto _ : state)
+    {
+        for (uint32_t handle : handles)
+        {
+            dynamic_array<uint8_t> output;
+            MemoryCacheWriter writer(output);
+            WriteStreamTransfer transfer(kNoTransferInstructionFlags);
+            transfer.SetWriter(writer);
+            TransferManagedObject(transfer, mono_gchandle_get_target(handle), klass);
+            benchmark::DoNotOptimize(transfer.Finish());
+        }
+    }
+    FreeHandles(handles);
+    state.SetItemsProcessed(state.iterations() * kBehaviourCount);
+}
+BENCHMARK(BM_WriteScriptFields)->Unit(benchmark::kMicrosecond);
+
+// The floor: the same bytes copied once per behaviour.
+void BM_CopyFieldBytes(benchmark::State& state)
+{
+    dynamic_array<uint8_t> data = WrittenMixedFields();
+    std::vector<uint8_t> target(data.size());
+    for (auto _ : state)
+    {
+        for (int i = 0; i < kBehaviourCount; ++i)
+        {
+            std::memcpy(target.data(), data.data(), data.size());
+            benchmark::ClobberMemory();
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kBehaviourCount);
+    state.SetBytesProcessed(state.iterations() * kBehaviourCount * static_cast<int64_t>(data.size()));
+}
+BENCHMARK(BM_CopyFieldBytes)->Unit(benchmark::kMicrosecond);
+}
+
+int main(int argc, char** argv)
+{
+    if (!StartWithFixtures())
+        return 1;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

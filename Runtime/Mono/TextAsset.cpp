@@ -1,6 +1,6 @@
 #include "Runtime/Mono/TextAsset.h"
 
-#include "Runtime/Scripting/ScriptingTypes.h"
+#include "Runtime/Scripting/ScriptingStrings.h"
 #include "Runtime/Serialize/ReadStreamTransfer.h"
 #include "Runtime/Serialize/ReferenceRemapTransfer.h"
 #include "Runtime/Serialize/TypeTreeBuildTransfer.h"
@@ -8,13 +8,10 @@
 
 namespace
 {
-// Whether the runtime can make a managed string of the text. Without a runtime the text is taken
-// as it is.
+// Whether a managed string can be made of the text (the runtime itself decodes leniently).
 bool RuntimeAcceptsUTF8(const EngineString& text)
 {
-    if (mono_domain_get() == nullptr)
-        return true;
-    return mono_string_new_len(mono_domain_get(), text.data(), static_cast<unsigned>(text.size())) != nullptr;
+    return IsValidUTF8(reinterpret_cast<const unsigned char*>(text.data()), text.size());
 }
 }
 

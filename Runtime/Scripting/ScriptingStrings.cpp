@@ -12,8 +12,8 @@ ScriptingString* EmptyWhenRefused(ScriptingString* string)
 {
     return string != nullptr ? string : mono_string_empty(mono_domain_get());
 }
+}
 
-// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
 bool IsValidUTF8(const unsigned char* text, size_t length)
 {
     size_t i = 0;
@@ -41,7 +41,6 @@ bool IsValidUTF8(const unsigned char* text, size_t length)
         i += extra + 1;
     }
     return true;
-}
 }
 
 EngineString ScriptingStringToEngineString(ScriptingString* string)

@@ -26,6 +26,9 @@ void SetPropertyNameInterner(PropertyNameInterner interner);
 // -1 for a null reference; short ASCII names (at most 255 units) are narrowed without a heap copy.
 int PropertyNameToID(ScriptingString* name);
 
+// Strict UTF-8, as the runtime's strings accept it: no overlong forms, no surrogates, nothing
+// above U+10FFFF.
+bool IsValidUTF8(const unsigned char* text, size_t length);
 bool IsAsciiUTF16(const uint16_t* units, size_t count);
 // Copies the units as bytes; false at the first unit of 128 or more.
 bool NarrowAsciiUTF16(char* destination, const uint16_t* units, size_t count);

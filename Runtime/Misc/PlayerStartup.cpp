@@ -9,6 +9,7 @@
 #include "Runtime/Misc/GameManagerLoading.h"
 #include "Runtime/Misc/HardwareStatsReport.h"
 #include "Runtime/Misc/LevelSwitching.h"
+#include "Runtime/Misc/PlayerAssemblyReload.h"
 #include "Runtime/Misc/PlayerRuntimeState.h"
 #include "Runtime/Misc/PreloadLevelOperation.h"
 #include "Runtime/Misc/TimeManager.h"
@@ -65,6 +66,7 @@ bool PlayerInitEngineNoGraphics(const std::string& dataFolder, const std::string
         PrintToConsole("PlayerInitEngineNoGraphics: InitializeEngine failed\n");
         return false;
     }
+    InstallPlayerAssemblyReloadParticipants();
     std::string error = PreloadGlobalManagers(kMainDataName);
     if (!error.empty())
     {

@@ -287,6 +287,11 @@ PreloadManager& GetPreloadManager()
     return *PreloadManagerInstance();
 }
 
+bool HasPreloadManager()
+{
+    return gPreloadManager != nullptr;
+}
+
 void StopPreloadManager()
 {
     if (gPreloadManager != nullptr)

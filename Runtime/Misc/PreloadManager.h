@@ -92,6 +92,7 @@ private:
 // Created on first use.
 PreloadManager* PreloadManagerInstance();
 PreloadManager& GetPreloadManager();
+bool HasPreloadManager();
 // Stops the manager when it exists (quit).
 void StopPreloadManager();
 // Stops and deletes the manager (shutdown).

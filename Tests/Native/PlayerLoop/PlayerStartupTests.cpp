@@ -1,7 +1,10 @@
-// Pause transitions, quitting and engine start without data.
+// Pause transitions, quitting, engine start without data and the hardware report.
+
+#include <map>
 
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/Input/InputManager.h"
+#include "Runtime/Misc/HardwareStatsReport.h"
 #include "Runtime/Misc/PlayerStartup.h"
 #include "Runtime/Misc/PlayerRuntimeState.h"
 #include "Tests/Native/PlayerLoop/PlayerLoopTestSupport.h"
@@ -94,4 +97,34 @@ TEST(PlayerFrameRateTest, TargetFrameRateToDisplayInterval)
     };
     for (const Case& c : { Case{ -1, 2 }, Case{ 0, 2 }, Case{ 30, 2 }, Case{ 60, 1 }, Case{ 20, 3 }, Case{ 120, 1 } })
         EXPECT_EQ(c.interval, DisplayFrameIntervalForTarget(c.fps)) << c.fps;
+}
+
+namespace
+{
+class ReportHooks : public TracingLoopHooks
+{
+public:
+    std::map<std::string, int> prefs;
+    std::vector<std::string> posted;
+    int GetPlayerPrefInt(const char* key, int defaultValue) override { return prefs.count(key) ? prefs[key] : defaultValue; }
+    void SetPlayerPrefInt(const char* key, int value) override { prefs[key] = value; }
+    void PostHardwareStatsReport(const char* host) override { posted.push_back(host); }
+};
+}
+
+TEST_F(PlayerStartupTest, TheHardwareReportGoesOutOnlyToAConfiguredHostAndOnce)
+{
+    ReportHooks hooks;
+    SetPlayerLoopHooks(&hooks);
+    unsetenv("TARNU_HWSTATS_HOST");
+    EXPECT_FALSE(SendHardwareStatsReport());
+    EXPECT_TRUE(hooks.prefs.empty()) << "without a host nothing is recorded either";
+
+    setenv("TARNU_HWSTATS_HOST", "stats.example", 1);
+    EXPECT_TRUE(SendHardwareStatsReport());
+    EXPECT_FALSE(SendHardwareStatsReport()) << "StatsDone is set after the first report";
+    unsetenv("TARNU_HWSTATS_HOST");
+    SetPlayerLoopHooks(&LoopHooks());
+    EXPECT_EQ(std::vector<std::string>{ "stats.example" }, hooks.posted);
+    EXPECT_EQ(1, hooks.prefs["StatsDone"]);
 }

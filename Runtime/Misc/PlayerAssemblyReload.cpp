@@ -1,0 +1,30 @@
+#include "Runtime/Misc/PlayerAssemblyReload.h"
+
+#include "Runtime/Misc/PreloadManager.h"
+#include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Mono/MonoManager.h"
+
+namespace
+{
+class PlayerAssemblyReloadParticipants : public AssemblyReloadParticipants
+{
+public:
+    void StopPreloading() override
+    {
+        if (!HasPreloadManager())
+            return;
+        GetPreloadManager().FinishAllOperations();
+        GetPreloadManager().Stop();
+    }
+    void ReleaseScriptInstance(Object* behaviour) override
+    {
+        static_cast<MonoBehaviour*>(behaviour)->ReleaseScriptInstance();
+    }
+};
+}
+
+void InstallPlayerAssemblyReloadParticipants()
+{
+    static PlayerAssemblyReloadParticipants participants;
+    SetAssemblyReloadParticipants(&participants);
+}

@@ -216,3 +216,15 @@ namespace MonoBehaviourFixtures
         public static void Upwards(GameObject target, string method) { target.SendMessageUpwards(method); }
     }
 }
+
+namespace MonoBehaviourFixtures
+{
+    public class Searcher : MonoBehaviour {}
+
+    public static class Queries
+    {
+        public static Component Search(GameObject root) { return root.SearchComponentInChildren(typeof(Searcher)); }
+        public static int CountInChildren(GameObject root, bool includeInactive) { return root.ComponentsInChildren<Searcher>(includeInactive).Length; }
+        public static void DestroyLater(GameObject target) { TarnuEngine.Object.DestroyNoDelay(target); }
+    }
+}

@@ -228,3 +228,13 @@ namespace MonoBehaviourFixtures
         public static void DestroyLater(GameObject target) { TarnuEngine.Object.DestroyNoDelay(target); }
     }
 }
+
+namespace MonoBehaviourFixtures
+{
+    // The benchmark's script: an Update that does almost nothing.
+    public class Spinner : MonoBehaviour
+    {
+        public int ticks;
+        void Update() { ticks++; }
+    }
+}

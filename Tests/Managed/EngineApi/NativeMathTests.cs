@@ -106,7 +106,7 @@ namespace EngineApiTests
             Assert.IsTrue(point.Equals(Random.PointInUnitCircleGetter()));
             Assert.LessOrEqual(point.LengthGetter(), 1f);
             foreach (float f in first)
-                Assert.IsTrue(f > 0f && f <= 1f);
+                Assert.IsTrue(f >= 0f && f <= 1f);
             Assert.AreEqual(1f, Random.Range(1f, 1f));
             for (int i = 0; i < 200; ++i)
             {

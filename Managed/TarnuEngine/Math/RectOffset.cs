@@ -10,12 +10,12 @@ namespace TarnuEngine
     {
         // Read by the engine by position: the record first.
         internal IntPtr m_Ptr;
-        readonly object m_SourceStyle;
+        readonly GUIStyle m_SourceStyle;
 
         public RectOffset() { Init(); }
 
-        // A view of a style's own record; the owner is the GUIStyle.
-        internal RectOffset(object owner, IntPtr record)
+        // A view of one of the style's own records.
+        internal RectOffset(GUIStyle owner, IntPtr record)
         {
             m_SourceStyle = owner;
             m_Ptr = record;

@@ -2,6 +2,8 @@
 #include "Tests/Native/MonoBehaviour/MonoBehaviourTestSupport.h"
 
 #include "Runtime/Misc/ObjectDestruction.h"
+#include "Runtime/Scripting/FindObjectsOfType.h"
+#include "Runtime/Scripting/ScriptingManager.h"
 #include "Runtime/Scripting/ScriptingObjectWrapper.h"
 
 using Tarnu::GameObject;
@@ -57,5 +59,47 @@ TEST_F(ComponentSearchTest, DestroyWithoutDelayDisablesBehavioursAtOnce)
     StepFrame();
     EXPECT_FALSE(IsAlive(parentID));
     EXPECT_EQ(TakeTrace(), "OnDestroy,OnDestroy");
+}
+}
+
+namespace
+{
+bool ArrayHolds(MonoArray* array, MonoObject* object)
+{
+    for (uintptr_t i = 0; array != nullptr && i < mono_array_length(array); ++i)
+    {
+        if (mono_array_get(array, MonoObject*, i) == object)
+            return true;
+    }
+    return false;
+}
+
+TEST_F(ComponentSearchTest, FindObjectsOfTypeModes)
+{
+    GameObject* visible = NewGameObject("visible");
+    GameObject* inactive = NewGameObject("inactive", false);
+    GameObject* unsaved = NewGameObject("unsaved");
+    unsaved->SetHideFlags(kDontSaveHideFlag);
+    MonoObject* type = reinterpret_cast<MonoObject*>(mono_type_get_object(mono_domain_get(), mono_class_get_type(GetScriptingManager().ClassForClassID(ClassID_GameObject))));
+    struct ModeCase
+    {
+        int mode;
+        bool inactiveFound;
+        bool unsavedFound;
+    };
+    for (const ModeCase& entry : { ModeCase{ kFindSceneObjects, false, false }, ModeCase{ kFindAllObjects, true, true } })
+    {
+        SCOPED_TRACE(entry.mode);
+        MonoArray* found = FindAllObjectsOfType(type, entry.mode);
+        EXPECT_TRUE(ArrayHolds(found, GetOrCreateManagedObject(visible)));
+        EXPECT_EQ(ArrayHolds(found, GetOrCreateManagedObject(inactive)), entry.inactiveFound);
+        EXPECT_EQ(ArrayHolds(found, GetOrCreateManagedObject(unsaved)), entry.unsavedFound);
+    }
+    LogCapture log;
+    MonoObject* notEngine = reinterpret_cast<MonoObject*>(mono_type_get_object(mono_domain_get(), mono_class_get_type(mono_get_string_class())));
+    EXPECT_EQ(FindAllObjectsOfType(notEngine, kFindSceneObjects), nullptr);
+    EXPECT_EQ(log.Count("FindAllObjectsOfType: The type has to be derived from TarnuEngine.Object. Type is String."), 1);
+    for (GameObject* gameObject : { visible, inactive, unsaved })
+        DestroyObjectWithChecks(gameObject, false);
 }
 }

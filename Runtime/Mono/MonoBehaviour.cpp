@@ -4,6 +4,7 @@
 #include "Runtime/Misc/DelayedCallManager.h"
 #include "Runtime/Mono/Coroutine.h"
 #include "Runtime/Mono/MonoBehaviourCalls.h"
+#include "Runtime/Mono/MonoBehaviourScriptFields.h"
 #include "Runtime/Mono/MonoScriptingServices.h"
 #include "Runtime/Mono/ScriptBehaviourHooks.h"
 #include "Runtime/Scripting/ScriptingExceptionReport.h"
@@ -446,6 +447,7 @@ void MonoBehaviour::Transfer(TransferFunction& transfer)
         AssignScript(script);
     else if constexpr (TransferFunction::IsRemapping())
         m_Script = script;
+    TransferScriptFields(*this, transfer);
 }
 
 void MonoBehaviour::WriteSerialized(WriteStreamTransfer& transfer) { Transfer(transfer); }

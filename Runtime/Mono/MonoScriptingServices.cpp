@@ -2,6 +2,7 @@
 
 #include "Runtime/Misc/ScriptingServices.h"
 #include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Mono/MonoLivenessProvider.h"
 #include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Mono/MonoScriptingObjectBridge.h"
 #include "Runtime/Mono/ScriptingRuntime.h"
@@ -99,6 +100,7 @@ void InstallMonoScriptingServices()
     SetScriptingServices(&gServices);
     SetMonoScriptIdentity(&gNames);
     SetScriptingObjectBridge(&gBridge);
+    InstallMonoLivenessProvider();
     gInstalled = true;
 }
 
@@ -109,5 +111,6 @@ void UninstallMonoScriptingServices()
     SetScriptingServices(nullptr);
     SetMonoScriptIdentity(nullptr);
     SetScriptingObjectBridge(&GetMonoScriptingObjectBridge());
+    UninstallMonoLivenessProvider();
     gInstalled = false;
 }

@@ -39,6 +39,8 @@ protected:
         WriteDataFile("mainData", kBuildSettings);
         Object* settings = PPtr<Object>(Manager().ResolveInstanceIDInFile("mainData", 12)).Resolve();
         ASSERT_NE(nullptr, settings);
+        // The loaded settings replace the default ones: one BuildSettings must be live.
+        DeleteObject(ManagerTable::Instance().Find(ManagerContext_BuildSettings));
         ManagerTable::Instance().Set(ManagerContext_BuildSettings, static_cast<GameManager*>(settings));
         WriteDataFile("level0", kLevel);
         WriteDataFile("sharedassets1.assets", "object 1 PreloadData\nend\n");

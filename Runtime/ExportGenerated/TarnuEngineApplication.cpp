@@ -19,6 +19,7 @@
 #include "Runtime/Misc/PlayerStartup.h"
 #include "Runtime/Misc/PreloadLevelOperation.h"
 #include "Runtime/Misc/PreloadManager.h"
+#include "Runtime/Misc/Screenshot.h"
 #include "Runtime/Misc/UserAuthorizationManager.h"
 #include "Runtime/Mono/MonoThreadAttach.h"
 #include "Runtime/Scripting/CommonScriptingClasses.h"
@@ -97,10 +98,10 @@ MonoBoolean Application_get_isPlaying() { return IsGamePlaying() ? 1 : 0; }
 MonoBoolean Application_get_false() { return 0; }
 int Application_get_platform() { return kPlatformIPhonePlayer; }
 
-// Screenshot capture is not part of this build: the request is refused with a logged error.
-void Application_CaptureScreenshot(MonoString* fileName, int)
+// Captured from the next presented frame.
+void Application_CaptureScreenshot(MonoString* fileName, int superSize)
 {
-    LogErrorString(std::string("Screenshot capture is not available; not written: ") + ScriptingStringToEngineString(fileName).c_str());
+    QueueScreenshot(ScriptingStringToEngineString(fileName).c_str(), superSize);
 }
 
 MonoBoolean Application_get_runInBackground() { return GetRunInBackground() ? 1 : 0; }

@@ -87,6 +87,14 @@ namespace EngineApiTests
         }
 
         [Test]
+        public void ScreenshotNamesOutsideTheDocumentsFolderAreRefused()
+        {
+            Application.CaptureScreenshot("../escape.png");
+            Assert.AreEqual(1, m_Messages.Count);
+            Assert.AreEqual(LogType.Error, m_Messages[0].Value);
+        }
+
+        [Test]
         public void LoadingALevelThatIsNotInTheBuildGivesNull()
         {
             Assert.IsNull(Application.LoadLevelAsyncByName("NoSuchLevel"));

@@ -94,6 +94,16 @@ namespace EngineApiTests
             Assert.AreEqual(LogType.Error, m_Messages[0].Value);
         }
 
+        [TestCase("file:///etc/passwd")]
+        [TestCase("javascript:alert(1)")]
+        [TestCase("; rm -rf /")]
+        public void OnlyWebUrlsAreOpened(string url)
+        {
+            Application.OpenURL(url);
+            Assert.AreEqual(1, m_Messages.Count);
+            Assert.AreEqual(LogType.Error, m_Messages[0].Value);
+        }
+
         [Test]
         public void LoadingALevelThatIsNotInTheBuildGivesNull()
         {

@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "Runtime/Misc/ObjectDestruction.h"
+#include "Runtime/Misc/PreloadLevelOperation.h"
 #include "Runtime/Misc/PreloadManager.h"
 #include "Runtime/Utilities/Thread.h"
 #include "Tests/Native/PlayerLoop/PlayerLoopTestSupport.h"
@@ -128,4 +129,18 @@ TEST_F(PreloadManagerTest, TheThreadStartsBelowNormalPriorityAndKeepsAScriptSetP
     GetPreloadManager().SetThreadPriority(kNormalPriority);
     GetPreloadManager().FinishAllOperations();
     EXPECT_EQ(kNormalPriority, GetPreloadManager().GetThreadPriority());
+}
+
+TEST_F(PreloadManagerTest, TheUnusedAssetUnloadRunsOnTheMainThreadAndUnloadsUnreferencedAssets)
+{
+    WriteDataFile("sharedassets5.assets", "object 1 TextAsset\n  m_Name = \"Unused\"\nend\n");
+    Object* asset = PPtr<Object>(Manager().ResolveInstanceIDInFile("sharedassets5.assets", 1)).Resolve();
+    ASSERT_NE(nullptr, asset);
+    int assetID = asset->GetInstanceID();
+    UnloadUnusedAssetsOperation* operation = StartUnusedAssetUnload();
+    GetPreloadManager().FinishAllOperations();
+    EXPECT_TRUE(operation->IsDone());
+    EXPECT_FLOAT_EQ(1.0f, operation->GetProgress());
+    EXPECT_EQ(nullptr, FindObjectWithInstanceID(assetID));
+    operation->Release();
 }

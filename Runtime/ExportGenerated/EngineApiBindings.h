@@ -12,3 +12,6 @@ void RegisterTarnuEnginePlayerPrefsBindings();
 void RegisterTarnuEngineTextAssetBindings();
 void RegisterTarnuEngineAsyncOperationBindings();
 void RegisterTarnuEngineRectOffsetBindings();
+void RegisterTarnuEngineGUIStyleBindings();
+void RegisterTarnuEngineGradientBindings();
+void RegisterTarnuEngineAnimationCurveBindings();

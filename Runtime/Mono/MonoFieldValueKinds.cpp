@@ -11,6 +11,7 @@
 #include "Runtime/Math/Vector2.h"
 #include "Runtime/Math/Vector3.h"
 #include "Runtime/Math/Vector4.h"
+#include "Runtime/Mono/AnimationCurve.h"
 #include "Runtime/Mono/GUIStyle.h"
 #include "Runtime/Mono/ScriptFieldTransferPrimitives.h"
 #include "Runtime/Scripting/CommonScriptingClasses.h"
@@ -122,6 +123,13 @@ void TransferNativeRecordField(ManagedFieldWalk& walk, MonoClassField* field, Na
     const CommonScriptingClasses& common = *walk.commonClasses;
     switch (kind)
     {
+    case NativeRecordKind::kAnimationCurve:
+    {
+        AnimationCurve fallback;
+        AnimationCurve* curve = GetFieldAnimationCurve(field, walk.instance, common);
+        transfer.Transfer(curve != nullptr ? *curve : fallback, name, kManagedFieldFlag);
+        break;
+    }
     case NativeRecordKind::kGradient:
     {
         GradientNEW fallback;
@@ -248,6 +256,8 @@ NativeRecordKind NativeRecordKindOfClass(ScriptingClass* klass, const CommonScri
 {
     if (klass == nullptr)
         return NativeRecordKind::kNone;
+    if (klass == common.animationCurve)
+        return NativeRecordKind::kAnimationCurve;
     if (klass == common.gradient)
         return NativeRecordKind::kGradient;
     if (klass == common.rectOffset)
@@ -269,6 +279,11 @@ ScriptingObject* GetOrCreateFieldObject(ScriptingClass* klass, MonoClassField* f
         mono_field_set_value(instance, field, value);
     }
     return value;
+}
+
+AnimationCurve* GetFieldAnimationCurve(MonoClassField* field, ScriptingObject* instance, const CommonScriptingClasses& common)
+{
+    return static_cast<AnimationCurve*>(ScriptingObjectNativeRecord(GetOrCreateFieldObject(common.animationCurve, field, instance)));
 }
 
 GradientNEW* GetFieldGradient(MonoClassField* field, ScriptingObject* instance, const CommonScriptingClasses& common)

@@ -1,7 +1,7 @@
 #pragma once
 // Single script fields by managed type: bool, byte, int, float, double, string, byte- and
 // int-based enums, the engine's math value types, references to engine objects, the classes that
-// hold a native record (Gradient, RectOffset, GUIStyle) and nested serializable
+// hold a native record (AnimationCurve, Gradient, RectOffset, GUIStyle) and nested serializable
 // objects. Each is named and sized for the type tree, written and read in its stream form, and
 // its references are passed through the remap.
 
@@ -10,6 +10,7 @@
 #include "Runtime/Mono/MonoFieldSerialization.h"
 #include "Runtime/Serialize/TransferOptions.h"
 
+class AnimationCurve;
 class GUIStyle;
 class GradientNEW;
 struct RectOffset;
@@ -32,6 +33,7 @@ ScriptingObject* ManagedObjectForStoredReference(int instanceID, ScriptingClass*
 enum class NativeRecordKind
 {
     kNone,
+    kAnimationCurve,
     kGradient,
     kRectOffset,
     kGUIStyle,
@@ -41,6 +43,7 @@ NativeRecordKind NativeRecordKindOfClass(ScriptingClass* klass, const CommonScri
 // The field's object, created with its constructor and stored when null and there is an
 // instance; null without an instance.
 ScriptingObject* GetOrCreateFieldObject(ScriptingClass* klass, MonoClassField* field, ScriptingObject* instance);
+AnimationCurve* GetFieldAnimationCurve(MonoClassField* field, ScriptingObject* instance, const CommonScriptingClasses& common);
 GradientNEW* GetFieldGradient(MonoClassField* field, ScriptingObject* instance, const CommonScriptingClasses& common);
 RectOffset* GetFieldRectOffset(MonoClassField* field, ScriptingObject* instance, const CommonScriptingClasses& common);
 GUIStyle* GetFieldGUIStyle(MonoClassField* field, ScriptingObject* instance, const CommonScriptingClasses& common);

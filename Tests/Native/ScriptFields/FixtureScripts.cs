@@ -130,6 +130,7 @@ namespace ScriptFieldFixtures
         public Bounds[] boxes;
         public Dictionary<int, int> table;
         public RectOffset offset;
+        public AnimationCurve curve;
         public Gradient gradient;
         public GUIStyle style;
         public RectOffset[] offsets;
@@ -158,6 +159,7 @@ namespace ScriptFieldFixtures
             innerList = new List<Inner>(); innerList.Add(new Inner());
             doubles = new double[] { 1.0 }; boxes = new Bounds[1]; table = new Dictionary<int, int>();
             offset = new RectOffset(); offset.left = 1; offset.right = 2; offset.top = 3; offset.bottom = 4;
+            curve = new AnimationCurve(new Keyframe(2, 20), new Keyframe(1, 10, 0.5f, -0.5f));
             gradient = new Gradient();
             style = new GUIStyle(); style.name = "styled";
             RectOffset second = new RectOffset(); second.bottom = 8;
@@ -214,6 +216,10 @@ namespace ScriptFieldFixtures
                 foreach (Inner i in innerList) innerTexts.Add(i == null ? "null" : "L" + i.value);
             parts.Add("inners=" + Join(innerTexts));
             parts.Add("offset=" + OffsetText(offset) + " style=" + (style == null ? "null" : style.name));
+            List<string> keyTexts = new List<string>();
+            if (curve != null)
+                foreach (Keyframe k in curve.KeysGetter()) keyTexts.Add(V(k.TimeGetter(), k.ValueGetter(), k.InSlopeGetter()));
+            parts.Add("curve=" + Join(keyTexts));
             List<string> offsetTexts = new List<string>();
             if (offsets != null)
                 foreach (RectOffset o in offsets) offsetTexts.Add(OffsetText(o));

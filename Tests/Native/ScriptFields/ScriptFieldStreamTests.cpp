@@ -130,6 +130,7 @@ TEST(ScriptFieldStream, MixedFieldsRoundTripIntoAFreshInstance)
     // Writing filled the null element of the nested array and kept the list's count.
     std::string expected = ManagedText(Call(source, mixed, "Describe"));
     EXPECT_NE(expected.find("inners=[41:,41:,L41]"), std::string::npos) << expected;
+    EXPECT_NE(expected.find("curve=[(1,10,0.5),(2,20,0)]"), std::string::npos) << expected;
     // Null texts come back empty and null offset elements as zero offsets.
     for (auto [before, after] : { std::pair<std::string, std::string> { "héllo null", "héllo ''" }, { "[a,null,ccc]", "[a,,ccc]" },
                                   { "0/0/0/8,null", "0/0/0/8,0/0/0/0" } })
@@ -164,12 +165,14 @@ TEST(ScriptFieldStream, MixedTypeTreeNamesEveryTransferredField)
         "rotation:Quaternionf", "matrix:Matrix4x4f", "box:AABB", "color:ColorRGBA", "color32:ColorRGBA", "mask:BitField",
         "target:PPtr<$Transform>", "inner:Inner", "selfNested:SelfNested", "ints:vector", "floats:vector", "bytes:vector",
         "texts:vector", "points:vector", "colors:vector", "kinds:vector", "targets:vector", "intList:vector", "names:vector",
-        "inners:Inner", "innerList:Inner", "offset:RectOffset", "gradient:GradientNEW", "style:GUIStyle", "offsets:vector",
+        "inners:Inner", "innerList:Inner", "offset:RectOffset", "curve:AnimationCurve", "gradient:GradientNEW", "style:GUIStyle", "offsets:vector",
         "styles:vector",
     };
     EXPECT_EQ(ChildNames(tree), expected);
     EXPECT_EQ(ChildNames(Child(tree, "selfNested")), (std::vector<std::string> { "value:int" }));
     EXPECT_EQ(ChildNames(Child(tree, "color32")), (std::vector<std::string> { "rgba:UInt32" }));
+    EXPECT_EQ(ChildNames(Child(tree, "curve")), (std::vector<std::string> { "m_Curve:vector", "m_PreInfinity:int", "m_PostInfinity:int" }));
+    EXPECT_STREQ(Child(tree, "curve.m_Curve.Array.data").m_Type.c_str(), "Keyframe");
     EXPECT_EQ(Child(tree, "point3").m_MetaFlag & 0x200800u, 0x200800u);
     EXPECT_STREQ(Child(tree, "inners.Array.data").m_Type.c_str(), "Generic Mono");
     EXPECT_STREQ(Child(tree, "targets.Array.data").m_Type.c_str(), "PPtr<$Transform>");
@@ -188,6 +191,7 @@ TEST(ScriptFieldStream, NullNestedObjectsAndListsAreCreatedByAnyTransfer)
     ASSERT_NE(FieldObject(object, "names"), nullptr);
     EXPECT_NE(FieldObject(object, "style"), nullptr);
     EXPECT_NE(FieldObject(object, "offset"), nullptr);
+    EXPECT_NE(FieldObject(object, "curve"), nullptr);
 }
 
 TEST(ScriptFieldStream, NestingStopsAtTheDepthLimitAndSaysSoOnce)

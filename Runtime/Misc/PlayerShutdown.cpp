@@ -6,6 +6,7 @@
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/BaseClasses/MessageIdentifiers.h"
 #include "Runtime/Input/InputManager.h"
+#include "Runtime/Misc/DownloadCache.h"
 #include "Runtime/Misc/EngineInitialization.h"
 #include "Runtime/Misc/GameObjectQueries.h"
 #include "Runtime/Misc/PlayerLoopHooks.h"
@@ -60,6 +61,7 @@ bool PlayerShutdown(bool fullCleanup, bool force)
     {
         WaitForScreenshotWrite();
         CleanupEngine();
+        ClearDownloadCacheManager();
         CleanupScriptingRuntime();
     }
     hooks.ResetPlatformInput();

@@ -1,6 +1,5 @@
 // The script fields as part of a MonoBehaviour's own transfers: written after "m_Name", read back
 // into the behaviour's instance, refused with one warning per class when the data cannot be placed.
-#include "Runtime/BaseClasses/InstanceIDs.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/MonoFieldSerialization.h"
 #include "Runtime/Serialize/MemoryCacheReader.h"
@@ -15,7 +14,6 @@ namespace
 MonoBehaviour* NewBehaviour(const char* className, uint32_t propertiesHash = 0)
 {
     MonoBehaviour* behaviour = static_cast<MonoBehaviour*>(ProduceObjectOfClass(ClassID_MonoBehaviour, 0, kMemBaseObject, CreationModeDefault));
-    RegisterObjectWithNewInstanceID(behaviour);
     if (className != nullptr)
     {
         MonoScript* script = CreateMonoScriptForClass(FixtureClass(className));

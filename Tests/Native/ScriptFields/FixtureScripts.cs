@@ -262,6 +262,11 @@ namespace ScriptFieldFixtures
     }
 
     // Holders of managed references for the liveness walk.
+    public class AssetHolder : MonoBehaviour
+    {
+        public Node chain;
+    }
+
     public class Node
     {
         public Node next;

@@ -4,7 +4,10 @@
 #include <set>
 
 #include "Runtime/BaseClasses/BaseObject.h"
+#include "Runtime/BaseClasses/GameObject.h"
+#include "Runtime/Misc/GameObjectUtility.h"
 #include "Runtime/Misc/GarbageCollectSharedAssets.h"
+#include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Mono/MonoLiveness.h"
 #include "Runtime/Mono/MonoLivenessProvider.h"
 #include "Runtime/Scripting/ScriptingManager.h"
@@ -29,7 +32,6 @@ void Collect(ScriptingObject** objects, int count, void* userData)
 MonoObject* NewAssetWrapper()
 {
     Object* asset = ProduceObjectOfClass(ClassID_TextAsset, 0, kMemBaseObject, CreationModeDefault);
-    RegisterObjectWithNewInstanceID(asset);
     return GetOrCreateManagedObject(asset);
 }
 
@@ -48,6 +50,8 @@ void SetPayload(MonoObject* node, MonoObject* payload)
 {
     mono_field_set_value(node, mono_class_get_field_from_name(FixtureClass("Node"), "payload"), payload);
 }
+
+bool IsAlive(int instanceID) { return FindObjectWithInstanceID(instanceID) != nullptr; }
 
 ScriptingClass* EngineObjectClass() { return GetScriptingManager().GetCommonClasses().engineObject; }
 
@@ -151,4 +155,36 @@ TEST_F(LivenessTest, ProviderReportsInstanceIDsToTheCollection)
     UninstallMonoLivenessProvider();
     EXPECT_EQ(GetScriptLivenessProvider(), nullptr);
     EXPECT_EQ(ids.count(ScriptingObjectInstanceID(asset)), 1u);
+}
+
+
+TEST_F(LivenessTest, UnusedAssetCollectionKeepsWhatScriptsReach)
+{
+    InstallMonoLivenessProvider();
+    MonoObject* heldByStatic = NewAssetWrapper();
+    MonoObject* heldByBehaviour = NewAssetWrapper();
+    const int staticID = ScriptingObjectInstanceID(heldByStatic);
+    const int behaviourID = ScriptingObjectInstanceID(heldByBehaviour);
+    const int looseID = ScriptingObjectInstanceID(NewAssetWrapper());
+    SetStatic("held", heldByStatic);
+
+    // A scene behaviour reaches its asset through a chain of plain managed objects.
+    Tarnu::GameObject* gameObject = CreateGameObject("holder", "Transform", nullptr);
+    EngineString error;
+    Tarnu::Component* component = AddComponentInternal(*gameObject, ClassID_MonoBehaviour, CreateMonoScriptForClass(FixtureClass("AssetHolder")), &error);
+    ASSERT_NE(component, nullptr) << error.c_str();
+    MonoObject* node = NewInstance("Node");
+    SetPayload(node, heldByBehaviour);
+    mono_field_set_value(component->GetScriptingObject(), mono_class_get_field_from_name(FixtureClass("AssetHolder"), "chain"), node);
+
+    CollectUnusedAssets(true);
+    EXPECT_TRUE(IsAlive(staticID));
+    EXPECT_TRUE(IsAlive(behaviourID));
+    EXPECT_FALSE(IsAlive(looseID));
+
+    SetStatic("held", nullptr);
+    CollectUnusedAssets(true);
+    EXPECT_FALSE(IsAlive(staticID));
+    EXPECT_TRUE(IsAlive(behaviourID));
+    UninstallMonoLivenessProvider();
 }

@@ -265,6 +265,13 @@ namespace ScriptFieldFixtures
     public class AssetHolder : MonoBehaviour
     {
         public Node chain;
+
+        // A waiting coroutine whose state holds the object.
+        public System.Collections.IEnumerator Hold(object held)
+        {
+            while (held != null)
+                yield return null;
+        }
     }
 
     public class Node

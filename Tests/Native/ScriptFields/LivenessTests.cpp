@@ -7,6 +7,7 @@
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/Misc/GameObjectUtility.h"
 #include "Runtime/Misc/GarbageCollectSharedAssets.h"
+#include "Runtime/Mono/Coroutine.h"
 #include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Mono/MonoLiveness.h"
 #include "Runtime/Mono/MonoLivenessProvider.h"
@@ -182,9 +183,16 @@ TEST_F(LivenessTest, UnusedAssetCollectionKeepsWhatScriptsReach)
     EXPECT_TRUE(IsAlive(behaviourID));
     EXPECT_FALSE(IsAlive(looseID));
 
+    // A coroutine of the behaviour keeps what its enumerator holds.
+    MonoObject* heldByCoroutine = NewAssetWrapper();
+    const int coroutineID = ScriptingObjectInstanceID(heldByCoroutine);
+    MonoObject* enumerator = Call(component->GetScriptingObject(), FixtureClass("AssetHolder"), "Hold", { heldByCoroutine });
+    ASSERT_NE(CreateCoroutine(*static_cast<MonoBehaviour*>(component), enumerator, nullptr), nullptr);
+
     SetStatic("held", nullptr);
     CollectUnusedAssets(true);
     EXPECT_FALSE(IsAlive(staticID));
     EXPECT_TRUE(IsAlive(behaviourID));
+    EXPECT_TRUE(IsAlive(coroutineID));
     UninstallMonoLivenessProvider();
 }

@@ -14,7 +14,11 @@
 #include "Runtime/Serialize/ReferenceRemapTransfer.h"
 #include "Runtime/Serialize/TypeTreeBuildTransfer.h"
 #include "Runtime/Serialize/WriteStreamTransfer.h"
+#include "Runtime/BaseClasses/GameManager.h"
+#include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/BaseClasses/MessageHandler.h"
+#include "Runtime/Misc/DelayedCallManager.h"
+#include "Runtime/Misc/TimeManager.h"
 #include "Runtime/Utilities/Log.h"
 
 namespace
@@ -39,6 +43,12 @@ std::string PrepareDataFolder()
     return data.string();
 }
 
+template<class T>
+void InstallManager(int slot)
+{
+    ManagerTable::Instance().Set(slot, static_cast<GameManager*>(ProduceObjectOfClass(T::kClassID, 0, kMemManager, CreationModeDefault)));
+}
+
 class ScriptFieldEnvironment : public ::testing::Environment
 {
 public:
@@ -52,6 +62,9 @@ public:
         ASSERT_EQ(GetTestReloadResult(), MonoManager::kAllAssembliesLoaded);
         RunClassPostInitializeCallbacks();
         BuildMessageHandlerTables();
+        // Coroutines wait through the delayed-call manager.
+        InstallManager<TimeManager>(ManagerContext_TimeManager);
+        InstallManager<DelayedCallManager>(ManagerContext_DelayedCallManager);
         gFixtureImage = GetTestMonoManager()->GetAssemblyImage(2);
         ASSERT_NE(gFixtureImage, nullptr);
     }

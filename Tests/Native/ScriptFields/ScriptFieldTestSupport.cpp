@@ -14,6 +14,8 @@
 #include "Runtime/Serialize/ReferenceRemapTransfer.h"
 #include "Runtime/Serialize/TypeTreeBuildTransfer.h"
 #include "Runtime/Serialize/WriteStreamTransfer.h"
+#include <mono/metadata/mono-gc.h>
+
 #include "Runtime/BaseClasses/GameManager.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/BaseClasses/MessageHandler.h"
@@ -67,6 +69,17 @@ public:
         InstallManager<DelayedCallManager>(ManagerContext_DelayedCallManager);
         gFixtureImage = GetTestMonoManager()->GetAssemblyImage(2);
         ASSERT_NE(gFixtureImage, nullptr);
+    }
+
+    // The native records of styles, curves, gradients and offsets are freed by their managed
+    // owners' finalizers, which the runtime does not run at exit: collect and finalize first.
+    void TearDown() override
+    {
+        for (int pass = 0; pass < 3; ++pass)
+        {
+            mono_gc_collect(mono_gc_max_generation());
+            mono_gc_invoke_finalizers();
+        }
     }
 };
 

@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include "Runtime/BaseClasses/InstanceIDs.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
@@ -20,6 +22,29 @@ bool gStarted = false;
 bool gStartResult = false;
 MonoManager* gMonoManager = nullptr;
 int gReloadResult = -1;
+}
+
+bool PrepareManagedDataFolder(const std::string& dataFolder, const std::vector<std::string>& assemblyFiles)
+{
+    namespace fs = std::filesystem;
+    const fs::path managed = fs::path(dataFolder) / "Managed";
+    std::error_code error;
+    fs::create_directories(managed, error);
+    for (const std::string& assembly : assemblyFiles)
+    {
+        const fs::path target = managed / fs::path(assembly).filename();
+        const fs::path staging = target.string() + "." + std::to_string(getpid()) + ".tmp";
+        fs::copy_file(assembly, staging, fs::copy_options::overwrite_existing, error);
+        if (!error)
+            fs::rename(staging, target, error);
+        if (error)
+        {
+            LogErrorString("Could not copy " + assembly + " into " + managed.string() + ": " + error.message());
+            fs::remove(staging, error);
+            return false;
+        }
+    }
+    return true;
 }
 
 bool StartEngineForManagedTests(const EngineTestOptions& options)

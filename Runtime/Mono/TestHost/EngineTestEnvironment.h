@@ -18,6 +18,10 @@ struct EngineTestOptions
     std::vector<std::string> searchFolders;
 };
 
+// Makes <dataFolder>/Managed hold copies of the given assembly files. Each copy is written beside
+// its destination and renamed over it, so test processes started side by side never load a
+// half-written assembly. False (logged) when a copy fails.
+bool PrepareManagedDataFolder(const std::string& dataFolder, const std::vector<std::string>& assemblyFiles);
 // False (logged) when the runtime cannot start. A second call does nothing and answers as the first.
 bool StartEngineForManagedTests(const EngineTestOptions& options);
 // The manager made by StartEngineForManagedTests, with the result of its assembly reload.

@@ -1,6 +1,5 @@
 #include "Tests/Native/EngineApi/EngineApiTestSupport.h"
 
-#include <filesystem>
 
 #include "Runtime/BaseClasses/GameManager.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
@@ -38,12 +37,8 @@ bool CaptureLogEntry(const char* message, const char* file, int line, int mode)
 
 std::string PrepareDataFolder()
 {
-    namespace fs = std::filesystem;
-    const fs::path data = fs::path(TARNU_ENGINEAPI_TEST_DATA);
-    fs::create_directories(data / "Managed");
-    for (const char* assembly : { TARNU_ENGINE_ASSEMBLY, TARNU_FIXTURE_ASSEMBLY })
-        fs::copy_file(assembly, data / "Managed" / fs::path(assembly).filename(), fs::copy_options::overwrite_existing);
-    return data.string();
+    PrepareManagedDataFolder(TARNU_ENGINEAPI_TEST_DATA, { TARNU_ENGINE_ASSEMBLY, TARNU_FIXTURE_ASSEMBLY });
+    return TARNU_ENGINEAPI_TEST_DATA;
 }
 
 template<class T>

@@ -1,7 +1,6 @@
 #include "Tests/Native/MonoBehaviour/MonoBehaviourTestSupport.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "Runtime/BaseClasses/GameManager.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
@@ -40,12 +39,8 @@ bool CaptureLogEntry(const char* message, const char*, int, int)
 // The data folder: Managed/ holds the engine assembly and the fixture scripts.
 std::string PrepareDataFolder()
 {
-    namespace fs = std::filesystem;
-    const fs::path data = fs::path(TARNU_MONOBEHAVIOUR_TEST_DATA);
-    fs::create_directories(data / "Managed");
-    for (const char* assembly : { TARNU_ENGINE_ASSEMBLY, TARNU_FIXTURE_ASSEMBLY })
-        fs::copy_file(assembly, data / "Managed" / fs::path(assembly).filename(), fs::copy_options::overwrite_existing);
-    return data.string();
+    PrepareManagedDataFolder(TARNU_MONOBEHAVIOUR_TEST_DATA, { TARNU_ENGINE_ASSEMBLY, TARNU_FIXTURE_ASSEMBLY });
+    return TARNU_MONOBEHAVIOUR_TEST_DATA;
 }
 
 template<class T>

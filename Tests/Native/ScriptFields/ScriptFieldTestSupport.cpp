@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
 
 #include "Runtime/Mono/MonoFieldSerialization.h"
 #include "Runtime/Mono/TestHost/EngineTestEnvironment.h"
@@ -37,12 +36,8 @@ bool CaptureLogEntry(const char* message, const char*, int, int)
 
 std::string PrepareDataFolder()
 {
-    namespace fs = std::filesystem;
-    const fs::path data = fs::path(TARNU_SCRIPTFIELD_TEST_DATA);
-    fs::create_directories(data / "Managed");
-    for (const char* assembly : { TARNU_ENGINE_ASSEMBLY, TARNU_FIXTURE_ASSEMBLY })
-        fs::copy_file(assembly, data / "Managed" / fs::path(assembly).filename(), fs::copy_options::overwrite_existing);
-    return data.string();
+    PrepareManagedDataFolder(TARNU_SCRIPTFIELD_TEST_DATA, { TARNU_ENGINE_ASSEMBLY, TARNU_FIXTURE_ASSEMBLY });
+    return TARNU_SCRIPTFIELD_TEST_DATA;
 }
 
 template<class T>

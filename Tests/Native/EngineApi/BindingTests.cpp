@@ -71,7 +71,6 @@ TEST(TransformBindings, ADestroyedParentMovesTheTransformToTheRootKeepingItsPose
 TEST(TextAssetBindings, TextEndsAtTheFirstZeroByteAndBytesAreFreshCopies)
 {
     TextAsset* asset = static_cast<TextAsset*>(ProduceObjectOfClass(ClassID_TextAsset, 0, kMemBaseObject, CreationModeDefault));
-    RegisterObjectWithNewInstanceID(asset);
     const char content[] = { 'a', 'b', '\0', 'c', 'd' };
     asset->SetScriptText(EngineString(content, sizeof(content)), true);
     MonoObject* managed = ManagedOf(asset);

@@ -137,7 +137,6 @@ MonoBehaviour* AddScript(GameObject& gameObject, const char* className)
 MonoBehaviour* AddScriptDisabledInData(GameObject& gameObject, const char* className)
 {
     MonoBehaviour* behaviour = static_cast<MonoBehaviour*>(ProduceObjectOfClass(ClassID_MonoBehaviour, 0, kMemBaseObject, CreationModeDefault));
-    RegisterObjectWithNewInstanceID(behaviour);
     behaviour->SetEnabled(false);
     gameObject.AttachComponent(*behaviour);
     behaviour->AssignScript(PPtr<MonoScript>(FixtureScript(className)));

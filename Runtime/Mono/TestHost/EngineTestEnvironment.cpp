@@ -8,7 +8,10 @@
 
 #include "Runtime/BaseClasses/InstanceIDs.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
+#include "Runtime/BaseClasses/GameManager.h"
 #include "Runtime/BaseClasses/MessageHandler.h"
+#include "Runtime/Misc/DelayedCallManager.h"
+#include "Runtime/Misc/TimeManager.h"
 #include "Runtime/ExportGenerated/RegistrationLists.h"
 #include "Runtime/Mono/ScriptingRuntime.h"
 #include "Runtime/Serialize/TransferFunctions/TransferNameConversions.h"
@@ -45,6 +48,28 @@ bool PrepareManagedDataFolder(const std::string& dataFolder, const std::vector<s
         }
     }
     return true;
+}
+
+template<class T>
+void InstallGlobalManager(int slot)
+{
+    ManagerTable::Instance().Set(slot, static_cast<GameManager*>(ProduceObjectOfClass(T::kClassID, 0, kMemManager, CreationModeDefault)));
+}
+
+MonoImage* StartEngineWithScriptFixtures(const std::string& dataFolder, const std::string& engineAssembly, const std::string& fixtureAssembly)
+{
+    ERROR_RETURN_IF(!PrepareManagedDataFolder(dataFolder, { engineAssembly, fixtureAssembly }), "Could not stage the test assemblies", nullptr);
+    EngineTestOptions options;
+    options.dataFolder = dataFolder;
+    // Entry 1 is never loaded by the manager; the fixtures are entry 2.
+    options.assemblies = { "TarnuEngine.dll", "Unused.dll", LastPathComponent(fixtureAssembly) };
+    ERROR_RETURN_IF(!StartEngineForManagedTests(options), "The engine did not start for the tests", nullptr);
+    ERROR_RETURN_IF(GetTestReloadResult() != MonoManager::kAllAssembliesLoaded, "The test assemblies did not all load", nullptr);
+    RunClassPostInitializeCallbacks();
+    BuildMessageHandlerTables();
+    InstallGlobalManager<TimeManager>(ManagerContext_TimeManager);
+    InstallGlobalManager<DelayedCallManager>(ManagerContext_DelayedCallManager);
+    return GetTestMonoManager()->GetAssemblyImage(2);
 }
 
 bool StartEngineForManagedTests(const EngineTestOptions& options)

@@ -24,6 +24,11 @@ struct EngineTestOptions
 bool PrepareManagedDataFolder(const std::string& dataFolder, const std::vector<std::string>& assemblyFiles);
 // False (logged) when the runtime cannot start. A second call does nothing and answers as the first.
 bool StartEngineForManagedTests(const EngineTestOptions& options);
+// The engine for native tests of a script fixture assembly: the engine assembly and the fixtures
+// are staged into <dataFolder>/Managed and loaded (the fixtures as assembly 2), the class set-up
+// is finished and the time and delayed-call managers are installed (coroutines wait through them).
+// The fixtures' image, or null (logged) when any step fails.
+MonoImage* StartEngineWithScriptFixtures(const std::string& dataFolder, const std::string& engineAssembly, const std::string& fixtureAssembly);
 // The manager made by StartEngineForManagedTests, with the result of its assembly reload.
 MonoManager* GetTestMonoManager();
 int GetTestReloadResult();

@@ -35,35 +35,13 @@ bool CaptureLogEntry(const char* message, const char* file, int line, int mode)
     return true;
 }
 
-std::string PrepareDataFolder()
-{
-    PrepareManagedDataFolder(TARNU_ENGINEAPI_TEST_DATA, { TARNU_ENGINE_ASSEMBLY, TARNU_FIXTURE_ASSEMBLY });
-    return TARNU_ENGINEAPI_TEST_DATA;
-}
-
-template<class T>
-void InstallManager(int slot)
-{
-    ManagerTable::Instance().Set(slot, static_cast<GameManager*>(ProduceObjectOfClass(T::kClassID, 0, kMemManager, CreationModeDefault)));
-}
-
 class EngineApiEnvironment : public ::testing::Environment
 {
 public:
     void SetUp() override
     {
         SetRealtimeClock(&gClock);
-        EngineTestOptions options;
-        options.dataFolder = PrepareDataFolder();
-        // Entry 1 is never loaded by the manager; the scripts are entry 2.
-        options.assemblies = { "TarnuEngine.dll", "Unused.dll", "EngineApiFixtures.dll" };
-        ASSERT_TRUE(StartEngineForManagedTests(options));
-        ASSERT_EQ(GetTestReloadResult(), MonoManager::kAllAssembliesLoaded);
-        RunClassPostInitializeCallbacks();
-        BuildMessageHandlerTables();
-        InstallManager<TimeManager>(ManagerContext_TimeManager);
-        InstallManager<DelayedCallManager>(ManagerContext_DelayedCallManager);
-        gFixtureImage = GetTestMonoManager()->GetAssemblyImage(2);
+        gFixtureImage = StartEngineWithScriptFixtures(TARNU_ENGINEAPI_TEST_DATA, TARNU_ENGINE_ASSEMBLY, TARNU_FIXTURE_ASSEMBLY);
         ASSERT_NE(gFixtureImage, nullptr);
     }
 };

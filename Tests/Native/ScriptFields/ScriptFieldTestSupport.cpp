@@ -34,35 +34,12 @@ bool CaptureLogEntry(const char* message, const char*, int, int)
     return true;
 }
 
-std::string PrepareDataFolder()
-{
-    PrepareManagedDataFolder(TARNU_SCRIPTFIELD_TEST_DATA, { TARNU_ENGINE_ASSEMBLY, TARNU_FIXTURE_ASSEMBLY });
-    return TARNU_SCRIPTFIELD_TEST_DATA;
-}
-
-template<class T>
-void InstallManager(int slot)
-{
-    ManagerTable::Instance().Set(slot, static_cast<GameManager*>(ProduceObjectOfClass(T::kClassID, 0, kMemManager, CreationModeDefault)));
-}
-
 class ScriptFieldEnvironment : public ::testing::Environment
 {
 public:
     void SetUp() override
     {
-        EngineTestOptions options;
-        options.dataFolder = PrepareDataFolder();
-        // Entry 1 is never loaded by the manager; the fixtures are entry 2.
-        options.assemblies = { "TarnuEngine.dll", "Unused.dll", "ScriptFieldFixtures.dll" };
-        ASSERT_TRUE(StartEngineForManagedTests(options));
-        ASSERT_EQ(GetTestReloadResult(), MonoManager::kAllAssembliesLoaded);
-        RunClassPostInitializeCallbacks();
-        BuildMessageHandlerTables();
-        // Coroutines wait through the delayed-call manager.
-        InstallManager<TimeManager>(ManagerContext_TimeManager);
-        InstallManager<DelayedCallManager>(ManagerContext_DelayedCallManager);
-        gFixtureImage = GetTestMonoManager()->GetAssemblyImage(2);
+        gFixtureImage = StartEngineWithScriptFixtures(TARNU_SCRIPTFIELD_TEST_DATA, TARNU_ENGINE_ASSEMBLY, TARNU_FIXTURE_ASSEMBLY);
         ASSERT_NE(gFixtureImage, nullptr);
     }
 

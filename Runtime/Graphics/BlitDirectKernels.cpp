@@ -74,6 +74,15 @@ template<int S, int D, bool Scaled, uint32_t Lanes> inline uint32_t ConvertPixel
            MoveChannel<s.blue, d.blue, Lanes>(p);
 }
 
+// The plain loop over whole pixels; rows of one blit never overlap, which lets it vectorise.
+template<int S, int D> void ConvertPixels(uint8_t* __restrict dst, const uint8_t* __restrict src, int count)
+{
+    constexpr int SB = kLayouts[S].bytes;
+    constexpr int DB = kLayouts[D].bytes;
+    for (int i = 0; i < count; ++i)
+        Write<DB>(dst + i * DB, ConvertPixel<S, D, false, 1>(Read<SB>(src + i * SB)));
+}
+
 template<int S, int D, bool Scaled> void DirectConvert(const PixelConverter&, const BlitRow& row)
 {
     constexpr int SB = kLayouts[S].bytes;
@@ -105,8 +114,7 @@ template<int S, int D, bool Scaled> void DirectConvert(const PixelConverter&, co
                     Write<4>(dst, ConvertPixel<S, D, false, 0x10001>(Read<4>(src)));
             }
         }
-        for (int i = 0; i < count; ++i)
-            Write<DB>(dst + i * DB, ConvertPixel<S, D, false, 1>(Read<SB>(src + i * SB)));
+        ConvertPixels<S, D>(dst, src, count);
     }
 }
 

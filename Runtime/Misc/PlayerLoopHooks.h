@@ -36,16 +36,18 @@ public:
     // A queued resolution change and a queued cursor-lock change.
     virtual void ApplyPendingScreenRequests() {}
 
-    // ---- Graphics device (absent: never usable, nothing drawn) ----
+    // ---- Graphics device ----
     virtual bool PresentsAtFrameEnd() { return true; }
-    virtual bool IsDeviceUsable() { return false; }
-    virtual bool IsInsideFrame() { return false; }
-    virtual void MarkFrameBegun() {}
-    virtual void MarkFrameEnded() {}
     virtual void PresentToScreen() {}
-    virtual void ResetFrameStatistics() {}
-    virtual void HandleUnusableDevice() {}
-    virtual void BeginStatisticsTiming() {}
+    // These go to the installed GfxDevice; with none, the device is never usable and nothing is
+    // drawn.
+    virtual bool IsDeviceUsable();
+    virtual bool IsInsideFrame();
+    virtual void MarkFrameBegun();
+    virtual void MarkFrameEnded();
+    virtual void ResetFrameStatistics();
+    virtual void HandleUnusableDevice();
+    virtual void BeginStatisticsTiming();
     virtual void IntegratePendingTextureUploads() {}
     // The framebuffer rectangle into width x height pixels of 8-bit red, green, blue, alpha,
     // bottom row first; false when the read fails.

@@ -16,6 +16,7 @@
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/BaseClasses/NamedObject.h"
 #include "Runtime/Filters/Misc/Font.h"
+#include "Runtime/Graphics/Texture.h"
 #include "Runtime/Input/InputManager.h"
 #include "Runtime/Misc/Behaviour.h"
 #include "Runtime/Misc/DelayedCallManager.h"
@@ -84,7 +85,7 @@ const NativeClass kNativeClasses[] = {
     CLASS_WITHOUT_CODE(23, "MeshRenderer", 25, false, true),
     CLASS_WITHOUT_CODE(25, "Renderer", 2, true, true),
     CLASS_WITHOUT_CODE(26, "ParticleRenderer", 25, false, true),
-    CLASS_WITHOUT_CODE(27, "Texture", 130, true, true),
+    { 27, "Texture", 130, true, true, sizeof(Texture), ProduceAbstractObject, Texture::InitializeClass, nullptr, Texture::CleanupClass },
     CLASS_WITHOUT_CODE(28, "Texture2D", 27, false, true),
     CLASS_WITHOUT_CODE(29, "SceneSettings", 3, false, true),
     PENDING_GLOBAL_MANAGER(30, "RenderManager"),

@@ -8,6 +8,12 @@
 #include "Runtime/Graphics/Texture.h"
 #include "Runtime/Graphics/TextureGlobalSettings.h"
 #include "Runtime/Misc/SettingsHooks.h"
+#include "Runtime/Serialize/MemoryCacheReader.h"
+#include "Runtime/Serialize/MemoryCacheWriter.h"
+#include "Runtime/Serialize/ReadStreamTransfer.h"
+#include "Runtime/Serialize/TypeTree.h"
+#include "Runtime/Serialize/TypeTreeBuildTransfer.h"
+#include "Runtime/Serialize/WriteStreamTransfer.h"
 #include "Runtime/Utilities/Thread.h"
 #include "Tests/Native/Serialize/LogCapture.h"
 
@@ -252,5 +258,42 @@ TEST_F(TextureTest, SettingsChangesApplyOnlyWhenTheValueDiffers)
     EXPECT_EQ(settings.m_FilterMode, kTexFilterBilinear);
     EXPECT_EQ(settings.m_Aniso, 1);
     EXPECT_EQ(ClassRegistry::IsDerivedFrom(ClassID_Texture2D, ClassID_Texture), true);
+}
+}
+
+namespace
+{
+TEST(GLTextureSettings, TransfersItsFourFieldsInOrder)
+{
+    GLTextureSettings settings;
+    settings.m_FilterMode = 2;
+    settings.m_Aniso = 9;
+    settings.m_MipBias = -1.5f;
+    settings.m_WrapMode = 1;
+    TypeTree tree;
+    TypeTreeBuildTransfer build(tree, 0, &settings, sizeof(settings));
+    build.TransferRoot(settings, "GLTextureSettings");
+    std::string fields;
+    for (const TypeTree& child : tree.m_Children)
+        fields += std::string(child.m_Type.c_str()) + " " + child.m_Name.c_str() + " " + std::to_string(child.m_ByteSize) + "; ";
+    EXPECT_EQ(fields, "int m_FilterMode 4; int m_Aniso 4; float m_MipBias 4; int m_WrapMode 4; ");
+
+    dynamic_array<uint8_t> bytes(kMemDynamicArray);
+    MemoryCacheWriter writer(bytes);
+    WriteStreamTransfer write(0);
+    write.SetWriter(writer);
+    write.Transfer(settings, "m_TextureSettings");
+    ASSERT_TRUE(write.Finish());
+    ASSERT_EQ(bytes.size(), 16u);
+    GLTextureSettings read;
+    MemoryCacheReader reader(bytes);
+    ReadStreamTransfer transfer;
+    transfer.SetReader(reader, 0, bytes.size());
+    transfer.Transfer(read, "m_TextureSettings");
+    transfer.Finish();
+    EXPECT_EQ(read.m_FilterMode, 2);
+    EXPECT_EQ(read.m_Aniso, 9);
+    EXPECT_EQ(read.m_MipBias, -1.5f);
+    EXPECT_EQ(read.m_WrapMode, 1);
 }
 }

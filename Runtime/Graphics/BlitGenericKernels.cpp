@@ -137,14 +137,10 @@ inline uint32_t Lerp16(uint32_t a, uint32_t b, uint32_t f) { return (a * (0x1000
 
 template<int Bytes, bool Single> void GenericFilter(const PixelConverter& c, const BlitRow& row)
 {
-    constexpr int kFirst = Single ? kSlotA : kSlotR;
-    ChannelSlot slots[4];
-    int slotCount = 0;
-    for (int k = kFirst; k <= kSlotA; ++k)
-        slots[slotCount++] = c.slots[k];
-    if (Single)
-        slots[slotCount++] = c.slots[kSlotL];
-
+    // Luminance and alpha for the single-channel layout, else the four colour channels.
+    constexpr int kSlotCountUsed = Single ? 2 : 4;
+    const ChannelSlot slots[4] = { c.slots[Single ? kSlotL : kSlotR], c.slots[Single ? kSlotA : kSlotG],
+                                   c.slots[kSlotB], c.slots[kSlotA] };
     const uint32_t fy = row.fraction & 0xFFFF;
     uint32_t x = row.x;
     for (int i = 0; i < row.count; ++i, x += row.step)
@@ -155,7 +151,7 @@ template<int Bytes, bool Single> void GenericFilter(const PixelConverter& c, con
         uint32_t p00 = Read<Bytes>(row.src + column * Bytes), p01 = Read<Bytes>(row.src + next * Bytes);
         uint32_t p10 = Read<Bytes>(row.src2 + column * Bytes), p11 = Read<Bytes>(row.src2 + next * Bytes);
         uint32_t out = 0;
-        for (int k = 0; k < slotCount; ++k)
+        for (int k = 0; k < kSlotCountUsed; ++k)
         {
             const ChannelSlot& s = slots[k];
             auto work = [&s](uint32_t p) { return uint32_t((uint64_t(p) >> s.right) << s.left) & 0xFF; };

@@ -84,6 +84,32 @@ const GLubyte* GL_APIENTRY FixedStrings(GLenum name)
     }
 }
 
+// Counts calls through the engine's GL table while in scope.
+struct CountedProbeCalls
+{
+    CountedProbeCalls()
+    {
+        saved = gGLES2;
+        texImages = statusChecks = finishes = 0;
+        gGLES2.TexImage2D = [](GLenum target, GLint level, GLint internalFormat, GLsizei width, GLsizei height,
+                               GLint border, GLenum format, GLenum type, const void* pixels) {
+            ++texImages;
+            saved.TexImage2D(target, level, internalFormat, width, height, border, format, type, pixels);
+        };
+        gGLES2.CheckFramebufferStatus = [](GLenum target) {
+            ++statusChecks;
+            return saved.CheckFramebufferStatus(target);
+        };
+        gGLES2.Finish = [] { ++finishes; };
+    }
+    ~CountedProbeCalls() { gGLES2 = saved; }
+
+    static GLES2Functions saved;
+    static int texImages, statusChecks, finishes;
+};
+GLES2Functions CountedProbeCalls::saved;
+int CountedProbeCalls::texImages, CountedProbeCalls::statusChecks, CountedProbeCalls::finishes;
+
 const GLubyte* GL_APIENTRY OtherExtensions(GLenum name)
 {
     return name == GL_EXTENSIONS ? reinterpret_cast<const GLubyte*>("GL_SECOND_list") : nullptr;
@@ -241,6 +267,17 @@ TEST_F(GfxDeviceGLES20Test, RenderProbesRestoreTheBindingsTheyFound)
     gGLES2.DeleteFramebuffers(1, &framebuffer);
     gGLES2.DeleteRenderbuffers(1, &renderbuffer);
     EXPECT_EQ(gGLES2.GetError(), GLenum(GL_NO_ERROR));
+}
+
+TEST_F(GfxDeviceGLES20Test, GLCallsGoThroughTheEngineTable)
+{
+    CountedProbeCalls counted;
+    GraphicsCaps caps;
+    InitGraphicsCapsGLES20(caps);
+    EXPECT_EQ(CountedProbeCalls::texImages, 3) << "one 8x8 image per 16-bit format probe";
+    EXPECT_EQ(CountedProbeCalls::statusChecks, 3);
+    CurrentGfxDevice().FinishAllWork();
+    EXPECT_EQ(CountedProbeCalls::finishes, 1);
 }
 
 TEST_F(GfxDeviceGLES20Test, AnExtensionWithoutItsEntryPointStaysOff)

@@ -264,8 +264,17 @@ struct TextureID
     bool operator<(TextureID other) const { return m_ID < other.m_ID; }
 };
 
-// A back end's colour or depth surface; only the back end that made it looks inside.
-struct RenderSurfaceBase;
+// What every back end's colour or depth surface records; back ends derive their own.
+struct RenderSurfaceBase
+{
+    virtual ~RenderSurfaceBase() = default;
+
+    TextureID textureID;
+    int width = 0;
+    int height = 0;
+    bool colorSurface = true;
+    bool shouldDiscard = false; // contents not worth keeping
+};
 
 // An opaque surface handle; null is none, and binding null handles binds the back buffer.
 struct RenderSurfaceHandle

@@ -191,14 +191,17 @@ uint16_t* ConvertQuadIndicesToTriangles(uint16_t* destination, size_t destinatio
                                         uint32_t quadCount)
 {
     uint32_t count = uint32_t(std::min<size_t>(destinationBytes / 12, quadCount));
-    for (uint32_t quad = 0; quad < count; ++quad, quads += 4)
+    // One 64-bit load per quad a, b, c, d (little endian) and two stores: a, b, c, a and c, d.
+    const uint8_t* in = reinterpret_cast<const uint8_t*>(quads);
+    uint8_t* out = reinterpret_cast<uint8_t*>(destination);
+    for (uint32_t quad = 0; quad < count; ++quad, in += 8, out += 12)
     {
-        *destination++ = quads[0];
-        *destination++ = quads[1];
-        *destination++ = quads[2];
-        *destination++ = quads[0];
-        *destination++ = quads[2];
-        *destination++ = quads[3];
+        uint64_t abcd;
+        std::memcpy(&abcd, in, 8);
+        uint64_t abca = (abcd & 0x0000FFFFFFFFFFFFull) | (abcd << 48);
+        uint32_t cd = uint32_t(abcd >> 32);
+        std::memcpy(out, &abca, 8);
+        std::memcpy(out + 8, &cd, 4);
     }
-    return destination;
+    return destination + size_t(count) * 6;
 }

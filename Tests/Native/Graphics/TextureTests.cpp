@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "Runtime/BaseClasses/ClassRegistry.h"
-#include "Runtime/GfxDevice/opengles20/GfxDeviceGLES20.h"
 #include "Runtime/Graphics/TexEnv.h"
 #include "Runtime/Graphics/Texture.h"
 #include "Runtime/Graphics/TextureGlobalSettings.h"
@@ -16,11 +15,12 @@
 #include "Runtime/Serialize/WriteStreamTransfer.h"
 #include "Runtime/Utilities/Thread.h"
 #include "Tests/Native/Serialize/LogCapture.h"
+#include "Tests/Native/Support/RecordingGfxDevice.h"
 
 namespace
 {
-// The OpenGL ES 2.0 device with the sampler settings it receives recorded (no GL is touched).
-class SamplerRecordingDevice : public GfxDeviceGLES20
+// The recording device, keeping the arguments of the sampler settings it receives as well.
+class SamplerRecordingDevice : public RecordingGfxDevice
 {
 public:
     struct Call
@@ -31,6 +31,7 @@ public:
     void ApplySamplerSettings(TextureID texture, TextureDimension dimension, int filterMode, int wrapMode,
                               int anisoLevel, bool hasMipMaps) override
     {
+        RecordingGfxDevice::ApplySamplerSettings(texture, dimension, filterMode, wrapMode, anisoLevel, hasMipMaps);
         calls.push_back(Call{ texture.m_ID, int(dimension), filterMode, wrapMode, anisoLevel, hasMipMaps });
     }
     std::vector<Call> calls;

@@ -86,14 +86,18 @@ void CreateMipMaps(uint8_t* data, int width, int height, int depth, int format)
         return;
     }
 
-    // Slice index of a level of w x h pixels.
+    // The view of one slice of a level of w x h pixels.
     auto sliceView = [format](uint8_t* level, int w, int h, int index) {
         int rowBytes = TextureFormatRowBytes(w, format);
         return PixelImageView(format, w, h, rowBytes, level + size_t(rowBytes) * h * index);
     };
     ImageBuffer scratch;
     if (depth >= 2)
+    {
         scratch = ImageBuffer(std::max(1, width / 2), std::max(1, height / 2), format);
+        if (scratch.IsEmpty())
+            return;
+    }
     uint8_t* current = data;
     for (int i = 0; i + 1 < levels; ++i)
     {

@@ -189,3 +189,32 @@ TEST(PixelBlit, FirstBlitsFromSeveralThreadsAtOnce)
         EXPECT_EQ(result, 78u);
 }
 }
+
+namespace
+{
+TEST(PixelFormatDesc, BuildersAndStandardIndex)
+{
+    PixelFormatDesc argb4444 = DescribeTextureFormat(kTexFormatARGB4444);
+    EXPECT_EQ(argb4444.flags, 16u | kIntegerChannels | kRGBALayout);
+    EXPECT_EQ(argb4444.channelWidths, 0x04040404u);
+    EXPECT_EQ(argb4444.channelTopBits, 0x0F0B0703u);
+    EXPECT_EQ(FindStandardFormat(argb4444), kStdARGB4444);
+
+    // Alpha8: no luminance (top bit 255), alpha in byte 3; the single-channel builder leaves
+    // the green and red bytes 0.
+    PixelFormatDesc alpha8 = DescribeTextureFormat(kTexFormatAlpha8);
+    EXPECT_EQ(alpha8.flags, 8u | kIntegerChannels | kSingleChannelLayout);
+    EXPECT_EQ(alpha8.channelWidths, 0x08000000u);
+    EXPECT_EQ(alpha8.channelTopBits, 0x070000FFu);
+    EXPECT_EQ(FindStandardFormat(alpha8), -1);
+
+    EXPECT_EQ(FindStandardFormat(DescribeTextureFormat(kTexFormatRGB565)), kStdRGB565);
+    EXPECT_EQ(FindStandardFormat(DescribeTextureFormat(kTexFormatBGRA32)), kStdARGB8888);
+    EXPECT_EQ(FindStandardFormat(DescribeTextureFormat(kTexFormatRGBA32)), -1);
+    EXPECT_EQ(FindStandardFormat(DescribeTextureFormat(kTexFormatAlphaLum16)), -1);
+    EXPECT_EQ(DescribeTextureFormat(kTexFormatARGBFloat).flags, 128u | kFloatChannels | kRGBALayout);
+    MaskWidthAndTopBit empty = MaskWidthAndTopBitOf(0);
+    EXPECT_EQ(empty.width, 0);
+    EXPECT_EQ(empty.topBit, 255);
+}
+}

@@ -6,7 +6,7 @@
 #include "Runtime/Graphics/ImageBuffer.h"
 #include "Runtime/Graphics/ImagePixelAccess.h"
 #include "Runtime/Graphics/TextureFormat.h"
-#include "Tests/Native/Serialize/LogCapture.h"
+#include "Tests/Native/Support/LogCapture.h"
 
 namespace
 {

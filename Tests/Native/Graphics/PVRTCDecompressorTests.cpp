@@ -5,7 +5,7 @@
 #include "Runtime/Graphics/ImageDecompression.h"
 #include "Runtime/Graphics/PVRTCDecompressor.h"
 #include "Runtime/Graphics/TextureFormat.h"
-#include "Tests/Native/Serialize/LogCapture.h"
+#include "Tests/Native/Support/LogCapture.h"
 
 namespace
 {

@@ -7,7 +7,7 @@
 #include "Runtime/Graphics/PixelImageView.h"
 #include "Runtime/Graphics/TextureFormat.h"
 #include "Tests/Native/Graphics/BlitTestImage.h"
-#include "Tests/Native/Serialize/LogCapture.h"
+#include "Tests/Native/Support/LogCapture.h"
 
 namespace
 {

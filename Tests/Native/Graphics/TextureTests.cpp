@@ -13,8 +13,8 @@
 #include "Runtime/Serialize/TypeTree.h"
 #include "Runtime/Serialize/TypeTreeBuildTransfer.h"
 #include "Runtime/Serialize/WriteStreamTransfer.h"
-#include "Runtime/Utilities/Thread.h"
-#include "Tests/Native/Serialize/LogCapture.h"
+#include "Tests/Native/Support/EngineClassStartup.h"
+#include "Tests/Native/Support/LogCapture.h"
 #include "Tests/Native/Support/RecordingGfxDevice.h"
 
 namespace
@@ -44,10 +44,8 @@ class TextureEnvironment : public ::testing::Environment
 public:
     void SetUp() override
     {
-        RecordMainThread();
-        RegisterAllNativeClasses();
-        InitializeClassRegistry();
-        RunClassInitializeCallbacks();
+        StartEngineClasses();
+        FinishEngineClasses();
         gDevice = new SamplerRecordingDevice();
         SetCurrentGfxDevice(gDevice);
     }

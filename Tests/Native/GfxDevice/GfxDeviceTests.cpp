@@ -10,7 +10,7 @@
 #include "Runtime/Misc/RealtimeClock.h"
 #include "Runtime/Misc/SubsystemHooks.h"
 #include "Tests/Native/Support/RecordingGfxDevice.h"
-#include "Tests/Native/Utilities/ConsoleCapture.h"
+#include "Tests/Native/Support/ConsoleCapture.h"
 
 namespace
 {

@@ -139,7 +139,8 @@ void DecodeLevel(bool twoBpp, int width, int height, const uint8_t* source, uint
     const int half = blockWidth / 2;
     PVRTCWindow window;
     window.blockWidth = blockWidth;
-    const uint8_t* current[4] = { nullptr, nullptr, nullptr, nullptr };
+    // The four blocks under a pixel follow from its block column and row alone.
+    int unpackedX = -1, unpackedY = -1;
 
     for (int y = 0; y < height; ++y)
     {
@@ -149,16 +150,15 @@ void DecodeLevel(bool twoBpp, int width, int height, const uint8_t* source, uint
         for (int x = 0; x < width; ++x)
         {
             int bx = ((x - half) & (width - 1)) / blockWidth;
-            int bx1 = (bx + 1) & (grid.numX - 1);
-            const uint8_t* blocks[4] = { grid.BlockData(source, bx, by), grid.BlockData(source, bx1, by),
-                                         grid.BlockData(source, bx, by1), grid.BlockData(source, bx1, by1) };
-            if (!std::equal(blocks, blocks + 4, current))
+            if (bx != unpackedX || by != unpackedY)
             {
-                for (int i = 0; i < 4; ++i)
-                {
-                    UnpackBlock(blocks[i], twoBpp, window.blocks[i]);
-                    current[i] = blocks[i];
-                }
+                int bx1 = (bx + 1) & (grid.numX - 1);
+                UnpackBlock(grid.BlockData(source, bx, by), twoBpp, window.blocks[0]);
+                UnpackBlock(grid.BlockData(source, bx1, by), twoBpp, window.blocks[1]);
+                UnpackBlock(grid.BlockData(source, bx, by1), twoBpp, window.blocks[2]);
+                UnpackBlock(grid.BlockData(source, bx1, by1), twoBpp, window.blocks[3]);
+                unpackedX = bx;
+                unpackedY = by;
             }
             int u = (x - half) & (blockWidth - 1);
             int column = u + half;

@@ -17,7 +17,7 @@
 #include "Runtime/Misc/PlayerRegistries.h"
 #include "Runtime/Misc/PlayerSettings.h"
 #include "Tests/Native/Support/HeadlessGfxDeviceFactory.h"
-#include "Tests/Native/Utilities/ConsoleCapture.h"
+#include "Tests/Native/Support/ConsoleCapture.h"
 
 namespace
 {

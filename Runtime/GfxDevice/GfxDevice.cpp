@@ -28,7 +28,8 @@ GfxDevice::~GfxDevice()
 {
     int leftOver = VBOCount();
     if (leftOver != 0)
-        LogErrorString(std::to_string(leftOver) + " vertex buffer(s) still alive when the graphics device was destroyed; deleting them");
+        LogErrorString(std::to_string(leftOver) +
+                       " vertex buffer(s) still alive when the graphics device was destroyed; deleting them");
     ForEachVBO([](VBO& buffer) { delete &buffer; });
 }
 

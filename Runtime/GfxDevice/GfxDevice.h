@@ -42,8 +42,8 @@ public:
     // Built-in block zeroed but for the first four light positions, statistics cleared, outside a
     // frame, no active render texture, every kind's built-in locations at the default record.
     GfxDevice();
-    // Deletes the vertex buffers still listed, each with a logged error (their owners should have
-    // released them first), so nothing is left pointing at a dead device.
+    // Deletes the vertex buffers still listed, with one logged error (their owners should have
+    // released them first), so no buffer is left to call into a dead device.
     virtual ~GfxDevice();
 
     GfxDevice(const GfxDevice&) = delete;
@@ -313,7 +313,10 @@ public:
     void SetActiveRenderTexture(RenderTexture* texture) { m_ActiveRenderTexture = texture; }
     // Where the program bound for a kind reads its per-object values; the default record (every
     // location -1) when none was set.
-    const BuiltinShaderParamIndices& GetBuiltinParamIndices(GpuProgramKind kind) const { return *m_BuiltinParamIndices[kind]; }
+    const BuiltinShaderParamIndices& GetBuiltinParamIndices(GpuProgramKind kind) const
+    {
+        return *m_BuiltinParamIndices[kind];
+    }
     void SetBuiltinParamIndices(GpuProgramKind kind, const BuiltinShaderParamIndices* indices);
     GfxDeviceRenderer GetRenderer() const { return m_Renderer; }
     // True: render textures are addressed like the screen, with no projection or texel flip.

@@ -168,7 +168,8 @@ struct GfxBlendState
     // One, zero, one, zero: no blending.
     bool IsBlendingDisabled() const
     {
-        return srcBlend == kBlendOne && dstBlend == kBlendZero && srcBlendAlpha == kBlendOne && dstBlendAlpha == kBlendZero;
+        return srcBlend == kBlendOne && dstBlend == kBlendZero && srcBlendAlpha == kBlendOne &&
+               dstBlendAlpha == kBlendZero;
     }
     auto Key() const
     {

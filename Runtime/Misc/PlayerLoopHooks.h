@@ -2,10 +2,10 @@
 // What the frame loop, engine start-up and shutdown, background loading and screenshots ask of
 // subsystems built elsewhere: the graphics device, the screen manager, rendering, GUI and fonts,
 // audio, animation, procedural materials, web streams and the platform layer. Each subsystem
-// overrides its operations when it lands; the base versions stand for an absent subsystem (no
-// device, nothing to step), so every sequence runs whole on what exists. The particle and
-// culling steps are the scene-integration hooks (SubsystemHooks). Main thread only, except where
-// marked.
+// overrides its operations when it lands; the base versions stand for an absent subsystem (nothing
+// to step), so every sequence runs whole on what exists, and the graphics device's go to the
+// installed GfxDevice. The particle and culling steps are the scene-integration hooks
+// (SubsystemHooks). Main thread only, except where marked.
 
 #include <cstdint>
 

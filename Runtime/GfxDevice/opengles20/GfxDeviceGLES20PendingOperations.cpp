@@ -23,13 +23,15 @@ void LogPendingOnce(const char* operation)
 class CopyOnlyVBO : public BufferedVBO
 {
 public:
-    void UpdateVertexData(const VertexBufferData& source) override { BufferedVBO::UpdateVertexData(source, kCopyAllStreamModes); }
+    void UpdateVertexData(const VertexBufferData& source) override { BufferedVBO::UpdateVertexData(source,
+                          kCopyAllStreamModes); }
     void UpdateIndexData(const IndexBufferData&) override {}
     void DrawVBO(const VertexChannelBindings&, size_t, uint32_t, GfxPrimitiveType, uint32_t, uint32_t) override
     {
         LogPendingOnce("DrawVBO");
     }
-    void DrawCustomIndexed(const VertexChannelBindings&, const uint16_t*, uint32_t, GfxPrimitiveType, uint32_t, uint32_t,
+    void DrawCustomIndexed(const VertexChannelBindings&, const uint16_t*, uint32_t, GfxPrimitiveType, uint32_t,
+                           uint32_t,
                            uint32_t) override
     {
         LogPendingOnce("DrawCustomIndexed");
@@ -180,7 +182,8 @@ void GfxDeviceGLES20::SetLightingAndColorMaterial(bool lighting, bool separateSp
     LogPendingOnce("SetLightingAndColorMaterial");
 }
 
-void GfxDeviceGLES20::ApplyMaterialColors(const ColorRGBAf& ambient, const ColorRGBAf& diffuse, const ColorRGBAf& specular, const ColorRGBAf& emission, float shininess)
+void GfxDeviceGLES20::ApplyMaterialColors(const ColorRGBAf& ambient, const ColorRGBAf& diffuse,
+                                          const ColorRGBAf& specular, const ColorRGBAf& emission, float shininess)
 {
     LogPendingOnce("ApplyMaterialColors");
 }
@@ -221,7 +224,9 @@ void GfxDeviceGLES20::ReadScissorRect(int scissor[4])
     LogPendingOnce("ReadScissorRect");
 }
 
-TextureCombinersSet* GfxDeviceGLES20::CreateCombinerSet(int stageCount, const TexEnvStage* stages, const Vorsel::PropertySheet* sheet, bool varyingColor, bool separateSpecular)
+TextureCombinersSet* GfxDeviceGLES20::CreateCombinerSet(int stageCount, const TexEnvStage* stages,
+                                                        const Vorsel::PropertySheet* sheet, bool varyingColor,
+                                                        bool separateSpecular)
 {
     LogPendingOnce("CreateCombinerSet");
     return nullptr;
@@ -237,17 +242,20 @@ void GfxDeviceGLES20::ApplyCombinerSet(TextureCombinersSet* set, const Vorsel::P
     LogPendingOnce("ApplyCombinerSet");
 }
 
-void GfxDeviceGLES20::BindTextureUnit(GpuProgramKind kind, int unit, int samplerIndex, TextureID texture, TextureDimension dimension, float mipBias)
+void GfxDeviceGLES20::BindTextureUnit(GpuProgramKind kind, int unit, int samplerIndex, TextureID texture,
+                                      TextureDimension dimension, float mipBias)
 {
     LogPendingOnce("BindTextureUnit");
 }
 
-void GfxDeviceGLES20::ApplySamplerSettings(TextureID texture, TextureDimension dimension, int filterMode, int wrapMode, int anisoLevel, bool hasMipMaps)
+void GfxDeviceGLES20::ApplySamplerSettings(TextureID texture, TextureDimension dimension, int filterMode,
+                                           int wrapMode, int anisoLevel, bool hasMipMaps)
 {
     LogPendingOnce("ApplySamplerSettings");
 }
 
-void GfxDeviceGLES20::ApplyTexGenAndMatrix(int unit, int unused, TexGenMode texGen, bool identity, const Matrix4x4f& matrix)
+void GfxDeviceGLES20::ApplyTexGenAndMatrix(int unit, int unused, TexGenMode texGen, bool identity,
+                                           const Matrix4x4f& matrix)
 {
     LogPendingOnce("ApplyTexGenAndMatrix");
 }
@@ -257,7 +265,8 @@ void GfxDeviceGLES20::LoadPerDrawProperties(const PerDrawProperties& properties)
     LogPendingOnce("LoadPerDrawProperties");
 }
 
-void GfxDeviceGLES20::BindGpuPrograms(Vorsel::SubProgram* const programs[kGpuProgramKindCount], const Vorsel::PropertySheet* sheet)
+void GfxDeviceGLES20::BindGpuPrograms(Vorsel::SubProgram* const programs[kGpuProgramKindCount],
+                                      const Vorsel::PropertySheet* sheet)
 {
     LogPendingOnce("BindGpuPrograms");
 }
@@ -298,13 +307,15 @@ void GfxDeviceGLES20::DisableFog()
     LogPendingOnce("DisableFog");
 }
 
-RenderSurfaceHandle GfxDeviceGLES20::NewRenderColorSurface(TextureID texture, int width, int height, int depth, TextureDimension dimension, int colorFormat, uint32_t flags)
+RenderSurfaceHandle GfxDeviceGLES20::NewRenderColorSurface(TextureID texture, int width, int height, int depth,
+                                                           TextureDimension dimension, int colorFormat, uint32_t flags)
 {
     LogPendingOnce("NewRenderColorSurface");
     return RenderSurfaceHandle();
 }
 
-RenderSurfaceHandle GfxDeviceGLES20::NewRenderDepthSurface(TextureID texture, int width, int height, TextureDimension dimension, int depthFormat, uint32_t flags)
+RenderSurfaceHandle GfxDeviceGLES20::NewRenderDepthSurface(TextureID texture, int width, int height,
+                                                           TextureDimension dimension, int depthFormat, uint32_t flags)
 {
     LogPendingOnce("NewRenderDepthSurface");
     return RenderSurfaceHandle();
@@ -315,7 +326,8 @@ void GfxDeviceGLES20::FreeRenderSurface(RenderSurfaceHandle& surface)
     LogPendingOnce("FreeRenderSurface");
 }
 
-void GfxDeviceGLES20::BindRenderTargets(int count, const RenderSurfaceHandle* colors, RenderSurfaceHandle depth, int mipLevel)
+void GfxDeviceGLES20::BindRenderTargets(int count, const RenderSurfaceHandle* colors, RenderSurfaceHandle depth,
+                                        int mipLevel)
 {
     LogPendingOnce("BindRenderTargets");
 }
@@ -342,17 +354,21 @@ void GfxDeviceGLES20::GetRenderSurfaceSize(RenderSurfaceHandle surface, int& wid
     LogPendingOnce("GetRenderSurfaceSize");
 }
 
-void GfxDeviceGLES20::UploadTexture2DData(TextureID texture, TextureDimension dimension, const uint8_t* data, size_t dataSize, int width, int height, int format, int mipCount, uint32_t uploadFlags, int mipSkip, int lightmapFormat, int colorSpace)
+void GfxDeviceGLES20::UploadTexture2DData(TextureID texture, TextureDimension dimension, const uint8_t* data,
+                                          size_t dataSize, int width, int height, int format, int mipCount,
+                                          uint32_t uploadFlags, int mipSkip, int lightmapFormat, int colorSpace)
 {
     LogPendingOnce("UploadTexture2DData");
 }
 
-void GfxDeviceGLES20::UploadTexture2DRegion(TextureID texture, const uint8_t* data, int mipLevel, int x, int y, int width, int height, int format, int colorSpace)
+void GfxDeviceGLES20::UploadTexture2DRegion(TextureID texture, const uint8_t* data, int mipLevel, int x, int y,
+                                            int width, int height, int format, int colorSpace)
 {
     LogPendingOnce("UploadTexture2DRegion");
 }
 
-void GfxDeviceGLES20::UploadCubemapData(TextureID texture, const uint8_t* data, size_t dataSize, size_t faceDataSize, int faceSize, int format, int mipCount, uint32_t uploadFlags, int colorSpace)
+void GfxDeviceGLES20::UploadCubemapData(TextureID texture, const uint8_t* data, size_t dataSize, size_t faceDataSize,
+                                        int faceSize, int format, int mipCount, uint32_t uploadFlags, int colorSpace)
 {
     LogPendingOnce("UploadCubemapData");
 }
@@ -408,13 +424,15 @@ bool GfxDeviceGLES20::ReadPixelsRGBA8(int x, int y, int width, int height, uint8
     return false;
 }
 
-bool GfxDeviceGLES20::ReadFramebufferToImage(ImageReference& image, int x, int y, int width, int height, int destinationX, int destinationY)
+bool GfxDeviceGLES20::ReadFramebufferToImage(ImageReference& image, int x, int y, int width, int height,
+                                             int destinationX, int destinationY)
 {
     LogPendingOnce("ReadFramebufferToImage");
     return false;
 }
 
-void GfxDeviceGLES20::CopyFramebufferToTexture(RenderSurfaceHandle color, RenderSurfaceHandle depth, int x, int y, int width, int height)
+void GfxDeviceGLES20::CopyFramebufferToTexture(RenderSurfaceHandle color, RenderSurfaceHandle depth, int x, int y,
+                                               int width, int height)
 {
     LogPendingOnce("CopyFramebufferToTexture");
 }

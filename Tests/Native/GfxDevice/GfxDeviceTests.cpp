@@ -10,17 +10,11 @@
 #include "Runtime/Misc/RealtimeClock.h"
 #include "Runtime/Misc/SubsystemHooks.h"
 #include "Tests/Native/Support/RecordingGfxDevice.h"
+#include "Tests/Native/Support/SteppedClock.h"
 #include "Tests/Native/Support/ConsoleCapture.h"
 
 namespace
 {
-class SteppedClock : public RealtimeClock
-{
-public:
-    double Seconds() override { return now; }
-    double now = 0.0;
-};
-
 // Installs a recording device for the test and removes it again.
 class InstalledRecordingDevice
 {

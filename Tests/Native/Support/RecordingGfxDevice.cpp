@@ -238,7 +238,8 @@ void RecordingGfxDevice::SetLightingAndColorMaterial(bool lighting, bool separat
     Record("SetLightingAndColorMaterial");
 }
 
-void RecordingGfxDevice::ApplyMaterialColors(const ColorRGBAf& ambient, const ColorRGBAf& diffuse, const ColorRGBAf& specular, const ColorRGBAf& emission, float shininess)
+void RecordingGfxDevice::ApplyMaterialColors(const ColorRGBAf& ambient, const ColorRGBAf& diffuse,
+                                             const ColorRGBAf& specular, const ColorRGBAf& emission, float shininess)
 {
     Record("ApplyMaterialColors");
 }
@@ -288,7 +289,9 @@ void RecordingGfxDevice::ReadScissorRect(int scissor[4])
     std::copy(m_Scissor, m_Scissor + 4, scissor);
 }
 
-TextureCombinersSet* RecordingGfxDevice::CreateCombinerSet(int stageCount, const TexEnvStage* stages, const Vorsel::PropertySheet* sheet, bool varyingColor, bool separateSpecular)
+TextureCombinersSet* RecordingGfxDevice::CreateCombinerSet(int stageCount, const TexEnvStage* stages,
+                                                           const Vorsel::PropertySheet* sheet, bool varyingColor,
+                                                           bool separateSpecular)
 {
     Record("CreateCombinerSet");
     return nullptr;
@@ -304,17 +307,20 @@ void RecordingGfxDevice::ApplyCombinerSet(TextureCombinersSet* set, const Vorsel
     Record("ApplyCombinerSet");
 }
 
-void RecordingGfxDevice::BindTextureUnit(GpuProgramKind kind, int unit, int samplerIndex, TextureID texture, TextureDimension dimension, float mipBias)
+void RecordingGfxDevice::BindTextureUnit(GpuProgramKind kind, int unit, int samplerIndex, TextureID texture,
+                                         TextureDimension dimension, float mipBias)
 {
     Record("BindTextureUnit");
 }
 
-void RecordingGfxDevice::ApplySamplerSettings(TextureID texture, TextureDimension dimension, int filterMode, int wrapMode, int anisoLevel, bool hasMipMaps)
+void RecordingGfxDevice::ApplySamplerSettings(TextureID texture, TextureDimension dimension, int filterMode,
+                                              int wrapMode, int anisoLevel, bool hasMipMaps)
 {
     Record("ApplySamplerSettings");
 }
 
-void RecordingGfxDevice::ApplyTexGenAndMatrix(int unit, int unused, TexGenMode texGen, bool identity, const Matrix4x4f& matrix)
+void RecordingGfxDevice::ApplyTexGenAndMatrix(int unit, int unused, TexGenMode texGen, bool identity,
+                                              const Matrix4x4f& matrix)
 {
     Record("ApplyTexGenAndMatrix");
 }
@@ -324,7 +330,8 @@ void RecordingGfxDevice::LoadPerDrawProperties(const PerDrawProperties& properti
     Record("LoadPerDrawProperties");
 }
 
-void RecordingGfxDevice::BindGpuPrograms(Vorsel::SubProgram* const programs[kGpuProgramKindCount], const Vorsel::PropertySheet* sheet)
+void RecordingGfxDevice::BindGpuPrograms(Vorsel::SubProgram* const programs[kGpuProgramKindCount],
+                                         const Vorsel::PropertySheet* sheet)
 {
     Record("BindGpuPrograms");
 }
@@ -389,13 +396,17 @@ DynamicVBO& RecordingGfxDevice::SharedDynamicVBO()
     return *m_DynamicVBO;
 }
 
-RenderSurfaceHandle RecordingGfxDevice::NewRenderColorSurface(TextureID texture, int width, int height, int depth, TextureDimension dimension, int colorFormat, uint32_t flags)
+RenderSurfaceHandle RecordingGfxDevice::NewRenderColorSurface(TextureID texture, int width, int height, int depth,
+                                                              TextureDimension dimension, int colorFormat,
+                                                              uint32_t flags)
 {
     Record("NewRenderColorSurface");
     return NewSurface(texture, width, height, true);
 }
 
-RenderSurfaceHandle RecordingGfxDevice::NewRenderDepthSurface(TextureID texture, int width, int height, TextureDimension dimension, int depthFormat, uint32_t flags)
+RenderSurfaceHandle RecordingGfxDevice::NewRenderDepthSurface(TextureID texture, int width, int height,
+                                                              TextureDimension dimension, int depthFormat,
+                                                              uint32_t flags)
 {
     Record("NewRenderDepthSurface");
     return NewSurface(texture, width, height, false);
@@ -408,7 +419,8 @@ void RecordingGfxDevice::FreeRenderSurface(RenderSurfaceHandle& surface)
     surface.Reset();
 }
 
-void RecordingGfxDevice::BindRenderTargets(int count, const RenderSurfaceHandle* colors, RenderSurfaceHandle depth, int mipLevel)
+void RecordingGfxDevice::BindRenderTargets(int count, const RenderSurfaceHandle* colors, RenderSurfaceHandle depth,
+                                           int mipLevel)
 {
     Record("BindRenderTargets");
     m_ActiveColor = count > 0 ? colors[0] : RenderSurfaceHandle();
@@ -443,22 +455,28 @@ void RecordingGfxDevice::SetRenderSurfaceHint(RenderSurfaceHandle surface, int h
     Record("SetRenderSurfaceHint");
 }
 
-void RecordingGfxDevice::UploadTexture2DData(TextureID texture, TextureDimension dimension, const uint8_t* data, size_t dataSize, int width, int height, int format, int mipCount, uint32_t uploadFlags, int mipSkip, int lightmapFormat, int colorSpace)
+void RecordingGfxDevice::UploadTexture2DData(TextureID texture, TextureDimension dimension, const uint8_t* data,
+                                             size_t dataSize, int width, int height, int format, int mipCount,
+                                             uint32_t uploadFlags, int mipSkip, int lightmapFormat, int colorSpace)
 {
     Record("UploadTexture2DData");
 }
 
-void RecordingGfxDevice::UploadTexture2DRegion(TextureID texture, const uint8_t* data, int mipLevel, int x, int y, int width, int height, int format, int colorSpace)
+void RecordingGfxDevice::UploadTexture2DRegion(TextureID texture, const uint8_t* data, int mipLevel, int x, int y,
+                                               int width, int height, int format, int colorSpace)
 {
     Record("UploadTexture2DRegion");
 }
 
-void RecordingGfxDevice::UploadCubemapData(TextureID texture, const uint8_t* data, size_t dataSize, size_t faceDataSize, int faceSize, int format, int mipCount, uint32_t uploadFlags, int colorSpace)
+void RecordingGfxDevice::UploadCubemapData(TextureID texture, const uint8_t* data, size_t dataSize,
+                                           size_t faceDataSize, int faceSize, int format, int mipCount,
+                                           uint32_t uploadFlags, int colorSpace)
 {
     Record("UploadCubemapData");
 }
 
-void RecordingGfxDevice::UploadTexture3DData(TextureID texture, const uint8_t* data, size_t dataSize, int width, int height, int depth, int format, int mipCount, uint32_t uploadFlags)
+void RecordingGfxDevice::UploadTexture3DData(TextureID texture, const uint8_t* data, size_t dataSize, int width,
+                                             int height, int depth, int format, int mipCount, uint32_t uploadFlags)
 {
     Record("UploadTexture3DData");
 }
@@ -542,13 +560,15 @@ bool RecordingGfxDevice::ReadPixelsRGBA8(int x, int y, int width, int height, ui
     return false;
 }
 
-bool RecordingGfxDevice::ReadFramebufferToImage(ImageReference& image, int x, int y, int width, int height, int destinationX, int destinationY)
+bool RecordingGfxDevice::ReadFramebufferToImage(ImageReference& image, int x, int y, int width, int height,
+                                                int destinationX, int destinationY)
 {
     Record("ReadFramebufferToImage");
     return false;
 }
 
-void RecordingGfxDevice::CopyFramebufferToTexture(RenderSurfaceHandle color, RenderSurfaceHandle depth, int x, int y, int width, int height)
+void RecordingGfxDevice::CopyFramebufferToTexture(RenderSurfaceHandle color, RenderSurfaceHandle depth, int x, int y,
+                                                  int width, int height)
 {
     Record("CopyFramebufferToTexture");
 }

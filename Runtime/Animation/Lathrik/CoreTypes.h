@@ -12,6 +12,9 @@
 
 namespace lathrik
 {
+// Logs that a pointer target lies beyond an int32 offset (the pointer is then stored null).
+void ReportOffsetOutOfRange();
+
 struct alignas(16) float4
 {
     float x, y, z, w;
@@ -38,10 +41,18 @@ public:
     OffsetPtr(const OffsetPtr&) = delete;
     OffsetPtr& operator=(const OffsetPtr&) = delete;
 
-    // The target must lie within 2 GB of this field (in practice: the same block or chain).
+    // The target must lie within 2 GB of this field (in practice: the same block or chain); one
+    // farther away cannot be stored and leaves the pointer null, with a logged error.
     void Set(T* target)
     {
-        m_Offset = target != nullptr ? static_cast<int32_t>(reinterpret_cast<intptr_t>(target) - reinterpret_cast<intptr_t>(this)) : 0;
+        const intptr_t distance = target != nullptr ? reinterpret_cast<intptr_t>(target) - reinterpret_cast<intptr_t>(this) : 0;
+        if (distance != static_cast<int32_t>(distance))
+        {
+            ReportOffsetOutOfRange();
+            m_Offset = 0;
+            return;
+        }
+        m_Offset = static_cast<int32_t>(distance);
     }
     T* Get() const
     {

@@ -20,7 +20,7 @@ const int kFixedNameCount = 102;
 const int kGravityWeightName = 43;
 const int kFirstTransformComponentName = 92;
 
-// Fills the 256-entry lookup table; called once at engine start-up, before any hash.
+// Fills the 256-entry lookup table (once; a hash made earlier fills it itself).
 void BuildCrc32Table();
 uint32_t Crc32(const void* bytes, size_t length);
 uint32_t Crc32(const char* text);

@@ -27,14 +27,8 @@ const MemoryLabel kCurveRecordLabel = kMemAnimation;
 // thread never touches the class caches.
 std::atomic<int> gRecordOffset{-1};
 
-AnimationCurve** RecordSlot(MonoObject* self)
+AnimationCurve** RecordSlot(MonoObject* self, int offset)
 {
-    int offset = gRecordOffset.load(std::memory_order_acquire);
-    if (offset < 0)
-    {
-        offset = ScriptingFirstFieldOffset(mono_object_get_class(self));
-        gRecordOffset.store(offset, std::memory_order_release);
-    }
     return reinterpret_cast<AnimationCurve**>(reinterpret_cast<char*>(self) + offset);
 }
 
@@ -95,16 +89,20 @@ void AnimationCurve_Init(MonoObject* self, MonoArray* keys)
     if (block == nullptr)
         return;
     AnimationCurve* curve = new (block) AnimationCurve();
-    *RecordSlot(self) = curve;
+    const int offset = ScriptingFirstFieldOffset(mono_object_get_class(self));
+    gRecordOffset.store(offset, std::memory_order_release);
+    *RecordSlot(self, offset) = curve;
     if (keys != nullptr)
         SetKeysFromArray(*curve, keys);
 }
 
 void AnimationCurve_Cleanup(MonoObject* self)
 {
-    if (self == nullptr)
+    // Without a learnt offset no curve was ever made, so there is nothing to release.
+    const int offset = gRecordOffset.load(std::memory_order_acquire);
+    if (self == nullptr || offset < 0)
         return;
-    AnimationCurve* curve = __atomic_exchange_n(RecordSlot(self), nullptr, __ATOMIC_ACQ_REL);
+    AnimationCurve* curve = __atomic_exchange_n(RecordSlot(self, offset), nullptr, __ATOMIC_ACQ_REL);
     if (curve != nullptr)
         ReleaseRecord(curve);
 }

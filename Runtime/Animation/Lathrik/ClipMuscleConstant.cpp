@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 
 #include "Runtime/Serialize/ReadStreamTransfer.h"
 #include "Runtime/Serialize/TypeTreeBuildTransfer.h"
@@ -33,6 +34,7 @@ public:
     void Float(float& value, const char* name) { m_Transfer.Transfer(value, name); }
     void UInt32(uint32_t& value, const char* name) { m_Transfer.TransferWithTypeString(value, name, "UInt32"); }
     void Int(int32_t& value, const char* name) { m_Transfer.Transfer(value, name); }
+    void SInt32(int32_t& value, const char* name) { m_Transfer.TransferWithTypeString(value, name, "SInt32"); }
     void Bool(bool& value, const char* name) { m_Transfer.Transfer(value, name); }
 
     template<class Body> void Struct(const char* name, const char* typeName, const void* data, Body body)
@@ -76,7 +78,7 @@ public:
             Struct(name, "staticvector", elements, [&] {
                 m_Transfer.BeginArray("Array", "Array", &capacity, kNoTransferFlags);
                 Element element{};
-                Struct("data", elementType, &element, [&] { visit(element); });
+                DescribeElement(elementType, element, visit);
                 m_Transfer.EndArray();
             });
         }
@@ -115,7 +117,7 @@ public:
             Struct(name, "vector", &count, [&] {
                 m_Transfer.BeginArray("Array", "Array", &count, kNoTransferFlags);
                 Element element{};
-                Struct("data", elementType, &element, [&] { visit(element); });
+                DescribeElement(elementType, element, visit);
                 m_Transfer.EndArray();
             });
         }
@@ -179,6 +181,15 @@ public:
     }
 
 private:
+    // The "data" node of an array: a plain value names itself, a structure wraps its fields.
+    template<class Element, class Visit> void DescribeElement(const char* elementType, Element& element, Visit visit)
+    {
+        if constexpr (std::is_arithmetic<Element>::value)
+            visit(element);
+        else
+            Struct("data", elementType, &element, [&] { visit(element); });
+    }
+
     // A stored count, cut to what the bytes left can hold (the cut fails the read).
     size_t ReadCount(size_t streamBytes)
     {
@@ -273,10 +284,10 @@ void WalkMuscleClip(Walk& walk, ClipMuscleConstant& c)
     walk.Float(c.m_CycleOffset, "m_CycleOffset");
     walk.Float(c.m_AverageAngularSpeed, "m_AverageAngularSpeed");
     walk.StaticArray("m_IndexArray", "SInt32", c.m_IndexArray, ClipMuscleConstant::kIndexArrayCount, 4, [&](int32_t& index) {
-        walk.Int(index, "data");
+        walk.SInt32(index, "data");
     });
     walk.Vector("m_AdditionalCurveIndexArray", "SInt32", c.m_AdditionalCurveIndexCount, c.m_AdditionalCurveIndexArray, 4,
-                [&](int32_t& index) { walk.Int(index, "data"); });
+                [&](int32_t& index) { walk.SInt32(index, "data"); });
     walk.Vector("m_ValueArrayDelta", "ValueDelta", c.m_ValueArrayDeltaCount, c.m_ValueArrayDelta, kValueDeltaStreamBytes, [&](ValueDelta& delta) {
         walk.Float(delta.m_Start, "m_Start");
         walk.Float(delta.m_Stop, "m_Stop");

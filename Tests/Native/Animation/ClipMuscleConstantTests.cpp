@@ -231,4 +231,17 @@ TEST(ClipMuscleConstant, TypeTreeDescribesTheSerializedForm)
     EXPECT_EQ("data", data.m_Name);
     EXPECT_EQ("Clip", data.m_Type);
     EXPECT_EQ(3u, data.m_Children.size());
+
+    const TypeTree* indices = nullptr;
+    for (const TypeTree& child : tree.m_Children)
+        if (child.m_Name == "m_IndexArray")
+            indices = &child;
+    ASSERT_NE(nullptr, indices);
+    EXPECT_EQ("staticvector", indices->m_Type);
+    const TypeTree& array = indices->m_Children.front();
+    ASSERT_EQ(2u, array.m_Children.size());
+    EXPECT_EQ("size", array.m_Children.front().m_Name);
+    EXPECT_EQ("data", array.m_Children.back().m_Name);
+    EXPECT_EQ("SInt32", array.m_Children.back().m_Type);
+    EXPECT_TRUE(array.m_Children.back().m_Children.empty());
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "AnimationTestSupport.h"
+#include "Tests/Native/Support/LogCapture.h"
 #include "Runtime/Animation/AnimationCurve.h"
 #include "Runtime/Serialize/TypeTree.h"
 #include "Runtime/Serialize/TypeTreeBuildTransfer.h"

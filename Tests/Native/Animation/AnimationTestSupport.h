@@ -1,15 +1,13 @@
 #pragma once
-// Stream round trips and log capture for the animation tests.
+// Stream bytes built by hand and stream round trips for the animation tests.
 
 #include <cstring>
-#include <string>
 #include <vector>
 
 #include "Runtime/Serialize/MemoryCacheReader.h"
 #include "Runtime/Serialize/MemoryCacheWriter.h"
 #include "Runtime/Serialize/ReadStreamTransfer.h"
 #include "Runtime/Serialize/WriteStreamTransfer.h"
-#include "Runtime/Utilities/Log.h"
 #include "Runtime/Utilities/dynamic_array.h"
 
 // Little-endian stream bytes built field by field.
@@ -68,22 +66,3 @@ template<class T> void ReadFromBytes(dynamic_array<uint8_t>& bytes, T& value)
     transfer.Transfer(value, "value");
     transfer.Finish();
 }
-
-// Records the error and plain log entries made while it lives, and keeps them off the console.
-class LogCapture
-{
-public:
-    LogCapture() { Instance() = this; SetLogEntryHook(Record); }
-    ~LogCapture() { SetLogEntryHook(nullptr); Instance() = nullptr; }
-    std::vector<std::string> errors;
-    std::vector<std::string> logs;
-
-private:
-    static LogCapture*& Instance() { static LogCapture* capture = nullptr; return capture; }
-    static bool Record(const char* message, const char*, int, int mode)
-    {
-        if (LogCapture* capture = Instance())
-            (mode & kLogModeError ? capture->errors : capture->logs).push_back(message);
-        return false;
-    }
-};

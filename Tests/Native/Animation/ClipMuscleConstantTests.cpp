@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "AnimationTestSupport.h"
+#include "Tests/Native/Support/LogCapture.h"
 #include "Runtime/Animation/Lathrik/ClipMuscleConstant.h"
 #include "Runtime/Serialize/TypeTree.h"
 #include "Runtime/Serialize/TypeTreeBuildTransfer.h"
@@ -184,7 +185,7 @@ TEST(ClipMuscleConstant, CountsBeyondTheCapacityOrTheDataAreRefused)
         ClipMuscleConstant* read = CreateClipMuscleConstant(storage);
         LogCapture log;
         EXPECT_FALSE(ReadClip(bytes, *read, storage)) << c.what;
-        EXPECT_EQ(1u, log.errors.size()) << c.what;
+        EXPECT_EQ(1u, log.Count()) << c.what;
         EXPECT_EQ(1.0f, read->m_StopTime) << c.what << ": the surplus is consumed, later fields still line up";
         EXPECT_TRUE(read->m_KeepOriginalPositionY) << c.what;
     }

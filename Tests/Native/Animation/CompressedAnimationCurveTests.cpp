@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "AnimationTestSupport.h"
+#include "Runtime/Utilities/Log.h"
+#include "Tests/Native/Support/LogCapture.h"
 #include "Runtime/Animation/CompressedAnimationCurve.h"
 
 namespace
@@ -111,10 +113,10 @@ TEST(CompressedAnimationCurve, NegativeTimesAreReportedOncePerClip)
     std::vector<CompressedAnimationCurve> compressed;
     LogCapture log;
     CompressRotationCurves(curves, compressed, "Walk", 17);
-    ASSERT_EQ(1u, log.logs.size());
-    EXPECT_EQ("Animation Clip Walk contains negative time keys. This may cause your animation to look wrong, as negative time keys "
-              "are not supported in compressed animation clips!",
-              log.logs[0]);
+    ASSERT_EQ(1u, log.Count());
+    EXPECT_EQ(1, log.Count("Animation Clip Walk contains negative time keys. This may cause your animation to look wrong, as negative "
+                           "time keys are not supported in compressed animation clips!"));
+    EXPECT_EQ(0, log.Entries()[0].mode & kLogModeError) << "a plain log entry";
     std::vector<QuaternionCurve> back;
     DecompressRotationCurves(compressed, back);
     ASSERT_EQ(3u, back.size());
@@ -150,7 +152,7 @@ TEST(CompressedAnimationCurve, CorruptPackedDataGivesAnEmptyCurveAndOneError)
         LogCapture log;
         EXPECT_FALSE(DecompressRotationCurve(corrupt, back)) << c.what;
         EXPECT_EQ(0, back.curve.GetKeyCount()) << c.what;
-        EXPECT_EQ(1u, log.errors.size()) << c.what;
+        EXPECT_EQ(1u, log.Count()) << c.what;
     }
 }
 

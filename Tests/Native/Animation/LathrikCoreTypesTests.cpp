@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "AnimationTestSupport.h"
+#include "Tests/Native/Support/LogCapture.h"
 #include "Runtime/Animation/Lathrik/FixedNames.h"
 #include "Runtime/Animation/Lathrik/SkeletonMask.h"
 #include "Runtime/Animation/Lathrik/TarnuLathrikAllocator.h"
@@ -142,7 +143,7 @@ TEST_F(LathrikCoreTypes, ATargetBeyondTheOffsetRangeIsStoredNull)
     LogCapture log;
     pointer->Set(&farAway);
     EXPECT_TRUE(pointer->IsNull());
-    EXPECT_EQ(1u, log.errors.size());
+    EXPECT_EQ(1u, log.Count());
     delete pointer;
 }
 

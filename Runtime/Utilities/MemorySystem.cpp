@@ -216,11 +216,21 @@ void MemorySystem::FlushDeferredFreesIfDue(const BaseAllocator* allocator)
 
 void* MemorySystem::Allocate(size_t size, size_t alignment, MemoryLabel label, int options, const char* file, int line)
 {
+    return AllocateBlock(false, size, alignment, label, options, file, line);
+}
+
+void* MemorySystem::AllocateZeroed(size_t size, size_t alignment, MemoryLabel label, int options, const char* file, int line)
+{
+    return AllocateBlock(true, size, alignment, label, options, file, line);
+}
+
+void* MemorySystem::AllocateBlock(bool zeroed, size_t size, size_t alignment, MemoryLabel label, int options, const char* file, int line)
+{
     BaseAllocator* a = GetAllocatorForLabel(label);
     if (a != nullptr)
         FlushDeferredFreesIfDue(a);
     alignment = RoundAlignment(alignment);
-    void* ptr = a != nullptr ? a->Allocate(size, alignment) : nullptr;
+    void* ptr = a == nullptr ? nullptr : zeroed ? a->AllocateZeroed(size, alignment) : a->Allocate(size, alignment);
     if (ptr == nullptr && !(options & kAllocateOptionReturnNullIfOutOfMemory))
         OutOfMemoryError(size, alignment, label, line, file);
     return ptr;

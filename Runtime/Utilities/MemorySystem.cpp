@@ -79,6 +79,15 @@ size_t RoundAlignment(size_t alignment)
 
 // Set while a thread writes the out-of-memory report, so that a failure inside it stays quiet.
 thread_local bool t_ReportingOutOfMemory = false;
+
+// The calling thread's temporary stack while the manager runs: temporary labels go straight to it
+// instead of through the routing table and the thread-forwarding allocator.
+__attribute__((tls_model("initial-exec"))) thread_local StackAllocator* t_TempStack = nullptr;
+
+bool IsTemporaryLabel(MemoryLabel label)
+{
+    return label >= kMemLabelSeperator && label < kMemLabelCount;
+}
 }
 
 MemorySystem& GetMemorySystem()
@@ -144,9 +153,14 @@ void MemorySystem::ThreadInitialize()
         return;
     TLSAllocator::EnsureThreadTable();
     if (m_ThreadTempAllocator->IsUsableOnThisThread())
+    {
+        t_TempStack = static_cast<StackAllocator*>(m_ThreadTempAllocator->GetThreadAllocator());
         return;
+    }
     StackAllocator* stack = new StackAllocator(kTempAllocatorBlockSize, "ALLOC_TEMP_THREAD");
     m_ThreadTempAllocator->AssignThreadAllocator(stack);
+    if (m_ThreadTempAllocator->GetThreadAllocator() == stack)
+        t_TempStack = stack;
     for (int i = 0; i < kMaxThreadTempAllocators; ++i)
     {
         StackAllocator* empty = nullptr;
@@ -176,10 +190,13 @@ void MemorySystem::ThreadCleanup()
                 break;
             }
         }
+        t_TempStack = nullptr;
         TLSAllocator::ReleaseThreadTable();
         delete stack;
         return;
     }
+
+    t_TempStack = nullptr;
 
     if (m_DeferredFreeQueue != nullptr)
     {
@@ -226,6 +243,16 @@ void* MemorySystem::AllocateZeroed(size_t size, size_t alignment, MemoryLabel la
 
 void* MemorySystem::AllocateBlock(bool zeroed, size_t size, size_t alignment, MemoryLabel label, int options, const char* file, int line)
 {
+    if (t_TempStack != nullptr && IsTemporaryLabel(label) && !m_ShutDown)
+    {
+        alignment = RoundAlignment(alignment);
+        void* ptr = t_TempStack->StackAllocator::Allocate(size, alignment);
+        if (ptr == nullptr && !(options & kAllocateOptionReturnNullIfOutOfMemory))
+            OutOfMemoryError(size, alignment, label, line, file);
+        if (ptr != nullptr && zeroed)
+            memset(ptr, 0, size);
+        return ptr;
+    }
     BaseAllocator* a = GetAllocatorForLabel(label);
     if (a != nullptr)
         FlushDeferredFreesIfDue(a);
@@ -273,6 +300,11 @@ void MemorySystem::Deallocate(void* ptr, MemoryLabel label)
 {
     if (ptr == nullptr)
         return;
+    if (t_TempStack != nullptr && IsTemporaryLabel(label) && !m_ShutDown && t_TempStack->ContainsInBlock(ptr))
+    {
+        t_TempStack->StackAllocator::Deallocate(ptr);
+        return;
+    }
     BaseAllocator* a = GetAllocatorForLabel(label);
     if (a != nullptr)
         FlushDeferredFreesIfDue(a);

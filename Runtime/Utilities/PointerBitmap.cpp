@@ -69,7 +69,21 @@ void FreeNodes(Node* list)
 }
 }
 
-PointerBitmap::PointerBitmap() : m_Root(nullptr), m_NodeBytes(0), m_FreeInner(), m_FreeLeaves(nullptr)
+namespace
+{
+std::atomic<uint64_t> s_NextIdentity{1};
+
+// The calling thread's last leaf found, by tree identity and region.
+struct KeptLeaf
+{
+    uint64_t tree;
+    uintptr_t region;
+    void* leaf;
+};
+thread_local KeptLeaf t_KeptLeaf = {0, 0, nullptr};
+}
+
+PointerBitmap::PointerBitmap() : m_Identity(s_NextIdentity.fetch_add(1)), m_Root(nullptr), m_NodeBytes(0), m_FreeInner(), m_FreeLeaves(nullptr)
 {
 }
 
@@ -114,6 +128,23 @@ PointerBitmap::~PointerBitmap()
 }
 
 PointerBitmap::Leaf* PointerBitmap::FindLeaf(uintptr_t address) const
+{
+    // A kept leaf still covering the region and not released is the region's linked leaf (a
+    // released leaf reused for the same region is linked again for it).
+    KeptLeaf& kept = t_KeptLeaf;
+    if (kept.tree == m_Identity && kept.region == RegionOf(address))
+    {
+        Leaf* leaf = static_cast<Leaf*>(kept.leaf);
+        if (leaf->live.load(std::memory_order_acquire) >= 0 && leaf->region.load(std::memory_order_acquire) == kept.region)
+            return leaf;
+    }
+    Leaf* leaf = WalkToLeaf(address);
+    if (leaf != nullptr)
+        kept = {m_Identity, RegionOf(address), leaf};
+    return leaf;
+}
+
+PointerBitmap::Leaf* PointerBitmap::WalkToLeaf(uintptr_t address) const
 {
     Inner* node = m_Root.load(std::memory_order_acquire);
     for (int level = 0; level < kInnerLevels - 1 && node != nullptr; ++level)

@@ -15,6 +15,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <mutex>
 
 class PointerBitmap
@@ -36,8 +37,10 @@ private:
     struct Inner;
     struct Leaf;
 
-    // The linked leaf covering the address, or null.
+    // The linked leaf covering the address, or null; the calling thread's last answer is kept,
+    // since consecutive blocks mostly share their leaf.
     Leaf* FindLeaf(uintptr_t address) const;
+    Leaf* WalkToLeaf(uintptr_t address) const;
     // Slow paths: they take the mutex.
     bool InsertCreatingNodes(uintptr_t address);
     // Called when a leaf's count dropped to 0: releases it unless a block came back meanwhile.
@@ -45,6 +48,8 @@ private:
     // Under the mutex: releases the inner nodes without children on the address's path, bottom up.
     void PruneEmptyPath(uintptr_t address);
 
+    // Tells trees apart in the threads' kept answers (a new tree may reuse an old one's address).
+    const uint64_t m_Identity;
     std::atomic<Inner*> m_Root;
     std::atomic<size_t> m_NodeBytes;
     std::mutex m_Mutex;

@@ -1,6 +1,8 @@
 // The allocators without a shared lock, run from several threads at once with random sizes,
 // alignments, reallocations and frees (some on another thread than the allocating one); their
 // statistics, ownership answers and block contents are checked against a model the test keeps.
+// (The file sorts after MemoryManagerTests: it starts the manager, which one of those must see
+// unstarted.)
 
 #include <gtest/gtest.h>
 

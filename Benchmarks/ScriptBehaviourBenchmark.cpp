@@ -3,15 +3,12 @@
 // them, and the engine-object equality scripts use most; and the engine calls scripts make most
 // (GetComponent, SendMessage, coroutine steps), each beside the direct call doing the same work.
 
-#include <sys/stat.h>
-
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "Runtime/BaseClasses/GameManager.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
-#include "Runtime/BaseClasses/MessageHandler.h"
 #include "Runtime/Misc/BehaviourManager.h"
 #include "Runtime/Misc/DelayedCallManager.h"
 #include "Runtime/Misc/GameObjectUtility.h"
@@ -19,35 +16,20 @@
 #include "Runtime/Misc/PlayerLoop.h"
 #include "Runtime/Misc/TimeManager.h"
 #include "Runtime/Mono/MonoBehaviour.h"
-#include "Runtime/Mono/TestHost/EngineTestEnvironment.h"
 #include "Runtime/Scripting/ScriptingObjectServices.h"
-#include "Runtime/Utilities/FileUtilities.h"
-#include "Runtime/Utilities/PathUtilities.h"
+#include "Tests/Native/Support/ScriptFixtures.h"
+#include "Tests/Native/Support/TempFolder.h"
 
 namespace
 {
 constexpr int kBehaviourCount = 1000;
 
+// The engine with the fixture assembly, staged in a data folder removed at exit.
 bool StartWithFixtures()
 {
-    char pattern[] = "/tmp/tarnu-behaviour-bench-XXXXXX";
-    if (mkdtemp(pattern) == nullptr)
+    static TempFolder data("tarnu-behaviour-bench-");
+    if (StartScriptFixtures(data.Path(), TARNU_ENGINE_ASSEMBLY, TARNU_FIXTURE_ASSEMBLY, "MonoBehaviourFixtures") == nullptr)
         return false;
-    std::string managed = JoinPath(pattern, "Managed");
-    mkdir(managed.c_str(), 0755);
-    for (const char* path : { TARNU_ENGINE_ASSEMBLY, TARNU_FIXTURE_ASSEMBLY })
-    {
-        TempEngineString bytes;
-        if (!ReadFileToString(path, bytes) || !WriteBufferToFile(bytes.data(), bytes.size(), JoinPath(managed, LastPathComponent(path))))
-            return false;
-    }
-    EngineTestOptions options;
-    options.dataFolder = pattern;
-    options.assemblies = { "TarnuEngine.dll", "", "MonoBehaviourFixtures.dll" };
-    if (!StartEngineForManagedTests(options) || GetTestReloadResult() != MonoManager::kAllAssembliesLoaded)
-        return false;
-    RunClassPostInitializeCallbacks();
-    BuildMessageHandlerTables();
     // The frame's clock and the delayed calls that step coroutines, as the player has them.
     for (auto manager : { std::make_pair(ManagerContext_TimeManager, int(ClassID_TimeManager)),
                           std::make_pair(ManagerContext_DelayedCallManager, int(ClassID_DelayedCallManager)) })
@@ -57,11 +39,6 @@ bool StartWithFixtures()
                                          static_cast<GameManager*>(ProduceObjectOfClass(manager.second, 0, kMemManager, CreationModeDefault)));
     }
     return true;
-}
-
-MonoClass* FixtureClass(const char* name)
-{
-    return mono_class_from_name(GetTestMonoManager()->GetAssemblyImage(2), "MonoBehaviourFixtures", name);
 }
 
 MonoClass* SpinnerClass()

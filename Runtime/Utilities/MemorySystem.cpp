@@ -25,16 +25,19 @@ const size_t kFallbackPoolSize = 1048576;
 const size_t kOutOfMemoryReportCapacity = 30720;
 
 // The static arena that holds the manager and every object it makes itself, by bump pointer.
-constexpr size_t ArenaSlot(size_t bytes) { return (bytes + 15) & ~size_t(15); }
+// Slots start on cache lines: the allocators keep per-thread counters a line apart.
+constexpr size_t kArenaAlignment = 64;
+constexpr size_t ArenaSlot(size_t bytes) { return (bytes + kArenaAlignment - 1) & ~(kArenaAlignment - 1); }
 constexpr size_t kArenaSize = ArenaSlot(sizeof(MemorySystem)) + ArenaSlot(sizeof(FallbackAllocator)) +
                               ArenaSlot(sizeof(TLSAllocator)) + 4 * ArenaSlot(sizeof(DefaultAllocator)) +
                               ArenaSlot(sizeof(IphoneNewLabelAllocator)) + ArenaSlot(sizeof(DeferredFreeQueue));
-alignas(16) unsigned char s_Arena[kArenaSize];
+alignas(kArenaAlignment) unsigned char s_Arena[kArenaSize];
 size_t s_ArenaUsed = 0;
 
 template<class T, class... Args>
 T* NewInArena(Args&&... args)
 {
+    static_assert(alignof(T) <= kArenaAlignment, "arena slots are aligned to cache lines only");
     void* at = s_Arena + s_ArenaUsed;
     s_ArenaUsed += ArenaSlot(sizeof(T));
     return new (at) T(std::forward<Args>(args)...);

@@ -97,7 +97,8 @@ bool NxSimpleTriangleMesh::isValid() const
     return true;
 }
 
-NxPhysicsSDK::NxPhysicsSDK(NxUserAllocator* allocator, NxUserOutputStream* output) : m_Allocator(allocator), m_Output(output)
+NxPhysicsSDK::NxPhysicsSDK(NxUserAllocator* allocator, NxUserOutputStream* output, const NxPhysicsSDKDesc& desc)
+    : m_Allocator(allocator), m_Output(output), m_Desc(desc)
 {
     for (float& parameter : m_Parameters)
         parameter = 0.0f;
@@ -221,12 +222,12 @@ btBvhTriangleMeshShape* NxTriangleMesh::GetTree()
     return m_Tree;
 }
 
-NxPhysicsSDK* NxCreatePhysicsSDK(uint32_t version, NxUserAllocator* allocator, NxUserOutputStream* output, const NxPhysicsSDKDesc&)
+NxPhysicsSDK* NxCreatePhysicsSDK(uint32_t version, NxUserAllocator* allocator, NxUserOutputStream* output, const NxPhysicsSDKDesc& desc)
 {
     if (version != NX_PHYSICS_SDK_VERSION || allocator == nullptr || gSDK != nullptr)
         return nullptr;
     SetKitAllocator(allocator);
-    gSDK = KitNew<NxPhysicsSDK>(allocator, output);
+    gSDK = KitNew<NxPhysicsSDK>(allocator, output, desc);
     if (gSDK == nullptr)
         SetKitAllocator(nullptr);
     return gSDK;

@@ -66,15 +66,18 @@ public:
     void release();
 
     NxUserOutputStream* getOutputStream() const { return m_Output; }
+    // Word 0 of the SDK description: the most actors one scene holds.
+    uint32_t GetMaxActorsPerScene() const { return m_Desc.words[0]; }
     int getNbScenes() const { return m_SceneCount; }
 
     // Made by NxCreatePhysicsSDK.
-    NxPhysicsSDK(NxUserAllocator* allocator, NxUserOutputStream* output);
+    NxPhysicsSDK(NxUserAllocator* allocator, NxUserOutputStream* output, const NxPhysicsSDKDesc& desc);
 
 private:
 
     NxUserAllocator* m_Allocator;
     NxUserOutputStream* m_Output;
+    NxPhysicsSDKDesc m_Desc;
     float m_Parameters[kNxParameterCount];
     int m_SceneCount = 0;
 };

@@ -231,6 +231,11 @@ NxActor* NxScene::createActor(const NxActorDesc& desc)
         NxReportError(NXE_INVALID_PARAMETER, "createActor: invalid actor description", __FILE__, __LINE__);
         return nullptr;
     }
+    if (m_ActorCount >= m_SDK.GetMaxActorsPerScene())
+    {
+        NxReportError(NXE_OUT_OF_MEMORY, "createActor: the scene holds as many actors as it can", __FILE__, __LINE__);
+        return nullptr;
+    }
     NxActor* actor = KitNew<NxActor>(*this, desc);
     if (actor == nullptr || !actor->IsValid())
     {

@@ -50,7 +50,7 @@ public:
     // maxTimestep and maxIter bound the sub-steps of one simulate; method 1 steps variably.
     void setTiming(float maxTimestep, uint32_t maxIter, int method);
 
-    // Null when the description is invalid or no shape could be made.
+    // Null when the description is invalid, no shape could be made or the scene is full.
     NxActor* createActor(const NxActorDesc& desc);
     void releaseActor(NxActor& actor);
 

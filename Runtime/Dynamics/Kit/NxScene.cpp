@@ -20,9 +20,6 @@
 
 namespace
 {
-// The broadphase walks a segment: a distance beyond any scene is clamped to keep it finite.
-constexpr float kLongestSegment = 1e15f;
-
 const NxShape* KitShape(const btCollisionShape* shape) { return static_cast<const NxShape*>(shape->getUserPointer()); }
 
 // Layers and the trigger flag belong to shapes: child pairs of two actors are filtered here.
@@ -60,45 +57,106 @@ NxActor* KitActor(const btBroadphaseProxy* proxy)
     return static_cast<NxActor*>(static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserPointer());
 }
 
-// Visits the actors whose broadphase bounds the ray crosses, testing each visible shape.
-struct RayVisitor : btBroadphaseRayCallback
+// Entry distance of the ray into a box of the broadphase, or +infinity when it misses within
+// maxDistance. The direction's signs pick each axis's near and far planes; a zero component has a
+// huge inverse, never a division.
+struct RaySlabs
 {
-    RayVisitor(const NxRay& r, NxShapesType t, uint32_t g, float distance, bool anyHit)
-        : ray(r), type(t), groups(g), maxDistance(distance), stopAtFirst(anyHit)
+    RaySlabs(const NxRay& ray) : origin(ToBt(ray.orig))
     {
         for (int axis = 0; axis < 3; ++axis)
         {
-            const float d = (&r.dir.x)[axis];
-            m_rayDirectionInverse[axis] = d == 0.0f ? BT_LARGE_FLOAT : 1.0f / d;
-            m_signs[axis] = m_rayDirectionInverse[axis] < 0.0f;
+            const float d = (&ray.dir.x)[axis];
+            inverse[axis] = d == 0.0f ? BT_LARGE_FLOAT : 1.0f / d;
+            negative[axis] = inverse[axis] < 0.0f ? 1 : 0;
         }
-        m_lambda_max = std::min(distance, kLongestSegment);
     }
 
-    bool process(const btBroadphaseProxy* proxy) override
+    float Enter(const btDbvtVolume& volume, float maxDistance) const
     {
-        if (stopAtFirst && closest.shape != nullptr)
-            return false;
-        NxActor* actor = KitActor(proxy);
-        for (uint32_t i = 0; i < actor->getNbShapes(); ++i)
+        const btVector3* corners[2] = { &volume.Mins(), &volume.Maxs() };
+        float enter = 0.0f, leave = maxDistance;
+        for (int axis = 0; axis < 3; ++axis)
         {
-            const NxShape& shape = *actor->getShapes()[i];
-            NxRaycastHit hit;
-            if (SeesShape(shape, type, groups) && shape.raycast(ray, maxDistance, hit) && (closest.shape == nullptr || hit.distance < closest.distance))
+            const float near = ((*corners[negative[axis]])[axis] - origin[axis]) * inverse[axis];
+            const float far = ((*corners[1 - negative[axis]])[axis] - origin[axis]) * inverse[axis];
+            enter = std::max(enter, near);
+            leave = std::min(leave, far);
+        }
+        return enter <= leave ? enter : std::numeric_limits<float>::infinity();
+    }
+
+    btVector3 origin;
+    btVector3 inverse;
+    int negative[3];
+};
+
+typedef NxRayStackEntry StackEntry;
+
+// Walks the broadphase trees front to back, testing the visible shapes of each actor met and
+// pruning by the closest hit so far; any-hit stops at the first.
+struct RayWalk
+{
+    RayWalk(const NxRay& r, NxShapesType t, uint32_t g, float distance, bool anyHit, KitVector<NxRayStackEntry>& s)
+        : ray(r), type(t), groups(g), maxDistance(distance), stopAtFirst(anyHit), stack(s), slabs(r)
+    {
+    }
+
+    void Walk(const btDbvt& tree)
+    {
+        if (tree.m_root == nullptr || Done())
+            return;
+        stack.clear();
+        Push(tree.m_root);
+        while (!stack.empty() && !Done())
+        {
+            StackEntry entry = stack.back();
+            stack.pop_back();
+            // Down the nearer child at once; the farther one waits on the stack.
+            while (entry.enter <= Reach())
             {
-                closest = hit;
-                if (stopAtFirst)
-                    return false;
+                if (entry.node->isleaf())
+                {
+                    TestActor(*KitActor(static_cast<const btBroadphaseProxy*>(entry.node->data)));
+                    break;
+                }
+                const StackEntry first = { entry.node->childs[0], slabs.Enter(entry.node->childs[0]->volume, Reach()) };
+                const StackEntry second = { entry.node->childs[1], slabs.Enter(entry.node->childs[1]->volume, Reach()) };
+                const bool firstNearer = first.enter <= second.enter;
+                PushEntered((firstNearer ? second : first).node, (firstNearer ? second : first).enter);
+                entry = firstNearer ? first : second;
             }
         }
-        return true;
     }
+
+    void Push(const btDbvtNode* node) { PushEntered(node, slabs.Enter(node->volume, Reach())); }
+    void PushEntered(const btDbvtNode* node, float enter)
+    {
+        if (enter != std::numeric_limits<float>::infinity())
+            stack.push_back(StackEntry{ node, enter });
+    }
+
+    void TestActor(const NxActor& actor)
+    {
+        for (uint32_t i = 0; i < actor.getNbShapes(); ++i)
+        {
+            const NxShape& shape = *actor.getShapes()[i];
+            NxRaycastHit hit;
+            if (SeesShape(shape, type, groups) && shape.raycast(ray, Reach(), hit) && (closest.shape == nullptr || hit.distance < closest.distance))
+                closest = hit;
+        }
+    }
+
+    float Reach() const { return closest.shape != nullptr ? closest.distance : maxDistance; }
+    bool Done() const { return stopAtFirst && closest.shape != nullptr; }
 
     NxRay ray;
     NxShapesType type;
     uint32_t groups;
     float maxDistance;
     bool stopAtFirst;
+    KitVector<NxRayStackEntry>& stack;
+    RaySlabs slabs;
     NxRaycastHit closest;
 };
 
@@ -244,6 +302,7 @@ NxActor* NxScene::createActor(const NxActorDesc& desc)
     }
     m_World->addRigidBody(actor->GetLibraryBody());
     ++m_ActorCount;
+    m_TreesChanged = true;
     return actor;
 }
 
@@ -252,10 +311,22 @@ void NxScene::releaseActor(NxActor& actor)
     m_World->removeRigidBody(actor.GetLibraryBody());
     KitDelete(&actor);
     --m_ActorCount;
+    m_TreesChanged = true;
+}
+
+// Queries walk the broadphase trees, which grow unbalanced as actors come and go: after changes
+// the trees are rebuilt once before the next query (the step rebalances them as it goes).
+void NxScene::PrepareQueries() const
+{
+    if (!m_TreesChanged)
+        return;
+    m_Broadphase->optimize();
+    m_TreesChanged = false;
 }
 
 void NxScene::UpdateBounds(NxActor& actor)
 {
+    m_TreesChanged = true;
     btRigidBody* body = actor.GetLibraryBody();
     if (body->getBroadphaseHandle() != nullptr && actor.getNbShapes() > 0)
         m_World->updateSingleAabb(body);
@@ -357,11 +428,13 @@ NxShape* NxScene::raycastClosestShape(const NxRay& ray, NxShapesType type, NxRay
 {
     if (!CheckRayDistance(maxDistance))
         return nullptr;
-    RayVisitor visitor(ray, type, groups, maxDistance, false);
-    m_Broadphase->rayTest(ToBt(ray.orig), ToBt(ray.orig + ray.dir * std::min(maxDistance, kLongestSegment)), visitor);
-    if (visitor.closest.shape == nullptr)
+    PrepareQueries();
+    RayWalk walk(ray, type, groups, maxDistance, false, m_RayStack);
+    walk.Walk(m_Broadphase->m_sets[0]);
+    walk.Walk(m_Broadphase->m_sets[1]);
+    if (walk.closest.shape == nullptr)
         return nullptr;
-    hit = visitor.closest;
+    hit = walk.closest;
     return hit.shape;
 }
 
@@ -369,9 +442,11 @@ bool NxScene::raycastAnyShape(const NxRay& ray, NxShapesType type, uint32_t grou
 {
     if (!CheckRayDistance(maxDistance))
         return false;
-    RayVisitor visitor(ray, type, groups, maxDistance, true);
-    m_Broadphase->rayTest(ToBt(ray.orig), ToBt(ray.orig + ray.dir * std::min(maxDistance, kLongestSegment)), visitor);
-    return visitor.closest.shape != nullptr;
+    PrepareQueries();
+    RayWalk walk(ray, type, groups, maxDistance, true, m_RayStack);
+    walk.Walk(m_Broadphase->m_sets[0]);
+    walk.Walk(m_Broadphase->m_sets[1]);
+    return walk.closest.shape != nullptr;
 }
 
 uint32_t NxScene::overlapOBBShapes(const NxBox& box, NxShapesType type, uint32_t capacity, NxShape** shapes, uint32_t groups) const

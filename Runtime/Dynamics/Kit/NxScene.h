@@ -10,7 +10,8 @@
 class NxActor;
 class NxPhysicsSDK;
 class NxShape;
-class btBroadphaseInterface;
+class btDbvtBroadphase;
+struct btDbvtNode;
 class btCollisionConfiguration;
 class btCollisionDispatcher;
 class btConstraintSolver;
@@ -38,6 +39,13 @@ class NxUserNotify
 public:
     virtual ~NxUserNotify() = default;
     virtual bool onJointBreak(float breakingImpulse, NxJoint& brokenJoint) = 0;
+};
+
+// A broadphase node still to visit, with the distance at which the ray enters it.
+struct NxRayStackEntry
+{
+    const btDbvtNode* node;
+    float enter;
 };
 
 class NxScene
@@ -97,13 +105,14 @@ public:
     ~NxScene();
     void UpdateBounds(NxActor& actor);
     void ReinsertBody(NxActor& actor);
+    void PrepareQueries() const;
     btDiscreteDynamicsWorld* GetWorld() const { return m_World; }
 
 private:
     NxPhysicsSDK& m_SDK;
     btCollisionConfiguration* m_Configuration = nullptr;
     btCollisionDispatcher* m_Dispatcher = nullptr;
-    btBroadphaseInterface* m_Broadphase = nullptr;
+    btDbvtBroadphase* m_Broadphase = nullptr;
     btConstraintSolver* m_Solver = nullptr;
     btDiscreteDynamicsWorld* m_World = nullptr;
     Vector3f m_Gravity = Vector3f::zero;
@@ -112,6 +121,8 @@ private:
     int m_TimeStepMethod;
     uint32_t m_GroupCollision[32];  // bit b of entry a
     uint32_t m_ActorGroupPairFlags[3][3] = {};
+    mutable bool m_TreesChanged = false;
+    mutable KitVector<NxRayStackEntry> m_RayStack;  // reused by every ray cast
     KitVector<NxMaterial*> m_Materials;  // by index; null entries are free
     uint32_t m_ActorCount = 0;
     NxUserTriggerReport* m_TriggerReport = nullptr;

@@ -9,15 +9,13 @@
 #include <vector>
 
 #include "Runtime/BaseClasses/ManagerTable.h"
-#include "Runtime/BaseClasses/MessageHandler.h"
 #include "Runtime/Dynamics/BoxCollider.h"
 #include "Runtime/Dynamics/PhysicsManager.h"
 #include "Runtime/Geometry/Ray.h"
 #include "Runtime/Misc/GameManagerLoading.h"
 #include "Runtime/Misc/GameObjectUtility.h"
 #include "Runtime/Transform/Transform.h"
-#include "Runtime/Utilities/RuntimeInitCleanup.h"
-#include "Runtime/Utilities/Thread.h"
+#include "Tests/Native/Support/EngineClassStartup.h"
 
 namespace
 {
@@ -34,15 +32,8 @@ struct Scene
 {
     Scene()
     {
-        RecordMainThread();
-        RunRuntimeInitCallbacks();
-        RegisterAllNativeClasses();
-        InitializeClassRegistry();
-        CreateMessageRegistry();
-        ManagerTable::Instance().ResolveClassIDs();
-        RunClassInitializeCallbacks();
-        RunClassPostInitializeCallbacks();
-        BuildMessageHandlerTables();
+        StartEngineClasses();
+        FinishEngineClasses();
         ManagerTable::Instance().Set(ManagerContext_PhysicsManager, CreateDefaultManager(ClassID_PhysicsManager));
 
         // A 40 x 25 grid of boxes 1 to 2.5 wide and 1 to 3 high, 3 apart on the ground.

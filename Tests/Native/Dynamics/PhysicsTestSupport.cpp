@@ -1,6 +1,5 @@
 #include "Tests/Native/Dynamics/PhysicsTestSupport.h"
 
-#include "Runtime/BaseClasses/MessageHandler.h"
 #include "Runtime/Geometry/Ray.h"
 #include "Runtime/Misc/GameObjectUtility.h"
 #include "Runtime/Misc/ObjectDestruction.h"
@@ -8,6 +7,7 @@
 #include "Runtime/Serialize/SerializedFile.h"
 #include "Tools/DataWriter/DataDescriptionWriter.h"
 #include "Tools/DataWriter/DataFileBuilder.h"
+#include "Tests/Native/Support/EngineClassStartup.h"
 
 using Tarnu::GameObject;
 using Tarnu::Transform;
@@ -25,8 +25,7 @@ public:
         options.assemblies = { "TarnuEngine.dll" };
         ASSERT_TRUE(StartEngineForManagedTests(options));
         ASSERT_EQ(MonoManager::kAllAssembliesLoaded, GetTestReloadResult());
-        RunClassPostInitializeCallbacks();
-        BuildMessageHandlerTables();
+        FinishEngineClasses();
         ASSERT_NE(nullptr, PhysicsManagerInstance());
     }
 };

@@ -8,7 +8,7 @@
 #include "Runtime/Dynamics/ErrorStream.h"
 #include "Runtime/Dynamics/MemoryStream.h"
 #include "Runtime/Utilities/Log.h"
-#include "Tests/Native/Serialize/LogCapture.h"
+#include "Tests/Native/Support/LogCapture.h"
 
 TEST(MemoryStream, StoresGrowByAPageOrTwiceTheStoreWhenTheyReachTheCapacity)
 {

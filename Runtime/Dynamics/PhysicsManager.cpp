@@ -280,6 +280,11 @@ void StopPhysics()
 {
     if (gSDK == nullptr)
         return;
+    // Colliders still alive let go of their shapes before the scenes go.
+    dynamic_array<Object*> colliders(kMemDynamicArray);
+    Object::FindAllDerivedObjectPointers(ClassID_Collider, &colliders, 0);
+    for (Object* collider : colliders)
+        static_cast<Collider*>(collider)->Cleanup();
     ReleaseScene(gScene);
     ReleaseScene(gSpareScene);
     NxCloseCooking();

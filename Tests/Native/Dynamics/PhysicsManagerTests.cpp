@@ -159,7 +159,9 @@ TEST_F(PhysicsTest, LevelUnloadKeepsASceneWithActorsAndRebuildsAnEmptyOne)
 
 TEST_F(PhysicsTest, WithoutAnSdkEveryOperationDoesNothing)
 {
+    BoxCollider* survivor = NewBoxCollider("survivor", Vector3f::zero);
     StopPhysics();
+    EXPECT_EQ(nullptr, survivor->GetShape());
     {
         LogCapture capture;
         EXPECT_FALSE(StartPhysics(0));

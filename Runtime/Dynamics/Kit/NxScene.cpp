@@ -302,7 +302,7 @@ NxActor* NxScene::createActor(const NxActorDesc& desc)
     }
     m_World->addRigidBody(actor->GetLibraryBody());
     ++m_ActorCount;
-    m_TreesChanged = true;
+    ++m_TreeChanges;
     return actor;
 }
 
@@ -311,22 +311,23 @@ void NxScene::releaseActor(NxActor& actor)
     m_World->removeRigidBody(actor.GetLibraryBody());
     KitDelete(&actor);
     --m_ActorCount;
-    m_TreesChanged = true;
+    ++m_TreeChanges;
 }
 
-// Queries walk the broadphase trees, which grow unbalanced as actors come and go: after changes
-// the trees are rebuilt once before the next query (the step rebalances them as it goes).
+// Queries walk the broadphase trees, which grow unbalanced when many actors come, go or move
+// between two queries: after changes to an eighth of the actors or more, the trees are rebuilt
+// once before the next query. Fewer changes keep the trees as the library updates them.
 void NxScene::PrepareQueries() const
 {
-    if (!m_TreesChanged)
+    if (m_TreeChanges == 0 || m_TreeChanges * 8 < m_ActorCount)
         return;
     m_Broadphase->optimize();
-    m_TreesChanged = false;
+    m_TreeChanges = 0;
 }
 
 void NxScene::UpdateBounds(NxActor& actor)
 {
-    m_TreesChanged = true;
+    ++m_TreeChanges;
     btRigidBody* body = actor.GetLibraryBody();
     if (body->getBroadphaseHandle() != nullptr && actor.getNbShapes() > 0)
         m_World->updateSingleAabb(body);

@@ -121,7 +121,7 @@ private:
     int m_TimeStepMethod;
     uint32_t m_GroupCollision[32];  // bit b of entry a
     uint32_t m_ActorGroupPairFlags[3][3] = {};
-    mutable bool m_TreesChanged = false;
+    mutable uint32_t m_TreeChanges = 0;  // actors added, removed or moved since the last rebuild
     mutable KitVector<NxRayStackEntry> m_RayStack;  // reused by every ray cast
     KitVector<NxMaterial*> m_Materials;  // by index; null entries are free
     uint32_t m_ActorCount = 0;

@@ -1,11 +1,13 @@
 // The kit's host adapters: the memory stream's growth and bounded reads, the error stream's log
-// entries.
+// entries, the controller manager's own allocator.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <limits>
 
 #include "Runtime/Dynamics/ErrorStream.h"
+#include "Runtime/Dynamics/Kit/NxPhysicsSDK.h"
+#include "Runtime/Dynamics/PhysicsKitAllocator.h"
 #include "Runtime/Dynamics/MemoryStream.h"
 #include "Runtime/Utilities/Log.h"
 #include "Tests/Native/Support/LogCapture.h"
@@ -96,4 +98,20 @@ TEST(ErrorStream, KitReportsBecomeLogEntriesExceptDebugWarnings)
     EXPECT_EQ(kLogModeAssert, capture.Entries()[1].mode);
     EXPECT_EQ("plain", capture.Entries()[2].message);
     EXPECT_EQ(kLogModeLog, capture.Entries()[2].mode);
+}
+
+TEST(ControllerManagerAllocator, AControllerManagerLivesOnItsOwnAllocatorOffThePhysicsLabel)
+{
+    const int64_t physicsBlocks = PhysicsKitAllocator::GetLiveBlockCount();
+    ControllerManagerAllocator* allocator = new ControllerManagerAllocator();
+    NxControllerManager* manager = NxCreateControllerManager(allocator);
+    ASSERT_NE(nullptr, manager);
+    EXPECT_EQ(allocator, manager->getAllocator());
+    EXPECT_EQ(physicsBlocks, PhysicsKitAllocator::GetLiveBlockCount());
+    void* grown = allocator->realloc(allocator->malloc(16), 4096);
+    ASSERT_NE(nullptr, grown);
+    allocator->free(grown);
+    NxReleaseControllerManager(manager);
+    delete allocator;
+    EXPECT_EQ(nullptr, NxCreateControllerManager(nullptr));
 }

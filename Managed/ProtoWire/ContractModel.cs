@@ -39,11 +39,16 @@ namespace ProtoWire.Meta
 
         public void WriteMessage(Stream stream, object value, CallerContext context)
         {
-            using (WireWriter writer = new WireWriter(stream, this, context))
+            WireWriter writer = WireWriter.Take(stream, this, context);
+            try
             {
                 writer.AdoptRootObject(value);
                 WriteRoot(writer, value);
                 writer.Close();
+            }
+            finally
+            {
+                writer.Recycle();
             }
         }
 
@@ -62,7 +67,8 @@ namespace ProtoWire.Meta
                 type = value.GetType();
             }
             int key = FindContractKey(ref type);
-            using (WireWriter writer = new WireWriter(stream, this, context))
+            WireWriter writer = WireWriter.Take(stream, this, context);
+            try
             {
                 switch (style)
                 {
@@ -78,6 +84,10 @@ namespace ProtoWire.Meta
                         throw new ArgumentOutOfRangeException("style");
                 }
                 writer.Close();
+            }
+            finally
+            {
+                writer.Recycle();
             }
         }
 
@@ -111,7 +121,8 @@ namespace ProtoWire.Meta
         public object ReadMessageOfLength(Stream stream, object value, Type type, int length, CallerContext context)
         {
             bool createIfMissing = PrepareTargetType(value, ref type);
-            using (WireReader reader = new WireReader(stream, this, context, length))
+            WireReader reader = WireReader.Take(stream, this, context, length);
+            try
             {
                 try
                 {
@@ -128,6 +139,10 @@ namespace ProtoWire.Meta
                     WireReader.AttachPositionInfo(e, reader);
                     throw;
                 }
+            }
+            finally
+            {
+                reader.Recycle();
             }
         }
 
@@ -186,7 +201,8 @@ namespace ProtoWire.Meta
                 WireReader.SkipStreamBytes(stream, length, null);
                 bytesRead += length;
             }
-            using (WireReader reader = new WireReader(stream, this, context, length == int.MaxValue ? -1 : length))
+            WireReader reader = WireReader.Take(stream, this, context, length == int.MaxValue ? -1 : length);
+            try
             {
                 try
                 {
@@ -206,6 +222,10 @@ namespace ProtoWire.Meta
                     WireReader.AttachPositionInfo(e, reader);
                     throw;
                 }
+            }
+            finally
+            {
+                reader.Recycle();
             }
         }
 

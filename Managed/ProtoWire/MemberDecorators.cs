@@ -35,6 +35,7 @@ namespace ProtoWire
 
         public int FieldNumber { get { return fieldNumber; } }
         public WireType WireType { get { return wireType; } }
+        internal bool Strict { get { return strict; } }
 
         public override Type HandledType { get { return inner.HandledType; } }
         public override bool NeedsExistingValue { get { return inner.NeedsExistingValue; } }
@@ -82,6 +83,8 @@ namespace ProtoWire
                 throw new ArgumentException("The default value must be of the member's type", "defaultValue");
             this.defaultValue = defaultValue;
         }
+
+        internal object DefaultValue { get { return defaultValue; } }
 
         public override Type HandledType { get { return inner.HandledType; } }
         public override bool NeedsExistingValue { get { return inner.NeedsExistingValue; } }
@@ -231,6 +234,8 @@ namespace ProtoWire
         public override Type HandledType { get { return containingType; } }
         public override bool NeedsExistingValue { get { return true; } }
         public override bool YieldsValue { get { return false; } }
+
+        internal bool StoresValue { get { return storeValue; } }
 
         public static bool CanWrite(MemberInfo member)
         {

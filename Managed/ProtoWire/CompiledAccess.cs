@@ -11,6 +11,9 @@ namespace ProtoWire
     /// </summary>
     public static class CompiledAccess
     {
+        /// <summary>Off, members compose to the reflection path (the reference the tests compare with).</summary>
+        internal static bool Enabled = true;
+
         /// <summary>Reads the field or property of an owner passed as object; null when it cannot be compiled.</summary>
         public static Func<object, T> Getter<T>(MemberInfo member)
         {
@@ -105,6 +108,8 @@ namespace ProtoWire
 
         static Delegate Compile(Type delegateType, Type returnType, Type[] parameters, Type owner, Action<ILGenerator> body)
         {
+            if (!Enabled)
+                return null;
             try
             {
                 DynamicMethod method = new DynamicMethod("ProtoWireAccess", returnType, parameters, owner.Module, true);

@@ -124,21 +124,18 @@ namespace ProtoWire.Meta
             WireReader reader = WireReader.Take(stream, this, context, length);
             try
             {
-                try
-                {
-                    if (value != null)
-                        reader.AdoptRootObject(value);
-                    value = ReadRoot(reader, type, value, createIfMissing);
-                    RequireNoStrayGroupEnd(reader);
-                    if (length >= 0 && reader.Position != length)
-                        throw WireReader.FormatError("The message did not end at the given length", reader);
-                    return value;
-                }
-                catch (Exception e)
-                {
-                    WireReader.AttachPositionInfo(e, reader);
-                    throw;
-                }
+                if (value != null)
+                    reader.AdoptRootObject(value);
+                value = ReadRoot(reader, type, value, createIfMissing);
+                RequireNoStrayGroupEnd(reader);
+                if (length >= 0 && reader.Position != length)
+                    throw WireReader.FormatError("The message did not end at the given length", reader);
+                return value;
+            }
+            catch (Exception e)
+            {
+                WireReader.AttachPositionInfo(e, reader);
+                throw;
             }
             finally
             {
@@ -204,24 +201,21 @@ namespace ProtoWire.Meta
             WireReader reader = WireReader.Take(stream, this, context, length == int.MaxValue ? -1 : length);
             try
             {
-                try
-                {
-                    int key = FindContractKey(ref type);
-                    if (key >= 0)
-                        value = ReadByKey(key, value, reader);
-                    else if (!TryReadPlainValue(reader, MemberDataFormat.Default, 1, type, ref value, true, false, true, false)
-                             && length != 0)
-                        UnexpectedTypeError(type);
-                    RequireNoStrayGroupEnd(reader);
-                    bytesRead += reader.Position;
-                    haveObject = true;
-                    return value;
-                }
-                catch (Exception e)
-                {
-                    WireReader.AttachPositionInfo(e, reader);
-                    throw;
-                }
+                int key = FindContractKey(ref type);
+                if (key >= 0)
+                    value = ReadByKey(key, value, reader);
+                else if (!TryReadPlainValue(reader, MemberDataFormat.Default, 1, type, ref value, true, false, true, false)
+                         && length != 0)
+                    UnexpectedTypeError(type);
+                RequireNoStrayGroupEnd(reader);
+                bytesRead += reader.Position;
+                haveObject = true;
+                return value;
+            }
+            catch (Exception e)
+            {
+                WireReader.AttachPositionInfo(e, reader);
+                throw;
             }
             finally
             {

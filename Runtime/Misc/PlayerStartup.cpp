@@ -25,7 +25,7 @@
 
 namespace
 {
-constexpr int kPersistentManagerCachedBlocks = 4;
+constexpr int kPersistentManagerCachedBlocks = 2;
 const char* const kMainDataName = "mainData";
 const char* const kBuiltinResourcePath = "library/tarnu default resources";
 

@@ -27,6 +27,13 @@ namespace ScriptFieldFixtures
         public double precise;
     }
 
+    // The same field layout as IntThenDouble under another class.
+    public class IntThenDoubleTwin : MonoBehaviour
+    {
+        public int number;
+        public double precise;
+    }
+
     public class Selection : MonoBehaviour
     {
         public int visible;

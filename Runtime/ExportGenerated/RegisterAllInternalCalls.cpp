@@ -27,6 +27,7 @@ const InternalCallGroupRegistration kInternalCallGroups[] = {
     RegisterTarnuEnginePlayerPrefsBindings,
     RegisterTarnuEngineRandomBindings,
     RegisterTarnuEngineRectOffsetBindings,
+    RegisterTarnuEngineScriptableObjectBindings,
     RegisterTarnuEngineTextAssetBindings,
     RegisterTarnuEngineTimeBindings,
     RegisterTarnuEngineTransformBindings,

@@ -37,5 +37,4 @@ set(TARNU_EXPECTED_PLAYER_LOG
   "Unable to find type TarnuEngine.Particle"
   "Unable to find type TarnuEngine.RenderTexture"
   "Unable to find type TarnuEngine.Resolution"
-  "Unable to find type TarnuEngine.ScriptableObject"
 )

@@ -10,3 +10,4 @@ void RegisterTarnuEngineBehaviourBindings();
 void RegisterTarnuEngineMonoBehaviourBindings();
 void RegisterTarnuEngineCoroutineBindings();
 void RegisterTarnuEngineTransformBindings();
+void RegisterTarnuEnginePhysicsBindings();

@@ -1,7 +1,8 @@
 # Runs the player and checks its exit status, that every expected line appears in its output, and
 # that it made no log entry beyond the known ones (ExpectedPlayerLog.cmake) and the test's own:
 #   cmake -DPLAYER=<tarnu> -DARGS=<a;b;...> -DSTATUS=<n> -DEXPECT=<regex;regex;...>
-#         [-DEXPECT_LOG=<message;message;...>] -P CheckPlayerRun.cmake
+#         [-DREJECT=<regex;...>] [-DEXPECT_LOG=<message;message;...>] -P CheckPlayerRun.cmake
+# REJECT lists output that must not appear.
 # A log entry prints as its message lines, a line " " and "(Filename: <file> Line: <n>)". Entries of
 # the scripts' Debug calls are the scripts' own output and pass, unless they report an exception.
 cmake_minimum_required(VERSION 3.25)
@@ -14,6 +15,11 @@ endif()
 foreach(line ${EXPECT})
   if(NOT all MATCHES "${line}")
     message(FATAL_ERROR "missing '${line}' in the output:\n${all}")
+  endif()
+endforeach()
+foreach(line ${REJECT})
+  if(all MATCHES "${line}")
+    message(FATAL_ERROR "unwanted '${line}' in the output:\n${all}")
   endif()
 endforeach()
 

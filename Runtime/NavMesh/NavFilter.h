@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "Runtime/NavMesh/NavGeometry.h"
 #include "Runtime/NavMesh/NavMeshTypes.h"
 
 const int kNavMaxAreas = 32;
@@ -29,5 +30,8 @@ struct nmPassFilter
         return (poly->flags & includeFlags) != 0 && (poly->flags & excludeFlags) == 0;
     }
     // 3D distance from -> to times the cost of the polygon's area.
-    float Cost(const float* from, const float* to, const nmNavPoly* poly) const;
+    float Cost(const float* from, const float* to, const nmNavPoly* poly) const
+    {
+        return NavDist(from, to) * areaCost[poly->Area() & (kNavMaxAreas - 1)];
+    }
 };

@@ -19,6 +19,7 @@ nmMeshQuery::nmMeshQuery()
     , m_SmallPool(nullptr)
     , m_NodePool(nullptr)
     , m_OpenList(nullptr)
+    , m_Heuristics(nullptr)
 {
     std::memset(&m_Search, 0, sizeof(m_Search));
 }
@@ -28,6 +29,7 @@ nmMeshQuery::~nmMeshQuery()
     NavDelete(m_SmallPool);
     NavDelete(m_NodePool);
     NavDelete(m_OpenList);
+    NavFree(m_Heuristics);
 }
 
 nmMeshQuery* nmMeshQuery::Create()
@@ -54,10 +56,12 @@ nmResult nmMeshQuery::Init(const nmTileMesh* mesh, int maxNodes)
     else
     {
         NavDelete(m_NodePool);
+        NavFree(m_Heuristics);
         int buckets = 1;
         while (buckets < maxNodes / 4)
             buckets <<= 1;
         m_NodePool = NavNew<nmSearchNodePool>(maxNodes, buckets);
+        m_Heuristics = static_cast<float*>(NavAlloc(sizeof(float) * maxNodes, 0, 0));
     }
     if (m_SmallPool)
         m_SmallPool->Clear();
@@ -70,7 +74,7 @@ nmResult nmMeshQuery::Init(const nmTileMesh* mesh, int maxNodes)
         NavDelete(m_OpenList);
         m_OpenList = NavNew<nmSearchHeap>(maxNodes);
     }
-    if (!m_NodePool || !m_SmallPool || !m_OpenList)
+    if (!m_NodePool || !m_SmallPool || !m_OpenList || !m_Heuristics)
         return kNavFailure | kNavOutOfMemory;
     return kNavSuccess;
 }
@@ -81,20 +85,20 @@ nmResult nmMeshQuery::ClosestPointOnPoly(nmNavRef ref, const float* pos, float* 
     const nmNavPoly* poly;
     if (NavFailed(m_Mesh->GetTileAndPoly(ref, &tile, &poly)) || !tile)
         return kNavFailure | kNavInvalidParam;
+    ClosestPointOf(tile, poly, ref, pos, closest);
+    return kNavSuccess;
+}
+
+void nmMeshQuery::ClosestPointOf(const nmTile* tile, const nmNavPoly* poly, nmNavRef ref, const float* pos,
+                                 float* closest) const
+{
     if (poly->IsBridge())
     {
         const float* v0 = &tile->verts[poly->verts[0] * 3];
         const float* v1 = &tile->verts[poly->verts[1] * 3];
         NavCopy(closest, NavDistSqr(pos, v0) < NavDistSqr(pos, v1) ? v0 : v1);
-        return kNavSuccess;
+        return;
     }
-    ClosestPointInPolyTile(tile, poly, ref, pos, closest);
-    return kNavSuccess;
-}
-
-void nmMeshQuery::ClosestPointInPolyTile(const nmTile* tile, const nmNavPoly* poly, nmNavRef ref, const float* pos,
-                                         float* closest) const
-{
     float verts[kNavMaxPolyVerts * 3], edgeDist[kNavMaxPolyVerts], edgeT[kNavMaxPolyVerts];
     int nv = NavPolyVerts(tile, poly, verts);
     float point[3];
@@ -109,7 +113,7 @@ void nmMeshQuery::ClosestPointInPolyTile(const nmTile* tile, const nmNavPoly* po
         NavLerp(point, &verts[nearest * 3], &verts[((nearest + 1) % nv) * 3], edgeT[nearest]);
     }
     float height = point[1];
-    if (QueryPolyHeight(ref, point, &height) != kNavSuccess && (tile->header->flags & kNavTileHasHeightMesh))
+    if (PolyHeightOf(tile, poly, ref, point, &height) != kNavSuccess && (tile->header->flags & kNavTileHasHeightMesh))
     {
         // The polygon's own fan: (0, 1, 2), (0, 2, 3), ...
         for (int i = 2; i < nv; ++i)
@@ -125,8 +129,14 @@ nmResult nmMeshQuery::QueryPolyHeight(nmNavRef ref, const float* pos, float* hei
     const nmNavPoly* poly;
     if (NavFailed(m_Mesh->GetTileAndPoly(ref, &tile, &poly)))
         return kNavFailure | kNavInvalidParam;
+    return PolyHeightOf(tile, poly, ref, pos, height);
+}
+
+nmResult nmMeshQuery::PolyHeightOf(const nmTile* tile, const nmNavPoly* poly, nmNavRef ref, const float* pos,
+                                   float* height) const
+{
     if (!poly->IsBridge())
-        return m_HeightHook ? m_HeightHook->GetHeight(ref, pos, height) : DetailHeight(ref, pos, height);
+        return m_HeightHook ? m_HeightHook->GetHeight(ref, pos, height) : DetailHeightOf(tile, poly, pos, height);
     const float* v0 = &tile->verts[poly->verts[0] * 3];
     const float* v1 = &tile->verts[poly->verts[1] * 3];
     float d0 = NavDist(pos, v0), d1 = NavDist(pos, v1);
@@ -141,6 +151,11 @@ nmResult nmMeshQuery::DetailHeight(nmNavRef ref, const float* pos, float* height
     const nmNavPoly* poly;
     if (NavFailed(m_Mesh->GetTileAndPoly(ref, &tile, &poly)))
         return kNavFailure | kNavInvalidParam;
+    return DetailHeightOf(tile, poly, pos, height);
+}
+
+nmResult nmMeshQuery::DetailHeightOf(const nmTile* tile, const nmNavPoly* poly, const float* pos, float* height) const
+{
     const nmDetailPatch& patch = tile->detail[poly - tile->polys];
     bool highest = (tile->header->flags & kNavTileHasHeightMesh) != 0;
     float best = -kNavFloatMax;

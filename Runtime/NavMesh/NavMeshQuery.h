@@ -95,7 +95,10 @@ private:
 
     nmResult PortalPointsOf(nmNavRef from, const nmNavPoly* fromPoly, const nmTile* fromTile, nmNavRef to,
                             const nmNavPoly* toPoly, const nmTile* toTile, float* left, float* right) const;
-    void ClosestPointInPolyTile(const nmTile* tile, const nmNavPoly* poly, nmNavRef ref, const float* pos, float* closest) const;
+    // The decoded forms of ClosestPointOnPoly, QueryPolyHeight and DetailHeight.
+    void ClosestPointOf(const nmTile* tile, const nmNavPoly* poly, nmNavRef ref, const float* pos, float* closest) const;
+    nmResult PolyHeightOf(const nmTile* tile, const nmNavPoly* poly, nmNavRef ref, const float* pos, float* height) const;
+    nmResult DetailHeightOf(const nmTile* tile, const nmNavPoly* poly, const float* pos, float* height) const;
     int QueryPolygonsInTile(const nmTile* tile, const float* qmin, const float* qmax, const nmPassFilter* filter,
                             nmNavRef* polys, int capacity) const;
     float StepCost(const nmTile* tile, const nmNavPoly* poly, const float* from, const float* to) const;
@@ -109,6 +112,7 @@ private:
     nmSearchNodePool* m_SmallPool;
     nmSearchNodePool* m_NodePool;
     nmSearchHeap* m_OpenList;
+    float* m_Heuristics;   // per node of m_NodePool: its heuristic, set when the node is first opened
 };
 
 // Gathers the polygon's vertices into verts (3 floats each); returns the count.

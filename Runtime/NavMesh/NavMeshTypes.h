@@ -122,6 +122,7 @@ struct nmTile
     nmTile* next;
     uint8_t* data;          // the tile's own copy of its bytes
     int32_t dataSize;
+    int32_t polyCount;      // header.polyCount, 0 for an empty slot: the checked decode reads no header
 };
 
 static_assert(offsetof(nmTileHeader, x) == 8 && offsetof(nmTileHeader, polyCount) == 24, "tile header layout");

@@ -48,6 +48,7 @@ nmResult nmMeshQuery::BeginPathSearch(nmNavRef startRef, nmNavRef endRef, const 
     start->total = NavDist(endPos, closest) * kHeuristicScale;
     start->bits = kNavNodeOpen;
     m_OpenList->Push(start);
+    m_Heuristics[m_NodePool->NodeIndex(start) - 1] = start->total;
     m_Search.lastBestNode = start;
     m_Search.lastBestCost = start->total;
     m_Search.status = kNavInProgress;
@@ -115,7 +116,11 @@ nmResult nmMeshQuery::UpdatePathSearch(int maxIterations, int* doneIterations)
                 m_Search.status |= kNavOutOfNodes;
                 continue;
             }
-            if (!(neighbour->bits & (kNavNodeOpen | kNavNodeClosed)))
+            // A node's heuristic depends only on its polygon and the goal: it is kept from the
+            // first visit.
+            float& cachedHeuristic = m_Heuristics[m_NodePool->NodeIndex(neighbour) - 1];
+            const bool fresh = !(neighbour->bits & (kNavNodeOpen | kNavNodeClosed));
+            if (fresh)
             {
                 float left[3], right[3];
                 if (NavFailed(PortalPointsOf(best->ref, bestPoly, bestTile, neighbourRef, neighbourPoly, neighbourTile,
@@ -141,12 +146,14 @@ nmResult nmMeshQuery::UpdatePathSearch(int maxIterations, int* doneIterations)
                 cost += StepCost(neighbourTile, neighbourPoly, neighbour->pos, m_Search.endPos);
                 heuristic = 0;
             }
-            else
+            else if (fresh)
             {
                 float closest[3];
-                ClosestPointOnPoly(neighbourRef, m_Search.endPos, closest);
-                heuristic = NavDist(m_Search.endPos, closest) * kHeuristicScale;
+                ClosestPointOf(neighbourTile, neighbourPoly, neighbourRef, m_Search.endPos, closest);
+                heuristic = cachedHeuristic = NavDist(m_Search.endPos, closest) * kHeuristicScale;
             }
+            else
+                heuristic = cachedHeuristic;
             if (heuristic < m_Search.lastBestCost)
             {
                 m_Search.lastBestCost = heuristic;

@@ -145,4 +145,5 @@ void BindTileData(nmTile& tile, uint8_t* data, int32_t dataSize)
     tile.bridges = reinterpret_cast<nmBridge*>(data + layout.bridges);
     tile.data = data;
     tile.dataSize = dataSize;
+    tile.polyCount = header->polyCount;
 }

@@ -11,11 +11,6 @@
 
 namespace
 {
-// A shift by 32 or more yields 0; a mask of width 32 or more is all ones.
-uint32_t ShiftLeft(uint32_t value, uint32_t bits) { return bits >= 32 ? 0 : value << bits; }
-uint32_t ShiftRight(uint32_t value, uint32_t bits) { return bits >= 32 ? 0 : value >> bits; }
-uint32_t Mask(uint32_t bits) { return bits >= 32 ? 0xFFFFFFFFu : (1u << bits) - 1; }
-
 uint32_t BitsFor(uint32_t count)
 {
     uint32_t bits = 0;
@@ -157,34 +152,12 @@ nmResult nmTileMesh::RemoveTile(nmNavRef ref)
             break;
         }
     NavFree(tile.data);
-    uint32_t salt = (tile.salt + 1) & Mask(saltBits);
+    uint32_t salt = (tile.salt + 1) & nmTileMesh::Mask(saltBits);
     std::memset(&tile, 0, sizeof(tile));
     tile.salt = salt ? salt : 1;
     while (tileCount > 0 && !tiles[tileCount - 1].header)
         tileCount--;
     stamp++;
-    return kNavSuccess;
-}
-
-nmNavRef nmTileMesh::EncodeRef(uint32_t salt, uint32_t tileIndex, uint32_t polyIndex) const
-{
-    return ShiftLeft(salt, polyBits + tileBits) | ShiftLeft(tileIndex, polyBits) | polyIndex;
-}
-
-uint32_t nmTileMesh::DecodeSalt(nmNavRef ref) const { return ShiftRight(ref, polyBits + tileBits) & Mask(saltBits); }
-uint32_t nmTileMesh::DecodeTile(nmNavRef ref) const { return ShiftRight(ref, polyBits) & Mask(tileBits); }
-uint32_t nmTileMesh::DecodePoly(nmNavRef ref) const { return ref & Mask(polyBits); }
-
-nmResult nmTileMesh::GetTileAndPoly(nmNavRef ref, const nmTile** tile, const nmNavPoly** poly) const
-{
-    if (!ref)
-        return kNavFailure;
-    uint32_t salt = DecodeSalt(ref), index = DecodeTile(ref), polyIndex = DecodePoly(ref);
-    if (index >= uint32_t(maxTiles) || tiles[index].salt != salt || !tiles[index].header ||
-        polyIndex >= uint32_t(tiles[index].header->polyCount))
-        return kNavFailure | kNavInvalidParam;
-    *tile = &tiles[index];
-    *poly = &tiles[index].polys[polyIndex];
     return kNavSuccess;
 }
 

@@ -33,7 +33,18 @@ public:
     // Empties the slot of ref's tile and advances its salt, so its references go stale.
     nmResult RemoveTile(nmNavRef ref);
 
-    nmResult GetTileAndPoly(nmNavRef ref, const nmTile** tile, const nmNavPoly** poly) const;
+    nmResult GetTileAndPoly(nmNavRef ref, const nmTile** tile, const nmNavPoly** poly) const
+    {
+        if (!ref)
+            return kNavFailure;
+        uint32_t index = DecodeTile(ref), polyIndex = DecodePoly(ref);
+        if (index >= uint32_t(maxTiles) || tiles[index].salt != DecodeSalt(ref) ||
+            polyIndex >= uint32_t(tiles[index].polyCount))
+            return kNavFailure | kNavInvalidParam;
+        *tile = &tiles[index];
+        *poly = &tiles[index].polys[polyIndex];
+        return kNavSuccess;
+    }
     nmResult GetTileAndPolyMutable(nmNavRef ref, nmTile** tile, nmNavPoly** poly);
     // The caller guarantees a valid reference.
     void GetTileAndPolyUnsafe(nmNavRef ref, const nmTile** tile, const nmNavPoly** poly) const
@@ -52,10 +63,18 @@ public:
     nmResult GetBridgeState(nmNavRef ref, uint16_t* state) const;
     nmResult SetBridgeOccupied(nmNavRef ref, int on);
 
-    nmNavRef EncodeRef(uint32_t salt, uint32_t tileIndex, uint32_t polyIndex) const;
-    uint32_t DecodeSalt(nmNavRef ref) const;
-    uint32_t DecodeTile(nmNavRef ref) const;
-    uint32_t DecodePoly(nmNavRef ref) const;
+    nmNavRef EncodeRef(uint32_t salt, uint32_t tileIndex, uint32_t polyIndex) const
+    {
+        return ShiftLeft(salt, polyBits + tileBits) | ShiftLeft(tileIndex, polyBits) | polyIndex;
+    }
+    uint32_t DecodeSalt(nmNavRef ref) const { return ShiftRight(ref, polyBits + tileBits) & Mask(saltBits); }
+    uint32_t DecodeTile(nmNavRef ref) const { return ShiftRight(ref, polyBits) & Mask(tileBits); }
+    uint32_t DecodePoly(nmNavRef ref) const { return ref & Mask(polyBits); }
+
+    // A shift by 32 or more yields 0; a mask of width 32 or more is all ones.
+    static uint32_t ShiftLeft(uint32_t value, uint32_t bits) { return bits >= 32 ? 0 : value << bits; }
+    static uint32_t ShiftRight(uint32_t value, uint32_t bits) { return bits >= 32 ? 0 : value >> bits; }
+    static uint32_t Mask(uint32_t bits) { return bits >= 32 ? 0xFFFFFFFFu : (1u << bits) - 1; }
 
     float origin[3];
     float tileWidth;

@@ -141,7 +141,8 @@ std::vector<uint8_t> NavTileBuilder::Build(const nmTileMesh& mesh, int tileIndex
     nmTileLayout layout = TileLayoutFor(header);
     std::vector<uint8_t> bytes(layout.size, 0);
     Put(bytes, 0, header);
-    std::memcpy(bytes.data() + layout.verts, m_Verts.data(), m_Verts.size() * sizeof(float));
+    if (!m_Verts.empty())
+        std::memcpy(bytes.data() + layout.verts, m_Verts.data(), m_Verts.size() * sizeof(float));
 
     std::vector<uint32_t> firstLink(polyCount, kNavNullLink);
     for (size_t i = links.size(); i-- > 0;)
@@ -173,7 +174,8 @@ std::vector<uint8_t> NavTileBuilder::Build(const nmTileMesh& mesh, int tileIndex
         const Detail& d = m_Details[p];
         nmDetailPatch patch = {vertBase, triBase, uint16_t(d.verts.size() / 3), uint16_t(d.tris.size() / 3)};
         Put(bytes, layout.detail + p * sizeof(nmDetailPatch), patch);
-        std::memcpy(bytes.data() + layout.detailVerts + vertBase * 12, d.verts.data(), d.verts.size() * sizeof(float));
+        if (!d.verts.empty())
+            std::memcpy(bytes.data() + layout.detailVerts + vertBase * 12, d.verts.data(), d.verts.size() * sizeof(float));
         for (size_t t = 0; t < d.tris.size() / 3; ++t)
         {
             uint16_t tri[4] = {d.tris[t * 3], d.tris[t * 3 + 1], d.tris[t * 3 + 2], 0};

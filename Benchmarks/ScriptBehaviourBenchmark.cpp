@@ -2,52 +2,32 @@
 // the same Update methods through the runtime's invoke, and the engine-object equality scripts use
 // most.
 
-#include <sys/stat.h>
-
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
-#include "Runtime/BaseClasses/MessageHandler.h"
 #include "Runtime/Misc/BehaviourManager.h"
 #include "Runtime/Misc/GameObjectUtility.h"
 #include "Runtime/Misc/ObjectDestruction.h"
 #include "Runtime/Mono/MonoBehaviour.h"
-#include "Runtime/Mono/TestHost/EngineTestEnvironment.h"
 #include "Runtime/Scripting/ScriptingObjectServices.h"
-#include "Runtime/Utilities/FileUtilities.h"
-#include "Runtime/Utilities/PathUtilities.h"
+#include "Tests/Native/Support/ScriptFixtures.h"
+#include "Tests/Native/Support/TempFolder.h"
 
 namespace
 {
 constexpr int kBehaviourCount = 1000;
 
+// The engine with the fixture assembly, staged in a data folder removed at exit.
 bool StartWithFixtures()
 {
-    char pattern[] = "/tmp/tarnu-behaviour-bench-XXXXXX";
-    if (mkdtemp(pattern) == nullptr)
-        return false;
-    std::string managed = JoinPath(pattern, "Managed");
-    mkdir(managed.c_str(), 0755);
-    for (const char* path : { TARNU_ENGINE_ASSEMBLY, TARNU_FIXTURE_ASSEMBLY })
-    {
-        TempEngineString bytes;
-        if (!ReadFileToString(path, bytes) || !WriteBufferToFile(bytes.data(), bytes.size(), JoinPath(managed, LastPathComponent(path))))
-            return false;
-    }
-    EngineTestOptions options;
-    options.dataFolder = pattern;
-    options.assemblies = { "TarnuEngine.dll", "", "MonoBehaviourFixtures.dll" };
-    if (!StartEngineForManagedTests(options) || GetTestReloadResult() != MonoManager::kAllAssembliesLoaded)
-        return false;
-    RunClassPostInitializeCallbacks();
-    BuildMessageHandlerTables();
-    return true;
+    static TempFolder data("tarnu-behaviour-bench-");
+    return StartScriptFixtures(data.Path(), TARNU_ENGINE_ASSEMBLY, TARNU_FIXTURE_ASSEMBLY, "MonoBehaviourFixtures") != nullptr;
 }
 
 MonoClass* SpinnerClass()
 {
-    return mono_class_from_name(GetTestMonoManager()->GetAssemblyImage(2), "MonoBehaviourFixtures", "Spinner");
+    return FixtureClass("Spinner");
 }
 
 // Game objects each running the spinner script; destroyed with the scene.

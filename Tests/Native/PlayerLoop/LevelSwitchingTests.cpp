@@ -81,8 +81,8 @@ TEST_F(LevelSwitchingTest, LevelsResolveByIndexByNameIgnoringCaseAndAsBuildPlaye
     EXPECT_EQ("unresolved", FindLevelFiles("Missing", -1));
     EXPECT_EQ("unresolved", FindLevelFiles("", 2)) << "level1 is listed but not in the data folder";
     EXPECT_EQ("unresolved", FindLevelFiles("", 9));
-    EXPECT_EQ(1, log.Count("Level 'Missing' (-1) couldn't be loaded because it has not been added to the build settings."));
-    EXPECT_EQ(3, log.Count("couldn't be loaded because it has not been added to the build settings.\nTo add a level to the build settings "
+    EXPECT_EQ(1u, log.CountContaining("Level 'Missing' (-1) couldn't be loaded because it has not been added to the build settings."));
+    EXPECT_EQ(3u, log.CountContaining("couldn't be loaded because it has not been added to the build settings.\nTo add a level to the build settings "
                            "use the menu File->Build Settings..."));
 }
 

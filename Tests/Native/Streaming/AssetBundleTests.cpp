@@ -12,7 +12,7 @@
 #include "Runtime/Streaming/AssetBundleScripting.h"
 #include "Runtime/Streaming/FileStream.h"
 #include "Runtime/Streaming/TarnuWebStream.h"
-#include "Tests/Native/Serialize/LogCapture.h"
+#include "Tests/Native/Support/LogCapture.h"
 #include "Tests/Native/Streaming/MemoryWWW.h"
 #include "Tests/Native/Streaming/WebStreamBuilder.h"
 #include "Tools/DataWriter/DataFileBuilder.h"

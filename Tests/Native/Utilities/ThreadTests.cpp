@@ -6,7 +6,7 @@
 #include "Runtime/Utilities/Mutex.h"
 #include "Runtime/Utilities/Semaphore.h"
 #include "Runtime/Utilities/Thread.h"
-#include "Tests/Native/Utilities/ConsoleCapture.h"
+#include "Tests/Native/Support/ConsoleCapture.h"
 
 namespace
 {

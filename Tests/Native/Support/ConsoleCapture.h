@@ -2,7 +2,6 @@
 // Records every console line (kind and formatted text) while in scope, through the console hook.
 
 #include <cstdarg>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -19,10 +18,14 @@ public:
 
     ConsoleCapture();
     ~ConsoleCapture();
+    ConsoleCapture(const ConsoleCapture&) = delete;
+    ConsoleCapture& operator=(const ConsoleCapture&) = delete;
 
-    std::vector<Line> Lines();
+    std::vector<Line> Lines() const;
+    // Every captured line's text, joined.
+    std::string Text() const;
     // True when some captured line contains the text.
-    bool Contains(const std::string& text);
+    bool Contains(const std::string& text) const;
 
 private:
     static void Hook(int kind, const char* format, va_list args);

@@ -1,6 +1,7 @@
-#include "Tests/Native/Utilities/ConsoleCapture.h"
+#include "Tests/Native/Support/ConsoleCapture.h"
 
 #include <cstdio>
+#include <mutex>
 
 namespace
 {
@@ -28,13 +29,21 @@ void ConsoleCapture::Hook(int kind, const char* format, va_list args)
     s_Lines.push_back(Line{kind, buffer});
 }
 
-std::vector<ConsoleCapture::Line> ConsoleCapture::Lines()
+std::vector<ConsoleCapture::Line> ConsoleCapture::Lines() const
 {
     std::lock_guard<std::mutex> lock(s_Mutex);
     return s_Lines;
 }
 
-bool ConsoleCapture::Contains(const std::string& text)
+std::string ConsoleCapture::Text() const
+{
+    std::string text;
+    for (const Line& line : Lines())
+        text += line.text;
+    return text;
+}
+
+bool ConsoleCapture::Contains(const std::string& text) const
 {
     for (const Line& line : Lines())
         if (line.text.find(text) != std::string::npos)

@@ -65,8 +65,14 @@ nmResult nmMeshQuery::FindStraightPath(const float* startPos, const float* endPo
         uint8_t leftType = kNavPolyGround, rightType = kNavPolyGround;
         nmNavRef leftRef = path[0], rightRef = path[0];
 
+        // Every restart of the funnel moves the apex on, so a sound path needs fewer steps than
+        // this; coordinates that are not finite could otherwise restart it forever.
+        const int64_t maxSteps = int64_t(pathSize + 2) * (pathSize + 2);
+        int64_t steps = 0;
         for (int i = 0; i < pathSize; ++i)
         {
+            if (++steps > maxSteps)
+                return kNavFailure | kNavInvalidParam;
             float portalLeft[3], portalRight[3];
             uint8_t toType = kNavPolyGround;
             nmNavRef toRef = 0;

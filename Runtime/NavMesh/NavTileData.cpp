@@ -17,6 +17,14 @@ bool CountsPlausible(const nmTileHeader& h, int32_t maxPolys)
            h.bridgeBase >= 0 && int64_t(h.bridgeBase) + h.bridgeCount <= h.polyCount;
 }
 
+bool FinitePoints(const float* points, int32_t count)
+{
+    for (int64_t i = 0; i < int64_t(count) * 3; ++i)
+        if (!std::isfinite(points[i]))
+            return false;
+    return true;
+}
+
 bool BoundsPlausible(const nmTileHeader& h)
 {
     if (!std::isfinite(h.treeQuantFactor) || h.treeQuantFactor < 0)
@@ -117,6 +125,9 @@ nmResult CheckTileData(const uint8_t* data, int32_t dataSize, int32_t maxPolys)
     const nmDetailPatch* detail = ArrayAt<nmDetailPatch>(data, layout.detail);
     const uint16_t* tris = ArrayAt<uint16_t>(data, layout.detailTris);
     const char* refusal = nullptr;
+    if (!FinitePoints(ArrayAt<float>(data, layout.verts), h.vertCount) ||
+        !FinitePoints(ArrayAt<float>(data, layout.detailVerts), h.detailVertCount))
+        refusal = "Navigation tile has a vertex that is not a finite position";
     for (int i = 0; i < h.polyCount && !refusal; ++i)
     {
         if (!PolyPlausible(h, i, polys[i], links))

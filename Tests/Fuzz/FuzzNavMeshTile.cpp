@@ -1,5 +1,6 @@
 // Navigation tile reader: arbitrary bytes go to AddTile; on whatever it accepts, a nearest-polygon
 // query, a path search to the tile's last polygon, its straight path, a ray and a move.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -18,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     nmNavRef base = 0;
     if (NavFailed(mesh.AddTile(data, int32_t(size), &base)))
         return 0;
-    nmMeshQuery* query = nmMeshQuery::Create();
+    // One query for every input: it keeps the allocator's pool alive between inputs.
+    static nmMeshQuery* query = nmMeshQuery::Create();
     nmPassFilter filter;
     if (query && !NavFailed(query->Init(&mesh, 256)))
     {
@@ -27,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (int k = 0; k < 3; ++k)
         {
             center[k] = (header->bmin[k] + header->bmax[k]) * 0.5f;
-            extents[k] = (header->bmax[k] - header->bmin[k]) * 0.5f + 1.0f;
+            // The box spans the tile's bounds, but no more than a hundred tiles each way.
+            extents[k] = std::min((header->bmax[k] - header->bmin[k]) * 0.5f + 1.0f, 1000.0f);
         }
         nmNavRef start = 0;
         float startPos[3];
@@ -57,6 +60,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             query->MoveAlongSurface(start, startPos, goalPos, &filter, moved, visited, &visitedCount, 16);
         }
     }
-    nmMeshQuery::Destroy(query);
     return 0;
 }

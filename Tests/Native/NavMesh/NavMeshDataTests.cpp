@@ -218,6 +218,7 @@ TEST(NavMeshData, AddTileRefusesDataThatDisagreesWithItsHeader)
         {"tree leaf past the polygons", [&](std::vector<uint8_t>& d) { WriteAt<int32_t>(d, layout.tree + 16 + 12, 3); }},
         {"tree skip past the end", [&](std::vector<uint8_t>& d) { WriteAt<int32_t>(d, layout.tree + 12, INT32_MIN); }},
         {"infinite bounds", [](std::vector<uint8_t>& d) { WriteAt<float>(d, 88, INFINITY); }},
+        {"vertex not a number", [&](std::vector<uint8_t>& d) { WriteAt<float>(d, layout.verts + 4, NAN); }},
     };
     {
         NavTestMesh m(4, 16);

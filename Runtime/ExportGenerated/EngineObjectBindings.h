@@ -9,3 +9,4 @@ void RegisterTarnuEngineBehaviourBindings();
 void RegisterTarnuEngineMonoBehaviourBindings();
 void RegisterTarnuEngineCoroutineBindings();
 void RegisterTarnuEngineTransformBindings();
+void RegisterTarnuEnginePhysicsBindings();

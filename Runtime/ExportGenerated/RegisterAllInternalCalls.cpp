@@ -24,6 +24,7 @@ const InternalCallGroupRegistration kInternalCallGroups[] = {
     RegisterTarnuEngineMathBindings,
     RegisterTarnuEngineMonoBehaviourBindings,
     RegisterTarnuEngineObjectBindings,
+    RegisterTarnuEnginePhysicsBindings,
     RegisterTarnuEnginePlayerPrefsBindings,
     RegisterTarnuEngineRandomBindings,
     RegisterTarnuEngineRectOffsetBindings,

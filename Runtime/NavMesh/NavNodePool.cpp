@@ -15,14 +15,29 @@ uint32_t NavHashRef(uint32_t a)
     return a;
 }
 
+namespace
+{
+// Node indexes are 16 bits with 0xFFFF for none; the bucket count must be a power of two.
+bool PoolSizesUsable(int capacity, int bucketCount)
+{
+    return capacity > 0 && capacity <= 0xFFFF && bucketCount > 0 && (bucketCount & (bucketCount - 1)) == 0;
+}
+}
+
 nmSearchNodePool::nmSearchNodePool(int capacity, int bucketCount)
-    : m_Nodes(static_cast<nmSearchNode*>(NavAlloc(sizeof(nmSearchNode) * capacity, 0, 0)))
-    , m_Next(static_cast<uint16_t*>(NavAlloc(sizeof(uint16_t) * capacity, 0, 0)))
-    , m_First(static_cast<uint16_t*>(NavAlloc(sizeof(uint16_t) * bucketCount, 0, 0)))
+    : m_Nodes(nullptr)
+    , m_Next(nullptr)
+    , m_First(nullptr)
     , m_Capacity(capacity)
     , m_BucketCount(bucketCount)
     , m_Count(0)
 {
+    if (PoolSizesUsable(capacity, bucketCount))
+    {
+        m_Nodes = static_cast<nmSearchNode*>(NavAlloc(sizeof(nmSearchNode) * capacity, 0, 0));
+        m_Next = static_cast<uint16_t*>(NavAlloc(sizeof(uint16_t) * capacity, 0, 0));
+        m_First = static_cast<uint16_t*>(NavAlloc(sizeof(uint16_t) * bucketCount, 0, 0));
+    }
     if (!m_Nodes || !m_Next || !m_First)
     {
         m_Capacity = 0;

@@ -31,7 +31,8 @@ uint32_t NavHashRef(uint32_t ref);
 class nmSearchNodePool
 {
 public:
-    // Allocation failure leaves the pool with capacity 0, so GetNode always returns null.
+    // capacity at most 65535, bucketCount a power of two. Allocation failure or other sizes leave
+    // the pool with capacity 0, so GetNode always returns null.
     nmSearchNodePool(int capacity, int bucketCount);
     ~nmSearchNodePool();
     nmSearchNodePool(const nmSearchNodePool&) = delete;

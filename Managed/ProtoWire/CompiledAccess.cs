@@ -22,7 +22,7 @@ namespace ProtoWire
             Type memberType = field != null ? field.FieldType : property != null ? property.PropertyType : null;
             MethodInfo getMethod = property != null ? property.GetGetMethod(true) : null;
             if (memberType == null || (property != null && (getMethod == null || getMethod.IsStatic))
-                || (field != null && field.IsStatic) || !CanCarry(typeof(T), memberType))
+                || (field != null && (field.IsStatic || field.IsLiteral)) || !CanCarry(typeof(T), memberType))
                 return null;
             Type ownerType = member.DeclaringType;
             return (Func<object, T>)Compile(typeof(Func<object, T>), typeof(T), new[] { typeof(object) }, ownerType, il =>
@@ -116,8 +116,8 @@ namespace ProtoWire
                 body(method.GetILGenerator());
                 return method.CreateDelegate(delegateType);
             }
-            catch (Exception e) when (e is NotSupportedException || e is InvalidOperationException
-                                      || e is MemberAccessException || e is ArgumentException)
+            // A runtime without code generation (ahead-of-time only) refuses here in its own ways.
+            catch (Exception)
             {
                 return null;
             }

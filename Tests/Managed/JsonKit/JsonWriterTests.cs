@@ -130,8 +130,7 @@ namespace JsonKit.Tests
             {
                 string text = JsonWriter.FormatDouble(value);
                 Assert.AreEqual(PreviousFormat(value), text, "bits " + BitConverter.DoubleToInt64Bits(value).ToString("X16"));
-                // The runtime's parser reads "-0.0" as positive zero: zeros are checked by their text only.
-                if (double.IsNaN(value) || double.IsInfinity(value) || value == 0)
+                if (double.IsNaN(value) || double.IsInfinity(value))
                     continue;
                 JsonTokenReader reader = new JsonTokenReader("[" + text + "]");
                 reader.Next();

@@ -68,4 +68,9 @@ void DeviceStateGLES20::Invalidate()
     for (int i = 0; i < 4; ++i)
         viewport[i] = scissorRect[i] = 0;
     stencilRef = -1;
+    // GL's state is unknown after a context rebuild, so the same objects must apply again.
+    currentBlend = nullptr;
+    currentDepth = nullptr;
+    currentStencil = nullptr;
+    currentRaster = nullptr;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Runtime/GfxDevice/opengles20/GfxDeviceGLES20.h"
+#include "Runtime/Misc/SubsystemHooks.h"
 #include "Tests/Native/Support/GLCallCounter.h"
 #include "Tests/Native/Support/GLES2DeviceTest.h"
 
@@ -158,10 +159,13 @@ TEST_F(GLES2StateCacheTest, InvalidatingTheCacheMakesTheNextSettersReachGL)
 {
     GfxDeviceGLES20& device = Device();
     const DeviceRasterState* raster = device.CreateRasterStateObject(GfxRasterState{kCullBack, 1.0f, 0.0f});
+    const DeviceDepthState* depth = device.CreateDepthStateObject(GfxDepthState{1, kFuncLess});
     device.ApplyRasterState(raster);
+    device.ApplyDepthState(depth);
     device.DisableScissorRect();
     GLCallCounter calls;
     device.ApplyRasterState(raster);
+    device.ApplyDepthState(depth);
     device.DisableScissorRect();
     EXPECT_EQ(0, calls.Total());
 
@@ -169,11 +173,19 @@ TEST_F(GLES2StateCacheTest, InvalidatingTheCacheMakesTheNextSettersReachGL)
     EXPECT_EQ(GL_CW, Integer(GL_FRONT_FACE));
     calls.Reset();
     device.ApplyRasterState(raster);
+    device.ApplyDepthState(depth);
     device.DisableScissorRect();
     EXPECT_EQ(1, calls.Count("CullFace"));
+    EXPECT_EQ(1, calls.Count("DepthFunc"));
     EXPECT_EQ(1, calls.Count("PolygonOffset"));
     EXPECT_EQ(1, calls.Count("Disable")); // the scissor test
     EXPECT_FALSE(device.IsScissorRectEnabled());
+
+    // A level load invalidates through the subsystem hook.
+    GetSubsystemHooks().InvalidateGfxStateCache();
+    calls.Reset();
+    device.ApplyRasterState(raster);
+    EXPECT_EQ(1, calls.Count("CullFace"));
 }
 
 TEST_F(GLES2StateCacheTest, ViewportScissorAndWinding)

@@ -100,11 +100,11 @@ void GfxDeviceGLES20::CopyFramebufferToTexture(RenderSurfaceHandle color, Render
     CopyFramebufferToTextureGLES20(color.object, depth.object, x, y, width, height);
 }
 
-void GfxDeviceGLES20::UploadTexture2DData(TextureID texture, TextureDimension dimension, const uint8_t* data, size_t,
-                                          int width, int height, int format, int mipCount, uint32_t, int mipSkip, int,
-                                          int colorSpace)
+void GfxDeviceGLES20::UploadTexture2DData(TextureID texture, TextureDimension dimension, const uint8_t* data,
+                                          size_t dataSize, int width, int height, int format, int mipCount, uint32_t,
+                                          int mipSkip, int, int colorSpace)
 {
-    UploadTexture2DGLES20(texture, dimension, data, width, height, format, mipCount, mipSkip, colorSpace);
+    UploadTexture2DGLES20(texture, dimension, data, dataSize, width, height, format, mipCount, mipSkip, colorSpace);
 }
 
 void GfxDeviceGLES20::UploadTexture2DRegion(TextureID texture, const uint8_t* data, int mipLevel, int x, int y,
@@ -113,10 +113,10 @@ void GfxDeviceGLES20::UploadTexture2DRegion(TextureID texture, const uint8_t* da
     UploadTexture2DRegionGLES20(texture, data, mipLevel, x, y, width, height, format, colorSpace);
 }
 
-void GfxDeviceGLES20::UploadCubemapData(TextureID texture, const uint8_t* data, size_t, size_t faceDataSize,
+void GfxDeviceGLES20::UploadCubemapData(TextureID texture, const uint8_t* data, size_t dataSize, size_t faceDataSize,
                                         int faceSize, int format, int mipCount, uint32_t, int colorSpace)
 {
-    UploadCubemapGLES20(texture, data, faceDataSize, faceSize, format, mipCount, colorSpace);
+    UploadCubemapGLES20(texture, data, dataSize, faceDataSize, faceSize, format, mipCount, colorSpace);
 }
 
 void GfxDeviceGLES20::FreeTextureObject(TextureID texture)

@@ -108,6 +108,19 @@ void SendLevel(GLenum target, int glLevel, const UploadFormatGLES20& upload, boo
 }
 
 // Whether the upload format has a GL form at all (checked before anything is sent).
+// The bytes of levels 0..mipCount-1 in the source format.
+size_t ChainBytes(int width, int height, int format, int mipCount)
+{
+    size_t bytes = 0;
+    for (int level = 0; level < mipCount; ++level)
+    {
+        bytes += size_t(CalculateImageSize(width, height, format));
+        width = std::max(width / 2, 1);
+        height = std::max(height / 2, 1);
+    }
+    return bytes;
+}
+
 bool HasGLForm(const UploadFormatGLES20& upload, bool sRGB)
 {
     if (upload.compressed)
@@ -164,10 +177,14 @@ bool CompressedImageSize(int uploadFormat, bool sRGB, int width, int height, GLe
     }
 }
 
-void UploadTexture2DGLES20(TextureID texture, TextureDimension dimension, const uint8_t* data, int width, int height,
-                           int format, int mipCount, int baseLevel, int colorSpace)
+void UploadTexture2DGLES20(TextureID texture, TextureDimension dimension, const uint8_t* data, size_t dataSize,
+                           int width, int height, int format, int mipCount, int baseLevel, int colorSpace)
 {
     ERROR_RETURN_VOID_IF(dimension != kTexDim2D, FormatString("Incorrect texture dimension! (dimension = %d)", int(dimension)));
+    ERROR_RETURN_VOID_IF(width < 1 || height < 1 || mipCount < 1,
+                         FormatString("Texture of %dx%d with %d levels: not uploaded", width, height, mipCount));
+    ERROR_RETURN_VOID_IF(data != nullptr && ChainBytes(width, height, format, mipCount) > dataSize,
+                         FormatString("Texture data too short for %d levels of %dx%d: not uploaded", mipCount, width, height));
     const UploadFormatGLES20 upload = ResolveUploadFormat(format);
     const bool sRGB = UsesSRGB(colorSpace);
     if (!HasGLForm(upload, sRGB))
@@ -228,9 +245,13 @@ void UploadTexture2DRegionGLES20(TextureID texture, const uint8_t* data, int mip
                          FormatRow(upload.format).type, pixels);
 }
 
-void UploadCubemapGLES20(TextureID texture, const uint8_t* data, size_t faceBytes, int faceSize, int format,
-                         int mipCount, int colorSpace)
+void UploadCubemapGLES20(TextureID texture, const uint8_t* data, size_t dataSize, size_t faceBytes, int faceSize,
+                         int format, int mipCount, int colorSpace)
 {
+    ERROR_RETURN_VOID_IF(data == nullptr || faceSize < 1 || mipCount < 1 || faceBytes * 6 > dataSize ||
+                             ChainBytes(faceSize, faceSize, format, mipCount) > faceBytes,
+                         FormatString("Cube map data too short for %d levels of %dx%d: not uploaded", mipCount, faceSize,
+                                      faceSize));
     const UploadFormatGLES20 upload = ResolveUploadFormat(format);
     const bool sRGB = UsesSRGB(colorSpace);
     if (!HasGLForm(upload, sRGB))
@@ -243,7 +264,7 @@ void UploadCubemapGLES20(TextureID texture, const uint8_t* data, size_t faceByte
     gGLES2.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
     std::vector<uint8_t> scratch;
     size_t total = 0;
-    for (int face = 0; face < 6 && mipCount >= 1; ++face)
+    for (int face = 0; face < 6; ++face)
     {
         const uint8_t* source = data + face * faceBytes;
         int size = faceSize;

@@ -22,12 +22,13 @@ UploadFormatGLES20 ResolveUploadFormat(int format);
 // False for a format without a compressed GL form.
 bool CompressedImageSize(int uploadFormat, bool sRGB, int width, int height, GLenum& glFormat, GLsizei& bytes);
 
-void UploadTexture2DGLES20(TextureID texture, TextureDimension dimension, const uint8_t* data, int width, int height,
-                           int format, int mipCount, int baseLevel, int colorSpace);
+// Data shorter than the levels it names is refused with a logged error, as are unsupported formats.
+void UploadTexture2DGLES20(TextureID texture, TextureDimension dimension, const uint8_t* data, size_t dataSize,
+                           int width, int height, int format, int mipCount, int baseLevel, int colorSpace);
 void UploadTexture2DRegionGLES20(TextureID texture, const uint8_t* data, int mipLevel, int x, int y, int width,
                                  int height, int format, int colorSpace);
-void UploadCubemapGLES20(TextureID texture, const uint8_t* data, size_t faceBytes, int faceSize, int format,
-                         int mipCount, int colorSpace);
+void UploadCubemapGLES20(TextureID texture, const uint8_t* data, size_t dataSize, size_t faceBytes, int faceSize,
+                         int format, int mipCount, int colorSpace);
 // Clipped to the image; false for an unreadable image format or an empty rectangle.
 bool ReadPixelsToImageGLES20(PixelImageView& image, int x, int y, int width, int height, int destinationX,
                              int destinationY);

@@ -227,3 +227,80 @@ TEST_F(GLES2TextureUploadTest, ReadingBackIsClippedToTheImage)
     ExpectNoGLError();
 }
 } // namespace
+
+namespace
+{
+TEST_F(GLES2TextureUploadTest, DataShorterThanItsLevelsIsRefused)
+{
+    const std::vector<uint8_t> data = Chain(8, 4);
+    TextureID texture = NewTexture();
+    const size_t before = GetRegisteredGfxMemoryBytes();
+    LogCapture log;
+    Device().UploadTexture2DData(texture, kTexDim2D, data.data(), data.size() - 1, 8, 8, kTexFormatRGBA32, 4, 0, 0, 0,
+                                 0);
+    Device().UploadCubemapData(texture, data.data(), data.size(), data.size() / 6 + 1, 8, kTexFormatRGBA32, 1, 0, 0);
+    Device().UploadTexture2DData(texture, kTexDim2D, data.data(), data.size(), 0, 8, kTexFormatRGBA32, 1, 0, 0, 0, 0);
+    EXPECT_EQ(3u, log.Count());
+    EXPECT_TRUE(gTexImageCalls.empty());
+    EXPECT_EQ(before, GetRegisteredGfxMemoryBytes());
+    Device().FreeTextureObject(texture);
+}
+
+TEST_F(GLES2TextureUploadTest, CubeMapsUploadEveryFaceAndLevel)
+{
+    const std::vector<uint8_t> face = Chain(4, 3); // 4x4, 2x2, 1x1
+    std::vector<uint8_t> data;
+    for (int i = 0; i < 6; ++i)
+        data.insert(data.end(), face.begin(), face.end());
+    TextureID texture = NewTexture();
+    const size_t before = GetRegisteredGfxMemoryBytes();
+    Device().UploadCubemapData(texture, data.data(), data.size(), face.size(), 4, kTexFormatRGBA32, 3, 0, 0);
+    ASSERT_EQ(18u, gTexImageCalls.size());
+    EXPECT_EQ(2, gTexImageCalls[17].level);
+    EXPECT_EQ(1, gTexImageCalls[17].width);
+    EXPECT_EQ(before + data.size(), GetRegisteredGfxMemoryBytes());
+    ExpectNoGLError();
+    Device().FreeTextureObject(texture);
+}
+
+TEST_F(GLES2TextureUploadTest, ARegionIsConvertedAndReplacesItsPixels)
+{
+    const std::vector<uint8_t> data = Chain(2, 1); // red
+    TextureID texture = NewTexture();
+    Device().UploadTexture2DData(texture, kTexDim2D, data.data(), data.size(), 2, 2, kTexFormatRGBA32, 1, 0, 0, 0, 0);
+    const uint8_t blueARGB[] = {255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255};
+    Device().UploadTexture2DRegion(texture, blueARGB, 0, 0, 0, 2, 2, kTexFormatARGB32, 0);
+    gGLES2.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    HeadlessGLES2Context::RGBA8 sampled = SampleCentre();
+    EXPECT_EQ(0, sampled.r);
+    EXPECT_EQ(255, sampled.b);
+    ExpectNoGLError();
+    Device().FreeTextureObject(texture);
+}
+
+TEST_F(GLES2TextureUploadTest, DriverFormatsGoUnconverted)
+{
+    if (!gGraphicsCaps.supportedTextureFormats[kTexFormatDXT1])
+        GTEST_SKIP() << "no S3TC on this driver";
+    std::vector<uint8_t> data(CalculateImageSize(8, 8, kTexFormatDXT1), 0);
+    TextureID texture = NewTexture();
+    ConsoleCapture console;
+    Device().UploadTexture2DData(texture, kTexDim2D, data.data(), data.size(), 8, 8, kTexFormatDXT1, 1, 0, 0, 0, 0);
+    EXPECT_FALSE(console.Contains("decompressing"));
+    EXPECT_TRUE(gTexImageCalls.empty()); // sent compressed
+    ExpectNoGLError();
+    Device().FreeTextureObject(texture);
+}
+
+TEST_F(GLES2TextureUploadTest, TheFrameIsCopiedIntoARenderTexture)
+{
+    TextureID texture = NewTexture();
+    RenderSurfaceHandle color = Device().NewRenderColorSurface(texture, 8, 8, 1, kTexDim2D, 0, 0);
+    Device().ClearTargets(kGfxClearColor, ColorRGBAf(0, 0, 1, 1), 1, 0);
+    Device().CopyFramebufferToTexture(color, RenderSurfaceHandle(), 0, 0, 8, 8);
+    Device().ClearTargets(kGfxClearColor, ColorRGBAf(0, 0, 0, 1), 1, 0);
+    EXPECT_EQ(255, SampleCentre().b);
+    ExpectNoGLError();
+    Device().FreeRenderSurface(color);
+}
+} // namespace

@@ -275,3 +275,63 @@ TEST_F(GLES2VertexBufferTest, RingChoiceFollowsTheNextBufferSizes)
     ExpectNoGLError();
 }
 } // namespace
+
+namespace
+{
+TEST_F(GLES2VertexBufferTest, AMappedStreamReachesGLAndSurvivesAContextReplacement)
+{
+    std::vector<ColoredVertex> vertices;
+    AppendQuad(vertices, -1, -1, 0, 1); // left half
+    GLES2VBO& mesh = static_cast<GLES2VBO&>(*Device().NewVBO());
+    mesh.SetVertexStreamMode(0, kStreamModeWritePersist);
+    mesh.UpdateVertexData(ColoredVertexData(vertices));
+    std::vector<uint16_t> indices = {0, 1, 2, 0, 2, 3};
+    mesh.UpdateIndexData({indices.data(), 6});
+
+    VertexStreamData stream = {};
+    ASSERT_TRUE(mesh.MapVertexStream(stream, 0));
+    std::vector<ColoredVertex> moved;
+    AppendQuad(moved, 0, -1, 1, 1); // right half
+    std::memcpy(stream.buffer, moved.data(), moved.size() * sizeof(ColoredVertex));
+    mesh.UnmapVertexStream(0);
+    ColorProgram();
+    Clear();
+    mesh.DrawVBO(PositionAndColor(), 0, 6, kPrimitiveTriangles, 0, 4);
+    EXPECT_TRUE(IsRed(50, 32));
+    EXPECT_TRUE(IsBlack(10, 32));
+
+    HeadlessGLES2Context replacement;
+    std::string error;
+    ASSERT_TRUE(replacement.Create(kSize, kSize, error)) << error;
+    Device().ReleaseContextResources();
+    std::string log;
+    GLuint program = replacement.BuildProgram(
+        "attribute vec4 position; attribute vec4 color; varying vec4 c;\nvoid main() { c = color; gl_Position = position; }\n",
+        "precision mediump float; varying vec4 c;\nvoid main() { gl_FragColor = c; }\n", {"position", "color"}, log);
+    ASSERT_NE(0u, program) << log;
+    gGLES2.UseProgram(program);
+    Clear();
+    mesh.DrawVBO(PositionAndColor(), 0, 6, kPrimitiveTriangles, 0, 4);
+    EXPECT_EQ(255, replacement.ReadPixel(50, 32).r);
+    EXPECT_EQ(0, replacement.ReadPixel(10, 32).r);
+    DestroyGfxDevice();
+}
+
+TEST_F(GLES2VertexBufferTest, CustomIndicesDrawWithTheMeshVertices)
+{
+    for (bool clientIndices : {true, false})
+    {
+        gGraphicsCaps.clientMemoryForCustomIndices = clientIndices;
+        std::vector<ColoredVertex> vertices;
+        AppendQuad(vertices, -1, -1, 1, 0); // bottom half
+        GLES2VBO& mesh = MakeMesh(vertices, {0, 1, 2});
+        ColorProgram();
+        Clear();
+        const uint16_t both[] = {0, 1, 2, 0, 2, 3};
+        mesh.DrawCustomIndexed(PositionAndColor(), both, 6, kPrimitiveTriangles, 0, 3, 4);
+        EXPECT_TRUE(IsRed(5, 10)) << clientIndices; // only in the second triangle
+        EXPECT_TRUE(IsBlack(32, 50)) << clientIndices;
+        ExpectNoGLError();
+    }
+}
+} // namespace

@@ -331,8 +331,6 @@ void GLES2VBO::DrawChannels(GLuint vertexBuffer, GLuint elementBuffer, const Ver
     for (const StreamInfo& stream : m_Streams)
         present |= stream.channelMask;
     const uint32_t missing = bindings.GetSourceMask() & ~present;
-    const bool colorPresent = bindings.GetSourceForTarget(2) == kShaderChannelColor;
-    (void)colorPresent; // the per-vertex colour flag of the fixed-function emulation is not built yet
 
     // An unknown format would draw with an unspecified GL type: nothing is drawn then.
     ChannelSourcesGLES20 sources;

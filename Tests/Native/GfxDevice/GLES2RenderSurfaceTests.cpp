@@ -6,6 +6,7 @@
 #include "Runtime/GfxDevice/opengles20/RenderSurfaceGLES20.h"
 #include "Runtime/Graphics/ImageBuffer.h"
 #include "Runtime/Graphics/TextureFormat.h"
+#include "Tests/Native/Support/ConsoleCapture.h"
 #include "Tests/Native/Support/GLCallCounter.h"
 #include "Tests/Native/Support/GLES2DeviceTest.h"
 #include "Tests/Native/Support/LogCapture.h"
@@ -177,5 +178,41 @@ TEST_F(GLES2RenderSurfaceTest, BackBufferFormatFromItsBits)
         EXPECT_EQ(c.format, BackbufferColorFormatFromBits()) << c.bits[0] << c.bits[1] << c.bits[2] << c.bits[3];
     }
     gGLES2 = saved;
+}
+} // namespace
+
+namespace
+{
+TEST_F(GLES2RenderSurfaceTest, DiscardedContentsAreDroppedWhenBound)
+{
+    gGraphicsCaps.rendererIsTiledGPU = true;
+    color = Device().NewRenderColorSurface(NewTexture(), 16, 16, 1, kTexDim2D, 0, 0);
+    depth = Device().NewRenderDepthSurface(TextureID(), 16, 16, kTexDim2D, 1, 0);
+    Device().DiscardSurfaceContents(color);
+    GLCallCounter calls;
+    Device().BindRenderTargets(1, &color, depth, 0);
+    EXPECT_EQ(gGraphicsCaps.hasDiscardFramebuffer ? 1 : 0, calls.Count("DiscardFramebufferEXT"));
+    EXPECT_EQ(1, calls.Count("Clear")); // colour only: the depth surface was not marked
+    EXPECT_FALSE(color.object->shouldDiscard);
+    RenderSurfaceHandle none;
+    Device().BindRenderTargets(1, &none, RenderSurfaceHandle(), 0);
+    calls.Reset();
+    Device().BindRenderTargets(1, &color, depth, 0);
+    EXPECT_EQ(0, calls.Count("Clear"));
+    ExpectNoGLError();
+}
+
+TEST_F(GLES2RenderSurfaceTest, AMipMappedTargetRegeneratesItsChainWhenLeft)
+{
+    ConsoleCapture console;
+    color = Device().NewRenderColorSurface(NewTexture(), 16, 16, 1, kTexDim2D, 0, kSurfaceCreateMipmap);
+    EXPECT_TRUE(console.Contains("WARNING: Render target created with mip-map chain - potential performance penalty!"));
+    depth = Device().NewRenderDepthSurface(TextureID(), 16, 16, kTexDim2D, 1, 0);
+    Device().BindRenderTargets(1, &color, depth, 0);
+    GLCallCounter calls;
+    RenderSurfaceHandle none;
+    Device().BindRenderTargets(1, &none, RenderSurfaceHandle(), 0);
+    EXPECT_EQ(1, calls.Count("GenerateMipmap"));
+    ExpectNoGLError();
 }
 } // namespace

@@ -28,3 +28,9 @@ void SubsystemHooks::FinishAllGfxWork()
     if (HasCurrentGfxDevice())
         CurrentGfxDevice().FinishAllWork();
 }
+
+void SubsystemHooks::InvalidateGfxStateCache()
+{
+    if (HasCurrentGfxDevice())
+        CurrentGfxDevice().InvalidateStateCache();
+}

@@ -29,7 +29,8 @@ public:
     // After the GL context was replaced: every live texture uploaded again, every shader re-parsed.
     virtual void ReloadAllTextures() {}
     virtual void ReloadAllShaders() {}
-    virtual void InvalidateGfxStateCache() {}
+    // The current device forgets its cached GL state.
+    virtual void InvalidateGfxStateCache();
     virtual void CollectManagedHeap() {}
     virtual void ParticleSystemStartFrameUpdate() {}
     virtual void ParticleSystemFinishFrameUpdate() {}

@@ -3,6 +3,7 @@
 // source (TarnuEngine<Class>.cpp), called from RegisterAllInternalCalls.
 
 void RegisterTarnuEngineObjectBindings();
+void RegisterTarnuEngineScriptableObjectBindings();
 void RegisterTarnuEngineComponentBindings();
 void RegisterTarnuEngineGameObjectBindings();
 void RegisterTarnuEngineBehaviourBindings();

@@ -28,6 +28,7 @@ const InternalCallGroupRegistration kInternalCallGroups[] = {
     RegisterTarnuEnginePlayerPrefsBindings,
     RegisterTarnuEngineRandomBindings,
     RegisterTarnuEngineRectOffsetBindings,
+    RegisterTarnuEngineScriptableObjectBindings,
     RegisterTarnuEngineTextAssetBindings,
     RegisterTarnuEngineTimeBindings,
     RegisterTarnuEngineTransformBindings,

@@ -301,3 +301,20 @@ namespace MonoBehaviourFixtures
         }
     }
 }
+
+namespace MonoBehaviourFixtures
+{
+    // A script data class and the calls scripts make to create and find its instances.
+    public class Settings : ScriptableObject
+    {
+        public int level = 3;
+    }
+
+    public static class ScriptData
+    {
+        public static Settings Make() { return ScriptableObject.CreateInstanceOfType<Settings>(); }
+        public static Settings MakeWithNew() { return new Settings(); }
+        public static ScriptableObject MakeOf(string className) { return ScriptableObject.CreateInstanceOfType(Type.GetType("MonoBehaviourFixtures." + className)); }
+        public static int CountAll() { return Resources.FindObjectsOfTypeAll(typeof(Settings)).Length; }
+    }
+}

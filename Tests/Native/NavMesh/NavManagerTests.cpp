@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 
 #include "Runtime/Math/Quaternion.h"
 #include "Runtime/NavMesh/NavAgent.h"
+#include "Runtime/NavMesh/NavAlloc.h"
 #include "Runtime/NavMesh/NavMeshManager.h"
 #include "Tests/Native/NavMesh/NavCrowdTestAgent.h"
 #include "Tests/Native/Support/LogCapture.h"
@@ -244,4 +246,43 @@ TEST_F(NavManagerTest, ReloadOfTheSameMeshDetachesAgents)
     manager->LoadNavMesh(&m->mesh, nullptr);
     EXPECT_EQ(-1, agent.crowdIndex);
     EXPECT_EQ(0, manager->GetCrowd()->GetAgent(0)->active);
+}
+
+namespace
+{
+// Refuses every allocation after the first few, so a crowd cannot finish building.
+int gAllocationsLeft = 0;
+void* ScarceAlloc(size_t size, int, int)
+{
+    return gAllocationsLeft-- > 0 ? std::malloc(size) : nullptr;
+}
+}
+
+TEST_F(NavManagerTest, FailedCrowdInitLeavesNoQueryToUpdate)
+{
+    auto m = MakeTwoQuadMesh();
+    manager->LoadNavMesh(&m->mesh, nullptr);
+    ASSERT_NE(nullptr, manager->GetCrowd()->GetQuery());
+    // Nothing made by the default hooks may be freed by the scarce ones.
+    manager->LoadNavMesh(nullptr, nullptr);
+    // Count what a successful build takes, then fail the first, a middle and the last allocation.
+    gAllocationsLeft = 1 << 20;
+    SetNavAllocHooks(ScarceAlloc, std::free);
+    manager->LoadNavMesh(&m->mesh, nullptr);
+    manager->GetCrowd()->Purge();
+    SetNavAllocHooks(nullptr, nullptr);
+    const int needed = (1 << 20) - gAllocationsLeft;
+    for (int allowed : {0, needed / 2, needed - 1})
+    {
+        gAllocationsLeft = allowed;
+        SetNavAllocHooks(ScarceAlloc, std::free);
+        LogCapture log;
+        manager->LoadNavMesh(&m->mesh, nullptr);
+        const nmMeshQuery* left = manager->GetCrowd()->GetQuery();
+        manager->UpdateCrowd(0.1f);
+        manager->GetCrowd()->Purge();   // frees with the hooks that allocated
+        SetNavAllocHooks(nullptr, nullptr);
+        EXPECT_EQ(nullptr, left) << allowed;
+        EXPECT_EQ(1, log.CountContaining("could not be initialised")) << allowed;
+    }
 }

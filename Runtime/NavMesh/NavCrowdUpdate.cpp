@@ -116,11 +116,13 @@ void nmCrowdSim::Update(float dt, nmSimDebugInfo* debug, nmContext* profiler)
             agent->corridor.MovePosition(agent->position, query, RefreshFilter(agent));
             NavCopy(agent->position, agent->corridor.GetPosition());
         }
+        // A zero step moved nothing; it must not divide by zero.
+        const float invDt = dt > 0 ? 1.0f / dt : 0.0f;
         for (int i = 0; i < n; ++i)
         {
             nmSimAgent* agent = activeList[i];
             for (int k = 0; k < 3; ++k)
-                agent->movedVelocity[k] = (agent->position[k] - agent->movedVelocity[k]) / dt;
+                agent->movedVelocity[k] = (agent->position[k] - agent->movedVelocity[k]) * invDt;
         }
     }
 }

@@ -34,6 +34,9 @@
 #include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Mono/TextAsset.h"
+#include "Runtime/NavMesh/NavMeshLayers.h"
+#include "Runtime/NavMesh/NavMeshManager.h"
+#include "Runtime/NavMesh/NavMeshSettings.h"
 #include "Runtime/BaseClasses/TagManager.h"
 #include "Runtime/Transform/Transform.h"
 
@@ -119,7 +122,7 @@ const NativeClass kNativeClasses[] = {
     { 114, "MonoBehaviour", 8, false, true, sizeof(MonoBehaviour), ProduceObjectHelper<MonoBehaviour>, MonoBehaviour::InitializeClass, nullptr, MonoBehaviour::CleanupClass },
     { 115, "MonoScript", 49, false, true, sizeof(MonoScript), ProduceObjectHelper<MonoScript>, nullptr, nullptr, nullptr },
     { 116, "MonoManager", 6, false, true, sizeof(MonoManager), ProduceObjectHelper<MonoManager>, nullptr, nullptr, nullptr },
-    PENDING_GLOBAL_MANAGER(126, "NavMeshLayers"),
+    { 126, "NavMeshLayers", 6, false, true, sizeof(NavMeshLayers), ProduceObjectHelper<NavMeshLayers>, nullptr, nullptr, nullptr },
     CLASS_WITHOUT_CODE(127, "HaloManager", 3, false, true),
     { 128, "Font", 130, false, true, sizeof(Font), ProduceObjectHelper<Font>, nullptr, nullptr, nullptr },
     { 129, "PlayerSettings", 6, false, true, sizeof(PlayerSettings), ProduceObjectHelper<PlayerSettings>, PlayerSettings::InitializeClass, PlayerSettings::PostInitializeClass, nullptr },
@@ -134,7 +137,7 @@ const NativeClass kNativeClasses[] = {
     PENDING_GLOBAL_MANAGER(155, "MasterServerInterface"),
     CLASS_WITHOUT_CODE(157, "LightmapSettings", 3, false, true),
     CLASS_WITHOUT_CODE(180, "AudioBehaviour", 8, true, true),
-    CLASS_WITHOUT_CODE(196, "NavMeshSettings", 3, false, true),
+    { 196, "NavMeshSettings", 3, false, true, sizeof(NavMeshSettings), ProduceObjectHelper<NavMeshSettings>, CreateNavMeshManager, nullptr, DestroyNavMeshManager },
     CLASS_WITHOUT_CODE(198, "ParticleSystem", 2, false, true),
     CLASS_WITHOUT_CODE(199, "ParticleSystemRenderer", 25, false, true),
     CLASS_WITHOUT_CODE(205, "LODGroup", 2, false, true),

@@ -1,5 +1,6 @@
 // Where the client connects: the sign-in server from the settings text, and the game server that
 // the sign-in server assigns later.
+using System.Globalization;
 using TarnuEngine;
 using UIKit;
 
@@ -26,7 +27,8 @@ namespace GameScripts.Net
             int port = config.GetInt("loginPort", DefaultLoginPort);
             if (port < 1 || port > ushort.MaxValue)
             {
-                Debug.LogWarningMessage("Setting loginPort: " + port + " is no port; using " + DefaultLoginPort);
+                Debug.LogWarningMessage("Setting loginPort: " + port.ToString(CultureInfo.InvariantCulture) + " is no port; using "
+                                        + DefaultLoginPort.ToString(CultureInfo.InvariantCulture));
                 port = DefaultLoginPort;
             }
             loginPort = (ushort)port;

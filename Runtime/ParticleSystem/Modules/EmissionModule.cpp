@@ -5,6 +5,11 @@
 
 #include "Runtime/ParticleSystem/ParticleSystemState.h"
 
+namespace
+{
+constexpr float kMaxParticlesPerStep = 1073741824.0f;
+}
+
 EmissionModule::EmissionModule() : ParticleSystemModule(true), m_Type(kEmitOverTime), m_BurstCount(0)
 {
     for (int i = 0; i < kMaxBursts; ++i)
@@ -33,7 +38,9 @@ void EmissionModule::CalculateEmission(EmissionState& state, int& total, int& ra
             amount = std::max(rate.Evaluate(b / lengthInSec, 1.0f), 0.0f) * b + std::max(rate.Evaluate(1.0f, 1.0f), 0.0f) * (lengthInSec - a);
     }
     state.spacing = amount >= 1e-4f ? 1.0f / amount : 1.0f;
-    const float c = state.carry + amount;
+    // Not-a-number or absurd amounts (corrupt rates) emit nothing or a bounded count; the
+    // particle limit then caps what is created.
+    const float c = std::isfinite(state.carry + amount) ? std::min(state.carry + amount, kMaxParticlesPerStep) : 0.0f;
     const int n = static_cast<int>(c);
     state.carry = c - static_cast<float>(n);
     rateCount = n;

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/Serialize/TransferUtility.h"
@@ -304,4 +309,44 @@ TEST_F(ParticleSystemComponent, TruncatedDataFailsCleanly)
         EXPECT_LE(target.m_EmissionModule.m_BurstCount, 4);
         EXPECT_GE(target.m_InitialModule.maxNumParticles, 0);
     }
+}
+
+TEST_F(ParticleSystemComponent, AStoredSystemReadsAndWritesBackByteForByte)
+{
+    // Written to the stored layout by hand: the fuzz seed of the particle system reader.
+    const char* source = std::getenv("TARNU_SOURCE_DIR");
+    ASSERT_NE(nullptr, source);
+    std::ifstream file(std::string(source) + "/Tests/Fuzz/Seeds/ParticleSystemRead/stored-system", std::ios::binary);
+    const std::vector<char> stored((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(stored.empty());
+    dynamic_array<uint8_t> bytes;
+    bytes.assign(reinterpret_cast<const uint8_t*>(stored.data()), reinterpret_cast<const uint8_t*>(stored.data()) + stored.size());
+
+    LooseParticleSystem loose;
+    ParticleSystem& system = *loose.system;
+    LogCapture log;
+    ReadObjectFromMemory(system, bytes, kNoTransferInstructionFlags);
+    EXPECT_EQ(0u, log.Count());
+    EXPECT_EQ(3.0f, system.GetSettings().lengthInSec);
+    EXPECT_EQ(42u, system.GetSettings().randomSeed);
+    EXPECT_FALSE(system.GetSettings().prewarm);
+    EXPECT_EQ(2.0f, system.m_InitialModule.startLifetime.scalar);
+    EXPECT_FLOAT_EQ(6.0f * 5.0f, system.m_InitialModule.startSpeed.Evaluate(0.0f, 0.0f));
+    EXPECT_EQ(kMinMaxGradientRandomBetweenColors, system.m_InitialModule.startColor.minMaxState);
+    EXPECT_EQ(500, system.m_InitialModule.maxNumParticles);
+    EXPECT_EQ(0.25f, system.m_InitialModule.gravityModifier);
+    EXPECT_EQ(2, system.m_EmissionModule.m_BurstCount);
+    EXPECT_EQ(12, system.m_EmissionModule.burstCount[1]);
+    EXPECT_EQ(1.5f, system.m_EmissionModule.burstTime[1]);
+    EXPECT_TRUE(system.m_EmissionModule.rate.isOptimized);
+    EXPECT_FLOAT_EQ(20.0f, system.m_EmissionModule.rate.Evaluate(0.5f, 1.0f));
+    EXPECT_EQ(4, system.m_UVModule->tilesX);
+    EXPECT_EQ(1, system.m_CollisionModule->type);
+    EXPECT_EQ(2, system.m_CollisionModule->quality);
+    EXPECT_EQ(0.75f, system.m_CollisionModule->voxelSize);
+
+    dynamic_array<uint8_t> written;
+    WriteObjectToMemory(system, written, kNoTransferInstructionFlags);
+    ASSERT_EQ(bytes.size(), written.size());
+    EXPECT_EQ(0, std::memcmp(bytes.data(), written.data(), bytes.size()));
 }

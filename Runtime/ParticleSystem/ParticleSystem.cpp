@@ -67,6 +67,8 @@ ParticleSystem::ParticleSystem(MemoryLabel label, ObjectCreationMode mode)
 
 ParticleSystem::~ParticleSystem()
 {
+    // No job may still be simulating this system.
+    WaitForUpdateJobs();
     RemoveFromUpdateList();
     delete m_State;
     delete m_Settings;
@@ -281,6 +283,8 @@ void ParticleSystem::StartFrameUpdate(JobScheduler& scheduler, float delta, int 
 {
     if (delta < kMinimumFrameDelta)
         return;
+    // A frame started twice finishes the first one, so that its job group is not lost.
+    WaitForUpdateJobs();
     for (size_t i = 0; i < gUpdateList.size();)
     {
         ParticleSystem& system = *gUpdateList[i];

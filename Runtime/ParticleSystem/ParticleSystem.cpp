@@ -245,6 +245,12 @@ void ParticleSystem::Clear()
     }
 }
 
+void ParticleSystem::GetSheetTiles(int& x, int& y) const
+{
+    x = m_UVModule->GetEnabled() ? m_UVModule->tilesX : 1;
+    y = m_UVModule->GetEnabled() ? m_UVModule->tilesY : 1;
+}
+
 void ParticleSystem::HandleDeactivation(int mode)
 {
     Component::HandleDeactivation(mode);

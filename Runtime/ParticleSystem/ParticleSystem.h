@@ -51,6 +51,8 @@ public:
     // Prepare, simulate and finish on the calling thread.
     void UpdateImmediate(float delta, bool fixedStep, int raycastBudget);
     bool IsPlaying() const { return m_State->playing; }
+    // The texture sheet's tile counts (x, y): the texture sheet module's while it is enabled.
+    void GetSheetTiles(int& x, int& y) const;
 
     // The frame update: the player loop's two steps, and the wait that the renderer, the culling
     // preparation and deactivation also use.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 
+#include "Runtime/Dynamics/PhysicsManager.h"
 #include "Runtime/ParticleSystem/ParticleStorage.h"
 #include "Runtime/ParticleSystem/ParticleSystemState.h"
 
@@ -10,12 +11,15 @@ namespace
 {
 std::atomic<uint32_t> gAutomaticSeedCounter(4919);
 
-Vector3f DefaultGravity()
+// The physics settings' gravity. Only the main thread changes it, and never while particle jobs
+// run (between the frame update's two steps no script code runs).
+Vector3f PhysicsGravity()
 {
-    return Vector3f(0.0f, -9.81f, 0.0f);
+    const PhysicsManager* physics = PhysicsManagerInstance();
+    return physics != nullptr ? physics->GetGravity() : Vector3f(0.0f, -9.81f, 0.0f);
 }
 
-std::atomic<ParticleGravitySource> gGravitySource(DefaultGravity);
+std::atomic<ParticleGravitySource> gGravitySource(PhysicsGravity);
 
 constexpr float kMinimumGravityStepSquared = 9.999999e-9f;
 }
@@ -27,7 +31,7 @@ uint32_t ParticleSeedFromSettings(uint32_t randomSeed)
 
 void SetParticleGravitySource(ParticleGravitySource source)
 {
-    gGravitySource = source != nullptr ? source : DefaultGravity;
+    gGravitySource = source != nullptr ? source : PhysicsGravity;
 }
 
 Vector3f GetParticleGravity()

@@ -64,8 +64,8 @@ private:
     XorShiftRandom m_Random;
 };
 
-// The physics gravity the particles fall with; (0, -9.81, 0) until the physics scene installs its
-// own source.
+// The gravity the particles fall with: the physics settings' (0, -9.81, 0 without a physics
+// manager) unless another source is installed (null restores the physics settings').
 typedef Vector3f (*ParticleGravitySource)();
 void SetParticleGravitySource(ParticleGravitySource source);
 Vector3f GetParticleGravity();

@@ -37,6 +37,7 @@
 #include "Runtime/NavMesh/NavMeshLayers.h"
 #include "Runtime/NavMesh/NavMeshManager.h"
 #include "Runtime/NavMesh/NavMeshSettings.h"
+#include "Runtime/ParticleSystem/ParticleSystem.h"
 #include "Runtime/BaseClasses/TagManager.h"
 #include "Runtime/Transform/Transform.h"
 
@@ -138,7 +139,7 @@ const NativeClass kNativeClasses[] = {
     CLASS_WITHOUT_CODE(157, "LightmapSettings", 3, false, true),
     CLASS_WITHOUT_CODE(180, "AudioBehaviour", 8, true, true),
     { 196, "NavMeshSettings", 3, false, true, sizeof(NavMeshSettings), ProduceObjectHelper<NavMeshSettings>, CreateNavMeshManager, nullptr, DestroyNavMeshManager },
-    CLASS_WITHOUT_CODE(198, "ParticleSystem", 2, false, true),
+    { 198, "ParticleSystem", 2, false, true, sizeof(ParticleSystem), ProduceObjectHelper<ParticleSystem>, ParticleSystem::InitializeClass, nullptr, ParticleSystem::CleanupClass },
     CLASS_WITHOUT_CODE(199, "ParticleSystemRenderer", 25, false, true),
     CLASS_WITHOUT_CODE(205, "LODGroup", 2, false, true),
     CLASS_WITHOUT_CODE(207, "Motion", 130, true, true),

@@ -164,7 +164,7 @@ void System::MixBlocksLocked(int count)
                 Sound& sound = *slot.sound;
                 const double step = static_cast<double>(slot.frequency) / m_SampleRate;
                 if (!slot.begun && step < 0.0 && slot.position == 0.0)
-                    slot.position = static_cast<double>(SoundAccess::Length(sound)) - 1e-9;
+                    slot.position = static_cast<double>(SoundAccess::Length(sound)) - 1.0;
                 alive = RenderSound(slot, sound, out, begin, end, step, (slot.mode & kModeLoopNormal) != 0, 0);
             }
             else if (slot.dsp != nullptr && begin < end && slot.dsp->m_Description.read != nullptr && !slot.dsp->m_Bypass)

@@ -2,6 +2,7 @@
 
 #include <libopenmpt/libopenmpt.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -55,14 +56,21 @@ public:
         return kOK;
     }
 
+    // Ends at the song's duration (the player would go on with a fade-out of held notes).
     size_t Read(float* out, size_t frames) override
     {
-        return openmpt_module_read_interleaved_float_stereo(m_Module, kModuleRate, frames, out);
+        const uint64_t left = m_Format.lengthFrames - std::min(m_Frame, m_Format.lengthFrames);
+        if (frames > left)
+            frames = static_cast<size_t>(left);
+        const size_t got = frames > 0 ? openmpt_module_read_interleaved_float_stereo(m_Module, kModuleRate, frames, out) : 0;
+        m_Frame += got;
+        return got;
     }
 
     bool Seek(uint64_t frame) override
     {
         openmpt_module_set_position_seconds(m_Module, static_cast<double>(frame) / kModuleRate);
+        m_Frame = frame;
         return true;
     }
 
@@ -71,6 +79,7 @@ public:
 private:
     std::vector<uint8_t> m_Bytes;
     openmpt_module* m_Module = nullptr;
+    uint64_t m_Frame = 0;
 };
 }
 

@@ -101,7 +101,7 @@ private:
     int m_SpeakerMode = kSpeakerModeStereo;
     unsigned m_BlockLength = 1024;
     int m_BlockCount = 4;
-    int m_SampleRate = 48000;
+    int m_SampleRate = 44100;
     unsigned m_StreamBufferSize = 16384;
     unsigned m_StreamBufferUnit = kTimeUnitRawBytes;
     bool m_Initialised = false;

@@ -1,5 +1,7 @@
 #include "Runtime/Misc/PlayerLoopHooks.h"
 
+#include "Runtime/Audio/AudioManager.h"
+
 namespace
 {
 PlayerLoopHooks gEmptyHooks;
@@ -14,4 +16,22 @@ void SetPlayerLoopHooks(PlayerLoopHooks* hooks)
 PlayerLoopHooks& GetPlayerLoopHooks()
 {
     return *gHooks;
+}
+
+void PlayerLoopHooks::SetAudioPause(bool paused)
+{
+    if (AudioManager* manager = AudioManagerInstance())
+        manager->SetPause(paused);
+}
+
+void PlayerLoopHooks::AudioFixedUpdate()
+{
+    if (AudioManager* manager = AudioManagerInstance())
+        manager->FixedUpdate();
+}
+
+void PlayerLoopHooks::AudioUpdate()
+{
+    if (AudioManager* manager = AudioManagerInstance())
+        manager->Update();
 }

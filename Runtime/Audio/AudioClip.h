@@ -56,6 +56,14 @@ public:
     void Set3D(bool is3D) { m_3D = is3D; }
     void SetStream(int stream) { m_Stream = stream; }
     void SetUseHardware(bool useHardware) { m_UseHardware = useHardware; }
+    // Data read from a file range when the sound is made (a streamed resource).
+    void SetStreamedResource(const std::string& path, uint32_t offset, uint32_t size, int type)
+    {
+        m_StreamedPath = path;
+        m_StreamedOffset = offset;
+        m_StreamedSize = size;
+        m_Type = type;
+    }
     int GetStream() const { return m_Stream; }
     int GetType() const { return m_Type; }
     int GetFormat() const { return m_Format; }

@@ -239,6 +239,7 @@ void AudioManager::ProcessScheduledSources()
         }
         source.GetChannel().setPaused(source.IsPausedFlagSet() || (m_Paused && !source.GetIgnoreManagerPause()));
         m_ActiveSources.push_back(source.GetActiveNode());
+        node.Unlink();
     });
 }
 

@@ -269,7 +269,13 @@ void AudioManager::SetPause(bool paused)
         source.Play(0.0);
         source.ShiftDelays(elapsed);
     });
-    m_ActiveSources.ForEach([](BehaviourListNode& node) { SourceOf(node).ResumeOneShots(); });
+    // Sources started while paused were held by the pause alone: they start now too.
+    m_ActiveSources.ForEach([](BehaviourListNode& node) {
+        AudioSource& source = SourceOf(node);
+        if (!source.IsPausedFlagSet())
+            source.GetChannel().setPaused(false);
+        source.ResumeOneShots();
+    });
 }
 
 Channel AudioManager::PlaySound(Sound* sound, bool startPaused)

@@ -1,5 +1,7 @@
 #include "Runtime/Audio/AudioClip.h"
 
+#include <cstring>
+
 #include "Runtime/Audio/AudioManager.h"
 #include "Runtime/Audio/AudioSource.h"
 #include "Runtime/Serialize/PersistentManager.h"
@@ -277,6 +279,54 @@ size_t AudioClip::GetExtraMemorySize() const
             return kitBytes;
         default: return 0;
     }
+}
+
+void AudioClip::InitUserClip(const char* name, int lengthSamples, int channels, int frequency, bool is3D, bool stream)
+{
+    SetName(name);
+    m_IsUserClip = true;
+    m_UserLength = lengthSamples;
+    m_UserStream = stream;
+    m_Channels = channels;
+    m_Frequency = frequency;
+    m_3D = is3D;
+    m_Format = kFormatPCMFloat;
+    m_BitsPerSample = 32;
+    LoadSound();
+}
+
+namespace
+{
+// The decoded samples of a sound from frame offset on, as floats; the count of frames there.
+unsigned LockFrames(Sound* sound, int channels, unsigned frames, unsigned offset, void** data)
+{
+    void* second = nullptr;
+    unsigned length = 0, secondLength = 0;
+    const unsigned frameBytes = static_cast<unsigned>(channels) * sizeof(float);
+    if (sound == nullptr || channels <= 0 || sound->lock(offset * frameBytes, frames * frameBytes, data, &second, &length, &secondLength) != kOK)
+        return 0;
+    return length / frameBytes;
+}
+}
+
+bool AudioClip::GetData(float* out, unsigned frames, unsigned offset) const
+{
+    void* data = nullptr;
+    const unsigned available = LockFrames(m_Sound, m_Channels, frames, offset, &data);
+    if (data == nullptr)
+        return false;
+    std::memcpy(out, data, available * m_Channels * sizeof(float));
+    return true;
+}
+
+bool AudioClip::SetData(const float* in, unsigned frames, unsigned offset)
+{
+    void* data = nullptr;
+    const unsigned available = LockFrames(m_Sound, m_Channels, frames, offset, &data);
+    if (data == nullptr)
+        return false;
+    std::memcpy(data, in, available * m_Channels * sizeof(float));
+    return true;
 }
 
 template<class TransferFunction>

@@ -51,6 +51,13 @@ public:
     unsigned CalculateKitMode() const;
     void FillCreateInfo(AudioKit::CreateSoundExInfo& info) const;
 
+    // Makes the clip a script-filled clip of 32-bit float frames and creates its sound.
+    void InitUserClip(const char* name, int lengthSamples, int channels, int frequency, bool is3D, bool stream);
+    // Copies up to frames frames (interleaved floats) from / to the decoded samples, starting at
+    // offset frames; false for a clip without sample data (no sound, or a stream).
+    bool GetData(float* out, unsigned frames, unsigned offset) const;
+    bool SetData(const float* in, unsigned frames, unsigned offset);
+
     // Setters for clips made in code.
     void SetAudioData(const uint8_t* data, size_t size, int type, int format);
     void Set3D(bool is3D) { m_3D = is3D; }

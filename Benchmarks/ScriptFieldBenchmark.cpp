@@ -8,6 +8,8 @@
 #include <benchmark/benchmark.h>
 
 #include "Runtime/Mono/MonoFieldSerialization.h"
+#include "Runtime/Utilities/MemoryManager.h"
+#include "Runtime/Utilities/Thread.h"
 #include "Runtime/Serialize/MemoryCacheReader.h"
 #include "Runtime/Serialize/MemoryCacheWriter.h"
 #include "Runtime/Serialize/ReadStreamTransfer.h"
@@ -138,6 +140,10 @@ BENCHMARK(BM_CopyFieldBytes)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
+    // The labelled allocators serve the engine as in the player (the test environment alone
+    // leaves every label on the fallback heap).
+    RecordMainThread();
+    InitializeMemoryForThread();
     if (!StartWithFixtures())
         return 1;
     benchmark::Initialize(&argc, argv);

@@ -1,6 +1,7 @@
 #include "Runtime/Misc/PlayerLoopHooks.h"
 
 #include "Runtime/Audio/AudioManager.h"
+#include "Runtime/GfxDevice/GfxDevice.h"
 
 namespace
 {
@@ -34,4 +35,44 @@ void PlayerLoopHooks::AudioUpdate()
 {
     if (AudioManager* manager = AudioManagerInstance())
         manager->Update();
+}
+
+bool PlayerLoopHooks::IsDeviceUsable()
+{
+    return HasCurrentGfxDevice() && CurrentGfxDevice().IsDeviceUsable();
+}
+
+bool PlayerLoopHooks::IsInsideFrame()
+{
+    return HasCurrentGfxDevice() && CurrentGfxDevice().IsInsideFrame();
+}
+
+void PlayerLoopHooks::MarkFrameBegun()
+{
+    if (HasCurrentGfxDevice())
+        CurrentGfxDevice().MarkFrameBegun();
+}
+
+void PlayerLoopHooks::MarkFrameEnded()
+{
+    if (HasCurrentGfxDevice())
+        CurrentGfxDevice().MarkFrameEnded();
+}
+
+void PlayerLoopHooks::ResetFrameStatistics()
+{
+    if (HasCurrentGfxDevice())
+        CurrentGfxDevice().ResetFrameStatistics();
+}
+
+void PlayerLoopHooks::HandleUnusableDevice()
+{
+    if (HasCurrentGfxDevice())
+        CurrentGfxDevice().HandleUnusableDevice();
+}
+
+void PlayerLoopHooks::BeginStatisticsTiming()
+{
+    if (HasCurrentGfxDevice())
+        CurrentGfxDevice().BeginStatisticsTiming();
 }

@@ -58,6 +58,8 @@ public:
 
         // What the initialize callbacks of the classes named here register.
         AddMessageHandlerForClass(ClassID_Collider, kOnLayersChanged, RecordHandler<ClassID_Collider>);
+        AddMessageHandlerForClass(ClassID_Collider, kOnTransformChanged, RecordHandler<ClassID_Collider>, kIntMessageParameter);
+        AddMessageHandlerForClass(ClassID_Collider, kForceRecreateCollider, RecordHandler<ClassID_Collider>);
         AddMessageHandlerForClass(ClassID_Renderer, kOnTransformChanged, RecordHandler<ClassID_Renderer>, 0);
         AddMessageHandlerForClass(ClassID_Renderer, kOnLayersChanged, RecordHandler<ClassID_Renderer>);
         AddMessageHandlerForClass(ClassID_MeshRenderer, kOnTransformChanged, RecordHandler<ClassID_MeshRenderer>, kIntMessageParameter);

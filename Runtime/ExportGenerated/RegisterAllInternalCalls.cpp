@@ -14,6 +14,7 @@ const InternalCallGroupRegistration kInternalCallGroups[] = {
     RegisterTarnuEngineAnimationCurveBindings,
     RegisterTarnuEngineApplicationBindings,
     RegisterTarnuEngineAsyncOperationBindings,
+    RegisterTarnuEngineAudioBindings,
     RegisterTarnuEngineBehaviourBindings,
     RegisterTarnuEngineComponentBindings,
     RegisterTarnuEngineCoroutineBindings,

@@ -3,12 +3,9 @@
 // entry's range of the preload table (and the main asset's) loaded. Seeds are data-writer files.
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
-#include "Runtime/Serialize/PathNamePersistentManager.h"
 #include "Runtime/Streaming/AssetBundle.h"
 #include "Tests/Fuzz/Support/FuzzEngine.h"
-#include "Tools/DataWriter/SerializedFileLayout.h"
 
 namespace
 {
@@ -23,10 +20,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
 {
-    PathNamePersistentManager& manager = FuzzPersistentManager();
-    std::vector<uint8_t> copy(bytes, bytes + size);
-    std::vector<uint8_t*> blocks = MemoryFileBlocks(copy);
-    if (!manager.LoadExternalStream(kPath, blocks.data(), 0, static_cast<uint32_t>(copy.size())))
+    MemoryFile file(kPath, bytes, size);
+    if (!file.Load())
         return 0;
     if (AssetBundle* bundle = FindAssetBundleInFile(kPath))
     {
@@ -40,6 +35,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
         bundle->m_MainAsset.asset.Resolve();
     }
     UnloadLoadedObjectsOfFile(kPath);
-    manager.UnloadStream(kPath);
+    file.Unload();
     return 0;
 }

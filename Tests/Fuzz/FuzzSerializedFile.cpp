@@ -3,11 +3,9 @@
 // translated relative to it. Seeds are files written by the data writer.
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 #include "Runtime/Serialize/PathNamePersistentManager.h"
 #include "Tests/Fuzz/Support/FuzzEngine.h"
-#include "Tools/DataWriter/SerializedFileLayout.h"
 
 namespace
 {
@@ -22,13 +20,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
 {
-    PathNamePersistentManager& manager = FuzzPersistentManager();
-    std::vector<uint8_t> copy(bytes, bytes + size);
-    std::vector<uint8_t*> blocks = MemoryFileBlocks(copy);
-    if (!manager.LoadExternalStream(kPath, blocks.data(), 0, static_cast<uint32_t>(copy.size())))
+    MemoryFile file(kPath, bytes, size);
+    if (!file.Load())
         return 0;
+    PathNamePersistentManager& manager = FuzzPersistentManager();
     ReadEveryObject(manager.InsertPathName(kPath, false));
-    manager.UnloadStream(kPath);
+    file.Unload();
     manager.ForgetFileInstanceIDs(kPath);
     return 0;
 }

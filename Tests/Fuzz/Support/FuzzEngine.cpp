@@ -12,6 +12,7 @@
 #include "Runtime/Utilities/FileUtilities.h"
 #include "Runtime/Utilities/Log.h"
 #include "Runtime/Utilities/Thread.h"
+#include "Tools/DataWriter/SerializedFileLayout.h"
 
 namespace
 {
@@ -62,6 +63,15 @@ bool WriteScratchFile(const std::string& path, const uint8_t* bytes, size_t size
 {
     return WriteBufferToFile(bytes, size, path);
 }
+
+MemoryFile::MemoryFile(const char* path, const uint8_t* bytes, size_t size) : m_Path(path), m_Bytes(bytes, bytes + size)
+{
+    m_Blocks = MemoryFileBlocks(m_Bytes);
+}
+
+bool MemoryFile::Load() { return gManager->LoadExternalStream(m_Path, m_Blocks.data(), 0, static_cast<uint32_t>(m_Bytes.size())); }
+
+void MemoryFile::Unload() { gManager->UnloadStream(m_Path); }
 
 void ReadEveryObject(int32_t fileIndex)
 {

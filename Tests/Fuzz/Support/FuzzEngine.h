@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class PathNamePersistentManager;
 
@@ -19,6 +20,21 @@ PathNamePersistentManager& FuzzPersistentManager();
 // A folder of this process under /tmp, made on first use and removed at exit.
 const std::string& FuzzScratchFolder();
 bool WriteScratchFile(const std::string& path, const uint8_t* bytes, size_t size);
+
+// Bytes registered with the persistent manager as a serialized file over memory; they stay (and
+// stay registered) until Unload. False when the manager refuses them.
+class MemoryFile
+{
+public:
+    MemoryFile(const char* path, const uint8_t* bytes, size_t size);
+    bool Load();
+    void Unload();
+
+private:
+    const char* m_Path;
+    std::vector<uint8_t> m_Bytes;
+    std::vector<uint8_t*> m_Blocks;
+};
 
 // Reads every object the registered file lists into a fresh object (its references translated
 // relative to the file) and deletes it again.

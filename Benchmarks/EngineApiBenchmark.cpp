@@ -1,50 +1,30 @@
 // Script work per frame: moving a transform through the position internal calls against the same
 // moves made natively, and rotating vectors with the managed quaternion against the native one.
 
-#include <sys/stat.h>
-
 #include <benchmark/benchmark.h>
 
 #include "Runtime/BaseClasses/ClassRegistry.h"
-#include "Runtime/BaseClasses/MessageHandler.h"
 #include "Runtime/Math/Quaternion.h"
 #include "Runtime/Misc/GameObjectUtility.h"
-#include "Runtime/Mono/TestHost/EngineTestEnvironment.h"
 #include "Runtime/Scripting/ScriptingObjectWrapper.h"
 #include "Runtime/Transform/Transform.h"
-#include "Runtime/Utilities/FileUtilities.h"
-#include "Runtime/Utilities/PathUtilities.h"
+#include "Tests/Native/Support/ScriptFixtures.h"
+#include "Tests/Native/Support/TempFolder.h"
 
 namespace
 {
 constexpr int kLoopCount = 1000;
 
+// The engine with the fixture assembly, staged in a data folder removed at exit.
 bool StartWithFixtures()
 {
-    char pattern[] = "/tmp/tarnu-engineapi-bench-XXXXXX";
-    if (mkdtemp(pattern) == nullptr)
-        return false;
-    std::string managed = JoinPath(pattern, "Managed");
-    mkdir(managed.c_str(), 0755);
-    for (const char* path : { TARNU_ENGINE_ASSEMBLY, TARNU_FIXTURE_ASSEMBLY })
-    {
-        TempEngineString bytes;
-        if (!ReadFileToString(path, bytes) || !WriteBufferToFile(bytes.data(), bytes.size(), JoinPath(managed, LastPathComponent(path))))
-            return false;
-    }
-    EngineTestOptions options;
-    options.dataFolder = pattern;
-    options.assemblies = { "TarnuEngine.dll", "", "EngineApiFixtures.dll" };
-    if (!StartEngineForManagedTests(options) || GetTestReloadResult() != MonoManager::kAllAssembliesLoaded)
-        return false;
-    RunClassPostInitializeCallbacks();
-    BuildMessageHandlerTables();
-    return true;
+    static TempFolder data("tarnu-engineapi-bench-");
+    return StartScriptFixtures(data.Path(), TARNU_ENGINE_ASSEMBLY, TARNU_FIXTURE_ASSEMBLY, "EngineApiFixtures") != nullptr;
 }
 
 MonoMethod* LoopMethod(const char* name, int parameters)
 {
-    MonoClass* loops = mono_class_from_name(GetTestMonoManager()->GetAssemblyImage(2), "EngineApiFixtures", "Loops");
+    MonoClass* loops = FixtureClass("Loops");
     return mono_class_get_method_from_name(loops, name, parameters);
 }
 

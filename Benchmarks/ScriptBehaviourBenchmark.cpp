@@ -1,63 +1,59 @@
 // Script behaviours per frame: the Update pass over a thousand script components against calling
-// the same Update methods through the runtime's invoke, and the engine-object equality scripts use
-// most.
-
-#include <sys/stat.h>
+// the same Update methods through the runtime's invoke, a whole batch-mode player-loop frame with
+// them, and the engine-object equality scripts use most; and the engine calls scripts make most
+// (GetComponent, SendMessage, coroutine steps), each beside the direct call doing the same work.
 
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
-#include "Runtime/BaseClasses/MessageHandler.h"
+#include "Runtime/BaseClasses/GameManager.h"
+#include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/Misc/BehaviourManager.h"
+#include "Runtime/Misc/DelayedCallManager.h"
 #include "Runtime/Misc/GameObjectUtility.h"
 #include "Runtime/Misc/ObjectDestruction.h"
+#include "Runtime/Misc/PlayerLoop.h"
+#include "Runtime/Misc/TimeManager.h"
 #include "Runtime/Mono/MonoBehaviour.h"
-#include "Runtime/Mono/TestHost/EngineTestEnvironment.h"
 #include "Runtime/Scripting/ScriptingObjectServices.h"
-#include "Runtime/Utilities/FileUtilities.h"
-#include "Runtime/Utilities/PathUtilities.h"
+#include "Tests/Native/Support/ScriptFixtures.h"
+#include "Tests/Native/Support/TempFolder.h"
 
 namespace
 {
 constexpr int kBehaviourCount = 1000;
 
+// The engine with the fixture assembly, staged in a data folder removed at exit.
 bool StartWithFixtures()
 {
-    char pattern[] = "/tmp/tarnu-behaviour-bench-XXXXXX";
-    if (mkdtemp(pattern) == nullptr)
+    static TempFolder data("tarnu-behaviour-bench-");
+    if (StartScriptFixtures(data.Path(), TARNU_ENGINE_ASSEMBLY, TARNU_FIXTURE_ASSEMBLY, "MonoBehaviourFixtures") == nullptr)
         return false;
-    std::string managed = JoinPath(pattern, "Managed");
-    mkdir(managed.c_str(), 0755);
-    for (const char* path : { TARNU_ENGINE_ASSEMBLY, TARNU_FIXTURE_ASSEMBLY })
+    // The frame's clock and the delayed calls that step coroutines, as the player has them.
+    for (auto manager : { std::make_pair(ManagerContext_TimeManager, int(ClassID_TimeManager)),
+                          std::make_pair(ManagerContext_DelayedCallManager, int(ClassID_DelayedCallManager)) })
     {
-        TempEngineString bytes;
-        if (!ReadFileToString(path, bytes) || !WriteBufferToFile(bytes.data(), bytes.size(), JoinPath(managed, LastPathComponent(path))))
-            return false;
+        if (GetGameManager(manager.first) == nullptr)
+            ManagerTable::Instance().Set(manager.first,
+                                         static_cast<GameManager*>(ProduceObjectOfClass(manager.second, 0, kMemManager, CreationModeDefault)));
     }
-    EngineTestOptions options;
-    options.dataFolder = pattern;
-    options.assemblies = { "TarnuEngine.dll", "", "MonoBehaviourFixtures.dll" };
-    if (!StartEngineForManagedTests(options) || GetTestReloadResult() != MonoManager::kAllAssembliesLoaded)
-        return false;
-    RunClassPostInitializeCallbacks();
-    BuildMessageHandlerTables();
     return true;
 }
 
 MonoClass* SpinnerClass()
 {
-    return mono_class_from_name(GetTestMonoManager()->GetAssemblyImage(2), "MonoBehaviourFixtures", "Spinner");
+    return FixtureClass("Spinner");
 }
 
-// Game objects each running the spinner script; destroyed with the scene.
+// Game objects each running the script; destroyed with the scene.
 class SpinnerScene
 {
 public:
-    SpinnerScene()
+    explicit SpinnerScene(MonoClass* klass = SpinnerClass(), int count = kBehaviourCount)
     {
-        MonoScript* script = CreateMonoScriptForClass(SpinnerClass());
-        for (int i = 0; i < kBehaviourCount; ++i)
+        MonoScript* script = CreateMonoScriptForClass(klass);
+        for (int i = 0; i < count; ++i)
         {
             Tarnu::GameObject* gameObject = CreateGameObject("spinner", "Transform", nullptr);
             EngineString error;
@@ -72,6 +68,7 @@ public:
             DestroyObjectWithChecks(gameObject, false);
     }
     const std::vector<MonoObject*>& Instances() const { return m_Instances; }
+    Tarnu::GameObject& GameObjectAt(size_t index) const { return *m_GameObjects[index]; }
 
 private:
     std::vector<Tarnu::GameObject*> m_GameObjects;
@@ -102,6 +99,73 @@ void BM_UpdateThroughRuntimeInvoke(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kBehaviourCount);
 }
 BENCHMARK(BM_UpdateThroughRuntimeInvoke);
+
+void BM_PlayerLoopFrameWithScripts(benchmark::State& state)
+{
+    SpinnerScene scene;
+    for (auto _ : state)
+        PlayerLoop(true, false);
+    state.SetItemsProcessed(state.iterations() * kBehaviourCount);
+}
+BENCHMARK(BM_PlayerLoopFrameWithScripts);
+
+constexpr int kCallsPerStep = 1000;
+
+// One script instance's method taking a count, run once per benchmark step.
+void RunScriptLoop(benchmark::State& state, const char* method)
+{
+    SpinnerScene scene(FixtureClass("EngineCalls"), 1);
+    MonoMethod* loop = mono_class_get_method_from_name(FixtureClass("EngineCalls"), method, 1);
+    int count = kCallsPerStep;
+    void* arguments[] = { &count };
+    for (auto _ : state)
+    {
+        MonoObject* exception = nullptr;
+        benchmark::DoNotOptimize(mono_runtime_invoke(loop, scene.Instances()[0], arguments, &exception));
+    }
+    state.SetItemsProcessed(state.iterations() * kCallsPerStep);
+}
+
+void BM_ScriptGetComponent(benchmark::State& state) { RunScriptLoop(state, "GetTransforms"); }
+BENCHMARK(BM_ScriptGetComponent);
+
+void BM_NativeFindComponent(benchmark::State& state)
+{
+    SpinnerScene scene(FixtureClass("EngineCalls"), 1);
+    Tarnu::GameObject& gameObject = scene.GameObjectAt(0);
+    for (auto _ : state)
+        for (int i = 0; i < kCallsPerStep; ++i)
+            benchmark::DoNotOptimize(gameObject.FindComponentDerived(ClassID_Transform));
+    state.SetItemsProcessed(state.iterations() * kCallsPerStep);
+}
+BENCHMARK(BM_NativeFindComponent);
+
+void BM_ScriptSendMessage(benchmark::State& state) { RunScriptLoop(state, "SendTicks"); }
+BENCHMARK(BM_ScriptSendMessage);
+
+void BM_ScriptDirectCall(benchmark::State& state) { RunScriptLoop(state, "CallTicks"); }
+BENCHMARK(BM_ScriptDirectCall);
+
+// A thousand coroutines waiting a frame, each stepped once per frame by the delayed calls.
+void BM_CoroutineSteps(benchmark::State& state)
+{
+    SpinnerScene scene(FixtureClass("EngineCalls"), 1);
+    MonoMethod* start = mono_class_get_method_from_name(FixtureClass("EngineCalls"), "StartSteppers", 1);
+    int count = kCallsPerStep;
+    void* arguments[] = { &count };
+    MonoObject* exception = nullptr;
+    mono_runtime_invoke(start, scene.Instances()[0], arguments, &exception);
+    for (auto _ : state)
+    {
+        GetTimeManager().Update();
+        GetDelayedCallManager().Update(kRunDynamicFrameRate);
+    }
+    state.SetItemsProcessed(state.iterations() * kCallsPerStep);
+}
+BENCHMARK(BM_CoroutineSteps);
+
+void BM_EnumeratorStepsInScript(benchmark::State& state) { RunScriptLoop(state, "StepDirectly"); }
+BENCHMARK(BM_EnumeratorStepsInScript);
 
 void BM_CompareLiveObjects(benchmark::State& state)
 {

@@ -2,53 +2,35 @@
 // values, arrays, lists, nested objects, styles) read through the read transfer into fresh
 // instances, against copying the same bytes (the bandwidth floor) and writing them.
 
-#include <sys/stat.h>
-
 #include <cstring>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
-#include "Runtime/BaseClasses/MessageHandler.h"
 #include "Runtime/Mono/MonoFieldSerialization.h"
-#include "Runtime/Mono/TestHost/EngineTestEnvironment.h"
+#include "Runtime/Utilities/MemoryManager.h"
+#include "Runtime/Utilities/Thread.h"
 #include "Runtime/Serialize/MemoryCacheReader.h"
 #include "Runtime/Serialize/MemoryCacheWriter.h"
 #include "Runtime/Serialize/ReadStreamTransfer.h"
 #include "Runtime/Serialize/WriteStreamTransfer.h"
-#include "Runtime/Utilities/FileUtilities.h"
-#include "Runtime/Utilities/PathUtilities.h"
+#include "Tests/Native/Support/ScriptFixtures.h"
+#include "Tests/Native/Support/TempFolder.h"
 
 namespace
 {
 constexpr int kBehaviourCount = 256;
 
+// The engine with the fixture assembly, staged in a data folder removed at exit.
 bool StartWithFixtures()
 {
-    char pattern[] = "/tmp/tarnu-scriptfield-bench-XXXXXX";
-    if (mkdtemp(pattern) == nullptr)
-        return false;
-    std::string managed = JoinPath(pattern, "Managed");
-    mkdir(managed.c_str(), 0755);
-    for (const char* path : { TARNU_ENGINE_ASSEMBLY, TARNU_FIXTURE_ASSEMBLY })
-    {
-        TempEngineString bytes;
-        if (!ReadFileToString(path, bytes) || !WriteBufferToFile(bytes.data(), bytes.size(), JoinPath(managed, LastPathComponent(path))))
-            return false;
-    }
-    EngineTestOptions options;
-    options.dataFolder = pattern;
-    options.assemblies = { "TarnuEngine.dll", "", "ScriptFieldFixtures.dll" };
-    if (!StartEngineForManagedTests(options) || GetTestReloadResult() != MonoManager::kAllAssembliesLoaded)
-        return false;
-    RunClassPostInitializeCallbacks();
-    BuildMessageHandlerTables();
-    return true;
+    static TempFolder data("tarnu-scriptfield-bench-");
+    return StartScriptFixtures(data.Path(), TARNU_ENGINE_ASSEMBLY, TARNU_FIXTURE_ASSEMBLY, "ScriptFieldFixtures") != nullptr;
 }
 
 MonoClass* MixedClass()
 {
-    return mono_class_from_name(GetTestMonoManager()->GetAssemblyImage(2), "ScriptFieldFixtures", "Mixed");
+    return FixtureClass("Mixed");
 }
 
 // One filled instance's script fields as written data.
@@ -158,6 +140,10 @@ BENCHMARK(BM_CopyFieldBytes)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
+    // The labelled allocators serve the engine as in the player (the test environment alone
+    // leaves every label on the fallback heap).
+    RecordMainThread();
+    InitializeMemoryForThread();
     if (!StartWithFixtures())
         return 1;
     benchmark::Initialize(&argc, argv);

@@ -1,6 +1,7 @@
 // Skinning kernels in vertices per second, beside a memcpy of the same vertex bytes (the
-// bandwidth limit of a pass over the mesh); building the skin matrices, beside the same products
-// written as plain scalar loops.
+// bandwidth limit of a pass over the mesh: the meshes are far larger than the last-level cache, so
+// both stream from memory); building the skin matrices, beside the same products written as plain
+// scalar loops.
 
 #include <cstring>
 #include <random>
@@ -14,7 +15,9 @@
 
 namespace
 {
-const int kVertexCount = 20000;
+// 4M vertices: 48 MB of positions alone, several times the last-level cache of a desktop core
+// complex, so that neither the kernels nor the memcpy run from cache.
+const int kVertexCount = 1 << 22;
 const int kBoneCount = 40;
 
 struct SkinnedMesh

@@ -31,7 +31,9 @@ void SampleLevelSequence::AfterFrame()
     }
     if (m_Operation != nullptr && m_Operation->IsDone())
     {
-        ReportLoadedLevel();
+        // A failed load has logged its error and kept the level before it.
+        if (!m_Operation->HasFailed())
+            ReportLoadedLevel();
         Finish();
     }
 }

@@ -60,7 +60,12 @@ int main(int argc, char** argv)
         return FailStage("   engine intialization failed");
     if (!PlayerInitEngineGraphics())
         return FailStage("   gfx intialization failed");
-    PlayerLoadInitialData();
+    if (!PlayerLoadInitialData())
+    {
+        PlayerShutdown(true, true);
+        PlayerReleaseStatics();
+        return FailStage("   first level could not be loaded");
+    }
     ReportLoadedLevel();
     GetPlayerLoopHooks().BeginStatisticsTiming();
 

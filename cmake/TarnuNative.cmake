@@ -54,11 +54,11 @@ function(tarnu_library name)
 endfunction()
 
 # tarnu_gtest(<name> LABEL <area> SOURCES ... [LIBS ...]): a GoogleTest executable whose tests
-# CTest lists one by one under the area's label.
+# CTest lists one by one under the area's label; it links the shared test support.
 function(tarnu_gtest name)
   cmake_parse_arguments(ARG "" "LABEL;TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} tarnu_test_support GTest::gtest GTest::gtest_main)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
   endif()
@@ -69,12 +69,13 @@ function(tarnu_gtest name)
     ENVIRONMENT "TARNU_SOURCE_DIR=${CMAKE_SOURCE_DIR};TARNU_BINARY_DIR=${CMAKE_BINARY_DIR}")
 endfunction()
 
-# tarnu_benchmark(<name> SOURCES ... [LIBS ...]): a Google Benchmark program, run by hand.
+# tarnu_benchmark(<name> SOURCES ... [LIBS ...]): a Google Benchmark program, run by hand; it links
+# the shared test support.
 function(tarnu_benchmark name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   if(NOT benchmark_FOUND)
     return()
   endif()
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} tarnu_test_support benchmark::benchmark)
 endfunction()

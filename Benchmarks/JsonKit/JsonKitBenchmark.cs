@@ -73,9 +73,52 @@ namespace JsonKit.Benchmarks
             Measure("read   Newtonsoft.Json", bytes, () => JToken.Parse(document));
             Measure("read   System.Json", bytes, () => SystemJsonValue.Parse(document));
 
-            Measure("write  JsonKit", bytes, () => kitTree.ToJsonText());
-            Measure("write  Newtonsoft.Json", bytes, () => newtonsoftTree.ToString(Formatting.None));
-            Measure("write  System.Json", bytes, () => systemTree.ToString());
+            MeasureAlternating(bytes, new[] { "write  JsonKit", "write  Newtonsoft.Json", "write  System.Json" },
+                new Action[] { () => kitTree.ToJsonText(), () => newtonsoftTree.ToString(Formatting.None), () => systemTree.ToString() });
+        }
+
+        /// <summary>
+        /// The libraries take turns, one short round each, so that a change in the machine's load
+        /// falls on all of them alike; each reports its median round and its ratio to the first.
+        /// </summary>
+        static void MeasureAlternating(int bytes, string[] names, Action[] steps)
+        {
+            const int Rounds = 15;
+            const double RoundSeconds = 0.15;
+            double[][] rates = new double[steps.Length][];
+            for (int s = 0; s < steps.Length; s++)
+            {
+                rates[s] = new double[Rounds];
+                steps[s]();
+            }
+            for (int round = 0; round < Rounds; round++)
+            {
+                for (int s = 0; s < steps.Length; s++)
+                {
+                    int runs = 0;
+                    Stopwatch clock = Stopwatch.StartNew();
+                    while (clock.Elapsed.TotalSeconds < RoundSeconds)
+                    {
+                        steps[s]();
+                        runs++;
+                    }
+                    rates[s][round] = bytes * (double)runs / clock.Elapsed.TotalSeconds / (1 << 20);
+                }
+            }
+            double first = Median(rates[0]);
+            for (int s = 0; s < steps.Length; s++)
+            {
+                double median = Median(rates[s]);
+                Console.WriteLine("{0,-28} {1,10:F1} MB/s  (median of {2} alternating rounds; first / this {3:F2}x)", names[s], median, Rounds,
+                                  first / median);
+            }
+        }
+
+        static double Median(double[] values)
+        {
+            double[] sorted = (double[])values.Clone();
+            Array.Sort(sorted);
+            return sorted[sorted.Length / 2];
         }
     }
 }

@@ -246,7 +246,7 @@ namespace JsonKit
                     return;
                 }
             }
-            if (!double.TryParse(text, DoubleStyles, NumberFormat, out d) || double.IsInfinity(d))
+            if (!JsonNumberText.TryParseDouble(text, DoubleStyles, NumberFormat, out d) || double.IsInfinity(d))
                 throw new JsonError("Invalid number '" + text + "' in input string");
             Token = JsonTokenKind.DoubleNumber;
             Value = d;

@@ -53,10 +53,11 @@ namespace JsonKit
             AddImporter(baseImporters, typeof(TJson), target, value => convert((TJson)value));
         }
 
-        /// <summary>The double of a float's shortest text, so 0.1f is written as 0.1 and reads back as 0.1f.</summary>
+        /// <summary>The double of a float's shortest text, so 0.1f is written as 0.1 and reads back as 0.1f.
+        /// Zeros keep their sign.</summary>
         static double ShortestDouble(float value)
         {
-            if (float.IsNaN(value) || float.IsInfinity(value))
+            if (float.IsNaN(value) || float.IsInfinity(value) || value == 0.0f)
                 return value;
             foreach (string format in new[] { "G7", "G8", "G9" })
             {

@@ -286,6 +286,50 @@ namespace JsonKit
             }
         }
 
+        // WriteNode for this class's own nodes: their fields read directly, without the interface
+        // calls and boxed enumerators a wrapper of another class needs.
+        void WriteOwnNode(JsonWriter writer, bool nested)
+        {
+            switch (kind)
+            {
+                case JsonKind.String:
+                    writer.WriteText(text);
+                    break;
+                case JsonKind.Boolean:
+                    writer.WriteBoolean(boolValue);
+                    break;
+                case JsonKind.Double:
+                    writer.WriteDouble(doubleValue);
+                    break;
+                case JsonKind.Int:
+                    writer.WriteInt(intValue);
+                    break;
+                case JsonKind.Long:
+                    writer.WriteLong(longValue);
+                    break;
+                case JsonKind.Array:
+                    writer.BeginArray();
+                    for (int i = 0; i < elements.Count; i++)
+                        WriteNode(elements[i], writer, true);
+                    writer.EndArray();
+                    break;
+                case JsonKind.Object:
+                    writer.BeginObject();
+                    for (int i = 0; i < memberOrder.Count; i++)
+                    {
+                        JsonMember member = memberOrder[i];
+                        writer.WriteName(member.Key);
+                        WriteNode(member.Value, writer, true);
+                    }
+                    writer.EndObject();
+                    break;
+                default:
+                    if (nested)
+                        writer.WriteText(null);
+                    break;
+            }
+        }
+
         /// <summary>Writes any wrapper's tree. A top-level node of kind None writes nothing.</summary>
         internal static void WriteNode(IJsonWrapper node, JsonWriter writer)
         {
@@ -296,7 +340,10 @@ namespace JsonKit
         // container's text stays valid JSON.
         static void WriteNode(IJsonWrapper node, JsonWriter writer, bool nested)
         {
-            if (node == null)
+            JsonValue value = node as JsonValue;
+            if (value != null)
+                value.WriteOwnNode(writer, nested);
+            else if (node == null)
                 writer.WriteText(null);
             else if (node.HoldsString)
                 writer.WriteText(node.GetString());

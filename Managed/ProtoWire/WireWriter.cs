@@ -442,11 +442,36 @@ namespace ProtoWire
                 writer.wireType = WireType.None;
                 return;
             }
+            if (TryEncodeAscii(value, writer))
+                return;
             int count = encoding.GetByteCount(value);
             WriteVarint32((uint)count, writer);
             EnsureSpace(count, writer);
             int written = encoding.GetBytes(value, 0, value.Length, writer.buffer, writer.bufferIndex);
             Advance(written, writer);
+        }
+
+        // Text of ASCII characters only (the usual case) has as many UTF-8 bytes as characters: its
+        // length is written without a counting pass and the characters are copied byte for byte.
+        // On the first other character nothing has been committed and the caller encodes in full.
+        static bool TryEncodeAscii(string value, WireWriter writer)
+        {
+            int length = value.Length;
+            int lengthSize = VarintSize((uint)length);
+            // Room for the longest length prefix too, so that writing the prefix cannot flush.
+            EnsureSpace(5 + length, writer);
+            byte[] buffer = writer.buffer;
+            int text = writer.bufferIndex + lengthSize;
+            for (int i = 0; i < length; i++)
+            {
+                char c = value[i];
+                if (c >= 0x80)
+                    return false;
+                buffer[text + i] = (byte)c;
+            }
+            WriteVarint32((uint)length, writer);
+            Advance(length, writer);
+            return true;
         }
 
         public static void EncodeBytes(byte[] data, WireWriter writer)

@@ -4,6 +4,8 @@
 
 #include "Runtime/Utilities/MemoryManager.h"
 
+static_assert(~int32_t(InstanceIdMap::kEmptyKey) == 0, "an empty bucket must be all zero bytes");
+
 namespace
 {
 size_t RoundUpToPowerOfTwo(size_t n)
@@ -48,20 +50,15 @@ InstanceIdMap::~InstanceIdMap()
 InstanceIdMap::Table* InstanceIdMap::CreateTable(size_t bucketCount)
 {
     void* header = LabeledAlloc(sizeof(Table), kMemSTL, false, __FILE__, __LINE__);
-    void* buckets = LabeledAllocAligned(bucketCount * sizeof(Bucket), 16, kMemSTL, 0, __FILE__, __LINE__);
+    // Zero bytes are empty buckets (an empty key and no object).
+    void* buckets = LabeledCalloc(bucketCount, sizeof(Bucket), 16, kMemSTL, 0, __FILE__, __LINE__);
     if (header == nullptr || buckets == nullptr)
     {
         LabeledFree(header, kMemSTL);
         LabeledFree(buckets, kMemSTL);
         return nullptr;
     }
-    Table* table = new (header) Table{ bucketCount, static_cast<Bucket*>(buckets), nullptr };
-    for (size_t i = 0; i < bucketCount; ++i)
-    {
-        new (&table->buckets[i].key) std::atomic<int32_t>(kEmptyKey);
-        new (&table->buckets[i].value) std::atomic<Object*>(nullptr);
-    }
-    return table;
+    return new (header) Table{ bucketCount, static_cast<Bucket*>(buckets), nullptr };
 }
 
 void InstanceIdMap::FreeTable(Table* table)

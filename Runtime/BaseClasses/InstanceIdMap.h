@@ -60,9 +60,18 @@ public:
     static uint32_t Hash(int32_t instanceID);
 
 private:
+    // A key is stored complemented, so that an empty bucket is all zero bytes: a new table comes
+    // from zero-filled memory (untouched pages the system provides as they are first used) instead
+    // of being written out at its full size when most of it stays empty.
+    struct StoredKey
+    {
+        std::atomic<int32_t> complement;
+        int32_t load(std::memory_order order) const { return ~complement.load(order); }
+        void store(int32_t key, std::memory_order order) { complement.store(~key, order); }
+    };
     struct Bucket
     {
-        std::atomic<int32_t> key;
+        StoredKey key;
         std::atomic<Object*> value;
     };
     struct Table

@@ -15,7 +15,10 @@
 #include "Runtime/BaseClasses/GameManager.h"
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/BaseClasses/NamedObject.h"
+#include "Runtime/Dynamics/BoxCollider.h"
+#include "Runtime/Dynamics/PhysicsManager.h"
 #include "Runtime/Filters/Misc/Font.h"
+#include "Runtime/Graphics/Texture.h"
 #include "Runtime/Input/InputManager.h"
 #include "Runtime/Misc/Behaviour.h"
 #include "Runtime/Misc/DelayedCallManager.h"
@@ -84,7 +87,7 @@ const NativeClass kNativeClasses[] = {
     CLASS_WITHOUT_CODE(23, "MeshRenderer", 25, false, true),
     CLASS_WITHOUT_CODE(25, "Renderer", 2, true, true),
     CLASS_WITHOUT_CODE(26, "ParticleRenderer", 25, false, true),
-    CLASS_WITHOUT_CODE(27, "Texture", 130, true, true),
+    { 27, "Texture", 130, true, true, sizeof(Texture), ProduceAbstractObject, Texture::InitializeClass, nullptr, Texture::CleanupClass },
     CLASS_WITHOUT_CODE(28, "Texture2D", 27, false, true),
     CLASS_WITHOUT_CODE(29, "SceneSettings", 3, false, true),
     PENDING_GLOBAL_MANAGER(30, "RenderManager"),
@@ -94,9 +97,9 @@ const NativeClass kNativeClasses[] = {
     CLASS_WITHOUT_CODE(48, "Shader", 49, false, true),
     { 49, "TextAsset", 130, false, true, sizeof(TextAsset), ProduceObjectHelper<TextAsset>, nullptr, nullptr, nullptr },
     CLASS_WITHOUT_CODE(54, "Rigidbody", 2, false, true),
-    PENDING_GLOBAL_MANAGER(55, "PhysicsManager"),
-    CLASS_WITHOUT_CODE(56, "Collider", 2, true, true),
-    CLASS_WITHOUT_CODE(65, "BoxCollider", 56, false, true),
+    { 55, "PhysicsManager", 6, false, true, sizeof(PhysicsManager), ProduceObjectHelper<PhysicsManager>, PhysicsManager::InitializeClass, nullptr, PhysicsManager::CleanupClass },
+    { 56, "Collider", 2, true, true, sizeof(Collider), ProduceAbstractObject, Collider::InitializeClass, nullptr, nullptr },
+    { 65, "BoxCollider", 56, false, true, sizeof(BoxCollider), ProduceObjectHelper<BoxCollider>, nullptr, nullptr, nullptr },
     PENDING_GLOBAL_MANAGER(71, "AnimationManager"),
     CLASS_WITHOUT_CODE(74, "AnimationClip", 207, false, true),
     { 78, "TagManager", 6, false, true, sizeof(TagManager), ProduceObjectHelper<TagManager>, nullptr, nullptr, nullptr },

@@ -3,9 +3,11 @@
 // source (TarnuEngine<Class>.cpp), called from RegisterAllInternalCalls.
 
 void RegisterTarnuEngineObjectBindings();
+void RegisterTarnuEngineScriptableObjectBindings();
 void RegisterTarnuEngineComponentBindings();
 void RegisterTarnuEngineGameObjectBindings();
 void RegisterTarnuEngineBehaviourBindings();
 void RegisterTarnuEngineMonoBehaviourBindings();
 void RegisterTarnuEngineCoroutineBindings();
 void RegisterTarnuEngineTransformBindings();
+void RegisterTarnuEnginePhysicsBindings();

@@ -1,9 +1,11 @@
 #include "Runtime/Misc/EngineInitialization.h"
 
+
 #include "Runtime/BaseClasses/BaseObject.h"
 #include "Runtime/BaseClasses/GameManager.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/BaseClasses/MessageHandler.h"
+#include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Misc/DefaultResources.h"
 #include "Runtime/Misc/ObjectDestruction.h"
 #include "Runtime/Misc/SoftwareCursor.h"
@@ -126,6 +128,8 @@ void CleanupEngine()
     hooks.CleanupShaderGlobals();
     hooks.DestroyTempRenderTexturePool();
     hooks.DestroyGUIState();
+    // After every object, so the meshes have released their vertex buffers.
+    DestroyGfxDevice();
     DestroyJobScheduler();
     DestroySoftwareCursorState();
     hooks.DestroyScreenManager();

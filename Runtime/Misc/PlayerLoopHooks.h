@@ -2,10 +2,10 @@
 // What the frame loop, engine start-up and shutdown, background loading and screenshots ask of
 // subsystems built elsewhere: the graphics device, the screen manager, rendering, GUI and fonts,
 // audio, animation, procedural materials, web streams and the platform layer. Each subsystem
-// overrides its operations when it lands; the base versions stand for an absent subsystem (no
-// device, nothing to step), so every sequence runs whole on what exists. The particle and
-// culling steps are the scene-integration hooks (SubsystemHooks). Main thread only, except where
-// marked.
+// overrides its operations when it lands; the base versions stand for an absent subsystem (nothing
+// to step), so every sequence runs whole on what exists, and the graphics device's go to the
+// installed GfxDevice. The particle and culling steps are the scene-integration hooks
+// (SubsystemHooks). Main thread only, except where marked.
 
 #include <cstdint>
 
@@ -36,16 +36,18 @@ public:
     // A queued resolution change and a queued cursor-lock change.
     virtual void ApplyPendingScreenRequests() {}
 
-    // ---- Graphics device (absent: never usable, nothing drawn) ----
+    // ---- Graphics device ----
     virtual bool PresentsAtFrameEnd() { return true; }
-    virtual bool IsDeviceUsable() { return false; }
-    virtual bool IsInsideFrame() { return false; }
-    virtual void MarkFrameBegun() {}
-    virtual void MarkFrameEnded() {}
     virtual void PresentToScreen() {}
-    virtual void ResetFrameStatistics() {}
-    virtual void HandleUnusableDevice() {}
-    virtual void BeginStatisticsTiming() {}
+    // These go to the installed GfxDevice; with none, the device is never usable and nothing is
+    // drawn.
+    virtual bool IsDeviceUsable();
+    virtual bool IsInsideFrame();
+    virtual void MarkFrameBegun();
+    virtual void MarkFrameEnded();
+    virtual void ResetFrameStatistics();
+    virtual void HandleUnusableDevice();
+    virtual void BeginStatisticsTiming();
     virtual void IntegratePendingTextureUploads() {}
     // The framebuffer rectangle into width x height pixels of 8-bit red, green, blue, alpha,
     // bottom row first; false when the read fails.

@@ -25,7 +25,7 @@
 
 namespace
 {
-constexpr int kPersistentManagerCachedBlocks = 4;
+constexpr int kPersistentManagerCachedBlocks = 2;
 const char* const kMainDataName = "mainData";
 const char* const kBuiltinResourcePath = "library/tarnu default resources";
 
@@ -98,7 +98,7 @@ bool PlayerInitEngineGraphics()
     return true;
 }
 
-void PlayerLoadInitialData()
+bool PlayerLoadInitialData()
 {
     ResetLevelStateForInitialData();
     LoadedObjectAwakeQueue noLoadedObjects;
@@ -106,8 +106,10 @@ void PlayerLoadInitialData()
 
     PreloadLevelOperation* operation = StartLevelLoad(kMainDataName, "sharedassets0.assets", 0, kLoadMainData, true);
     GetPreloadManager().FinishAllOperations();
+    const bool loaded = !operation->HasFailed();
     operation->Release();
 
     if (TimeManager* time = TimeManagerInstance())
         time->ResetClocks();
+    return loaded;
 }

@@ -21,8 +21,9 @@ void PlayerStartRuntime();
 // False (with a printed line) when the folder has no "mainData" or the settings cannot be read.
 bool PlayerInitEngineNoGraphics(const std::string& dataFolder, const std::string& applicationFolder);
 bool PlayerInitEngineGraphics();
-// Loads "mainData" with "sharedassets0.assets" through the preload manager before returning.
-void PlayerLoadInitialData();
+// Loads "mainData" with "sharedassets0.assets" through the preload manager before returning; false
+// (logged) when a file of that first level cannot be read.
+bool PlayerLoadInitialData();
 
 // 2 -> 1 is refused; changes before the engine has its BuildSettings are ignored. Entering 0 or 2
 // sends "OnApplicationPause" (state == 2) to every game object.

@@ -9,6 +9,9 @@
 #include "Runtime/Misc/PreloadData.h"
 #include "Runtime/Serialize/LoadProgress.h"
 #include "Runtime/Serialize/PersistentManager.h"
+#include "Runtime/Utilities/FileUtilities.h"
+#include "Runtime/Utilities/FormatString.h"
+#include "Runtime/Utilities/Log.h"
 
 namespace
 {
@@ -31,6 +34,24 @@ PreloadLevelOperation::PreloadLevelOperation(const std::string& levelPath, const
 {
 }
 
+bool PreloadLevelOperation::CanReadLoadFiles()
+{
+    PersistentManager& manager = *PersistentManagerInstance();
+    PersistentManagerLock lock(manager);
+    for (const std::string* path : { &m_AssetsPath, &m_LevelPath })
+    {
+        if (path->empty() || manager.GetSerializedFile(*path) != nullptr)
+            continue;
+        // A level may come without shared assets; a level file is always needed.
+        if (path == &m_AssetsPath && !IsRegularFile(manager.RemapToAbsolutePath(*path)))
+            continue;
+        LogErrorString(FormatString("Level %d couldn't be loaded because the file '%s' could not be read (it is truncated or corrupted).",
+                                    m_LevelIndex, path->c_str()));
+        return false;
+    }
+    return true;
+}
+
 void PreloadLevelOperation::CollectLevelObjects(dynamic_array<int32_t>& localIDs)
 {
     PersistentManager& manager = *PersistentManagerInstance();
@@ -49,6 +70,12 @@ void PreloadLevelOperation::CollectLevelObjects(dynamic_array<int32_t>& localIDs
 
 void PreloadLevelOperation::RunOnLoadingThread()
 {
+    if (!m_LevelPath.empty() && !CanReadLoadFiles())
+    {
+        m_Failed.store(true);
+        m_Progress.store(kLoadedBeforeActivation);
+        return;
+    }
     PlayerLoopHooks& hooks = GetPlayerLoopHooks();
     if (hooks.HasProceduralMaterialSystem())
         hooks.BeginProceduralMaterialLoad();
@@ -107,21 +134,8 @@ void PreloadLevelOperation::FinishOnMainThread()
     GetPlayerLoopHooks().IntegratePendingTextureUploads();
     if (!m_LevelPath.empty())
     {
-        switch (m_LoadType)
-        {
-        case kLoadLevelSingle:
-            PlayerFinishLoadingLevel(m_LevelIndex, m_LevelPath, m_LoadedObjects);
-            break;
-        case kLoadLevelAdditive:
-        case kLoadLevelAdditiveAsync:
-            IntegrateAdditiveLevel(m_LevelPath.c_str(), m_LoadedObjects);
-            break;
-        case kLoadMainData:
-            IntegrateMainDataLevel(m_LoadedObjects);
-            break;
-        default:
-            break;
-        }
+        if (!m_Failed.load())
+            IntegrateLoadedLevel();
     }
     else if (PersistentManager* manager = PersistentManagerInstance())
         manager->IntegrateAllThreadedObjects();
@@ -130,6 +144,25 @@ void PreloadLevelOperation::FinishOnMainThread()
     m_LoadedObjects.ClearAll();
     m_Progress.store(1.0f);
     m_Done.store(true);
+}
+
+void PreloadLevelOperation::IntegrateLoadedLevel()
+{
+    switch (m_LoadType)
+    {
+    case kLoadLevelSingle:
+        PlayerFinishLoadingLevel(m_LevelIndex, m_LevelPath, m_LoadedObjects);
+        break;
+    case kLoadLevelAdditive:
+    case kLoadLevelAdditiveAsync:
+        IntegrateAdditiveLevel(m_LevelPath.c_str(), m_LoadedObjects);
+        break;
+    case kLoadMainData:
+        IntegrateMainDataLevel(m_LoadedObjects);
+        break;
+    default:
+        break;
+    }
 }
 
 void UnloadUnusedAssetsOperation::FinishOnMainThread()

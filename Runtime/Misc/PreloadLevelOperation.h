@@ -35,12 +35,21 @@ public:
     const std::string& GetAssetsPath() const { return m_AssetsPath; }
     int GetLevelIndex() const { return m_LevelIndex; }
     int GetLoadType() const { return m_LoadType; }
+    // The level or its shared assets could not be read: nothing was loaded and the level that was
+    // loaded before stays (known once the operation is done).
+    bool HasFailed() const { return m_Failed.load(); }
 
 private:
+    // False (logged once) when the level file, or a shared-assets file that is there, cannot be
+    // opened whole (missing, truncated or corrupted).
+    bool CanReadLoadFiles();
+    // Main thread: the loaded objects join the scene as the load type says.
+    void IntegrateLoadedLevel();
     // The level file's local ids that this load type reads, in file order.
     void CollectLevelObjects(dynamic_array<int32_t>& localIDs);
 
     std::atomic<bool> m_ActivationAllowed{true};
+    std::atomic<bool> m_Failed{false};
     dynamic_array<int32_t> m_PreloadList;
     int m_LevelIndex;
     std::string m_LevelPath;

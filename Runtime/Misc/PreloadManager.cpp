@@ -8,14 +8,16 @@
 #include "Runtime/Serialize/PersistentManager.h"
 #include "Runtime/Utilities/FormatString.h"
 #include "Runtime/Utilities/Log.h"
+#include "Runtime/Utilities/WakeSignal.h"
 
 namespace
 {
 constexpr size_t kLoadingThreadStackSize = 0x80000;
-constexpr double kIdleSleepSeconds = 0.1;
-constexpr double kFinishAllSleepSeconds = 0.02;
-constexpr double kBlockLoadingSleepSeconds = 0.004;
-constexpr double kStopSleepSeconds = 0.01;
+// The longest waits on the loading signal: each is cut short by the event it waits for.
+constexpr double kIdleWaitSeconds = 0.1;
+constexpr double kFinishAllWaitSeconds = 0.02;
+constexpr double kBlockLoadingWaitSeconds = 0.004;
+constexpr double kStopWaitSeconds = 0.01;
 constexpr double kAbandonedWaitSleepSeconds = 0.001;
 
 PreloadManager* gPreloadManager = nullptr;
@@ -63,6 +65,7 @@ void PreloadManager::Enqueue(PreloadManagerOperation& operation)
     RecursiveMutex::AutoLock lock(m_QueueMutex);
     operation.Retain();
     m_Queue.push_back(&operation);
+    GetLoadingWakeSignal().Notify();
 }
 
 PreloadManagerOperation* PreloadManager::TakeNextOperation()
@@ -90,8 +93,10 @@ void PreloadManager::RunLoadingThread()
 {
     bool attached = m_Domain != nullptr && AttachCurrentThreadToScripting(m_Domain) != nullptr;
     m_Domain = nullptr;
+    WakeSignal& signal = GetLoadingWakeSignal();
     while (!m_StopRequested.load())
     {
+        uint64_t generation = signal.Generation();
         PreloadManagerOperation* operation;
         {
             RecursiveMutex::AutoLock lock(m_QueueMutex);
@@ -100,7 +105,7 @@ void PreloadManager::RunLoadingThread()
         }
         if (operation == nullptr)
         {
-            SleepSeconds(kIdleSleepSeconds);
+            signal.WaitPast(generation, kIdleWaitSeconds);
             continue;
         }
 
@@ -114,15 +119,19 @@ void PreloadManager::RunLoadingThread()
             m_Current = nullptr;
         }
         m_PerformMutex.Unlock();
+        signal.Notify();
     }
     if (attached)
         DetachCurrentThreadFromScripting();
+    m_LoopEnded.store(true);
+    signal.Notify();
 }
 
 void PreloadManager::WaitForIntegration(PreloadManagerOperation& operation)
 {
     unsigned finishedBefore = m_IntegrationsFinished.load();
     m_Integrating.store(&operation);
+    GetLoadingWakeSignal().Notify();
 
     int result = -1;
     if (m_SemaphoreValid)
@@ -160,6 +169,7 @@ void PreloadManager::LoadingStep(bool stopping)
     {
         m_Thread.WaitForExit();
         m_Domain = IsScriptingRuntimeInitialized() ? mono_domain_get() : nullptr;
+        m_LoopEnded.store(false);
         m_Thread.SetPriority(kBelowNormalPriority);
         m_Thread.Run(LoadingThreadEntry, this, kLoadingThreadStackSize);
     }
@@ -216,12 +226,14 @@ void PreloadManager::FrameStep()
 
 void PreloadManager::FinishAllOperations()
 {
+    WakeSignal& signal = GetLoadingWakeSignal();
     while (HasPendingWork())
     {
+        uint64_t generation = signal.Generation();
         LoadingStep(false);
         PersistentManager* persistentManager = PersistentManagerInstance();
         if (persistentManager == nullptr || !persistentManager->HasPendingActivations())
-            SleepSeconds(kFinishAllSleepSeconds);
+            signal.WaitPast(generation, kFinishAllWaitSeconds);
     }
     // The last operation's completion is handed over after its thread step ends.
     FinishCompletedOperations();
@@ -237,10 +249,11 @@ bool PreloadManager::HasPendingWork()
 
 void PreloadManager::BlockLoading()
 {
-    while (!m_PerformMutex.TryLock())
+    WakeSignal& signal = GetLoadingWakeSignal();
+    for (uint64_t generation = signal.Generation(); !m_PerformMutex.TryLock(); generation = signal.Generation())
     {
         LoadingStep(false);
-        SleepSeconds(kBlockLoadingSleepSeconds);
+        signal.WaitPast(generation, kBlockLoadingWaitSeconds);
     }
 }
 
@@ -252,10 +265,12 @@ void PreloadManager::UnblockLoading()
 void PreloadManager::Stop()
 {
     m_StopRequested.store(true);
-    while (m_Thread.IsRunning())
+    WakeSignal& signal = GetLoadingWakeSignal();
+    signal.Notify();
+    for (uint64_t generation = signal.Generation(); m_Thread.IsRunning() && !m_LoopEnded.load(); generation = signal.Generation())
     {
         LoadingStep(true);
-        SleepSeconds(kStopSleepSeconds);
+        signal.WaitPast(generation, kStopWaitSeconds);
     }
     m_Thread.WaitForExit();
     FinishCompletedOperations();

@@ -3,7 +3,7 @@
 // file-reading half of each queued operation (highest priority first, ties in queue order) and
 // hands the other half to the main thread, which integrates it from the frame loop within a time
 // budget set by the thread's priority class. The loading thread waits on a semaphore while the
-// main thread integrates. Operations are reference counted: the queue holds one reference from
+// main thread integrates; both otherwise wait on the loading wake signal, never on a fixed sleep. Operations are reference counted: the queue holds one reference from
 // Enqueue until the completion callbacks have run.
 
 #include <semaphore.h>
@@ -86,6 +86,8 @@ private:
     // Counts the integrations the main thread has finished.
     std::atomic<unsigned> m_IntegrationsFinished;
     std::atomic<bool> m_StopRequested;
+    // Set by the loading thread as it leaves its loop, so that Stop joins it at once.
+    std::atomic<bool> m_LoopEnded{false};
     MonoDomain* m_Domain;
 };
 

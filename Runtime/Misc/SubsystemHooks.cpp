@@ -1,5 +1,7 @@
 #include "Runtime/Misc/SubsystemHooks.h"
 
+#include "Runtime/GfxDevice/GfxDevice.h"
+
 namespace
 {
 SubsystemHooks gEmptyHooks;
@@ -14,4 +16,15 @@ void SetSubsystemHooks(SubsystemHooks* hooks)
 SubsystemHooks& GetSubsystemHooks()
 {
     return *gHooks;
+}
+
+bool SubsystemHooks::HasGfxDevice()
+{
+    return HasCurrentGfxDevice();
+}
+
+void SubsystemHooks::FinishAllGfxWork()
+{
+    if (HasCurrentGfxDevice())
+        CurrentGfxDevice().FinishAllWork();
 }

@@ -26,6 +26,9 @@ public:
     virtual void FlushCulling() {}
     virtual void ClearTextLayoutCache() {}
     virtual void ReleaseAllRenderTextureSurfaces() {}
+    // After the GL context was replaced: every live texture uploaded again, every shader re-parsed.
+    virtual void ReloadAllTextures() {}
+    virtual void ReloadAllShaders() {}
     virtual void InvalidateGfxStateCache() {}
     virtual void CollectManagedHeap() {}
     virtual void ParticleSystemStartFrameUpdate() {}
@@ -41,8 +44,9 @@ public:
     virtual void SetLightmapIndex(Object& renderer, int index) { (void)renderer; (void)index; }
 
     // Clean-up.
-    virtual bool HasGfxDevice() { return false; }
-    virtual void FinishAllGfxWork() {}
+    // The installed GfxDevice: whether there is one, and waiting for its GPU work.
+    virtual bool HasGfxDevice();
+    virtual void FinishAllGfxWork();
     virtual void DestroyAllTempRenderTextures() {}
     virtual void ResetShaderStateCache() {}
     virtual void WaitForScreenshotThread() {}

@@ -40,19 +40,18 @@ void ReportUnreadScriptData(const MonoBehaviour& behaviour, size_t unreadBytes)
                   0, "", 0, kLogModeScriptWarning, behaviour.GetInstanceID(), 0);
 }
 
-// False (reported once per class) when the data was written for another layout of the class.
-bool StoredLayoutMatches(const MonoBehaviour& behaviour, ScriptingClass* klass)
+// Data whose stored layout hash differs from the class's current one is still read: the note is
+// informative only (once per class), since another writer's hash need not be this one.
+void NoteStoredLayout(const MonoBehaviour& behaviour, ScriptingClass* klass)
 {
     MonoScript* script = behaviour.GetScript();
     const uint32_t stored = script != nullptr ? script->GetPropertiesHash() : 0;
     if (stored == 0 || stored == ComputeScriptFieldLayoutHash(klass))
-        return true;
+        return;
     const std::string label = ScriptClassLabel(behaviour);
     if (FirstReport("layout:" + label))
-        WriteLogEntry(FormatString("The stored script fields of '%s' were written for another layout of the class and are not read",
-                                   label.c_str()).c_str(),
+        WriteLogEntry(FormatString("The stored script fields of '%s' were written for another layout of the class", label.c_str()).c_str(),
                       0, "", 0, kLogModeScriptWarning, behaviour.GetInstanceID(), 0);
-    return false;
 }
 }
 
@@ -72,10 +71,7 @@ void TransferScriptFields(MonoBehaviour& behaviour, TransferFunction& transfer)
         return;
     }
     if constexpr (TransferFunction::IsReading())
-    {
-        if (!StoredLayoutMatches(behaviour, klass))
-            return;
-    }
+        NoteStoredLayout(behaviour, klass);
     TransferManagedObject(transfer, instance, klass);
 }
 

@@ -10,6 +10,7 @@
 #include "Runtime/Mono/MonoFieldArrays.h"
 #include "Runtime/Mono/MonoFieldValueKinds.h"
 #include "Runtime/Mono/MonoManager.h"
+#include "Runtime/Mono/ScriptFieldLayout.h"
 #include "Runtime/Mono/ScriptFieldTransferPrimitives.h"
 #include "Runtime/Scripting/ScriptingExceptionReport.h"
 #include "Runtime/Scripting/ScriptingInvocation.h"
@@ -25,18 +26,6 @@
 
 namespace
 {
-constexpr uint32_t kSkippedFieldAttributes = MONO_FIELD_ATTR_STATIC | MONO_FIELD_ATTR_INIT_ONLY | MONO_FIELD_ATTR_NOT_SERIALIZED;
-
-// Public (6) and FamANDAssem (2) always qualify; Private, Assembly, FamORAssem and Family only
-// with SerializePrivateVariables on the class or SerializeField on the field.
-bool FieldQualifies(const ManagedFieldWalk& walk, MonoClassField* field, uint32_t flags)
-{
-    const uint32_t access = flags & MONO_FIELD_ATTR_FIELD_ACCESS_MASK;
-    if (access == MONO_FIELD_ATTR_PUBLIC || access == MONO_FIELD_ATTR_FAM_AND_ASSEM)
-        return true;
-    return walk.serializePrivate || FieldHasAttribute(walk.klass, field, walk.commonClasses->serializeField);
-}
-
 // Fields dropped by the depth limit are reported once per class.
 void ReportDepthLimitOnce(ScriptingClass* klass, MonoClassField* field)
 {
@@ -161,7 +150,7 @@ bool PrepareNestedObjectWalk(MonoClassField* field, ScriptingClass* fieldClass, 
     }
     nested.instance = value;
     nested.klass = fieldClass;
-    nested.serializePrivate = ClassHasSerializePrivateVariables(fieldClass, *parent.commonClasses);
+    nested.serializePrivate = GetScriptFieldLayout(fieldClass, *parent.commonClasses).serializePrivate;
     nested.commonClasses = parent.commonClasses;
     nested.depth = parent.depth + 1;
     return true;
@@ -171,22 +160,18 @@ template<class TransferFunction>
 bool TransferManagedFields(ManagedFieldWalk& walk, TransferFunction& transfer)
 {
     const CommonScriptingClasses& common = *walk.commonClasses;
-    ScriptingClass* base = mono_class_get_parent(walk.klass);
-    if (base != nullptr && base != common.monoBehaviour && base != common.scriptableObject)
+    const ScriptFieldLayout& layout = GetScriptFieldLayout(walk.klass, common);
+    if (layout.walkedBase != nullptr)
     {
         ManagedFieldWalk baseWalk = walk;
-        baseWalk.klass = base;
-        baseWalk.serializePrivate = ClassHasSerializePrivateVariables(base, common);
+        baseWalk.klass = layout.walkedBase;
+        baseWalk.serializePrivate = GetScriptFieldLayout(layout.walkedBase, common).serializePrivate;
         TransferManagedFields(baseWalk, transfer);
     }
 
-    void* iterator = nullptr;
     bool classWalkEnded = false;
-    while (MonoClassField* field = mono_class_get_fields(walk.klass, &iterator))
+    for (MonoClassField* field : layout.fields)
     {
-        const uint32_t flags = mono_field_get_flags(field);
-        if ((flags & kSkippedFieldAttributes) || !FieldQualifies(walk, field, flags))
-            continue;
         TransferField(walk, field, transfer, classWalkEnded);
         if (classWalkEnded)
             return false;
@@ -202,7 +187,7 @@ void TransferManagedObject(TransferFunction& transfer, ScriptingObject* instance
     if (manager == nullptr || klass == nullptr || (instance == nullptr && !TransferFunction::IsBuildingTypeTree()))
         return;
     const CommonScriptingClasses& common = manager->GetCommonClasses();
-    ManagedFieldWalk walk = { instance, klass, ClassHasSerializePrivateVariables(klass, common), &common, 0 };
+    ManagedFieldWalk walk = { instance, klass, GetScriptFieldLayout(klass, common).serializePrivate, &common, 0 };
     TransferManagedFields(walk, transfer);
 }
 

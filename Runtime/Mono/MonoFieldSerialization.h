@@ -2,7 +2,7 @@
 // Script-field serialization: the walk over the fields of a managed object that the four
 // transfers run, so that a script's public and [SerializeField] fields (and all non-static ones
 // of a [SerializePrivateVariables] class) load from the data and save back. The layout is what
-// the class declares now, read through the runtime on every transfer: base-class fields first,
+// the class declares, looked up once per class (ScriptFieldLayout): base-class fields first,
 // then the class's own in declaration order, each named as declared. Single values are in
 // MonoFieldValueKinds, arrays and lists in MonoFieldArrays.
 //

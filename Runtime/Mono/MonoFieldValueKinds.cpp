@@ -11,7 +11,7 @@
 #include "Runtime/Math/Vector2.h"
 #include "Runtime/Math/Vector3.h"
 #include "Runtime/Math/Vector4.h"
-#include "Runtime/Mono/AnimationCurve.h"
+#include "Runtime/Animation/AnimationCurve.h"
 #include "Runtime/Mono/GUIStyle.h"
 #include "Runtime/Mono/ScriptFieldTransferPrimitives.h"
 #include "Runtime/Scripting/CommonScriptingClasses.h"

@@ -2,16 +2,19 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include <mono/metadata/attrdefs.h>
-#include <mono/metadata/tokentype.h>
+#include <mono/metadata/profiler.h>
 
 // The collector's own switch (exported by the non-moving collector's library); nestable.
 extern "C" void GC_disable(void);
 extern "C" void GC_enable(void);
+// A class's static storage in a domain (exported by the runtime, not declared in its headers).
+extern "C" void* mono_vtable_get_static_field_data(MonoVTable* vtable);
 
 namespace
 {
@@ -19,6 +22,7 @@ constexpr unsigned kMinimumCapacity = 1000;
 constexpr int kReportBatchSize = 64;
 // Arrays drain the traversal stack after this many elements, keeping it small.
 constexpr uint32_t kArrayDrainInterval = 64;
+constexpr uint32_t kSpecialStaticMark = 0x80000000u;
 
 // Where the references of a class's instances (or of a value of a value type) lie: byte offsets
 // from the object start (from the data start for values), value-type fields flattened in.
@@ -136,9 +140,11 @@ struct StaticReferences
 };
 
 // A generic type definition (its own name, or an enclosing one, carries the arity mark) has no
-// static storage of its own.
+// static storage of its own; its instantiations (generic instance types) have.
 bool IsGenericDefinition(ScriptingClass* klass)
 {
+    if (mono_type_get_type(mono_class_get_type(klass)) == MONO_TYPE_GENERICINST)
+        return false;
     for (ScriptingClass* level = klass; level != nullptr; level = mono_class_get_nesting_type(level))
     {
         if (std::strchr(mono_class_get_name(level), '`') != nullptr)
@@ -147,43 +153,117 @@ bool IsGenericDefinition(ScriptingClass* klass)
     return false;
 }
 
-std::vector<StaticReferences> CollectStaticReferences(MonoImage* image)
+// A generic instance over parameters (the runtime makes such for shared generic code) has no
+// storage of its own either, and the runtime refuses to lay it out. It shows as a field, of the
+// class or of a value it holds, whose type is a generic parameter.
+bool HasParameterTypedField(ScriptingClass* klass, int depth)
 {
-    std::vector<StaticReferences> result;
-    const int rows = mono_image_get_table_rows(image, MONO_TABLE_TYPEDEF);
-    for (int row = 1; row < rows; ++row)
+    for (ScriptingClass* level = klass; level != nullptr && depth < 8; level = mono_class_get_parent(level))
     {
-        ScriptingClass* klass = mono_class_get(image, MONO_TOKEN_TYPE_DEF | static_cast<uint32_t>(row + 1));
-        if (klass == nullptr || IsGenericDefinition(klass))
-            continue;
-        StaticReferences statics = { klass, {} };
         void* iterator = nullptr;
-        while (MonoClassField* field = mono_class_get_fields(klass, &iterator))
+        while (MonoClassField* field = mono_class_get_fields(level, &iterator))
         {
-            const uint32_t flags = mono_field_get_flags(field);
-            // Thread-static fields have no offset in the class's storage.
-            if (!(flags & MONO_FIELD_ATTR_STATIC) || (flags & MONO_FIELD_ATTR_LITERAL) || mono_field_get_offset(field) == static_cast<uint32_t>(-1))
-                continue;
-            bool isReference = false;
-            ScriptingClass* valueClass = FieldValueClass(mono_field_get_type(field), isReference);
-            if (isReference || (valueClass != nullptr && !GetLayout(valueClass, true).offsets.empty()))
-                statics.fields.emplace_back(field, isReference ? nullptr : valueClass);
+            MonoType* type = mono_field_get_type(field);
+            if (mono_type_is_generic_parameter(type))
+                return true;
+            if (mono_type_get_type(type) == MONO_TYPE_GENERICINST)
+            {
+                ScriptingClass* valueClass = mono_class_from_mono_type(type);
+                if (valueClass != klass && mono_class_is_valuetype(valueClass) && HasParameterTypedField(valueClass, depth + 1))
+                    return true;
+            }
         }
-        if (!statics.fields.empty())
-            result.push_back(std::move(statics));
     }
-    return result;
+    return false;
 }
 
-// Per image, computed on the first walk that meets it.
-const std::vector<StaticReferences>& StaticReferencesOf(MonoImage* image)
+StaticReferences CollectStaticReferences(ScriptingClass* klass, bool genericInstance)
 {
-    static std::unordered_map<MonoImage*, std::vector<StaticReferences>> cache;
-    auto found = cache.find(image);
-    if (found == cache.end())
-        found = cache.emplace(image, CollectStaticReferences(image)).first;
-    return found->second;
+    StaticReferences statics = { klass, {} };
+    if (IsGenericDefinition(klass) || (genericInstance && HasParameterTypedField(klass, 0)))
+        return statics;
+    void* iterator = nullptr;
+    while (MonoClassField* field = mono_class_get_fields(klass, &iterator))
+    {
+        const uint32_t flags = mono_field_get_flags(field);
+        if (!(flags & MONO_FIELD_ATTR_STATIC) || (flags & MONO_FIELD_ATTR_LITERAL))
+            continue;
+        bool isReference = false;
+        ScriptingClass* valueClass = FieldValueClass(mono_field_get_type(field), isReference);
+        if (isReference || (valueClass != nullptr && !GetLayout(valueClass, true).offsets.empty()))
+            statics.fields.emplace_back(field, isReference ? nullptr : valueClass);
+    }
+    return statics;
 }
+
+// Every class the runtime has loaded (the core library's and generic instantiations included),
+// recorded as it loads. Walks take the newly recorded classes and keep those with static reference
+// fields; finding the fields loads further classes, which are recorded meanwhile (the record's lock
+// is never held while the runtime runs). Classes of an image that unloads are forgotten, and so are
+// all generic instantiations, whose arguments may come from that image.
+struct LoadedClass
+{
+    ScriptingClass* klass;
+    MonoImage* image;
+    bool genericInstance;
+};
+
+std::mutex gRecordMutex;
+std::vector<LoadedClass> gRecordedClasses;
+// Only walks and image unloads (main thread) touch these.
+std::mutex gStaticsMutex;
+std::vector<std::pair<LoadedClass, StaticReferences>> gClassesWithStatics;
+
+bool IsForgotten(const LoadedClass& loaded, MonoImage* image) { return loaded.image == image || loaded.genericInstance; }
+
+void RecordLoadedClass(MonoProfiler*, MonoClass* klass)
+{
+    const bool genericInstance = mono_type_get_type(mono_class_get_type(klass)) == MONO_TYPE_GENERICINST;
+    std::lock_guard<std::mutex> lock(gRecordMutex);
+    gRecordedClasses.push_back(LoadedClass{ klass, mono_class_get_image(klass), genericInstance });
+}
+
+void ForgetClassesOfImage(MonoProfiler*, MonoImage* image)
+{
+    std::lock_guard<std::mutex> staticsLock(gStaticsMutex);
+    std::lock_guard<std::mutex> recordLock(gRecordMutex);
+    auto forgotten = [image](const LoadedClass& loaded) { return IsForgotten(loaded, image); };
+    gRecordedClasses.erase(std::remove_if(gRecordedClasses.begin(), gRecordedClasses.end(), forgotten), gRecordedClasses.end());
+    gClassesWithStatics.erase(std::remove_if(gClassesWithStatics.begin(), gClassesWithStatics.end(),
+                                             [&](const std::pair<LoadedClass, StaticReferences>& entry) { return forgotten(entry.first); }),
+                              gClassesWithStatics.end());
+}
+
+// Moves the recorded classes into the walk's list until no more arrive. Holds gStaticsMutex.
+void TakeRecordedClasses()
+{
+    for (;;)
+    {
+        std::vector<LoadedClass> recorded;
+        {
+            std::lock_guard<std::mutex> lock(gRecordMutex);
+            recorded.swap(gRecordedClasses);
+        }
+        if (recorded.empty())
+            return;
+        for (const LoadedClass& loaded : recorded)
+        {
+            StaticReferences statics = CollectStaticReferences(loaded.klass, loaded.genericInstance);
+            if (!statics.fields.empty())
+                gClassesWithStatics.emplace_back(loaded, std::move(statics));
+        }
+    }
+}
+}
+
+void StartLivenessClassRecord()
+{
+    static MonoProfilerHandle profiler = nullptr;
+    if (profiler != nullptr)
+        return;
+    profiler = mono_profiler_create(nullptr);
+    mono_profiler_set_class_loaded_callback(profiler, RecordLoadedClass);
+    mono_profiler_set_image_unloading_callback(profiler, ForgetClassesOfImage);
 }
 
 struct LivenessState
@@ -298,32 +378,32 @@ void liveness_calculation_from_statics(LivenessState* state)
     state->reportStart = state->found.size();
     state->process.clear();
     MonoDomain* domain = mono_domain_get();
-    std::vector<MonoImage*> images;
-    mono_assembly_foreach([](void* assembly, void* output) {
-        static_cast<std::vector<MonoImage*>*>(output)->push_back(mono_assembly_get_image(static_cast<MonoAssembly*>(assembly)));
-    }, &images);
-    for (MonoImage* image : images)
+    std::lock_guard<std::mutex> lock(gStaticsMutex);
+    TakeRecordedClasses();
+    for (const auto& [loaded, statics] : gClassesWithStatics)
     {
-        if (image == nullptr || image == mono_get_corlib())
+        // The storage is read as it stands: a class whose initializer has not run holds nothing
+        // yet, and the walk runs no initializer.
+        MonoVTable* vtable = mono_class_vtable(domain, loaded.klass);
+        const uint8_t* storage = vtable != nullptr ? static_cast<const uint8_t*>(mono_vtable_get_static_field_data(vtable)) : nullptr;
+        if (storage == nullptr)
             continue;
-        for (const StaticReferences& statics : StaticReferencesOf(image))
+        for (const auto& [field, valueClass] : statics.fields)
         {
-            MonoVTable* vtable = mono_class_vtable(domain, statics.klass);
-            if (vtable == nullptr)
+            // Thread and context statics carry a special-storage mark (the top bit) instead of an
+            // offset in the class's storage.
+            const uint32_t offset = mono_field_get_offset(field);
+            if (offset & kSpecialStaticMark)
                 continue;
-            for (const auto& [field, valueClass] : statics.fields)
+            const uint8_t* value = storage + offset;
+            if (valueClass == nullptr)
             {
-                if (valueClass == nullptr)
-                {
-                    ScriptingObject* value = nullptr;
-                    mono_field_static_get_value(vtable, field, &value);
-                    state->MarkAndPush(value);
-                    continue;
-                }
-                std::vector<uint8_t> value(static_cast<size_t>(mono_class_value_size(valueClass, nullptr)));
-                mono_field_static_get_value(vtable, field, value.data());
-                state->VisitSlots(value.data(), GetLayout(valueClass, true).offsets);
+                ScriptingObject* reference = nullptr;
+                std::memcpy(&reference, value, sizeof(reference));
+                state->MarkAndPush(reference);
             }
+            else
+                state->VisitSlots(value, GetLayout(valueClass, true).offsets);
         }
     }
     state->Drain();

@@ -11,12 +11,16 @@
 // Built over the public embedding interface of the stock runtime: collections are disabled from
 // begin to end, so no object is freed or moved while the walk holds raw addresses; the callback
 // must not call managed code or allocate managed objects. Marks are kept in a native set rather
-// than in the objects, so nothing in the heap changes. Statics are read from the classes of every
-// loaded assembly except the core library; static fields of generic instantiations are not reached.
+// than in the objects, so nothing in the heap changes. Statics are read from every class the
+// runtime has loaded, the core library's and generic instantiations included.
 
 #include "Runtime/Scripting/ScriptingTypes.h"
 
 struct LivenessState;
+
+// Records the classes the runtime loads, whose statics the walk reads; called once, before the
+// runtime starts.
+void StartLivenessClassRecord();
 
 typedef void (*LivenessReportCallback)(ScriptingObject** objects, int count, void* userData);
 

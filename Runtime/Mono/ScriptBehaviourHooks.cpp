@@ -1,5 +1,8 @@
 #include "Runtime/Mono/ScriptBehaviourHooks.h"
 
+#include "Runtime/Dynamics/Collision.h"
+#include "Runtime/ExportGenerated/CollisionToManaged.h"
+
 namespace
 {
 ScriptBehaviourHooks gEmptyHooks;
@@ -9,3 +12,8 @@ ScriptBehaviourHooks* gHooks = &gEmptyHooks;
 void SetScriptBehaviourHooks(ScriptBehaviourHooks* hooks) { gHooks = hooks != nullptr ? hooks : &gEmptyHooks; }
 
 ScriptBehaviourHooks& GetScriptBehaviourHooks() { return *gHooks; }
+
+ScriptingObject* ScriptBehaviourHooks::CollisionToManaged(void* collision)
+{
+    return collision != nullptr ? ::CollisionToManaged(*static_cast<const Collision*>(collision)) : nullptr;
+}

@@ -2,7 +2,8 @@
 // What a MonoBehaviour needs of subsystems built later: the GUI manager and GUI state, the render
 // manager's OnRenderObject list, cameras' image filters, audio filters and download waits. Each
 // subsystem overrides its operations when it lands; the base versions do nothing, so a script
-// behaviour runs whole without them. Main thread only.
+// behaviour runs whole without them (the collision conversion, already built, is the physics
+// bindings'). Main thread only.
 
 #include "Runtime/Scripting/ScriptingTypes.h"
 
@@ -42,8 +43,8 @@ public:
     virtual void SetAudioFilterBypass(void* filter, bool bypass) { (void)filter; (void)bypass; }
     virtual void DestroyAudioFilter(void* filter) { (void)filter; }
 
-    // The managed Collision of a collision record; null without physics.
-    virtual ScriptingObject* CollisionToManaged(void* collision) { (void)collision; return nullptr; }
+    // The managed Collision of a collision record (a Collision of the physics integration).
+    virtual ScriptingObject* CollisionToManaged(void* collision);
 
     // A managed WWW with its engine download; continuation(owner, userData) runs when it is done
     // (cleanup(userData) either way). False when the object has no engine download.

@@ -7,6 +7,7 @@
 #include <mono/metadata/threads.h>
 
 #include "Runtime/ExportGenerated/RegistrationLists.h"
+#include "Runtime/Mono/MonoLiveness.h"
 #include "Runtime/Mono/MonoScriptingObjectBridge.h"
 #include "Runtime/Utilities/Log.h"
 #include "Runtime/Utilities/PathUtilities.h"
@@ -50,6 +51,7 @@ bool InitializeScriptingRuntime(const std::vector<std::string>& paths, const std
     setenv("MONO_THREADS_SUSPEND", "preemptive", 1);
     mono_config_parse(nullptr);
     mono_set_defaults(0, mono_parse_default_optimizations(nullptr));
+    StartLivenessClassRecord();
     MonoDomain* domain = mono_jit_init_version(kRootDomainName, kRuntimeVersion);
     if (domain == nullptr)
         return false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <set>
 
 #include "Runtime/BaseClasses/BaseObject.h"
 #include "Runtime/Serialize/DataFolderPath.h"
@@ -125,9 +126,42 @@ bool PersistentManager::IsStreamLoaded(const std::string& path)
     return fileIndex != -1 && m_Streams[fileIndex].stream != nullptr;
 }
 
+namespace
+{
+// The folder holds a regular file of the path's name, compared ignoring case.
+bool IsRegularFileIgnoringCase(const std::string& path)
+{
+    if (IsRegularFile(path))
+        return true;
+    std::set<std::string> entries;
+    if (!ListDirectory(ParentPath(path), entries))
+        return false;
+    const std::string name = LastPathComponent(path);
+    for (const std::string& entry : entries)
+        if (CompareIgnoringCase(LastPathComponent(entry).c_str(), name.c_str()) == 0 && IsRegularFile(entry))
+            return true;
+    return false;
+}
+}
+
+bool PersistentManager::IsGameFilePath(const std::string& path)
+{
+    RecursiveMutex::AutoLock lock(m_MainLock);
+    if (IsDefaultResourcesPath(path))
+        return true;
+    // The path table ignores case: a known path is looked up under its first spelling as well.
+    const int32_t fileIndex = InsertPathName(path, false);
+    const std::string known = fileIndex != -1 ? PathIDToPathName(fileIndex) : path;
+    if (IsMemoryStream(known))
+        return false;
+    return IsRegularFileIgnoringCase(RemapToAbsolutePath(path)) || IsRegularFileIgnoringCase(RemapToAbsolutePath(known));
+}
+
 bool PersistentManager::LoadExternalStream(const std::string& path, uint8_t** blocks, uint32_t startOffset, uint32_t endOffset)
 {
     RecursiveMutex::AutoLock lock(m_MainLock);
+    ERROR_RETURN_IF(IsGameFilePath(path), FormatSerializeMessage("The serialized file '%s' would take the place of a file of the game's data and is not loaded.", path.c_str()),
+                    false);
     int32_t fileIndex = InsertPathName(path, true);
     if (fileIndex == -1)
         return false;

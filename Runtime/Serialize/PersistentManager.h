@@ -74,7 +74,11 @@ public:
     // Registers the path, then GetStream. No lock.
     SerializedFile* GetSerializedFile(const std::string& path);
     bool IsStreamLoaded(const std::string& path);
+    // True when the path names, in any case, the built-in resources or a file of the data folder (or
+    // of a remapped path): a file opened over memory never takes such a file's place.
+    bool IsGameFilePath(const std::string& path);
     // Opens a file over memory blocks [startOffset, endOffset); callers check IsStreamLoaded first.
+    // A game file's path is refused (logged).
     bool LoadExternalStream(const std::string& path, uint8_t** blocks, uint32_t startOffset, uint32_t endOffset);
     // Only the memory-files lock.
     bool IsMemoryStream(const std::string& path);

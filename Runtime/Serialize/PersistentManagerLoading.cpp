@@ -12,10 +12,12 @@
 #include "Runtime/Serialize/LoadedObjectAwakeQueue.h"
 #include "Runtime/Utilities/Log.h"
 #include "Runtime/Utilities/Thread.h"
+#include "Runtime/Utilities/WakeSignal.h"
 
 namespace
 {
-constexpr double kIntegrationPollSeconds = 0.1;
+// The longest wait on the loading signal for the main thread to integrate.
+constexpr double kIntegrationWaitSeconds = 0.1;
 
 void AdvanceProgress(LoadProgress* progress)
 {
@@ -322,6 +324,7 @@ void PersistentManager::IntegrateLoadedObjects(float budgetSeconds)
         return;
     }
     double start = PlatformRealtimeSeconds();
+    bool integrated = false;
     while (!m_Activation.IsEmpty() && m_Activation.IsIntegrationAllowed())
     {
         ActivationEntry* entry = m_Activation.First();
@@ -333,14 +336,20 @@ void PersistentManager::IntegrateLoadedObjects(float budgetSeconds)
         Object* object = entry->object;
         m_Activation.Remove(entry);
         ActivateLoadedObject(object); // releases the lock
+        integrated = true;
         if (!m_Activation.TryLock())
+        {
+            GetLoadingWakeSignal().Notify();
             return;
+        }
         if (!m_Activation.IsIntegrationAllowed())
             break;
         if (PlatformRealtimeSeconds() - start > budgetSeconds)
             break;
     }
     m_Activation.Unlock();
+    if (integrated)
+        GetLoadingWakeSignal().Notify();
 }
 
 void PersistentManager::AllowIntegrationAndWait()
@@ -349,8 +358,10 @@ void PersistentManager::AllowIntegrationAndWait()
         RecursiveMutex::AutoLock lock(m_Activation.GetLock());
         m_Activation.SetIntegrationAllowed(true);
     }
-    while (HasPendingActivations())
-        SleepSeconds(kIntegrationPollSeconds);
+    WakeSignal& signal = GetLoadingWakeSignal();
+    signal.Notify();
+    for (uint64_t generation = signal.Generation(); HasPendingActivations(); generation = signal.Generation())
+        signal.WaitPast(generation, kIntegrationWaitSeconds);
     RecursiveMutex::AutoLock lock(m_Activation.GetLock());
     m_Activation.SetIntegrationAllowed(false);
 }

@@ -175,12 +175,22 @@ AssetBundle* AssetBundle::CreateFromWebStream(TarnuWebStream* stream, const char
 
     manager->Lock();
     for (const FileStreamEntry& entry : entries)
+    {
         if (manager->IsStreamLoaded(entry.name))
         {
             manager->Unlock();
             LogBundleError(FormatString("The asset bundle '%s' can't be loaded because another asset bundle with the same files are already loaded", name));
             return nullptr;
         }
+        // The game's own files are never replaced, whether they are open or only on disk.
+        if (manager->IsGameFilePath(entry.name))
+        {
+            manager->Unlock();
+            LogBundleError(FormatString("The asset bundle '%s' can't be loaded because its file '%s' would take the place of a file of the game's data",
+                                        name, entry.name.c_str()));
+            return nullptr;
+        }
+    }
     for (const FileStreamEntry& entry : entries)
         if (!manager->LoadExternalStream(entry.name, entry.blocks, uint32_t(entry.startOffset), uint32_t(entry.endOffset)))
         {

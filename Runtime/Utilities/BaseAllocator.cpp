@@ -1,6 +1,7 @@
 #include "Runtime/Utilities/BaseAllocator.h"
 
 #include <atomic>
+#include <cstring>
 
 namespace
 {
@@ -11,6 +12,14 @@ BaseAllocator::BaseAllocator(const char* name)
     : m_Name(name), m_AllocatorIdentifier(s_NextAllocatorIdentifier++), m_UsedBytes(0), m_ReservedBytes(0),
       m_OverheadBytes(0), m_PeakUsedBytes(0), m_AllocationCount(0)
 {
+}
+
+void* BaseAllocator::AllocateZeroed(size_t size, size_t alignment)
+{
+    void* ptr = Allocate(size, alignment);
+    if (ptr != nullptr)
+        memset(ptr, 0, size);
+    return ptr;
 }
 
 void* BaseAllocator::Reallocate(void*, size_t, size_t)

@@ -12,6 +12,9 @@ public:
     virtual ~BaseAllocator() {}
 
     virtual void* Allocate(size_t size, size_t alignment) = 0;
+    // A block of zero bytes; allocators over the C library take it zero-filled from there, so that
+    // large blocks are not written out at once.
+    virtual void* AllocateZeroed(size_t size, size_t alignment);
     virtual void* Reallocate(void* ptr, size_t size, size_t alignment);
     virtual void Deallocate(void* ptr) = 0;
     // True when ptr is a live block of this allocator.
@@ -34,8 +37,9 @@ public:
     // Gives the calling thread its own allocator (thread-forwarding allocators only).
     virtual void AssignThreadAllocator(BaseAllocator* allocator) { (void)allocator; }
 
+    virtual uint32_t GetAllocationCount() const { return m_AllocationCount; }
+
     uint32_t GetAllocatorIdentifier() const { return m_AllocatorIdentifier; }
-    uint32_t GetAllocationCount() const { return m_AllocationCount; }
 
 protected:
     void RegisterAllocation(size_t size, size_t overhead);

@@ -1,7 +1,6 @@
 #include "Runtime/Utilities/MemoryManager.h"
 
 #include <cstdint>
-#include <cstring>
 
 #include "Runtime/Utilities/MemorySystem.h"
 
@@ -19,10 +18,7 @@ void* LabeledCalloc(size_t count, size_t size, size_t alignment, MemoryLabel lab
 {
     // An overflowing product asks for more than any allocator can give, so it fails as usual.
     size_t bytes = size != 0 && count > SIZE_MAX / size ? SIZE_MAX : count * size;
-    void* ptr = GetMemorySystem().Allocate(bytes, alignment, label, options, file, line);
-    if (ptr != nullptr)
-        memset(ptr, 0, bytes);
-    return ptr;
+    return GetMemorySystem().AllocateZeroed(bytes, alignment, label, options, file, line);
 }
 
 void* LabeledRealloc(void* ptr, size_t size, size_t alignment, MemoryLabel label, int options, const char* file, int line)

@@ -25,16 +25,19 @@ const size_t kFallbackPoolSize = 1048576;
 const size_t kOutOfMemoryReportCapacity = 30720;
 
 // The static arena that holds the manager and every object it makes itself, by bump pointer.
-constexpr size_t ArenaSlot(size_t bytes) { return (bytes + 15) & ~size_t(15); }
+// Slots start on cache lines: the allocators keep per-thread counters a line apart.
+constexpr size_t kArenaAlignment = 64;
+constexpr size_t ArenaSlot(size_t bytes) { return (bytes + kArenaAlignment - 1) & ~(kArenaAlignment - 1); }
 constexpr size_t kArenaSize = ArenaSlot(sizeof(MemorySystem)) + ArenaSlot(sizeof(FallbackAllocator)) +
                               ArenaSlot(sizeof(TLSAllocator)) + 4 * ArenaSlot(sizeof(DefaultAllocator)) +
                               ArenaSlot(sizeof(IphoneNewLabelAllocator)) + ArenaSlot(sizeof(DeferredFreeQueue));
-alignas(16) unsigned char s_Arena[kArenaSize];
+alignas(kArenaAlignment) unsigned char s_Arena[kArenaSize];
 size_t s_ArenaUsed = 0;
 
 template<class T, class... Args>
 T* NewInArena(Args&&... args)
 {
+    static_assert(alignof(T) <= kArenaAlignment, "arena slots are aligned to cache lines only");
     void* at = s_Arena + s_ArenaUsed;
     s_ArenaUsed += ArenaSlot(sizeof(T));
     return new (at) T(std::forward<Args>(args)...);
@@ -79,6 +82,15 @@ size_t RoundAlignment(size_t alignment)
 
 // Set while a thread writes the out-of-memory report, so that a failure inside it stays quiet.
 thread_local bool t_ReportingOutOfMemory = false;
+
+// The calling thread's temporary stack while the manager runs: temporary labels go straight to it
+// instead of through the routing table and the thread-forwarding allocator.
+__attribute__((tls_model("initial-exec"))) thread_local StackAllocator* t_TempStack = nullptr;
+
+bool IsTemporaryLabel(MemoryLabel label)
+{
+    return label >= kMemLabelSeperator && label < kMemLabelCount;
+}
 }
 
 MemorySystem& GetMemorySystem()
@@ -144,9 +156,14 @@ void MemorySystem::ThreadInitialize()
         return;
     TLSAllocator::EnsureThreadTable();
     if (m_ThreadTempAllocator->IsUsableOnThisThread())
+    {
+        t_TempStack = static_cast<StackAllocator*>(m_ThreadTempAllocator->GetThreadAllocator());
         return;
+    }
     StackAllocator* stack = new StackAllocator(kTempAllocatorBlockSize, "ALLOC_TEMP_THREAD");
     m_ThreadTempAllocator->AssignThreadAllocator(stack);
+    if (m_ThreadTempAllocator->GetThreadAllocator() == stack)
+        t_TempStack = stack;
     for (int i = 0; i < kMaxThreadTempAllocators; ++i)
     {
         StackAllocator* empty = nullptr;
@@ -176,10 +193,13 @@ void MemorySystem::ThreadCleanup()
                 break;
             }
         }
+        t_TempStack = nullptr;
         TLSAllocator::ReleaseThreadTable();
         delete stack;
         return;
     }
+
+    t_TempStack = nullptr;
 
     if (m_DeferredFreeQueue != nullptr)
     {
@@ -216,11 +236,31 @@ void MemorySystem::FlushDeferredFreesIfDue(const BaseAllocator* allocator)
 
 void* MemorySystem::Allocate(size_t size, size_t alignment, MemoryLabel label, int options, const char* file, int line)
 {
+    return AllocateBlock(false, size, alignment, label, options, file, line);
+}
+
+void* MemorySystem::AllocateZeroed(size_t size, size_t alignment, MemoryLabel label, int options, const char* file, int line)
+{
+    return AllocateBlock(true, size, alignment, label, options, file, line);
+}
+
+void* MemorySystem::AllocateBlock(bool zeroed, size_t size, size_t alignment, MemoryLabel label, int options, const char* file, int line)
+{
+    if (t_TempStack != nullptr && IsTemporaryLabel(label) && !m_ShutDown)
+    {
+        alignment = RoundAlignment(alignment);
+        void* ptr = t_TempStack->StackAllocator::Allocate(size, alignment);
+        if (ptr == nullptr && !(options & kAllocateOptionReturnNullIfOutOfMemory))
+            OutOfMemoryError(size, alignment, label, line, file);
+        if (ptr != nullptr && zeroed)
+            memset(ptr, 0, size);
+        return ptr;
+    }
     BaseAllocator* a = GetAllocatorForLabel(label);
     if (a != nullptr)
         FlushDeferredFreesIfDue(a);
     alignment = RoundAlignment(alignment);
-    void* ptr = a != nullptr ? a->Allocate(size, alignment) : nullptr;
+    void* ptr = a == nullptr ? nullptr : zeroed ? a->AllocateZeroed(size, alignment) : a->Allocate(size, alignment);
     if (ptr == nullptr && !(options & kAllocateOptionReturnNullIfOutOfMemory))
         OutOfMemoryError(size, alignment, label, line, file);
     return ptr;
@@ -263,6 +303,11 @@ void MemorySystem::Deallocate(void* ptr, MemoryLabel label)
 {
     if (ptr == nullptr)
         return;
+    if (t_TempStack != nullptr && IsTemporaryLabel(label) && !m_ShutDown && t_TempStack->ContainsInBlock(ptr))
+    {
+        t_TempStack->StackAllocator::Deallocate(ptr);
+        return;
+    }
     BaseAllocator* a = GetAllocatorForLabel(label);
     if (a != nullptr)
         FlushDeferredFreesIfDue(a);

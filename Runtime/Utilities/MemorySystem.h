@@ -34,6 +34,8 @@ public:
     void ThreadCleanup();
 
     void* Allocate(size_t size, size_t alignment, MemoryLabel label, int options, const char* file, int line);
+    // The same for a block of zero bytes.
+    void* AllocateZeroed(size_t size, size_t alignment, MemoryLabel label, int options, const char* file, int line);
     void* Reallocate(void* ptr, size_t size, size_t alignment, MemoryLabel label, int options, const char* file, int line);
     void Deallocate(void* ptr, MemoryLabel label);
 
@@ -72,6 +74,7 @@ public:
 
 private:
     void RegisterAllocator(BaseAllocator* allocator);
+    void* AllocateBlock(bool zeroed, size_t size, size_t alignment, MemoryLabel label, int options, const char* file, int line);
     // The main thread flushes the queue before using an allocator other than the thread-temp one.
     void FlushDeferredFreesIfDue(const BaseAllocator* allocator);
     // Frees a pointer that the label's allocator does not hold: at once on the main thread or when

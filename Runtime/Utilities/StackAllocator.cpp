@@ -20,6 +20,9 @@ const size_t kFreedMark = 1;
 
 uintptr_t RoundUp(uintptr_t value, size_t alignment)
 {
+    // Alignments are nearly always powers of two: a mask instead of a division.
+    if ((alignment & (alignment - 1)) == 0)
+        return (value + alignment - 1) & ~uintptr_t(alignment - 1);
     return (value + alignment - 1) / alignment * alignment;
 }
 }
@@ -42,12 +45,6 @@ StackAllocator::Header* StackAllocator::HeaderOf(const void* ptr)
 {
     static_assert(sizeof(Header) == kHeaderSize, "the header sits right before the block");
     return reinterpret_cast<Header*>(const_cast<char*>(static_cast<const char*>(ptr)) - kHeaderSize);
-}
-
-bool StackAllocator::IsInBlock(const void* ptr) const
-{
-    const char* p = static_cast<const char*>(ptr);
-    return p >= m_Block && p < m_Block + m_BlockSize;
 }
 
 char* StackAllocator::FreePosition() const

@@ -26,7 +26,13 @@ public:
 
     // The address lies in the stack's own block (reads only what is fixed at construction, so any
     // thread may ask).
-    bool IsInBlock(const void* ptr) const;
+    bool IsInBlock(const void* ptr) const
+    {
+        const char* p = static_cast<const char*>(ptr);
+        return p >= m_Block && p < m_Block + m_BlockSize;
+    }
+    // Contains for an address in the block: true while anything is allocated.
+    bool ContainsInBlock(const void* ptr) const { return m_Top != nullptr && IsInBlock(ptr); }
     const char* GetBlock() const { return m_Block; }
 
     static const size_t kHeaderSize = 24;

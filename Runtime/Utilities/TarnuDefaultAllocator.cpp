@@ -12,26 +12,17 @@ TarnuDefaultAllocator<LLAlloc>::TarnuDefaultAllocator(const char* name) : BaseAl
 template<class LLAlloc>
 bool TarnuDefaultAllocator<LLAlloc>::RegisterBlock(void* ptr)
 {
-    RecursiveMutex::AutoLock lock(m_Mutex);
-    size_t nodeBytes = m_Bitmap.NodeBytes();
     if (!m_Bitmap.Insert(ptr))
         return false;
-    size_t size = AllocationHeader::RequestedSize(ptr);
-    size_t overhead = AllocationHeader::Overhead(ptr) + m_Bitmap.NodeBytes() - nodeBytes;
-    RegisterAllocation(size, overhead);
-    m_ReservedBytes += size + overhead;
+    m_Statistics.RegisterAllocation(AllocationHeader::RequestedSize(ptr), AllocationHeader::Overhead(ptr));
     return true;
 }
 
 template<class LLAlloc>
-void TarnuDefaultAllocator<LLAlloc>::UnregisterBlock(const void* ptr, size_t size, size_t blockOverhead)
+void TarnuDefaultAllocator<LLAlloc>::UnregisterBlock(const void* ptr)
 {
-    RecursiveMutex::AutoLock lock(m_Mutex);
-    size_t nodeBytes = m_Bitmap.NodeBytes();
     m_Bitmap.Erase(ptr);
-    size_t overhead = blockOverhead + nodeBytes - m_Bitmap.NodeBytes();
-    RegisterDeallocation(size, overhead);
-    m_ReservedBytes -= size + overhead;
+    m_Statistics.RegisterDeallocation(AllocationHeader::RequestedSize(ptr), AllocationHeader::Overhead(ptr));
 }
 
 template<class LLAlloc>
@@ -39,7 +30,20 @@ void* TarnuDefaultAllocator<LLAlloc>::Allocate(size_t size, size_t alignment)
 {
     if (!AllocationHeader::CanDescribe(size, alignment))
         return nullptr;
-    void* raw = LLAlloc::Malloc(AllocationHeader::RawSize(size, alignment));
+    return AllocateFrom(LLAlloc::Malloc(AllocationHeader::RawSize(size, alignment)), size, alignment);
+}
+
+template<class LLAlloc>
+void* TarnuDefaultAllocator<LLAlloc>::AllocateZeroed(size_t size, size_t alignment)
+{
+    if (!AllocationHeader::CanDescribe(size, alignment))
+        return nullptr;
+    return AllocateFrom(LLAlloc::Calloc(1, AllocationHeader::RawSize(size, alignment)), size, alignment);
+}
+
+template<class LLAlloc>
+void* TarnuDefaultAllocator<LLAlloc>::AllocateFrom(void* raw, size_t size, size_t alignment)
+{
     if (raw == nullptr)
         return nullptr;
     void* ptr = AllocationHeader::Write(raw, size, alignment, m_AllocatorIdentifier);
@@ -58,16 +62,17 @@ void* TarnuDefaultAllocator<LLAlloc>::Reallocate(void* ptr, size_t size, size_t 
         return Allocate(size, alignment);
     if (!AllocationHeader::CanDescribe(size, alignment))
         return nullptr;
-    // Held throughout, so that the old address cannot be handed out and registered by another
-    // thread before its bit is cleared here.
-    RecursiveMutex::AutoLock lock(m_Mutex);
+    // Unregistered first, so that once the C library may hand the old address out again to
+    // another thread, nothing here refers to it any more.
     size_t oldSize = AllocationHeader::RequestedSize(ptr);
     size_t oldPadding = AllocationHeader::PaddingOf(ptr);
-    size_t oldOverhead = AllocationHeader::Overhead(ptr);
+    UnregisterBlock(ptr);
     void* raw = LLAlloc::Realloc(AllocationHeader::RawStart(ptr), AllocationHeader::RawSizeForResize(ptr, size, alignment));
     if (raw == nullptr)
+    {
+        RegisterBlock(ptr);
         return nullptr;
-    UnregisterBlock(ptr, oldSize, oldOverhead);
+    }
     size_t padding = AllocationHeader::Padding(raw, alignment);
     if (padding != oldPadding)
         memmove(static_cast<char*>(raw) + padding + 8, static_cast<char*>(raw) + oldPadding + 8, oldSize < size ? oldSize : size);
@@ -83,14 +88,13 @@ void TarnuDefaultAllocator<LLAlloc>::Deallocate(void* ptr)
 {
     if (ptr == nullptr)
         return;
-    UnregisterBlock(ptr, AllocationHeader::RequestedSize(ptr), AllocationHeader::Overhead(ptr));
+    UnregisterBlock(ptr);
     LLAlloc::Free(AllocationHeader::RawStart(ptr));
 }
 
 template<class LLAlloc>
 bool TarnuDefaultAllocator<LLAlloc>::Contains(const void* ptr)
 {
-    RecursiveMutex::AutoLock lock(m_Mutex);
     return m_Bitmap.Contains(ptr);
 }
 

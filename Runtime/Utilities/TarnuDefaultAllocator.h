@@ -1,11 +1,15 @@
 #pragma once
 // The default heap: C library blocks (through the low-level policy) with the allocation header,
-// statistics and an exact bitmap of live block addresses, so that Contains is a lookup.
+// statistics and an exact bitmap of live block addresses, so that Contains is a lookup. No lock
+// is shared by the threads that allocate: the C library heap is thread-safe, the bitmap takes
+// and clears bits atomically (and locks only to make or release its nodes), and the statistics
+// are counted per thread. Overhead counts every block's header and the bitmap's nodes; reserved
+// bytes are used plus overhead.
 
 #include "Runtime/Utilities/BaseAllocator.h"
 #include "Runtime/Utilities/LowLevelAllocator.h"
-#include "Runtime/Utilities/Mutex.h"
 #include "Runtime/Utilities/PointerBitmap.h"
+#include "Runtime/Utilities/ShardedAllocationStatistics.h"
 
 template<class LLAlloc>
 class TarnuDefaultAllocator : public BaseAllocator
@@ -14,19 +18,29 @@ public:
     explicit TarnuDefaultAllocator(const char* name);
 
     void* Allocate(size_t size, size_t alignment) override;
+    void* AllocateZeroed(size_t size, size_t alignment) override;
     // On failure the old block stays valid and owned.
     void* Reallocate(void* ptr, size_t size, size_t alignment) override;
     void Deallocate(void* ptr) override;
     bool Contains(const void* ptr) override;
     size_t RequestedSize(const void* ptr) const override;
 
+    size_t UsedBytes() const override { return m_Statistics.UsedBytes(); }
+    size_t UsedAndOverheadBytes() const override { return m_Statistics.UsedBytes() + OverheadBytes(); }
+    size_t ReservedBytes() const override { return UsedAndOverheadBytes(); }
+    size_t PeakUsedBytes() const override { return m_Statistics.PeakUsedBytes(); }
+    uint32_t GetAllocationCount() const override { return uint32_t(m_Statistics.AllocationCount()); }
+
 private:
-    // Statistics, reserved bytes and the bitmap entry of a block, under the mutex.
+    // Statistics and the bitmap entry of a block; false when no bitmap node could be had.
     bool RegisterBlock(void* ptr);
-    void UnregisterBlock(const void* ptr, size_t size, size_t blockOverhead);
+    void UnregisterBlock(const void* ptr);
+    // Allocate's body over a raw region of the C library (zero-filled or not).
+    void* AllocateFrom(void* raw, size_t size, size_t alignment);
+    size_t OverheadBytes() const { return m_Statistics.OverheadBytes() + m_Bitmap.NodeBytes(); }
 
     PointerBitmap m_Bitmap;
-    RecursiveMutex m_Mutex;
+    ShardedAllocationStatistics m_Statistics;
 };
 
 extern template class TarnuDefaultAllocator<LowLevelAllocator>;

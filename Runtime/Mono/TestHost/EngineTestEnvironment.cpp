@@ -11,6 +11,7 @@
 #include "Runtime/BaseClasses/GameManager.h"
 #include "Runtime/BaseClasses/MessageHandler.h"
 #include "Runtime/Misc/DelayedCallManager.h"
+#include "Runtime/Misc/GameManagerLoading.h"
 #include "Runtime/Misc/TimeManager.h"
 #include "Runtime/ExportGenerated/RegistrationLists.h"
 #include "Runtime/Mono/ScriptingRuntime.h"
@@ -100,6 +101,8 @@ bool StartEngineForManagedTests(const EngineTestOptions& options)
     ManagerTable::Instance().ResolveClassIDs();
     RunClassInitializeCallbacks();
     SetWorkingFolder(dataFolder);
+    // The physics settings with their defaults, so that tests cast rays against a real scene.
+    ManagerTable::Instance().Set(ManagerContext_PhysicsManager, CreateDefaultManager(ClassID_PhysicsManager));
 
     // The player loads the manager from its data; the test makes it with the given names.
     gMonoManager = static_cast<MonoManager*>(ProduceObjectOfClass(ClassID_MonoManager, 0, kMemManager, CreationModeDefault));

@@ -34,6 +34,37 @@ namespace JsonKit.Tests
             Assert.AreEqual(expected, Tokens.Of(json));
         }
 
+        // The sign of a zero survives the read, and a written double reads back as itself.
+        [TestCase("[-0.0]", true)]
+        [TestCase("[-0e5]", true)]
+        [TestCase("[ -0.0E-3]", true)]
+        [TestCase("[0.0]", false)]
+        [TestCase("[0e5]", false)]
+        public void ZeroDoublesKeepTheirSign(string json, bool negative)
+        {
+            JsonTokenReader reader = new JsonTokenReader(json);
+            reader.Next();
+            Assert.IsTrue(reader.Next());
+            Assert.AreEqual(JsonTokenKind.DoubleNumber, reader.Token);
+            double value = (double)reader.Value;
+            Assert.AreEqual(0.0, value);
+            Assert.AreEqual(negative, double.IsNegativeInfinity(1.0 / value), json);
+        }
+
+        [Test]
+        public void NegativeZeroRoundTripsThroughTheMapper()
+        {
+            // Made at run time: the compiler's array initializers drop the sign of a zero constant.
+            double negativeZero = BitConverter.Int64BitsToDouble(long.MinValue);
+            double[] back = (double[])JsonTypeMapper.ImportTyped(typeof(double[]),
+                new JsonTokenReader(JsonTypeMapper.ExportToText(new[] { negativeZero, 0.0 })));
+            Assert.IsTrue(double.IsNegativeInfinity(1.0 / back[0]));
+            Assert.IsTrue(double.IsPositiveInfinity(1.0 / back[1]));
+            float[] single = (float[])JsonTypeMapper.ImportTyped(typeof(float[]),
+                new JsonTokenReader(JsonTypeMapper.ExportToText(new[] { (float)negativeZero })));
+            Assert.IsTrue(float.IsNegativeInfinity(1.0f / single[0]));
+        }
+
         [Test]
         public void EndOfTextMarksEachCompleteText()
         {

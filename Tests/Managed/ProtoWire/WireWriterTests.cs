@@ -43,6 +43,48 @@ namespace ProtoWire.Tests
             Assert.AreEqual(expected, Bytes.ToHex(Field1(type, value)), name);
         }
 
+        // Plain ASCII takes a copying path, any other text the counted UTF-8 one: both must give
+        // the length prefix and the bytes of the UTF-8 encoding, also when many strings in a row
+        // make the writer flush or grow its buffer between and inside them.
+        public static readonly object[] Texts =
+        {
+            new object[] { "one letter", "a" },
+            new object[] { "127 letters", new string('a', 127) },
+            new object[] { "128 letters", new string('a', 128) },
+            new object[] { "20000 letters", new string('x', 20000) },
+            new object[] { "accent at the end", "knight of the order\u00e9" },
+            new object[] { "accent first", "\u00e9" + new string('b', 200) },
+            new object[] { "surrogate pair", "pair \ud83d\ude00 end" },
+            new object[] { "last ASCII, first other", "\u007f\u0080" },
+        };
+
+        [TestCaseSource("Texts")]
+        public void StringsAreTheirUtf8BytesAfterTheirLength(string name, string text)
+        {
+            var expected = new MemoryStream();
+            for (int repeat = 0; repeat < 300; repeat++)
+            {
+                expected.WriteByte(0x0A);
+                byte[] utf8 = System.Text.Encoding.UTF8.GetBytes(text);
+                for (uint length = (uint)utf8.Length; ; length >>= 7)
+                {
+                    expected.WriteByte((byte)(length > 0x7F ? (length & 0x7F) | 0x80 : length));
+                    if (length <= 0x7F)
+                        break;
+                }
+                expected.Write(utf8, 0, utf8.Length);
+            }
+            byte[] written = Bytes.Written(w =>
+            {
+                for (int repeat = 0; repeat < 300; repeat++)
+                {
+                    WireWriter.BeginField(1, WireType.LengthDelimited, w);
+                    WireWriter.EncodeString(text, w);
+                }
+            });
+            CollectionAssert.AreEqual(expected.ToArray(), written, name);
+        }
+
         [Test]
         public void NarrowingToFixed32Overflows()
         {

@@ -60,6 +60,7 @@ TEST_F(MessageTest, HandlersAreInheritedAndOwnHandlersWin)
     gameObject->SendMessageToComponents(kOnTransformChanged, changed);
     EXPECT_EQ((std::vector<std::string>{ Received(collider, "OnLayersChanged", ClassID_Collider),
                                          Received(renderer, "OnLayersChanged", ClassID_Renderer),
+                                         Received(collider, "OnTransformChanged", ClassID_Collider),
                                          Received(renderer, "OnTransformChanged", ClassID_MeshRenderer) }),
               EventLog());
 
@@ -68,7 +69,9 @@ TEST_F(MessageTest, HandlersAreInheritedAndOwnHandlersWin)
     gameObject->SendMessageToComponents(kOnDestroyedComponent, none);
     SendMessageToObject(collider, kOnLayersChanged, none);
     SendMessageToObject(collider, kOnTransformChanged, changed);
-    EXPECT_EQ(std::vector<std::string>{ Received(collider, "OnLayersChanged", ClassID_Collider) }, EventLog());
+    EXPECT_EQ((std::vector<std::string>{ Received(collider, "OnLayersChanged", ClassID_Collider),
+                                         Received(collider, "OnTransformChanged", ClassID_Collider) }),
+              EventLog());
     EXPECT_TRUE(gameObject->HasMessageReceiver(kOnTransformChanged));
     for (Object* object : std::vector<Object*>{ collider, renderer, gameObject })
         DeleteObject(object);

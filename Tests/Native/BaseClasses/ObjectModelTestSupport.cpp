@@ -1,6 +1,4 @@
-#include "ObjectModelTestSupport.h"
-
-#include <algorithm>
+#include "Tests/Native/BaseClasses/ObjectModelTestSupport.h"
 
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/Utilities/Log.h"
@@ -12,17 +10,9 @@ using Tarnu::GameObject;
 namespace
 {
 std::vector<std::string> gEventLog;
-std::vector<std::string> gCapturedLog;
 std::vector<std::string> gStartupLog;
-int gCaptureDepth = 0;
 int gFirstRuntimeIDs[2];
 RecordedMessageCallback gRecordedMessageHook = nullptr;
-
-bool CaptureLogEntry(const char* message, const char*, int, int)
-{
-    gCapturedLog.push_back(message);
-    return false;
-}
 
 template<int Tag>
 void RecordHandler(Object* receiver, int messageID, MessageData&)
@@ -68,6 +58,8 @@ public:
 
         // What the initialize callbacks of the classes named here register.
         AddMessageHandlerForClass(ClassID_Collider, kOnLayersChanged, RecordHandler<ClassID_Collider>);
+        AddMessageHandlerForClass(ClassID_Collider, kOnTransformChanged, RecordHandler<ClassID_Collider>, kIntMessageParameter);
+        AddMessageHandlerForClass(ClassID_Collider, kForceRecreateCollider, RecordHandler<ClassID_Collider>);
         AddMessageHandlerForClass(ClassID_Renderer, kOnTransformChanged, RecordHandler<ClassID_Renderer>, 0);
         AddMessageHandlerForClass(ClassID_Renderer, kOnLayersChanged, RecordHandler<ClassID_Renderer>);
         AddMessageHandlerForClass(ClassID_MeshRenderer, kOnTransformChanged, RecordHandler<ClassID_MeshRenderer>, kIntMessageParameter);
@@ -99,28 +91,6 @@ void ClearEventLog() { gEventLog.clear(); }
 const std::vector<std::string>& StartupLog() { return gStartupLog; }
 std::pair<int, int> FirstRuntimeInstanceIDs() { return std::make_pair(gFirstRuntimeIDs[0], gFirstRuntimeIDs[1]); }
 RecordedMessageCallback& RecordedMessageHook() { return gRecordedMessageHook; }
-
-LogCapture::LogCapture()
-{
-    if (gCaptureDepth++ == 0)
-    {
-        gCapturedLog.clear();
-        SetLogEntryHook(CaptureLogEntry);
-    }
-}
-
-LogCapture::~LogCapture()
-{
-    if (--gCaptureDepth == 0)
-        SetLogEntryHook(nullptr);
-}
-
-const std::vector<std::string>& LogCapture::Messages() const { return gCapturedLog; }
-
-bool LogCapture::Contains(const std::string& text) const
-{
-    return std::find(gCapturedLog.begin(), gCapturedLog.end(), text) != gCapturedLog.end();
-}
 
 GameObject* NewGameObject(const char* name, bool active)
 {

@@ -1,8 +1,8 @@
 #pragma once
 // Shared fixtures of the object-model tests: the engine's start-up steps run once per process
 // (ObjectModelEnvironment), recording fake components with the class ids of classes whose code
-// lives elsewhere, a fake transform hierarchy, a fake persistent manager, a fake scripting host
-// and a log capture.
+// lives elsewhere, a fake transform hierarchy, a fake persistent manager and a fake scripting
+// host.
 
 #include <map>
 #include <set>
@@ -15,20 +15,11 @@
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/BaseClasses/GameObjectHierarchy.h"
 #include "Runtime/BaseClasses/MessageHandler.h"
+#include "Tests/Native/Support/LogCapture.h"
 
 // Every event the fakes see, in order: "awake:<id>:<mode>", "deactivate:<id>", "message:<id>:<name>" ...
 std::vector<std::string>& EventLog();
 void ClearEventLog();
-
-// Captures every log entry made while alive (and drops it from the console).
-class LogCapture
-{
-public:
-    LogCapture();
-    ~LogCapture();
-    const std::vector<std::string>& Messages() const;
-    bool Contains(const std::string& text) const;
-};
 
 // A component of any class id: records its post-load awakes, deactivations and received messages.
 template<int ClassIDValue>

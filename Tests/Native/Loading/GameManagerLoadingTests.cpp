@@ -6,7 +6,7 @@
 #include "Runtime/Serialize/LoadedObjectAwakeQueue.h"
 #include "Runtime/Transform/Transform.h"
 #include "Tests/Native/Loading/LoadingTestSupport.h"
-#include "Tests/Native/Serialize/LogCapture.h"
+#include "Tests/Native/Support/LogCapture.h"
 
 namespace
 {

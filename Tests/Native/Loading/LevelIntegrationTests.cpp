@@ -6,7 +6,7 @@
 #include "Runtime/Misc/LevelIntegration.h"
 #include "Runtime/Serialize/LoadedObjectAwakeQueue.h"
 #include "Tests/Native/Loading/LoadingTestSupport.h"
-#include "Tests/Native/Serialize/LogCapture.h"
+#include "Tests/Native/Support/LogCapture.h"
 
 namespace
 {

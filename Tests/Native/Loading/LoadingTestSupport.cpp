@@ -87,15 +87,6 @@ public:
 
 ::testing::Environment* const gEnvironment = ::testing::AddGlobalTestEnvironment(new LoadingEnvironment);
 
-std::vector<std::string>* gConsoleLines = nullptr;
-
-void CaptureConsoleLine(int, const char* format, va_list args)
-{
-    char line[2048];
-    std::vsnprintf(line, sizeof(line), format, args);
-    gConsoleLines->push_back(line);
-}
-
 StandInLevelManager& AsLightmapSettings(Object& object)
 {
     return static_cast<StandInLevelManager&>(object);
@@ -163,86 +154,16 @@ void RecordingHooks::DrawGUITextureWhole(const Rectf& rect, Object& texture, con
     calls.push_back(text);
 }
 
-ConsoleCapture::ConsoleCapture()
-{
-    gConsoleLines = new std::vector<std::string>();
-    SetConsoleHook(CaptureConsoleLine);
-}
-
-ConsoleCapture::~ConsoleCapture()
-{
-    SetConsoleHook(nullptr);
-    delete gConsoleLines;
-    gConsoleLines = nullptr;
-}
-
-const std::vector<std::string>& ConsoleCapture::Lines() const
-{
-    return *gConsoleLines;
-}
-
-std::string ConsoleCapture::Text() const
-{
-    std::string text;
-    for (const std::string& line : *gConsoleLines)
-        text += line;
-    return text;
-}
-
 void LoadingTest::SetUp()
 {
-    char folder[] = "/tmp/tarnu_loading_XXXXXX";
-    ASSERT_NE(nullptr, mkdtemp(folder));
-    m_Folder = folder;
-    SetWorkingFolder(m_Folder);
-    m_Manager = new PathNamePersistentManager(4);
+    DataFolderTest::SetUp();
     AwakeLog().clear();
     TestHooks().calls.clear();
 }
 
-void LoadingTest::TearDown()
-{
-    dynamic_array<Object*> gameObjects(kMemDynamicArray);
-    Object::FindAllDerivedObjectPointers(ClassID_GameObject, &gameObjects, 0);
-    dynamic_array<int> ids(kMemDynamicArray);
-    for (Object* object : gameObjects)
-        ids.push_back(object->GetInstanceID());
-    for (int id : ids)
-    {
-        Object* object = FindObjectWithInstanceID(id);
-        Tarnu::GameObject* gameObject = static_cast<Tarnu::GameObject*>(object);
-        if (object != nullptr && Tarnu::GetTransformOf(*gameObject) != nullptr && Tarnu::GetTransformOf(*gameObject)->GetParent() == nullptr)
-            DestroyObjectWithChecks(object, false);
-    }
-    ids.clear();
-    Object::FindAllDerivedObjects(ClassID_Object, &ids, 0);
-    for (int id : ids)
-    {
-        if (Object* object = FindObjectWithInstanceID(id))
-            DeleteObject(object);
-    }
-    for (int slot = 0; slot < kManagerSlotCount; ++slot)
-        ManagerTable::Instance().Set(slot, nullptr);
-    delete m_Manager;
-    m_Manager = nullptr;
-    ClearWorkingFolder();
-    RemovePathRecursive(m_Folder);
-}
-
-void LoadingTest::WriteDataFile(const std::string& name, const std::string& text)
-{
-    std::string error;
-    ASSERT_TRUE(WriteDataFileFromText(text, DataPath(name), error)) << error;
-}
-
-std::string LoadingTest::DataPath(const std::string& name) const
-{
-    return JoinPath(m_Folder, name);
-}
-
 Object* LoadingTest::Resolve(const std::string& path, int localID)
 {
-    return PPtr<Object>(m_Manager->ResolveInstanceIDInFile(path, localID)).Resolve();
+    return PPtr<Object>(Manager().ResolveInstanceIDInFile(path, localID)).Resolve();
 }
 
 Object* NewObjectOfClass(int classID)

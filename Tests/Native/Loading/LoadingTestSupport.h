@@ -2,7 +2,7 @@
 // Shared pieces of the loading tests: the engine started once per process through its own start
 // sequence, stand-ins for the classes whose subsystems have not landed (managers, textures,
 // materials, renderers, lightmap settings), recording subsystem hooks, a temporary data folder
-// written through the data writer, and clean-up between tests.
+// written through the data writer, and clean-up between tests (Tests/Native/Support).
 
 #include <string>
 #include <vector>
@@ -19,6 +19,9 @@
 #include "Runtime/Serialize/TypeTreeBuildTransfer.h"
 #include "Runtime/Serialize/WriteStreamTransfer.h"
 #include "Runtime/Utilities/EngineString.h"
+#include "Tests/Native/Support/ConsoleCapture.h"
+#include "Tests/Native/Support/DataFolderTest.h"
+#include "Tests/Native/Support/LogCapture.h"
 
 // Every post-load awake of a stand-in: "<class name>:<instance id>:<mode>".
 std::vector<std::string>& AwakeLog();
@@ -137,33 +140,13 @@ public:
 };
 RecordingHooks& TestHooks();
 
-// Console lines printed while it lives.
-class ConsoleCapture
-{
-public:
-    ConsoleCapture();
-    ~ConsoleCapture();
-    const std::vector<std::string>& Lines() const;
-    std::string Text() const;
-};
-
-// A fresh data folder (the working folder) with its own persistent manager; every object made
-// during the test is deleted and the manager slots cleared afterwards.
-class LoadingTest : public ::testing::Test
+// A fresh data folder with the awake log and the hook calls emptied.
+class LoadingTest : public DataFolderTest
 {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
-    // Writes a file of the data writer's text format into the data folder.
-    void WriteDataFile(const std::string& name, const std::string& text);
-    std::string DataPath(const std::string& name) const;
-    PersistentManager& Manager() { return *m_Manager; }
     Object* Resolve(const std::string& path, int localID);
-
-private:
-    std::string m_Folder;
-    PathNamePersistentManager* m_Manager = nullptr;
 };
 
 // A registered object of the class with a new run-time id.

@@ -7,7 +7,7 @@
 #include "Runtime/Serialize/LoadedObjectAwakeQueue.h"
 #include "Runtime/Utilities/Thread.h"
 #include "Tests/Native/Loading/LoadingTestSupport.h"
-#include "Tests/Native/Serialize/LogCapture.h"
+#include "Tests/Native/Support/LogCapture.h"
 
 namespace
 {

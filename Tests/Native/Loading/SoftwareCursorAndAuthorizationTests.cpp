@@ -3,7 +3,7 @@
 #include "Runtime/Misc/SoftwareCursor.h"
 #include "Runtime/Misc/UserAuthorizationManager.h"
 #include "Tests/Native/Loading/LoadingTestSupport.h"
-#include "Tests/Native/Serialize/LogCapture.h"
+#include "Tests/Native/Support/LogCapture.h"
 
 namespace
 {

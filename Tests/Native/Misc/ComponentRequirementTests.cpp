@@ -57,7 +57,7 @@ TEST_F(ComponentRequirementTest, AnAbstractRequirementNamesTheConcreteClassesAnd
     RegisterComponentRequirement("ParticleAnimator", "Renderer");
     Tarnu::GameObject* gameObject = CreateGameObject("obj", nullptr);
     EngineString error("untouched");
-    SceneLogCapture capture;
+    LogCapture capture;
     EXPECT_EQ(nullptr, AddComponentInternal(*gameObject, ClassID_ParticleAnimator, nullptr, &error));
     EXPECT_EQ("untouched", std::string(error.c_str()));
     EXPECT_EQ(kLogModeError, capture.ModeOf("Adding component failed. Add required component of type 'MeshRenderer' or 'ParticleRenderer' or "

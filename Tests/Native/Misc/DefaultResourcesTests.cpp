@@ -93,7 +93,7 @@ protected:
 
 TEST_F(DefaultResourcesTest, NothingIsFoundBeforeTheTableIsFilled)
 {
-    SceneLogCapture capture;
+    LogCapture capture;
     EXPECT_EQ(nullptr, Find(ClassID_Shader, "Internal-GUITexture.shader"));
     EXPECT_TRUE(capture.Messages().empty());
 }
@@ -121,7 +121,7 @@ TEST_F(DefaultResourcesTest, TheTableIsSortedAndReservesIdsWithoutLoading)
 TEST_F(DefaultResourcesTest, FindsByExactClassAndName)
 {
     InitializeDefaultResources();
-    SceneLogCapture capture;
+    LogCapture capture;
     Object* font = Find(ClassID_Font, "Arial.ttf");
     Object* material = Find(ClassID_Material, "Arial.ttf");
     ASSERT_NE(nullptr, font);
@@ -144,7 +144,7 @@ TEST_F(DefaultResourcesTest, FindsByExactClassAndName)
 TEST_F(DefaultResourcesTest, AListedObjectThatCannotBeLoadedIsReported)
 {
     InitializeDefaultResources();
-    SceneLogCapture capture;
+    LogCapture capture;
     EXPECT_EQ(nullptr, Find(ClassID_Texture2D, "Arial.ttf"));
     EXPECT_EQ(kLogModeError, capture.ModeOf("The resource Arial.ttf could not be loaded from the resource file!"));
     EXPECT_EQ(nullptr, Find(ClassID_Mesh, "New-Cylinder.fbx"));
@@ -169,7 +169,7 @@ TEST_F(DefaultResourcesTest, PrimitivesGetTheBuiltinMeshAndMaterial)
     EXPECT_EQ(3, static_cast<FakeComponentBase*>(cube->FindComponentExact(ClassID_BoxCollider))->refreshCount);
 
     // A collider class this build does not register is left out, and a mesh missing from the file gives id 0.
-    SceneLogCapture capture;
+    LogCapture capture;
     GameObject* sphere = CreatePrimitive(0);
     ASSERT_NE(nullptr, sphere);
     EXPECT_EQ(3, sphere->GetComponentCount());

@@ -149,7 +149,7 @@ TEST_F(GameObjectUtilityTest, ScriptRefusalsByScriptState)
 TEST_F(GameObjectUtilityTest, ScriptsBringTheirRequiredTypes)
 {
     GameObject* gameObject = CreateGameObject("obj", nullptr);
-    SceneLogCapture capture;
+    LogCapture capture;
     FakeComponentBase* mover = static_cast<FakeComponentBase*>(AddComponentByName(*gameObject, "Mover", nullptr));
     ASSERT_NE(nullptr, mover);
     EXPECT_EQ(m_MoverScript, mover->script);
@@ -217,7 +217,7 @@ TEST_F(GameObjectUtilityTest, CanRemoveComponentNamesTheDependents)
 
 TEST_F(GameObjectUtilityTest, CreationFromNamesLogsEachFailureAndGoesOn)
 {
-    SceneLogCapture capture;
+    LogCapture capture;
     GameObject* gameObject = CreateGameObject("made", "BoxCollider", "NoSuchThing", "AudioSource", nullptr);
     ASSERT_NE(nullptr, gameObject);
     EXPECT_STREQ("made", gameObject->GetName());
@@ -233,7 +233,7 @@ TEST_F(GameObjectUtilityTest, CreationFromNamesLogsEachFailureAndGoesOn)
 TEST_F(GameObjectUtilityTest, ScriptEntryPoints)
 {
     GameObject* gameObject = NewSceneObject("obj");
-    SceneLogCapture capture;
+    LogCapture capture;
     MonoObject* added = AddComponentForScript(*gameObject, "BoxCollider");
     EXPECT_EQ(reinterpret_cast<MonoObject*>(gameObject->FindComponentExact(ClassID_BoxCollider)), added);
     EXPECT_EQ(nullptr, AddComponentForScript(*gameObject, "BoxCollider"));

@@ -88,7 +88,7 @@ TEST_F(ObjectDestructionTest, Refusals)
     };
     for (const Case& c : cases)
     {
-        SceneLogCapture capture;
+        LogCapture capture;
         Object* target = c.arrange();
         const int id = target->GetInstanceID();
         EXPECT_FALSE(DestroyObjectWithChecks(target, false)) << c.what;
@@ -113,7 +113,7 @@ TEST_F(ObjectDestructionTest, RefusalsDuringDestructionAndActivation)
         attempts.push_back({ child, DestroyObjectWithChecks(child, false) });
     };
     {
-        SceneLogCapture capture;
+        LogCapture capture;
         gameObject->DeactivateSelf(0);
         ASSERT_EQ(3u, attempts.size());
         for (const auto& attempt : attempts)
@@ -132,7 +132,7 @@ TEST_F(ObjectDestructionTest, RefusalsDuringDestructionAndActivation)
         self.beingDestroyed = true;
         second = DestroyObjectWithChecks(&self, false);
     };
-    SceneLogCapture capture;
+    LogCapture capture;
     EXPECT_TRUE(DestroyObjectWithChecks(behaviour, false));
     EXPECT_FALSE(second);
     EXPECT_EQ(kLogModeError, capture.ModeOf(kTwiceText));
@@ -151,7 +151,7 @@ TEST_F(ObjectDestructionTest, ForceRemovesAComponentOthersRequire)
     EXPECT_TRUE(DestroyObjectWithChecks(camera, true));
     EXPECT_EQ(nullptr, gameObject->FindComponentExact(ClassID_Camera));
     // Even forced, a transform stays: its hierarchy would refer to freed memory.
-    SceneLogCapture capture;
+    LogCapture capture;
     EXPECT_FALSE(DestroyObjectWithChecks(Tarnu::GetTransformOf(*gameObject), true));
     EXPECT_NE(nullptr, Tarnu::GetTransformOf(*gameObject));
 }
@@ -165,7 +165,7 @@ TEST_F(ObjectDestructionTest, AChildUnderActivationStaysAsARootWhenItsParentIsDe
     const int siblingID = sibling->GetGameObject()->GetInstanceID();
     body->onDeactivate = [&](FakeComponentBase&) { DestroyObjectWithChecks(parent->GetGameObject(), false); };
     {
-        SceneLogCapture capture;
+        LogCapture capture;
         child->GetGameObject()->DeactivateSelf(0);
         EXPECT_TRUE(capture.Contains("Cannot destroy GameObject while it is being activated or deactivated."));
     }

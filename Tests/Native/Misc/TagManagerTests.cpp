@@ -143,7 +143,7 @@ TEST_F(TagManagerTest, DuplicatesAndBuiltinNamesWin)
     fixture.tags = { EngineString("Player"), EngineString() };
     fixture.layers[4] = "Lava";   // a saved built-in name is ignored
     fixture.layers[9] = "Water";  // a user layer may repeat a built-in name
-    SceneLogCapture capture;
+    LogCapture capture;
     ASSERT_TRUE(Load(fixture));
     EXPECT_EQ(kLogModeLog, capture.ModeOf("Default GameObject Tag: Player already registered"));
     EXPECT_EQ(kLogModeLog, capture.ModeOf("Default GameObject BitMask: Water already registered"));
@@ -188,7 +188,7 @@ TEST_F(TagManagerTest, TruncatedAndCorruptStreamsFailCleanly)
     fixture.tags = { EngineString("Enemy"), EngineString() };
     fixture.layers[12] = "Fog";
     const dynamic_array<uint8_t> good = Write(fixture);
-    SceneLogCapture capture;
+    LogCapture capture;
     for (size_t length = 0; length < good.size(); length += 3)
     {
         dynamic_array<uint8_t> bytes(kMemDynamicArray);

@@ -238,3 +238,83 @@ namespace MonoBehaviourFixtures
         void Update() { ticks++; }
     }
 }
+
+namespace MonoBehaviourFixtures
+{
+    // The benchmark's engine calls from a script, each repeated inside one managed call (so that
+    // entering the script is not what is measured), beside the same work as a direct call.
+    public class EngineCalls : MonoBehaviour
+    {
+        public int received;
+
+        public int GetTransforms(int count)
+        {
+            int found = 0;
+            for (int i = 0; i < count; i++)
+                if (GetComponent(typeof(Transform)) != null)
+                    found++;
+            return found;
+        }
+
+        public void SendTicks(int count)
+        {
+            for (int i = 0; i < count; i++)
+                SendMessage("Tick", null);
+        }
+
+        public void CallTicks(int count)
+        {
+            for (int i = 0; i < count; i++)
+                Tick();
+        }
+
+        void Tick() { received++; }
+
+        public void StartSteppers(int count)
+        {
+            for (int i = 0; i < count; i++)
+                StartCoroutine(Stepper());
+        }
+
+        // The same enumerators stepped by the script itself, made on the first call.
+        IEnumerator[] steppers;
+
+        public void StepDirectly(int count)
+        {
+            if (steppers == null || steppers.Length != count)
+            {
+                steppers = new IEnumerator[count];
+                for (int i = 0; i < count; i++)
+                    steppers[i] = Stepper();
+            }
+            for (int i = 0; i < count; i++)
+                steppers[i].MoveNext();
+        }
+
+        IEnumerator Stepper()
+        {
+            while (true)
+            {
+                received++;
+                yield return null;
+            }
+        }
+    }
+}
+
+namespace MonoBehaviourFixtures
+{
+    // A script data class and the calls scripts make to create and find its instances.
+    public class Settings : ScriptableObject
+    {
+        public int level = 3;
+    }
+
+    public static class ScriptData
+    {
+        public static Settings Make() { return ScriptableObject.CreateInstanceOfType<Settings>(); }
+        public static Settings MakeWithNew() { return new Settings(); }
+        public static ScriptableObject MakeOf(string className) { return ScriptableObject.CreateInstanceOfType(Type.GetType("MonoBehaviourFixtures." + className)); }
+        public static int CountAll() { return Resources.FindObjectsOfTypeAll(typeof(Settings)).Length; }
+    }
+}

@@ -1,47 +1,17 @@
-#include "PlayerCoreTestSupport.h"
+#include "Tests/Native/PlayerCore/PlayerCoreTestSupport.h"
 
 #include <algorithm>
 #include <cstring>
 #include <sstream>
 
 #include "Runtime/BaseClasses/GameManager.h"
-#include "Runtime/BaseClasses/MessageHandler.h"
 #include "Runtime/Serialize/TransferUtility.h"
 #include "Runtime/Serialize/TypeTreeBuildTransfer.h"
-#include "Runtime/Utilities/Log.h"
-#include "Runtime/Utilities/RuntimeInitCleanup.h"
-#include "Runtime/Utilities/Thread.h"
+#include "Tests/Native/Support/EngineClassStartup.h"
 
 namespace
 {
-std::vector<std::string> gCapturedLog;
-int gCaptureDepth = 0;
-
-bool CaptureLogEntry(const char* message, const char*, int, int)
-{
-    gCapturedLog.push_back(message);
-    return false;
-}
-
-class PlayerCoreEnvironment : public ::testing::Environment
-{
-public:
-    void SetUp() override
-    {
-        RecordMainThread();
-        RunRuntimeInitCallbacks();
-        SetRealtimeClock(&TestClock());
-        RegisterAllNativeClasses();
-        InitializeClassRegistry();
-        CreateMessageRegistry();
-        ManagerTable::Instance().ResolveClassIDs();
-        RunClassInitializeCallbacks();
-        RunClassPostInitializeCallbacks();
-        BuildMessageHandlerTables();
-    }
-};
-
-::testing::Environment* const gEnvironment = ::testing::AddGlobalTestEnvironment(new PlayerCoreEnvironment);
+::testing::Environment* const gEnvironment = ::testing::AddGlobalTestEnvironment(new EngineClassesEnvironment(&TestClock()));
 
 void DumpNode(const TypeTree& node, int depth, std::ostringstream& out)
 {
@@ -59,28 +29,6 @@ SteppedClock& TestClock()
 {
     static SteppedClock clock;
     return clock;
-}
-
-LogCapture::LogCapture()
-{
-    if (gCaptureDepth++ == 0)
-    {
-        gCapturedLog.clear();
-        SetLogEntryHook(CaptureLogEntry);
-    }
-}
-
-LogCapture::~LogCapture()
-{
-    if (--gCaptureDepth == 0)
-        SetLogEntryHook(nullptr);
-}
-
-const std::vector<std::string>& LogCapture::Messages() const { return gCapturedLog; }
-
-bool LogCapture::Contains(const std::string& text) const
-{
-    return std::find(gCapturedLog.begin(), gCapturedLog.end(), text) != gCapturedLog.end();
 }
 
 void PlayerCoreTest::SetUp()

@@ -10,29 +10,12 @@
 
 #include "Runtime/BaseClasses/BaseObject.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
-#include "Runtime/Misc/RealtimeClock.h"
 #include "Runtime/Serialize/TypeTree.h"
 #include "Runtime/Utilities/dynamic_array.h"
+#include "Tests/Native/Support/LogCapture.h"
+#include "Tests/Native/Support/SteppedClock.h"
 
-// Real time that moves only when told.
-class SteppedClock : public RealtimeClock
-{
-public:
-    double Seconds() override { return now; }
-    void Advance(double seconds) { now += seconds; }
-    double now = 1000.0;
-};
 SteppedClock& TestClock();
-
-// Captures every log entry made while alive (and keeps it off the console).
-class LogCapture
-{
-public:
-    LogCapture();
-    ~LogCapture();
-    const std::vector<std::string>& Messages() const;
-    bool Contains(const std::string& text) const;
-};
 
 // A registered object of class T with a new run-time id.
 template<class T>

@@ -1,5 +1,12 @@
-# Runs the player and checks its exit status and that every expected line appears in its output:
-#   cmake -DPLAYER=<tarnu> -DARGS=<a;b;...> -DSTATUS=<n> -DEXPECT=<regex;regex;...> -P CheckPlayerRun.cmake
+# Runs the player and checks its exit status, that every expected line appears in its output, and
+# that it made no log entry beyond the known ones (ExpectedPlayerLog.cmake) and the test's own:
+#   cmake -DPLAYER=<tarnu> -DARGS=<a;b;...> -DSTATUS=<n> -DEXPECT=<regex;regex;...>
+#         [-DREJECT=<regex;...>] [-DEXPECT_LOG=<message;message;...>] -P CheckPlayerRun.cmake
+# REJECT lists output that must not appear.
+# A log entry prints as its message lines, a line " " and "(Filename: <file> Line: <n>)". Entries of
+# the scripts' Debug calls are the scripts' own output and pass, unless they report an exception.
+cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/ExpectedPlayerLog.cmake)
 execute_process(COMMAND ${PLAYER} ${ARGS} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
 set(all "${out}${err}")
 if(NOT status STREQUAL "${STATUS}")
@@ -10,3 +17,53 @@ foreach(line ${EXPECT})
     message(FATAL_ERROR "missing '${line}' in the output:\n${all}")
   endif()
 endforeach()
+foreach(line ${REJECT})
+  if(all MATCHES "${line}")
+    message(FATAL_ERROR "unwanted '${line}' in the output:\n${all}")
+  endif()
+endforeach()
+
+# Square brackets and semicolons would change how the text splits into lines: both are replaced,
+# in the output and in the known messages alike.
+function(tarnu_plain_lines text result)
+  string(REPLACE ";" "," text "${text}")
+  string(REPLACE "[" "(" text "${text}")
+  string(REPLACE "]" ")" text "${text}")
+  string(REPLACE "\n" ";" text "${text}")
+  set(${result} "${text}" PARENT_SCOPE)
+endfunction()
+
+set(known "")
+foreach(message IN LISTS TARNU_EXPECTED_PLAYER_LOG EXPECT_LOG)
+  tarnu_plain_lines("${message}" plain)
+  list(APPEND known "${plain}")
+endforeach()
+tarnu_plain_lines("${all}" lines)
+set(entry "")
+set(unexpected "")
+foreach(line IN LISTS lines)
+  if(line MATCHES "^\\(Filename: (.*) Line: -?[0-9]+\\)$")
+    set(file "${CMAKE_MATCH_1}")
+    set(accepted FALSE)
+    if(file STREQUAL "Runtime/ExportGenerated/iPhonePlayer-armv7/TarnuEngineDebug" AND NOT entry MATCHES "Exception")
+      set(accepted TRUE)
+    endif()
+    foreach(entryLine IN LISTS entry)
+      if(entryLine IN_LIST known)
+        set(accepted TRUE)
+      endif()
+    endforeach()
+    if(NOT accepted)
+      string(REPLACE ";" "\n" text "${entry}")
+      string(APPEND unexpected "${text}\n(Filename: ${file})\n")
+    endif()
+    set(entry "")
+  elseif(line STREQUAL "")
+    set(entry "")
+  elseif(NOT line STREQUAL " ")
+    list(APPEND entry "${line}")
+  endif()
+endforeach()
+if(unexpected)
+  message(FATAL_ERROR "unexpected log entries:\n${unexpected}\nin the output:\n${all}")
+endif()

@@ -123,8 +123,8 @@ protected:
 TEST_F(DownloadCacheTest, EntryNamesHashTheWholeURLWithoutItsQueryPlusTheVersion)
 {
     DownloadCache& cache = Open();
-    EXPECT_EQ(Sha1OfText("http://a.example/b/c.unity3d"), cache.EntryFolderName("http://a.example/b/c.unity3d", 0));
-    EXPECT_EQ(Sha1OfText("http://a.example/b/c.unity3d@3"), cache.EntryFolderName("http://a.example/b/c.unity3d?x=1", 3));
+    EXPECT_EQ(Sha1OfText("http://a.example/b/c.tarnu3d"), cache.EntryFolderName("http://a.example/b/c.tarnu3d", 0));
+    EXPECT_EQ(Sha1OfText("http://a.example/b/c.tarnu3d@3"), cache.EntryFolderName("http://a.example/b/c.tarnu3d?x=1", 3));
     EXPECT_EQ(cache.EntryFolderName("http://a.example/b/c?x=1", 0), cache.EntryFolderName("http://a.example/b/c?y=2", 0));
     EXPECT_NE(cache.EntryFolderName("http://a.example/one/c", 0), cache.EntryFolderName("http://b.example/two/c", 0))
         << "files of the same name at different places are different entries";

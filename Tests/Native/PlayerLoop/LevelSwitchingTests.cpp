@@ -1,5 +1,7 @@
 // Level resolution and level loads through the preload manager over data-writer files.
 
+#include <filesystem>
+
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/Misc/BuildSettings.h"
 #include "Runtime/Misc/LevelRandomGenerators.h"
@@ -8,6 +10,7 @@
 #include "Runtime/Misc/PreloadLevelOperation.h"
 #include "Runtime/Misc/TimeManager.h"
 #include "Runtime/Transform/Transform.h"
+#include "Runtime/Utilities/FileUtilities.h"
 #include "Runtime/Utilities/Thread.h"
 #include "Tests/Native/PlayerLoop/PlayerLoopTestSupport.h"
 
@@ -81,8 +84,8 @@ TEST_F(LevelSwitchingTest, LevelsResolveByIndexByNameIgnoringCaseAndAsBuildPlaye
     EXPECT_EQ("unresolved", FindLevelFiles("Missing", -1));
     EXPECT_EQ("unresolved", FindLevelFiles("", 2)) << "level1 is listed but not in the data folder";
     EXPECT_EQ("unresolved", FindLevelFiles("", 9));
-    EXPECT_EQ(1, log.Count("Level 'Missing' (-1) couldn't be loaded because it has not been added to the build settings."));
-    EXPECT_EQ(3, log.Count("couldn't be loaded because it has not been added to the build settings.\nTo add a level to the build settings "
+    EXPECT_EQ(1u, log.CountContaining("Level 'Missing' (-1) couldn't be loaded because it has not been added to the build settings."));
+    EXPECT_EQ(3u, log.CountContaining("couldn't be loaded because it has not been added to the build settings.\nTo add a level to the build settings "
                            "use the menu File->Build Settings..."));
 }
 
@@ -144,4 +147,55 @@ TEST_F(LevelSwitchingTest, KeptObjectsSurviveWithTheirFlagsRestoredAndTheRestIsR
     GetPreloadManager().FrameStep();
     operation->Release();
     EXPECT_TRUE(GetKeepAcrossLoads().empty());
+}
+
+TEST_F(LevelSwitchingTest, ALevelWhoseFilesCannotBeReadWholeFailsOnceAndKeepsTheLevelBefore)
+{
+    PreloadLevelOperation* first = StartLevelLoad("level0", "sharedassets1.assets", 1, kLoadLevelSingle, true);
+    GetPreloadManager().FrameStep();
+    ASSERT_TRUE(first->IsDone());
+    EXPECT_FALSE(first->HasFailed());
+    first->Release();
+    dynamic_array<int> before(kMemDynamicArray);
+    Object::FindAllDerivedObjects(ClassID_GameObject, &before, 0);
+    ASSERT_FALSE(before.empty());
+
+    // Cuts of the header, the metadata, the object data and the last byte, of the level file and of
+    // its shared assets. Each case has files of its own: a file once opened stays open.
+    enum Cut { kInHeader, kInMetadata, kInObjectData, kOneByteShort };
+    int caseNumber = 0;
+    for (bool cutsLevel : { true, false })
+    {
+        for (Cut cut : { kInHeader, kInMetadata, kInObjectData, kOneByteShort })
+        {
+            const std::string level = "level_" + std::to_string(++caseNumber);
+            const std::string assets = level + ".assets";
+            const std::string& file = cutsLevel ? level : assets;
+            SCOPED_TRACE(file + " cut " + std::to_string(cut));
+            WriteDataFile(level, kLevel);
+            WriteDataFile(assets, "object 1 PreloadData\nend\nobject 2 GameObject\n  m_Name = \"Asset\"\nend\n");
+            TempEngineString bytes;
+            ASSERT_TRUE(ReadFileToString(DataPath(file), bytes));
+            auto u32 = [&](size_t at) { return uint32_t(uint8_t(bytes[at])) << 24 | uint32_t(uint8_t(bytes[at + 1])) << 16
+                                               | uint32_t(uint8_t(bytes[at + 2])) << 8 | uint32_t(uint8_t(bytes[at + 3])); };
+            const size_t metadataSize = u32(0), fileSize = u32(4), dataOffset = u32(12);
+            ASSERT_EQ(fileSize, bytes.size());
+            const size_t sizes[] = { 12, 20 + metadataSize / 2, dataOffset + (fileSize - dataOffset) / 2, fileSize - 1 };
+            std::filesystem::resize_file(DataPath(file), sizes[cut]);
+
+            LogCapture log;
+            PreloadLevelOperation* operation = StartLevelLoad(level, assets, 2, kLoadLevelSingle, true);
+            GetPreloadManager().FrameStep();
+            ASSERT_TRUE(operation->IsDone());
+            EXPECT_TRUE(operation->HasFailed());
+            operation->Release();
+            EXPECT_EQ(1u, log.Count());
+            EXPECT_EQ(1u, log.CountContaining("Level 2 couldn't be loaded because the file '" + file + "' could not be read"));
+            EXPECT_EQ(1, GetLoadedLevelIndex());
+            EXPECT_FALSE(IsLoadingLevel());
+            for (int id : before)
+                EXPECT_NE(nullptr, FindObjectWithInstanceID(id)) << "the level before stays";
+            EXPECT_TRUE(ReceivedMessages().empty());
+        }
+    }
 }

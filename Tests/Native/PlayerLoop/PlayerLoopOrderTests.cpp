@@ -111,7 +111,7 @@ TEST_F(PlayerLoopOrderTest, UnusableDeviceSkipsDrawingPreRenderPhysicsAndSkinnin
     LogCapture log;
     Steps render = { "frameBegun", "unusableDevice", "delayed32", "frameEnded", "present", "resetStatistics" };
     EXPECT_EQ(Concat({ kFrameStart, BehaviourPasses(false), render, kFrameEnd }), Frame(0.01));
-    EXPECT_EQ(1, log.Count("Skipped rendering frame because GfxDevice is in invalid state (device lost)"));
+    EXPECT_EQ(1u, log.CountContaining("Skipped rendering frame because GfxDevice is in invalid state (device lost)"));
 }
 
 TEST_F(PlayerLoopOrderTest, BatchModeSkipsThePointerTestAndDrawingButRunsEndOfFrameCalls)
@@ -143,7 +143,7 @@ TEST_F(PlayerLoopOrderTest, AReentrantCallLogsOnceAndTheOuterFrameRunsOn)
     GetDelayedCallManager().Schedule([](Object*, void*) { PlayerLoop(false, true); }, m_Probe, 0.0f, nullptr, 0.0f, nullptr,
                                      kRunDynamicFrameRate);
     Steps frame = Frame(0.01);
-    EXPECT_EQ(1, log.Count("PlayerLoop called recursively!"));
+    EXPECT_EQ(1u, log.CountContaining("PlayerLoop called recursively!"));
     EXPECT_EQ(Concat({ kFrameStart, BehaviourPasses(true) }).size() + 8 + kFrameEnd.size(), frame.size());
 }
 

@@ -26,14 +26,6 @@ namespace
 {
 TracingSceneHooks gSceneHooks;
 
-std::vector<std::string>* gCapturedLog = nullptr;
-
-bool CaptureLogEntry(const char* message, const char*, int, int)
-{
-    gCapturedLog->push_back(message);
-    return false;
-}
-
 void RecordMessage(Object* receiver, const char* name, const std::string& argument)
 {
     Tarnu::Component* component = static_cast<Tarnu::Component*>(receiver);
@@ -115,9 +107,9 @@ std::vector<std::string>& ReceivedMessages()
     return messages;
 }
 
-TestRealtimeClock& TestClock()
+SteppedClock& TestClock()
 {
-    static TestRealtimeClock clock;
+    static SteppedClock clock(100.0);
     return clock;
 }
 
@@ -153,11 +145,7 @@ Tarnu::GameObject* NewProbeObject(const char* name)
 
 void PlayerLoopTest::SetUp()
 {
-    char folder[] = "/tmp/tarnu_playerloop_XXXXXX";
-    ASSERT_NE(nullptr, mkdtemp(folder));
-    m_Folder = folder;
-    SetWorkingFolder(m_Folder);
-    m_Manager = new PathNamePersistentManager(4);
+    DataFolderTest::SetUp();
 
     for (int slot : { ManagerContext_TimeManager, ManagerContext_DelayedCallManager, ManagerContext_InputManager,
                       ManagerContext_BuildSettings, ManagerContext_PlayerSettings })
@@ -178,58 +166,5 @@ void PlayerLoopTest::SetUp()
 void PlayerLoopTest::TearDown()
 {
     DestroyPreloadManager();
-    dynamic_array<int> ids(kMemDynamicArray);
-    Object::FindAllDerivedObjects(ClassID_GameObject, &ids, 0);
-    for (int id : ids)
-    {
-        Object* object = FindObjectWithInstanceID(id);
-        if (object != nullptr && Tarnu::GetTransformOf(*static_cast<Tarnu::GameObject*>(object)) != nullptr
-            && Tarnu::GetTransformOf(*static_cast<Tarnu::GameObject*>(object))->GetParent() == nullptr)
-            DestroyObjectWithChecks(object, false);
-    }
-    ids.clear();
-    Object::FindAllDerivedObjects(ClassID_Object, &ids, 0);
-    for (int id : ids)
-    {
-        if (Object* object = FindObjectWithInstanceID(id))
-            DeleteObject(object);
-    }
-    for (int slot = 0; slot < kManagerSlotCount; ++slot)
-        ManagerTable::Instance().Set(slot, nullptr);
-    delete m_Manager;
-    m_Manager = nullptr;
-    ClearWorkingFolder();
-    RemovePathRecursive(m_Folder);
-}
-
-void PlayerLoopTest::WriteDataFile(const std::string& name, const std::string& text)
-{
-    std::string error;
-    ASSERT_TRUE(WriteDataFileFromText(text, DataPath(name), error)) << error;
-}
-
-std::string PlayerLoopTest::DataPath(const std::string& name) const
-{
-    return JoinPath(m_Folder, name);
-}
-
-LogCapture::LogCapture()
-{
-    gCapturedLog = new std::vector<std::string>();
-    SetLogEntryHook(CaptureLogEntry);
-}
-
-LogCapture::~LogCapture()
-{
-    SetLogEntryHook(nullptr);
-    delete gCapturedLog;
-    gCapturedLog = nullptr;
-}
-
-int LogCapture::Count(const std::string& text) const
-{
-    int count = 0;
-    for (const std::string& message : *gCapturedLog)
-        count += message.find(text) != std::string::npos ? 1 : 0;
-    return count;
+    DataFolderTest::TearDown();
 }

@@ -13,22 +13,17 @@
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/Misc/Behaviour.h"
 #include "Runtime/Misc/PlayerLoopHooks.h"
-#include "Runtime/Misc/RealtimeClock.h"
 #include "Runtime/Misc/SubsystemHooks.h"
-#include "Runtime/Serialize/PathNamePersistentManager.h"
+#include "Tests/Native/Support/DataFolderTest.h"
+#include "Tests/Native/Support/LogCapture.h"
+#include "Tests/Native/Support/SteppedClock.h"
 
 std::vector<std::string>& Trace();
 // "<message>:<argument>" for every OnApplicationPause, OnApplicationQuit and OnLevelWasLoaded a
 // probe behaviour received, with "@<game object name>".
 std::vector<std::string>& ReceivedMessages();
 
-class TestRealtimeClock : public RealtimeClock
-{
-public:
-    double Seconds() override { return now; }
-    double now = 100.0;
-};
-TestRealtimeClock& TestClock();
+SteppedClock& TestClock();
 
 // Every step appends its name; the device answers as configured.
 class TracingLoopHooks : public PlayerLoopHooks
@@ -126,26 +121,9 @@ Tarnu::GameObject* NewProbeObject(const char* name);
 
 // A fresh data folder (the working folder) with its own persistent manager; the managers the
 // test needs are installed; every object is deleted and the preload manager destroyed afterwards.
-class PlayerLoopTest : public ::testing::Test
+class PlayerLoopTest : public DataFolderTest
 {
 protected:
     void SetUp() override;
     void TearDown() override;
-
-    void WriteDataFile(const std::string& name, const std::string& text);
-    std::string DataPath(const std::string& name) const;
-    PersistentManager& Manager() { return *m_Manager; }
-
-private:
-    std::string m_Folder;
-    PathNamePersistentManager* m_Manager = nullptr;
-};
-
-// Captures every log entry made while alive.
-class LogCapture
-{
-public:
-    LogCapture();
-    ~LogCapture();
-    int Count(const std::string& text) const;
 };

@@ -8,7 +8,7 @@
 #include "Runtime/Misc/PlayerStartup.h"
 #include "Runtime/Misc/PlayerRuntimeState.h"
 #include "Tests/Native/PlayerLoop/PlayerLoopTestSupport.h"
-#include "Tests/Native/Utilities/ConsoleCapture.h"
+#include "Tests/Native/Support/ConsoleCapture.h"
 
 namespace
 {

@@ -208,7 +208,7 @@ TEST_F(ScreenshotTest, AFailedReadBackOrAnOversizedCaptureFailsWithoutAFile)
         m_Renderer.window = c.window;
         LogCapture log;
         std::string path = Capture("failed.png", c.factor);
-        EXPECT_EQ(1, log.Count("Failed to capture screen shot")) << c.factor;
+        EXPECT_EQ(1u, log.CountContaining("Failed to capture screen shot")) << c.factor;
         EXPECT_FALSE(IsRegularFile(path)) << c.factor;
         EXPECT_FALSE(IsScreenshotPending());
     }
@@ -229,5 +229,5 @@ TEST_F(ScreenshotTest, OnlyTheLastRequestIsCapturedAndNamesLeavingTheFolderAreRe
         QueueScreenshot(name, 0);
         EXPECT_FALSE(IsScreenshotPending()) << name;
     }
-    EXPECT_EQ(4, log.Count("Screen shot file name must be a plain file name"));
+    EXPECT_EQ(4u, log.CountContaining("Screen shot file name must be a plain file name"));
 }

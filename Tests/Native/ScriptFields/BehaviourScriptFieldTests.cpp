@@ -96,29 +96,30 @@ TEST(BehaviourScriptFields, MissingScriptTransfersOnlyItsOwnFieldsAndReportsUnre
     EXPECT_EQ(CountStartingWith(log, "The stored script data of a behaviour of '(missing script)' (8 bytes) is not read"), 1);
 }
 
-TEST(BehaviourScriptFields, DataOfAnotherClassLayoutIsSkippedWithOneWarning)
+TEST(BehaviourScriptFields, TheLayoutHashFollowsTheFieldLayoutNotTheClass)
 {
-    ScriptingClass* klass = FixtureClass("IntThenDouble");
-    const uint32_t current = ComputeScriptFieldLayoutHash(klass);
-    EXPECT_EQ(current, ComputeScriptFieldLayoutHash(klass));
-    EXPECT_NE(current, ComputeScriptFieldLayoutHash(FixtureClass("BoolThenInt")));
+    const uint32_t hash = ComputeScriptFieldLayoutHash(FixtureClass("IntThenDouble"));
+    EXPECT_EQ(hash, ComputeScriptFieldLayoutHash(FixtureClass("IntThenDoubleTwin")));
+    EXPECT_NE(hash, ComputeScriptFieldLayoutHash(FixtureClass("BoolThenInt")));
+}
 
+TEST(BehaviourScriptFields, DataOfAnotherStoredLayoutIsReadWithOneInformativeWarning)
+{
+    const uint32_t current = ComputeScriptFieldLayoutHash(FixtureClass("IntThenDouble"));
     // The stored script reference names the script whose hash is compared.
-    MonoBehaviour* source = NewBehaviour("IntThenDouble", current);
-    SetNumber(source->GetInstance(), 5);
-    dynamic_array<uint8_t> data = WriteBehaviour(*source);
-    MonoBehaviour* staleSource = NewBehaviour("IntThenDouble", current + 1);
-    SetNumber(staleSource->GetInstance(), 5);
-    dynamic_array<uint8_t> staleData = WriteBehaviour(*staleSource);
+    for (uint32_t stored : { 0u, current, current + 1, 0x12345678u })
+    {
+        MonoBehaviour* source = NewBehaviour("IntThenDouble", stored);
+        SetNumber(source->GetInstance(), 5);
+        dynamic_array<uint8_t> data = WriteBehaviour(*source);
 
-    MonoBehaviour* matching = NewBehaviour(nullptr);
-    ReadBehaviour(*matching, data);
-    EXPECT_EQ(FieldInt(matching->GetInstance(), "number"), 5);
-
-    LogCapture log;
-    MonoBehaviour* stale = NewBehaviour(nullptr);
-    ReadBehaviour(*stale, staleData);
-    ReadBehaviour(*stale, staleData);
-    EXPECT_EQ(FieldInt(stale->GetInstance(), "number"), 0);
-    EXPECT_EQ(CountStartingWith(log, "The stored script fields of 'ScriptFieldFixtures.IntThenDouble' were written for another layout"), 1);
+        LogCapture log;
+        MonoBehaviour* copy = NewBehaviour(nullptr);
+        ReadBehaviour(*copy, data);
+        ReadBehaviour(*copy, data);
+        EXPECT_EQ(FieldInt(copy->GetInstance(), "number"), 5) << stored;
+        const int warnings = CountStartingWith(log, "The stored script fields of 'ScriptFieldFixtures.IntThenDouble' were written for another layout");
+        // Reported once per class in the process: only the first mismatching hash logs.
+        EXPECT_EQ(warnings, stored == current + 1 ? 1 : 0) << stored;
+    }
 }

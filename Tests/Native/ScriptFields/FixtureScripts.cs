@@ -27,6 +27,13 @@ namespace ScriptFieldFixtures
         public double precise;
     }
 
+    // The same field layout as IntThenDouble under another class.
+    public class IntThenDoubleTwin : MonoBehaviour
+    {
+        public int number;
+        public double precise;
+    }
+
     public class Selection : MonoBehaviour
     {
         public int visible;
@@ -293,5 +300,42 @@ namespace ScriptFieldFixtures
         public static Node[] many;
 
         public static void Clear() { held = null; inStruct = new Holder(); many = null; }
+    }
+
+    // Statics outside the script classes' own: a generic instantiation's, a core-library
+    // collection's contents, and the core library's own (the console's writer, set by a script).
+    public static class GenericBox<T>
+    {
+        public static T held;
+    }
+
+    public class AssetWriter : System.IO.TextWriter
+    {
+        public object asset;
+        public override System.Text.Encoding Encoding { get { return System.Text.Encoding.UTF8; } }
+    }
+
+    public static class OtherRoots
+    {
+        static Dictionary<string, List<TarnuEngine.Object>> byName;
+        static System.IO.TextWriter previousOut;
+
+        public static void HoldInGeneric(TarnuEngine.Object asset) { GenericBox<TarnuEngine.Object>.held = asset; }
+        public static void ReleaseGeneric() { GenericBox<TarnuEngine.Object>.held = null; }
+        public static void HoldInCoreCollection(TarnuEngine.Object asset)
+        {
+            byName = new Dictionary<string, List<TarnuEngine.Object>> { { "asset", new List<TarnuEngine.Object> { asset } } };
+        }
+        public static void ReleaseCoreCollection() { byName = null; }
+        public static void HoldInConsole(TarnuEngine.Object asset)
+        {
+            previousOut = Console.Out;
+            Console.SetOut(new AssetWriter { asset = asset });
+        }
+        public static void ReleaseConsole()
+        {
+            Console.SetOut(previousOut);
+            previousOut = null;
+        }
     }
 }

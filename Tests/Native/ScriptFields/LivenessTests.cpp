@@ -196,3 +196,22 @@ TEST_F(LivenessTest, UnusedAssetCollectionKeepsWhatScriptsReach)
     EXPECT_TRUE(IsAlive(coroutineID));
     UninstallMonoLivenessProvider();
 }
+
+TEST_F(LivenessTest, StaticsOfGenericInstantiationsAndOfTheCoreLibraryKeepWhatTheyHold)
+{
+    InstallMonoLivenessProvider();
+    const std::pair<const char*, const char*> holders[] = {
+        { "HoldInGeneric", "ReleaseGeneric" }, { "HoldInCoreCollection", "ReleaseCoreCollection" }, { "HoldInConsole", "ReleaseConsole" } };
+    for (const auto& [hold, release] : holders)
+    {
+        MonoObject* asset = NewAssetWrapper();
+        const int id = ScriptingObjectInstanceID(asset);
+        Call(nullptr, FixtureClass("OtherRoots"), hold, { asset });
+        CollectUnusedAssets(true);
+        EXPECT_TRUE(IsAlive(id)) << hold;
+        Call(nullptr, FixtureClass("OtherRoots"), release);
+        CollectUnusedAssets(true);
+        EXPECT_FALSE(IsAlive(id)) << release;
+    }
+    UninstallMonoLivenessProvider();
+}

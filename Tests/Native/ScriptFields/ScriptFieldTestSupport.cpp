@@ -1,12 +1,7 @@
 #include "Tests/Native/ScriptFields/ScriptFieldTestSupport.h"
 
-#include <algorithm>
-#include <cstring>
-
 #include "Runtime/Mono/MonoFieldSerialization.h"
-#include "Runtime/Mono/TestHost/EngineTestEnvironment.h"
 #include "Runtime/Math/Vector3.h"
-#include "Runtime/Scripting/ScriptingStrings.h"
 #include "Runtime/Serialize/MemoryCacheReader.h"
 #include "Runtime/Serialize/MemoryCacheWriter.h"
 #include "Runtime/Serialize/ReadStreamTransfer.h"
@@ -20,27 +15,15 @@
 #include "Runtime/BaseClasses/MessageHandler.h"
 #include "Runtime/Misc/DelayedCallManager.h"
 #include "Runtime/Misc/TimeManager.h"
-#include "Runtime/Utilities/Log.h"
 
 namespace
 {
-MonoImage* gFixtureImage = nullptr;
-std::vector<std::string> gCaptured;
-int gCaptureDepth = 0;
-
-bool CaptureLogEntry(const char* message, const char*, int, int)
-{
-    gCaptured.push_back(message);
-    return true;
-}
-
 class ScriptFieldEnvironment : public ::testing::Environment
 {
 public:
     void SetUp() override
     {
-        gFixtureImage = StartEngineWithScriptFixtures(TARNU_SCRIPTFIELD_TEST_DATA, TARNU_ENGINE_ASSEMBLY, TARNU_FIXTURE_ASSEMBLY);
-        ASSERT_NE(gFixtureImage, nullptr);
+        ASSERT_NE(StartScriptFixtures(TARNU_SCRIPTFIELD_TEST_DATA, TARNU_ENGINE_ASSEMBLY, TARNU_FIXTURE_ASSEMBLY, "ScriptFieldFixtures"), nullptr);
     }
 
     // The native records of styles, curves, gradients and offsets are freed by their managed
@@ -58,8 +41,6 @@ public:
 ::testing::Environment* const gEnvironment = ::testing::AddGlobalTestEnvironment(new ScriptFieldEnvironment);
 }
 
-ScriptingClass* FixtureClass(const char* name) { return mono_class_from_name(gFixtureImage, "ScriptFieldFixtures", name); }
-
 ScriptingObject* NewInstance(const char* className)
 {
     ScriptingClass* klass = FixtureClass(className);
@@ -71,15 +52,8 @@ MonoObject* Call(MonoObject* target, ScriptingClass* klass, const char* method, 
 {
     MonoMethod* found = mono_class_get_method_from_name(klass, method, static_cast<int>(arguments.size()));
     EXPECT_NE(found, nullptr) << method;
-    if (found == nullptr)
-        return nullptr;
-    MonoObject* exception = nullptr;
-    MonoObject* result = mono_runtime_invoke(found, target, arguments.empty() ? nullptr : arguments.data(), &exception);
-    EXPECT_EQ(exception, nullptr) << method;
-    return result;
+    return InvokeChecked(found, target, arguments);
 }
-
-std::string ManagedText(MonoObject* string) { return ScriptingStringToEngineString(reinterpret_cast<MonoString*>(string)).c_str(); }
 
 MonoObject* FieldObject(MonoObject* object, const char* field)
 {
@@ -133,26 +107,4 @@ void RemapFields(MonoObject* object, GenerateIDFunctor& functor, bool writeBack)
     ReferenceRemapTransfer transfer(kNoTransferInstructionFlags, writeBack);
     transfer.SetGenerateIDFunctor(&functor);
     TransferManagedObject(transfer, object, mono_object_get_class(object));
-}
-
-LogCapture::LogCapture()
-{
-    if (gCaptureDepth++ == 0)
-    {
-        gCaptured.clear();
-        SetLogEntryHook(CaptureLogEntry);
-    }
-}
-
-LogCapture::~LogCapture()
-{
-    if (--gCaptureDepth == 0)
-        SetLogEntryHook(nullptr);
-}
-
-const std::vector<std::string>& LogCapture::Messages() const { return gCaptured; }
-
-int LogCapture::Count(const std::string& message) const
-{
-    return static_cast<int>(std::count(gCaptured.begin(), gCaptured.end(), message));
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Shared fixtures of the script-field and liveness tests: the engine with the real runtime, the
-// engine assembly and the fixture classes (FixtureScripts.cs) started once per process; instances
-// made without constructors; the four transfers run over memory; log capture.
+// engine assembly and the fixture classes (FixtureScripts.cs, namespace ScriptFieldFixtures)
+// started once per process (Tests/Native/Support/ScriptFixtures.h); instances made without
+// constructors; the four transfers run over memory.
 
 #include <cstdint>
 #include <string>
@@ -12,6 +13,8 @@
 #include "Runtime/Scripting/ScriptingTypes.h"
 #include "Runtime/Serialize/TypeTree.h"
 #include "Runtime/Utilities/dynamic_array.h"
+#include "Tests/Native/Support/LogCapture.h"
+#include "Tests/Native/Support/ScriptFixtures.h"
 
 class GenerateIDFunctor;
 
@@ -34,13 +37,10 @@ class GenerateIDFunctor;
 #define SKIP_WHERE_THE_COLLECTOR_STALLS() static_cast<void>(0)
 #endif
 
-// A class of namespace ScriptFieldFixtures.
-ScriptingClass* FixtureClass(const char* name);
 // A new object of the class; no constructor runs (field initializers neither).
 ScriptingObject* NewInstance(const char* className);
 // An instance method or static method (target null); asserts that it did not throw.
 MonoObject* Call(MonoObject* target, ScriptingClass* klass, const char* method, std::vector<void*> arguments = {});
-std::string ManagedText(MonoObject* string);
 // A field's value: a reference, or a copy of a value of type T.
 MonoObject* FieldObject(MonoObject* object, const char* field);
 template<class T> T FieldValue(MonoObject* object, const char* field);
@@ -52,13 +52,3 @@ dynamic_array<uint8_t> WriteFields(MonoObject* object);
 size_t ReadFields(MonoObject* object, dynamic_array<uint8_t>& data);
 void BuildFieldTree(ScriptingClass* klass, MonoObject* object, TypeTree& tree);
 void RemapFields(MonoObject* object, GenerateIDFunctor& functor, bool writeBack);
-
-// Captures the log entries made while alive (kept off the console).
-class LogCapture
-{
-public:
-    LogCapture();
-    ~LogCapture();
-    const std::vector<std::string>& Messages() const;
-    int Count(const std::string& message) const;
-};

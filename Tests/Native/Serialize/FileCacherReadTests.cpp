@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "Runtime/Serialize/FileCacherRead.h"
-#include "Tests/Native/Serialize/LogCapture.h"
-#include "Tests/Native/Serialize/TempFile.h"
+#include "Tests/Native/Support/LogCapture.h"
+#include "Tests/Native/Support/TempFolder.h"
 
 namespace
 {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Runtime/Serialize/TransferFunctions/TransferNameConversions.h"
-#include "Tests/Native/Serialize/LogCapture.h"
+#include "Tests/Native/Support/LogCapture.h"
 
 namespace
 {

@@ -9,7 +9,7 @@
 #include "Runtime/Serialize/MemoryCacherReadBlocks.h"
 #include "Runtime/Serialize/ReadStreamTransfer.h"
 #include "Tests/Native/Serialize/KitchenSink.h"
-#include "Tests/Native/Serialize/LogCapture.h"
+#include "Tests/Native/Support/LogCapture.h"
 
 namespace
 {

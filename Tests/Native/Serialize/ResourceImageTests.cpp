@@ -7,8 +7,8 @@
 #include "Runtime/Serialize/ReadStreamTransfer.h"
 #include "Runtime/Serialize/ResourceImage.h"
 #include "Runtime/Utilities/EngineString.h"
-#include "Tests/Native/Serialize/LogCapture.h"
-#include "Tests/Native/Serialize/TempFile.h"
+#include "Tests/Native/Support/LogCapture.h"
+#include "Tests/Native/Support/TempFolder.h"
 
 namespace
 {

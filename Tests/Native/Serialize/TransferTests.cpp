@@ -16,8 +16,8 @@
 #include "Runtime/Serialize/TypeTreeBuildTransfer.h"
 #include "Runtime/Serialize/WriteStreamTransfer.h"
 #include "Tests/Native/Serialize/KitchenSink.h"
-#include "Tests/Native/Serialize/LogCapture.h"
-#include "Tests/Native/Serialize/TempFile.h"
+#include "Tests/Native/Support/LogCapture.h"
+#include "Tests/Native/Support/TempFolder.h"
 
 namespace
 {

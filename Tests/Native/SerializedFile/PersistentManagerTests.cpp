@@ -7,7 +7,7 @@
 #include "Runtime/Utilities/FileUtilities.h"
 #include "Runtime/Utilities/Log.h"
 #include "Runtime/Utilities/PathUtilities.h"
-#include "Tests/Native/Serialize/LogCapture.h"
+#include "Tests/Native/Support/LogCapture.h"
 #include "Tests/Native/SerializedFile/SerializedFileTestSupport.h"
 #include "Tools/DataWriter/DataDescriptionWriter.h"
 

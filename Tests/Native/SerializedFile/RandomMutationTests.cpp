@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Tests/Native/Serialize/LogCapture.h"
+#include "Tests/Native/Support/LogCapture.h"
 #include "Tests/Native/SerializedFile/SerializedFileTestSupport.h"
 #include "Tools/DataWriter/DataDescriptionWriter.h"
 

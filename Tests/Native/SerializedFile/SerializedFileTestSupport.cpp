@@ -40,26 +40,6 @@ public:
 const ::testing::Environment* const gEnvironment = ::testing::AddGlobalTestEnvironment(new SerializedFileTestEnvironment);
 }
 
-TempFolder::TempFolder()
-{
-    char folder[] = "/tmp/tarnu_serializedfile_XXXXXX";
-    if (mkdtemp(folder) != nullptr)
-        m_Path = folder;
-}
-
-TempFolder::~TempFolder()
-{
-    if (!m_Path.empty())
-        RemovePathRecursive(m_Path);
-}
-
-std::string TempFolder::Write(const std::string& name, const std::vector<uint8_t>& contents) const
-{
-    std::string path = m_Path + "/" + name;
-    WriteBufferToFile(contents.data(), contents.size(), path);
-    return path;
-}
-
 std::vector<uint8_t> WriteOneHolderFile(const SerializedFileFormat& format)
 {
     TestHolder* holder = NewTestObject<TestHolder>();

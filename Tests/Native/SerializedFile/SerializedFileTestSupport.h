@@ -16,6 +16,7 @@
 #include "Runtime/Utilities/EngineString.h"
 #include "Tools/DataWriter/DataFileBuilder.h"
 #include "Tools/DataWriter/SerializedFileLayout.h"
+#include "Tests/Native/Support/TempFolder.h"
 
 struct TestPoint
 {
@@ -90,22 +91,6 @@ T* NewTestObject()
 {
     return static_cast<T*>(ProduceObjectOfClass(T::kClassID, 0, kMemBaseObject, CreationModeDefault));
 }
-
-// A fresh folder under /tmp, removed with everything in it.
-class TempFolder
-{
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::string& Path() const { return m_Path; }
-    std::string Write(const std::string& name, const std::vector<uint8_t>& contents) const;
-
-private:
-    std::string m_Path;
-};
 
 // File bytes presented as the memory blocks the memory reader takes (one per 102400 bytes).
 class MemorySource

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Runtime/Serialize/TransferUtility.h"
-#include "Tests/Native/Serialize/LogCapture.h"
+#include "Tests/Native/Support/LogCapture.h"
 #include "Tests/Native/SerializedFile/SerializedFileTestSupport.h"
 #include "Tools/DataWriter/SerializedFileLayout.h"
 

@@ -12,7 +12,9 @@
 #include "Runtime/Streaming/AssetBundleScripting.h"
 #include "Runtime/Streaming/FileStream.h"
 #include "Runtime/Streaming/TarnuWebStream.h"
-#include "Tests/Native/Serialize/LogCapture.h"
+#include "Runtime/Utilities/PathUtilities.h"
+#include "Tests/Native/Support/LogCapture.h"
+#include "Tests/Native/Support/TempFolder.h"
 #include "Tests/Native/Streaming/MemoryWWW.h"
 #include "Tests/Native/Streaming/WebStreamBuilder.h"
 #include "Tools/DataWriter/DataFileBuilder.h"
@@ -200,6 +202,43 @@ TEST_F(AssetBundleTest, RefusalsAreLoggedWithTheUrl)
     EXPECT_EQ(log.CountContaining("CRC Mismatch."), 1u);
     EXPECT_FALSE(m_Manager->IsStreamLoaded("CAB-crc"));
     AssetBundle::UnloadBundle(first, true);
+}
+
+TEST_F(AssetBundleTest, ABundleFileNeverTakesThePlaceOfAGameFile)
+{
+    // The data folder's files, closed (as after a level load) or never opened, and the built-in
+    // resources at their remapped place.
+    TempFolder data("tarnu_bundle_data_");
+    data.Write("mainData", Bytes(32, 0));
+    data.Write("sharedassets0.assets", Bytes(32, 0));
+    const std::string builtin = data.Write("builtin resources", Bytes(32, 0));
+    SetWorkingFolder(data.Path());
+    m_Manager->SetPathRemap("library/tarnu default resources", builtin);
+    m_Manager->InsertPathName("mainData", true);
+
+    const Bytes file = WriteBundleFile(BundleDescription());
+    LogCapture log;
+    for (const char* name : { "mainData", "MAINDATA", "SharedAssets0.assets", "library/tarnu default resources", "Library/Tarnu Default Resources" })
+    {
+        SCOPED_TRACE(name);
+        log.Clear();
+        TarnuWebStream* loader = Download({{"CAB-shadow", file}, {name, Bytes(64, 0)}});
+        EXPECT_EQ(AssetBundle::CreateFromWebStream(loader, "http://host/shadow.tarnu3d"), nullptr);
+        EXPECT_EQ(log.CountContaining("The asset bundle 'http://host/shadow.tarnu3d' can't be loaded because its file '" + std::string(name)
+                                      + "' would take the place of a file of the game's data"), 1u);
+        EXPECT_FALSE(m_Manager->IsStreamLoaded("CAB-shadow")) << "nothing of the bundle is registered";
+        EXPECT_FALSE(m_Manager->IsMemoryStream(name));
+
+        // Registered over memory directly (a streamed download), the file is refused too.
+        std::vector<FileStreamEntry>& entries = loader->GetFileStream()->GetEntries();
+        EXPECT_FALSE(m_Manager->LoadExternalStream(name, entries[1].blocks, uint32_t(entries[1].startOffset), uint32_t(entries[1].endOffset)));
+        EXPECT_EQ(log.CountContaining("would take the place of a file of the game's data and is not loaded."), 1u);
+    }
+    // A name of no game file loads.
+    AssetBundle* bundle = AssetBundle::CreateFromWebStream(Download({{"CAB-own", file}}), "u");
+    ASSERT_NE(bundle, nullptr);
+    AssetBundle::UnloadBundle(bundle, true);
+    ClearWorkingFolder();
 }
 
 TEST_F(AssetBundleTest, UnloadingKeepsOrDestroysTheLoadedAssets)

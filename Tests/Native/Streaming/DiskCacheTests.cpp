@@ -8,7 +8,7 @@
 #include "Runtime/Streaming/TarnuWebStream.h"
 #include "Runtime/Utilities/FileUtilities.h"
 #include "Runtime/Utilities/PathUtilities.h"
-#include "Tests/Native/Serialize/LogCapture.h"
+#include "Tests/Native/Support/LogCapture.h"
 #include "Tests/Native/Streaming/WebStreamBuilder.h"
 
 namespace

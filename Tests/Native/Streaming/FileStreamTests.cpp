@@ -4,7 +4,7 @@
 
 #include "Runtime/Streaming/CompressedFileStreamMemory.h"
 #include "Runtime/Streaming/UncompressedFileStream.h"
-#include "Tests/Native/Serialize/LogCapture.h"
+#include "Tests/Native/Support/LogCapture.h"
 #include "Tests/Native/Streaming/WebStreamBuilder.h"
 
 namespace

@@ -6,15 +6,6 @@
 
 namespace
 {
-template<class Function>
-bool LookUp(Function& function, const char* name, std::string& missing)
-{
-    function = reinterpret_cast<Function>(eglGetProcAddress(name));
-    if (function == nullptr)
-        missing += std::string(missing.empty() ? "" : ", ") + name;
-    return function != nullptr;
-}
-
 std::string EGLFailure(const char* step)
 {
     char code[16];
@@ -89,62 +80,30 @@ bool HeadlessGLES2Context::Create(int width, int height, std::string& error)
         error = EGLFailure("eglMakeCurrent");
         return false;
     }
-    if (!LoadFunctions(error))
-        return false;
-    m_GL.Viewport(0, 0, width, height);
-    return true;
-}
-
-bool HeadlessGLES2Context::LoadFunctions(std::string& error)
-{
     std::string missing;
-    bool ok = true;
-    ok &= LookUp(m_GL.GetString, "glGetString", missing);
-    ok &= LookUp(m_GL.GetIntegerv, "glGetIntegerv", missing);
-    ok &= LookUp(m_GL.GetError, "glGetError", missing);
-    ok &= LookUp(m_GL.Viewport, "glViewport", missing);
-    ok &= LookUp(m_GL.ClearColor, "glClearColor", missing);
-    ok &= LookUp(m_GL.Clear, "glClear", missing);
-    ok &= LookUp(m_GL.Finish, "glFinish", missing);
-    ok &= LookUp(m_GL.ReadPixels, "glReadPixels", missing);
-    ok &= LookUp(m_GL.CreateShader, "glCreateShader", missing);
-    ok &= LookUp(m_GL.ShaderSource, "glShaderSource", missing);
-    ok &= LookUp(m_GL.CompileShader, "glCompileShader", missing);
-    ok &= LookUp(m_GL.GetShaderiv, "glGetShaderiv", missing);
-    ok &= LookUp(m_GL.GetShaderInfoLog, "glGetShaderInfoLog", missing);
-    ok &= LookUp(m_GL.DeleteShader, "glDeleteShader", missing);
-    ok &= LookUp(m_GL.CreateProgram, "glCreateProgram", missing);
-    ok &= LookUp(m_GL.AttachShader, "glAttachShader", missing);
-    ok &= LookUp(m_GL.BindAttribLocation, "glBindAttribLocation", missing);
-    ok &= LookUp(m_GL.LinkProgram, "glLinkProgram", missing);
-    ok &= LookUp(m_GL.GetProgramiv, "glGetProgramiv", missing);
-    ok &= LookUp(m_GL.GetProgramInfoLog, "glGetProgramInfoLog", missing);
-    ok &= LookUp(m_GL.DeleteProgram, "glDeleteProgram", missing);
-    ok &= LookUp(m_GL.UseProgram, "glUseProgram", missing);
-    ok &= LookUp(m_GL.GetUniformLocation, "glGetUniformLocation", missing);
-    ok &= LookUp(m_GL.Uniform4f, "glUniform4f", missing);
-    ok &= LookUp(m_GL.EnableVertexAttribArray, "glEnableVertexAttribArray", missing);
-    ok &= LookUp(m_GL.VertexAttribPointer, "glVertexAttribPointer", missing);
-    ok &= LookUp(m_GL.DrawArrays, "glDrawArrays", missing);
-    if (!ok)
+    if (!LoadGLES2Functions(gGLES2, missing))
+    {
         error = "GL entry points not found: " + missing;
-    return ok;
+        return false;
+    }
+    gGLES2.Viewport(0, 0, width, height);
+    return true;
 }
 
 GLuint HeadlessGLES2Context::CompileShader(GLenum type, const std::string& text, std::string& log)
 {
-    GLuint shader = m_GL.CreateShader(type);
+    GLuint shader = gGLES2.CreateShader(type);
     const char* source = text.c_str();
-    m_GL.ShaderSource(shader, 1, &source, nullptr);
-    m_GL.CompileShader(shader);
+    gGLES2.ShaderSource(shader, 1, &source, nullptr);
+    gGLES2.CompileShader(shader);
     GLint compiled = GL_FALSE;
-    m_GL.GetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    gGLES2.GetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
     if (compiled)
         return shader;
     char message[4096] = {};
-    m_GL.GetShaderInfoLog(shader, sizeof(message), nullptr, message);
+    gGLES2.GetShaderInfoLog(shader, sizeof(message), nullptr, message);
     log += std::string(type == GL_VERTEX_SHADER ? "vertex" : "fragment") + " compile: " + message;
-    m_GL.DeleteShader(shader);
+    gGLES2.DeleteShader(shader);
     return 0;
 }
 
@@ -157,33 +116,33 @@ GLuint HeadlessGLES2Context::BuildProgram(const std::string& vertexText, const s
     GLuint program = 0;
     if (vertex && fragment)
     {
-        program = m_GL.CreateProgram();
-        m_GL.AttachShader(program, vertex);
-        m_GL.AttachShader(program, fragment);
+        program = gGLES2.CreateProgram();
+        gGLES2.AttachShader(program, vertex);
+        gGLES2.AttachShader(program, fragment);
         for (size_t i = 0; i < attributes.size(); ++i)
-            m_GL.BindAttribLocation(program, GLuint(i), attributes[i].c_str());
-        m_GL.LinkProgram(program);
+            gGLES2.BindAttribLocation(program, GLuint(i), attributes[i].c_str());
+        gGLES2.LinkProgram(program);
         GLint linked = GL_FALSE;
-        m_GL.GetProgramiv(program, GL_LINK_STATUS, &linked);
+        gGLES2.GetProgramiv(program, GL_LINK_STATUS, &linked);
         if (!linked)
         {
             char message[4096] = {};
-            m_GL.GetProgramInfoLog(program, sizeof(message), nullptr, message);
+            gGLES2.GetProgramInfoLog(program, sizeof(message), nullptr, message);
             log += std::string("link: ") + message;
-            m_GL.DeleteProgram(program);
+            gGLES2.DeleteProgram(program);
             program = 0;
         }
     }
     if (vertex)
-        m_GL.DeleteShader(vertex);
+        gGLES2.DeleteShader(vertex);
     if (fragment)
-        m_GL.DeleteShader(fragment);
+        gGLES2.DeleteShader(fragment);
     return program;
 }
 
 HeadlessGLES2Context::RGBA8 HeadlessGLES2Context::ReadPixel(int x, int y)
 {
     RGBA8 pixel = {};
-    m_GL.ReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
+    gGLES2.ReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
     return pixel;
 }

@@ -1,46 +1,18 @@
 #pragma once
 // A headless OpenGL ES 2.0 context for tests: Mesa's surfaceless EGL platform, an explicit
-// RGBA 8-8-8-8 / depth 24 / stencil 8 config and a pbuffer surface of the requested size. GL entry
-// points are looked up with eglGetProcAddress, so nothing links libGLESv2 directly. Several
-// contexts may live in one process; they share the process's one surfaceless display.
+// RGBA 8-8-8-8 / depth 24 / stencil 8 config and a pbuffer surface of the requested size. GL goes
+// through the engine's table (gGLES2, filled through eglGetProcAddress), so nothing links
+// libGLESv2 directly. Several contexts may live in one process; they share the process's one
+// surfaceless display.
 
 #include <EGL/egl.h>
-#include <GLES2/gl2.h>
+
+#include "Runtime/GfxDevice/opengles20/GLES2Functions.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-struct GLES2Functions
-{
-    PFNGLGETSTRINGPROC GetString;
-    PFNGLGETINTEGERVPROC GetIntegerv;
-    PFNGLGETERRORPROC GetError;
-    PFNGLVIEWPORTPROC Viewport;
-    PFNGLCLEARCOLORPROC ClearColor;
-    PFNGLCLEARPROC Clear;
-    PFNGLFINISHPROC Finish;
-    PFNGLREADPIXELSPROC ReadPixels;
-    PFNGLCREATESHADERPROC CreateShader;
-    PFNGLSHADERSOURCEPROC ShaderSource;
-    PFNGLCOMPILESHADERPROC CompileShader;
-    PFNGLGETSHADERIVPROC GetShaderiv;
-    PFNGLGETSHADERINFOLOGPROC GetShaderInfoLog;
-    PFNGLDELETESHADERPROC DeleteShader;
-    PFNGLCREATEPROGRAMPROC CreateProgram;
-    PFNGLATTACHSHADERPROC AttachShader;
-    PFNGLBINDATTRIBLOCATIONPROC BindAttribLocation;
-    PFNGLLINKPROGRAMPROC LinkProgram;
-    PFNGLGETPROGRAMIVPROC GetProgramiv;
-    PFNGLGETPROGRAMINFOLOGPROC GetProgramInfoLog;
-    PFNGLDELETEPROGRAMPROC DeleteProgram;
-    PFNGLUSEPROGRAMPROC UseProgram;
-    PFNGLGETUNIFORMLOCATIONPROC GetUniformLocation;
-    PFNGLUNIFORM4FPROC Uniform4f;
-    PFNGLENABLEVERTEXATTRIBARRAYPROC EnableVertexAttribArray;
-    PFNGLVERTEXATTRIBPOINTERPROC VertexAttribPointer;
-    PFNGLDRAWARRAYSPROC DrawArrays;
-};
 
 class HeadlessGLES2Context
 {
@@ -54,7 +26,7 @@ public:
     // reason in error.
     bool Create(int width, int height, std::string& error);
 
-    const GLES2Functions& GL() const { return m_GL; }
+    const GLES2Functions& GL() const { return gGLES2; }
 
     // Compiles and links a program (attributes bound in the order given, from location 0).
     // Returns the program name, or 0 with the compile or link log in log.
@@ -66,11 +38,9 @@ public:
     RGBA8 ReadPixel(int x, int y);
 
 private:
-    bool LoadFunctions(std::string& error);
     GLuint CompileShader(GLenum type, const std::string& text, std::string& log);
 
     EGLDisplay m_Display = EGL_NO_DISPLAY;
     EGLContext m_Context = EGL_NO_CONTEXT;
     EGLSurface m_Surface = EGL_NO_SURFACE;
-    GLES2Functions m_GL = {};
 };

@@ -12,8 +12,7 @@
 #include "Runtime/Serialize/TypeTreeBuildTransfer.h"
 #include "Runtime/Serialize/WriteStreamTransfer.h"
 #include "Runtime/Utilities/Log.h"
-#include "Runtime/Utilities/RuntimeInitCleanup.h"
-#include "Runtime/Utilities/Thread.h"
+#include "Tests/Native/Support/EngineClassStartup.h"
 
 using Tarnu::Component;
 using Tarnu::GameObject;
@@ -22,8 +21,6 @@ using Tarnu::Transform;
 namespace
 {
 std::vector<std::string> gSceneEvents;
-std::vector<std::pair<std::string, int>> gCapturedLog;
-int gCaptureDepth = 0;
 FakeComponentServices gComponentServices;
 
 // The managed objects here are not managed: no handles, no native-pointer fields.
@@ -36,12 +33,6 @@ public:
     int ScriptExecutionOrder(int) override { return 0; }
 };
 FakeObjectBridge gObjectBridge;
-
-bool CaptureLogEntry(const char* message, const char*, int, int mode)
-{
-    gCapturedLog.push_back(std::make_pair(std::string(message), mode));
-    return false;
-}
 
 std::string GameObjectName(Component& component)
 {
@@ -78,13 +69,7 @@ class SceneEnvironment : public ::testing::Environment
 public:
     void SetUp() override
     {
-        RecordMainThread();
-        RunRuntimeInitCallbacks();
-        RegisterAllNativeClasses();
-        InitializeClassRegistry();
-        CreateMessageRegistry();
-        ManagerTable::Instance().ResolveClassIDs();
-        RunClassInitializeCallbacks();
+        StartEngineClasses();
 
         GiveClassFakeCode<FakeCamera>();
         GiveClassFakeCode<FakeMeshRenderer>();
@@ -105,8 +90,7 @@ public:
         // What the renderers' and the rigidbody's class initialize would register.
         AddMessageHandlerForClass(ClassID_MeshRenderer, kOnTransformChanged, RecordTransformChanged, kIntMessageParameter);
         AddMessageHandlerForClass(ClassID_Rigidbody, kOnLevelWasLoaded, RecordBroadcast, kIntMessageParameter);
-        RunClassPostInitializeCallbacks();
-        BuildMessageHandlerTables();
+        FinishEngineClasses();
 
         // Installed after the class callbacks, which install the scripting host's own.
         SetScriptingServices(&TestScriptingHost());
@@ -121,45 +105,6 @@ FakeManagedClass* AsFake(MonoClass* klass) { return reinterpret_cast<FakeManaged
 }
 
 std::vector<std::string>& SceneEvents() { return gSceneEvents; }
-
-SceneLogCapture::SceneLogCapture()
-{
-    if (gCaptureDepth++ == 0)
-    {
-        gCapturedLog.clear();
-        SetLogEntryHook(CaptureLogEntry);
-    }
-}
-
-SceneLogCapture::~SceneLogCapture()
-{
-    if (--gCaptureDepth == 0)
-        SetLogEntryHook(nullptr);
-}
-
-const std::vector<std::string>& SceneLogCapture::Messages() const
-{
-    static std::vector<std::string> messages;
-    messages.clear();
-    for (const auto& entry : gCapturedLog)
-        messages.push_back(entry.first);
-    return messages;
-}
-
-bool SceneLogCapture::Contains(const std::string& text) const
-{
-    return ModeOf(text) != -1;
-}
-
-int SceneLogCapture::ModeOf(const std::string& text) const
-{
-    for (const auto& entry : gCapturedLog)
-    {
-        if (entry.first == text)
-            return entry.second;
-    }
-    return -1;
-}
 
 // FakeComponentBase
 
@@ -354,7 +299,7 @@ void DestroyAllGameObjects()
     std::vector<int> ids;
     for (Object* object : gameObjects)
         ids.push_back(object->GetInstanceID());
-    SceneLogCapture quiet;
+    LogCapture quiet;
     for (int id : ids)
     {
         // Roots take their children with them; a child may be gone already.

@@ -18,23 +18,12 @@
 #include "Runtime/Misc/Behaviour.h"
 #include "Runtime/Misc/ComponentServices.h"
 #include "Runtime/Misc/ScriptingServices.h"
+#include "Tests/Native/Support/LogCapture.h"
 #include "Runtime/Transform/Transform.h"
 
 // Every event the fakes see, in order: "willDestroy:<name>", "deactivate:<name>", "delete:<name>",
 // "changed:<game object name>:<mask>", "message:<game object name>:<message>".
 std::vector<std::string>& SceneEvents();
-
-// Captures every log entry made while alive (and keeps it off the console).
-class SceneLogCapture
-{
-public:
-    SceneLogCapture();
-    ~SceneLogCapture();
-    const std::vector<std::string>& Messages() const;
-    bool Contains(const std::string& text) const;
-    // The mode bits of the first entry with that text, -1 when there is none.
-    int ModeOf(const std::string& text) const;
-};
 
 // A component of a class without code: what the component services and the scripting host see.
 // It is a Behaviour, so that it can stand in for the behaviour classes (cameras, audio sources,

@@ -67,7 +67,7 @@ TEST_F(TransformHierarchyTest, ReparentingUnderOwnDescendantIsRefusedSilently)
     Transform* root = NewTransform("root");
     Transform* child = NewTransform("child", root);
     Transform* grandChild = NewTransform("grandChild", child);
-    SceneLogCapture capture;
+    LogCapture capture;
 
     EXPECT_FALSE(root->SetParentKeepingWorldPose(grandChild, kWorldPositionStays));
     EXPECT_FALSE(root->SetParentKeepingWorldPose(root, 0));
@@ -223,7 +223,7 @@ TEST_F(TransformHierarchyTest, ReparentingIsRefusedWhileTheParentIsBeingActivate
     FakeComponentBase* body = static_cast<FakeComponentBase*>(AddComponentByName(*child->GetGameObject(), "Rigidbody", nullptr));
     bool accepted = true;
     body->onDeactivate = [&](FakeComponentBase&) { accepted = child->SetParentKeepingWorldPose(other, kWorldPositionStays); };
-    SceneLogCapture capture;
+    LogCapture capture;
 
     parentObject->DeactivateSelf(0);
     EXPECT_FALSE(accepted);
@@ -376,7 +376,7 @@ TEST_F(TransformHierarchyTest, CheckConsistencyRepairsLoadedValuesAndLinks)
     t->LocalPositionField() = Vector3f(1.0f, std::numeric_limits<float>::quiet_NaN(), 3.0f);
     t->LocalScaleField() = Vector3f(std::numeric_limits<float>::infinity(), 1.0f, 1.0f);
     t->LocalRotationField() = Quaternionf(0.0f, 0.0f, 0.0f, 2.0f);
-    SceneLogCapture capture;
+    LogCapture capture;
     t->CheckConsistency();
     EXPECT_EQ(Vector3f(1.0f, 0.0f, 3.0f), t->GetLocalPosition());
     EXPECT_EQ(Vector3f(0.0f, 1.0f, 1.0f), t->GetLocalScale());
@@ -421,7 +421,7 @@ TEST_F(TransformHierarchyTest, CheckConsistencyBreaksParentCycles)
     ASSERT_EQ(b, a->GetParent());
     ASSERT_EQ(c, c->GetParent());
 
-    SceneLogCapture capture;
+    LogCapture capture;
     for (Transform* t : { a, b, c })
         t->CheckConsistency();
     EXPECT_TRUE(capture.Contains("CheckConsistency: Transform is its own ancestor. Moving it to the root."));
@@ -461,7 +461,7 @@ TEST_F(TransformHierarchyTest, WalksEndOnUnrepairedCycles)
 
     // Destroying one of them deletes each object once.
     const int ids[] = { a->GetInstanceID(), b->GetInstanceID(), c->GetInstanceID() };
-    SceneLogCapture capture;
+    LogCapture capture;
     EXPECT_TRUE(DestroyObjectWithChecks(b->GetGameObject(), false));
     for (int id : ids)
         EXPECT_EQ(nullptr, FindObjectWithInstanceID(id));

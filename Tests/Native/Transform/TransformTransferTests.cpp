@@ -177,7 +177,7 @@ TEST_F(TransformTransferTest, TruncatedAndCorruptStreamsFailCleanly)
     Transform* t = NewTransform("t", parent);
     NewTransform("child", t);
     const dynamic_array<uint8_t> good = Write(*t);
-    SceneLogCapture capture;
+    LogCapture capture;
     for (size_t length = 0; length < good.size(); ++length)
     {
         dynamic_array<uint8_t> bytes(kMemDynamicArray);

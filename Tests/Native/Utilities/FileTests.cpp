@@ -12,7 +12,7 @@
 #include "Runtime/Utilities/File.h"
 #include "Runtime/Utilities/FileUtilities.h"
 #include "Runtime/Utilities/PathUtilities.h"
-#include "Tests/Native/Utilities/ConsoleCapture.h"
+#include "Tests/Native/Support/ConsoleCapture.h"
 
 namespace
 {

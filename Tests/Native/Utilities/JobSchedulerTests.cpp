@@ -5,7 +5,7 @@
 
 #include "Runtime/Utilities/JobScheduler.h"
 #include "Runtime/Utilities/ProcessorCount.h"
-#include "Tests/Native/Utilities/ConsoleCapture.h"
+#include "Tests/Native/Support/ConsoleCapture.h"
 
 namespace
 {

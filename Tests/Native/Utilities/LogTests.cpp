@@ -5,7 +5,7 @@
 
 #include "Runtime/Utilities/Log.h"
 #include "Runtime/Utilities/Thread.h"
-#include "Tests/Native/Utilities/ConsoleCapture.h"
+#include "Tests/Native/Support/ConsoleCapture.h"
 
 TEST(LogTest, ModeBitsGiveLogTypeAndConsoleKind)
 {

@@ -7,7 +7,7 @@
 #include "Runtime/Utilities/MemoryManager.h"
 #include "Runtime/Utilities/MemoryPool.h"
 #include "Runtime/Utilities/RuntimeInitCleanup.h"
-#include "Tests/Native/Utilities/ConsoleCapture.h"
+#include "Tests/Native/Support/ConsoleCapture.h"
 
 TEST(MemoryPoolTest, TinyBlocksStillHoldTheFreeLink)
 {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Runtime/Utilities/RuntimeInitCleanup.h"
-#include "Tests/Native/Utilities/ConsoleCapture.h"
+#include "Tests/Native/Support/ConsoleCapture.h"
 
 namespace
 {

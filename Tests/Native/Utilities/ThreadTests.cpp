@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "Runtime/Utilities/LightweightLock.h"
 #include "Runtime/Utilities/Mutex.h"
 #include "Runtime/Utilities/Semaphore.h"
 #include "Runtime/Utilities/Thread.h"
-#include "Tests/Native/Utilities/ConsoleCapture.h"
+#include "Tests/Native/Support/ConsoleCapture.h"
 
 namespace
 {
@@ -118,15 +120,30 @@ TEST(RecursiveMutexTest, OwnerRelocksAndOthersSeeItLocked)
 TEST(SemaphoreTest, PostsAreCountedAcrossThreads)
 {
     Semaphore semaphore;
-    Thread thread;
-    thread.Run([](void* data) {
+    std::atomic<int> taken{0};
+    // The waits run on a thread of their own, so that a lost post fails the test instead of hanging it.
+    std::thread waiter([&] {
+        for (int i = 0; i < 3; ++i)
+        {
+            semaphore.Wait();
+            ++taken;
+        }
+    });
+    Thread poster;
+    poster.Run([](void* data) {
         for (int i = 0; i < 3; ++i)
             static_cast<Semaphore*>(data)->Post();
         return 0;
     }, &semaphore);
-    for (int i = 0; i < 3; ++i)
-        semaphore.Wait();
-    thread.WaitForExit();
+    poster.WaitForExit();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (taken.load() < 3 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(3, taken.load());
+    // Releases a waiter left behind by a fault.
+    for (int i = taken.load(); i < 3; ++i)
+        semaphore.Post();
+    waiter.join();
 }
 
 TEST(LightweightLockTest, SerialisesContendingThreads)

@@ -1,0 +1,86 @@
+#pragma once
+// PhysicsManager: the project's physics settings (gravity, the layer collision matrix, solver
+// iterations, whether ray casts hit triggers, the SDK-held thresholds) serialized as a settings
+// asset, and the ray-cast queries against the main scene. Physics start-up and shutdown (the
+// class callbacks) create and release the kit's SDK, the main scene and the spare scene. Without
+// an SDK every operation that needs one does nothing. Main thread only.
+
+#include <vector>
+
+#include "Runtime/BaseClasses/GameManager.h"
+#include "Runtime/Dynamics/RaycastHit.h"
+#include "Runtime/Math/Vector3.h"
+
+class NxPhysicsSDK;
+class NxScene;
+
+class PhysicsManager : public GlobalGameManager
+{
+public:
+    static constexpr int kClassID = ClassID_PhysicsManager;
+    static constexpr int kLayerCount = 32;
+
+    PhysicsManager(MemoryLabel label, ObjectCreationMode mode);
+
+    // Object operations.
+    void PostLoadAwake(int mode) override;
+    void ResetToDefaults() override;
+    int QueryClassID() const override { return kClassID; }
+    void WriteSerialized(WriteStreamTransfer& transfer) override;
+    void ReadSerialized(ReadStreamTransfer& transfer) override;
+    void RemapReferences(ReferenceRemapTransfer& transfer) override;
+    void BuildTypeTree(TypeTreeBuildTransfer& transfer) override;
+    template<class TransferFunction> void Transfer(TransferFunction& transfer);
+
+    // A level unload with an empty scene rebuilds the scene; otherwise the scene stays.
+    void AfterLevelUnload() override;
+    // Whether the any-shape ray cast meets anything; no distance is returned.
+    bool RaycastDistance(const Ray& ray, float maxDistance, int layerMask, float* hitDistance) override;
+
+    // The closest shape of a layer in the mask; the ray's direction is a unit vector and
+    // +infinity searches unbounded. False for no hit or a non-positive distance.
+    bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit, int layerMask);
+
+    const Vector3f& GetGravity() const { return m_Gravity; }
+    void SetGravity(const Vector3f& gravity);
+    bool GetRaycastsHitTriggers() const { return m_RaycastsHitTriggers; }
+    void SetRaycastsHitTriggers(bool hit) { m_RaycastsHitTriggers = hit; }
+    int GetSolverIterationCount() const { return m_SolverIterationCount; }
+    // Bit j of entry i: layer i collides with layer j.
+    const std::vector<uint32_t>& GetLayerCollisionMatrix() const { return m_LayerCollisionMatrix; }
+    void SetLayerCollisionMatrix(const std::vector<uint32_t>& matrix) { m_LayerCollisionMatrix = matrix; }
+    bool GetColliderTransformMessages() const { return m_ColliderTransformMessages; }
+    // The ids of the registered classes derived from Collider.
+    const std::vector<int>& GetColliderClassIDs() const { return m_ColliderClassIDs; }
+
+    // Class callbacks: physics start-up and shutdown.
+    static void InitializeClass();
+    static void CleanupClass();
+
+private:
+    void ApplyLayerCollisionMatrix();
+    void SetupDefaultMaterial();
+
+    Vector3f m_Gravity;
+    bool m_RaycastsHitTriggers;
+    bool m_ColliderTransformMessages;
+    PPtr<Object> m_DefaultMaterial;  // a PhysicMaterial: no such class in this build
+    int m_SolverIterationCount;
+    std::vector<int> m_ColliderClassIDs;
+    std::vector<uint32_t> m_LayerCollisionMatrix;
+};
+
+// The manager in ManagerTable slot 10, or null.
+PhysicsManager* PhysicsManagerInstance();
+PhysicsManager& GetPhysicsManager();
+
+// The kit's objects: null before start-up, after shutdown or when start-up failed.
+NxPhysicsSDK* PhysicsSdkInstance();
+NxScene* GetDynamicsScene();
+// Holds the actors of deactivated rigid bodies; never simulated.
+NxScene* GetDynamicsSpareScene();
+
+// Physics start-up with the given kit version (the class callback passes the kit's own); false
+// when the SDK could not be made. Shutdown releases everything start-up made.
+bool StartPhysics(uint32_t kitVersion);
+void StopPhysics();

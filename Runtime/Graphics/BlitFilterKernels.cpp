@@ -1,0 +1,99 @@
+// Filtered scaling of five standard formats. The channels of a pixel are spread apart in a 32-bit
+// word with enough spare bits between them that one multiply interpolates all of them at once.
+
+#include <cstdint>
+
+#include "Runtime/Graphics/BlitKernels.h"
+
+using BlitPixels::Read;
+using BlitPixels::Write;
+
+namespace
+{
+// floor((a * (F - f) + b * f) / F) in every field of Spread at once, F = 2^Bits.
+template<int Bits, uint32_t Spread> inline uint32_t LerpFields(uint32_t a, uint32_t b, uint32_t f)
+{
+    return ((a * ((1u << Bits) - f) + b * f) >> Bits) & Spread;
+}
+
+struct Filter565
+{
+    static constexpr int kBytes = 2, kBits = 5;
+    static constexpr uint32_t kSpread = 0x07E0F81F; // green 21-26, red 11-15, blue 0-4
+    static uint32_t Spread(uint32_t p) { return (p | p << 16) & kSpread; }
+    static uint32_t Pack(uint32_t v, uint32_t) { return (v & 0xF81F) | ((v >> 16) & 0x07E0); }
+};
+
+struct Filter1555
+{
+    static constexpr int kBytes = 2, kBits = 5;
+    static constexpr uint32_t kSpread = 0x03E07C1F; // green 21-25, red 10-14, blue 0-4
+    static uint32_t Spread(uint32_t p) { return (p | p << 16) & kSpread; }
+    // Alpha is not interpolated: it comes from the nearest pixel of the first row.
+    static uint32_t Pack(uint32_t v, uint32_t p00) { return (v & 0x7C1F) | ((v >> 16) & 0x03E0) | (p00 & 0x8000); }
+};
+
+struct Filter4444
+{
+    static constexpr int kBytes = 2, kBits = 4;
+    static constexpr uint32_t kSpread = 0x0F0F0F0F; // one nibble per byte
+    static uint32_t Spread(uint32_t p) { return (p & 0x0F0F) | ((p & 0xF0F0) << 12); }
+    static uint32_t Pack(uint32_t v, uint32_t) { return (v & 0x0F0F) | ((v >> 12) & 0xF0F0); }
+};
+
+
+template<class F> void DirectFilter(const PixelConverter&, const BlitRow& row)
+{
+    constexpr int B = F::kBytes;
+    constexpr int kBits = F::kBits;
+    const uint32_t fy = (row.fraction & 0xFFFF) >> (16 - kBits);
+    uint32_t x = row.x;
+    for (int i = 0; i < row.count; ++i, x += row.step)
+    {
+        int column = int(x >> 16);
+        int next = column < row.lastColumn ? column + 1 : column;
+        uint32_t fx = (x >> (16 - kBits)) & ((1u << kBits) - 1);
+        uint32_t p00 = Read<B>(row.src + column * B);
+        uint32_t top = LerpFields<kBits, F::kSpread>(F::Spread(p00), F::Spread(Read<B>(row.src + next * B)), fx);
+        uint32_t bottom = LerpFields<kBits, F::kSpread>(F::Spread(Read<B>(row.src2 + column * B)),
+                                                        F::Spread(Read<B>(row.src2 + next * B)), fx);
+        Write<B>(row.dst + i * B, F::Pack(LerpFields<kBits, F::kSpread>(top, bottom, fy), p00));
+    }
+}
+
+// Three or four byte channels as two 16-bit lanes: bytes 0 and 2, then bytes 1 and 3.
+template<int Bytes> void DirectFilterByteLanes(const PixelConverter&, const BlitRow& row)
+{
+    constexpr uint32_t kLanes = 0x00FF00FF;
+    const uint32_t fy = (row.fraction & 0xFFFF) >> 8;
+    uint32_t x = row.x;
+    for (int i = 0; i < row.count; ++i, x += row.step)
+    {
+        int column = int(x >> 16);
+        int next = column < row.lastColumn ? column + 1 : column;
+        uint32_t fx = (x >> 8) & 0xFF;
+        uint32_t p00 = Read<Bytes>(row.src + column * Bytes), p01 = Read<Bytes>(row.src + next * Bytes);
+        uint32_t p10 = Read<Bytes>(row.src2 + column * Bytes), p11 = Read<Bytes>(row.src2 + next * Bytes);
+        uint32_t topLow = LerpFields<8, kLanes>(p00 & kLanes, p01 & kLanes, fx);
+        uint32_t topHigh = LerpFields<8, kLanes>((p00 >> 8) & kLanes, (p01 >> 8) & kLanes, fx);
+        uint32_t bottomLow = LerpFields<8, kLanes>(p10 & kLanes, p11 & kLanes, fx);
+        uint32_t bottomHigh = LerpFields<8, kLanes>((p10 >> 8) & kLanes, (p11 >> 8) & kLanes, fx);
+        uint32_t low = LerpFields<8, kLanes>(topLow, bottomLow, fy);
+        uint32_t high = LerpFields<8, kLanes>(topHigh, bottomHigh, fy);
+        Write<Bytes>(row.dst + i * Bytes, low | (high << 8));
+    }
+}
+}
+
+BlitKernel DirectFilterKernel(int formatIndex)
+{
+    switch (formatIndex)
+    {
+        case kStdRGB565: return DirectFilter<Filter565>;
+        case kStdRGB888: return DirectFilterByteLanes<3>;
+        case kStdARGB1555: return DirectFilter<Filter1555>;
+        case kStdARGB4444: return DirectFilter<Filter4444>;
+        case kStdARGB8888: return DirectFilterByteLanes<4>;
+        default: return nullptr;
+    }
+}

@@ -1,0 +1,68 @@
+#include "Runtime/Graphics/PixelConverter.h"
+
+#include <cstring>
+
+#include "Runtime/Graphics/BlitKernels.h"
+
+namespace
+{
+struct GreyWeightTable
+{
+    uint8_t weights[256][4];
+
+    GreyWeightTable()
+    {
+        for (int x = 0; x < 256; ++x)
+        {
+            weights[x][0] = uint8_t(float(x) * 0.114f);
+            weights[x][1] = uint8_t(float(x) * 0.587f);
+            weights[x][2] = uint8_t(float(x) * 0.299f);
+            weights[x][3] = 0;
+        }
+    }
+};
+
+bool HasDirectFilterKernel(int index)
+{
+    return index == kStdRGB565 || index == kStdRGB888 || index == kStdARGB1555 || index == kStdARGB4444 ||
+           index == kStdARGB8888;
+}
+}
+
+const uint8_t (*GreyWeights())[4]
+{
+    static const GreyWeightTable table;
+    return table.weights;
+}
+
+void PixelConverter::Setup(PixelConverter& c, const PixelFormatDesc& dstFormat, const PixelFormatDesc& srcFormat,
+                           int op)
+{
+    memset(&c, 0, sizeof(c));
+    StandardPixelFormats();
+    if (dstFormat.BitsPerPixel() > 32 || srcFormat.BitsPerPixel() > 32)
+        return;
+
+    c.op = op;
+    c.dstFormat = dstFormat;
+    c.srcFormat = srcFormat;
+    int srcIndex = FindStandardFormat(srcFormat);
+    int dstIndex = FindStandardFormat(dstFormat);
+    switch (op)
+    {
+        case kOpScale:
+            c.kernel = NearestCopyKernel(srcFormat.BytesPerPixel());
+            break;
+        case kOpConvert:
+        case kOpConvert | kOpScale:
+            c.kernel = DirectConversionKernel(op, srcIndex, dstIndex);
+            if (c.kernel == nullptr)
+                c.kernel = SetupGenericKernel(c);
+            break;
+        case kOpScale | kOpFilter:
+            c.kernel = HasDirectFilterKernel(srcIndex) ? DirectFilterKernel(srcIndex) : SetupGenericKernel(c);
+            break;
+        default:
+            break;
+    }
+}

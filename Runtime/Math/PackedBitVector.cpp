@@ -1,0 +1,214 @@
+#include "Runtime/Math/PackedBitVector.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace
+{
+uint32_t MaxValue(int bits) { return bits >= 32 ? 0xFFFFFFFFu : (1u << bits) - 1u; }
+
+size_t ByteCount(uint64_t items, int bits) { return static_cast<size_t>((items * static_cast<uint64_t>(bits) + 7) / 8); }
+
+bool HoldsItems(const dynamic_array<uint8_t>& data, uint32_t items, int bits)
+{
+    return bits <= 32 && data.size() >= ByteCount(items, bits);
+}
+
+// Appends the low `bits` bits of value at bit position `bit`, least significant first.
+void WriteBits(uint8_t* data, uint64_t& bit, uint32_t value, int bits)
+{
+    int written = 0;
+    while (written < bits)
+    {
+        const int shift = static_cast<int>(bit & 7);
+        const int take = std::min(8 - shift, bits - written);
+        const uint32_t part = (value >> written) & ((1u << take) - 1u);
+        data[bit >> 3] |= static_cast<uint8_t>(part << shift);
+        written += take;
+        bit += static_cast<uint64_t>(take);
+    }
+}
+
+uint32_t ReadBits(const uint8_t* data, uint64_t& bit, int bits)
+{
+    uint32_t value = 0;
+    int read = 0;
+    while (read < bits)
+    {
+        const int shift = static_cast<int>(bit & 7);
+        const int take = std::min(8 - shift, bits - read);
+        const uint32_t part = (static_cast<uint32_t>(data[bit >> 3]) >> shift) & ((1u << take) - 1u);
+        value |= part << read;
+        read += take;
+        bit += static_cast<uint64_t>(take);
+    }
+    return value;
+}
+
+void ResetData(dynamic_array<uint8_t>& data, size_t bytes)
+{
+    data.clear();
+    data.resize_initialized(bytes, 0);
+}
+
+int SignificantBits(uint32_t value)
+{
+    int bits = 0;
+    while (value != 0)
+    {
+        ++bits;
+        value >>= 1;
+    }
+    return bits;
+}
+
+template<class Value>
+void PackIntValues(PackedIntVector& vector, const Value* values, uint32_t count)
+{
+    uint32_t largest = 0;
+    for (uint32_t i = 0; i < count; ++i)
+        largest = std::max<uint32_t>(largest, values[i]);
+    const int bits = SignificantBits(largest);
+    vector.m_NumItems = count;
+    vector.m_BitSize = static_cast<uint8_t>(bits);
+    ResetData(vector.m_Data, ByteCount(count, bits));
+    uint64_t bit = 0;
+    for (uint32_t i = 0; i < count; ++i)
+        WriteBits(vector.m_Data.data(), bit, values[i], bits);
+}
+
+template<class Value>
+bool UnpackIntValues(const PackedIntVector& vector, Value* destination)
+{
+    if (!vector.IsValid())
+        return false;
+    uint64_t bit = 0;
+    for (uint32_t i = 0; i < vector.m_NumItems; ++i)
+        destination[i] = static_cast<Value>(ReadBits(vector.m_Data.data(), bit, vector.m_BitSize));
+    return true;
+}
+
+// Bits of the rotation component k when component `largest` is left out.
+int QuatComponentBits(int k, int largest) { return k == (largest + 1) % 4 ? 9 : 10; }
+}
+
+void PackedFloatVector::PackFloats(const float* source, int valuesPerChunk, int chunkStride, int chunkCount, int bitBudget, bool adjustToRange)
+{
+    auto valueAt = [&](int chunk, int i) {
+        return reinterpret_cast<const float*>(reinterpret_cast<const uint8_t*>(source) + static_cast<size_t>(chunk) * chunkStride)[i];
+    };
+    float minimum = std::numeric_limits<float>::infinity();
+    float maximum = -std::numeric_limits<float>::infinity();
+    for (int chunk = 0; chunk < chunkCount; ++chunk)
+        for (int i = 0; i < valuesPerChunk; ++i)
+        {
+            minimum = std::min(minimum, valueAt(chunk, i));
+            maximum = std::max(maximum, valueAt(chunk, i));
+        }
+    m_Range = maximum - minimum;
+    m_Start = minimum;
+    m_NumItems = static_cast<uint32_t>(valuesPerChunk * chunkCount);
+
+    int bits = bitBudget;
+    if (adjustToRange)
+        bits += static_cast<int>(std::ceil(std::log2(m_Range)));
+    // A range far below 1 (or none) can take the adjusted count below 0: no bits then.
+    bits = std::min(std::max(bits, 0), 32);
+    m_BitSize = static_cast<uint8_t>(bits);
+    ResetData(m_Data, ByteCount(m_NumItems, bits));
+
+    const double scale = static_cast<double>(MaxValue(bits));
+    uint64_t bit = 0;
+    for (int chunk = 0; chunk < chunkCount; ++chunk)
+        for (int i = 0; i < valuesPerChunk; ++i)
+        {
+            float q = (valueAt(chunk, i) - m_Start) / m_Range;
+            q = q >= 0.0f ? std::min(q, 1.0f) : 0.0f; // NaN (zero range) becomes 0
+            WriteBits(m_Data.data(), bit, static_cast<uint32_t>(q * scale), bits);
+        }
+}
+
+bool PackedFloatVector::IsValid() const { return HoldsItems(m_Data, m_NumItems, m_BitSize); }
+
+bool PackedFloatVector::UnpackFloats(float* destination, int valuesPerChunk, int chunkStride, int firstValue, int chunkCount) const
+{
+    if (!IsValid() || valuesPerChunk <= 0 || firstValue < 0)
+        return false;
+    if (chunkCount == -1)
+        chunkCount = static_cast<int>(m_NumItems / static_cast<uint32_t>(valuesPerChunk));
+    if (chunkCount < 0 || static_cast<uint64_t>(firstValue) + static_cast<uint64_t>(chunkCount) * valuesPerChunk > m_NumItems)
+        return false;
+    const int bits = m_BitSize;
+    const double maximum = static_cast<double>(MaxValue(bits));
+    uint64_t bit = static_cast<uint64_t>(firstValue) * static_cast<uint64_t>(bits);
+    for (int chunk = 0; chunk < chunkCount; ++chunk)
+    {
+        float* out = reinterpret_cast<float*>(reinterpret_cast<uint8_t*>(destination) + static_cast<size_t>(chunk) * chunkStride);
+        for (int i = 0; i < valuesPerChunk; ++i)
+        {
+            const uint32_t v = ReadBits(m_Data.data(), bit, bits);
+            out[i] = bits == 0 || m_Range == 0.0f ? m_Start : static_cast<float>(m_Start + v * static_cast<double>(m_Range) / maximum);
+        }
+    }
+    return true;
+}
+
+void PackedIntVector::PackInts(const uint32_t* values, uint32_t count) { PackIntValues(*this, values, count); }
+void PackedIntVector::PackInts(const uint16_t* values, uint32_t count) { PackIntValues(*this, values, count); }
+bool PackedIntVector::UnpackInts(uint32_t* destination) const { return UnpackIntValues(*this, destination); }
+bool PackedIntVector::UnpackInts(uint16_t* destination) const { return UnpackIntValues(*this, destination); }
+bool PackedIntVector::IsValid() const { return HoldsItems(m_Data, m_NumItems, m_BitSize); }
+
+void PackedQuatVector::PackQuats(const Quaternionf* quaternions, uint32_t count)
+{
+    m_NumItems = count;
+    ResetData(m_Data, static_cast<size_t>(count) * 4);
+    uint64_t bit = 0;
+    for (uint32_t n = 0; n < count; ++n)
+    {
+        const Quaternionf& q = quaternions[n];
+        int largest = 0;
+        for (int k = 1; k < 4; ++k)
+            if (std::fabs(q[k]) > std::fabs(q[largest]))
+                largest = k;
+        WriteBits(m_Data.data(), bit, static_cast<uint32_t>(largest) | (q[largest] < 0.0f ? 4u : 0u), 3);
+        for (int k = 0; k < 4; ++k)
+        {
+            if (k == largest)
+                continue;
+            const int bits = QuatComponentBits(k, largest);
+            const float v = std::min(std::max((q[k] + 1.0f) * 0.5f, 0.0f), 1.0f);
+            WriteBits(m_Data.data(), bit, static_cast<uint32_t>(v * static_cast<float>(MaxValue(bits))), bits);
+        }
+    }
+}
+
+bool PackedQuatVector::IsValid() const { return m_Data.size() / 4 >= m_NumItems; }
+
+bool PackedQuatVector::UnpackQuats(Quaternionf* destination) const
+{
+    if (!IsValid())
+        return false;
+    uint64_t bit = 0;
+    for (uint32_t n = 0; n < m_NumItems; ++n)
+    {
+        const uint32_t selector = ReadBits(m_Data.data(), bit, 3);
+        const int largest = static_cast<int>(selector & 3u);
+        Quaternionf q(0.0f, 0.0f, 0.0f, 0.0f);
+        float sum = 0.0f;
+        for (int k = 0; k < 4; ++k)
+        {
+            if (k == largest)
+                continue;
+            const int bits = QuatComponentBits(k, largest);
+            q[k] = static_cast<float>(ReadBits(m_Data.data(), bit, bits)) / (static_cast<float>(MaxValue(bits)) * 0.5f) - 1.0f;
+            sum += q[k] * q[k];
+        }
+        // Quantisation can push the others past unit length: the rebuilt component is then 0.
+        const float rebuilt = std::sqrt(std::max(1.0f - sum, 0.0f));
+        q[largest] = (selector & 4u) ? -rebuilt : rebuilt;
+        destination[n] = q;
+    }
+    return true;
+}

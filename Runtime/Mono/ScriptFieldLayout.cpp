@@ -1,0 +1,56 @@
+#include "Runtime/Mono/ScriptFieldLayout.h"
+
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+
+#include <mono/metadata/attrdefs.h>
+
+#include "Runtime/Mono/MonoFieldSerialization.h"
+#include "Runtime/Scripting/CommonScriptingClasses.h"
+
+namespace
+{
+constexpr uint32_t kSkippedFieldAttributes = MONO_FIELD_ATTR_STATIC | MONO_FIELD_ATTR_INIT_ONLY | MONO_FIELD_ATTR_NOT_SERIALIZED;
+
+// Public (6) and FamANDAssem (2) always qualify; Private, Assembly, FamORAssem and Family only
+// with SerializePrivateVariables on the class or SerializeField on the field.
+bool FieldQualifies(ScriptingClass* klass, bool serializePrivate, MonoClassField* field, uint32_t flags, const CommonScriptingClasses& common)
+{
+    if (flags & kSkippedFieldAttributes)
+        return false;
+    const uint32_t access = flags & MONO_FIELD_ATTR_FIELD_ACCESS_MASK;
+    if (access == MONO_FIELD_ATTR_PUBLIC || access == MONO_FIELD_ATTR_FAM_AND_ASSEM)
+        return true;
+    return serializePrivate || FieldHasAttribute(klass, field, common.serializeField);
+}
+}
+
+ScriptFieldLayout BuildScriptFieldLayout(ScriptingClass* klass, const CommonScriptingClasses& common)
+{
+    ScriptFieldLayout layout;
+    layout.serializePrivate = ClassHasSerializePrivateVariables(klass, common);
+    ScriptingClass* base = mono_class_get_parent(klass);
+    layout.walkedBase = base != nullptr && base != common.monoBehaviour && base != common.scriptableObject ? base : nullptr;
+    void* iterator = nullptr;
+    while (MonoClassField* field = mono_class_get_fields(klass, &iterator))
+        if (FieldQualifies(klass, layout.serializePrivate, field, mono_field_get_flags(field), common))
+            layout.fields.push_back(field);
+    return layout;
+}
+
+const ScriptFieldLayout& GetScriptFieldLayout(ScriptingClass* klass, const CommonScriptingClasses& common)
+{
+    static std::mutex mutex;
+    static std::unordered_map<ScriptingClass*, std::unique_ptr<ScriptFieldLayout>> layouts;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        auto found = layouts.find(klass);
+        if (found != layouts.end())
+            return *found->second;
+    }
+    // Built outside the lock (it calls the runtime); a racing build of the same class is dropped.
+    auto built = std::make_unique<ScriptFieldLayout>(BuildScriptFieldLayout(klass, common));
+    std::lock_guard<std::mutex> lock(mutex);
+    return *layouts.emplace(klass, std::move(built)).first->second;
+}

@@ -1,0 +1,25 @@
+#pragma once
+// What the script-field walk needs of a class's metadata, looked up once per class: whether it
+// has [SerializePrivateVariables], the base class walked before it, and its own fields that are
+// serialized, in declaration order. Attribute lookups and field filtering are the costly part of
+// a walk; a class's metadata does not change while the runtime lives (assemblies are never
+// unloaded), so the layout is built on first use and kept.
+
+#include <vector>
+
+#include "Runtime/Scripting/ScriptingTypes.h"
+
+struct CommonScriptingClasses;
+
+struct ScriptFieldLayout
+{
+    bool serializePrivate;
+    // Null when the base is not walked (none, MonoBehaviour or ScriptableObject).
+    ScriptingClass* walkedBase;
+    std::vector<MonoClassField*> fields;
+};
+
+// The kept layout of the class; safe from any attached thread.
+const ScriptFieldLayout& GetScriptFieldLayout(ScriptingClass* klass, const CommonScriptingClasses& common);
+// The layout read from the runtime now, without the cache.
+ScriptFieldLayout BuildScriptFieldLayout(ScriptingClass* klass, const CommonScriptingClasses& common);

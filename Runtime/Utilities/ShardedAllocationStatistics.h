@@ -1,0 +1,46 @@
+#pragma once
+// The statistics of an allocator used from many threads at once without a shared write per block:
+// each thread counts into its own shard (64 of them, claimed by a thread on first use and freed
+// when it ends; threads beyond those share one more, updated atomically), and a reading sums the
+// shards. A block freed on another thread than the one that made it is simply counted there.
+// The peak is brought up to date whenever a thread's share has grown by kPeakStep since it last
+// did, and a reading also takes the total of that moment, so it is at most kPeakStep per
+// allocating thread below the true peak (a short rise and fall smaller than that may be missed).
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+
+class ShardedAllocationStatistics
+{
+public:
+    static const int kThreadShards = 64;
+    static const int64_t kPeakStep = 16384;
+
+    ShardedAllocationStatistics();
+
+    void RegisterAllocation(size_t size, size_t overhead) { Update(int64_t(size), int64_t(overhead), 1); }
+    void RegisterDeallocation(size_t size, size_t overhead) { Update(-int64_t(size), -int64_t(overhead), -1); }
+
+    size_t UsedBytes() const;
+    size_t OverheadBytes() const;
+    size_t PeakUsedBytes() const;
+    size_t AllocationCount() const;
+
+private:
+    struct alignas(64) Shard
+    {
+        std::atomic<int64_t> used{0};
+        std::atomic<int64_t> overhead{0};
+        std::atomic<int64_t> count{0};
+        // Growth of used since this shard last brought the peak up to date.
+        std::atomic<int64_t> growth{0};
+    };
+
+    void Update(int64_t size, int64_t overhead, int64_t count);
+    void RaisePeak() const;
+    int64_t Sum(std::atomic<int64_t> Shard::*field) const;
+
+    Shard m_Shards[kThreadShards + 1];
+    mutable std::atomic<int64_t> m_Peak;
+};

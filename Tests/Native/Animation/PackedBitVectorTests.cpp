@@ -1,0 +1,178 @@
+// The bit-packed arrays as compressed meshes and compressed rotation curves use them.
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Runtime/Math/PackedBitVector.h"
+
+TEST(PackedIntVector, BitSizeFollowsTheLargestValueAndBitsPackLowFirst)
+{
+    const struct
+    {
+        uint32_t largest;
+        int bits;
+    } cases[] = {{0, 0}, {1, 1}, {255, 8}, {256, 9}, {1000, 10}, {(1u << 25), 26}, {(1u << 25) - 1, 25}, {0xFFFFFFFFu, 32}};
+    for (const auto& c : cases)
+    {
+        const uint32_t values[] = {0, c.largest, c.largest / 2};
+        PackedIntVector packed;
+        packed.PackInts(values, 3);
+        EXPECT_EQ(c.bits, packed.m_BitSize) << c.largest;
+        EXPECT_EQ((3u * c.bits + 7) / 8, packed.m_Data.size());
+        uint32_t back[3] = {};
+        ASSERT_TRUE(packed.UnpackInts(back));
+        EXPECT_EQ(c.largest, back[1]);
+        EXPECT_EQ(c.largest / 2, back[2]);
+    }
+
+    const uint16_t small[] = {1, 2, 3};
+    PackedIntVector packed;
+    packed.PackInts(small, 3);
+    ASSERT_EQ(1u, packed.m_Data.size());
+    EXPECT_EQ(0x39, packed.m_Data[0]) << "01, 10, 11 from bit 0 up";
+    uint16_t back[3];
+    ASSERT_TRUE(packed.UnpackInts(back));
+    EXPECT_EQ(3, back[2]);
+
+    PackedIntVector empty;
+    empty.PackInts(static_cast<const uint32_t*>(nullptr), 0);
+    EXPECT_EQ(0, empty.m_BitSize);
+    EXPECT_TRUE(empty.m_Data.empty());
+}
+
+TEST(PackedIntVector, UnpackingRefusesBitSizesAboveThirtyTwoAndShortData)
+{
+    const uint32_t values[] = {7, 7, 7, 7};
+    PackedIntVector packed;
+    packed.PackInts(values, 4);
+    uint32_t back[8];
+    packed.m_BitSize = 33;
+    EXPECT_FALSE(packed.UnpackInts(back));
+    packed.m_BitSize = 3;
+    packed.m_NumItems = 8;
+    EXPECT_FALSE(packed.UnpackInts(back)) << "24 bits do not fit in 2 bytes";
+    packed.m_NumItems = 5;
+    EXPECT_TRUE(packed.UnpackInts(back));
+}
+
+TEST(PackedFloatVector, EndsOfTheRangeComeBackAndRangesAdjustTheBits)
+{
+    const float values[] = {-2.5f, 0.25f, 7.5f};
+    PackedFloatVector packed;
+    packed.PackFloats(values, 1, 4, 3, 10, false);
+    EXPECT_EQ(-2.5f, packed.m_Start);
+    EXPECT_EQ(10.0f, packed.m_Range);
+    float back[3];
+    ASSERT_TRUE(packed.UnpackFloats(back, 1, 4));
+    EXPECT_EQ(-2.5f, back[0]);
+    EXPECT_EQ(7.5f, back[2]);
+    EXPECT_NEAR(0.25f, back[1], 10.0f / 1023);
+
+    const struct
+    {
+        float span;
+        int bits;
+    } uvRanges[] = {{4.0f, 12}, {0.5f, 9}, {1.0f, 10}};
+    for (const auto& c : uvRanges)
+    {
+        const float uv[] = {0.0f, c.span, c.span / 3, 0.0f};
+        PackedFloatVector uvs;
+        uvs.PackFloats(uv, 2, 8, 2, 10, true);
+        EXPECT_EQ(c.bits, uvs.m_BitSize) << c.span;
+        EXPECT_EQ(4u, uvs.m_NumItems);
+    }
+
+    // Interleaved chunks: every other float of a stride-8 source, unpacked from item 1 on.
+    const float pairs[] = {1, 100, 2, 100, 3, 100};
+    PackedFloatVector firsts;
+    firsts.PackFloats(pairs, 1, 8, 3, 16, false);
+    float tail[2];
+    ASSERT_TRUE(firsts.UnpackFloats(tail, 1, 4, 1, 2));
+    EXPECT_NEAR(2.0f, tail[0], 1e-4f);
+    EXPECT_NEAR(3.0f, tail[1], 1e-4f);
+    EXPECT_FALSE(firsts.UnpackFloats(tail, 1, 4, 2, 2)) << "past the last item";
+}
+
+TEST(PackedFloatVector, AZeroRangeOrZeroBitsGiveTheStart)
+{
+    const float same[] = {3.25f, 3.25f};
+    PackedFloatVector packed;
+    packed.PackFloats(same, 1, 4, 2, 6, false);
+    float back[2];
+    ASSERT_TRUE(packed.UnpackFloats(back, 1, 4));
+    EXPECT_EQ(3.25f, back[0]);
+    EXPECT_EQ(3.25f, back[1]);
+
+    const float tiny[] = {0.0f, 0.0001f};
+    PackedFloatVector none;
+    none.PackFloats(tiny, 1, 4, 2, 8, true);
+    EXPECT_EQ(0, none.m_BitSize);
+    ASSERT_TRUE(none.UnpackFloats(back, 1, 4));
+    EXPECT_EQ(0.0f, back[1]);
+}
+
+TEST(PackedQuatVector, IdentityPacksAsSelectorThreeWithMidpointComponents)
+{
+    const Quaternionf identity(0, 0, 0, 1);
+    PackedQuatVector packed;
+    packed.PackQuats(&identity, 1);
+    ASSERT_EQ(4u, packed.m_Data.size());
+    const uint32_t word = packed.m_Data[0] | packed.m_Data[1] << 8 | packed.m_Data[2] << 16 | uint32_t(packed.m_Data[3]) << 24;
+    EXPECT_EQ(3u | 255u << 3 | 511u << 12 | 511u << 22, word);
+    Quaternionf back;
+    ASSERT_TRUE(packed.UnpackQuats(&back));
+    EXPECT_NEAR(-0.002f, back.x, 0.0005f);
+    EXPECT_NEAR(-0.001f, back.y, 0.0005f);
+    EXPECT_NEAR(-0.001f, back.z, 0.0005f);
+    EXPECT_NEAR(1.0f, back.w, 1e-5f);
+}
+
+TEST(PackedQuatVector, SignsAndRandomRotationsSurviveWithinAStep)
+{
+    const Quaternionf negatives[] = {Quaternionf(0, 0, 0, -1), Quaternionf(0.1f, -0.9f, 0.3f, 0.3f)};
+    PackedQuatVector packed;
+    packed.PackQuats(negatives, 2);
+    Quaternionf back[2];
+    ASSERT_TRUE(packed.UnpackQuats(back));
+    EXPECT_NEAR(-1.0f, back[0].w, 1e-5f);
+    EXPECT_LT(back[1].y, -0.85f) << "the largest component keeps its sign, the others are not flipped";
+    EXPECT_GT(back[1].x, 0.09f);
+
+    std::mt19937 random(9205);
+    std::normal_distribution<float> normal;
+    std::vector<Quaternionf> rotations(500);
+    for (Quaternionf& q : rotations)
+    {
+        q = Quaternionf(normal(random), normal(random), normal(random), normal(random));
+        const float length = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
+        q = Quaternionf(q.x / length, q.y / length, q.z / length, q.w / length);
+    }
+    packed.PackQuats(rotations.data(), 500);
+    std::vector<Quaternionf> unpacked(500);
+    ASSERT_TRUE(packed.UnpackQuats(unpacked.data()));
+    for (size_t i = 0; i < rotations.size(); ++i)
+    {
+        int largest = 0;
+        for (int k = 1; k < 4; ++k)
+            if (std::fabs(rotations[i][k]) > std::fabs(rotations[i][largest]))
+                largest = k;
+        // Stored components within one 9-bit step; the rebuilt one gathers the others' errors.
+        for (int k = 0; k < 4; ++k)
+            ASSERT_NEAR(rotations[i][k], unpacked[i][k], (k == largest ? 3.0f : 1.0f) * 2.0f / 511) << i << " component " << k;
+    }
+}
+
+TEST(PackedQuatVector, OverlongStoredComponentsRebuildZeroAndShortDataIsRefused)
+{
+    PackedQuatVector packed;
+    packed.m_NumItems = 1;
+    packed.m_Data.resize_initialized(4, 0xFF); // selector 7: largest w, negative; x, y, z all +1
+    Quaternionf back;
+    ASSERT_TRUE(packed.UnpackQuats(&back));
+    EXPECT_EQ(0.0f, back.w);
+    EXPECT_FALSE(std::isnan(back.w));
+    packed.m_NumItems = 2;
+    EXPECT_FALSE(packed.UnpackQuats(&back));
+}

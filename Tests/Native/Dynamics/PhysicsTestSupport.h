@@ -1,0 +1,31 @@
+#pragma once
+// The engine with the real runtime, the engine assembly and physics started once per process, the
+// physics manager in its slot; game objects with box colliders, and objects written through the
+// data writer and read back.
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "Runtime/Dynamics/BoxCollider.h"
+#include "Runtime/Dynamics/PhysicsManager.h"
+#include "Runtime/Misc/ObjectDestruction.h"
+#include "Runtime/Transform/Transform.h"
+
+// An active game object with a transform at position and a box collider of that size.
+BoxCollider* NewBoxCollider(const char* name, const Vector3f& position, const Vector3f& size = Vector3f::one);
+Tarnu::Transform& TransformOf(Tarnu::Component& component);
+
+// The object written by the data writer as local id 1 of a file and read back into a new object.
+Object* WriteAndReadBack(Object& object);
+// The object of local id 1 of the file a text description gives, read into a new object.
+Object* ReadFromDescription(const std::string& description);
+
+// Destroys every game object after each test, so each starts from an empty scene.
+class PhysicsTest : public ::testing::Test
+{
+protected:
+    void TearDown() override;
+};
+
+bool RaycastFrom(const Vector3f& origin, const Vector3f& direction, RaycastHit& hit, int layerMask = -1, float distance = 1000.0f);

@@ -1,0 +1,24 @@
+#pragma once
+// The engine's class start-up for tests that run without the player's start sequence: the main
+// thread recorded, runtime-init callbacks, every native class registered and initialised, the
+// message registry made and the manager slots resolved. Tests that give classes stand-in code do
+// it between StartEngineClasses and FinishEngineClasses.
+
+#include <gtest/gtest.h>
+
+class RealtimeClock;
+
+void StartEngineClasses();
+// The classes' post-initialize callbacks and the message handler tables.
+void FinishEngineClasses();
+
+// Runs both once per test process, with the given real-time clock (when not null) installed first.
+class EngineClassesEnvironment : public ::testing::Environment
+{
+public:
+    explicit EngineClassesEnvironment(RealtimeClock* clock = nullptr) : m_Clock(clock) {}
+    void SetUp() override;
+
+private:
+    RealtimeClock* m_Clock;
+};

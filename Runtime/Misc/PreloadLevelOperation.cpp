@@ -37,7 +37,7 @@ PreloadLevelOperation::PreloadLevelOperation(const std::string& levelPath, const
 bool PreloadLevelOperation::CanReadLoadFiles()
 {
     PersistentManager& manager = *PersistentManagerInstance();
-    PersistentManagerLock lock(manager);
+    PersistentManagerLock lock(&manager);
     for (const std::string* path : { &m_AssetsPath, &m_LevelPath })
     {
         if (path->empty() || manager.GetSerializedFile(*path) != nullptr)

@@ -9,8 +9,8 @@ file(MAKE_DIRECTORY ${TARNU_MANAGED_DIR} ${TARNU_MANAGED_TEST_DIR})
 
 # tarnu_csharp_assembly(<name> [TEST] [EXE] SOURCES ... [REFERENCES ...] [FLAGS ...])
 # Compiles <name>.dll (or .exe) with mcs into Data/Managed (TEST: into Tests/Managed, with NUnit
-# referenced). A reference is another assembly built here (by name), a path, or a system assembly
-# such as System.Core.dll. The target is named managed_<name>.
+# referenced). A reference is another assembly built here (by name: one of Managed/ may be configured
+# later), a path, or a system assembly such as System.Core.dll. The target is named managed_<name>.
 function(tarnu_csharp_assembly name)
   cmake_parse_arguments(ARG "TEST;EXE" "" "SOURCES;REFERENCES;FLAGS" ${ARGN})
   set(outdir ${TARNU_MANAGED_DIR})
@@ -32,6 +32,10 @@ function(tarnu_csharp_assembly name)
       get_target_property(rpath managed_${r} TARNU_ASSEMBLY_PATH)
       list(APPEND refs -r:${rpath})
       list(APPEND deps managed_${r} ${rpath})
+    elseif(NOT r MATCHES "(/|\\.dll$)")
+      # An assembly of Managed/ configured later (folders are added in name order).
+      list(APPEND refs -r:${TARNU_MANAGED_DIR}/${r}.dll)
+      list(APPEND deps managed_${r} ${TARNU_MANAGED_DIR}/${r}.dll)
     else()
       list(APPEND refs -r:${r})
     endif()
@@ -50,16 +54,28 @@ function(tarnu_csharp_assembly name)
   set_target_properties(managed_${name} PROPERTIES TARNU_ASSEMBLY_PATH ${out})
 endfunction()
 
-# tarnu_nunit_test(<assembly> LABEL <area>): runs a test assembly's NUnit fixtures as one CTest test.
+# tarnu_nunit_test(<assembly> LABEL <area> [LOCALE <lang>]): runs a test assembly's NUnit fixtures as
+# one CTest test; LOCALE adds a second run "<assembly>.<lang>" with LANG set to it (code that must not
+# depend on the device's language).
 function(tarnu_nunit_test name)
-  cmake_parse_arguments(ARG "" "LABEL;TIMEOUT" "" ${ARGN})
+  cmake_parse_arguments(ARG "" "LABEL;TIMEOUT;LOCALE" "" ${ARGN})
   get_target_property(path managed_${name} TARNU_ASSEMBLY_PATH)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 600)
   endif()
-  add_test(NAME ${name}
-    COMMAND ${TARNU_NUNIT_CONSOLE} -nologo -noshadow -labels -result=${CMAKE_BINARY_DIR}/Testing/${name}.xml ${path}
-    WORKING_DIRECTORY ${TARNU_MANAGED_TEST_DIR})
-  set_tests_properties(${name} PROPERTIES LABELS ${ARG_LABEL} TIMEOUT ${ARG_TIMEOUT}
-    ENVIRONMENT "MONO_PATH=${TARNU_MANAGED_DIR};TARNU_SOURCE_DIR=${CMAKE_SOURCE_DIR};TARNU_BINARY_DIR=${CMAKE_BINARY_DIR}")
+  set(environment "MONO_PATH=${TARNU_MANAGED_DIR};TARNU_SOURCE_DIR=${CMAKE_SOURCE_DIR};TARNU_BINARY_DIR=${CMAKE_BINARY_DIR}")
+  set(runs ${name})
+  if(ARG_LOCALE)
+    list(APPEND runs ${name}.${ARG_LOCALE})
+  endif()
+  foreach(run ${runs})
+    add_test(NAME ${run}
+      COMMAND ${TARNU_NUNIT_CONSOLE} -nologo -noshadow -labels -result=${CMAKE_BINARY_DIR}/Testing/${run}.xml ${path}
+      WORKING_DIRECTORY ${TARNU_MANAGED_TEST_DIR})
+    set(runEnvironment "${environment}")
+    if(NOT run STREQUAL name)
+      list(APPEND runEnvironment "LANG=${ARG_LOCALE}" "LC_ALL=${ARG_LOCALE}")
+    endif()
+    set_tests_properties(${run} PROPERTIES LABELS ${ARG_LABEL} TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${runEnvironment}")
+  endforeach()
 endfunction()

@@ -257,6 +257,7 @@ void MonoManager::PostReloadSetup()
 {
     FillCommonScriptingClasses(GetCommonClasses(), GetScriptingTypeCache(), GetScriptingMethodCache());
     SetupScriptingObjectWrapperLayout(GetCommonClasses().engineObject);
+    UseInvariantCulture();
     ScriptingMethod* setProjectFolder = GetEngineMethod("StackTraceUtility", "SetProjectFolder");
     if (setProjectFolder == nullptr)
         return;
@@ -272,6 +273,25 @@ void MonoManager::PostReloadSetup()
     void* arguments[] = { NewManagedStringUTF8(folder.c_str()) };
     MonoObject* exception = nullptr;
     mono_runtime_invoke(setProjectFolder, nullptr, arguments, &exception);
+    if (exception != nullptr)
+        ReportManagedException(exception, 0, "");
+}
+
+// Before any script runs; an engine assembly without the setup class (a test fixture) keeps the
+// runtime's culture.
+void MonoManager::UseInvariantCulture()
+{
+    ScriptingClass* setup = FindClass("TarnuEngine", "ClassLibrarySetup");
+    ScriptingMethod* method = setup != nullptr ? mono_class_get_method_from_name(setup, "UseInvariantCulture", 0) : nullptr;
+    if (method == nullptr)
+        return;
+    if (!IsCurrentThreadAttachedToScripting())
+    {
+        LogThreadNotAttachedToScripting();
+        return;
+    }
+    MonoObject* exception = nullptr;
+    mono_runtime_invoke(method, nullptr, nullptr, &exception);
     if (exception != nullptr)
         ReportManagedException(exception, 0, "");
 }

@@ -88,6 +88,8 @@ public:
 private:
     void LoadAssemblies(AssemblyLoadMask mask);
     void ClearAssemblyTables();
+    // Pins the scripts to the invariant culture through the engine assembly's setup class.
+    void UseInvariantCulture();
 
     std::vector<MonoImage*> m_LoadedImages;
     std::vector<EngineString> m_AssemblyNames;

@@ -1,0 +1,28 @@
+// The sign-in account data of the player. The account key is a credential: it is held in memory
+// only, and neither logged nor written by this class.
+using UIKit;
+
+namespace GameScripts.Net
+{
+    public class AccountSettings
+    {
+        public string accountName;
+        public string accountKey;
+        public int choice;
+        public long accountValue;
+        public int option1 = 1;
+        public int option2 = 1;
+
+        static AccountSettings Self { get { return Singleton<AccountSettings>.instance; } }
+
+        public static string AccountName { get { return Self.accountName; } set { Self.accountName = value; } }
+        public static string AccountKey { get { return Self.accountKey; } set { Self.accountKey = value; } }
+        public static int Choice { get { return Self.choice; } set { Self.choice = value; } }
+        public static long AccountValue { get { return Self.accountValue; } set { Self.accountValue = value; } }
+        public static int Option1 { get { return Self.option1; } set { Self.option1 = value; } }
+        public static int Option2 { get { return Self.option2; } set { Self.option2 = value; } }
+
+        // Keeps the credential out of anything that prints the object.
+        public override string ToString() { return "AccountSettings(" + accountName + ")"; }
+    }
+}

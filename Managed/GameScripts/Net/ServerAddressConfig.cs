@@ -1,0 +1,44 @@
+// Where the client connects: the sign-in server from the settings text, and the game server that
+// the sign-in server assigns later.
+using System.Globalization;
+using TarnuEngine;
+using UIKit;
+
+namespace GameScripts.Net
+{
+    public class ServerAddressConfig
+    {
+        public const string DefaultLoginHost = "127.0.0.1";
+        public const ushort DefaultLoginPort = 8080;
+
+        public string loginHost;
+        public string gameHost;
+        public string serverText;
+        public ushort loginPort;
+        public ushort gamePort;
+        public int serverValue;
+
+        static ServerAddressConfig Self { get { return Singleton<ServerAddressConfig>.instance; } }
+
+        // A port outside 1..65535 keeps the default port, with a warning.
+        public void Load(KeyValueConfig config)
+        {
+            loginHost = config.GetString("loginHost", DefaultLoginHost);
+            int port = config.GetInt("loginPort", DefaultLoginPort);
+            if (port < 1 || port > ushort.MaxValue)
+            {
+                Debug.LogWarningMessage("Setting loginPort: " + port.ToString(CultureInfo.InvariantCulture) + " is no port; using "
+                                        + DefaultLoginPort.ToString(CultureInfo.InvariantCulture));
+                port = DefaultLoginPort;
+            }
+            loginPort = (ushort)port;
+        }
+
+        public static string LoginHost { get { return Self.loginHost; } set { Self.loginHost = value; } }
+        public static ushort LoginPort { get { return Self.loginPort; } set { Self.loginPort = value; } }
+        public static string GameHost { get { return Self.gameHost; } set { Self.gameHost = value; } }
+        public static ushort GamePort { get { return Self.gamePort; } set { Self.gamePort = value; } }
+        public static string ServerText { get { return Self.serverText; } set { Self.serverText = value; } }
+        public static int ServerValue { get { return Self.serverValue; } set { Self.serverValue = value; } }
+    }
+}

@@ -6,6 +6,8 @@ set(TARNU_NUNIT_FRAMEWORK /usr/lib/cli/nunit.framework-2.6.3/nunit.framework.dll
 set(TARNU_MANAGED_DIR ${CMAKE_BINARY_DIR}/Data/Managed)
 set(TARNU_MANAGED_TEST_DIR ${CMAKE_BINARY_DIR}/Tests/Managed)
 file(MAKE_DIRECTORY ${TARNU_MANAGED_DIR} ${TARNU_MANAGED_TEST_DIR})
+# The contract generator of Tools/ContractGen, used by tarnu_generated_contracts.
+set(TARNU_CONTRACTGEN ${CMAKE_BINARY_DIR}/Tools/ContractGen/ContractGen.exe)
 
 # tarnu_csharp_assembly(<name> [TEST] [EXE] SOURCES ... [REFERENCES ...] [FLAGS ...])
 # Compiles <name>.dll (or .exe) with mcs into Data/Managed (TEST: into Tests/Managed, with NUnit
@@ -78,4 +80,22 @@ function(tarnu_nunit_test name)
     endif()
     set_tests_properties(${run} PROPERTIES LABELS ${ARG_LABEL} TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${runEnvironment}")
   endforeach()
+endfunction()
+
+# tarnu_generated_contracts(<assembly> <schema.proto> <output.cs>): writes the message contracts of
+# a schema with ContractGen, before <assembly> compiles, when the schema or the generator changes.
+# The output is rewritten only when its text changes, so a schema edit that leaves the contracts
+# alone recompiles nothing. Call it after tarnu_csharp_assembly(<assembly> ... <output.cs>).
+function(tarnu_generated_contracts assembly schema output)
+  get_filename_component(name ${output} NAME)
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${name}.stamp)
+  add_custom_command(OUTPUT ${stamp}
+    BYPRODUCTS ${output}
+    COMMAND ${TARNU_MONO} ${TARNU_CONTRACTGEN} ${schema} ${output}
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS ${schema} contractgen ${TARNU_CONTRACTGEN}
+    COMMENT "Generating contracts from ${schema}"
+    VERBATIM)
+  add_custom_target(contracts_${assembly} DEPENDS ${stamp})
+  add_dependencies(managed_${assembly} contracts_${assembly})
 endfunction()

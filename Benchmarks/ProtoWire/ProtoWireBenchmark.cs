@@ -173,11 +173,10 @@ namespace ProtoWire.Benchmarks
         static void Encode(BatchMessage batch, MemoryStream stream)
         {
             stream.SetLength(0);
-            using (var writer = new WireWriter(stream, null, null))
-            {
-                batch.Write(writer);
-                writer.Close();
-            }
+            var writer = WireWriter.Take(stream, null, null);
+            batch.Write(writer);
+            writer.Close();
+            writer.Recycle();
         }
 
         static double Measure(string name, Action once)
@@ -217,8 +216,9 @@ namespace ProtoWire.Benchmarks
             Measure("decode", () =>
             {
                 input.Position = 0;
-                using (var reader = new WireReader(input, null, null))
-                    BatchMessage.Read(reader);
+                var reader = WireReader.Take(input, null, null, -1);
+                BatchMessage.Read(reader);
+                reader.Recycle();
             });
 
             var contract = BatchContract.From(batch);

@@ -59,6 +59,22 @@ void BM_ProtocDecode(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_ProtocDecode);
+
+// Decoding into a new message each time, as the managed decoders do: every record and text is allocated.
+void BM_ProtocDecodeFresh(benchmark::State& state)
+{
+    bench::Batch batch;
+    BuildBatch(batch);
+    const std::string wire = batch.SerializeAsString();
+    for (auto _ : state)
+    {
+        bench::Batch decoded;
+        bool ok = decoded.ParseFromString(wire);
+        benchmark::DoNotOptimize(ok);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ProtocDecodeFresh);
 } // namespace
 
 BENCHMARK_MAIN();

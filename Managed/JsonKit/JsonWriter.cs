@@ -31,6 +31,7 @@ namespace JsonKit
         readonly StringBuilder ownBuffer;   // set only when the writer made its own buffer
         readonly Stack<WriterFrame> frames = new Stack<WriterFrame>();
         readonly char[] hexDigits = new char[4];
+        readonly char[] digits = new char[20];
         WriterFrame current;
         bool complete;
         int indentation;
@@ -145,12 +146,30 @@ namespace JsonKit
 
         public void WriteInt(int value)
         {
-            WriteScalar(value.ToString(NumberFormat));
+            WriteLong(value);
         }
 
         public void WriteLong(long value)
         {
-            WriteScalar(value.ToString(NumberFormat));
+            if (buffer == null || PrettyPrinting)
+            {
+                WriteScalar(value.ToString(NumberFormat));
+                return;
+            }
+            // Into the buffer digit by digit, without a text per number.
+            CheckCall(Check.AddValue);
+            EmitSeparator(true);
+            ulong magnitude = value < 0 ? (ulong)-(value + 1) + 1 : (ulong)value;
+            int at = digits.Length;
+            do
+            {
+                digits[--at] = (char)('0' + (int)(magnitude % 10));
+                magnitude /= 10;
+            } while (magnitude != 0);
+            if (value < 0)
+                digits[--at] = '-';
+            buffer.Append(digits, at, digits.Length - at);
+            current.AwaitingValue = false;
         }
 
         public void WriteUnsignedLong(ulong value)
@@ -187,6 +206,9 @@ namespace JsonKit
                 return value.ToString(NumberFormat);
             if (value == 0.0)
                 return 1.0 / value < 0 ? "-0.0" : "0.0";
+            // A whole number below 10^15 prints as its integer digits at 15 digits, and reads back.
+            if (value > -1e15 && value < 1e15 && value == Math.Floor(value))
+                return ((long)value).ToString(NumberFormat) + DoubleSuffix;
             string text = value.ToString("G15", NumberFormat);
             if (!ReadsBack(text, value))
             {
@@ -199,7 +221,8 @@ namespace JsonKit
             return text;
         }
 
-        // 15 digits can round beyond the double range (the largest double), so parsing may fail.
+        // 15 digits can round beyond the double range (the largest double), so parsing may fail. The
+        // check is the runtime's own parser, the one readers of the text use, so what is written reads back.
         static bool ReadsBack(string text, double value)
         {
             double parsed;

@@ -161,6 +161,9 @@ namespace ProtoWire
         public bool ReturnList { get { return (options & ReturnListBit) != 0; } }
         public bool Overwrite { get { return (options & OverwriteBit) != 0; } }
         public bool ItemsMayBeNone { get { return (options & ItemsMayBeNoneBit) != 0; } }
+        internal Type ConcreteType { get { return concreteType; } }
+        internal int FieldNumber { get { return fieldNumber; } }
+        internal WireType PackedWireType { get { return packedWireType; } }
 
         public override Type HandledType { get { return declaredType; } }
         public override bool NeedsExistingValue { get { return !Overwrite; } }

@@ -198,12 +198,14 @@ namespace ProtoWire.Meta
                 {
                     FieldInfo field = member as FieldInfo;
                     PropertyInfo property = member as PropertyInfo;
+                    IValueSerializer valueChain = chain;
                     if (field != null)
                         chain = new FieldAccessDecorator(ownerType, field, chain);
                     else if (property != null)
                         chain = new PropertyAccessDecorator(ownerType, property, chain);
                     else
                         throw new InvalidOperationException("A member must be a field or a property: " + member.Name);
+                    chain = TypedMemberSerializers.Choose(chain, member, valueChain);
                     if (presenceGetter != null || presenceSetter != null)
                         chain = new PresenceFlagDecorator(presenceGetter, presenceSetter, chain);
                 }

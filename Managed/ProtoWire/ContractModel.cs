@@ -39,11 +39,16 @@ namespace ProtoWire.Meta
 
         public void WriteMessage(Stream stream, object value, CallerContext context)
         {
-            using (WireWriter writer = new WireWriter(stream, this, context))
+            WireWriter writer = WireWriter.Take(stream, this, context);
+            try
             {
                 writer.AdoptRootObject(value);
                 WriteRoot(writer, value);
                 writer.Close();
+            }
+            finally
+            {
+                writer.Recycle();
             }
         }
 
@@ -62,7 +67,8 @@ namespace ProtoWire.Meta
                 type = value.GetType();
             }
             int key = FindContractKey(ref type);
-            using (WireWriter writer = new WireWriter(stream, this, context))
+            WireWriter writer = WireWriter.Take(stream, this, context);
+            try
             {
                 switch (style)
                 {
@@ -78,6 +84,10 @@ namespace ProtoWire.Meta
                         throw new ArgumentOutOfRangeException("style");
                 }
                 writer.Close();
+            }
+            finally
+            {
+                writer.Recycle();
             }
         }
 
@@ -111,23 +121,25 @@ namespace ProtoWire.Meta
         public object ReadMessageOfLength(Stream stream, object value, Type type, int length, CallerContext context)
         {
             bool createIfMissing = PrepareTargetType(value, ref type);
-            using (WireReader reader = new WireReader(stream, this, context, length))
+            WireReader reader = WireReader.Take(stream, this, context, length);
+            try
             {
-                try
-                {
-                    if (value != null)
-                        reader.AdoptRootObject(value);
-                    value = ReadRoot(reader, type, value, createIfMissing);
-                    RequireNoStrayGroupEnd(reader);
-                    if (length >= 0 && reader.Position != length)
-                        throw WireReader.FormatError("The message did not end at the given length", reader);
-                    return value;
-                }
-                catch (Exception e)
-                {
-                    WireReader.AttachPositionInfo(e, reader);
-                    throw;
-                }
+                if (value != null)
+                    reader.AdoptRootObject(value);
+                value = ReadRoot(reader, type, value, createIfMissing);
+                RequireNoStrayGroupEnd(reader);
+                if (length >= 0 && reader.Position != length)
+                    throw WireReader.FormatError("The message did not end at the given length", reader);
+                return value;
+            }
+            catch (Exception e)
+            {
+                WireReader.AttachPositionInfo(e, reader);
+                throw;
+            }
+            finally
+            {
+                reader.Recycle();
             }
         }
 
@@ -186,26 +198,28 @@ namespace ProtoWire.Meta
                 WireReader.SkipStreamBytes(stream, length, null);
                 bytesRead += length;
             }
-            using (WireReader reader = new WireReader(stream, this, context, length == int.MaxValue ? -1 : length))
+            WireReader reader = WireReader.Take(stream, this, context, length == int.MaxValue ? -1 : length);
+            try
             {
-                try
-                {
-                    int key = FindContractKey(ref type);
-                    if (key >= 0)
-                        value = ReadByKey(key, value, reader);
-                    else if (!TryReadPlainValue(reader, MemberDataFormat.Default, 1, type, ref value, true, false, true, false)
-                             && length != 0)
-                        UnexpectedTypeError(type);
-                    RequireNoStrayGroupEnd(reader);
-                    bytesRead += reader.Position;
-                    haveObject = true;
-                    return value;
-                }
-                catch (Exception e)
-                {
-                    WireReader.AttachPositionInfo(e, reader);
-                    throw;
-                }
+                int key = FindContractKey(ref type);
+                if (key >= 0)
+                    value = ReadByKey(key, value, reader);
+                else if (!TryReadPlainValue(reader, MemberDataFormat.Default, 1, type, ref value, true, false, true, false)
+                         && length != 0)
+                    UnexpectedTypeError(type);
+                RequireNoStrayGroupEnd(reader);
+                bytesRead += reader.Position;
+                haveObject = true;
+                return value;
+            }
+            catch (Exception e)
+            {
+                WireReader.AttachPositionInfo(e, reader);
+                throw;
+            }
+            finally
+            {
+                reader.Recycle();
             }
         }
 

@@ -35,6 +35,7 @@ namespace ProtoWire
 
         public int FieldNumber { get { return fieldNumber; } }
         public WireType WireType { get { return wireType; } }
+        internal bool Strict { get { return strict; } }
 
         public override Type HandledType { get { return inner.HandledType; } }
         public override bool NeedsExistingValue { get { return inner.NeedsExistingValue; } }
@@ -82,6 +83,8 @@ namespace ProtoWire
                 throw new ArgumentException("The default value must be of the member's type", "defaultValue");
             this.defaultValue = defaultValue;
         }
+
+        internal object DefaultValue { get { return defaultValue; } }
 
         public override Type HandledType { get { return inner.HandledType; } }
         public override bool NeedsExistingValue { get { return inner.NeedsExistingValue; } }
@@ -170,16 +173,18 @@ namespace ProtoWire
         }
     }
 
-    /// <summary>Reads and stores the member's value in a field of the containing object.</summary>
+    /// <summary>Reads and stores the member's value in a field of the containing object, through compiled accessors.</summary>
     public sealed class FieldAccessDecorator : SerializerDecorator
     {
-        readonly FieldInfo field;
         readonly Type containingType;
+        readonly Func<object, object> get;
+        readonly Action<object, object> set;
 
         public FieldAccessDecorator(Type containingType, FieldInfo field, IValueSerializer inner) : base(inner)
         {
-            this.field = field;
             this.containingType = containingType;
+            get = CompiledAccess.Getter<object>(field) ?? field.GetValue;
+            set = CompiledAccess.Setter<object>(field, null) ?? field.SetValue;
         }
 
         public override Type HandledType { get { return containingType; } }
@@ -188,17 +193,17 @@ namespace ProtoWire
 
         public override void Write(object value, WireWriter writer)
         {
-            object member = field.GetValue(value);
+            object member = get(value);
             if (member != null)
                 inner.Write(member, writer);
         }
 
         public override object Read(object value, WireReader reader)
         {
-            object old = inner.NeedsExistingValue ? field.GetValue(value) : null;
+            object old = inner.NeedsExistingValue ? get(value) : null;
             object read = inner.Read(old, reader);
             if (read != null)
-                field.SetValue(value, read);
+                set(value, read);
             return null;
         }
     }
@@ -210,6 +215,8 @@ namespace ProtoWire
 
         readonly PropertyInfo property;
         readonly MethodInfo getter;
+        readonly Func<object, object> get;
+        readonly Action<object, object> set;
         readonly Type containingType;
         readonly bool storeValue;
 
@@ -219,11 +226,16 @@ namespace ProtoWire
             this.property = property;
             getter = property.GetGetMethod(true);
             this.containingType = containingType;
+            get = CompiledAccess.Getter<object>(property);
+            if (storeValue)
+                set = CompiledAccess.Setter<object>(null, FindShadowSetter(property) ?? property.GetSetMethod(true));
         }
 
         public override Type HandledType { get { return containingType; } }
         public override bool NeedsExistingValue { get { return true; } }
         public override bool YieldsValue { get { return false; } }
+
+        internal bool StoresValue { get { return storeValue; } }
 
         public static bool CanWrite(MemberInfo member)
         {
@@ -255,18 +267,22 @@ namespace ProtoWire
             return method != null && method.ReturnType == typeof(void) ? method : null;
         }
 
+        object ValueOf(object value) { return get != null ? get(value) : TypeInspection.Invoke(getter, value, null); }
+
         public override void Write(object value, WireWriter writer)
         {
-            object member = TypeInspection.Invoke(getter, value, null);
+            object member = ValueOf(value);
             if (member != null)
                 inner.Write(member, writer);
         }
 
         public override object Read(object value, WireReader reader)
         {
-            object old = inner.NeedsExistingValue ? TypeInspection.Invoke(getter, value, null) : null;
+            object old = inner.NeedsExistingValue ? ValueOf(value) : null;
             object read = inner.Read(old, reader);
-            if (storeValue && read != null)
+            if (storeValue && read != null && set != null)
+                set(value, read);
+            else if (storeValue && read != null)
             {
                 MethodInfo shadow = FindShadowSetter(property);
                 if (shadow != null)

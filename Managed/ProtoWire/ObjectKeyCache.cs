@@ -106,6 +106,15 @@ namespace ProtoWire
                 throw new ContractException("Reference key mismatch: expected " + key + ", assigned " + (index + 1));
         }
 
+        /// <summary>Forgets every key, for the next call of a reused reader or writer.</summary>
+        internal void Clear()
+        {
+            objects = null;
+            root = null;
+            stringKeys = null;
+            objectKeys = null;
+        }
+
         public void NoteRootObject(object value)
         {
             if (root == null)

@@ -21,6 +21,13 @@ namespace ProtoWire
         bool YieldsValue { get; }
     }
 
+    /// <summary>A basic codec's typed face: values encoded and decoded without boxing.</summary>
+    public interface IValueCodec<T>
+    {
+        void Encode(T value, WireWriter writer);
+        T Decode(WireReader reader);
+    }
+
     /// <summary>The serialization callbacks, in the order of ContractCallbacks.</summary>
     public enum CallbackKind
     {
@@ -53,32 +60,40 @@ namespace ProtoWire
         public virtual bool YieldsValue { get { return true; } }
     }
 
-    public sealed class BooleanCodec : ValueCodec
+    public sealed class BooleanCodec : ValueCodec, IValueCodec<bool>
     {
         public override Type HandledType { get { return typeof(bool); } }
-        public override void Write(object value, WireWriter writer) { WireWriter.EncodeBoolean((bool)value, writer); }
-        public override object Read(object value, WireReader reader) { return reader.DecodeBoolean(); }
+        public override void Write(object value, WireWriter writer) { Encode((bool)value, writer); }
+        public override object Read(object value, WireReader reader) { return Decode(reader); }
+        public void Encode(bool value, WireWriter writer) { WireWriter.EncodeBoolean(value, writer); }
+        public bool Decode(WireReader reader) { return reader.DecodeBoolean(); }
     }
 
-    public sealed class ByteCodec : ValueCodec
+    public sealed class ByteCodec : ValueCodec, IValueCodec<byte>
     {
         public override Type HandledType { get { return typeof(byte); } }
-        public override void Write(object value, WireWriter writer) { WireWriter.EncodeByte((byte)value, writer); }
-        public override object Read(object value, WireReader reader) { return reader.DecodeByte(); }
+        public override void Write(object value, WireWriter writer) { Encode((byte)value, writer); }
+        public override object Read(object value, WireReader reader) { return Decode(reader); }
+        public void Encode(byte value, WireWriter writer) { WireWriter.EncodeByte(value, writer); }
+        public byte Decode(WireReader reader) { return reader.DecodeByte(); }
     }
 
-    public sealed class SByteCodec : ValueCodec
+    public sealed class SByteCodec : ValueCodec, IValueCodec<sbyte>
     {
         public override Type HandledType { get { return typeof(sbyte); } }
-        public override void Write(object value, WireWriter writer) { WireWriter.EncodeSByte((sbyte)value, writer); }
-        public override object Read(object value, WireReader reader) { return reader.DecodeSByte(); }
+        public override void Write(object value, WireWriter writer) { Encode((sbyte)value, writer); }
+        public override object Read(object value, WireReader reader) { return Decode(reader); }
+        public void Encode(sbyte value, WireWriter writer) { WireWriter.EncodeSByte(value, writer); }
+        public sbyte Decode(WireReader reader) { return reader.DecodeSByte(); }
     }
 
-    public sealed class Int16Codec : ValueCodec
+    public sealed class Int16Codec : ValueCodec, IValueCodec<short>
     {
         public override Type HandledType { get { return typeof(short); } }
-        public override void Write(object value, WireWriter writer) { WireWriter.EncodeInt16((short)value, writer); }
-        public override object Read(object value, WireReader reader) { return reader.DecodeInt16(); }
+        public override void Write(object value, WireWriter writer) { Encode((short)value, writer); }
+        public override object Read(object value, WireReader reader) { return Decode(reader); }
+        public void Encode(short value, WireWriter writer) { WireWriter.EncodeInt16(value, writer); }
+        public short Decode(WireReader reader) { return reader.DecodeInt16(); }
     }
 
     public class UInt16Codec : ValueCodec
@@ -96,53 +111,67 @@ namespace ProtoWire
         public override object Read(object value, WireReader reader) { return (char)reader.DecodeUInt16(); }
     }
 
-    public sealed class Int32Codec : ValueCodec
+    public sealed class Int32Codec : ValueCodec, IValueCodec<int>
     {
         public override Type HandledType { get { return typeof(int); } }
-        public override void Write(object value, WireWriter writer) { WireWriter.EncodeInt32((int)value, writer); }
-        public override object Read(object value, WireReader reader) { return reader.DecodeInt32(); }
+        public override void Write(object value, WireWriter writer) { Encode((int)value, writer); }
+        public override object Read(object value, WireReader reader) { return Decode(reader); }
+        public void Encode(int value, WireWriter writer) { WireWriter.EncodeInt32(value, writer); }
+        public int Decode(WireReader reader) { return reader.DecodeInt32(); }
     }
 
-    public sealed class UInt32Codec : ValueCodec
+    public sealed class UInt32Codec : ValueCodec, IValueCodec<uint>
     {
         public override Type HandledType { get { return typeof(uint); } }
-        public override void Write(object value, WireWriter writer) { WireWriter.EncodeUInt32((uint)value, writer); }
-        public override object Read(object value, WireReader reader) { return reader.DecodeUInt32(); }
+        public override void Write(object value, WireWriter writer) { Encode((uint)value, writer); }
+        public override object Read(object value, WireReader reader) { return Decode(reader); }
+        public void Encode(uint value, WireWriter writer) { WireWriter.EncodeUInt32(value, writer); }
+        public uint Decode(WireReader reader) { return reader.DecodeUInt32(); }
     }
 
-    public sealed class Int64Codec : ValueCodec
+    public sealed class Int64Codec : ValueCodec, IValueCodec<long>
     {
         public override Type HandledType { get { return typeof(long); } }
-        public override void Write(object value, WireWriter writer) { WireWriter.EncodeInt64((long)value, writer); }
-        public override object Read(object value, WireReader reader) { return reader.DecodeInt64(); }
+        public override void Write(object value, WireWriter writer) { Encode((long)value, writer); }
+        public override object Read(object value, WireReader reader) { return Decode(reader); }
+        public void Encode(long value, WireWriter writer) { WireWriter.EncodeInt64(value, writer); }
+        public long Decode(WireReader reader) { return reader.DecodeInt64(); }
     }
 
-    public sealed class UInt64Codec : ValueCodec
+    public sealed class UInt64Codec : ValueCodec, IValueCodec<ulong>
     {
         public override Type HandledType { get { return typeof(ulong); } }
-        public override void Write(object value, WireWriter writer) { WireWriter.EncodeUInt64((ulong)value, writer); }
-        public override object Read(object value, WireReader reader) { return reader.DecodeUInt64(); }
+        public override void Write(object value, WireWriter writer) { Encode((ulong)value, writer); }
+        public override object Read(object value, WireReader reader) { return Decode(reader); }
+        public void Encode(ulong value, WireWriter writer) { WireWriter.EncodeUInt64(value, writer); }
+        public ulong Decode(WireReader reader) { return reader.DecodeUInt64(); }
     }
 
-    public sealed class SingleCodec : ValueCodec
+    public sealed class SingleCodec : ValueCodec, IValueCodec<float>
     {
         public override Type HandledType { get { return typeof(float); } }
-        public override void Write(object value, WireWriter writer) { WireWriter.EncodeSingle((float)value, writer); }
-        public override object Read(object value, WireReader reader) { return reader.DecodeSingle(); }
+        public override void Write(object value, WireWriter writer) { Encode((float)value, writer); }
+        public override object Read(object value, WireReader reader) { return Decode(reader); }
+        public void Encode(float value, WireWriter writer) { WireWriter.EncodeSingle(value, writer); }
+        public float Decode(WireReader reader) { return reader.DecodeSingle(); }
     }
 
-    public sealed class DoubleCodec : ValueCodec
+    public sealed class DoubleCodec : ValueCodec, IValueCodec<double>
     {
         public override Type HandledType { get { return typeof(double); } }
-        public override void Write(object value, WireWriter writer) { WireWriter.EncodeDouble((double)value, writer); }
-        public override object Read(object value, WireReader reader) { return reader.DecodeDouble(); }
+        public override void Write(object value, WireWriter writer) { Encode((double)value, writer); }
+        public override object Read(object value, WireReader reader) { return Decode(reader); }
+        public void Encode(double value, WireWriter writer) { WireWriter.EncodeDouble(value, writer); }
+        public double Decode(WireReader reader) { return reader.DecodeDouble(); }
     }
 
-    public sealed class StringCodec : ValueCodec
+    public sealed class StringCodec : ValueCodec, IValueCodec<string>
     {
         public override Type HandledType { get { return typeof(string); } }
-        public override void Write(object value, WireWriter writer) { WireWriter.EncodeString((string)value, writer); }
-        public override object Read(object value, WireReader reader) { return reader.DecodeString(); }
+        public override void Write(object value, WireWriter writer) { Encode((string)value, writer); }
+        public override object Read(object value, WireReader reader) { return Decode(reader); }
+        public void Encode(string value, WireWriter writer) { WireWriter.EncodeString(value, writer); }
+        public string Decode(WireReader reader) { return reader.DecodeString(); }
     }
 
     /// <summary>Byte arrays; repeated occurrences of the field concatenate onto the current value.</summary>

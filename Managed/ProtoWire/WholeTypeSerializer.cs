@@ -24,6 +24,10 @@ namespace ProtoWire
         readonly bool useConstructor;
         readonly bool isExtensible;
         readonly bool hasConstructor;
+        readonly bool canHaveSubtypes;
+        // Per member: true when it is one of this type's own members, false for a derived type's part.
+        readonly bool[] ownMembers;
+        readonly Func<object> construct;
 
         public WholeTypeSerializer(Type forType, int[] fieldNumbers, IValueSerializer[] serializers,
             MethodInfo[] baseConstructorCallbacks, bool isRoot, bool useConstructor, ContractCallbacks callbacks,
@@ -62,6 +66,12 @@ namespace ProtoWire
                 isExtensible = true;
             }
             hasConstructor = !constructType.IsAbstract && TypeInspection.GetConstructor(constructType, null, true) != null;
+            if (useConstructor && hasConstructor && factory == null)
+                construct = CompiledAccess.Constructor(constructType);
+            canHaveSubtypes = (forType.IsClass || forType.IsInterface) && !forType.IsSealed;
+            ownMembers = new bool[serializers.Length];
+            for (int i = 0; i < serializers.Length; i++)
+                ownMembers[i] = serializers[i].HandledType == forType;
             if (constructType != forType && useConstructor && !hasConstructor)
                 throw new ArgumentException("The construct type cannot be created: " + constructType.FullName,
                     "constructType");
@@ -71,11 +81,9 @@ namespace ProtoWire
         public bool NeedsExistingValue { get { return true; } }
         public bool YieldsValue { get { return false; } }
 
-        bool CanHaveSubtypes { get { return (forType.IsClass || forType.IsInterface) && !forType.IsSealed; } }
-
         IValueSerializer MoreSpecificSerializer(object value)
         {
-            if (!CanHaveSubtypes)
+            if (!canHaveSubtypes)
                 return null;
             Type actual = value.GetType();
             if (actual == forType)
@@ -101,7 +109,7 @@ namespace ProtoWire
                 derived.Write(value, writer);
             for (int i = 0; i < serializers.Length; i++)
             {
-                if (serializers[i].HandledType == forType)
+                if (ownMembers[i])
                     serializers[i].Write(value, writer);
             }
             if (isExtensible)
@@ -135,7 +143,7 @@ namespace ProtoWire
                 if (found >= 0)
                 {
                     IValueSerializer serializer = serializers[found];
-                    if (value == null && serializer.HandledType == forType)
+                    if (value == null && ownMembers[found])
                         value = CreateInstance(reader);
                     object read = serializer.Read(value, reader);
                     // A collection filled in place answers none: the instance stays.
@@ -203,7 +211,7 @@ namespace ProtoWire
             {
                 if (!hasConstructor)
                     ContractModel.NoInstanceError(constructType);
-                obj = TypeInspection.CreateInstance(constructType);
+                obj = construct != null ? construct() : TypeInspection.CreateInstance(constructType);
             }
             else
                 obj = StandardValueCodec.CreateWithoutConstructor(constructType);

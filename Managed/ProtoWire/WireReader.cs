@@ -18,20 +18,24 @@ namespace ProtoWire
         public const int MaxDepth = 100;
 
         const int NoBlockEnd = int.MaxValue;
+        const int MaxWidenedText = 256;
 
         static readonly UTF8Encoding encoding = new UTF8Encoding();
         static readonly byte[] emptyBytes = new byte[0];
 
+        [ThreadStatic] static WireReader spare;
+
         Stream source;
         byte[] buffer;
         ContractModel model;
-        readonly CallerContext context;
+        CallerContext context;
         Dictionary<string, string> internedStrings;
+        char[] chars;
         readonly ObjectKeyCache objectCache;
         int fieldNumber;
         WireType wireType;
         int dataRemaining;
-        readonly bool isFixedLength;
+        bool isFixedLength;
         int bufferIndex;
         int position;
         int available;
@@ -44,16 +48,60 @@ namespace ProtoWire
         /// <summary>A reader that takes at most length bytes from the stream (no limit when length is negative).</summary>
         public WireReader(Stream source, ContractModel model, CallerContext context, int length)
         {
+            objectCache = new ObjectKeyCache();
+            Begin(source, model, context, length);
+        }
+
+        /// <summary>A reader for one call, reusing this thread's recycled reader when there is one.</summary>
+        public static WireReader Take(Stream source, ContractModel model, CallerContext context, int length)
+        {
+            WireReader reader = spare;
+            if (reader == null)
+                return new WireReader(source, model, context, length);
+            spare = null;
+            reader.Begin(source, model, context, length);
+            return reader;
+        }
+
+        /// <summary>Ends the call and keeps the reader, with its buffer, for this thread's next Take.</summary>
+        public void Recycle()
+        {
+            if (spare == this)
+                return;
+            source = null;
+            model = null;
+            // Only a buffer of the pool's size is kept: one grown for a large message goes.
+            if (buffer != null && buffer.Length != ScratchBufferPool.BufferSize)
+                buffer = null;
+            spare = this;
+        }
+
+        void Begin(Stream source, ContractModel model, CallerContext context, int length)
+        {
             if (source == null)
                 throw new ArgumentNullException("source");
             if (!source.CanRead)
                 throw new ArgumentException("The stream cannot be read", "source");
             this.source = source;
             wireType = WireType.None;
+            fieldNumber = 0;
+            bufferIndex = 0;
+            position = 0;
+            available = 0;
+            depth = 0;
             blockEnd = NoBlockEnd;
             rootPending = true;
-            objectCache = new ObjectKeyCache();
-            buffer = ScratchBufferPool.GetBuffer();
+            objectCache.Clear();
+            // The text table of a large message is not kept for the next one.
+            if (internedStrings != null && internedStrings.Count > 0)
+            {
+                if (internedStrings.Count > 256)
+                    internedStrings = null;
+                else
+                    internedStrings.Clear();
+            }
+            if (buffer == null)
+                buffer = ScratchBufferPool.GetBuffer();
             this.model = model;
             isFixedLength = length >= 0;
             dataRemaining = isFixedLength ? length : 0;
@@ -66,6 +114,8 @@ namespace ProtoWire
 
         public void Dispose()
         {
+            if (spare == this)
+                return;
             source = null;
             model = null;
             ScratchBufferPool.ReleaseBuffer(ref buffer);
@@ -93,7 +143,14 @@ namespace ProtoWire
             if (blockEnd <= position || wireType == WireType.GroupEnd)
                 return 0;
             uint header;
-            if (!TryReadVarint32(out header))
+            // Headers of fields 1 to 15 are one byte: taken without the general varint decoder.
+            if (available > 0 && (header = buffer[bufferIndex]) < 0x80)
+            {
+                bufferIndex++;
+                available--;
+                position++;
+            }
+            else if (!TryReadVarint32(out header))
             {
                 wireType = WireType.None;
                 fieldNumber = 0;
@@ -339,7 +396,7 @@ namespace ProtoWire
             {
                 if (available < length)
                     EnsureBuffered(length, true);
-                text = encoding.GetString(buffer, bufferIndex, length);
+                text = DecodeText(length);
                 Consume(length);
             }
             else
@@ -347,6 +404,25 @@ namespace ProtoWire
                 text = encoding.GetString(ReadBlockOfUnknownStream(length));
             }
             return Intern(text);
+        }
+
+        // Text of ASCII bytes only (the usual case) is widened byte for byte; other text goes through UTF-8 decoding.
+        string DecodeText(int length)
+        {
+            if (length > MaxWidenedText)
+                return encoding.GetString(buffer, bufferIndex, length);
+            if (chars == null)
+                chars = new char[MaxWidenedText];
+            byte[] bytes = buffer;
+            int start = bufferIndex;
+            for (int i = 0; i < length; i++)
+            {
+                byte b = bytes[start + i];
+                if (b >= 0x80)
+                    return encoding.GetString(bytes, start, length);
+                chars[i] = (char)b;
+            }
+            return new string(chars, 0, length);
         }
 
         string Intern(string text)
@@ -721,6 +797,13 @@ namespace ProtoWire
         uint ReadVarint32(bool trimNegative)
         {
             uint value;
+            if (available > 0 && (value = buffer[bufferIndex]) < 0x80)
+            {
+                bufferIndex++;
+                available--;
+                position++;
+                return value;
+            }
             int used = PeekVarint32(trimNegative, out value);
             if (used == 0)
                 throw EndOfDataError(this);
@@ -784,6 +867,13 @@ namespace ProtoWire
         ulong ReadVarint64()
         {
             ulong value;
+            if (available > 0 && (value = buffer[bufferIndex]) < 0x80)
+            {
+                bufferIndex++;
+                available--;
+                position++;
+                return value;
+            }
             int used = PeekVarint64(out value);
             if (used == 0)
                 throw EndOfDataError(this);

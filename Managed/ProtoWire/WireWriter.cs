@@ -16,11 +16,13 @@ namespace ProtoWire
 
         static readonly UTF8Encoding encoding = new UTF8Encoding(false, false);
 
+        [ThreadStatic] static WireWriter spare;
+
         Stream destination;
         ContractModel model;
         readonly ObjectKeyCache objectCache;
         MutableOrderedList recursionList;
-        readonly CallerContext context;
+        CallerContext context;
         byte[] buffer;
         int fieldNumber;
         int flushLock;
@@ -33,14 +35,51 @@ namespace ProtoWire
         public WireWriter(Stream destination, ContractModel model, CallerContext context)
         {
             objectCache = new ObjectKeyCache();
+            Begin(destination, model, context);
+        }
+
+        /// <summary>A writer for one call, reusing this thread's recycled writer when there is one.</summary>
+        public static WireWriter Take(Stream destination, ContractModel model, CallerContext context)
+        {
+            WireWriter writer = spare;
+            if (writer == null)
+                return new WireWriter(destination, model, context);
+            spare = null;
+            writer.Begin(destination, model, context);
+            return writer;
+        }
+
+        /// <summary>Disposes the writer and keeps it, with its buffer, for this thread's next Take.</summary>
+        public void Recycle()
+        {
+            if (spare == this)
+                return;
+            EndCall();
+            // Only a buffer of the pool's size is kept: one grown for a large message goes.
+            if (buffer != null && buffer.Length != ScratchBufferPool.BufferSize)
+                buffer = null;
+            spare = this;
+        }
+
+        void Begin(Stream destination, ContractModel model, CallerContext context)
+        {
             if (destination == null)
                 throw new ArgumentNullException("destination");
             if (!destination.CanWrite)
                 throw new ArgumentException("The stream cannot be written", "destination");
             this.destination = destination;
-            buffer = ScratchBufferPool.GetBuffer();
+            if (buffer == null)
+                buffer = ScratchBufferPool.GetBuffer();
             this.model = model;
             wireType = WireType.None;
+            fieldNumber = 0;
+            flushLock = 0;
+            depth = 0;
+            bufferIndex = 0;
+            position = 0;
+            packedField = 0;
+            recursionList = null;
+            objectCache.Clear();
             if (context == null)
                 context = CallerContext.Default;
             else
@@ -58,6 +97,14 @@ namespace ProtoWire
 
         public void Dispose()
         {
+            if (spare == this)
+                return;
+            EndCall();
+            ScratchBufferPool.ReleaseBuffer(ref buffer);
+        }
+
+        void EndCall()
+        {
             if (destination != null)
             {
                 Flush(this);
@@ -65,7 +112,6 @@ namespace ProtoWire
                 destination = null;
             }
             model = null;
-            ScratchBufferPool.ReleaseBuffer(ref buffer);
         }
 
         public WireType CurrentWireType { get { return wireType; } }
@@ -90,6 +136,16 @@ namespace ProtoWire
 
         public static void BeginField(int fieldNumber, WireType type, WireWriter writer)
         {
+            // The usual case, a one-byte header outside a packed block, is stored directly.
+            if (writer.wireType == WireType.None && writer.packedField == 0 && fieldNumber > 0 && fieldNumber < 16
+                && writer.bufferIndex < writer.buffer.Length)
+            {
+                writer.fieldNumber = fieldNumber;
+                writer.wireType = type;
+                writer.buffer[writer.bufferIndex++] = (byte)((fieldNumber << 3) | ((int)type & 7));
+                writer.position++;
+                return;
+            }
             if (writer.wireType != WireType.None)
                 throw new InvalidOperationException("Cannot write a " + type + " header: a " + writer.wireType
                     + " value is still due");
@@ -580,9 +636,22 @@ namespace ProtoWire
 
         internal static void WriteVarint32(uint value, WireWriter writer)
         {
-            EnsureSpace(5, writer);
             byte[] buffer = writer.buffer;
             int start = writer.bufferIndex, i = start;
+            if (buffer.Length - i < 5)
+            {
+                EnsureSpace(5, writer);
+                buffer = writer.buffer;
+                start = writer.bufferIndex;
+                i = start;
+            }
+            else if (value < 0x80)
+            {
+                buffer[i] = (byte)value;
+                writer.bufferIndex = i + 1;
+                writer.position++;
+                return;
+            }
             while (value > 0x7F)
             {
                 buffer[i++] = (byte)(value | 0x80);
@@ -595,7 +664,8 @@ namespace ProtoWire
 
         internal static void WriteVarint64(ulong value, WireWriter writer)
         {
-            EnsureSpace(10, writer);
+            if (writer.buffer.Length - writer.bufferIndex < 10)
+                EnsureSpace(10, writer);
             byte[] buffer = writer.buffer;
             int start = writer.bufferIndex, i = start;
             while (value > 0x7F)

@@ -11,6 +11,10 @@
 #include <cstddef>
 #include <utility>
 
+#include "Runtime/Audio/AudioBehaviour.h"
+#include "Runtime/Audio/AudioClip.h"
+#include "Runtime/Audio/AudioManager.h"
+#include "Runtime/Audio/AudioSource.h"
 #include "Runtime/BaseClasses/BaseObject.h"
 #include "Runtime/BaseClasses/GameManager.h"
 #include "Runtime/BaseClasses/GameObject.h"
@@ -34,6 +38,10 @@
 #include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Mono/TextAsset.h"
+#include "Runtime/NavMesh/NavMeshLayers.h"
+#include "Runtime/NavMesh/NavMeshManager.h"
+#include "Runtime/NavMesh/NavMeshSettings.h"
+#include "Runtime/ParticleSystem/ParticleSystem.h"
 #include "Runtime/BaseClasses/TagManager.h"
 #include "Runtime/Transform/Transform.h"
 
@@ -77,7 +85,7 @@ const NativeClass kNativeClasses[] = {
     { 6, "GlobalGameManager", 9, true, false, sizeof(GlobalGameManager), ProduceAbstractObject, nullptr, nullptr, nullptr },
     { 8, "Behaviour", 2, true, true, sizeof(Behaviour), ProduceAbstractObject, Behaviour::InitializeClass, nullptr, Behaviour::CleanupClass },
     { 9, "GameManager", 0, true, true, sizeof(GameManager), ProduceAbstractObject, nullptr, nullptr, nullptr },
-    PENDING_GLOBAL_MANAGER(11, "AudioManager"),
+    { 11, "AudioManager", 6, false, true, sizeof(AudioManager), ProduceObjectHelper<AudioManager>, nullptr, nullptr, nullptr },
     CLASS_WITHOUT_CODE(12, "ParticleAnimator", 2, false, true),
     { 13, "InputManager", 6, false, true, sizeof(InputManager), ProduceObjectHelper<InputManager>, InputManager::InitializeClass, nullptr, InputManager::CleanupClass },
     CLASS_WITHOUT_CODE(15, "EllipsoidParticleEmitter", 88, false, true),
@@ -104,8 +112,8 @@ const NativeClass kNativeClasses[] = {
     CLASS_WITHOUT_CODE(74, "AnimationClip", 207, false, true),
     { 78, "TagManager", 6, false, true, sizeof(TagManager), ProduceObjectHelper<TagManager>, nullptr, nullptr, nullptr },
     CLASS_WITHOUT_CODE(81, "AudioListener", 180, false, true),
-    CLASS_WITHOUT_CODE(82, "AudioSource", 180, false, true),
-    CLASS_WITHOUT_CODE(83, "AudioClip", 130, false, true),
+    { 82, "AudioSource", 180, false, true, sizeof(AudioSource), ProduceObjectHelper<AudioSource>, AudioSource::InitializeClass, nullptr, nullptr },
+    { 83, "AudioClip", 130, false, true, sizeof(AudioClip), ProduceObjectHelper<AudioClip>, nullptr, nullptr, nullptr },
     CLASS_WITHOUT_CODE(84, "RenderTexture", 27, false, true),
     CLASS_WITHOUT_CODE(88, "ParticleEmitter", 2, true, true),
     CLASS_WITHOUT_CODE(89, "Cubemap", 28, false, true),
@@ -119,7 +127,7 @@ const NativeClass kNativeClasses[] = {
     { 114, "MonoBehaviour", 8, false, true, sizeof(MonoBehaviour), ProduceObjectHelper<MonoBehaviour>, MonoBehaviour::InitializeClass, nullptr, MonoBehaviour::CleanupClass },
     { 115, "MonoScript", 49, false, true, sizeof(MonoScript), ProduceObjectHelper<MonoScript>, nullptr, nullptr, nullptr },
     { 116, "MonoManager", 6, false, true, sizeof(MonoManager), ProduceObjectHelper<MonoManager>, nullptr, nullptr, nullptr },
-    PENDING_GLOBAL_MANAGER(126, "NavMeshLayers"),
+    { 126, "NavMeshLayers", 6, false, true, sizeof(NavMeshLayers), ProduceObjectHelper<NavMeshLayers>, nullptr, nullptr, nullptr },
     CLASS_WITHOUT_CODE(127, "HaloManager", 3, false, true),
     { 128, "Font", 130, false, true, sizeof(Font), ProduceObjectHelper<Font>, nullptr, nullptr, nullptr },
     { 129, "PlayerSettings", 6, false, true, sizeof(PlayerSettings), ProduceObjectHelper<PlayerSettings>, PlayerSettings::InitializeClass, PlayerSettings::PostInitializeClass, nullptr },
@@ -133,9 +141,9 @@ const NativeClass kNativeClasses[] = {
     { 150, "PreloadData", 130, false, true, sizeof(PreloadData), ProduceObjectHelper<PreloadData>, nullptr, nullptr, nullptr },
     PENDING_GLOBAL_MANAGER(155, "MasterServerInterface"),
     CLASS_WITHOUT_CODE(157, "LightmapSettings", 3, false, true),
-    CLASS_WITHOUT_CODE(180, "AudioBehaviour", 8, true, true),
-    CLASS_WITHOUT_CODE(196, "NavMeshSettings", 3, false, true),
-    CLASS_WITHOUT_CODE(198, "ParticleSystem", 2, false, true),
+    { 180, "AudioBehaviour", 8, true, true, sizeof(AudioBehaviour), ProduceAbstractObject, nullptr, nullptr, nullptr },
+    { 196, "NavMeshSettings", 3, false, true, sizeof(NavMeshSettings), ProduceObjectHelper<NavMeshSettings>, CreateNavMeshManager, nullptr, DestroyNavMeshManager },
+    { 198, "ParticleSystem", 2, false, true, sizeof(ParticleSystem), ProduceObjectHelper<ParticleSystem>, ParticleSystem::InitializeClass, nullptr, ParticleSystem::CleanupClass },
     CLASS_WITHOUT_CODE(199, "ParticleSystemRenderer", 25, false, true),
     CLASS_WITHOUT_CODE(205, "LODGroup", 2, false, true),
     CLASS_WITHOUT_CODE(207, "Motion", 130, true, true),

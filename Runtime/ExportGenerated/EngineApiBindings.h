@@ -15,3 +15,4 @@ void RegisterTarnuEngineRectOffsetBindings();
 void RegisterTarnuEngineGUIStyleBindings();
 void RegisterTarnuEngineGradientBindings();
 void RegisterTarnuEngineAnimationCurveBindings();
+void RegisterTarnuEngineAudioBindings();

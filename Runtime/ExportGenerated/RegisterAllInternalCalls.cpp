@@ -15,6 +15,7 @@ const InternalCallGroupRegistration kInternalCallGroups[] = {
     RegisterTarnuEngineApplicationBindings,
     RegisterTarnuEngineAssetBundleBindings,
     RegisterTarnuEngineAsyncOperationBindings,
+    RegisterTarnuEngineAudioBindings,
     RegisterTarnuEngineBehaviourBindings,
     RegisterTarnuEngineComponentBindings,
     RegisterTarnuEngineCoroutineBindings,

@@ -21,7 +21,7 @@
 #include "Runtime/Math/Matrix4x4.h"
 
 class GpuProgram;
-class ImageReference;
+class PixelImageView;
 class RenderTexture;
 class ShaderErrorList;
 struct PerDrawProperties;
@@ -266,7 +266,7 @@ public:
     // ---- Read-back ----
     // Rows bottom first, 8 bits per channel red, green, blue, alpha.
     virtual bool ReadPixelsRGBA8(int x, int y, int width, int height, uint8_t* destination) = 0;
-    virtual bool ReadFramebufferToImage(ImageReference& image, int x, int y, int width, int height, int destinationX,
+    virtual bool ReadFramebufferToImage(PixelImageView& image, int x, int y, int width, int height, int destinationX,
                                         int destinationY) = 0;
     // Copies a framebuffer rectangle into a render texture.
     virtual void CopyFramebufferToTexture(RenderSurfaceHandle color, RenderSurfaceHandle depth, int x, int y,

@@ -61,6 +61,17 @@ public:
         m_Head.m_Prev = &node;
     }
 
+    // Calls visit(node) for each node in order; visit may unlink the node it is given.
+    template<class Visit> void ForEach(Visit visit)
+    {
+        for (BehaviourListNode* node = m_Head.m_Next; node != &m_Head;)
+        {
+            BehaviourListNode* next = node->m_Next;
+            visit(*node);
+            node = next;
+        }
+    }
+
     // Moves every node of other to the end of this list; other becomes empty.
     void splice_back(BehaviourList& other)
     {

@@ -1,5 +1,6 @@
 #include "Runtime/Misc/PlayerLoopHooks.h"
 
+#include "Runtime/Audio/AudioManager.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 
 namespace
@@ -16,6 +17,24 @@ void SetPlayerLoopHooks(PlayerLoopHooks* hooks)
 PlayerLoopHooks& GetPlayerLoopHooks()
 {
     return *gHooks;
+}
+
+void PlayerLoopHooks::SetAudioPause(bool paused)
+{
+    if (AudioManager* manager = AudioManagerInstance())
+        manager->SetPause(paused);
+}
+
+void PlayerLoopHooks::AudioFixedUpdate()
+{
+    if (AudioManager* manager = AudioManagerInstance())
+        manager->FixedUpdate();
+}
+
+void PlayerLoopHooks::AudioUpdate()
+{
+    if (AudioManager* manager = AudioManagerInstance())
+        manager->Update();
 }
 
 bool PlayerLoopHooks::IsDeviceUsable()

@@ -76,10 +76,10 @@ public:
     virtual void RepaintGUI() {}
     virtual void IncrementFontFrameCounter() {}
 
-    // ---- Audio ----
-    virtual void SetAudioPause(bool paused) { (void)paused; }
-    virtual void AudioFixedUpdate() {}
-    virtual void AudioUpdate() {}
+    // ---- Audio (the AudioManager, when loaded) ----
+    virtual void SetAudioPause(bool paused);
+    virtual void AudioFixedUpdate();
+    virtual void AudioUpdate();
 
     // ---- Animation (absent: no animator manager) ----
     virtual bool HasAnimatorManager() { return false; }

@@ -1,6 +1,7 @@
 #include "Runtime/Misc/SubsystemHooks.h"
 
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/ParticleSystem/ParticleSystem.h"
 
 namespace
 {
@@ -27,4 +28,20 @@ void SubsystemHooks::FinishAllGfxWork()
 {
     if (HasCurrentGfxDevice())
         CurrentGfxDevice().FinishAllWork();
+}
+
+void SubsystemHooks::InvalidateGfxStateCache()
+{
+    if (HasCurrentGfxDevice())
+        CurrentGfxDevice().InvalidateStateCache();
+}
+
+void SubsystemHooks::ParticleSystemStartFrameUpdate()
+{
+    ParticleSystem::StartFrameUpdate();
+}
+
+void SubsystemHooks::ParticleSystemFinishFrameUpdate()
+{
+    ParticleSystem::FinishFrameUpdate();
 }

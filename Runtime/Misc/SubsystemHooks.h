@@ -29,10 +29,13 @@ public:
     // After the GL context was replaced: every live texture uploaded again, every shader re-parsed.
     virtual void ReloadAllTextures() {}
     virtual void ReloadAllShaders() {}
-    virtual void InvalidateGfxStateCache() {}
+    // The current device forgets its cached GL state.
+    virtual void InvalidateGfxStateCache();
     virtual void CollectManagedHeap() {}
-    virtual void ParticleSystemStartFrameUpdate() {}
-    virtual void ParticleSystemFinishFrameUpdate() {}
+    // The particle systems' frame update: their jobs start after the Update pass and are finished
+    // before the scene is prepared for culling.
+    virtual void ParticleSystemStartFrameUpdate();
+    virtual void ParticleSystemFinishFrameUpdate();
     virtual void UpdateAllParticleEmitters() {}
     virtual void PrepareSceneForCulling() {}
 

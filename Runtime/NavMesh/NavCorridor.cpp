@@ -25,6 +25,21 @@ nmCorridor::nmCorridor()
 {
 }
 
+nmCorridor::nmCorridor(nmCorridor&& other) noexcept
+    : mesh(other.mesh)
+    , path(other.path)
+    , count(other.count)
+    , capacity(other.capacity)
+    , flags(other.flags)
+    , meshStamp(other.meshStamp)
+{
+    NavCopy(position, other.position);
+    NavCopy(target, other.target);
+    other.path = nullptr;
+    other.count = 0;
+    other.capacity = 0;
+}
+
 nmCorridor::~nmCorridor()
 {
     Release();

@@ -21,6 +21,8 @@ public:
     ~nmCorridor();
     nmCorridor(const nmCorridor&) = delete;
     nmCorridor& operator=(const nmCorridor&) = delete;
+    // Takes over other's path buffer, leaving it empty (crowd slots move when the crowd grows).
+    nmCorridor(nmCorridor&& other) noexcept;
 
     // Gives the corridor its mesh and a path buffer of capacity polygons; false when it cannot be had.
     bool Init(const nmTileMesh* mesh, int capacity);
@@ -30,6 +32,7 @@ public:
     // Installs a path (cut to the capacity) ending at target.
     void SetPath(const float* target, const nmNavRef* polys, int n, bool partial);
     void SetValid(int v);
+    void SetMeshStamp(int32_t stamp) { meshStamp = stamp; }
     void CollapseToEnd();
 
     // The next corners (at most maxCorners), none beyond the first bridge entry.

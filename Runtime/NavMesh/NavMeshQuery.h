@@ -37,6 +37,7 @@ public:
     nmResult Init(const nmTileMesh* mesh, int maxNodes);
     const nmTileMesh* GetMesh() const { return m_Mesh; }
     void SetHeightHook(const nmHeightQuery* hook) { m_HeightHook = hook; }
+    const nmHeightQuery* GetHeightHook() const { return m_HeightHook; }
 
     // ---- Local queries ----
     nmResult ClosestPointOnPoly(nmNavRef ref, const float* pos, float* closest) const;

@@ -124,6 +124,9 @@ public:
     void SetResourceImages(ResourceImage* const images[kResourceImageCount]);
     // Makes an image active for the next array or string, which then reads (size, offset) words.
     void SetActiveResourceImage(ResourceImageGroup group) { m_ActiveResourceImage = &m_ResourceImages[group]; }
+    void ClearActiveResourceImage() { m_ActiveResourceImage = nullptr; }
+    // Whether the file being read has a streamed image ("resS").
+    bool HasStreamedResourceImage() const { return !m_ResourceImages[kResourceImageStreamed].path.empty(); }
     // Reads the (size, offset) words of the active image and clears it; the bytes they name, or
     // null (reported) when there is no loaded image or they do not lie within it.
     const uint8_t* TransferResourceImageReference(uint32_t& size);

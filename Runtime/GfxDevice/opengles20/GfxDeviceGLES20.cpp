@@ -3,6 +3,7 @@
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/GfxDevice/opengles20/GLES2Functions.h"
 #include "Runtime/GfxDevice/opengles20/GraphicsCapsGLES20.h"
+#include "Runtime/GfxDevice/opengles20/RenderSurfaceGLES20.h"
 #include "Runtime/Utilities/Log.h"
 
 GfxDeviceGLES20::GfxDeviceGLES20() : m_SharedDynamicVBO(nullptr)
@@ -16,11 +17,8 @@ GfxDeviceGLES20::GfxDeviceGLES20() : m_SharedDynamicVBO(nullptr)
 GfxDeviceGLES20::~GfxDeviceGLES20()
 {
     delete m_SharedDynamicVBO;
-}
-
-void GfxDeviceGLES20::InvalidateStateCache()
-{
-    // Nothing is cached on GL yet: state objects and their cache come with the state operations.
+    // The render-target state is process-wide: the next device starts on the back buffer.
+    ClearFramebufferCache();
 }
 
 void GfxDeviceGLES20::SetOffscreenProjectionFlip(bool) {}

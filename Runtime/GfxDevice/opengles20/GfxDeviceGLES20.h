@@ -3,6 +3,7 @@
 // filled from its driver. All GL calls go through the gGLES2 table.
 
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/GfxDevice/opengles20/DeviceStateGLES20.h"
 
 class GfxDeviceGLES20 : public GfxDevice
 {
@@ -110,7 +111,7 @@ public:
     void ImmBegin(GfxPrimitiveType topology) override;
     void ImmEnd() override;
     bool ReadPixelsRGBA8(int x, int y, int width, int height, uint8_t* destination) override;
-    bool ReadFramebufferToImage(ImageReference& image, int x, int y, int width, int height, int destinationX,
+    bool ReadFramebufferToImage(PixelImageView& image, int x, int y, int width, int height, int destinationX,
                                 int destinationY) override;
     void CopyFramebufferToTexture(RenderSurfaceHandle color, RenderSurfaceHandle depth, int x, int y, int width,
                                   int height) override;
@@ -120,8 +121,19 @@ public:
     bool AnyTexGenUsesPositions() override;
     bool AnyTexGenUsesNormals() override;
     void ReleaseContextResources() override;
+    int ResolveDefaultColorFormat() override;
+    int ResolveDefaultHDRFormat() override;
+
+    // glFrontFace from the mirrored-world and user-inverted flags (clockwise when they agree).
+    void ApplyFrontFace();
+    // For a whole-screen texture draw: depth test off, and the next depth state applies again.
+    void DisableDepthTestCached();
+    // Made on first use; 0 without render-to-texture.
+    GLuint GetScratchFramebuffer();
+    const DeviceStateGLES20& GetState() const { return m_State; }
 
 private:
+    DeviceStateGLES20 m_State;
     DynamicVBO* m_SharedDynamicVBO;
 };
 

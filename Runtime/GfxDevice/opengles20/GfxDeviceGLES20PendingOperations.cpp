@@ -1,7 +1,6 @@
-// The operations of the OpenGL ES 2.0 device whose GL side is built with the render surfaces,
-// state cache and vertex buffers, and with the transforms, programs, combiners and immediate mode.
-// Until then each logs one error and does nothing; vertex buffers keep their CPU copy and draw
-// nothing, and the dynamic buffer hands out no chunks, so callers take their failure paths.
+// The operations of the OpenGL ES 2.0 device whose GL side is built with the transforms, texture
+// units, programs, combiners, lights, fog and immediate mode. Until then each logs one error and
+// does nothing.
 #include "Runtime/GfxDevice/opengles20/GfxDeviceGLES20.h"
 
 #include <set>
@@ -20,113 +19,7 @@ void LogPendingOnce(const char* operation)
         LogErrorString(std::string("GfxDeviceGLES20::") + operation + " is not available on this device yet");
 }
 
-class CopyOnlyVBO : public BufferedVBO
-{
-public:
-    void UpdateVertexData(const VertexBufferData& source) override { BufferedVBO::UpdateVertexData(source,
-                          kCopyAllStreamModes); }
-    void UpdateIndexData(const IndexBufferData&) override {}
-    void DrawVBO(const VertexChannelBindings&, size_t, uint32_t, GfxPrimitiveType, uint32_t, uint32_t) override
-    {
-        LogPendingOnce("DrawVBO");
-    }
-    void DrawCustomIndexed(const VertexChannelBindings&, const uint16_t*, uint32_t, GfxPrimitiveType, uint32_t,
-                           uint32_t,
-                           uint32_t) override
-    {
-        LogPendingOnce("DrawCustomIndexed");
-    }
-    bool IsVertexBufferLost() const override { return false; }
-};
-
-class NoChunkDynamicVBO : public DynamicVBO
-{
-public:
-    bool GetChunk(uint32_t, uint32_t, uint32_t, RenderMode, void**, void**) override
-    {
-        LogPendingOnce("DynamicVBO::GetChunk");
-        return false;
-    }
-    void ReleaseChunk(uint32_t, uint32_t) override {}
-    void DrawChunk(const VertexChannelBindings&) override {}
-};
 } // namespace
-
-VBO* GfxDeviceGLES20::NewVBO()
-{
-    VBO* buffer = new CopyOnlyVBO();
-    RegisterVBO(*buffer);
-    return buffer;
-}
-
-void GfxDeviceGLES20::ReleaseVBO(VBO* buffer)
-{
-    if (buffer == nullptr)
-        return;
-    UnregisterVBO(*buffer);
-    delete buffer;
-}
-
-DynamicVBO& GfxDeviceGLES20::SharedDynamicVBO()
-{
-    if (m_SharedDynamicVBO == nullptr)
-        m_SharedDynamicVBO = new NoChunkDynamicVBO();
-    return *m_SharedDynamicVBO;
-}
-
-void GfxDeviceGLES20::ClearTargets(uint32_t clearFlags, const ColorRGBAf& color, float depth, int stencil)
-{
-    LogPendingOnce("ClearTargets");
-}
-
-DeviceBlendState* GfxDeviceGLES20::CreateBlendStateObject(const GfxBlendState& state)
-{
-    LogPendingOnce("CreateBlendStateObject");
-    return nullptr;
-}
-
-DeviceDepthState* GfxDeviceGLES20::CreateDepthStateObject(const GfxDepthState& state)
-{
-    LogPendingOnce("CreateDepthStateObject");
-    return nullptr;
-}
-
-DeviceStencilState* GfxDeviceGLES20::CreateStencilStateObject(const GfxStencilState& state)
-{
-    LogPendingOnce("CreateStencilStateObject");
-    return nullptr;
-}
-
-DeviceRasterState* GfxDeviceGLES20::CreateRasterStateObject(const GfxRasterState& state)
-{
-    LogPendingOnce("CreateRasterStateObject");
-    return nullptr;
-}
-
-void GfxDeviceGLES20::ApplyBlendState(const DeviceBlendState* state, float alphaRef)
-{
-    LogPendingOnce("ApplyBlendState");
-}
-
-void GfxDeviceGLES20::ApplyRasterState(const DeviceRasterState* state)
-{
-    LogPendingOnce("ApplyRasterState");
-}
-
-void GfxDeviceGLES20::ApplyDepthState(const DeviceDepthState* state)
-{
-    LogPendingOnce("ApplyDepthState");
-}
-
-void GfxDeviceGLES20::ApplyStencilState(const DeviceStencilState* state, int stencilRef)
-{
-    LogPendingOnce("ApplyStencilState");
-}
-
-void GfxDeviceGLES20::SetUserInvertedWinding(bool inverted)
-{
-    LogPendingOnce("SetUserInvertedWinding");
-}
 
 void GfxDeviceGLES20::LoadWorldMatrix(const Matrix4x4f& matrix)
 {
@@ -191,37 +84,6 @@ void GfxDeviceGLES20::ApplyMaterialColors(const ColorRGBAf& ambient, const Color
 void GfxDeviceGLES20::ApplyFixedColor(const ColorRGBAf& color)
 {
     LogPendingOnce("ApplyFixedColor");
-}
-
-void GfxDeviceGLES20::ApplyViewport(int x, int y, int width, int height)
-{
-    LogPendingOnce("ApplyViewport");
-}
-
-void GfxDeviceGLES20::ReadViewport(int viewport[4])
-{
-    LogPendingOnce("ReadViewport");
-}
-
-void GfxDeviceGLES20::ApplyScissorRect(int x, int y, int width, int height)
-{
-    LogPendingOnce("ApplyScissorRect");
-}
-
-void GfxDeviceGLES20::DisableScissorRect()
-{
-    LogPendingOnce("DisableScissorRect");
-}
-
-bool GfxDeviceGLES20::IsScissorRectEnabled()
-{
-    LogPendingOnce("IsScissorRectEnabled");
-    return false;
-}
-
-void GfxDeviceGLES20::ReadScissorRect(int scissor[4])
-{
-    LogPendingOnce("ReadScissorRect");
 }
 
 TextureCombinersSet* GfxDeviceGLES20::CreateCombinerSet(int stageCount, const TexEnvStage* stages,
@@ -307,77 +169,6 @@ void GfxDeviceGLES20::DisableFog()
     LogPendingOnce("DisableFog");
 }
 
-RenderSurfaceHandle GfxDeviceGLES20::NewRenderColorSurface(TextureID texture, int width, int height, int depth,
-                                                           TextureDimension dimension, int colorFormat, uint32_t flags)
-{
-    LogPendingOnce("NewRenderColorSurface");
-    return RenderSurfaceHandle();
-}
-
-RenderSurfaceHandle GfxDeviceGLES20::NewRenderDepthSurface(TextureID texture, int width, int height,
-                                                           TextureDimension dimension, int depthFormat, uint32_t flags)
-{
-    LogPendingOnce("NewRenderDepthSurface");
-    return RenderSurfaceHandle();
-}
-
-void GfxDeviceGLES20::FreeRenderSurface(RenderSurfaceHandle& surface)
-{
-    LogPendingOnce("FreeRenderSurface");
-}
-
-void GfxDeviceGLES20::BindRenderTargets(int count, const RenderSurfaceHandle* colors, RenderSurfaceHandle depth,
-                                        int mipLevel)
-{
-    LogPendingOnce("BindRenderTargets");
-}
-
-void GfxDeviceGLES20::DiscardSurfaceContents(RenderSurfaceHandle& surface)
-{
-    LogPendingOnce("DiscardSurfaceContents");
-}
-
-RenderSurfaceHandle GfxDeviceGLES20::ActiveColorSurface(int index)
-{
-    LogPendingOnce("ActiveColorSurface");
-    return RenderSurfaceHandle();
-}
-
-RenderSurfaceHandle GfxDeviceGLES20::ActiveDepthSurface()
-{
-    LogPendingOnce("ActiveDepthSurface");
-    return RenderSurfaceHandle();
-}
-
-void GfxDeviceGLES20::GetRenderSurfaceSize(RenderSurfaceHandle surface, int& width, int& height)
-{
-    LogPendingOnce("GetRenderSurfaceSize");
-}
-
-void GfxDeviceGLES20::UploadTexture2DData(TextureID texture, TextureDimension dimension, const uint8_t* data,
-                                          size_t dataSize, int width, int height, int format, int mipCount,
-                                          uint32_t uploadFlags, int mipSkip, int lightmapFormat, int colorSpace)
-{
-    LogPendingOnce("UploadTexture2DData");
-}
-
-void GfxDeviceGLES20::UploadTexture2DRegion(TextureID texture, const uint8_t* data, int mipLevel, int x, int y,
-                                            int width, int height, int format, int colorSpace)
-{
-    LogPendingOnce("UploadTexture2DRegion");
-}
-
-void GfxDeviceGLES20::UploadCubemapData(TextureID texture, const uint8_t* data, size_t dataSize, size_t faceDataSize,
-                                        int faceSize, int format, int mipCount, uint32_t uploadFlags, int colorSpace)
-{
-    LogPendingOnce("UploadCubemapData");
-}
-
-void GfxDeviceGLES20::FreeTextureObject(TextureID texture)
-{
-    LogPendingOnce("FreeTextureObject");
-}
-
 void GfxDeviceGLES20::PresentToScreen()
 {
     LogPendingOnce("PresentToScreen");
@@ -418,25 +209,6 @@ void GfxDeviceGLES20::ImmEnd()
     LogPendingOnce("ImmEnd");
 }
 
-bool GfxDeviceGLES20::ReadPixelsRGBA8(int x, int y, int width, int height, uint8_t* destination)
-{
-    LogPendingOnce("ReadPixelsRGBA8");
-    return false;
-}
-
-bool GfxDeviceGLES20::ReadFramebufferToImage(ImageReference& image, int x, int y, int width, int height,
-                                             int destinationX, int destinationY)
-{
-    LogPendingOnce("ReadFramebufferToImage");
-    return false;
-}
-
-void GfxDeviceGLES20::CopyFramebufferToTexture(RenderSurfaceHandle color, RenderSurfaceHandle depth, int x, int y,
-                                               int width, int height)
-{
-    LogPendingOnce("CopyFramebufferToTexture");
-}
-
 void GfxDeviceGLES20::PrepareForDraw(int flags)
 {
     LogPendingOnce("PrepareForDraw");
@@ -466,7 +238,3 @@ bool GfxDeviceGLES20::AnyTexGenUsesNormals()
     return false;
 }
 
-void GfxDeviceGLES20::ReleaseContextResources()
-{
-    LogPendingOnce("ReleaseContextResources");
-}

@@ -126,6 +126,8 @@ bool StartEngineForManagedTests(const EngineTestOptions& options)
     SetWorkingFolder(dataFolder);
     // The physics settings with their defaults, so that tests cast rays against a real scene.
     ManagerTable::Instance().Set(ManagerContext_PhysicsManager, CreateDefaultManager(ClassID_PhysicsManager));
+    // The audio manager on the machine's output (the no-sound output without a sound card).
+    ManagerTable::Instance().Set(ManagerContext_AudioManager, CreateDefaultManager(ClassID_AudioManager));
     LoadDataFolderResources(dataFolder);
 
     // The player loads the manager from its data; the test makes it with the given names.

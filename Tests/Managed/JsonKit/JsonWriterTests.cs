@@ -77,6 +77,68 @@ namespace JsonKit.Tests
             }
         }
 
+        // The formatter as it was before its fast paths: 15, 16 then 17 digits, each checked by the parser.
+        static string PreviousFormat(double value)
+        {
+            NumberFormatInfo invariant = NumberFormatInfo.InvariantInfo;
+            if (double.IsNaN(value) || double.IsInfinity(value))
+                return value.ToString(invariant);
+            if (value == 0.0)
+                return 1.0 / value < 0 ? "-0.0" : "0.0";
+            foreach (string format in new[] { "G15", "G16" })
+            {
+                string text = value.ToString(format, invariant);
+                double parsed;
+                if (double.TryParse(text, NumberStyles.Float, invariant, out parsed) && parsed == value)
+                    return text.IndexOf('.') < 0 && text.IndexOf('E') < 0 ? text + ".0" : text;
+            }
+            string widest = value.ToString("G17", invariant);
+            return widest.IndexOf('.') < 0 && widest.IndexOf('E') < 0 ? widest + ".0" : widest;
+        }
+
+        static System.Collections.Generic.IEnumerable<double> DoubleTable()
+        {
+            foreach (double v in new[]
+                     {
+                         double.NaN, double.PositiveInfinity, double.NegativeInfinity, 0.0, -0.0, double.Epsilon, -double.Epsilon,
+                         double.MaxValue, double.MinValue, 1e15, 1e15 - 1, -1e15 + 1, 999999999999999.5, 1e16, 1e22, 1e23, 1e-22, 1e-23,
+                         9007199254740992.0, 9007199254740993.0, 4503599627370495.5, 0.1, 0.2, 0.3, 1.0 / 3.0, 2.0 / 3.0, 1e-5, 1e-6,
+                         123456789012345.6, 0.000123456789012345678, 5e-324, 2.2250738585072014E-308, 1.7976931348623157E+308,
+                     })
+                yield return v;
+            Random random = new Random(2025);
+            byte[] bits = new byte[8];
+            for (int i = 0; i < 20000; i++)
+            {
+                random.NextBytes(bits);
+                yield return BitConverter.ToDouble(bits, 0);
+                double unit = random.NextDouble();
+                yield return unit;
+                yield return -unit * 10;
+                yield return unit * Math.Pow(10, random.Next(-30, 30));
+                yield return random.Next(-100000, 100000) / 1000.0;
+                yield return Math.Round(unit * 1e6, random.Next(0, 8));
+                yield return (double)random.Next() * random.Next();
+                yield return Math.Pow(10, random.Next(-25, 25));
+            }
+        }
+
+        [Test]
+        public void DoublesAreFormattedAsThePreviousFormatterDidAndReadBack()
+        {
+            foreach (double value in DoubleTable())
+            {
+                string text = JsonWriter.FormatDouble(value);
+                Assert.AreEqual(PreviousFormat(value), text, "bits " + BitConverter.DoubleToInt64Bits(value).ToString("X16"));
+                if (double.IsNaN(value) || double.IsInfinity(value))
+                    continue;
+                JsonTokenReader reader = new JsonTokenReader("[" + text + "]");
+                reader.Next();
+                reader.Next();
+                Assert.AreEqual(BitConverter.DoubleToInt64Bits(value), BitConverter.DoubleToInt64Bits((double)reader.Value), text);
+            }
+        }
+
         [Test]
         public void ScalarsAreWrittenInTheInvariantCulture()
         {

@@ -216,6 +216,12 @@ namespace ProtoWire.Tests
             return System.Text.Encoding.UTF8.GetString(Run("--decode_raw", message)).Replace("\r", "");
         }
 
+        /// <summary>protoc's text of a message of the given type.</summary>
+        public static string Decode(string messageType, byte[] message)
+        {
+            return System.Text.Encoding.UTF8.GetString(Run("--decode=" + messageType + " peer.proto", message)).Replace("\r", "");
+        }
+
         public static byte[] Encode(string messageType, string text)
         {
             return Run("--encode=" + messageType + " peer.proto", System.Text.Encoding.UTF8.GetBytes(text));

@@ -560,7 +560,7 @@ bool RecordingGfxDevice::ReadPixelsRGBA8(int x, int y, int width, int height, ui
     return false;
 }
 
-bool RecordingGfxDevice::ReadFramebufferToImage(ImageReference& image, int x, int y, int width, int height,
+bool RecordingGfxDevice::ReadFramebufferToImage(PixelImageView& image, int x, int y, int width, int height,
                                                 int destinationX, int destinationY)
 {
     Record("ReadFramebufferToImage");

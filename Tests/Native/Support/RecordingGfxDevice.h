@@ -126,7 +126,7 @@ public:
     void ImmBegin(GfxPrimitiveType topology) override;
     void ImmEnd() override;
     bool ReadPixelsRGBA8(int x, int y, int width, int height, uint8_t* destination) override;
-    bool ReadFramebufferToImage(ImageReference& image, int x, int y, int width, int height, int destinationX,
+    bool ReadFramebufferToImage(PixelImageView& image, int x, int y, int width, int height, int destinationX,
                                 int destinationY) override;
     void CopyFramebufferToTexture(RenderSurfaceHandle color, RenderSurfaceHandle depth, int x, int y, int width,
                                   int height) override;

@@ -1,0 +1,93 @@
+// Mixing 32 looping stereo 44.1 kHz channels into 1024-frame blocks through the kit, beside a
+// naive loop summing the same decoded buffers with their volumes.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <vector>
+
+#include "Runtime/Audio/Kit/System.h"
+
+using namespace AudioKit;
+
+namespace
+{
+constexpr int kChannels = 32;
+constexpr int kFrames = 44100;
+constexpr int kBlock = 1024;
+
+DriverList NoDrivers() { return {}; }
+
+std::vector<int16_t> Tone(int index)
+{
+    std::vector<int16_t> samples(kFrames * 2);
+    for (int f = 0; f < kFrames; ++f)
+        samples[2 * f] = samples[2 * f + 1] = static_cast<int16_t>(8000 * std::sin(f * 0.01 * (index + 1)));
+    return samples;
+}
+
+void KitMix(benchmark::State& state)
+{
+    SetDriverEnumerator(NoDrivers);
+    System* system = nullptr;
+    System_Create(&system);
+    system->setDSPBufferSize(kBlock, 4);
+    system->init(100, 0, nullptr);
+    std::vector<std::vector<int16_t>> tones;
+    for (int i = 0; i < kChannels; ++i)
+    {
+        tones.push_back(Tone(i));
+        CreateSoundExInfo info = {};
+        info.cbsize = sizeof(info);
+        info.length = static_cast<unsigned>(tones.back().size() * 2);
+        info.numchannels = 2;
+        info.defaultfrequency = 44100;
+        info.format = kFormatPCM16;
+        Sound* sound = nullptr;
+        system->createSound(reinterpret_cast<const char*>(tones.back().data()), kModeOpenMemory | kModeOpenRaw | kModeLoopNormal, &info, &sound);
+        Channel channel;
+        system->playSound(-1, sound, false, &channel);
+        channel.setVolume(0.5f + i * 0.01f);
+    }
+    for (auto _ : state)
+        system->mixBlocks(1);
+    state.SetItemsProcessed(state.iterations() * kBlock * kChannels);
+    system->release();
+    SetDriverEnumerator(nullptr);
+}
+
+void NaiveMix(benchmark::State& state)
+{
+    std::vector<std::vector<float>> buffers(kChannels);
+    std::vector<float> volumes(kChannels);
+    for (int i = 0; i < kChannels; ++i)
+    {
+        const std::vector<int16_t> tone = Tone(i);
+        for (int16_t s : tone)
+            buffers[i].push_back(s / 32768.0f);
+        volumes[i] = 0.5f + i * 0.01f;
+    }
+    std::vector<float> out(kBlock * 2);
+    size_t position = 0;
+    for (auto _ : state)
+    {
+        std::fill(out.begin(), out.end(), 0.0f);
+        for (int c = 0; c < kChannels; ++c)
+        {
+            const float* in = buffers[c].data();
+            for (int f = 0; f < kBlock; ++f)
+            {
+                const size_t frame = (position + f) % kFrames;
+                out[2 * f] += in[2 * frame] * volumes[c];
+                out[2 * f + 1] += in[2 * frame + 1] * volumes[c];
+            }
+        }
+        position = (position + kBlock) % kFrames;
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetItemsProcessed(state.iterations() * kBlock * kChannels);
+}
+}
+
+BENCHMARK(KitMix);
+BENCHMARK(NaiveMix);
+BENCHMARK_MAIN();

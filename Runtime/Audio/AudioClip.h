@@ -1,0 +1,107 @@
+#pragma once
+// AudioClip (class 83): a sound asset holding encoded or raw sample data, loaded from the data
+// files or filled by a script, with the kit sound made from it. Streams keep one kit sound per
+// simultaneously playing channel (the stream pool).
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Runtime/Audio/Kit/System.h"
+#include "Runtime/BaseClasses/NamedObject.h"
+
+class AudioClip : public NamedObject
+{
+public:
+    static constexpr int kClassID = ClassID_AudioClip;
+
+    AudioClip(MemoryLabel label, ObjectCreationMode mode);
+    ~AudioClip() override;
+
+    // With mode bit 2 nothing; else LoadSound.
+    void PostLoadAwake(int mode) override;
+    void PostLoadAwakeThreaded() override;
+    size_t RuntimeMemorySize() const override;
+    int QueryClassID() const override { return kClassID; }
+    void WriteSerialized(WriteStreamTransfer& transfer) override;
+    void ReadSerialized(ReadStreamTransfer& transfer) override;
+    void BuildTypeTree(TypeTreeBuildTransfer& transfer) override;
+    template<class TransferFunction> void Transfer(TransferFunction& transfer);
+
+    // (Re)creates the kit sound; true on success.
+    bool LoadSound();
+    // Stops and drops every kit sound of the clip.
+    void UnloadSound();
+    // After a kit restart: the sound again from the data still held, else the clip read again
+    // from its file; a script clip has no file and makes its sound again.
+    void ReloadKitSound();
+    bool IsReadyToPlay();
+    // A paused channel playing the clip, or an empty one.
+    AudioKit::Channel CreateChannel();
+    bool IsStreamSound() const;
+
+    float GetLength() const;
+    unsigned GetSampleCount() const;
+    int ChannelCount() const { return m_Channels; }
+    int Frequency() const { return m_Frequency; }
+    int BitsPerSample() const { return m_BitsPerSample; }
+    AudioKit::Sound* GetSound() const { return m_Sound; }
+    size_t GetExtraMemorySize() const;
+    unsigned CalculateKitMode() const;
+    void FillCreateInfo(AudioKit::CreateSoundExInfo& info) const;
+
+    // Makes the clip a script-filled clip of 32-bit float frames and creates its sound.
+    void InitUserClip(const char* name, int lengthSamples, int channels, int frequency, bool is3D, bool stream);
+    // Copies up to frames frames (interleaved floats) from / to the decoded samples, starting at
+    // offset frames; false for a clip without sample data (no sound, or a stream).
+    bool GetData(float* out, unsigned frames, unsigned offset) const;
+    bool SetData(const float* in, unsigned frames, unsigned offset);
+
+    // Setters for clips made in code.
+    void SetAudioData(const uint8_t* data, size_t size, int type, int format);
+    void Set3D(bool is3D) { m_3D = is3D; }
+    void SetStream(int stream) { m_Stream = stream; }
+    void SetUseHardware(bool useHardware) { m_UseHardware = useHardware; }
+    // Data read from a file range when the sound is made (a streamed resource).
+    void SetStreamedResource(const std::string& path, uint32_t offset, uint32_t size, int type)
+    {
+        m_StreamedPath = path;
+        m_StreamedOffset = offset;
+        m_StreamedSize = size;
+        m_Type = type;
+    }
+    int GetStream() const { return m_Stream; }
+    int GetType() const { return m_Type; }
+    int GetFormat() const { return m_Format; }
+    bool Is3D() const { return m_3D; }
+    const std::vector<uint8_t>& GetAudioData() const { return m_AudioData; }
+    const std::string& GetStreamedPath() const { return m_StreamedPath; }
+    uint32_t GetStreamedOffset() const { return m_StreamedOffset; }
+    uint32_t GetStreamedSize() const { return m_StreamedSize; }
+    size_t GetStreamPoolSize() const { return m_StreamPool.size(); }
+
+private:
+    AudioKit::Sound* CreateKitSound();
+    void ReadFormat();
+    AudioKit::Channel AcquireStreamChannel();
+
+    int m_Frequency = 0;
+    int m_Type = 0;
+    int m_Format = 0;
+    int m_Channels = 0;
+    bool m_3D = true;
+    bool m_UseHardware = false;
+    int m_BitsPerSample = 0;
+    std::vector<uint8_t> m_AudioData;
+    int m_Stream = 0;
+    uint32_t m_StreamedOffset = 0;
+    uint32_t m_StreamedSize = 0;
+    std::string m_StreamedPath;
+    bool m_IsUserClip = false;
+    int m_UserLength = 0;
+    bool m_UserStream = true;
+    AudioKit::Sound* m_Sound = nullptr;
+    int m_LoadState = 3;
+    std::vector<std::pair<AudioKit::Sound*, AudioKit::Channel>> m_StreamPool;
+};

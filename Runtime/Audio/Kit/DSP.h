@@ -1,0 +1,39 @@
+#pragma once
+// A DSP unit: its read callback runs on the mixer thread, over a group's mix or, played with
+// System::playDSP, as the source of a channel.
+
+#include "Runtime/Audio/Kit/KitTypes.h"
+
+namespace AudioKit
+{
+class ChannelGroup;
+class System;
+
+class DSP
+{
+public:
+    int setBypass(bool bypass);
+    int getBypass(bool* bypass);
+    // Out of the mixing network (off its group; a played unit's channel stops).
+    int remove();
+    int release();
+    int getUserData(void** data);
+
+private:
+    friend class System;
+    friend class ChannelGroup;
+    friend class Channel;
+    DSP(System* system, const DSPDescription& description);
+    ~DSP() = default;
+
+    System* m_System;
+    DSPDescription m_Description;
+    DSPState m_State;
+    bool m_Bypass = false;
+    ChannelGroup* m_Group = nullptr;
+};
+
+int DspRemove(DSP* dsp);
+int DspRelease(DSP* dsp);
+int DspGetUserData(DSP* dsp, void** data);
+}

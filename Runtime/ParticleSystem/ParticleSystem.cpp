@@ -1,0 +1,467 @@
+#include "Runtime/ParticleSystem/ParticleSystem.h"
+
+#include <algorithm>
+
+#include "Runtime/Misc/QualitySettings.h"
+#include "Runtime/Misc/TimeManager.h"
+#include "Runtime/Serialize/ReadStreamTransfer.h"
+#include "Runtime/Serialize/ReferenceRemapTransfer.h"
+#include "Runtime/Serialize/TypeTreeBuildTransfer.h"
+#include "Runtime/Serialize/WriteStreamTransfer.h"
+#include "Runtime/Transform/Transform.h"
+#include "Runtime/Utilities/FormatString.h"
+#include "Runtime/Utilities/JobScheduler.h"
+#include "Runtime/Utilities/Log.h"
+
+namespace
+{
+// The systems to simulate each frame, each knowing its slot (updateListIndex).
+dynamic_array<ParticleSystem*> gUpdateList(kMemDynamicArray);
+// Main thread only: jobs of the frame still running, their two groups and their scheduler.
+bool gJobsPending = false;
+int gRaycastGroup = -1;
+int gOtherGroup = -1;
+JobScheduler* gJobScheduler = nullptr;
+
+constexpr float kMinimumFrameDelta = 0.0001f;
+
+template<class T> T* NewModule()
+{
+    return new T();
+}
+} // namespace
+
+void ParticleSystemSettings::CheckConsistency()
+{
+    lengthInSec = std::max(lengthInSec, 0.1f);
+    startDelay = std::max(startDelay, 0.0f);
+    speed = std::max(speed, 0.0f);
+}
+
+void SubModule::GetSubEmitters(int kind, ParticleSystem* out[kPerKind]) const
+{
+    for (int i = 0; i < kPerKind; ++i)
+        out[i] = subEmitters[kind][i].Resolve();
+}
+
+int SubModule::CountSubEmitters(int kind) const
+{
+    ParticleSystem* systems[kPerKind];
+    GetSubEmitters(kind, systems);
+    return static_cast<int>(std::count_if(systems, systems + kPerKind, [](ParticleSystem* s) { return s != nullptr; }));
+}
+
+ParticleSystem::ParticleSystem(MemoryLabel label, ObjectCreationMode mode)
+    : Component(label, mode),
+      m_SizeModule(NewModule<SizeModule>()), m_RotationModule(NewModule<RotationModule>()), m_ColorModule(NewModule<ColorModule>()),
+      m_UVModule(NewModule<UVModule>()), m_VelocityModule(NewModule<VelocityModule>()), m_ForceModule(NewModule<ForceModule>()),
+      m_ExternalForcesModule(NewModule<ExternalForcesModule>()), m_ClampVelocityModule(NewModule<ClampVelocityModule>()),
+      m_SizeBySpeedModule(NewModule<SizeBySpeedModule>()), m_RotationBySpeedModule(NewModule<RotationBySpeedModule>()),
+      m_ColorBySpeedModule(NewModule<ColorBySpeedModule>()), m_CollisionModule(NewModule<CollisionModule>()),
+      m_SubModule(NewModule<SubModule>()),
+      m_Settings(new ParticleSystemSettings()), m_State(new ParticleSystemRuntimeState()),
+      m_JobDeltaTime(1.0f), m_LastCollisionQuality(0), m_CollisionFrameSkip(0), m_CollisionFrameCountdown(0),
+      m_RaycastBudget(0), m_UpdateListIndex(-1)
+{
+}
+
+ParticleSystem::~ParticleSystem()
+{
+    // No job may still be simulating this system.
+    WaitForUpdateJobs();
+    RemoveFromUpdateList();
+    delete m_State;
+    delete m_Settings;
+    delete m_SizeModule;
+    delete m_RotationModule;
+    delete m_ColorModule;
+    delete m_UVModule;
+    delete m_VelocityModule;
+    delete m_ForceModule;
+    delete m_ExternalForcesModule;
+    delete m_ClampVelocityModule;
+    delete m_SizeBySpeedModule;
+    delete m_RotationBySpeedModule;
+    delete m_ColorBySpeedModule;
+    delete m_CollisionModule;
+    delete m_SubModule;
+}
+
+template<class TransferFunction>
+void ParticleSystem::Transfer(TransferFunction& transfer)
+{
+    Component::Transfer(transfer);
+    m_Settings->Transfer(transfer);
+    if constexpr (TransferFunction::IsReading())
+        m_Settings->CheckConsistency();
+    transfer.Transfer(m_InitialModule, "InitialModule");
+    transfer.Transfer(m_ShapeModule, "ShapeModule");
+    transfer.Transfer(m_EmissionModule, "EmissionModule");
+    transfer.Transfer(*m_SizeModule, "SizeModule");
+    transfer.Transfer(*m_RotationModule, "RotationModule");
+    transfer.Transfer(*m_ColorModule, "ColorModule");
+    transfer.Transfer(*m_UVModule, "UVModule");
+    transfer.Transfer(*m_VelocityModule, "VelocityModule");
+    transfer.Transfer(*m_ForceModule, "ForceModule");
+    transfer.Transfer(*m_ExternalForcesModule, "ExternalForcesModule");
+    transfer.Transfer(*m_ClampVelocityModule, "ClampVelocityModule");
+    transfer.Transfer(*m_SizeBySpeedModule, "SizeBySpeedModule");
+    transfer.Transfer(*m_RotationBySpeedModule, "RotationBySpeedModule");
+    transfer.Transfer(*m_ColorBySpeedModule, "ColorBySpeedModule");
+    transfer.Transfer(*m_CollisionModule, "CollisionModule");
+    transfer.Transfer(*m_SubModule, "SubModule");
+    if constexpr (TransferFunction::IsReading())
+    {
+        m_InitialModule.CheckConsistency();
+        m_EmissionModule.CheckConsistency();
+        DisableUnsupportedModules();
+        m_State->supportsProcedural = false;
+        m_State->proceduralBlocked = true;
+    }
+}
+
+void ParticleSystem::WriteSerialized(WriteStreamTransfer& transfer) { Transfer(transfer); }
+void ParticleSystem::ReadSerialized(ReadStreamTransfer& transfer) { Transfer(transfer); }
+void ParticleSystem::RemapReferences(ReferenceRemapTransfer& transfer) { Transfer(transfer); }
+void ParticleSystem::BuildTypeTree(TypeTreeBuildTransfer& transfer) { transfer.TransferRoot(*this, "ParticleSystem"); }
+
+template void ParticleSystem::Transfer(WriteStreamTransfer&);
+template void ParticleSystem::Transfer(ReadStreamTransfer&);
+template void ParticleSystem::Transfer(ReferenceRemapTransfer&);
+template void ParticleSystem::Transfer(TypeTreeBuildTransfer&);
+
+void ParticleSystem::DisableUnsupportedModules()
+{
+    ParticleSystemModule* const modules[] = { &m_ShapeModule, m_SizeModule, m_RotationModule, m_ColorModule, m_UVModule,
+        m_VelocityModule, m_ForceModule, m_ExternalForcesModule, m_ClampVelocityModule, m_SizeBySpeedModule,
+        m_RotationBySpeedModule, m_ColorBySpeedModule, m_CollisionModule, m_SubModule };
+    static const char* const names[] = { "ShapeModule", "SizeModule", "RotationModule", "ColorModule", "UVModule",
+        "VelocityModule", "ForceModule", "ExternalForcesModule", "ClampVelocityModule", "SizeBySpeedModule",
+        "RotationBySpeedModule", "ColorBySpeedModule", "CollisionModule", "SubModule" };
+    static_assert(sizeof(modules) / sizeof(modules[0]) == sizeof(names) / sizeof(names[0]), "one name per module");
+    for (size_t i = 0; i < sizeof(names) / sizeof(names[0]); ++i)
+    {
+        if (!modules[i]->GetEnabled())
+            continue;
+        LogErrorString(std::string("ParticleSystem: the stored ") + names[i] + " cannot be used by this build; it is disabled", __LINE__, GetInstanceID());
+        modules[i]->SetEnabled(false);
+    }
+}
+
+void ParticleSystem::InitializeClass()
+{
+    gUpdateList.reserve(32);
+}
+
+void ParticleSystem::CleanupClass()
+{
+    gUpdateList = dynamic_array<ParticleSystem*>(kMemDynamicArray);
+}
+
+bool ParticleSystem::IsGameObjectActive()
+{
+    Tarnu::GameObject* gameObject = GetGameObject();
+    return gameObject != nullptr && gameObject->IsActiveInHierarchy();
+}
+
+const dynamic_array<ParticleSystem*>& ParticleSystem::GetUpdateList()
+{
+    return gUpdateList;
+}
+
+void ParticleSystem::AddToUpdateList()
+{
+    if (m_UpdateListIndex >= 0)
+        return;
+    if (gUpdateList.size() == gUpdateList.capacity())
+        gUpdateList.reserve(std::max<size_t>(32, gUpdateList.capacity() * 2));
+    m_UpdateListIndex = static_cast<int>(gUpdateList.size());
+    gUpdateList.push_back(this);
+}
+
+void ParticleSystem::RemoveFromUpdateList()
+{
+    if (m_UpdateListIndex < 0)
+        return;
+    ParticleSystem* last = gUpdateList.back();
+    gUpdateList[m_UpdateListIndex] = last;
+    last->m_UpdateListIndex = m_UpdateListIndex;
+    gUpdateList.pop_back();
+    m_UpdateListIndex = -1;
+}
+
+void ParticleSystem::PostLoadAwake(int mode)
+{
+    Component::PostLoadAwake(mode);
+    m_InitialModule.ResetSeed(*m_Settings);
+    m_ShapeModule.ResetSeed(*m_Settings);
+    Tarnu::GameObject* gameObject = GetGameObject();
+    if (gameObject == nullptr || mode == 0 || !gameObject->IsActiveInHierarchy())
+        return;
+    if (Tarnu::Transform* transform = static_cast<Tarnu::Transform*>(gameObject->FindComponentDerived(ClassID_Transform)))
+    {
+        m_State->localToWorld = transform->GetLocalToWorldMatrixNoScale();
+        m_State->worldToLocal = transform->GetWorldToLocalMatrixNoScale();
+    }
+    m_State->maxSize = 0.0f;
+    m_State->proceduralBlocked = false;
+    // The player's world is always playing.
+    if (m_Settings->playOnAwake)
+        Play(true);
+    if (m_Particles.Size() > 0 || m_State->playing)
+        AddToUpdateList();
+}
+
+void ParticleSystem::Play(bool)
+{
+    if (!IsGameObjectActive() || m_State->isSubEmitter)
+        return;
+    ParticleSystemRuntimeState& state = *m_State;
+    state.stopEmitting = false;
+    state.playing = true;
+    if (state.needsRestart)
+    {
+        // Fast-forwarding a prewarmed system is not built: it starts from an empty cycle without
+        // its start delay.
+        if (!m_Settings->prewarm)
+            state.delayRemaining = m_Settings->startDelay;
+        state.cycleTime = 0.0f;
+        state.loopCount = 0;
+        state.proceduralBlocked = false;
+        state.accumulatedTime = 0.0f;
+        state.emission = EmissionState();
+    }
+    AddToUpdateList();
+}
+
+void ParticleSystem::Clear()
+{
+    m_Particles.Resize(0);
+    m_StagingParticles.Resize(0);
+    if (m_State->stopEmitting)
+    {
+        m_State->playing = false;
+        RemoveFromUpdateList();
+    }
+}
+
+void ParticleSystem::GetSheetTiles(int& x, int& y) const
+{
+    x = m_UVModule->GetEnabled() ? m_UVModule->tilesX : 1;
+    y = m_UVModule->GetEnabled() ? m_UVModule->tilesY : 1;
+}
+
+void ParticleSystem::HandleDeactivation(int mode)
+{
+    Component::HandleDeactivation(mode);
+    WaitForUpdateJobs();
+    RemoveFromUpdateList();
+}
+
+void ParticleSystem::UpdateImmediate(float delta, bool fixedStep, int raycastBudget)
+{
+    m_State->inFrameJob = false;
+    PrepareForUpdate(delta, fixedStep);
+    Update(delta, fixedStep, raycastBudget);
+    FinishUpdate();
+}
+
+// The frame update.
+
+int ParticleSystem::UpdateJob(void* system)
+{
+    ParticleSystem& self = *static_cast<ParticleSystem*>(system);
+    self.Update(self.m_JobDeltaTime, false, self.m_RaycastBudget);
+    return 0;
+}
+
+void ParticleSystem::StartFrameUpdate()
+{
+    if (gUpdateList.empty())
+        return;
+    TimeManager* time = TimeManagerInstance();
+    QualitySettings* quality = QualitySettingsInstance();
+    StartFrameUpdate(GetJobScheduler(), time != nullptr ? time->GetDeltaTime() : 0.0f,
+                     quality != nullptr ? quality->GetCurrentLevel().particleRaycastBudget : 0);
+}
+
+void ParticleSystem::StartFrameUpdate(JobScheduler& scheduler, float delta, int particleRaycastBudget)
+{
+    if (delta < kMinimumFrameDelta)
+        return;
+    // A frame started twice finishes the first one, so that its job group is not lost.
+    WaitForUpdateJobs();
+    for (size_t i = 0; i < gUpdateList.size();)
+    {
+        ParticleSystem& system = *gUpdateList[i];
+        if (!system.IsGameObjectActive())
+        {
+            system.RemoveFromUpdateList();
+            continue;
+        }
+        system.m_State->inFrameJob = true;
+        system.PrepareForUpdate(delta, false);
+        ++i;
+    }
+    gJobsPending = true;
+    gJobScheduler = &scheduler;
+    DistributeRaycastBudget(particleRaycastBudget);
+
+    const int listed = static_cast<int>(gUpdateList.size());
+    const int raycasting = static_cast<int>(std::count_if(gUpdateList.begin(), gUpdateList.end(), [](ParticleSystem* s) { return s->m_RaycastBudget > 0; }));
+    gRaycastGroup = raycasting > 0 ? scheduler.BeginGroup(raycasting) : -1;
+    gOtherGroup = listed - raycasting > 0 ? scheduler.BeginGroup(listed - raycasting) : -1;
+    for (ParticleSystem* system : gUpdateList)
+    {
+        system->m_JobDeltaTime = delta;
+        const int group = system->m_RaycastBudget > 0 ? gRaycastGroup : gOtherGroup;
+        // A group that could not be reserved runs its systems here.
+        if (group < 0 || !scheduler.SubmitJob(group, UpdateJob, system, nullptr))
+            UpdateJob(system);
+    }
+    if (gRaycastGroup >= 0)
+        scheduler.WaitForGroup(gRaycastGroup);
+    gRaycastGroup = -1;
+}
+
+void ParticleSystem::WaitForUpdateJobs()
+{
+    if (!gJobsPending)
+        return;
+    if (gOtherGroup >= 0)
+        gJobScheduler->WaitForGroup(gOtherGroup);
+    gOtherGroup = -1;
+    // Every listed system was prepared for this frame: finish them all, whatever the clock says
+    // now, so that no frame buffer or command is left behind.
+    for (size_t i = 0; i < gUpdateList.size(); ++i)
+        gUpdateList[i]->FinishUpdate();
+    gJobsPending = false;
+}
+
+void ParticleSystem::FinishFrameUpdate()
+{
+    WaitForUpdateJobs();
+    for (size_t i = 0; i < gUpdateList.size();)
+    {
+        ParticleSystem& system = *gUpdateList[i];
+        if (system.m_Particles.Size() == 0 && system.m_State->playing && system.m_State->stopEmitting)
+        {
+            system.m_State->playing = false;
+            system.RemoveFromUpdateList();
+            continue;
+        }
+        ++i;
+    }
+}
+
+bool ParticleSystem::WantsRaycasts()
+{
+    return IsGameObjectActive() && m_CollisionModule->GetEnabled() && m_CollisionModule->type == CollisionModule::kWorldCollision &&
+           m_CollisionFrameCountdown == 0;
+}
+
+void ParticleSystem::DistributeRaycastBudget(int particleRaycastBudget)
+{
+    int sharers = 0;
+    for (ParticleSystem* system : gUpdateList)
+    {
+        const int quality = system->m_CollisionModule->quality;
+        if (quality != system->m_LastCollisionQuality)
+        {
+            system->m_CollisionFrameSkip = system->m_CollisionFrameCountdown = quality == 2 ? 4 : 0;
+            system->m_LastCollisionQuality = quality;
+        }
+        system->m_RaycastBudget = 0;
+        if (!system->WantsRaycasts())
+            continue;
+        if (quality <= 0)
+            system->m_RaycastBudget = static_cast<int>(system->m_Particles.Size());
+        else
+            ++sharers;
+    }
+    if (sharers > 0)
+    {
+        int total = particleRaycastBudget;
+        const int share = std::max(total / sharers, 0);
+        auto isSharer = [](ParticleSystem* s) { return s->m_CollisionModule->quality > 0 && s->WantsRaycasts(); };
+        for (ParticleSystem* system : gUpdateList)
+        {
+            if (!isSharer(system))
+                continue;
+            system->m_RaycastBudget = std::min(share, static_cast<int>(system->m_Particles.Size()));
+            total = std::max(total - system->m_RaycastBudget, 0);
+        }
+        for (ParticleSystem* system : gUpdateList)
+        {
+            if (!isSharer(system))
+                continue;
+            const int extra = std::min(static_cast<int>(system->m_Particles.Size()) - system->m_RaycastBudget, total);
+            system->m_RaycastBudget += extra;
+            total -= extra;
+        }
+    }
+    for (ParticleSystem* system : gUpdateList)
+        system->m_CollisionFrameCountdown = system->m_CollisionFrameCountdown > 0 ? system->m_CollisionFrameCountdown - 1 : system->m_CollisionFrameSkip;
+}
+
+void ParticleSystem::PrepareForUpdate(float delta, bool fixedStep)
+{
+    ParticleSystemRuntimeState& state = *m_State;
+    const Vector3f previousPosition = state.localToWorld.GetPosition();
+    Tarnu::GameObject* gameObject = GetGameObject();
+    Tarnu::Transform* transform = gameObject != nullptr ? static_cast<Tarnu::Transform*>(gameObject->FindComponentDerived(ClassID_Transform)) : nullptr;
+    if (transform != nullptr)
+    {
+        state.localToWorld = transform->GetLocalToWorldMatrixNoScale();
+        state.worldToLocal = transform->GetWorldToLocalMatrixNoScale();
+        state.emitterScale = transform->GetLossyScale();
+    }
+    if (state.playing && delta > kMinimumFrameDelta)
+        state.emitterVelocity = m_Settings->moveWithTransform ? Vector3f(0.0f, 0.0f, 0.0f) : (state.localToWorld.GetPosition() - previousPosition) / delta;
+    MergeStaging();
+    if (m_RotationModule->GetEnabled() || m_RotationBySpeedModule->GetEnabled())
+    {
+        m_Particles.EnableRotationalSpeed();
+        m_StagingParticles.EnableRotationalSpeed();
+    }
+    if (m_SubModule->GetEnabled())
+    {
+        const int births = m_SubModule->CountSubEmitters(kSubEmitterBirth);
+        if (births > 0)
+        {
+            m_Particles.SetEmitAccumulatorCount(births);
+            m_StagingParticles.SetEmitAccumulatorCount(births);
+        }
+    }
+    const int subEmitterCount = PrepareSubEmitters();
+    if (state.inFrameJob)
+    {
+        const int estimate = EstimateSubEmitterCommands(delta, fixedStep);
+        state.commandCapacity = static_cast<size_t>(std::min<int64_t>(static_cast<int64_t>(subEmitterCount) * estimate, 1024));
+        state.commands.reserve(state.commandCapacity);
+        state.commands.clear();
+        state.droppedCommands = 0;
+    }
+}
+
+void ParticleSystem::FinishUpdate()
+{
+    ParticleSystemRuntimeState& state = *m_State;
+    if (!state.commands.empty())
+        ReplaySubEmitterCommands();
+    if (state.droppedCommands > 0)
+        LogWarningString(FormatString("ParticleSystem: %d sub-emitter commands did not fit into this frame's buffer and were dropped", state.droppedCommands),
+                         __LINE__, GetInstanceID());
+    FreeFrameBuffers();
+    MergeStaging();
+}
+
+void ParticleSystem::FreeFrameBuffers()
+{
+    ParticleSystemRuntimeState& state = *m_State;
+    for (dynamic_array<SubEmitterData>& records : state.subEmitters)
+        records = dynamic_array<SubEmitterData>(kMemParticlesTemp);
+    state.commands = dynamic_array<SubEmitterCommand>(kMemParticlesTemp);
+    state.commandCapacity = 0;
+    state.droppedCommands = 0;
+}

@@ -1,0 +1,145 @@
+#pragma once
+// ParticleSystem: the component that owns a set of particles, the settings that drive them and
+// sixteen modules, and simulates them once per frame. The frame update prepares every listed
+// system on the main thread, simulates one system per job on the job scheduler's workers and
+// merges the results on the main thread; everything that touches other objects (transforms,
+// other systems) happens on the main thread before or after the jobs.
+
+#include <cstdint>
+
+#include "Runtime/BaseClasses/GameObject.h"
+#include "Runtime/ParticleSystem/Modules/CollisionModule.h"
+#include "Runtime/ParticleSystem/Modules/EmissionModule.h"
+#include "Runtime/ParticleSystem/Modules/InitialModule.h"
+#include "Runtime/ParticleSystem/Modules/LookModules.h"
+#include "Runtime/ParticleSystem/Modules/ShapeModule.h"
+#include "Runtime/ParticleSystem/Modules/SubModule.h"
+#include "Runtime/ParticleSystem/Modules/UVModule.h"
+#include "Runtime/ParticleSystem/Modules/VelocityModules.h"
+#include "Runtime/ParticleSystem/ParticleStorage.h"
+#include "Runtime/ParticleSystem/ParticleSystemState.h"
+
+class JobScheduler;
+
+class ParticleSystem : public Tarnu::Component
+{
+public:
+    static constexpr int kClassID = ClassID_ParticleSystem;
+
+    ParticleSystem(MemoryLabel label, ObjectCreationMode mode);
+    ~ParticleSystem() override;
+
+    // Object and component operations.
+    void PostLoadAwake(int mode) override;
+    void HandleDeactivation(int mode) override;
+    int QueryClassID() const override { return kClassID; }
+    void WriteSerialized(WriteStreamTransfer& transfer) override;
+    void ReadSerialized(ReadStreamTransfer& transfer) override;
+    void RemapReferences(ReferenceRemapTransfer& transfer) override;
+    void BuildTypeTree(TypeTreeBuildTransfer& transfer) override;
+    // The Component part, the settings, then the sixteen module records.
+    template<class TransferFunction> void Transfer(TransferFunction& transfer);
+
+    // Class callbacks: the update list.
+    static void InitializeClass();
+    static void CleanupClass();
+
+    // Playback (main thread). A sub-emitter ignores Play.
+    void Play(bool prewarmAllowed = true);
+    // Empties both storages; a system that stopped emitting stops playing and leaves the list.
+    void Clear();
+    // Prepare, simulate and finish on the calling thread.
+    void UpdateImmediate(float delta, bool fixedStep, int raycastBudget);
+    bool IsPlaying() const { return m_State->playing; }
+    // The texture sheet's tile counts (x, y): the texture sheet module's while it is enabled.
+    void GetSheetTiles(int& x, int& y) const;
+
+    // The frame update: the player loop's two steps, and the wait that the renderer, the culling
+    // preparation and deactivation also use.
+    static void StartFrameUpdate();
+    static void StartFrameUpdate(JobScheduler& scheduler, float delta, int particleRaycastBudget);
+    static void FinishFrameUpdate();
+    static void WaitForUpdateJobs();
+    // Shares the quality level's raycast budget among the listed systems with world collision.
+    static void DistributeRaycastBudget(int particleRaycastBudget);
+    static const dynamic_array<ParticleSystem*>& GetUpdateList();
+
+    // One system's update, in three parts: main thread, any one thread, main thread.
+    void PrepareForUpdate(float delta, bool fixedStep);
+    void Update(float delta, bool fixedStep, int raycastBudget);
+    void FinishUpdate();
+
+    // Emits amount particles born during the step that ends at system time `time`; the first
+    // spreadCount are spread over the step, the rest are born at its end.
+    void Emit(ParticleStorage& storage, float time, float step, int spreadCount, int amount, int remainingSteps);
+    // Emits what a sub-emitter command asks for into this system's staging or main storage.
+    void EmitFromSubEmitterCommand(const SubEmitterCommand& command, bool intoStaging);
+    void MergeStaging();
+    int EstimateSubEmitterCommands(float delta, bool fixedStep) const;
+
+    ParticleStorage& GetParticles() { return m_Particles; }
+    ParticleStorage& GetStagingParticles() { return m_StagingParticles; }
+    ParticleSystemSettings& GetSettings() { return *m_Settings; }
+    ParticleSystemRuntimeState& GetState() { return *m_State; }
+    const ParticleSystemRuntimeState& GetState() const { return *m_State; }
+    int GetUpdateListIndex() const { return m_UpdateListIndex; }
+    int GetRaycastBudget() const { return m_RaycastBudget; }
+    int GetCollisionFrameCountdown() const { return m_CollisionFrameCountdown; }
+
+    InitialModule m_InitialModule;
+    ShapeModule m_ShapeModule;
+    EmissionModule m_EmissionModule;
+    SizeModule* m_SizeModule;
+    RotationModule* m_RotationModule;
+    ColorModule* m_ColorModule;
+    UVModule* m_UVModule;
+    VelocityModule* m_VelocityModule;
+    ForceModule* m_ForceModule;
+    ExternalForcesModule* m_ExternalForcesModule;
+    ClampVelocityModule* m_ClampVelocityModule;
+    SizeBySpeedModule* m_SizeBySpeedModule;
+    RotationBySpeedModule* m_RotationBySpeedModule;
+    ColorBySpeedModule* m_ColorBySpeedModule;
+    CollisionModule* m_CollisionModule;
+    SubModule* m_SubModule;
+
+private:
+    static int UpdateJob(void* system);
+    bool IsGameObjectActive();
+    void AddToUpdateList();
+    void RemoveFromUpdateList();
+    bool WantsRaycasts();
+    // Refuses module records whose simulation is not built: logged and disabled after a read.
+    void DisableUnsupportedModules();
+
+    // The simulation (ParticleSystemSimulation.cpp).
+    float GetSubStepTime(bool fixedStep, float delta) const;
+    void RunSteps(float step);
+    void AdvanceTime(float step);
+    void UpdateParticles(ParticleStorage& storage, size_t from, float step);
+    void UpdateModulesPreSimulation(ParticleStorage& storage, size_t from, size_t to, float step);
+    void Integrate(ParticleStorage& storage, size_t from, float step);
+    int CountEmission(EmissionState& emission, int& rateCount, float t0, float t1, float step) const;
+
+    // Emission and sub-emitters (ParticleSystemEmission.cpp).
+    void StartParticles(ParticleStorage& storage, const EmissionState& emission, const Vector3f& emitterVelocity,
+                        const Matrix4x4f& matrix, size_t from, float step, float time, int spreadCount, int remainingSteps);
+    void KillParticle(ParticleStorage& storage, size_t index, size_t& count);
+    void TriggerSubEmitter(const SubEmitterData& data, ParticleStorage& storage, int kind, int index, size_t particle,
+                           float time, float step, float length);
+    int PrepareSubEmitters();
+    void ReplaySubEmitterCommands();
+    void ActivateAsSubEmitter();
+    void FreeFrameBuffers();
+
+    ParticleStorage m_Particles;
+    ParticleStorage m_StagingParticles;
+    ParticleSystemSettings* m_Settings;
+    ParticleSystemRuntimeState* m_State;
+    float m_JobDeltaTime;
+    int m_LastCollisionQuality;
+    int m_CollisionFrameSkip;
+    int m_CollisionFrameCountdown;
+    int m_RaycastBudget;
+    int m_UpdateListIndex;
+};

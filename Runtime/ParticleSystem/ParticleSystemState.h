@@ -1,0 +1,118 @@
+#pragma once
+// The data a particle system shares with its modules: the serialized settings, the runtime state,
+// and the records of emission and sub-emission.
+
+#include <cstdint>
+#include <limits>
+
+#include "Runtime/Math/Matrix4x4.h"
+#include "Runtime/Math/Vector3.h"
+#include "Runtime/Serialize/TransferOptions.h"
+#include "Runtime/Utilities/dynamic_array.h"
+
+class ParticleSystem;
+class EmissionModule;
+
+struct ParticleSystemSettings
+{
+    float lengthInSec = 5.0f;
+    float startDelay = 0.0f;
+    float speed = 1.0f;
+    uint32_t randomSeed = 0;
+    bool looping = true;
+    bool prewarm = false;
+    bool playOnAwake = true;
+    bool moveWithTransform = true;
+
+    // lengthInSec >= 0.1, startDelay >= 0, speed >= 0.
+    void CheckConsistency();
+    template<class TransferFunction> void Transfer(TransferFunction& transfer)
+    {
+        transfer.Transfer(lengthInSec, "lengthInSec");
+        transfer.Transfer(startDelay, "startDelay");
+        transfer.Transfer(speed, "speed");
+        transfer.Transfer(randomSeed, "randomSeed");
+        transfer.Transfer(looping, "looping");
+        transfer.Transfer(prewarm, "prewarm");
+        transfer.Transfer(playOnAwake, "playOnAwake");
+        transfer.Transfer(moveWithTransform, "moveWithTransform", kAlignBytesFlag);
+    }
+};
+
+// The continuous emission's spacing (share of a step between two particles; 1 when nothing was
+// emitted) and the fractional particle carried into the next step.
+struct EmissionState
+{
+    float spacing = 0.0f;
+    float carry = 0.0f;
+};
+
+enum SubEmitterKind
+{
+    kSubEmitterBirth = 0,
+    kSubEmitterCollision = 1,
+    kSubEmitterDeath = 2,
+    kSubEmitterKindCount = 3
+};
+
+// The counting data of one sub-emitter, copied for one frame. (The emission data is a pointer to
+// the sub-system's module: the sub-system is not simulated between the copy and its use.)
+struct SubEmitterData
+{
+    const EmissionModule* emission;
+    float startLifetimeScalar;
+    float startDelay;
+    float length; // lengthInSec, or the largest float when the sub-system loops
+    ParticleSystem* system;
+};
+
+struct SubEmitterCommand
+{
+    EmissionState emission;
+    Vector3f position;
+    Vector3f velocity;
+    int kind;
+    int index;
+    int amount;
+    int spreadCount;
+    float step;
+    float time;
+    float age;
+};
+
+struct ParticleSystemRuntimeState
+{
+    float accumulatedTime = 0.0f;
+    float delayRemaining = 0.0f;
+    bool playing = false;
+    bool needsRestart = true;
+    bool stopEmitting = false;
+    int raycastBudget = 0;
+    int raycastCursor = 0;
+    bool isSubEmitter = false;
+    bool inFrameJob = false;
+    bool supportsProcedural = true;
+    bool proceduralBlocked = false;
+    bool culled = false;
+    double cullTime = 0.0;
+    int loopCount = 0;
+    Matrix4x4f localToWorld;
+    Matrix4x4f worldToLocal;
+    Vector3f emitterVelocity = Vector3f(0.0f, 0.0f, 0.0f);
+    Vector3f emitterScale = Vector3f(1.0f, 1.0f, 1.0f);
+    Vector3f boundsMin = Vector3f(0.0f, 0.0f, 0.0f);
+    Vector3f boundsMax = Vector3f(0.0f, 0.0f, 0.0f);
+    float maxSize = 0.0f;
+    float cycleTime = 0.0f;
+    // Per-frame buffers ("ParticlesTemp"), freed by ParticleSystem::FinishUpdate. The command
+    // buffer's capacity is fixed for the frame; commands beyond it are dropped and counted.
+    dynamic_array<SubEmitterData> subEmitters[kSubEmitterKindCount] = {
+        dynamic_array<SubEmitterData>(kMemParticlesTemp), dynamic_array<SubEmitterData>(kMemParticlesTemp),
+        dynamic_array<SubEmitterData>(kMemParticlesTemp) };
+    dynamic_array<SubEmitterCommand> commands = dynamic_array<SubEmitterCommand>(kMemParticlesTemp);
+    size_t commandCapacity = 0;
+    int droppedCommands = 0;
+    EmissionState emission;
+};
+
+constexpr float kLoopingSubEmitterLength = std::numeric_limits<float>::max();

@@ -1,0 +1,57 @@
+#include "Tests/Native/Support/GLES2DeviceTest.h"
+
+#include <string>
+
+#include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/GfxDevice/opengles20/GfxDeviceGLES20.h"
+#include "Runtime/GfxDevice/opengles20/GLES2Functions.h"
+
+namespace
+{
+const std::vector<std::string> kAttributes = {"position", "color", "normal", "uv"};
+} // namespace
+
+void GLES2DeviceTest::SetUp()
+{
+    m_SavedCaps = gGraphicsCaps;
+    ASSERT_TRUE(InstallGfxDevice(factory)) << "no OpenGL ES 2.0 device on the headless context";
+}
+
+void GLES2DeviceTest::TearDown()
+{
+    DestroyGfxDevice();
+    gGraphicsCaps = m_SavedCaps;
+}
+
+GfxDeviceGLES20& GLES2DeviceTest::Device() { return static_cast<GfxDeviceGLES20&>(CurrentGfxDevice()); }
+
+GLuint GLES2DeviceTest::Build(const char* vertex, const char* fragment)
+{
+    std::string log;
+    GLuint program = Context().BuildProgram(vertex, fragment, kAttributes, log);
+    EXPECT_NE(0u, program) << log;
+    gGLES2.UseProgram(program);
+    return program;
+}
+
+GLuint GLES2DeviceTest::ColorProgram()
+{
+    return Build("attribute vec4 position; attribute vec4 color; varying vec4 c;\n"
+                 "void main() { c = color; gl_Position = position; }\n",
+                 "precision mediump float; varying vec4 c;\nvoid main() { gl_FragColor = c; }\n");
+}
+
+GLuint GLES2DeviceTest::TextureProgram()
+{
+    GLuint program = Build("attribute vec4 position; attribute vec2 uv; varying vec2 t;\n"
+                           "void main() { t = uv; gl_Position = position; }\n",
+                           "precision mediump float; varying vec2 t; uniform sampler2D tex;\n"
+                           "void main() { gl_FragColor = texture2D(tex, t); }\n");
+    gGLES2.Uniform1i(gGLES2.GetUniformLocation(program, "tex"), 0);
+    return program;
+}
+
+void GLES2DeviceTest::ExpectNoGLError()
+{
+    EXPECT_EQ(GLenum(GL_NO_ERROR), gGLES2.GetError());
+}

@@ -275,6 +275,8 @@ void UnloadObjectWithInstanceID(int instanceID)
         DeleteObjectLocked(object);
 }
 
+void UnloadFromMemory(Object* object) { DeleteObjectLocked(object); }
+
 void SetDestroyImmediateDisallowed(bool disallowed) { gDestroyImmediateDisallowed = disallowed; }
 bool IsDestroyImmediateDisallowed() { return gDestroyImmediateDisallowed; }
 

@@ -43,6 +43,9 @@ void ClearLoadedInstanceIDs(int* instanceIDs, size_t count);
 void DeleteObject(Object* object);
 void DeleteObjectLocked(Object* object);
 void UnloadObjectWithInstanceID(int instanceID);
+// Destroys the object in memory only: its file still holds it, so a persistent object loads again
+// when next referenced. Null is ignored.
+void UnloadFromMemory(Object* object);
 void DeleteObjectUnlocked(Object* object);
 void UnregisterObjectUnlocked(Object* object);
 void DestroyUnregisteredObject(Object* object);

@@ -4,6 +4,7 @@
 
 void RegisterTarnuEngineObjectBindings();
 void RegisterTarnuEngineScriptableObjectBindings();
+void RegisterTarnuEngineAssetBundleBindings();
 void RegisterTarnuEngineComponentBindings();
 void RegisterTarnuEngineGameObjectBindings();
 void RegisterTarnuEngineBehaviourBindings();

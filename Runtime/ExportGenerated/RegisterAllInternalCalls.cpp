@@ -13,6 +13,7 @@ typedef void (*InternalCallGroupRegistration)();
 const InternalCallGroupRegistration kInternalCallGroups[] = {
     RegisterTarnuEngineAnimationCurveBindings,
     RegisterTarnuEngineApplicationBindings,
+    RegisterTarnuEngineAssetBundleBindings,
     RegisterTarnuEngineAsyncOperationBindings,
     RegisterTarnuEngineAudioBindings,
     RegisterTarnuEngineBehaviourBindings,

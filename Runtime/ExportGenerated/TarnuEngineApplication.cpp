@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 
 #include "Runtime/BaseClasses/GameManager.h"
+#include "Runtime/ExportGenerated/AsyncOperationToManaged.h"
 #include "Runtime/ExportGenerated/EngineApiBindings.h"
 #include "Runtime/ExportGenerated/InternalCallRegistry.h"
 #include "Runtime/Input/InputManager.h"
@@ -46,21 +47,6 @@ void Application_CancelQuit() { GetInputManager().SetQuitRequested(false); }
 int Application_get_loadedLevel() { return GetLoadedLevelIndex(); }
 MonoString* Application_get_loadedLevelName() { return NewString(GetLoadedLevelName()); }
 
-// A managed AsyncOperation made without its constructor, holding the creator's reference.
-MonoObject* WrapAsyncOperation(AsyncOperation* operation)
-{
-    ScriptingClass* klass = GetScriptingManager().GetCommonClasses().asyncOperation;
-    if (operation == nullptr || klass == nullptr)
-    {
-        if (operation != nullptr)
-            operation->Release();
-        return nullptr;
-    }
-    MonoObject* wrapper = ScriptingObjectNew(klass);
-    std::memcpy(reinterpret_cast<char*>(wrapper) + ScriptingFirstFieldOffset(klass), &operation, sizeof(operation));
-    return wrapper;
-}
-
 // The name is used when the index is -1; a level that is not in the build gives null (logged).
 MonoObject* Application_LoadLevelAsync(MonoString* name, int index, MonoBoolean additive, MonoBoolean mustCompleteNextFrame)
 {
@@ -68,7 +54,7 @@ MonoObject* Application_LoadLevelAsync(MonoString* name, int index, MonoBoolean 
     int resolvedIndex = -1;
     if (!ResolveLevelFiles(ScriptingStringToEngineString(name).c_str(), index, levelPath, assetsPath, resolvedIndex))
         return nullptr;
-    return WrapAsyncOperation(StartLevelLoad(levelPath, assetsPath, resolvedIndex, additive != 0 ? 1 : 0, mustCompleteNextFrame != 0));
+    return AsyncOperationToManaged(StartLevelLoad(levelPath, assetsPath, resolvedIndex, additive != 0 ? 1 : 0, mustCompleteNextFrame != 0));
 }
 
 MonoBoolean Application_get_isLoadingLevel() { return IsLoadingLevel() ? 1 : 0; }
@@ -249,7 +235,7 @@ int Application_get_internetReachability()
     return reachability;
 }
 
-MonoObject* Application_RequestUserAuthorization(int mode) { return WrapAsyncOperation(GetUserAuthorizationManager().Request(mode)); }
+MonoObject* Application_RequestUserAuthorization(int mode) { return AsyncOperationToManaged(GetUserAuthorizationManager().Request(mode)); }
 MonoBoolean Application_HasUserAuthorization(int mode) { return GetUserAuthorizationManager().HasUserAuthorization(mode) ? 1 : 0; }
 void Application_ReplyToUserAuthorizationRequest(MonoBoolean reply, MonoBoolean) { GetUserAuthorizationManager().Reply(reply != 0); }
 int Application_GetUserAuthorizationRequestMode_Internal() { return GetUserAuthorizationManager().GetRequestedMode(); }

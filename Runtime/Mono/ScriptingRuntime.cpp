@@ -7,6 +7,7 @@
 #include <mono/metadata/threads.h>
 
 #include "Runtime/ExportGenerated/RegistrationLists.h"
+#include "Runtime/Mono/MonoAssetBundleScripting.h"
 #include "Runtime/Mono/MonoLiveness.h"
 #include "Runtime/Mono/MonoScriptingObjectBridge.h"
 #include "Runtime/Utilities/Log.h"
@@ -58,6 +59,7 @@ bool InitializeScriptingRuntime(const std::vector<std::string>& paths, const std
     mono_thread_set_main(mono_thread_current());
     mono_security_set_core_clr_platform_callback(PlatformAssemblyCallback);
     SetScriptingObjectBridge(&GetMonoScriptingObjectBridge());
+    SetAssetBundleScripting(&GetMonoAssetBundleScripting());
 
     RegisterAllInternalCalls();
     return true;
@@ -66,6 +68,7 @@ bool InitializeScriptingRuntime(const std::vector<std::string>& paths, const std
 void CleanupScriptingRuntime()
 {
     SetLogEntryHook(nullptr);
+    SetAssetBundleScripting(nullptr);
     if (gScriptingRuntimePaths == nullptr)
         return;
     mono_runtime_set_shutting_down();

@@ -45,6 +45,9 @@ namespace GameScripts.Net
 
         static ClientConfig Self { get { return Singleton<ClientConfig>.instance; } }
 
+        // The settings text at the engine resource path; a missing one gives every file default.
+        public void Load(string path) { Load(new KeyValueConfig(path, true)); }
+
         // Every setting from the text; a key that is absent gives its default (not its initial value).
         public void Load(KeyValueConfig source)
         {

@@ -20,6 +20,22 @@ namespace GameScripts.Net
 
         public KeyValueConfig() {}
 
+        // The text asset at the resource path, parsed; a missing resource, or one that is not a
+        // text asset, leaves no text and an empty table. The asset is unloaded once its text is
+        // read. Only the engine resources are a source yet: the game's asset loader, which would
+        // serve fromEngineResources false, is not built.
+        public KeyValueConfig(string path, bool fromEngineResources)
+        {
+            if (!fromEngineResources)
+                throw new NotSupportedException("Settings texts load from the engine resources only");
+            TextAsset asset = Resources.LoadByPath(path) as TextAsset;
+            if (asset == null)
+                return;
+            text = asset.text;
+            Resources.UnloadAsset(asset);
+            Parse();
+        }
+
         // False when no text was loaded. Of two lines with the same key the later one wins.
         public bool Parse()
         {

@@ -28,6 +28,9 @@ namespace GameScripts.Net
 
         static LoaderTextConfig Self { get { return Singleton<LoaderTextConfig>.instance; } }
 
+        // The settings text at the engine resource path; a missing one gives every file default.
+        public void Load(string path) { Load(new KeyValueConfig(path, true)); }
+
         public void Load(KeyValueConfig config)
         {
             loaderText01 = config.GetString("loaderText01", DefaultText);

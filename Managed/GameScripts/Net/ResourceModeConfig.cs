@@ -15,6 +15,9 @@ namespace GameScripts.Net
 
         static ResourceModeConfig Self { get { return Singleton<ResourceModeConfig>.instance; } }
 
+        // The settings text at the engine resource path; a missing one gives every file default.
+        public void Load(string path) { Load(new KeyValueConfig(path, true)); }
+
         public void Load(KeyValueConfig config)
         {
             resourceMode = config.GetInt("resourceMode", NotSet);

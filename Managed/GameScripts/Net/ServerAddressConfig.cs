@@ -20,6 +20,9 @@ namespace GameScripts.Net
 
         static ServerAddressConfig Self { get { return Singleton<ServerAddressConfig>.instance; } }
 
+        // The settings text at the engine resource path; a missing one gives every file default.
+        public void Load(string path) { Load(new KeyValueConfig(path, true)); }
+
         // A port outside 1..65535 keeps the default port, with a warning.
         public void Load(KeyValueConfig config)
         {

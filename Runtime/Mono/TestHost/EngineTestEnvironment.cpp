@@ -14,7 +14,9 @@
 #include "Runtime/Misc/GameManagerLoading.h"
 #include "Runtime/Misc/TimeManager.h"
 #include "Runtime/ExportGenerated/RegistrationLists.h"
+#include "Runtime/Misc/ResourceManager.h"
 #include "Runtime/Mono/ScriptingRuntime.h"
+#include "Runtime/Serialize/PathNamePersistentManager.h"
 #include "Runtime/Serialize/TransferFunctions/TransferNameConversions.h"
 #include "Runtime/Utilities/Log.h"
 #include "Runtime/Utilities/PathUtilities.h"
@@ -49,6 +51,27 @@ bool PrepareManagedDataFolder(const std::string& dataFolder, const std::vector<s
         }
     }
     return true;
+}
+
+namespace
+{
+const char kMainDataName[] = "mainData";
+
+// A data folder with a main data file lends tests its resources: the file is read through a
+// persistent manager of the working folder and its ResourceManager (local id 14) fills the slot.
+void LoadDataFolderResources(const std::string& dataFolder)
+{
+    if (!std::filesystem::is_regular_file(JoinPath(dataFolder, kMainDataName)))
+        return;
+    PersistentManager* manager = new PathNamePersistentManager(4);
+    Object* resources = PPtr<Object>(manager->ResolveInstanceIDInFile(kMainDataName, ManagerContext_ResourceManager + 1)).Resolve();
+    if (resources == nullptr || resources->GetClassID() != ClassID_ResourceManager)
+    {
+        LogErrorString("The data folder's " + std::string(kMainDataName) + " holds no ResourceManager");
+        return;
+    }
+    ManagerTable::Instance().Set(ManagerContext_ResourceManager, static_cast<GameManager*>(resources));
+}
 }
 
 template<class T>
@@ -105,6 +128,7 @@ bool StartEngineForManagedTests(const EngineTestOptions& options)
     ManagerTable::Instance().Set(ManagerContext_PhysicsManager, CreateDefaultManager(ClassID_PhysicsManager));
     // The audio manager on the machine's output (the no-sound output without a sound card).
     ManagerTable::Instance().Set(ManagerContext_AudioManager, CreateDefaultManager(ClassID_AudioManager));
+    LoadDataFolderResources(dataFolder);
 
     // The player loads the manager from its data; the test makes it with the given names.
     gMonoManager = static_cast<MonoManager*>(ProduceObjectOfClass(ClassID_MonoManager, 0, kMemManager, CreationModeDefault));

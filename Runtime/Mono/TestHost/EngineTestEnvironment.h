@@ -10,7 +10,8 @@
 
 struct EngineTestOptions
 {
-    // The folder holding "Managed"; it becomes the working folder.
+    // The folder holding "Managed"; it becomes the working folder. When it holds a "mainData",
+    // that file's ResourceManager serves Resources loads.
     std::string dataFolder;
     // The MonoManager's assembly names; entry 0 is the engine assembly.
     std::vector<std::string> assemblies;

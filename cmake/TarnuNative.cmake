@@ -6,9 +6,22 @@ find_package(benchmark QUIET)
 
 add_compile_options(-Wall -Wextra)
 
+# The fuzz configuration (clang only): every library carries libFuzzer's coverage instrumentation
+# and the address and undefined sanitizers, so the fuzz targets of Tests/Fuzz see the code they test.
+option(TARNU_FUZZ "Build for fuzzing: libraries instrumented for libFuzzer, address and undefined sanitizers" OFF)
+if(TARNU_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "TARNU_FUZZ needs clang (CC=clang CXX=clang++)")
+  endif()
+  set(TARNU_SANITIZE address,undefined CACHE STRING "" FORCE)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 if(TARNU_SANITIZE)
   add_compile_options(-fsanitize=${TARNU_SANITIZE} -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${TARNU_SANITIZE})
+  # The sanitizers' default options and suppressions (Runtime/Utilities/Sanitizer) go into every executable.
+  link_libraries("$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:tarnu_sanitizer_defaults>")
   set(TARNU_MEMORY_MANAGER OFF CACHE BOOL "" FORCE)
 endif()
 

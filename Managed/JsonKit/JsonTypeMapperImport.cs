@@ -195,8 +195,18 @@ namespace JsonKit
             return array;
         }
 
+        // A type the mapper can make empty and fill member by member (a text or an array cannot).
+        static bool CanActAsObject(Type type)
+        {
+            if (type == typeof(string) || type.IsArray || type.IsAbstract || type.IsInterface)
+                return false;
+            return type.IsValueType || type.GetConstructor(Type.EmptyTypes) != null;
+        }
+
         static object ReadTypedObject(Type type, JsonTokenReader reader, int depth)
         {
+            if (!CanActAsObject(type))
+                throw new JsonError(string.Format("Type {0} can't act as an object", type));
             ObjectTypeInfo info = ObjectInfo(type);
             object instance = Activator.CreateInstance(type);
             while (true)

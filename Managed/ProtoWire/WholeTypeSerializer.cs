@@ -145,6 +145,12 @@ namespace ProtoWire
                     IValueSerializer serializer = serializers[found];
                     if (value == null && ownMembers[found])
                         value = CreateInstance(reader);
+                    else if (value != null && !serializer.HandledType.IsInstanceOfType(value))
+                    {
+                        // A derived type's data after the base type's fields made a base instance.
+                        throw WireReader.FormatError(serializer.HandledType.FullName + " data cannot fill the "
+                            + value.GetType().FullName + " already read", reader);
+                    }
                     object read = serializer.Read(value, reader);
                     // A collection filled in place answers none: the instance stays.
                     if (serializer.YieldsValue && read != null)

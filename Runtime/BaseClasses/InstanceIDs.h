@@ -49,7 +49,8 @@ void DestroyUnregisteredObject(Object* object);
 void SetDestroyImmediateDisallowed(bool disallowed);
 bool IsDestroyImmediateDisallowed();
 
-// The instance-map lock (recursive).
+// The instance-map lock (recursive). It comes after the persistent manager's main lock: see
+// PersistentManager.h.
 void LockObjectMap();
 void UnlockObjectMap();
 

@@ -86,6 +86,9 @@ void DestroyAllObjects()
             DestroyObjectWithChecks(&object, false);
     });
 
+    // Detaching the managers below takes the persistent manager's lock, which comes before the map's.
+    PersistentManager* persistentManager = PersistentManagerInstance();
+    PersistentManagerLock persistentLock(persistentManager);
     ObjectMapLock lock;
     hooks.ClearTextLayoutCache();
     hooks.DestroyAllTempRenderTextures();
@@ -99,7 +102,6 @@ void DestroyAllObjects()
             DeleteObjectUnlocked(&object);
     });
     ManagerTable& table = ManagerTable::Instance();
-    PersistentManager* persistentManager = PersistentManagerInstance();
     for (int slot = kManagerSlotCount - 1; slot >= 1; --slot)
     {
         GameManager* manager = table.Find(slot);

@@ -28,3 +28,9 @@ void InstallPlayerAssemblyReloadParticipants()
     static PlayerAssemblyReloadParticipants participants;
     SetAssemblyReloadParticipants(&participants);
 }
+
+bool IsEngineAssemblyMissing()
+{
+    MonoManager* manager = GetMonoManagerPtr();
+    return manager != nullptr && !manager->GetAssemblyNames().empty() && manager->GetEngineImage() == nullptr;
+}

@@ -4,3 +4,6 @@
 
 // Installs the player's participants with the MonoManager (engine start).
 void InstallPlayerAssemblyReloadParticipants();
+// True when the MonoManager names an engine assembly (entry 0) that its reload could not load:
+// the player cannot run its scripts and ends its start.
+bool IsEngineAssemblyMissing();

@@ -90,6 +90,11 @@ bool PlayerInitEngineGraphics()
         PrintToConsole("PlayerInitEngineGraphics: %s\n", error.c_str());
         return false;
     }
+    if (IsEngineAssemblyMissing())
+    {
+        PrintToConsole("PlayerInitEngineGraphics: the engine assembly could not be loaded\n");
+        return false;
+    }
     return true;
 }
 

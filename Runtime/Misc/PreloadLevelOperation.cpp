@@ -17,19 +17,6 @@ namespace
 {
 constexpr float kLoadedBeforeActivation = 0.9f;
 
-// The manager's main lock for a scope.
-class PersistentManagerLock
-{
-public:
-    explicit PersistentManagerLock(PersistentManager& manager) : m_Manager(manager) { m_Manager.Lock(); }
-    ~PersistentManagerLock() { m_Manager.Unlock(); }
-    PersistentManagerLock(const PersistentManagerLock&) = delete;
-    PersistentManagerLock& operator=(const PersistentManagerLock&) = delete;
-
-private:
-    PersistentManager& m_Manager;
-};
-
 bool KeepsLevelObject(int classID, int loadType)
 {
     if (classID == ClassID_LightmapSettings)
@@ -50,7 +37,7 @@ PreloadLevelOperation::PreloadLevelOperation(const std::string& levelPath, const
 bool PreloadLevelOperation::CanReadLoadFiles()
 {
     PersistentManager& manager = *PersistentManagerInstance();
-    PersistentManagerLock lock(manager);
+    PersistentManagerLock lock(&manager);
     for (const std::string* path : { &m_AssetsPath, &m_LevelPath })
     {
         if (path->empty() || manager.GetSerializedFile(*path) != nullptr)
@@ -68,7 +55,7 @@ bool PreloadLevelOperation::CanReadLoadFiles()
 void PreloadLevelOperation::CollectLevelObjects(dynamic_array<int32_t>& localIDs)
 {
     PersistentManager& manager = *PersistentManagerInstance();
-    PersistentManagerLock lock(manager);
+    PersistentManagerLock lock(&manager);
     SerializedFile* file = manager.GetSerializedFile(m_LevelPath);
     if (file == nullptr)
         return;
@@ -123,7 +110,7 @@ void PreloadLevelOperation::RunOnLoadingThread()
         m_Progress.store(progressValue);
         manager.AllowIntegrationAndWait();
         {
-            PersistentManagerLock lock(manager);
+            PersistentManagerLock lock(&manager);
             dynamic_array<int32_t> instanceIDs(kMemDynamicArray);
             instanceIDs.resize_uninitialized(levelLocalIDs.size());
             manager.LoadFileCompletelyThreaded(m_LevelPath, levelLocalIDs.data(), instanceIDs.data(), static_cast<int>(levelLocalIDs.size()),

@@ -17,8 +17,11 @@ public:
     // Releases the current block and completes the writer with the position reached.
     bool Finish();
 
+    // An empty range writes nothing (its source may be null, as an empty array's is).
     void Write(const void* source, size_t byteCount)
     {
+        if (byteCount == 0)
+            return;
         if (byteCount < static_cast<size_t>(m_BlockEnd - m_Current))
         {
             std::memcpy(m_Current, source, byteCount);

@@ -1,5 +1,6 @@
 #include "Runtime/Serialize/FileCacherRead.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "Runtime/Serialize/SerializeLog.h"
@@ -11,9 +12,13 @@ FileCacherRead::FileCacherRead(const std::string& path, uint32_t blockSize, uint
     : m_BlockSize(static_cast<int32_t>(blockSize)), m_MaximumCachedBlocks(maximumCachedBlocks), m_FileSize(0), m_UseCounter(0)
 {
     m_Path = ResolvePath(path);
-    m_FileSize = static_cast<int32_t>(GetFileLength(m_Path));
+    size_t length = GetFileLength(m_Path);
     if (!m_File.Open(m_Path, kFileRead, kFileOpenSilently))
         ReportSerializeError(FormatSerializeMessage("Could not open file %s for read", m_Path.c_str()));
+    else if (length > size_t(INT32_MAX))
+        ReportSerializeError(FormatSerializeMessage("File %s is too large to read", m_Path.c_str()));
+    else
+        m_FileSize = static_cast<int32_t>(length);
 }
 
 FileCacherRead::~FileCacherRead()

@@ -8,7 +8,8 @@
 //
 // Locking: operations take the recursive main lock unless noted; the memory-files set has a lock
 // of its own, always taken last. Order: main lock, activation lock (ObjectActivationList), then the
-// instance-map lock.
+// instance-map lock (ObjectMapLock). Loading takes the map lock under the main lock, so code that
+// holds the map lock never asks for the main lock: it takes PersistentManagerLock first.
 // The concrete class, which keeps the table of paths, is PathNamePersistentManager.
 
 #include <cstdint>
@@ -185,3 +186,24 @@ private:
 
 // The manager; null before it is created and after it is destroyed.
 PersistentManager* PersistentManagerInstance();
+
+// Holds the manager's main lock for a scope (nothing when there is no manager).
+class PersistentManagerLock
+{
+public:
+    explicit PersistentManagerLock(PersistentManager* manager) : m_Manager(manager)
+    {
+        if (m_Manager != nullptr)
+            m_Manager->Lock();
+    }
+    ~PersistentManagerLock()
+    {
+        if (m_Manager != nullptr)
+            m_Manager->Unlock();
+    }
+    PersistentManagerLock(const PersistentManagerLock&) = delete;
+    PersistentManagerLock& operator=(const PersistentManagerLock&) = delete;
+
+private:
+    PersistentManager* m_Manager;
+};

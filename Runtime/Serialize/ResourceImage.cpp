@@ -1,5 +1,6 @@
 #include "Runtime/Serialize/ResourceImage.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "Runtime/Serialize/SerializeLog.h"
@@ -19,7 +20,13 @@ ResourceImage::ResourceImage(const std::string& path, bool streamed) : m_Bytes(n
         m_Path = path;
         return;
     }
-    m_ByteCount = static_cast<int32_t>(GetFileLength(path));
+    size_t length = GetFileLength(path);
+    if (length > size_t(INT32_MAX))
+    {
+        ReportSerializeError("Resource image couldn't be loaded completely");
+        return;
+    }
+    m_ByteCount = static_cast<int32_t>(length);
     if (m_ByteCount > 0)
         m_Bytes = static_cast<uint8_t*>(LabeledAllocAligned(static_cast<size_t>(m_ByteCount), 16, kMemResource, 0, __FILE__, __LINE__));
     if (m_ByteCount > 0 && (m_Bytes == nullptr || !ReadFilePrefix(path, m_Bytes, static_cast<size_t>(m_ByteCount))))

@@ -57,7 +57,9 @@ bool PlaceMetadata(CacheReaderBase& reader, uint32_t base, const SerializedFileH
         return false;
     if (header.version == kCurrentSerializedFileVersion)
     {
-        if (header.dataOffset > header.fileSize || uint64_t(kSerializedFileHeaderSize) + header.metadataSize > header.fileSize)
+        // The objects' data lies after the header and the metadata, never over them.
+        uint64_t metadataEnd = uint64_t(kSerializedFileHeaderSize) + header.metadataSize;
+        if (header.dataOffset > header.fileSize || metadataEnd > header.fileSize || header.dataOffset < metadataEnd)
             return false;
         placement = { kSerializedFileHeaderSize, header.metadataSize, header.dataOffset, header.fileSize, header.endianness };
         return true;

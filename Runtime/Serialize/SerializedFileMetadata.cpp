@@ -52,6 +52,8 @@ public:
     }
     bool ReadString(std::string& text)
     {
+        if (Remaining() == 0)
+            return false; // an empty block may have no bytes at all behind it
         const void* nul = std::memchr(m_Current, 0, Remaining());
         if (nul == nullptr)
             return false;

@@ -1,5 +1,6 @@
 #include "Runtime/Streaming/AssetBundle.h"
 
+#include <algorithm>
 #include <set>
 
 #include "Runtime/BaseClasses/GameObject.h"
@@ -272,13 +273,12 @@ AssetBundle::Range AssetBundle::GetPathRange(const std::string& name)
 
 void AssetBundle::PreloadEntry(const AssetInfo& info)
 {
-    for (int32_t i = 0; i < info.preloadSize; ++i)
-    {
-        int64_t index = int64_t(info.preloadIndex) + i;
-        // Indexes come from the data: one outside the table loads nothing.
-        if (index >= 0 && index < int64_t(m_PreloadTable.size()))
-            m_PreloadTable[size_t(index)].Resolve();
-    }
+    // The range comes from the data: only the part inside the table is loaded, and a range of
+    // two billion entries over a table of three costs three steps.
+    int64_t first = std::max<int64_t>(info.preloadIndex, 0);
+    int64_t last = std::min<int64_t>(int64_t(info.preloadIndex) + std::max<int32_t>(info.preloadSize, 0), int64_t(m_PreloadTable.size()));
+    for (int64_t index = first; index < last; ++index)
+        m_PreloadTable[size_t(index)].Resolve();
 }
 
 void AssetBundle::CollectAssets(Container::iterator first, Container::iterator last, MonoObject* systemType,

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 #include "Runtime/Utilities/File.h"
@@ -35,6 +36,24 @@ bool EqualsIgnoringCase(const char* a, const char* b, size_t length)
         if (AsciiToLower(a[i]) != AsciiToLower(b[i]))
             return false;
     return true;
+}
+
+// Opens a regular file for reading and gives its length; null for anything else: a folder opens
+// and seeks to a length no string can hold, and opening a pipe could block.
+FILE* OpenRegularFile(const std::string& path, int64_t& length)
+{
+    int descriptor = open(ResolvePath(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return nullptr;
+    struct stat info;
+    FILE* file = fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode) ? fdopen(descriptor, "rb") : nullptr;
+    if (file == nullptr)
+    {
+        close(descriptor);
+        return nullptr;
+    }
+    length = static_cast<int64_t>(info.st_size);
+    return file;
 }
 
 bool StatPath(const std::string& resolved, struct stat& info)
@@ -127,24 +146,17 @@ bool CreateDirectoryRecursiveResolved(const std::string& resolved)
 
 bool ReadFilePrefix(const std::string& path, void* buffer, size_t size)
 {
-    ScopedCFile file(OpenCFile(path, kFileRead));
-    if (file.file == nullptr)
-        return false;
-    return fread(buffer, 1, size, file.file) == size;
+    int64_t length = 0;
+    ScopedCFile file(OpenRegularFile(path, length));
+    return file.file != nullptr && fread(buffer, 1, size, file.file) == size;
 }
 
 bool ReadFileToString(const std::string& path, TempEngineString& text)
 {
-    ScopedCFile file(OpenCFile(path, kFileRead));
-    if (file.file == nullptr)
-    {
-        text.clear();
-        return false;
-    }
-    if (fseeko(file.file, 0, SEEK_END) != 0)
-        return false;
-    off_t length = ftello(file.file);
-    if (length < 0 || fseeko(file.file, 0, SEEK_SET) != 0)
+    text.clear();
+    int64_t length = 0;
+    ScopedCFile file(OpenRegularFile(path, length));
+    if (file.file == nullptr || static_cast<uint64_t>(length) > text.max_size())
         return false;
     text.resize(static_cast<size_t>(length));
     if (length > 0 && fread(&text[0], 1, text.size(), file.file) != text.size())
@@ -167,11 +179,9 @@ bool WriteBufferToFile(const void* buffer, size_t size, const std::string& path)
 
 size_t GetFileLength(const std::string& path)
 {
-    ScopedCFile file(OpenCFile(path, kFileRead));
-    if (file.file == nullptr || fseeko(file.file, 0, SEEK_END) != 0)
-        return 0;
-    off_t length = ftello(file.file);
-    return length > 0 ? static_cast<size_t>(length) : 0;
+    int64_t length = 0;
+    ScopedCFile file(OpenRegularFile(path, length));
+    return file.file != nullptr ? static_cast<size_t>(length) : 0;
 }
 
 bool IsRegularFile(const std::string& path)

@@ -8,13 +8,14 @@
 
 #include "Runtime/Utilities/EngineString.h"
 
-// The first size bytes; false when the file cannot be opened or is shorter.
+// The first size bytes of a regular file; false when there is none or it is shorter.
 bool ReadFilePrefix(const std::string& path, void* buffer, size_t size);
-// The whole file; false (and the text emptied) when it cannot be opened, measured or fully read.
+// The whole of a regular file; false (and the text emptied) when the path is no regular file, or
+// the file cannot be opened, held in a string or fully read.
 bool ReadFileToString(const std::string& path, TempEngineString& text);
 // Creates or truncates the file and writes the bytes.
 bool WriteBufferToFile(const void* buffer, size_t size, const std::string& path);
-// 0 when the file cannot be opened.
+// 0 when the path is no regular file or cannot be opened.
 size_t GetFileLength(const std::string& path);
 
 bool IsRegularFile(const std::string& path);

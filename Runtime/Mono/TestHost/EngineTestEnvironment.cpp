@@ -125,10 +125,3 @@ void StopEngineForManagedTests()
 {
     CleanupScriptingRuntime();
 }
-
-// The runtime's own state is left to the process's exit (CleanupScriptingRuntime does not tear it
-// down), so the leak checker of sanitizer builds is told to ignore what the runtime allocated.
-extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions()
-{
-    return "leak:libmonoboehm-2.0.so\n";
-}

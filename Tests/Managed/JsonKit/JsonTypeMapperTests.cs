@@ -257,6 +257,7 @@ namespace JsonKit.Tests
             Assert.Throws<JsonError>(() => ImportTyped<Point>("{\"x\":1}"), "member names match case-sensitively");
             Assert.Throws<JsonError>(() => ImportTyped<int[]>("[null]"));
             Assert.Throws<JsonError>(() => ImportTyped<Point>("[1]"), "not an array type");
+            Assert.Throws<JsonError>(() => ImportTyped<string[]>("[{}]"), "a text cannot act as an object");
             Assert.Throws<JsonError>(() => ImportTyped<int[]>("[\"1\"]"), "no conversion from text to int");
             Assert.Throws<JsonError>(() => ImportTyped<int[]>("[1.5]"), "a double does not narrow to an int");
         }

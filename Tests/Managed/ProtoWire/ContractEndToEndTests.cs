@@ -70,7 +70,7 @@ titles: ""first""
 titles: ""second""
 ";
 
-        static Hero SampleHero()
+        internal static Hero SampleHero()
         {
             var hero = new Hero
             {
@@ -166,6 +166,8 @@ titles: ""second""
             Assert.AreEqual(2, ((Archer)read).Arrows);
             Assert.AreEqual(1, read.Hp);
             Assert.IsNotInstanceOf<Archer>(Read<Unit>(Bytes.Hex("08 01")));
+            // The derived part after a base field, which already made a plain Unit, is refused.
+            Assert.Throws<ContractException>(() => Read<Unit>(Bytes.Hex("08 01 52 02 08 02")));
         }
     }
 }

@@ -42,6 +42,7 @@ TEST(CorruptScriptData, TruncatedDataReadsWithinItsEnd)
 
 TEST(CorruptScriptData, RandomlyCorruptedDataReadsCleanly)
 {
+    SKIP_WHERE_THE_COLLECTOR_STALLS();
     LogCapture log;
     dynamic_array<uint8_t> full = FilledMixedData();
     std::mt19937 random(1234);

@@ -122,6 +122,7 @@ TEST(ScriptFieldStream, FieldSelectionByAccessAttributesAndBaseClasses)
 
 TEST(ScriptFieldStream, MixedFieldsRoundTripIntoAFreshInstance)
 {
+    SKIP_WHERE_THE_COLLECTOR_STALLS();
     ScriptingClass* mixed = FixtureClass("Mixed");
     MonoObject* transform = TransformWrapper("target");
     MonoObject* source = NewInstance("Mixed");
@@ -181,6 +182,7 @@ TEST(ScriptFieldStream, MixedTypeTreeNamesEveryTransferredField)
 
 TEST(ScriptFieldStream, NullNestedObjectsAndListsAreCreatedByAnyTransfer)
 {
+    SKIP_WHERE_THE_COLLECTOR_STALLS();
     ScriptingClass* mixed = FixtureClass("Mixed");
     MonoObject* object = NewInstance("Mixed");
     TypeTree tree;
@@ -242,6 +244,7 @@ public:
 
 TEST(ScriptFieldStream, RemapVisitsReferencesAndWritesThemBack)
 {
+    SKIP_WHERE_THE_COLLECTOR_STALLS();
     ScriptingClass* mixed = FixtureClass("Mixed");
     MonoObject* first = TransformWrapper("first");
     MonoObject* second = TransformWrapper("second");

@@ -18,6 +18,25 @@
 
 class GenerateIDFunctor;
 
+// Under the thread sanitizer the collector's stop-the-world can wait forever: the sanitizer holds
+// back the suspend signal of a thread blocked on the collector's allocation lock (the runtime's
+// finalizer thread), so the collecting thread never gets that thread's acknowledgement. It is the
+// collector's signals under the sanitizer, not a wait of the engine's: tests that allocate enough
+// to start collections skip themselves in that configuration only.
+#if defined(__SANITIZE_THREAD__)
+#define TARNU_THREAD_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define TARNU_THREAD_SANITIZER 1
+#endif
+#endif
+#if TARNU_THREAD_SANITIZER
+#define SKIP_WHERE_THE_COLLECTOR_STALLS() \
+    GTEST_SKIP() << "the collector's stop-the-world can wait forever for a thread the thread sanitizer holds its signal from"
+#else
+#define SKIP_WHERE_THE_COLLECTOR_STALLS() static_cast<void>(0)
+#endif
+
 // A new object of the class; no constructor runs (field initializers neither).
 ScriptingObject* NewInstance(const char* className);
 // An instance method or static method (target null); asserts that it did not throw.

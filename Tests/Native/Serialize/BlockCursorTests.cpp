@@ -259,6 +259,6 @@ TEST(ReadNullTerminatedString, StopsAtNulOrEnd)
         const uint8_t* pointer = text + c.begin;
         EXPECT_TRUE(ReadNullTerminatedString(out, pointer, text + c.end));
         EXPECT_EQ(c.expected, out);
-        EXPECT_EQ(text + c.after, pointer);
+        EXPECT_EQ(c.after, size_t(pointer - text));
     }
 }

@@ -55,6 +55,20 @@ TEST_F(FileTest, WholeFileRoundTrip)
     EXPECT_EQ(0u, GetFileLength(Path("missing")));
 }
 
+// A folder opens like a file and seeks to a length no string can hold; a pipe has no length at all.
+TEST_F(FileTest, WholeFileReadsRefuseWhatIsNoRegularFile)
+{
+    ASSERT_TRUE(CreateDirectoryIfMissing(Path("folder.dll")));
+    ASSERT_EQ(0, mkfifo(Path("pipe").c_str(), 0600));
+    for (const char* name : { "folder.dll", "pipe" })
+    {
+        TempEngineString text("stale");
+        EXPECT_FALSE(ReadFileToString(Path(name), text)) << name;
+        EXPECT_TRUE(text.empty()) << name;
+        EXPECT_EQ(0u, GetFileLength(Path(name))) << name;
+    }
+}
+
 TEST_F(FileTest, RelativePathsGoThroughTheWorkingFolder)
 {
     SetWorkingFolder(m_Root);

@@ -2,12 +2,14 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <regex>
 #include <thread>
 
 #include "Runtime/Utilities/BaseAllocator.h"
 #include "Runtime/Utilities/DeferredFreeQueue.h"
 #include "Runtime/Utilities/EngineString.h"
+#include "Runtime/Utilities/LabeledStlAllocator.h"
 #include "Runtime/Utilities/MemoryManager.h"
 #include "Runtime/Utilities/MemorySystem.h"
 #include "Runtime/Utilities/Semaphore.h"
@@ -346,6 +348,28 @@ TEST_F(MemoryManagerTests, CallocZeroFillsAndRefusesOverflow)
     EXPECT_EQ(std::string(300, '\0'), std::string(reinterpret_cast<char*>(p), 300));
     LabeledFree(p, kMemFile);
     EXPECT_EQ(nullptr, LabeledCalloc(SIZE_MAX / 2, 4, 16, kMemFile, kAllocateOptionReturnNullIfOutOfMemory, __FILE__, __LINE__));
+}
+
+// A string sized from a hostile length: the container gets std::bad_alloc after the report, never
+// a null block to write through.
+TEST_F(MemoryManagerTests, LabeledStlAllocatorThrowsAfterTheReportInsteadOfReturningNull)
+{
+    const size_t requests[] = { size_t(1) << 40, size_t(1) << 62 };
+    for (size_t count : requests)
+    {
+        LogCapture report;
+        EngineString text;
+        EXPECT_THROW(text.resize(count), std::bad_alloc) << count;
+        EXPECT_TRUE(text.empty());
+        std::vector<CapturedLogEntry> entries = report.entries();
+        ASSERT_EQ(1u, entries.size()) << count;
+        EXPECT_EQ(0u, entries[0].message.find("Could not allocate memory: System out of memory!\n")) << entries[0].message;
+        EXPECT_NE(std::string::npos, entries[0].message.find("MemoryLabel: String\n"));
+    }
+    LabeledStlAllocator<uint64_t> allocator;
+    LogCapture report;
+    EXPECT_THROW(allocator.allocate(SIZE_MAX / 4), std::bad_alloc); // the byte count overflows
+    ASSERT_EQ(1u, report.entries().size());
 }
 
 #if TARNU_MEMORY_MANAGER

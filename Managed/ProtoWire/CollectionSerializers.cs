@@ -61,20 +61,20 @@ namespace ProtoWire
         {
             int field = reader.FieldNumber;
             OrderedList items = new OrderedList();
-            if (packedWireType != WireType.None && reader.CurrentWireType == WireType.LengthDelimited)
+            do
             {
-                SubItemToken token = WireReader.EnterNested(reader);
-                while (WireReader.HasNestedValue(packedWireType, reader))
-                    items.Add(inner.Read(null, reader));
-                WireReader.LeaveNested(token, reader);
-            }
-            else
-            {
-                do
+                if (ListFieldSerializer.AtPackedBlock(packedWireType, reader))
+                {
+                    SubItemToken token = WireReader.EnterNested(reader);
+                    while (WireReader.HasNestedValue(packedWireType, reader))
+                        items.Add(inner.Read(null, reader));
+                    WireReader.LeaveNested(token, reader);
+                }
+                else
                 {
                     items.Add(inner.Read(null, reader));
-                } while (reader.NextFieldIs(field));
-            }
+                }
+            } while (reader.NextFieldIs(field));
             Array old = (options & OverwriteBit) == 0 ? value as Array : null;
             int oldLength = old == null ? 0 : old.Length;
             Array result = Array.CreateInstance(itemType, oldLength + items.Count);
@@ -140,6 +140,15 @@ namespace ProtoWire
                 default:
                     return false;
             }
+        }
+
+        /// <summary>
+        /// True when the current field of a repeated member is a packed block rather than one item. Packed
+        /// blocks and single items of one field may alternate on the wire; readers take each in turn.
+        /// </summary>
+        internal static bool AtPackedBlock(WireType packedWireType, WireReader reader)
+        {
+            return packedWireType != WireType.None && reader.CurrentWireType == WireType.LengthDelimited;
         }
 
         internal static WireType CheckPacking(int fieldNumber, bool writePacked, WireType packedWireType)
@@ -209,20 +218,20 @@ namespace ProtoWire
                 value = TypeInspection.CreateInstance(concreteType);
             IList list = IsList && !SuppressList ? (IList)value : null;
             object[] argument = list == null ? new object[1] : null;
-            if (packedWireType != WireType.None && reader.CurrentWireType == WireType.LengthDelimited)
+            do
             {
-                SubItemToken token = WireReader.EnterNested(reader);
-                while (WireReader.HasNestedValue(packedWireType, reader))
-                    Add(value, list, argument, inner.Read(null, reader));
-                WireReader.LeaveNested(token, reader);
-            }
-            else
-            {
-                do
+                if (AtPackedBlock(packedWireType, reader))
+                {
+                    SubItemToken token = WireReader.EnterNested(reader);
+                    while (WireReader.HasNestedValue(packedWireType, reader))
+                        Add(value, list, argument, inner.Read(null, reader));
+                    WireReader.LeaveNested(token, reader);
+                }
+                else
                 {
                     Add(value, list, argument, inner.Read(null, reader));
-                } while (reader.NextFieldIs(field));
-            }
+                }
+            } while (reader.NextFieldIs(field));
             return ReferenceEquals(value, given) ? null : value;
         }
 

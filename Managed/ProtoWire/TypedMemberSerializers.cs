@@ -148,7 +148,7 @@ namespace ProtoWire
         }
     }
 
-    /// <summary>A List of basic values in a field or property: one field per item or one packed block.</summary>
+    /// <summary>A List of basic values in a field or property: fields of single items and packed blocks, in any mix.</summary>
     sealed class TypedListMember<T> : SerializerDecorator, ITypedMember
     {
         readonly Type containingType;
@@ -218,20 +218,20 @@ namespace ProtoWire
             int field = reader.FieldNumber;
             List<T> given = overwrite ? null : get(value);
             List<T> list = given ?? new List<T>();
-            if (packedWireType != WireType.None && reader.CurrentWireType == WireType.LengthDelimited)
+            do
             {
-                SubItemToken token = WireReader.EnterNested(reader);
-                while (WireReader.HasNestedValue(packedWireType, reader))
-                    list.Add(ReadItem(reader));
-                WireReader.LeaveNested(token, reader);
-            }
-            else
-            {
-                do
+                if (ListFieldSerializer.AtPackedBlock(packedWireType, reader))
+                {
+                    SubItemToken token = WireReader.EnterNested(reader);
+                    while (WireReader.HasNestedValue(packedWireType, reader))
+                        list.Add(ReadItem(reader));
+                    WireReader.LeaveNested(token, reader);
+                }
+                else
                 {
                     list.Add(ReadItem(reader));
-                } while (reader.NextFieldIs(field));
-            }
+                }
+            } while (reader.NextFieldIs(field));
             if (set != null && !ReferenceEquals(list, given))
                 set(value, list);
             return null;

@@ -23,6 +23,8 @@ bool HasTypeBit(int type, uint32_t mask, int highest)
     return type >= 0 && type <= highest && ((mask >> type) & 1) != 0;
 }
 
+const AudioClipScriptHooks* gScriptHooks = nullptr;
+
 void ReleaseSound(Sound*& sound)
 {
     if (sound != nullptr)
@@ -91,7 +93,11 @@ void AudioClip::FillCreateInfo(CreateSoundExInfo& info) const
     info.numchannels = m_Channels;
     info.userdata = const_cast<AudioClip*>(this);
     if (m_IsUserClip)
+    {
         info.length = static_cast<unsigned>(m_Channels * m_UserLength * 4);
+        info.pcmreadcallback = &AudioClip::PCMReadCallback;
+        info.pcmsetposcallback = &AudioClip::PCMSetPositionCallback;
+    }
     if (!m_StreamedPath.empty())
     {
         info.length = m_StreamedSize;
@@ -283,6 +289,7 @@ size_t AudioClip::GetExtraMemorySize() const
 
 void AudioClip::InitUserClip(const char* name, int lengthSamples, int channels, int frequency, bool is3D, bool stream)
 {
+    UnloadSound();
     SetName(name);
     m_IsUserClip = true;
     m_UserLength = lengthSamples;
@@ -292,7 +299,42 @@ void AudioClip::InitUserClip(const char* name, int lengthSamples, int channels, 
     m_3D = is3D;
     m_Format = kFormatPCMFloat;
     m_BitsPerSample = 32;
+    m_ScriptCallbacks = ScriptCallbacks();
+    if (gScriptHooks != nullptr && gScriptHooks->findCallbacks != nullptr)
+        gScriptHooks->findCallbacks(*this);
     LoadSound();
+}
+
+namespace
+{
+AudioClip* ClipOfSound(Sound* sound)
+{
+    void* clip = nullptr;
+    if (sound == nullptr || sound->getUserData(&clip) != kOK)
+        return nullptr;
+    return static_cast<AudioClip*>(clip);
+}
+}
+
+int AudioClip::PCMReadCallback(Sound* sound, void* data, unsigned bytes)
+{
+    AudioClip* clip = ClipOfSound(sound);
+    if (clip != nullptr && gScriptHooks != nullptr && gScriptHooks->read != nullptr)
+        gScriptHooks->read(*clip, static_cast<float*>(data), bytes / sizeof(float));
+    return kOK;
+}
+
+int AudioClip::PCMSetPositionCallback(Sound* sound, int, unsigned position, unsigned)
+{
+    AudioClip* clip = ClipOfSound(sound);
+    if (clip != nullptr && gScriptHooks != nullptr && gScriptHooks->setPosition != nullptr)
+        gScriptHooks->setPosition(*clip, position);
+    return kOK;
+}
+
+void AudioClip::SetScriptHooks(const AudioClipScriptHooks* hooks)
+{
+    gScriptHooks = hooks;
 }
 
 namespace

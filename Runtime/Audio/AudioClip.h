@@ -11,9 +11,34 @@
 #include "Runtime/Audio/Kit/System.h"
 #include "Runtime/BaseClasses/NamedObject.h"
 
+typedef struct _MonoDomain MonoDomain;
+typedef struct _MonoMethod MonoMethod;
+
+class AudioClip;
+
+// How a script clip reaches its managed object; installed by the scripting layer. read and
+// setPosition run on whatever thread the kit reads the sound on.
+struct AudioClipScriptHooks
+{
+    // Finds the clip's managed callback targets; on the thread that makes the clip.
+    void (*findCallbacks)(AudioClip& clip);
+    // Fills count interleaved floats; false (nothing to call, or a managed exception) leaves
+    // them as they were.
+    bool (*read)(AudioClip& clip, float* samples, unsigned count);
+    void (*setPosition)(AudioClip& clip, unsigned position);
+};
+
 class AudioClip : public NamedObject
 {
 public:
+    // The script domain and the managed methods a script clip's samples come from.
+    struct ScriptCallbacks
+    {
+        MonoDomain* domain = nullptr;
+        MonoMethod* read = nullptr;
+        MonoMethod* setPosition = nullptr;
+    };
+
     static constexpr int kClassID = ClassID_AudioClip;
 
     AudioClip(MemoryLabel label, ObjectCreationMode mode);
@@ -53,6 +78,13 @@ public:
 
     // Makes the clip a script-filled clip of 32-bit float frames and creates its sound.
     void InitUserClip(const char* name, int lengthSamples, int channels, int frequency, bool is3D, bool stream);
+    // The kit's sample callbacks of a script clip's sound (its user data is the clip).
+    static int PCMReadCallback(AudioKit::Sound* sound, void* data, unsigned bytes);
+    static int PCMSetPositionCallback(AudioKit::Sound* sound, int subSound, unsigned position, unsigned unit);
+    // Null uninstalls; the hooks must outlive every script clip's sound.
+    static void SetScriptHooks(const AudioClipScriptHooks* hooks);
+    const ScriptCallbacks& GetScriptCallbacks() const { return m_ScriptCallbacks; }
+    void SetScriptCallbacks(const ScriptCallbacks& callbacks) { m_ScriptCallbacks = callbacks; }
     // Copies up to frames frames (interleaved floats) from / to the decoded samples, starting at
     // offset frames; false for a clip without sample data (no sound, or a stream).
     bool GetData(float* out, unsigned frames, unsigned offset) const;
@@ -103,5 +135,6 @@ private:
     bool m_UserStream = true;
     AudioKit::Sound* m_Sound = nullptr;
     int m_LoadState = 3;
+    ScriptCallbacks m_ScriptCallbacks;
     std::vector<std::pair<AudioKit::Sound*, AudioKit::Channel>> m_StreamPool;
 };

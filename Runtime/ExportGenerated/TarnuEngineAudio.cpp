@@ -1,9 +1,15 @@
 // Internal calls of TarnuEngine.AudioClip and TarnuEngine.AudioSource.
+#include <cstring>
+
+#include <mono/metadata/threads.h>
+
 #include "Runtime/Audio/AudioClip.h"
 #include "Runtime/Audio/AudioSource.h"
 #include "Runtime/BaseClasses/InstanceIDs.h"
 #include "Runtime/ExportGenerated/EngineApiBindings.h"
 #include "Runtime/ExportGenerated/InternalCallRegistry.h"
+#include "Runtime/Mono/MonoThreadAttach.h"
+#include "Runtime/Scripting/ScriptingExceptionReport.h"
 #include "Runtime/Scripting/ScriptingObjectWrapper.h"
 #include "Runtime/Scripting/ScriptingStrings.h"
 #include "Runtime/Utilities/Log.h"
@@ -80,6 +86,79 @@ void AudioClip_Init_Internal(MonoObject* self, MonoString* name, int lengthSampl
     clip->InitUserClip(text.c_str(), lengthSamples, static_cast<int16_t>(channels), frequency, threeD != 0, stream != 0);
 }
 
+// Script clip callbacks. The kit calls them on whatever thread reads the sound: the thread making
+// a clip decoded on load, the mixer thread for streams. A thread not yet attached to the runtime
+// is attached to the clip's domain for the call only.
+class ScriptThreadScope
+{
+public:
+    explicit ScriptThreadScope(MonoDomain* domain)
+        : m_Attached(mono_domain_get() == nullptr && domain != nullptr && AttachCurrentThreadToScripting(domain) != nullptr)
+    {
+    }
+    ~ScriptThreadScope()
+    {
+        if (m_Attached)
+            DetachCurrentThreadFromScripting();
+    }
+    bool Ready() const { return mono_domain_get() != nullptr; }
+
+private:
+    bool m_Attached;
+};
+
+void FindClipScriptCallbacks(AudioClip& clip)
+{
+    AudioClip::ScriptCallbacks callbacks;
+    callbacks.domain = mono_domain_get();
+    if (MonoObject* managed = clip.GetScriptingObject())
+    {
+        MonoClass* klass = mono_object_get_class(managed);
+        callbacks.read = mono_class_get_method_from_name(klass, "InvokePCMReaderCallback_Internal", 1);
+        callbacks.setPosition = mono_class_get_method_from_name(klass, "InvokePCMSetPositionCallback_Internal", 1);
+    }
+    clip.SetScriptCallbacks(callbacks);
+}
+
+// Runs one clip callback with the argument; false when it could not run or threw (reported).
+bool InvokeClipCallback(AudioClip& clip, MonoMethod* method, void* argument)
+{
+    MonoObject* managed = clip.GetScriptingGCHandle() != 0 ? mono_gchandle_get_target(clip.GetScriptingGCHandle()) : nullptr;
+    if (method == nullptr || managed == nullptr)
+        return false;
+    void* arguments[] = { argument };
+    MonoObject* exception = nullptr;
+    mono_runtime_invoke(method, managed, arguments, &exception);
+    if (exception == nullptr)
+        return true;
+    ReportManagedException(exception, clip.GetInstanceID(), "");
+    return false;
+}
+
+bool ReadClipSamples(AudioClip& clip, float* samples, unsigned count)
+{
+    const AudioClip::ScriptCallbacks& callbacks = clip.GetScriptCallbacks();
+    ScriptThreadScope scope(callbacks.domain);
+    if (callbacks.read == nullptr || !scope.Ready())
+        return false;
+    MonoArray* array = mono_array_new(mono_domain_get(), mono_get_single_class(), count);
+    if (array == nullptr || !InvokeClipCallback(clip, callbacks.read, array))
+        return false;
+    std::memcpy(samples, mono_array_addr(array, float, 0), count * sizeof(float));
+    return true;
+}
+
+void SetClipPosition(AudioClip& clip, unsigned position)
+{
+    const AudioClip::ScriptCallbacks& callbacks = clip.GetScriptCallbacks();
+    ScriptThreadScope scope(callbacks.domain);
+    int value = static_cast<int>(position);
+    if (callbacks.setPosition != nullptr && scope.Ready())
+        InvokeClipCallback(clip, callbacks.setPosition, &value);
+}
+
+const AudioClipScriptHooks kClipScriptHooks = { FindClipScriptCallbacks, ReadClipSamples, SetClipPosition };
+
 void AudioSource_set_volume(MonoObject* self, float volume)
 {
     if (AudioSource* source = ScriptingObjectToObjectChecked<AudioSource>(self))
@@ -146,6 +225,7 @@ void AudioSource_set_mute(MonoObject* self, MonoBoolean mute)
 
 void RegisterTarnuEngineAudioBindings()
 {
+    AudioClip::SetScriptHooks(&kClipScriptHooks);
     RegisterInternalCall("TarnuEngine.AudioClip::get_length", reinterpret_cast<const void*>(AudioClip_get_length));
     RegisterInternalCall("TarnuEngine.AudioClip::get_samples", reinterpret_cast<const void*>(AudioClip_get_samples));
     RegisterInternalCall("TarnuEngine.AudioClip::get_channels", reinterpret_cast<const void*>(AudioClip_get_channels));

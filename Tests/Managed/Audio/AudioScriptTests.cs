@@ -42,6 +42,36 @@ namespace AudioTests
         }
 
         [Test]
+        public void ReaderFillsTheSamplesOfAClipDecodedOnCreation()
+        {
+            int next = 0, reads = 0;
+            var positions = new List<int>();
+            AudioClip clip = AudioClip.CreateClip("ramp", 3000, 2, 8000, false, false,
+                data => { reads++; for (int i = 0; i < data.Length; i++) data[i] = (next++) / 8192f; },
+                position => positions.Add(position));
+            // The sound was made inside CreateClip, so the reader was already registered then.
+            Assert.Greater(reads, 0);
+            Assert.AreEqual(6000, next);
+            var back = new float[6000];
+            clip.GetData(back, 0);
+            for (int i = 0; i < back.Length; i++)
+                Assert.AreEqual(i / 8192f, back[i], "sample " + i);
+            Assert.IsEmpty(positions);
+        }
+
+        [Test]
+        public void ThrowingReaderIsReportedAndLeavesSilence()
+        {
+            AudioClip clip = AudioClip.CreateClip("broken", 100, 1, 8000, false, false,
+                data => { data[0] = 1.0f; throw new InvalidOperationException("reader broke"); });
+            Assert.IsTrue(m_Messages.Exists(message => message.Contains("reader broke")), string.Join("|", m_Messages.ToArray()));
+            var back = new float[100];
+            back[0] = 2.0f;
+            clip.GetData(back, 0);
+            Assert.AreEqual(new float[100], back);
+        }
+
+        [Test]
         public void SampleDataWritesAndReadsBackByFrames()
         {
             AudioClip clip = AudioClip.CreateClip("data", 8, 2, 8000, false, false);

@@ -35,7 +35,8 @@ TARNU_MATH_SERIALIZE_TRAITS(ColorRGBAf)
 inline ColorRGBAf operator+(const ColorRGBAf& x, const ColorRGBAf& y) { return ColorRGBAf(x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a); }
 inline ColorRGBAf operator*(const ColorRGBAf& c, float s) { return ColorRGBAf(c.r * s, c.g * s, c.b * s, c.a * s); }
 
-struct ColorRGBA32
+// Word-aligned: its transfer reads and writes the four bytes as one 32-bit word in place.
+struct alignas(4) ColorRGBA32
 {
     uint8_t r, g, b, a;
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "Runtime/Streaming/CRC32.h"
+#include "Runtime/Utilities/CRC32.h"
 #include "Runtime/Streaming/WebStreamHeader.h"
 #include "Runtime/Utilities/FormatString.h"
 

@@ -2,33 +2,12 @@
 
 #include <cstring>
 
+#include "Runtime/Utilities/CRC32.h"
+
 namespace lathrik
 {
 namespace
 {
-struct Crc32Table
-{
-    uint32_t entries[256];
-    Crc32Table()
-    {
-        for (uint32_t i = 0; i < 256; ++i)
-        {
-            uint32_t value = i;
-            for (int step = 0; step < 8; ++step)
-                value = (value & 1u) ? (value >> 1) ^ 0xEDB88320u : value >> 1;
-            entries[i] = value;
-        }
-    }
-};
-
-// Filled on first use under the one-time guard of a function-local static, so that a hash made
-// before start-up has run BuildCrc32Table is still right.
-const uint32_t* LookupTable()
-{
-    static const Crc32Table table;
-    return table.entries;
-}
-
 const char* const kFixedNames[kFixedNameCount] = {
     "T", "Q", "S", "A", "B", "C", "D", "E", "X", "Y", "Z", "W",
     "Result", "Min", "Max", "Value", "MinMin", "MinMax", "MaxMin", "MaxMax", "In", "Out",
@@ -48,16 +27,13 @@ const char* const kFixedNames[kFixedNameCount] = {
 };
 }
 
-void BuildCrc32Table() { LookupTable(); }
+// The shared table is filled on first use under a one-time guard, so a hash made before start-up
+// has run BuildCrc32Table is still right.
+void BuildCrc32Table() { CRC32Update(CRC32Begin(), nullptr, 0); }
 
 uint32_t Crc32(const void* bytes, size_t length)
 {
-    const uint8_t* p = static_cast<const uint8_t*>(bytes);
-    const uint32_t* table = LookupTable();
-    uint32_t crc = 0xFFFFFFFFu;
-    for (size_t i = 0; i < length; ++i)
-        crc = table[(crc ^ p[i]) & 0xFFu] ^ (crc >> 8);
-    return ~crc;
+    return CRC32End(CRC32Update(CRC32Begin(), static_cast<const uint8_t*>(bytes), length));
 }
 
 uint32_t Crc32(const char* text) { return Crc32(text, std::strlen(text)); }

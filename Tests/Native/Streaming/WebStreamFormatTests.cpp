@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
-#include "Runtime/Streaming/CRC32.h"
+#include "Runtime/Utilities/CRC32.h"
 #include "Runtime/Streaming/UncompressedFileStream.h"
 #include "Runtime/Streaming/WebStreamHeader.h"
 #include "Tests/Native/Streaming/WebStreamBuilder.h"

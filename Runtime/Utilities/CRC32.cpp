@@ -1,4 +1,4 @@
-#include "Runtime/Streaming/CRC32.h"
+#include "Runtime/Utilities/CRC32.h"
 
 namespace
 {

@@ -10,13 +10,10 @@
 #include "Runtime/BaseClasses/MessageHandler.h"
 #include "Runtime/ParticleSystem/ParticleSystem.h"
 #include "Runtime/Serialize/TransferUtility.h"
-#include "Runtime/Utilities/Log.h"
-#include "Runtime/Utilities/RuntimeInitCleanup.h"
-#include "Runtime/Utilities/Thread.h"
+#include "Tests/Fuzz/Support/FuzzEngine.h"
 
 namespace
 {
-bool DropLogEntry(const char*, const char*, int, int) { return false; }
 
 void Exercise(const MinMaxCurve& curve)
 {
@@ -33,16 +30,7 @@ void Exercise(const MinMaxCurve& curve)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    SetLogEntryHook(DropLogEntry);
-    RecordMainThread();
-    RunRuntimeInitCallbacks();
-    RegisterAllNativeClasses();
-    InitializeClassRegistry();
-    CreateMessageRegistry();
-    ManagerTable::Instance().ResolveClassIDs();
-    RunClassInitializeCallbacks();
-    RunClassPostInitializeCallbacks();
-    BuildMessageHandlerTables();
+    InitializeEngineStartup();
     return 0;
 }
 

@@ -15,13 +15,10 @@
 #include "Runtime/BaseClasses/MessageHandler.h"
 #include "Runtime/Misc/GameManagerLoading.h"
 #include "Runtime/Serialize/TransferUtility.h"
-#include "Runtime/Utilities/Log.h"
-#include "Runtime/Utilities/RuntimeInitCleanup.h"
-#include "Runtime/Utilities/Thread.h"
+#include "Tests/Fuzz/Support/FuzzEngine.h"
 
 namespace
 {
-bool DropLogEntry(const char*, const char*, int, int) { return false; }
 
 template<class Mesh, class ShapeDesc>
 void CastAtMesh(Mesh* mesh)
@@ -44,16 +41,7 @@ void CastAtMesh(Mesh* mesh)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    SetLogEntryHook(DropLogEntry);
-    RecordMainThread();
-    RunRuntimeInitCallbacks();
-    RegisterAllNativeClasses();
-    InitializeClassRegistry();
-    CreateMessageRegistry();
-    ManagerTable::Instance().ResolveClassIDs();
-    RunClassInitializeCallbacks();
-    RunClassPostInitializeCallbacks();
-    BuildMessageHandlerTables();
+    InitializeEngineStartup();
     ManagerTable::Instance().Set(ManagerContext_PhysicsManager, CreateDefaultManager(ClassID_PhysicsManager));
     return 0;
 }

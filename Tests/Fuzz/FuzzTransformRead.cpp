@@ -12,16 +12,13 @@
 #include "Runtime/Misc/GameObjectUtility.h"
 #include "Runtime/Serialize/TransferUtility.h"
 #include "Runtime/Transform/Transform.h"
-#include "Runtime/Utilities/Log.h"
-#include "Runtime/Utilities/RuntimeInitCleanup.h"
-#include "Runtime/Utilities/Thread.h"
+#include "Tests/Fuzz/Support/FuzzEngine.h"
 
 using Tarnu::GameObject;
 using Tarnu::Transform;
 
 namespace
 {
-bool DropLogEntry(const char*, const char*, int, int) { return false; }
 
 Transform* NewPoolTransform(const char* name, Transform* parent)
 {
@@ -48,16 +45,7 @@ void Detach(Transform& transform)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    SetLogEntryHook(DropLogEntry);
-    RecordMainThread();
-    RunRuntimeInitCallbacks();
-    RegisterAllNativeClasses();
-    InitializeClassRegistry();
-    CreateMessageRegistry();
-    ManagerTable::Instance().ResolveClassIDs();
-    RunClassInitializeCallbacks();
-    RunClassPostInitializeCallbacks();
-    BuildMessageHandlerTables();
+    InitializeEngineStartup();
     Transform* root = NewPoolTransform("root", nullptr);
     Transform* a = NewPoolTransform("a", root);
     NewPoolTransform("b", root);

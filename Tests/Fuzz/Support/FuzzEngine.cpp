@@ -7,10 +7,13 @@
 #include <vector>
 
 #include "Runtime/BaseClasses/BaseObject.h"
+#include "Runtime/BaseClasses/ManagerTable.h"
+#include "Runtime/BaseClasses/MessageHandler.h"
 #include "Runtime/Serialize/PathNamePersistentManager.h"
 #include "Runtime/Serialize/TransferFunctions/TransferNameConversions.h"
 #include "Runtime/Utilities/FileUtilities.h"
 #include "Runtime/Utilities/Log.h"
+#include "Runtime/Utilities/RuntimeInitCleanup.h"
 #include "Runtime/Utilities/Thread.h"
 #include "Tools/DataWriter/SerializedFileLayout.h"
 
@@ -38,6 +41,20 @@ void InitializeEngineClasses()
     RegisterAllNativeClasses();
     InitializeClassRegistry();
     RunClassInitializeCallbacks();
+}
+
+void InitializeEngineStartup()
+{
+    SilenceEngineLog();
+    RecordMainThread();
+    RunRuntimeInitCallbacks();
+    RegisterAllNativeClasses();
+    InitializeClassRegistry();
+    CreateMessageRegistry();
+    ManagerTable::Instance().ResolveClassIDs();
+    RunClassInitializeCallbacks();
+    RunClassPostInitializeCallbacks();
+    BuildMessageHandlerTables();
 }
 
 void InitializeSerializedFileFuzzing()

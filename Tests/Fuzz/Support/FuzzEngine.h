@@ -14,6 +14,9 @@ class PathNamePersistentManager;
 void SilenceEngineLog();
 // SilenceEngineLog, the main thread, the transfer names and the registered native classes.
 void InitializeEngineClasses();
+// The engine's start-up order for objects read alone: quiet log, main thread, start-up callbacks,
+// classes and their post-initialize step, manager class ids and message handler tables.
+void InitializeEngineStartup();
 // InitializeEngineClasses and the persistent manager.
 void InitializeSerializedFileFuzzing();
 PathNamePersistentManager& FuzzPersistentManager();

@@ -121,6 +121,7 @@ public:
     bool IsIdentity() const { return m_Identity; }
     int GetTexGen() const { return m_TexGen; }
     FastPropertyName GetDefaultTextureName() const { return m_DefaultTextureName; }
+    void SetDefaultTextureName(FastPropertyName name) { m_DefaultTextureName = name; }
     // The "_ST" vector of the current placement and UV scale.
     Vector4f ScaleOffsetVector() const;
 

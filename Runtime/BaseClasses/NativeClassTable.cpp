@@ -23,6 +23,7 @@
 #include "Runtime/Dynamics/PhysicsManager.h"
 #include "Runtime/Filters/Misc/Font.h"
 #include "Runtime/Graphics/Texture.h"
+#include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Input/InputManager.h"
 #include "Runtime/Misc/Behaviour.h"
 #include "Runtime/Misc/DelayedCallManager.h"
@@ -96,7 +97,7 @@ const NativeClass kNativeClasses[] = {
     CLASS_WITHOUT_CODE(25, "Renderer", 2, true, true),
     CLASS_WITHOUT_CODE(26, "ParticleRenderer", 25, false, true),
     { 27, "Texture", 130, true, true, sizeof(Texture), ProduceAbstractObject, Texture::InitializeClass, nullptr, Texture::CleanupClass },
-    CLASS_WITHOUT_CODE(28, "Texture2D", 27, false, true),
+    { 28, "Texture2D", 27, false, true, sizeof(Texture2D), ProduceObjectHelper<Texture2D>, nullptr, nullptr, nullptr },
     CLASS_WITHOUT_CODE(29, "SceneSettings", 3, false, true),
     PENDING_GLOBAL_MANAGER(30, "RenderManager"),
     CLASS_WITHOUT_CODE(33, "MeshFilter", 2, false, true),

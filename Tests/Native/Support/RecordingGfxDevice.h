@@ -17,6 +17,20 @@ public:
     RecordingGfxDevice();
     ~RecordingGfxDevice() override;
 
+    // The texture uploads received (2D, cube and volume), with a copy of their bytes.
+    struct TextureUpload
+    {
+        TextureID texture;
+        int dimension, width, height, depth, format, mipCount;
+        uint32_t flags;
+        int colorSpace;
+        std::vector<uint8_t> data;
+    };
+    const std::vector<TextureUpload>& Uploads() const { return m_Uploads; }
+    void ClearUploads() { m_Uploads.clear(); }
+    // The last framebuffer copy into a render texture: x, y, width, height.
+    int lastFramebufferCopy[4] = {};
+
     // What the device answers.
     bool usable = true;
     bool presentsAtFrameEnd = true;
@@ -163,6 +177,7 @@ private:
     };
 
     std::vector<std::string> m_Calls;
+    std::vector<TextureUpload> m_Uploads;
     StateObjects<GfxBlendState, DeviceBlendState> m_BlendStates;
     StateObjects<GfxDepthState, DeviceDepthState> m_DepthStates;
     StateObjects<GfxStencilState, DeviceStencilState> m_StencilStates;

@@ -29,6 +29,7 @@ RecordingGfxDevice& ShaderTestDevice()
 
 void ShaderSystemTest::SetUp()
 {
+    SetCurrentGfxDevice(gDevice);
     VorselInitialize();
     device.ClearCalls();
 }

@@ -87,6 +87,9 @@ void ShaderState::FromParsed(ShaderState& state, const ParserState& parsed, Used
     state.colorMaterial = parsed.colorMaterial;
     state.alphaTestRef = CopyFloatRef(parsed.alphaTestRef, used);
 
+    // Without a device (batch mode) the state keeps no device objects; it is never applied.
+    if (!HasCurrentGfxDevice())
+        return;
     GfxDevice& device = CurrentGfxDevice();
     GfxBlendState blend;
     blend.srcBlend = parsed.srcBlend;
@@ -167,6 +170,8 @@ bool ShaderState::IsSupported() const
 
 const VertexChannelBindings* ShaderState::Apply(const PropertySheet* sheet) const
 {
+    if (!HasCurrentGfxDevice())
+        return nullptr;
     GfxDevice& device = CurrentGfxDevice();
     int mode = fogMode == kFogModeGlobal ? gSceneFogMode : fogMode;
     if (mode != kFogDisabled)

@@ -9,6 +9,7 @@
 #include "External/vorsel/Library/ShaderErrorList.h"
 #include "External/vorsel/Library/ShaderState.h"
 #include "External/vorsel/Library/SubProgram.h"
+#include "External/vorsel/Library/VorselGlobals.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Tests/Native/Shaders/ShaderTestSupport.h"
 
@@ -206,5 +207,40 @@ TEST_F(ShaderStateTest, AMixedVectorReferenceResolvesEachComponent)
     matrix.name = FastPropertyName("_Missing");
     EXPECT_EQ(matrix.Resolve(sheet).Get(0, 3), 0.0f);
     sheet->Release();
+}
+
+TEST_F(ShaderStateTest, TheDeviceReceivesTheResolvedValues)
+{
+    PropertySheet* sheet = new PropertySheet();
+    FastPropertyName cutoff("_Cutoff"), tint("_Tint"), shine("_Shine");
+    sheet->SetFloatValue(cutoff, 0.5f);
+    sheet->SetVectorValue(tint, Vector4f(0.25f, 0.5f, 0.75f, 1));
+    GlobalPropertySheet()->SetFloatValue(shine, 0.125f);
+    ParserState parsed;
+    parsed.fogMode = kFogDisabled;
+    parsed.lighting = true;
+    parsed.alphaTestRef = ShaderFloatRef(cutoff);
+    parsed.color = ShaderVectorRef(tint);
+    parsed.matDiffuse = ShaderVectorRef(tint);
+    parsed.shininess = ShaderFloatRef(shine);
+    ShaderState state;
+    UsedProperties used;
+    ShaderState::FromParsed(state, parsed, used);
+    state.Apply(sheet);
+    EXPECT_EQ(device.lastAlphaRef, 0.5f);
+    EXPECT_EQ(device.lastFixedColor.b, 0.75f);
+    EXPECT_EQ(device.lastDiffuse.g, 0.5f);
+    EXPECT_EQ(device.lastShininess, 0.125f);
+    sheet->Release();
+}
+
+TEST_F(ShaderStateTest, ASharedObjectPlacedUnderALabelIsFreedWithTheLastReference)
+{
+    void* memory = LabeledAlloc(sizeof(PropertySheet), kMemShader, false, __FILE__, __LINE__);
+    PropertySheet* sheet = new (memory) PropertySheet();
+    sheet->AddRef();
+    sheet->DropReference(kMemShader);
+    EXPECT_EQ(sheet->GetRefCount(), 1);
+    sheet->DropReference(kMemShader);
 }
 } // namespace

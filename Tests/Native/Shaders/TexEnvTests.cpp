@@ -148,6 +148,24 @@ TEST_F(TexEnvTest, TheTextureKeepsItsUsersInformedUntilTheyLeave)
     sheet->Release();
 }
 
+TEST_F(TexEnvTest, ARawDeviceTextureBindsWithoutATextureObject)
+{
+    ScopedShaderTexture texture;
+    Vector4f link;
+    TexEnv texEnv;
+    texEnv.SetTexture(texture->GetTextureID(), 2, texture.texture, &link);
+    texEnv.SetTextureId(TextureID(77), 0.5f, 0.25f);
+    EXPECT_EQ(texEnv.GetBoundTextureId(), TextureID(77));
+    EXPECT_EQ(texEnv.GetTextureId(), texture->GetTextureID());
+    EXPECT_EQ(texEnv.GetTexture(), nullptr);
+    EXPECT_EQ(texture->TexEnvUserCount(), 0u);
+    EXPECT_EQ(texEnv.GetScaleOffsetLink(), nullptr);
+    TexEnvBinding binding;
+    TexEnv::PrepareBinding(texEnv, 0, nullptr, binding);
+    EXPECT_EQ(binding.textureId, 77);
+    EXPECT_EQ(binding.matrix.Get(1, 1), 0.25f);
+}
+
 TEST_F(TexEnvTest, ADestroyedTextureLeavesItsIdsBehind)
 {
     TexEnv texEnv;

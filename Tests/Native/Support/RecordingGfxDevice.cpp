@@ -153,6 +153,7 @@ DeviceRasterState* RecordingGfxDevice::CreateRasterStateObject(const GfxRasterSt
 void RecordingGfxDevice::ApplyBlendState(const DeviceBlendState* state, float alphaRef)
 {
     Record("ApplyBlendState");
+    lastAlphaRef = alphaRef;
 }
 
 void RecordingGfxDevice::ApplyRasterState(const DeviceRasterState* state)
@@ -257,11 +258,14 @@ void RecordingGfxDevice::ApplyMaterialColors(const ColorRGBAf& ambient, const Co
                                              const ColorRGBAf& specular, const ColorRGBAf& emission, float shininess)
 {
     Record("ApplyMaterialColors");
+    lastDiffuse = diffuse;
+    lastShininess = shininess;
 }
 
 void RecordingGfxDevice::ApplyFixedColor(const ColorRGBAf& color)
 {
     Record("ApplyFixedColor");
+    lastFixedColor = color;
 }
 
 void RecordingGfxDevice::ApplyViewport(int x, int y, int width, int height)

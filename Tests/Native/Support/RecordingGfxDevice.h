@@ -37,10 +37,15 @@ public:
     // GLSL programs it makes report themselves unsupported.
     bool refuseGlslPrograms = false;
 
-    // What it was last given: the GLSL text of a program, the bound variants, the fog record.
+    // What it was last given: the GLSL text of a program, the bound variants, the fog record, the
+    // alpha reference, the fixed colour and the material's diffuse colour and shininess.
     std::string lastGlslSource;
     Vorsel::SubProgram* boundPrograms[kGpuProgramKindCount] = {};
     GfxFogParams lastFog;
+    float lastAlphaRef = 0.0f;
+    ColorRGBAf lastFixedColor;
+    ColorRGBAf lastDiffuse;
+    float lastShininess = 0.0f;
 
     // Every operation received, by name, in order (reads of state the device keeps are not
     // recorded).

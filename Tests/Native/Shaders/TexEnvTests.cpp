@@ -214,6 +214,8 @@ TEST_F(TexEnvTest, AStageResolvesWithItsMatrixProperty)
     TexEnvRefTexGen(stage, sheet, dimension, texGen);
     EXPECT_EQ(dimension, 2);
     EXPECT_EQ(texGen, kTexGenEyeLinear);
+    EXPECT_EQ(ResolveStageTexture(sheet, stage.textureProperty, dimension), texEnv);
+    EXPECT_EQ(dimension, 2);
     stage.textureProperty = FastPropertyName("_Nothing");
     TexEnvRefTexGen(stage, sheet, dimension, texGen);
     EXPECT_EQ(dimension, -1);

@@ -6,6 +6,7 @@
 #include "External/vorsel/Library/TexEnv.h"
 #include "External/vorsel/Library/TexEnvStage.h"
 #include "External/vorsel/Library/VorselGlobals.h"
+#include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Tests/Native/Shaders/ShaderTestSupport.h"
 #include "Tests/Native/Support/LogCapture.h"
 
@@ -66,6 +67,36 @@ TEST_F(TexEnvTest, AScaleOffsetComponentWritesItsElementDirectly)
     texEnv.SetRotation(180.0f);
     texEnv.SetScaleOffsetComponent(0, 1.0f);
     EXPECT_NEAR(texEnv.GetMatrix().Get(0, 0), -1.0f, 1e-6f);
+}
+
+TEST_F(TexEnvTest, AnExplicitMatrixAndAPlacementReset)
+{
+    TexEnv texEnv;
+    texEnv.SetMatrixProperty(FastPropertyName("_Grab"));
+    Matrix4x4f grab;
+    grab.Get(1, 3) = 0.5f;
+    texEnv.SetMatrix(grab.GetPtr());
+    EXPECT_FALSE(texEnv.GetMatrixProperty().IsValid());
+    EXPECT_FALSE(texEnv.IsIdentity());
+    EXPECT_EQ(texEnv.GetMatrix().Get(1, 3), 0.5f);
+    texEnv.SetRotation(45.0f);
+    texEnv.ResetPlacement();
+    EXPECT_TRUE(texEnv.IsIdentity());
+    EXPECT_EQ(texEnv.GetRotation(), 0.0f);
+    EXPECT_EQ(texEnv.GetMatrix().Get(1, 3), 0.0f);
+    EXPECT_EQ(texEnv.GetMatrix().Get(0, 0), 1.0f);
+}
+
+TEST_F(TexEnvTest, CubeAndVolumeDimensionsNeedTheDevice)
+{
+    GraphicsCaps saved = gGraphicsCaps;
+    gGraphicsCaps.hasCubeMaps = false;
+    gGraphicsCaps.has3DTextures = true;
+    EXPECT_FALSE(TextureDimensionSupported(kTexEnvDimCube));
+    EXPECT_TRUE(TextureDimensionSupported(kTexEnvDim3D));
+    EXPECT_TRUE(TextureDimensionSupported(kTexEnvDim2D));
+    EXPECT_TRUE(TextureDimensionSupported(kTexEnvDimAny));
+    gGraphicsCaps = saved;
 }
 
 TEST_F(TexEnvTest, BindingAppliesTheUVScaleAndTheMatrixProperty)

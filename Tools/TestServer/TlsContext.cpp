@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <sys/stat.h>
 
 #include <openssl/err.h>
 #include <openssl/pem.h>
@@ -127,7 +128,10 @@ bool MakeSelfSignedCertificate(const std::string& certificatePath, const std::st
     auto writeKey = [](FILE* f, void* o) {
         return PEM_write_PrivateKey(f, static_cast<EVP_PKEY*>(o), nullptr, nullptr, 0, nullptr, nullptr) == 1;
     };
-    return WritePem(certificatePath, writeCertificate, c, error) && WritePem(keyPath, writeKey, key.get(), error);
+    if (!WritePem(certificatePath, writeCertificate, c, error) || !WritePem(keyPath, writeKey, key.get(), error))
+        return false;
+    chmod(keyPath.c_str(), 0600);
+    return true;
 }
 
 } // namespace testserver

@@ -19,8 +19,10 @@ std::string Trim(const std::string& s)
     return s.substr(b, e - b + 1);
 }
 
-// The line without a '#' comment that starts outside quotes.
-std::string StripComment(const std::string& line)
+// Calls visit(character) for each character outside quoted strings up to a '#' comment;
+// returns where the comment starts (the line's length when there is none).
+template <class Visit>
+size_t ScanUnquoted(const std::string& line, Visit visit)
 {
     bool quoted = false;
     for (size_t i = 0; i < line.size(); ++i)
@@ -31,9 +33,16 @@ std::string StripComment(const std::string& line)
         else if (c == '"')
             quoted = !quoted;
         else if (c == '#' && !quoted)
-            return line.substr(0, i);
+            return i;
+        else if (!quoted)
+            visit(c);
     }
-    return line;
+    return line.size();
+}
+
+std::string StripComment(const std::string& line)
+{
+    return line.substr(0, ScanUnquoted(line, [](char) {}));
 }
 
 std::vector<std::string> Words(const std::string& s)
@@ -62,25 +71,11 @@ bool ParseInt(const std::string& s, long long& value)
     return used == s.size();
 }
 
-// Brace depth change of a text-format line, ignoring braces inside strings.
+// Brace depth change of a text-format line, ignoring braces inside strings and comments.
 int BraceDelta(const std::string& line)
 {
     int delta = 0;
-    bool quoted = false;
-    for (size_t i = 0; i < line.size(); ++i)
-    {
-        char c = line[i];
-        if (c == '\\' && quoted)
-            ++i;
-        else if (c == '"')
-            quoted = !quoted;
-        else if (!quoted && c == '#')
-            break;
-        else if (!quoted && c == '{')
-            ++delta;
-        else if (!quoted && c == '}')
-            --delta;
-    }
+    ScanUnquoted(line, [&](char c) { delta += c == '{' ? 1 : c == '}' ? -1 : 0; });
     return delta;
 }
 

@@ -34,6 +34,7 @@ namespace GameScripts.Net
         public void Update() { connection.Update(); }
         public void ReportFailure(string reason) { connection.ReportFailure(reason); }
         public void SetNoDelay(bool on) { connection.SetNoDelay(on); }
+        public void SetTls(NetTlsSettings settings) { connection.SetTls(settings); }
         public void SetStatusMuted(bool muted) { connection.SetStatusMuted(muted); }
         public void AddStatusListener(NetStatusListener listener) { connection.AddStatusListener(listener); }
         public void RemoveStatusListener(NetStatusListener listener) { connection.RemoveStatusListener(listener); }

@@ -2,13 +2,16 @@
 // layer's completion threads; received bytes wait in a locked inbox until the main thread's Update
 // hands them to the frame reader. Every operation started on a socket carries the generation of
 // that socket, so completions of a socket that Close has retired are ignored. Plain frames carry
-// the sign-in token in the clear, so they go only to a loopback address.
+// the sign-in token in the clear, so they go only to a loopback address; any other host needs the
+// TLS layer (the same frames inside, the server's certificate verified).
 using System;
 using System.Collections.Generic;
 using System.IO;
 using System.Net;
 using System.Net.NetworkInformation;
+using System.Net.Security;
 using System.Net.Sockets;
+using System.Security.Authentication;
 using System.Threading;
 using TarnuEngine;
 
@@ -18,12 +21,15 @@ namespace GameScripts.Net
     {
         public const int ReceiveBufferSize = 4096;
         public const int ConnectTimeoutMs = 10000;
+        const int TlsRecordSize = 16384 + 2048;  // the largest record's plaintext, with room to spare
+        const int TlsPollMicroseconds = 100000;
         public const string NoLocalAddressText = "0.0.0.0";
         public const string NoInterfaceText = "unknown";
 
         class ReceiveState
         {
             public Socket socket;
+            public SslStream tls;  // null: the plain socket
             public readonly byte[] buffer = new byte[ReceiveBufferSize];
             public int generation;
         }
@@ -31,6 +37,7 @@ namespace GameScripts.Net
         class SendState
         {
             public Socket socket;
+            public SslStream tls;
             public byte[] frame;
             public int offset;
             public int generation;
@@ -39,10 +46,13 @@ namespace GameScripts.Net
         class ConnectState
         {
             public Socket socket;
+            public SslStream tls;
             public int generation;
         }
 
         Socket socket;
+        SslStream tlsStream;
+        NetTlsSettings tlsSettings;
         string host = "";
         NetFrameReader frameReader;
         readonly NetFrameWriter frameWriter;
@@ -54,6 +64,7 @@ namespace GameScripts.Net
         NetState state;
         public int sendTimeoutMs;
         public int receiveTimeoutMs;
+        public int connectTimeoutMs = ConnectTimeoutMs;
         bool statusMuted;
 
         readonly object stateLock = new object();
@@ -116,9 +127,14 @@ namespace GameScripts.Net
             return false;
         }
 
+        // Null or disabled: plain frames, to loopback addresses only.
+        public void SetTls(NetTlsSettings settings) { tlsSettings = settings; }
+
+        bool UsesTls { get { return tlsSettings != null && tlsSettings.enabled; } }
+
         bool Start(IPAddress address, string host, ushort port, Action onConnected)
         {
-            if (!IPAddress.IsLoopback(address))
+            if (!IPAddress.IsLoopback(address) && !UsesTls)
             {
                 Debug.LogMessage("Cannot connect: " + host + " is no loopback address, and this link has no cipher");
                 return false;
@@ -139,7 +155,7 @@ namespace GameScripts.Net
                 this.port = port;
                 this.onConnected = onConnected;
                 int started = op.generation;
-                connectTimer = new Timer(_ => OnConnectTimeout(started), null, ConnectTimeoutMs, Timeout.Infinite);
+                connectTimer = new Timer(_ => OnConnectTimeout(started), null, connectTimeoutMs, Timeout.Infinite);
                 s.BeginConnect(new IPEndPoint(address, port), OnConnected, op);
                 return true;
             }
@@ -176,7 +192,7 @@ namespace GameScripts.Net
         void OnConnectTimeout(int started)
         {
             if (!IsStale(started) && state == NetState.Connecting)
-                Fail("no answer to the connect within " + (ConnectTimeoutMs / 1000) + " s");
+                Fail("no answer to the connect within " + connectTimeoutMs + " ms");
         }
 
         void OnConnected(IAsyncResult result)
@@ -187,26 +203,95 @@ namespace GameScripts.Net
                 op.socket.EndConnect(result);
                 if (IsStale(op.generation))
                     return;
-                StopConnectTimer();
-                op.socket.Blocking = false;
-                op.socket.SendTimeout = sendTimeoutMs;
-                op.socket.ReceiveTimeout = receiveTimeoutMs;
-                lock (stateLock)
+                if (!UsesTls)
                 {
-                    if (op.generation != generation)
-                        return;
-                    state = NetState.Connected;
+                    op.socket.Blocking = false;
+                    op.socket.SendTimeout = sendTimeoutMs;
+                    op.socket.ReceiveTimeout = receiveTimeoutMs;
+                    OnLinkUp(op);
+                    return;
                 }
-                statusMuted = false;
-                Action callback = onConnected;
-                onConnected = null;
-                if (callback != null)
-                    callback();
-                BeginReceive(new ReceiveState { socket = op.socket, generation = op.generation });
+                // The time-out goes on running through the handshake. The stream under TLS blocks, and
+                // reads it in the background: a receive time-out there would end every idle link.
+                op.socket.Blocking = true;
+                op.tls = new SslStream(new NetworkStream(op.socket, false), false, tlsSettings.Accepts);
+                tlsStream = op.tls;
+                op.tls.BeginAuthenticateAsClient(host, null, SslProtocols.Tls12, false, OnAuthenticated, op);
             }
             catch (Exception e)
             {
                 if (!IsStale(op.generation))
+                    Fail(e.Message);
+            }
+        }
+
+        void OnAuthenticated(IAsyncResult result)
+        {
+            var op = (ConnectState)result.AsyncState;
+            try
+            {
+                op.tls.EndAuthenticateAsClient(result);
+                if (!IsStale(op.generation))
+                    OnLinkUp(op);
+            }
+            catch (Exception e)
+            {
+                if (!IsStale(op.generation))
+                    Fail("TLS: " + (e.InnerException != null ? e.InnerException.Message : e.Message));
+            }
+        }
+
+        void OnLinkUp(ConnectState op)
+        {
+            StopConnectTimer();
+            lock (stateLock)
+            {
+                if (op.generation != generation)
+                    return;
+                state = NetState.Connected;
+            }
+            statusMuted = false;
+            Action callback = onConnected;
+            onConnected = null;
+            if (callback != null)
+                callback();
+            var receive = new ReceiveState { socket = op.socket, tls = op.tls, generation = op.generation };
+            if (op.tls == null)
+            {
+                BeginReceive(receive);
+                return;
+            }
+            var reader = new Thread(() => ReadTls(receive)) { IsBackground = true, Name = "TLS receive" };
+            reader.Start();
+        }
+
+        // The TLS stream holds one lock over reading and writing, and a pending read blocks inside it,
+        // which would hold every send back: this thread reads only once the socket has bytes, a
+        // whole record at a time (none is left waiting inside the stream).
+        void ReadTls(ReceiveState receive)
+        {
+            var record = new byte[TlsRecordSize];
+            try
+            {
+                while (!IsStale(receive.generation))
+                {
+                    if (!receive.socket.Poll(TlsPollMicroseconds, SelectMode.SelectRead))
+                        continue;
+                    int n = receive.tls.Read(record, 0, record.Length);
+                    if (IsStale(receive.generation))
+                        return;
+                    if (n <= 0)
+                    {
+                        Fail("the server closed the connection");
+                        return;
+                    }
+                    lock (inbox)
+                        inbox.Write(record, 0, n);
+                }
+            }
+            catch (Exception e)
+            {
+                if (!IsStale(receive.generation))
                     Fail(e.Message);
             }
         }
@@ -312,13 +397,16 @@ namespace GameScripts.Net
             Socket s = socket;
             if (state != NetState.Connected || s == null)
                 return false;
-            var op = new SendState { socket = s, frame = frame, offset = offset };
+            var op = new SendState { socket = s, tls = tlsStream, frame = frame, offset = offset };
             lock (stateLock)
                 op.generation = generation;
             try
             {
                 sendInFlight = true;
-                s.BeginSend(frame, offset, frame.Length - offset, SocketFlags.None, OnSent, op);
+                if (op.tls != null)
+                    op.tls.BeginWrite(frame, offset, frame.Length - offset, OnSent, op);
+                else
+                    s.BeginSend(frame, offset, frame.Length - offset, SocketFlags.None, OnSent, op);
                 return true;
             }
             catch (Exception e)
@@ -334,7 +422,7 @@ namespace GameScripts.Net
             var op = (SendState)result.AsyncState;
             try
             {
-                int n = op.socket.EndSend(result);
+                int n = Written(op, result);
                 lock (sendQueue)
                 {
                     if (IsStale(op.generation))
@@ -357,6 +445,15 @@ namespace GameScripts.Net
             }
         }
 
+        // A TLS write always takes the whole rest of the frame.
+        static int Written(SendState op, IAsyncResult result)
+        {
+            if (op.tls == null)
+                return op.socket.EndSend(result);
+            op.tls.EndWrite(result);
+            return op.frame.Length - op.offset;
+        }
+
         public void Close()
         {
             lock (stateLock)
@@ -374,6 +471,9 @@ namespace GameScripts.Net
                 {
                     Debug.LogMessage("Socket shutdown failed: " + e.Message);
                 }
+                if (tlsStream != null)
+                    tlsStream.Dispose();
+                tlsStream = null;
                 s.Close();
                 socket = null;
             }

@@ -12,25 +12,52 @@ namespace GameNetTests
     public sealed class TestServerProcess : IDisposable
     {
         public readonly ushort port;
+        public readonly ushort tlsPort;
+        // With TLS: the server's self-signed certificate for 127.0.0.1, made for this server.
+        public readonly string certificate;
+        readonly string folder;
         readonly string transcript;
         readonly Process process;
 
-        public TestServerProcess(string scenario, string options = "")
+        public TestServerProcess(string scenario, bool tls = false)
         {
-            transcript = Path.Combine(Path.GetTempPath(), "tarnu-transcript-" + Guid.NewGuid().ToString("N") + ".txt");
-            var start = new ProcessStartInfo(Environment.GetEnvironmentVariable("TARNU_TESTSERVER"),
-                                             "--scenario " + scenario + " --time-limit 60 --transcript " + transcript + " " + options)
+            folder = Path.Combine(Path.GetTempPath(), "tarnu-testserver-" + Guid.NewGuid().ToString("N"));
+            Directory.CreateDirectory(folder);
+            transcript = Path.Combine(folder, "transcript.txt");
+            string options = "--scenario " + scenario + " --time-limit 60 --transcript " + transcript;
+            if (tls)
+            {
+                certificate = Path.Combine(folder, "server.crt");
+                string key = Path.Combine(folder, "server.key");
+                using (Process make = Start("--make-certificate " + certificate + " " + key))
+                    if (!make.WaitForExit(10000) || make.ExitCode != 0)
+                        throw new InvalidOperationException("no certificate for the test server");
+                options += " --tls-port 0 --tls-certificate " + certificate + " --tls-key " + key;
+            }
+            process = Start(options);
+            port = (ushort)ReadValue("port");
+            if (tls)
+                tlsPort = (ushort)ReadValue("tls-port");
+        }
+
+        static Process Start(string arguments)
+        {
+            var start = new ProcessStartInfo(Environment.GetEnvironmentVariable("TARNU_TESTSERVER"), arguments)
             {
                 UseShellExecute = false,
                 RedirectStandardOutput = true
             };
-            process = Process.Start(start);
-            string first = null;
-            var reader = new Thread(() => first = process.StandardOutput.ReadLine());
+            return Process.Start(start);
+        }
+
+        int ReadValue(string key)
+        {
+            string line = null;
+            var reader = new Thread(() => line = process.StandardOutput.ReadLine());
             reader.Start();
-            if (!reader.Join(5000) || first == null || !first.StartsWith("port ", StringComparison.Ordinal))
-                throw new InvalidOperationException("the test server did not start: " + first);
-            port = ushort.Parse(first.Substring(5));
+            if (!reader.Join(5000) || line == null || !line.StartsWith(key + " ", StringComparison.Ordinal))
+                throw new InvalidOperationException("the test server did not start: " + line);
+            return int.Parse(line.Substring(key.Length + 1));
         }
 
         public string[] Transcript()
@@ -59,7 +86,7 @@ namespace GameNetTests
                 process.Kill();
             process.WaitForExit(5000);
             process.Dispose();
-            File.Delete(transcript);
+            Directory.Delete(folder, true);
         }
 
         // Runs the client's per-frame update until the condition holds or the time is up.

@@ -382,9 +382,12 @@ namespace GameScripts.Net
             }
         }
 
-        // Under the sendQueue lock: one send in flight, the others wait in call order.
+        // Under the sendQueue lock: one send in flight, the others wait in call order; a link that is
+        // not up takes nothing, even behind a send in flight.
         bool Queue(byte[] frame)
         {
+            if (state != NetState.Connected)
+                return false;
             if (!sendInFlight)
                 return BeginSend(frame, 0);
             sendQueue.Enqueue(frame);

@@ -57,26 +57,29 @@ namespace GameScripts.Net
             body.Reset();
         }
 
+        // Frames are read at a moving offset; what is left after the last complete one moves to the
+        // head of the other buffer once per call, not once per frame.
         public void Feed(byte[] data, int count)
         {
             NetByteBuffer cur = buffers.Current();
             cur.Write(data, 0, count);
+            byte[] bytes = cur.GetBuffer();
+            int end = (int)cur.Length;
+            int at = 0;
             while (true)
             {
-                byte[] bytes = cur.GetBuffer();
-                long remaining = cur.Length;
                 if (state != 4)
                 {
                     // A partial header stays in the buffer and is read again from its start.
-                    if (remaining < HeaderSize)
+                    if (end - at < HeaderSize)
                     {
                         state = 0;
-                        return;
+                        break;
                     }
-                    length = ReadBigEndian(bytes, 0);
-                    messageType = ReadBigEndian(bytes, 4);
-                    extra = ReadBigEndian(bytes, 8);
-                    remaining -= HeaderSize;
+                    length = ReadBigEndian(bytes, at);
+                    messageType = ReadBigEndian(bytes, at + 4);
+                    extra = ReadBigEndian(bytes, at + 8);
+                    at += HeaderSize;
                     state = 3;
                     if (!IsValidLength())
                     {
@@ -89,24 +92,18 @@ namespace GameScripts.Net
                     state = 4;
                 }
                 int bodyLength = length - 8;
+                if (end - at < bodyLength)
+                    break;
                 body.Reset();
-                bool incomplete = false;
-                if (bodyLength > 0)
-                {
-                    if (remaining < bodyLength)
-                        incomplete = true;
-                    else
-                    {
-                        body.Write(bytes, (int)(cur.Length - remaining), bodyLength);
-                        remaining -= bodyLength;
-                    }
-                }
-                cur = buffers.Consume((int)(cur.Length - remaining));
-                if (incomplete)
-                    return;
-                Deliver();
+                body.Write(bytes, at, bodyLength);
+                at += bodyLength;
                 state = 0;
+                Deliver();
+                // A handler that closed the link has emptied the buffers.
+                if (cur.Length == 0)
+                    return;
             }
+            buffers.Consume(at);
         }
 
         void Deliver()

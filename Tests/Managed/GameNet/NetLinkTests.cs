@@ -128,6 +128,29 @@ namespace GameNetTests
         }
 
         [Test]
+        public void CompletionsOfAClosedSocketNeverReachTheNextLink()
+        {
+            using (var faults = new TestServerProcess("faults"))
+            using (var server = new TestServerProcess("default"))
+            {
+                Assert.IsTrue(client.Connect("127.0.0.1", faults.port, null));
+                if (client.GetState() == NetState.Connecting)
+                    Assert.IsFalse(client.SendEmpty(10118), "no send while connecting");
+                Assert.IsTrue(TestServerProcess.Pump(client, () => client.GetState() == NetState.Connected));
+                // The server will close this socket in mid-frame; the client leaves first and connects again.
+                Assert.IsTrue(client.SendEmpty(10602));
+                client.Disconnect();
+                ConnectTo(server);
+                Assert.IsTrue(client.SendEmpty(10118));
+                Assert.IsTrue(TestServerProcess.Pump(client, () => handler.received.Count == 1));
+                TestServerProcess.Pump(client, () => false, 300);
+                CollectionAssert.IsEmpty(notices, "the old socket's end is not this link's");
+                Assert.AreEqual(NetState.Connected, client.GetState());
+                CollectionAssert.AreEqual(new[] { 10118 }, ReceivedIds());
+            }
+        }
+
+        [Test]
         public void AfterDetachReaderNothingIsDispatched()
         {
             using (var server = new TestServerProcess("default"))

@@ -7,24 +7,8 @@ using NUnit.Framework;
 namespace GameNetTests
 {
     [TestFixture]
-    public class NetLinkTests
+    public class NetLinkTests : LinkFixture
     {
-        NetClient client;
-        RecordingHandler handler;
-        List<NetState> notices;
-
-        [SetUp]
-        public void Create()
-        {
-            client = new NetClient();
-            handler = new RecordingHandler();
-            client.SetMessageHandler(handler);
-            notices = new List<NetState>();
-            client.AddStatusListener((state, host, port) => { lock (notices) notices.Add(state); });
-        }
-
-        [TearDown] public void Close() { client.Disconnect(); }
-
         void ConnectTo(TestServerProcess server)
         {
             bool called = false;

@@ -1,30 +1,13 @@
 // The TLS layer of the link against the test server's TLS listener: the same frames inside, and
 // no link to a server whose certificate is not trusted, nor plain frames to another host.
-using System.Collections.Generic;
 using GameScripts.Net;
 using NUnit.Framework;
 
 namespace GameNetTests
 {
     [TestFixture]
-    public class NetTlsTests
+    public class NetTlsTests : LinkFixture
     {
-        NetClient client;
-        RecordingHandler handler;
-        List<NetState> notices;
-
-        [SetUp]
-        public void Create()
-        {
-            client = new NetClient();
-            handler = new RecordingHandler();
-            client.SetMessageHandler(handler);
-            notices = new List<NetState>();
-            client.AddStatusListener((state, host, port) => { lock (notices) notices.Add(state); });
-        }
-
-        [TearDown] public void Close() { client.Disconnect(); }
-
         [Test]
         public void FramesTravelThroughTheTlsListener()
         {

@@ -304,7 +304,9 @@ void DynamicGLES2VBO::DrawChunk(const VertexChannelBindings& bindings)
     gGLES2.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, elementBuffer);
     gGLES2.BindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     GfxDevice& device = CurrentGfxDevice();
-    device.PrepareForDraw(0);
+    device.SetVertexColorPresent((m_LastChunkShaderChannelMask & (1u << kShaderChannelColor)) != 0);
+    if (!device.PrepareForDraw(0))
+        return;
 
     ChannelSourcesGLES20 sources;
     for (int channel = 0; channel < kShaderChannelCount; ++channel)

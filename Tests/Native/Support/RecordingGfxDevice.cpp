@@ -573,9 +573,10 @@ void RecordingGfxDevice::CopyFramebufferToTexture(RenderSurfaceHandle color, Ren
     Record("CopyFramebufferToTexture");
 }
 
-void RecordingGfxDevice::PrepareForDraw(int flags)
+bool RecordingGfxDevice::PrepareForDraw(int flags)
 {
     Record("PrepareForDraw");
+    return true;
 }
 
 bool RecordingGfxDevice::TexGenUsesPositions(int unit)

@@ -5,6 +5,8 @@
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/opengles20/DeviceStateGLES20.h"
 
+class GpuProgramParamSet;
+
 class GfxDeviceGLES20 : public GfxDevice
 {
 public:
@@ -143,6 +145,8 @@ private:
     // The material, fog and alpha-reference built-ins the generated shaders read.
     void WriteFixedFunctionBuiltins();
     void UploadObjectMatrices(const BuiltinShaderParamIndices& indices);
+    // The renderer's per-draw values into the bound program's matching parameters.
+    void UploadPerDrawProperties(GpuProgramParamSet& params);
     // The matrix the program's texture-matrix uniform of a unit gets, from its tex-gen mode.
     Matrix4x4f TextureMatrix(int unit) const;
 

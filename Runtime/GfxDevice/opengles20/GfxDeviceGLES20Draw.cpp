@@ -6,6 +6,8 @@
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/GfxDevice/opengles20/FixedFunctionProgramGLES20.h"
 #include "Runtime/GfxDevice/opengles20/GfxDeviceGLES20.h"
+#include "Runtime/GfxDevice/opengles20/GlslGpuProgramGLES20.h"
+#include "Runtime/Shaders/GpuProgramParamSet.h"
 #include "Runtime/Math/MatrixSimd.h"
 #include "Runtime/Utilities/Log.h"
 
@@ -115,6 +117,14 @@ bool GfxDeviceGLES20::PrepareForDraw(int)
     BuiltinShaderParamValues& builtins = GetBuiltinParamValues();
 
     const BuiltinShaderParamIndices* indices = nullptr;
+    GpuProgramParamSet* programParams = nullptr;
+    if (m_State.activeProgram != nullptr)
+    {
+        const int variant = ApplyGlslProgramGLES20(*this, *m_State.activeProgram, m_State.activeProgramSheet);
+        programParams = &m_State.activeProgram->GetParamSet(variant);
+        indices = &programParams->GetBuiltinParams();
+    }
+    else
     {
         builtins.SetVectorParam(kShaderVecFFColor, ToVector(m_State.fixedColor));
         for (int unit = 0; unit < m_State.textureCount && unit < kMaxTextureUnitsGLES20; ++unit)
@@ -134,6 +144,8 @@ bool GfxDeviceGLES20::PrepareForDraw(int)
     }
     SetBuiltinParamIndices(kGpuProgramVertex, indices);
     UploadObjectMatrices(*indices);
+    if (programParams != nullptr)
+        UploadPerDrawProperties(*programParams);
     m_State.perDrawEntries.clear();
     m_State.perDrawValues.clear();
     return true;
@@ -233,5 +245,24 @@ Matrix4x4f GfxDeviceGLES20::TextureMatrix(int unit) const
     default:
         LogErrorString("Unknown TexGen mode " + std::to_string(texture.texGen));
         return Matrix4x4f();
+    }
+}
+
+void GfxDeviceGLES20::UploadPerDrawProperties(GpuProgramParamSet& params)
+{
+    for (const PerDrawPropertyEntry& entry : m_State.perDrawEntries)
+    {
+        const GpuValueParam* param = params.FindValueParam(FastPropertyName(entry.propertyID));
+        if (param == nullptr || entry.offset >= m_State.perDrawValues.size())
+            continue;
+        const float* values = &m_State.perDrawValues[entry.offset];
+        const bool matrix = param->m_RowCount > 1;
+        const size_t needed = matrix ? 16 : param->m_ColCount;
+        if (entry.offset + needed > m_State.perDrawValues.size())
+            continue;
+        if (entry.kind == kPerDrawMatrix && matrix)
+            gGLES2.UniformMatrix4fv(param->m_Index, 1, GL_FALSE, values);
+        else if (entry.kind == kPerDrawVector && !matrix)
+            UploadVector(param->m_Index, param->m_ColCount, values);
     }
 }

@@ -26,28 +26,6 @@ bool UsesNormals(int texGen)
 }
 } // namespace
 
-// A pass's stages, not copied: the pass outlives its combiner set.
-struct TextureCombinersSet
-{
-    int stageCount;
-    const TexEnvStage* stages;
-};
-
-TextureCombinersSet* GfxDeviceGLES20::CreateCombinerSet(int stageCount, const TexEnvStage* stages,
-                                                        const Vorsel::PropertySheet*, bool, bool)
-{
-    // Position, colour and normal take three attributes; each stage needs one more.
-    if (stageCount + 3 >= gGraphicsCaps.maxVertexAttribs)
-        return nullptr;
-    return new TextureCombinersSet{stageCount, stages};
-}
-
-void GfxDeviceGLES20::DeleteCombinerSet(TextureCombinersSet*& set)
-{
-    delete set;
-    set = nullptr;
-}
-
 void GfxDeviceGLES20::ActivateTextureUnit(int unit)
 {
     if (unit == m_State.activeTextureUnit)

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "External/vorsel/Library/PropertySheet.h"
+#include "External/vorsel/Library/TexEnvStage.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/GfxDevice/opengles20/FixedFunctionProgramGLES20.h"
 #include "Runtime/GfxDevice/opengles20/FixedFunctionShaderGenGLES20.h"
@@ -342,5 +344,32 @@ TEST_F(GLES2FixedFunctionTest, AStateWhoseProgramFailsIsReportedOnceAndNotDrawn)
     EXPECT_EQ(0, calls.Count("DrawElements"));
     EXPECT_EQ(1u, log.CountContaining("Fixed-function program failed to build"));
     EXPECT_EQ(1u, FixedFunctionProgramCount());
+}
+TEST_F(GLES2FixedFunctionTest, ACombinerSetDrawsItsStagesWithTheSheetsConstantColour)
+{
+    GfxDeviceGLES20& device = Device();
+    Vorsel::PropertySheet* sheet = new Vorsel::PropertySheet();
+    const FastPropertyName tint("_CombinerTint");
+    sheet->SetVectorValue(tint, Vector4f(0.25f, 0.5f, 1.0f, 1.0f));
+    TexEnvStage stages[2];
+    stages[0].colorCombiner = stages[0].alphaCombiner = Combiner(0, kConstant, 0); // replace by the constant
+    stages[0].constantColor = ShaderVectorRef(tint);
+    stages[1].colorCombiner = stages[1].alphaCombiner = Combiner(1, kPrev, 0, kPrimary, 0); // times the vertex colour
+    TextureCombinersSet* set = device.CreateCombinerSet(2, stages, sheet, false, false);
+    ASSERT_NE(nullptr, set);
+    device.BindTextureUnit(kGpuProgramFragment, 3, 0, TextureID(40), kTexDim2D, 0.0f);
+    device.ApplyTexGenAndMatrix(3, 0, kTexGenSphereMap, true, Matrix4x4f());
+    device.ApplyCombinerSet(set, sheet);
+    EXPECT_EQ(2, device.GetState().textureCount);
+    EXPECT_EQ(0, device.GetState().activeTextureUnit);
+    EXPECT_EQ(stages[1].colorCombiner, device.GetState().textures[1].color);
+    EXPECT_EQ(0.5f, device.GetState().textures[0].constantColor.y);
+    EXPECT_FALSE(device.AnyTexGenUsesNormals()); // unit 3 is beyond the set
+
+    DrawQuad(ColorRGBAf(1.0f, 1.0f, 0.5f, 1.0f));
+    ExpectPixel(64, 128, 128);
+    device.DeleteCombinerSet(set);
+    sheet->Release();
+    ExpectNoGLError();
 }
 } // namespace

@@ -272,4 +272,21 @@ TEST_F(GLES2GlslProgramTest, TexGenIsNotFedWhileAProgramIsBound)
     device.BindGpuPrograms(none, nullptr);
     EXPECT_TRUE(device.TexGenUsesNormals(0));
 }
+TEST_F(GLES2GlslProgramTest, ATextureMatrixOfAUnitNotInUseIsIdentity)
+{
+    const std::string vertex = "uniform mat4 glstate_matrix_mvp;\nuniform mat4 glstate_matrix_texture5;\n"
+                               "attribute vec4 _glesVertex;\n"
+                               "void main() { c = vec4(1.0); gl_Position = glstate_matrix_texture5 * _glesVertex; }\n";
+    Vorsel::SubProgram& sub = Make(PassText(vertex, "void main() { gl_FragColor = c; }\n"));
+    GfxDeviceGLES20& device = Device();
+    for (int unit = 0; unit < 3; ++unit)
+        device.BindTextureUnit(kGpuProgramFragment, unit, 0, TextureID(30 + unit), kTexDim2D, 0.0f);
+    Matrix4x4f shrink;
+    shrink.MakeScale(Vector3f(0.1f, 0.1f, 1.0f));
+    device.ApplyTexGenAndMatrix(5, 0, kTexGenDisabled, false, shrink);
+    device.ClearTargets(kGfxClearColor, ColorRGBAf(0, 0, 0, 1), 1.0f, 0);
+    Bind(sub, nullptr);
+    DrawQuad();
+    EXPECT_EQ(255, Pixel(1, 1).r); // the whole quad: unit 5's matrix was not used
+}
 } // namespace

@@ -289,4 +289,26 @@ TEST_F(GLES2GlslProgramTest, ATextureMatrixOfAUnitNotInUseIsIdentity)
     DrawQuad();
     EXPECT_EQ(255, Pixel(1, 1).r); // the whole quad: unit 5's matrix was not used
 }
+TEST_F(GLES2GlslProgramTest, PerDrawPropertiesReachTheProgramForOneDraw)
+{
+    Vorsel::SubProgram& sub = Make(PassText(kVertexMain, kTintFragment));
+    Vorsel::PropertySheet* sheet = new Vorsel::PropertySheet();
+    sheet->SetVectorValue(FastPropertyName("_Tint"), Vector4f(1.0f, 0.0f, 0.0f, 1.0f));
+    const float values[] = {0.0f, 1.0f, 0.0f, 1.0f};
+    const PerDrawPropertyEntry entry = {FastPropertyName("_Tint").index, kPerDrawVector, 0};
+    PerDrawProperties properties;
+    properties.entries = &entry;
+    properties.entryCount = 1;
+    properties.values = values;
+    properties.valueCount = 4;
+
+    Bind(sub, sheet);
+    Device().LoadPerDrawProperties(properties);
+    DrawQuad();
+    EXPECT_EQ(255, Pixel(kSize / 2, kSize / 2).g);
+    EXPECT_EQ(0, Pixel(kSize / 2, kSize / 2).r);
+    DrawQuad(); // cleared after the draw: the sheet's value again
+    EXPECT_EQ(255, Pixel(kSize / 2, kSize / 2).r);
+    sheet->Release();
+}
 } // namespace

@@ -112,66 +112,22 @@ void FixedFunctionProgramGLES20::RegisterUniforms()
         const char* alias = GlslBuiltinAlias(name);
         const char* parameter = alias != nullptr ? alias : name;
         const GLint location = gGLES2.GetUniformLocation(m_Program, name);
-        int index = 0;
         switch (type)
         {
-        case GL_FLOAT:
-        case GL_FLOAT_VEC2:
-        case GL_FLOAT_VEC3:
-        case GL_FLOAT_VEC4:
-        {
-            const int columns = type == GL_FLOAT ? 1 : type == GL_FLOAT_VEC2 ? 2 : type == GL_FLOAT_VEC3 ? 3 : 4;
-            if (m_BuiltinIndices.TrySetInstanceVector(parameter, location, columns))
-                break;
-            if (LookupBuiltinVectorParam(parameter, index))
-                m_Values.push_back({location, index, false, columns});
-            break;
-        }
-        case GL_FLOAT_MAT3:
-        case GL_FLOAT_MAT4:
-        {
-            const int columns = type == GL_FLOAT_MAT3 ? 3 : 4;
-            if (m_BuiltinIndices.TrySetMatrix(parameter, location, columns, columns))
-                break;
-            if (LookupBuiltinMatrixParam(parameter, index))
-                m_Values.push_back({location, index, true, columns});
-            break;
-        }
+        case GL_FLOAT: m_Params.AddVectorParam(location, 1, parameter); break;
+        case GL_FLOAT_VEC2: m_Params.AddVectorParam(location, 2, parameter); break;
+        case GL_FLOAT_VEC3: m_Params.AddVectorParam(location, 3, parameter); break;
+        case GL_FLOAT_VEC4: m_Params.AddVectorParam(location, 4, parameter); break;
+        case GL_FLOAT_MAT3: m_Params.AddMatrixParam(location, parameter, 3, 3); break;
+        case GL_FLOAT_MAT4: m_Params.AddMatrixParam(location, parameter, 4, 4); break;
         default: break;
         }
     }
+    m_Params.EnsureSorted();
     gGLES2.UseProgram(GLuint(previous));
 }
 
-void FixedFunctionProgramGLES20::ApplyValues(const BuiltinShaderParamValues& values) const
-{
-    for (const ValueUniform& uniform : m_Values)
-    {
-        if (uniform.matrix)
-        {
-            const Matrix4x4f& matrix = values.GetMatrixParam(uniform.builtinIndex);
-            if (uniform.columns == 3)
-            {
-                const float m[9] = {matrix[0], matrix[1], matrix[2], matrix[4], matrix[5],
-                                    matrix[6], matrix[8], matrix[9], matrix[10]};
-                gGLES2.UniformMatrix3fv(uniform.location, 1, GL_FALSE, m);
-            }
-            else
-                gGLES2.UniformMatrix4fv(uniform.location, 1, GL_FALSE, matrix.GetPtr());
-            continue;
-        }
-        const float* vector = values.GetVectorParam(uniform.builtinIndex).GetPtr();
-        switch (uniform.columns)
-        {
-        case 1: gGLES2.Uniform1fv(uniform.location, 1, vector); break;
-        case 2: gGLES2.Uniform2fv(uniform.location, 1, vector); break;
-        case 3: gGLES2.Uniform3fv(uniform.location, 1, vector); break;
-        default: gGLES2.Uniform4fv(uniform.location, 1, vector); break;
-        }
-    }
-}
-
-const FixedFunctionProgramGLES20& GetFixedFunctionProgram(const FixedFunctionStateGLES20& key)
+FixedFunctionProgramGLES20& GetFixedFunctionProgram(const FixedFunctionStateGLES20& key)
 {
     FixedFunctionCaches& caches = Caches();
     auto found = caches.programs.find(key);

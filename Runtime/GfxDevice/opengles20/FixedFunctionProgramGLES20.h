@@ -4,11 +4,14 @@
 // is evicted. A program that failed to link stays cached as a failure: it is reported once with
 // its key, and the draws of that state are skipped instead of running with no program.
 
-#include <vector>
-
-#include "Runtime/GfxDevice/BuiltinShaderParams.h"
 #include "Runtime/GfxDevice/opengles20/FixedFunctionStateGLES20.h"
 #include "Runtime/GfxDevice/opengles20/GLES2Functions.h"
+#include "Runtime/Shaders/GpuProgramParamSet.h"
+
+namespace Vorsel
+{
+class PropertySheet;
+}
 
 class FixedFunctionProgramGLES20
 {
@@ -23,34 +26,23 @@ public:
     GLuint GetGLProgram() const { return m_Program; }
     GLuint GetVertexShader() const { return m_VertexShader; }
     GLuint GetFragmentShader() const { return m_FragmentShader; }
-    // Where the program reads the per-object matrices.
-    const BuiltinShaderParamIndices& GetBuiltinIndices() const { return m_BuiltinIndices; }
-    // Uploads every value uniform from the built-in values (the program must be in use).
-    void ApplyValues(const BuiltinShaderParamValues& values) const;
+    // Its uniforms; the per-object matrices in the set's built-in record.
+    GpuProgramParamSet& GetParamSet() { return m_Params; }
+    const GpuProgramParamSet& GetParamSet() const { return m_Params; }
     // The context that owned the program is gone: destruction deletes nothing.
     void ForgetGLProgram() { m_Program = 0; }
 
 private:
-    // A uniform fed from a built-in vector (1 to 4 columns) or matrix (3 or 4 columns).
-    struct ValueUniform
-    {
-        GLint location;
-        int builtinIndex;
-        bool matrix;
-        int columns;
-    };
-
     void RegisterUniforms();
 
     GLuint m_Program;
     GLuint m_VertexShader;
     GLuint m_FragmentShader;
-    BuiltinShaderParamIndices m_BuiltinIndices;
-    std::vector<ValueUniform> m_Values;
+    GpuProgramParamSet m_Params;
 };
 
 // The cached program of a key, generating and compiling what is missing.
-const FixedFunctionProgramGLES20& GetFixedFunctionProgram(const FixedFunctionStateGLES20& key);
+FixedFunctionProgramGLES20& GetFixedFunctionProgram(const FixedFunctionStateGLES20& key);
 // Empties the caches. With deleteGLObjects every cached shader and program is deleted first; a
 // lost context's names are only forgotten, since the same names may already name objects of the
 // new context.

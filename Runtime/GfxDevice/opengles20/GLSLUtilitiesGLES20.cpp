@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "External/vorsel/Library/PropertySheet.h"
+#include "Runtime/Shaders/GpuProgramParamSet.h"
 #include "Runtime/Utilities/Log.h"
 
 const GLESAttributeRow kGLESAttributes[kGLESAttributeRowCount] = {
@@ -104,4 +106,36 @@ bool CompileShaderGLES20(GLuint shader, const std::string& source)
     gGLES2.GetShaderiv(shader, GL_SHADER_TYPE, &type);
     PrintGLSLInfoLog(shader, type == GL_FRAGMENT_SHADER ? kGLSLFragmentShaderLog : kGLSLVertexShaderLog, text);
     return false;
+}
+
+void ApplyValueParamsGLES20(GpuProgramParamSet& params, const Vorsel::PropertySheet* sheet)
+{
+    params.EnsureSorted();
+    for (const GpuValueParam& param : params.GetValueParams())
+    {
+        if (param.m_RowCount == 1 && param.m_ColCount == 1)
+            gGLES2.Uniform1fv(param.m_Index, 1, Vorsel::PropertySheet::ResolveFloat(sheet, param.m_Name));
+        else if (param.m_RowCount == 1)
+        {
+            const float* vector = Vorsel::PropertySheet::ResolveVector(sheet, param.m_Name)->GetPtr();
+            switch (param.m_ColCount)
+            {
+            case 2: gGLES2.Uniform2fv(param.m_Index, 1, vector); break;
+            case 3: gGLES2.Uniform3fv(param.m_Index, 1, vector); break;
+            default: gGLES2.Uniform4fv(param.m_Index, 1, vector); break;
+            }
+        }
+        else
+        {
+            int delivered = 0;
+            const float* m = Vorsel::PropertySheet::ResolveMatrix(sheet, param.m_Name, 16, delivered);
+            if (param.m_RowCount == 3 && param.m_ColCount == 3)
+            {
+                const float upper[9] = {m[0], m[1], m[2], m[4], m[5], m[6], m[8], m[9], m[10]};
+                gGLES2.UniformMatrix3fv(param.m_Index, 1, GL_FALSE, upper);
+            }
+            else
+                gGLES2.UniformMatrix4fv(param.m_Index, 1, GL_FALSE, m);
+        }
+    }
 }

@@ -7,6 +7,12 @@
 
 #include "Runtime/GfxDevice/opengles20/GLES2Functions.h"
 
+class GpuProgramParamSet;
+namespace Vorsel
+{
+class PropertySheet;
+}
+
 struct GLESAttributeRow
 {
     const char* name;
@@ -31,3 +37,7 @@ enum GLSLInfoLogMode
 void PrintGLSLInfoLog(GLuint object, int mode, const char* source);
 // Compiles one source string into the shader; false (log printed with the source) on failure.
 bool CompileShaderGLES20(GLuint shader, const std::string& source);
+// Uploads every value parameter of the set (the program must be in use) from the sheet, which
+// resolves built-in names to the device's built-in values: a single float, a vector of 2 to 4
+// floats, or a 3x3 or 4x4 matrix.
+void ApplyValueParamsGLES20(GpuProgramParamSet& params, const Vorsel::PropertySheet* sheet);

@@ -3,7 +3,9 @@
 // matrices are uploaded where the program reads them.
 #include <cmath>
 
+#include "External/vorsel/Library/VorselGlobals.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
+#include "Runtime/GfxDevice/opengles20/GLSLUtilitiesGLES20.h"
 #include "Runtime/GfxDevice/opengles20/FixedFunctionProgramGLES20.h"
 #include "Runtime/GfxDevice/opengles20/GfxDeviceGLES20.h"
 #include "Runtime/GfxDevice/opengles20/GlslGpuProgramGLES20.h"
@@ -131,7 +133,7 @@ bool GfxDeviceGLES20::PrepareForDraw(int)
             builtins.SetVectorParam(kShaderVecFFTextureEnvColor0 + unit, m_State.textures[unit].constantColor);
         FixedFunctionStateGLES20 key;
         BuildFixedFunctionKey(m_State, m_State.fog, key);
-        const FixedFunctionProgramGLES20& program = GetFixedFunctionProgram(key);
+        FixedFunctionProgramGLES20& program = GetFixedFunctionProgram(key);
         if (program.GetGLProgram() == 0)
         {
             m_State.perDrawEntries.clear();
@@ -139,8 +141,11 @@ bool GfxDeviceGLES20::PrepareForDraw(int)
             return false;
         }
         UseGLProgramCached(program.GetGLProgram());
-        program.ApplyValues(builtins);
-        indices = &program.GetBuiltinIndices();
+        // The generated uniforms are built-in names: the sheet resolves them to the values above.
+        const Vorsel::PropertySheet* sheet =
+            m_State.activeProgramSheet != nullptr ? m_State.activeProgramSheet : GlobalPropertySheet();
+        ApplyValueParamsGLES20(program.GetParamSet(), sheet);
+        indices = &program.GetParamSet().GetBuiltinParams();
     }
     SetBuiltinParamIndices(kGpuProgramVertex, indices);
     UploadObjectMatrices(*indices);

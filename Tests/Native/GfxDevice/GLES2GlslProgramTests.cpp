@@ -271,6 +271,12 @@ TEST_F(GLES2GlslProgramTest, TexGenIsNotFedWhileAProgramIsBound)
     Vorsel::SubProgram* none[kGpuProgramKindCount] = {};
     device.BindGpuPrograms(none, nullptr);
     EXPECT_TRUE(device.TexGenUsesNormals(0));
+
+    // Disposing of the bound program's sub-program unbinds it.
+    Bind(sub, nullptr);
+    m_Programs.pop_back();
+    Vorsel::DisposeSubProgram(&sub);
+    EXPECT_FALSE(device.HasActiveGpuProgram(kGpuProgramVertex));
 }
 TEST_F(GLES2GlslProgramTest, ATextureMatrixOfAUnitNotInUseIsIdentity)
 {

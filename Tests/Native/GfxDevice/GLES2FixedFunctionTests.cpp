@@ -372,4 +372,16 @@ TEST_F(GLES2FixedFunctionTest, ACombinerSetDrawsItsStagesWithTheSheetsConstantCo
     sheet->Release();
     ExpectNoGLError();
 }
+TEST_F(GLES2FixedFunctionTest, VerticesWithoutColourTakeTheFixedColour)
+{
+    GfxDeviceGLES20& device = Device();
+    device.ApplyFixedColor(ColorRGBAf(1.0f, 0.0f, 0.0f, 1.0f));
+    device.SetVertexColorPresent(false);
+    EXPECT_TRUE(CurrentKey().useUniformInsteadOfVertexColor);
+    DrawQuad(ColorRGBAf(0.0f, 1.0f, 0.0f, 1.0f)); // the vertex colour is not read
+    ExpectPixel(255, 0, 0);
+    device.SetVertexColorPresent(true);
+    DrawQuad(ColorRGBAf(0.0f, 1.0f, 0.0f, 1.0f));
+    ExpectPixel(0, 255, 0);
+}
 } // namespace

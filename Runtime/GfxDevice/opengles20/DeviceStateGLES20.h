@@ -1,7 +1,9 @@
 #pragma once
-// The OpenGL ES 2.0 device's cache of the GL state it last sent, and its render-state objects.
-// A cached value equal to its invalidated value never matches a real setting, so after
-// Invalidate the next setter always reaches GL.
+// The OpenGL ES 2.0 device's cache of the GL state it last sent, its render-state objects, and the
+// fixed-function state GL ES 2.0 lacks (transforms, lights, material, fog, texture units and
+// combiners, immediate-mode vertices) that the generated programs read. A cached value equal to
+// its invalidated value never matches a real setting, so after Invalidate the next setter always
+// reaches GL.
 
 #include <map>
 #include <memory>

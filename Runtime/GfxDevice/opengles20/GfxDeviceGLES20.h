@@ -140,6 +140,8 @@ public:
 
 private:
     void ActivateTextureUnit(int unit);
+    // The bound GLSL program or the generated one, with its uniforms; false when none can draw.
+    bool ApplyProgramForDraw();
     // World-view = view x world when either changed.
     void UpdateWorldViewMatrix();
     // The material, fog and alpha-reference built-ins the generated shaders read.

@@ -114,6 +114,15 @@ void GfxDeviceGLES20::UseGLProgramCached(GLuint program)
 
 bool GfxDeviceGLES20::PrepareForDraw(int)
 {
+    const bool ready = ApplyProgramForDraw();
+    // Per-draw properties last one draw, drawn or not.
+    m_State.perDrawEntries.clear();
+    m_State.perDrawValues.clear();
+    return ready;
+}
+
+bool GfxDeviceGLES20::ApplyProgramForDraw()
+{
     UpdateWorldViewMatrix();
     WriteFixedFunctionBuiltins();
     BuiltinShaderParamValues& builtins = GetBuiltinParamValues();
@@ -122,6 +131,10 @@ bool GfxDeviceGLES20::PrepareForDraw(int)
     GpuProgramParamSet* programParams = nullptr;
     if (m_State.activeProgram != nullptr)
     {
+        // A program that did not build (or samples more textures than the device has) draws
+        // nothing: the program in use would be someone else's.
+        if (!m_State.activeProgram->IsSupported() || m_State.activeProgram->GetGLProgram(0) == 0)
+            return false;
         const int variant = ApplyGlslProgramGLES20(*this, *m_State.activeProgram, m_State.activeProgramSheet);
         programParams = &m_State.activeProgram->GetParamSet(variant);
         indices = &programParams->GetBuiltinParams();
@@ -135,11 +148,7 @@ bool GfxDeviceGLES20::PrepareForDraw(int)
         BuildFixedFunctionKey(m_State, m_State.fog, key);
         FixedFunctionProgramGLES20& program = GetFixedFunctionProgram(key);
         if (program.GetGLProgram() == 0)
-        {
-            m_State.perDrawEntries.clear();
-            m_State.perDrawValues.clear();
             return false;
-        }
         UseGLProgramCached(program.GetGLProgram());
         // The generated uniforms are built-in names: the sheet resolves them to the values above.
         const Vorsel::PropertySheet* sheet =
@@ -151,8 +160,6 @@ bool GfxDeviceGLES20::PrepareForDraw(int)
     UploadObjectMatrices(*indices);
     if (programParams != nullptr)
         UploadPerDrawProperties(*programParams);
-    m_State.perDrawEntries.clear();
-    m_State.perDrawValues.clear();
     return true;
 }
 

@@ -38,7 +38,10 @@ void GfxDeviceGLES20::DisposeSubProgram(Vorsel::SubProgram* subProgram)
         return;
     // A bound program must not outlive its sub-program.
     if (m_State.activeProgram != nullptr && subProgram->GetGpuProgram() == m_State.activeProgram)
+    {
         m_State.activeProgram = nullptr;
+        SetBuiltinParamIndices(kGpuProgramVertex, nullptr);
+    }
     delete subProgram;
 }
 

@@ -144,6 +144,7 @@ void GfxDeviceGLES20::ReleaseContextResources()
         m_SharedDynamicVBO->Recreate();
     RecreateGpuResources(kRecreateAllGpuResources);
     ClearFixedFunctionCaches(false);
+    SetBuiltinParamIndices(kGpuProgramVertex, nullptr); // they belonged to the programs just dropped
     ClearFramebufferCache();
     m_State.scratchFramebuffer = 0;
     InvalidateStateCache();

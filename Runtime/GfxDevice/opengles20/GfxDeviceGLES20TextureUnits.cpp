@@ -37,8 +37,16 @@ void GfxDeviceGLES20::ActivateTextureUnit(int unit)
 void GfxDeviceGLES20::BindTextureUnit(GpuProgramKind, int unit, int, TextureID texture, TextureDimension dimension,
                                       float)
 {
-    if (unit < 0 || unit >= kMaxTextureUnitsGLES20)
+    if (unit < 0)
         return;
+    // Units past the fixed-function ones (GLSL programs may sample more) have no record to cache in.
+    if (unit >= kMaxTextureUnitsGLES20)
+    {
+        ActivateTextureUnit(unit);
+        if (TextureTarget(dimension) != GL_NONE)
+            gGLES2.BindTexture(TextureTarget(dimension), GLuint(texture.m_ID));
+        return;
+    }
     TextureUnitStateGLES20& state = m_State.textures[unit];
     // The dimension is not compared: an id names one texture of one dimension.
     if (unit < m_State.textureCount && state.texID == texture.m_ID)
@@ -63,8 +71,10 @@ void GfxDeviceGLES20::ApplySamplerSettings(TextureID texture, TextureDimension d
     const GLenum target = TextureTarget(dimension);
     if (target == GL_NONE)
         return;
+    // GL refuses a level below 1.
     if (gGraphicsCaps.hasAnisoFilter)
-        gGLES2.TexParameteri(target, GL_TEXTURE_MAX_ANISOTROPY_EXT, std::min(gGraphicsCaps.maxAnisoLevel, anisoLevel));
+        gGLES2.TexParameteri(target, GL_TEXTURE_MAX_ANISOTROPY_EXT,
+                             std::max(1, std::min(gGraphicsCaps.maxAnisoLevel, anisoLevel)));
     const GLint wrap = kWrapModes[wrapMode == 1 ? 1 : 0];
     gGLES2.TexParameteri(target, GL_TEXTURE_WRAP_S, wrap);
     gGLES2.TexParameteri(target, GL_TEXTURE_WRAP_T, wrap);

@@ -251,7 +251,9 @@ TEST_F(GLES2GlslProgramTest, ABrokenTextMakesAnUnsupportedProgram)
     EXPECT_FALSE(broken.GetGpuProgram()->IsSupported());
     EXPECT_NE(std::string::npos, printed.find("GLES20: failed to compile vertex shader:"));
     Bind(broken, nullptr);
-    DrawQuad(); // draws nothing with it, and does not crash
+    GLCallCounter calls;
+    DrawQuad(); // draws nothing with it
+    EXPECT_EQ(0, calls.Count("DrawElements"));
     Vorsel::SubProgram& empty = Make("!!GLES");
     EXPECT_TRUE(empty.GetGpuProgram()->IsSupported());
     EXPECT_EQ(0u, Glsl(empty).GetGLProgram(0));

@@ -81,13 +81,29 @@ TEST_F(GLES2TextureUnitTest, SamplerSettingsReadBackFromGL)
     const TextureID texture = NewTexture(kTexDim2D);
     for (const auto& c : cases)
     {
-        Device().ApplySamplerSettings(texture, kTexDim2D, c.filter, c.wrap, 1, c.mipmaps);
+        // Anisotropy 0 ("off") must not reach GL below its minimum of 1.
+        Device().ApplySamplerSettings(texture, kTexDim2D, c.filter, c.wrap, c.filter, c.mipmaps);
         EXPECT_EQ(c.min, TexParameter(GL_TEXTURE_MIN_FILTER)) << c.filter << " " << c.mipmaps;
         EXPECT_EQ(c.mag, TexParameter(GL_TEXTURE_MAG_FILTER)) << c.filter;
         EXPECT_EQ(c.wrapGL, TexParameter(GL_TEXTURE_WRAP_S));
         EXPECT_EQ(c.wrapGL, TexParameter(GL_TEXTURE_WRAP_T));
     }
     ExpectNoGLError();
+}
+
+TEST_F(GLES2TextureUnitTest, UnitsPastTheEightRecordsStillBind)
+{
+    GLint units = 0;
+    gGLES2.GetIntegerv(GL_MAX_TEXTURE_IMAGE_UNITS, &units);
+    if (units <= 9)
+        GTEST_SKIP() << "the driver has " << units << " texture image units";
+    Device().BindTextureUnit(kGpuProgramFragment, 9, 9, TextureID(12), kTexDim2D, 0.0f);
+    GLint active = 0, bound = 0;
+    gGLES2.GetIntegerv(GL_ACTIVE_TEXTURE, &active);
+    gGLES2.GetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    EXPECT_EQ(GL_TEXTURE0 + 9, active);
+    EXPECT_EQ(12, bound);
+    EXPECT_EQ(0, Device().GetState().textureCount);
 }
 
 TEST_F(GLES2TextureUnitTest, FreeingATextureResetsEveryUnitHoldingIt)

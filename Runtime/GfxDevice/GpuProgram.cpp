@@ -70,6 +70,9 @@ void PrintATIRetired()
 
 bool IsGpuProgramSupported(const std::string& text)
 {
+    // Without a device (batch mode) no program can run.
+    if (!HasCurrentGfxDevice())
+        return false;
     int renderer = CurrentGfxDevice().GetRenderer();
     if (renderer == 4)
         return true;
@@ -89,6 +92,8 @@ bool IsGpuProgramSupported(const std::string& text)
 
 GpuProgram* CreateGpuProgram(Vorsel::SubProgram& owner, const std::string& text, ShaderErrorList& errors)
 {
+    if (!HasCurrentGfxDevice())
+        return nullptr;
     GfxDevice& device = PreferredRenderGfxDevice();
     switch (ClassifyText(text))
     {

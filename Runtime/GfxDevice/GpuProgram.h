@@ -57,7 +57,7 @@ protected:
 };
 
 // Whether the current device can use a program text (its prefix decides). True for unrecognised,
-// empty and error texts, so that CreateGpuProgram reports them.
+// empty and error texts, so that CreateGpuProgram reports them; false without a device.
 bool IsGpuProgramSupported(const std::string& text);
 // The back end's program for a text, or null: refused prefixes silently, the retired ATI text and
 // the error marker with a console line, empty and unrecognised texts with an entry in errors.

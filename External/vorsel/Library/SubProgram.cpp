@@ -8,7 +8,8 @@ namespace Vorsel
 SubProgram::SubProgram(const std::string& programText, ShaderErrorList& errors)
 {
     SetParamSetCount(false);
-    m_GpuProgram = PreferredRenderGfxDevice().CreateGpuProgramFromSource(*this, programText, errors);
+    if (HasCurrentGfxDevice())
+        m_GpuProgram = PreferredRenderGfxDevice().CreateGpuProgramFromSource(*this, programText, errors);
 }
 
 SubProgram::~SubProgram()

@@ -314,6 +314,13 @@ TexEnv* ResolveTexEnvRef(const TexEnvStage& stage, const Vorsel::PropertySheet* 
     return texEnv;
 }
 
+TexEnv* ResolveStageTexture(const Vorsel::PropertySheet* sheet, FastPropertyName property, int& dimension)
+{
+    TexEnv* texEnv = Vorsel::PropertySheet::ResolveTexEnv(sheet, property, kTexEnvDimAny);
+    dimension = texEnv->GetTextureDimension();
+    return texEnv;
+}
+
 void TexEnvRefTexGen(const TexEnvStage& stage, const Vorsel::PropertySheet* sheet, int& dimension, int& texGen)
 {
     Vorsel::PropertySheet::ResolveTexGen(sheet, stage.textureProperty, dimension, texGen);

@@ -121,6 +121,7 @@ public:
     bool IsIdentity() const { return m_Identity; }
     int GetTexGen() const { return m_TexGen; }
     FastPropertyName GetDefaultTextureName() const { return m_DefaultTextureName; }
+    void SetDefaultTextureName(FastPropertyName name) { m_DefaultTextureName = name; }
     // The "_ST" vector of the current placement and UV scale.
     Vector4f ScaleOffsetVector() const;
 
@@ -159,6 +160,9 @@ void ApplyTexEnvBinding(int unit, int samplerUnit, const TexEnvBinding& binding)
 // The environment a combiner stage draws with (any dimension), with the stage's texture-matrix
 // property applied.
 TexEnv* ResolveTexEnvRef(const TexEnvStage& stage, const Vorsel::PropertySheet* sheet);
+// The environment a stage's texture property resolves to (any dimension) and that environment's
+// texture dimension, for refusing dimensions the device lacks.
+TexEnv* ResolveStageTexture(const Vorsel::PropertySheet* sheet, FastPropertyName property, int& dimension);
 // Dimension and texgen mode of the stage's property, (-1, -1) without an environment.
 void TexEnvRefTexGen(const TexEnvStage& stage, const Vorsel::PropertySheet* sheet, int& dimension, int& texGen);
 // Cube maps and volumes by the device's capability flags; every other dimension is supported.

@@ -2,23 +2,14 @@
 
 #include <cstring>
 
+#include "Runtime/GfxDevice/opengles20/DynamicVBOGLES20.h"
 #include "Runtime/Utilities/MemoryManager.h"
 
 ImmediateModeGLES20::ImmediateModeGLES20() : current()
 {
     m_QuadIndices = static_cast<uint16_t*>(LabeledAllocAligned(kQuadIndexCount * sizeof(uint16_t), 16, kMemGfxDevice,
                                                                kAllocateOptionNone, __FILE__, __LINE__));
-    for (int quad = 0; quad < kQuadCount; ++quad)
-    {
-        const uint16_t first = uint16_t(quad * 4);
-        uint16_t* indices = m_QuadIndices + quad * 6;
-        indices[0] = first + 1;
-        indices[1] = first + 2;
-        indices[2] = first;
-        indices[3] = first + 2;
-        indices[4] = first + 3;
-        indices[5] = first;
-    }
+    FillQuadIndexList(m_QuadIndices, kQuadCount);
 }
 
 ImmediateModeGLES20::~ImmediateModeGLES20()

@@ -5,8 +5,10 @@
 // (the low bits are then the index in the device's built-in tables). -1 means "no property".
 
 #include <cstdint>
+#include <string>
 
 #include "Runtime/GfxDevice/BuiltinShaderParamTags.h"
+#include "Runtime/Serialize/TransferOptions.h"
 
 struct FastPropertyName
 {
@@ -33,6 +35,16 @@ struct FastPropertyName
     bool operator==(FastPropertyName other) const { return index == other.index; }
     bool operator!=(FastPropertyName other) const { return index != other.index; }
     bool operator<(FastPropertyName other) const { return index < other.index; }
+
+    // Serialized as its name text; reading interns it.
+    static const char* GetTypeString() { return "FastPropertyName"; }
+    template<class TransferFunction> void Transfer(TransferFunction& transfer)
+    {
+        std::string name = transfer.IsReading() ? std::string() : std::string(GetName());
+        transfer.Transfer(name, "name", kAlignBytesFlag);
+        if (transfer.IsReading())
+            AssignName(name.c_str());
+    }
 
     // Frees every interned name; the next AssignName starts the ordinary ids at 0 again.
     static void Cleanup();

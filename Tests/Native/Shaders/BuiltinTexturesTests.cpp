@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "External/vorsel/Library/TexEnv.h"
+#include "Runtime/Camera/LightAttenuation.h"
 #include "Runtime/Graphics/BuiltinTextures.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Graphics/Texture3D.h"
@@ -156,6 +157,15 @@ TEST_F(BuiltinTexturesTest, RadialFalloffAndAttenuationRamp)
     // x = 0.64: 1/17 of full.
     EXPECT_EQ(attenuation->GetImageData()[655], uint8_t(255.0f / (1.0f + 25.0f * 655.0f / 1024.0f) + 0.5f));
     EXPECT_EQ(attenuation->GetImageData()[1023], 0);
+}
+
+TEST(LightAttenuationFalloff, FadesToZeroAtTheRange)
+{
+    EXPECT_FLOAT_EQ(LightAttenuationFalloff(0.0f), 1.0f);
+    EXPECT_FLOAT_EQ(LightAttenuationFalloff(0.64f), 1.0f / 17.0f);
+    EXPECT_FLOAT_EQ(LightAttenuationFalloff(0.82f), 1.0f / 21.5f * 0.5f);
+    EXPECT_FLOAT_EQ(LightAttenuationFalloff(1.0f), 0.0f);
+    EXPECT_FLOAT_EQ(LightAttenuationFalloff(2.0f), 0.0f);
 }
 
 TEST_F(BuiltinTexturesTest, DitherMaskSlices)

@@ -3,6 +3,10 @@
 #include <string>
 
 #include "Runtime/GfxDevice/BuiltinShaderParams.h"
+#include "Runtime/Serialize/MemoryCacheReader.h"
+#include "Runtime/Serialize/MemoryCacheWriter.h"
+#include "Runtime/Serialize/ReadStreamTransfer.h"
+#include "Runtime/Serialize/WriteStreamTransfer.h"
 #include "Runtime/Shaders/FastPropertyName.h"
 #include "Runtime/Shaders/ShaderTagId.h"
 
@@ -75,5 +79,30 @@ TEST_F(PropertyNameTest, TagsIgnoreLetterCaseAndKeepTheFirstSpelling)
     EXPECT_NE(transparent, queue);
     EXPECT_EQ(transparent.id, queue.id + 1);
     EXPECT_STREQ(ShaderTagId::GetName(99), "<unknown tag>");
+}
+
+TEST_F(PropertyNameTest, ANameIsSerializedAsItsAlignedTextAndInternedWhenRead)
+{
+    FastPropertyName("_First");
+    FastPropertyName name("_Tex");
+    dynamic_array<uint8_t> bytes;
+    MemoryCacheWriter writer(bytes);
+    WriteStreamTransfer write(0);
+    write.SetWriter(writer);
+    write.TransferRoot(name, "FastPropertyName");
+    ASSERT_TRUE(write.Finish());
+    // The length, four characters, no padding needed.
+    ASSERT_EQ(bytes.size(), 8u);
+
+    FastPropertyName::Cleanup();
+    FastPropertyName("_Other");
+    FastPropertyName back;
+    MemoryCacheReader reader(bytes);
+    ReadStreamTransfer read;
+    read.SetReader(reader, 0, bytes.size());
+    read.TransferRoot(back, "FastPropertyName");
+    EXPECT_EQ(read.Finish(), bytes.size());
+    EXPECT_EQ(back.index, 1);
+    EXPECT_STREQ(back.GetName(), "_Tex");
 }
 } // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "External/vorsel/Library/VorselGlobals.h"
+#include "Runtime/Misc/SubsystemHooks.h"
 #include "Runtime/Shaders/ShaderKeywords.h"
 #include "Tests/Native/Support/LogCapture.h"
 
@@ -59,12 +60,19 @@ TEST_F(ShaderKeywordsTest, ACleanupRebuildKeepsTheBuiltinIndexes)
     EXPECT_EQ(ShaderKeywords::LookupOrAdd("FIRST"), 20);
 }
 
-TEST_F(ShaderKeywordsTest, TheShaderSystemInternsTheEngineKeywordsBeforeShaderData)
+TEST_F(ShaderKeywordsTest, TheEngineStartsTheShaderSystemWithItsOwnKeywordsInterned)
 {
-    VorselInitialize();
+    GetSubsystemHooks().InitializeShaderGlobals();
+    ASSERT_NE(GlobalPropertySheet(), nullptr);
     EXPECT_EQ(ShaderKeywords::LookupOrAdd("ENABLE_LOD_FADE"), 19);
     EXPECT_EQ(ShaderKeywords::LookupOrAdd("FROM_A_SHADER"), 20);
-    VorselCleanup();
+    // A second start changes nothing.
+    Vorsel::PropertySheet* sheet = GlobalPropertySheet();
+    VorselInitialize();
+    EXPECT_EQ(GlobalPropertySheet(), sheet);
+    GetSubsystemHooks().CleanupShaderGlobals();
+    EXPECT_EQ(GlobalPropertySheet(), nullptr);
+    EXPECT_EQ(ShaderKeywords::LookupOrAdd("FROM_A_SHADER"), 19);
 }
 
 TEST_F(ShaderKeywordsTest, SetOperationsWorkOnBothWords)

@@ -37,6 +37,22 @@ void PlayerLoopHooks::AudioUpdate()
         manager->Update();
 }
 
+bool PlayerLoopHooks::PresentsAtFrameEnd()
+{
+    return !HasCurrentGfxDevice() || CurrentGfxDevice().PresentsAtFrameEnd();
+}
+
+void PlayerLoopHooks::PresentToScreen()
+{
+    if (HasCurrentGfxDevice())
+        CurrentGfxDevice().PresentToScreen();
+}
+
+bool PlayerLoopHooks::ReadPixelsRGBA8(int x, int y, int width, int height, uint8_t* pixels)
+{
+    return HasCurrentGfxDevice() && CurrentGfxDevice().ReadPixelsRGBA8(x, y, width, height, pixels);
+}
+
 bool PlayerLoopHooks::IsDeviceUsable()
 {
     return HasCurrentGfxDevice() && CurrentGfxDevice().IsDeviceUsable();

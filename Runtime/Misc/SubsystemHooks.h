@@ -16,7 +16,7 @@ public:
     virtual ~SubsystemHooks() = default;
 
     // Engine start.
-    virtual void CreateTempRenderTexturePool() {}
+    virtual void CreateTempRenderTexturePool();
     virtual void CreateScreenManager() {}
     virtual void CreateGUIState() {}
     virtual void InitializeShaderGlobals() {}
@@ -25,7 +25,7 @@ public:
     // Scene integration.
     virtual void FlushCulling() {}
     virtual void ClearTextLayoutCache() {}
-    virtual void ReleaseAllRenderTextureSurfaces() {}
+    virtual void ReleaseAllRenderTextureSurfaces();
     // After the GL context was replaced: every live texture uploaded again, every shader re-parsed.
     virtual void ReloadAllTextures() {}
     virtual void ReloadAllShaders() {}
@@ -50,11 +50,11 @@ public:
     // The installed GfxDevice: whether there is one, and waiting for its GPU work.
     virtual bool HasGfxDevice();
     virtual void FinishAllGfxWork();
-    virtual void DestroyAllTempRenderTextures() {}
+    virtual void DestroyAllTempRenderTextures();
     virtual void ResetShaderStateCache() {}
     virtual void WaitForScreenshotThread() {}
     virtual void CleanupShaderGlobals() {}
-    virtual void DestroyTempRenderTexturePool() {}
+    virtual void DestroyTempRenderTexturePool();
     virtual void DestroyGUIState() {}
     virtual void DestroyScreenManager() {}
 
@@ -62,7 +62,7 @@ public:
     virtual bool IsCursorShown() { return true; }
     virtual void GetMousePosition(float& x, float& y) { x = 0.0f; y = 0.0f; }
     // The texture's data size in pixels.
-    virtual void GetTextureDataSize(Object& texture, int& width, int& height) { (void)texture; width = 0; height = 0; }
+    virtual void GetTextureDataSize(Object& texture, int& width, int& height);
     virtual void SaveDeviceMatrices() {}
     virtual void LoadFullWindowPixelMatrix() {}
     virtual void DrawGUITextureWhole(const Rectf& rect, Object& texture, const ColorRGBAf& color) { (void)rect; (void)texture; (void)color; }

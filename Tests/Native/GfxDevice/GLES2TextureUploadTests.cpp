@@ -78,17 +78,7 @@ protected:
     // Draws the bound texture over the whole surface.
     HeadlessGLES2Context::RGBA8 SampleCentre()
     {
-        TextureProgram();
-        static const float positions[] = {-1, -1, 1, -1, 1, 1, -1, -1, 1, 1, -1, 1};
-        static const float uvs[] = {0, 0, 1, 0, 1, 1, 0, 0, 1, 1, 0, 1};
-        gGLES2.BindBuffer(GL_ARRAY_BUFFER, 0);
-        gGLES2.EnableVertexAttribArray(0);
-        gGLES2.EnableVertexAttribArray(3);
-        gGLES2.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, positions);
-        gGLES2.VertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, 0, uvs);
-        gGLES2.DrawArrays(GL_TRIANGLES, 0, 6);
-        gGLES2.DisableVertexAttribArray(0);
-        gGLES2.DisableVertexAttribArray(3);
+        DrawBoundTexture();
         return Pixel(kSize / 2, kSize / 2);
     }
 };

@@ -24,6 +24,8 @@ protected:
     GLuint ColorProgram();
     // Position and texture coordinate 0, sampling unit 0.
     GLuint TextureProgram();
+    // Draws the texture bound to unit 0 over the whole surface with TextureProgram.
+    void DrawBoundTexture();
     HeadlessGLES2Context::RGBA8 Pixel(int x, int y) { return Context().ReadPixel(x, y); }
     // Fails the test on a pending GL error.
     void ExpectNoGLError();

@@ -1,5 +1,6 @@
 #include "Runtime/Misc/SubsystemHooks.h"
 
+#include "External/vorsel/Library/VorselGlobals.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Graphics/TempRenderTexturePool.h"
@@ -77,4 +78,19 @@ void SubsystemHooks::GetTextureDataSize(Object& texture, int& width, int& height
         return;
     width = static_cast<Texture&>(texture).GetImageWidth();
     height = static_cast<Texture&>(texture).GetImageHeight();
+}
+
+void SubsystemHooks::InitializeShaderGlobals()
+{
+    VorselInitialize();
+}
+
+void SubsystemHooks::ResetShaderStateCache()
+{
+    InvalidateGfxStateCache();
+}
+
+void SubsystemHooks::CleanupShaderGlobals()
+{
+    VorselCleanup();
 }

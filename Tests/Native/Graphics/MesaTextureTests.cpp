@@ -64,7 +64,7 @@ TEST_F(MesaTextureTest, AnUploadedTextureSamplesBack)
             texture.SetPixel(0, x, y, x < 2 ? ColorRGBAf(1, 0, 0, 1) : ColorRGBAf(0, 0, 1, 1));
     texture.Apply(false, false);
     Bind(texture.GetTextureID());
-    DrawBoundTexture();
+    SampleBoundTextureAtCentre();
     EXPECT_EQ(Pixel(8, 32).r, 255);
     EXPECT_EQ(Pixel(8, 32).b, 0);
     EXPECT_EQ(Pixel(56, 32).b, 255);
@@ -102,7 +102,7 @@ TEST_F(MesaTextureTest, ARenderTextureIsDrawnIntoAndSampled)
     CurrentGfxDevice().ClearTargets(kGfxClearColor, ColorRGBAf(0, 0, 0, 1), 1, 0);
     EXPECT_EQ(Pixel(32, 32).g, 0);
     Bind(target.GetTextureID());
-    DrawBoundTexture();
+    SampleBoundTextureAtCentre();
     EXPECT_EQ(Pixel(32, 32).g, 255);
     EXPECT_EQ(Pixel(63, 63).g, 255) << "the back buffer has the camera's viewport again";
     ExpectNoGLError();

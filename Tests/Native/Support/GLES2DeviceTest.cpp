@@ -51,12 +51,7 @@ GLuint GLES2DeviceTest::TextureProgram()
     return program;
 }
 
-void GLES2DeviceTest::ExpectNoGLError()
-{
-    EXPECT_EQ(GLenum(GL_NO_ERROR), gGLES2.GetError());
-}
-
-void GLES2DeviceTest::DrawBoundTexture()
+HeadlessGLES2Context::RGBA8 GLES2DeviceTest::SampleBoundTextureAtCentre()
 {
     TextureProgram();
     static const float positions[] = {-1, -1, 1, -1, 1, 1, -1, -1, 1, 1, -1, 1};
@@ -69,4 +64,10 @@ void GLES2DeviceTest::DrawBoundTexture()
     gGLES2.DrawArrays(GL_TRIANGLES, 0, 6);
     gGLES2.DisableVertexAttribArray(0);
     gGLES2.DisableVertexAttribArray(3);
+    return Pixel(kSize / 2, kSize / 2);
+}
+
+void GLES2DeviceTest::ExpectNoGLError()
+{
+    EXPECT_EQ(GLenum(GL_NO_ERROR), gGLES2.GetError());
 }

@@ -24,9 +24,9 @@ protected:
     GLuint ColorProgram();
     // Position and texture coordinate 0, sampling unit 0.
     GLuint TextureProgram();
-    // Draws the texture bound to unit 0 over the whole surface with TextureProgram.
-    void DrawBoundTexture();
     HeadlessGLES2Context::RGBA8 Pixel(int x, int y) { return Context().ReadPixel(x, y); }
+    // Draws the texture bound to unit 0 over the whole surface and reads the centre pixel back.
+    HeadlessGLES2Context::RGBA8 SampleBoundTextureAtCentre();
     // Fails the test on a pending GL error.
     void ExpectNoGLError();
 

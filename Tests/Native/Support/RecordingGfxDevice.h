@@ -34,6 +34,18 @@ public:
     // What the device answers.
     bool usable = true;
     bool presentsAtFrameEnd = true;
+    // GLSL programs it makes report themselves unsupported.
+    bool refuseGlslPrograms = false;
+
+    // What it was last given: the GLSL text of a program, the bound variants, the fog record, the
+    // alpha reference, the fixed colour and the material's diffuse colour and shininess.
+    std::string lastGlslSource;
+    Vorsel::SubProgram* boundPrograms[kGpuProgramKindCount] = {};
+    GfxFogParams lastFog;
+    float lastAlphaRef = 0.0f;
+    ColorRGBAf lastFixedColor;
+    ColorRGBAf lastDiffuse;
+    float lastShininess = 0.0f;
 
     // Every operation received, by name, in order (reads of state the device keeps are not
     // recorded).
@@ -96,6 +108,7 @@ public:
                          const Vorsel::PropertySheet* sheet) override;
     bool HasActiveGpuProgram(GpuProgramKind kind) override;
     void DisposeSubProgram(Vorsel::SubProgram* subProgram) override;
+    GpuProgram* CreateGlslGpuProgram(Vorsel::SubProgram& owner, const std::string& glslSource) override;
     void DisableLightsFrom(int firstLight) override;
     void ApplyLight(int light, const DeviceLightRecord& record) override;
     void ApplyAmbientColor(const ColorRGBAf& color) override;

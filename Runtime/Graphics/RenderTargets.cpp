@@ -1,6 +1,8 @@
 // The render-target switch every pass uses: a render texture's surfaces or the back buffer, with
 // the viewport and the projection flip that go with them.
 
+#include "External/vorsel/Library/PropertySheet.h"
+#include "External/vorsel/Library/VorselGlobals.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Misc/PlayerRegistries.h"
@@ -82,4 +84,10 @@ void ApplySRGBWriteForTarget(RenderTexture* texture)
         return;
     bool linear = ActiveColorSpace() == 1;
     CurrentGfxDevice().SetSRGBWriteEnabled(texture == nullptr ? linear : linear && texture->GetSRGB());
+}
+
+void SetGlobalTextureProperty(RenderTexture* texture, int propertyID)
+{
+    if (Vorsel::PropertySheet* sheet = GlobalPropertySheet())
+        sheet->SetTextureValue(FastPropertyName(propertyID), texture);
 }

@@ -149,6 +149,8 @@ bool ApplyRenderTargets(int count, const RenderSurfaceHandle* colors, RenderSurf
 // The device's active render texture; null for the back buffer.
 RenderTexture* ActiveRenderTexture();
 void ApplySRGBWriteForTarget(RenderTexture* texture);
+// Assigns the texture to that property (a FastPropertyName id) of the global property sheet.
+void SetGlobalTextureProperty(RenderTexture* texture, int propertyID);
 
 // What the render targets ask of the renderer, which installs it: the pixel viewport of the
 // camera last set up (the back buffer's viewport) and the current camera's pixel size.

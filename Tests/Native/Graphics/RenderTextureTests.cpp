@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "External/vorsel/Library/PropertySheet.h"
+#include "External/vorsel/Library/TexEnv.h"
+#include "External/vorsel/Library/VorselGlobals.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Graphics/TempRenderTexturePool.h"
@@ -154,6 +157,19 @@ TEST_F(RenderTextureTest, ReleasingTheActiveTextureFallsBackToTheBackBuffer)
     EXPECT_TRUE(log.Contains("Releasing render texture that is set to be RenderTexture.active!"));
     EXPECT_EQ(ActiveRenderTexture(), nullptr);
     EXPECT_FALSE(texture.IsCreated());
+}
+
+TEST_F(RenderTextureTest, AGlobalTexturePropertyNamesTheTexture)
+{
+    VorselInitialize();
+    RenderTexture& texture = MakeTexture(16, 16);
+    FastPropertyName name("_GrabTexture");
+    SetGlobalTextureProperty(&texture, name.index);
+    const Vorsel::TexEnvEntry* entry = GlobalPropertySheet()->FindTexEnv(name);
+    ASSERT_NE(entry, nullptr);
+    ASSERT_NE(entry->texEnv, nullptr);
+    EXPECT_EQ(entry->texEnv->GetTexture(), &texture);
+    VorselCleanup();
 }
 
 // The render manager's current camera, as the renderer will report it.

@@ -5,6 +5,7 @@
 
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
+#include "Runtime/Graphics/TextureFormat.h"
 #include "Runtime/Misc/PlayerRegistries.h"
 #include "Runtime/Serialize/ReadStreamTransfer.h"
 #include "Runtime/Serialize/TypeTreeBuildTransfer.h"
@@ -23,10 +24,6 @@ ListElement& RenderTextureList()
     return list;
 }
 
-bool IsPowerOfTwoSize(int value)
-{
-    return value > 0 && (value & (value - 1)) == 0;
-}
 
 bool IsDepthFormat(int format)
 {

@@ -3,6 +3,7 @@
 #include "Runtime/BaseClasses/BaseObject.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/RenderTexture.h"
+#include "Runtime/Graphics/TextureFormat.h"
 #include "Runtime/Misc/PlayerRegistries.h"
 #include "Runtime/Utilities/FormatString.h"
 #include "Runtime/Utilities/Log.h"
@@ -11,10 +12,6 @@ namespace
 {
 TempRenderTexturePool* gPool = nullptr;
 
-bool IsPowerOfTwoSize(int value)
-{
-    return value > 0 && (value & (value - 1)) == 0;
-}
 
 RenderTexture* FindRenderTexture(int instanceID)
 {

@@ -26,10 +26,6 @@ namespace
 // Type-tree meta flag of the fields the inspector shows but does not edit.
 constexpr TransferMetaFlags kNotEditableFlag = 0x10;
 
-bool IsPowerOfTwoSize(int value)
-{
-    return value > 0 && (value & (value - 1)) == 0;
-}
 
 int NextPowerOfTwo(int value)
 {

@@ -2,6 +2,8 @@
 
 #include "Runtime/Audio/AudioManager.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/Graphics/TempRenderTexturePool.h"
+#include "Runtime/Graphics/Texture2D.h"
 
 namespace
 {
@@ -91,4 +93,15 @@ void PlayerLoopHooks::BeginStatisticsTiming()
 {
     if (HasCurrentGfxDevice())
         CurrentGfxDevice().BeginStatisticsTiming();
+}
+
+void PlayerLoopHooks::IntegratePendingTextureUploads()
+{
+    ::IntegratePendingTextureUploads();
+}
+
+void PlayerLoopHooks::CollectUnusedTempRenderTextures()
+{
+    if (TempRenderTexturePool* pool = GetTempRenderTexturePool())
+        pool->CollectUnused();
 }

@@ -48,7 +48,7 @@ public:
     virtual void ResetFrameStatistics();
     virtual void HandleUnusableDevice();
     virtual void BeginStatisticsTiming();
-    virtual void IntegratePendingTextureUploads() {}
+    virtual void IntegratePendingTextureUploads();
     // The framebuffer rectangle into width x height pixels of 8-bit red, green, blue, alpha,
     // bottom row first; false when the read fails or there is no device.
     virtual bool ReadPixelsRGBA8(int x, int y, int width, int height, uint8_t* pixels);
@@ -58,7 +58,7 @@ public:
 
     // ---- Rendering ----
     virtual void AgeRenderSceneVisibility() {}
-    virtual void CollectUnusedTempRenderTextures() {}
+    virtual void CollectUnusedTempRenderTextures();
     virtual void RenderTextureCameras() {}
     virtual void RenderCameras() {}
     virtual void SkinAllMeshes() {}

@@ -1,5 +1,6 @@
 using System;
 using System.IO;
+using System.Runtime.CompilerServices;
 using System.Text;
 using ProtoWire.Meta;
 
@@ -134,16 +135,33 @@ namespace ProtoWire
 
         // ---- headers and blocks ----
 
+        [MethodImpl(MethodImplOptions.AggressiveInlining)]
         public static void BeginField(int fieldNumber, WireType type, WireWriter writer)
         {
-            // The usual case, a one-byte header outside a packed block, is stored directly.
-            if (writer.wireType == WireType.None && writer.packedField == 0 && fieldNumber > 0 && fieldNumber < 16
-                && writer.bufferIndex < writer.buffer.Length)
+            // The usual case, a one-byte header outside a packed block, is stored in place.
+            int index = writer.bufferIndex;
+            byte[] buffer = writer.buffer;
+            if (writer.wireType == WireType.None && writer.packedField == 0 && (uint)(fieldNumber - 1) < 15
+                && (uint)index < (uint)buffer.Length)
             {
                 writer.fieldNumber = fieldNumber;
                 writer.wireType = type;
-                writer.buffer[writer.bufferIndex++] = (byte)((fieldNumber << 3) | ((int)type & 7));
+                buffer[index] = (byte)((fieldNumber << 3) | ((int)type & 7));
+                writer.bufferIndex = index + 1;
                 writer.position++;
+                return;
+            }
+            BeginFieldOther(fieldNumber, type, writer);
+        }
+
+        static void BeginFieldOther(int fieldNumber, WireType type, WireWriter writer)
+        {
+            // The next number-valued element of the open packed block has no header.
+            if (writer.wireType == WireType.None && writer.packedField == fieldNumber && (type == WireType.Varint
+                || type == WireType.Fixed32 || type == WireType.Fixed64 || type == WireType.ZigZagVarint))
+            {
+                writer.fieldNumber = fieldNumber;
+                writer.wireType = type;
                 return;
             }
             if (writer.wireType != WireType.None)
@@ -353,7 +371,24 @@ namespace ProtoWire
 
         // ---- values ----
 
+        [MethodImpl(MethodImplOptions.AggressiveInlining)]
         public static void EncodeInt32(int value, WireWriter writer)
+        {
+            // A one-byte varint (the usual case) is stored in place.
+            int index = writer.bufferIndex;
+            byte[] buffer = writer.buffer;
+            if (writer.wireType == WireType.Varint && (uint)value < 0x80 && (uint)index < (uint)buffer.Length)
+            {
+                buffer[index] = (byte)value;
+                writer.bufferIndex = index + 1;
+                writer.position++;
+                writer.wireType = WireType.None;
+                return;
+            }
+            EncodeInt32Other(value, writer);
+        }
+
+        static void EncodeInt32Other(int value, WireWriter writer)
         {
             switch (writer.wireType)
             {
@@ -634,6 +669,7 @@ namespace ProtoWire
             WriteVarint32((uint)(fieldNumber << 3) | ((uint)type & 7), writer);
         }
 
+        [MethodImpl(MethodImplOptions.AggressiveInlining)]
         internal static void WriteVarint32(uint value, WireWriter writer)
         {
             byte[] buffer = writer.buffer;
@@ -662,6 +698,7 @@ namespace ProtoWire
             writer.bufferIndex = i;
         }
 
+        [MethodImpl(MethodImplOptions.AggressiveInlining)]
         internal static void WriteVarint64(ulong value, WireWriter writer)
         {
             if (writer.buffer.Length - writer.bufferIndex < 10)
@@ -699,6 +736,7 @@ namespace ProtoWire
 
         internal static ulong ZigZagEncode64(long value) { return (ulong)((value << 1) ^ (value >> 63)); }
 
+        [MethodImpl(MethodImplOptions.AggressiveInlining)]
         internal static void StoreInt32LittleEndian(int value, byte[] buffer, int index)
         {
             buffer[index] = (byte)value;
@@ -707,6 +745,7 @@ namespace ProtoWire
             buffer[index + 3] = (byte)(value >> 24);
         }
 
+        [MethodImpl(MethodImplOptions.AggressiveInlining)]
         static void WriteFixed32(uint value, WireWriter writer)
         {
             EnsureSpace(4, writer);
@@ -714,6 +753,7 @@ namespace ProtoWire
             Advance(4, writer);
         }
 
+        [MethodImpl(MethodImplOptions.AggressiveInlining)]
         static void WriteFixed64(ulong value, WireWriter writer)
         {
             EnsureSpace(8, writer);
@@ -722,6 +762,7 @@ namespace ProtoWire
             Advance(8, writer);
         }
 
+        [MethodImpl(MethodImplOptions.AggressiveInlining)]
         static int VarintSize(uint value)
         {
             int size = 1;
@@ -733,10 +774,15 @@ namespace ProtoWire
             return size;
         }
 
+        [MethodImpl(MethodImplOptions.AggressiveInlining)]
         internal static void EnsureSpace(int count, WireWriter writer)
         {
-            if (writer.buffer.Length - writer.bufferIndex >= count)
-                return;
+            if (writer.buffer.Length - writer.bufferIndex < count)
+                MakeSpace(count, writer);
+        }
+
+        static void MakeSpace(int count, WireWriter writer)
+        {
             if (writer.flushLock == 0)
             {
                 Flush(writer);
@@ -755,6 +801,7 @@ namespace ProtoWire
             }
         }
 
+        [MethodImpl(MethodImplOptions.AggressiveInlining)]
         internal static void Advance(int count, WireWriter writer)
         {
             writer.bufferIndex += count;

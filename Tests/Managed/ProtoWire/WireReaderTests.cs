@@ -1,4 +1,5 @@
 using System;
+using System.Collections.Generic;
 using System.IO;
 using System.Linq;
 using NUnit.Framework;
@@ -98,12 +99,33 @@ namespace ProtoWire.Tests
         [Test]
         public void EqualStringsReadByOneReaderAreOneInstance()
         {
-            Bytes.Read(Bytes.Hex("0A 02 68 69 0A 02 68 69"), r =>
+            // ASCII, UTF-8 and long texts, and enough distinct ones to grow the reader's text table.
+            string[] texts = new[] { "hi", "h\u00e9", "h", "\u00e9", new string('x', 300), new string('\u00e9', 200), "hi " }
+                .Concat(Enumerable.Range(0, 200).Select(i => "text-" + i)).ToArray();
+            byte[] data = Bytes.Written(w =>
             {
-                r.NextField();
-                string first = r.DecodeString();
-                r.NextField();
-                Assert.AreSame(first, r.DecodeString());
+                foreach (string text in texts.Concat(texts))
+                {
+                    WireWriter.BeginField(1, WireType.LengthDelimited, w);
+                    WireWriter.EncodeString(text, w);
+                }
+            });
+            Bytes.Read(data, r =>
+            {
+                var first = new List<string>();
+                foreach (string text in texts)
+                {
+                    r.NextField();
+                    string read = r.DecodeString();
+                    Assert.AreEqual(text, read);
+                    Assert.IsFalse(first.Any(seen => ReferenceEquals(seen, read)), "a new text is a new instance: " + text);
+                    first.Add(read);
+                }
+                foreach (string seen in first)
+                {
+                    r.NextField();
+                    Assert.AreSame(seen, r.DecodeString(), seen);
+                }
                 return 0;
             });
         }

@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Runtime/Mono/MonoFieldSerialization.h"
+#include "Runtime/Mono/ScriptingRuntime.h"
 #include "Runtime/Utilities/MemoryManager.h"
 #include "Runtime/Utilities/Thread.h"
 #include "Runtime/Serialize/MemoryCacheReader.h"
@@ -141,9 +142,10 @@ BENCHMARK(BM_CopyFieldBytes)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv)
 {
     // The labelled allocators serve the engine as in the player (the test environment alone
-    // leaves every label on the fallback heap).
+    // leaves every label on the fallback heap), and compiled methods are entered directly as there.
     RecordMainThread();
     InitializeMemoryForThread();
+    EnableScriptingDirectCalls();
     if (!StartWithFixtures())
         return 1;
     benchmark::Initialize(&argc, argv);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Runtime/Mono/MonoFieldSerialization.h"
+#include "Runtime/Mono/ScriptFieldLayout.h"
 #include "Runtime/Serialize/TransferOptions.h"
 
 class AnimationCurve;
@@ -17,7 +18,7 @@ struct RectOffset;
 
 // False when the depth limit ends the walk of walk.klass at this field.
 template<class TransferFunction>
-bool TransferManagedValueField(ManagedFieldWalk& walk, MonoClassField* field, MonoType* type, int typeKind, TransferFunction& transfer);
+bool TransferManagedValueField(ManagedFieldWalk& walk, const ScriptFieldEntry& entry, TransferFunction& transfer);
 
 // The engine class id a managed class refers to (114 for scripts and scriptable objects), -1 when
 // it is not an engine-object class.

@@ -185,10 +185,21 @@ void TransferPlainArray(ManagedArrayBridge& bridge, const char* name, TransferFu
     else if constexpr (TransferFunction::IsWriting())
     {
         bridge.Load();
-        std::vector<Element> elements(bridge.count);
-        if (bridge.count > 0)
-            std::memcpy(elements.data(), bridge.ElementAddress(0), bridge.count * sizeof(Element));
-        transfer.Transfer(elements, name, fieldFlags);
+        if constexpr (SerializeTraits<Element>::kAllowBulkTransfer)
+        {
+            // Straight from the managed array, as the array write writes a vector: count, bytes.
+            int32_t count = static_cast<int32_t>(bridge.count);
+            transfer.TransferSInt32(count);
+            if (count > 0)
+                transfer.GetCursor().Write(bridge.ElementAddress(0), bridge.count * sizeof(Element));
+        }
+        else
+        {
+            std::vector<Element> elements(bridge.count);
+            if (bridge.count > 0)
+                std::memcpy(elements.data(), bridge.ElementAddress(0), bridge.count * sizeof(Element));
+            transfer.Transfer(elements, name, fieldFlags);
+        }
         if (alignAfter)
             transfer.Align();
     }

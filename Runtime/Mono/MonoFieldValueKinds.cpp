@@ -62,6 +62,24 @@ ScriptingString* ReadManagedString(ReadStreamTransfer& transfer)
     return string;
 }
 
+// A short ASCII string written straight from its characters, as TransferString writes an engine
+// string (count, bytes, alignment); false for other text, which takes the engine string.
+bool WriteShortASCIIString(WriteStreamTransfer& transfer, ScriptingString* value)
+{
+    if (value == nullptr)
+        return false;
+    const size_t count = static_cast<size_t>(mono_string_length(value));
+    char narrow[256];
+    if (count > sizeof(narrow) || !NarrowAsciiUTF16(narrow, reinterpret_cast<const uint16_t*>(mono_string_chars(value)), count))
+        return false;
+    int32_t stored = static_cast<int32_t>(count);
+    transfer.TransferSInt32(stored);
+    if (count > 0)
+        transfer.GetCursor().Write(narrow, count);
+    transfer.Align();
+    return true;
+}
+
 // Zeroed storage standing in for a field when a class is described without an object.
 struct FieldScratch
 {
@@ -100,6 +118,8 @@ void TransferStringField(ManagedFieldWalk& walk, MonoClassField* field, const ch
     {
         ScriptingString* value = nullptr;
         mono_field_get_value(walk.instance, field, &value);
+        if (WriteShortASCIIString(transfer, value))
+            return;
         text = ScriptingStringToEngineString(value);
     }
     transfer.Transfer(text, name, flags);

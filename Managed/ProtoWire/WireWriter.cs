@@ -138,32 +138,41 @@ namespace ProtoWire
         [MethodImpl(MethodImplOptions.AggressiveInlining)]
         public static void BeginField(int fieldNumber, WireType type, WireWriter writer)
         {
-            // The usual case, a one-byte header outside a packed block, is stored in place.
-            int index = writer.bufferIndex;
-            byte[] buffer = writer.buffer;
-            if (writer.wireType == WireType.None && writer.packedField == 0 && (uint)(fieldNumber - 1) < 15
-                && (uint)index < (uint)buffer.Length)
+            // The usual cases are taken in place: a one-byte header outside a packed block, and the
+            // next number-valued element of the open packed block (which has no header).
+            if (writer.wireType == WireType.None)
             {
-                writer.fieldNumber = fieldNumber;
-                writer.wireType = type;
-                buffer[index] = (byte)((fieldNumber << 3) | ((int)type & 7));
-                writer.bufferIndex = index + 1;
-                writer.position++;
-                return;
+                int packed = writer.packedField;
+                int index = writer.bufferIndex;
+                byte[] buffer = writer.buffer;
+                if (packed == 0)
+                {
+                    if ((uint)(fieldNumber - 1) < 15 && (uint)index < (uint)buffer.Length)
+                    {
+                        writer.fieldNumber = fieldNumber;
+                        writer.wireType = type;
+                        buffer[index] = (byte)((fieldNumber << 3) | ((int)type & 7));
+                        writer.bufferIndex = index + 1;
+                        writer.position++;
+                        return;
+                    }
+                }
+                else if (packed == fieldNumber && (uint)type < 32 && ((1 << (int)type) & PackableWireTypes) != 0)
+                {
+                    writer.fieldNumber = fieldNumber;
+                    writer.wireType = type;
+                    return;
+                }
             }
             BeginFieldOther(fieldNumber, type, writer);
         }
 
+        // Varint, Fixed64, Fixed32 and ZigZagVarint, as bits by wire type value.
+        const int PackableWireTypes = 1 << (int)WireType.Varint | 1 << (int)WireType.Fixed64 | 1 << (int)WireType.Fixed32
+            | 1 << (int)WireType.ZigZagVarint;
+
         static void BeginFieldOther(int fieldNumber, WireType type, WireWriter writer)
         {
-            // The next number-valued element of the open packed block has no header.
-            if (writer.wireType == WireType.None && writer.packedField == fieldNumber && (type == WireType.Varint
-                || type == WireType.Fixed32 || type == WireType.Fixed64 || type == WireType.ZigZagVarint))
-            {
-                writer.fieldNumber = fieldNumber;
-                writer.wireType = type;
-                return;
-            }
             if (writer.wireType != WireType.None)
                 throw new InvalidOperationException("Cannot write a " + type + " header: a " + writer.wireType
                     + " value is still due");
@@ -374,14 +383,21 @@ namespace ProtoWire
         [MethodImpl(MethodImplOptions.AggressiveInlining)]
         public static void EncodeInt32(int value, WireWriter writer)
         {
-            // A one-byte varint (the usual case) is stored in place.
+            // A non-negative varint (the usual case) is stored in place when its five bytes fit.
             int index = writer.bufferIndex;
             byte[] buffer = writer.buffer;
-            if (writer.wireType == WireType.Varint && (uint)value < 0x80 && (uint)index < (uint)buffer.Length)
+            if (writer.wireType == WireType.Varint && value >= 0 && buffer.Length - index >= 5)
             {
-                buffer[index] = (byte)value;
-                writer.bufferIndex = index + 1;
-                writer.position++;
+                uint rest = (uint)value;
+                int start = index;
+                while (rest > 0x7F)
+                {
+                    buffer[index++] = (byte)(rest | 0x80);
+                    rest >>= 7;
+                }
+                buffer[index++] = (byte)rest;
+                writer.bufferIndex = index;
+                writer.position += index - start;
                 writer.wireType = WireType.None;
                 return;
             }

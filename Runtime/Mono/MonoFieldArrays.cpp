@@ -231,14 +231,30 @@ void TransferStringArray(ManagedArrayBridge& bridge, const char* name, TransferF
         ArrayTypeTree<EngineString>(transfer, name, fieldFlags, kNoTransferFlags, false);
     else if constexpr (TransferFunction::IsWriting())
     {
+        // As the array write writes a vector of engine strings: the count, then each text.
         bridge.Load();
-        std::vector<EngineString> texts(bridge.count);
+        int32_t count = static_cast<int32_t>(bridge.count);
+        transfer.TransferSInt32(count);
         for (uint32_t i = 0; i < bridge.count; ++i)
-            texts[i] = ScriptingStringToEngineString(reinterpret_cast<ScriptingString*>(bridge.ElementObject(i)));
-        transfer.Transfer(texts, name, fieldFlags);
+            WriteManagedString(transfer, reinterpret_cast<ScriptingString*>(bridge.ElementObject(i)));
     }
     else if constexpr (TransferFunction::IsReading())
     {
+        if (!transfer.HasActiveResourceImage())
+        {
+            // As the array read reads a vector of engine strings: the checked count, then each text.
+            const size_t count = transfer.ReadCount(SerializeTraits<EngineString>::kMinimumByteSize);
+            ScriptingArray* array = bridge.NewArray(static_cast<uint32_t>(count));
+            for (size_t i = 0; i < count; ++i)
+            {
+                ScriptingString* text = ReadManagedString(transfer);
+                if (array != nullptr)
+                    mono_array_setref(array, i, text);
+            }
+            if (array != nullptr)
+                bridge.Store(array, static_cast<uint32_t>(count));
+            return;
+        }
         std::vector<EngineString> texts;
         transfer.Transfer(texts, name, fieldFlags);
         ScriptingArray* array = bridge.NewArray(static_cast<uint32_t>(texts.size()));

@@ -39,47 +39,6 @@ struct LayerMaskBits
     template<class TransferFunction> void Transfer(TransferFunction& transfer) { transfer.Transfer(m_Bits, "m_Bits"); }
 };
 
-// A stored string read straight into a new managed string, as TransferString reads an engine
-// string: the count (checked against what remains), the bytes, the alignment.
-ScriptingString* ReadManagedString(ReadStreamTransfer& transfer)
-{
-    const size_t count = transfer.ReadCount(1);
-    ScriptingString* string;
-    char shortText[256];
-    if (count <= sizeof(shortText))
-    {
-        if (count > 0)
-            transfer.ReadRaw(shortText, count);
-        string = NewManagedStringUTF8WithLength(shortText, count);
-    }
-    else
-    {
-        EngineString text(count, '\0');
-        transfer.ReadRaw(&text[0], count);
-        string = NewManagedStringFromEngineString(text);
-    }
-    transfer.Align();
-    return string;
-}
-
-// A short ASCII string written straight from its characters, as TransferString writes an engine
-// string (count, bytes, alignment); false for other text, which takes the engine string.
-bool WriteShortASCIIString(WriteStreamTransfer& transfer, ScriptingString* value)
-{
-    if (value == nullptr)
-        return false;
-    const size_t count = static_cast<size_t>(mono_string_length(value));
-    char narrow[256];
-    if (count > sizeof(narrow) || !NarrowAsciiUTF16(narrow, reinterpret_cast<const uint16_t*>(mono_string_chars(value)), count))
-        return false;
-    int32_t stored = static_cast<int32_t>(count);
-    transfer.TransferSInt32(stored);
-    if (count > 0)
-        transfer.GetCursor().Write(narrow, count);
-    transfer.Align();
-    return true;
-}
-
 // Zeroed storage standing in for a field when a class is described without an object.
 struct FieldScratch
 {
@@ -113,15 +72,14 @@ void TransferStringField(ManagedFieldWalk& walk, MonoClassField* field, const ch
             return;
         }
     }
-    EngineString text;
     if constexpr (TransferFunction::IsWriting())
     {
         ScriptingString* value = nullptr;
         mono_field_get_value(walk.instance, field, &value);
-        if (WriteShortASCIIString(transfer, value))
-            return;
-        text = ScriptingStringToEngineString(value);
+        WriteManagedString(transfer, value);
+        return;
     }
+    EngineString text;
     transfer.Transfer(text, name, flags);
     if constexpr (TransferFunction::IsReading())
         mono_field_set_value(walk.instance, field, NewManagedStringFromEngineString(text));
@@ -277,6 +235,45 @@ void TransferValueTypeField(ManagedFieldWalk& walk, MonoClassField* field, Scrip
         }
     }
 }
+}
+
+ScriptingString* ReadManagedString(ReadStreamTransfer& transfer)
+{
+    const size_t count = transfer.ReadCount(1);
+    ScriptingString* string;
+    char shortText[256];
+    if (count <= sizeof(shortText))
+    {
+        if (count > 0)
+            transfer.ReadRaw(shortText, count);
+        string = NewManagedStringUTF8WithLength(shortText, count);
+    }
+    else
+    {
+        EngineString text(count, '\0');
+        transfer.ReadRaw(&text[0], count);
+        string = NewManagedStringFromEngineString(text);
+    }
+    transfer.Align();
+    return string;
+}
+
+void WriteManagedString(WriteStreamTransfer& transfer, ScriptingString* value)
+{
+    // A short ASCII text (the usual case) is written straight from its characters.
+    const size_t count = value != nullptr ? static_cast<size_t>(mono_string_length(value)) : 0;
+    char narrow[256];
+    if (value != nullptr && count <= sizeof(narrow) && NarrowAsciiUTF16(narrow, reinterpret_cast<const uint16_t*>(mono_string_chars(value)), count))
+    {
+        int32_t stored = static_cast<int32_t>(count);
+        transfer.TransferSInt32(stored);
+        if (count > 0)
+            transfer.GetCursor().Write(narrow, count);
+        transfer.Align();
+        return;
+    }
+    EngineString text = ScriptingStringToEngineString(value);
+    transfer.TransferString(text);
 }
 
 int ManagedEngineClassID(ScriptingClass* klass) { return GetScriptClassTraits(klass).engineClassID; }

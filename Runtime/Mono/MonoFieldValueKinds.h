@@ -12,6 +12,8 @@
 #include "Runtime/Serialize/TransferOptions.h"
 
 class AnimationCurve;
+class ReadStreamTransfer;
+class WriteStreamTransfer;
 class GUIStyle;
 class GradientNEW;
 struct RectOffset;
@@ -48,6 +50,12 @@ AnimationCurve* GetFieldAnimationCurve(MonoClassField* field, ScriptingObject* i
 GradientNEW* GetFieldGradient(MonoClassField* field, ScriptingObject* instance, const CommonScriptingClasses& common);
 RectOffset* GetFieldRectOffset(MonoClassField* field, ScriptingObject* instance, const CommonScriptingClasses& common);
 GUIStyle* GetFieldGUIStyle(MonoClassField* field, ScriptingObject* instance, const CommonScriptingClasses& common);
+
+// Strings in the engine-string form (an SInt32 count, the UTF-8 bytes, alignment), read straight
+// into a new managed string (the count checked against what remains) and written straight from
+// one (null as the empty text), without an engine string between for the usual texts.
+ScriptingString* ReadManagedString(ReadStreamTransfer& transfer);
+void WriteManagedString(WriteStreamTransfer& transfer, ScriptingString* value);
 
 // The error of an enum whose underlying type is neither byte nor int (logged on every visit).
 void ReportUnsupportedEnum(const char* fieldName, int line);

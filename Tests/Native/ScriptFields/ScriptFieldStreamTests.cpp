@@ -159,29 +159,35 @@ TEST(ScriptFieldStream, MixedFieldsRoundTripIntoAFreshInstance)
 }
 
 // Every field kind's bytes as the walk wrote them before strings and plain arrays were read and
-// written in place (pinned by their CRC-32), with short, long, ASCII and other texts; a fresh
+// written in place (pinned by their CRC-32), with short, long, ASCII and other texts in a field
+// and in an array; a fresh
 // instance read from them writes the same bytes again.
 TEST(ScriptFieldStream, MixedFieldBytesStayAsBeforeAndSurviveARoundTrip)
 {
     SKIP_WHERE_THE_COLLECTOR_STALLS();
     ScriptingClass* mixed = FixtureClass("Mixed");
     MonoClassField* textField = mono_class_get_field_from_name(mixed, "text");
+    MonoClassField* textsField = mono_class_get_field_from_name(mixed, "texts");
     const struct
     {
         std::string text;
         uint32_t crc;
     } cases[] = {
-        { "h\xc3\xa9llo", 2386516843u },
-        { "plain", 4021105118u },
-        { "", 3165542672u },
-        { std::string(300, 'x'), 2566439355u },
-        { std::string(200, 'y') + "\xc3\xa9" + std::string(100, 'z'), 1282617444u },
+        { "h\xc3\xa9llo", 1835945472u },
+        { "plain", 2918137753u },
+        { "", 743024212u },
+        { std::string(300, 'x'), 648315668u },
+        { std::string(200, 'y') + "\xc3\xa9" + std::string(100, 'z'), 3523808199u },
     };
     for (const auto& c : cases)
     {
         MonoObject* source = NewInstance("Mixed");
         Call(source, mixed, "Fill", { nullptr });
-        mono_field_set_value(source, textField, NewManagedStringUTF8WithLength(c.text.data(), c.text.size()));
+        ScriptingString* text = NewManagedStringUTF8WithLength(c.text.data(), c.text.size());
+        mono_field_set_value(source, textField, text);
+        MonoArray* texts = nullptr;
+        mono_field_get_value(source, textsField, &texts);
+        mono_array_setref(texts, 0, text);
         dynamic_array<uint8_t> data = WriteFields(source);
         EXPECT_EQ(CRC32End(CRC32Update(CRC32Begin(), data.data(), data.size())), c.crc) << c.text.size() << " bytes of text";
         MonoObject* copy = NewInstance("Mixed");

@@ -47,13 +47,16 @@ namespace ProtoWire
         {
             if (length > MaxWidenedText)
                 return Intern(encoding.GetString(bytes, start, length));
+            if (chars == null)
+                chars = new char[MaxWidenedText];
+            char[] widened = chars;
             uint hash = 2166136261;
-            int end = start + length;
-            for (int i = start; i < end; i++)
+            for (int i = 0; i < length; i++)
             {
-                uint b = bytes[i];
+                uint b = bytes[start + i];
                 if (b >= 0x80)
                     return Intern(encoding.GetString(bytes, start, length));
+                widened[i] = (char)b;
                 hash = (hash ^ b) * 16777619;
             }
             int mask = texts.Length - 1;
@@ -65,11 +68,7 @@ namespace ProtoWire
                     return stored;
                 slot = (slot + 1) & mask;
             }
-            if (chars == null)
-                chars = new char[MaxWidenedText];
-            for (int i = 0; i < length; i++)
-                chars[i] = (char)bytes[start + i];
-            string text = new string(chars, 0, length);
+            string text = new string(widened, 0, length);
             Store(slot, text, (int)hash);
             return text;
         }

@@ -294,16 +294,30 @@ namespace ProtoWire
         [MethodImpl(MethodImplOptions.AggressiveInlining)]
         public int DecodeInt32()
         {
-            // A one-byte varint (the usual case) is taken in place.
+            // A varint of up to four bytes (the usual case) is taken in place when five are buffered.
             int index = bufferIndex;
             byte[] bytes = buffer;
-            uint value;
-            if (wireType == WireType.Varint && available > 0 && (uint)index < (uint)bytes.Length && (value = bytes[index]) < 0x80)
+            if (wireType == WireType.Varint && available >= 5 && (uint)(index + 4) < (uint)bytes.Length)
             {
-                bufferIndex = index + 1;
-                available--;
-                position++;
-                return (int)value;
+                uint value = bytes[index];
+                if (value < 0x80)
+                {
+                    bufferIndex = index + 1;
+                    available--;
+                    position++;
+                    return (int)value;
+                }
+                value &= 0x7F;
+                for (int n = 1; n < 4; n++)
+                {
+                    uint b = bytes[index + n];
+                    value |= (b & 0x7F) << (7 * n);
+                    if (b < 0x80)
+                    {
+                        Consume(n + 1);
+                        return (int)value;
+                    }
+                }
             }
             return DecodeInt32Other();
         }
@@ -889,7 +903,8 @@ namespace ProtoWire
                 position++;
                 return value;
             }
-            // Up to nine bytes straight from the buffer when ten are there (see ReadVarint32).
+            // Straight from the buffer when ten bytes are there (see ReadVarint32); a tenth byte
+            // above 1 overflows and takes the checked decoder, which reports it.
             if (available >= 10)
             {
                 byte[] bytes = buffer;
@@ -904,6 +919,12 @@ namespace ProtoWire
                         Consume(n + 1);
                         return result;
                     }
+                }
+                uint tenth = bytes[i + 9];
+                if (tenth <= 1)
+                {
+                    Consume(10);
+                    return result | (ulong)tenth << 63;
                 }
             }
             int used = PeekVarint64(out value);

@@ -1,0 +1,3 @@
+#line 40
+#warning a note for the log
+Shader "Test/FallbackOff" { SubShader { Pass { } } Fallback Off }

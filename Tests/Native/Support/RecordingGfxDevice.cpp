@@ -91,6 +91,13 @@ RenderSurfaceHandle NewSurface(TextureID texture, int width, int height, bool co
     surface->colorSurface = color;
     return RenderSurfaceHandle(surface);
 }
+
+// The one placeholder combiner set the device grants.
+TextureCombinersSet* GrantedCombinerSet()
+{
+    static char placeholder;
+    return reinterpret_cast<TextureCombinersSet*>(&placeholder);
+}
 } // namespace
 
 RecordingGfxDevice::RecordingGfxDevice()
@@ -313,12 +320,14 @@ TextureCombinersSet* RecordingGfxDevice::CreateCombinerSet(int stageCount, const
                                                            bool separateSpecular)
 {
     Record("CreateCombinerSet");
-    return nullptr;
+    return grantCombinerSets ? GrantedCombinerSet() : nullptr;
 }
 
 void RecordingGfxDevice::DeleteCombinerSet(TextureCombinersSet*& set)
 {
     Record("DeleteCombinerSet");
+    if (set == GrantedCombinerSet())
+        set = nullptr;
 }
 
 void RecordingGfxDevice::ApplyCombinerSet(TextureCombinersSet* set, const Vorsel::PropertySheet* sheet)

@@ -36,6 +36,8 @@ public:
     bool presentsAtFrameEnd = true;
     // GLSL programs it makes report themselves unsupported.
     bool refuseGlslPrograms = false;
+    // Combiner sets are handed out as a placeholder (never dereferenced) instead of refused.
+    bool grantCombinerSets = false;
 
     // What it was last given: the GLSL text of a program, the bound variants, the fog record, the
     // alpha reference, the fixed colour and the material's diffuse colour and shininess.

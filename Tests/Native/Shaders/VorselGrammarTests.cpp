@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "External/vorsel/Library/ShaderErrorList.h"
+#include "External/vorsel/Library/VorselParseContext.h"
 #include "External/vorsel/Library/VorselParser.h"
 #include "Tests/Native/Shaders/ParsedShaderDump.h"
 #include "Tests/Native/Shaders/ShaderTestSupport.h"
@@ -167,6 +168,18 @@ TEST_F(VorselGrammar, SyntaxErrorsEndTheParse)
         EXPECT_FALSE(Parse(test.source)) << test.source;
         EXPECT_EQ(Messages(errors), test.messages) << test.source;
     }
+}
+
+TEST_F(VorselGrammar, OneParseAtATime)
+{
+    ShaderErrorList scanErrors;
+    {
+        const std::string other = "Shader";
+        VorselScanScope scan(other.data(), other.size(), scanErrors);
+        EXPECT_FALSE(Parse("Shader \"T\" { SubShader { Pass { } } }"));
+        EXPECT_EQ(Messages(errors), "0 error: A shader parse is already running\n");
+    }
+    EXPECT_TRUE(Parse("Shader \"T\" { SubShader { Pass { } } }"));
 }
 
 TEST_F(VorselGrammar, DeepNestingExhaustsTheParserStack)

@@ -132,6 +132,7 @@ TEST(VorselScanner, CountsLinesThroughStringsCommentsAndLineDirectives)
         {"x\n#line 10\n", 10},
         {"#line 10\nx\n", 11},
         {"#line  \t7x", 7},
+        {"x\n#line 12", 12}, // the number ends the text
         // Out of range: the line stays.
         {"\n\n#line 99999999999999999999\n", 3},
     };

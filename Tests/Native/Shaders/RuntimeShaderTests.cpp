@@ -11,6 +11,7 @@
 #include "External/vorsel/Library/PropertySheet.h"
 #include "External/vorsel/Library/TexEnv.h"
 #include "External/vorsel/Library/VorselGlobals.h"
+#include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/Shaders/ShaderTagId.h"
 #include "Tests/Native/Shaders/ShaderTestSupport.h"
 #include "Tests/Native/Support/ConsoleCapture.h"
@@ -134,6 +135,22 @@ TEST_F(RuntimeShaderTest, AllTexCoordsBindingIsSpreadOverTheStages)
     sheet->Release();
 }
 
+TEST(VertexChannelBindings, AllDefaultFlagFollowsBindAndUnbind)
+{
+    VertexChannelBindings channels;
+    EXPECT_TRUE(channels.IsDefault());
+    channels.Bind(1, 3);
+    EXPECT_TRUE(channels.IsDefault());
+    channels.Bind(5, 8);
+    EXPECT_FALSE(channels.IsDefault());
+    channels.Unbind(8);
+    EXPECT_TRUE(channels.IsDefault());
+    EXPECT_EQ(channels.GetSourceMask(), (1u << 1) | (1u << 5)); // sources stay marked
+    EXPECT_EQ(channels.GetTargetMask(), 1u << 3);
+    channels.Bind(5, 7); // tangent to unit 2 is a default pair
+    EXPECT_TRUE(channels.IsDefault());
+}
+
 TEST_F(RuntimeShaderTest, SupportAndApplyByPassType)
 {
     Pass* normal = MakePass(nullptr);
@@ -147,6 +164,18 @@ TEST_F(RuntimeShaderTest, SupportAndApplyByPassType)
     EXPECT_EQ(normal->GetCombinerSet(), nullptr);
     normal->Release();
     usePass->Release();
+
+    // A grab pass needs render textures of any size, at least without mip maps.
+    const GraphicsCaps saved = gGraphicsCaps;
+    Pass* grab = MakePass(nullptr, Pass::kGrab);
+    gGraphicsCaps.hasRenderToTexture = true;
+    gGraphicsCaps.npotRenderTextureSupport = kNPOTRestricted;
+    EXPECT_TRUE(grab->IsSupported(nullptr));
+    gGraphicsCaps.npotRenderTextureSupport = kNPOTNone;
+    EXPECT_FALSE(grab->IsSupported(nullptr));
+    EXPECT_EQ(grab->Apply(nullptr), nullptr); // no camera: nothing drawn
+    gGraphicsCaps = saved;
+    grab->Release();
 }
 
 TEST_F(RuntimeShaderTest, RenderQueuesFromTheQueueTag)

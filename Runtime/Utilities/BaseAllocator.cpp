@@ -22,6 +22,14 @@ void* BaseAllocator::AllocateZeroed(size_t size, size_t alignment)
     return ptr;
 }
 
+bool BaseAllocator::DeallocateIfOwned(void* ptr)
+{
+    if (!Contains(ptr))
+        return false;
+    Deallocate(ptr);
+    return true;
+}
+
 void* BaseAllocator::Reallocate(void*, size_t, size_t)
 {
     return nullptr;

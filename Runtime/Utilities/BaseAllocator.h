@@ -19,6 +19,8 @@ public:
     virtual void Deallocate(void* ptr) = 0;
     // True when ptr is a live block of this allocator.
     virtual bool Contains(const void* ptr) = 0;
+    // Contains, then Deallocate when it holds; allocators that can answer both at once override it.
+    virtual bool DeallocateIfOwned(void* ptr);
     virtual bool IsUsableOnThisThread() const { return true; }
     virtual bool VerifyHeap() { return true; }
 

@@ -311,11 +311,8 @@ void MemorySystem::Deallocate(void* ptr, MemoryLabel label)
     BaseAllocator* a = GetAllocatorForLabel(label);
     if (a != nullptr)
         FlushDeferredFreesIfDue(a);
-    if (a != nullptr && a->Contains(ptr))
-    {
-        a->Deallocate(ptr);
+    if (a != nullptr && a->DeallocateIfOwned(ptr))
         return;
-    }
     DeallocateForeign(ptr, label);
 }
 

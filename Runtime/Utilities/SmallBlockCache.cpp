@@ -12,8 +12,10 @@ namespace
 const size_t kSegmentSize = 1048576;
 const int kTableEntries = 4096;
 const size_t kLeafWords = 1024;
-// A thread keeps about this many bytes of free blocks of each class before it hands half back.
+// A thread keeps about this many bytes (at least kFewestCached blocks) of free blocks of each class
+// before it hands half of them back.
 const size_t kCachedBytesPerClass = 32768;
+const uint32_t kFewestCached = 8;
 
 // The words of the first free slot of a batch in the pool: the next batch and the batch's length.
 char*& NextBatchOf(char* slot) { return *reinterpret_cast<char**>(slot + 24); }
@@ -71,7 +73,7 @@ SmallBlockCache::~SmallBlockCache()
     // Threads' lists still naming this cache are told apart by its identity and dropped.
     while (m_Segments != nullptr)
     {
-        char* next = reinterpret_cast<Slab*>(m_Segments)->nextSegment;
+        char* next = SlabAt(reinterpret_cast<uintptr_t>(m_Segments))->nextSegment;
         munmap(m_Segments, kSegmentSize);
         m_Segments = next;
     }
@@ -97,7 +99,10 @@ SmallBlockCache::ThreadLists* SmallBlockCache::AttachThisThread()
     memset(lists, 0, sizeof(ThreadLists));
     lists->identity = m_Identity;
     for (int c = 0; c < kClassCount; ++c)
-        lists->lists[c].limit = uint32_t(kCachedBytesPerClass / StrideOf(c));
+    {
+        const uint32_t limit = uint32_t(kCachedBytesPerClass / StrideOf(c));
+        lists->lists[c].limit = limit > kFewestCached ? limit : kFewestCached;
+    }
     return lists;
 }
 
@@ -154,17 +159,17 @@ SmallBlockCache::Slab* SmallBlockCache::NewSlab(int sizeClass)
             return nullptr;
         }
         char* segment = reinterpret_cast<char*>(base);
-        reinterpret_cast<Slab*>(segment)->nextSegment = m_Segments;
+        SlabAt(base)->nextSegment = m_Segments;
         m_Segments = segment;
         m_NextSlab = segment;
         m_SegmentEnd = segment + kSegmentSize;
     }
-    Slab* slab = reinterpret_cast<Slab*>(m_NextSlab);
+    Slab* slab = SlabAt(reinterpret_cast<uintptr_t>(m_NextSlab));
     m_NextSlab += kSlabSize;
     const uint32_t stride = uint32_t(StrideOf(sizeClass));
     const uint32_t granules = stride / 16;
     slab->reciprocal = uint32_t(((uint64_t(1) << 32) + granules - 1) / granules);
-    slab->span = uint32_t((kSlabSize - kSlabHeaderSize) / stride * stride);
+    slab->span = uint32_t((kSlabSize - kSlabPrefix) / stride * stride);
     slab->sizeClass = sizeClass;
     __atomic_store_n(&slab->stride, stride, __ATOMIC_RELEASE);
     return slab;

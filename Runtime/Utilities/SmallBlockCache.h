@@ -1,12 +1,13 @@
 #pragma once
-// Small blocks (requests up to 256 bytes at alignment 16) of one allocator, served from 64 KB
+// Small blocks (requests up to 8172 bytes at alignment 16) of one allocator, served from 64 KB
 // slabs of one size class each, with a cache of free blocks per thread, so that the common
 // allocation and free touch only the calling thread's lists: no atomic read-modify-write and no
 // lock. Slabs come sixteen at a time in 1 MB segments mapped from the system and stay with the
 // cache until it is destroyed (like the C library's arenas); the bytes they hold are not counted
 // as the allocator's overhead, as the C library's own free lists are not.
 //
-// A slot of stride S (a multiple of 16, from 32 to 288 bytes) holds, from its 16-aligned start:
+// A slot of stride S (a multiple of 16, from 32 to 8192 bytes: steps of 16 up to 288, then four
+// steps per doubling) holds, from its 16-aligned start:
 //   +0   32 bits  liveness word (1 while the block is handed out, else 0)
 //   +4   the allocation header of a block at +16 with alignment 16 (AllocationHeader.h)
 //   +16  the block, followed by its guard word
@@ -29,9 +30,9 @@
 class SmallBlockCache
 {
 public:
-    static const size_t kLargestSize = 256;
+    static const size_t kLargestSize = 8192 - 20;
     static const size_t kAlignment = 16;
-    static const int kClassCount = 17;
+    static const int kClassCount = 37;
     // Thread lists of this many caches at once; caches made beyond that serve nothing.
     static const int kMaxCaches = 32;
 
@@ -105,10 +106,12 @@ public:
 
 private:
     static const size_t kSlabSize = 65536;
-    static const size_t kSlabHeaderSize = 64;
+    // The slab's header lies in its first kSlabPrefix bytes at 64 x (slab number within the
+    // segment), so that the headers of one segment fall in different cache sets.
+    static const size_t kSlabPrefix = 1024;
     static const uint32_t kLiveMark = 1;
 
-    // At the start of every slab; in the first slab of a segment it also links the segments.
+    // Every slab's header; in the first slab of a segment it also links the segments.
     struct Slab
     {
         uint32_t stride;     // 0 until the slab is carved; read and written atomically
@@ -117,7 +120,7 @@ private:
         int32_t sizeClass;
         char* nextSegment;
 
-        char* FirstSlot() { return reinterpret_cast<char*>(this) + kSlabHeaderSize; }
+        char* FirstSlot() { return reinterpret_cast<char*>(reinterpret_cast<uintptr_t>(this) & ~(kSlabSize - 1)) + kSlabPrefix; }
     };
 
     struct FreeList
@@ -136,9 +139,25 @@ private:
         FreeList lists[kClassCount];
     };
 
-    static size_t StrideOf(int sizeClass) { return size_t(sizeClass + 2) * 16; }
-    static int ClassOf(size_t size) { return int((size + 20 + 15) >> 4) - 2; }
-    static Slab* SlabOf(const void* ptr) { return reinterpret_cast<Slab*>(reinterpret_cast<uintptr_t>(ptr) & ~(kSlabSize - 1)); }
+    // Slot strides: 32 to 288 bytes in steps of 16, then four steps per doubling up to 8192.
+    static const int kFineClasses = 17;
+    static size_t StrideOf(int sizeClass)
+    {
+        if (sizeClass < kFineClasses)
+            return size_t(sizeClass + 2) * 16;
+        const int coarse = sizeClass - kFineClasses;
+        return size_t(5 + (coarse & 3)) << (6 + coarse / 4);
+    }
+    static int ClassOf(size_t size)
+    {
+        const size_t slot = size + 20;
+        if (slot <= 288)
+            return int((slot + 15) >> 4) - 2;
+        const int exponent = 63 - __builtin_clzll(slot - 1);
+        return kFineClasses + (exponent - 8) * 4 + int(((slot - 1) >> (exponent - 2)) & 3);
+    }
+    static Slab* SlabAt(uintptr_t slabStart) { return reinterpret_cast<Slab*>(slabStart + ((slabStart >> 16) & 15) * 64); }
+    static Slab* SlabOf(const void* ptr) { return SlabAt(reinterpret_cast<uintptr_t>(ptr) & ~(kSlabSize - 1)); }
     // The next free slot of a list, kept in the free slot's block.
     static char*& NextOf(char* slot) { return *reinterpret_cast<char**>(slot + 16); }
 

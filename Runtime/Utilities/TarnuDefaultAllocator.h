@@ -1,6 +1,6 @@
 #pragma once
 // The default heap: blocks with the allocation header, statistics and an exact record of live
-// block addresses, so that Contains is a lookup. Small requests (up to 256 bytes at alignment 16)
+// block addresses, so that Contains is a lookup. Small requests (below 8 KB at alignment 16)
 // come from the small-block cache's slabs and per-thread free lists; the others are C library
 // blocks (through the low-level policy) recorded in a bitmap of live addresses. No lock is shared
 // by the threads that allocate: the C library heap is thread-safe, the bitmap takes and clears

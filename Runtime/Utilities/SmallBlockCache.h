@@ -101,6 +101,9 @@ public:
         return __atomic_load_n(reinterpret_cast<const uint32_t*>(address - 16), __ATOMIC_ACQUIRE) == kLiveMark ? kLive : kNotLive;
     }
 
+    // The destructor then leaves the slabs mapped (for blocks that outlive the cache).
+    void KeepSegmentsMapped() { m_Segments = nullptr; }
+
     // The largest size a live block can take in place.
     static size_t CapacityOf(const void* ptr) { return StrideOf(SlabOf(ptr)->sizeClass) - 20; }
 

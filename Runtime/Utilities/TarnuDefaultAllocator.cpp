@@ -9,6 +9,13 @@ TarnuDefaultAllocator<LLAlloc>::TarnuDefaultAllocator(const char* name) : BaseAl
 {
 }
 
+template<class LLAlloc>
+TarnuDefaultAllocator<LLAlloc>::~TarnuDefaultAllocator()
+{
+    if (m_Statistics.AllocationCount() != 0)
+        m_Small.KeepSegmentsMapped();
+}
+
 namespace
 {
 // Bookkeeping bytes of a block at alignment 16, as AllocationHeader::Overhead counts them.

@@ -19,6 +19,9 @@ class TarnuDefaultAllocator : public BaseAllocator
 {
 public:
     explicit TarnuDefaultAllocator(const char* name);
+    // Blocks still live (freed late, after the memory manager's shutdown) stay readable: their
+    // slabs are then left mapped, as their C library blocks are left allocated.
+    ~TarnuDefaultAllocator() override;
 
     void* Allocate(size_t size, size_t alignment) override;
     void* AllocateZeroed(size_t size, size_t alignment) override;

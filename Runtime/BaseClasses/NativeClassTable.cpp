@@ -23,6 +23,9 @@
 #include "Runtime/Dynamics/PhysicsManager.h"
 #include "Runtime/Filters/Misc/Font.h"
 #include "Runtime/Graphics/Texture.h"
+#include "Runtime/Graphics/Cubemap.h"
+#include "Runtime/Graphics/Texture2D.h"
+#include "Runtime/Graphics/Texture3D.h"
 #include "Runtime/Input/InputManager.h"
 #include "Runtime/Misc/Behaviour.h"
 #include "Runtime/Misc/DelayedCallManager.h"
@@ -96,7 +99,7 @@ const NativeClass kNativeClasses[] = {
     CLASS_WITHOUT_CODE(25, "Renderer", 2, true, true),
     CLASS_WITHOUT_CODE(26, "ParticleRenderer", 25, false, true),
     { 27, "Texture", 130, true, true, sizeof(Texture), ProduceAbstractObject, Texture::InitializeClass, nullptr, Texture::CleanupClass },
-    CLASS_WITHOUT_CODE(28, "Texture2D", 27, false, true),
+    { 28, "Texture2D", 27, false, true, sizeof(Texture2D), ProduceObjectHelper<Texture2D>, nullptr, nullptr, nullptr },
     CLASS_WITHOUT_CODE(29, "SceneSettings", 3, false, true),
     PENDING_GLOBAL_MANAGER(30, "RenderManager"),
     CLASS_WITHOUT_CODE(33, "MeshFilter", 2, false, true),
@@ -116,7 +119,7 @@ const NativeClass kNativeClasses[] = {
     { 83, "AudioClip", 130, false, true, sizeof(AudioClip), ProduceObjectHelper<AudioClip>, nullptr, nullptr, nullptr },
     CLASS_WITHOUT_CODE(84, "RenderTexture", 27, false, true),
     CLASS_WITHOUT_CODE(88, "ParticleEmitter", 2, true, true),
-    CLASS_WITHOUT_CODE(89, "Cubemap", 28, false, true),
+    { 89, "Cubemap", 28, false, true, sizeof(Cubemap), ProduceObjectHelper<Cubemap>, nullptr, nullptr, nullptr },
     CLASS_WITHOUT_CODE(92, "GUILayer", 8, false, true),
     PENDING_GLOBAL_MANAGER(94, "ScriptMapper"),
     CLASS_WITHOUT_CODE(95, "Animator", 8, false, true),
@@ -127,6 +130,7 @@ const NativeClass kNativeClasses[] = {
     { 114, "MonoBehaviour", 8, false, true, sizeof(MonoBehaviour), ProduceObjectHelper<MonoBehaviour>, MonoBehaviour::InitializeClass, nullptr, MonoBehaviour::CleanupClass },
     { 115, "MonoScript", 49, false, true, sizeof(MonoScript), ProduceObjectHelper<MonoScript>, nullptr, nullptr, nullptr },
     { 116, "MonoManager", 6, false, true, sizeof(MonoManager), ProduceObjectHelper<MonoManager>, nullptr, nullptr, nullptr },
+    { 117, "Texture3D", 27, false, true, sizeof(Texture3D), ProduceObjectHelper<Texture3D>, nullptr, nullptr, nullptr },
     { 126, "NavMeshLayers", 6, false, true, sizeof(NavMeshLayers), ProduceObjectHelper<NavMeshLayers>, nullptr, nullptr, nullptr },
     CLASS_WITHOUT_CODE(127, "HaloManager", 3, false, true),
     { 128, "Font", 130, false, true, sizeof(Font), ProduceObjectHelper<Font>, nullptr, nullptr, nullptr },
@@ -152,7 +156,7 @@ const NativeClass kNativeClasses[] = {
 #undef PENDING_GLOBAL_MANAGER
 
 constexpr size_t kNativeClassCount = sizeof(kNativeClasses) / sizeof(kNativeClasses[0]);
-static_assert(kNativeClassCount == 71, "the build registers 71 classes");
+static_assert(kNativeClassCount == 72, "the build registers 72 classes");
 
 const NativeClass* FindNativeClass(int classID)
 {

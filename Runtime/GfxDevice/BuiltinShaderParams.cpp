@@ -133,7 +133,7 @@ const char* NameAt(const char* const* names, int count, int index)
 }
 } // namespace
 
-BuiltinShaderParamValues::BuiltinShaderParamValues() : m_TexEnvs()
+BuiltinShaderParamValues::BuiltinShaderParamValues()
 {
     for (Matrix4x4f& matrix : m_Matrices)
         std::fill(matrix.m_Data, matrix.m_Data + 16, 0.0f);

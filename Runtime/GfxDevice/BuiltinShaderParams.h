@@ -6,29 +6,10 @@
 
 #include <cstdint>
 
+#include "External/vorsel/Library/TexEnv.h"
+#include "Runtime/GfxDevice/BuiltinShaderParamTags.h"
 #include "Runtime/Math/Matrix4x4.h"
 #include "Runtime/Math/Vector4.h"
-
-class TexEnv;
-
-enum
-{
-    kBuiltinVectorCount = 118,
-    kBuiltinMatrixCount = 15,
-    kBuiltinTexEnvCount = 14,
-    kBuiltinObjectMatrixCount = 15,
-    kBuiltinInstanceVectorCount = 1
-};
-
-// A built-in parameter's property id is its index with its kind in the top two bits; ids below
-// kBuiltinVectorTag (and -1) are ordinary properties.
-enum BuiltinParamTag : uint32_t
-{
-    kBuiltinVectorTag = 0x40000000u,
-    kBuiltinMatrixTag = 0x80000000u,
-    kBuiltinTexEnvTag = 0xC0000000u,
-    kBuiltinTagMask = 0xC0000000u
-};
 
 // Indexes the device and the renderer write by name; the name tables give the rest.
 enum BuiltinVectorParam
@@ -99,9 +80,9 @@ public:
     Matrix4x4f& GetWritableMatrixParam(int index) { return m_Matrices[index]; }
     void SetMatrixParam(int index, const Matrix4x4f& value) { m_Matrices[index] = value; }
 
-    // The built-in texture environments; the shader system fills them with the built-in textures.
-    TexEnv* GetTexEnvParam(int index) const { return m_TexEnvs[index]; }
-    void SetTexEnvParam(int index, TexEnv* texEnv) { m_TexEnvs[index] = texEnv; }
+    // The built-in texture environments; the built-in textures are bound to them.
+    TexEnv& GetTexEnvParam(int index) { return m_TexEnvs[index]; }
+    const TexEnv& GetTexEnvParam(int index) const { return m_TexEnvs[index]; }
 
     const Vector4f& GetInstanceVectorParam() const { return m_InstanceVector; }
     void SetInstanceVectorParam(const Vector4f& value) { m_InstanceVector = value; }
@@ -109,7 +90,7 @@ public:
 private:
     Vector4f m_Vectors[kBuiltinVectorCount];
     Matrix4x4f m_Matrices[kBuiltinMatrixCount];
-    TexEnv* m_TexEnvs[kBuiltinTexEnvCount];
+    TexEnv m_TexEnvs[kBuiltinTexEnvCount];
     Vector4f m_InstanceVector;
 };
 

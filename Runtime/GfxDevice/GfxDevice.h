@@ -149,6 +149,10 @@ public:
     // The back end's program object for a program text, or null with the reasons in errors.
     virtual GpuProgram* CreateGpuProgramFromSource(Vorsel::SubProgram& owner, const std::string& source,
                                                    ShaderErrorList& errors);
+    // The back end's GLSL program for the text of a "!!GLES" program (without the prefix); null on a
+    // device without GLSL programs. The program may bind the owner's channels and ask it for
+    // separate parameter sets.
+    virtual GpuProgram* CreateGlslGpuProgram(Vorsel::SubProgram& owner, const std::string& glslSource);
     virtual void BindGpuPrograms(Vorsel::SubProgram* const programs[kGpuProgramKindCount],
                                  const Vorsel::PropertySheet* sheet) = 0;
     virtual bool HasActiveGpuProgram(GpuProgramKind kind) = 0;

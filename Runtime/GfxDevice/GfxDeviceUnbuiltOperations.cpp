@@ -1,6 +1,5 @@
-// Base operations whose behaviour belongs to systems that are not built yet: resolving values in
-// property sheets (the shader system), GPU program creation, the skinning job queue and the two
-// batching paths. Until each lands, its operations log one error and do nothing, so a caller sees
+// Base operations whose behaviour belongs to systems that are not built yet: the skinning job
+// queue and the two batching paths. Until each lands, its operations log one error and do nothing, so a caller sees
 // the missing piece instead of a silent wrong picture.
 #include "Runtime/GfxDevice/GfxDevice.h"
 
@@ -18,34 +17,6 @@ void LogUnbuiltOnce(const char* operation)
         LogErrorString(std::string("GfxDevice::") + operation + " is not available: the system it belongs to is not built");
 }
 } // namespace
-
-void GfxDevice::ApplyBlendStateFromSheet(const DeviceBlendState*, const ShaderFloatRef&, const Vorsel::PropertySheet*)
-{
-    LogUnbuiltOnce("ApplyBlendStateFromSheet");
-}
-
-void GfxDevice::ApplyMaterialFromSheet(const ShaderVectorRef&, const ShaderVectorRef&, const ShaderVectorRef&,
-                                       const ShaderVectorRef&, const ShaderFloatRef&, const Vorsel::PropertySheet*)
-{
-    LogUnbuiltOnce("ApplyMaterialFromSheet");
-}
-
-void GfxDevice::ApplyFixedColorFromSheet(const ShaderVectorRef&, const Vorsel::PropertySheet*)
-{
-    LogUnbuiltOnce("ApplyFixedColorFromSheet");
-}
-
-void GfxDevice::EnableFogFromSheet(FogMode, const ShaderFloatRef&, const ShaderFloatRef&, const ShaderFloatRef&,
-                                   const ShaderVectorRef&, const Vorsel::PropertySheet*)
-{
-    LogUnbuiltOnce("EnableFogFromSheet");
-}
-
-GpuProgram* GfxDevice::CreateGpuProgramFromSource(Vorsel::SubProgram&, const std::string&, ShaderErrorList&)
-{
-    LogUnbuiltOnce("CreateGpuProgramFromSource");
-    return nullptr;
-}
 
 void GfxDevice::BeginGeometryJobs(int)
 {

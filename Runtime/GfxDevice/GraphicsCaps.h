@@ -53,6 +53,8 @@ struct GraphicsCaps
     bool hasGLSL = false;
     bool hasMultiSample = false;
     bool hasBlendMinMax = false;
+    bool hasBlendColorFactors = false; // source colour as source factor, destination colour as destination factor
+    bool hasBlendSubtract = false;
     bool hasSeparateAlphaBlend = false;
     bool hasSeparateStencil = false;
     bool hasTwoSidedStencil = false;

@@ -1,7 +1,7 @@
 #include "Runtime/Graphics/Texture.h"
 
 #include "Runtime/GfxDevice/GfxDevice.h"
-#include "Runtime/Graphics/TexEnv.h"
+#include "External/vorsel/Library/TexEnv.h"
 #include "Runtime/Graphics/TextureGlobalSettings.h"
 #include "Runtime/Misc/SettingsHooks.h"
 

@@ -127,6 +127,22 @@ int CalculateMipChainSize(int width, int height, int format)
     return MipLevelOffset(width, height, format, MipCountForSize(width, height, 1));
 }
 
+int TextureImageLevelCount(int width, int height, bool mipMaps)
+{
+    return mipMaps ? MipCountForSize(width, height, 1) : 1;
+}
+
+int64_t TextureImageBytes(int width, int height, int format, bool mipMaps)
+{
+    if (width <= 0 || height <= 0)
+        return 0;
+    int64_t bytes = 0;
+    int levels = TextureImageLevelCount(width, height, mipMaps);
+    for (int i = 0; i < levels; ++i)
+        bytes += CalculateImageSize(std::max(1, width >> i), std::max(1, height >> i), format);
+    return bytes;
+}
+
 bool IsDepthRenderTextureFormat(int format)
 {
     return format == 1 || format == 3;

@@ -2,6 +2,7 @@
 // Texture format codes and the size arithmetic every image routine uses.
 
 #include <cstddef>
+#include <cstdint>
 
 enum TextureFormat
 {
@@ -55,6 +56,10 @@ int MipCountForSize(int width, int height, int depth);
 // Bytes of the levels before the given one.
 int MipLevelOffset(int width, int height, int format, int level);
 int CalculateMipChainSize(int width, int height, int format);
+// Levels of an image: its whole chain with mip maps, else 1.
+int TextureImageLevelCount(int width, int height, bool mipMaps);
+// Bytes of an image with its levels, in 64 bits so callers can refuse what exceeds an int.
+int64_t TextureImageBytes(int width, int height, int format, bool mipMaps);
 
 // Render-texture format codes: depth formats, and depth or float formats.
 bool IsDepthRenderTextureFormat(int format);

@@ -1,5 +1,6 @@
 #include "Runtime/Misc/SubsystemHooks.h"
 
+#include "External/vorsel/Library/VorselGlobals.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/ParticleSystem/ParticleSystem.h"
 
@@ -44,4 +45,19 @@ void SubsystemHooks::ParticleSystemStartFrameUpdate()
 void SubsystemHooks::ParticleSystemFinishFrameUpdate()
 {
     ParticleSystem::FinishFrameUpdate();
+}
+
+void SubsystemHooks::InitializeShaderGlobals()
+{
+    VorselInitialize();
+}
+
+void SubsystemHooks::ResetShaderStateCache()
+{
+    InvalidateGfxStateCache();
+}
+
+void SubsystemHooks::CleanupShaderGlobals()
+{
+    VorselCleanup();
 }

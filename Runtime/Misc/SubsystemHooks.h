@@ -19,7 +19,8 @@ public:
     virtual void CreateTempRenderTexturePool() {}
     virtual void CreateScreenManager() {}
     virtual void CreateGUIState() {}
-    virtual void InitializeShaderGlobals() {}
+    // VorselInitialize.
+    virtual void InitializeShaderGlobals();
     virtual void CreateFallbackErrorShader() {}
 
     // Scene integration.
@@ -51,9 +52,11 @@ public:
     virtual bool HasGfxDevice();
     virtual void FinishAllGfxWork();
     virtual void DestroyAllTempRenderTextures() {}
-    virtual void ResetShaderStateCache() {}
+    // The device forgets its cached state (InvalidateGfxStateCache).
+    virtual void ResetShaderStateCache();
     virtual void WaitForScreenshotThread() {}
-    virtual void CleanupShaderGlobals() {}
+    // VorselCleanup.
+    virtual void CleanupShaderGlobals();
     virtual void DestroyTempRenderTexturePool() {}
     virtual void DestroyGUIState() {}
     virtual void DestroyScreenManager() {}

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include <mono/metadata/appdomain.h>
 #include <mono/metadata/mono-config.h>
 #include <mono/metadata/threads.h>
 
@@ -56,6 +57,9 @@ bool InitializeScriptingRuntime(const std::vector<std::string>& paths, const std
     MonoDomain* domain = mono_jit_init_version(kRootDomainName, kRuntimeVersion);
     if (domain == nullptr)
         return false;
+    // System.Configuration (which the network stack's certificate validation reads) needs the name
+    // of an application configuration file; the file itself need not exist.
+    mono_domain_set_config(domain, paths.empty() ? "." : paths[0].c_str(), "tarnu.exe.config");
     mono_thread_set_main(mono_thread_current());
     mono_security_set_core_clr_platform_callback(PlatformAssemblyCallback);
     SetScriptingObjectBridge(&GetMonoScriptingObjectBridge());

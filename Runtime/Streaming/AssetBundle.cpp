@@ -191,13 +191,19 @@ AssetBundle* AssetBundle::CreateFromWebStream(TarnuWebStream* stream, const char
             return nullptr;
         }
     }
-    for (const FileStreamEntry& entry : entries)
+    for (size_t index = 0; index < entries.size(); ++index)
+    {
+        const FileStreamEntry& entry = entries[index];
         if (!manager->LoadExternalStream(entry.name, entry.blocks, uint32_t(entry.startOffset), uint32_t(entry.endOffset)))
         {
+            // The files opened before this one go too: a refused bundle leaves nothing registered.
+            for (size_t opened = 0; opened < index; ++opened)
+                manager->UnloadStream(entries[opened].name);
             manager->Unlock();
             LogBundleError(FormatString("The asset bundle '%s' can't be loaded because it was not built with the right version or build target.", name));
             return nullptr;
         }
+    }
     manager->Unlock();
 
     AssetBundle* bundle = FindAssetBundleInFile(entries[0].name);

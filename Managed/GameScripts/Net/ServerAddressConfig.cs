@@ -17,6 +17,10 @@ namespace GameScripts.Net
         public ushort loginPort;
         public ushort gamePort;
         public int serverValue;
+        // TLS for the game's link ("tls = 1"), trusting the system store or the certificate file
+        // "tlsCertificate" names; without it, plain frames go to loopback addresses only.
+        public bool tls;
+        public string tlsCertificate;
 
         static ServerAddressConfig Self { get { return Singleton<ServerAddressConfig>.instance; } }
 
@@ -35,7 +39,11 @@ namespace GameScripts.Net
                 port = DefaultLoginPort;
             }
             loginPort = (ushort)port;
+            tls = config.GetInt("tls", 0) != 0;
+            tlsCertificate = config.GetString("tlsCertificate", "");
         }
+
+        public static NetTlsSettings TlsSettings() { return new NetTlsSettings(Self.tls, Self.tlsCertificate); }
 
         public static string LoginHost { get { return Self.loginHost; } set { Self.loginHost = value; } }
         public static ushort LoginPort { get { return Self.loginPort; } set { Self.loginPort = value; } }

@@ -75,6 +75,7 @@ public:
                          const Vorsel::PropertySheet* sheet) override;
     bool HasActiveGpuProgram(GpuProgramKind kind) override;
     void DisposeSubProgram(Vorsel::SubProgram* subProgram) override;
+    GpuProgram* CreateGlslGpuProgram(Vorsel::SubProgram& owner, const std::string& glslSource) override;
     void DisableLightsFrom(int firstLight) override;
     void ApplyLight(int light, const DeviceLightRecord& record) override;
     void ApplyAmbientColor(const ColorRGBAf& color) override;

@@ -144,6 +144,12 @@ void GfxDeviceGLES20::DisposeSubProgram(Vorsel::SubProgram* subProgram)
     LogPendingOnce("DisposeSubProgram");
 }
 
+GpuProgram* GfxDeviceGLES20::CreateGlslGpuProgram(Vorsel::SubProgram& owner, const std::string& glslSource)
+{
+    LogPendingOnce("CreateGlslGpuProgram");
+    return nullptr;
+}
+
 void GfxDeviceGLES20::DisableLightsFrom(int firstLight)
 {
     LogPendingOnce("DisableLightsFrom");

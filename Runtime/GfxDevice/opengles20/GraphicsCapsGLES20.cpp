@@ -73,6 +73,8 @@ void ReadExtensionFlags(GraphicsCaps& caps)
     caps.hasMultiSample = Has("GL_APPLE_framebuffer_multisample") && gGLES2.RenderbufferStorageMultisampleAPPLE != nullptr &&
                           gGLES2.ResolveMultisampleFramebufferAPPLE != nullptr;
     caps.hasBlendMinMax = Has("GL_EXT_blend_minmax");
+    // Core in OpenGL ES 2.0; the device sets blend factors and equations separately.
+    caps.hasBlendColorFactors = caps.hasBlendSubtract = caps.hasSeparateAlphaBlend = true;
     caps.hasCubeMaps = true;
     caps.has3DTextures = false;
     caps.npotSupport = caps.npotRenderTextureSupport =

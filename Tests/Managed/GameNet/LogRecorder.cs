@@ -1,4 +1,5 @@
-// Collects the warnings and errors the engine log hands to scripts while a test runs.
+// Collects the warnings and errors (and, when asked, the plain entries) the engine log hands to
+// scripts while a test runs.
 using System.Collections.Generic;
 using TarnuEngine;
 
@@ -8,10 +9,11 @@ namespace GameNetTests
     {
         public readonly List<string> messages = new List<string>();
 
-        public void Start()
+        // Plain log entries too when asked.
+        public void Start(bool plainToo = false)
         {
             messages.Clear();
-            Application.SetLogHandler((message, trace, type) => { if (type != LogType.Log) messages.Add(message); });
+            Application.SetLogHandler((message, trace, type) => { if (plainToo || type != LogType.Log) messages.Add(message); });
         }
 
         public void Stop() { Application.SetLogHandler(null); }

@@ -40,6 +40,10 @@ namespace GameNetTests
             address.Load(new KeyValueConfig());
             Assert.AreEqual(ServerAddressConfig.DefaultLoginHost, address.loginHost);
             Assert.AreEqual(8080, address.loginPort);
+            Assert.IsFalse(address.tls, "plain frames unless the settings ask for TLS");
+            address.Load(Parsed("\uFEFFtls=1\ntlsCertificate=/no/such/file.crt"));
+            Assert.IsTrue(address.tls);
+            Assert.AreEqual("/no/such/file.crt", address.tlsCertificate);
 
             var modes = new ResourceModeConfig();
             modes.Load(new KeyValueConfig());

@@ -8,7 +8,7 @@ TEST_F(ClassRegistryTest, RegistersTheBuildsClassTable)
 {
     std::vector<int> all;
     ClassRegistry::CollectDerivedClassIDs(ClassID_Object, all, 0);
-    EXPECT_EQ(71u, all.size());
+    EXPECT_EQ(72u, all.size());
     EXPECT_EQ(221u, ClassRegistry::GetMaximumClassID());
 
     struct Expected { int id; const char* name; int base; bool isAbstract; };

@@ -130,7 +130,7 @@ TEST(BuiltinShaderParamsTest, ValueBlockStartsZeroWithTheFirstFourLightsOnX)
         for (float element : values.GetMatrixParam(index).m_Data)
             EXPECT_EQ(element, 0.0f) << index;
     for (int index = 0; index < kBuiltinTexEnvCount; ++index)
-        EXPECT_EQ(values.GetTexEnvParam(index), nullptr);
+        EXPECT_FALSE(values.GetTexEnvParam(index).GetTextureId().IsValid());
     EXPECT_EQ(values.GetInstanceVectorParam(), Vector4f());
 }
 

@@ -75,22 +75,6 @@ protected:
                 data.insert(data.end(), {uint8_t(level == 0 ? 255 : 0), uint8_t(level == 0 ? 0 : 255), 0, 255});
         return data;
     }
-    // Draws the bound texture over the whole surface.
-    HeadlessGLES2Context::RGBA8 SampleCentre()
-    {
-        TextureProgram();
-        static const float positions[] = {-1, -1, 1, -1, 1, 1, -1, -1, 1, 1, -1, 1};
-        static const float uvs[] = {0, 0, 1, 0, 1, 1, 0, 0, 1, 1, 0, 1};
-        gGLES2.BindBuffer(GL_ARRAY_BUFFER, 0);
-        gGLES2.EnableVertexAttribArray(0);
-        gGLES2.EnableVertexAttribArray(3);
-        gGLES2.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, positions);
-        gGLES2.VertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, 0, uvs);
-        gGLES2.DrawArrays(GL_TRIANGLES, 0, 6);
-        gGLES2.DisableVertexAttribArray(0);
-        gGLES2.DisableVertexAttribArray(3);
-        return Pixel(kSize / 2, kSize / 2);
-    }
 };
 
 TEST_F(GLES2TextureUploadTest, OversizedLevelsAreDroppedAndTheRestShiftDown)
@@ -106,7 +90,7 @@ TEST_F(GLES2TextureUploadTest, OversizedLevelsAreDroppedAndTheRestShiftDown)
     EXPECT_EQ(10, gTexImageCalls[10].level);
     EXPECT_EQ(1, gTexImageCalls[10].width);
     // The chain is complete: sampling gives the green levels, not black.
-    HeadlessGLES2Context::RGBA8 sampled = SampleCentre();
+    HeadlessGLES2Context::RGBA8 sampled = SampleBoundTextureAtCentre();
     EXPECT_EQ(0, sampled.r);
     EXPECT_EQ(255, sampled.g);
     ExpectNoGLError();
@@ -170,7 +154,7 @@ TEST_F(GLES2TextureUploadTest, BGRAIsSentAsBGRAIntoAnRGBATexture)
     EXPECT_EQ(GL_RGBA, gTexImageCalls[0].internalFormat);
     EXPECT_EQ(GLenum(GL_BGRA_EXT), gTexImageCalls[0].format);
     gGLES2.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    EXPECT_EQ(255, SampleCentre().r);
+    EXPECT_EQ(255, SampleBoundTextureAtCentre().r);
     ExpectNoGLError();
     Device().FreeTextureObject(texture);
 }
@@ -271,7 +255,7 @@ TEST_F(GLES2TextureUploadTest, ARegionIsConvertedAndReplacesItsPixels)
     const uint8_t blueARGB[] = {255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255};
     Device().UploadTexture2DRegion(texture, blueARGB, 0, 0, 0, 2, 2, kTexFormatARGB32, 0);
     gGLES2.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    HeadlessGLES2Context::RGBA8 sampled = SampleCentre();
+    HeadlessGLES2Context::RGBA8 sampled = SampleBoundTextureAtCentre();
     EXPECT_EQ(0, sampled.r);
     EXPECT_EQ(255, sampled.b);
     ExpectNoGLError();
@@ -299,7 +283,7 @@ TEST_F(GLES2TextureUploadTest, TheFrameIsCopiedIntoARenderTexture)
     Device().ClearTargets(kGfxClearColor, ColorRGBAf(0, 0, 1, 1), 1, 0);
     Device().CopyFramebufferToTexture(color, RenderSurfaceHandle(), 0, 0, 8, 8);
     Device().ClearTargets(kGfxClearColor, ColorRGBAf(0, 0, 0, 1), 1, 0);
-    EXPECT_EQ(255, SampleCentre().b);
+    EXPECT_EQ(255, SampleBoundTextureAtCentre().b);
     ExpectNoGLError();
     Device().FreeRenderSurface(color);
 }

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "Runtime/BaseClasses/ClassRegistry.h"
-#include "Runtime/Graphics/TexEnv.h"
+#include "External/vorsel/Library/TexEnv.h"
 #include "Runtime/Graphics/Texture.h"
 #include "Runtime/Graphics/TextureGlobalSettings.h"
 #include "Runtime/Misc/SettingsHooks.h"

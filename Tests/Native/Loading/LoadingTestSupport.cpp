@@ -63,7 +63,8 @@ void InstallStandIns()
     {
         ClassInfo* info = const_cast<ClassInfo*>(ClassRegistry::Find(standIn.classID));
         // The real MonoManager starts the managed runtime when it awakes; these tests run without one.
-        bool replaceCode = standIn.classID == ClassID_MonoManager;
+        // Texture2D is the tests' recording asset class (its own loading is tested with the textures).
+        bool replaceCode = standIn.classID == ClassID_MonoManager || standIn.classID == ClassID_Texture2D;
         if (info == nullptr || (info->factory != nullptr && !replaceCode))
             continue;
         info->factory = standIn.factory;

@@ -196,6 +196,15 @@ TEST_F(AssetBundleTest, RefusalsAreLoggedWithTheUrl)
     EXPECT_EQ(AssetBundle::CreateFromWebStream(garbage, "g"), nullptr);
     EXPECT_EQ(log.CountContaining("The asset bundle 'g' can't be loaded because it was not built with the right version or build target."), 1u);
 
+    // A bad second file takes the good first one with it: it can be loaded again afterwards.
+    TarnuWebStream* halfGood = Download({{"CAB-good", WriteBundleFile(BundleDescription())}, {"CAB-bad", PatternBytes(500, 2)}});
+    EXPECT_EQ(AssetBundle::CreateFromWebStream(halfGood, "h"), nullptr);
+    EXPECT_EQ(log.CountContaining("The asset bundle 'h' can't be loaded because it was not built with the right version or build target."), 1u);
+    EXPECT_FALSE(m_Manager->IsStreamLoaded("CAB-good"));
+    AssetBundle* good = LoadBundle("CAB-good");
+    ASSERT_NE(good, nullptr);
+    AssetBundle::UnloadBundle(good, true);
+
     // A download that failed its CRC check never becomes a bundle.
     TarnuWebStream* corrupted = Download({{"CAB-crc", WriteBundleFile(BundleDescription())}}, 0x12345678);
     EXPECT_EQ(AssetBundle::CreateFromWebStream(corrupted, "c"), nullptr);

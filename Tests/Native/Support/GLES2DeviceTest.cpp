@@ -51,6 +51,22 @@ GLuint GLES2DeviceTest::TextureProgram()
     return program;
 }
 
+HeadlessGLES2Context::RGBA8 GLES2DeviceTest::SampleBoundTextureAtCentre()
+{
+    TextureProgram();
+    static const float positions[] = {-1, -1, 1, -1, 1, 1, -1, -1, 1, 1, -1, 1};
+    static const float uvs[] = {0, 0, 1, 0, 1, 1, 0, 0, 1, 1, 0, 1};
+    gGLES2.BindBuffer(GL_ARRAY_BUFFER, 0);
+    gGLES2.EnableVertexAttribArray(0);
+    gGLES2.EnableVertexAttribArray(3);
+    gGLES2.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, positions);
+    gGLES2.VertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, 0, uvs);
+    gGLES2.DrawArrays(GL_TRIANGLES, 0, 6);
+    gGLES2.DisableVertexAttribArray(0);
+    gGLES2.DisableVertexAttribArray(3);
+    return Pixel(kSize / 2, kSize / 2);
+}
+
 void GLES2DeviceTest::ExpectNoGLError()
 {
     EXPECT_EQ(GLenum(GL_NO_ERROR), gGLES2.GetError());

@@ -25,6 +25,8 @@ protected:
     // Position and texture coordinate 0, sampling unit 0.
     GLuint TextureProgram();
     HeadlessGLES2Context::RGBA8 Pixel(int x, int y) { return Context().ReadPixel(x, y); }
+    // Draws the texture bound to unit 0 over the whole surface and reads the centre pixel back.
+    HeadlessGLES2Context::RGBA8 SampleBoundTextureAtCentre();
     // Fails the test on a pending GL error.
     void ExpectNoGLError();
 

@@ -2,10 +2,25 @@
 
 #include <algorithm>
 
+#include "External/vorsel/Library/SubProgram.h"
+#include "Runtime/GfxDevice/GpuProgram.h"
+
 #pragma GCC diagnostic ignored "-Wunused-parameter"
 
 namespace
 {
+// A GLSL program that compiles nothing; its type is the GLES 2.0 one.
+class RecordingGpuProgram : public GpuProgramGL
+{
+public:
+    RecordingGpuProgram(const std::string& source, bool refused) : GpuProgramGL(source)
+    {
+        m_GpuProgramType = kGpuProgramTypeGLSLES20;
+        m_NotSupported = refused;
+    }
+    void ApplyGpuProgram(int32_t) override {}
+};
+
 // Keeps its CPU copy and records draws.
 class RecordingVBO : public BufferedVBO
 {
@@ -138,6 +153,7 @@ DeviceRasterState* RecordingGfxDevice::CreateRasterStateObject(const GfxRasterSt
 void RecordingGfxDevice::ApplyBlendState(const DeviceBlendState* state, float alphaRef)
 {
     Record("ApplyBlendState");
+    lastAlphaRef = alphaRef;
 }
 
 void RecordingGfxDevice::ApplyRasterState(const DeviceRasterState* state)
@@ -242,11 +258,14 @@ void RecordingGfxDevice::ApplyMaterialColors(const ColorRGBAf& ambient, const Co
                                              const ColorRGBAf& specular, const ColorRGBAf& emission, float shininess)
 {
     Record("ApplyMaterialColors");
+    lastDiffuse = diffuse;
+    lastShininess = shininess;
 }
 
 void RecordingGfxDevice::ApplyFixedColor(const ColorRGBAf& color)
 {
     Record("ApplyFixedColor");
+    lastFixedColor = color;
 }
 
 void RecordingGfxDevice::ApplyViewport(int x, int y, int width, int height)
@@ -334,6 +353,7 @@ void RecordingGfxDevice::BindGpuPrograms(Vorsel::SubProgram* const programs[kGpu
                                          const Vorsel::PropertySheet* sheet)
 {
     Record("BindGpuPrograms");
+    std::copy(programs, programs + kGpuProgramKindCount, boundPrograms);
 }
 
 bool RecordingGfxDevice::HasActiveGpuProgram(GpuProgramKind kind)
@@ -345,6 +365,14 @@ bool RecordingGfxDevice::HasActiveGpuProgram(GpuProgramKind kind)
 void RecordingGfxDevice::DisposeSubProgram(Vorsel::SubProgram* subProgram)
 {
     Record("DisposeSubProgram");
+    delete subProgram;
+}
+
+GpuProgram* RecordingGfxDevice::CreateGlslGpuProgram(Vorsel::SubProgram& owner, const std::string& glslSource)
+{
+    Record("CreateGlslGpuProgram");
+    lastGlslSource = glslSource;
+    return new RecordingGpuProgram(glslSource, refuseGlslPrograms);
 }
 
 void RecordingGfxDevice::DisableLightsFrom(int firstLight)
@@ -365,6 +393,7 @@ void RecordingGfxDevice::ApplyAmbientColor(const ColorRGBAf& color)
 void RecordingGfxDevice::EnableFog(const GfxFogParams& fog)
 {
     Record("EnableFog");
+    lastFog = fog;
 }
 
 void RecordingGfxDevice::DisableFog()
@@ -460,6 +489,8 @@ void RecordingGfxDevice::UploadTexture2DData(TextureID texture, TextureDimension
                                              uint32_t uploadFlags, int mipSkip, int lightmapFormat, int colorSpace)
 {
     Record("UploadTexture2DData");
+    m_Uploads.push_back(TextureUpload{ texture, int(dimension), width, height, 1, format, mipCount, uploadFlags,
+                                       colorSpace, std::vector<uint8_t>(data, data + dataSize) });
 }
 
 void RecordingGfxDevice::UploadTexture2DRegion(TextureID texture, const uint8_t* data, int mipLevel, int x, int y,
@@ -473,12 +504,16 @@ void RecordingGfxDevice::UploadCubemapData(TextureID texture, const uint8_t* dat
                                            uint32_t uploadFlags, int colorSpace)
 {
     Record("UploadCubemapData");
+    m_Uploads.push_back(TextureUpload{ texture, int(kTexDimCube), faceSize, faceSize, 6, format, mipCount, uploadFlags,
+                                       colorSpace, std::vector<uint8_t>(data, data + dataSize) });
 }
 
 void RecordingGfxDevice::UploadTexture3DData(TextureID texture, const uint8_t* data, size_t dataSize, int width,
                                              int height, int depth, int format, int mipCount, uint32_t uploadFlags)
 {
     Record("UploadTexture3DData");
+    m_Uploads.push_back(TextureUpload{ texture, int(kTexDim3D), width, height, depth, format, mipCount, uploadFlags, 0,
+                                       std::vector<uint8_t>(data, data + dataSize) });
 }
 
 void RecordingGfxDevice::FreeTextureObject(TextureID texture)
@@ -571,6 +606,7 @@ void RecordingGfxDevice::CopyFramebufferToTexture(RenderSurfaceHandle color, Ren
                                                   int width, int height)
 {
     Record("CopyFramebufferToTexture");
+    lastFramebufferCopy[0] = x, lastFramebufferCopy[1] = y, lastFramebufferCopy[2] = width, lastFramebufferCopy[3] = height;
 }
 
 void RecordingGfxDevice::PrepareForDraw(int flags)

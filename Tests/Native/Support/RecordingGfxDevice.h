@@ -17,9 +17,35 @@ public:
     RecordingGfxDevice();
     ~RecordingGfxDevice() override;
 
+    // The texture uploads received (2D, cube and volume), with a copy of their bytes.
+    struct TextureUpload
+    {
+        TextureID texture;
+        int dimension, width, height, depth, format, mipCount;
+        uint32_t flags;
+        int colorSpace;
+        std::vector<uint8_t> data;
+    };
+    const std::vector<TextureUpload>& Uploads() const { return m_Uploads; }
+    void ClearUploads() { m_Uploads.clear(); }
+    // The last framebuffer copy into a render texture: x, y, width, height.
+    int lastFramebufferCopy[4] = {};
+
     // What the device answers.
     bool usable = true;
     bool presentsAtFrameEnd = true;
+    // GLSL programs it makes report themselves unsupported.
+    bool refuseGlslPrograms = false;
+
+    // What it was last given: the GLSL text of a program, the bound variants, the fog record, the
+    // alpha reference, the fixed colour and the material's diffuse colour and shininess.
+    std::string lastGlslSource;
+    Vorsel::SubProgram* boundPrograms[kGpuProgramKindCount] = {};
+    GfxFogParams lastFog;
+    float lastAlphaRef = 0.0f;
+    ColorRGBAf lastFixedColor;
+    ColorRGBAf lastDiffuse;
+    float lastShininess = 0.0f;
 
     // Every operation received, by name, in order (reads of state the device keeps are not
     // recorded).
@@ -82,6 +108,7 @@ public:
                          const Vorsel::PropertySheet* sheet) override;
     bool HasActiveGpuProgram(GpuProgramKind kind) override;
     void DisposeSubProgram(Vorsel::SubProgram* subProgram) override;
+    GpuProgram* CreateGlslGpuProgram(Vorsel::SubProgram& owner, const std::string& glslSource) override;
     void DisableLightsFrom(int firstLight) override;
     void ApplyLight(int light, const DeviceLightRecord& record) override;
     void ApplyAmbientColor(const ColorRGBAf& color) override;
@@ -155,6 +182,7 @@ private:
     };
 
     std::vector<std::string> m_Calls;
+    std::vector<TextureUpload> m_Uploads;
     StateObjects<GfxBlendState, DeviceBlendState> m_BlendStates;
     StateObjects<GfxDepthState, DeviceDepthState> m_DepthStates;
     StateObjects<GfxStencilState, DeviceStencilState> m_StencilStates;

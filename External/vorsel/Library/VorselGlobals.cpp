@@ -1,0 +1,62 @@
+#include "External/vorsel/Library/VorselGlobals.h"
+
+#include <climits>
+
+#include "External/vorsel/Library/PropertySheet.h"
+#include "Runtime/Shaders/FastPropertyName.h"
+#include "Runtime/Shaders/ShaderKeywords.h"
+#include "Runtime/Shaders/ShaderTagId.h"
+
+int32_t GlobalMaximumLOD = INT_MAX;
+
+namespace
+{
+bool gInitialized = false;
+Vorsel::PropertySheet* gGlobalSheet = nullptr;
+TexEnv* gDefaultTexEnvs[kTexEnvDimCount] = {};
+} // namespace
+
+void VorselInitialize()
+{
+    if (gInitialized)
+        return;
+    gInitialized = true;
+    GlobalMaximumLOD = INT_MAX;
+    gGlobalSheet = new Vorsel::PropertySheet();
+    for (int dimension = 0; dimension < kTexEnvDimCount; ++dimension)
+    {
+        gDefaultTexEnvs[dimension] = new TexEnv();
+        gDefaultTexEnvs[dimension]->SetTextureDimension(dimension);
+        gDefaultTexEnvs[dimension]->SetPropertyDimension(dimension);
+    }
+    ShaderKeywords::InternEngineKeywords();
+}
+
+void VorselCleanup()
+{
+    if (gGlobalSheet != nullptr)
+        gGlobalSheet->Release();
+    gGlobalSheet = nullptr;
+    for (TexEnv*& texEnv : gDefaultTexEnvs)
+    {
+        delete texEnv;
+        texEnv = nullptr;
+    }
+    FastPropertyName::Cleanup();
+    ShaderTagId::Cleanup();
+    ShaderKeywords::Cleanup();
+    gInitialized = false;
+}
+
+Vorsel::PropertySheet* GlobalPropertySheet()
+{
+    return gGlobalSheet;
+}
+
+TexEnv& DefaultTexEnv(int dimension)
+{
+    // Before VorselInitialize (or after VorselCleanup) the lookups still get an environment.
+    static TexEnv fallback;
+    TexEnv* texEnv = dimension >= 0 && dimension < kTexEnvDimCount ? gDefaultTexEnvs[dimension] : nullptr;
+    return texEnv != nullptr ? *texEnv : fallback;
+}

@@ -1,0 +1,64 @@
+// Routes every received message to the handler registered for its id: a table of 30,001 entries
+// indexed by id, filled once by the constructor from the handler methods marked with MsgIds (the
+// handler methods of the other parts of this partial class, and of derived classes).
+using System;
+using System.Reflection;
+using GameScripts.Messages;
+using TarnuEngine;
+
+namespace GameScripts.Net
+{
+    public partial class MsgDispatcher : IMessageHandler
+    {
+        public const int TableLength = 30001;
+        const string NullMessageText = "Message dispatcher: no message to dispatch";
+        const string NoHandlerText = "Message dispatcher: no handler for message id ";
+
+        readonly MsgHandler[] handlers = new MsgHandler[TableLength];
+
+        public MsgDispatcher()
+        {
+            const BindingFlags methods = BindingFlags.Instance | BindingFlags.Public | BindingFlags.NonPublic;
+            for (Type type = GetType(); type != typeof(object); type = type.BaseType)
+            {
+                foreach (MethodInfo method in type.GetMethods(methods | BindingFlags.DeclaredOnly))
+                {
+                    var marked = (MsgIdsAttribute)Attribute.GetCustomAttribute(method, typeof(MsgIdsAttribute));
+                    if (marked == null)
+                        continue;
+                    var handler = (MsgHandler)Delegate.CreateDelegate(typeof(MsgHandler), this, method);
+                    foreach (int id in marked.ids)
+                    {
+                        if (id < 0 || id >= TableLength || handlers[id] != null)
+                            throw new InvalidOperationException("Message id " + id + " of " + method.Name + " is outside the table or bound twice");
+                        handlers[id] = handler;
+                    }
+                }
+            }
+        }
+
+        public void Handle(Message_kx message) { DispatchInner(message); }
+
+        public void DispatchInner(Message_kx message)
+        {
+            if (message == null)
+            {
+                Debug.LogMessage(NullMessageText);
+                return;
+            }
+            MsgHandler handler = GetHandler(message.messageId);
+            if (handler == null)
+            {
+                Debug.LogMessage(NoHandlerText + message.messageId);
+                return;
+            }
+            handler(message);
+            message.body = null;
+        }
+
+        public MsgHandler GetHandler(int messageId)
+        {
+            return messageId >= 0 && messageId < handlers.Length ? handlers[messageId] : null;
+        }
+    }
+}

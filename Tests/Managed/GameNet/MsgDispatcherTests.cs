@@ -1,0 +1,178 @@
+// The dispatcher's table, lookup, dispatch step and battle-event envelope, with handlers of a
+// derived test dispatcher; the registration list as data; and an event relayed by the test server
+// from one client's dispatcher to another's.
+using System.Collections.Generic;
+using System.IO;
+using System.Linq;
+using GameScripts.Net;
+using NUnit.Framework;
+
+namespace GameNetTests
+{
+    public class RecordingDispatcher : MsgDispatcher
+    {
+        public readonly List<string> calls = new List<string>();
+        public readonly List<byte[]> bodies = new List<byte[]>();
+
+        void Record(string handler, Message_kx message)
+        {
+            calls.Add(handler + ":" + message.messageId);
+            bodies.Add(message.body.ToArray());
+        }
+
+        [MsgIds(10102)] void On10102(Message_kx message) { Record("On10102", message); }
+        [MsgIds(10905, 10906, 10907)] void On10905(Message_kx message) { Record("On10905", message); }
+        [MsgIds(1000)] void On1000(Message_kx message) { Record("On1000", message); }
+        [MsgIds(1019)] void On1019(Message_kx message) { Record("On1019", message); }
+    }
+
+    public class TwiceBoundDispatcher : MsgDispatcher
+    {
+        [MsgIds(10102)] void First(Message_kx message) { }
+        [MsgIds(10102)] void Second(Message_kx message) { }
+    }
+
+    [TestFixture]
+    public class MsgDispatcherTests
+    {
+        readonly LogRecorder log = new LogRecorder();
+        RecordingDispatcher dispatcher;
+
+        [SetUp]
+        public void Create()
+        {
+            log.Start(true);
+            dispatcher = new RecordingDispatcher();
+        }
+
+        [TearDown] public void StopListening() { log.Stop(); }
+
+        static Message_kx Message(int id, params byte[] body)
+        {
+            var stream = new MemoryStream();
+            stream.Write(body, 0, body.Length);
+            return new Message_kx(id, 0, stream);
+        }
+
+        static byte[] Envelope(int kind, byte[] structure)
+        {
+            return new[] { (byte)kind, (byte)(kind >> 8), (byte)(kind >> 16), (byte)(kind >> 24) }.Concat(structure).ToArray();
+        }
+
+        [Test]
+        public void EachIdReachesItsHandlerAndTheBodyIsReleasedAfterwards()
+        {
+            foreach (int id in new[] { 10102, 10905, 10906, 10907 })
+            {
+                Message_kx message = Message(id, 1, 2);
+                dispatcher.Handle(message);
+                Assert.IsNull(message.body);
+                Assert.AreEqual(id, message.messageId);
+            }
+            CollectionAssert.AreEqual(new[] { "On10102:10102", "On10905:10905", "On10905:10906", "On10905:10907" }, dispatcher.calls);
+            CollectionAssert.IsEmpty(log.messages);
+        }
+
+        [Test]
+        public void AnIdWithoutAHandlerLogsOnceAndIsLeftAsItIs()
+        {
+            foreach (int id in new[] { 1022, 11006, 30001, 40000, -5, 0 })
+            {
+                log.messages.Clear();
+                Message_kx message = Message(id, 9);
+                dispatcher.DispatchInner(message);
+                CollectionAssert.AreEqual(new[] { "Message dispatcher: no handler for message id " + id }, log.messages);
+                Assert.IsNotNull(message.body);
+                Assert.AreEqual(id, message.messageId);
+            }
+            CollectionAssert.IsEmpty(dispatcher.calls);
+            log.messages.Clear();
+            dispatcher.Handle(null);
+            CollectionAssert.AreEqual(new[] { "Message dispatcher: no message to dispatch" }, log.messages);
+        }
+
+        [Test]
+        public void TheEnvelopeDispatchesItsEventUnderTheKind()
+        {
+            var placed = new UnSafeInitScene_kx { initKind = 2, slot = 3, actorId = 900001, position = new UnSafeVector_kx(1, 2, 3), initParam4 = 7 };
+            dispatcher.Handle(Message(11101, Envelope(1019, RawStructCodec.StructToBytes(placed))));
+            CollectionAssert.AreEqual(new[] { "On1019:1019" }, dispatcher.calls);
+            UnSafeInitScene_kx? decoded = RawStructCodec.BytesToStruct<UnSafeInitScene_kx>(dispatcher.bodies[0]);
+            Assert.AreEqual(placed, decoded.Value);
+
+            // Four bytes: the kind's handler with an empty body, from which no structure decodes.
+            dispatcher.Handle(Message(11101, Envelope(1019, new byte[0])));
+            Assert.AreEqual(0, dispatcher.bodies[1].Length);
+            Assert.IsNull(RawStructCodec.BytesToStruct<UnSafeInitScene_kx>(dispatcher.bodies[1]));
+            CollectionAssert.IsEmpty(log.messages);
+
+            dispatcher.Handle(Message(11101, Envelope(1022, new byte[8])));
+            dispatcher.Handle(Message(11101, Envelope(40000, new byte[8])));
+            dispatcher.Handle(Message(11101, 0xFB, 0x03, 0x00));
+            CollectionAssert.AreEqual(new[] { "Message dispatcher: no handler for message id 11101",
+                                              "Message dispatcher: no handler for message id 11101",
+                                              "Message dispatcher: a battle-event envelope of fewer than 4 bytes, message id 11101" },
+                                      log.messages);
+            Assert.AreEqual(2, dispatcher.calls.Count);
+        }
+
+        [Test]
+        public void TheRegistrationListHoldsEveryBoundIdOnceAndNoUnhandledOne()
+        {
+            List<int> registered = MsgRegistrations.RegisteredIds();
+            Assert.AreEqual(345, registered.Count);
+            CollectionAssert.AllItemsAreUnique(registered);
+            Assert.AreEqual(340, registered.Count - MsgRegistrations.SharedHandlers.Count);
+            CollectionAssert.IsSubsetOf(MsgRegistrations.SharedHandlers.Keys, registered);
+            CollectionAssert.IsSubsetOf(MsgRegistrations.SharedHandlers.Values.Distinct(), registered);
+            CollectionAssert.IsEmpty(registered.Intersect(MsgRegistrations.UnhandledIds));
+            Assert.That(registered.All(id => id < MsgDispatcher.TableLength));
+
+            var real = new MsgDispatcher();
+            var bound = Enumerable.Range(-1, MsgDispatcher.TableLength + 2).Where(id => real.GetHandler(id) != null).ToList();
+            CollectionAssert.IsSubsetOf(bound, registered);
+            CollectionAssert.Contains(bound, 11101);
+            foreach (KeyValuePair<int, int> shared in MsgRegistrations.SharedHandlers)
+                Assert.AreEqual(real.GetHandler(shared.Value), real.GetHandler(shared.Key));
+            Assert.Throws<System.InvalidOperationException>(() => new TwiceBoundDispatcher());
+        }
+
+        [Test]
+        public void AnEventSentByOneClientReachesTheOtherClientsHandler()
+        {
+            using (var server = new TestServerProcess("default"))
+            {
+                var host = new NetClient();
+                var guest = new NetClient();
+                var guestDispatcher = new RecordingDispatcher();
+                guest.SetMessageHandler(guestDispatcher);
+                host.SetMessageHandler(dispatcher);
+                try
+                {
+                    long player = 900001;
+                    foreach (NetClient client in new[] { host, guest })
+                    {
+                        NetClient c = client;
+                        Assert.IsTrue(c.Connect("127.0.0.1", server.port, null));
+                        Assert.IsTrue(TestServerProcess.Pump(c, () => c.GetState() == NetState.Connected));
+                        Assert.IsTrue(c.Send(10109, new socket_struct.SocketStruct083 { Field1 = player++ }));
+                        Assert.IsTrue(c.Send(10601, new socket_struct.SocketStruct091 { Field1 = 1001 }));
+                    }
+                    Assert.IsTrue(TestServerProcess.Pump(guest, () => server.Transcript().Count(l => l.Contains("id=10601")) == 2));
+                    var move = new UnSafeMove_kx { actorId = 900001, speed = 2.5f, target = new UnSafeVector_kx(4, 5, 0) };
+                    Assert.IsTrue(host.SendRaw(11101, UnSafeMove_kx.EventId, RawStructCodec.StructToBytes(move)));
+                    Assert.IsTrue(TestServerProcess.Pump(guest, () => guestDispatcher.calls.Count == 1));
+                    CollectionAssert.AreEqual(new[] { "On1000:1000" }, guestDispatcher.calls);
+                    Assert.AreEqual(move, RawStructCodec.BytesToStruct<UnSafeMove_kx>(guestDispatcher.bodies[0]).Value);
+                    TestServerProcess.Pump(host, () => false, 100);
+                    CollectionAssert.IsEmpty(dispatcher.calls, "never echoed to the sender");
+                }
+                finally
+                {
+                    host.Disconnect();
+                    guest.Disconnect();
+                }
+            }
+        }
+    }
+}

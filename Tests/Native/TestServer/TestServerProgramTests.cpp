@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fstream>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <openssl/ssl.h>
+#include <openssl/x509v3.h>
+
+#include "Tests/Native/Support/TempFolder.h"
+#include "Tests/Native/TestServer/LoopbackClient.h"
+#include "Tools/TestServer/TlsContext.h"
+
+using namespace testserver;
+
+namespace
+{
+
+// tarnu-testserver started as a child with its standard output piped; killed if still running at the end.
+class ServerProcess
+{
+public:
+    explicit ServerProcess(std::vector<std::string> arguments)
+    {
+        arguments.insert(arguments.begin(), TARNU_TESTSERVER_PROGRAM);
+        int out[2];
+        if (pipe(out) != 0)
+            return;
+        m_Pid = fork();
+        if (m_Pid == 0)
+        {
+            dup2(out[1], STDOUT_FILENO);
+            close(out[0]);
+            close(out[1]);
+            std::vector<char*> argv;
+            for (std::string& a : arguments)
+                argv.push_back(&a[0]);
+            argv.push_back(nullptr);
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
+        close(out[1]);
+        m_Out = out[0];
+    }
+
+    ~ServerProcess()
+    {
+        if (m_Pid > 0 && Wait(0ms) == kRunning)
+        {
+            kill(m_Pid, SIGKILL);
+            Wait(5s);
+        }
+        if (m_Out >= 0)
+            close(m_Out);
+    }
+
+    // The value of the first output line "<key> <n>", 0 when none comes within the timeout.
+    int ReadValue(const std::string& key, std::chrono::milliseconds timeout = 5s)
+    {
+        auto deadline = std::chrono::steady_clock::now() + timeout;
+        while (true)
+        {
+            size_t end;
+            while ((end = m_Buffer.find('\n')) != std::string::npos)
+            {
+                std::string line = m_Buffer.substr(0, end);
+                m_Buffer.erase(0, end + 1);
+                if (line.compare(0, key.size() + 1, key + " ") == 0)
+                    return std::atoi(line.c_str() + key.size() + 1);
+            }
+            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            pollfd p = {m_Out, POLLIN, 0};
+            if (left.count() <= 0 || poll(&p, 1, static_cast<int>(left.count())) <= 0)
+                return 0;
+            char bytes[256];
+            ssize_t n = read(m_Out, bytes, sizeof(bytes));
+            if (n <= 0)
+                return 0;
+            m_Buffer.append(bytes, static_cast<size_t>(n));
+        }
+    }
+
+    static constexpr int kRunning = -1000;
+    // The exit status, or kRunning when the process has not ended within the timeout.
+    int Wait(std::chrono::milliseconds timeout)
+    {
+        auto deadline = std::chrono::steady_clock::now() + timeout;
+        while (true)
+        {
+            int status = 0;
+            if (waitpid(m_Pid, &status, WNOHANG) == m_Pid)
+            {
+                m_Pid = -1;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+            }
+            if (std::chrono::steady_clock::now() >= deadline)
+                return kRunning;
+            std::this_thread::sleep_for(5ms);
+        }
+    }
+
+    void Terminate() { kill(m_Pid, SIGTERM); }
+
+private:
+    pid_t m_Pid = -1;
+    int m_Out = -1;
+    std::string m_Buffer;
+};
+
+bool Heartbeat(uint16_t port)
+{
+    LoopbackClient client(port);
+    client.SendFrame(10118);
+    Frame frame;
+    return client.Receive(frame) && frame.id == 10118;
+}
+
+} // namespace
+
+TEST(TestServerProgram, EndsByItselfAtItsTimeLimit)
+{
+    ServerProcess server({"--time-limit", "0.3"});
+    EXPECT_GT(server.ReadValue("port"), 0);
+    EXPECT_EQ(server.Wait(10s), 0);
+}
+
+TEST(TestServerProgram, TwoServersOnPortZeroServeSideBySide)
+{
+    ServerProcess first({"--time-limit", "30"}), second({"--time-limit", "30"});
+    int a = first.ReadValue("port"), b = second.ReadValue("port");
+    ASSERT_GT(a, 0);
+    ASSERT_GT(b, 0);
+    EXPECT_NE(a, b);
+    EXPECT_TRUE(Heartbeat(static_cast<uint16_t>(a)));
+    EXPECT_TRUE(Heartbeat(static_cast<uint16_t>(b)));
+    first.Terminate();
+    second.Terminate();
+    EXPECT_EQ(first.Wait(10s), 0);
+    EXPECT_EQ(second.Wait(10s), 0);
+}
+
+TEST(TestServerProgram, WritesItsTranscriptAndFailsWhenAScenarioCheckFailed)
+{
+    TempFolder folder;
+    std::string transcript = folder.Path() + "/transcript.txt";
+    ServerProcess server({"--time-limit", "30", "--transcript", transcript, "--silent", "10118"});
+    int port = server.ReadValue("port");
+    ASSERT_GT(port, 0);
+    EXPECT_FALSE(Heartbeat(static_cast<uint16_t>(port))) << "silenced from the command line";
+    {
+        LoopbackClient client(static_cast<uint16_t>(port));
+        client.SendFrame(10104);  // nothing to echo: no account reply was sent
+        Frame frame;
+        EXPECT_TRUE(client.Receive(frame));
+    }
+    server.Terminate();
+    EXPECT_EQ(server.Wait(10s), 1);
+    std::ifstream in(transcript);
+    std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(all.find("id=10118 tag=0 bytes=0 silenced"), std::string::npos) << all;
+    EXPECT_NE(all.find("failure: request 10104 field 1: no reply 10102 was sent on this connection"), std::string::npos) << all;
+}
+
+TEST(TestServerProgram, RefusesABrokenScenarioBeforeListening)
+{
+    TempFolder folder;
+    std::string path = folder.Path() + "/broken.txt";
+    std::ofstream(path) << "on 10118\n  reply 10118 SocketStruct092 { field1: \"no\" }\nend\n";
+    ServerProcess server({"--scenario", path});
+    EXPECT_EQ(server.ReadValue("port", 2s), 0);
+    EXPECT_EQ(server.Wait(10s), 2);
+}
+
+namespace
+{
+
+// A TLS client handshake with 127.0.0.1 trusting only `trusted` (none: nothing); returns the session or null.
+struct TlsClient
+{
+    SSL_CTX* context = SSL_CTX_new(TLS_client_method());
+    SSL* session = nullptr;
+    int fd = -1;
+
+    ~TlsClient()
+    {
+        if (session)
+            SSL_free(session);
+        SSL_CTX_free(context);
+        if (fd >= 0)
+            close(fd);
+    }
+
+    bool Connect(uint16_t port, const std::string& trusted)
+    {
+        SSL_CTX_set_verify(context, SSL_VERIFY_PEER, nullptr);
+        if (!trusted.empty() && SSL_CTX_load_verify_locations(context, trusted.c_str(), nullptr) != 1)
+            return false;
+        fd = ConnectToLoopback(port);
+        if (fd < 0)
+            return false;
+        session = SSL_new(context);
+        SSL_set_fd(session, fd);
+        X509_VERIFY_PARAM_set1_ip_asc(SSL_get0_param(session), "127.0.0.1");
+        return SSL_connect(session) == 1;
+    }
+};
+
+} // namespace
+
+TEST(TestServerTls, CarriesTheSameFramesThroughTheTlsListener)
+{
+    TempFolder folder;
+    std::string certificate = folder.Path() + "/server.crt", key = folder.Path() + "/server.key", error;
+    ASSERT_TRUE(MakeSelfSignedCertificate(certificate, key, error)) << error;
+    ServerThread server;
+    ASSERT_TRUE(server.Server().ListenTls(0, certificate, key, error)) << error;
+    server.Start();
+
+    TlsClient client;
+    ASSERT_TRUE(client.Connect(server.Server().TlsPort(), certificate)) << TakeTlsError();
+    std::string request = EncodeFrame(10118, "");
+    ASSERT_EQ(SSL_write(client.session, request.data(), static_cast<int>(request.size())), static_cast<int>(request.size()));
+    FrameAssembler frames;
+    Frame frame;
+    char bytes[256];
+    while (frames.Next(frame) != FrameAssembler::Status::kFrame)
+    {
+        int n = SSL_read(client.session, bytes, sizeof(bytes));
+        ASSERT_GT(n, 0) << "no answer through TLS";
+        frames.Append(bytes, static_cast<size_t>(n));
+    }
+    EXPECT_EQ(frame.id, 10118);
+    EXPECT_NE(server.WaitForTranscript("open tls"), "");
+
+    TlsClient untrusting;
+    EXPECT_FALSE(untrusting.Connect(server.Server().TlsPort(), ""));
+    EXPECT_TRUE(Heartbeat(server.Port())) << "the plain listener serves beside it";
+}

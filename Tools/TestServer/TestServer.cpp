@@ -1,0 +1,559 @@
+#include "Tools/TestServer/TestServer.h"
+
+#include <arpa/inet.h>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <map>
+#include <mutex>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <set>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "Runtime/Utilities/Log.h"
+#include "Tools/TestServer/BattleEvents.h"
+#include "Tools/TestServer/BattleRooms.h"
+#include "Tools/TestServer/Contracts.h"
+#include "Tools/TestServer/ReplyBuilder.h"
+#include "Tools/TestServer/ServerConnection.h"
+#include "Tools/TestServer/TlsContext.h"
+
+namespace testserver
+{
+
+using Clock = ServerConnection::Clock;
+using google::protobuf::Message;
+
+namespace
+{
+
+// A check whose expected value is the configured token marks its field as secret: the field is
+// masked in the transcript and its value never reaches the log.
+constexpr const char* kSecretPlaceholder = "${token}";
+
+bool ListenOnLoopback(uint16_t port, int& fd, uint16_t& bound, std::string& error)
+{
+    fd = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+    {
+        error = std::string("test server: no socket: ") + strerror(errno);
+        LogErrorString(error);
+        return false;
+    }
+    int on = 1;
+    setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
+    sockaddr_in address = {};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof(address);
+    if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 || listen(fd, 16) != 0 ||
+        getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+    {
+        error = "test server: cannot listen on 127.0.0.1:" + std::to_string(port) + ": " + strerror(errno);
+        LogErrorString(error);
+        close(fd);
+        fd = -1;
+        return false;
+    }
+    bound = ntohs(address.sin_port);
+    return true;
+}
+
+int64_t NowMs(const std::map<std::string, std::string>& settings)
+{
+    int64_t offset = 0;
+    auto it = settings.find("clock-offset-ms");
+    if (it != settings.end())
+        offset = std::strtoll(it->second.c_str(), nullptr, 10);
+    auto now = std::chrono::system_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(now).count() + offset;
+}
+
+} // namespace
+
+struct TestServer::Impl
+{
+    explicit Impl(Scenario s) : scenario(std::move(s)), settings(scenario.settings) {}
+
+    Scenario scenario;
+    Transcript transcript;
+    TlsContext tls;
+    int listenFd = -1;
+    int tlsListenFd = -1;
+    uint16_t port = 0;
+    uint16_t tlsPort = 0;
+    int wakeFd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    std::atomic<bool> stopRequested{false};
+
+    mutable std::mutex shared;  // guards settings, silenced and failures
+    std::map<std::string, std::string> settings;
+    std::set<int32_t> silenced;
+    std::vector<std::string> failures;
+
+    std::map<int, std::unique_ptr<ServerConnection>> connections;
+    int nextConnectionId = 1;
+    BattleRooms battles;
+
+    std::map<std::string, std::string> Settings() const
+    {
+        std::lock_guard<std::mutex> lock(shared);
+        return settings;
+    }
+
+    void Fail(const std::string& what)
+    {
+        {
+            std::lock_guard<std::mutex> lock(shared);
+            failures.push_back(what);
+        }
+        LogErrorString("test server: " + what);
+        transcript.Write("failure: " + what);
+    }
+
+    void Accept(int fd, bool withTls);
+    void Serve(ServerConnection& connection);
+    void Drop(ServerConnection& connection, const std::string& why);
+    void HandleFrame(ServerConnection& connection, const Frame& frame);
+    void HandleBattleEvent(ServerConnection& connection, const Frame& frame, const std::string& head);
+    bool RunChecks(const ScenarioScript& script, const Message* request, const PlaceholderValues& values,
+                   std::string& note, bool& refused);
+    void RunActions(ServerConnection& connection, const ScenarioScript& script, const Message* request,
+                    const std::string& description);
+    void SendReplies(ServerConnection& connection, const std::vector<ScenarioReply>& replies, const ScenarioScript* script,
+                     const PlaceholderValues& values);
+    void CloseAll();
+};
+
+TestServer::TestServer(Scenario scenario) : m_Impl(new Impl(std::move(scenario))) {}
+
+TestServer::~TestServer()
+{
+    m_Impl->CloseAll();
+    if (m_Impl->listenFd >= 0)
+        close(m_Impl->listenFd);
+    if (m_Impl->tlsListenFd >= 0)
+        close(m_Impl->tlsListenFd);
+    close(m_Impl->wakeFd);
+}
+
+bool TestServer::Listen(uint16_t port, std::string& error)
+{
+    if (!ListenOnLoopback(port, m_Impl->listenFd, m_Impl->port, error))
+        return false;
+    SetSetting("port", std::to_string(m_Impl->port));
+    return true;
+}
+
+bool TestServer::ListenTls(uint16_t port, const std::string& certificatePath, const std::string& keyPath,
+                           std::string& error)
+{
+    if (!m_Impl->tls.Load(certificatePath, keyPath, error))
+    {
+        LogErrorString("test server: " + error);
+        return false;
+    }
+    return ListenOnLoopback(port, m_Impl->tlsListenFd, m_Impl->tlsPort, error);
+}
+
+uint16_t TestServer::Port() const { return m_Impl->port; }
+uint16_t TestServer::TlsPort() const { return m_Impl->tlsPort; }
+bool TestServer::OpenTranscript(const std::string& path) { return m_Impl->transcript.Open(path); }
+const Transcript& TestServer::GetTranscript() const { return m_Impl->transcript; }
+
+void TestServer::SetSilent(int32_t requestId, bool silent)
+{
+    std::lock_guard<std::mutex> lock(m_Impl->shared);
+    if (silent)
+        m_Impl->silenced.insert(requestId);
+    else
+        m_Impl->silenced.erase(requestId);
+}
+
+void TestServer::SetSetting(const std::string& name, const std::string& value)
+{
+    std::lock_guard<std::mutex> lock(m_Impl->shared);
+    m_Impl->settings[name] = value;
+}
+
+std::vector<std::string> TestServer::Failures() const
+{
+    std::lock_guard<std::mutex> lock(m_Impl->shared);
+    return m_Impl->failures;
+}
+
+void TestServer::Stop()
+{
+    m_Impl->stopRequested.store(true);
+    uint64_t one = 1;
+    ssize_t ignored = write(m_Impl->wakeFd, &one, sizeof(one));
+    (void)ignored;
+}
+
+bool TestServer::CheckScenario(std::string& error) const
+{
+    const Scenario& scenario = m_Impl->scenario;
+    std::map<std::string, std::string> settings = m_Impl->Settings();
+    settings.emplace("port", "0");
+    // Stand-ins: default instances of the request contracts and of each reply id's contract.
+    SentReplies sent;
+    auto standIn = [&](const ScenarioReply& reply) {
+        const google::protobuf::Descriptor* contract = FindContract(reply.contract);
+        if (reply.kind == ScenarioReply::Kind::kMessage && contract && !sent.count(reply.id))
+            sent[reply.id] = NewContract(contract);
+    };
+    for (const auto& entry : scenario.scripts)
+        for (const ScenarioReply& reply : entry.second.replies)
+            standIn(reply);
+    auto where = [&](int line) { return scenario.name + ":" + std::to_string(line) + ": "; };
+    auto checkReplies = [&](const std::vector<ScenarioReply>& replies, const Message* request) {
+        PlaceholderValues values{&settings, request, &sent, 0};
+        for (const ScenarioReply& reply : replies)
+        {
+            BuiltReply built;
+            if (!BuildReply(reply, values, built, error))
+            {
+                error = where(reply.line) + error;
+                return false;
+            }
+        }
+        return true;
+    };
+    for (const auto& entry : scenario.scripts)
+    {
+        const ScenarioScript& script = entry.second;
+        std::unique_ptr<Message> request;
+        if (!script.contract.empty())
+        {
+            const google::protobuf::Descriptor* contract = FindContract(script.contract);
+            if (!contract)
+            {
+                error = where(script.line) + "no contract " + script.contract + " in the schema";
+                return false;
+            }
+            request = NewContract(contract);
+        }
+        PlaceholderValues values{&settings, request.get(), &sent, 0};
+        for (const ScenarioCheck& check : script.checks)
+        {
+            std::string text;
+            if (!request || !FillPlaceholders(check.expected, values, FieldRendering::kPlain, text, error) ||
+                !RenderField(*request, check.field, FieldRendering::kPlain, text, error))
+            {
+                error = where(check.line) + (request ? error : "a check needs the request's contract");
+                return false;
+            }
+        }
+        int fields[] = {script.bindPlayerField, script.joinBattleField};
+        for (int field : fields)
+        {
+            std::string text;
+            if (field && (!request || !RenderField(*request, field, FieldRendering::kPlain, text, error)))
+            {
+                error = where(script.line) + (request ? error : "an action needs the request's contract");
+                return false;
+            }
+        }
+        if (!checkReplies(script.replies, request.get()))
+            return false;
+    }
+    return checkReplies(scenario.refusal, nullptr);
+}
+
+void TestServer::Impl::Accept(int fd, bool withTls)
+{
+    while (true)
+    {
+        int client = accept4(fd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (client < 0)
+            return;
+        int on = 1;
+        setsockopt(client, IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on));
+        int id = nextConnectionId++;
+        connections[id] = std::make_unique<ServerConnection>(id, client, withTls ? &tls : nullptr);
+        transcript.Write("conn=" + std::to_string(id) + (withTls ? " open tls" : " open"));
+    }
+}
+
+void TestServer::Impl::Drop(ServerConnection& connection, const std::string& why)
+{
+    transcript.Write("conn=" + std::to_string(connection.Id()) + " " + why);
+    battles.Leave(connection.Id());
+    connections.erase(connection.Id());
+}
+
+void TestServer::Impl::Serve(ServerConnection& connection)
+{
+    std::string failure;
+    ServerConnection::ReadResult result = connection.Read(failure);
+    Frame frame;
+    while (connections.count(connection.Id()) && !connection.Closing())
+    {
+        FrameAssembler::Status status = connection.Frames().Next(frame);
+        if (status == FrameAssembler::Status::kNeedMore)
+            break;
+        if (status == FrameAssembler::Status::kBadLength)
+        {
+            std::string why = "frame length " + std::to_string(connection.Frames().BadLength()) + " is out of range";
+            LogWarningString("test server: connection " + std::to_string(connection.Id()) + ": " + why + "; closing it");
+            Drop(connection, "error " + why + "; closed");
+            return;
+        }
+        HandleFrame(connection, frame);
+    }
+    if (!connections.count(connection.Id()))
+        return;
+    if (result == ServerConnection::ReadResult::kFailed)
+        Drop(connection, "error " + failure + "; closed");
+    else if (result == ServerConnection::ReadResult::kClosed)
+    {
+        size_t pending = connection.Frames().Pending();
+        Drop(connection, pending ? "closed in mid-frame, " + std::to_string(pending) + " bytes unread" : "closed");
+    }
+}
+
+bool TestServer::Impl::RunChecks(const ScenarioScript& script, const Message* request, const PlaceholderValues& values,
+                                 std::string& note, bool& refused)
+{
+    bool passed = true;
+    for (const ScenarioCheck& check : script.checks)
+    {
+        bool secret = check.expected.find(kSecretPlaceholder) != std::string::npos;
+        std::string expected, actual, error;
+        std::string field = "request " + std::to_string(script.requestId) + " field " + std::to_string(check.field);
+        if (!FillPlaceholders(check.expected, values, FieldRendering::kPlain, expected, error) ||
+            !RenderField(*request, check.field, FieldRendering::kPlain, actual, error))
+        {
+            Fail(field + ": " + error);
+            passed = false;
+            continue;
+        }
+        if (actual == expected)
+            continue;
+        if (check.refuse)
+        {
+            refused = true;
+            note += " refused: " + field + " does not match";
+            return passed;
+        }
+        Fail(secret ? field + " does not match" : field + " is " + actual + ", expected " + expected);
+        note += " check failed: " + field;
+        passed = false;
+    }
+    return passed;
+}
+
+void TestServer::Impl::RunActions(ServerConnection& connection, const ScenarioScript& script, const Message* request,
+                                  const std::string& description)
+{
+    std::string value, error;
+    if (script.bindPlayerField && RenderField(*request, script.bindPlayerField, FieldRendering::kPlain, value, error))
+        connection.playerId = std::strtoll(value.c_str(), nullptr, 10);
+    if (script.joinBattleField && RenderField(*request, script.joinBattleField, FieldRendering::kPlain, value, error))
+        battles.Join(connection.Id(), std::strtoll(value.c_str(), nullptr, 10));
+    if (script.leaveBattle)
+    {
+        // The client reports its own result; nothing here can confirm it.
+        LogString("test server: connection " + std::to_string(connection.Id()) + " ends its battle; its result is not verified:" +
+                  description);
+        battles.Leave(connection.Id());
+    }
+}
+
+void TestServer::Impl::SendReplies(ServerConnection& connection, const std::vector<ScenarioReply>& replies,
+                                   const ScenarioScript* script, const PlaceholderValues& values)
+{
+    std::string together;
+    size_t piece = script ? script->split : 0;
+    bool oneSegment = script && (script->together || script->split);
+    for (const ScenarioReply& reply : replies)
+    {
+        BuiltReply built;
+        std::string error;
+        if (!BuildReply(reply, values, built, error))
+        {
+            Fail(scenario.name + ":" + std::to_string(reply.line) + ": " + error);
+            continue;
+        }
+        if (built.message)
+            connection.sent[reply.id] = std::move(built.message);
+        if (oneSegment)
+            together += built.frame;
+        else
+            connection.Queue(std::move(built.frame));
+    }
+    connection.Queue(std::move(together), piece);
+}
+
+void TestServer::Impl::HandleFrame(ServerConnection& connection, const Frame& frame)
+{
+    std::string head = "conn=" + std::to_string(connection.Id()) + " id=" + std::to_string(frame.id) +
+                       " tag=" + std::to_string(frame.tag) + " bytes=" + std::to_string(frame.body.size());
+    if (frame.id <= 0)
+    {
+        transcript.Write(head + " dropped: id not positive");
+        return;
+    }
+    if (frame.id == kBattleRelayId)
+    {
+        HandleBattleEvent(connection, frame, head);
+        return;
+    }
+    auto found = scenario.scripts.find(frame.id);
+    if (found == scenario.scripts.end())
+    {
+        transcript.Write(head + " no script");
+        LogString("test server: no script for request " + std::to_string(frame.id) + "; not answered");
+        return;
+    }
+    const ScenarioScript& script = found->second;
+    std::unique_ptr<Message> request;
+    std::string description;
+    if (!script.contract.empty())
+    {
+        request = NewContract(FindContract(script.contract));
+        if (!request->ParseFromString(frame.body))
+        {
+            transcript.Write(head + " " + script.contract + " undecodable body; not answered");
+            LogWarningString("test server: request " + std::to_string(frame.id) + " does not decode as " + script.contract);
+            return;
+        }
+        std::set<int> masked;
+        for (const ScenarioCheck& check : script.checks)
+            if (check.expected.find(kSecretPlaceholder) != std::string::npos)
+                masked.insert(check.field);
+        description = " " + script.contract + " {" + DescribeMessage(*request, masked) + "}";
+    }
+    bool silent = false;
+    {
+        std::lock_guard<std::mutex> lock(shared);
+        silent = silenced.count(frame.id) != 0;
+    }
+    if (silent)
+    {
+        transcript.Write(head + description + " silenced");
+        return;
+    }
+    std::map<std::string, std::string> current = Settings();
+    PlaceholderValues values{&current, request.get(), &connection.sent, NowMs(current)};
+    std::string note;
+    bool refused = false;
+    if (request)
+        RunChecks(script, request.get(), values, note, refused);
+    transcript.Write(head + description + note);
+    if (refused)
+    {
+        LogString("test server: connection " + std::to_string(connection.Id()) + " refused at sign-in");
+        SendReplies(connection, scenario.refusal, nullptr, values);
+        connection.CloseAfterQueued();
+        return;
+    }
+    if (request)
+        RunActions(connection, script, request.get(), description);
+    SendReplies(connection, script.replies, &script, values);
+    if (script.close)
+        connection.CloseAfterQueued();
+}
+
+void TestServer::Impl::HandleBattleEvent(ServerConnection& connection, const Frame& frame, const std::string& head)
+{
+    BattleEvent event;
+    std::string reason;
+    bool valid = ReadBattleEvent(frame.body, event, reason);
+    if (valid && !battles.InBattle(connection.Id()))
+        valid = false, reason = "the sender is in no battle";
+    if (valid && BattleEventNamesActor(event.kind))
+    {
+        const ServerConnection* owner = nullptr;
+        for (const auto& entry : connections)
+            if (entry.second->playerId != 0 && entry.second->playerId == event.actorId)
+                owner = entry.second.get();
+        if (event.actorId <= 0)
+            valid = false, reason = "it names no actor";
+        else if (owner && owner != &connection)
+            valid = false, reason = "forged: actor " + std::to_string(event.actorId) + " is the player of conn=" +
+                                    std::to_string(owner->Id());
+        else if (!owner && !battles.IsHost(connection.Id()))
+            valid = false, reason = "actor " + std::to_string(event.actorId) +
+                                    " is no player's, and only the battle's host moves monsters and goods";
+    }
+    std::string what = head + " event kind=" + std::to_string(event.kind);
+    if (BattleEventNamesActor(event.kind))
+        what += " actor=" + std::to_string(event.actorId);
+    if (!valid)
+    {
+        transcript.Write(what + " dropped: " + reason);
+        LogWarningString("test server: dropped a battle event of connection " + std::to_string(connection.Id()) + ": " +
+                         reason);
+        return;
+    }
+    // Relayed unchanged to the other members only: the sender has applied it already.
+    std::vector<int> others = battles.Others(connection.Id());
+    for (int other : others)
+        connections.at(other)->Queue(EncodeFrame(kBattleRelayId, frame.body));
+    transcript.Write(what + " relayed to " + std::to_string(others.size()));
+}
+
+void TestServer::Impl::CloseAll()
+{
+    while (!connections.empty())
+        Drop(*connections.begin()->second, "closed by the server");
+}
+
+bool TestServer::Run(std::chrono::milliseconds limit)
+{
+    Impl& s = *m_Impl;
+    Clock::time_point deadline = Clock::now() + limit;
+    std::vector<pollfd> fds;
+    std::vector<int> order;
+    while (!s.stopRequested.load())
+    {
+        Clock::time_point now = Clock::now();
+        if (now >= deadline)
+            break;
+        fds.clear();
+        order.clear();
+        fds.push_back({s.wakeFd, POLLIN, 0});
+        fds.push_back({s.listenFd, POLLIN, 0});
+        fds.push_back({s.tlsListenFd, POLLIN, 0});
+        Clock::time_point wake = deadline;
+        for (const auto& entry : s.connections)
+        {
+            fds.push_back({entry.second->Fd(), entry.second->PollEvents(now), 0});
+            order.push_back(entry.first);
+            wake = std::min(wake, entry.second->NextDue());
+        }
+        auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(wake - now).count();
+        poll(fds.data(), fds.size(), static_cast<int>(std::max<int64_t>(0, std::min<int64_t>(wait + 1, 1000))));
+        if (fds[1].revents & POLLIN)
+            s.Accept(s.listenFd, false);
+        if (fds[2].revents & POLLIN)
+            s.Accept(s.tlsListenFd, true);
+        now = Clock::now();
+        for (size_t i = 0; i < order.size(); ++i)
+        {
+            auto it = s.connections.find(order[i]);
+            if (it == s.connections.end())
+                continue;
+            if (fds[i + 3].revents & (POLLIN | POLLHUP | POLLERR))
+                s.Serve(*it->second);
+        }
+        for (auto it = s.connections.begin(); it != s.connections.end();)
+        {
+            ServerConnection& connection = *it->second;
+            ++it;
+            std::string failure;
+            if (!connection.Flush(now, failure))
+                s.Drop(connection, "error " + failure + "; closed");
+        }
+    }
+    s.CloseAll();
+    return s.stopRequested.load();
+}
+
+} // namespace testserver

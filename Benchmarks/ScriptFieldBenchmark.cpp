@@ -1,6 +1,7 @@
 // Loading script fields: many behaviours of a class with mixed fields (scalars, strings, math
 // values, arrays, lists, nested objects, styles) read through the read transfer into fresh
-// instances, against copying the same bytes (the bandwidth floor) and writing them.
+// instances, against the script filling the same values itself (the runtime's cost of the objects
+// a read must create), copying the same bytes (the bandwidth floor) and writing them.
 
 #include <cstring>
 #include <vector>
@@ -8,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Runtime/Mono/MonoFieldSerialization.h"
+#include "Runtime/Mono/ScriptingRuntime.h"
 #include "Runtime/Utilities/MemoryManager.h"
 #include "Runtime/Utilities/Thread.h"
 #include "Runtime/Serialize/MemoryCacheReader.h"
@@ -119,6 +121,32 @@ void BM_WriteScriptFields(benchmark::State& state)
 }
 BENCHMARK(BM_WriteScriptFields)->Unit(benchmark::kMicrosecond);
 
+// The script building the same values itself (its Fill method, entered directly): the runtime's
+// cost of the strings, arrays, lists and nested objects a read into a fresh instance must create.
+void BM_FillScriptFieldsFromScript(benchmark::State& state)
+{
+    MonoClass* klass = MixedClass();
+    typedef void (*FillEntry)(MonoObject* self, MonoObject* transform, MonoException** exception);
+    FillEntry fill = reinterpret_cast<FillEntry>(mono_method_get_unmanaged_thunk(mono_class_get_method_from_name(klass, "Fill", 1)));
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        std::vector<uint32_t> handles = NewBehaviours(klass);
+        state.ResumeTiming();
+        for (uint32_t handle : handles)
+        {
+            MonoException* exception = nullptr;
+            fill(mono_gchandle_get_target(handle), nullptr, &exception);
+            benchmark::DoNotOptimize(exception);
+        }
+        state.PauseTiming();
+        FreeHandles(handles);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kBehaviourCount);
+}
+BENCHMARK(BM_FillScriptFieldsFromScript)->Unit(benchmark::kMicrosecond);
+
 // The floor: the same bytes copied once per behaviour.
 void BM_CopyFieldBytes(benchmark::State& state)
 {
@@ -141,9 +169,10 @@ BENCHMARK(BM_CopyFieldBytes)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv)
 {
     // The labelled allocators serve the engine as in the player (the test environment alone
-    // leaves every label on the fallback heap).
+    // leaves every label on the fallback heap), and compiled methods are entered directly as there.
     RecordMainThread();
     InitializeMemoryForThread();
+    EnableScriptingDirectCalls();
     if (!StartWithFixtures())
         return 1;
     benchmark::Initialize(&argc, argv);

@@ -2,16 +2,17 @@
 include_guard(GLOBAL)
 
 # tarnu_engine_test(<assembly> LABEL <area> [DATA <folder>] [ASSEMBLIES <a.dll> ...] [SEARCH <folder> ...]
-#                   [CHECK_INTERNAL_CALLS] [TIMEOUT <seconds>] [DEPENDS <target> ...]
+#                   [CHECK_INTERNAL_CALLS] [OFFSCREEN] [TIMEOUT <seconds>] [DEPENDS <target> ...]
 #                   [ENVIRONMENT <VAR=value> ...])
 # Registers every test of a test assembly built with tarnu_csharp_assembly(... TEST ...) as its own
 # CTest test "<assembly>.<Namespace.Fixture.Method>", listed by the host when CTest runs. DATA is the
 # folder holding "Managed" (default: the build's Data) and ASSEMBLIES the MonoManager's assembly
 # names, the engine assembly first (default: TarnuEngine.dll). CHECK_INTERNAL_CALLS also fails every
 # test while an internal call declared by the loaded assemblies has no registered native half.
-# ENVIRONMENT sets variables for every test (LANG=de_DE.UTF-8: a device in another language).
+# OFFSCREEN runs the engine with the OpenGL ES 2.0 device on a 256 x 256 headless context, for tests
+# that draw. ENVIRONMENT sets variables for every test (LANG=de_DE.UTF-8: a device in another language).
 function(tarnu_engine_test name)
-  cmake_parse_arguments(ARG "CHECK_INTERNAL_CALLS" "LABEL;DATA;TIMEOUT" "ASSEMBLIES;SEARCH;DEPENDS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "CHECK_INTERNAL_CALLS;OFFSCREEN" "LABEL;DATA;TIMEOUT" "ASSEMBLIES;SEARCH;DEPENDS;ENVIRONMENT" ${ARGN})
   get_target_property(dll managed_${name} TARNU_ASSEMBLY_PATH)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)
@@ -26,6 +27,9 @@ function(tarnu_engine_test name)
   endif()
   if(ARG_CHECK_INTERNAL_CALLS)
     list(APPEND options --check-internal-calls)
+  endif()
+  if(ARG_OFFSCREEN)
+    list(APPEND options --offscreen 256x256)
   endif()
   foreach(folder ${ARG_SEARCH})
     list(APPEND options --search ${folder})

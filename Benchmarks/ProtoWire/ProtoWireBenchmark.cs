@@ -54,13 +54,13 @@ namespace ProtoWire.Benchmarks
             WireWriter.EncodeInt32(Sequence, w);
             WireWriter.BeginField(2, WireType.LengthDelimited, w);
             WireWriter.EncodeString(Title, w);
-            foreach (var record in Records)
-                WriteRecord(3, record, w);
+            for (int i = 0; i < Records.Count; i++)
+                WriteRecord(3, Records[i], w);
             WriteRecord(4, Leader, w);
-            foreach (var tag in Tags)
+            for (int i = 0; i < Tags.Count; i++)
             {
                 WireWriter.BeginField(5, WireType.LengthDelimited, w);
-                WireWriter.EncodeString(tag, w);
+                WireWriter.EncodeString(Tags[i], w);
             }
         }
 
@@ -79,10 +79,11 @@ namespace ProtoWire.Benchmarks
             WireWriter.BeginField(5, WireType.LengthDelimited, w);
             var packed = WireWriter.EnterNested(null, w);
             WireWriter.BeginPacked(5, w);
-            foreach (int v in r.Values)
+            List<int> values = r.Values;
+            for (int i = 0; i < values.Count; i++)
             {
                 WireWriter.BeginField(5, WireType.Varint, w);
-                WireWriter.EncodeInt32(v, w);
+                WireWriter.EncodeInt32(values[i], w);
             }
             WireWriter.LeaveNested(packed, w);
             WireWriter.LeaveNested(token, w);
@@ -91,25 +92,56 @@ namespace ProtoWire.Benchmarks
         public static BatchMessage Read(WireReader r)
         {
             var batch = new BatchMessage();
+            batch.ReadInto(r);
+            return batch;
+        }
+
+        // Records kept from the previous read, reused by the next as protoc's Clear and Parse reuse theirs.
+        readonly List<RecordMessage> spareRecords = new List<RecordMessage>();
+
+        /// <summary>Reads into this message, reusing its records and lists as protoc-generated code reuses a cleared message.</summary>
+        public void ReadInto(WireReader r)
+        {
+            spareRecords.AddRange(Records);
+            Records.Clear();
+            Tags.Clear();
+            if (Leader != null && !spareRecords.Contains(Leader))
+                spareRecords.Add(Leader);
+            Leader = null;
+            Sequence = 0;
+            Title = null;
             int field;
             while ((field = r.NextField()) > 0)
             {
                 switch (field)
                 {
-                    case 1: batch.Sequence = r.DecodeInt32(); break;
-                    case 2: batch.Title = r.DecodeString(); break;
-                    case 3: batch.Records.Add(ReadRecord(r)); break;
-                    case 4: batch.Leader = ReadRecord(r); break;
-                    case 5: batch.Tags.Add(r.DecodeString()); break;
+                    case 1: Sequence = r.DecodeInt32(); break;
+                    case 2: Title = r.DecodeString(); break;
+                    case 3: Records.Add(ReadRecord(r, TakeSpare())); break;
+                    case 4: Leader = ReadRecord(r, TakeSpare()); break;
+                    case 5: Tags.Add(r.DecodeString()); break;
                     default: r.SkipFieldValue(); break;
                 }
             }
-            return batch;
         }
 
-        static RecordMessage ReadRecord(WireReader r)
+        RecordMessage TakeSpare()
         {
-            var record = new RecordMessage();
+            int last = spareRecords.Count - 1;
+            if (last < 0)
+                return new RecordMessage();
+            RecordMessage record = spareRecords[last];
+            spareRecords.RemoveAt(last);
+            record.Id = 0;
+            record.Name = null;
+            record.Score = 0;
+            record.Ratio = 0;
+            record.Values.Clear();
+            return record;
+        }
+
+        static RecordMessage ReadRecord(WireReader r, RecordMessage record)
+        {
             var token = WireReader.EnterNested(r);
             int field;
             while ((field = r.NextField()) > 0)
@@ -220,6 +252,20 @@ namespace ProtoWire.Benchmarks
                 BatchMessage.Read(reader);
                 reader.Recycle();
             });
+            // As BM_ProtocDecode: into one message, cleared and refilled (its texts are still new strings).
+            var reused = new BatchMessage();
+            Measure("decode reused", () =>
+            {
+                input.Position = 0;
+                var reader = WireReader.Take(input, null, null, -1);
+                reused.ReadInto(reader);
+                reader.Recycle();
+            });
+            if (reused.Records.Count != 20 || reused.Leader.Score != 0 || reused.Records[19].Values[9] != 333 || reused.Tags[4] != "tag-4")
+            {
+                Console.Error.WriteLine("message decoded into a reused one differs from the encoded one");
+                return 1;
+            }
 
             var contract = BatchContract.From(batch);
             var contractStream = new MemoryStream();

@@ -25,6 +25,7 @@ namespace JsonKit
         const string PrettyNameSeparator = ": ";
         const string DoubleSuffix = ".0";
         static readonly NumberFormatInfo NumberFormat = NumberFormatInfo.InvariantInfo;
+        [ThreadStatic] static FixedDoubleDigits fixedDigits;
 
         readonly TextWriter sink;
         readonly StringBuilder buffer;      // the sink's buffer when it writes into one: the fast path
@@ -209,7 +210,11 @@ namespace JsonKit
             // A whole number below 10^15 prints as its integer digits at 15 digits, and reads back.
             if (value > -1e15 && value < 1e15 && value == Math.Floor(value))
                 return ((long)value).ToString(NumberFormat) + DoubleSuffix;
-            string text = value.ToString("G15", NumberFormat);
+            FixedDoubleDigits digits = fixedDigits ?? (fixedDigits = new FixedDoubleDigits());
+            string text = digits.Load(value) ? ShortestFixedText(digits, value) : null;
+            if (text != null)
+                return text;
+            text = value.ToString("G15", NumberFormat);
             if (!ReadsBack(text, value))
             {
                 text = value.ToString("G16", NumberFormat);
@@ -219,6 +224,22 @@ namespace JsonKit
             if (text.IndexOf('.') < 0 && text.IndexOf('E') < 0)
                 text += DoubleSuffix;
             return text;
+        }
+
+        // The same search on digits computed here: the runtime's parser still judges every text that
+        // could read back, and only those more than a few units away from the value are passed over.
+        static string ShortestFixedText(FixedDoubleDigits digits, double value)
+        {
+            bool far;
+            for (int precision = 15; precision <= 16; precision++)
+            {
+                string text = digits.Text(precision, out far);
+                if (text == null)
+                    return null;
+                if (!far && ReadsBack(text, value))
+                    return text;
+            }
+            return digits.Text(17, out far);
         }
 
         // 15 digits can round beyond the double range (the largest double), so parsing may fail. The

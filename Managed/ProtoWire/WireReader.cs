@@ -1,6 +1,7 @@
 using System;
 using System.Collections.Generic;
 using System.IO;
+using System.Runtime.CompilerServices;
 using System.Text;
 using ProtoWire.Meta;
 
@@ -18,7 +19,6 @@ namespace ProtoWire
         public const int MaxDepth = 100;
 
         const int NoBlockEnd = int.MaxValue;
-        const int MaxWidenedText = 256;
 
         static readonly UTF8Encoding encoding = new UTF8Encoding();
         static readonly byte[] emptyBytes = new byte[0];
@@ -29,8 +29,7 @@ namespace ProtoWire
         byte[] buffer;
         ContractModel model;
         CallerContext context;
-        Dictionary<string, string> internedStrings;
-        char[] chars;
+        InternedTextTable internedStrings;
         readonly ObjectKeyCache objectCache;
         int fieldNumber;
         WireType wireType;
@@ -92,14 +91,8 @@ namespace ProtoWire
             blockEnd = NoBlockEnd;
             rootPending = true;
             objectCache.Clear();
-            // The text table of a large message is not kept for the next one.
-            if (internedStrings != null && internedStrings.Count > 0)
-            {
-                if (internedStrings.Count > 256)
-                    internedStrings = null;
-                else
-                    internedStrings.Clear();
-            }
+            if (internedStrings != null)
+                internedStrings.Clear();
             if (buffer == null)
                 buffer = ScratchBufferPool.GetBuffer();
             this.model = model;
@@ -138,19 +131,32 @@ namespace ProtoWire
         // ---- field headers ----
 
         /// <summary>The next field number, or 0 at the end of the data, of the current item or at a group end.</summary>
+        [MethodImpl(MethodImplOptions.AggressiveInlining)]
         public int NextField()
+        {
+            // Headers of fields 1 to 15 are one byte: taken in place.
+            int index = bufferIndex;
+            byte[] bytes = buffer;
+            uint header;
+            if (blockEnd > position && wireType != WireType.GroupEnd && available > 0 && (uint)index < (uint)bytes.Length
+                && (header = bytes[index]) < 0x80 && header >= 8)
+            {
+                bufferIndex = index + 1;
+                available--;
+                position++;
+                wireType = (WireType)(header & 7);
+                fieldNumber = (int)(header >> 3);
+                return wireType == WireType.GroupEnd ? 0 : fieldNumber;
+            }
+            return NextFieldOther();
+        }
+
+        int NextFieldOther()
         {
             if (blockEnd <= position || wireType == WireType.GroupEnd)
                 return 0;
             uint header;
-            // Headers of fields 1 to 15 are one byte: taken without the general varint decoder.
-            if (available > 0 && (header = buffer[bufferIndex]) < 0x80)
-            {
-                bufferIndex++;
-                available--;
-                position++;
-            }
-            else if (!TryReadVarint32(out header))
+            if (!TryReadVarint32(out header))
             {
                 wireType = WireType.None;
                 fieldNumber = 0;
@@ -196,6 +202,7 @@ namespace ProtoWire
         }
 
         /// <summary>Whether a packed block still has a value; sets the element wire type when it has.</summary>
+        [MethodImpl(MethodImplOptions.AggressiveInlining)]
         public static bool HasNestedValue(WireType type, WireReader reader)
         {
             if (reader.blockEnd <= reader.position || type == WireType.GroupEnd)
@@ -284,7 +291,38 @@ namespace ProtoWire
             }
         }
 
+        [MethodImpl(MethodImplOptions.AggressiveInlining)]
         public int DecodeInt32()
+        {
+            // A varint of up to four bytes (the usual case) is taken in place when five are buffered.
+            int index = bufferIndex;
+            byte[] bytes = buffer;
+            if (wireType == WireType.Varint && available >= 5 && (uint)(index + 4) < (uint)bytes.Length)
+            {
+                uint value = bytes[index];
+                if (value < 0x80)
+                {
+                    bufferIndex = index + 1;
+                    available--;
+                    position++;
+                    return (int)value;
+                }
+                value &= 0x7F;
+                for (int n = 1; n < 4; n++)
+                {
+                    uint b = bytes[index + n];
+                    value |= (b & 0x7F) << (7 * n);
+                    if (b < 0x80)
+                    {
+                        Consume(n + 1);
+                        return (int)value;
+                    }
+                }
+            }
+            return DecodeInt32Other();
+        }
+
+        int DecodeInt32Other()
         {
             switch (wireType)
             {
@@ -391,53 +429,20 @@ namespace ProtoWire
             int length = ReadLength();
             if (length == 0)
                 return "";
-            string text;
             if (CheckLengthFits(length))
             {
                 if (available < length)
                     EnsureBuffered(length, true);
-                text = DecodeText(length);
+                string text = InternedStrings.Decode(buffer, bufferIndex, length);
                 Consume(length);
+                return text;
             }
-            else
-            {
-                text = encoding.GetString(ReadBlockOfUnknownStream(length));
-            }
-            return Intern(text);
+            return InternedStrings.Intern(encoding.GetString(ReadBlockOfUnknownStream(length)));
         }
 
-        // Text of ASCII bytes only (the usual case) is widened byte for byte; other text goes through UTF-8 decoding.
-        string DecodeText(int length)
+        InternedTextTable InternedStrings
         {
-            if (length > MaxWidenedText)
-                return encoding.GetString(buffer, bufferIndex, length);
-            if (chars == null)
-                chars = new char[MaxWidenedText];
-            byte[] bytes = buffer;
-            int start = bufferIndex;
-            for (int i = 0; i < length; i++)
-            {
-                byte b = bytes[start + i];
-                if (b >= 0x80)
-                    return encoding.GetString(bytes, start, length);
-                chars[i] = (char)b;
-            }
-            return new string(chars, 0, length);
-        }
-
-        string Intern(string text)
-        {
-            if (text == null)
-                return null;
-            if (text.Length == 0)
-                return "";
-            if (internedStrings == null)
-                internedStrings = new Dictionary<string, string>();
-            string stored;
-            if (internedStrings.TryGetValue(text, out stored))
-                return stored;
-            internedStrings.Add(text, text);
-            return text;
+            get { return internedStrings ?? (internedStrings = new InternedTextTable(encoding)); }
         }
 
         /// <summary>Reads a byte block and appends it to existing, so repeated byte fields concatenate.</summary>
@@ -671,6 +676,7 @@ namespace ProtoWire
                 throw EndOfDataError(this);
         }
 
+        [MethodImpl(MethodImplOptions.AggressiveInlining)]
         void Consume(int count)
         {
             bufferIndex += count;
@@ -722,6 +728,7 @@ namespace ProtoWire
             return result;
         }
 
+        [MethodImpl(MethodImplOptions.AggressiveInlining)]
         uint ReadFixed32()
         {
             if (available < 4)
@@ -732,6 +739,7 @@ namespace ProtoWire
             return value;
         }
 
+        [MethodImpl(MethodImplOptions.AggressiveInlining)]
         ulong ReadFixed64()
         {
             if (available < 8)
@@ -794,6 +802,7 @@ namespace ProtoWire
             throw AttachPositionInfo(new OverflowException("Varint does not fit in 32 bits"), this);
         }
 
+        [MethodImpl(MethodImplOptions.AggressiveInlining)]
         uint ReadVarint32(bool trimNegative)
         {
             uint value;
@@ -803,6 +812,24 @@ namespace ProtoWire
                 available--;
                 position++;
                 return value;
+            }
+            // Up to four bytes straight from the buffer when they are all there; longer forms and
+            // the end of the data take the checked decoder.
+            if (available >= 5)
+            {
+                byte[] bytes = buffer;
+                int i = bufferIndex;
+                uint result = (uint)bytes[i] & 0x7F;
+                for (int n = 1; n < 4; n++)
+                {
+                    uint b = bytes[i + n];
+                    result |= (b & 0x7F) << (7 * n);
+                    if (b < 0x80)
+                    {
+                        Consume(n + 1);
+                        return result;
+                    }
+                }
             }
             int used = PeekVarint32(trimNegative, out value);
             if (used == 0)
@@ -821,6 +848,7 @@ namespace ProtoWire
         }
 
         /// <summary>A length from the wire: a 32-bit varint that must fit a signed 32-bit count.</summary>
+        [MethodImpl(MethodImplOptions.AggressiveInlining)]
         int ReadLength()
         {
             uint length = ReadVarint32(false);
@@ -864,6 +892,7 @@ namespace ProtoWire
             return 10;
         }
 
+        [MethodImpl(MethodImplOptions.AggressiveInlining)]
         ulong ReadVarint64()
         {
             ulong value;
@@ -873,6 +902,30 @@ namespace ProtoWire
                 available--;
                 position++;
                 return value;
+            }
+            // Straight from the buffer when ten bytes are there (see ReadVarint32); a tenth byte
+            // above 1 overflows and takes the checked decoder, which reports it.
+            if (available >= 10)
+            {
+                byte[] bytes = buffer;
+                int i = bufferIndex;
+                ulong result = (ulong)bytes[i] & 0x7F;
+                for (int n = 1; n < 9; n++)
+                {
+                    ulong b = bytes[i + n];
+                    result |= (b & 0x7F) << (7 * n);
+                    if (b < 0x80)
+                    {
+                        Consume(n + 1);
+                        return result;
+                    }
+                }
+                uint tenth = bytes[i + 9];
+                if (tenth <= 1)
+                {
+                    Consume(10);
+                    return result | (ulong)tenth << 63;
+                }
             }
             int used = PeekVarint64(out value);
             if (used == 0)

@@ -1,5 +1,6 @@
 using System;
 using System.IO;
+using System.Runtime.CompilerServices;
 using System.Text;
 using ProtoWire.Meta;
 
@@ -134,18 +135,44 @@ namespace ProtoWire
 
         // ---- headers and blocks ----
 
+        [MethodImpl(MethodImplOptions.AggressiveInlining)]
         public static void BeginField(int fieldNumber, WireType type, WireWriter writer)
         {
-            // The usual case, a one-byte header outside a packed block, is stored directly.
-            if (writer.wireType == WireType.None && writer.packedField == 0 && fieldNumber > 0 && fieldNumber < 16
-                && writer.bufferIndex < writer.buffer.Length)
+            // The usual cases are taken in place: a one-byte header outside a packed block, and the
+            // next number-valued element of the open packed block (which has no header).
+            if (writer.wireType == WireType.None)
             {
-                writer.fieldNumber = fieldNumber;
-                writer.wireType = type;
-                writer.buffer[writer.bufferIndex++] = (byte)((fieldNumber << 3) | ((int)type & 7));
-                writer.position++;
-                return;
+                int packed = writer.packedField;
+                int index = writer.bufferIndex;
+                byte[] buffer = writer.buffer;
+                if (packed == 0)
+                {
+                    if ((uint)(fieldNumber - 1) < 15 && (uint)index < (uint)buffer.Length)
+                    {
+                        writer.fieldNumber = fieldNumber;
+                        writer.wireType = type;
+                        buffer[index] = (byte)((fieldNumber << 3) | ((int)type & 7));
+                        writer.bufferIndex = index + 1;
+                        writer.position++;
+                        return;
+                    }
+                }
+                else if (packed == fieldNumber && (uint)type < 32 && ((1 << (int)type) & PackableWireTypes) != 0)
+                {
+                    writer.fieldNumber = fieldNumber;
+                    writer.wireType = type;
+                    return;
+                }
             }
+            BeginFieldOther(fieldNumber, type, writer);
+        }
+
+        // Varint, Fixed64, Fixed32 and ZigZagVarint, as bits by wire type value.
+        const int PackableWireTypes = 1 << (int)WireType.Varint | 1 << (int)WireType.Fixed64 | 1 << (int)WireType.Fixed32
+            | 1 << (int)WireType.ZigZagVarint;
+
+        static void BeginFieldOther(int fieldNumber, WireType type, WireWriter writer)
+        {
             if (writer.wireType != WireType.None)
                 throw new InvalidOperationException("Cannot write a " + type + " header: a " + writer.wireType
                     + " value is still due");
@@ -353,7 +380,31 @@ namespace ProtoWire
 
         // ---- values ----
 
+        [MethodImpl(MethodImplOptions.AggressiveInlining)]
         public static void EncodeInt32(int value, WireWriter writer)
+        {
+            // A non-negative varint (the usual case) is stored in place when its five bytes fit.
+            int index = writer.bufferIndex;
+            byte[] buffer = writer.buffer;
+            if (writer.wireType == WireType.Varint && value >= 0 && buffer.Length - index >= 5)
+            {
+                uint rest = (uint)value;
+                int start = index;
+                while (rest > 0x7F)
+                {
+                    buffer[index++] = (byte)(rest | 0x80);
+                    rest >>= 7;
+                }
+                buffer[index++] = (byte)rest;
+                writer.bufferIndex = index;
+                writer.position += index - start;
+                writer.wireType = WireType.None;
+                return;
+            }
+            EncodeInt32Other(value, writer);
+        }
+
+        static void EncodeInt32Other(int value, WireWriter writer)
         {
             switch (writer.wireType)
             {
@@ -634,6 +685,7 @@ namespace ProtoWire
             WriteVarint32((uint)(fieldNumber << 3) | ((uint)type & 7), writer);
         }
 
+        [MethodImpl(MethodImplOptions.AggressiveInlining)]
         internal static void WriteVarint32(uint value, WireWriter writer)
         {
             byte[] buffer = writer.buffer;
@@ -662,6 +714,7 @@ namespace ProtoWire
             writer.bufferIndex = i;
         }
 
+        [MethodImpl(MethodImplOptions.AggressiveInlining)]
         internal static void WriteVarint64(ulong value, WireWriter writer)
         {
             if (writer.buffer.Length - writer.bufferIndex < 10)
@@ -699,6 +752,7 @@ namespace ProtoWire
 
         internal static ulong ZigZagEncode64(long value) { return (ulong)((value << 1) ^ (value >> 63)); }
 
+        [MethodImpl(MethodImplOptions.AggressiveInlining)]
         internal static void StoreInt32LittleEndian(int value, byte[] buffer, int index)
         {
             buffer[index] = (byte)value;
@@ -707,6 +761,7 @@ namespace ProtoWire
             buffer[index + 3] = (byte)(value >> 24);
         }
 
+        [MethodImpl(MethodImplOptions.AggressiveInlining)]
         static void WriteFixed32(uint value, WireWriter writer)
         {
             EnsureSpace(4, writer);
@@ -714,6 +769,7 @@ namespace ProtoWire
             Advance(4, writer);
         }
 
+        [MethodImpl(MethodImplOptions.AggressiveInlining)]
         static void WriteFixed64(ulong value, WireWriter writer)
         {
             EnsureSpace(8, writer);
@@ -722,6 +778,7 @@ namespace ProtoWire
             Advance(8, writer);
         }
 
+        [MethodImpl(MethodImplOptions.AggressiveInlining)]
         static int VarintSize(uint value)
         {
             int size = 1;
@@ -733,10 +790,15 @@ namespace ProtoWire
             return size;
         }
 
+        [MethodImpl(MethodImplOptions.AggressiveInlining)]
         internal static void EnsureSpace(int count, WireWriter writer)
         {
-            if (writer.buffer.Length - writer.bufferIndex >= count)
-                return;
+            if (writer.buffer.Length - writer.bufferIndex < count)
+                MakeSpace(count, writer);
+        }
+
+        static void MakeSpace(int count, WireWriter writer)
+        {
             if (writer.flushLock == 0)
             {
                 Flush(writer);
@@ -755,6 +817,7 @@ namespace ProtoWire
             }
         }
 
+        [MethodImpl(MethodImplOptions.AggressiveInlining)]
         internal static void Advance(int count, WireWriter writer)
         {
             writer.bufferIndex += count;

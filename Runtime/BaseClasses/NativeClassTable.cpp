@@ -24,6 +24,7 @@
 #include "Runtime/Filters/Misc/Font.h"
 #include "Runtime/Graphics/Texture.h"
 #include "Runtime/Graphics/Cubemap.h"
+#include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Graphics/Texture3D.h"
 #include "Runtime/Input/InputManager.h"
@@ -117,7 +118,7 @@ const NativeClass kNativeClasses[] = {
     CLASS_WITHOUT_CODE(81, "AudioListener", 180, false, true),
     { 82, "AudioSource", 180, false, true, sizeof(AudioSource), ProduceObjectHelper<AudioSource>, AudioSource::InitializeClass, nullptr, nullptr },
     { 83, "AudioClip", 130, false, true, sizeof(AudioClip), ProduceObjectHelper<AudioClip>, nullptr, nullptr, nullptr },
-    CLASS_WITHOUT_CODE(84, "RenderTexture", 27, false, true),
+    { 84, "RenderTexture", 27, false, true, sizeof(RenderTexture), ProduceObjectHelper<RenderTexture>, nullptr, nullptr, nullptr },
     CLASS_WITHOUT_CODE(88, "ParticleEmitter", 2, true, true),
     { 89, "Cubemap", 28, false, true, sizeof(Cubemap), ProduceObjectHelper<Cubemap>, nullptr, nullptr, nullptr },
     CLASS_WITHOUT_CODE(92, "GUILayer", 8, false, true),

@@ -10,6 +10,7 @@ void RegisterTarnuEngineDebugBindings();
 void RegisterTarnuEngineApplicationBindings();
 void RegisterTarnuEnginePlayerPrefsBindings();
 void RegisterTarnuEngineTextAssetBindings();
+void RegisterTarnuEngineTextureBindings();
 void RegisterTarnuEngineAsyncOperationBindings();
 void RegisterTarnuEngineRectOffsetBindings();
 void RegisterTarnuEngineGUIStyleBindings();

@@ -32,6 +32,7 @@ const InternalCallGroupRegistration kInternalCallGroups[] = {
     RegisterTarnuEngineRectOffsetBindings,
     RegisterTarnuEngineScriptableObjectBindings,
     RegisterTarnuEngineTextAssetBindings,
+    RegisterTarnuEngineTextureBindings,
     RegisterTarnuEngineTimeBindings,
     RegisterTarnuEngineTransformBindings,
     nullptr,

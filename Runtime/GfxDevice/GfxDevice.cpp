@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "Runtime/GfxDevice/GfxDeviceFactory.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/Misc/RealtimeClock.h"
 #include "Runtime/Misc/SubsystemHooks.h"
@@ -158,6 +159,7 @@ void DestroyGfxDevice()
 {
     GfxDevice* device = gCurrentDevice;
     gCurrentDevice = nullptr;
+    ForgetInstalledGfxDeviceFactory();
     delete device;
 }
 

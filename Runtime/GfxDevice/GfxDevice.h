@@ -277,8 +277,12 @@ public:
                                           int width, int height) = 0;
 
     // ---- Draw preparation and tex-gen queries ----
-    // Applies pending fixed-function state and uploads built-in parameters before a draw.
-    virtual void PrepareForDraw(int flags) = 0;
+    // Applies pending fixed-function state and uploads built-in parameters before a draw. False
+    // when the draw must be skipped (its program could not be built).
+    virtual bool PrepareForDraw(int flags) = 0;
+    // The vertex data about to be drawn has a per-vertex colour (without one, fixed-function
+    // passes use the fixed colour). Vertex buffers tell it when they bind their data.
+    virtual void SetVertexColorPresent(bool present) { (void)present; }
     // Object or eye linear on the unit, and no program bound.
     virtual bool TexGenUsesPositions(int unit) = 0;
     // Sphere map, cube reflection or cube normal on the unit.

@@ -5,6 +5,11 @@
 #include "Runtime/Misc/PlayerSettings.h"
 #include "Runtime/Utilities/Log.h"
 
+namespace
+{
+GfxDeviceFactory* gInstalledFactory = nullptr;
+}
+
 bool InstallGfxDevice(GfxDeviceFactory& factory)
 {
     PlayerSettings* settings = PlayerSettingsInstance();
@@ -14,7 +19,19 @@ bool InstallGfxDevice(GfxDeviceFactory& factory)
     if (device == nullptr)
         return false;
     SetCurrentGfxDevice(device);
+    gInstalledFactory = &factory;
     if (settings != nullptr)
         SetActiveColorSpace(settings->ChooseColorSpace());
     return true;
+}
+
+void PresentThroughInstalledFactory()
+{
+    if (gInstalledFactory != nullptr)
+        gInstalledFactory->PresentFrame();
+}
+
+void ForgetInstalledGfxDeviceFactory()
+{
+    gInstalledFactory = nullptr;
 }

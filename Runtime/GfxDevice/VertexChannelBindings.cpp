@@ -1,5 +1,7 @@
 #include "Runtime/GfxDevice/VertexChannelBindings.h"
 
+#include <strings.h>
+
 namespace
 {
 bool IsDefaultPair(int source, int target)
@@ -8,6 +10,15 @@ bool IsDefaultPair(int source, int target)
     return source >= 0 && source < 6 && kDefaultTarget[source] == target;
 }
 } // namespace
+
+int VertexComponentFromName(const char* name)
+{
+    static const char* const kNames[] = {"VERTEX", "NORMAL", "COLOR", "TEXCOORD", "TEXCOORD1", "TANGENT"};
+    for (int component = 0; component < 6; ++component)
+        if (strcasecmp(name, kNames[component]) == 0)
+            return component;
+    return -1;
+}
 
 VertexChannelBindings::VertexChannelBindings() : m_TargetMask(0), m_SourceMask(0), m_AllDefault(true)
 {

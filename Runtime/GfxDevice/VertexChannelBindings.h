@@ -5,6 +5,10 @@
 
 #include <cstdint>
 
+// The component of a shader channel name, case-insensitive: VERTEX 0, NORMAL 1, COLOR 2, TEXCOORD 3,
+// TEXCOORD1 4, TANGENT 5; -1 for any other name.
+int VertexComponentFromName(const char* name);
+
 class VertexChannelBindings
 {
 public:

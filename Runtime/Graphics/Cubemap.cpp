@@ -10,14 +10,6 @@
 #include "Runtime/Serialize/WriteStreamTransfer.h"
 #include "Runtime/Utilities/Log.h"
 
-namespace
-{
-bool IsPowerOfTwoSize(int value)
-{
-    return value > 0 && (value & (value - 1)) == 0;
-}
-}
-
 Cubemap::Cubemap(MemoryLabel label, ObjectCreationMode mode)
     : Texture2D(label, mode), m_SourceTextures(6)
 {

@@ -2,6 +2,8 @@
 // An image view that owns its pixel memory: rows of width x bytes per pixel, plus ImageBufferPadding
 // spare bytes, 16-byte aligned and zero-filled.
 
+#include <string>
+
 #include "Runtime/Graphics/PixelImageView.h"
 
 class ImageBuffer : public PixelImageView
@@ -21,6 +23,10 @@ public:
     void ReformatFrom(const PixelImageView& source, int width, int height, int format, int mode);
     // ReformatFrom with itself as the source, when the size or format differ.
     void Reformat(int width, int height, int format, int mode);
+
+    // Encodes the image as PNG (EncodeImageAsPNG) and writes the file; false, writing nothing,
+    // when the encoding fails.
+    static bool SavePNGToFile(const PixelImageView& image, const std::string& path);
 
 private:
     void Release();

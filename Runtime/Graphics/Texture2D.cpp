@@ -26,10 +26,6 @@ namespace
 // Type-tree meta flag of the fields the inspector shows but does not edit.
 constexpr TransferMetaFlags kNotEditableFlag = 0x10;
 
-bool IsPowerOfTwoSize(int value)
-{
-    return value > 0 && (value & (value - 1)) == 0;
-}
 
 int NextPowerOfTwo(int value)
 {
@@ -116,11 +112,14 @@ void Texture2D::ResetToDefaults()
     m_TextureSettings.Reset();
 }
 
-uint8_t* Texture2D::AllocateImage(size_t bytes, int format)
+uint8_t* Texture2D::AllocateImage(size_t bytes, int format, bool zeroed)
 {
     size_t spare = IsCompressedTextureFormat(format) ? 0 : size_t(TextureFormatBytesPerPixel(format));
-    return static_cast<uint8_t*>(LabeledCalloc(1, bytes + spare, 32, kMemTexture,
-                                               kAllocateOptionReturnNullIfOutOfMemory, __FILE__, __LINE__));
+    void* memory = zeroed ? LabeledCalloc(1, bytes + spare, 32, kMemTexture, kAllocateOptionReturnNullIfOutOfMemory,
+                                          __FILE__, __LINE__)
+                          : LabeledAllocAligned(bytes + spare, 32, kMemTexture, kAllocateOptionReturnNullIfOutOfMemory,
+                                                __FILE__, __LINE__);
+    return static_cast<uint8_t*>(memory);
 }
 
 void Texture2D::FreeImageData()
@@ -169,7 +168,7 @@ bool Texture2D::InitImage(int width, int height, int format, int flags, int imag
     int64_t spare = IsCompressedTextureFormat(format) ? 0 : TextureFormatBytesPerPixel(format);
     if (imageCount < 1 || imageSize > INT_MAX || total + spare > INT_MAX)
         return false;
-    uint8_t* image = AllocateImage(size_t(total), format);
+    uint8_t* image = AllocateImage(size_t(total), format, true);
     if (image == nullptr)
         return false;
 
@@ -321,7 +320,8 @@ void Texture2D::PrepareUploadImages(UploadImage& main, UploadImage& exact)
         image.height = GLSizeFor(m_Height, image.format, m_MipMap);
         image.levelCount = TextureImageLevelCount(image.width, image.height, m_MipMap);
         image.imageSize = int(TextureImageBytes(image.width, image.height, image.format, m_MipMap));
-        image.owned = AllocateImage(size_t(image.imageSize) * m_ImageCount, image.format);
+        // Every byte is written below, except where a compressed level cannot be decoded.
+        image.owned = AllocateImage(size_t(image.imageSize) * m_ImageCount, image.format, compressed);
         image.pixels = image.owned;
     }
     if (main.owned == nullptr || exact.owned == nullptr)
@@ -502,7 +502,7 @@ void Texture2D::Transfer(TransferFunction& transfer)
         }
         m_CompleteImageSize = byteCount != 0 ? m_CompleteImageSize : 0;
         if (byteCount != 0)
-            m_ImageData = AllocateImage(byteCount, m_TextureFormat);
+            m_ImageData = AllocateImage(byteCount, m_TextureFormat, false);
         if (IsValidTextureFormat(m_TextureFormat) && m_Width >= 0 && m_Height >= 0)
             ComputeGLSize();
         transfer.TransferTypelessBytes(byteCount, m_ImageData);

@@ -147,8 +147,9 @@ private:
     bool DecodeCompressedLevel(int level, int imageIndex, ImageBuffer& decoded) const;
     void CopyLevelUnscaled(const PixelImageView& destination, uint8_t* destinationBlocks, int destinationWidth,
                            int destinationHeight, int imageIndex) const;
-    // The CPU image memory for the given byte count (plus the spare pixel), zero-filled.
-    static uint8_t* AllocateImage(size_t bytes, int format);
+    // Image memory for the given byte count plus the spare pixel, 32-byte aligned; zero-filled
+    // when asked.
+    static uint8_t* AllocateImage(size_t bytes, int format, bool zeroed);
     void ComputeGLSize();
     void ComputePowerOfTwo();
     int SourceLevelFor(int destinationWidth, int destinationHeight) const;

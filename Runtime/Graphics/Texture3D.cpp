@@ -17,10 +17,6 @@ namespace
 {
 constexpr int kMaxVolumeSize = 1024;
 
-bool IsPowerOfTwoSize(int value)
-{
-    return value > 0 && (value & (value - 1)) == 0;
-}
 
 uint8_t* AllocateVolume(size_t bytes, int format)
 {

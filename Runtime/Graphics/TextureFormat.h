@@ -41,6 +41,9 @@ bool IsPVRTCTextureFormat(int format);
 // Uncompressed formats with a channel layout (the formats a PixelImageView accepts).
 bool IsPixelViewTextureFormat(int format);
 
+// A positive power of two (texture sizes).
+inline bool IsPowerOfTwoSize(int value) { return value > 0 && (value & (value - 1)) == 0; }
+
 // Bytes per pixel; 0 for compressed and invalid codes.
 int TextureFormatBytesPerPixel(int format);
 int TextureFormatRowBytes(int width, int format);

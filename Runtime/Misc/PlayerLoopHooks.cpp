@@ -2,6 +2,8 @@
 
 #include "Runtime/Audio/AudioManager.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/Graphics/TempRenderTexturePool.h"
+#include "Runtime/Graphics/Texture2D.h"
 
 namespace
 {
@@ -35,6 +37,22 @@ void PlayerLoopHooks::AudioUpdate()
 {
     if (AudioManager* manager = AudioManagerInstance())
         manager->Update();
+}
+
+bool PlayerLoopHooks::PresentsAtFrameEnd()
+{
+    return !HasCurrentGfxDevice() || CurrentGfxDevice().PresentsAtFrameEnd();
+}
+
+void PlayerLoopHooks::PresentToScreen()
+{
+    if (HasCurrentGfxDevice())
+        CurrentGfxDevice().PresentToScreen();
+}
+
+bool PlayerLoopHooks::ReadPixelsRGBA8(int x, int y, int width, int height, uint8_t* pixels)
+{
+    return HasCurrentGfxDevice() && CurrentGfxDevice().ReadPixelsRGBA8(x, y, width, height, pixels);
 }
 
 bool PlayerLoopHooks::IsDeviceUsable()
@@ -75,4 +93,15 @@ void PlayerLoopHooks::BeginStatisticsTiming()
 {
     if (HasCurrentGfxDevice())
         CurrentGfxDevice().BeginStatisticsTiming();
+}
+
+void PlayerLoopHooks::IntegratePendingTextureUploads()
+{
+    ::IntegratePendingTextureUploads();
+}
+
+void PlayerLoopHooks::CollectUnusedTempRenderTextures()
+{
+    if (TempRenderTexturePool* pool = GetTempRenderTexturePool())
+        pool->CollectUnused();
 }

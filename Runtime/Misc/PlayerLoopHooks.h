@@ -37,10 +37,10 @@ public:
     virtual void ApplyPendingScreenRequests() {}
 
     // ---- Graphics device ----
-    virtual bool PresentsAtFrameEnd() { return true; }
-    virtual void PresentToScreen() {}
     // These go to the installed GfxDevice; with none, the device is never usable and nothing is
-    // drawn.
+    // drawn (and the frame end still counts as presenting).
+    virtual bool PresentsAtFrameEnd();
+    virtual void PresentToScreen();
     virtual bool IsDeviceUsable();
     virtual bool IsInsideFrame();
     virtual void MarkFrameBegun();
@@ -48,21 +48,17 @@ public:
     virtual void ResetFrameStatistics();
     virtual void HandleUnusableDevice();
     virtual void BeginStatisticsTiming();
-    virtual void IntegratePendingTextureUploads() {}
+    virtual void IntegratePendingTextureUploads();
     // The framebuffer rectangle into width x height pixels of 8-bit red, green, blue, alpha,
-    // bottom row first; false when the read fails.
-    virtual bool ReadPixelsRGBA8(int x, int y, int width, int height, uint8_t* pixels)
-    {
-        (void)x; (void)y; (void)width; (void)height; (void)pixels;
-        return false;
-    }
+    // bottom row first; false when the read fails or there is no device.
+    virtual bool ReadPixelsRGBA8(int x, int y, int width, int height, uint8_t* pixels);
 
     // ---- Streams ----
     virtual void UpdateStreamedDataFiles() {}
 
     // ---- Rendering ----
     virtual void AgeRenderSceneVisibility() {}
-    virtual void CollectUnusedTempRenderTextures() {}
+    virtual void CollectUnusedTempRenderTextures();
     virtual void RenderTextureCameras() {}
     virtual void RenderCameras() {}
     virtual void SkinAllMeshes() {}

@@ -15,7 +15,8 @@ struct ScreenshotRect
 };
 
 // What the capture asks of the renderer: the window, the render manager's cameras and the live
-// textures (both by instance id), and the user anisotropy limits. The base has no renderer.
+// textures (both by instance id), and the user anisotropy limits. The base has no renderer; its
+// texture half is the engine's textures and texture settings.
 class ScreenshotHooks
 {
 public:
@@ -35,15 +36,16 @@ public:
     virtual void GetProjectionMatrix(int camera, float matrix[16]) { (void)camera; for (int i = 0; i < 16; ++i) matrix[i] = 0; }
     virtual void SetProjectionMatrix(int camera, const float matrix[16]) { (void)camera; (void)matrix; }
 
-    virtual std::vector<int> GetTextureIDs() { return {}; }
-    virtual bool TextureExists(int texture) { (void)texture; return false; }
-    virtual bool TextureHasMipMaps(int texture) { (void)texture; return false; }
-    virtual float GetTextureMipBias(int texture) { (void)texture; return 0; }
-    virtual void SetTextureMipBias(int texture, float bias) { (void)texture; (void)bias; }
-    virtual void ApplyTextureSettings(int texture) { (void)texture; }
+    // The live textures, by instance id; the base reaches the engine's textures.
+    virtual std::vector<int> GetTextureIDs();
+    virtual bool TextureExists(int texture);
+    virtual bool TextureHasMipMaps(int texture);
+    virtual float GetTextureMipBias(int texture);
+    virtual void SetTextureMipBias(int texture, float bias);
+    virtual void ApplyTextureSettings(int texture);
 
-    virtual void GetUserAnisoLimits(int& minimum, int& maximum) { minimum = maximum = 1; }
-    virtual void SetUserAnisoLimits(int minimum, int maximum) { (void)minimum; (void)maximum; }
+    virtual void GetUserAnisoLimits(int& minimum, int& maximum);
+    virtual void SetUserAnisoLimits(int minimum, int maximum);
 };
 
 // Installs the hooks (not owned); null restores the empty ones.

@@ -2,6 +2,9 @@
 
 #include "External/vorsel/Library/VorselGlobals.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/Graphics/RenderTexture.h"
+#include "Runtime/Graphics/TempRenderTexturePool.h"
+#include "Runtime/Graphics/Texture.h"
 #include "Runtime/ParticleSystem/ParticleSystem.h"
 
 namespace
@@ -45,6 +48,36 @@ void SubsystemHooks::ParticleSystemStartFrameUpdate()
 void SubsystemHooks::ParticleSystemFinishFrameUpdate()
 {
     ParticleSystem::FinishFrameUpdate();
+}
+
+void SubsystemHooks::CreateTempRenderTexturePool()
+{
+    ::CreateTempRenderTexturePool();
+}
+
+void SubsystemHooks::ReleaseAllRenderTextureSurfaces()
+{
+    RenderTexture::ReleaseAllSurfaces();
+}
+
+void SubsystemHooks::DestroyAllTempRenderTextures()
+{
+    if (TempRenderTexturePool* pool = GetTempRenderTexturePool())
+        pool->DestroyAll();
+}
+
+void SubsystemHooks::DestroyTempRenderTexturePool()
+{
+    ::DestroyTempRenderTexturePool();
+}
+
+void SubsystemHooks::GetTextureDataSize(Object& texture, int& width, int& height)
+{
+    width = height = 0;
+    if (!ClassRegistry::IsDerivedFrom(texture.GetClassID(), ClassID_Texture))
+        return;
+    width = static_cast<Texture&>(texture).GetImageWidth();
+    height = static_cast<Texture&>(texture).GetImageHeight();
 }
 
 void SubsystemHooks::InitializeShaderGlobals()

@@ -16,7 +16,7 @@ public:
     virtual ~SubsystemHooks() = default;
 
     // Engine start.
-    virtual void CreateTempRenderTexturePool() {}
+    virtual void CreateTempRenderTexturePool();
     virtual void CreateScreenManager() {}
     virtual void CreateGUIState() {}
     // VorselInitialize.
@@ -26,7 +26,7 @@ public:
     // Scene integration.
     virtual void FlushCulling() {}
     virtual void ClearTextLayoutCache() {}
-    virtual void ReleaseAllRenderTextureSurfaces() {}
+    virtual void ReleaseAllRenderTextureSurfaces();
     // After the GL context was replaced: every live texture uploaded again, every shader re-parsed.
     virtual void ReloadAllTextures() {}
     virtual void ReloadAllShaders() {}
@@ -51,13 +51,13 @@ public:
     // The installed GfxDevice: whether there is one, and waiting for its GPU work.
     virtual bool HasGfxDevice();
     virtual void FinishAllGfxWork();
-    virtual void DestroyAllTempRenderTextures() {}
+    virtual void DestroyAllTempRenderTextures();
     // The device forgets its cached state (InvalidateGfxStateCache).
     virtual void ResetShaderStateCache();
     virtual void WaitForScreenshotThread() {}
     // VorselCleanup.
     virtual void CleanupShaderGlobals();
-    virtual void DestroyTempRenderTexturePool() {}
+    virtual void DestroyTempRenderTexturePool();
     virtual void DestroyGUIState() {}
     virtual void DestroyScreenManager() {}
 
@@ -65,7 +65,7 @@ public:
     virtual bool IsCursorShown() { return true; }
     virtual void GetMousePosition(float& x, float& y) { x = 0.0f; y = 0.0f; }
     // The texture's data size in pixels.
-    virtual void GetTextureDataSize(Object& texture, int& width, int& height) { (void)texture; width = 0; height = 0; }
+    virtual void GetTextureDataSize(Object& texture, int& width, int& height);
     virtual void SaveDeviceMatrices() {}
     virtual void LoadFullWindowPixelMatrix() {}
     virtual void DrawGUITextureWhole(const Rectf& rect, Object& texture, const ColorRGBAf& color) { (void)rect; (void)texture; (void)color; }

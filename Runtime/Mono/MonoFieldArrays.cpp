@@ -13,6 +13,7 @@
 #include "Runtime/Math/Vector4.h"
 #include "Runtime/Mono/GUIStyle.h"
 #include "Runtime/Mono/MonoFieldValueKinds.h"
+#include "Runtime/Mono/ScriptClassTraits.h"
 #include "Runtime/Mono/ScriptFieldTransferPrimitives.h"
 #include "Runtime/Scripting/CommonScriptingClasses.h"
 #include "Runtime/Scripting/ScriptingObjectWrapper.h"
@@ -154,6 +155,26 @@ void ArrayTypeTree(TypeTreeBuildTransfer& transfer, const char* name, TransferMe
     transfer.EndField();
 }
 
+// The elements read straight into a new managed array, as the array read reads them into a
+// vector: the count (checked against what remains), the bytes, the alignment.
+template<class Element>
+void ReadPlainArrayInPlace(ManagedArrayBridge& bridge, ReadStreamTransfer& transfer, bool alignAfter)
+{
+    const size_t count = transfer.ReadCount(SerializeTraits<Element>::kMinimumByteSize);
+    ScriptingArray* array = bridge.NewArray(static_cast<uint32_t>(count));
+    if (array != nullptr && count > 0)
+    {
+        bridge.array = array;
+        transfer.ReadRaw(bridge.ElementAddress(0), count * sizeof(Element));
+    }
+    else if (count > 0)
+        transfer.GetCursor().Skip(count * sizeof(Element));
+    if (alignAfter)
+        transfer.Align();
+    if (array != nullptr)
+        bridge.Store(array, static_cast<uint32_t>(count));
+}
+
 // Plain elements whose managed bytes are their native bytes (numbers, math values, enums).
 template<class Element, class TransferFunction>
 void TransferPlainArray(ManagedArrayBridge& bridge, const char* name, TransferFunction& transfer, TransferMetaFlags fieldFlags,
@@ -164,15 +185,31 @@ void TransferPlainArray(ManagedArrayBridge& bridge, const char* name, TransferFu
     else if constexpr (TransferFunction::IsWriting())
     {
         bridge.Load();
-        std::vector<Element> elements(bridge.count);
-        if (bridge.count > 0)
-            std::memcpy(elements.data(), bridge.ElementAddress(0), bridge.count * sizeof(Element));
-        transfer.Transfer(elements, name, fieldFlags);
+        if constexpr (SerializeTraits<Element>::kAllowBulkTransfer)
+        {
+            // Straight from the managed array, as the array write writes a vector: count, bytes.
+            int32_t count = static_cast<int32_t>(bridge.count);
+            transfer.TransferSInt32(count);
+            if (count > 0)
+                transfer.GetCursor().Write(bridge.ElementAddress(0), bridge.count * sizeof(Element));
+        }
+        else
+        {
+            std::vector<Element> elements(bridge.count);
+            if (bridge.count > 0)
+                std::memcpy(elements.data(), bridge.ElementAddress(0), bridge.count * sizeof(Element));
+            transfer.Transfer(elements, name, fieldFlags);
+        }
         if (alignAfter)
             transfer.Align();
     }
     else if constexpr (TransferFunction::IsReading())
     {
+        if constexpr (SerializeTraits<Element>::kAllowBulkTransfer)
+        {
+            if (!transfer.HasActiveResourceImage())
+                return ReadPlainArrayInPlace<Element>(bridge, transfer, alignAfter);
+        }
         std::vector<Element> elements;
         transfer.Transfer(elements, name, fieldFlags);
         if (alignAfter)
@@ -194,14 +231,30 @@ void TransferStringArray(ManagedArrayBridge& bridge, const char* name, TransferF
         ArrayTypeTree<EngineString>(transfer, name, fieldFlags, kNoTransferFlags, false);
     else if constexpr (TransferFunction::IsWriting())
     {
+        // As the array write writes a vector of engine strings: the count, then each text.
         bridge.Load();
-        std::vector<EngineString> texts(bridge.count);
+        int32_t count = static_cast<int32_t>(bridge.count);
+        transfer.TransferSInt32(count);
         for (uint32_t i = 0; i < bridge.count; ++i)
-            texts[i] = ScriptingStringToEngineString(reinterpret_cast<ScriptingString*>(bridge.ElementObject(i)));
-        transfer.Transfer(texts, name, fieldFlags);
+            WriteManagedString(transfer, reinterpret_cast<ScriptingString*>(bridge.ElementObject(i)));
     }
     else if constexpr (TransferFunction::IsReading())
     {
+        if (!transfer.HasActiveResourceImage())
+        {
+            // As the array read reads a vector of engine strings: the checked count, then each text.
+            const size_t count = transfer.ReadCount(SerializeTraits<EngineString>::kMinimumByteSize);
+            ScriptingArray* array = bridge.NewArray(static_cast<uint32_t>(count));
+            for (size_t i = 0; i < count; ++i)
+            {
+                ScriptingString* text = ReadManagedString(transfer);
+                if (array != nullptr)
+                    mono_array_setref(array, i, text);
+            }
+            if (array != nullptr)
+                bridge.Store(array, static_cast<uint32_t>(count));
+            return;
+        }
         std::vector<EngineString> texts;
         transfer.Transfer(texts, name, fieldFlags);
         ScriptingArray* array = bridge.NewArray(static_cast<uint32_t>(texts.size()));
@@ -216,10 +269,10 @@ void TransferStringArray(ManagedArrayBridge& bridge, const char* name, TransferF
 template<class TransferFunction>
 void TransferReferenceArray(ManagedArrayBridge& bridge, const char* name, TransferFunction& transfer, TransferMetaFlags fieldFlags)
 {
-    std::string typeName;
-    BuildManagedPPtrTypeName(typeName, bridge.elementClass);
     if constexpr (TransferFunction::IsBuildingTypeTree())
     {
+        std::string typeName;
+        BuildManagedPPtrTypeName(typeName, bridge.elementClass);
         size_t size = 0;
         int32_t instanceID = 0;
         transfer.BeginField(name, "vector", nullptr, fieldFlags);
@@ -427,11 +480,10 @@ void TransferNestedArray(ManagedArrayBridge& bridge, const char* name, ManagedFi
 }
 
 // Where the elements of an array field live; false for generic types other than List<T>.
-bool ResolveArrayField(int typeKind, MonoType* type, ScriptingObject* owner, MonoClassField* field, ManagedArrayBridge& bridge,
+bool ResolveArrayField(int typeKind, ScriptingClass* fieldClass, ScriptingObject* owner, MonoClassField* field, ManagedArrayBridge& bridge,
                        ScriptingObject*& createdList)
 {
     createdList = nullptr;
-    ScriptingClass* fieldClass = mono_class_from_mono_type(type);
     if (typeKind == MONO_TYPE_SZARRAY)
     {
         bridge.owner = owner;
@@ -439,11 +491,12 @@ bool ResolveArrayField(int typeKind, MonoType* type, ScriptingObject* owner, Mon
         bridge.elementClass = mono_class_get_element_class(fieldClass);
         return bridge.elementClass != nullptr;
     }
-    MonoClassField* itemsField = nullptr;
-    if (!GetListFields(fieldClass, itemsField, bridge.countSlot))
+    const ScriptClassTraits& traits = GetScriptClassTraits(fieldClass);
+    if (traits.listItems == nullptr)
         return false;
-    bridge.field = itemsField;
-    bridge.elementClass = mono_class_get_element_class(mono_class_from_mono_type(mono_field_get_type(itemsField)));
+    bridge.field = traits.listItems;
+    bridge.countSlot = traits.listSize;
+    bridge.elementClass = traits.listElement;
     if (owner != nullptr)
     {
         mono_field_get_value(owner, field, &bridge.owner);
@@ -503,7 +556,7 @@ void TransferElements(ManagedArrayBridge& bridge, const char* name, ManagedField
         }
         return;
     case MONO_TYPE_CLASS:
-        if (common.multicastDelegate != nullptr && mono_class_is_subclass_of(element, common.multicastDelegate, false))
+        if (GetScriptClassTraits(element).isDelegate)
             return;
         if (element == common.rectOffset)
             return TransferRecordArray<RectOffset>(bridge, name, transfer, flags);
@@ -518,29 +571,20 @@ void TransferElements(ManagedArrayBridge& bridge, const char* name, ManagedField
 }
 }
 
-bool GetListFields(ScriptingClass* listClass, MonoClassField*& itemsField, MonoClassField*& sizeField)
-{
-    if (listClass == nullptr || std::strcmp(mono_class_get_name(listClass), "List`1") != 0 || mono_class_get_image(listClass) != mono_get_corlib())
-        return false;
-    itemsField = mono_class_get_field_from_name(listClass, "_items");
-    sizeField = mono_class_get_field_from_name(listClass, "_size");
-    return itemsField != nullptr && sizeField != nullptr;
-}
-
 template<class TransferFunction>
 void TransferManagedArrayField(ScriptingObject* owner, MonoClassField* field, const char* name, ManagedFieldWalk& walk, TransferFunction& transfer,
-                               MonoType* type, int typeKind, TransferMetaFlags metaFlags)
+                               ScriptingClass* fieldClass, int typeKind, TransferMetaFlags metaFlags)
 {
     ManagedArrayBridge bridge;
     ScriptingObject* createdList = nullptr;
-    if (!ResolveArrayField(typeKind, type, owner, field, bridge, createdList))
+    if (!ResolveArrayField(typeKind, fieldClass, owner, field, bridge, createdList))
         return;
     TransferElements(bridge, name, walk, transfer, metaFlags);
     if (createdList != nullptr)
         mono_field_set_value(owner, field, createdList);
 }
 
-template void TransferManagedArrayField(ScriptingObject*, MonoClassField*, const char*, ManagedFieldWalk&, WriteStreamTransfer&, MonoType*, int, TransferMetaFlags);
-template void TransferManagedArrayField(ScriptingObject*, MonoClassField*, const char*, ManagedFieldWalk&, ReadStreamTransfer&, MonoType*, int, TransferMetaFlags);
-template void TransferManagedArrayField(ScriptingObject*, MonoClassField*, const char*, ManagedFieldWalk&, ReferenceRemapTransfer&, MonoType*, int, TransferMetaFlags);
-template void TransferManagedArrayField(ScriptingObject*, MonoClassField*, const char*, ManagedFieldWalk&, TypeTreeBuildTransfer&, MonoType*, int, TransferMetaFlags);
+template void TransferManagedArrayField(ScriptingObject*, MonoClassField*, const char*, ManagedFieldWalk&, WriteStreamTransfer&, ScriptingClass*, int, TransferMetaFlags);
+template void TransferManagedArrayField(ScriptingObject*, MonoClassField*, const char*, ManagedFieldWalk&, ReadStreamTransfer&, ScriptingClass*, int, TransferMetaFlags);
+template void TransferManagedArrayField(ScriptingObject*, MonoClassField*, const char*, ManagedFieldWalk&, ReferenceRemapTransfer&, ScriptingClass*, int, TransferMetaFlags);
+template void TransferManagedArrayField(ScriptingObject*, MonoClassField*, const char*, ManagedFieldWalk&, TypeTreeBuildTransfer&, ScriptingClass*, int, TransferMetaFlags);

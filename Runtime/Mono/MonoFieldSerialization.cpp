@@ -70,22 +70,21 @@ void ApplyGUIStyleAfterTransfer(const ManagedFieldWalk& walk, TransferFunction& 
 }
 
 template<class TransferFunction>
-void TransferField(ManagedFieldWalk& walk, MonoClassField* field, TransferFunction& transfer, bool& classWalkEnded)
+void TransferField(ManagedFieldWalk& walk, const ScriptFieldEntry& entry, TransferFunction& transfer, bool& classWalkEnded)
 {
-    MonoType* type = mono_field_get_type(field);
-    const int typeKind = mono_type_get_type(type);
-    switch (typeKind)
+    switch (entry.typeKind)
     {
     case MONO_TYPE_BOOLEAN: case MONO_TYPE_U1: case MONO_TYPE_I4: case MONO_TYPE_R4: case MONO_TYPE_R8:
     case MONO_TYPE_STRING: case MONO_TYPE_VALUETYPE: case MONO_TYPE_CLASS:
-        if (!TransferManagedValueField(walk, field, type, typeKind, transfer))
+        if (!TransferManagedValueField(walk, entry, transfer))
         {
-            ReportDepthLimitOnce(walk.klass, field);
+            ReportDepthLimitOnce(walk.klass, entry.field);
             classWalkEnded = true;
         }
         break;
     case MONO_TYPE_GENERICINST: case MONO_TYPE_SZARRAY:
-        TransferManagedArrayField(walk.instance, field, mono_field_get_name(field), walk, transfer, type, typeKind, kManagedFieldFlag);
+        TransferManagedArrayField(walk.instance, entry.field, mono_field_get_name(entry.field), walk, transfer, entry.fieldClass, entry.typeKind,
+                                  kManagedFieldFlag);
         break;
     default:
         break;
@@ -170,9 +169,9 @@ bool TransferManagedFields(ManagedFieldWalk& walk, TransferFunction& transfer)
     }
 
     bool classWalkEnded = false;
-    for (MonoClassField* field : layout.fields)
+    for (const ScriptFieldEntry& entry : layout.fields)
     {
-        TransferField(walk, field, transfer, classWalkEnded);
+        TransferField(walk, entry, transfer, classWalkEnded);
         if (classWalkEnded)
             return false;
     }

@@ -1,7 +1,5 @@
 #include "Runtime/Mono/MonoFieldValueKinds.h"
 
-#include <cstring>
-
 #include "Runtime/Math/AABB.h"
 #include "Runtime/Math/Color.h"
 #include "Runtime/Math/Gradient.h"
@@ -13,9 +11,9 @@
 #include "Runtime/Math/Vector4.h"
 #include "Runtime/Animation/AnimationCurve.h"
 #include "Runtime/Mono/GUIStyle.h"
+#include "Runtime/Mono/ScriptClassTraits.h"
 #include "Runtime/Mono/ScriptFieldTransferPrimitives.h"
 #include "Runtime/Scripting/CommonScriptingClasses.h"
-#include "Runtime/Scripting/ManagedClassID.h"
 #include "Runtime/Scripting/ScriptingObjectServices.h"
 #include "Runtime/Scripting/ScriptingObjectWrapper.h"
 #include "Runtime/Scripting/ScriptingStrings.h"
@@ -66,13 +64,22 @@ void TransferStringField(ManagedFieldWalk& walk, MonoClassField* field, const ch
     const TransferMetaFlags flags = kManagedFieldFlag | kAlignBytesFlag;
     if constexpr (TransferFunction::IsRemapping())
         return;
-    EngineString text;
+    if constexpr (TransferFunction::IsReading())
+    {
+        if (!transfer.HasActiveResourceImage())
+        {
+            mono_field_set_value(walk.instance, field, ReadManagedString(transfer));
+            return;
+        }
+    }
     if constexpr (TransferFunction::IsWriting())
     {
         ScriptingString* value = nullptr;
         mono_field_get_value(walk.instance, field, &value);
-        text = ScriptingStringToEngineString(value);
+        WriteManagedString(transfer, value);
+        return;
     }
+    EngineString text;
     transfer.Transfer(text, name, flags);
     if constexpr (TransferFunction::IsReading())
         mono_field_set_value(walk.instance, field, NewManagedStringFromEngineString(text));
@@ -81,8 +88,6 @@ void TransferStringField(ManagedFieldWalk& walk, MonoClassField* field, const ch
 template<class TransferFunction>
 void TransferReferenceField(ManagedFieldWalk& walk, MonoClassField* field, ScriptingClass* fieldClass, const char* name, TransferFunction& transfer)
 {
-    std::string typeName;
-    BuildManagedPPtrTypeName(typeName, fieldClass);
     int32_t instanceID = 0;
     if constexpr (TransferFunction::IsWriting() || TransferFunction::IsRemapping())
     {
@@ -90,7 +95,8 @@ void TransferReferenceField(ManagedFieldWalk& walk, MonoClassField* field, Scrip
         mono_field_get_value(walk.instance, field, &value);
         instanceID = ScriptingObjectInstanceID(value);
     }
-    TransferReferenceAs(transfer, instanceID, name, typeName.c_str(), kManagedFieldFlag);
+    // The type name is only for type trees, which take their own path.
+    TransferReferenceAs(transfer, instanceID, name, "", kManagedFieldFlag);
     bool store = TransferFunction::IsReading();
     if constexpr (TransferFunction::IsRemapping())
         store = transfer.IsWritingBack();
@@ -231,7 +237,46 @@ void TransferValueTypeField(ManagedFieldWalk& walk, MonoClassField* field, Scrip
 }
 }
 
-int ManagedEngineClassID(ScriptingClass* klass) { return ClassIDForManagedClassByName(klass); }
+ScriptingString* ReadManagedString(ReadStreamTransfer& transfer)
+{
+    const size_t count = transfer.ReadCount(1);
+    ScriptingString* string;
+    char shortText[256];
+    if (count <= sizeof(shortText))
+    {
+        if (count > 0)
+            transfer.ReadRaw(shortText, count);
+        string = NewManagedStringUTF8WithLength(shortText, count);
+    }
+    else
+    {
+        EngineString text(count, '\0');
+        transfer.ReadRaw(&text[0], count);
+        string = NewManagedStringFromEngineString(text);
+    }
+    transfer.Align();
+    return string;
+}
+
+void WriteManagedString(WriteStreamTransfer& transfer, ScriptingString* value)
+{
+    // A short ASCII text (the usual case) is written straight from its characters.
+    const size_t count = value != nullptr ? static_cast<size_t>(mono_string_length(value)) : 0;
+    char narrow[256];
+    if (value != nullptr && count <= sizeof(narrow) && NarrowAsciiUTF16(narrow, reinterpret_cast<const uint16_t*>(mono_string_chars(value)), count))
+    {
+        int32_t stored = static_cast<int32_t>(count);
+        transfer.TransferSInt32(stored);
+        if (count > 0)
+            transfer.GetCursor().Write(narrow, count);
+        transfer.Align();
+        return;
+    }
+    EngineString text = ScriptingStringToEngineString(value);
+    transfer.TransferString(text);
+}
+
+int ManagedEngineClassID(ScriptingClass* klass) { return GetScriptClassTraits(klass).engineClassID; }
 
 const char* BuildManagedPPtrTypeName(std::string& buffer, ScriptingClass* klass)
 {
@@ -313,11 +358,12 @@ int EnumUnderlyingTypeKind(ScriptingClass* enumClass)
 }
 
 template<class TransferFunction>
-bool TransferManagedValueField(ManagedFieldWalk& walk, MonoClassField* field, MonoType* type, int typeKind, TransferFunction& transfer)
+bool TransferManagedValueField(ManagedFieldWalk& walk, const ScriptFieldEntry& entry, TransferFunction& transfer)
 {
+    MonoClassField* field = entry.field;
     const char* name = mono_field_get_name(field);
     FieldScratch scratch;
-    switch (typeKind)
+    switch (entry.typeKind)
     {
     case MONO_TYPE_BOOLEAN:
         TransferScalarAs(transfer, *FieldStorage(walk.instance, field, scratch), name, "UInt8",
@@ -345,7 +391,7 @@ bool TransferManagedValueField(ManagedFieldWalk& walk, MonoClassField* field, Mo
             TransferStringField(walk, field, name, transfer);
         return true;
     case MONO_TYPE_VALUETYPE:
-        TransferValueTypeField(walk, field, mono_class_from_mono_type(type), name, transfer);
+        TransferValueTypeField(walk, field, entry.fieldClass, name, transfer);
         return true;
     case MONO_TYPE_CLASS:
         break;
@@ -354,10 +400,11 @@ bool TransferManagedValueField(ManagedFieldWalk& walk, MonoClassField* field, Mo
     }
 
     const CommonScriptingClasses& common = *walk.commonClasses;
-    ScriptingClass* fieldClass = mono_class_from_mono_type(type);
-    if (common.multicastDelegate != nullptr && mono_class_is_subclass_of(fieldClass, common.multicastDelegate, false))
+    ScriptingClass* fieldClass = entry.fieldClass;
+    const ScriptClassTraits& traits = GetScriptClassTraits(fieldClass);
+    if (traits.isDelegate)
         return true;
-    if (ManagedEngineClassID(fieldClass) >= 0)
+    if (traits.engineClassID >= 0)
     {
         if constexpr (TransferFunction::IsBuildingTypeTree())
         {
@@ -378,7 +425,7 @@ bool TransferManagedValueField(ManagedFieldWalk& walk, MonoClassField* field, Mo
     return TransferNestedObjectField(walk, field, fieldClass, name, transfer);
 }
 
-template bool TransferManagedValueField(ManagedFieldWalk&, MonoClassField*, MonoType*, int, WriteStreamTransfer&);
-template bool TransferManagedValueField(ManagedFieldWalk&, MonoClassField*, MonoType*, int, ReadStreamTransfer&);
-template bool TransferManagedValueField(ManagedFieldWalk&, MonoClassField*, MonoType*, int, ReferenceRemapTransfer&);
-template bool TransferManagedValueField(ManagedFieldWalk&, MonoClassField*, MonoType*, int, TypeTreeBuildTransfer&);
+template bool TransferManagedValueField(ManagedFieldWalk&, const ScriptFieldEntry&, WriteStreamTransfer&);
+template bool TransferManagedValueField(ManagedFieldWalk&, const ScriptFieldEntry&, ReadStreamTransfer&);
+template bool TransferManagedValueField(ManagedFieldWalk&, const ScriptFieldEntry&, ReferenceRemapTransfer&);
+template bool TransferManagedValueField(ManagedFieldWalk&, const ScriptFieldEntry&, TypeTreeBuildTransfer&);

@@ -8,16 +8,19 @@
 #include <string>
 
 #include "Runtime/Mono/MonoFieldSerialization.h"
+#include "Runtime/Mono/ScriptFieldLayout.h"
 #include "Runtime/Serialize/TransferOptions.h"
 
 class AnimationCurve;
+class ReadStreamTransfer;
+class WriteStreamTransfer;
 class GUIStyle;
 class GradientNEW;
 struct RectOffset;
 
 // False when the depth limit ends the walk of walk.klass at this field.
 template<class TransferFunction>
-bool TransferManagedValueField(ManagedFieldWalk& walk, MonoClassField* field, MonoType* type, int typeKind, TransferFunction& transfer);
+bool TransferManagedValueField(ManagedFieldWalk& walk, const ScriptFieldEntry& entry, TransferFunction& transfer);
 
 // The engine class id a managed class refers to (114 for scripts and scriptable objects), -1 when
 // it is not an engine-object class.
@@ -47,6 +50,12 @@ AnimationCurve* GetFieldAnimationCurve(MonoClassField* field, ScriptingObject* i
 GradientNEW* GetFieldGradient(MonoClassField* field, ScriptingObject* instance, const CommonScriptingClasses& common);
 RectOffset* GetFieldRectOffset(MonoClassField* field, ScriptingObject* instance, const CommonScriptingClasses& common);
 GUIStyle* GetFieldGUIStyle(MonoClassField* field, ScriptingObject* instance, const CommonScriptingClasses& common);
+
+// Strings in the engine-string form (an SInt32 count, the UTF-8 bytes, alignment), read straight
+// into a new managed string (the count checked against what remains) and written straight from
+// one (null as the empty text), without an engine string between for the usual texts.
+ScriptingString* ReadManagedString(ReadStreamTransfer& transfer);
+void WriteManagedString(WriteStreamTransfer& transfer, ScriptingString* value);
 
 // The error of an enum whose underlying type is neither byte nor int (logged on every visit).
 void ReportUnsupportedEnum(const char* fieldName, int line);

@@ -34,8 +34,12 @@ ScriptFieldLayout BuildScriptFieldLayout(ScriptingClass* klass, const CommonScri
     layout.walkedBase = base != nullptr && base != common.monoBehaviour && base != common.scriptableObject ? base : nullptr;
     void* iterator = nullptr;
     while (MonoClassField* field = mono_class_get_fields(klass, &iterator))
-        if (FieldQualifies(klass, layout.serializePrivate, field, mono_field_get_flags(field), common))
-            layout.fields.push_back(field);
+    {
+        if (!FieldQualifies(klass, layout.serializePrivate, field, mono_field_get_flags(field), common))
+            continue;
+        MonoType* type = mono_field_get_type(field);
+        layout.fields.push_back({ field, type, mono_type_get_type(type), mono_class_from_mono_type(type) });
+    }
     return layout;
 }
 

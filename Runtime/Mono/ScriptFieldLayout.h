@@ -1,7 +1,7 @@
 #pragma once
 // What the script-field walk needs of a class's metadata, looked up once per class: whether it
 // has [SerializePrivateVariables], the base class walked before it, and its own fields that are
-// serialized, in declaration order. Attribute lookups and field filtering are the costly part of
+// serialized, in declaration order, each with its type and class. Attribute lookups and field filtering are the costly part of
 // a walk; a class's metadata does not change while the runtime lives (assemblies are never
 // unloaded), so the layout is built on first use and kept.
 
@@ -11,12 +11,21 @@
 
 struct CommonScriptingClasses;
 
+// One serialized field with what every visit asks of it.
+struct ScriptFieldEntry
+{
+    MonoClassField* field;
+    MonoType* type;
+    int typeKind;               // mono_type_get_type of type
+    ScriptingClass* fieldClass; // the class of type
+};
+
 struct ScriptFieldLayout
 {
     bool serializePrivate;
     // Null when the base is not walked (none, MonoBehaviour or ScriptableObject).
     ScriptingClass* walkedBase;
-    std::vector<MonoClassField*> fields;
+    std::vector<ScriptFieldEntry> fields;
 };
 
 // The kept layout of the class; safe from any attached thread.

@@ -1,9 +1,12 @@
 #include "Runtime/Scripting/ScriptingInvocation.h"
 
 #include <cstring>
+#include <mutex>
+#include <unordered_map>
 
 #include "Runtime/BaseClasses/BaseObject.h"
 #include "Runtime/Mono/MonoManager.h"
+#include "Runtime/Mono/ScriptingRuntime.h"
 #include "Runtime/Scripting/ScriptingExceptionReport.h"
 #include "Runtime/Scripting/ScriptingLog.h"
 #include "Runtime/Scripting/ScriptingMethodCache.h"
@@ -246,28 +249,68 @@ ScriptingObject* CallEngineStaticMethod(const char* className, const char* metho
     return InvokeStaticMethodReported(method, arguments, &exception);
 }
 
-void InvokeDefaultConstructor(ScriptingObject* object, ScriptingException** exception)
+namespace
 {
-    *exception = nullptr;
+// A class's parameterless constructor and its direct entry (null when calls go through the
+// runtime's invoke).
+struct DefaultConstructor
+{
+    ScriptingMethod* method = nullptr;
+    VoidEntry entry = nullptr;
+};
+
+DefaultConstructor FindDefaultConstructor(ScriptingClass* klass)
+{
+    DefaultConstructor found;
     void* iterator = nullptr;
-    ScriptingMethod* constructor = nullptr;
-    while (ScriptingMethod* method = mono_class_get_methods(mono_object_get_class(object), &iterator))
+    while (ScriptingMethod* method = mono_class_get_methods(klass, &iterator))
     {
         if (std::strcmp(mono_method_get_name(method), ".ctor") == 0 && mono_signature_get_param_count(mono_method_signature(method)) == 0)
         {
-            constructor = method;
+            found.method = method;
+            found.entry = reinterpret_cast<VoidEntry>(GetDirectCallThunk(method));
             break;
         }
     }
-    if (constructor == nullptr)
+    return found;
+}
+
+// Found once per class: a class's methods do not change while the runtime lives.
+DefaultConstructor CachedDefaultConstructor(ScriptingClass* klass)
+{
+    static std::mutex mutex;
+    static std::unordered_map<ScriptingClass*, DefaultConstructor> constructors;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        auto known = constructors.find(klass);
+        if (known != constructors.end())
+            return known->second;
+    }
+    const DefaultConstructor found = FindDefaultConstructor(klass);
+    std::lock_guard<std::mutex> lock(mutex);
+    constructors.emplace(klass, found);
+    return found;
+}
+}
+
+void InvokeDefaultConstructor(ScriptingObject* object, ScriptingException** exception)
+{
+    *exception = nullptr;
+    const DefaultConstructor constructor = CachedDefaultConstructor(mono_object_get_class(object));
+    if (constructor.method == nullptr)
         return;
     if (!IsCurrentThreadAttachedToScripting())
     {
         LogThreadNotAttachedToScripting();
         return;
     }
+    if (constructor.entry != nullptr)
+    {
+        constructor.entry(object, exception);
+        return;
+    }
     MonoObject* thrown = nullptr;
-    mono_runtime_invoke(constructor, object, nullptr, &thrown);
+    mono_runtime_invoke(constructor.method, object, nullptr, &thrown);
     *exception = reinterpret_cast<ScriptingException*>(thrown);
 }
 

@@ -66,9 +66,36 @@ ScriptingString* NewManagedStringUTF8(const char* text)
     return NewManagedStringUTF8WithLength(text, text != nullptr ? std::strlen(text) : 0);
 }
 
+namespace
+{
+// ASCII text (the usual case) is widened straight into a new string, without the runtime's
+// UTF-8 decoding and its scratch buffer; null for other text.
+ScriptingString* NewManagedStringFromASCII(const char* text, size_t byteLength)
+{
+    if (byteLength == 0 || byteLength > kShortStringUnits)
+        return nullptr;
+    for (size_t i = 0; i < byteLength; ++i)
+    {
+        if (static_cast<unsigned char>(text[i]) >= 0x80)
+            return nullptr;
+    }
+    MonoString* string = mono_string_new_size(mono_domain_get(), static_cast<int32_t>(byteLength));
+    if (string == nullptr)
+        return nullptr;
+    mono_unichar2* units = mono_string_chars(string);
+    for (size_t i = 0; i < byteLength; ++i)
+        units[i] = static_cast<unsigned char>(text[i]);
+    return string;
+}
+}
+
 ScriptingString* NewManagedStringUTF8WithLength(const char* text, size_t byteLength)
 {
-    if (text == nullptr || !IsValidUTF8(reinterpret_cast<const unsigned char*>(text), byteLength))
+    if (text == nullptr)
+        return mono_string_empty(mono_domain_get());
+    if (ScriptingString* ascii = NewManagedStringFromASCII(text, byteLength))
+        return ascii;
+    if (!IsValidUTF8(reinterpret_cast<const unsigned char*>(text), byteLength))
         return mono_string_empty(mono_domain_get());
     return EmptyWhenRefused(mono_string_new_len(mono_domain_get(), text, static_cast<unsigned>(byteLength)));
 }

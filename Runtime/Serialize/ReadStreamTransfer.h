@@ -125,6 +125,7 @@ public:
     // Makes an image active for the next array or string, which then reads (size, offset) words.
     void SetActiveResourceImage(ResourceImageGroup group) { m_ActiveResourceImage = &m_ResourceImages[group]; }
     void ClearActiveResourceImage() { m_ActiveResourceImage = nullptr; }
+    bool HasActiveResourceImage() const { return m_ActiveResourceImage != nullptr; }
     // Whether the file being read has a streamed image ("resS").
     bool HasStreamedResourceImage() const { return !m_ResourceImages[kResourceImageStreamed].path.empty(); }
     // Reads the (size, offset) words of the active image and clears it; the bytes they name, or
@@ -135,9 +136,10 @@ public:
     // Describes data of the active (streamed) image that its user reads later from that file.
     void GetStreamedResourceInfo(uint32_t offset, uint32_t size, StreamedResource& record) const;
 
-private:
     // Reads an SInt32 count; 0 (and the corruption report) when it cannot fit in what remains.
     size_t ReadCount(size_t minimumBytesPerElement);
+
+private:
 
     BlockReadCursor m_Cursor;
     ResourceImageRecord* m_ActiveResourceImage;

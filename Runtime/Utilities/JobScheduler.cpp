@@ -28,11 +28,19 @@ JobScheduler::JobScheduler(int workerCount, int groupCount, int firstProcessor)
     if (m_WorkerCount == 0)
         return;
     m_Workers = new Thread[m_WorkerCount];
+    int started = 0;
     for (int i = 0; i < m_WorkerCount; ++i)
     {
         m_Workers[i].SetName("TarnuWorker");
         m_Workers[i].Run(WorkerLoop, this, 0, firstProcessor == -1 ? -1 : firstProcessor + i);
+        // A worker runs until the scheduler quits, so running here means its thread was created.
+        if (m_Workers[i].IsRunning())
+            ++started;
     }
+    // Every worker has set up its thread's memory before the scheduler is used, so a process that
+    // ends without destroying it never releases the allocators under a worker still starting.
+    for (int i = 0; i < started; ++i)
+        m_StartedSemaphore.Wait();
 }
 
 JobScheduler::~JobScheduler()
@@ -179,6 +187,7 @@ int JobScheduler::WorkerLoop(void* argument)
 {
     JobScheduler& scheduler = *static_cast<JobScheduler*>(argument);
     int currentGroup = -1;
+    scheduler.m_StartedSemaphore.Post();
     while (!scheduler.m_Quit.load())
     {
         if (const Job* job = scheduler.FindJob(currentGroup))

@@ -70,6 +70,7 @@ private:
     std::atomic<bool> m_Quit;
     LightweightLock m_Lock;
     Semaphore m_IdleSemaphore;
+    Semaphore m_StartedSemaphore;
     std::atomic<int32_t> m_IdleWorkers;
     std::atomic<int32_t> m_FocusGroup;
 };

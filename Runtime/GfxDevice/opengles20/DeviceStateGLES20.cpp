@@ -50,6 +50,25 @@ DeviceStencilStateGLES20::DeviceStencilStateGLES20(const GfxStencilState& state)
 {
 }
 
+void TextureUnitStateGLES20::Invalidate()
+{
+    texID = -1;
+    texDim = 0;
+    color = alpha = 0xFFFFFFFFu;
+    constantColor = Vector4f(-1.0f, -1.0f, -1.0f, -1.0f);
+    texGen = -1;
+    matrix.MakeIdentity();
+    identityMatrix = true;
+    texGenUsesPositions = texGenUsesNormals = false;
+}
+
+void DeviceStateGLES20::UpdateTexGenMasks(int unit)
+{
+    const uint32_t bit = 1u << unit;
+    positionTexGen = textures[unit].texGenUsesPositions ? positionTexGen | bit : positionTexGen & ~bit;
+    normalTexGen = textures[unit].texGenUsesNormals ? normalTexGen | bit : normalTexGen & ~bit;
+}
+
 void DeviceStateGLES20::Invalidate()
 {
     depthFunc = -1;
@@ -73,4 +92,24 @@ void DeviceStateGLES20::Invalidate()
     currentDepth = nullptr;
     currentStencil = nullptr;
     currentRaster = nullptr;
+
+    fog.mode = FogMode(-1);
+    fog.color = ColorRGBAf(-1.0f, -1.0f, -1.0f, -1.0f);
+    fog.start = fog.end = fog.density = -1.0f;
+    worldMatrix.MakeIdentity();
+    projectionMatrix.MakeIdentity();
+    worldViewMatrix.MakeIdentity();
+    transformDirty = 0;
+    vertexLightCount = 0;
+    for (int& type : lightType)
+        type = 0;
+
+    for (TextureUnitStateGLES20& unit : textures)
+        unit.Invalidate();
+    textureCount = 0;
+    activeTextureUnit = -1;
+    positionTexGen = normalTexGen = 0;
+    currentGLProgram = ~0u;
+    vertexColorPresent = true;
+    imm.Invalidate();
 }

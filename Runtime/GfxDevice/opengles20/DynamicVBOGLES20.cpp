@@ -263,12 +263,9 @@ void DynamicGLES2VBO::ReleaseChunk(uint32_t actualVertices, uint32_t actualIndic
     }
 }
 
-GLuint DynamicGLES2VBO::QuadIndexBuffer()
+void FillQuadIndexList(uint16_t* indices, uint32_t quadCount)
 {
-    if (m_QuadIndexBuffer != 0)
-        return m_QuadIndexBuffer;
-    std::vector<uint16_t> indices(kMaxQuads * 6);
-    for (uint32_t quad = 0; quad < kMaxQuads; ++quad)
+    for (uint32_t quad = 0; quad < quadCount; ++quad)
     {
         const uint16_t k = uint16_t(quad * 4);
         uint16_t* out = &indices[quad * 6];
@@ -279,6 +276,14 @@ GLuint DynamicGLES2VBO::QuadIndexBuffer()
         out[4] = k + 3;
         out[5] = k;
     }
+}
+
+GLuint DynamicGLES2VBO::QuadIndexBuffer()
+{
+    if (m_QuadIndexBuffer != 0)
+        return m_QuadIndexBuffer;
+    std::vector<uint16_t> indices(kMaxQuads * 6);
+    FillQuadIndexList(indices.data(), kMaxQuads);
     const uint32_t bytes = uint32_t(indices.size() * 2);
     gGLES2.GenBuffers(1, &m_QuadIndexBuffer);
     gGLES2.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_QuadIndexBuffer);
@@ -304,7 +309,9 @@ void DynamicGLES2VBO::DrawChunk(const VertexChannelBindings& bindings)
     gGLES2.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, elementBuffer);
     gGLES2.BindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     GfxDevice& device = CurrentGfxDevice();
-    device.PrepareForDraw(0);
+    device.SetVertexColorPresent((m_LastChunkShaderChannelMask & (1u << kShaderChannelColor)) != 0);
+    if (!device.PrepareForDraw(0))
+        return;
 
     ChannelSourcesGLES20 sources;
     for (int channel = 0; channel < kShaderChannelCount; ++channel)

@@ -46,6 +46,9 @@ private:
 // below the bytes, or at least half the large ring's next buffer size.
 DynamicBufferRing* ChooseDynamicBufferRing(DynamicBufferRing* small, DynamicBufferRing* large, uint32_t bytes);
 
+// Six indices per quad (a, b, c, d) = 4k .. 4k+3: b, c, a, c, d, a.
+void FillQuadIndexList(uint16_t* indices, uint32_t quadCount);
+
 class DynamicGLES2VBO : public DynamicVBO
 {
 public:

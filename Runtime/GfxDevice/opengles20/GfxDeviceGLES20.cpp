@@ -1,6 +1,7 @@
 #include "Runtime/GfxDevice/opengles20/GfxDeviceGLES20.h"
 
 #include "Runtime/GfxDevice/GraphicsCaps.h"
+#include "Runtime/GfxDevice/opengles20/FixedFunctionProgramGLES20.h"
 #include "Runtime/GfxDevice/opengles20/GLES2Functions.h"
 #include "Runtime/GfxDevice/opengles20/GraphicsCapsGLES20.h"
 #include "Runtime/GfxDevice/opengles20/RenderSurfaceGLES20.h"
@@ -17,6 +18,8 @@ GfxDeviceGLES20::GfxDeviceGLES20() : m_SharedDynamicVBO(nullptr)
 GfxDeviceGLES20::~GfxDeviceGLES20()
 {
     delete m_SharedDynamicVBO;
+    // The generated programs belong to this device's context.
+    ClearFixedFunctionCaches(true);
     // The render-target state is process-wide: the next device starts on the back buffer.
     ClearFramebufferCache();
 }

@@ -5,6 +5,8 @@
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/opengles20/DeviceStateGLES20.h"
 
+class GpuProgramParamSet;
+
 class GfxDeviceGLES20 : public GfxDevice
 {
 public:
@@ -116,7 +118,8 @@ public:
                                 int destinationY) override;
     void CopyFramebufferToTexture(RenderSurfaceHandle color, RenderSurfaceHandle depth, int x, int y, int width,
                                   int height) override;
-    void PrepareForDraw(int flags) override;
+    bool PrepareForDraw(int flags) override;
+    void SetVertexColorPresent(bool present) override { m_State.vertexColorPresent = present; }
     bool TexGenUsesPositions(int unit) override;
     bool TexGenUsesNormals(int unit) override;
     bool AnyTexGenUsesPositions() override;
@@ -132,11 +135,30 @@ public:
     // Made on first use; 0 without render-to-texture.
     GLuint GetScratchFramebuffer();
     const DeviceStateGLES20& GetState() const { return m_State; }
+    // glUseProgram only when the program differs from the one in use.
+    void UseGLProgramCached(GLuint program);
 
 private:
+    void ActivateTextureUnit(int unit);
+    // The bound GLSL program or the generated one, with its uniforms; false when none can draw.
+    bool ApplyProgramForDraw();
+    // World-view = view x world when either changed.
+    void UpdateWorldViewMatrix();
+    // The material, fog and alpha-reference built-ins the generated shaders read.
+    void WriteFixedFunctionBuiltins();
+    void UploadObjectMatrices(const BuiltinShaderParamIndices& indices);
+    // The renderer's per-draw values into the bound program's matching parameters.
+    void UploadPerDrawProperties(GpuProgramParamSet& params);
+    // The matrix the program's texture-matrix uniform of a unit gets, from its tex-gen mode.
+    Matrix4x4f TextureMatrix(int unit) const;
+
     DeviceStateGLES20 m_State;
     DynamicVBO* m_SharedDynamicVBO;
 };
+
+// The fog vector of the generated and fogged programs: (density / sqrt(ln 2), density / ln 2, p, q),
+// with fog factor = p x distance + q for linear fog and p = q = 0 otherwise.
+Vector4f FogParamsVector(const GfxFogParams& fog);
 
 // Loads the GL table and fills gGraphicsCaps from the current context, then makes the device.
 // Null (logged) when the context lacks core OpenGL ES 2.0 entry points.

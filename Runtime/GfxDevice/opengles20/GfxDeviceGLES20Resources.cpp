@@ -2,12 +2,12 @@
 // the GL code of each, and a context rebuild makes their GL objects again.
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/GfxDevice/opengles20/DynamicVBOGLES20.h"
+#include "Runtime/GfxDevice/opengles20/FixedFunctionProgramGLES20.h"
 #include "Runtime/GfxDevice/opengles20/GfxDeviceGLES20.h"
 #include "Runtime/GfxDevice/opengles20/RenderSurfaceGLES20.h"
 #include "Runtime/GfxDevice/opengles20/TextureUploadGLES20.h"
 #include "Runtime/GfxDevice/opengles20/VBOGLES20.h"
 #include "Runtime/Graphics/PixelImageView.h"
-#include "Runtime/Graphics/TextureFormat.h"
 #include "Runtime/Utilities/MemoryManager.h"
 
 VBO* GfxDeviceGLES20::NewVBO()
@@ -46,7 +46,10 @@ RenderSurfaceHandle GfxDeviceGLES20::NewRenderDepthSurface(TextureID texture, in
 
 void GfxDeviceGLES20::FreeRenderSurface(RenderSurfaceHandle& surface)
 {
+    if (surface.object == nullptr)
+        return;
     DestroyRenderSurfaceGLES20(&surface.object);
+    InvalidateStateCache();
 }
 
 void GfxDeviceGLES20::BindRenderTargets(int count, const RenderSurfaceHandle* colors, RenderSurfaceHandle depth,
@@ -57,7 +60,10 @@ void GfxDeviceGLES20::BindRenderTargets(int count, const RenderSurfaceHandle* co
     count = count < 1 ? 1 : count > kMaxColorSurfacesGLES20 ? kMaxColorSurfacesGLES20 : count;
     for (int i = 0; i < count; ++i)
         colorSurfaces[i] = colors != nullptr ? colors[i].object : nullptr;
-    BindRenderTargetsGLES20(count, colorSurfaces, depth.object, -1);
+    GetScratchFramebuffer();
+    // A new target decides the colour mask again (a depth-only target takes no colour).
+    if (BindRenderTargetsGLES20(count, colorSurfaces, depth.object, -1))
+        m_State.currentBlend = nullptr;
 }
 
 void GfxDeviceGLES20::DiscardSurfaceContents(RenderSurfaceHandle& surface)
@@ -119,19 +125,10 @@ void GfxDeviceGLES20::UploadCubemapData(TextureID texture, const uint8_t* data, 
     UploadCubemapGLES20(texture, data, dataSize, faceDataSize, faceSize, format, mipCount, colorSpace);
 }
 
-void GfxDeviceGLES20::FreeTextureObject(TextureID texture)
-{
-    if (!texture.IsValid())
-        return;
-    UnregisterGfxMemory(uint32_t(texture.m_ID), __FILE__, __LINE__);
-    GLuint name = GLuint(texture.m_ID);
-    gGLES2.DeleteTextures(1, &name);
-}
-
 bool GfxDeviceGLES20::ReadPixelsRGBA8(int x, int y, int width, int height, uint8_t* destination)
 {
-    PixelImageView image(kTexFormatRGBA32, width, height, width * 4, destination);
-    return ReadPixelsToImageGLES20(image, x, y, width, height, 0, 0);
+    gGLES2.ReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, destination);
+    return true;
 }
 
 bool GfxDeviceGLES20::ReadFramebufferToImage(PixelImageView& image, int x, int y, int width, int height,
@@ -146,6 +143,8 @@ void GfxDeviceGLES20::ReleaseContextResources()
     if (m_SharedDynamicVBO != nullptr)
         m_SharedDynamicVBO->Recreate();
     RecreateGpuResources(kRecreateAllGpuResources);
+    ClearFixedFunctionCaches(false);
+    SetBuiltinParamIndices(kGpuProgramVertex, nullptr); // they belonged to the programs just dropped
     ClearFramebufferCache();
     m_State.scratchFramebuffer = 0;
     InvalidateStateCache();

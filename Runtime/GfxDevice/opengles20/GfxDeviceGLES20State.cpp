@@ -23,6 +23,9 @@ bool UsesMinMax(int equation) { return equation == kBlendOpMin || equation == kB
 void GfxDeviceGLES20::InvalidateStateCache()
 {
     m_State.Invalidate();
+    BuiltinShaderParamValues& builtins = GetBuiltinParamValues();
+    for (int matrix : {int(kShaderMatView), int(kShaderMatProj), int(kShaderMatViewProj)})
+        builtins.GetWritableMatrixParam(matrix).MakeIdentity();
     ApplyFrontFace();
     ResetVertexAttributes();
 }

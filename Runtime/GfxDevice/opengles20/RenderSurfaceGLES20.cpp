@@ -1,5 +1,7 @@
 #include "Runtime/GfxDevice/opengles20/RenderSurfaceGLES20.h"
 
+#include <cmath>
+
 #include <map>
 #include <utility>
 
@@ -181,6 +183,12 @@ GLuint EnsureDefaultFramebufferGLES20()
 
 void BindTextureForSetupGLES20(TextureID texture, TextureDimension dimension)
 {
+    // Through the device's unit cache when there is one, so that its record of unit 0 stays true.
+    if (HasCurrentGfxDevice())
+    {
+        CurrentGfxDevice().BindTextureUnit(kGpuProgramFragment, 0, 0, texture, dimension, INFINITY);
+        return;
+    }
     gGLES2.ActiveTexture(GL_TEXTURE0);
     if (dimension == kTexDimCube)
         gGLES2.BindTexture(GL_TEXTURE_CUBE_MAP, texture.m_ID);

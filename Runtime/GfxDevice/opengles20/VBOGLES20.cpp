@@ -385,15 +385,17 @@ void GLES2VBO::DrawChannels(GLuint vertexBuffer, GLuint elementBuffer, const Ver
         gGLES2.BindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
         SetupVertexAttributesGLES20(bindings, sources, missing);
     }
-    device.PrepareForDraw(0);
-
-    const uint64_t start = GetMachAbsoluteTime();
-    gGLES2.DrawElements(kTopologyPrimitives[topology <= kPrimitivePoints ? topology : 0], indexCount,
-                        GL_UNSIGNED_SHORT, indices);
-    GfxDeviceStats& stats = device.GetFrameStats();
-    // Quads were converted to triangles: two per quad.
-    stats.AddDrawCall(topology == kPrimitiveQuads ? kPrimitiveTriangles : topology, indexCount, vertexCount);
-    stats.Counters().drawTicks += GetMachAbsoluteTime() - start;
+    device.SetVertexColorPresent((present & (1u << kShaderChannelColor)) != 0);
+    if (device.PrepareForDraw(0))
+    {
+        const uint64_t start = GetMachAbsoluteTime();
+        gGLES2.DrawElements(kTopologyPrimitives[topology <= kPrimitivePoints ? topology : 0], indexCount,
+                            GL_UNSIGNED_SHORT, indices);
+        GfxDeviceStats& stats = device.GetFrameStats();
+        // Quads were converted to triangles: two per quad.
+        stats.AddDrawCall(topology == kPrimitiveQuads ? kPrimitiveTriangles : topology, indexCount, vertexCount);
+        stats.Counters().drawTicks += GetMachAbsoluteTime() - start;
+    }
 
     if (usedVertexArray)
     {

@@ -2,9 +2,12 @@
 // NUnit-attributed fixtures in-process, one line per result and "N passed, N failed" at the end.
 //
 //   tarnu_engine_test_host [--list] [--run <name>] [--data <folder>] [--assemblies <a.dll,b.dll>]
-//                          [--search <folder>] [--check-internal-calls] <test assembly>
+//                          [--search <folder>] [--check-internal-calls] [--offscreen <w>x<h>]
+//                          <test assembly>
 //
 // --list prints "TEST <Namespace.Fixture.Method>" lines; --run runs one test, fixture or case.
+// --offscreen installs the OpenGL ES 2.0 device on a headless w x h context for tests that draw;
+// without it the engine has no graphics device.
 // The exit status is 0 only when every selected test passed and, with --check-internal-calls,
 // every internal call the loaded assemblies declare is registered.
 
@@ -14,11 +17,15 @@
 #include <vector>
 
 #include "Runtime/ExportGenerated/InternalCallRegistry.h"
+#include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/GfxDevice/GfxDeviceFactory.h"
+#include "Runtime/Misc/PlayerLoopHooks.h"
 #include "Runtime/Mono/TestHost/EngineTestEnvironment.h"
 #include "Runtime/Scripting/ScriptingExceptionReport.h"
 #include "Runtime/Scripting/ScriptingStrings.h"
 #include "Runtime/Utilities/PathUtilities.h"
 #include "Runtime/Utilities/StringUtilities.h"
+#include "Tests/Native/Support/HeadlessGfxDeviceFactory.h"
 
 namespace
 {
@@ -29,7 +36,27 @@ struct HostArguments
     std::string filter;
     std::string testAssembly;
     EngineTestOptions engine;
+    int offscreenWidth = 0;
+    int offscreenHeight = 0;
 };
+
+// The offscreen surface: presenting counts the frame (there is no screen to show it on).
+class OffscreenFactory : public HeadlessGfxDeviceFactory
+{
+public:
+    using HeadlessGfxDeviceFactory::HeadlessGfxDeviceFactory;
+    void PresentFrame() override { ++presentedFrames; }
+    int presentedFrames = 0;
+};
+OffscreenFactory* gOffscreen = nullptr;
+
+bool ParseSize(const std::string& text, int& width, int& height)
+{
+    char separator = 0;
+    char rest = 0;
+    return std::sscanf(text.c_str(), "%d%c%d%c", &width, &separator, &height, &rest) == 3 && separator == 'x' &&
+           width > 0 && height > 0;
+}
 
 bool ParseArguments(int argc, char** argv, HostArguments& arguments)
 {
@@ -51,6 +78,11 @@ bool ParseArguments(int argc, char** argv, HostArguments& arguments)
             arguments.engine.assemblies = SplitString(argv[++i], ',');
         else if (option == "--search" && hasValue)
             arguments.engine.searchFolders.push_back(argv[++i]);
+        else if (option == "--offscreen" && hasValue)
+        {
+            if (!ParseSize(argv[++i], arguments.offscreenWidth, arguments.offscreenHeight))
+                return false;
+        }
         else if (option[0] != '-' && arguments.testAssembly.empty())
             arguments.testAssembly = option;
         else
@@ -113,19 +145,60 @@ int RunTests(const HostArguments& arguments)
 }
 }
 
+// For managed tests, through "__Internal": whether the engine has a graphics device, and one frame
+// drawn offscreen: cleared to the colour, its centre pixel read back into pixel (4 bytes) and
+// presented. Returns the frames presented so far, -1 without a device.
+extern "C" __attribute__((visibility("default"))) int TarnuTestHost_HasGfxDevice()
+{
+    return HasCurrentGfxDevice() ? 1 : 0;
+}
+
+extern "C" __attribute__((visibility("default"))) int TarnuTestHost_PresentClearedFrame(float r, float g, float b,
+                                                                                        uint8_t* pixel)
+{
+    if (!HasCurrentGfxDevice() || gOffscreen == nullptr)
+        return -1;
+    PlayerLoopHooks& hooks = GetPlayerLoopHooks();
+    GfxDevice& device = CurrentGfxDevice();
+    hooks.MarkFrameBegun();
+    device.ClearTargets(kGfxClearAll, ColorRGBAf(r, g, b, 1.0f), 1.0f, 0);
+    if (!hooks.ReadPixelsRGBA8(gOffscreen->Width() / 2, gOffscreen->Height() / 2, 1, 1, pixel))
+        return -1;
+    hooks.MarkFrameEnded();
+    if (hooks.PresentsAtFrameEnd())
+        hooks.PresentToScreen();
+    return gOffscreen->presentedFrames;
+}
+
 int main(int argc, char** argv)
 {
     HostArguments arguments;
     if (!ParseArguments(argc, argv, arguments))
     {
         std::fprintf(stderr, "usage: %s [--list] [--run <name>] [--data <folder>] [--assemblies <a.dll,...>] [--search <folder>] "
-                             "[--check-internal-calls] <test assembly>\n", argv[0]);
+                             "[--check-internal-calls] [--offscreen <w>x<h>] <test assembly>\n", argv[0]);
         return 2;
     }
     if (!StartEngineForManagedTests(arguments.engine))
         return 1;
+    OffscreenFactory offscreen(arguments.offscreenWidth, arguments.offscreenHeight);
+    if (arguments.offscreenWidth > 0)
+    {
+        if (!InstallGfxDevice(offscreen))
+        {
+            std::printf("No OpenGL ES 2.0 device on a %dx%d offscreen context\n", arguments.offscreenWidth,
+                        arguments.offscreenHeight);
+            return 1;
+        }
+        gOffscreen = &offscreen;
+    }
     int status = RunTests(arguments);
     std::fflush(stdout);
+    if (gOffscreen != nullptr)
+    {
+        DestroyGfxDevice();
+        gOffscreen = nullptr;
+    }
     StopEngineForManagedTests();
     return status;
 }

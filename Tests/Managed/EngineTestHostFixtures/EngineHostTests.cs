@@ -2,6 +2,7 @@
 // assembly it loaded, and use the NUnit features the host supports.
 using System;
 using System.Linq;
+using System.Runtime.InteropServices;
 using System.Threading;
 using NUnit.Framework;
 
@@ -39,6 +40,15 @@ namespace EngineTestHostFixtures
         public void ExpectedExceptionsPass()
         {
             throw new InvalidOperationException("expected");
+        }
+
+        [DllImport("__Internal")] static extern int TarnuTestHost_HasGfxDevice();
+
+        // Without --offscreen the engine runs without graphics.
+        [Test]
+        public void HasNoGraphicsDevice()
+        {
+            Assert.AreEqual(0, TarnuTestHost_HasGfxDevice());
         }
     }
 

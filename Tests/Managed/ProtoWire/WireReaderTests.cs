@@ -1,4 +1,5 @@
 using System;
+using System.Collections.Generic;
 using System.IO;
 using System.Linq;
 using NUnit.Framework;
@@ -33,13 +34,27 @@ namespace ProtoWire.Tests
         public void DecodesTheStatedBytes(string hex, Func<WireReader, object> decode, object expected)
         {
             Assert.AreEqual(expected, Bytes.ReadField(Bytes.Hex(hex), decode));
+            // With more data buffered behind the value (read in place then): the next field follows it exactly.
+            Assert.AreEqual(expected, Bytes.Read(Bytes.Hex(hex + TrailingFields), r =>
+            {
+                r.NextField();
+                object value = decode(r);
+                Assert.AreEqual(2, r.NextField(), "the value took exactly its bytes");
+                return value;
+            }));
         }
+
+        // Field 2, five times: enough bytes behind a value for the in-place decoders.
+        const string TrailingFields = " 10 00 10 00 10 00 10 00 10 00";
 
         public static readonly object[] Failures =
         {
             new object[] { "10-byte -1 as uint32", "08 FF FF FF FF FF FF FF FF FF 01", (Action<WireReader>)(r => r.DecodeUInt32()), typeof(OverflowException) },
             new object[] { "fifth byte 0x10", "08 80 80 80 80 10", (Action<WireReader>)(r => r.DecodeInt32()), typeof(OverflowException) },
             new object[] { "eleven-byte varint", "08 FF FF FF FF FF FF FF FF FF 03", (Action<WireReader>)(r => r.DecodeInt64()), typeof(OverflowException) },
+            new object[] { "fifth byte 0x10, more behind", "08 80 80 80 80 10" + TrailingFields, (Action<WireReader>)(r => r.DecodeInt32()), typeof(OverflowException) },
+            new object[] { "eleven-byte varint, more behind", "08 FF FF FF FF FF FF FF FF FF 03" + TrailingFields, (Action<WireReader>)(r => r.DecodeInt64()), typeof(OverflowException) },
+            new object[] { "10-byte -1 as uint32, more behind", "08 FF FF FF FF FF FF FF FF FF 01" + TrailingFields, (Action<WireReader>)(r => r.DecodeUInt32()), typeof(OverflowException) },
             new object[] { "fixed64 2^32 as int32", "09 00 00 00 00 01 00 00 00", (Action<WireReader>)(r => r.DecodeInt32()), typeof(OverflowException) },
             new object[] { "fixed64 1e300 as single", "09 " + Bytes.ToHex(BitConverter.GetBytes(1e300)), (Action<WireReader>)(r => r.DecodeSingle()), typeof(OverflowException) },
             new object[] { "bool 2", "08 02", (Action<WireReader>)(r => r.DecodeBoolean()), typeof(ContractException) },
@@ -98,12 +113,33 @@ namespace ProtoWire.Tests
         [Test]
         public void EqualStringsReadByOneReaderAreOneInstance()
         {
-            Bytes.Read(Bytes.Hex("0A 02 68 69 0A 02 68 69"), r =>
+            // ASCII, UTF-8 and long texts, and enough distinct ones to grow the reader's text table.
+            string[] texts = new[] { "hi", "h\u00e9", "h", "\u00e9", new string('x', 300), new string('\u00e9', 200), "hi " }
+                .Concat(Enumerable.Range(0, 200).Select(i => "text-" + i)).ToArray();
+            byte[] data = Bytes.Written(w =>
             {
-                r.NextField();
-                string first = r.DecodeString();
-                r.NextField();
-                Assert.AreSame(first, r.DecodeString());
+                foreach (string text in texts.Concat(texts))
+                {
+                    WireWriter.BeginField(1, WireType.LengthDelimited, w);
+                    WireWriter.EncodeString(text, w);
+                }
+            });
+            Bytes.Read(data, r =>
+            {
+                var first = new List<string>();
+                foreach (string text in texts)
+                {
+                    r.NextField();
+                    string read = r.DecodeString();
+                    Assert.AreEqual(text, read);
+                    Assert.IsFalse(first.Any(seen => ReferenceEquals(seen, read)), "a new text is a new instance: " + text);
+                    first.Add(read);
+                }
+                foreach (string seen in first)
+                {
+                    r.NextField();
+                    Assert.AreSame(seen, r.DecodeString(), seen);
+                }
                 return 0;
             });
         }

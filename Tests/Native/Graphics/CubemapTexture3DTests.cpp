@@ -109,7 +109,9 @@ TEST_F(Texture3DTest, UploadsOnlyOnDevicesWithVolumeTextures)
         EXPECT_EQ(volume.IsUploaded(), supported);
         EXPECT_EQ(Device().Uploads().size(), supported ? 1u : 0u);
         if (supported)
+        {
             EXPECT_EQ(Device().Uploads()[0].depth, 4);
+        }
     }
 }
 }

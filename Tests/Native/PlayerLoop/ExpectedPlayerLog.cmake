@@ -35,6 +35,5 @@ set(TARNU_EXPECTED_PLAYER_LOG
   "Unable to find type TarnuEngine.GradientAlphaKey"
   "Unable to find type TarnuEngine.GradientColorKey"
   "Unable to find type TarnuEngine.Particle"
-  "Unable to find type TarnuEngine.RenderTexture"
   "Unable to find type TarnuEngine.Resolution"
 )

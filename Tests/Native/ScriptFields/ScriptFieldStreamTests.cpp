@@ -6,8 +6,10 @@
 #include "Runtime/Misc/GameObjectUtility.h"
 #include "Runtime/Mono/MonoFieldSerialization.h"
 #include "Runtime/Scripting/ScriptingObjectWrapper.h"
+#include "Runtime/Scripting/ScriptingStrings.h"
 #include "Runtime/Serialize/GenerateIDFunctor.h"
 #include "Runtime/Transform/Transform.h"
+#include "Runtime/Utilities/CRC32.h"
 #include "Tests/Native/ScriptFields/ScriptFieldTestSupport.h"
 
 namespace
@@ -154,6 +156,44 @@ TEST(ScriptFieldStream, MixedFieldsRoundTripIntoAFreshInstance)
     EXPECT_EQ(FieldObject(copy, "doubles"), nullptr);
     EXPECT_EQ(FieldObject(copy, "table"), nullptr);
     EXPECT_EQ(FieldObject(copy, "plain"), nullptr);
+}
+
+// Every field kind's bytes as the walk wrote them before strings and plain arrays were read and
+// written in place (pinned by their CRC-32), with short, long, ASCII and other texts in a field
+// and in an array; a fresh
+// instance read from them writes the same bytes again.
+TEST(ScriptFieldStream, MixedFieldBytesStayAsBeforeAndSurviveARoundTrip)
+{
+    SKIP_WHERE_THE_COLLECTOR_STALLS();
+    ScriptingClass* mixed = FixtureClass("Mixed");
+    MonoClassField* textField = mono_class_get_field_from_name(mixed, "text");
+    MonoClassField* textsField = mono_class_get_field_from_name(mixed, "texts");
+    const struct
+    {
+        std::string text;
+        uint32_t crc;
+    } cases[] = {
+        { "h\xc3\xa9llo", 1835945472u },
+        { "plain", 2918137753u },
+        { "", 743024212u },
+        { std::string(300, 'x'), 648315668u },
+        { std::string(200, 'y') + "\xc3\xa9" + std::string(100, 'z'), 3523808199u },
+    };
+    for (const auto& c : cases)
+    {
+        MonoObject* source = NewInstance("Mixed");
+        Call(source, mixed, "Fill", { nullptr });
+        ScriptingString* text = NewManagedStringUTF8WithLength(c.text.data(), c.text.size());
+        mono_field_set_value(source, textField, text);
+        MonoArray* texts = nullptr;
+        mono_field_get_value(source, textsField, &texts);
+        mono_array_setref(texts, 0, text);
+        dynamic_array<uint8_t> data = WriteFields(source);
+        EXPECT_EQ(CRC32End(CRC32Update(CRC32Begin(), data.data(), data.size())), c.crc) << c.text.size() << " bytes of text";
+        MonoObject* copy = NewInstance("Mixed");
+        EXPECT_EQ(ReadFields(copy, data), data.size());
+        EXPECT_EQ(Bytes(WriteFields(copy)), Bytes(data)) << c.text.size() << " bytes of text";
+    }
 }
 
 TEST(ScriptFieldStream, MixedTypeTreeNamesEveryTransferredField)

@@ -30,7 +30,8 @@ GLuint GLES2DeviceTest::Build(const char* vertex, const char* fragment)
     std::string log;
     GLuint program = Context().BuildProgram(vertex, fragment, kAttributes, log);
     EXPECT_NE(0u, program) << log;
-    gGLES2.UseProgram(program);
+    // Through the device, so that its record of the program in use stays true.
+    Device().UseGLProgramCached(program);
     return program;
 }
 

@@ -17,6 +17,8 @@ public:
     GfxDevice* CreateGfxDevice(GfxDeviceRenderer api) override;
 
     HeadlessGLES2Context* Context() const { return m_Context.get(); }
+    int Width() const { return m_Width; }
+    int Height() const { return m_Height; }
 
 private:
     int m_Width;

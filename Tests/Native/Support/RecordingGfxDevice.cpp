@@ -609,9 +609,10 @@ void RecordingGfxDevice::CopyFramebufferToTexture(RenderSurfaceHandle color, Ren
     lastFramebufferCopy[0] = x, lastFramebufferCopy[1] = y, lastFramebufferCopy[2] = width, lastFramebufferCopy[3] = height;
 }
 
-void RecordingGfxDevice::PrepareForDraw(int flags)
+bool RecordingGfxDevice::PrepareForDraw(int flags)
 {
     Record("PrepareForDraw");
+    return true;
 }
 
 bool RecordingGfxDevice::TexGenUsesPositions(int unit)

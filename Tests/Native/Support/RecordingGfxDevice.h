@@ -157,7 +157,7 @@ public:
                                 int destinationY) override;
     void CopyFramebufferToTexture(RenderSurfaceHandle color, RenderSurfaceHandle depth, int x, int y, int width,
                                   int height) override;
-    void PrepareForDraw(int flags) override;
+    bool PrepareForDraw(int flags) override;
     bool TexGenUsesPositions(int unit) override;
     bool TexGenUsesNormals(int unit) override;
     bool AnyTexGenUsesPositions() override;

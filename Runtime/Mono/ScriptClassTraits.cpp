@@ -1,0 +1,47 @@
+#include "Runtime/Mono/ScriptClassTraits.h"
+
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+
+#include "Runtime/Scripting/ManagedClassID.h"
+
+namespace
+{
+ScriptClassTraits FindScriptClassTraits(ScriptingClass* klass)
+{
+    ScriptingClass* multicastDelegate = mono_class_from_name(mono_get_corlib(), "System", "MulticastDelegate");
+    ScriptClassTraits traits = { ClassIDForManagedClassByName(klass),
+                                 multicastDelegate != nullptr && mono_class_is_subclass_of(klass, multicastDelegate, false) != 0, nullptr, nullptr, nullptr };
+    if (std::strcmp(mono_class_get_name(klass), "List`1") == 0 && mono_class_get_image(klass) == mono_get_corlib())
+    {
+        MonoClassField* items = mono_class_get_field_from_name(klass, "_items");
+        MonoClassField* size = mono_class_get_field_from_name(klass, "_size");
+        ScriptingClass* element = items != nullptr ? mono_class_get_element_class(mono_class_from_mono_type(mono_field_get_type(items))) : nullptr;
+        if (items != nullptr && size != nullptr && element != nullptr)
+        {
+            traits.listItems = items;
+            traits.listSize = size;
+            traits.listElement = element;
+        }
+    }
+    return traits;
+}
+}
+
+const ScriptClassTraits& GetScriptClassTraits(ScriptingClass* klass)
+{
+    static std::mutex mutex;
+    static std::unordered_map<ScriptingClass*, std::unique_ptr<ScriptClassTraits>> known;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        auto found = known.find(klass);
+        if (found != known.end())
+            return *found->second;
+    }
+    // Found outside the lock (it calls the runtime); a racing find of the same class is dropped.
+    auto traits = std::make_unique<ScriptClassTraits>(FindScriptClassTraits(klass));
+    std::lock_guard<std::mutex> lock(mutex);
+    return *known.emplace(klass, std::move(traits)).first->second;
+}

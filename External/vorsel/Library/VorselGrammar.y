@@ -2,6 +2,7 @@
 // The Vorsel grammar. Actions build the parsed form as constructs are reduced; render-state
 // commands act on the top of a stack of states, so each Category, SubShader, Pass and Material or
 // Fog block works on a copy of the state around it and nothing leaks outwards.
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -76,6 +77,18 @@ struct ParseContext
 
 ParseContext* g_Context = nullptr;
 std::string g_LastShaderName;
+
+// A number of the source as an integer: truncated, and clamped to the int range.
+int Truncate(float value)
+{
+    if (!(value == value))
+        return 0;
+    if (value >= 2147483520.0f)
+        return INT_MAX;
+    if (value <= -2147483648.0f)
+        return INT_MIN;
+    return int(value);
+}
 
 ParserState& Top()
 {
@@ -221,7 +234,7 @@ void AddParameter(bool matrix, float index, char* name, int count)
         return;
     ParserSubProgram::Parameter parameter;
     parameter.name = text;
-    parameter.index = int(index);
+    parameter.index = Truncate(index);
     parameter.count = count;
     ParameterList(matrix)->push_back(parameter);
 }
@@ -246,7 +259,7 @@ void AddNamedIndex(std::vector<ParserSubProgram::NamedIndex> ParserSubProgram::*
         return;
     ParserSubProgram::NamedIndex entry;
     entry.name = text;
-    entry.index = int(index);
+    entry.index = Truncate(index);
     (g_Context->subProgram.get()->*list).push_back(entry);
 }
 
@@ -528,7 +541,7 @@ state_commands
     ;
 
 state_command
-    : T_LOD T_NUMBER { Top().lod = int($2); }
+    : T_LOD T_NUMBER { Top().lod = Truncate($2); }
     | T_NAME T_STRING { Top().name = TakeUpper($2); }
     | tags_block { ApplyTags(Top().tags); }
     | T_BINDCHANNELS '{' { g_Context->bindBlock = ParserChannelBindings(); } bind_list '}'
@@ -774,11 +787,11 @@ subprogram_item
         }
     | T_FLOAT T_NUMBER T_PROPREF { AddParameter(false, $2, $3, 1); }
     | T_VECTOR T_NUMBER T_PROPREF { AddParameter(false, $2, $3, 4); }
-    | T_VECTOR T_NUMBER T_PROPREF T_NUMBER { AddParameter(false, $2, $3, int($4)); }
+    | T_VECTOR T_NUMBER T_PROPREF T_NUMBER { AddParameter(false, $2, $3, Truncate($4)); }
     | T_MATRIX T_NUMBER T_PROPREF { AddParameter(true, $2, $3, 4); }
-    | T_MATRIX T_NUMBER T_PROPREF T_NUMBER { AddParameter(true, $2, $3, int($4)); }
-    | T_SETTEXTURE T_NUMBER T_PROPREF T_TEXTUREDIMENSION { AddTextureParameter(int($2), $3, $4, int($2)); }
-    | T_SETTEXTURE T_NUMBER T_PROPREF T_TEXTUREDIMENSION T_NUMBER { AddTextureParameter(int($2), $3, $4, int($5)); }
+    | T_MATRIX T_NUMBER T_PROPREF T_NUMBER { AddParameter(true, $2, $3, Truncate($4)); }
+    | T_SETTEXTURE T_NUMBER T_PROPREF T_TEXTUREDIMENSION { AddTextureParameter(Truncate($2), $3, $4, Truncate($2)); }
+    | T_SETTEXTURE T_NUMBER T_PROPREF T_TEXTUREDIMENSION T_NUMBER { AddTextureParameter(Truncate($2), $3, $4, Truncate($5)); }
     | T_SETTEXTURE T_PROPREF T_TEXTUREDIMENSION
         {
             const int count = g_Context->skip ? 0 : int(g_Context->subProgram->textureParams.size());
@@ -792,7 +805,7 @@ subprogram_item
             {
                 ParserSubProgram::ConstantBuffer buffer;
                 buffer.name = name;
-                buffer.size = int($3);
+                buffer.size = Truncate($3);
                 g_Context->subProgram->constantBuffers.push_back(buffer);
             }
         }

@@ -1,6 +1,7 @@
 // The Vorsel grammar: a corpus of shaders parsed and dumped against expected trees, the parse
 // actions' numbers and messages, and the syntax errors.
 
+#include <climits>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -168,6 +169,16 @@ TEST_F(VorselGrammar, SyntaxErrorsEndTheParse)
         EXPECT_FALSE(Parse(test.source)) << test.source;
         EXPECT_EQ(Messages(errors), test.messages) << test.source;
     }
+}
+
+TEST_F(VorselGrammar, HugeNumbersClampToTheIntegerRange)
+{
+    const std::string huge(50, '9');
+    const ParserPass& pass = ParsePass("LOD " + huge + " Program \"vp\" { SubProgram { Vector -" + huge + " [_V] " + huge + " } }");
+    EXPECT_EQ(pass.state.lod, INT_MAX);
+    const ParserSubProgram::Parameter& vector = pass.programs[1]->subPrograms[0]->vectorParams[0];
+    EXPECT_EQ(vector.index, INT_MIN);
+    EXPECT_EQ(vector.count, INT_MAX);
 }
 
 TEST_F(VorselGrammar, OneParseAtATime)

@@ -80,6 +80,26 @@ private:
     GLuint m_Texture = 0;
 };
 
+// Some drivers list the vertex-array extension on this API while its entry points only raise
+// GL_INVALID_OPERATION: one array is made and bound to find out.
+bool VertexArraysWork()
+{
+    while (gGLES2.GetError() != GL_NO_ERROR)
+    {
+    }
+    GLuint array = 0;
+    gGLES2.GenVertexArraysOES(1, &array);
+    gGLES2.BindVertexArrayOES(array);
+    gGLES2.BindVertexArrayOES(0);
+    const bool works = gGLES2.GetError() == GL_NO_ERROR && array != 0;
+    if (array != 0)
+        gGLES2.DeleteVertexArraysOES(1, &array);
+    while (gGLES2.GetError() != GL_NO_ERROR)
+    {
+    }
+    return works;
+}
+
 void ReadTextureFormats(GraphicsCaps& caps)
 {
     bool* formats = caps.supportedTextureFormats;
@@ -142,7 +162,8 @@ void DetectCapsGLES11(GraphicsCaps& caps)
     ReadTextureFormats(caps);
     ReadRenderTextureFormats(caps);
     caps.es11HasVertexArrayObject = Has("GL_OES_vertex_array_object") && gGLES2.GenVertexArraysOES != nullptr &&
-                                    gGLES2.BindVertexArrayOES != nullptr && gGLES2.DeleteVertexArraysOES != nullptr;
+                                    gGLES2.BindVertexArrayOES != nullptr && gGLES2.DeleteVertexArraysOES != nullptr &&
+                                    VertexArraysWork();
     caps.es11HasDepth24 = Has("GL_OES_depth24");
     auto contains = [&caps](const char* name) { return caps.rendererString.find(name) != std::string::npos; };
     caps.es11IsMali = contains("Mali");

@@ -80,13 +80,18 @@ private:
     GLuint m_Texture = 0;
 };
 
-// Some drivers list the vertex-array extension on this API while its entry points only raise
-// GL_INVALID_OPERATION: one array is made and bound to find out.
-bool VertexArraysWork()
+void DrainGLErrors()
 {
     while (gGLES2.GetError() != GL_NO_ERROR)
     {
     }
+}
+
+// Some drivers list the vertex-array extension on this API while its entry points only raise
+// GL_INVALID_OPERATION: one array is made and bound to find out.
+bool VertexArraysWork()
+{
+    DrainGLErrors();
     GLuint array = 0;
     gGLES2.GenVertexArraysOES(1, &array);
     gGLES2.BindVertexArrayOES(array);
@@ -94,9 +99,24 @@ bool VertexArraysWork()
     const bool works = gGLES2.GetError() == GL_NO_ERROR && array != 0;
     if (array != 0)
         gGLES2.DeleteVertexArraysOES(1, &array);
-    while (gGLES2.GetError() != GL_NO_ERROR)
-    {
-    }
+    DrainGLErrors();
+    return works;
+}
+
+// Some drivers list a compressed family on this API and refuse its images: one 4x4 block is
+// uploaded to find out.
+bool CompressedUploadWorks(GLenum format, GLsizei blockBytes)
+{
+    DrainGLErrors();
+    const uint8_t block[16] = {};
+    GLuint texture = 0;
+    gGLES2.GenTextures(1, &texture);
+    gGLES2.BindTexture(GL_TEXTURE_2D, texture);
+    gGLES2.CompressedTexImage2D(GL_TEXTURE_2D, 0, format, 4, 4, 0, blockBytes, block);
+    const bool works = gGLES2.GetError() == GL_NO_ERROR;
+    gGLES2.BindTexture(GL_TEXTURE_2D, 0);
+    gGLES2.DeleteTextures(1, &texture);
+    DrainGLErrors();
     return works;
 }
 
@@ -106,8 +126,10 @@ void ReadTextureFormats(GraphicsCaps& caps)
     formats[kTexFormatARGB32] = formats[kTexFormatRGB24Alt] = formats[kTexFormatAlphaLum16] = false;
     formats[kTexFormatBGRA32] = true;
     const bool s3tc = Has("GL_EXT_texture_compression_s3tc");
-    formats[kTexFormatDXT1] = s3tc || Has("GL_EXT_texture_compression_dxt1");
-    formats[kTexFormatDXT3] = formats[kTexFormatDXT5] = s3tc;
+    formats[kTexFormatDXT1] = (s3tc || Has("GL_EXT_texture_compression_dxt1")) &&
+                              CompressedUploadWorks(GL_COMPRESSED_RGB_S3TC_DXT1_EXT, 8);
+    formats[kTexFormatDXT3] = s3tc && CompressedUploadWorks(GL_COMPRESSED_RGBA_S3TC_DXT3_EXT, 16);
+    formats[kTexFormatDXT5] = s3tc && CompressedUploadWorks(GL_COMPRESSED_RGBA_S3TC_DXT5_EXT, 16);
     const bool pvrtc = Has("GL_IMG_texture_compression_pvrtc");
     for (int format = kTexFormatPVRTC_RGB2; format <= kTexFormatPVRTC_RGBA4; ++format)
         formats[format] = pvrtc;

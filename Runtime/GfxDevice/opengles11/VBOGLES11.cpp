@@ -31,7 +31,8 @@ const int kDefaultTargetOfComponent[kShaderChannelCount] = {1, 3, 2, 5, 6, -1};
 void* AllocateAligned(size_t alignment, size_t bytes)
 {
     void* block = nullptr;
-    return posix_memalign(&block, alignment, bytes) == 0 ? block : nullptr;
+    // posix_memalign takes no alignment below that of a pointer.
+    return posix_memalign(&block, std::max(alignment, sizeof(void*)), bytes) == 0 ? block : nullptr;
 }
 
 void SetClientState(GLenum array, uint32_t bit, bool enabled)

@@ -32,7 +32,8 @@ TEST_F(GLES1DeviceTest, CapabilitiesOfMesaFixedFunction)
     EXPECT_FALSE(caps.hasNativeDepthTexture);
     EXPECT_FALSE(caps.hasStencil);
     EXPECT_FALSE(caps.hasGLSL);
-    EXPECT_TRUE(caps.supportedTextureFormats[kTexFormatDXT1]);
+    // Listed, but Mesa's fixed-function API refuses DXT images: the upload probe turns it off.
+    EXPECT_FALSE(caps.supportedTextureFormats[kTexFormatDXT1]);
     EXPECT_FALSE(caps.supportedTextureFormats[kTexFormatDXT3]);
     EXPECT_FALSE(caps.supportedTextureFormats[kTexFormatDXT5]);
     EXPECT_TRUE(caps.supportedTextureFormats[kTexFormatETC_RGB4]);

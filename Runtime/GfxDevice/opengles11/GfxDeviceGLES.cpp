@@ -39,7 +39,8 @@ void GfxDeviceGLES::InvalidateStateCache()
 {
     m_Fog.mode = FogMode(-1);
     m_Fog.color = ColorRGBAf(-1.0f, -1.0f, -1.0f, -1.0f);
-    m_Fog.start = m_Fog.end = m_Fog.density = -1.0f;
+    // Unknown as NaN, which equals no value: a fog start or end of -1 must still reach GL.
+    m_Fog.start = m_Fog.end = m_Fog.density = NAN;
     ResetFixedFunctionState();
     gGLES1.Fogf(GL_FOG_DENSITY, 0.0f);
     gGLES2.Disable(GL_FOG);

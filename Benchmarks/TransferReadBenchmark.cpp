@@ -1,6 +1,7 @@
 // Reading a large array-heavy object (100k vertices) through the read transfer, next to memcpy
 // of the same bytes: the bandwidth limit. Plain arrays take the bulk path; the walked-vertex
-// array shows the cost of the per-field path.
+// array shows the cost of the per-field path, into a fresh object (as loading does) and into one
+// kept over the iterations (the read alone).
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -94,6 +95,25 @@ void BM_ReadTransfer(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));
 }
 
+// The same read into one object kept over the iterations, so that its arrays are not allocated
+// again: the cost of the read itself beside the memcpy into a preallocated buffer.
+template<class Vertex>
+void BM_ReadTransferIntoKeptObject(benchmark::State& state)
+{
+    dynamic_array<uint8_t> bytes = SerializedMesh<Vertex>();
+    MemoryCacheReader reader(bytes);
+    MeshData<Vertex> mesh;
+    for (auto _ : state)
+    {
+        ReadStreamTransfer transfer;
+        transfer.SetReader(reader, 0, bytes.size());
+        transfer.TransferRoot(mesh, "Mesh");
+        benchmark::DoNotOptimize(transfer.Finish());
+        benchmark::DoNotOptimize(mesh.m_Vertices.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));
+}
+
 void BM_MemcpySameBytes(benchmark::State& state)
 {
     dynamic_array<uint8_t> bytes = SerializedMesh<PackedVertex>();
@@ -111,5 +131,7 @@ void BM_MemcpySameBytes(benchmark::State& state)
 
 BENCHMARK_TEMPLATE(BM_ReadTransfer, PackedVertex);
 BENCHMARK_TEMPLATE(BM_ReadTransfer, WalkedVertex);
+BENCHMARK_TEMPLATE(BM_ReadTransferIntoKeptObject, PackedVertex);
+BENCHMARK_TEMPLATE(BM_ReadTransferIntoKeptObject, WalkedVertex);
 BENCHMARK(BM_MemcpySameBytes);
 BENCHMARK_MAIN();

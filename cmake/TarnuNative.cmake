@@ -51,6 +51,12 @@ function(tarnu_library name)
   endif()
   target_include_directories(${name} ${scope} ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
   target_link_libraries(${name} ${scope} ${ARG_DEPS} Threads::Threads)
+  # Nothing is built as a shared library, so functions called within their own file may be
+  # inlined as in a plain executable (position-independent code otherwise keeps every external
+  # function interposable and calls it through the procedure table).
+  if(ARG_SOURCES)
+    target_compile_options(${name} PRIVATE -fno-semantic-interposition)
+  endif()
 endfunction()
 
 # tarnu_gtest(<name> LABEL <area> SOURCES ... [LIBS ...]): a GoogleTest executable whose tests

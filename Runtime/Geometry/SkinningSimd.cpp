@@ -17,39 +17,71 @@ inline MatrixColumns BlendedMatrix(const Matrix4x4f* matrices, const int32_t* bo
     return LoadMatrixColumns(matrices[*boneIndex]);
 }
 
+// The weights are read as one vector (a two-bone record's bone indices fill its upper lanes) and
+// spread lane by lane: the same values as reading them one at a time.
 inline MatrixColumns BlendedMatrix(const Matrix4x4f* matrices, const BoneInfluence2* influence)
 {
-    MatrixColumns m = WeightedMatrix(matrices[influence->boneIndex[0]], influence->weight[0]);
-    AddWeightedMatrix(m, matrices[influence->boneIndex[1]], influence->weight[1]);
+    const __m128 weights = _mm_loadu_ps(influence->weight);
+    MatrixColumns m = WeightedMatrix(matrices[influence->boneIndex[0]], Splat<0>(weights));
+    AddWeightedMatrix(m, matrices[influence->boneIndex[1]], Splat<1>(weights));
     return m;
 }
 
 inline MatrixColumns BlendedMatrix(const Matrix4x4f* matrices, const BoneInfluence* influence)
 {
     Prefetch(reinterpret_cast<const char*>(influence) + 256);
-    MatrixColumns m = WeightedMatrix(matrices[influence->boneIndex[0]], influence->weight[0]);
-    AddWeightedMatrix(m, matrices[influence->boneIndex[1]], influence->weight[1]);
-    AddWeightedMatrix(m, matrices[influence->boneIndex[2]], influence->weight[2]);
-    AddWeightedMatrix(m, matrices[influence->boneIndex[3]], influence->weight[3]);
+    const __m128 weights = _mm_loadu_ps(influence->weight);
+    MatrixColumns m = WeightedMatrix(matrices[influence->boneIndex[0]], Splat<0>(weights));
+    AddWeightedMatrix(m, matrices[influence->boneIndex[1]], Splat<1>(weights));
+    AddWeightedMatrix(m, matrices[influence->boneIndex[2]], Splat<2>(weights));
+    AddWeightedMatrix(m, matrices[influence->boneIndex[3]], Splat<3>(weights));
     return m;
+}
+
+// One vertex through whole-vector loads and stores: each reads and writes a float past the
+// vector it needs. That float lies within the vertex or the next one (and is written before the
+// next vertex's own store), except for the last vertex of the position and position-normal
+// layouts, which takes SkinVertexExactly.
+template<int Layout, class Influence>
+inline void SkinVertexWide(const Matrix4x4f* matrices, const float* source, const Influence* influence, float* destination)
+{
+    const MatrixColumns m = BlendedMatrix(matrices, influence);
+    _mm_storeu_ps(destination, MultiplyPointLanes(m, _mm_loadu_ps(source)));
+    if (Layout >= kPositionsNormals)
+        _mm_storeu_ps(destination + 3, MultiplyDirectionLanes(m, _mm_loadu_ps(source + 3)));
+    if (Layout == kPositionsNormalsTangents)
+    {
+        _mm_storeu_ps(destination + 6, MultiplyDirectionLanes(m, _mm_loadu_ps(source + 6)));
+        destination[9] = source[9];
+    }
+}
+
+template<int Layout, class Influence>
+inline void SkinVertexExactly(const Matrix4x4f* matrices, const float* source, const Influence* influence, float* destination)
+{
+    const MatrixColumns m = BlendedMatrix(matrices, influence);
+    StoreFloat3(destination, MultiplyPoint(m, source));
+    if (Layout >= kPositionsNormals)
+        StoreFloat3(destination + 3, MultiplyDirection(m, source + 3));
+    if (Layout == kPositionsNormalsTangents)
+    {
+        StoreFloat3(destination + 6, MultiplyDirection(m, source + 6));
+        destination[9] = source[9];
+    }
 }
 
 template<int Layout, class Influence>
 void SkinVertices(const Matrix4x4f* matrices, const float* source, const float* sourceEnd, const Influence* influence, float* destination)
 {
-    for (; source < sourceEnd; source += Layout, destination += Layout, ++influence)
+    // The tangent layout's wide loads and stores stay within each vertex.
+    const float* wideEnd = Layout == kPositionsNormalsTangents || sourceEnd - source < Layout ? sourceEnd : sourceEnd - Layout;
+    for (; source < wideEnd; source += Layout, destination += Layout, ++influence)
     {
         Prefetch(reinterpret_cast<const char*>(source) + 256);
-        const MatrixColumns m = BlendedMatrix(matrices, influence);
-        StoreFloat3(destination, MultiplyPoint(m, source));
-        if (Layout >= kPositionsNormals)
-            StoreFloat3(destination + 3, MultiplyDirection(m, source + 3));
-        if (Layout == kPositionsNormalsTangents)
-        {
-            StoreFloat3(destination + 6, MultiplyDirection(m, source + 6));
-            destination[9] = source[9];
-        }
+        SkinVertexWide<Layout>(matrices, source, influence, destination);
     }
+    if (source < sourceEnd)
+        SkinVertexExactly<Layout>(matrices, source, influence, destination);
 }
 }
 

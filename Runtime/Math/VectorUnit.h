@@ -18,23 +18,54 @@ inline MatrixColumns LoadMatrixColumns(const Matrix4x4f& m)
     return MatrixColumns{_mm_loadu_ps(d), _mm_loadu_ps(d + 4), _mm_loadu_ps(d + 8), _mm_loadu_ps(d + 12)};
 }
 
-inline MatrixColumns WeightedMatrix(const Matrix4x4f& m, float weight)
+// m times a weight given in every lane of w.
+inline MatrixColumns WeightedMatrix(const Matrix4x4f& m, __m128 w)
 {
-    const __m128 w = _mm_set1_ps(weight);
     const float* d = m.m_Data;
     return MatrixColumns{_mm_mul_ps(_mm_loadu_ps(d), w), _mm_mul_ps(_mm_loadu_ps(d + 4), w),
                          _mm_mul_ps(_mm_loadu_ps(d + 8), w), _mm_mul_ps(_mm_loadu_ps(d + 12), w)};
 }
 
-// weight x m added to the sum.
-inline void AddWeightedMatrix(MatrixColumns& sum, const Matrix4x4f& m, float weight)
+inline MatrixColumns WeightedMatrix(const Matrix4x4f& m, float weight)
 {
-    const __m128 w = _mm_set1_ps(weight);
+    return WeightedMatrix(m, _mm_set1_ps(weight));
+}
+
+// m times a weight given in every lane of w, added to the sum.
+inline void AddWeightedMatrix(MatrixColumns& sum, const Matrix4x4f& m, __m128 w)
+{
     const float* d = m.m_Data;
     sum.c0 = _mm_add_ps(sum.c0, _mm_mul_ps(_mm_loadu_ps(d), w));
     sum.c1 = _mm_add_ps(sum.c1, _mm_mul_ps(_mm_loadu_ps(d + 4), w));
     sum.c2 = _mm_add_ps(sum.c2, _mm_mul_ps(_mm_loadu_ps(d + 8), w));
     sum.c3 = _mm_add_ps(sum.c3, _mm_mul_ps(_mm_loadu_ps(d + 12), w));
+}
+
+// weight x m added to the sum.
+inline void AddWeightedMatrix(MatrixColumns& sum, const Matrix4x4f& m, float weight)
+{
+    AddWeightedMatrix(sum, m, _mm_set1_ps(weight));
+}
+
+// Lane i of v in every lane.
+template<int Lane> inline __m128 Splat(__m128 v)
+{
+    return _mm_shuffle_ps(v, v, _MM_SHUFFLE(Lane, Lane, Lane, Lane));
+}
+
+// 3x3 part times the first three lanes of v (the same operations in the same order as the
+// pointer forms below); the fourth lane of the result is the 3x3 part's fourth row.
+inline __m128 MultiplyDirectionLanes(const MatrixColumns& m, __m128 v)
+{
+    __m128 r = _mm_mul_ps(m.c0, Splat<0>(v));
+    r = _mm_add_ps(r, _mm_mul_ps(m.c1, Splat<1>(v)));
+    return _mm_add_ps(r, _mm_mul_ps(m.c2, Splat<2>(v)));
+}
+
+// Affine part times (v0, v1, v2, 1) for the first three lanes of v.
+inline __m128 MultiplyPointLanes(const MatrixColumns& m, __m128 v)
+{
+    return _mm_add_ps(MultiplyDirectionLanes(m, v), m.c3);
 }
 
 // 3x3 part times (v[0], v[1], v[2]).

@@ -30,12 +30,17 @@ public:
     }
 
     // A value of exactly sizeof(T) bytes: the inline path of every basic read.
+    // The value is copied through a local and stored with its own type, so that the compiler
+    // knows the store leaves the cursor alone and keeps the cursor in registers over a walk.
     template<class T> void ReadValue(T& value)
     {
-        if (sizeof(T) <= static_cast<size_t>(m_BlockEnd - m_Current))
+        uint8_t* current = m_Current;
+        if (sizeof(T) <= static_cast<size_t>(m_BlockEnd - current))
         {
-            std::memcpy(&value, m_Current, sizeof(T));
-            m_Current += sizeof(T);
+            T read;
+            std::memcpy(&read, current, sizeof(T));
+            value = read;
+            m_Current = current + sizeof(T);
         }
         else
             ReadSpanningBlocks(&value, sizeof(T));

@@ -4,9 +4,6 @@
 
 namespace
 {
-const uint32_t kGuardWord = 0xFDFDFDFD;
-const uint16_t kMagic = 0xDFA0;
-
 uint32_t Read32(const void* at)
 {
     uint32_t v;
@@ -38,6 +35,8 @@ size_t AllocationHeader::RawSizeForResize(const void* ptr, size_t size, size_t a
 size_t AllocationHeader::Padding(const void* rawStart, size_t alignment)
 {
     uintptr_t afterHeader = reinterpret_cast<uintptr_t>(rawStart) + 8;
+    if ((alignment & (alignment - 1)) == 0)
+        return (0 - afterHeader) & (alignment - 1);
     return (alignment - afterHeader % alignment) % alignment;
 }
 

@@ -10,9 +10,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 struct AllocationHeader
 {
+    static constexpr uint32_t kGuardWord = 0xFDFDFDFD;
+    static constexpr uint16_t kMagic = 0xDFA0;
+
     // Requests the header can describe: sizes below 2^31, alignments up to 2^15 that are powers of
     // two or multiples of 8 (raw regions start 8-byte aligned, so a padding is 0 or at least 8).
     static bool CanDescribe(size_t size, size_t alignment);
@@ -23,6 +27,20 @@ struct AllocationHeader
     static size_t Padding(const void* rawStart, size_t alignment);
     // Writes the header and the guard into the raw region and returns P.
     static void* Write(void* rawStart, size_t size, size_t alignment, uint32_t allocatorIdentifier);
+    // Write for a 16-aligned raw start and alignment 16 (padding 8, so P = raw start + 16), inline
+    // for the small-block path; the raw start's first 4 bytes are left alone.
+    static void* WriteAligned16(void* rawStart, size_t size, uint32_t allocatorIdentifier)
+    {
+        char* p = static_cast<char*>(rawStart) + 16;
+        const uint32_t padding = 8, sizeWord = uint32_t(size << 1) | 1u, guard = kGuardWord;
+        const uint16_t identifier = uint16_t(allocatorIdentifier), magic = kMagic | 4;
+        memcpy(p - 12, &padding, 4);
+        memcpy(p - 8, &sizeWord, 4);
+        memcpy(p - 4, &identifier, 2);
+        memcpy(p - 2, &magic, 2);
+        memcpy(p + size, &guard, 4);
+        return p;
+    }
     static size_t RequestedSize(const void* ptr);
     static void* RawStart(const void* ptr);
     static size_t PaddingOf(const void* ptr);

@@ -22,23 +22,15 @@ void* BaseAllocator::AllocateZeroed(size_t size, size_t alignment)
     return ptr;
 }
 
+bool BaseAllocator::DeallocateIfOwned(void* ptr)
+{
+    if (!Contains(ptr))
+        return false;
+    Deallocate(ptr);
+    return true;
+}
+
 void* BaseAllocator::Reallocate(void*, size_t, size_t)
 {
     return nullptr;
-}
-
-void BaseAllocator::RegisterAllocation(size_t size, size_t overhead)
-{
-    m_UsedBytes += size;
-    m_OverheadBytes += overhead;
-    if (m_UsedBytes > m_PeakUsedBytes)
-        m_PeakUsedBytes = m_UsedBytes;
-    ++m_AllocationCount;
-}
-
-void BaseAllocator::RegisterDeallocation(size_t size, size_t overhead)
-{
-    m_UsedBytes -= size;
-    m_OverheadBytes -= overhead;
-    --m_AllocationCount;
 }

@@ -19,6 +19,8 @@ public:
     virtual void Deallocate(void* ptr) = 0;
     // True when ptr is a live block of this allocator.
     virtual bool Contains(const void* ptr) = 0;
+    // Contains, then Deallocate when it holds; allocators that can answer both at once override it.
+    virtual bool DeallocateIfOwned(void* ptr);
     virtual bool IsUsableOnThisThread() const { return true; }
     virtual bool VerifyHeap() { return true; }
 
@@ -42,8 +44,20 @@ public:
     uint32_t GetAllocatorIdentifier() const { return m_AllocatorIdentifier; }
 
 protected:
-    void RegisterAllocation(size_t size, size_t overhead);
-    void RegisterDeallocation(size_t size, size_t overhead);
+    void RegisterAllocation(size_t size, size_t overhead)
+    {
+        m_UsedBytes += size;
+        m_OverheadBytes += overhead;
+        if (m_UsedBytes > m_PeakUsedBytes)
+            m_PeakUsedBytes = m_UsedBytes;
+        ++m_AllocationCount;
+    }
+    void RegisterDeallocation(size_t size, size_t overhead)
+    {
+        m_UsedBytes -= size;
+        m_OverheadBytes -= overhead;
+        --m_AllocationCount;
+    }
 
     const char* m_Name;
     uint32_t m_AllocatorIdentifier;

@@ -249,7 +249,9 @@ void* MemorySystem::AllocateBlock(bool zeroed, size_t size, size_t alignment, Me
     if (t_TempStack != nullptr && IsTemporaryLabel(label) && !m_ShutDown)
     {
         alignment = RoundAlignment(alignment);
-        void* ptr = t_TempStack->StackAllocator::Allocate(size, alignment);
+        void* ptr = t_TempStack->AllocateInBlock(size, alignment);
+        if (ptr == nullptr)
+            ptr = t_TempStack->StackAllocator::Allocate(size, alignment);
         if (ptr == nullptr && !(options & kAllocateOptionReturnNullIfOutOfMemory))
             OutOfMemoryError(size, alignment, label, line, file);
         if (ptr != nullptr && zeroed)
@@ -305,17 +307,15 @@ void MemorySystem::Deallocate(void* ptr, MemoryLabel label)
         return;
     if (t_TempStack != nullptr && IsTemporaryLabel(label) && !m_ShutDown && t_TempStack->ContainsInBlock(ptr))
     {
-        t_TempStack->StackAllocator::Deallocate(ptr);
+        if (!t_TempStack->DeallocateTopInBlock(ptr))
+            t_TempStack->StackAllocator::Deallocate(ptr);
         return;
     }
     BaseAllocator* a = GetAllocatorForLabel(label);
     if (a != nullptr)
         FlushDeferredFreesIfDue(a);
-    if (a != nullptr && a->Contains(ptr))
-    {
-        a->Deallocate(ptr);
+    if (a != nullptr && a->DeallocateIfOwned(ptr))
         return;
-    }
     DeallocateForeign(ptr, label);
 }
 

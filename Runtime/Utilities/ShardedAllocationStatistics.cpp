@@ -7,76 +7,61 @@ namespace
 const int kSharedShard = ShardedAllocationStatistics::kThreadShards;
 
 std::atomic<bool> s_ShardTaken[ShardedAllocationStatistics::kThreadShards];
-thread_local int t_Shard = -1;
 
-void ReleaseShard(void*)
+pthread_key_t ShardKey(void (*atThreadEnd)(void*))
 {
-    if (t_Shard >= 0 && t_Shard < kSharedShard)
-        s_ShardTaken[t_Shard].store(false, std::memory_order_release);
-    t_Shard = -1;
-}
-
-pthread_key_t ShardKey()
-{
-    static pthread_key_t key = [] {
+    static pthread_key_t key = [atThreadEnd] {
         pthread_key_t made;
-        pthread_key_create(&made, ReleaseShard);
+        pthread_key_create(&made, atThreadEnd);
         return made;
     }();
     return key;
 }
+}
 
-int ClaimShard()
+__thread int ShardedAllocationStatistics::t_Shard = -1;
+
+int ShardedAllocationStatistics::ClaimShard()
 {
+    // The key's destructor frees the shard when the thread ends.
+    static void (*const release)(void*) = [](void*) {
+        if (t_Shard >= 0 && t_Shard < kSharedShard)
+            s_ShardTaken[t_Shard].store(false, std::memory_order_release);
+        t_Shard = -1;
+    };
+    int index = kSharedShard;
     for (int i = 0; i < kSharedShard; ++i)
     {
         bool taken = false;
         if (!s_ShardTaken[i].load(std::memory_order_relaxed) && s_ShardTaken[i].compare_exchange_strong(taken, true, std::memory_order_acquire))
         {
-            // The key's destructor frees the shard when the thread ends.
-            pthread_setspecific(ShardKey(), &s_ShardTaken[i]);
-            return i;
+            pthread_setspecific(ShardKey(release), &s_ShardTaken[i]);
+            index = i;
+            break;
         }
     }
-    return kSharedShard;
-}
-
-// The shard index of the calling thread, the same for every allocator.
-int ThreadShard()
-{
-    if (t_Shard < 0)
-        t_Shard = ClaimShard();
-    return t_Shard;
-}
-
-// A shard owned by one thread is written with plain stores; the shared one atomically.
-void Add(std::atomic<int64_t>& counter, int64_t delta, bool shared)
-{
-    if (shared)
-        counter.fetch_add(delta, std::memory_order_relaxed);
-    else
-        counter.store(counter.load(std::memory_order_relaxed) + delta, std::memory_order_relaxed);
-}
+    t_Shard = index;
+    return index;
 }
 
 ShardedAllocationStatistics::ShardedAllocationStatistics() : m_Peak(0)
 {
 }
 
-void ShardedAllocationStatistics::Update(int64_t size, int64_t overhead, int64_t count)
+void ShardedAllocationStatistics::UpdateShared(Shard& shard, int64_t size, int64_t overhead, int64_t count)
 {
-    int index = ThreadShard();
-    bool shared = index == kSharedShard;
-    Shard& shard = m_Shards[index];
-    Add(shard.used, size, shared);
-    Add(shard.overhead, overhead, shared);
-    Add(shard.count, count, shared);
-    Add(shard.growth, size, shared);
-    if (size > 0 && shard.growth.load(std::memory_order_relaxed) >= kPeakStep)
-    {
-        shard.growth.store(0, std::memory_order_relaxed);
-        RaisePeak();
-    }
+    shard.used.fetch_add(size, std::memory_order_relaxed);
+    shard.overhead.fetch_add(overhead, std::memory_order_relaxed);
+    shard.count.fetch_add(count, std::memory_order_relaxed);
+    const int64_t growth = shard.growth.fetch_add(size, std::memory_order_relaxed) + size;
+    if (size > 0 && growth >= kPeakStep)
+        PeakStepReached(shard);
+}
+
+void ShardedAllocationStatistics::PeakStepReached(Shard& shard)
+{
+    shard.growth.store(0, std::memory_order_relaxed);
+    RaisePeak();
 }
 
 int64_t ShardedAllocationStatistics::Sum(std::atomic<int64_t> Shard::*field) const

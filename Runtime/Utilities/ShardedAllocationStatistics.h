@@ -28,6 +28,9 @@ public:
     size_t AllocationCount() const;
 
 private:
+    // The calling thread's shard index, the same for every instance; -1 before its first use.
+    static __thread int t_Shard;
+
     struct alignas(64) Shard
     {
         std::atomic<int64_t> used{0};
@@ -37,7 +40,25 @@ private:
         std::atomic<int64_t> growth{0};
     };
 
-    void Update(int64_t size, int64_t overhead, int64_t count);
+    void Update(int64_t size, int64_t overhead, int64_t count)
+    {
+        const int index = t_Shard >= 0 ? t_Shard : ClaimShard();
+        Shard& shard = m_Shards[index];
+        if (index == kThreadShards)
+            return UpdateShared(shard, size, overhead, count);
+        // A shard owned by one thread is written with plain stores.
+        shard.used.store(shard.used.load(std::memory_order_relaxed) + size, std::memory_order_relaxed);
+        shard.overhead.store(shard.overhead.load(std::memory_order_relaxed) + overhead, std::memory_order_relaxed);
+        shard.count.store(shard.count.load(std::memory_order_relaxed) + count, std::memory_order_relaxed);
+        const int64_t growth = shard.growth.load(std::memory_order_relaxed) + size;
+        shard.growth.store(growth, std::memory_order_relaxed);
+        if (size > 0 && growth >= kPeakStep)
+            PeakStepReached(shard);
+    }
+    void UpdateShared(Shard& shard, int64_t size, int64_t overhead, int64_t count);
+    void PeakStepReached(Shard& shard);
+    // Claims a shard for the calling thread (the shared one when all are taken).
+    static int ClaimShard();
     void RaisePeak() const;
     int64_t Sum(std::atomic<int64_t> Shard::*field) const;
 

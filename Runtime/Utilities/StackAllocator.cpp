@@ -7,26 +7,6 @@
 #include "Runtime/Utilities/LowLevelAllocator.h"
 #include "Runtime/Utilities/MemoryManager.h"
 
-struct StackAllocator::Header
-{
-    size_t sizeAndFreed;
-    void* previous;
-    void* rawStart;
-};
-
-namespace
-{
-const size_t kFreedMark = 1;
-
-uintptr_t RoundUp(uintptr_t value, size_t alignment)
-{
-    // Alignments are nearly always powers of two: a mask instead of a division.
-    if ((alignment & (alignment - 1)) == 0)
-        return (value + alignment - 1) & ~uintptr_t(alignment - 1);
-    return (value + alignment - 1) / alignment * alignment;
-}
-}
-
 StackAllocator::StackAllocator(size_t blockSize, const char* name)
     : BaseAllocator(name), m_Block(static_cast<char*>(LowLevelAllocator::Malloc(blockSize))),
       m_BlockSize(m_Block != nullptr ? blockSize : 0), m_Top(nullptr)
@@ -41,42 +21,19 @@ StackAllocator::~StackAllocator()
     LowLevelAllocator::Free(m_Block);
 }
 
-StackAllocator::Header* StackAllocator::HeaderOf(const void* ptr)
-{
-    static_assert(sizeof(Header) == kHeaderSize, "the header sits right before the block");
-    return reinterpret_cast<Header*>(const_cast<char*>(static_cast<const char*>(ptr)) - kHeaderSize);
-}
-
-char* StackAllocator::FreePosition() const
-{
-    if (m_Top == nullptr)
-        return m_Block;
-    return static_cast<char*>(m_Top) + (HeaderOf(m_Top)->sizeAndFreed >> 1);
-}
-
 void* StackAllocator::Allocate(size_t size, size_t alignment)
 {
+    if (void* ptr = AllocateInBlock(size, alignment))
+        return ptr;
+    // Does not fit: an overflow block.
     if (alignment == 0)
         alignment = 1;
-    uintptr_t start = RoundUp(reinterpret_cast<uintptr_t>(FreePosition()), alignment);
-    size_t headerArea = RoundUp(kHeaderSize, alignment);
-    size_t total = RoundUp(size + headerArea, alignment);
-    uintptr_t blockEnd = reinterpret_cast<uintptr_t>(m_Block) + m_BlockSize;
-    bool fits = start >= reinterpret_cast<uintptr_t>(m_Block) && start < blockEnd && total < blockEnd - start;
-    if (!fits)
-    {
-        start = reinterpret_cast<uintptr_t>(LabeledAllocAligned(total, alignment, kMemTempOverflow, kAllocateOptionNone, "", 64));
-        if (start == 0)
-            return nullptr;
-    }
-    void* ptr = reinterpret_cast<void*>(start + headerArea);
-    Header* header = HeaderOf(ptr);
-    header->sizeAndFreed = size << 1;
-    header->previous = m_Top;
-    header->rawStart = reinterpret_cast<void*>(start);
-    m_Top = ptr;
-    RegisterAllocation(size, kHeaderSize);
-    return ptr;
+    const size_t headerArea = RoundUp(kHeaderSize, alignment);
+    const size_t total = RoundUp(size + headerArea, alignment);
+    const uintptr_t start = reinterpret_cast<uintptr_t>(LabeledAllocAligned(total, alignment, kMemTempOverflow, kAllocateOptionNone, "", 64));
+    if (start == 0)
+        return nullptr;
+    return Push(start, headerArea, size);
 }
 
 void StackAllocator::Deallocate(void* ptr)

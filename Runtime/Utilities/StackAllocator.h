@@ -7,6 +7,8 @@
 // freed mark, the previous allocation (the one below it), the start of its raw region. The header
 // area is 24 rounded up to the alignment, so that P is aligned.
 
+#include <cstdint>
+
 #include "Runtime/Utilities/BaseAllocator.h"
 
 class StackAllocator : public BaseAllocator
@@ -20,6 +22,35 @@ public:
     void* Allocate(size_t size, size_t alignment) override;
     void* Reallocate(void* ptr, size_t size, size_t alignment) override;
     void Deallocate(void* ptr) override;
+
+    // Allocate's common case, inline for the memory manager: a block in the stack's own block, or
+    // null when the request does not fit there.
+    void* AllocateInBlock(size_t size, size_t alignment)
+    {
+        if (alignment == 0)
+            alignment = 1;
+        const uintptr_t start = RoundUp(reinterpret_cast<uintptr_t>(FreePosition()), alignment);
+        const size_t headerArea = RoundUp(kHeaderSize, alignment);
+        const size_t total = RoundUp(size + headerArea, alignment);
+        const uintptr_t blockEnd = reinterpret_cast<uintptr_t>(m_Block) + m_BlockSize;
+        if (!(start >= reinterpret_cast<uintptr_t>(m_Block) && start < blockEnd && total < blockEnd - start))
+            return nullptr;
+        return Push(start, headerArea, size);
+    }
+    // Deallocate's common case, inline for the memory manager: the top block in the stack's own
+    // block above a live one; false (nothing done) otherwise.
+    bool DeallocateTopInBlock(void* ptr)
+    {
+        if (ptr != m_Top || !IsInBlock(ptr))
+            return false;
+        Header* header = HeaderOf(ptr);
+        void* below = header->previous;
+        if (below != nullptr && (HeaderOf(below)->sizeAndFreed & kFreedMark))
+            return false;
+        RegisterDeallocation(header->sizeAndFreed >> 1, kHeaderSize);
+        m_Top = below;
+        return true;
+    }
     // A live block: anywhere in the block, or one of the overflow blocks at the top of the stack.
     bool Contains(const void* ptr) override;
     size_t RequestedSize(const void* ptr) const override;
@@ -38,9 +69,39 @@ public:
     static const size_t kHeaderSize = 24;
 
 private:
-    struct Header;
-    static Header* HeaderOf(const void* ptr);
-    char* FreePosition() const;
+    struct Header
+    {
+        size_t sizeAndFreed;
+        void* previous;
+        void* rawStart;
+    };
+    static const size_t kFreedMark = 1;
+
+    static Header* HeaderOf(const void* ptr)
+    {
+        static_assert(sizeof(Header) == kHeaderSize, "the header sits right before the block");
+        return reinterpret_cast<Header*>(const_cast<char*>(static_cast<const char*>(ptr)) - kHeaderSize);
+    }
+    static uintptr_t RoundUp(uintptr_t value, size_t alignment)
+    {
+        // Alignments are nearly always powers of two: a mask instead of a division.
+        if ((alignment & (alignment - 1)) == 0)
+            return (value + alignment - 1) & ~uintptr_t(alignment - 1);
+        return (value + alignment - 1) / alignment * alignment;
+    }
+    char* FreePosition() const { return m_Top == nullptr ? m_Block : static_cast<char*>(m_Top) + (HeaderOf(m_Top)->sizeAndFreed >> 1); }
+    // Records a block at start (its header area before it) as the new top.
+    void* Push(uintptr_t start, size_t headerArea, size_t size)
+    {
+        void* ptr = reinterpret_cast<void*>(start + headerArea);
+        Header* header = HeaderOf(ptr);
+        header->sizeAndFreed = size << 1;
+        header->previous = m_Top;
+        header->rawStart = reinterpret_cast<void*>(start);
+        m_Top = ptr;
+        RegisterAllocation(size, kHeaderSize);
+        return ptr;
+    }
     void RelinkSuccessor(void* oldPtr, void* newPtr);
 
     char* m_Block;

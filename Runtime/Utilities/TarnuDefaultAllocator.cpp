@@ -5,8 +5,30 @@
 #include "Runtime/Utilities/AllocationHeader.h"
 
 template<class LLAlloc>
-TarnuDefaultAllocator<LLAlloc>::TarnuDefaultAllocator(const char* name) : BaseAllocator(name)
+TarnuDefaultAllocator<LLAlloc>::TarnuDefaultAllocator(const char* name) : BaseAllocator(name), m_Small(m_AllocatorIdentifier)
 {
+}
+
+template<class LLAlloc>
+TarnuDefaultAllocator<LLAlloc>::~TarnuDefaultAllocator()
+{
+    if (m_Statistics.AllocationCount() != 0)
+        m_Small.KeepSegmentsMapped();
+}
+
+namespace
+{
+// Bookkeeping bytes of a block at alignment 16, as AllocationHeader::Overhead counts them.
+const size_t kSmallBlockOverhead = (size_t(1) << 4) + 11;
+}
+
+template<class LLAlloc>
+void* TarnuDefaultAllocator<LLAlloc>::AllocateSmall(size_t size)
+{
+    void* ptr = m_Small.Allocate(size);
+    if (ptr != nullptr)
+        m_Statistics.RegisterAllocation(size, kSmallBlockOverhead);
+    return ptr;
 }
 
 template<class LLAlloc>
@@ -28,6 +50,11 @@ void TarnuDefaultAllocator<LLAlloc>::UnregisterBlock(const void* ptr)
 template<class LLAlloc>
 void* TarnuDefaultAllocator<LLAlloc>::Allocate(size_t size, size_t alignment)
 {
+    if (m_Small.Serves(size, alignment))
+    {
+        if (void* ptr = AllocateSmall(size))
+            return ptr;
+    }
     if (!AllocationHeader::CanDescribe(size, alignment))
         return nullptr;
     return AllocateFrom(LLAlloc::Malloc(AllocationHeader::RawSize(size, alignment)), size, alignment);
@@ -36,6 +63,11 @@ void* TarnuDefaultAllocator<LLAlloc>::Allocate(size_t size, size_t alignment)
 template<class LLAlloc>
 void* TarnuDefaultAllocator<LLAlloc>::AllocateZeroed(size_t size, size_t alignment)
 {
+    if (m_Small.Serves(size, alignment))
+    {
+        if (void* ptr = AllocateSmall(size))
+            return memset(ptr, 0, size);
+    }
     if (!AllocationHeader::CanDescribe(size, alignment))
         return nullptr;
     return AllocateFrom(LLAlloc::Calloc(1, AllocationHeader::RawSize(size, alignment)), size, alignment);
@@ -60,6 +92,15 @@ void* TarnuDefaultAllocator<LLAlloc>::Reallocate(void* ptr, size_t size, size_t 
 {
     if (ptr == nullptr)
         return Allocate(size, alignment);
+    switch (m_Small.Classify(ptr))
+    {
+    case SmallBlockCache::kLive:
+        return ReallocateSmall(ptr, size, alignment);
+    case SmallBlockCache::kNotLive:
+        return nullptr;
+    case SmallBlockCache::kOutside:
+        break;
+    }
     if (!AllocationHeader::CanDescribe(size, alignment))
         return nullptr;
     // Unregistered first, so that once the C library may hand the old address out again to
@@ -84,17 +125,73 @@ void* TarnuDefaultAllocator<LLAlloc>::Reallocate(void* ptr, size_t size, size_t 
 }
 
 template<class LLAlloc>
+void* TarnuDefaultAllocator<LLAlloc>::ReallocateSmall(void* ptr, size_t size, size_t alignment)
+{
+    const size_t oldSize = AllocationHeader::RequestedSize(ptr);
+    if (alignment == SmallBlockCache::kAlignment && size <= SmallBlockCache::CapacityOf(ptr))
+    {
+        // Resized within its slot.
+        m_Statistics.RegisterDeallocation(oldSize, kSmallBlockOverhead);
+        AllocationHeader::WriteAligned16(static_cast<char*>(ptr) - 16, size, m_AllocatorIdentifier);
+        m_Statistics.RegisterAllocation(size, kSmallBlockOverhead);
+        return ptr;
+    }
+    void* moved = Allocate(size, alignment);
+    if (moved == nullptr)
+        return nullptr;
+    memcpy(moved, ptr, oldSize < size ? oldSize : size);
+    Deallocate(ptr);
+    return moved;
+}
+
+template<class LLAlloc>
 void TarnuDefaultAllocator<LLAlloc>::Deallocate(void* ptr)
 {
-    if (ptr == nullptr)
-        return;
+    if (ptr != nullptr && m_Small.Classify(ptr) == SmallBlockCache::kOutside)
+        DeallocateLarge(ptr);
+    else if (ptr != nullptr)
+        DeallocateIfOwned(ptr); // a small block already free is never listed twice
+}
+
+template<class LLAlloc>
+void TarnuDefaultAllocator<LLAlloc>::DeallocateLarge(void* ptr)
+{
     UnregisterBlock(ptr);
     LLAlloc::Free(AllocationHeader::RawStart(ptr));
 }
 
 template<class LLAlloc>
+bool TarnuDefaultAllocator<LLAlloc>::DeallocateIfOwned(void* ptr)
+{
+    switch (m_Small.Classify(ptr))
+    {
+    case SmallBlockCache::kLive:
+        m_Statistics.RegisterDeallocation(AllocationHeader::RequestedSize(ptr), kSmallBlockOverhead);
+        m_Small.Deallocate(ptr);
+        return true;
+    case SmallBlockCache::kNotLive:
+        return false;
+    case SmallBlockCache::kOutside:
+        break;
+    }
+    if (!m_Bitmap.Contains(ptr))
+        return false;
+    DeallocateLarge(ptr);
+    return true;
+}
+
+template<class LLAlloc>
 bool TarnuDefaultAllocator<LLAlloc>::Contains(const void* ptr)
 {
+    switch (m_Small.Classify(ptr))
+    {
+    case SmallBlockCache::kLive:
+        return true;
+    case SmallBlockCache::kNotLive:
+        return false;
+    case SmallBlockCache::kOutside:
+        break;
+    }
     return m_Bitmap.Contains(ptr);
 }
 

@@ -1,21 +1,27 @@
 #pragma once
-// The default heap: C library blocks (through the low-level policy) with the allocation header,
-// statistics and an exact bitmap of live block addresses, so that Contains is a lookup. No lock
-// is shared by the threads that allocate: the C library heap is thread-safe, the bitmap takes
-// and clears bits atomically (and locks only to make or release its nodes), and the statistics
-// are counted per thread. Overhead counts every block's header and the bitmap's nodes; reserved
-// bytes are used plus overhead.
+// The default heap: blocks with the allocation header, statistics and an exact record of live
+// block addresses, so that Contains is a lookup. Small requests (below 8 KB at alignment 16)
+// come from the small-block cache's slabs and per-thread free lists; the others are C library
+// blocks (through the low-level policy) recorded in a bitmap of live addresses. No lock is shared
+// by the threads that allocate: the C library heap is thread-safe, the bitmap takes and clears
+// bits atomically (and locks only to make or release its nodes), the small-block cache works on
+// the calling thread's lists, and the statistics are counted per thread. Overhead counts every
+// block's header and the bitmap's nodes; reserved bytes are used plus overhead.
 
 #include "Runtime/Utilities/BaseAllocator.h"
 #include "Runtime/Utilities/LowLevelAllocator.h"
 #include "Runtime/Utilities/PointerBitmap.h"
 #include "Runtime/Utilities/ShardedAllocationStatistics.h"
+#include "Runtime/Utilities/SmallBlockCache.h"
 
 template<class LLAlloc>
 class TarnuDefaultAllocator : public BaseAllocator
 {
 public:
     explicit TarnuDefaultAllocator(const char* name);
+    // Blocks still live (freed late, after the memory manager's shutdown) stay readable: their
+    // slabs are then left mapped, as their C library blocks are left allocated.
+    ~TarnuDefaultAllocator() override;
 
     void* Allocate(size_t size, size_t alignment) override;
     void* AllocateZeroed(size_t size, size_t alignment) override;
@@ -23,6 +29,7 @@ public:
     void* Reallocate(void* ptr, size_t size, size_t alignment) override;
     void Deallocate(void* ptr) override;
     bool Contains(const void* ptr) override;
+    bool DeallocateIfOwned(void* ptr) override;
     size_t RequestedSize(const void* ptr) const override;
 
     size_t UsedBytes() const override { return m_Statistics.UsedBytes(); }
@@ -35,12 +42,17 @@ private:
     // Statistics and the bitmap entry of a block; false when no bitmap node could be had.
     bool RegisterBlock(void* ptr);
     void UnregisterBlock(const void* ptr);
+    void DeallocateLarge(void* ptr);
     // Allocate's body over a raw region of the C library (zero-filled or not).
     void* AllocateFrom(void* raw, size_t size, size_t alignment);
+    // A small block counted in the statistics, or null when the cache has none.
+    void* AllocateSmall(size_t size);
+    void* ReallocateSmall(void* ptr, size_t size, size_t alignment);
     size_t OverheadBytes() const { return m_Statistics.OverheadBytes() + m_Bitmap.NodeBytes(); }
 
     PointerBitmap m_Bitmap;
     ShardedAllocationStatistics m_Statistics;
+    SmallBlockCache m_Small;
 };
 
 extern template class TarnuDefaultAllocator<LowLevelAllocator>;

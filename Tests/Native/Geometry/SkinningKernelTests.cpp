@@ -120,20 +120,32 @@ TEST(SkinningKernels, EveryKernelMatchesReference)
 
             for (int bonesPerVertex : {1, 2, 4})
             {
+                // Vertices [first, last) into destination.
+                auto skin = [&](int first, int last, float* destination) {
+                    const Matrix4x4f* m = bones.data();
+                    const float* from = begin + size_t(first) * layout;
+                    const float* to = begin + size_t(last) * layout;
+                    switch (bonesPerVertex * 100 + layout)
+                    {
+                        case 103: SkinPositions1BoneSimd(m, from, to, indices.data() + first, destination); break;
+                        case 106: SkinPositionsNormals1BoneSimd(m, from, to, indices.data() + first, destination); break;
+                        case 110: SkinPositionsNormalsTangents1BoneSimd(m, from, to, indices.data() + first, destination); break;
+                        case 203: SkinPositions2BonesSimd(m, from, to, influences2.data() + first, destination); break;
+                        case 206: SkinPositionsNormals2BonesSimd(m, from, to, influences2.data() + first, destination); break;
+                        case 210: SkinPositionsNormalsTangents2BonesSimd(m, from, to, influences2.data() + first, destination); break;
+                        case 403: SkinPositions4BonesSimd(m, from, to, influences.data() + first, destination); break;
+                        case 406: SkinPositionsNormals4BonesSimd(m, from, to, influences.data() + first, destination); break;
+                        case 410: SkinPositionsNormalsTangents4BonesSimd(m, from, to, influences.data() + first, destination); break;
+                    }
+                };
                 GuardedBuffer out(source.size());
-                const Matrix4x4f* m = bones.data();
-                switch (bonesPerVertex * 100 + layout)
-                {
-                    case 103: SkinPositions1BoneSimd(m, begin, end, indices.data(), out.data()); break;
-                    case 106: SkinPositionsNormals1BoneSimd(m, begin, end, indices.data(), out.data()); break;
-                    case 110: SkinPositionsNormalsTangents1BoneSimd(m, begin, end, indices.data(), out.data()); break;
-                    case 203: SkinPositions2BonesSimd(m, begin, end, influences2.data(), out.data()); break;
-                    case 206: SkinPositionsNormals2BonesSimd(m, begin, end, influences2.data(), out.data()); break;
-                    case 210: SkinPositionsNormalsTangents2BonesSimd(m, begin, end, influences2.data(), out.data()); break;
-                    case 403: SkinPositions4BonesSimd(m, begin, end, influences.data(), out.data()); break;
-                    case 406: SkinPositionsNormals4BonesSimd(m, begin, end, influences.data(), out.data()); break;
-                    case 410: SkinPositionsNormalsTangents4BonesSimd(m, begin, end, influences.data(), out.data()); break;
-                }
+                skin(0, count, out.data());
+                // A run of one vertex is its own last vertex, which takes the exact stores: the
+                // whole-vector path must give the same bits.
+                GuardedBuffer single(source.size());
+                for (int v = 0; v < count; ++v)
+                    skin(v, v + 1, single.data() + size_t(v) * layout);
+                EXPECT_EQ(0, std::memcmp(out.data(), single.data(), source.size() * sizeof(float)));
                 std::vector<float> expected;
                 ReferenceSkin(bones, influences, bonesPerVertex, layout, source, expected);
                 SCOPED_TRACE(testing::Message() << count << " vertices, layout " << layout << ", bones " << bonesPerVertex);

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -155,7 +156,8 @@ TEST(Gradient, StreamLayoutAndRoundTrip)
     EXPECT_EQ(2, bytes[65]);
 
     const GradientNEW back = ReadGradient(bytes);
-    EXPECT_EQ(0, std::memcmp(&g, &back, sizeof(GradientNEW)));
+    // Every member's bytes (the two bytes of padding after the last are indeterminate).
+    EXPECT_EQ(0, std::memcmp(&g, &back, offsetof(GradientNEW, m_NumAlphaKeys) + 1));
 }
 
 TEST(Gradient, ReadingRepairsKeyLists)

@@ -2,13 +2,18 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <string>
 #include <thread>
+#include <vector>
 
+#include "Runtime/Utilities/AllocationHeader.h"
 #include "Runtime/Utilities/DynamicHeapAllocator.h"
 #include "Runtime/Utilities/IphoneNewLabelAllocator.h"
 #include "Runtime/Utilities/MemoryManager.h"
 #include "Runtime/Utilities/MemorySystem.h"
 #include "Runtime/Utilities/PointerBitmap.h"
+#include "Runtime/Utilities/SmallBlockCache.h"
 #include "Runtime/Utilities/StackAllocator.h"
 #include "Runtime/Utilities/TLSAllocator.h"
 #include "Runtime/Utilities/TarnuDefaultAllocator.h"
@@ -96,6 +101,100 @@ TEST(AllocatorTests, DefaultAllocatorWritesTheHeaderAndOwnsExactlyItsBlocks)
     EXPECT_EQ(0u, allocator.GetAllocationCount());
     EXPECT_EQ(0u, allocator.UsedAndOverheadBytes());
     EXPECT_EQ(0u, allocator.ReservedBytes());
+}
+
+TEST(AllocatorTests, DefaultAllocatorSmallBlocksAtClassEdgesKeepHeadersOwnershipAndData)
+{
+    DefaultAllocator allocator("small"), other("other");
+    // Edges of the slot classes (a slot holds 20 bytes of bookkeeping), then the C library path.
+    const size_t sizes[] = {0, 1, 12, 13, 255, 256, 268, 269, 300, 1004, 1005, 4096, 8172, 8173, 20000};
+    std::vector<char*> blocks;
+    size_t used = 0;
+    for (size_t size : sizes)
+    {
+        SCOPED_TRACE(size);
+        char* p = static_cast<char*>(allocator.Allocate(size, 16));
+        ASSERT_NE(nullptr, p);
+        EXPECT_EQ(0u, reinterpret_cast<uintptr_t>(p) % 16);
+        EXPECT_EQ(size, allocator.RequestedSize(p));
+        EXPECT_EQ(uint16_t(allocator.GetAllocatorIdentifier()), Read<uint16_t>(p - 4));
+        EXPECT_EQ(0xDFA0 | 4, Read<uint16_t>(p - 2));
+        EXPECT_EQ(0xFDFDFDFDu, Read<uint32_t>(p + size));
+        EXPECT_EQ(27u, AllocationHeader::Overhead(p));
+        EXPECT_TRUE(allocator.Contains(p));
+        EXPECT_FALSE(allocator.Contains(p + 16));
+        EXPECT_FALSE(allocator.Contains(p - 16));
+        if (size <= SmallBlockCache::kLargestSize) // the C library blocks' record has 16-byte granules
+            EXPECT_FALSE(allocator.Contains(p + 1));
+        EXPECT_FALSE(other.Contains(p));
+        memset(p, 'a' + int(blocks.size()), size);
+        blocks.push_back(p);
+        used += size;
+    }
+    EXPECT_EQ(used, allocator.UsedBytes());
+    EXPECT_EQ(blocks.size(), allocator.GetAllocationCount());
+
+    // Resizing within the slot keeps the address; beyond it the block moves with its data.
+    char* p = blocks[2]; // 12 bytes in a 32-byte slot
+    EXPECT_EQ(p, allocator.Reallocate(p, 10, 16));
+    char* moved = static_cast<char*>(allocator.Reallocate(p, 5000, 16));
+    ASSERT_NE(nullptr, moved);
+    EXPECT_FALSE(allocator.Contains(p));
+    EXPECT_TRUE(allocator.Contains(moved));
+    EXPECT_EQ(std::string(10, 'c'), std::string(moved, 10));
+    EXPECT_EQ(5000u, allocator.RequestedSize(moved));
+    blocks[2] = moved;
+    used += 5000 - 12;
+    EXPECT_EQ(used, allocator.UsedBytes());
+
+    // A small block freed twice is counted once and stays free.
+    char* twice = blocks[0];
+    allocator.Deallocate(twice);
+    allocator.Deallocate(twice);
+    EXPECT_FALSE(allocator.DeallocateIfOwned(twice));
+    EXPECT_FALSE(allocator.Contains(twice));
+    EXPECT_EQ(blocks.size() - 1, allocator.GetAllocationCount());
+    for (size_t i = 1; i < blocks.size(); ++i)
+    {
+        EXPECT_TRUE(allocator.DeallocateIfOwned(blocks[i]));
+        EXPECT_FALSE(allocator.Contains(blocks[i]));
+    }
+    EXPECT_EQ(0u, allocator.UsedBytes());
+    EXPECT_EQ(0u, allocator.ReservedBytes());
+}
+
+TEST(AllocatorTests, DefaultAllocatorsMadeAfterOthersEndedOrBeyondTheCacheSlotsStayExact)
+{
+    // This thread's free lists still name the first allocator's slabs when it ends; a later
+    // allocator, which may take its cache slot, must never hand those out.
+    for (int round = 0; round < 3; ++round)
+    {
+        DefaultAllocator allocator("short-lived");
+        std::vector<void*> blocks;
+        for (int i = 0; i < 200; ++i)
+            blocks.push_back(allocator.Allocate(48, 16));
+        for (void* block : blocks)
+            allocator.Deallocate(block);
+        void* again = allocator.Allocate(48, 16);
+        EXPECT_TRUE(allocator.Contains(again));
+        memset(again, 0, 48);
+        allocator.Deallocate(again);
+    }
+    // More allocators than there are cache slots: those without one serve every size from the C library.
+    std::vector<std::unique_ptr<DefaultAllocator>> allocators;
+    std::vector<void*> blocks;
+    for (int i = 0; i < SmallBlockCache::kMaxCaches + 8; ++i)
+    {
+        allocators.emplace_back(new DefaultAllocator("many"));
+        blocks.push_back(allocators.back()->Allocate(32, 16));
+    }
+    for (size_t i = 0; i < allocators.size(); ++i)
+    {
+        EXPECT_TRUE(allocators[i]->Contains(blocks[i]));
+        EXPECT_FALSE(allocators[(i + 1) % allocators.size()]->Contains(blocks[i]));
+        allocators[i]->Deallocate(blocks[i]);
+        EXPECT_EQ(0u, allocators[i]->UsedBytes());
+    }
 }
 
 TEST(AllocatorTests, DynamicHeapPoolsAndLargeAllocations)

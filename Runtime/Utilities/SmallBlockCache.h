@@ -1,0 +1,206 @@
+#pragma once
+// Small blocks (requests up to 8172 bytes at alignment 16) of one allocator, served from 64 KB
+// slabs of one size class each, with a cache of free blocks per thread, so that the common
+// allocation and free touch only the calling thread's lists: no atomic read-modify-write and no
+// lock. Slabs come sixteen at a time in 1 MB segments mapped from the system and stay with the
+// cache until it is destroyed (like the C library's arenas); the bytes they hold are not counted
+// as the allocator's overhead, as the C library's own free lists are not.
+//
+// A slot of stride S (a multiple of 16, from 32 to 8192 bytes: steps of 16 up to 288, then four
+// steps per doubling) holds, from its 16-aligned start:
+//   +0   32 bits  liveness word (1 while the block is handed out, else 0)
+//   +4   the allocation header of a block at +16 with alignment 16 (AllocationHeader.h)
+//   +16  the block, followed by its guard word
+// Ownership stays exact: a pointer is a live block of the cache when it lies in one of its
+// segments, sits at a slot's block address and the slot's liveness word is set. Segments are
+// found through a two-level bit table of 1 MB regions, read without a lock.
+//
+// A thread's free blocks of a class beyond a limit go in batches to a pool shared by the threads
+// (under a mutex); an empty list takes a batch back, else carves a fresh slab. At thread end the
+// thread's lists go to the pool. A free on another thread than the allocating one simply caches
+// the block on the freeing thread.
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <mutex>
+
+#include "Runtime/Utilities/AllocationHeader.h"
+
+class SmallBlockCache
+{
+public:
+    static const size_t kLargestSize = 8192 - 20;
+    static const size_t kAlignment = 16;
+    static const int kClassCount = 37;
+    // Thread lists of this many caches at once; caches made beyond that serve nothing.
+    static const int kMaxCaches = 32;
+
+    explicit SmallBlockCache(uint32_t allocatorIdentifier);
+    ~SmallBlockCache();
+    SmallBlockCache(const SmallBlockCache&) = delete;
+    SmallBlockCache& operator=(const SmallBlockCache&) = delete;
+
+    // Requests the cache serves (only while it has a thread-list slot, see kMaxCaches).
+    bool Serves(size_t size, size_t alignment) const { return size <= kLargestSize && alignment == kAlignment && m_Slot >= 0; }
+
+    // A block with its allocation header and guard written, or null when no slab could be had.
+    void* Allocate(size_t size)
+    {
+        const int sizeClass = ClassOf(size);
+        ThreadLists* lists = ListsOfThisThread();
+        if (lists == nullptr)
+            return nullptr;
+        FreeList& list = lists->lists[sizeClass];
+        char* slot = list.head;
+        if (slot != nullptr)
+        {
+            list.head = NextOf(slot);
+            --list.length;
+        }
+        else if ((slot = Refill(list, sizeClass)) == nullptr)
+            return nullptr;
+        __atomic_store_n(reinterpret_cast<uint32_t*>(slot), kLiveMark, __ATOMIC_RELEASE);
+        return AllocationHeader::WriteAligned16(slot, size, m_AllocatorIdentifier);
+    }
+
+    // ptr must be a live block of the cache.
+    void Deallocate(void* ptr)
+    {
+        char* slot = static_cast<char*>(ptr) - 16;
+        const int sizeClass = SlabOf(ptr)->sizeClass;
+        __atomic_store_n(reinterpret_cast<uint32_t*>(slot), 0u, __ATOMIC_RELEASE);
+        ThreadLists* lists = ListsOfThisThread();
+        if (lists == nullptr)
+            return ReturnToPool(slot, sizeClass);
+        FreeList& list = lists->lists[sizeClass];
+        NextOf(slot) = list.head;
+        list.head = slot;
+        if (++list.length > list.limit)
+            SpillBatch(list, sizeClass);
+    }
+
+    enum Ownership { kOutside, kNotLive, kLive };
+    // kOutside for addresses outside the cache's segments; else whether ptr is a live block.
+    Ownership Classify(const void* ptr) const
+    {
+        const uintptr_t address = reinterpret_cast<uintptr_t>(ptr);
+        if (!SegmentHolds(address))
+            return kOutside;
+        Slab* slab = SlabOf(ptr);
+        const uint32_t stride = __atomic_load_n(&slab->stride, __ATOMIC_ACQUIRE);
+        if (stride == 0)
+            return kNotLive;
+        // Addresses below the first block wrap around to large offsets.
+        const uintptr_t offset = address - reinterpret_cast<uintptr_t>(slab->FirstSlot() + 16);
+        if (offset >= slab->span)
+            return kNotLive;
+        const uint32_t index = uint32_t((uint64_t(offset >> 4) * slab->reciprocal) >> 32);
+        if (uintptr_t(index) * stride != offset)
+            return kNotLive;
+        return __atomic_load_n(reinterpret_cast<const uint32_t*>(address - 16), __ATOMIC_ACQUIRE) == kLiveMark ? kLive : kNotLive;
+    }
+
+    // The destructor then leaves the slabs mapped (for blocks that outlive the cache).
+    void KeepSegmentsMapped() { m_Segments = nullptr; }
+
+    // The largest size a live block can take in place.
+    static size_t CapacityOf(const void* ptr) { return StrideOf(SlabOf(ptr)->sizeClass) - 20; }
+
+private:
+    static const size_t kSlabSize = 65536;
+    // The slab's header lies in its first kSlabPrefix bytes at 64 x (slab number within the
+    // segment), so that the headers of one segment fall in different cache sets.
+    static const size_t kSlabPrefix = 1024;
+    static const uint32_t kLiveMark = 1;
+
+    // Every slab's header; in the first slab of a segment it also links the segments.
+    struct Slab
+    {
+        uint32_t stride;     // 0 until the slab is carved; read and written atomically
+        uint32_t reciprocal; // ceil(2^32 / (stride / 16)): slot index by multiplication
+        uint32_t span;       // slot count x stride
+        int32_t sizeClass;
+        char* nextSegment;
+
+        char* FirstSlot() { return reinterpret_cast<char*>(reinterpret_cast<uintptr_t>(this) & ~(kSlabSize - 1)) + kSlabPrefix; }
+    };
+
+    struct FreeList
+    {
+        char* head;
+        uint32_t length;
+        uint32_t limit;
+        // The part of the thread's latest slab of this class not handed out yet.
+        char* bump;
+        char* bumpEnd;
+    };
+
+    struct ThreadLists
+    {
+        uint64_t identity;
+        FreeList lists[kClassCount];
+    };
+
+    // Slot strides: 32 to 288 bytes in steps of 16, then four steps per doubling up to 8192.
+    static const int kFineClasses = 17;
+    static size_t StrideOf(int sizeClass)
+    {
+        if (sizeClass < kFineClasses)
+            return size_t(sizeClass + 2) * 16;
+        const int coarse = sizeClass - kFineClasses;
+        return size_t(5 + (coarse & 3)) << (6 + coarse / 4);
+    }
+    static int ClassOf(size_t size)
+    {
+        const size_t slot = size + 20;
+        if (slot <= 288)
+            return int((slot + 15) >> 4) - 2;
+        const int exponent = 63 - __builtin_clzll(slot - 1);
+        return kFineClasses + (exponent - 8) * 4 + int(((slot - 1) >> (exponent - 2)) & 3);
+    }
+    static Slab* SlabAt(uintptr_t slabStart) { return reinterpret_cast<Slab*>(slabStart + ((slabStart >> 16) & 15) * 64); }
+    static Slab* SlabOf(const void* ptr) { return SlabAt(reinterpret_cast<uintptr_t>(ptr) & ~(kSlabSize - 1)); }
+    // The next free slot of a list, kept in the free slot's block.
+    static char*& NextOf(char* slot) { return *reinterpret_cast<char**>(slot + 16); }
+
+    ThreadLists* ListsOfThisThread()
+    {
+        ThreadLists* lists = t_Lists[m_Slot];
+        return lists != nullptr && lists->identity == m_Identity ? lists : AttachThisThread();
+    }
+    bool SegmentHolds(uintptr_t address) const
+    {
+        if ((address >> 48) != 0 || m_SegmentTable == nullptr)
+            return false;
+        const uintptr_t region = address >> 20;
+        const std::atomic<uint64_t>* leaf = m_SegmentTable[region >> 16].load(std::memory_order_acquire);
+        return leaf != nullptr && ((leaf[(region & 0xFFFF) >> 6].load(std::memory_order_acquire) >> (region & 63)) & 1) != 0;
+    }
+
+    ThreadLists* AttachThisThread();
+    // Refills an empty list (bump region, then a pooled batch, then a new slab); null when no slab could be had.
+    char* Refill(FreeList& list, int sizeClass);
+    Slab* NewSlab(int sizeClass);
+    void SpillBatch(FreeList& list, int sizeClass);
+    void ReturnToPool(char* slot, int sizeClass);
+    // Under the slot mutex: every list of a thread that ends goes to the pool.
+    void AdoptLists(ThreadLists& lists);
+    void PushBatch(int sizeClass, char* head, uint32_t count);
+    bool RegisterSegment(uintptr_t base);
+
+    static void ReleaseThreadLists(void*);
+    // Each thread's lists by cache slot.
+    static __thread ThreadLists* t_Lists[kMaxCaches];
+
+    const uint32_t m_AllocatorIdentifier;
+    const uint64_t m_Identity;
+    int m_Slot;
+    // Bits of 1 MB regions that are segments: 4096 entries of 65536 bits each for 48-bit addresses.
+    std::atomic<std::atomic<uint64_t>*>* m_SegmentTable;
+    std::mutex m_Mutex; // segments, slabs and the pool
+    char* m_Segments;    // list through each segment's first word
+    char* m_NextSlab;
+    char* m_SegmentEnd;
+    char* m_Pool[kClassCount]; // batches, linked through their first block
+};

@@ -104,6 +104,13 @@ struct GraphicsCaps
     bool rendererIsTegra = false;
     bool isIPad2OnIOS43 = false; // no such device here: stays false
 
+    // Read by the OpenGL ES 1.1 device only.
+    bool es11HasVertexArrayObject = false;
+    bool es11HasDepth24 = false;
+    bool es11IsMali = false;
+    bool es11IsPowerVR = false;
+    bool es11IsAdreno = false;
+
     bool supportedTextureFormats[kTextureFormatFlagCount];
     bool supportedRenderTextureFormats[kRenderTextureFormatCount];
 };

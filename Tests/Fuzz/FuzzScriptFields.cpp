@@ -66,6 +66,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
         std::abort();
     if (const char* seeds = std::getenv("TARNU_FUZZ_WRITE_SEEDS"))
         WriteSeed(seeds);
+    // Before the exit-time leak check, so that only records no managed owner frees are reported.
+    std::atexit(FinalizeUnreachableManagedObjects);
     return 0;
 }
 

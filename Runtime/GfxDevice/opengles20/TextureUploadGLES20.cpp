@@ -64,8 +64,48 @@ void LogFormatNotSupportedOnce(int format)
         LogErrorString(FormatString("Format not supported: %u!", unsigned(format)));
 }
 
-// One level ready for GL: the source itself, or the scratch buffer holding its conversion or
-// decoding. Null (logged) when a compressed level cannot be decoded.
+// Sends one prepared level to the target.
+void SendLevel(GLenum target, int glLevel, const UploadFormatGLES20& upload, bool sRGB, int width, int height,
+               const uint8_t* pixels)
+{
+    if (upload.compressed)
+    {
+        GLenum glFormat;
+        GLsizei bytes;
+        CompressedImageSize(upload.format, sRGB, width, height, glFormat, bytes);
+        gGLES2.CompressedTexImage2D(target, glLevel, glFormat, width, height, 0, bytes, pixels);
+        return;
+    }
+    const GLint glFormat = UploadGLFormat(upload.format, sRGB);
+    gGLES2.TexImage2D(target, glLevel, InternalFormat(upload.format, glFormat), width, height, 0, glFormat,
+                      FormatRow(upload.format).type, pixels);
+}
+
+// Whether the upload format has a GL form at all (checked before anything is sent).
+bool HasGLForm(const UploadFormatGLES20& upload, bool sRGB)
+{
+    if (upload.compressed)
+    {
+        GLenum glFormat;
+        GLsizei bytes;
+        return CompressedImageSize(upload.format, sRGB, 4, 4, glFormat, bytes) && GLint(glFormat) > 0;
+    }
+    return UploadGLFormat(upload.format, sRGB) > 0;
+}
+} // namespace
+
+size_t ChainBytes(int width, int height, int format, int mipCount)
+{
+    size_t bytes = 0;
+    for (int level = 0; level < mipCount; ++level)
+    {
+        bytes += size_t(CalculateImageSize(width, height, format));
+        width = std::max(width / 2, 1);
+        height = std::max(height / 2, 1);
+    }
+    return bytes;
+}
+
 const uint8_t* PrepareLevel(const uint8_t* source, int width, int height, int level, int format,
                             const UploadFormatGLES20& upload, std::vector<uint8_t>& scratch)
 {
@@ -89,49 +129,6 @@ const uint8_t* PrepareLevel(const uint8_t* source, int width, int height, int le
     BlitPixelImage(to, from, 0);
     return scratch.data();
 }
-
-// Sends one prepared level to the target.
-void SendLevel(GLenum target, int glLevel, const UploadFormatGLES20& upload, bool sRGB, int width, int height,
-               const uint8_t* pixels)
-{
-    if (upload.compressed)
-    {
-        GLenum glFormat;
-        GLsizei bytes;
-        CompressedImageSize(upload.format, sRGB, width, height, glFormat, bytes);
-        gGLES2.CompressedTexImage2D(target, glLevel, glFormat, width, height, 0, bytes, pixels);
-        return;
-    }
-    const GLint glFormat = UploadGLFormat(upload.format, sRGB);
-    gGLES2.TexImage2D(target, glLevel, InternalFormat(upload.format, glFormat), width, height, 0, glFormat,
-                      FormatRow(upload.format).type, pixels);
-}
-
-// Whether the upload format has a GL form at all (checked before anything is sent).
-// The bytes of levels 0..mipCount-1 in the source format.
-size_t ChainBytes(int width, int height, int format, int mipCount)
-{
-    size_t bytes = 0;
-    for (int level = 0; level < mipCount; ++level)
-    {
-        bytes += size_t(CalculateImageSize(width, height, format));
-        width = std::max(width / 2, 1);
-        height = std::max(height / 2, 1);
-    }
-    return bytes;
-}
-
-bool HasGLForm(const UploadFormatGLES20& upload, bool sRGB)
-{
-    if (upload.compressed)
-    {
-        GLenum glFormat;
-        GLsizei bytes;
-        return CompressedImageSize(upload.format, sRGB, 4, 4, glFormat, bytes) && GLint(glFormat) > 0;
-    }
-    return UploadGLFormat(upload.format, sRGB) > 0;
-}
-} // namespace
 
 UploadFormatGLES20 ResolveUploadFormat(int format)
 {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "Runtime/GfxDevice/GfxDeviceTypes.h"
 #include "Runtime/GfxDevice/opengles20/GLES2Functions.h"
@@ -19,6 +20,12 @@ struct UploadFormatGLES20
 };
 // Prints the format family's "not supported, decompressing" warning when it decompresses.
 UploadFormatGLES20 ResolveUploadFormat(int format);
+// One level ready for GL in the upload format: the source itself, or the scratch buffer holding
+// its conversion or software decoding. Null (logged) when a compressed level cannot be decoded.
+const uint8_t* PrepareLevel(const uint8_t* source, int width, int height, int level, int format,
+                            const UploadFormatGLES20& upload, std::vector<uint8_t>& scratch);
+// The bytes of levels 0..mipCount-1 of a chain in the format.
+size_t ChainBytes(int width, int height, int format, int mipCount);
 // False for a format without a compressed GL form.
 bool CompressedImageSize(int uploadFormat, bool sRGB, int width, int height, GLenum& glFormat, GLsizei& bytes);
 

@@ -56,6 +56,27 @@ GLenum ChannelFormatToGLType(int format)
     }
 }
 
+bool FillChannelSourcesGLES20(const BufferedVBO& buffer, bool fromBufferObject, ChannelSourcesGLES20& sources)
+{
+    const ChannelInfoArray& channels = buffer.GetChannels();
+    size_t offsets[kShaderChannelCount];
+    uint32_t strides[kShaderChannelCount];
+    buffer.GetChannelOffsets(offsets, strides);
+    for (int channel = 0; channel < kShaderChannelCount; ++channel)
+    {
+        const ChannelInfo& info = channels[channel];
+        if (!info.IsValid())
+            continue;
+        sources.types[channel] = ChannelFormatToGLType(info.format);
+        ERROR_RETURN_IF(sources.types[channel] == GL_NONE, "Vertex channel has invalid type for GLES", false);
+        sources.components[channel] = info.format == kChannelFormatColor ? 4 : info.dimension;
+        sources.strides[channel] = GLsizei(strides[channel]);
+        sources.pointers[channel] = fromBufferObject ? reinterpret_cast<const void*>(offsets[channel])
+                                                     : static_cast<const void*>(buffer.GetVertexData() + offsets[channel]);
+    }
+    return true;
+}
+
 void SetupVertexAttributesGLES20(const VertexChannelBindings& bindings, const ChannelSourcesGLES20& sources,
                                  uint32_t missingComponents)
 {
@@ -332,29 +353,9 @@ void GLES2VBO::DrawChannels(GLuint vertexBuffer, GLuint elementBuffer, const Ver
         present |= stream.channelMask;
     const uint32_t missing = bindings.GetSourceMask() & ~present;
 
-    // An unknown format would draw with an unspecified GL type: nothing is drawn then.
     ChannelSourcesGLES20 sources;
-    for (int channel = 0; channel < kShaderChannelCount; ++channel)
-    {
-        const ChannelInfo& info = m_Channels[channel];
-        if (!info.IsValid())
-            continue;
-        sources.types[channel] = ChannelFormatToGLType(info.format);
-        ERROR_RETURN_VOID_IF(sources.types[channel] == GL_NONE, "Vertex channel has invalid type for GLES");
-        sources.components[channel] = info.format == kChannelFormatColor ? 4 : info.dimension;
-    }
-    size_t offsets[kShaderChannelCount];
-    uint32_t strides[kShaderChannelCount];
-    GetChannelOffsets(offsets, strides);
-    for (int channel = 0; channel < kShaderChannelCount; ++channel)
-    {
-        if (!m_Channels[channel].IsValid())
-            continue;
-        sources.strides[channel] = GLsizei(strides[channel]);
-        sources.pointers[channel] = vertexBuffer != 0 ? reinterpret_cast<const void*>(offsets[channel])
-                                                      : static_cast<const void*>(GetVertexData() + offsets[channel]);
-    }
-
+    if (!FillChannelSourcesGLES20(*this, vertexBuffer != 0, sources))
+        return;
     const uint32_t savedMask = gEnabledAttributes;
     bool usedVertexArray = false;
     bool recorded = false;

@@ -24,6 +24,10 @@ struct ChannelSourcesGLES20
 // GL type of a channel format code (0 float, 1 half float, 2 colour bytes, 3 signed byte); GL_NONE
 // for anything else.
 GLenum ChannelFormatToGLType(int format);
+// Every present channel's GL type, components, stride and pointer (offsets into the bound buffer
+// object, or addresses in the CPU copy). False (logged "Vertex channel has invalid type for GLES")
+// for a channel format GL lacks: nothing is drawn then.
+bool FillChannelSourcesGLES20(const BufferedVBO& buffer, bool fromBufferObject, ChannelSourcesGLES20& sources);
 // Enables and points the attributes the bindings ask for, without those of the missing
 // components, and disables the ones no longer used.
 void SetupVertexAttributesGLES20(const VertexChannelBindings& bindings, const ChannelSourcesGLES20& sources,

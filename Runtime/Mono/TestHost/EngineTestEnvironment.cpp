@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include <mono/metadata/mono-gc.h>
+
 #include "Runtime/BaseClasses/InstanceIDs.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/BaseClasses/GameManager.h"
@@ -144,6 +146,16 @@ bool StartEngineForManagedTests(const EngineTestOptions& options)
 
 MonoManager* GetTestMonoManager() { return gMonoManager; }
 int GetTestReloadResult() { return gReloadResult; }
+
+void FinalizeUnreachableManagedObjects()
+{
+    // Finalizers may drop the last references to further objects.
+    for (int pass = 0; pass < 3; ++pass)
+    {
+        mono_gc_collect(mono_gc_max_generation());
+        mono_gc_invoke_finalizers();
+    }
+}
 
 void StopEngineForManagedTests()
 {

@@ -33,5 +33,9 @@ MonoImage* StartEngineWithScriptFixtures(const std::string& dataFolder, const st
 // The manager made by StartEngineForManagedTests, with the result of its assembly reload.
 MonoManager* GetTestMonoManager();
 int GetTestReloadResult();
+// Collects and finalizes every unreachable managed object: the native records of styles, curves,
+// gradients and offsets are freed by their managed owners' finalizers, which the runtime does not
+// run at exit, so leak checks at the end of a process call this first.
+void FinalizeUnreachableManagedObjects();
 // Ends the runtime's part of the engine (the process exits afterwards).
 void StopEngineForManagedTests();

@@ -331,8 +331,9 @@ TEST(InstallGfxDeviceTest, ThePlayerSettingsChooseTheApiAndTheColourSpace)
     EXPECT_EQ(refusing.asked, kGfxRendererOpenGLES); // no fallback to 2.0
 
     HeadlessGfxDeviceFactory headless(16, 16);
-    EXPECT_FALSE(InstallGfxDevice(headless)); // the headless context offers 2.0 only
-    EXPECT_FALSE(HasCurrentGfxDevice());
+    ASSERT_TRUE(InstallGfxDevice(headless));
+    EXPECT_EQ(CurrentGfxDevice().GetRenderer(), kGfxRendererOpenGLES);
+    DestroyGfxDevice();
 
     installed.settings->targetGlesGraphics = 5;
     EXPECT_FALSE(InstallGfxDevice(refusing));

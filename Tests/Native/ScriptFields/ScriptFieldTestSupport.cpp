@@ -8,13 +8,13 @@
 #include "Runtime/Serialize/ReferenceRemapTransfer.h"
 #include "Runtime/Serialize/TypeTreeBuildTransfer.h"
 #include "Runtime/Serialize/WriteStreamTransfer.h"
-#include <mono/metadata/mono-gc.h>
 
 #include "Runtime/BaseClasses/GameManager.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/BaseClasses/MessageHandler.h"
 #include "Runtime/Misc/DelayedCallManager.h"
 #include "Runtime/Misc/TimeManager.h"
+#include "Runtime/Mono/TestHost/EngineTestEnvironment.h"
 
 namespace
 {
@@ -26,16 +26,7 @@ public:
         ASSERT_NE(StartScriptFixtures(TARNU_SCRIPTFIELD_TEST_DATA, TARNU_ENGINE_ASSEMBLY, TARNU_FIXTURE_ASSEMBLY, "ScriptFieldFixtures"), nullptr);
     }
 
-    // The native records of styles, curves, gradients and offsets are freed by their managed
-    // owners' finalizers, which the runtime does not run at exit: collect and finalize first.
-    void TearDown() override
-    {
-        for (int pass = 0; pass < 3; ++pass)
-        {
-            mono_gc_collect(mono_gc_max_generation());
-            mono_gc_invoke_finalizers();
-        }
-    }
+    void TearDown() override { FinalizeUnreachableManagedObjects(); }
 };
 
 ::testing::Environment* const gEnvironment = ::testing::AddGlobalTestEnvironment(new ScriptFieldEnvironment);

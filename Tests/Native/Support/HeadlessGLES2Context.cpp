@@ -28,7 +28,7 @@ HeadlessGLES2Context::~HeadlessGLES2Context()
     eglReleaseThread();
 }
 
-bool HeadlessGLES2Context::Create(int width, int height, std::string& error)
+bool HeadlessGLES2Context::Create(int width, int height, std::string& error, int clientVersion)
 {
     auto getPlatformDisplay = reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
     if (getPlatformDisplay == nullptr)
@@ -48,12 +48,12 @@ bool HeadlessGLES2Context::Create(int width, int height, std::string& error)
     const EGLint configAttributes[] = {
         EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8, EGL_BLUE_SIZE, 8, EGL_ALPHA_SIZE, 8,
         EGL_DEPTH_SIZE, 24, EGL_STENCIL_SIZE, 8,
-        EGL_RENDERABLE_TYPE, EGL_OPENGL_ES2_BIT, EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_NONE};
+        EGL_RENDERABLE_TYPE, clientVersion == 1 ? EGL_OPENGL_ES_BIT : EGL_OPENGL_ES2_BIT, EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_NONE};
     EGLConfig config = nullptr;
     EGLint configCount = 0;
     if (!eglChooseConfig(m_Display, configAttributes, &config, 1, &configCount) || configCount == 0)
     {
-        error = "no RGBA8 / depth 24 / stencil 8 pbuffer config for OpenGL ES 2.0";
+        error = "no RGBA8 / depth 24 / stencil 8 pbuffer config for OpenGL ES " + std::to_string(clientVersion);
         return false;
     }
     if (!eglBindAPI(EGL_OPENGL_ES_API))
@@ -61,7 +61,7 @@ bool HeadlessGLES2Context::Create(int width, int height, std::string& error)
         error = EGLFailure("eglBindAPI");
         return false;
     }
-    const EGLint contextAttributes[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
+    const EGLint contextAttributes[] = {EGL_CONTEXT_CLIENT_VERSION, clientVersion, EGL_NONE};
     m_Context = eglCreateContext(m_Display, config, EGL_NO_CONTEXT, contextAttributes);
     if (m_Context == EGL_NO_CONTEXT)
     {

@@ -1,5 +1,6 @@
 #pragma once
-// A headless OpenGL ES 2.0 context for tests: Mesa's surfaceless EGL platform, an explicit
+// A headless OpenGL ES 2.0 (or, asked for client version 1, OpenGL ES 1.1) context for tests:
+// Mesa's surfaceless EGL platform, an explicit
 // RGBA 8-8-8-8 / depth 24 / stencil 8 config and a pbuffer surface of the requested size. GL goes
 // through the engine's table (gGLES2, filled through eglGetProcAddress), so nothing links
 // libGLESv2 directly. Several contexts may live in one process; they share the process's one
@@ -22,9 +23,9 @@ public:
     HeadlessGLES2Context(const HeadlessGLES2Context&) = delete;
     HeadlessGLES2Context& operator=(const HeadlessGLES2Context&) = delete;
 
-    // Makes the context current on a width x height pbuffer. On failure returns false with the
-    // reason in error.
-    bool Create(int width, int height, std::string& error);
+    // Makes the context of the client version (2 or 1) current on a width x height pbuffer. On
+    // failure returns false with the reason in error.
+    bool Create(int width, int height, std::string& error, int clientVersion = 2);
 
     const GLES2Functions& GL() const { return gGLES2; }
 

@@ -1,8 +1,8 @@
 #pragma once
-// The device factory of tests and headless runs: an OpenGL ES 2.0 device on a surfaceless-EGL
-// pbuffer context of the given size, which the factory owns (it must outlive the device). Mesa is
-// asked for an OpenGL ES 2.0 version text (MESA_GLES_VERSION_OVERRIDE), as the device parses it.
-// OpenGL ES 1.1 is refused.
+// The device factory of tests and headless runs: an OpenGL ES 2.0 or 1.1 device on a
+// surfaceless-EGL pbuffer context of the given size, which the factory owns (it must outlive the
+// device). For OpenGL ES 2.0 Mesa is asked for that version text (MESA_GLES_VERSION_OVERRIDE), as
+// the device parses it.
 
 #include <memory>
 

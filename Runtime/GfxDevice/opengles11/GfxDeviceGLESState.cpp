@@ -8,15 +8,6 @@
 
 namespace
 {
-template<class Object, class Map, class Descriptor>
-Object* FindOrInsert(Map& map, const Descriptor& descriptor)
-{
-    auto found = map.find(descriptor);
-    if (found == map.end())
-        found = map.emplace(descriptor, std::make_unique<Object>(descriptor)).first;
-    return found->second.get();
-}
-
 // Factors fixed-function blending lacks as a source, respectively as a destination.
 bool UnsupportedSource(int factor) { return factor == kBlendSrcColor || factor == kBlendOneMinusSrcColor; }
 bool UnsupportedDestination(int factor)
@@ -60,22 +51,22 @@ DeviceStencilStateGLES11::DeviceStencilStateGLES11(const GfxStencilState& state)
 
 DeviceBlendState* GfxDeviceGLES::CreateBlendStateObject(const GfxBlendState& state)
 {
-    return FindOrInsert<DeviceBlendStateGLES11>(m_BlendStates, state);
+    return FindOrInsertStateObject<DeviceBlendStateGLES11>(m_BlendStates, state);
 }
 
 DeviceDepthState* GfxDeviceGLES::CreateDepthStateObject(const GfxDepthState& state)
 {
-    return FindOrInsert<DeviceDepthStateGLES11>(m_DepthStates, state);
+    return FindOrInsertStateObject<DeviceDepthStateGLES11>(m_DepthStates, state);
 }
 
 DeviceStencilState* GfxDeviceGLES::CreateStencilStateObject(const GfxStencilState& state)
 {
-    return FindOrInsert<DeviceStencilStateGLES11>(m_StencilStates, state);
+    return FindOrInsertStateObject<DeviceStencilStateGLES11>(m_StencilStates, state);
 }
 
 DeviceRasterState* GfxDeviceGLES::CreateRasterStateObject(const GfxRasterState& state)
 {
-    return FindOrInsert<DeviceRasterState>(m_RasterStates, state);
+    return FindOrInsertStateObject<DeviceRasterState>(m_RasterStates, state);
 }
 
 void GfxDeviceGLES::ApplyBlendState(const DeviceBlendState* state, float alphaRef)

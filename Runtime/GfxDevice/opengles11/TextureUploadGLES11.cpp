@@ -141,10 +141,7 @@ void UploadTexture2DGLES11(TextureID texture, TextureDimension dimension, const 
         width = std::max(width / 2, 1);
         height = std::max(height / 2, 1);
     }
-    if (gGraphicsCaps.hasMipMaxLevel && uploaded > 0)
-        gGLES2.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL_APPLE, uploaded - 1);
-    if (uploadedBytes != 0)
-        RegisterGfxMemory(uint32_t(texture.m_ID), uploadedBytes, uint32_t(texture.m_ID));
+    FinishTexture2DChainGLES20(texture, uploaded, uploadedBytes);
 }
 
 void UploadTexture2DRegionGLES11(TextureID texture, const uint8_t* data, int mipLevel, int x, int y, int width,

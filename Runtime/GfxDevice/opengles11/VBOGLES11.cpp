@@ -121,27 +121,10 @@ void SetupClientArraysGLES11(const VertexChannelBindings& bindings, const Channe
     }
     gEnabledArrays = enabled;
 
-    GfxDevice& device = CurrentGfxDevice();
-    const struct
-    {
-        bool any;
-        int component;
-        bool (GfxDevice::*uses)(int);
-    } feeds[] = {{device.AnyTexGenUsesPositions(), kShaderChannelVertex, &GfxDevice::TexGenUsesPositions},
-                 {device.AnyTexGenUsesNormals(), kShaderChannelNormal, &GfxDevice::TexGenUsesNormals}};
-    for (const auto& feed : feeds)
-    {
-        if (!feed.any || !(bindings.GetSourceMask() & (1u << feed.component)))
-            continue;
-        for (int unit = 0; unit < gGraphicsCaps.maxTexUnits; ++unit)
-        {
-            if (!(device.*feed.uses)(unit))
-                continue;
-            PointTexCoords(unit, 3, sources.types[feed.component], sources.strides[feed.component],
-                           sources.pointers[feed.component]);
-            gEnabledArrays |= 0x20u << unit;
-        }
-    }
+    ForEachTexGenFeed(bindings.GetSourceMask(), [&sources](int unit, int component) {
+        PointTexCoords(unit, 3, sources.types[component], sources.strides[component], sources.pointers[component]);
+        gEnabledArrays |= 0x20u << unit;
+    });
     gGLES1.ClientActiveTexture(GL_TEXTURE0);
 }
 

@@ -37,6 +37,16 @@ struct DeviceStencilStateGLES20 : DeviceStencilState
 };
 
 // Engine codes to GL enums; out-of-range codes give GL_NONE.
+// The state object kept for a descriptor, made on first request (both devices' state-object maps).
+template<class Object, class Map, class Descriptor>
+Object* FindOrInsertStateObject(Map& map, const Descriptor& descriptor)
+{
+    auto found = map.find(descriptor);
+    if (found == map.end())
+        found = map.emplace(descriptor, std::make_unique<Object>(descriptor)).first;
+    return found->second.get();
+}
+
 GLenum CompareFunctionToGL(int function);
 GLenum StencilOpToGL(int operation);
 GLenum BlendFactorToGL(int factor);

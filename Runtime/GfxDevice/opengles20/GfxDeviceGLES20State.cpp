@@ -8,15 +8,6 @@
 
 namespace
 {
-template<class Object, class Map, class Descriptor>
-Object* FindOrInsert(Map& map, const Descriptor& descriptor)
-{
-    auto found = map.find(descriptor);
-    if (found == map.end())
-        found = map.emplace(descriptor, std::make_unique<Object>(descriptor)).first;
-    return found->second.get();
-}
-
 bool UsesMinMax(int equation) { return equation == kBlendOpMin || equation == kBlendOpMax; }
 } // namespace
 
@@ -52,22 +43,22 @@ GLuint GfxDeviceGLES20::GetScratchFramebuffer()
 
 DeviceBlendState* GfxDeviceGLES20::CreateBlendStateObject(const GfxBlendState& state)
 {
-    return FindOrInsert<DeviceBlendState>(m_State.blendStates, state);
+    return FindOrInsertStateObject<DeviceBlendState>(m_State.blendStates, state);
 }
 
 DeviceDepthState* GfxDeviceGLES20::CreateDepthStateObject(const GfxDepthState& state)
 {
-    return FindOrInsert<DeviceDepthStateGLES20>(m_State.depthStates, state);
+    return FindOrInsertStateObject<DeviceDepthStateGLES20>(m_State.depthStates, state);
 }
 
 DeviceStencilState* GfxDeviceGLES20::CreateStencilStateObject(const GfxStencilState& state)
 {
-    return FindOrInsert<DeviceStencilStateGLES20>(m_State.stencilStates, state);
+    return FindOrInsertStateObject<DeviceStencilStateGLES20>(m_State.stencilStates, state);
 }
 
 DeviceRasterState* GfxDeviceGLES20::CreateRasterStateObject(const GfxRasterState& state)
 {
-    return FindOrInsert<DeviceRasterState>(m_State.rasterStates, state);
+    return FindOrInsertStateObject<DeviceRasterState>(m_State.rasterStates, state);
 }
 
 void GfxDeviceGLES20::ApplyBlendState(const DeviceBlendState* state, float alphaRef)

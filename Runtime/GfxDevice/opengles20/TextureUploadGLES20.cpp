@@ -94,6 +94,14 @@ bool HasGLForm(const UploadFormatGLES20& upload, bool sRGB)
 }
 } // namespace
 
+void FinishTexture2DChainGLES20(TextureID texture, int uploadedLevels, size_t uploadedBytes)
+{
+    if (gGraphicsCaps.hasMipMaxLevel && uploadedLevels > 0)
+        gGLES2.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL_APPLE, uploadedLevels - 1);
+    if (uploadedBytes != 0)
+        RegisterGfxMemory(uint32_t(texture.m_ID), uploadedBytes, uint32_t(texture.m_ID));
+}
+
 size_t ChainBytes(int width, int height, int format, int mipCount)
 {
     size_t bytes = 0;
@@ -221,11 +229,7 @@ void UploadTexture2DGLES20(TextureID texture, TextureDimension dimension, const 
         width = std::max(width / 2, 1);
         height = std::max(height / 2, 1);
     }
-    // The levels actually sent, so the texture is complete.
-    if (gGraphicsCaps.hasMipMaxLevel && uploaded > 0)
-        gGLES2.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL_APPLE, uploaded - 1);
-    if (uploadedBytes != 0)
-        RegisterGfxMemory(uint32_t(texture.m_ID), uploadedBytes, uint32_t(texture.m_ID));
+    FinishTexture2DChainGLES20(texture, uploaded, uploadedBytes);
 }
 
 void UploadTexture2DRegionGLES20(TextureID texture, const uint8_t* data, int mipLevel, int x, int y, int width,

@@ -26,6 +26,9 @@ const uint8_t* PrepareLevel(const uint8_t* source, int width, int height, int le
                             const UploadFormatGLES20& upload, std::vector<uint8_t>& scratch);
 // The bytes of levels 0..mipCount-1 of a chain in the format.
 size_t ChainBytes(int width, int height, int format, int mipCount);
+// After a 2D chain's levels: the maximum level set to the last one sent (so the texture is
+// complete) and the bytes sent registered as the texture's memory.
+void FinishTexture2DChainGLES20(TextureID texture, int uploadedLevels, size_t uploadedBytes);
 // False for a format without a compressed GL form.
 bool CompressedImageSize(int uploadFormat, bool sRGB, int width, int height, GLenum& glFormat, GLsizei& bytes);
 

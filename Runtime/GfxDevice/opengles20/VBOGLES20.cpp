@@ -108,28 +108,12 @@ void SetupVertexAttributesGLES20(const VertexChannelBindings& bindings, const Ch
     }
     gEnabledAttributes = mask;
 
-    GfxDevice& device = CurrentGfxDevice();
-    const struct
-    {
-        bool any;
-        int component;
-        bool (GfxDevice::*uses)(int);
-    } feeds[] = {{device.AnyTexGenUsesPositions(), kShaderChannelVertex, &GfxDevice::TexGenUsesPositions},
-                 {device.AnyTexGenUsesNormals(), kShaderChannelNormal, &GfxDevice::TexGenUsesNormals}};
-    for (const auto& feed : feeds)
-    {
-        if (!feed.any || !(bindings.GetSourceMask() & (1u << feed.component)))
-            continue;
-        for (int unit = 0; unit < gGraphicsCaps.maxTexUnits; ++unit)
-        {
-            if (!(device.*feed.uses)(unit))
-                continue;
-            gGLES2.EnableVertexAttribArray(unit + 3);
-            gGLES2.VertexAttribPointer(unit + 3, sources.components[feed.component], sources.types[feed.component],
-                                       GL_FALSE, sources.strides[feed.component], sources.pointers[feed.component]);
-            gEnabledAttributes |= 0x20u << unit;
-        }
-    }
+    ForEachTexGenFeed(bindings.GetSourceMask(), [&sources](int unit, int component) {
+        gGLES2.EnableVertexAttribArray(unit + 3);
+        gGLES2.VertexAttribPointer(unit + 3, sources.components[component], sources.types[component], GL_FALSE,
+                                   sources.strides[component], sources.pointers[component]);
+        gEnabledAttributes |= 0x20u << unit;
+    });
 }
 
 void ResetVertexAttributes()

@@ -205,7 +205,7 @@ namespace TableTool
             output.AppendFormat("\n        public {0}() {{}}\n\n", name);
             output.Append("        // The positions of the loaded table's columns; -1 (logged) for a name the table lacks,\n" +
                           "        // the defaults for an absent table.\n");
-            output.Append("        internal static void Resolve()\n        {\n");
+            output.Append("        public static void Resolve()\n        {\n");
             output.Append(sizes);
             output.AppendFormat("            var columns = new ExlColumnResolver({0}, ExlTableSet.{1});\n", slot.number, Accessor(slot.field));
             output.Append(resolve);

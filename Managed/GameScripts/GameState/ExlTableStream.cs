@@ -25,6 +25,7 @@ namespace GameScripts.GameState
         {
             if (bytes == null)
                 throw new SerializationException("A table asset holds no bytes");
+            ExlTableStreamCheck.Check(bytes);
             var formatter = new BinaryFormatter
             {
                 Binder = new ExlTableBinder(),

@@ -44,10 +44,5 @@ namespace GameScripts.GameState
                 return type;
             throw new SerializationException("A table stream may not hold the type '" + typeName + "' of '" + assemblyName + "'");
         }
-
-        public static bool IsAdmitted(Type type)
-        {
-            return type != null && Admitted.ContainsValue(type);
-        }
     }
 }

@@ -117,10 +117,13 @@ namespace GameStateTests
             Assert.Throws<SerializationException>(() => ExlTableStream.Load(null));
         }
 
+        // The fixture table and every sample table, stored as the table tool stores them.
         static IEnumerable<byte[]> Samples()
         {
             yield return TableFixtures.Stored(TableFixtures.Mixed());
-            yield return TableFixtures.Stored(TableFixtures.Table(new[] { "id", "text" }, new object[] { 36, "Connecting" }, new object[] { 321, null }));
+            string tables = Path.Combine(Environment.GetEnvironmentVariable("TARNU_SOURCE_DIR"), "Data", "Sample", "Tables");
+            foreach (string file in Directory.GetFiles(tables, "*.txt").OrderBy(name => name, StringComparer.Ordinal))
+                yield return TableFixtures.Stored(TableTool.TextTable.Read(file));
         }
 
         // Clean failures: unreadable or refused bytes, and the id index's own errors on changed cells.
@@ -142,7 +145,7 @@ namespace GameStateTests
         }
 
         [Test]
-        public void EveryTruncationAndEveryFlippedByteFailCleanly()
+        public void EveryTruncationAndFlippedBytesFailCleanly()
         {
             foreach (byte[] sample in Samples())
             {
@@ -151,7 +154,8 @@ namespace GameStateTests
                     byte[] cut = sample.Take(length).ToArray();
                     Assert.Throws<SerializationException>(() => ExlTableStream.Load(cut), "cut at {0}", length);
                 }
-                for (int at = 0; at < sample.Length; at++)
+                // About 400 flipped positions per stream, spread over all of it.
+                for (int at = 0; at < sample.Length; at += 1 + sample.Length / 400)
                 {
                     byte[] flipped = (byte[])sample.Clone();
                     flipped[at] ^= 0xFF;

@@ -67,6 +67,13 @@ namespace GameStateEngineTests
             Assert.AreEqual("Table No. 4 (tables/table004) is not loaded: no table asset", logged.Single(l => l.StartsWith("Table No. 4 ")));
             Assert.AreEqual("Table No. 2 (tables/table002) is not loaded: no table asset", logged.First());
             Assert.IsFalse(logged.Any(l => l.StartsWith("Table No. 109 ")));
+
+            ExlTable first = ExlTableSet.MessageTable;
+            Set.LoadAll();
+            Assert.AreNotSame(first, ExlTableSet.MessageTable, "a second LoadAll reloads every slot");
+            Assert.AreEqual("Connecting...", ExlTableSet.GetText(36));
+            Assert.IsTrue(ExlTableSet.RowIndex.TryGetRow(103, out row));
+            Assert.AreEqual(3, ExlTableSet.RowIndex.map.Count);
         }
 
         [Test]

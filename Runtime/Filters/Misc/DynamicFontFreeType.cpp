@@ -247,8 +247,15 @@ bool RenderGlyph(Font& font, uint32_t character, int size, int style, RenderedGl
     matrix.yx = 0;
     matrix.yy = ToFixed(1.0f);
     FT_Set_Transform(face, &matrix, nullptr);
-    if (FT_Set_Char_Size(face, 0, FT_F26Dot6(size) * 64, 72, 72) != 0)
-        return false;
+    // Setting a size recomputes the face's scaled metrics: skip it when the face has that size
+    // already (the size set last is kept in the face's generic slot).
+    void* sizeTag = reinterpret_cast<void*>(intptr_t(size));
+    if (face->generic.data != sizeTag)
+    {
+        if (FT_Set_Char_Size(face, 0, FT_F26Dot6(size) * 64, 72, 72) != 0)
+            return false;
+        face->generic.data = sizeTag;
+    }
 
     FT_UInt index = FT_Get_Char_Index(face, character);
     if (index == 0)

@@ -403,7 +403,7 @@ private:
             return false;
         std::ifstream file(path, std::ios::binary);
         if (!file)
-            return Fail("cannot read the file " + path);
+            return FailAt(value.line, "cannot read the file " + path);
         value.text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
         return true;
     }

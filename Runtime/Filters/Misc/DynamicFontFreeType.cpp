@@ -14,6 +14,15 @@ namespace
 {
 struct DynamicFontGlobals
 {
+    // Also at exit when the class clean-up did not run.
+    ~DynamicFontGlobals()
+    {
+        if (conversionBitmapCreated)
+            FT_Bitmap_Done(library, &conversionBitmap);
+        if (ready)
+            FT_Done_FreeType(library);
+    }
+
     FT_Library library = nullptr;
     bool ready = false;
     SystemFontRegistry registry;
@@ -111,6 +120,9 @@ void FontFaceCache::Store(const FontRef& ref, FT_Face face)
 
 void InitializeDynamicFonts()
 {
+    // Faces opened under the library stay valid: a second set-up keeps it.
+    if (gFonts)
+        return;
     InitializeFontPaths();
     gFonts.reset(new DynamicFontGlobals);
     if (FT_Init_FreeType(&gFonts->library) != 0)
@@ -124,12 +136,6 @@ void InitializeDynamicFonts()
 
 void CleanupDynamicFonts()
 {
-    if (!gFonts)
-        return;
-    if (gFonts->conversionBitmapCreated)
-        FT_Bitmap_Done(gFonts->library, &gFonts->conversionBitmap);
-    if (gFonts->ready)
-        FT_Done_FreeType(gFonts->library);
     gFonts.reset();
     CleanupFontPaths();
 }

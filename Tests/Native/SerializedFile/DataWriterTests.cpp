@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Tests/Native/SerializedFile/SerializedFileTestSupport.h"
+#include "Tests/Native/Support/TempFolder.h"
 #include "Tools/DataWriter/DataDescriptionWriter.h"
 
 namespace
@@ -120,6 +121,7 @@ TEST(DataWriter, DescriptionErrorsNameTheirLine)
         { "version 1\n", "line 1: format version 1 does not exist" },
         { "objects 1\n", "line 1: expected a statement (object, version, external, ...), found 'objects'" },
         { "object 1 TestHolder\n m_Refs = [ ref 1\nend\n", "line 3: expected a value, found 'end'" },
+        { "object 1 TestHolder\n m_Name = bytes \"/no/such/file\"\nend\n", "line 2: cannot read the file /no/such/file" },
     };
     for (const Case& test : cases)
     {
@@ -147,4 +149,17 @@ TEST(DataWriter, FormatStatementsReachTheHeaderAndMetadata)
     MemorySource otherPlatform(file);
     SerializedFile refused;
     EXPECT_FALSE(otherPlatform.Open(refused));
+}
+
+TEST(DataWriter, BytesReadAWholeFile)
+{
+    TempFile source("bytes", {'a', 0, 'b', '"', 0xFF});
+    DataDescription description;
+    std::string error;
+    ASSERT_TRUE(ParseDataDescription("object 1 TestHolder\n m_Name = bytes \"" + source.Path() + "\"\nend\n", description, error))
+        << error;
+    const FieldValue* name = description.objects[0].fields.FindField("m_Name");
+    ASSERT_NE(nullptr, name);
+    EXPECT_EQ(FieldValue::kString, name->kind);
+    EXPECT_EQ(std::string("a\0b\"\xFF", 5), name->text);
 }

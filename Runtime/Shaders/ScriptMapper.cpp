@@ -102,9 +102,9 @@ template void ScriptMapper::Transfer(ReadStreamTransfer&);
 template void ScriptMapper::Transfer(ReferenceRemapTransfer&);
 template void ScriptMapper::Transfer(TypeTreeBuildTransfer&);
 
-void ScriptMapper::AddShader(Shader* shader, const char* name)
+void ScriptMapper::AddShader(PPtr<Shader> shader, const char* name)
 {
-    m_Shaders.m_ObjectToName.emplace(PPtr<Shader>(shader), EngineString(name));
+    m_Shaders.m_ObjectToName.emplace(shader, EngineString(name));
     RebuildNameIndex();
 }
 

@@ -45,7 +45,7 @@ public:
     Shader* FindShader(const char* name) const;
 
     // Registers a shader under a name (a shader already listed keeps its first name).
-    void AddShader(Shader* shader, const char* name);
+    void AddShader(PPtr<Shader> shader, const char* name);
     const NameToObjectMap& GetShaders() const { return m_Shaders; }
 
 private:

@@ -12,6 +12,7 @@
 #include "Runtime/Graphics/TempRenderTexturePool.h"
 #include "Runtime/Graphics/Texture.h"
 #include "Runtime/ParticleSystem/ParticleSystem.h"
+#include "Runtime/Shaders/Shader.h"
 
 namespace
 {
@@ -103,9 +104,19 @@ void SubsystemHooks::ResetShaderStateCache()
     InvalidateGfxStateCache();
 }
 
+void SubsystemHooks::CreateFallbackErrorShader()
+{
+    FallbackErrorShader();
+}
+
+void SubsystemHooks::ReloadAllShaders()
+{
+    ::ReloadAllShaders();
+}
+
 void SubsystemHooks::CleanupShaderGlobals()
 {
-    VorselCleanup();
+    CleanupShaders();
 }
 
 void SubsystemHooks::CreateScreenManager()

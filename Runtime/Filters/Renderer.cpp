@@ -322,12 +322,12 @@ void Renderer::SetMaterialCount(int count)
 {
     if (count < 0 || static_cast<size_t>(count) == m_Materials.size())
         return;
-    m_Materials.resize_initialized(static_cast<size_t>(count), PPtr<Material>());
+    m_Materials.resize_initialized(static_cast<size_t>(count), PPtr<Tarnu::Material>());
     FixSubsetIndices();
     MarkBoundsDirty();
 }
 
-void Renderer::StoreMaterialAt(PPtr<Material> material, int index)
+void Renderer::StoreMaterialAt(PPtr<Tarnu::Material> material, int index)
 {
     m_Materials[index] = material;
 }

@@ -3,6 +3,7 @@
 
 #include "Runtime/BaseClasses/InstanceIDs.h"
 #include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/CameraManagerHooks.h"
 #include "Runtime/GfxDevice/ScreenManager.h"
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Misc/GameObjectUtility.h"
@@ -202,6 +203,53 @@ TEST_F(CameraTest, ASingularProjectionMakesTheCameraInvalidWithoutNaNs)
     EXPECT_TRUE(camera->IsValidToRender());
     camera->SetNormalizedViewportRect(Rectf(0.0f, 0.0f, 0.0f, 1.0f));
     EXPECT_FALSE(camera->IsValidToRender());
+}
+
+// Records the render manager's camera lists.
+class RecordingCameraManager : public CameraManagerHooks
+{
+public:
+    void AddCamera(Camera&) override { calls += "Add;"; }
+    void RemoveCamera(Camera&) override { calls += "Remove;"; }
+    Camera* GetCurrentCamera() override { return current; }
+    void SetCurrentCamera(Camera* camera) override { current = camera; calls += "Current;"; }
+
+    std::string calls;
+    Camera* current = nullptr;
+};
+
+TEST_F(CameraTest, NewTargetsMoveTheCameraBetweenTheManagersLists)
+{
+    RecordingCameraManager manager;
+    SetCameraManagerHooks(&manager);
+    RenderTexture* texture = static_cast<RenderTexture*>(ProduceObjectOfClass(ClassID_RenderTexture, 0, kMemBaseObject, CreationModeDefault));
+    texture->SetWidth(64);
+    texture->SetHeight(64);
+    camera->SetTargetTexture(texture);
+    EXPECT_EQ(manager.calls, "Remove;Add;");
+    camera->SetTargetTexture(texture);
+    EXPECT_EQ(manager.calls, "Remove;Add;");
+
+    // The current camera with a target stays current when it keeps one.
+    manager.calls.clear();
+    manager.current = camera;
+    RenderSurfaceBase color;
+    camera->SetTargetBuffers(TextureID(), RenderSurfaceHandle(&color), RenderSurfaceHandle(), texture);
+    EXPECT_EQ(manager.calls, "Remove;Add;Current;");
+    camera->SetTargetBuffers(TextureID(), RenderSurfaceHandle(&color), RenderSurfaceHandle(), texture);
+    EXPECT_EQ(manager.calls, "Remove;Add;Current;");
+    camera->SetTargetBuffers(TextureID(), RenderSurfaceHandle(), RenderSurfaceHandle(), nullptr);
+
+    manager.calls.clear();
+    camera->GetGameObject()->DeactivateSelf(0);
+    EXPECT_EQ(manager.calls, "Remove;");
+    manager.calls.clear();
+    camera->GetGameObject()->ActivateSelf();
+    ASSERT_GE(manager.calls.size(), 4u);
+    EXPECT_EQ(manager.calls.substr(manager.calls.size() - 4), "Add;");
+    SetCameraManagerHooks(nullptr);
+    camera->SetTargetTexture(nullptr);
+    DestroyObjectWithChecks(texture, true);
 }
 
 TEST_F(CameraTest, TheOldOrthographicFieldNameIsAccepted)

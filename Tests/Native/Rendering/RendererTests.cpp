@@ -162,3 +162,26 @@ TEST_F(RendererTest, StaticallyBatchedRendererWithoutRootDrawsWithTheIdentity)
     DestroyRendererObject(renderer);
 }
 }
+
+namespace
+{
+TEST_F(RendererTest, LightProbesAreSampledAtTheAnchorOrTheBoundsCentre)
+{
+    TestRenderer* renderer = NewRendererObject("Probed");
+    TestRenderer* anchor = NewRendererObject("Anchor");
+    TransformOf(*renderer).SetLocalPosition(Vector3f(1.0f, 2.0f, 3.0f));
+    EXPECT_EQ(GetLightProbeInterpolationPosition(*renderer), Vector3f(1.0f, 2.0f, 3.0f));
+
+    TransformInfo node = renderer->GetTransformInfo();
+    node.worldAABB = AABB(Vector3f(7.0f, 8.0f, 9.0f), Vector3f(1.0f, 1.0f, 1.0f));
+    EXPECT_EQ(GetLightProbeInterpolationPosition(*renderer, &node), Vector3f(7.0f, 8.0f, 9.0f));
+    node.worldAABB.m_Extent.y = INFINITY;
+    EXPECT_EQ(GetLightProbeInterpolationPosition(*renderer, &node), Vector3f::zero);
+
+    TransformOf(*anchor).SetLocalPosition(Vector3f(-4.0f, 0.0f, 0.0f));
+    renderer->SetLightProbeAnchor(PPtr<Transform>(&TransformOf(*anchor)));
+    EXPECT_EQ(GetLightProbeInterpolationPosition(*renderer, &node), Vector3f(-4.0f, 0.0f, 0.0f));
+    DestroyRendererObject(renderer);
+    DestroyRendererObject(anchor);
+}
+}

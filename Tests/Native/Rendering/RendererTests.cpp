@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "Runtime/Camera/RenderScene.h"
+#include "Runtime/Scripting/ScriptingObjectWrapper.h"
 #include "Runtime/Transform/Transform.h"
 #include "Tests/Native/Rendering/RenderingTestSupport.h"
 #include "Tests/Native/Support/LogCapture.h"
@@ -183,5 +184,21 @@ TEST_F(RendererTest, LightProbesAreSampledAtTheAnchorOrTheBoundsCentre)
     EXPECT_EQ(GetLightProbeInterpolationPosition(*renderer, &node), Vector3f(-4.0f, 0.0f, 0.0f));
     DestroyRendererObject(renderer);
     DestroyRendererObject(anchor);
+}
+}
+
+namespace
+{
+TEST_F(RendererTest, ScriptsSwitchRenderersOnAndOff)
+{
+    TestRenderer* renderer = NewRendererObject("Scripted");
+    UpdateQueuedRenderers();
+    MonoObject* gameObject = GetOrCreateManagedObject(renderer->GetGameObject());
+    MonoBoolean off = 0;
+    CallStatic("RendererCalls", "SetEnabled", {gameObject, &off});
+    EXPECT_FALSE(renderer->GetEnabled());
+    EXPECT_FALSE(renderer->IsInScene());
+    EXPECT_FALSE(*static_cast<MonoBoolean*>(mono_object_unbox(CallStatic("RendererCalls", "IsEnabled", {gameObject}))));
+    DestroyRendererObject(renderer);
 }
 }

@@ -13,3 +13,4 @@ void RegisterTarnuEngineCoroutineBindings();
 void RegisterTarnuEngineTransformBindings();
 void RegisterTarnuEnginePhysicsBindings();
 void RegisterTarnuEngineFontBindings();
+void RegisterTarnuEngineRendererBindings();

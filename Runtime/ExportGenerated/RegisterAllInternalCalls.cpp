@@ -32,6 +32,7 @@ const InternalCallGroupRegistration kInternalCallGroups[] = {
     RegisterTarnuEnginePlayerPrefsBindings,
     RegisterTarnuEngineRandomBindings,
     RegisterTarnuEngineRectOffsetBindings,
+    RegisterTarnuEngineRendererBindings,
     RegisterTarnuEngineScriptableObjectBindings,
     RegisterTarnuEngineTextAssetBindings,
     RegisterTarnuEngineTextureBindings,

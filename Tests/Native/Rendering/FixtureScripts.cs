@@ -1,0 +1,36 @@
+// Scripts the rendering tests attach to game objects with renderers.
+using TarnuEngine;
+
+namespace RenderingFixtures
+{
+    // Records the visibility messages its game object receives.
+    public class VisibilityProbe : MonoBehaviour
+    {
+        static string events = "";
+
+        void OnBecameVisible() { events += "Visible;"; }
+        void OnBecameInvisible() { events += "Invisible;"; }
+
+        // The messages so far, and a fresh start.
+        public static string Take()
+        {
+            string taken = events;
+            events = "";
+            return taken;
+        }
+    }
+
+    // What scripts do to renderers.
+    public static class RendererCalls
+    {
+        public static void SetEnabled(GameObject gameObject, bool enabled)
+        {
+            ((Renderer)gameObject.GetComponent(typeof(Renderer))).enabled = enabled;
+        }
+
+        public static bool IsEnabled(GameObject gameObject)
+        {
+            return ((Renderer)gameObject.GetComponent(typeof(Renderer))).enabled;
+        }
+    }
+}

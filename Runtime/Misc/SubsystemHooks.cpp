@@ -1,6 +1,7 @@
 #include "Runtime/Misc/SubsystemHooks.h"
 
 #include "External/vorsel/Library/VorselGlobals.h"
+#include "Runtime/Camera/LightmapSettings.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Graphics/TempRenderTexturePool.h"
@@ -93,4 +94,20 @@ void SubsystemHooks::ResetShaderStateCache()
 void SubsystemHooks::CleanupShaderGlobals()
 {
     VorselCleanup();
+}
+
+int SubsystemHooks::GetLightmapsMode(Object& lightmapSettings)
+{
+    return static_cast<LightmapSettings&>(lightmapSettings).GetLightmapsMode();
+}
+
+int SubsystemHooks::GetLightmapCount(Object& lightmapSettings)
+{
+    return static_cast<int>(static_cast<LightmapSettings&>(lightmapSettings).GetLightmaps().size());
+}
+
+void SubsystemHooks::AppendLightmaps(Object& current, Object& loaded)
+{
+    const std::vector<LightmapData>& entries = static_cast<LightmapSettings&>(loaded).GetLightmaps();
+    static_cast<LightmapSettings&>(current).AppendLightmaps(entries.data(), static_cast<int>(entries.size()));
 }

@@ -41,9 +41,9 @@ public:
     virtual void PrepareSceneForCulling() {}
 
     // Lightmaps of a LightmapSettings object and of renderers.
-    virtual int GetLightmapsMode(Object& lightmapSettings) { (void)lightmapSettings; return 0; }
-    virtual int GetLightmapCount(Object& lightmapSettings) { (void)lightmapSettings; return 0; }
-    virtual void AppendLightmaps(Object& current, Object& loaded) { (void)current; (void)loaded; }
+    virtual int GetLightmapsMode(Object& lightmapSettings);
+    virtual int GetLightmapCount(Object& lightmapSettings);
+    virtual void AppendLightmaps(Object& current, Object& loaded);
     virtual int GetLightmapIndex(Object& renderer) { (void)renderer; return 255; }
     virtual void SetLightmapIndex(Object& renderer, int index) { (void)renderer; (void)index; }
 

@@ -1,0 +1,33 @@
+#pragma once
+// What the rendering tests share: the engine's classes started once with a recording device
+// installed, a fixture that brackets each test with the shader-system start and clean-up, and
+// small makers of registered textures, game objects and level managers.
+
+#include <gtest/gtest.h>
+
+#include "Runtime/BaseClasses/GameObject.h"
+#include "Runtime/Graphics/Texture2D.h"
+#include "Tests/Native/Support/LogCapture.h"
+#include "Tests/Native/Support/RecordingGfxDevice.h"
+
+RecordingGfxDevice& RenderTestDevice();
+
+class RenderTest : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    RecordingGfxDevice& device = RenderTestDevice();
+};
+
+// A registered texture of the size (uploaded to the recording device).
+Texture2D* NewTestTexture2D(int width, int height);
+// An active game object with a Transform and, when classID is not 0, a component of that class;
+// the component is returned (the game object when classID is 0).
+Object* NewObjectWithComponent(const char* name, int classID);
+template<class T> T* NewComponent(const char* name) { return static_cast<T*>(NewObjectWithComponent(name, T::kClassID)); }
+// Destroys the game object and its components.
+void DestroyWithGameObject(Tarnu::Component* component);
+// A registered object of the class, installed in its manager slot when it is a level manager.
+Object* NewLevelManager(int classID, int slot);

@@ -19,7 +19,9 @@
 #include "Runtime/BaseClasses/GameManager.h"
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/BaseClasses/NamedObject.h"
+#include "Runtime/Camera/Light.h"
 #include "Runtime/Camera/LightmapSettings.h"
+#include "Runtime/Camera/RenderSettings.h"
 #include "Runtime/Dynamics/BoxCollider.h"
 #include "Runtime/Dynamics/PhysicsManager.h"
 #include "Runtime/Filters/Misc/Font.h"
@@ -126,8 +128,8 @@ const NativeClass kNativeClasses[] = {
     PENDING_GLOBAL_MANAGER(94, "ScriptMapper"),
     CLASS_WITHOUT_CODE(95, "Animator", 8, false, true),
     { 98, "DelayedCallManager", 6, false, true, sizeof(DelayedCallManager), ProduceObjectHelper<DelayedCallManager>, nullptr, nullptr, nullptr },
-    CLASS_WITHOUT_CODE(104, "RenderSettings", 3, false, true),
-    CLASS_WITHOUT_CODE(108, "Light", 8, false, true),
+    { 104, "RenderSettings", 3, false, true, sizeof(RenderSettings), ProduceObjectHelper<RenderSettings>, RenderSettings::InitializeClass, RenderSettings::PostInitializeClass, RenderSettings::CleanupClass },
+    { 108, "Light", 8, false, true, sizeof(Light), ProduceObjectHelper<Light>, Light::InitializeClass, nullptr, nullptr },
     CLASS_WITHOUT_CODE(111, "Animation", 8, false, true),
     { 114, "MonoBehaviour", 8, false, true, sizeof(MonoBehaviour), ProduceObjectHelper<MonoBehaviour>, MonoBehaviour::InitializeClass, nullptr, MonoBehaviour::CleanupClass },
     { 115, "MonoScript", 49, false, true, sizeof(MonoScript), ProduceObjectHelper<MonoScript>, nullptr, nullptr, nullptr },

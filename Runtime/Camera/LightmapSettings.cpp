@@ -84,23 +84,7 @@ void LightmapSettings::Transfer(TransferFunction& transfer)
 {
     LevelGameManager::Transfer(transfer);
     // The light-probe class is not registered, so its reference carries its type name itself.
-    if constexpr (TransferFunction::IsBuildingTypeTree())
-    {
-        transfer.BeginField("m_LightProbes", "PPtr<LightProbes>", &m_LightProbes, kNoTransferFlags);
-        TransferPPtrInstanceID(m_LightProbes, transfer);
-        transfer.EndField();
-    }
-    else
-    {
-        const int32_t id = TransferPPtrInstanceID(m_LightProbes, transfer);
-        if constexpr (TransferFunction::IsReading())
-            m_LightProbes = id;
-        else if constexpr (TransferFunction::IsRemapping())
-        {
-            if (transfer.IsWritingBack())
-                m_LightProbes = id;
-        }
-    }
+    TransferInstanceIDReference(m_LightProbes, "m_LightProbes", "PPtr<LightProbes>", transfer);
     transfer.Transfer(m_Lightmaps, "m_Lightmaps");
     if constexpr (TransferFunction::IsRemapping())
         return;

@@ -31,3 +31,8 @@ template<class T> T* NewComponent(const char* name) { return static_cast<T*>(New
 void DestroyWithGameObject(Tarnu::Component* component);
 // A registered object of the class, installed in its manager slot when it is a level manager.
 Object* NewLevelManager(int classID, int slot);
+
+// The object's serialized bytes (references as raw instance ids) and reading them back.
+dynamic_array<uint8_t> WriteObjectBytes(Object& object);
+// False when the read fails or leaves bytes unread.
+bool ReadObjectBytes(Object& object, dynamic_array<uint8_t>& bytes);

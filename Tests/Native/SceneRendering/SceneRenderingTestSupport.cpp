@@ -1,4 +1,4 @@
-#include "Tests/Native/Rendering/RenderTestEnvironment.h"
+#include "Tests/Native/SceneRendering/SceneRenderingTestSupport.h"
 
 #include "External/vorsel/Library/VorselGlobals.h"
 #include "Runtime/BaseClasses/ClassRegistry.h"

@@ -13,7 +13,7 @@
 #include "Runtime/Misc/ObjectDestruction.h"
 #include "Runtime/Misc/SubsystemHooks.h"
 #include "Runtime/Shaders/ShaderKeywords.h"
-#include "Tests/Native/Rendering/RenderTestEnvironment.h"
+#include "Tests/Native/SceneRendering/SceneRenderingTestSupport.h"
 
 namespace
 {

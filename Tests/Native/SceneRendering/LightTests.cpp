@@ -16,7 +16,7 @@
 #include "Runtime/Misc/PlayerRegistries.h"
 #include "Runtime/Shaders/ShaderKeywords.h"
 #include "Runtime/Transform/Transform.h"
-#include "Tests/Native/Rendering/RenderTestEnvironment.h"
+#include "Tests/Native/SceneRendering/SceneRenderingTestSupport.h"
 
 namespace
 {

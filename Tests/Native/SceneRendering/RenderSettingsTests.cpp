@@ -13,7 +13,7 @@
 #include "Runtime/Graphics/BuiltinTextures.h"
 #include "Runtime/Misc/ObjectDestruction.h"
 #include "Runtime/Misc/PlayerRegistries.h"
-#include "Tests/Native/Rendering/RenderTestEnvironment.h"
+#include "Tests/Native/SceneRendering/SceneRenderingTestSupport.h"
 
 namespace
 {

@@ -11,6 +11,9 @@
 #include "Runtime/Serialize/MemoryCacheWriter.h"
 #include "Runtime/Serialize/ReadStreamTransfer.h"
 #include "Runtime/Serialize/WriteStreamTransfer.h"
+#include "Runtime/BaseClasses/MessageHandler.h"
+#include "Runtime/BaseClasses/MessageIdentifiers.h"
+#include "Runtime/Camera/SceneSettings.h"
 #include "Tests/Native/Support/EngineClassStartup.h"
 
 using Tarnu::Component;
@@ -20,12 +23,33 @@ namespace
 {
 RecordingGfxDevice* gDevice = nullptr;
 
+void OnWillRenderObject(Object* receiver, int, MessageData&)
+{
+    WillRenderReceiver& component = static_cast<WillRenderReceiver&>(*receiver);
+    ++component.received;
+    if (component.onWillRender)
+        component.onWillRender(component);
+}
+
+// Classes that no level brings: a receiver of the culling message and the occlusion portal.
+void RegisterTestClasses()
+{
+    RegisterClassCallbacks(WillRenderReceiver::kClassID, [] {
+        ClassRegistry::Add(WillRenderReceiver::kClassID, ClassID_Component, "WillRenderReceiver", sizeof(WillRenderReceiver),
+                           ProduceObjectHelper<WillRenderReceiver>, false);
+    }, [] { AddMessageHandlerForClass(WillRenderReceiver::kClassID, kOnWillRenderObject, OnWillRenderObject); }, nullptr, nullptr);
+    RegisterClassCallbacks(OcclusionPortal::kClassID, [] {
+        ClassRegistry::Add(OcclusionPortal::kClassID, ClassID_Component, "OcclusionPortal", sizeof(OcclusionPortal),
+                           ProduceObjectHelper<OcclusionPortal>, false);
+    }, nullptr, nullptr, nullptr);
+}
+
 class RenderEnvironment : public ::testing::Environment
 {
 public:
     void SetUp() override
     {
-        StartEngineClasses();
+        StartEngineClasses(RegisterTestClasses);
         FinishEngineClasses();
         gDevice = new RecordingGfxDevice();
         SetCurrentGfxDevice(gDevice);
@@ -68,6 +92,16 @@ Object* NewObjectWithComponent(const char* name, int classID)
     return component;
 }
 
+TestRenderer* NewTestRenderer(const char* name)
+{
+    GameObject* gameObject = static_cast<GameObject*>(NewObjectWithComponent(name, 0));
+    TestRenderer* renderer = new TestRenderer(kMemBaseObject, CreationModeDefault);
+    RegisterObjectWithNewInstanceID(renderer);
+    gameObject->AttachComponent(*renderer);
+    renderer->PostLoadAwake(kDidLoadFromDisk);
+    return renderer;
+}
+
 void DestroyWithGameObject(Component* component)
 {
     DestroyObjectWithChecks(component->GetGameObject(), true);
@@ -100,4 +134,23 @@ bool ReadObjectBytes(Object& object, dynamic_array<uint8_t>& bytes)
     transfer.SetReader(reader, 0, bytes.size());
     object.ReadSerialized(transfer);
     return !transfer.HasFailed() && transfer.Finish() == bytes.size();
+}
+
+WillRenderReceiver* AddWillRenderReceiver(Component& component)
+{
+    WillRenderReceiver* receiver = static_cast<WillRenderReceiver*>(ProduceObjectHelper<WillRenderReceiver>(kMemBaseObject, CreationModeDefault));
+    RegisterObjectWithNewInstanceID(receiver);
+    component.GetGameObject()->AttachComponent(*receiver);
+    receiver->PostLoadAwake(0);
+    return receiver;
+}
+
+OcclusionPortal* NewOcclusionPortal(bool open)
+{
+    GameObject* gameObject = static_cast<GameObject*>(NewObjectWithComponent("portal", 0));
+    OcclusionPortal* portal = static_cast<OcclusionPortal*>(ProduceObjectHelper<OcclusionPortal>(kMemBaseObject, CreationModeDefault));
+    RegisterObjectWithNewInstanceID(portal);
+    gameObject->AttachComponent(*portal);
+    portal->m_Open = open ? 1 : 0;
+    return portal;
 }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "External/vorsel/Library/IntShader.h"
+#include "External/vorsel/Library/Program.h"
 #include "External/vorsel/Library/PropertySheet.h"
 #include "External/vorsel/Library/TexEnv.h"
 #include "Runtime/Misc/PlayerRegistries.h"
@@ -242,6 +244,24 @@ TEST_F(MaterialTest, OnlyKeywordsWithIndexesBelowSixtyFourSetBits)
         expected += ShaderKeywords::LookupOrAdd(keyword.c_str()) < 64;
     EXPECT_LT(expected, 70);
     EXPECT_EQ(__builtin_popcountll(material->GetShaderKeywordSet().GetMask()), expected);
+}
+
+TEST_F(MaterialTest, ApplyingAPassAddsTheMaterialsKeywordsForTheCallOnly)
+{
+    Shader* shader = assets->NewShader(
+        "Shader \"Variants\" { SubShader { Pass { Program \"vp\" {"
+        " SubProgram \"gles \" { Keywords { \"VARIANT_A\" } \"!!GLES void main() {}\" }"
+        " SubProgram \"gles \" { Keywords { \"VARIANT_B\" } \"!!GLES void main() {}\" } } } } }");
+    ASSERT_TRUE(shader->HasUsableCode());
+    Material* material = assets->NewMaterial(shader);
+    material->SetShaderKeywords({EngineString("VARIANT_B")});
+    CurrentShaderKeywords.Reset();
+    material->ApplyPass(0);
+    const Vorsel::Program* program = shader->GetIntShader()->subShaders[0]->GetPass(0)->state.GetProgram(kGpuProgramVertex);
+    ASSERT_NE(program, nullptr);
+    EXPECT_EQ(device.boundPrograms[kGpuProgramVertex], program->GetVariant(1));
+    EXPECT_EQ(CurrentShaderKeywords.GetMask(), 0u) << "restored after the call";
+    EXPECT_FALSE(material->PropertiesChanged());
 }
 
 TEST_F(MaterialTest, AMaterialWithoutShaderDrawsWithTheErrorShader)

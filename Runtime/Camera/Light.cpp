@@ -11,6 +11,7 @@
 #include "Runtime/Camera/LightDecorations.h"
 #include "Runtime/Camera/RenderSettings.h"
 #include "Runtime/Camera/SceneLights.h"
+#include "Runtime/Camera/ScreenMatrices.h"
 #include "Runtime/GfxDevice/BuiltinShaderParams.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/BuiltinTextures.h"
@@ -523,4 +524,25 @@ template void Light::Transfer(TypeTreeBuildTransfer&);
 void Light::InitializeClass()
 {
     AddMessageHandlerForClass(ClassID_Light, kOnTransformChanged, OnTransformChanged, kIntMessageParameter);
+}
+
+void ApplyLightScissorRect(const Rectf& rect, const RectInt& viewport, bool relative, GfxDevice& device)
+{
+    float x = rect.x * viewport.width, y = rect.y * viewport.height;
+    const float width = rect.width * viewport.width, height = rect.height * viewport.height;
+    if (!relative)
+    {
+        x += viewport.x;
+        y += viewport.y;
+    }
+    const RectInt scissor = FlipViewportForDevice(device, RoundRectToInt(Rectf(x, y, width, height)));
+    device.ApplyScissorRect(scissor.x, scissor.y, scissor.width, scissor.height);
+}
+
+void RestoreScissorState(bool enabled, const RectInt& rect, GfxDevice& device)
+{
+    if (enabled)
+        device.ApplyScissorRect(rect.x, rect.y, rect.width, rect.height);
+    else
+        device.DisableScissorRect();
 }

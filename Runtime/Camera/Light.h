@@ -10,9 +10,11 @@
 #include "Runtime/GfxDevice/GfxDeviceTypes.h"
 #include "Runtime/Math/Color.h"
 #include "Runtime/Math/Matrix4x4.h"
+#include "Runtime/Math/Rect.h"
 #include "Runtime/Misc/Behaviour.h"
 #include "Runtime/Misc/BehaviourListNode.h"
 
+class GfxDevice;
 class Texture;
 
 enum LightType { kLightSpot = 0, kLightDirectional = 1, kLightPoint = 2, kLightArea = 3 };
@@ -153,3 +155,9 @@ private:
     bool m_DeviceLightValid;
     float m_ScreenRect[4];
 };
+
+// The render loops' scissor for additive passes: the light's normalized rectangle scaled to the
+// viewport (offset by the viewport's origin unless relative), rounded, flipped to the device's
+// vertical orientation and applied; and its undoing.
+void ApplyLightScissorRect(const Rectf& rect, const RectInt& viewport, bool relative, GfxDevice& device);
+void RestoreScissorState(bool enabled, const RectInt& rect, GfxDevice& device);

@@ -1,10 +1,16 @@
 #include "Runtime/Camera/LightmapSetup.h"
 
+#include "External/vorsel/Library/IntShader.h"
+#include "External/vorsel/Library/Pass.h"
+#include "External/vorsel/Library/SubShader.h"
+#include "Runtime/Camera/Culler.h"
 #include "Runtime/Camera/LightmapSettings.h"
 #include "Runtime/GfxDevice/BuiltinShaderParams.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/BuiltinTextures.h"
 #include "Runtime/Misc/QualitySettings.h"
+#include "Runtime/Shaders/Material.h"
+#include "Runtime/Shaders/Shader.h"
 #include "Runtime/Shaders/ShaderKeywords.h"
 
 namespace
@@ -84,4 +90,19 @@ bool PassLightModeOptionsSatisfied(uint32_t lightModeWord)
 {
     const uint32_t required = lightModeWord & 0xFFFFu;
     return (required & ~EnabledPassOptions()) == 0;
+}
+
+bool PassOptionsSatisfied(int passIndex, const Tarnu::Material& material)
+{
+    Shader* shader = material.ShaderOrFallback();
+    Vorsel::IntShader* runtimeShader = shader != nullptr ? shader->GetIntShader() : nullptr;
+    Vorsel::SubShader* subShader = runtimeShader != nullptr ? runtimeShader->GetActiveSubShader() : nullptr;
+    if (subShader == nullptr || passIndex < 0 || passIndex >= subShader->GetTotalPassCount())
+        return false;
+    return PassLightModeOptionsSatisfied(uint32_t(subShader->GetPass(passIndex)->GetLightModeWord()));
+}
+
+void SetWorldMatrixAndType(const VisibleNode& node, int transformType)
+{
+    CurrentGfxDevice().LoadWorldMatrixWithType(node.transform.worldMatrix, transformType);
 }

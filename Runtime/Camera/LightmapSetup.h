@@ -7,6 +7,11 @@
 #include "Runtime/Math/Vector4.h"
 
 class LightmapSettings;
+struct VisibleNode;
+namespace Tarnu
+{
+class Material;
+}
 
 // Binds entry lightmapIndex (scale-offset: x scale, y scale, x offset, y offset) and switches
 // LIGHTMAP_ON and DIRLIGHTMAP_ON/OFF by the lightmaps mode; with vertexLit also the lightmap
@@ -20,3 +25,8 @@ uint32_t EnabledPassOptions();
 // Whether a pass whose light-mode word is given requires no option outside EnabledPassOptions
 // (its required options are the word's low 16 bits).
 bool PassLightModeOptionsSatisfied(uint32_t lightModeWord);
+// Whether the pass of the active subshader of the material's shader (or the error shader) may be
+// drawn under the quality level; false for a pass that does not exist.
+bool PassOptionsSatisfied(int passIndex, const Tarnu::Material& material);
+// Loads the node's world matrix into the device with the transform type.
+void SetWorldMatrixAndType(const VisibleNode& node, int transformType);

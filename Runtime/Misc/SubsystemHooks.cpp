@@ -14,6 +14,7 @@
 #include "Runtime/Graphics/TempRenderTexturePool.h"
 #include "Runtime/Graphics/Texture.h"
 #include "Runtime/ParticleSystem/ParticleSystem.h"
+#include "Runtime/Shaders/Shader.h"
 
 namespace
 {
@@ -105,9 +106,19 @@ void SubsystemHooks::ResetShaderStateCache()
     InvalidateGfxStateCache();
 }
 
+void SubsystemHooks::CreateFallbackErrorShader()
+{
+    FallbackErrorShader();
+}
+
+void SubsystemHooks::ReloadAllShaders()
+{
+    ::ReloadAllShaders();
+}
+
 void SubsystemHooks::CleanupShaderGlobals()
 {
-    VorselCleanup();
+    CleanupShaders();
 }
 
 int SubsystemHooks::GetLightmapsMode(Object& lightmapSettings)

@@ -1,6 +1,8 @@
 // The scene cull and the per-camera culler: planes, layer mask and distances, "OnWillRenderObject"
 // receivers, recursion and deferred flushes, over test renderers in the real scene registry.
 
+#include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/CameraCulling.h"
 #include "Runtime/Camera/Culler.h"
 #include "Runtime/Camera/RenderScene.h"
 #include "Runtime/Camera/SceneCulling.h"
@@ -198,5 +200,52 @@ TEST_F(CullingTest, AFlushWhileRenderingWaitsUntilTheCameraIsDone)
     culler.Flush();
     EXPECT_TRUE(output.empty());
     EXPECT_EQ(0u, log.Count());
+}
+} // namespace
+
+namespace
+{
+class CameraCullingTest : public CullingTest
+{
+protected:
+    void SetUp() override
+    {
+        CullingTest::SetUp();
+        camera = NewComponent<Camera>("culling camera");
+        camera->SetFar(100.0f);
+    }
+    void TearDown() override
+    {
+        DestroyWithGameObject(camera);
+        CullingTest::TearDown();
+    }
+    Camera* camera = nullptr;
+};
+
+TEST_F(CameraCullingTest, LayerDistancesFromTheCamera)
+{
+    // Layer 5 objects 8 and 12 units ahead, and one off to the side (distance 10.8, depth 8).
+    TestRenderer* near = RendererAt(Vector3f(0, 0, 8), 5);
+    TestRenderer* far = RendererAt(Vector3f(0, 0, 12), 5);
+    TestRenderer* side = RendererAt(Vector3f(7.3f, 0, 8), 5);
+    TestRenderer* otherLayer = RendererAt(Vector3f(0, 0, 50), 6);
+    float distances[Camera::kLayerCount] = {};
+    distances[5] = 10.0f;
+    camera->SetLayerCullDistances(distances);
+
+    struct Case { bool spherical; bool near, far, side; };
+    for (const Case& c : {Case{false, true, false, true}, Case{true, true, false, false}})
+    {
+        camera->SetLayerCullSpherical(c.spherical);
+        CullingParameters parameters;
+        CalculateCullingParameters(*camera, parameters, false);
+        EXPECT_EQ(c.spherical ? kLayerCullSpherical : kLayerCullPlanar, parameters.layerCullMode);
+        output.clear();
+        Cull(parameters);
+        EXPECT_EQ(c.near, Visible(near)) << c.spherical;
+        EXPECT_EQ(c.far, Visible(far)) << c.spherical;
+        EXPECT_EQ(c.side, Visible(side)) << c.spherical;
+        EXPECT_TRUE(Visible(otherLayer)) << "layer 6 keeps the far plane (0 distance)";
+    }
 }
 } // namespace

@@ -207,9 +207,11 @@ void RenderSettings::InitializeClass()
     CreateSceneLights();
 }
 
+// Without a graphics device (batch mode) there is nothing to make them on.
 void RenderSettings::PostInitializeClass()
 {
-    CreateBuiltinTextures();
+    if (HasCurrentGfxDevice())
+        CreateBuiltinTextures();
 }
 
 void RenderSettings::CleanupClass()

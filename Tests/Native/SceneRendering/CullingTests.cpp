@@ -224,10 +224,10 @@ protected:
 
 TEST_F(CameraCullingTest, LayerDistancesFromTheCamera)
 {
-    // Layer 5 objects 8 and 12 units ahead, and one off to the side (distance 10.8, depth 8).
+    // Layer 5 objects 8 and 12 units ahead, and one off to the side (distance 10.3, depth 9.5).
     TestRenderer* near = RendererAt(Vector3f(0, 0, 8), 5);
     TestRenderer* far = RendererAt(Vector3f(0, 0, 12), 5);
-    TestRenderer* side = RendererAt(Vector3f(7.3f, 0, 8), 5);
+    TestRenderer* side = RendererAt(Vector3f(4, 0, 9.5f), 5);
     TestRenderer* otherLayer = RendererAt(Vector3f(0, 0, 50), 6);
     float distances[Camera::kLayerCount] = {};
     distances[5] = 10.0f;

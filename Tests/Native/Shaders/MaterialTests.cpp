@@ -166,13 +166,15 @@ TEST_F(MaterialTest, NewTextureEntriesTakeTheDeclaredPlacementAndAMissingTexture
     ScopedShaderTexture texture;
     material->SetTextureProperty(mainTex, texture.texture);
     material->SetTextureScale(mainTex, 2.0f, 3.0f);
+    material->SetTextureScaleOffsetComponent(mainTex, 3, 0.25f);
     EXPECT_EQ(material->GetTextureProperty(mainTex), texture.texture);
     material->GetSavedProperties().m_TexEnvs[mainTex].m_Texture = PPtr<Texture>(-987654);
     material->RebuildPropertySheet();
     const TexEnv* env = material->GetProperties().FindTexEnvOnly(mainTex);
     ASSERT_NE(env, nullptr);
     EXPECT_EQ(env->GetTexture(), nullptr);
-    EXPECT_FLOAT_EQ(env->GetScale().y, 3.0f);
+    EXPECT_FLOAT_EQ(env->GetScale().y, 3.0f) << "the saved placement";
+    EXPECT_FLOAT_EQ(env->GetOffset().y, 0.25f);
     EXPECT_EQ(material->GetTextureProperty(mainTex), nullptr);
 }
 

@@ -25,7 +25,7 @@ public:
     void RefreshTransformBlock() override {}
     int GetLayer() override { return 0; }
     int GetMaterialCount() const override { return 0; }
-    Material* GetMaterial(int) const override { return nullptr; }
+    Tarnu::Material* GetMaterial(int) const override { return nullptr; }
 };
 
 void TellHandle(BaseRenderer* renderer, SceneHandle handle)

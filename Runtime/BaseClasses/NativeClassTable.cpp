@@ -19,10 +19,14 @@
 #include "Runtime/BaseClasses/GameManager.h"
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/BaseClasses/NamedObject.h"
+#include "Runtime/Camera/LODGroup.h"
+#include "Runtime/Camera/Light.h"
+#include "Runtime/Camera/LightmapSettings.h"
+#include "Runtime/Camera/RenderSettings.h"
 #include "Runtime/Dynamics/BoxCollider.h"
 #include "Runtime/Dynamics/PhysicsManager.h"
 #include "Runtime/Camera/Camera.h"
-#include "Runtime/Camera/RenderScene.h"
+#include "Runtime/Camera/SceneSettings.h"
 #include "Runtime/Filters/Misc/Font.h"
 #include "Runtime/Filters/Renderer.h"
 #include "Runtime/Graphics/Texture.h"
@@ -108,7 +112,7 @@ const NativeClass kNativeClasses[] = {
     { 27, "Texture", 130, true, true, sizeof(Texture), ProduceAbstractObject, Texture::InitializeClass, nullptr, Texture::CleanupClass },
     { 28, "Texture2D", 27, false, true, sizeof(Texture2D), ProduceObjectHelper<Texture2D>, nullptr, nullptr, nullptr },
     // The scene registry lives from the class initialization to its clean-up.
-    { 29, "SceneSettings", 3, false, true, 0, nullptr, CreateRenderScene, nullptr, DestroyRenderScene },
+    { 29, "SceneSettings", 3, false, true, sizeof(SceneSettings), ProduceObjectHelper<SceneSettings>, SceneSettings::InitializeClass, nullptr, SceneSettings::CleanupClass },
     PENDING_GLOBAL_MANAGER(30, "RenderManager"),
     CLASS_WITHOUT_CODE(33, "MeshFilter", 2, false, true),
     CLASS_WITHOUT_CODE(43, "Mesh", 130, false, true),
@@ -132,8 +136,8 @@ const NativeClass kNativeClasses[] = {
     { 94, "ScriptMapper", 6, false, true, sizeof(ScriptMapper), ProduceObjectHelper<ScriptMapper>, nullptr, nullptr, nullptr },
     CLASS_WITHOUT_CODE(95, "Animator", 8, false, true),
     { 98, "DelayedCallManager", 6, false, true, sizeof(DelayedCallManager), ProduceObjectHelper<DelayedCallManager>, nullptr, nullptr, nullptr },
-    CLASS_WITHOUT_CODE(104, "RenderSettings", 3, false, true),
-    CLASS_WITHOUT_CODE(108, "Light", 8, false, true),
+    { 104, "RenderSettings", 3, false, true, sizeof(RenderSettings), ProduceObjectHelper<RenderSettings>, RenderSettings::InitializeClass, RenderSettings::PostInitializeClass, RenderSettings::CleanupClass },
+    { 108, "Light", 8, false, true, sizeof(Light), ProduceObjectHelper<Light>, Light::InitializeClass, nullptr, nullptr },
     CLASS_WITHOUT_CODE(111, "Animation", 8, false, true),
     { 114, "MonoBehaviour", 8, false, true, sizeof(MonoBehaviour), ProduceObjectHelper<MonoBehaviour>, MonoBehaviour::InitializeClass, nullptr, MonoBehaviour::CleanupClass },
     { 115, "MonoScript", 49, false, true, sizeof(MonoScript), ProduceObjectHelper<MonoScript>, nullptr, nullptr, nullptr },
@@ -152,12 +156,12 @@ const NativeClass kNativeClasses[] = {
     { 147, "ResourceManager", 6, false, true, sizeof(ResourceManager), ProduceObjectHelper<ResourceManager>, nullptr, nullptr, nullptr },
     { 150, "PreloadData", 130, false, true, sizeof(PreloadData), ProduceObjectHelper<PreloadData>, nullptr, nullptr, nullptr },
     PENDING_GLOBAL_MANAGER(155, "MasterServerInterface"),
-    CLASS_WITHOUT_CODE(157, "LightmapSettings", 3, false, true),
+    { 157, "LightmapSettings", 3, false, true, sizeof(LightmapSettings), ProduceObjectHelper<LightmapSettings>, nullptr, nullptr, nullptr },
     { 180, "AudioBehaviour", 8, true, true, sizeof(AudioBehaviour), ProduceAbstractObject, nullptr, nullptr, nullptr },
     { 196, "NavMeshSettings", 3, false, true, sizeof(NavMeshSettings), ProduceObjectHelper<NavMeshSettings>, CreateNavMeshManager, nullptr, DestroyNavMeshManager },
     { 198, "ParticleSystem", 2, false, true, sizeof(ParticleSystem), ProduceObjectHelper<ParticleSystem>, ParticleSystem::InitializeClass, nullptr, ParticleSystem::CleanupClass },
     CLASS_WITHOUT_CODE(199, "ParticleSystemRenderer", 25, false, true),
-    CLASS_WITHOUT_CODE(205, "LODGroup", 2, false, true),
+    { 205, "LODGroup", 2, false, true, sizeof(LODGroup), ProduceObjectHelper<LODGroup>, LODGroup::InitializeClass, nullptr, LODGroup::CleanupClass },
     CLASS_WITHOUT_CODE(207, "Motion", 130, true, true),
 };
 #undef CLASS_WITHOUT_CODE

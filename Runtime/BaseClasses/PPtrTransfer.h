@@ -80,3 +80,28 @@ struct SerializeTraits<LazyObjectPtr<T>> : SerializeTraitsBase<LazyObjectPtr<T>>
         }
     }
 };
+
+// A reference kept as a plain instance id, serialized as a PPtr of the given type name (for
+// classes whose code is not at hand, or not registered at all).
+template<class TransferFunction>
+void TransferInstanceIDReference(int32_t& instanceID, const char* name, const char* typeName, TransferFunction& transfer,
+                                 TransferMetaFlags metaFlags = kNoTransferFlags)
+{
+    if constexpr (TransferFunction::IsBuildingTypeTree())
+    {
+        transfer.BeginField(name, typeName, &instanceID, metaFlags);
+        TransferPPtrInstanceID(instanceID, transfer);
+        transfer.EndField();
+    }
+    else
+    {
+        const int32_t id = TransferPPtrInstanceID(instanceID, transfer);
+        if constexpr (TransferFunction::IsReading())
+            instanceID = id;
+        else if constexpr (TransferFunction::IsRemapping())
+        {
+            if (transfer.IsWritingBack())
+                instanceID = id;
+        }
+    }
+}

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Runtime/BaseClasses/MessageHandler.h"
+#include "Runtime/Camera/LODGroup.h"
 #include "Runtime/Camera/RenderScene.h"
 #include "Runtime/Geometry/AABBUtility.h"
 #include "Runtime/Transform/Transform.h"
@@ -86,6 +87,8 @@ Renderer::~Renderer()
     if (IsInScene() && RenderScenePointer() != nullptr)
         RenderScenePointer()->RemoveRenderer(m_SceneHandle);
     Unlink(m_QueueLink);
+    if (m_LODGroup != nullptr)
+        m_LODGroup->RemoveRenderer(*this);
 }
 
 // ---- Scene registration ----
@@ -183,8 +186,12 @@ void Renderer::RefreshSceneNode()
 
 void Renderer::RefreshLODGroupInfo(SceneNode& node)
 {
-    node.lodGroupIndex = 0;
-    node.lodMask = 0;
+    int index = 0;
+    uint32_t mask = 0;
+    if (m_LODGroup != nullptr)
+        m_LODGroup->GetIndexAndMask(*this, index, mask);
+    node.lodGroupIndex = index;
+    node.lodMask = static_cast<int32_t>(mask);
 }
 
 void Renderer::SupportedMessagesChanged(uint32_t messages)

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "External/vorsel/Library/VorselGlobals.h"
+#include "Runtime/Camera/Culler.h"
+#include "Runtime/Camera/LightmapSettings.h"
 #include "Runtime/Camera/RenderScene.h"
 #include "Runtime/Camera/ScreenMatrices.h"
 #include "Runtime/Filters/Renderer.h"
@@ -117,6 +119,27 @@ void SubsystemHooks::ReloadAllShaders()
 void SubsystemHooks::CleanupShaderGlobals()
 {
     CleanupShaders();
+}
+
+int SubsystemHooks::GetLightmapsMode(Object& lightmapSettings)
+{
+    return static_cast<LightmapSettings&>(lightmapSettings).GetLightmapsMode();
+}
+
+int SubsystemHooks::GetLightmapCount(Object& lightmapSettings)
+{
+    return static_cast<int>(static_cast<LightmapSettings&>(lightmapSettings).GetLightmaps().size());
+}
+
+void SubsystemHooks::AppendLightmaps(Object& current, Object& loaded)
+{
+    const std::vector<LightmapData>& entries = static_cast<LightmapSettings&>(loaded).GetLightmaps();
+    static_cast<LightmapSettings&>(current).AppendLightmaps(entries.data(), static_cast<int>(entries.size()));
+}
+
+void SubsystemHooks::FlushCulling()
+{
+    FlushAllCullers();
 }
 
 void SubsystemHooks::CreateScreenManager()

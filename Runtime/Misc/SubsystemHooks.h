@@ -24,7 +24,8 @@ public:
     virtual void CreateFallbackErrorShader();
 
     // Scene integration.
-    virtual void FlushCulling() {}
+    // Every camera's culler emptied before a level's objects are destroyed.
+    virtual void FlushCulling();
     virtual void ClearTextLayoutCache() {}
     virtual void ReleaseAllRenderTextureSurfaces();
     // After the GL context was replaced: every live texture uploaded again, every shader re-parsed.
@@ -41,9 +42,9 @@ public:
     virtual void PrepareSceneForCulling();
 
     // Lightmaps of a LightmapSettings object and of renderers.
-    virtual int GetLightmapsMode(Object& lightmapSettings) { (void)lightmapSettings; return 0; }
-    virtual int GetLightmapCount(Object& lightmapSettings) { (void)lightmapSettings; return 0; }
-    virtual void AppendLightmaps(Object& current, Object& loaded) { (void)current; (void)loaded; }
+    virtual int GetLightmapsMode(Object& lightmapSettings);
+    virtual int GetLightmapCount(Object& lightmapSettings);
+    virtual void AppendLightmaps(Object& current, Object& loaded);
     // The stored index of a Renderer (255 none).
     virtual int GetLightmapIndex(Object& renderer);
     virtual void SetLightmapIndex(Object& renderer, int index);

@@ -9,6 +9,19 @@
 namespace ShaderKeywords
 {
 enum { kMaxKeywords = 64, kBuiltinKeywordCount = 19 };
+// Fixed indexes of the built-in keywords the renderer switches.
+enum BuiltinKeyword
+{
+    kKeywordSpot = 0,
+    kKeywordDirectional = 1,
+    kKeywordDirectionalCookie = 2,
+    kKeywordPoint = 3,
+    kKeywordPointCookie = 4,
+    kKeywordLightmapOff = 12,
+    kKeywordLightmapOn = 13,
+    kKeywordDirLightmapOff = 14,
+    kKeywordDirLightmapOn = 15
+};
 
 // The index of a keyword name (letter case matters), added when new. With the table full a new
 // name gets 64, which no set holds; the first such name is logged once per table.

@@ -63,12 +63,12 @@ public:
         PlayerStartRuntime();
         SetRealtimeClock(&TestClock());
         InitializeEngine();
-        ClassInfo* light = const_cast<ClassInfo*>(ClassRegistry::Find(ClassID_Light));
-        light->factory = ProduceProbe;
-        light->objectSize = sizeof(ProbeBehaviour);
-        AddMessageHandlerForClass(ClassID_Light, kOnApplicationPause, OnPause, kBoolMessageParameter);
-        AddMessageHandlerForClass(ClassID_Light, kOnApplicationQuit, OnQuit);
-        AddMessageHandlerForClass(ClassID_Light, kOnLevelWasLoaded, OnLevelLoaded, kIntMessageParameter);
+        ClassInfo* probe = const_cast<ClassInfo*>(ClassRegistry::Find(ClassID_Animation));
+        probe->factory = ProduceProbe;
+        probe->objectSize = sizeof(ProbeBehaviour);
+        AddMessageHandlerForClass(ClassID_Animation, kOnApplicationPause, OnPause, kBoolMessageParameter);
+        AddMessageHandlerForClass(ClassID_Animation, kOnApplicationQuit, OnQuit);
+        AddMessageHandlerForClass(ClassID_Animation, kOnLevelWasLoaded, OnLevelLoaded, kIntMessageParameter);
         SetSubsystemHooks(&gSceneHooks);
         SetPlayerLoopHooks(&LoopHooks());
         InitializeEngineGraphics();
@@ -140,7 +140,7 @@ void ProbeBehaviour::DetachFromManager()
 
 Tarnu::GameObject* NewProbeObject(const char* name)
 {
-    return CreateGameObject(name, "Transform", "Light", nullptr);
+    return CreateGameObject(name, "Transform", "Animation", nullptr);
 }
 
 void PlayerLoopTest::SetUp()

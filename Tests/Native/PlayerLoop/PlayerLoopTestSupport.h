@@ -94,13 +94,13 @@ public:
     void ZeroTimeScaleUpdate() override { Trace().push_back("physicsZeroTimeScale"); }
 };
 
-// A behaviour (registered as the class Light, whose code is elsewhere) that traces its passes and
+// A behaviour (registered as the class Animation, whose code is elsewhere) that traces its passes and
 // records the messages sent to its game object.
 class ProbeBehaviour : public Tarnu::Behaviour
 {
 public:
     ProbeBehaviour(MemoryLabel label, ObjectCreationMode mode);
-    int QueryClassID() const override { return ClassID_Light; }
+    int QueryClassID() const override { return ClassID_Animation; }
     void Update() override { Trace().push_back("update"); }
     void FixedUpdate() override { Trace().push_back("fixedUpdate"); }
     void LateUpdate() override { Trace().push_back("lateUpdate"); }

@@ -7,11 +7,13 @@
 #include "Runtime/Utilities/RuntimeInitCleanup.h"
 #include "Runtime/Utilities/Thread.h"
 
-void StartEngineClasses()
+void StartEngineClasses(void (*registerTestClasses)())
 {
     RecordMainThread();
     RunRuntimeInitCallbacks();
     RegisterAllNativeClasses();
+    if (registerTestClasses != nullptr)
+        registerTestClasses();
     InitializeClassRegistry();
     CreateMessageRegistry();
     ManagerTable::Instance().ResolveClassIDs();

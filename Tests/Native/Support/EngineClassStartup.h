@@ -8,7 +8,9 @@
 
 class RealtimeClock;
 
-void StartEngineClasses();
+// registerTestClasses, when given, runs after the build's classes are listed and before the
+// registry is built, so that classes a test registers (RegisterClassCallbacks) take part in it.
+void StartEngineClasses(void (*registerTestClasses)() = nullptr);
 // The classes' post-initialize callbacks and the message handler tables.
 void FinishEngineClasses();
 

@@ -1,6 +1,7 @@
 #include "Runtime/Misc/PlayerLoopHooks.h"
 
 #include "Runtime/Audio/AudioManager.h"
+#include "Runtime/Filters/Misc/DynamicFontFreeType.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/TempRenderTexturePool.h"
 #include "Runtime/Graphics/Texture2D.h"
@@ -37,6 +38,11 @@ void PlayerLoopHooks::AudioUpdate()
 {
     if (AudioManager* manager = AudioManagerInstance())
         manager->Update();
+}
+
+void PlayerLoopHooks::IncrementFontFrameCounter()
+{
+    ::IncrementFontFrameCounter();
 }
 
 bool PlayerLoopHooks::PresentsAtFrameEnd()

@@ -21,6 +21,7 @@
 #include "Runtime/BaseClasses/NamedObject.h"
 #include "Runtime/Dynamics/BoxCollider.h"
 #include "Runtime/Dynamics/PhysicsManager.h"
+#include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/Filters/Misc/Font.h"
 #include "Runtime/Graphics/Texture.h"
 #include "Runtime/Graphics/Cubemap.h"
@@ -104,7 +105,7 @@ const NativeClass kNativeClasses[] = {
     CLASS_WITHOUT_CODE(29, "SceneSettings", 3, false, true),
     PENDING_GLOBAL_MANAGER(30, "RenderManager"),
     CLASS_WITHOUT_CODE(33, "MeshFilter", 2, false, true),
-    CLASS_WITHOUT_CODE(43, "Mesh", 130, false, true),
+    { 43, "Mesh", 130, false, true, sizeof(Mesh), ProduceObjectHelper<Mesh>, nullptr, nullptr, nullptr },
     { 47, "QualitySettings", 6, false, true, sizeof(QualitySettings), ProduceObjectHelper<QualitySettings>, nullptr, nullptr, nullptr },
     CLASS_WITHOUT_CODE(48, "Shader", 49, false, true),
     { 49, "TextAsset", 130, false, true, sizeof(TextAsset), ProduceObjectHelper<TextAsset>, nullptr, nullptr, nullptr },

@@ -24,16 +24,19 @@ const uint16_t* Mesh::GetSubMeshIndexData(unsigned subMesh) const
 void Mesh::SetSubMeshCount(unsigned count)
 {
     WaitForDeviceFence();
+    // A shorter index buffer is uploaded again like any index change.
     if (count == 0)
     {
         m_IndexBuffer.clear();
         m_SubMeshes.clear();
+        SetChannelsDirty(0, true);
         return;
     }
     if (count < m_SubMeshes.size())
     {
         m_IndexBuffer.resize_uninitialized(m_SubMeshes[count].firstByte);
         m_SubMeshes.resize_uninitialized(count);
+        SetChannelsDirty(0, true);
         return;
     }
     if (count == m_SubMeshes.size())

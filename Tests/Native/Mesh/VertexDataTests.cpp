@@ -176,8 +176,13 @@ TEST(VertexDataResize, DimensionsAndUnsupportedPairs)
     std::memcpy(normal, bytes, 4);
     data.Resize(1, kVertexChannelNormalMask, kStreamMasksSingle, kChannelFormatsFloat);
     EXPECT_EQ(Vector3f(1.0f, -1.0f, 128 / 255.0f * 2 - 1), data.GetVector3fChannel(kShaderChannelNormal)[0]);
-    data.Resize(1, kVertexChannelNormalMask, kStreamMasksSingle, fourFloatNormals);
-    EXPECT_EQ(0.0f, data.GetVector4fChannel(kShaderChannelNormal)[0].w);
+    ChannelFormatTable threeByteNormals = kChannelFormatsFloat;
+    threeByteNormals.channels[kShaderChannelNormal] = { kChannelFormatByte, 3 };
+    VertexData three;
+    three.Resize(1, kVertexChannelNormalMask, kStreamMasksSingle, threeByteNormals);
+    std::memcpy(three.GetChannelPointer(kShaderChannelNormal), bytes, 3);
+    three.Resize(1, kVertexChannelNormalMask, kStreamMasksSingle, fourFloatNormals);
+    EXPECT_EQ(Vector4f(1.0f, -1.0f, 128 / 255.0f * 2 - 1, 0.0f), three.GetVector4fChannel(kShaderChannelNormal)[0]);
 
     // Colour words have no numeric form: the pair is refused, other channels still copy.
     ChannelFormatTable colorAsFloat = kChannelFormatsFloat;

@@ -6,8 +6,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <type_traits>
 
+#include "Runtime/Geometry/StrideIterator.h"
 #include "Runtime/GfxDevice/VBO.h"
 #include "Runtime/Math/Color.h"
 #include "Runtime/Math/Vector2.h"
@@ -46,25 +46,6 @@ extern const ChannelFormatTable kChannelFormatsHalf;
 extern const ChannelFormatTable kChannelFormatsCompressed;
 extern const StreamMaskSet kStreamMasksSingle;  // everything in stream 0
 extern const StreamMaskSet kStreamMasksSkinned; // position, normal, tangent; then colour and UVs
-
-// A walk over one channel: pointer and byte stride.
-template<class T>
-struct StrideIterator
-{
-    T* pointer;
-    int stride;
-
-    T& operator*() const { return *pointer; }
-    T* operator->() const { return pointer; }
-    T& operator[](size_t i) const { return *reinterpret_cast<T*>(Bytes() + i * stride); }
-    StrideIterator& operator++() { pointer = reinterpret_cast<T*>(Bytes() + stride); return *this; }
-    bool operator!=(const StrideIterator& other) const { return pointer != other.pointer; }
-    bool IsNull() const { return pointer == nullptr; }
-
-private:
-    typedef typename std::conditional<std::is_const<T>::value, const uint8_t, uint8_t>::type Byte;
-    Byte* Bytes() const { return reinterpret_cast<Byte*>(pointer); }
-};
 
 class VertexData
 {

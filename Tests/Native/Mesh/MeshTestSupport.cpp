@@ -7,6 +7,7 @@
 #include "Runtime/Serialize/MemoryCacheWriter.h"
 #include "Runtime/Serialize/ReadStreamTransfer.h"
 #include "Runtime/Serialize/WriteStreamTransfer.h"
+#include "Runtime/Utilities/JobScheduler.h"
 #include "Runtime/Utilities/Thread.h"
 
 void RegisterAllNativeClasses();
@@ -24,6 +25,7 @@ public:
         RecordMainThread();
         RegisterAllNativeClasses();
         InitializeClassRegistry();
+        CreateJobScheduler();
         gDevice = new RecordingGfxDevice();
         SetCurrentGfxDevice(gDevice);
     }

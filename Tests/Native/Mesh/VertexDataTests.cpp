@@ -4,7 +4,7 @@
 #include <cstring>
 #include <limits>
 
-#include "Runtime/Filters/Mesh/TransformVertices.h"
+#include "Runtime/Geometry/TransformVertices.h"
 #include "Runtime/Filters/Mesh/VertexData.h"
 #include "Runtime/Filters/Mesh/VertexFormatConversion.h"
 #include "Runtime/Math/Matrix4x4.h"

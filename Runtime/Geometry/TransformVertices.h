@@ -8,7 +8,11 @@
 
 #include <cstdint>
 
-#include "Runtime/Filters/Mesh/VertexData.h"
+#include "Runtime/Geometry/StrideIterator.h"
+#include "Runtime/Math/Color.h"
+#include "Runtime/Math/Vector2.h"
+#include "Runtime/Math/Vector3.h"
+#include "Runtime/Math/Vector4.h"
 
 class Matrix4x4f;
 

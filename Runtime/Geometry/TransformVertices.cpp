@@ -1,4 +1,4 @@
-#include "Runtime/Filters/Mesh/TransformVertices.h"
+#include "Runtime/Geometry/TransformVertices.h"
 
 #include <cmath>
 #include <cstring>

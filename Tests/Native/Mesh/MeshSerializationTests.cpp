@@ -13,34 +13,10 @@
 
 namespace
 {
-// A quad with every channel, two sub-meshes and four-bone skin.
-void MakeFullMesh(Mesh& mesh)
-{
-    MakeQuad(mesh);
-    const Vector4f tangents[] = { { 1, 0, 0, 1 }, { 1, 0, 0, -1 }, { 0, 1, 0, 1 }, { 0.6f, 0, 0.8f, 1 } };
-    const Vector2f uv2[] = { { 4, 0 }, { 0, 4 }, { 2, 2 }, { 1, 3 } };
-    const ColorRGBA32 colors[] = { { 1, 2, 3, 4 }, { 255, 0, 0, 255 }, { 0, 255, 0, 128 }, { 9, 9, 9, 9 } };
-    mesh.SetTangents(tangents, 4);
-    mesh.SetUv(1, uv2, 4);
-    mesh.SetColors32(colors, 4);
-    mesh.SetSubMeshCount(2);
-    const uint32_t second[] = { 3, 2, 1 };
-    mesh.SetIndices(1, second, 3, 0, 0);
-    const BoneInfluence skin[] = { { { 1, 0, 0, 0 }, { 0, 0, 0, 0 } },
-                                   { { 0.5f, 0.5f, 0, 0 }, { 0, 1, 0, 0 } },
-                                   { { 0.25f, 0.25f, 0.25f, 0.25f }, { 0, 1, 2, 3 } },
-                                   { { 0, 0, 0, 0 }, { 2, 0, 0, 0 } } };
-    mesh.SetBoneWeights(skin, 4);
-    Matrix4x4f poses[4];
-    mesh.SetBindPoses(poses, 4);
-}
-
 size_t Find(const Bytes& bytes, const std::vector<uint8_t>& pattern)
 {
     return size_t(std::search(bytes.begin(), bytes.end(), pattern.begin(), pattern.end()) - bytes.begin());
 }
-
-void PutUInt32(Bytes& bytes, size_t at, uint32_t value) { std::memcpy(&bytes[at], &value, 4); }
 
 TEST(MeshSerialization, WriteReadWriteIsByteIdenticalPackedAndNot)
 {
@@ -139,7 +115,6 @@ TEST(MeshSerialization, CorruptDataIsRefusedAndLeavesAnEmptyMesh)
         LogCapture log;
         EXPECT_FALSE(ReadMesh(read, Bytes(good.begin(), good.begin() + long(length)))) << length;
     }
-    (void)PutUInt32;
 }
 
 TEST(MeshCompression, PackedArraysFollowTheStatedExamples)

@@ -21,8 +21,11 @@
 #include "Runtime/BaseClasses/NamedObject.h"
 #include "Runtime/Dynamics/BoxCollider.h"
 #include "Runtime/Dynamics/PhysicsManager.h"
+#include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/RenderScene.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/Filters/Misc/Font.h"
+#include "Runtime/Filters/Renderer.h"
 #include "Runtime/Graphics/Texture.h"
 #include "Runtime/Graphics/Cubemap.h"
 #include "Runtime/Graphics/RenderTexture.h"
@@ -48,6 +51,9 @@
 #include "Runtime/NavMesh/NavMeshSettings.h"
 #include "Runtime/ParticleSystem/ParticleSystem.h"
 #include "Runtime/BaseClasses/TagManager.h"
+#include "Runtime/Shaders/Material.h"
+#include "Runtime/Shaders/ScriptMapper.h"
+#include "Runtime/Shaders/Shader.h"
 #include "Runtime/Transform/Transform.h"
 
 namespace
@@ -95,19 +101,20 @@ const NativeClass kNativeClasses[] = {
     { 13, "InputManager", 6, false, true, sizeof(InputManager), ProduceObjectHelper<InputManager>, InputManager::InitializeClass, nullptr, InputManager::CleanupClass },
     CLASS_WITHOUT_CODE(15, "EllipsoidParticleEmitter", 88, false, true),
     { 18, "EditorExtension", 0, false, true, sizeof(EditorExtension), ProduceObjectHelper<EditorExtension>, nullptr, nullptr, nullptr },
-    CLASS_WITHOUT_CODE(20, "Camera", 8, false, true),
-    CLASS_WITHOUT_CODE(21, "Material", 130, false, true),
+    { 20, "Camera", 8, false, true, sizeof(Camera), ProduceObjectHelper<Camera>, Camera::InitializeClass, nullptr, nullptr },
+    { 21, "Material", 130, false, true, sizeof(Tarnu::Material), ProduceObjectHelper<Tarnu::Material>, nullptr, nullptr, nullptr },
     CLASS_WITHOUT_CODE(23, "MeshRenderer", 25, false, true),
-    CLASS_WITHOUT_CODE(25, "Renderer", 2, true, true),
+    { 25, "Renderer", 2, true, true, sizeof(Renderer), ProduceAbstractObject, Renderer::InitializeClass, nullptr, Renderer::CleanupClass },
     CLASS_WITHOUT_CODE(26, "ParticleRenderer", 25, false, true),
     { 27, "Texture", 130, true, true, sizeof(Texture), ProduceAbstractObject, Texture::InitializeClass, nullptr, Texture::CleanupClass },
     { 28, "Texture2D", 27, false, true, sizeof(Texture2D), ProduceObjectHelper<Texture2D>, nullptr, nullptr, nullptr },
-    CLASS_WITHOUT_CODE(29, "SceneSettings", 3, false, true),
+    // The scene registry lives from the class initialization to its clean-up.
+    { 29, "SceneSettings", 3, false, true, 0, nullptr, CreateRenderScene, nullptr, DestroyRenderScene },
     PENDING_GLOBAL_MANAGER(30, "RenderManager"),
     CLASS_WITHOUT_CODE(33, "MeshFilter", 2, false, true),
     { 43, "Mesh", 130, false, true, sizeof(Mesh), ProduceObjectHelper<Mesh>, nullptr, nullptr, nullptr },
     { 47, "QualitySettings", 6, false, true, sizeof(QualitySettings), ProduceObjectHelper<QualitySettings>, nullptr, nullptr, nullptr },
-    CLASS_WITHOUT_CODE(48, "Shader", 49, false, true),
+    { 48, "Shader", 49, false, true, sizeof(Shader), ProduceObjectHelper<Shader>, nullptr, nullptr, nullptr },
     { 49, "TextAsset", 130, false, true, sizeof(TextAsset), ProduceObjectHelper<TextAsset>, nullptr, nullptr, nullptr },
     CLASS_WITHOUT_CODE(54, "Rigidbody", 2, false, true),
     { 55, "PhysicsManager", 6, false, true, sizeof(PhysicsManager), ProduceObjectHelper<PhysicsManager>, PhysicsManager::InitializeClass, nullptr, PhysicsManager::CleanupClass },
@@ -123,7 +130,7 @@ const NativeClass kNativeClasses[] = {
     CLASS_WITHOUT_CODE(88, "ParticleEmitter", 2, true, true),
     { 89, "Cubemap", 28, false, true, sizeof(Cubemap), ProduceObjectHelper<Cubemap>, nullptr, nullptr, nullptr },
     CLASS_WITHOUT_CODE(92, "GUILayer", 8, false, true),
-    PENDING_GLOBAL_MANAGER(94, "ScriptMapper"),
+    { 94, "ScriptMapper", 6, false, true, sizeof(ScriptMapper), ProduceObjectHelper<ScriptMapper>, nullptr, nullptr, nullptr },
     CLASS_WITHOUT_CODE(95, "Animator", 8, false, true),
     { 98, "DelayedCallManager", 6, false, true, sizeof(DelayedCallManager), ProduceObjectHelper<DelayedCallManager>, nullptr, nullptr, nullptr },
     CLASS_WITHOUT_CODE(104, "RenderSettings", 3, false, true),

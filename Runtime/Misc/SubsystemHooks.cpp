@@ -1,16 +1,30 @@
 #include "Runtime/Misc/SubsystemHooks.h"
 
+#include <memory>
+
 #include "External/vorsel/Library/VorselGlobals.h"
+#include "Runtime/Camera/RenderScene.h"
+#include "Runtime/Camera/ScreenMatrices.h"
+#include "Runtime/Filters/Renderer.h"
+#include "Runtime/GfxDevice/ScreenManager.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Graphics/TempRenderTexturePool.h"
 #include "Runtime/Graphics/Texture.h"
 #include "Runtime/ParticleSystem/ParticleSystem.h"
+#include "Runtime/Shaders/Shader.h"
 
 namespace
 {
 SubsystemHooks gEmptyHooks;
 SubsystemHooks* gHooks = &gEmptyHooks;
+// The device matrices the software cursor saved around its drawing.
+std::unique_ptr<SavedDeviceMatrices> gCursorMatrices;
+
+Renderer* AsRenderer(Object& object)
+{
+    return ClassRegistry::IsDerivedFrom(object.GetClassID(), ClassID_Renderer) ? static_cast<Renderer*>(&object) : nullptr;
+}
 }
 
 void SetSubsystemHooks(SubsystemHooks* hooks)
@@ -90,7 +104,61 @@ void SubsystemHooks::ResetShaderStateCache()
     InvalidateGfxStateCache();
 }
 
+void SubsystemHooks::CreateFallbackErrorShader()
+{
+    FallbackErrorShader();
+}
+
+void SubsystemHooks::ReloadAllShaders()
+{
+    ::ReloadAllShaders();
+}
+
 void SubsystemHooks::CleanupShaderGlobals()
 {
-    VorselCleanup();
+    CleanupShaders();
+}
+
+void SubsystemHooks::CreateScreenManager()
+{
+    ::CreateScreenManager();
+}
+
+void SubsystemHooks::DestroyScreenManager()
+{
+    ::DestroyScreenManager();
+}
+
+void SubsystemHooks::PrepareSceneForCulling()
+{
+    ::PrepareSceneForCulling();
+}
+
+int SubsystemHooks::GetLightmapIndex(Object& renderer)
+{
+    Renderer* component = AsRenderer(renderer);
+    return component != nullptr && component->HasLightmapIndex() ? component->GetLightmapIndex() : 255;
+}
+
+void SubsystemHooks::SetLightmapIndex(Object& renderer, int index)
+{
+    if (Renderer* component = AsRenderer(renderer))
+        component->SetLightmapIndexInt(index);
+}
+
+void SubsystemHooks::SaveDeviceMatrices()
+{
+    if (HasCurrentGfxDevice())
+        gCursorMatrices = std::make_unique<SavedDeviceMatrices>();
+}
+
+void SubsystemHooks::LoadFullWindowPixelMatrix()
+{
+    if (HasCurrentGfxDevice())
+        ::LoadFullWindowPixelMatrix();
+}
+
+void SubsystemHooks::RestoreDeviceMatrices()
+{
+    gCursorMatrices.reset();
 }

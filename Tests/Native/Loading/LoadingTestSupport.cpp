@@ -63,10 +63,11 @@ void InstallStandIns()
     {
         ClassInfo* info = const_cast<ClassInfo*>(ClassRegistry::Find(standIn.classID));
         // The real MonoManager starts the managed runtime when it awakes; these tests run without one.
-        // Texture2D and Material are the tests' recording asset classes (their own loading is tested
-        // with the textures and the materials).
+        // Texture2D, Material and Mesh are the tests' recording asset classes and MeshRenderer and
+        // MeshFilter their recording components (their own loading is tested in their areas).
         bool replaceCode = standIn.classID == ClassID_MonoManager || standIn.classID == ClassID_Texture2D ||
-                           standIn.classID == ClassID_Material;
+                           standIn.classID == ClassID_Material || standIn.classID == ClassID_Mesh ||
+                           standIn.classID == ClassID_MeshRenderer || standIn.classID == ClassID_MeshFilter;
         if (info == nullptr || (info->factory != nullptr && !replaceCode))
             continue;
         info->factory = standIn.factory;

@@ -63,7 +63,8 @@ void MeshRenderer::DrawBatch(const MeshBatchEntry* entries, int count, const Ver
     GfxDevice& device = CurrentGfxDevice();
     const uint32_t mask = channels.GetSourceMask();
     const float savedScale = device.GetBuiltinParamValues().GetInstanceVectorParam().w;
-    const bool dynamicBatching = GetBuildSettings().GetEnableDynamicBatching();
+    const BuildSettings* settings = BuildSettingsInstance();
+    const bool dynamicBatching = settings != nullptr && settings->GetEnableDynamicBatching();
     int p = 0;
     while (p < count)
     {

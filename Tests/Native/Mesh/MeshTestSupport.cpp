@@ -4,10 +4,7 @@
 
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/Utilities/JobScheduler.h"
-#include "Runtime/Utilities/Thread.h"
-
-void RegisterAllNativeClasses();
-void InitializeClassRegistry();
+#include "Tests/Native/Support/EngineClassStartup.h"
 
 namespace
 {
@@ -18,9 +15,8 @@ class MeshEnvironment : public ::testing::Environment
 public:
     void SetUp() override
     {
-        RecordMainThread();
-        RegisterAllNativeClasses();
-        InitializeClassRegistry();
+        StartEngineClasses();
+        FinishEngineClasses();
         CreateJobScheduler();
         gDevice = new RecordingGfxDevice();
         SetCurrentGfxDevice(gDevice);

@@ -167,6 +167,7 @@ private:
     // Both world-to-clip and its inverse, false when it cannot be inverted.
     bool GetClipToWorldMatrix(Matrix4x4f& out);
     void ReregisterWithManager();
+    void StoreTargetBuffers(TextureID textureID, RenderSurfaceHandle color, RenderSurfaceHandle depth, RenderTexture* owner);
 
     Matrix4x4f m_WorldToCamera;
     Matrix4x4f m_Projection;

@@ -36,7 +36,7 @@ void IntermediateRenderer::operator delete(void* block)
 }
 
 IntermediateRenderer::IntermediateRenderer(const Matrix4x4f& matrix, int transformType, const AABB& localBounds,
-                                           Material* material, int layer, bool castShadows, bool receiveShadows)
+                                           Tarnu::Material* material, int layer, bool castShadows, bool receiveShadows)
     : BaseRenderer(kRendererUnknown), m_Material(material), m_Mesh(nullptr), m_Layer(layer)
 {
     m_CastShadows = castShadows;

@@ -23,13 +23,13 @@ public:
     static void operator delete(void* block);
 
     // The world matrix with its transform-type bits, the local bounds, what it draws with.
-    IntermediateRenderer(const Matrix4x4f& matrix, int transformType, const AABB& localBounds, Material* material,
+    IntermediateRenderer(const Matrix4x4f& matrix, int transformType, const AABB& localBounds, Tarnu::Material* material,
                          int layer, bool castShadows, bool receiveShadows);
 
     void RefreshTransformBlock() override;
     int GetLayer() override { return m_Layer; }
     int GetMaterialCount() const override { return 1; }
-    Material* GetMaterial(int) const override { return m_Material; }
+    Tarnu::Material* GetMaterial(int) const override { return m_Material; }
 
     SceneNode& GetSceneNode() { return m_Node; }
     Mesh* GetMesh() const { return m_Mesh; }
@@ -39,7 +39,7 @@ public:
 
 private:
     SceneNode m_Node;
-    Material* m_Material;
+    Tarnu::Material* m_Material;
     Mesh* m_Mesh;
     int m_Layer;
 };

@@ -13,7 +13,7 @@
 #include "Runtime/Math/Vector4.h"
 #include "Runtime/Utilities/dynamic_array.h"
 
-class Material;
+namespace Tarnu { class Material; }
 class VertexChannelBindings;
 
 enum RendererType : uint8_t
@@ -71,7 +71,7 @@ public:
     virtual int GetLayer() = 0;
     virtual float GetSortDepthOffset() const { return 0.0f; }
     virtual int GetMaterialCount() const = 0;
-    virtual Material* GetMaterial(int index) const = 0;
+    virtual Tarnu::Material* GetMaterial(int index) const = 0;
     virtual int GetSubsetIndex(int index) const { return index; }
     virtual int GetStaticBatchIndex() const { return 0; }
 

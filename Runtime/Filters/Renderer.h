@@ -33,7 +33,7 @@ class Renderer : public Tarnu::Component, public BaseRenderer
 {
 public:
     static constexpr int kClassID = ClassID_Renderer;
-    typedef dynamic_array<PPtr<Material>> MaterialArray;
+    typedef dynamic_array<PPtr<Tarnu::Material>> MaterialArray;
     typedef dynamic_array<uint32_t> IndexArray;
 
     Renderer(RendererType type, MemoryLabel label, ObjectCreationMode mode);
@@ -60,7 +60,7 @@ public:
     void BecameInvisible() override;
     int GetLayer() override;
     int GetMaterialCount() const override { return static_cast<int>(m_Materials.size()); }
-    Material* GetMaterial(int index) const override;
+    Tarnu::Material* GetMaterial(int index) const override;
     int GetSubsetIndex(int index) const override;
 
     // Renderer operations.
@@ -78,14 +78,14 @@ public:
 
     // Materials.
     const MaterialArray& GetMaterials() const { return m_Materials; }
-    PPtr<Material> GetMaterialReference(int index) const { return m_Materials[index]; }
+    PPtr<Tarnu::Material> GetMaterialReference(int index) const { return m_Materials[index]; }
     // The same count touches nothing.
     void SetMaterialCount(int count);
     // The caller has sized the array.
-    void StoreMaterialAt(PPtr<Material> material, int index);
+    void StoreMaterialAt(PPtr<Tarnu::Material> material, int index);
     // A material of this renderer's own for the slot (copied on first use); null when the slot
     // holds nothing and there is no default material.
-    Material* MaterialInstanceAt(int index, bool quiet);
+    Tarnu::Material* MaterialInstanceAt(int index, bool quiet);
 
     // Static batching.
     const IndexArray& GetSubsetIndices() const { return m_SubsetIndices; }
@@ -149,6 +149,11 @@ private:
     PPtr<Tarnu::Transform> m_LightProbeAnchor;
     int m_LightProbeSearchHint;
 };
+
+// Where light probes are sampled for the renderer: its anchor's position, else the centre of its
+// world bounds (from a visible node's copied transform block when given), (0, 0, 0) when those
+// bounds are not finite.
+Vector3f GetLightProbeInterpolationPosition(Renderer& renderer, const TransformInfo* visibleNode = nullptr);
 
 // Registers or refreshes every queued renderer, front first, each unlinked before its update; the
 // queue is empty afterwards.

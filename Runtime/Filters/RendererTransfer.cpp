@@ -8,19 +8,8 @@
 #include "Runtime/Serialize/TransferFunctions/SerializeContainers.h"
 #include "Runtime/Serialize/TypeTreeBuildTransfer.h"
 #include "Runtime/Serialize/WriteStreamTransfer.h"
+#include "Runtime/Shaders/Material.h"
 #include "Runtime/Transform/Transform.h"
-
-// Interim until the Material class lands: its references serialize by class id.
-template<>
-struct SerializeTraits<PPtr<Material>> : SerializeTraitsBase<PPtr<Material>>
-{
-    static constexpr size_t kMinimumByteSize = 8;
-    static const char* GetTypeString() { return PPtrTypeString(ClassID_Material); }
-    template<class TransferFunction> static void Transfer(PPtr<Material>& data, TransferFunction& transfer)
-    {
-        data.SetInstanceID(TransferPPtrInstanceID(data.GetInstanceID(), transfer));
-    }
-};
 
 template<class TransferFunction>
 void Renderer::Transfer(TransferFunction& transfer)

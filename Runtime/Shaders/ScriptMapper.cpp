@@ -88,7 +88,11 @@ void ScriptMapper::Transfer(TransferFunction& transfer)
 }
 
 void ScriptMapper::WriteSerialized(WriteStreamTransfer& transfer) { Transfer(transfer); }
-void ScriptMapper::RemapReferences(ReferenceRemapTransfer& transfer) { Transfer(transfer); }
+void ScriptMapper::RemapReferences(ReferenceRemapTransfer& transfer)
+{
+    Transfer(transfer);
+    RebuildNameIndex();
+}
 void ScriptMapper::BuildTypeTree(TypeTreeBuildTransfer& transfer) { transfer.TransferRoot(*this, "ScriptMapper"); }
 
 void ScriptMapper::ReadSerialized(ReadStreamTransfer& transfer)

@@ -33,7 +33,7 @@ public:
     bool QueryClassFlag() const override { return true; }
     int QueryClassID() const override { return kClassID; }
     void WriteSerialized(WriteStreamTransfer& transfer) override;
-    // Rebuilds the name index after reading.
+    // Both rebuild the name index.
     void ReadSerialized(ReadStreamTransfer& transfer) override;
     void RemapReferences(ReferenceRemapTransfer& transfer) override;
     void BuildTypeTree(TypeTreeBuildTransfer& transfer) override;

@@ -76,7 +76,8 @@ int VorselScanNextChecked()
 
 char* VorselAllocText(const char* text, size_t length)
 {
-    char* copy = static_cast<char*>(g_Texts->Allocate(length + 1, 1));
+    // Aligned like the allocator's block headers, which sit right before each text.
+    char* copy = static_cast<char*>(g_Texts->Allocate(length + 1, alignof(void*)));
     if (!copy)
         VorselScannerOutOfMemory("out of memory for a token text");
     memcpy(copy, text, length);

@@ -94,7 +94,7 @@ void MeshRenderer::DrawBatch(const MeshBatchEntry* entries, int count, const Ver
             }
             IndexBufferData indices;
             first.mesh->FillIndexBufferData(indices);
-            if (end - p > 1 && indices.indices != nullptr &&
+            if (end - p > 1 && indices.indices != nullptr && IsDrawableTopology(topology) &&
                 device.OpenDynamicBatch(channels, GfxPrimitiveType(topology)))
             {
                 for (int i = p; i < end; ++i)

@@ -14,7 +14,7 @@ const SubMesh* GetSubMeshClamped(const Mesh& mesh, int index)
 void DrawSubMeshWithVBO(VBO& buffer, const Mesh& mesh, const VertexChannelBindings& channels, int subMeshIndex)
 {
     const SubMesh* subMesh = GetSubMeshClamped(mesh, subMeshIndex);
-    if (subMesh == nullptr)
+    if (subMesh == nullptr || !IsDrawableTopology(subMesh->topology))
         return;
     buffer.DrawVBO(channels, subMesh->firstByte, subMesh->indexCount, GfxPrimitiveType(subMesh->topology),
                    subMesh->firstVertex, subMesh->vertexCount);

@@ -35,6 +35,13 @@ TEST(SubMeshDrawing, IndicesClampToTheLastSubMeshAndMeshesWithoutOneDrawNothing)
         EXPECT_EQ(4u, device.lastDraw.indexCount);
         EXPECT_EQ(1, device.lastDraw.topology);
     }
+    // Topologies from data that are no primitive type are kept but not drawn.
+    const uint32_t list[] = { 0, 1 };
+    ASSERT_TRUE(mesh.SetIndices(2, list, 2, 9, 0));
+    device.ClearCalls();
+    DrawMeshSubMesh(PositionBindings(), mesh, 2);
+    EXPECT_EQ(0, device.CountOf("VBO::DrawVBO"));
+
     mesh.SetSubMeshCount(0);
     device.ClearCalls();
     DrawMeshSubMesh(PositionBindings(), mesh, 0);

@@ -13,3 +13,4 @@ void RegisterTarnuEngineCoroutineBindings();
 void RegisterTarnuEngineTransformBindings();
 void RegisterTarnuEnginePhysicsBindings();
 void RegisterTarnuEngineRendererBindings();
+void RegisterTarnuEngineFontBindings();

@@ -20,6 +20,8 @@ const InternalCallGroupRegistration kInternalCallGroups[] = {
     RegisterTarnuEngineComponentBindings,
     RegisterTarnuEngineCoroutineBindings,
     RegisterTarnuEngineDebugBindings,
+    RegisterTarnuEngineDisplayBindings,
+    RegisterTarnuEngineFontBindings,
     RegisterTarnuEngineGameObjectBindings,
     RegisterTarnuEngineGradientBindings,
     RegisterTarnuEngineGUIStyleBindings,

@@ -91,6 +91,9 @@ struct GraphicsCaps
     bool clientMemoryForSmallDynamicData = false;
     bool clientMemoryForCustomIndices = false;
     bool hasShadowCollectorPass = true; // screen-space shadow collection
+    // Textures are updated through their CPU image: dynamic fonts write glyphs into the texture's
+    // pixel image and upload it once, instead of uploading each glyph as a region.
+    bool updatesTexturesThroughCPUImage = false;
 
     int32_t npotSupport = kNPOTNone;
     int32_t npotRenderTextureSupport = kNPOTNone;

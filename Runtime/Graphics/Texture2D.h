@@ -102,6 +102,8 @@ public:
     bool IsReadable() const { return m_IsReadable; }
     void SetIsReadable(bool readable) { m_IsReadable = readable; }
     bool IsReloadRefused() const { return m_ReloadRefused; }
+    // A texture whose contents come from elsewhere (a dynamic font) is not reloaded from its data.
+    void SetReloadRefused(bool refused) { m_ReloadRefused = refused; }
     // Makes the texture unreadable for good: the next upload drops the CPU image and reloads
     // are refused.
     void MakeNoLongerReadable();

@@ -2,6 +2,7 @@
 
 #include "Runtime/Audio/AudioManager.h"
 #include "Runtime/Camera/RenderScene.h"
+#include "Runtime/Filters/Misc/DynamicFontFreeType.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/ScreenManager.h"
 #include "Runtime/Graphics/TempRenderTexturePool.h"
@@ -39,6 +40,11 @@ void PlayerLoopHooks::AudioUpdate()
 {
     if (AudioManager* manager = AudioManagerInstance())
         manager->Update();
+}
+
+void PlayerLoopHooks::IncrementFontFrameCounter()
+{
+    ::IncrementFontFrameCounter();
 }
 
 bool PlayerLoopHooks::PresentsAtFrameEnd()

@@ -73,7 +73,8 @@ public:
     // Bit 0: the GUI used the mouse.
     virtual int GetGUIMouseUsed() { return 0; }
     virtual void RepaintGUI() {}
-    virtual void IncrementFontFrameCounter() {}
+    // Advances the font frame counter that dynamic fonts' repacking keys on.
+    virtual void IncrementFontFrameCounter();
 
     // ---- Audio (the AudioManager, when loaded) ----
     virtual void SetAudioPause(bool paused);

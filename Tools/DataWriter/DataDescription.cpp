@@ -2,6 +2,8 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 const FieldValue* FieldValue::FindField(const std::string& name) const
 {
@@ -122,6 +124,16 @@ private:
             case '0': token.text += '\0'; break;
             case '"': token.text += '"'; break;
             case '\\': token.text += '\\'; break;
+            case 'x':
+                if (m_Position + 2 > m_Text.size() || !std::isxdigit(static_cast<unsigned char>(m_Text[m_Position]))
+                    || !std::isxdigit(static_cast<unsigned char>(m_Text[m_Position + 1])))
+                {
+                    error = "'\\x' needs two hex digits";
+                    return false;
+                }
+                token.text += static_cast<char>(std::stoi(m_Text.substr(m_Position, 2), nullptr, 16));
+                m_Position += 2;
+                break;
             default:
                 error = "unknown escape '\\" + std::string(1, escaped) + "'";
                 return false;
@@ -378,6 +390,8 @@ private:
             }
             if (IsWord("ref"))
                 return ParseReference(value);
+            if (IsWord("bytes"))
+                return ParseFileBytes(value);
             return Fail("expected a value, found '" + m_Token.text + "'");
         case Token::kPunctuation:
             if (IsPunctuation("["))
@@ -389,6 +403,20 @@ private:
             break;
         }
         return Fail("expected a value at the end of the text");
+    }
+
+    // bytes "<path>": the whole file, as a text value (for arrays of bytes).
+    bool ParseFileBytes(FieldValue& value)
+    {
+        value.kind = FieldValue::kString;
+        std::string path;
+        if (!Advance() || !ExpectString(path, "a file path"))
+            return false;
+        std::ifstream file(path, std::ios::binary);
+        if (!file)
+            return FailAt(value.line, "cannot read the file " + path);
+        value.text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        return true;
     }
 
     // ref <local id>  or  ref "<path>" <local id>

@@ -1,10 +1,13 @@
 #include "Runtime/Filters/Misc/Font.h"
 
 #include "Runtime/BaseClasses/PPtrTransfer.h"
+#include "Runtime/Filters/Misc/CastToTexture2D.h"
+#include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Serialize/ReadStreamTransfer.h"
 #include "Runtime/Serialize/ReferenceRemapTransfer.h"
 #include "Runtime/Serialize/TypeTreeBuildTransfer.h"
 #include "Runtime/Serialize/WriteStreamTransfer.h"
+#include "Runtime/Utilities/Log.h"
 
 namespace
 {
@@ -14,15 +17,28 @@ CharacterInfo EmptyCharacter() { return CharacterInfo(); }
 }
 
 Font::Font(MemoryLabel label, ObjectCreationMode mode)
-    : NamedObject(label, mode), m_AsciiStartOffset(0), m_Kerning(1.0f), m_LineSpacing(0.1f), m_CharacterSpacing(0),
-      m_CharacterPadding(0), m_ConvertCase(0), m_PixelScale(1.0f), m_FontSize(0), m_Ascent(0.0f), m_DefaultStyle(0),
+    : NamedObject(label, mode), m_AsciiStartOffset(0), m_Kerning(1.0f), m_LineSpacing(0.1f), m_CharacterSpacing(1),
+      m_CharacterPadding(0), m_ConvertCase(0), m_PixelScale(0.1f), m_FontSize(0), m_Ascent(0.0f), m_DefaultStyle(0),
       m_FontRenderingMode(0), m_DirectTable(kMemFont), m_SortedTable(kMemFont)
 {
     m_DirectTable.resize_initialized(kDirectCharacterCount, EmptyCharacter());
-    ResetTexturePacking();
 }
 
-Font::~Font() {}
+Font::~Font()
+{
+    // The memory faces read m_FontData: close them first.
+    m_FaceCache.Clear();
+}
+
+void Font::InitializeClass()
+{
+    InitializeDynamicFonts();
+}
+
+void Font::CleanupClass()
+{
+    CleanupDynamicFonts();
+}
 
 template<class TransferFunction>
 void Font::Transfer(TransferFunction& transfer)
@@ -50,6 +66,9 @@ void Font::Transfer(TransferFunction& transfer)
     transfer.TransferWithTypeString(m_Texture, "m_Texture", "PPtr<Texture>", kFontFieldFlag);
     transfer.Transfer(m_KerningValues, "m_KerningValues", kFontFieldFlag);
     transfer.Transfer(m_PixelScale, "m_PixelScale", kFontFieldFlag | kAlignBytesFlag);
+    // Open memory faces read the old bytes in place.
+    if constexpr (TransferFunction::IsReading())
+        m_FaceCache.Clear();
     transfer.Transfer(m_FontData, "m_FontData", kFontFieldFlag | kAlignBytesFlag);
     float fontSize = static_cast<float>(m_FontSize);
     transfer.Transfer(fontSize, "m_FontSize", kFontFieldFlag);
@@ -76,6 +95,139 @@ void Font::PostLoadAwake(int mode)
 {
     NamedObject::PostLoadAwake(mode);
     RebuildCharacterTables();
+    if (!IsDynamic())
+        return;
+    if (m_FontNames.empty())
+    {
+        LogErrorString("Font does not contain font names!", __LINE__, GetInstanceID());
+        m_FontNames.push_back(EngineString("Arial"));
+    }
+    LoadFontData(*this);
+    ResetCachedTexture();
+}
+
+void Font::CheckConsistency()
+{
+    NamedObject::CheckConsistency();
+    if (m_PixelScale >= 0.0f)
+        return;
+    Object* object = m_Texture.Resolve();
+    Texture* texture = object != nullptr && ClassRegistry::IsDerivedFrom(object->GetClassID(), ClassID_Texture)
+                           ? static_cast<Texture*>(object)
+                           : nullptr;
+    m_PixelScale = texture != nullptr && texture->GetImageHeight() > 0 ? -m_PixelScale / float(texture->GetImageHeight()) : 1.0f;
+    for (CharacterInfo& character : m_CharacterRects)
+    {
+        character.vert = Rectf(0.0f, 0.0f, 1.0f / m_PixelScale, -1.0f / m_PixelScale);
+        character.width /= m_PixelScale;
+    }
+    m_LineSpacing /= m_PixelScale;
+}
+
+void Font::ResetToDefaults()
+{
+    NamedObject::ResetToDefaults();
+    m_Kerning = 1.0f;
+    m_LineSpacing = 0.1f;
+    m_AsciiStartOffset = 0;
+    m_ConvertCase = 0;
+}
+
+int Font::CharacterToIndex(int character) const
+{
+    // Only ASCII letters change case: wider characters keep their code.
+    if (m_ConvertCase == 1 && character >= 'a' && character <= 'z')
+        character -= 'a' - 'A';
+    else if (m_ConvertCase == 2 && character >= 'A' && character <= 'Z')
+        character += 'a' - 'A';
+    return character - m_AsciiStartOffset;
+}
+
+void Font::NormalizeSizeAndStyle(int& size, unsigned& style) const
+{
+    if (size == m_FontSize)
+        size = 0;
+    if (!IsDynamic() && (size != 0 || style != 0))
+    {
+        LogErrorString("Font size and style overrides are only supported for dynamic fonts.", __LINE__,
+                       GetInstanceID());
+        size = 0;
+        style = 0;
+    }
+}
+
+void Font::GetCharacterRects(int character, int size, unsigned style, Rectf& vert, Rectf& uv, bool& flipped)
+{
+    NormalizeSizeAndStyle(size, style);
+    const CharacterInfo* found = FindCharacterInfo(uint32_t(CharacterToIndex(character)), size, style);
+    vert = found != nullptr ? found->vert : Rectf();
+    uv = found != nullptr ? found->uv : Rectf();
+    flipped = found != nullptr && found->flipped;
+}
+
+bool Font::HasCharacterInTexture(int character, int size, unsigned style)
+{
+    NormalizeSizeAndStyle(size, style);
+    uint32_t index = uint32_t(CharacterToIndex(character));
+    CharacterInfo* found = FindCharacterInfo(index, size, style);
+    bool direct = index < uint32_t(kDirectCharacterCount) && size == 0 && style == 0;
+    if (found == nullptr || (direct && found->width == 0.0f))
+        return false;
+    found->lastUsedFrame = GetFontFrameCounter();
+    return true;
+}
+
+bool Font::HasCharacter(int character, int size, unsigned style)
+{
+    if (IsDynamic())
+        return character >= 32;
+    return HasCharacterInTexture(character, size, style);
+}
+
+float Font::GetCharacterAdvance(int character, int size, unsigned style)
+{
+    NormalizeSizeAndStyle(size, style);
+    const CharacterInfo* found = FindCharacterInfo(uint32_t(CharacterToIndex(character)), size, style);
+    return found != nullptr ? m_Kerning * found->width : 0.0f;
+}
+
+float Font::GetLineSpacing(int size) const
+{
+    if (size != 0 && m_FontSize != 0)
+        return m_LineSpacing * float(size) / float(m_FontSize);
+    return m_LineSpacing;
+}
+
+float Font::GetKerning(uint16_t first, uint16_t second) const
+{
+    KerningValues::const_iterator found = m_KerningValues.find(std::make_pair(first, second));
+    return found != m_KerningValues.end() ? found->second : 0.0f;
+}
+
+void Font::AddCharacterInfoEntry(const Rectf& uv, const Rectf& vert, float advance, int character, bool flipped,
+                                 int size, unsigned style)
+{
+    CharacterInfo entry;
+    entry.index = uint32_t(character - m_AsciiStartOffset);
+    entry.uv = uv;
+    entry.vert = vert;
+    entry.width = advance;
+    entry.size = size == m_FontSize ? 0 : size;
+    entry.style = style;
+    entry.lastUsedFrame = GetFontFrameCounter();
+    entry.flipped = flipped;
+    m_CharacterRects.push_back(entry);
+    StoreCharacterInfo(entry);
+}
+
+void Font::SetFontNames(const std::vector<EngineString>& names)
+{
+    ERROR_RETURN_VOID_IF(!IsDynamic(), "Font.names can only be set for dynamic fonts.");
+    if (names == m_FontNames)
+        return;
+    m_FontNames = names;
+    if (ResetCachedTexture())
+        NotifyTextureRebuilt();
 }
 
 void Font::RebuildCharacterTables()
@@ -99,7 +251,7 @@ void Font::StoreCharacterInfo(const CharacterInfo& record)
         SortedCharacterTable::InsertUnique(m_SortedTable, record);
 }
 
-const CharacterInfo* Font::FindCharacterInfo(uint32_t index, int32_t size, uint32_t style)
+CharacterInfo* Font::FindCharacterInfo(uint32_t index, int32_t size, uint32_t style)
 {
     if (index < uint32_t(kDirectCharacterCount) && size == 0 && style == 0)
         return &m_DirectTable[index];
@@ -109,10 +261,4 @@ const CharacterInfo* Font::FindCharacterInfo(uint32_t index, int32_t size, uint3
     key.style = style;
     CharacterInfo* found = SortedCharacterTable::Find(m_SortedTable, key);
     return found == m_SortedTable.end() ? nullptr : found;
-}
-
-void Font::ResetTexturePacking()
-{
-    m_Corners.clear();
-    m_ScanCursor = GlyphCornerSet::InsertUnique(m_Corners, GlyphCorner{0, 0}).first;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Tests/Native/SerializedFile/SerializedFileTestSupport.h"
+#include "Tests/Native/Support/TempFolder.h"
 #include "Tools/DataWriter/DataDescriptionWriter.h"
 
 namespace
@@ -115,10 +116,12 @@ TEST(DataWriter, DescriptionErrorsNameTheirLine)
         { "object 1 TestHolder\n m_Point = 4\nend\n", "line 2: m_Point: the field of type 'TestPoint' takes fields in { }" },
         { "object 1 TestHolder\n m_Value = 1\n", "line 3: the object of line 1 has no 'end'" },
         { "object 1 TestHolder\n m_Name = \"open\nend\n", "line 2: a string does not end on its line" },
+        { "object 1 TestHolder\n m_Name = \"\\x4g\"\nend\n", "line 2: '\\x' needs two hex digits" },
         { "object 0 TestHolder\nend\n", "line 1: local id 0 means no object" },
         { "version 1\n", "line 1: format version 1 does not exist" },
         { "objects 1\n", "line 1: expected a statement (object, version, external, ...), found 'objects'" },
         { "object 1 TestHolder\n m_Refs = [ ref 1\nend\n", "line 3: expected a value, found 'end'" },
+        { "object 1 TestHolder\n m_Name = bytes \"/no/such/file\"\nend\n", "line 2: cannot read the file /no/such/file" },
     };
     for (const Case& test : cases)
     {
@@ -146,4 +149,17 @@ TEST(DataWriter, FormatStatementsReachTheHeaderAndMetadata)
     MemorySource otherPlatform(file);
     SerializedFile refused;
     EXPECT_FALSE(otherPlatform.Open(refused));
+}
+
+TEST(DataWriter, BytesReadAWholeFile)
+{
+    TempFile source("bytes", {'a', 0, 'b', '"', 0xFF});
+    DataDescription description;
+    std::string error;
+    ASSERT_TRUE(ParseDataDescription("object 1 TestHolder\n m_Name = bytes \"" + source.Path() + "\"\nend\n", description, error))
+        << error;
+    const FieldValue* name = description.objects[0].fields.FindField("m_Name");
+    ASSERT_NE(nullptr, name);
+    EXPECT_EQ(FieldValue::kString, name->kind);
+    EXPECT_EQ(std::string("a\0b\"\xFF", 5), name->text);
 }

@@ -1,0 +1,21 @@
+// Editor-style debug drawing: the player accepts every call and draws nothing.
+using System.Runtime.CompilerServices;
+
+namespace TarnuEngine
+{
+    public sealed class Gizmos
+    {
+        public Gizmos() {}
+
+        public static void DrawLine(Vector3 from, Vector3 to) { INTERNAL_CALL_DrawLine(ref from, ref to); }
+        public static void DrawWireSphere(Vector3 center, float radius) { INTERNAL_CALL_DrawWireSphere(ref center, radius); }
+        public static void ColorSetter(Color value) { INTERNAL_set_color(ref value); }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        static extern void INTERNAL_CALL_DrawLine(ref Vector3 from, ref Vector3 to);
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        static extern void INTERNAL_CALL_DrawWireSphere(ref Vector3 center, float radius);
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        static extern void INTERNAL_set_color(ref Color value);
+    }
+}

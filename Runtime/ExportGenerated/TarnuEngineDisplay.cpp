@@ -1,0 +1,54 @@
+// Internal calls of TarnuEngine.Display and TarnuEngine.Gizmos. The one display is the screen:
+// its rendering and system sizes are the screen manager's, its buffers the back buffer (null
+// surfaces). Gizmos draw nothing in the player.
+#include <cstdint>
+
+#include "Runtime/ExportGenerated/EngineApiBindings.h"
+#include "Runtime/ExportGenerated/InternalCallRegistry.h"
+#include "Runtime/Misc/PlayerLoopHooks.h"
+
+namespace
+{
+struct ManagedRenderBuffer
+{
+    int32_t renderTextureInstanceID;
+    int32_t bufferPtr;
+};
+
+void ScreenSize(int* width, int* height)
+{
+    *width = GetPlayerLoopHooks().GetScreenWidth();
+    *height = GetPlayerLoopHooks().GetScreenHeight();
+}
+
+void Display_GetSystemExtImpl(void*, int* width, int* height) { ScreenSize(width, height); }
+void Display_GetRenderingExtImpl(void*, int* width, int* height) { ScreenSize(width, height); }
+
+void Display_GetRenderingBuffersImpl(void*, ManagedRenderBuffer* color, ManagedRenderBuffer* depth)
+{
+    *color = ManagedRenderBuffer{0, 0};
+    *depth = ManagedRenderBuffer{0, 0};
+}
+
+// The screen's resolution is the window's: nothing renders at another size.
+void Display_SetRenderingResolutionImpl(void*, int, int) {}
+
+void Gizmos_DrawLine(void*, void*) {}
+void Gizmos_DrawWireSphere(void*, float) {}
+void Gizmos_set_color(void*) {}
+}
+
+void RegisterTarnuEngineDisplayBindings()
+{
+    RegisterInternalCall("TarnuEngine.Display::GetSystemExtImpl", reinterpret_cast<const void*>(Display_GetSystemExtImpl));
+    RegisterInternalCall("TarnuEngine.Display::GetRenderingExtImpl",
+                         reinterpret_cast<const void*>(Display_GetRenderingExtImpl));
+    RegisterInternalCall("TarnuEngine.Display::GetRenderingBuffersImpl",
+                         reinterpret_cast<const void*>(Display_GetRenderingBuffersImpl));
+    RegisterInternalCall("TarnuEngine.Display::SetRenderingResolutionImpl",
+                         reinterpret_cast<const void*>(Display_SetRenderingResolutionImpl));
+    RegisterInternalCall("TarnuEngine.Gizmos::INTERNAL_CALL_DrawLine", reinterpret_cast<const void*>(Gizmos_DrawLine));
+    RegisterInternalCall("TarnuEngine.Gizmos::INTERNAL_CALL_DrawWireSphere",
+                         reinterpret_cast<const void*>(Gizmos_DrawWireSphere));
+    RegisterInternalCall("TarnuEngine.Gizmos::INTERNAL_set_color", reinterpret_cast<const void*>(Gizmos_set_color));
+}

@@ -285,6 +285,14 @@ void Camera::SetScreenViewportRect(const Rectf& pixels)
         ResetAspect();
 }
 
+Rectf Camera::GetRenderRectangle() const
+{
+    if (m_CurrentTargetTexture != nullptr && m_CurrentTargetTexture != m_TargetTexture.Resolve())
+        return Rectf(0.0f, 0.0f, static_cast<float>(m_CurrentTargetTexture->GetWidth()),
+                     static_cast<float>(m_CurrentTargetTexture->GetHeight()));
+    return GetScreenViewportRect(false);
+}
+
 RectInt Camera::GetPixelViewport() const
 {
     return RoundRectToInt(GetScreenViewportRect(true));

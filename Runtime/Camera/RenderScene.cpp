@@ -18,6 +18,12 @@ void TellHandle(BaseRenderer* renderer, SceneHandle handle)
     if (Renderer* component = dynamic_cast<Renderer*>(renderer))
         component->SetSceneHandle(handle);
 }
+
+// A node whose removal is queued may belong to a renderer already gone: it is told nothing.
+bool IsLiveNode(const SceneNode& node)
+{
+    return node.renderer != nullptr && !node.removalPending;
+}
 }
 
 void VisibilityCulledAnimation::UnlinkFromCulling()
@@ -87,7 +93,11 @@ BaseRenderer* RenderScene::RemoveRenderer(SceneHandle handle)
         m_Visibility[handle] = m_Visibility[last];
         if (m_Nodes[handle].boundsDirty)
             m_DirtyList.push_back(handle);
-        TellHandle(m_Nodes[handle].renderer, handle);
+        // A moved node whose own removal waits keeps waiting under its new handle.
+        if (m_Nodes[handle].removalPending)
+            std::replace(m_PendingRemovals.begin(), m_PendingRemovals.end(), last, handle);
+        else
+            TellHandle(m_Nodes[handle].renderer, handle);
     }
     m_Nodes.pop_back();
     m_Bounds.pop_back();
@@ -113,7 +123,7 @@ void RenderScene::UpdateDirtyBounds()
         SceneNode& node = m_Nodes[handle];
         if (!node.boundsDirty)
             continue;
-        if (node.renderer != nullptr)
+        if (IsLiveNode(node))
             node.renderer->GetWorldAABB(m_Bounds[handle]);
         node.boundsDirty = 0;
     }
@@ -146,7 +156,7 @@ void RenderScene::NotifyBecameVisible()
         if (m_Visibility[i] != kVisibleThisFrame)
             continue;
         m_Visibility[i] |= kBecameVisibleNotified;
-        if (m_Nodes[i].renderer != nullptr)
+        if (IsLiveNode(m_Nodes[i]))
             m_Nodes[i].renderer->BecameVisible();
     }
     SetCallbackNesting(false);
@@ -156,7 +166,7 @@ void RenderScene::EndFrameVisibility()
 {
     for (size_t i = 0; i < m_Visibility.size(); ++i)
     {
-        if (m_Visibility[i] == kVisiblePreviousFrame && m_Nodes[i].renderer != nullptr)
+        if (m_Visibility[i] == kVisiblePreviousFrame && IsLiveNode(m_Nodes[i]))
             m_Nodes[i].renderer->BecameInvisible();
     }
     for (uint8_t& bits : m_Visibility)

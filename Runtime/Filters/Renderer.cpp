@@ -82,6 +82,9 @@ Renderer::Renderer(RendererType type, MemoryLabel label, ObjectCreationMode mode
 
 Renderer::~Renderer()
 {
+    // Deleted while registered (without leaving the scene first): the node must not outlive it.
+    if (IsInScene() && RenderScenePointer() != nullptr)
+        RenderScenePointer()->RemoveRenderer(m_SceneHandle);
     Unlink(m_QueueLink);
 }
 

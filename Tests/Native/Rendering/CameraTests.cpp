@@ -294,5 +294,13 @@ end
     EXPECT_TRUE(read->GetHDR());
     EXPECT_EQ(WriteAsLocalIDOne(*read), file);
     DestroyObjectWithChecks(read, true);
+
+    // Truncated files are refused or read short, never past their end.
+    for (size_t length = 0; length < file.size(); length += 7)
+    {
+        std::vector<uint8_t> truncated(file.begin(), file.begin() + length);
+        if (Object* object = ReadLocalIDOne(truncated))
+            DestroyObjectWithChecks(object, true);
+    }
 }
 }

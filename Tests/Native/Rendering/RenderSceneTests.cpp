@@ -1,6 +1,8 @@
 #include <vector>
 
+#include "Runtime/BaseClasses/InstanceIDs.h"
 #include "Runtime/Camera/RenderScene.h"
+#include "Runtime/Misc/ObjectDestruction.h"
 #include "Tests/Native/Rendering/RenderingTestSupport.h"
 #include "Tests/Native/Support/LogCapture.h"
 
@@ -155,5 +157,41 @@ TEST_F(RenderSceneTest, CulledAnimationsUnmarkedInAFrameAreTold)
     EXPECT_TRUE(seen.IsLinkedForCulling());
     scene.EndFrameVisibility();
     EXPECT_EQ(seen.invisibleCount, 1);
+}
+}
+
+namespace
+{
+// Deletes the renderer alone, as object destruction does, bypassing its leaving the scene.
+void DeleteRendererOnly(TestRenderer* renderer)
+{
+    Tarnu::GameObject& gameObject = *renderer->GetGameObject();
+    gameObject.RemoveComponentAtIndex(gameObject.IndexOfComponent(*renderer));
+    DeleteObject(renderer);
+    DestroyGameObjectHierarchy(gameObject);
+}
+
+TEST_F(RenderSceneTest, ARendererDeletedWhileRegisteredTakesItsNodeAlong)
+{
+    std::vector<TestRenderer*> renderers = RegisteredRenderers(3);
+    RenderScene& scene = GetRenderScene();
+    // Seen in the last frame, then deleted while the callbacks run: its removal waits, and the
+    // start of the next frame tells nothing to the renderer that is gone.
+    scene.GetVisibilityArray()[0] |= kVisibleThisFrame;
+    scene.EndFrameVisibility();
+    scene.SetCallbackNesting(true);
+    DeleteRendererOnly(renderers[0]);
+    scene.SetCallbackNesting(false);
+    scene.MarkNodeDirty(0);
+    scene.EndFrameVisibility();
+    scene.UpdateDirtyBounds();
+    scene.ApplyPendingRemovals();
+    EXPECT_EQ(scene.GetNodeCount(), 2);
+    EXPECT_EQ(renderers[2]->GetSceneHandle(), 0);
+
+    DeleteRendererOnly(renderers[2]);
+    EXPECT_EQ(scene.GetNodeCount(), 1);
+    EXPECT_EQ(scene.GetNode(0).renderer, renderers[1]);
+    DestroyRendererObject(renderers[1]);
 }
 }

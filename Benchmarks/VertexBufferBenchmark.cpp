@@ -30,8 +30,8 @@ struct Mesh
         data.channels[kShaderChannelVertex] = {0, 0, kChannelFormatFloat, 3};
         data.channels[kShaderChannelNormal] = {0, 12, kChannelFormatFloat, 3};
         data.channels[kShaderChannelTexCoord0] = {1, 0, kChannelFormatFloat, 2};
-        data.streams[0] = {(1u << kShaderChannelVertex) | (1u << kShaderChannelNormal), 0, 0, 0, 24, 0};
-        data.streams[1] = {1u << kShaderChannelTexCoord0, uint32_t(kVertices * 24), 0, 0, 8, 0};
+        data.streams[0] = {(1u << kShaderChannelVertex) | (1u << kShaderChannelNormal), 0, 0, 24, 0};
+        data.streams[1] = {1u << kShaderChannelTexCoord0, uint32_t(kVertices * 24), 0, 8, 0};
         data.buffer = bytes.data();
         data.vertexCount = kVertices;
     }

@@ -26,7 +26,11 @@
 #include "Runtime/Dynamics/BoxCollider.h"
 #include "Runtime/Dynamics/PhysicsManager.h"
 #include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/RenderScene.h"
 #include "Runtime/Camera/SceneSettings.h"
+#include "Runtime/Filters/Mesh/Mesh.h"
+#include "Runtime/Filters/Mesh/MeshFilter.h"
+#include "Runtime/Filters/Mesh/MeshRenderer.h"
 #include "Runtime/Filters/Misc/Font.h"
 #include "Runtime/Filters/Renderer.h"
 #include "Runtime/Graphics/Texture.h"
@@ -106,7 +110,7 @@ const NativeClass kNativeClasses[] = {
     { 18, "EditorExtension", 0, false, true, sizeof(EditorExtension), ProduceObjectHelper<EditorExtension>, nullptr, nullptr, nullptr },
     { 20, "Camera", 8, false, true, sizeof(Camera), ProduceObjectHelper<Camera>, Camera::InitializeClass, nullptr, nullptr },
     { 21, "Material", 130, false, true, sizeof(Tarnu::Material), ProduceObjectHelper<Tarnu::Material>, nullptr, nullptr, nullptr },
-    CLASS_WITHOUT_CODE(23, "MeshRenderer", 25, false, true),
+    { 23, "MeshRenderer", 25, false, true, sizeof(MeshRenderer), ProduceObjectHelper<MeshRenderer>, MeshRenderer::InitializeClass, nullptr, nullptr },
     { 25, "Renderer", 2, true, true, sizeof(Renderer), ProduceAbstractObject, Renderer::InitializeClass, nullptr, Renderer::CleanupClass },
     CLASS_WITHOUT_CODE(26, "ParticleRenderer", 25, false, true),
     { 27, "Texture", 130, true, true, sizeof(Texture), ProduceAbstractObject, Texture::InitializeClass, nullptr, Texture::CleanupClass },
@@ -114,8 +118,8 @@ const NativeClass kNativeClasses[] = {
     // The scene registry lives from the class initialization to its clean-up.
     { 29, "SceneSettings", 3, false, true, sizeof(SceneSettings), ProduceObjectHelper<SceneSettings>, SceneSettings::InitializeClass, nullptr, SceneSettings::CleanupClass },
     PENDING_GLOBAL_MANAGER(30, "RenderManager"),
-    CLASS_WITHOUT_CODE(33, "MeshFilter", 2, false, true),
-    CLASS_WITHOUT_CODE(43, "Mesh", 130, false, true),
+    { 33, "MeshFilter", 2, false, true, sizeof(MeshFilter), ProduceObjectHelper<MeshFilter>, MeshFilter::InitializeClass, nullptr, nullptr },
+    { 43, "Mesh", 130, false, true, sizeof(Mesh), ProduceObjectHelper<Mesh>, nullptr, nullptr, nullptr },
     { 47, "QualitySettings", 6, false, true, sizeof(QualitySettings), ProduceObjectHelper<QualitySettings>, nullptr, nullptr, nullptr },
     { 48, "Shader", 49, false, true, sizeof(Shader), ProduceObjectHelper<Shader>, nullptr, nullptr, nullptr },
     { 49, "TextAsset", 130, false, true, sizeof(TextAsset), ProduceObjectHelper<TextAsset>, nullptr, nullptr, nullptr },

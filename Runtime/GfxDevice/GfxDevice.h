@@ -177,21 +177,29 @@ public:
     virtual void ReleaseVBO(VBO* buffer) = 0;
     // The one dynamic buffer, made on first use.
     virtual DynamicVBO& SharedDynamicVBO() = 0;
+    // The skinning job queue: a job group for jobCount jobs; at most that many are queued.
     virtual void BeginGeometryJobs(int jobCount);
-    // Maps the output's stream 0 for the job's result; false (the job's buffer freed) when that
-    // fails.
+    // Maps the output's stream 0 for the job's result and submits the job; false (the job's
+    // buffer freed) when that fails or the queue is full.
     virtual bool QueueGeometryJob(const SkinMeshJob& job, VBO* output);
+    // Waits for the jobs, unmaps their outputs and frees their buffers; returns 0.
     virtual int WaitGeometryJobs();
-    virtual bool OpenDynamicBatch(const ChannelInfoArray& channels, GfxPrimitiveType topology);
-    // Returns the number of objects in the batch so far.
+    // Dynamic batching: draws of one vertex buffer joined into one index list of at most
+    // DynamicBatchIndexCapacity indices.
+    virtual bool OpenDynamicBatch(const VertexChannelBindings& channels, GfxPrimitiveType topology);
+    // Returns the number of objects in the batch so far; an append that does not fit is refused
+    // (logged, not counted).
     virtual int AppendToDynamicBatch(uint32_t firstVertex, uint32_t vertexCount, size_t indexByteOffset,
                                      const uint16_t* indices, uint32_t indexCount);
     virtual void CloseDynamicBatch(VBO& buffer, const Matrix4x4f& world, int matrixTypeBits);
-    // False when the shared dynamic buffer refuses the chunk.
-    virtual bool OpenStaticBatch(const ChannelInfoArray& channels, uint32_t channelMask, uint32_t vertexCount,
+    // Static batching: transformed copies into a chunk of the shared dynamic buffer. False when
+    // the buffer refuses the chunk.
+    virtual bool OpenStaticBatch(const VertexChannelBindings& channels, uint32_t channelMask, uint32_t vertexCount,
                                  uint32_t indexCount, GfxPrimitiveType topology);
-    virtual void AppendToStaticBatch(const VertexBufferData& source, uint32_t vertexCount, uint32_t firstVertex,
-                                     const Matrix4x4f& matrix, const uint16_t* indices, uint32_t indexCount);
+    // Returns the number of objects so far; an append beyond the chunk asked for, or from vertex
+    // data lacking a batched channel, is refused (logged, not counted).
+    virtual int AppendToStaticBatch(const VertexBufferData& source, uint32_t vertexCount, uint32_t firstVertex,
+                                    const Matrix4x4f& matrix, const uint16_t* indices, uint32_t indexCount);
     virtual void CloseStaticBatch(int matrixTypeBits);
     // One more batch with its objects, primitives and vertices.
     virtual void AddBatchStatistics(int primitives, int vertices, int objects);
@@ -381,6 +389,9 @@ void DestroyGfxDevice();
 
 // Brackets rendering outside the frame loop: begins a frame when the device is not inside one
 // (ok = whether the device is usable) and ends what it began.
+// The number of 16-bit indices a dynamic batch holds.
+constexpr uint32_t DynamicBatchIndexCapacity() { return 49152; }
+
 class GfxDeviceFrameScope
 {
 public:

@@ -54,10 +54,15 @@ struct StreamInfo
 {
     uint32_t channelMask;
     uint32_t offset; // of the stream within the vertex data
-    uint8_t frequency;
-    uint8_t dividerOrReserved;
+    uint16_t frequency;
     uint8_t stride;
-    uint8_t reserved;
+    uint8_t dividerOp;
+
+    bool operator==(const StreamInfo& other) const
+    {
+        return channelMask == other.channelMask && offset == other.offset && frequency == other.frequency &&
+               stride == other.stride && dividerOp == other.dividerOp;
+    }
 };
 typedef StreamInfo StreamInfoArray[kMaxVertexStreams];
 
@@ -71,6 +76,7 @@ struct VertexBufferData
     ChannelInfoArray channels;
     StreamInfoArray streams;
     const uint8_t* buffer;
+    uint32_t bufferSize;
     int vertexCount;
 };
 

@@ -111,10 +111,11 @@ void PackedFloatVector::PackFloats(const float* source, int valuesPerChunk, int 
     m_NumItems = static_cast<uint32_t>(valuesPerChunk * chunkCount);
 
     int bits = bitBudget;
-    if (adjustToRange)
+    // Only a real range adjusts the bits (log2 of 0 or of no values is not a number).
+    if (adjustToRange && m_Range > 0.0f && std::isfinite(m_Range))
         bits += static_cast<int>(std::ceil(std::log2(m_Range)));
-    // A range far below 1 (or none) can take the adjusted count below 0: no bits then.
-    bits = std::min(std::max(bits, 0), 32);
+    // A range far below 1 can take the adjusted count below 1; a zero range packs as a constant.
+    bits = std::min(std::max(bits, 1), 32);
     m_BitSize = static_cast<uint8_t>(bits);
     ResetData(m_Data, ByteCount(m_NumItems, bits));
 

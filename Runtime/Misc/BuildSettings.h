@@ -37,6 +37,7 @@ public:
 
     bool GetUsesOnMouseEvents() const { return m_UsesOnMouseEvents; }
     bool GetEnableDynamicBatching() const { return m_EnableDynamicBatching; }
+    void SetEnableDynamicBatching(bool enable) { m_EnableDynamicBatching = enable; }
     bool GetIsDebugBuild() const { return m_IsDebugBuild; }
     bool GetIsEmbedded() const { return m_IsEmbedded; }
     const std::string& GetVersion() const { return m_Version; }

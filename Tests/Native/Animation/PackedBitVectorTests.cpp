@@ -105,11 +105,17 @@ TEST(PackedFloatVector, AZeroRangeOrZeroBitsGiveTheStart)
     EXPECT_EQ(3.25f, back[0]);
     EXPECT_EQ(3.25f, back[1]);
 
+    // A range far below 1 adjusts the bits below 1: one bit is kept, so both ends come back.
     const float tiny[] = {0.0f, 0.0001f};
-    PackedFloatVector none;
-    none.PackFloats(tiny, 1, 4, 2, 8, true);
-    EXPECT_EQ(0, none.m_BitSize);
-    ASSERT_TRUE(none.UnpackFloats(back, 1, 4));
+    PackedFloatVector few;
+    few.PackFloats(tiny, 1, 4, 2, 8, true);
+    EXPECT_EQ(1, few.m_BitSize);
+    ASSERT_TRUE(few.UnpackFloats(back, 1, 4));
+    EXPECT_FLOAT_EQ(0.0001f, back[1]);
+
+    // Data may still carry 0 bits: every value is the start.
+    few.m_BitSize = 0;
+    ASSERT_TRUE(few.UnpackFloats(back, 1, 4));
     EXPECT_EQ(0.0f, back[1]);
 }
 

@@ -94,7 +94,7 @@ TEST_F(ClassRegistryTest, DuplicateRegistrationKeepsTheFirstRecordAndReportsCall
 TEST_F(ClassRegistryTest, ProducesOnlyClassesWithCode)
 {
     // Abstract classes and classes without code yet produce nothing.
-    for (int id : { int(ClassID_Object), int(ClassID_NamedObject), int(ClassID_GameManager), int(ClassID_MeshFilter), 7 })
+    for (int id : { int(ClassID_Object), int(ClassID_NamedObject), int(ClassID_GameManager), int(ClassID_ParticleAnimator), 7 })
         EXPECT_EQ(nullptr, ProduceObjectOfClass(id, 0, kMemBaseObject, CreationModeDefault)) << id;
     Object* gameObject = ProduceObjectOfClass(ClassID_GameObject, 0, kMemBaseObject, CreationModeDefault);
     ASSERT_NE(nullptr, gameObject);

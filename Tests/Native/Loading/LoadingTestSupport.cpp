@@ -63,12 +63,14 @@ void InstallStandIns()
     {
         ClassInfo* info = const_cast<ClassInfo*>(ClassRegistry::Find(standIn.classID));
         // The real MonoManager starts the managed runtime when it awakes; these tests run without one.
-        // Texture2D and Material are the tests' recording asset classes, and the scene, render and
-        // lightmap settings their recording level managers (their own loading is tested with the
-        // textures, the materials and the rendering).
+        // Texture2D, Material and Mesh are the tests' recording asset classes, MeshRenderer and
+        // MeshFilter their recording components, and the scene, render and lightmap settings their
+        // recording level managers (their own loading is tested in their areas).
         bool replaceCode = standIn.classID == ClassID_MonoManager || standIn.classID == ClassID_Texture2D ||
-                           standIn.classID == ClassID_Material || standIn.classID == ClassID_SceneSettings ||
-                           standIn.classID == ClassID_RenderSettings || standIn.classID == ClassID_LightmapSettings;
+                           standIn.classID == ClassID_Material || standIn.classID == ClassID_Mesh ||
+                           standIn.classID == ClassID_MeshRenderer || standIn.classID == ClassID_MeshFilter ||
+                           standIn.classID == ClassID_SceneSettings || standIn.classID == ClassID_RenderSettings ||
+                           standIn.classID == ClassID_LightmapSettings;
         if (info == nullptr || (info->factory != nullptr && !replaceCode))
             continue;
         info->factory = standIn.factory;

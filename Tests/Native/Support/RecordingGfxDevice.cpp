@@ -33,14 +33,18 @@ public:
         BufferedVBO::UpdateVertexData(source, kCopyAllStreamModes);
     }
     void UpdateIndexData(const IndexBufferData& source) override { m_Device.Record("VBO::UpdateIndexData"); }
-    void DrawVBO(const VertexChannelBindings&, size_t, uint32_t, GfxPrimitiveType, uint32_t, uint32_t) override
+    void DrawVBO(const VertexChannelBindings&, size_t firstIndexByte, uint32_t indexCount, GfxPrimitiveType topology,
+                 uint32_t firstVertex, uint32_t vertexCount) override
     {
         m_Device.Record("VBO::DrawVBO");
+        m_Device.lastDraw = { firstIndexByte, indexCount, topology, firstVertex, vertexCount, {} };
     }
-    void DrawCustomIndexed(const VertexChannelBindings&, const uint16_t*, uint32_t, GfxPrimitiveType, uint32_t,
-                           uint32_t, uint32_t) override
+    void DrawCustomIndexed(const VertexChannelBindings&, const uint16_t* indices, uint32_t indexCount,
+                           GfxPrimitiveType topology, uint32_t lowestVertex, uint32_t highestVertex, uint32_t) override
     {
         m_Device.Record("VBO::DrawCustomIndexed");
+        m_Device.lastDraw = { 0, indexCount, topology, lowestVertex, highestVertex,
+                              std::vector<uint16_t>(indices, indices + indexCount) };
     }
     bool IsVertexBufferLost() const override { return false; }
 
@@ -58,6 +62,7 @@ public:
                   void** outIndices) override
     {
         m_Device.Record("DynamicVBO::GetChunk");
+        m_Device.lastChunkMode = mode;
         m_LastChunkShaderChannelMask = channelMask;
         m_LastChunkStride = uint32_t(DefaultVertexStride(channelMask));
         m_Vertices.assign(ChunkVertexBytes(m_LastChunkStride, maxVertices), 0);
@@ -75,7 +80,13 @@ public:
         m_LastChunkIndices = actualIndices;
         m_LendedChunk = false;
     }
-    void DrawChunk(const VertexChannelBindings&) override { m_Device.Record("DynamicVBO::DrawChunk"); }
+    void DrawChunk(const VertexChannelBindings&) override
+    {
+        m_Device.Record("DynamicVBO::DrawChunk");
+        const size_t indexCount = std::min<size_t>(m_LastChunkIndices, m_Indices.size());
+        m_Device.lastDraw = { 0, m_LastChunkIndices, m_Device.lastChunkMode, 0, m_LastChunkVertices,
+                              std::vector<uint16_t>(m_Indices.begin(), m_Indices.begin() + long(indexCount)) };
+    }
 
 private:
     RecordingGfxDevice& m_Device;

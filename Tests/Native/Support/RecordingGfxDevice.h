@@ -49,6 +49,19 @@ public:
     ColorRGBAf lastDiffuse;
     float lastShininess = 0.0f;
 
+    // The arguments of the last vertex-buffer draw (DrawVBO, or DrawCustomIndexed with its
+    // indices), and the render mode of the last dynamic-buffer chunk.
+    struct DrawRecord
+    {
+        size_t firstIndexByte;
+        uint32_t indexCount;
+        int topology;
+        uint32_t firstVertex, vertexCount; // DrawCustomIndexed: lowest and highest vertex
+        std::vector<uint16_t> indices;
+    };
+    DrawRecord lastDraw = {};
+    int lastChunkMode = -1;
+
     // Every operation received, by name, in order (reads of state the device keeps are not
     // recorded).
     const std::vector<std::string>& Calls() const { return m_Calls; }

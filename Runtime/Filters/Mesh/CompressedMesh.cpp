@@ -1,0 +1,282 @@
+#include "Runtime/Filters/Mesh/CompressedMesh.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Runtime/Filters/Mesh/Mesh.h"
+#include "Runtime/Utilities/Log.h"
+
+namespace
+{
+struct CompressionBits
+{
+    int position, uv, direction;
+};
+const CompressionBits kLevelBits[3] = { { 20, 16, 8 }, { 16, 10, 8 }, { 10, 8, 6 } };
+
+// A 16-bit index reaches at most 65536 vertices; packed counts beyond these come from bad data.
+constexpr uint32_t kMaxPackedVertices = 65536;
+constexpr uint32_t kMaxPackedIndices = 1u << 24;
+constexpr int kWeightSteps = 31;
+
+bool Refuse(const char* reason)
+{
+    LogErrorString(std::string("Compressed mesh data is corrupt: ") + reason);
+    return false;
+}
+
+// Packs the x and y of every direction; signs of z (and of w for tangents) go to their own list.
+template<class Direction>
+void PackDirections(PackedFloatVector& values, PackedIntVector& signs, StrideIterator<Direction> directions,
+                    uint32_t count, int bits, bool withW)
+{
+    dynamic_array<float> xy(kMemTempOverflow);
+    dynamic_array<uint32_t> signBits(kMemTempOverflow);
+    for (uint32_t i = 0; i < count; ++i)
+    {
+        const float* d = reinterpret_cast<const float*>(&directions[i]);
+        xy.push_back(d[0]);
+        xy.push_back(d[1]);
+        signBits.push_back(d[2] > 0.0f ? 1u : 0u);
+        if (withW)
+            signBits.push_back(d[3] > 0.0f ? 1u : 0u);
+    }
+    values.PackFloats(xy.data(), 2, 8, int(count), bits, false);
+    signs.PackInts(signBits.data(), uint32_t(signBits.size()));
+}
+
+// x and y from the pairs, z rebuilt to unit length (x, y rescaled when they overshoot).
+Vector3f UnpackDirection(float x, float y, bool positiveZ)
+{
+    const float zz = 1.0f - x * x - y * y;
+    float z = 0.0f;
+    if (zz >= 0.0f)
+        z = std::sqrt(zz);
+    else
+    {
+        const float length = std::sqrt(x * x + y * y);
+        x /= length;
+        y /= length;
+    }
+    return Vector3f(x, y, positiveZ ? z : -z);
+}
+
+void PackWeights(CompressedMesh& out, const dynamic_array<BoneInfluence>& skin)
+{
+    dynamic_array<uint32_t> weights(kMemTempOverflow);
+    dynamic_array<uint32_t> bones(kMemTempOverflow);
+    for (const BoneInfluence& influence : skin)
+    {
+        int last = 0;
+        for (int k = 1; k < 4; ++k)
+            if (influence.weight[k] != 0.0f)
+                last = k;
+        int sum = 0;
+        for (int k = 0; k <= last && k <= 2; ++k)
+        {
+            const int q = std::min(std::max(int(influence.weight[k] * kWeightSteps), 0), kWeightSteps);
+            weights.push_back(uint32_t(q));
+            bones.push_back(uint32_t(influence.boneIndex[k]));
+            sum += q;
+            if (sum >= kWeightSteps)
+                break;
+        }
+        if (last < 3 && sum < kWeightSteps)
+            weights.back() += uint32_t(kWeightSteps - sum);
+        else if (last == 3 && sum < kWeightSteps)
+            bones.push_back(uint32_t(influence.boneIndex[3]));
+    }
+    out.m_Weights.PackInts(weights.data(), uint32_t(weights.size()));
+    out.m_BoneIndices.PackInts(bones.data(), uint32_t(bones.size()));
+}
+
+bool UnpackWeights(const CompressedMesh& compressed, dynamic_array<BoneInfluence>& skin, uint32_t vertexCount)
+{
+    skin.clear();
+    if (compressed.m_Weights.m_NumItems == 0)
+        return true;
+    if (compressed.m_Weights.m_NumItems > kMaxPackedVertices * 4 ||
+        compressed.m_BoneIndices.m_NumItems > kMaxPackedVertices * 4)
+        return Refuse("too many bone weights");
+    dynamic_array<uint32_t> weights(compressed.m_Weights.m_NumItems, 0u, kMemTempOverflow);
+    dynamic_array<uint32_t> bones(compressed.m_BoneIndices.m_NumItems, 0u, kMemTempOverflow);
+    if (!compressed.m_Weights.UnpackInts(weights.data()) || !compressed.m_BoneIndices.UnpackInts(bones.data()))
+        return Refuse("the bone weights do not hold their items");
+    skin.resize_initialized(vertexCount, BoneInfluence());
+    uint32_t vertex = 0, boneCursor = 0, sum = 0;
+    int slot = 0;
+    for (uint32_t w : weights)
+    {
+        if (vertex >= vertexCount || boneCursor >= bones.size())
+            return Refuse("the bone weights do not match the vertices");
+        BoneInfluence& influence = skin[vertex];
+        influence.weight[slot] = float(w) / kWeightSteps;
+        influence.boneIndex[slot] = int32_t(bones[boneCursor++]);
+        sum += w;
+        ++slot;
+        if (sum >= uint32_t(kWeightSteps))
+        {
+            ++vertex;
+            slot = 0;
+            sum = 0;
+        }
+        else if (slot == 3)
+        {
+            if (boneCursor >= bones.size())
+                return Refuse("the bone weights do not match the vertices");
+            influence.weight[3] = float(kWeightSteps - sum) / kWeightSteps;
+            influence.boneIndex[3] = int32_t(bones[boneCursor++]);
+            ++vertex;
+            slot = 0;
+            sum = 0;
+        }
+    }
+    return true;
+}
+} // namespace
+
+void CompressMesh(CompressedMesh& out, Mesh& mesh, int level)
+{
+    out = CompressedMesh();
+    const CompressionBits& bits = kLevelBits[std::min(std::max(level, 1), 3) - 1];
+    const uint32_t n = mesh.GetVertexCount();
+    const uint32_t channels = mesh.HasVertexData() ? mesh.GetAvailableChannels() : 0;
+    // Pack from full floats whatever the stream formats.
+    VertexData floats;
+    floats.Resize(n, channels, kStreamMasksSingle, kChannelFormatsFloat);
+    VertexData::CopyChannels(n, channels, mesh.GetVertexData(), floats);
+
+    if (channels & kVertexChannelPositionMask)
+        out.m_Vertices.PackFloats(&floats.GetVector3fChannel(kShaderChannelVertex)->x, 3,
+                                  floats.GetChannelStride(kShaderChannelVertex), int(n), bits.position, false);
+    const uint16_t* indices = reinterpret_cast<const uint16_t*>(mesh.GetIndexBuffer().data());
+    out.m_Triangles.PackInts(indices, uint32_t(mesh.GetIndexBuffer().size() / 2));
+
+    const bool uv0 = (channels & kVertexChannelTexCoord0Mask) != 0;
+    const bool uv1 = (channels & kVertexChannelTexCoord1Mask) != 0;
+    if (uv0 && !uv1)
+        out.m_UV.PackFloats(&floats.GetVector2fChannel(kShaderChannelTexCoord0)->x, 2,
+                            floats.GetChannelStride(kShaderChannelTexCoord0), int(n), bits.uv, true);
+    else if (uv0 && uv1)
+    {
+        dynamic_array<Vector2f> both(kMemTempOverflow);
+        for (int set = 0; set < 2; ++set)
+        {
+            StrideIterator<Vector2f> uv = floats.GetVector2fChannel(kShaderChannelTexCoord0 + set);
+            for (uint32_t i = 0; i < n; ++i)
+                both.push_back(uv[i]);
+        }
+        out.m_UV.PackFloats(&both.data()->x, 2, 8, int(2 * n), bits.uv, true);
+    }
+    else if (uv1)
+        LogErrorString("Mesh compression doesn't work on Meshes wich only have a UV1 channel but no UV0 channel. UVs "
+                       "will be dropped.");
+
+    if (channels & kVertexChannelNormalMask)
+        PackDirections(out.m_Normals, out.m_NormalSigns, floats.GetVector3fChannel(kShaderChannelNormal), n,
+                       bits.direction, false);
+    if (channels & kVertexChannelTangentMask)
+        PackDirections(out.m_Tangents, out.m_TangentSigns, floats.GetVector4fChannel(kShaderChannelTangent), n,
+                       bits.direction, true);
+    if (channels & kVertexChannelColorMask)
+    {
+        dynamic_array<uint32_t> words(kMemDynamicArray);
+        StrideIterator<ColorRGBA32> colors = floats.GetColor32Channel(kShaderChannelColor);
+        for (uint32_t i = 0; i < n; ++i)
+            words.push_back(colors[i].GetUInt32());
+        out.m_Colors.PackInts(words.data(), n);
+    }
+    if (!mesh.GetSkin().empty())
+        PackWeights(out, mesh.GetSkin());
+}
+
+bool DecompressMesh(const CompressedMesh& c, Mesh& mesh)
+{
+    if (c.m_Vertices.m_NumItems % 3 != 0 || c.m_Vertices.m_NumItems / 3 > kMaxPackedVertices)
+        return Refuse("the position count is not a whole number of vertices within range");
+    const uint32_t n = c.m_Vertices.m_NumItems / 3;
+    if (c.m_Triangles.m_NumItems > kMaxPackedIndices)
+        return Refuse("too many indices");
+    if (c.m_Normals.m_NumItems != 0 && (c.m_Normals.m_NumItems != 2 * n || c.m_NormalSigns.m_NumItems != n))
+        return Refuse("the normals do not match the vertices");
+    if (c.m_Tangents.m_NumItems != 0 && (c.m_Tangents.m_NumItems != 2 * n || c.m_TangentSigns.m_NumItems != 2 * n))
+        return Refuse("the tangents do not match the vertices");
+    if (c.m_UV.m_NumItems != 0 && c.m_UV.m_NumItems < 2 * n)
+        return Refuse("the UVs do not cover the vertices");
+    if (c.m_Colors.m_NumItems != 0 && c.m_Colors.m_NumItems != n)
+        return Refuse("the colours do not match the vertices");
+    if (c.m_BindPoses.m_NumItems % 16 != 0 || c.m_BindPoses.m_NumItems / 16 > kMaxPackedVertices)
+        return Refuse("the bind poses are not whole matrices");
+
+    dynamic_array<uint16_t> indices(c.m_Triangles.m_NumItems, uint16_t(0), kMemTempOverflow);
+    if (!c.m_Triangles.UnpackInts(indices.data()))
+        return Refuse("the indices do not hold their items");
+    dynamic_array<BoneInfluence> skin(kMemGeometry);
+    if (!UnpackWeights(c, skin, n))
+        return false;
+
+    uint32_t channels = 0;
+    channels |= c.m_Vertices.m_NumItems != 0 ? kVertexChannelPositionMask : 0;
+    channels |= c.m_Normals.m_NumItems != 0 ? kVertexChannelNormalMask : 0;
+    channels |= c.m_UV.m_NumItems != 0 ? kVertexChannelTexCoord0Mask : 0;
+    channels |= c.m_UV.m_NumItems == 4 * n && n != 0 ? kVertexChannelTexCoord1Mask : 0;
+    channels |= c.m_Tangents.m_NumItems != 0 ? kVertexChannelTangentMask : 0;
+    channels |= c.m_Colors.m_NumItems != 0 ? kVertexChannelColorMask : 0;
+
+    // Unpack into full floats, then lay out for the device (converting into compact formats).
+    VertexData& data = mesh.m_VertexData;
+    VertexData empty;
+    data.Swap(empty);
+    data.Resize(n, channels, skin.empty() ? kStreamMasksSingle : kStreamMasksSkinned, kChannelFormatsFloat);
+    bool ok = true;
+    if (channels & kVertexChannelPositionMask)
+        ok &= c.m_Vertices.UnpackFloats(&data.GetVector3fChannel(kShaderChannelVertex)->x, 3,
+                                        data.GetChannelStride(kShaderChannelVertex));
+    if (channels & kVertexChannelTexCoord0Mask)
+        ok &= c.m_UV.UnpackFloats(&data.GetVector2fChannel(kShaderChannelTexCoord0)->x, 2,
+                                  data.GetChannelStride(kShaderChannelTexCoord0), 0, int(n));
+    if (channels & kVertexChannelTexCoord1Mask)
+        ok &= c.m_UV.UnpackFloats(&data.GetVector2fChannel(kShaderChannelTexCoord1)->x, 2,
+                                  data.GetChannelStride(kShaderChannelTexCoord1), int(2 * n), int(n));
+    dynamic_array<float> xy(size_t(2) * n, 0.0f, kMemTempOverflow);
+    dynamic_array<uint32_t> signs(size_t(2) * n, 0u, kMemTempOverflow);
+    if (channels & kVertexChannelNormalMask)
+    {
+        ok &= c.m_Normals.UnpackFloats(xy.data(), 2, 8) && c.m_NormalSigns.UnpackInts(signs.data());
+        StrideIterator<Vector3f> normals = data.GetVector3fChannel(kShaderChannelNormal);
+        for (uint32_t i = 0; ok && i < n; ++i)
+            normals[i] = UnpackDirection(xy[2 * i], xy[2 * i + 1], signs[i] != 0);
+    }
+    if (channels & kVertexChannelTangentMask)
+    {
+        ok &= c.m_Tangents.UnpackFloats(xy.data(), 2, 8) && c.m_TangentSigns.UnpackInts(signs.data());
+        StrideIterator<Vector4f> tangents = data.GetVector4fChannel(kShaderChannelTangent);
+        for (uint32_t i = 0; ok && i < n; ++i)
+        {
+            const Vector3f d = UnpackDirection(xy[2 * i], xy[2 * i + 1], signs[2 * i] != 0);
+            tangents[i] = Vector4f(d.x, d.y, d.z, signs[2 * i + 1] != 0 ? 1.0f : -1.0f);
+        }
+    }
+    if (channels & kVertexChannelColorMask)
+    {
+        dynamic_array<uint32_t> words(n, 0u, kMemTempOverflow);
+        ok &= c.m_Colors.UnpackInts(words.data());
+        StrideIterator<ColorRGBA32> colors = data.GetColor32Channel(kShaderChannelColor);
+        for (uint32_t i = 0; ok && i < n; ++i)
+            colors[i].SetUInt32(words[i]);
+    }
+    if (c.m_BindPoses.m_NumItems != 0)
+    {
+        dynamic_array<Matrix4x4f> poses(c.m_BindPoses.m_NumItems / 16, Matrix4x4f(), kMemGeometry);
+        ok &= c.m_BindPoses.UnpackFloats(poses.data()->GetPtr(), 16, sizeof(Matrix4x4f));
+        mesh.m_BindPose = poses;
+    }
+    if (!ok)
+        return Refuse("a packed channel does not hold its items");
+
+    mesh.m_IndexBuffer.assign(reinterpret_cast<const uint8_t*>(indices.data()),
+                              reinterpret_cast<const uint8_t*>(indices.data() + indices.size()));
+    mesh.m_Skin = skin;
+    mesh.UpdateVertexFormat(n, channels);
+    return true;
+}

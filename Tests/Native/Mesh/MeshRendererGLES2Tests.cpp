@@ -1,0 +1,68 @@
+// A MeshRenderer drawing a cube through a material's colour pass on the OpenGL ES 2.0 device over
+// Mesa, read back.
+#include <gtest/gtest.h>
+
+#include "Runtime/BaseClasses/InstanceIDs.h"
+#include "Runtime/Filters/Mesh/MeshFilter.h"
+#include "Runtime/Filters/Mesh/MeshRenderer.h"
+#include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/Misc/GameObjectUtility.h"
+#include "Runtime/Shaders/Material.h"
+#include "Tests/Native/Shaders/ShaderAssetSupport.h"
+#include "Tests/Native/Support/EngineClassStartup.h"
+#include "Tests/Native/Support/GLES2DeviceTest.h"
+
+namespace
+{
+const ::testing::Environment* const kEnvironment = ::testing::AddGlobalTestEnvironment(new EngineClassesEnvironment());
+
+class MeshRendererGLES2Test : public GLES2DeviceTest
+{
+};
+
+// A cube of half sizes 0.8, 0.8, 0.5 around the origin: eight corners, twelve triangles.
+void MakeCube(Mesh& mesh)
+{
+    Vector3f corners[8];
+    for (int i = 0; i < 8; ++i)
+        corners[i] = Vector3f(i & 1 ? 0.8f : -0.8f, i & 2 ? 0.8f : -0.8f, i & 4 ? 0.5f : -0.5f);
+    const uint32_t triangles[] = { 0, 2, 1, 1, 2, 3, 4, 5, 6, 5, 7, 6, 0, 1, 4, 1, 5, 4,
+                                   2, 6, 3, 3, 6, 7, 0, 4, 2, 2, 4, 6, 1, 3, 5, 3, 7, 5 };
+    mesh.SetVertices(corners, 8);
+    mesh.SetIndices(0, triangles, 36, 0, kIndicesRebuildCollision);
+}
+
+TEST_F(MeshRendererGLES2Test, ACubeDrawsThroughTheMaterialsPass)
+{
+    ShaderAssets assets;
+    Shader* shader = assets.NewShader(UnlitColorShaderSource("Test/Unlit Color"));
+    ASSERT_TRUE(shader->HasUsableCode());
+    Tarnu::Material* material = assets.NewMaterial(shader);
+    material->SetColorProperty(FastPropertyName("_Color"), ColorRGBAf(1.0f, 0.5f, 0.0f, 1.0f));
+
+    Mesh* cube = static_cast<Mesh*>(assets.Track(ProduceObjectHelper<Mesh>(kMemGeometry, CreationModeDefault)));
+    RegisterObjectWithNewInstanceID(cube);
+    MakeCube(*cube);
+    Tarnu::GameObject* gameObject = CreateGameObject("cube", "Transform", "MeshFilter", "MeshRenderer", nullptr);
+    static_cast<MeshFilter*>(gameObject->FindComponentExact(ClassID_MeshFilter))->SetSharedMesh(PPtr<Mesh>(cube));
+    MeshRenderer* renderer = static_cast<MeshRenderer*>(gameObject->FindComponentExact(ClassID_MeshRenderer));
+
+    GfxDevice& device = CurrentGfxDevice();
+    device.ApplyViewport(0, 0, kSize, kSize);
+    device.LoadProjectionMatrix(Matrix4x4f::identity);
+    device.LoadViewMatrix(Matrix4x4f::identity);
+    device.LoadWorldMatrix(Matrix4x4f::identity);
+    device.ClearTargets(kGfxClearAll, ColorRGBAf(0, 0, 0, 1), 1, 0);
+    const VertexChannelBindings* channels = material->ApplyPass(0);
+    ASSERT_NE(nullptr, channels);
+    renderer->Render(0, *channels);
+
+    const HeadlessGLES2Context::RGBA8 centre = Pixel(kSize / 2, kSize / 2);
+    EXPECT_NEAR(255, centre.r, 2);
+    EXPECT_NEAR(128, centre.g, 2);
+    EXPECT_NEAR(0, centre.b, 2);
+    const HeadlessGLES2Context::RGBA8 corner = Pixel(1, 1);
+    EXPECT_EQ(0, corner.r) << "outside the cube";
+    ExpectNoGLError();
+}
+} // namespace

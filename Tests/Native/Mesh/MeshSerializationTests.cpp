@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <random>
+#include <vector>
+
+#include "Runtime/Filters/Mesh/CompressedMesh.h"
+#include "Runtime/Filters/Mesh/Mesh.h"
+#include "Tests/Native/Mesh/MeshTestSupport.h"
+#include "Tests/Native/Support/LogCapture.h"
+
+namespace
+{
+size_t Find(const Bytes& bytes, const std::vector<uint8_t>& pattern)
+{
+    return size_t(std::search(bytes.begin(), bytes.end(), pattern.begin(), pattern.end()) - bytes.begin());
+}
+
+TEST(MeshSerialization, WriteReadWriteIsByteIdenticalPackedAndNot)
+{
+    for (uint8_t compression : { 0, 1, 2, 3 })
+    {
+        Mesh mesh(kMemGeometry, CreationModeDefault);
+        MakeFullMesh(mesh);
+        mesh.SetMeshCompression(compression);
+        const Bytes first = WriteMesh(mesh);
+        Mesh read(kMemGeometry, CreationModeDefault);
+        LogCapture log;
+        ASSERT_TRUE(ReadMesh(read, first)) << int(compression);
+        EXPECT_EQ(0u, log.Count()) << int(compression);
+        EXPECT_EQ(4u, read.GetVertexCount());
+        EXPECT_EQ(2, read.GetSubMeshCount());
+        EXPECT_EQ(4u, read.GetSkin().size());
+        if (compression == 0)
+            EXPECT_EQ(first, WriteMesh(read));
+        else
+        {
+            // Packing is lossy once; what was unpacked packs to the same bytes again.
+            const Bytes second = WriteMesh(read);
+            Mesh again(kMemGeometry, CreationModeDefault);
+            ASSERT_TRUE(ReadMesh(again, second));
+            EXPECT_EQ(second, WriteMesh(again)) << int(compression);
+        }
+    }
+}
+
+TEST(MeshSerialization, ReadingWithHalfFloatVerticesConvertsIntoTheCompactFormats)
+{
+    ScopedHalfFloatVertices half;
+    for (uint8_t compression : { 0, 2 })
+    {
+        Mesh mesh(kMemGeometry, CreationModeDefault);
+        MakeFullMesh(mesh);
+        mesh.SetMeshCompression(compression);
+        mesh.SetStreamCompression(2);
+        const Bytes bytes = WriteMesh(mesh);
+        Mesh read(kMemGeometry, CreationModeDefault);
+        LogCapture log;
+        ASSERT_TRUE(ReadMesh(read, bytes));
+        read.PostLoadAwake(kDidLoadFromDisk);
+        EXPECT_EQ(0u, log.Count());
+        EXPECT_TRUE(read.GetVertexData().FormatsMatch(kChannelFormatsCompressed));
+        const uint8_t* normal = read.GetVertexData().GetChannelPointer(kShaderChannelNormal);
+        EXPECT_EQ(255, normal[2]) << "normal z = 1 as a byte";
+        EXPECT_EQ(Vector3f(1, 1, 0), read.GetPositions()[2]);
+    }
+}
+
+TEST(MeshSerialization, CorruptDataIsRefusedAndLeavesAnEmptyMesh)
+{
+    Mesh mesh(kMemGeometry, CreationModeDefault);
+    MakeQuad(mesh);
+    const Bytes good = WriteMesh(mesh);
+    // Layout: name (4), sub-mesh count (4), firstByte, indexCount, ...
+    const size_t indexCountAt = 12;
+    const size_t indicesAt = Find(good, { 0, 0, 1, 0, 2, 0, 0, 0, 2, 0, 3, 0 });
+    const size_t vertexDataAt = Find(good, { 0x0B, 0, 0, 0, 4, 0, 0, 0, 6, 0, 0, 0 });
+    ASSERT_LT(indicesAt, good.size());
+    ASSERT_LT(vertexDataAt, good.size());
+    const size_t normalFormatAt = vertexDataAt + 12 + 4 + 2;
+    const size_t dataSizeAt = vertexDataAt + 12 + 24 + 4 + 48;
+    struct Case
+    {
+        const char* what;
+        size_t at;
+        uint32_t value;
+        int bytes;
+    };
+    const Case cases[] = {
+        { "index past the vertices", indicesAt + 2, 9, 2 },
+        { "sub-mesh past the indices", indexCountAt, 100, 4 },
+        { "channel format above 3", normalFormatAt, 7, 1 },
+        { "channel dimension above 4", normalFormatAt + 1, 200, 1 },
+        { "data size unlike the layout", dataSizeAt, 16, 4 },
+    };
+    for (const Case& c : cases)
+    {
+        Bytes bad = good;
+        std::memcpy(&bad[c.at], &c.value, size_t(c.bytes));
+        Mesh read(kMemGeometry, CreationModeDefault);
+        LogCapture log;
+        ReadMesh(read, bad);
+        EXPECT_LE(1u, log.Count()) << c.what;
+        EXPECT_EQ(0u, read.GetVertexCount()) << c.what;
+        EXPECT_TRUE(read.GetIndexBuffer().empty()) << c.what;
+        read.PostLoadAwake(kDidLoadFromDisk);
+        EXPECT_EQ(nullptr, read.GetVBOForDrawing(0)) << c.what;
+    }
+    // Every truncation reads safely.
+    for (size_t length = 0; length < good.size(); ++length)
+    {
+        Mesh read(kMemGeometry, CreationModeDefault);
+        LogCapture log;
+        EXPECT_FALSE(ReadMesh(read, Bytes(good.begin(), good.begin() + long(length)))) << length;
+    }
+}
+
+TEST(MeshCompression, PackedArraysFollowTheStatedExamples)
+{
+    // UV ranges adjust the bits: 0..4 at level 2 gets 12, 0..0.5 gets 9.
+    for (auto [top, bits] : { std::pair<float, int>{ 4.0f, 12 }, { 0.5f, 9 } })
+    {
+        Mesh mesh(kMemGeometry, CreationModeDefault);
+        MakeQuad(mesh);
+        const Vector2f uv[] = { { 0, 0 }, { top, 0 }, { 0, top }, { top, top } };
+        mesh.SetUv(0, uv, 4);
+        CompressedMesh packed;
+        CompressMesh(packed, mesh, 2);
+        EXPECT_EQ(bits, packed.m_UV.m_BitSize) << top;
+        EXPECT_EQ(8u, packed.m_UV.m_NumItems);
+        EXPECT_EQ(16, packed.m_Vertices.m_BitSize);
+    }
+
+    // Indices up to 1000 take 10 bits; the four weight cases; 4n UV values give a second set.
+    Mesh mesh(kMemGeometry, CreationModeDefault);
+    std::vector<Vector3f> positions(1001);
+    positions[1000] = Vector3f(1, 1, 1);
+    mesh.SetVertices(positions.data(), 1001);
+    const uint32_t triangle[] = { 0, 500, 1000 };
+    mesh.SetIndices(0, triangle, 3, 0, 0);
+    std::vector<BoneInfluence> skin(1001, BoneInfluence{ { 0, 0, 0, 0 }, { 5, 0, 0, 0 } });
+    skin[1] = { { 1, 0, 0, 0 }, { 1, 0, 0, 0 } };
+    skin[2] = { { 0.5f, 0.5f, 0, 0 }, { 1, 2, 0, 0 } };
+    skin[3] = { { 0.25f, 0.25f, 0.25f, 0.25f }, { 1, 2, 3, 4 } };
+    mesh.SetBoneWeights(skin.data(), 1001);
+    std::vector<Vector2f> uv(1001, Vector2f(0.5f, 0.5f));
+    mesh.SetUv(0, uv.data(), 1001);
+    mesh.SetUv(1, uv.data(), 1001);
+    CompressedMesh packed;
+    CompressMesh(packed, mesh, 1);
+    EXPECT_EQ(10, packed.m_Triangles.m_BitSize);
+    EXPECT_EQ(4u * 1001, packed.m_UV.m_NumItems);
+    std::vector<uint32_t> weights(packed.m_Weights.m_NumItems), bones(packed.m_BoneIndices.m_NumItems);
+    ASSERT_TRUE(packed.m_Weights.UnpackInts(weights.data()));
+    ASSERT_TRUE(packed.m_BoneIndices.UnpackInts(bones.data()));
+    EXPECT_EQ((std::vector<uint32_t>{ 31, 31, 15, 16, 7, 7, 7, 31 }), std::vector<uint32_t>(weights.begin(), weights.begin() + 8));
+    EXPECT_EQ((std::vector<uint32_t>{ 5, 1, 1, 2, 1, 2, 3, 4, 5 }), std::vector<uint32_t>(bones.begin(), bones.begin() + 9));
+
+    Mesh unpacked(kMemGeometry, CreationModeDefault);
+    ASSERT_TRUE(DecompressMesh(packed, unpacked));
+    EXPECT_TRUE(unpacked.GetAvailableChannels() & kVertexChannelTexCoord1Mask);
+    EXPECT_EQ(1.0f, unpacked.GetSkin()[0].weight[0]);
+    EXPECT_EQ(5, unpacked.GetSkin()[0].boneIndex[0]);
+    EXPECT_EQ(10.0f / 31.0f, unpacked.GetSkin()[3].weight[3]);
+    EXPECT_EQ(4, unpacked.GetSkin()[3].boneIndex[3]);
+    EXPECT_EQ(16.0f / 31.0f, unpacked.GetSkin()[2].weight[1]);
+
+    // An empty packed mesh decompresses to nothing.
+    Mesh empty(kMemGeometry, CreationModeDefault);
+    ASSERT_TRUE(DecompressMesh(CompressedMesh(), empty));
+    EXPECT_EQ(0u, empty.GetVertexCount());
+    EXPECT_TRUE(empty.GetIndexBuffer().empty());
+}
+
+TEST(MeshCompression, NormalsOutsideTheUnitCircleAreRescaled)
+{
+    CompressedMesh packed;
+    const float position[] = { 0, 0, 0 };
+    packed.m_Vertices.PackFloats(position, 3, 12, 1, 8, false);
+    const float xy[] = { 1.0f, 1.0f, -1.0f, -1.0f };
+    packed.m_Normals.PackFloats(xy, 2, 8, 2, 8, false);
+    packed.m_Normals.m_NumItems = 2; // the first pair only: (1, 1)
+    const uint32_t sign = 0;
+    packed.m_NormalSigns.PackInts(&sign, 1);
+    Mesh mesh(kMemGeometry, CreationModeDefault);
+    ASSERT_TRUE(DecompressMesh(packed, mesh));
+    const Vector3f normal = mesh.GetNormals()[0];
+    EXPECT_NEAR(std::sqrt(0.5f), normal.x, 1e-6f);
+    EXPECT_NEAR(std::sqrt(0.5f), normal.y, 1e-6f);
+    EXPECT_EQ(0.0f, normal.z);
+}
+
+TEST(MeshCompression, RandomPositionsComeBackWithinOneQuantisationStep)
+{
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> value(-50.0f, 50.0f);
+    for (int level = 1; level <= 3; ++level)
+    {
+        Mesh mesh(kMemGeometry, CreationModeDefault);
+        std::vector<Vector3f> positions(300);
+        for (Vector3f& p : positions)
+            p = Vector3f(value(random), value(random), value(random));
+        mesh.SetVertices(positions.data(), 300);
+        CompressedMesh packed;
+        CompressMesh(packed, mesh, level);
+        Mesh unpacked(kMemGeometry, CreationModeDefault);
+        ASSERT_TRUE(DecompressMesh(packed, unpacked));
+        const float step = packed.m_Vertices.m_Range / float((1u << packed.m_Vertices.m_BitSize) - 1);
+        for (uint32_t i = 0; i < 300; ++i)
+            for (int k = 0; k < 3; ++k)
+                EXPECT_NEAR(positions[i][k], unpacked.GetPositions()[i][k], step * 1.001f + 1e-5f); // plus float rounding
+    }
+}
+
+TEST(MeshCompression, InconsistentPackedCountsAreRefused)
+{
+    Mesh mesh(kMemGeometry, CreationModeDefault);
+    MakeFullMesh(mesh);
+    CompressedMesh good;
+    CompressMesh(good, mesh, 2);
+    struct Case
+    {
+        const char* what;
+        void (*corrupt)(CompressedMesh&);
+    };
+    const Case cases[] = {
+        { "positions not in threes", [](CompressedMesh& c) { c.m_Vertices.m_NumItems = 4; } },
+        { "normals short", [](CompressedMesh& c) { c.m_Normals.m_NumItems = 2; } },
+        { "colours long", [](CompressedMesh& c) { c.m_Colors.m_NumItems = 5; } },
+        { "bit size above 32", [](CompressedMesh& c) { c.m_Triangles.m_BitSize = 40; } },
+        { "data shorter than the items", [](CompressedMesh& c) { c.m_UV.m_Data.resize_uninitialized(1); } },
+        { "weights past the bones", [](CompressedMesh& c) { c.m_BoneIndices.m_NumItems = 1; } },
+        { "weights past the vertices", [](CompressedMesh& c) { c.m_Vertices.m_NumItems = 3; } },
+        { "zero-bit positions claiming millions", [](CompressedMesh& c) { c.m_Vertices.m_NumItems = 3u << 24; c.m_Vertices.m_BitSize = 0; } },
+    };
+    for (const Case& c : cases)
+    {
+        CompressedMesh bad = good;
+        c.corrupt(bad);
+        Mesh read(kMemGeometry, CreationModeDefault);
+        LogCapture log;
+        EXPECT_FALSE(DecompressMesh(bad, read)) << c.what;
+        EXPECT_EQ(1u, log.Count()) << c.what;
+    }
+}
+} // namespace

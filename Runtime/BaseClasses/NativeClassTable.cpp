@@ -48,6 +48,9 @@
 #include "Runtime/NavMesh/NavMeshSettings.h"
 #include "Runtime/ParticleSystem/ParticleSystem.h"
 #include "Runtime/BaseClasses/TagManager.h"
+#include "Runtime/Shaders/Material.h"
+#include "Runtime/Shaders/ScriptMapper.h"
+#include "Runtime/Shaders/Shader.h"
 #include "Runtime/Transform/Transform.h"
 
 namespace
@@ -96,7 +99,7 @@ const NativeClass kNativeClasses[] = {
     CLASS_WITHOUT_CODE(15, "EllipsoidParticleEmitter", 88, false, true),
     { 18, "EditorExtension", 0, false, true, sizeof(EditorExtension), ProduceObjectHelper<EditorExtension>, nullptr, nullptr, nullptr },
     CLASS_WITHOUT_CODE(20, "Camera", 8, false, true),
-    CLASS_WITHOUT_CODE(21, "Material", 130, false, true),
+    { 21, "Material", 130, false, true, sizeof(Tarnu::Material), ProduceObjectHelper<Tarnu::Material>, nullptr, nullptr, nullptr },
     CLASS_WITHOUT_CODE(23, "MeshRenderer", 25, false, true),
     CLASS_WITHOUT_CODE(25, "Renderer", 2, true, true),
     CLASS_WITHOUT_CODE(26, "ParticleRenderer", 25, false, true),
@@ -107,7 +110,7 @@ const NativeClass kNativeClasses[] = {
     CLASS_WITHOUT_CODE(33, "MeshFilter", 2, false, true),
     CLASS_WITHOUT_CODE(43, "Mesh", 130, false, true),
     { 47, "QualitySettings", 6, false, true, sizeof(QualitySettings), ProduceObjectHelper<QualitySettings>, nullptr, nullptr, nullptr },
-    CLASS_WITHOUT_CODE(48, "Shader", 49, false, true),
+    { 48, "Shader", 49, false, true, sizeof(Shader), ProduceObjectHelper<Shader>, nullptr, nullptr, nullptr },
     { 49, "TextAsset", 130, false, true, sizeof(TextAsset), ProduceObjectHelper<TextAsset>, nullptr, nullptr, nullptr },
     CLASS_WITHOUT_CODE(54, "Rigidbody", 2, false, true),
     { 55, "PhysicsManager", 6, false, true, sizeof(PhysicsManager), ProduceObjectHelper<PhysicsManager>, PhysicsManager::InitializeClass, nullptr, PhysicsManager::CleanupClass },
@@ -123,7 +126,7 @@ const NativeClass kNativeClasses[] = {
     CLASS_WITHOUT_CODE(88, "ParticleEmitter", 2, true, true),
     { 89, "Cubemap", 28, false, true, sizeof(Cubemap), ProduceObjectHelper<Cubemap>, nullptr, nullptr, nullptr },
     CLASS_WITHOUT_CODE(92, "GUILayer", 8, false, true),
-    PENDING_GLOBAL_MANAGER(94, "ScriptMapper"),
+    { 94, "ScriptMapper", 6, false, true, sizeof(ScriptMapper), ProduceObjectHelper<ScriptMapper>, nullptr, nullptr, nullptr },
     CLASS_WITHOUT_CODE(95, "Animator", 8, false, true),
     { 98, "DelayedCallManager", 6, false, true, sizeof(DelayedCallManager), ProduceObjectHelper<DelayedCallManager>, nullptr, nullptr, nullptr },
     CLASS_WITHOUT_CODE(104, "RenderSettings", 3, false, true),

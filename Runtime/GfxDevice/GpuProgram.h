@@ -32,6 +32,8 @@ public:
     virtual void ApplyGpuProgram(int32_t argument) = 0;
 
     bool IsSupported() const { return !m_NotSupported; }
+    // The program cannot be used after all (it samples more textures than the device has units).
+    void MarkNotSupported() { m_NotSupported = true; }
     int32_t GetGpuProgramType() const { return m_GpuProgramType; }
 
 protected:

@@ -6,6 +6,7 @@
 #include "Runtime/Graphics/TempRenderTexturePool.h"
 #include "Runtime/Graphics/Texture.h"
 #include "Runtime/ParticleSystem/ParticleSystem.h"
+#include "Runtime/Shaders/Shader.h"
 
 namespace
 {
@@ -90,7 +91,17 @@ void SubsystemHooks::ResetShaderStateCache()
     InvalidateGfxStateCache();
 }
 
+void SubsystemHooks::CreateFallbackErrorShader()
+{
+    FallbackErrorShader();
+}
+
+void SubsystemHooks::ReloadAllShaders()
+{
+    ::ReloadAllShaders();
+}
+
 void SubsystemHooks::CleanupShaderGlobals()
 {
-    VorselCleanup();
+    CleanupShaders();
 }

@@ -21,7 +21,7 @@ public:
     virtual void CreateGUIState() {}
     // VorselInitialize.
     virtual void InitializeShaderGlobals();
-    virtual void CreateFallbackErrorShader() {}
+    virtual void CreateFallbackErrorShader();
 
     // Scene integration.
     virtual void FlushCulling() {}
@@ -29,7 +29,7 @@ public:
     virtual void ReleaseAllRenderTextureSurfaces();
     // After the GL context was replaced: every live texture uploaded again, every shader re-parsed.
     virtual void ReloadAllTextures() {}
-    virtual void ReloadAllShaders() {}
+    virtual void ReloadAllShaders();
     // The current device forgets its cached GL state.
     virtual void InvalidateGfxStateCache();
     virtual void CollectManagedHeap() {}
@@ -55,7 +55,7 @@ public:
     // The device forgets its cached state (InvalidateGfxStateCache).
     virtual void ResetShaderStateCache();
     virtual void WaitForScreenshotThread() {}
-    // VorselCleanup.
+    // The error shader, then VorselCleanup.
     virtual void CleanupShaderGlobals();
     virtual void DestroyTempRenderTexturePool();
     virtual void DestroyGUIState() {}

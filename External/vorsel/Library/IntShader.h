@@ -24,6 +24,9 @@ class ShaderLookup
 public:
     virtual ~ShaderLookup() = default;
     virtual IntShader* FindShader(const std::string& name) = 0;
+    // A conversion starts: a lookup that records what it finds (not a baked list) forgets the old
+    // records.
+    virtual void BeginConversion() {}
 };
 
 class IntShader

@@ -179,7 +179,8 @@ bool Pass::IsSupported(const PropertySheet* sheet)
         return gGraphicsCaps.hasRenderToTexture && gGraphicsCaps.npotRenderTextureSupport >= kNPOTRestricted;
     if (!state.IsSupported())
         return false;
-    if (m_CombinerSet)
+    // Without a device (batch mode) nothing is drawn: the pass is kept without a combiner set.
+    if (m_CombinerSet || !HasCurrentGfxDevice())
         return true;
     const bool varyingColor = state.lighting || state.GetProgram(kGpuProgramVertex) ||
         (channels.GetTargetMask() & (1u << kTargetColor)) || state.colorMaterial != 0;

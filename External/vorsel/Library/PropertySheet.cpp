@@ -162,6 +162,16 @@ TexEnvEntry& PropertySheet::GetOrCreateTexEnv(FastPropertyName name)
     return m_TexEnvs.emplace(name, entry).first->second;
 }
 
+TexEnvEntry& PropertySheet::SetTexEnv(FastPropertyName name, TexEnv* texEnv)
+{
+    TexEnvEntry& entry = m_TexEnvs[name];
+    delete entry.texEnv;
+    entry.texEnv = texEnv;
+    texEnv->SetSheet(this);
+    EnsureCompanions(name, entry);
+    return entry;
+}
+
 const TexEnvEntry* PropertySheet::FindTexEnv(FastPropertyName name) const
 {
     PropertyMap<TexEnvEntry>::const_iterator found = m_TexEnvs.find(name);

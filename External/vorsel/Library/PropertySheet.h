@@ -51,6 +51,10 @@ struct TexEnvEntry
 class PropertySheet : public ThreadSharedObject
 {
 public:
+    template<class Value>
+    using PropertyMap = std::map<FastPropertyName, Value, std::less<FastPropertyName>,
+                                 LabeledStlAllocator<std::pair<const FastPropertyName, Value>, kMemShader>>;
+
     PropertySheet();
     // Destroys every texture environment (leaving its texture's users).
     ~PropertySheet() override;
@@ -81,6 +85,9 @@ public:
     // Component 0-3: scale x, scale y, offset x, offset y.
     void SetTextureScaleOffsetComponent(FastPropertyName name, int component, float value);
     TexEnvEntry& GetOrCreateTexEnv(FastPropertyName name);
+    // Enters a declared texture property's environment (taken over; an earlier one is destroyed)
+    // with its companions.
+    TexEnvEntry& SetTexEnv(FastPropertyName name, TexEnv* texEnv);
     const TexEnvEntry* FindTexEnv(FastPropertyName name) const;
     TexEnv* FindTexEnvOnly(FastPropertyName name) const;
 
@@ -97,6 +104,11 @@ public:
     // same textures) whose "_ST" links point at this sheet's vectors. The owner stays null.
     void CopyFrom(const PropertySheet& source);
     int RuntimeMemorySize() const;
+
+    // The sheet's own values in id order (the materials' saved properties walk them).
+    const PropertyMap<float>& GetFloats() const { return m_Floats; }
+    const PropertyMap<Vector4f>& GetVectors() const { return m_Vectors; }
+    const PropertyMap<TexEnvEntry>& GetTexEnvs() const { return m_TexEnvs; }
 
     PropertySheetOwner* GetOwner() const { return m_Owner; }
     void SetOwner(PropertySheetOwner* owner) { m_Owner = owner; }
@@ -125,9 +137,6 @@ private:
         int offset;
         int count;
     };
-    template<class Value>
-    using PropertyMap = std::map<FastPropertyName, Value, std::less<FastPropertyName>,
-                                 LabeledStlAllocator<std::pair<const FastPropertyName, Value>, kMemShader>>;
 
     void EnsureCompanions(FastPropertyName name, TexEnvEntry& entry);
     Vector4f* CompanionVector(FastPropertyName name, const char* suffix, const Vector4f& initial);

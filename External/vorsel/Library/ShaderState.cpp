@@ -12,26 +12,6 @@ namespace
 {
 int gSceneFogMode = kFogDisabled;
 
-// A literal stays (value, -1), a property keeps only its id.
-ShaderFloatRef CopyFloatRef(const ShaderFloatRef& parsed, UsedProperties& used)
-{
-    AddUsedProperty(used, parsed.name);
-    return parsed.name.IsValid() ? ShaderFloatRef(parsed.name) : ShaderFloatRef(parsed.val);
-}
-
-ShaderVectorRef CopyVectorRef(const ShaderVectorRef& parsed, UsedProperties& used)
-{
-    AddUsedProperty(used, parsed.name);
-    if (parsed.name.IsValid())
-        return ShaderVectorRef(parsed.name);
-    ShaderVectorRef copy;
-    copy.x = CopyFloatRef(parsed.x, used);
-    copy.y = CopyFloatRef(parsed.y, used);
-    copy.z = CopyFloatRef(parsed.z, used);
-    copy.w = CopyFloatRef(parsed.w, used);
-    return copy;
-}
-
 bool IsSubtractive(int op)
 {
     return op == kBlendOpSub || op == kBlendOpRevSub;
@@ -51,6 +31,26 @@ void AddUsedProperty(UsedProperties& used, FastPropertyName name)
         if (listed == name)
             return;
     used.push_back(name);
+}
+
+// A literal stays (value, -1), a property keeps only its id.
+ShaderFloatRef CopyFloatRef(const ShaderFloatRef& parsed, UsedProperties& used)
+{
+    AddUsedProperty(used, parsed.name);
+    return parsed.name.IsValid() ? ShaderFloatRef(parsed.name) : ShaderFloatRef(parsed.val);
+}
+
+ShaderVectorRef CopyVectorRef(const ShaderVectorRef& parsed, UsedProperties& used)
+{
+    AddUsedProperty(used, parsed.name);
+    if (parsed.name.IsValid())
+        return ShaderVectorRef(parsed.name);
+    ShaderVectorRef copy;
+    copy.x = CopyFloatRef(parsed.x, used);
+    copy.y = CopyFloatRef(parsed.y, used);
+    copy.z = CopyFloatRef(parsed.z, used);
+    copy.w = CopyFloatRef(parsed.w, used);
+    return copy;
 }
 
 void SetSceneFogMode(int mode)

@@ -22,6 +22,10 @@ struct ParserState;
 typedef dynamic_array<FastPropertyName> UsedProperties;
 // Adds an id that is not -1 and not yet listed.
 void AddUsedProperty(UsedProperties& used, FastPropertyName name);
+// A copy of a parsed value reference adding its property ids to used: a literal stays a literal,
+// a property keeps only its id (a vector property alone, else the four components).
+ShaderFloatRef CopyFloatRef(const ShaderFloatRef& parsed, UsedProperties& used);
+ShaderVectorRef CopyVectorRef(const ShaderVectorRef& parsed, UsedProperties& used);
 
 // The scene's fog mode for passes whose fog mode is Global (-1); 0 while scene fog is off.
 void SetSceneFogMode(int mode);

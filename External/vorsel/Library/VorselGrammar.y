@@ -848,6 +848,7 @@ bool ParseVorselText(const char* text, size_t length, int rendererKind, ParserSh
     context.states.push_back(std::unique_ptr<ParserState>(new ParserState()));
     g_Context = &context;
     g_LastShaderName.clear();
+    g_LastShaderName.reserve(99);
     const bool parsed = !VorselScanScope::OutOfMemory() && vorselparse() == 0 && !VorselScanScope::OutOfMemory();
     g_Context = nullptr;
     return parsed;
@@ -856,5 +857,10 @@ bool ParseVorselText(const char* text, size_t length, int rendererKind, ParserSh
 const std::string& VorselLastShaderName()
 {
     return g_LastShaderName;
+}
+
+void SetVorselLastShaderName(const std::string& name)
+{
+    g_LastShaderName = name;
 }
 } // namespace Vorsel

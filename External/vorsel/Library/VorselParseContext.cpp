@@ -1,11 +1,10 @@
 #include "External/vorsel/Library/VorselParseContext.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <string>
-#include <unordered_set>
 
 #include "External/vorsel/Library/ShaderErrorList.h"
+#include "Runtime/Utilities/StackAllocator.h"
 
 namespace
 {
@@ -17,7 +16,10 @@ struct ScannerOutOfMemory
 bool g_Scanning = false;
 bool g_OutOfMemory = false;
 ShaderErrorList* g_Errors = nullptr;
-std::unordered_set<char*>* g_Texts = nullptr;
+// The token texts of the parse: one 32 KB block, longer texts (program sources) overflow to the
+// heap. Whatever is still allocated goes with the allocator at the end of the scan.
+const size_t kTextBlockSize = 32768;
+StackAllocator* g_Texts = nullptr;
 } // namespace
 
 VorselScanScope::VorselScanScope(const char* text, size_t length, ShaderErrorList& errors) : m_Active(!g_Scanning)
@@ -30,7 +32,7 @@ VorselScanScope::VorselScanScope(const char* text, size_t length, ShaderErrorLis
     g_Scanning = true;
     g_OutOfMemory = false;
     g_Errors = &errors;
-    g_Texts = new std::unordered_set<char*>();
+    g_Texts = new StackAllocator(kTextBlockSize, "ALLOC_TEMP_STRINGS");
     try
     {
         VorselScanBegin(text, length);
@@ -46,8 +48,6 @@ VorselScanScope::~VorselScanScope()
     if (!m_Active)
         return;
     VorselScanEnd();
-    for (char* text : *g_Texts)
-        free(text);
     delete g_Texts;
     g_Texts = nullptr;
     g_Errors = nullptr;
@@ -76,19 +76,18 @@ int VorselScanNextChecked()
 
 char* VorselAllocText(const char* text, size_t length)
 {
-    char* copy = static_cast<char*>(malloc(length + 1));
+    // Aligned like the allocator's block headers, which sit right before each text.
+    char* copy = static_cast<char*>(g_Texts->Allocate(length + 1, alignof(void*)));
     if (!copy)
         VorselScannerOutOfMemory("out of memory for a token text");
     memcpy(copy, text, length);
     copy[length] = 0;
-    g_Texts->insert(copy);
     return copy;
 }
 
 void VorselFreeText(char* text)
 {
-    g_Texts->erase(text);
-    free(text);
+    g_Texts->Deallocate(text);
 }
 
 void VorselReportParseError(const char* message)

@@ -17,4 +17,6 @@ namespace Vorsel
 bool ParseVorselText(const char* text, size_t length, int rendererKind, ParserShader& shader, ShaderErrorList& errors);
 // The name read after "Shader" by the most recent parse.
 const std::string& VorselLastShaderName();
+// Restores that record (lookups that parse other shaders save and restore it).
+void SetVorselLastShaderName(const std::string& name);
 } // namespace Vorsel

@@ -63,8 +63,10 @@ void InstallStandIns()
     {
         ClassInfo* info = const_cast<ClassInfo*>(ClassRegistry::Find(standIn.classID));
         // The real MonoManager starts the managed runtime when it awakes; these tests run without one.
-        // Texture2D is the tests' recording asset class (its own loading is tested with the textures).
-        bool replaceCode = standIn.classID == ClassID_MonoManager || standIn.classID == ClassID_Texture2D;
+        // Texture2D and Material are the tests' recording asset classes (their own loading is tested
+        // with the textures and the materials).
+        bool replaceCode = standIn.classID == ClassID_MonoManager || standIn.classID == ClassID_Texture2D ||
+                           standIn.classID == ClassID_Material;
         if (info == nullptr || (info->factory != nullptr && !replaceCode))
             continue;
         info->factory = standIn.factory;

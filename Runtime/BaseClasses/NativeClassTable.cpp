@@ -22,7 +22,10 @@
 #include "Runtime/BaseClasses/NamedObject.h"
 #include "Runtime/Dynamics/BoxCollider.h"
 #include "Runtime/Dynamics/PhysicsManager.h"
+#include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/RenderScene.h"
 #include "Runtime/Filters/Misc/Font.h"
+#include "Runtime/Filters/Renderer.h"
 #include "Runtime/Graphics/Texture.h"
 #include "Runtime/Graphics/Cubemap.h"
 #include "Runtime/Graphics/RenderTexture.h"
@@ -98,14 +101,15 @@ const NativeClass kNativeClasses[] = {
     { 13, "InputManager", 6, false, true, sizeof(InputManager), ProduceObjectHelper<InputManager>, InputManager::InitializeClass, nullptr, InputManager::CleanupClass },
     CLASS_WITHOUT_CODE(15, "EllipsoidParticleEmitter", 88, false, true),
     { 18, "EditorExtension", 0, false, true, sizeof(EditorExtension), ProduceObjectHelper<EditorExtension>, nullptr, nullptr, nullptr },
-    CLASS_WITHOUT_CODE(20, "Camera", 8, false, true),
+    { 20, "Camera", 8, false, true, sizeof(Camera), ProduceObjectHelper<Camera>, Camera::InitializeClass, nullptr, nullptr },
     { 21, "Material", 130, false, true, sizeof(Tarnu::Material), ProduceObjectHelper<Tarnu::Material>, nullptr, nullptr, nullptr },
     CLASS_WITHOUT_CODE(23, "MeshRenderer", 25, false, true),
-    CLASS_WITHOUT_CODE(25, "Renderer", 2, true, true),
+    { 25, "Renderer", 2, true, true, sizeof(Renderer), ProduceAbstractObject, Renderer::InitializeClass, nullptr, Renderer::CleanupClass },
     CLASS_WITHOUT_CODE(26, "ParticleRenderer", 25, false, true),
     { 27, "Texture", 130, true, true, sizeof(Texture), ProduceAbstractObject, Texture::InitializeClass, nullptr, Texture::CleanupClass },
     { 28, "Texture2D", 27, false, true, sizeof(Texture2D), ProduceObjectHelper<Texture2D>, nullptr, nullptr, nullptr },
-    CLASS_WITHOUT_CODE(29, "SceneSettings", 3, false, true),
+    // The scene registry lives from the class initialization to its clean-up.
+    { 29, "SceneSettings", 3, false, true, 0, nullptr, CreateRenderScene, nullptr, DestroyRenderScene },
     PENDING_GLOBAL_MANAGER(30, "RenderManager"),
     CLASS_WITHOUT_CODE(33, "MeshFilter", 2, false, true),
     CLASS_WITHOUT_CODE(43, "Mesh", 130, false, true),

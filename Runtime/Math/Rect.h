@@ -41,3 +41,12 @@ TARNU_MATH_SERIALIZE_TRAITS(Rectf)
 
 // Replaces a by its intersection with b.
 inline void IntersectRects(Rectf& a, const Rectf& b) { a.Intersect(b); }
+
+// Integer rectangle in pixels (device viewports).
+struct RectInt
+{
+    int x, y, width, height;
+
+    bool operator==(const RectInt& r) const { return x == r.x && y == r.y && width == r.width && height == r.height; }
+    bool operator!=(const RectInt& r) const { return !(*this == r); }
+};

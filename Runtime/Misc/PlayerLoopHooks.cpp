@@ -1,7 +1,9 @@
 #include "Runtime/Misc/PlayerLoopHooks.h"
 
 #include "Runtime/Audio/AudioManager.h"
+#include "Runtime/Camera/RenderScene.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/GfxDevice/ScreenManager.h"
 #include "Runtime/Graphics/TempRenderTexturePool.h"
 #include "Runtime/Graphics/Texture2D.h"
 
@@ -104,4 +106,58 @@ void PlayerLoopHooks::CollectUnusedTempRenderTextures()
 {
     if (TempRenderTexturePool* pool = GetTempRenderTexturePool())
         pool->CollectUnused();
+}
+
+int PlayerLoopHooks::GetScreenWidth()
+{
+    ScreenManager* screen = ScreenManagerPointer();
+    return screen != nullptr ? screen->GetWidth() : 0;
+}
+
+int PlayerLoopHooks::GetScreenHeight()
+{
+    ScreenManager* screen = ScreenManagerPointer();
+    return screen != nullptr ? screen->GetHeight() : 0;
+}
+
+void PlayerLoopHooks::SetPointerInside(bool inside)
+{
+    if (ScreenManager* screen = ScreenManagerPointer())
+        screen->SetCursorInsideWindow(inside);
+}
+
+void PlayerLoopHooks::PermitCursorLock(bool permit)
+{
+    if (ScreenManager* screen = ScreenManagerPointer())
+        screen->PermitCursorLock(permit);
+}
+
+void PlayerLoopHooks::ApplyCursorVisibility(bool visible)
+{
+    if (ScreenManager* screen = ScreenManagerPointer())
+        screen->SetShowCursor(visible);
+}
+
+void PlayerLoopHooks::ApplyCursorLock(bool locked)
+{
+    if (ScreenManager* screen = ScreenManagerPointer())
+        screen->SetLockCursor(locked);
+}
+
+void PlayerLoopHooks::ApplyPendingScreenRequests()
+{
+    if (ScreenManager* screen = ScreenManagerPointer())
+        screen->Update();
+}
+
+void PlayerLoopHooks::AgeRenderSceneVisibility()
+{
+    if (RenderScene* scene = RenderScenePointer())
+        scene->EndFrameVisibility();
+}
+
+void PlayerLoopHooks::ClearRenderSceneFrameTemporaries()
+{
+    if (RenderScene* scene = RenderScenePointer())
+        scene->ClearIntermediateRenderers();
 }

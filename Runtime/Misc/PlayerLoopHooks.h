@@ -27,14 +27,15 @@ public:
     virtual void WaitForLoadingProceduralMaterials(LoadProgress& progress) { (void)progress; }
 
     // ---- Screen manager ----
-    virtual int GetScreenWidth() { return 0; }
-    virtual int GetScreenHeight() { return 0; }
-    virtual void SetPointerInside(bool inside) { (void)inside; }
-    virtual void PermitCursorLock(bool permit) { (void)permit; }
-    virtual void ApplyCursorVisibility(bool visible) { (void)visible; }
-    virtual void ApplyCursorLock(bool locked) { (void)locked; }
+    // These go to the ScreenManager; with none, the screen has no size and nothing applies.
+    virtual int GetScreenWidth();
+    virtual int GetScreenHeight();
+    virtual void SetPointerInside(bool inside);
+    virtual void PermitCursorLock(bool permit);
+    virtual void ApplyCursorVisibility(bool visible);
+    virtual void ApplyCursorLock(bool locked);
     // A queued resolution change and a queued cursor-lock change.
-    virtual void ApplyPendingScreenRequests() {}
+    virtual void ApplyPendingScreenRequests();
 
     // ---- Graphics device ----
     // These go to the installed GfxDevice; with none, the device is never usable and nothing is
@@ -57,12 +58,14 @@ public:
     virtual void UpdateStreamedDataFiles() {}
 
     // ---- Rendering ----
-    virtual void AgeRenderSceneVisibility() {}
+    // RenderScene::EndFrameVisibility.
+    virtual void AgeRenderSceneVisibility();
     virtual void CollectUnusedTempRenderTextures();
     virtual void RenderTextureCameras() {}
     virtual void RenderCameras() {}
     virtual void SkinAllMeshes() {}
-    virtual void ClearRenderSceneFrameTemporaries() {}
+    // RenderScene::ClearIntermediateRenderers.
+    virtual void ClearRenderSceneFrameTemporaries();
 
     // ---- GUI and fonts ----
     virtual void CollectUnusedTextLayoutCache() {}

@@ -1,6 +1,12 @@
 #include "Runtime/Misc/SubsystemHooks.h"
 
+#include <memory>
+
 #include "External/vorsel/Library/VorselGlobals.h"
+#include "Runtime/Camera/RenderScene.h"
+#include "Runtime/Camera/ScreenMatrices.h"
+#include "Runtime/Filters/Renderer.h"
+#include "Runtime/GfxDevice/ScreenManager.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Graphics/TempRenderTexturePool.h"
@@ -12,6 +18,13 @@ namespace
 {
 SubsystemHooks gEmptyHooks;
 SubsystemHooks* gHooks = &gEmptyHooks;
+// The device matrices the software cursor saved around its drawing.
+std::unique_ptr<SavedDeviceMatrices> gCursorMatrices;
+
+Renderer* AsRenderer(Object& object)
+{
+    return ClassRegistry::IsDerivedFrom(object.GetClassID(), ClassID_Renderer) ? static_cast<Renderer*>(&object) : nullptr;
+}
 }
 
 void SetSubsystemHooks(SubsystemHooks* hooks)
@@ -104,4 +117,48 @@ void SubsystemHooks::ReloadAllShaders()
 void SubsystemHooks::CleanupShaderGlobals()
 {
     CleanupShaders();
+}
+
+void SubsystemHooks::CreateScreenManager()
+{
+    ::CreateScreenManager();
+}
+
+void SubsystemHooks::DestroyScreenManager()
+{
+    ::DestroyScreenManager();
+}
+
+void SubsystemHooks::PrepareSceneForCulling()
+{
+    ::PrepareSceneForCulling();
+}
+
+int SubsystemHooks::GetLightmapIndex(Object& renderer)
+{
+    Renderer* component = AsRenderer(renderer);
+    return component != nullptr && component->HasLightmapIndex() ? component->GetLightmapIndex() : 255;
+}
+
+void SubsystemHooks::SetLightmapIndex(Object& renderer, int index)
+{
+    if (Renderer* component = AsRenderer(renderer))
+        component->SetLightmapIndexInt(index);
+}
+
+void SubsystemHooks::SaveDeviceMatrices()
+{
+    if (HasCurrentGfxDevice())
+        gCursorMatrices = std::make_unique<SavedDeviceMatrices>();
+}
+
+void SubsystemHooks::LoadFullWindowPixelMatrix()
+{
+    if (HasCurrentGfxDevice())
+        ::LoadFullWindowPixelMatrix();
+}
+
+void SubsystemHooks::RestoreDeviceMatrices()
+{
+    gCursorMatrices.reset();
 }

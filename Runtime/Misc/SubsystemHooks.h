@@ -17,7 +17,7 @@ public:
 
     // Engine start.
     virtual void CreateTempRenderTexturePool();
-    virtual void CreateScreenManager() {}
+    virtual void CreateScreenManager();
     virtual void CreateGUIState() {}
     // VorselInitialize.
     virtual void InitializeShaderGlobals();
@@ -38,14 +38,15 @@ public:
     virtual void ParticleSystemStartFrameUpdate();
     virtual void ParticleSystemFinishFrameUpdate();
     virtual void UpdateAllParticleEmitters() {}
-    virtual void PrepareSceneForCulling() {}
+    virtual void PrepareSceneForCulling();
 
     // Lightmaps of a LightmapSettings object and of renderers.
     virtual int GetLightmapsMode(Object& lightmapSettings) { (void)lightmapSettings; return 0; }
     virtual int GetLightmapCount(Object& lightmapSettings) { (void)lightmapSettings; return 0; }
     virtual void AppendLightmaps(Object& current, Object& loaded) { (void)current; (void)loaded; }
-    virtual int GetLightmapIndex(Object& renderer) { (void)renderer; return 255; }
-    virtual void SetLightmapIndex(Object& renderer, int index) { (void)renderer; (void)index; }
+    // The stored index of a Renderer (255 none).
+    virtual int GetLightmapIndex(Object& renderer);
+    virtual void SetLightmapIndex(Object& renderer, int index);
 
     // Clean-up.
     // The installed GfxDevice: whether there is one, and waiting for its GPU work.
@@ -59,17 +60,17 @@ public:
     virtual void CleanupShaderGlobals();
     virtual void DestroyTempRenderTexturePool();
     virtual void DestroyGUIState() {}
-    virtual void DestroyScreenManager() {}
+    virtual void DestroyScreenManager();
 
     // Drawing the software cursor.
     virtual bool IsCursorShown() { return true; }
     virtual void GetMousePosition(float& x, float& y) { x = 0.0f; y = 0.0f; }
     // The texture's data size in pixels.
     virtual void GetTextureDataSize(Object& texture, int& width, int& height);
-    virtual void SaveDeviceMatrices() {}
-    virtual void LoadFullWindowPixelMatrix() {}
+    virtual void SaveDeviceMatrices();
+    virtual void LoadFullWindowPixelMatrix();
     virtual void DrawGUITextureWhole(const Rectf& rect, Object& texture, const ColorRGBAf& color) { (void)rect; (void)texture; (void)color; }
-    virtual void RestoreDeviceMatrices() {}
+    virtual void RestoreDeviceMatrices();
 };
 
 // Installs the hooks (not owned); null restores the empty ones.

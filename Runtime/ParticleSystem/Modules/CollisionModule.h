@@ -5,16 +5,9 @@
 #include <cstdint>
 
 #include "Runtime/BaseClasses/PPtrTransfer.h"
+#include "Runtime/BaseClasses/LayerBitField.h"
 #include "Runtime/ParticleSystem/Modules/ParticleSystemModule.h"
 #include "Runtime/Transform/Transform.h"
-
-// A layer mask as stored: "BitField" holding "m_Bits".
-struct LayerBitField
-{
-    uint32_t m_Bits = 0xffffffffu;
-    static const char* GetTypeString() { return "BitField"; }
-    template<class TransferFunction> void Transfer(TransferFunction& transfer) { transfer.Transfer(m_Bits, "m_Bits"); }
-};
 
 class CollisionModule : public ParticleSystemModule
 {

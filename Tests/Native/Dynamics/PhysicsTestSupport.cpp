@@ -4,9 +4,6 @@
 #include "Runtime/Misc/GameObjectUtility.h"
 #include "Runtime/Misc/ObjectDestruction.h"
 #include "Runtime/Mono/TestHost/EngineTestEnvironment.h"
-#include "Runtime/Serialize/SerializedFile.h"
-#include "Tools/DataWriter/DataDescriptionWriter.h"
-#include "Tools/DataWriter/DataFileBuilder.h"
 #include "Tests/Native/Support/EngineClassStartup.h"
 
 using Tarnu::GameObject;
@@ -32,16 +29,6 @@ public:
 
 ::testing::Environment* const gEnvironment = ::testing::AddGlobalTestEnvironment(new PhysicsEnvironment);
 
-Object* ReadLocalIDOne(std::vector<uint8_t> bytes)
-{
-    std::vector<uint8_t*> blocks = MemoryFileBlocks(bytes);
-    SerializedFile file;
-    if (!file.OpenMemory("memory", blocks.data(), static_cast<uint32_t>(bytes.size()), 0, 0))
-        return nullptr;
-    Object* object = nullptr;
-    file.LoadObjectData(1, 0, CreationModeDefault, true, object);
-    return object;
-}
 }
 
 BoxCollider* NewBoxCollider(const char* name, const Vector3f& position, const Vector3f& size)
@@ -55,23 +42,6 @@ BoxCollider* NewBoxCollider(const char* name, const Vector3f& position, const Ve
 }
 
 Transform& TransformOf(Tarnu::Component& component) { return *Tarnu::GetTransformOf(*component.GetGameObject()); }
-
-Object* WriteAndReadBack(Object& object)
-{
-    DataFileBuilder builder;
-    if (!builder.AddObject(1, object))
-        return nullptr;
-    return ReadLocalIDOne(builder.Write());
-}
-
-Object* ReadFromDescription(const std::string& text)
-{
-    DataDescription description;
-    std::vector<uint8_t> bytes;
-    std::string error;
-    EXPECT_TRUE(ParseDataDescription(text, description, error) && BuildDataFile(description, bytes, error)) << error;
-    return ReadLocalIDOne(bytes);
-}
 
 void PhysicsTest::TearDown()
 {

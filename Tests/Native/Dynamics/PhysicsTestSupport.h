@@ -11,15 +11,12 @@
 #include "Runtime/Dynamics/PhysicsManager.h"
 #include "Runtime/Misc/ObjectDestruction.h"
 #include "Runtime/Transform/Transform.h"
+#include "Tests/Native/Support/DataRoundTrip.h"
 
 // An active game object with a transform at position and a box collider of that size.
 BoxCollider* NewBoxCollider(const char* name, const Vector3f& position, const Vector3f& size = Vector3f::one);
 Tarnu::Transform& TransformOf(Tarnu::Component& component);
 
-// The object written by the data writer as local id 1 of a file and read back into a new object.
-Object* WriteAndReadBack(Object& object);
-// The object of local id 1 of the file a text description gives, read into a new object.
-Object* ReadFromDescription(const std::string& description);
 
 // Destroys every game object after each test, so each starts from an empty scene.
 class PhysicsTest : public ::testing::Test

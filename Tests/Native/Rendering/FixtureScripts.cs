@@ -1,0 +1,22 @@
+// Scripts the rendering tests attach to game objects with renderers.
+using TarnuEngine;
+
+namespace RenderingFixtures
+{
+    // Records the visibility messages its game object receives.
+    public class VisibilityProbe : MonoBehaviour
+    {
+        static string events = "";
+
+        void OnBecameVisible() { events += "Visible;"; }
+        void OnBecameInvisible() { events += "Invisible;"; }
+
+        // The messages so far, and a fresh start.
+        public static string Take()
+        {
+            string taken = events;
+            events = "";
+            return taken;
+        }
+    }
+}

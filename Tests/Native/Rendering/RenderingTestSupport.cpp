@@ -1,0 +1,53 @@
+#include "Tests/Native/Rendering/RenderingTestSupport.h"
+
+#include "Runtime/BaseClasses/InstanceIDs.h"
+#include "Runtime/Camera/RenderScene.h"
+#include "Runtime/Misc/ObjectDestruction.h"
+
+namespace
+{
+class RenderingEnvironment : public ::testing::Environment
+{
+public:
+    void SetUp() override
+    {
+        ASSERT_NE(StartScriptFixtures(TARNU_RENDER_TEST_DATA, TARNU_ENGINE_ASSEMBLY, TARNU_FIXTURE_ASSEMBLY, "RenderingFixtures"),
+                  nullptr);
+    }
+};
+
+::testing::Environment* const gEnvironment = ::testing::AddGlobalTestEnvironment(new RenderingEnvironment);
+}
+
+TestRenderer* NewRendererObject(const char* name)
+{
+    Tarnu::GameObject* gameObject = NewGameObject(name);
+    TestRenderer* renderer = new TestRenderer(kMemBaseObject, CreationModeDefault);
+    RegisterObjectWithNewInstanceID(renderer);
+    gameObject->AttachComponent(*renderer);
+    renderer->PostLoadAwake(kDidLoadFromDisk);
+    return renderer;
+}
+
+void DestroyRendererObject(TestRenderer* renderer)
+{
+    DestroyGameObjectHierarchy(*renderer->GetGameObject());
+}
+
+std::string TakeVisibilityMessages()
+{
+    return ManagedText(CallStatic("VisibilityProbe", "Take"));
+}
+
+void RenderingTest::SetUp()
+{
+    UpdateQueuedRenderers();
+    ASSERT_EQ(GetRenderScene().GetNodeCount(), 0);
+    GetRenderScene().UpdateDirtyBounds();
+    TakeVisibilityMessages();
+}
+
+void RenderingTest::TearDown()
+{
+    ClearRendererSceneQueue();
+}

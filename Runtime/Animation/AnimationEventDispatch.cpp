@@ -75,25 +75,16 @@ bool PushEventArgument(ScriptMethodHandle* method, AnimationEvent& event, Invoca
     return false;
 }
 
-// Clears the destroy-immediate refusal and the sender after the call.
-struct EventCallScope
+// Refuses immediate destruction while a script method runs.
+struct DestroyImmediateRefusal
 {
-    EventCallScope(AnimationEvent& event, AnimationState& state) : event(event), previous(IsDestroyImmediateDisallowed())
-    {
-        SetDestroyImmediateDisallowed(true);
-        event.sender = &state;
-    }
-    ~EventCallScope()
-    {
-        SetDestroyImmediateDisallowed(previous);
-        event.sender = nullptr;
-    }
-    AnimationEvent& event;
+    DestroyImmediateRefusal() : previous(IsDestroyImmediateDisallowed()) { SetDestroyImmediateDisallowed(true); }
+    ~DestroyImmediateRefusal() { SetDestroyImmediateDisallowed(previous); }
     bool previous;
 };
 }
 
-bool FireAnimationEvent(AnimationEvent& event, AnimationState& state, Tarnu::Component* component)
+bool FireAnimationEvent(AnimationEvent& event, AnimationState&, Tarnu::Component* component)
 {
     Tarnu::GameObject* gameObject = component != nullptr ? component->GetGameObject() : nullptr;
     if (gameObject == nullptr || !gameObject->IsActiveInHierarchy())
@@ -120,7 +111,7 @@ bool FireAnimationEvent(AnimationEvent& event, AnimationState& state, Tarnu::Com
         }
         invocation.target = behaviour->GetInstance();
         invocation.logContext = behaviour;
-        EventCallScope scope(event, state);
+        DestroyImmediateRefusal refusal;
         ScriptingException* exception = nullptr;
         invocation.Invoke(&exception);
     }
@@ -131,5 +122,8 @@ void SetAnimationEventFunction(AnimationEventFunction function) { gEventFunction
 
 bool DispatchAnimationEvent(AnimationEvent& event, AnimationState& state, Tarnu::Component* component)
 {
-    return gEventFunction(event, state, component);
+    event.sender = &state;
+    const bool fired = gEventFunction(event, state, component);
+    event.sender = nullptr;
+    return fired;
 }

@@ -6,6 +6,7 @@
 
 #include "Runtime/Animation/AnimationEventDispatch.h"
 #include "Runtime/Utilities/Log.h"
+#include "Runtime/Utilities/RuntimeInitCleanup.h"
 
 namespace
 {
@@ -22,7 +23,13 @@ double HalfCycle(double time, std::pair<float, float> range)
 {
     return std::floor((time - range.first) / (range.second - range.first));
 }
+
+// Clips tell their user states of every change and of their destruction.
+void InstallClipModifiedHook() { SetClipModifiedHook(AnimationState::OnClipChanged); }
+void RemoveClipModifiedHook() { SetClipModifiedHook(nullptr); }
 }
+
+REGISTER_RUNTIME_INIT_CLEANUP(AnimationStateClipHook, &InstallClipModifiedHook, &RemoveClipModifiedHook);
 
 float WrapTime(float t, std::pair<float, float> range, int mode)
 {
@@ -254,7 +261,8 @@ bool AnimationState::FireEvents(float to, bool forward, Tarnu::Component* compon
     const int step = forward ? 1 : -1;
     while (m_Clip != nullptr && m_EventIndex >= 0 && m_EventIndex < static_cast<int>(m_Clip->GetEvents().size()))
     {
-        AnimationEvent& event = m_Clip->GetEvents()[m_EventIndex];
+        // A copy: a handler may add events to the clip or destroy it.
+        AnimationEvent event = m_Clip->GetEvents()[m_EventIndex];
         if (forward ? event.time > to : event.time < to)
             return true;
         const float eventTime = event.time;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <unordered_set>
 
 #include "Runtime/Filters/Renderer.h"
 #include "Runtime/Mono/MonoBehaviour.h"
@@ -130,38 +131,59 @@ bool StateContributes(const AnimationState& state)
     return state.GetClip() != nullptr && state.IsEnabled() && state.GetWeight() > kContributingWeight;
 }
 
-// Accumulates the values of one bound curve and writes them back; tells a written component
-// once per run of curves on it (PostLoadAwake), when the run ends.
+// Writes blended values back; tells a written component once per run of curves on it
+// (PostLoadAwake), when the run ends.
 class AnimationSampler::Writer
 {
 public:
     explicit Writer(AnimationSampler& sampler) : m_Sampler(sampler) {}
     ~Writer() { FlushAwake(nullptr); }
 
-    void Begin(const BoundCurve& bound)
+    // Blends the curve over the contributions forEach visits (state, slot, weight) in registers,
+    // then writes the value when at least one contributed.
+    template<class ForEach> void Blend(BoundCurve& bound, ForEach forEach)
     {
-        m_Type = BindTypeOf(bound.bindType);
-        m_Rotation = Quaternionf(0.0f, 0.0f, 0.0f, 0.0f);
-        m_Vector = Vector3f(0.0f, 0.0f, 0.0f);
-        m_Float = 0.0f;
-    }
-    void Add(const AnimationState& state, void* slot, float weight)
-    {
-        const float time = state.GetWrappedTime();
-        if (m_Type == kBindTransformRotation)
+        const int type = BindTypeOf(bound.bindType);
+        bool any = false;
+        if (type == kBindTransformRotation)
         {
-            Quaternionf q = static_cast<AnimationCurveQuat*>(slot)->SampleClamped(time);
-            const float dot = m_Rotation.x * q.x + m_Rotation.y * q.y + m_Rotation.z * q.z + m_Rotation.w * q.w;
-            if (dot < 0.0f)
-                q = Quaternionf(-q.x, -q.y, -q.z, -q.w);
-            m_Rotation = Quaternionf(m_Rotation.x + q.x * weight, m_Rotation.y + q.y * weight, m_Rotation.z + q.z * weight, m_Rotation.w + q.w * weight);
+            float x = 0.0f, y = 0.0f, z = 0.0f, w = 0.0f;
+            forEach([&](const AnimationState& state, void* slot, float weight) {
+                const Quaternionf q = static_cast<AnimationCurveQuat*>(slot)->SampleClamped(state.GetWrappedTime());
+                const float sign = x * q.x + y * q.y + z * q.z + w * q.w < 0.0f ? -weight : weight;
+                x += q.x * sign;
+                y += q.y * sign;
+                z += q.z * sign;
+                w += q.w * sign;
+                any = true;
+            });
+            if (any)
+                *static_cast<Quaternionf*>(bound.targetPtr) = NormalizedOrIdentity(Quaternionf(x, y, z, w));
         }
-        else if (m_Type == kBindTransformPosition || m_Type == kBindTransformScale)
-            m_Vector += static_cast<AnimationCurveVec3*>(slot)->SampleClamped(time) * weight;
-        else
-            m_Float += static_cast<AnimationCurve*>(slot)->SampleClamped(time) * weight;
+        else if (type == kBindTransformPosition || type == kBindTransformScale)
+        {
+            Vector3f sum(0.0f, 0.0f, 0.0f);
+            forEach([&](const AnimationState& state, void* slot, float weight) {
+                sum += static_cast<AnimationCurveVec3*>(slot)->SampleClamped(state.GetWrappedTime()) * weight;
+                any = true;
+            });
+            if (!any)
+                return;
+            *static_cast<Vector3f*>(bound.targetPtr) = sum;
+            if (type == kBindTransformScale)
+                static_cast<Transform*>(bound.targetObject)->UpdateScaleKind();
+        }
+        else if (type != kUnbound)
+        {
+            float sum = 0.0f;
+            forEach([&](const AnimationState& state, void* slot, float weight) {
+                sum += static_cast<AnimationCurve*>(slot)->SampleClamped(state.GetWrappedTime()) * weight;
+                any = true;
+            });
+            if (any)
+                WriteFloat(bound, type, sum);
+        }
     }
-    void Write(BoundCurve& bound);
 
 private:
     void FlushAwake(Object* next)
@@ -170,58 +192,40 @@ private:
             m_AwakePending->PostLoadAwake(0);
         m_AwakePending = next;
     }
-    void WriteMaterial(const BoundCurve& bound);
+    void WriteFloat(BoundCurve& bound, int type, float value);
+    void WriteMaterial(const BoundCurve& bound, int type, float value);
 
     AnimationSampler& m_Sampler;
-    int m_Type = 0;
-    Quaternionf m_Rotation;
-    Vector3f m_Vector;
-    float m_Float = 0.0f;
     Object* m_AwakePending = nullptr;
 };
 
-void AnimationSampler::Writer::Write(BoundCurve& bound)
+void AnimationSampler::Writer::WriteFloat(BoundCurve& bound, int type, float value)
 {
-    switch (m_Type)
+    if (type != kBindFloat && type != kBindFloatToBool)
     {
-    case kBindTransformRotation:
-        *static_cast<Quaternionf*>(bound.targetPtr) = NormalizedOrIdentity(m_Rotation);
+        WriteMaterial(bound, type, value);
         return;
-    case kBindTransformPosition:
-        *static_cast<Vector3f*>(bound.targetPtr) = m_Vector;
-        return;
-    case kBindTransformScale:
-        *static_cast<Vector3f*>(bound.targetPtr) = m_Vector;
-        static_cast<Transform*>(bound.targetObject)->UpdateScaleKind();
-        return;
-    case kBindFloat:
-    case kBindFloatToBool:
+    }
+    void* address = bound.targetPtr;
+    if (bound.scriptInstance != nullptr)
     {
-        void* address = bound.targetPtr;
-        if (bound.scriptInstance != nullptr)
+        // A behaviour that replaced its script instance is bound again at the next pass.
+        MonoBehaviour* behaviour = static_cast<MonoBehaviour*>(bound.targetObject);
+        if (behaviour->GetInstance() != bound.scriptInstance)
         {
-            // A behaviour that replaced its script instance is bound again at the next pass.
-            MonoBehaviour* behaviour = static_cast<MonoBehaviour*>(bound.targetObject);
-            if (behaviour->GetInstance() != bound.scriptInstance)
-            {
-                m_Sampler.m_Dirty |= kDirtyRebind;
-                return;
-            }
-            address = static_cast<char*>(bound.scriptInstance) + bound.scriptFieldOffset;
+            m_Sampler.m_Dirty |= kDirtyRebind;
+            return;
         }
-        FlushAwake(bound.targetObject);
-        if (m_Type == kBindFloat)
-            std::memcpy(address, &m_Float, sizeof(float));
-        else
-            *static_cast<uint8_t*>(address) = (m_Float > 0.001f || m_Float < -0.001f) ? 1 : 0;
-        return;
+        address = static_cast<char*>(bound.scriptInstance) + bound.scriptFieldOffset;
     }
-    default:
-        WriteMaterial(bound);
-    }
+    FlushAwake(bound.targetObject);
+    if (type == kBindFloat)
+        std::memcpy(address, &value, sizeof(float));
+    else
+        *static_cast<uint8_t*>(address) = (value > 0.001f || value < -0.001f) ? 1 : 0;
 }
 
-void AnimationSampler::Writer::WriteMaterial(const BoundCurve& bound)
+void AnimationSampler::Writer::WriteMaterial(const BoundCurve& bound, int type, float value)
 {
     const MaterialBinding& binding = m_Sampler.m_MaterialBindings[bound.materialBindingIndex];
     Renderer* renderer = static_cast<Renderer*>(static_cast<Tarnu::Component*>(binding.renderer));
@@ -232,12 +236,12 @@ void AnimationSampler::Writer::WriteMaterial(const BoundCurve& bound)
         return;
     const FastPropertyName name(bound.propertyName);
     const int component = BindComponentOf(bound.bindType);
-    switch (m_Type)
+    switch (type)
     {
-    case kBindMaterialFloat: material->SetFloatProperty(name, m_Float); break;
-    case kBindMaterialVectorComponent: material->SetColorComponent(name, component, m_Float); break;
-    case kBindMaterialTextureRotation: material->SetTextureRotation(name, m_Float); break;
-    case kBindMaterialTextureScaleOffset: material->SetTextureScaleOffsetComponent(name, component, m_Float); break;
+    case kBindMaterialFloat: material->SetFloatProperty(name, value); break;
+    case kBindMaterialVectorComponent: material->SetColorComponent(name, component, value); break;
+    case kBindMaterialTextureRotation: material->SetTextureRotation(name, value); break;
+    case kBindMaterialTextureScaleOffset: material->SetTextureScaleOffsetComponent(name, component, value); break;
     default: break;
     }
 }
@@ -263,15 +267,28 @@ void AnimationSampler::SampleInternal()
 
 void AnimationSampler::ValidateBoundTargets()
 {
-    for (const BoundCurve& bound : m_BoundCurves)
+    for (const BoundTarget& target : m_BoundTargets)
     {
-        if (FindObjectWithInstanceID(bound.targetInstanceID) != bound.targetObject)
+        if (FindObjectWithInstanceID(target.instanceID) != target.object)
         {
             m_BoundCurves.clear();
+            m_BoundTargets.clear();
             m_MaterialBindings.clear();
             m_Dirty |= kDirtyRebind;
             return;
         }
+    }
+}
+
+void AnimationSampler::CollectBoundTargets()
+{
+    // Curves of one object share one look-up per pass.
+    std::unordered_set<int32_t> seen;
+    m_BoundTargets.clear();
+    for (const BoundCurve& bound : m_BoundCurves)
+    {
+        if (seen.insert(bound.targetInstanceID).second)
+            m_BoundTargets.push_back(BoundTarget{ bound.targetInstanceID, bound.targetObject });
     }
 }
 
@@ -309,6 +326,7 @@ void AnimationSampler::RebuildBindings()
                 slots[found->second] = &curve;
         });
     }
+    CollectBoundTargets();
     m_ActiveCount = 0;
     m_Dirty &= ~kDirtyRebind;
 }
@@ -380,13 +398,13 @@ void AnimationSampler::BlendMasked()
             weightsMask = bound.stateMask;
             haveWeights = true;
         }
-        writer.Begin(bound);
-        for (uint32_t bits = bound.stateMask; bits != 0; bits &= bits - 1)
-        {
-            const int l = __builtin_ctz(bits);
-            writer.Add(*m_ActiveStates[l], SlotOf(*m_ActiveStates[l], k), weights[l]);
-        }
-        writer.Write(bound);
+        writer.Blend(bound, [&](auto add) {
+            for (uint32_t bits = bound.stateMask; bits != 0; bits &= bits - 1)
+            {
+                const int l = __builtin_ctz(bits);
+                add(*m_ActiveStates[l], SlotOf(*m_ActiveStates[l], k), weights[l]);
+            }
+        });
     }
 }
 
@@ -401,18 +419,14 @@ void AnimationSampler::BlendGeneric()
         if (BindTypeOf(bound.bindType) == kUnbound)
             continue;
         CalculateLayerWeights(m_States.data(), count, static_cast<int>(k), weights.data());
-        writer.Begin(bound);
-        bool contributed = false;
-        for (int j = 0; j < count; ++j)
-        {
-            void* slot = SlotOf(*m_States[j], k);
-            if (slot == nullptr || weights[j] <= kContributingWeight)
-                continue;
-            writer.Add(*m_States[j], slot, weights[j]);
-            contributed = true;
-        }
-        if (contributed)
-            writer.Write(bound);
+        writer.Blend(bound, [&](auto add) {
+            for (int j = 0; j < count; ++j)
+            {
+                void* slot = SlotOf(*m_States[j], k);
+                if (slot != nullptr && weights[j] > kContributingWeight)
+                    add(*m_States[j], slot, weights[j]);
+            }
+        });
     }
 }
 

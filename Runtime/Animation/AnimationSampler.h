@@ -60,10 +60,18 @@ public:
 
 private:
     class Writer;
+    struct BoundTarget
+    {
+        int32_t instanceID;
+        Object* object;
+    };
+    void CollectBoundTargets();
 
     Tarnu::Transform* m_Root = nullptr;
     States m_States;
     std::vector<BoundCurve> m_BoundCurves;
+    // The distinct objects of the bound curves, checked for life once per pass.
+    std::vector<BoundTarget> m_BoundTargets;
     std::vector<MaterialBinding> m_MaterialBindings;
     std::vector<Tarnu::Transform*> m_AnimatedRoots;
     int m_TransformChangeMask = 0;

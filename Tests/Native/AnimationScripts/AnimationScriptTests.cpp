@@ -6,7 +6,9 @@
 #include "Runtime/Animation/AnimationEventDispatch.h"
 #include "Runtime/Animation/AnimationSampler.h"
 #include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Filters/Renderer.h"
 #include "Runtime/Misc/ObjectDestruction.h"
+#include "Runtime/Shaders/Material.h"
 #include "Runtime/Mono/TestHost/EngineTestEnvironment.h"
 #include "Runtime/Transform/Transform.h"
 #include "Tests/Native/Support/LogCapture.h"
@@ -158,4 +160,61 @@ TEST_F(AnimationEventTest, AnInactiveGameObjectGetsNoCall)
     gameObject->DeactivateSelf(0);
     EXPECT_FALSE(Fire("Step"));
     EXPECT_EQ("", TakeEventLog());
+}
+
+namespace
+{
+// A renderer that draws nothing: the target of material curves.
+class MaterialTarget : public Renderer
+{
+public:
+    MaterialTarget(MemoryLabel label, ObjectCreationMode mode) : Renderer(kRendererMesh, label, mode) {}
+    void Render(int, const VertexChannelBindings&) override {}
+    void RecomputeLocalBounds() override {}
+};
+}
+
+TEST(AnimationMaterialCurves, CurvesOnOneSlotShareABindingAndWriteTheRenderersOwnMaterial)
+{
+    Tarnu::GameObject* gameObject = NewGameObject("painted");
+    MaterialTarget* renderer = new MaterialTarget(kMemBaseObject, CreationModeDefault);
+    RegisterObjectWithNewInstanceID(renderer);
+    gameObject->AttachComponent(*renderer);
+    renderer->PostLoadAwake(kDidLoadFromDisk);
+    Tarnu::Material* shared = Tarnu::Material::CreateMaterial(kMemBaseObject);
+    renderer->SetMaterialCount(2);
+    renderer->StoreMaterialAt(PPtr<Tarnu::Material>(shared), 0);
+    renderer->StoreMaterialAt(PPtr<Tarnu::Material>(shared), 1);
+
+    AnimationClip* clip = NewClip();
+    for (auto [attribute, value] : { std::make_pair("[1]._Color.a", 0.25f), std::make_pair("[1]._Color.r", 0.75f),
+                                     std::make_pair("[1]._MainTex.offset.x", 0.5f), std::make_pair("_Gloss", 3.0f),
+                                     std::make_pair("[5]._Color.g", 1.0f) })
+    {
+        const AnimationCurve curve = Constant(value);
+        clip->SetCurve("", ClassID_Material, nullptr, attribute, &curve);
+    }
+    AnimationState state;
+    state.Init("s", clip, 0.0, kWrapLoop, false);
+    state.SetEnabled(true, 0.0);
+    state.SetWeightImmediate(1.0f, false);
+    AnimationSampler sampler;
+    sampler.SetRoot(Tarnu::GetTransformOf(*gameObject));
+    sampler.GetStates().push_back(&state);
+    sampler.SampleInternal();
+
+    EXPECT_EQ(3u, sampler.GetMaterialBindings().size()) << "slots 1, 0 and 5 of one renderer";
+    Tarnu::Material* own = renderer->GetMaterial(1);
+    ASSERT_NE(shared, own) << "the renderer's own instance receives the values";
+    const ColorRGBAf color = own->GetColorProperty(FastPropertyName("_Color"));
+    EXPECT_FLOAT_EQ(0.75f, color.r);
+    EXPECT_FLOAT_EQ(0.25f, color.a);
+    EXPECT_FLOAT_EQ(0.5f, own->GetSavedProperties().GetTexEnv(FastPropertyName("_MainTex")).m_Offset.x);
+    EXPECT_FLOAT_EQ(3.0f, renderer->GetMaterial(0)->GetSavedProperties().GetFloat(FastPropertyName("_Gloss")));
+    EXPECT_EQ(2, renderer->GetMaterialCount()) << "a slot beyond the renderer's materials is skipped";
+
+    sampler.GetStates().clear();
+    DeleteObject(clip);
+    DestroyGameObjectHierarchy(*gameObject);
+    DeleteObject(shared);
 }

@@ -76,6 +76,19 @@ TEST_F(AnimationSamplingTest, WeightsAreNormalisedWithinALayer)
     }
 }
 
+TEST_F(AnimationSamplingTest, TheAnimatedTransformsAreToldOfTheChange)
+{
+    Play(ClipWithX(1.0f), 1.0f);
+    EXPECT_FLOAT_EQ(0.0f, b->GetWorldPosition().x) << "the world matrices are cached";
+    sampler.SampleInternal();
+    EXPECT_FLOAT_EQ(1.0f, b->GetWorldPosition().x) << "B below the animated A sees the new position";
+    states[0]->SetTime(0.5f);
+    states[0]->SetWeightImmediate(0.0f, false);
+    a->LocalPositionField().x = -3.0f;
+    sampler.SampleInternal();
+    EXPECT_EQ(-3.0f, a->GetLocalPosition().x) << "no contributing state writes nothing";
+}
+
 TEST_F(AnimationSamplingTest, AHigherLayerHidesLowerOnesOnlyForItsCurves)
 {
     AnimationClip* low = ClipWithX(1.0f);

@@ -99,3 +99,24 @@ function(tarnu_generated_contracts assembly schema output)
   add_custom_target(contracts_${assembly} DEPENDS ${stamp})
   add_dependencies(managed_${assembly} contracts_${assembly})
 endfunction()
+
+# tarnu_table_assets(<description> <asset name> <table file> ...): writes with Tools/TableTool the
+# data description of the game's table assets (the ExlTableAsset script as object 1, then one
+# table asset per text table, from 2 on, in the order given), for the data writer.
+function(tarnu_table_assets description)
+  set(files)
+  set(odd FALSE)
+  foreach(arg ${ARGN})
+    if(odd)
+      list(APPEND files ${arg})
+      set(odd FALSE)
+    else()
+      set(odd TRUE)
+    endif()
+  endforeach()
+  add_custom_command(OUTPUT ${description}
+    COMMAND ${TARNU_MONO} ${TARNU_MANAGED_DIR}/TableTool.exe ${description} ${ARGN}
+    DEPENDS managed_TableTool ${TARNU_MANAGED_DIR}/TableTool.exe ${files}
+    COMMENT "Converting the text tables of ${description}"
+    VERBATIM)
+endfunction()

@@ -122,6 +122,16 @@ private:
             case '0': token.text += '\0'; break;
             case '"': token.text += '"'; break;
             case '\\': token.text += '\\'; break;
+            case 'x':
+                if (m_Position + 2 > m_Text.size() || !std::isxdigit(static_cast<unsigned char>(m_Text[m_Position]))
+                    || !std::isxdigit(static_cast<unsigned char>(m_Text[m_Position + 1])))
+                {
+                    error = "'\\x' needs two hex digits";
+                    return false;
+                }
+                token.text += static_cast<char>(std::stoi(m_Text.substr(m_Position, 2), nullptr, 16));
+                m_Position += 2;
+                break;
             default:
                 error = "unknown escape '\\" + std::string(1, escaped) + "'";
                 return false;

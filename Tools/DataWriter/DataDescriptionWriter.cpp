@@ -1,9 +1,11 @@
 #include "Tools/DataWriter/DataDescriptionWriter.h"
 
+#include <climits>
 #include <cstdlib>
 #include <map>
 
 #include "Runtime/BaseClasses/BaseObject.h"
+#include "Runtime/BaseClasses/ClassIDs.h"
 #include "Runtime/Serialize/MemoryCacheReader.h"
 #include "Runtime/Serialize/ReadStreamTransfer.h"
 #include "Runtime/Serialize/TransferUtility.h"
@@ -93,6 +95,54 @@ bool ProduceDescribedObject(const ObjectDescription& description, Object*& objec
     return true;
 }
 
+// A behaviour's fields beyond its own layout are its script's fields, which this tool writes
+// without the script's class: each in the described order, typed by its value (a text as a byte
+// array or string: length, bytes, padding to 4; an integer as 32 bits).
+bool SplitScriptFields(const TypeTree& tree, const FieldValue& described, FieldValue& native, std::vector<uint8_t>& scriptData,
+                       std::string& error)
+{
+    native.kind = FieldValue::kStruct;
+    for (const auto& field : described.fields)
+    {
+        bool isNative = false;
+        for (const TypeTree& child : tree.m_Children)
+            isNative = isNative || field.first == child.m_Name.c_str();
+        if (isNative)
+        {
+            native.fields.push_back(field);
+            continue;
+        }
+        const FieldValue& value = field.second;
+        if (value.kind == FieldValue::kString)
+        {
+            const uint32_t length = static_cast<uint32_t>(value.text.size());
+            for (int shift = 0; shift < 32; shift += 8)
+                scriptData.push_back(static_cast<uint8_t>(length >> shift));
+            scriptData.insert(scriptData.end(), value.text.begin(), value.text.end());
+            while (scriptData.size() % 4 != 0)
+                scriptData.push_back(0);
+        }
+        else if (value.kind == FieldValue::kNumber)
+        {
+            char* end = nullptr;
+            const long long number = std::strtoll(value.text.c_str(), &end, 0);
+            if (end == nullptr || *end != '\0' || number < INT32_MIN || number > INT32_MAX)
+            {
+                error = AtLine(value.line, "the script field '" + field.first + "' takes a 32-bit integer");
+                return false;
+            }
+            for (int shift = 0; shift < 32; shift += 8)
+                scriptData.push_back(static_cast<uint8_t>(static_cast<uint32_t>(number) >> shift));
+        }
+        else
+        {
+            error = AtLine(value.line, "the script field '" + field.first + "' must be a text or an integer");
+            return false;
+        }
+    }
+    return true;
+}
+
 // Reads the merged stream into the object; it must consume the stream exactly.
 bool ReadDescribedFields(Object& object, std::vector<uint8_t>& stream, int line, std::string& error)
 {
@@ -148,10 +198,16 @@ bool BuildDataFile(const DataDescription& description, std::vector<uint8_t>& fil
         BuildObjectTypeTree(object, tree, kNoTransferInstructionFlags);
         dynamic_array<uint8_t> defaults(kMemSerializationTemp);
         WriteObjectToMemory(object, defaults, kNoTransferInstructionFlags);
+        FieldValue native;
+        std::vector<uint8_t> scriptData;
+        const bool isBehaviour = object.GetClassID() == ClassID_MonoBehaviour;
+        if (isBehaviour && !SplitScriptFields(tree, described.fields, native, scriptData, error))
+            return false;
         std::vector<uint8_t> stream;
-        if (!WriteStreamFromValues(tree, described.fields, defaults, resolver, stream, error)
+        if (!WriteStreamFromValues(tree, isBehaviour ? native : described.fields, defaults, resolver, stream, error)
             || !ReadDescribedFields(object, stream, described.line, error))
             return false;
+        builder.AppendScriptData(described.localID, std::move(scriptData));
     }
     file = builder.Write();
     return true;

@@ -90,6 +90,8 @@ std::vector<uint8_t> DataFileBuilder::Write()
         written.typeID = object.GetClassID();
         written.isDestroyed = m_Destroyed[entry.first] ? 1 : 0;
         written.bytes.assign(bytes.begin(), bytes.end());
+        const std::vector<uint8_t>& scriptData = m_ScriptData[entry.first];
+        written.bytes.insert(written.bytes.end(), scriptData.begin(), scriptData.end());
         objects.push_back(std::move(written));
     }
     return LayOutSerializedFile(objects, m_Externals, m_Format);

@@ -31,6 +31,9 @@ public:
     // False (logged) for local id 0, a local id used already, or an object added already.
     // A destroyed object is written with its destroyed flag set.
     bool AddObject(int32_t localID, Object& object, bool isDestroyed = false);
+    // Bytes written after the object's own stream: the script fields of a behaviour whose script
+    // class this tool does not load.
+    void AppendScriptData(int32_t localID, std::vector<uint8_t> bytes) { m_ScriptData[localID] = std::move(bytes); }
     // The file id of another file, which becomes the next external reference when it is new.
     int32_t AddExternalFile(const std::string& path);
     // An id standing for object localID of the file at path.
@@ -60,6 +63,7 @@ private:
     SerializedFileFormat m_Format;
     std::map<int32_t, Object*> m_Objects;                 // by local id
     std::map<int32_t, bool> m_Destroyed;                  // by local id
+    std::map<int32_t, std::vector<uint8_t>> m_ScriptData; // by local id
     std::map<int32_t, FileAndPathID> m_Identifiers;       // instance id -> (file id, local id)
     std::vector<ExternalReference> m_Externals;
     std::map<std::string, int32_t> m_ExternalFileIDs;

@@ -115,6 +115,7 @@ TEST(DataWriter, DescriptionErrorsNameTheirLine)
         { "object 1 TestHolder\n m_Point = 4\nend\n", "line 2: m_Point: the field of type 'TestPoint' takes fields in { }" },
         { "object 1 TestHolder\n m_Value = 1\n", "line 3: the object of line 1 has no 'end'" },
         { "object 1 TestHolder\n m_Name = \"open\nend\n", "line 2: a string does not end on its line" },
+        { "object 1 TestHolder\n m_Name = \"\\x4g\"\nend\n", "line 2: '\\x' needs two hex digits" },
         { "object 0 TestHolder\nend\n", "line 1: local id 0 means no object" },
         { "version 1\n", "line 1: format version 1 does not exist" },
         { "objects 1\n", "line 1: expected a statement (object, version, external, ...), found 'objects'" },

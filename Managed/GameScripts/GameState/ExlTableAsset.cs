@@ -1,0 +1,18 @@
+// A configuration table shipped as an engine asset: a script data object holding the table's
+// stored form.
+using TarnuEngine;
+
+namespace GameScripts.GameState
+{
+    public class ExlTableAsset : ScriptableObject
+    {
+        public byte[] bytes;
+
+        // A new table from the bytes with its id index built; null when the stored root is no table.
+        // Unreadable bytes, refused types and repeated ids raise.
+        public ExlTable LoadTable() { return ExlTableStream.Load(bytes); }
+
+        // The authoring side: replaces bytes with the stored form of the object.
+        public void StoreTable(object table) { bytes = ExlTableStream.Store(table); }
+    }
+}

@@ -1,0 +1,10 @@
+// The result of the ExlColumnIndex100 lookups.
+namespace GameScripts.GameState
+{
+    public class ExlTripleResult
+    {
+        public int first;
+        public int second;
+        public int third;
+    }
+}

@@ -1,0 +1,132 @@
+// Converts text tables into ExlTableAsset objects of a data description for the data writer:
+//     TableTool <output description> <asset name> <table file> [<asset name> <table file>]...
+// A text table is tab-separated: the column names, then the column types (int, float, text), then
+// one row per line; an empty cell is null and a row may end early. The description holds the
+// ExlTableAsset script as object 1 and the tables as objects 2, 3, ... in the order given.
+using System;
+using System.Collections.Generic;
+using System.Globalization;
+using System.IO;
+using System.Text;
+using GameScripts.GameState;
+
+namespace TableTool
+{
+    sealed class TableError : Exception
+    {
+        public TableError(string file, int line, int column, string message)
+            : base(file + ":" + line + ":" + column + ": " + message) {}
+    }
+
+    static class TableToolMain
+    {
+        static int Main(string[] args)
+        {
+            if (args.Length < 3 || args.Length % 2 == 0)
+            {
+                Console.Error.WriteLine("usage: TableTool <output description> <asset name> <table file> [<asset name> <table file>]...");
+                return 2;
+            }
+            var description = new StringBuilder("# Written by TableTool: the ExlTableAsset script, then one table asset per text table.\n");
+            description.Append("object 1 MonoScript\n  m_Name = \"ExlTableAsset\"\n  m_ClassName = \"ExlTableAsset\"\n" +
+                               "  m_Namespace = \"GameScripts.GameState\"\n  m_AssemblyName = \"GameScripts.dll\"\nend\n");
+            try
+            {
+                for (int i = 1; i < args.Length; i += 2)
+                {
+                    byte[] stored = ExlTableStream.Store(TextTable.Read(args[i + 1]));
+                    description.AppendFormat(CultureInfo.InvariantCulture, "object {0} MonoBehaviour\n  m_Script = ref 1\n  m_Name = \"{1}\"\n  bytes = \"{2}\"\nend\n",
+                                             (i + 1) / 2 + 1, args[i], Escaped(stored));
+                }
+            }
+            catch (TableError e)
+            {
+                Console.Error.WriteLine(e.Message);
+                return 1;
+            }
+            catch (IOException e)
+            {
+                Console.Error.WriteLine(e.Message);
+                return 1;
+            }
+            File.WriteAllText(args[0], description.ToString());
+            return 0;
+        }
+
+        static string Escaped(byte[] bytes)
+        {
+            var text = new StringBuilder(bytes.Length * 4);
+            foreach (byte b in bytes)
+                text.Append("\\x").Append(b.ToString("x2", CultureInfo.InvariantCulture));
+            return text.ToString();
+        }
+    }
+
+    public static class TextTable
+    {
+        // The table of the file; TableError names the file, line and column of the first fault.
+        public static ExlTable Read(string path)
+        {
+            string[] lines = File.ReadAllLines(path, Encoding.UTF8);
+            if (lines.Length < 2)
+                throw new TableError(path, lines.Length + 1, 1, "a table needs a line of column names and a line of types");
+            string[] names = lines[0].Split('\t');
+            string[] types = lines[1].Split('\t');
+            var columns = new Dictionary<string, int>();
+            for (int c = 0; c < names.Length; c++)
+            {
+                if (names[c].Length == 0 || columns.ContainsKey(names[c]))
+                    throw new TableError(path, 1, c + 1, "the column name '" + names[c] + "' is empty or repeated");
+                columns[names[c]] = c;
+            }
+            if (types.Length != names.Length)
+                throw new TableError(path, 2, Math.Min(types.Length, names.Length) + 1, "there are " + names.Length + " columns but " + types.Length + " types");
+            for (int c = 0; c < types.Length; c++)
+                if (types[c] != "int" && types[c] != "float" && types[c] != "text")
+                    throw new TableError(path, 2, c + 1, "unknown type '" + types[c] + "' (int, float or text)");
+            if (types[0] != "int")
+                throw new TableError(path, 2, 1, "the id column must be of type int");
+
+            var rows = new List<ExlRow_kx>();
+            var ids = new Dictionary<int, int>();
+            for (int l = 2; l < lines.Length; l++)
+            {
+                if (lines[l].Length == 0)
+                    continue;
+                string[] cells = lines[l].Split('\t');
+                if (cells.Length > names.Length)
+                    throw new TableError(path, l + 1, names.Length + 1, "the row has more cells than the table has columns");
+                var row = new object[cells.Length];
+                for (int c = 0; c < cells.Length; c++)
+                    row[c] = Cell(path, l + 1, c + 1, types[c], cells[c]);
+                if (row[0] == null)
+                    throw new TableError(path, l + 1, 1, "the row has no id");
+                int earlier;
+                if (ids.TryGetValue((int)row[0], out earlier))
+                    throw new TableError(path, l + 1, 1, "the id " + row[0] + " is the id of line " + earlier + " already");
+                ids[(int)row[0]] = l + 1;
+                rows.Add(new ExlRow_kx(row));
+            }
+            return new ExlTable(rows.ToArray(), columns);
+        }
+
+        static object Cell(string path, int line, int column, string type, string text)
+        {
+            if (text.Length == 0)
+                return null;
+            if (type == "text")
+                return text.Replace("\\n", "\n").Replace("\\t", "\t");
+            if (type == "int")
+            {
+                int value;
+                if (!int.TryParse(text, NumberStyles.AllowLeadingSign, CultureInfo.InvariantCulture, out value))
+                    throw new TableError(path, line, column, "'" + text + "' is no 32-bit integer");
+                return value;
+            }
+            float number;
+            if (!float.TryParse(text, NumberStyles.Float, CultureInfo.InvariantCulture, out number))
+                throw new TableError(path, line, column, "'" + text + "' is no number");
+            return number;
+        }
+    }
+}

@@ -298,8 +298,7 @@ void Material::SetColorComponent(FastPropertyName name, int component, float val
     if (component < 0 || component > 3)
         return;
     Vorsel::PropertySheet& sheet = Sheet();
-    ColorRGBAf& saved = m_SavedProperties.m_Colors[name];
-    (&saved.r)[component] = value;
+    m_SavedProperties.m_Colors[name].GetPtr()[component] = value;
     m_PropertiesChanged = true;
     if (component < 3 && sheet.IsSRGB(name) && IsLinear())
         value = SRGBToLinear(value);
@@ -368,7 +367,7 @@ void Material::SetTextureScaleOffsetComponent(FastPropertyName name, int compone
         return;
     Vorsel::PropertySheet& sheet = Sheet();
     TarnuTexEnv& saved = m_SavedProperties.GetTexEnv(name);
-    (component < 2 ? &saved.m_Scale.x : &saved.m_Offset.x)[component & 1] = value;
+    (component < 2 ? saved.m_Scale : saved.m_Offset)[component % 2] = value;
     m_PropertiesChanged = true;
     sheet.SetTextureScaleOffsetComponent(name, component, value);
 }

@@ -357,8 +357,6 @@ void Shader::ForgetShadowPasses()
 
 void Shader::DeferParse()
 {
-    if (!HasUsableCode())
-        return;
     DiscardRuntimeShader();
     m_NeedsParsing = true;
 }
@@ -426,11 +424,13 @@ void ReloadAllShaders()
     {
         Shader& shader = static_cast<Shader&>(*object);
         shader.DropUserPassCaches();
-        shader.DeferParse();
+        if (shader.GetInstanceID() != gFallbackErrorShaderID)
+            shader.DeferParse();
     }
+    // Each shader once: one parsed earlier as another's fallback or dependency is not parsed again,
+    // so that what it shares is what it draws with.
     for (Object* object : objects)
-        if (object->GetInstanceID() != gFallbackErrorShaderID)
-            static_cast<Shader*>(object)->Reparse();
+        static_cast<Shader*>(object)->ParseIfNeeded();
 }
 
 void CleanupShaders()

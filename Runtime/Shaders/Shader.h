@@ -73,6 +73,8 @@ public:
     bool SetScriptText(const EngineString& text, bool keepBytes) override;
     const EngineString& GetScriptClassName() const override { return m_ShaderName; }
 
+    // A new runtime shader from the text (the old one destroyed first); one that cannot be parsed
+    // or cannot run is reported and draws with the error shader.
     void Parse(const char* text, size_t length);
     // Selects the active subshader and finds the shadow passes.
     void PostParse();

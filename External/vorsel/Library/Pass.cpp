@@ -73,9 +73,7 @@ Pass::Pass(Type type) : m_Type(type)
 Pass::~Pass()
 {
     delete[] m_Stages;
-    state.ReleasePrograms();
-    if (m_CombinerSet)
-        CurrentGfxDevice().DeleteCombinerSet(m_CombinerSet);
+    ReleaseGpuResources();
 }
 
 void Pass::Release()
@@ -87,7 +85,8 @@ void Pass::Release()
 void Pass::ReleaseGpuResources()
 {
     state.ReleasePrograms();
-    if (m_CombinerSet)
+    // The device forgets the set; a pass destroyed after its device went deletes nothing.
+    if (m_CombinerSet && HasCurrentGfxDevice())
         CurrentGfxDevice().DeleteCombinerSet(m_CombinerSet);
 }
 

@@ -14,6 +14,8 @@
 #include "Runtime/Serialize/MemoryCacheReader.h"
 #include "Runtime/Serialize/MemoryCacheWriter.h"
 #include "Runtime/Serialize/ReadStreamTransfer.h"
+#include "Runtime/Serialize/TypeTree.h"
+#include "Runtime/Serialize/TypeTreeBuildTransfer.h"
 #include "Runtime/Serialize/WriteStreamTransfer.h"
 #include "Tests/Native/Shaders/ShaderAssetSupport.h"
 #include "Tests/Native/Shaders/ShaderTestSupport.h"
@@ -164,13 +166,15 @@ TEST_F(MaterialTest, NewTextureEntriesTakeTheDeclaredPlacementAndAMissingTexture
     ScopedShaderTexture texture;
     material->SetTextureProperty(mainTex, texture.texture);
     material->SetTextureScale(mainTex, 2.0f, 3.0f);
+    material->SetTextureScaleOffsetComponent(mainTex, 3, 0.25f);
     EXPECT_EQ(material->GetTextureProperty(mainTex), texture.texture);
     material->GetSavedProperties().m_TexEnvs[mainTex].m_Texture = PPtr<Texture>(-987654);
     material->RebuildPropertySheet();
     const TexEnv* env = material->GetProperties().FindTexEnvOnly(mainTex);
     ASSERT_NE(env, nullptr);
     EXPECT_EQ(env->GetTexture(), nullptr);
-    EXPECT_FLOAT_EQ(env->GetScale().y, 3.0f);
+    EXPECT_FLOAT_EQ(env->GetScale().y, 3.0f) << "the saved placement";
+    EXPECT_FLOAT_EQ(env->GetOffset().y, 0.25f);
     EXPECT_EQ(material->GetTextureProperty(mainTex), nullptr);
 }
 
@@ -207,6 +211,26 @@ TEST_F(MaterialTest, WriteReadWriteIsByteIdentical)
     dynamic_array<uint8_t> again = Write(*copy);
     ASSERT_EQ(again.size(), bytes.size());
     EXPECT_EQ(memcmp(again.data(), bytes.data(), bytes.size()), 0);
+}
+
+TEST_F(MaterialTest, TheTypeTreeNamesTheSerializedFields)
+{
+    Material* material = assets->NewMaterial(nullptr);
+    TypeTree tree;
+    BuildObjectTypeTree(*material, tree, 0);
+    EXPECT_STREQ(tree.m_Type.c_str(), "Material");
+    EXPECT_EQ(tree.m_Version, 3);
+    std::vector<std::string> fields;
+    for (const TypeTree& child : tree.m_Children)
+        fields.push_back(std::string(child.m_Name.c_str()) + ":" + child.m_Type.c_str());
+    EXPECT_EQ(fields, (std::vector<std::string>{"m_Name:string", "m_Shader:PPtr<Shader>", "m_ShaderKeywords:vector",
+                                                 "m_SavedProperties:TarnuPropertySheet"}));
+    const TypeTree& saved = tree.m_Children.back();
+    EXPECT_EQ(saved.m_Version, 2);
+    std::vector<std::string> maps;
+    for (const TypeTree& child : saved.m_Children)
+        maps.push_back(std::string(child.m_Name.c_str()) + ":" + child.m_Type.c_str());
+    EXPECT_EQ(maps, (std::vector<std::string>{"m_TexEnvs:map", "m_Floats:map", "m_Colors:map"}));
 }
 
 TEST_F(MaterialTest, InstancesBelongToOneRenderer)

@@ -150,6 +150,30 @@ TEST_F(ShaderAssetTest, AFallbackCycleThroughADeferredShaderLoadsBoth)
     EXPECT_EQ(Vorsel::VorselLastShaderName(), "A") << "restored around the nested parse";
 }
 
+TEST_F(ShaderAssetTest, ReloadingParsesEveryShaderAgainAndFallbacksFindTheReloadedOnes)
+{
+    Shader* a = assets->NewShader("Shader \"A\" { SubShader { Pass { } } Fallback \"B\" }");
+    Shader* b = assets->NewShader("Shader \"B\" { SubShader { Pass { Name \"FROMB\" } } }");
+    assets->Mapper().AddShader(a, "A");
+    assets->Mapper().AddShader(b, "B");
+    a->Reparse();
+    ASSERT_EQ(a->GetIntShader()->subShaders.size(), 2u);
+    Tarnu::Material* material = assets->NewMaterial(a);
+    device.refuseGlslPrograms = true;
+    Shader* failed = assets->NewShader(kNeedsGlsl);
+    device.refuseGlslPrograms = false;
+
+    ReloadAllShaders();
+    ASSERT_TRUE(a->HasUsableCode());
+    ASSERT_EQ(a->GetIntShader()->subShaders.size(), 2u);
+    EXPECT_EQ(a->GetIntShader()->subShaders[1]->GetPass(0), b->GetIntShader()->subShaders[0]->GetPass(0))
+        << "shares the reloaded B's pass";
+    EXPECT_TRUE(failed->HasUsableCode()) << "a failed shader is parsed again too";
+    EXPECT_FALSE(FallbackErrorShader()->HasUsableCode());
+    EXPECT_EQ(a->UserCount(), 1);
+    EXPECT_TRUE(material->PropertiesChanged());
+}
+
 TEST_F(ShaderAssetTest, FindSubShaderWithTag)
 {
     Shader* shader = assets->NewShader("Shader \"Tagged\" { SubShader { Tags { \"RenderType\" = \"Opaque\" } Pass { } }"

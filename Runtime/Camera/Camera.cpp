@@ -168,10 +168,15 @@ void Camera::ReregisterWithManager()
 
 void Camera::SetTargetBuffers(TextureID textureID, RenderSurfaceHandle color, RenderSurfaceHandle depth, RenderTexture* owner)
 {
-    bool hadTarget = m_TargetTextureID.IsValid() || m_TargetBuffersTexture != nullptr || m_TargetTexture.Resolve() != nullptr;
     if (textureID == m_TargetTextureID &&
         (textureID.IsValid() || (color == m_TargetColorSurface && depth == m_TargetDepthSurface)))
         return;
+    StoreTargetBuffers(textureID, color, depth, owner);
+}
+
+void Camera::StoreTargetBuffers(TextureID textureID, RenderSurfaceHandle color, RenderSurfaceHandle depth, RenderTexture* owner)
+{
+    bool hadTarget = m_TargetTextureID.IsValid() || m_TargetBuffersTexture != nullptr || m_TargetTexture.Resolve() != nullptr;
     m_TargetTextureID = textureID;
     m_TargetColorSurface = color;
     m_TargetDepthSurface = depth;
@@ -187,8 +192,17 @@ void Camera::SetTargetBuffers(TextureID textureID, RenderSurfaceHandle color, Re
 
 void Camera::SetTargetTexture(RenderTexture* texture)
 {
-    m_TargetTexture = PPtr<RenderTexture>(texture);
-    SetTargetBuffers(texture != nullptr ? texture->GetTextureID() : TextureID(), RenderSurfaceHandle(), RenderSurfaceHandle(), nullptr);
+    PPtr<RenderTexture> target(texture);
+    TextureID id = texture != nullptr ? texture->GetTextureID() : TextureID();
+    if (target == m_TargetTexture)
+    {
+        SetTargetBuffers(id, RenderSurfaceHandle(), RenderSurfaceHandle(), nullptr);
+        return;
+    }
+    // A new texture moves the camera between the lists even before the texture has its GPU side
+    // (and its id): the lists go by the texture reference.
+    m_TargetTexture = target;
+    StoreTargetBuffers(id, RenderSurfaceHandle(), RenderSurfaceHandle(), nullptr);
 }
 
 // ---- Fields ----
@@ -269,6 +283,14 @@ void Camera::SetScreenViewportRect(const Rectf& pixels)
         m_NormalizedViewPortRect = Rectf(0.0f, 0.0f, 0.0f, 0.0f);
     if (m_ImplicitAspect)
         ResetAspect();
+}
+
+Rectf Camera::GetRenderRectangle() const
+{
+    if (m_CurrentTargetTexture != nullptr && m_CurrentTargetTexture != m_TargetTexture.Resolve())
+        return Rectf(0.0f, 0.0f, static_cast<float>(m_CurrentTargetTexture->GetWidth()),
+                     static_cast<float>(m_CurrentTargetTexture->GetHeight()));
+    return GetScreenViewportRect(false);
 }
 
 RectInt Camera::GetPixelViewport() const

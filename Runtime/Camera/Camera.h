@@ -79,6 +79,9 @@ public:
     void SetRenderingPath(int path) { m_RenderingPath = path; }
     bool GetHDR() const { return m_HDR; }
     void SetHDR(bool hdr) { m_HDR = hdr; }
+    // Whether this render uses high-dynamic-range buffers (decided when the render is set up).
+    bool IsHDRActive() const { return m_HDRActive; }
+    void SetHDRActive(bool active) { m_HDRActive = active; }
     const float* GetLayerCullDistances() const { return m_LayerCullDistances; }
     void SetLayerCullDistances(const float distances[kLayerCount]);
     bool GetLayerCullSpherical() const { return m_LayerCullSpherical; }
@@ -110,6 +113,9 @@ public:
     void SetScreenViewportRect(const Rectf& pixels);
     // Pixel rectangle rounded for the device and the conversions.
     RectInt GetPixelViewport() const;
+    // The area drawn into: the whole current render target when it is not the target texture (an
+    // image-filter texture), else the viewport with the window origin.
+    Rectf GetRenderRectangle() const;
 
     // ---- Matrices ----
     const Matrix4x4f& GetProjectionMatrix();
@@ -167,6 +173,7 @@ private:
     // Both world-to-clip and its inverse, false when it cannot be inverted.
     bool GetClipToWorldMatrix(Matrix4x4f& out);
     void ReregisterWithManager();
+    void StoreTargetBuffers(TextureID textureID, RenderSurfaceHandle color, RenderSurfaceHandle depth, RenderTexture* owner);
 
     Matrix4x4f m_WorldToCamera;
     Matrix4x4f m_Projection;

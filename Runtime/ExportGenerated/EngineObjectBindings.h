@@ -12,3 +12,4 @@ void RegisterTarnuEngineMonoBehaviourBindings();
 void RegisterTarnuEngineCoroutineBindings();
 void RegisterTarnuEngineTransformBindings();
 void RegisterTarnuEnginePhysicsBindings();
+void RegisterTarnuEngineRendererBindings();

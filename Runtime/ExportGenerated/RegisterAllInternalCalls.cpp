@@ -30,6 +30,7 @@ const InternalCallGroupRegistration kInternalCallGroups[] = {
     RegisterTarnuEnginePlayerPrefsBindings,
     RegisterTarnuEngineRandomBindings,
     RegisterTarnuEngineRectOffsetBindings,
+    RegisterTarnuEngineRendererBindings,
     RegisterTarnuEngineScriptableObjectBindings,
     RegisterTarnuEngineTextAssetBindings,
     RegisterTarnuEngineTextureBindings,

@@ -1,5 +1,7 @@
 #include "Runtime/Filters/Renderer.h"
 
+#include <cmath>
+
 #include "Runtime/BaseClasses/MessageHandler.h"
 #include "Runtime/Camera/RenderScene.h"
 #include "Runtime/Geometry/AABBUtility.h"
@@ -349,6 +351,25 @@ void Renderer::InitializeClass()
 void Renderer::CleanupClass()
 {
     gIdentityTransform = PPtr<Transform>();
+}
+
+Vector3f GetLightProbeInterpolationPosition(Renderer& renderer, const TransformInfo* visibleNode)
+{
+    if (Transform* anchor = renderer.GetLightProbeAnchor().Resolve())
+        return anchor->GetWorldPosition();
+    AABB bounds;
+    if (visibleNode != nullptr)
+        bounds = visibleNode->worldAABB;
+    else
+        renderer.GetWorldAABB(bounds);
+    const Vector3f& c = bounds.GetCenter();
+    const Vector3f& e = bounds.GetExtent();
+    for (float value : {c.x, c.y, c.z, e.x, e.y, e.z})
+    {
+        if (!std::isfinite(value))
+            return Vector3f::zero;
+    }
+    return c;
 }
 
 void UpdateQueuedRenderers()

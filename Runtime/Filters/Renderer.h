@@ -150,6 +150,11 @@ private:
     int m_LightProbeSearchHint;
 };
 
+// Where light probes are sampled for the renderer: its anchor's position, else the centre of its
+// world bounds (from a visible node's copied transform block when given), (0, 0, 0) when those
+// bounds are not finite.
+Vector3f GetLightProbeInterpolationPosition(Renderer& renderer, const TransformInfo* visibleNode = nullptr);
+
 // Registers or refreshes every queued renderer, front first, each unlinked before its update; the
 // queue is empty afterwards.
 void UpdateQueuedRenderers();

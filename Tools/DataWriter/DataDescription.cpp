@@ -308,10 +308,11 @@ private:
         return Advance();
     }
 
-    // name '=' value, where the name may be a '.'-separated path into nested fields.
+    // name '=' value, where the name may be a '.'-separated path into nested fields; a name with
+    // spaces is written in double quotes.
     bool ParseField(FieldValue& owner)
     {
-        if (m_Token.kind != Token::kWord)
+        if (m_Token.kind != Token::kWord && m_Token.kind != Token::kString)
             return Fail("expected a field name, found '" + m_Token.text + "'");
         std::string path = m_Token.text;
         if (!Advance())

@@ -8,6 +8,10 @@
 #include "External/vorsel/Library/PropertySheet.h"
 #include "External/vorsel/Library/SubProgram.h"
 #include "External/vorsel/Library/TexEnv.h"
+#include "External/vorsel/Library/VorselGlobals.h"
+#include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/CameraManagerHooks.h"
+#include "Runtime/Camera/ScreenMatrices.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/Graphics/RenderTexture.h"
@@ -39,6 +43,92 @@ enum
 // The grab textures of the frame: the last unnamed grab and the named ones by property.
 RenderTexture* g_UnnamedGrab = nullptr;
 std::vector<std::pair<int, RenderTexture*>> g_NamedGrabs;
+
+// Colour formats of grab textures, and their 24-bit depth.
+constexpr int kGrabColorFormat = 7;
+constexpr int kGrabHDRColorFormat = 9;
+constexpr int kGrabDepthFormat = 2;
+constexpr int kTexGenEyeLinear = 3;
+constexpr int kBilinearFilter = 1;
+
+// The grab texture a pass publishes, copied from the frame buffer when newly acquired; null when
+// the pool has none.
+RenderTexture* GrabTextureFor(FastPropertyName property, Camera& camera, int width, int height)
+{
+    TempRenderTexturePool* pool = GetTempRenderTexturePool();
+    if (pool == nullptr)
+        return nullptr;
+    const int format = camera.IsHDRActive() ? kGrabHDRColorFormat : kGrabColorFormat;
+    RenderTexture* texture = nullptr;
+    if (property.IsValid())
+    {
+        for (const auto& grab : g_NamedGrabs)
+        {
+            if (grab.first == property.index && grab.second != nullptr)
+                return grab.second;
+        }
+        texture = pool->Acquire(width, height, kGrabDepthFormat, format, 0, kTempReadWriteDefault);
+        if (texture == nullptr)
+            return nullptr;
+        g_NamedGrabs.emplace_back(property.index, texture);
+    }
+    else
+    {
+        if (g_UnnamedGrab != nullptr)
+            pool->Release(g_UnnamedGrab);
+        g_UnnamedGrab = texture = pool->Acquire(width, height, kGrabDepthFormat, format, 0, kTempReadWriteDefault);
+        if (texture == nullptr)
+            return nullptr;
+    }
+    RectInt area = RoundRectToInt(camera.GetRenderRectangle());
+    texture->CopyFromFramebuffer(area.x, area.y, area.width, area.height);
+    texture->SetTexelYFlip(0);
+    return texture;
+}
+
+// Copies what the current camera drew so far and publishes it with the texture matrix that maps
+// an object's eye position to its own screen position in the grab.
+void ApplyGrab(FastPropertyName property)
+{
+    Camera* camera = GetCameraManagerHooks().GetCurrentCamera();
+    if (camera == nullptr)
+        return;
+    GfxDevice& device = CurrentGfxDevice();
+    int width, height;
+    if (RenderTexture* active = device.GetActiveRenderTexture())
+    {
+        width = active->GetWidth();
+        height = active->GetHeight();
+    }
+    else
+    {
+        Rectf viewport = camera->GetScreenViewportRect();
+        width = static_cast<int>(viewport.width + 0.5f);
+        height = static_cast<int>(viewport.height + 0.5f);
+    }
+    RenderTexture* texture = GrabTextureFor(property, *camera, width, height);
+    PropertySheet* globals = GlobalPropertySheet();
+    if (texture == nullptr || globals == nullptr)
+        return;
+    texture->ChangeFilterMode(kBilinearFilter);
+    FastPropertyName name = property.IsValid() ? property : GrabTextureName();
+    TexEnv* env = globals->SetTextureValue(name, texture).texEnv;
+    if (env == nullptr)
+        return;
+    const bool glOrientation = UsesOpenGLConventions(device) || device.GetOffscreenProjectionFlip();
+    Matrix4x4f scaleBias;
+    scaleBias.MakeZero();
+    scaleBias.Get(0, 0) = 0.5f;
+    scaleBias.Get(0, 3) = 0.5f;
+    scaleBias.Get(1, 1) = glOrientation ? 0.5f : -0.5f;
+    scaleBias.Get(1, 3) = 0.5f;
+    scaleBias.Get(2, 2) = 0.5f;
+    scaleBias.Get(2, 3) = 0.5f;
+    scaleBias.Get(3, 3) = 1.0f;
+    Matrix4x4f matrix = scaleBias * camera->GetProjectionMatrix();
+    env->SetMatrix(matrix.GetPtr());
+    env->SetTexGen(kTexGenEyeLinear);
+}
 
 const char* TagValue(const ShaderTagMap& tags, const char* name)
 {
@@ -193,8 +283,7 @@ const VertexChannelBindings* Pass::Apply(const PropertySheet* sheet)
         return nullptr;
     if (m_Type == kGrab)
     {
-        // The grab copies the current camera's frame buffer; the render manager supplies the
-        // camera, and without one a grab pass draws and publishes nothing.
+        ApplyGrab(grabTextureProperty);
         return nullptr;
     }
     GfxDevice& device = CurrentGfxDevice();

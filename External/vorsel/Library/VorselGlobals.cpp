@@ -14,6 +14,7 @@ namespace
 bool gInitialized = false;
 Vorsel::PropertySheet* gGlobalSheet = nullptr;
 TexEnv* gDefaultTexEnvs[kTexEnvDimCount] = {};
+FastPropertyName gGrabTextureName;
 } // namespace
 
 void VorselInitialize()
@@ -30,6 +31,14 @@ void VorselInitialize()
         gDefaultTexEnvs[dimension]->SetPropertyDimension(dimension);
     }
     ShaderKeywords::InternEngineKeywords();
+    gGrabTextureName.AssignName("_GrabTexture");
+}
+
+FastPropertyName GrabTextureName()
+{
+    if (!gGrabTextureName.IsValid())
+        gGrabTextureName.AssignName("_GrabTexture");
+    return gGrabTextureName;
 }
 
 void VorselCleanup()
@@ -42,6 +51,7 @@ void VorselCleanup()
         delete texEnv;
         texEnv = nullptr;
     }
+    gGrabTextureName = FastPropertyName();
     FastPropertyName::Cleanup();
     ShaderTagId::Cleanup();
     ShaderKeywords::Cleanup();

@@ -19,4 +19,18 @@ namespace RenderingFixtures
             return taken;
         }
     }
+
+    // What scripts do to renderers.
+    public static class RendererCalls
+    {
+        public static void SetEnabled(GameObject gameObject, bool enabled)
+        {
+            ((Renderer)gameObject.GetComponent(typeof(Renderer))).enabled = enabled;
+        }
+
+        public static bool IsEnabled(GameObject gameObject)
+        {
+            return ((Renderer)gameObject.GetComponent(typeof(Renderer))).enabled;
+        }
+    }
 }

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "Runtime/Camera/RenderScene.h"
+#include "Runtime/Scripting/ScriptingObjectWrapper.h"
 #include "Runtime/Transform/Transform.h"
 #include "Tests/Native/Rendering/RenderingTestSupport.h"
 #include "Tests/Native/Support/LogCapture.h"
@@ -159,6 +160,45 @@ TEST_F(RendererTest, StaticallyBatchedRendererWithoutRootDrawsWithTheIdentity)
     AABB bounds;
     renderer->GetWorldAABB(bounds);
     EXPECT_EQ(bounds.GetCenter(), Vector3f::zero);
+    DestroyRendererObject(renderer);
+}
+}
+
+namespace
+{
+TEST_F(RendererTest, LightProbesAreSampledAtTheAnchorOrTheBoundsCentre)
+{
+    TestRenderer* renderer = NewRendererObject("Probed");
+    TestRenderer* anchor = NewRendererObject("Anchor");
+    TransformOf(*renderer).SetLocalPosition(Vector3f(1.0f, 2.0f, 3.0f));
+    EXPECT_EQ(GetLightProbeInterpolationPosition(*renderer), Vector3f(1.0f, 2.0f, 3.0f));
+
+    TransformInfo node = renderer->GetTransformInfo();
+    node.worldAABB = AABB(Vector3f(7.0f, 8.0f, 9.0f), Vector3f(1.0f, 1.0f, 1.0f));
+    EXPECT_EQ(GetLightProbeInterpolationPosition(*renderer, &node), Vector3f(7.0f, 8.0f, 9.0f));
+    node.worldAABB.m_Extent.y = INFINITY;
+    EXPECT_EQ(GetLightProbeInterpolationPosition(*renderer, &node), Vector3f::zero);
+
+    TransformOf(*anchor).SetLocalPosition(Vector3f(-4.0f, 0.0f, 0.0f));
+    renderer->SetLightProbeAnchor(PPtr<Transform>(&TransformOf(*anchor)));
+    EXPECT_EQ(GetLightProbeInterpolationPosition(*renderer, &node), Vector3f(-4.0f, 0.0f, 0.0f));
+    DestroyRendererObject(renderer);
+    DestroyRendererObject(anchor);
+}
+}
+
+namespace
+{
+TEST_F(RendererTest, ScriptsSwitchRenderersOnAndOff)
+{
+    TestRenderer* renderer = NewRendererObject("Scripted");
+    UpdateQueuedRenderers();
+    MonoObject* gameObject = GetOrCreateManagedObject(renderer->GetGameObject());
+    MonoBoolean off = 0;
+    CallStatic("RendererCalls", "SetEnabled", {gameObject, &off});
+    EXPECT_FALSE(renderer->GetEnabled());
+    EXPECT_FALSE(renderer->IsInScene());
+    EXPECT_FALSE(*static_cast<MonoBoolean*>(mono_object_unbox(CallStatic("RendererCalls", "IsEnabled", {gameObject}))));
     DestroyRendererObject(renderer);
 }
 }

@@ -18,6 +18,7 @@ struct CompressedAnimationCurve
     int32_t m_PostInfinity = kClamp;
     std::string m_Path;
 
+    CompressedAnimationCurve() {}
     static const char* GetTypeString() { return "CompressedAnimationCurve"; }
     template<class TransferFunction> void Transfer(TransferFunction& transfer)
     {

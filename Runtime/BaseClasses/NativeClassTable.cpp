@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Audio/AudioBehaviour.h"
 #include "Runtime/Audio/AudioClip.h"
 #include "Runtime/Audio/AudioManager.h"
@@ -128,7 +129,7 @@ const NativeClass kNativeClasses[] = {
     { 56, "Collider", 2, true, true, sizeof(Collider), ProduceAbstractObject, Collider::InitializeClass, nullptr, nullptr },
     { 65, "BoxCollider", 56, false, true, sizeof(BoxCollider), ProduceObjectHelper<BoxCollider>, nullptr, nullptr, nullptr },
     PENDING_GLOBAL_MANAGER(71, "AnimationManager"),
-    CLASS_WITHOUT_CODE(74, "AnimationClip", 207, false, true),
+    { 74, "AnimationClip", 207, false, true, sizeof(AnimationClip), ProduceObjectHelper<AnimationClip>, AnimationClip::InitializeClass, nullptr, nullptr },
     { 78, "TagManager", 6, false, true, sizeof(TagManager), ProduceObjectHelper<TagManager>, nullptr, nullptr, nullptr },
     CLASS_WITHOUT_CODE(81, "AudioListener", 180, false, true),
     { 82, "AudioSource", 180, false, true, sizeof(AudioSource), ProduceObjectHelper<AudioSource>, AudioSource::InitializeClass, nullptr, nullptr },
@@ -166,7 +167,7 @@ const NativeClass kNativeClasses[] = {
     { 198, "ParticleSystem", 2, false, true, sizeof(ParticleSystem), ProduceObjectHelper<ParticleSystem>, ParticleSystem::InitializeClass, nullptr, ParticleSystem::CleanupClass },
     CLASS_WITHOUT_CODE(199, "ParticleSystemRenderer", 25, false, true),
     { 205, "LODGroup", 2, false, true, sizeof(LODGroup), ProduceObjectHelper<LODGroup>, LODGroup::InitializeClass, nullptr, LODGroup::CleanupClass },
-    CLASS_WITHOUT_CODE(207, "Motion", 130, true, true),
+    { 207, "Motion", 130, true, true, sizeof(Motion), ProduceAbstractObject, nullptr, nullptr, nullptr },
 };
 #undef CLASS_WITHOUT_CODE
 #undef PENDING_GLOBAL_MANAGER

@@ -1,0 +1,220 @@
+// Script fields bound and written by the sampling pass, and animation events calling script
+// methods, against the real runtime.
+
+#include <gtest/gtest.h>
+
+#include "Runtime/Animation/AnimationEventDispatch.h"
+#include "Runtime/Animation/AnimationSampler.h"
+#include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Filters/Renderer.h"
+#include "Runtime/Misc/ObjectDestruction.h"
+#include "Runtime/Shaders/Material.h"
+#include "Runtime/Mono/TestHost/EngineTestEnvironment.h"
+#include "Runtime/Transform/Transform.h"
+#include "Tests/Native/Support/LogCapture.h"
+#include "Tests/Native/Support/ScriptFixtures.h"
+
+#include <mono/metadata/object.h>
+
+using Tarnu::Transform;
+
+namespace
+{
+class AnimationScriptEnvironment : public ::testing::Environment
+{
+public:
+    void SetUp() override
+    {
+        ASSERT_NE(StartScriptFixtures(TARNU_ANIMATION_TEST_DATA, TARNU_ENGINE_ASSEMBLY, TARNU_FIXTURE_ASSEMBLY, "AnimationFixtures"), nullptr);
+    }
+};
+::testing::Environment* const gEnvironment = ::testing::AddGlobalTestEnvironment(new AnimationScriptEnvironment);
+
+template<class T> T& Field(MonoBehaviour& behaviour, const char* name)
+{
+    MonoObject* instance = behaviour.GetInstance();
+    MonoClassField* field = mono_class_get_field_from_name(mono_object_get_class(instance), name);
+    return *reinterpret_cast<T*>(reinterpret_cast<char*>(instance) + mono_field_get_offset(field));
+}
+
+AnimationClip* NewClip()
+{
+    AnimationClip* clip = static_cast<AnimationClip*>(ProduceObjectOfClass(ClassID_AnimationClip, 0, kMemBaseObject, CreationModeDefault));
+    clip->PostLoadAwake(0);
+    return clip;
+}
+
+AnimationCurve Constant(float value)
+{
+    Keyframe keys[] = { Keyframe(0.0f, value, 0.0f, 0.0f), Keyframe(1.0f, value, 0.0f, 0.0f) };
+    AnimationCurve curve;
+    curve.SetKeys(keys, 2);
+    return curve;
+}
+
+std::string TakeEventLog() { return ManagedText(CallStatic("EventLog", "Take")); }
+}
+
+TEST(AnimationScriptFields, FloatAndBoolFieldsAreBlendedAndWritten)
+{
+    Tarnu::GameObject* gameObject = NewGameObject("animated");
+    MonoBehaviour* behaviour = AddScript(*gameObject, "Animated");
+    AnimationClip* clip = NewClip();
+    for (auto [attribute, value] : { std::make_pair("speed", 2.5f), std::make_pair("visible", 0.002f), std::make_pair("raw", 1.0f) })
+    {
+        const AnimationCurve curve = Constant(value);
+        clip->SetCurve("", ClassID_MonoBehaviour, behaviour->GetScript(), attribute, &curve);
+    }
+    AnimationState state;
+    state.Init("s", clip, 0.0, kWrapLoop, false);
+    state.SetEnabled(true, 0.0);
+    state.SetWeightImmediate(1.0f, false);
+    AnimationSampler sampler;
+    sampler.SetRoot(Tarnu::GetTransformOf(*gameObject));
+    sampler.GetStates().push_back(&state);
+    sampler.SampleInternal();
+
+    EXPECT_EQ(2u, sampler.GetBoundCurves().size()) << "a byte field without the boolean flag binds nothing";
+    EXPECT_EQ(2.5f, Field<float>(*behaviour, "speed"));
+    EXPECT_EQ(1, Field<uint8_t>(*behaviour, "visible")) << "0.002 is above the threshold";
+    EXPECT_EQ(0, Field<uint8_t>(*behaviour, "raw"));
+
+    const AnimationCurve low = Constant(0.0005f);
+    clip->SetCurve("", ClassID_MonoBehaviour, behaviour->GetScript(), "visible", &low);
+    sampler.SampleInternal();
+    EXPECT_EQ(0, Field<uint8_t>(*behaviour, "visible")) << "0.0005 is below it";
+
+    // A behaviour whose script instance is replaced is bound again before anything is written.
+    behaviour->ReleaseScriptInstance();
+    behaviour->SetupScriptInstance(nullptr);
+    Field<float>(*behaviour, "speed") = 0.0f;
+    sampler.SampleInternal();
+    sampler.SampleInternal();
+    EXPECT_EQ(2.5f, Field<float>(*behaviour, "speed"));
+
+    sampler.GetStates().clear();
+    DeleteObject(clip);
+    DestroyGameObjectHierarchy(*gameObject);
+}
+
+namespace
+{
+class AnimationEventTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        gameObject = NewGameObject("listener");
+        AddScript(*gameObject, "FirstListener");
+        AddScript(*gameObject, "SecondListener");
+        clip = NewClip();
+        state.Init("s", clip, 0.0, kWrapLoop, false);
+        TakeEventLog();
+    }
+    void TearDown() override
+    {
+        DeleteObject(clip);
+        DestroyGameObjectHierarchy(*gameObject);
+    }
+    bool Fire(const char* method)
+    {
+        event.functionName = method;
+        return FireAnimationEvent(event, state, Tarnu::GetTransformOf(*gameObject));
+    }
+
+    Tarnu::GameObject* gameObject = nullptr;
+    AnimationClip* clip = nullptr;
+    AnimationState state;
+    AnimationEvent event;
+};
+}
+
+TEST_F(AnimationEventTest, OneMethodOnTwoScriptsIsCalledInComponentOrder)
+{
+    EXPECT_TRUE(Fire("Step"));
+    EXPECT_EQ("first;second;", TakeEventLog());
+}
+
+TEST_F(AnimationEventTest, ParametersComeFromTheEvent)
+{
+    event.intParameter = 5;
+    event.data = "hello";
+    event.floatParameter = 0.5f;
+    Fire("Turn");
+    Fire("Say");
+    Fire("Weigh");
+    EXPECT_EQ("turn Back;say hello;weigh 0.5;", TakeEventLog());
+}
+
+TEST_F(AnimationEventTest, AnUnacceptedParameterIsRefusedByNameAndTheOthersServed)
+{
+    LogCapture log;
+    Fire("Kick");
+    EXPECT_TRUE(log.Contains("Failed to call AnimationEvent Kick of class FirstListener.\nThe function must have either 0 or 1 parameters and the "
+                             "parameter can only be: string, float, int, enum, Object and AnimationEvent."));
+    EXPECT_EQ("kick without argument;", TakeEventLog());
+}
+
+TEST_F(AnimationEventTest, AnInactiveGameObjectGetsNoCall)
+{
+    gameObject->DeactivateSelf(0);
+    EXPECT_FALSE(Fire("Step"));
+    EXPECT_EQ("", TakeEventLog());
+}
+
+namespace
+{
+// A renderer that draws nothing: the target of material curves.
+class MaterialTarget : public Renderer
+{
+public:
+    MaterialTarget(MemoryLabel label, ObjectCreationMode mode) : Renderer(kRendererMesh, label, mode) {}
+    void Render(int, const VertexChannelBindings&) override {}
+    void RecomputeLocalBounds() override {}
+};
+}
+
+TEST(AnimationMaterialCurves, CurvesOnOneSlotShareABindingAndWriteTheRenderersOwnMaterial)
+{
+    Tarnu::GameObject* gameObject = NewGameObject("painted");
+    MaterialTarget* renderer = new MaterialTarget(kMemBaseObject, CreationModeDefault);
+    RegisterObjectWithNewInstanceID(renderer);
+    gameObject->AttachComponent(*renderer);
+    renderer->PostLoadAwake(kDidLoadFromDisk);
+    Tarnu::Material* shared = Tarnu::Material::CreateMaterial(kMemBaseObject);
+    renderer->SetMaterialCount(2);
+    renderer->StoreMaterialAt(PPtr<Tarnu::Material>(shared), 0);
+    renderer->StoreMaterialAt(PPtr<Tarnu::Material>(shared), 1);
+
+    AnimationClip* clip = NewClip();
+    for (auto [attribute, value] : { std::make_pair("[1]._Color.a", 0.25f), std::make_pair("[1]._Color.r", 0.75f),
+                                     std::make_pair("[1]._MainTex.offset.x", 0.5f), std::make_pair("_Gloss", 3.0f),
+                                     std::make_pair("[5]._Color.g", 1.0f) })
+    {
+        const AnimationCurve curve = Constant(value);
+        clip->SetCurve("", ClassID_Material, nullptr, attribute, &curve);
+    }
+    AnimationState state;
+    state.Init("s", clip, 0.0, kWrapLoop, false);
+    state.SetEnabled(true, 0.0);
+    state.SetWeightImmediate(1.0f, false);
+    AnimationSampler sampler;
+    sampler.SetRoot(Tarnu::GetTransformOf(*gameObject));
+    sampler.GetStates().push_back(&state);
+    sampler.SampleInternal();
+
+    EXPECT_EQ(3u, sampler.GetMaterialBindings().size()) << "slots 1, 0 and 5 of one renderer";
+    Tarnu::Material* own = renderer->GetMaterial(1);
+    ASSERT_NE(shared, own) << "the renderer's own instance receives the values";
+    const ColorRGBAf color = own->GetColorProperty(FastPropertyName("_Color"));
+    EXPECT_FLOAT_EQ(0.75f, color.r);
+    EXPECT_FLOAT_EQ(0.25f, color.a);
+    EXPECT_FLOAT_EQ(0.5f, own->GetSavedProperties().GetTexEnv(FastPropertyName("_MainTex")).m_Offset.x);
+    EXPECT_FLOAT_EQ(3.0f, renderer->GetMaterial(0)->GetSavedProperties().GetFloat(FastPropertyName("_Gloss")));
+    EXPECT_EQ(2, renderer->GetMaterialCount()) << "a slot beyond the renderer's materials is skipped";
+
+    sampler.GetStates().clear();
+    DeleteObject(clip);
+    DestroyGameObjectHierarchy(*gameObject);
+    DeleteObject(shared);
+}

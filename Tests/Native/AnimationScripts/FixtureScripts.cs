@@ -1,0 +1,36 @@
+// Script classes the animation tests animate and send events to. Event receivers append to one
+// log that the tests take.
+using TarnuEngine;
+
+namespace AnimationFixtures
+{
+    public enum Side { Left, Right, Back = 5 }
+
+    public class Animated : MonoBehaviour
+    {
+        public float speed;
+        public bool visible;
+        public byte raw;
+    }
+
+    public static class EventLog
+    {
+        public static string text = "";
+        public static string Take() { string taken = text; text = ""; return taken; }
+    }
+
+    public class FirstListener : MonoBehaviour
+    {
+        public void Step() { EventLog.text += "first;"; }
+        public void Kick(Vector3 direction) { EventLog.text += "kicked;"; }
+        public void Turn(Side side) { EventLog.text += "turn " + side + ";"; }
+        public void Say(string words) { EventLog.text += "say " + words + ";"; }
+        public void Weigh(float amount) { EventLog.text += "weigh " + amount + ";"; }
+    }
+
+    public class SecondListener : MonoBehaviour
+    {
+        public void Step() { EventLog.text += "second;"; }
+        public void Kick() { EventLog.text += "kick without argument;"; }
+    }
+}

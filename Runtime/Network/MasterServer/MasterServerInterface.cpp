@@ -326,7 +326,9 @@ void MasterServerInterface::HandlePacket(const NetworkPacket& packet)
         case kPeerConnectionAttemptFailed:
             LogErrorString(FormatString("Failed to connect to master server at %s", sender.c_str()));
             Send(kOnFailedToConnectToMasterServer, 15);
+            // Nothing answers any more: a query still pending would block every later one.
             m_PendingRegistration = false;
+            m_PendingQuery = false;
             m_Registered = false;
             break;
         case kPeerAlreadyConnected:
@@ -360,6 +362,8 @@ void MasterServerInterface::HandlePacket(const NetworkPacket& packet)
         case kPeerBanned:
             LogErrorString("Temporarily banned from the master server");
             Send(kOnFailedToConnectToMasterServer, 22);
+            m_PendingRegistration = false;
+            m_PendingQuery = false;
             break;
         case kHostTableQueryReply:
             ReceiveHostList(packet);

@@ -263,6 +263,10 @@ TEST_F(MasterServerInterfaceTest, UnansweredConnectionFailsAfterTwelveAttempts)
     EXPECT_TRUE(gMessages.empty());
     Advance(1, 0.5);
     EXPECT_EQ((std::vector<ScriptMessage> { { &kOnFailedToConnectToMasterServer, 15 } }), gMessages);
+
+    server.answersRequests = true;
+    master.QueryHostList("tarnu");
+    EXPECT_TRUE(PumpUntil([&] { return Received(kHostTableQuery).size() == 1; })) << "a failed connection blocks no later query";
 }
 
 TEST_F(MasterServerInterfaceTest, MasterServerMessagesFromAnotherAddressAreIgnored)

@@ -41,6 +41,7 @@ bool NetworkPeer::Startup(int maxConnections, uint16_t port)
     m_Socket = socketHandle;
     m_BoundPort = ntohs(bound.sin_port);
     m_MaxConnections = maxConnections;
+    m_ReceiveBuffer.resize(kMaxDatagram + 1);
     return true;
 }
 
@@ -136,7 +137,7 @@ void NetworkPeer::Pump()
 
 void NetworkPeer::ReadSocket(double now)
 {
-    std::vector<uint8_t> buffer(kMaxDatagram + 1);
+    std::vector<uint8_t>& buffer = m_ReceiveBuffer;
     for (;;)
     {
         sockaddr_in from = {};

@@ -105,4 +105,5 @@ private:
     std::string m_IncomingPassword;
     std::vector<RemoteSystem> m_Remotes;
     std::vector<NetworkPacket> m_Incoming;
+    std::vector<uint8_t> m_ReceiveBuffer;
 };

@@ -280,6 +280,16 @@ TEST_F(MasterServerInterfaceTest, MasterServerMessagesFromAnotherAddressAreIgnor
     EXPECT_EQ(server.Address(), master.GetMasterServerAddress());
     EXPECT_TRUE(gMessages.empty());
     EXPECT_EQ(2u, log.CountContaining("which is not the master server"));
+
+    // Over the wire the peer drops datagrams of systems it is not connected to.
+    master.QueryHostList("tarnu");
+    ASSERT_TRUE(PumpUntil([&] { return Received(kHostTableQuery).size() == 1; }));
+    FakeMasterServer other;
+    SystemAddress queryPeer = server.clients.back();
+    other.SendTo(queryPeer, { kMasterServerIdentifier, 0, 0, 0, 9 });
+    PumpBriefly();
+    EXPECT_EQ(-1, master.GetHostIdentifier());
+    EXPECT_TRUE(gMessages.empty());
 }
 
 TEST_F(MasterServerInterfaceTest, RedirectMovesHostUpdatesToTheNewMasterServer)

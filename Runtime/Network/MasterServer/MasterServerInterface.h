@@ -16,7 +16,7 @@
 #include "Runtime/Serialize/TypeTreeBuildTransfer.h"
 
 class MasterServerNetworkHost;
-struct MessageDescriptor;
+class MessageDescriptor;
 
 struct HostData
 {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Runtime/BaseClasses/MessageHandler.h"
+#include "Runtime/Camera/RenderLoop.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Camera/IntermediateRenderer.h"
 #include "Runtime/Camera/ProjectionPlanes.h"
@@ -79,10 +80,12 @@ Camera::Camera(MemoryLabel label, ObjectCreationMode mode)
     m_WorldToClip.MakeIdentity();
     std::fill(m_LayerCullDistances, m_LayerCullDistances + kLayerCount, 0.0f);
     ResetToDefaults();
+    m_RenderLoop = new RenderLoop(*this);
 }
 
 Camera::~Camera()
 {
+    delete m_RenderLoop;
     ClearIntermediateRenderers(m_IntermediateRenderers);
 }
 

@@ -23,6 +23,10 @@
 
 class RenderTexture;
 class Shader;
+namespace Tarnu
+{
+class Material;
+}
 class RenderLoop;
 
 class Camera : public Tarnu::Behaviour
@@ -171,6 +175,12 @@ public:
     // Renders the visible nodes of the last cull; a camera already rendering warns and returns.
     void Render(uint32_t flags);
     bool IsCurrentlyRendering() const { return m_IsRendering; }
+    // The path the render loop uses: vertex-lit (0) or forward (1); deferred lighting draws forward.
+    int CalculateRenderingPath() const;
+    // The scene's skybox material (RenderSettings); drawn only with clear flags 1.
+    Tarnu::Material* GetSkyboxMaterial() const;
+    void RenderSkybox();
+    RenderLoop& GetRenderLoop() { return *m_RenderLoop; }
     const VisibleNodes& GetVisibleNodes() const { return m_VisibleNodes; }
     bool IsImplicitAspect() const { return m_ImplicitAspect; }
 

@@ -8,7 +8,13 @@
 #include "Runtime/BaseClasses/MessageIdentifiers.h"
 #include "Runtime/Camera/CameraCulling.h"
 #include "Runtime/Camera/IntermediateRenderer.h"
+#include "Runtime/Camera/RenderLoop.h"
 #include "Runtime/Camera/RenderManager.h"
+#include "Runtime/Camera/RenderSettings.h"
+#include "Runtime/Camera/Skybox.h"
+#include "Runtime/GfxDevice/GraphicsCaps.h"
+#include "Runtime/Misc/PlayerSettings.h"
+#include "Runtime/Shaders/Material.h"
 #include "Runtime/Camera/ScreenMatrices.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Misc/TimeManager.h"
@@ -101,7 +107,7 @@ void Camera::Render(uint32_t flags)
     SendCameraMessage(*this, kOnPreRender);
     if (drawsDevice)
     {
-        if (uint32_t targets = ClearTargetsFor(GetClearFlags(), false))
+        if (uint32_t targets = ClearTargetsFor(GetClearFlags(), GetSkyboxMaterial() != nullptr))
         {
             GfxDevice& device = CurrentGfxDevice();
             RectInt area = FlipViewportForDevice(device, RoundRectToInt(GetRenderRectangle()));
@@ -110,6 +116,7 @@ void Camera::Render(uint32_t flags)
             device.DisableScissorRect();
         }
     }
+    DoRenderLoop(*m_RenderLoop, CalculateRenderingPath(), m_VisibleNodes, false, nullptr, std::string());
     SendCameraMessage(*this, kOnPostRender);
 
     if (((flags & kRenderFlagExplicit) != 0 || GetEnabled()) && manager != nullptr)
@@ -117,4 +124,30 @@ void Camera::Render(uint32_t flags)
     m_IsRendering = false;
     SetRenderNesting(false);
     ClearIntermediateRenderers(m_IntermediateRenderers);
+}
+
+int Camera::CalculateRenderingPath() const
+{
+    int path = m_RenderingPath;
+    if (path == -1)
+        path = PlayerSettingsInstance() != nullptr ? GetPlayerSettings().m_RenderingPath : kRenderPathForward;
+    if (path == kRenderPathPrePass)
+        path = kRenderPathForward;
+    if (path == kRenderPathForward && (gGraphicsCaps.shaderCaps < 20 || !gGraphicsCaps.hasFragmentPrograms))
+        path = kRenderPathVertexLit;
+    return path;
+}
+
+Tarnu::Material* Camera::GetSkyboxMaterial() const
+{
+    RenderSettings* settings = GetRenderSettings();
+    return settings != nullptr ? PPtr<Tarnu::Material>(settings->GetSkyboxMaterialInstanceID()).Resolve() : nullptr;
+}
+
+void Camera::RenderSkybox()
+{
+    if (GetClearFlags() != kClearSkybox)
+        return;
+    if (Tarnu::Material* material = GetSkyboxMaterial())
+        DrawSkybox(material, *this);
 }

@@ -180,6 +180,8 @@ public:
     // The scene's skybox material (RenderSettings); drawn only with clear flags 1.
     Tarnu::Material* GetSkyboxMaterial() const;
     void RenderSkybox();
+    // The built-in camera, time and screen values of the shaders for this camera.
+    void SetCameraShaderProps();
     RenderLoop& GetRenderLoop() { return *m_RenderLoop; }
     const VisibleNodes& GetVisibleNodes() const { return m_VisibleNodes; }
     bool IsImplicitAspect() const { return m_ImplicitAspect; }

@@ -1,5 +1,6 @@
 // The render-loop dispatcher: queue entries built from visible nodes, handed to a recording loop.
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,7 +8,10 @@
 #include "External/vorsel/Library/VorselGlobals.h"
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/RenderLoop.h"
+#include "Runtime/GfxDevice/BuiltinShaderParams.h"
+#include "Runtime/GfxDevice/opengles20/GfxDeviceGLES20.h"
 #include "Runtime/Misc/GameObjectUtility.h"
+#include "Runtime/Misc/TimeManager.h"
 #include "Runtime/Misc/ObjectDestruction.h"
 #include "Runtime/Shaders/Material.h"
 #include "Tests/Native/Rendering/RenderingTestSupport.h"
@@ -182,5 +186,31 @@ TEST_F(RenderLoopTest, ReplacementShadersChooseSubshadersByTag)
     ASSERT_EQ(factory.runs[0].entries.size(), 3u);
     for (const RenderQueueEntry& entry : factory.runs[0].entries)
         EXPECT_EQ(entry.subShaderIndex, 0);
+}
+}
+
+namespace
+{
+TEST_F(RenderLoopTest, CameraShaderValuesForNear03AndFar1000)
+{
+    camera->SetNear(0.3f);
+    camera->SetFar(1000.0f);
+    camera->SetCameraShaderProps();
+    int index = 0;
+    ASSERT_TRUE(LookupBuiltinVectorParam("_ZBufferParams", index));
+    const Vector4f z = Device().GetBuiltinParamValues().GetVectorParam(index);
+    EXPECT_NEAR(z.x, -3332.3333f, 1e-2f);
+    EXPECT_NEAR(z.y, 3333.3333f, 1e-2f);
+    EXPECT_NEAR(z.z, -3.3323333f, 1e-5f);
+    EXPECT_NEAR(z.w, 3.3333333f, 1e-5f);
+    ASSERT_TRUE(LookupBuiltinVectorParam("_ProjectionParams", index));
+    const Vector4f projection = Device().GetBuiltinParamValues().GetVectorParam(index);
+    EXPECT_NEAR(projection.y, 0.3f, 1e-6f);
+    EXPECT_NEAR(projection.z, 1000.0f, 1e-3f);
+    // The frame time clamped into 0.005 .. 0.2 s.
+    ASSERT_TRUE(LookupBuiltinVectorParam("tarnu_DeltaTime", index));
+    const float dt = TimeManagerInstance() != nullptr ? std::clamp(GetTimeManager().GetDeltaTime(), 0.005f, 0.2f) : 0.005f;
+    EXPECT_NEAR(Device().GetBuiltinParamValues().GetVectorParam(index).x, dt, 1e-6f);
+    EXPECT_NEAR(Device().GetBuiltinParamValues().GetVectorParam(index).y, 1.0f / dt, 1e-3f);
 }
 }

@@ -23,6 +23,7 @@
 #include "Runtime/Camera/LODGroup.h"
 #include "Runtime/Camera/Light.h"
 #include "Runtime/Camera/LightmapSettings.h"
+#include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Camera/RenderSettings.h"
 #include "Runtime/Dynamics/BoxCollider.h"
 #include "Runtime/Dynamics/PhysicsManager.h"
@@ -119,7 +120,7 @@ const NativeClass kNativeClasses[] = {
     { 28, "Texture2D", 27, false, true, sizeof(Texture2D), ProduceObjectHelper<Texture2D>, nullptr, nullptr, nullptr },
     // The scene registry lives from the class initialization to its clean-up.
     { 29, "SceneSettings", 3, false, true, sizeof(SceneSettings), ProduceObjectHelper<SceneSettings>, SceneSettings::InitializeClass, nullptr, SceneSettings::CleanupClass },
-    PENDING_GLOBAL_MANAGER(30, "RenderManager"),
+    { 30, "RenderManager", 6, false, true, sizeof(RenderManager), ProduceObjectHelper<RenderManager>, nullptr, nullptr, nullptr },
     { 33, "MeshFilter", 2, false, true, sizeof(MeshFilter), ProduceObjectHelper<MeshFilter>, MeshFilter::InitializeClass, nullptr, nullptr },
     { 43, "Mesh", 130, false, true, sizeof(Mesh), ProduceObjectHelper<Mesh>, nullptr, nullptr, nullptr },
     { 47, "QualitySettings", 6, false, true, sizeof(QualitySettings), ProduceObjectHelper<QualitySettings>, nullptr, nullptr, nullptr },

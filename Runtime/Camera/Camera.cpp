@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "Runtime/BaseClasses/MessageHandler.h"
-#include "Runtime/Camera/CameraManagerHooks.h"
+#include "Runtime/Camera/RenderLoop.h"
+#include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Camera/IntermediateRenderer.h"
 #include "Runtime/Camera/ProjectionPlanes.h"
 #include "Runtime/Camera/ScreenMatrices.h"
@@ -68,7 +69,7 @@ float PlaneDistance(float a, float b, float c, float d)
 }
 
 Camera::Camera(MemoryLabel label, ObjectCreationMode mode)
-    : Behaviour(label, mode), m_Culler(nullptr), m_RenderLoop(nullptr), m_TargetBuffersTexture(nullptr), m_DepthTexture(nullptr),
+    : Behaviour(label, mode), m_RenderLoop(nullptr), m_TargetBuffersTexture(nullptr), m_DepthTexture(nullptr),
       m_DepthNormalsTexture(nullptr), m_CurrentTargetTexture(nullptr), m_IntermediateRenderers(kMemDynamicArray),
       m_EventMask(0xffffffffu), m_Velocity(Vector3f::zero), m_LastPosition(Vector3f::zero), m_Aspect(1.0f), m_SortMode(0),
       m_CubeFace(-1), m_DepthTextureMode(0), m_ImplicitWorldToCamera(true), m_ImplicitProjection(true), m_ImplicitAspect(true),
@@ -79,10 +80,12 @@ Camera::Camera(MemoryLabel label, ObjectCreationMode mode)
     m_WorldToClip.MakeIdentity();
     std::fill(m_LayerCullDistances, m_LayerCullDistances + kLayerCount, 0.0f);
     ResetToDefaults();
+    m_RenderLoop = new RenderLoop(*this);
 }
 
 Camera::~Camera()
 {
+    delete m_RenderLoop;
     ClearIntermediateRenderers(m_IntermediateRenderers);
 }
 
@@ -146,7 +149,8 @@ void Camera::PostLoadAwake(int mode)
 
 void Camera::AttachToManager()
 {
-    GetCameraManagerHooks().AddCamera(*this);
+    if (RenderManager* manager = RenderManagerInstance())
+        manager->AddCamera(*this);
     if (m_ImplicitAspect)
         ResetAspect();
     Transform* transform = TransformOf(*this);
@@ -156,14 +160,17 @@ void Camera::AttachToManager()
 
 void Camera::DetachFromManager()
 {
-    GetCameraManagerHooks().RemoveCamera(*this);
+    if (RenderManager* manager = RenderManagerInstance())
+        manager->RemoveCamera(*this);
 }
 
 void Camera::ReregisterWithManager()
 {
-    CameraManagerHooks& manager = GetCameraManagerHooks();
-    manager.RemoveCamera(*this);
-    manager.AddCamera(*this);
+    if (RenderManager* manager = RenderManagerInstance())
+    {
+        manager->RemoveCamera(*this);
+        manager->AddCamera(*this);
+    }
 }
 
 void Camera::SetTargetBuffers(TextureID textureID, RenderSurfaceHandle color, RenderSurfaceHandle depth, RenderTexture* owner)
@@ -183,11 +190,10 @@ void Camera::StoreTargetBuffers(TextureID textureID, RenderSurfaceHandle color, 
     m_TargetBuffersTexture = owner;
     if (!IsAttached())
         return;
-    CameraManagerHooks& manager = GetCameraManagerHooks();
-    bool wasCurrent = manager.GetCurrentCamera() == this;
+    bool wasCurrent = GetCurrentCamera() == this;
     ReregisterWithManager();
     if (wasCurrent && hadTarget && (m_TargetTexture.Resolve() != nullptr || m_TargetBuffersTexture != nullptr))
-        manager.SetCurrentCamera(this);
+        GetRenderManager().SetCurrentCamera(this);
 }
 
 void Camera::SetTargetTexture(RenderTexture* texture)
@@ -258,7 +264,7 @@ Rectf Camera::GetTargetRect(bool leaveOutWindowOrigin) const
         CurrentGfxDevice().GetRenderSurfaceSize(m_TargetColorSurface, width, height);
         return Rectf(0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height));
     }
-    Rectf window = GetCameraManagerHooks().GetWindowRect();
+    Rectf window = GetRenderWindowRect();
     if (leaveOutWindowOrigin)
         window.x = window.y = 0.0f;
     return window;

@@ -11,6 +11,7 @@
 
 #include "Runtime/BaseClasses/LayerBitField.h"
 #include "Runtime/BaseClasses/PPtr.h"
+#include "Runtime/Camera/Culler.h"
 #include "Runtime/Camera/RenderScene.h"
 #include "Runtime/Geometry/Ray.h"
 #include "Runtime/GfxDevice/GfxDeviceTypes.h"
@@ -22,7 +23,10 @@
 
 class RenderTexture;
 class Shader;
-class Culler;
+namespace Tarnu
+{
+class Material;
+}
 class RenderLoop;
 
 class Camera : public Tarnu::Behaviour
@@ -32,6 +36,9 @@ public:
     enum { kLayerCount = 32 };
     enum ClearFlags { kClearSkybox = 1, kClearSolidColor = 2, kClearDepthOnly = 3, kClearNothing = 4 };
     enum DepthTextureMode { kDepthTexture = 1, kDepthNormalsTexture = 2 };
+    // Flags of Render: asked for by a script (renders even when disabled); bind the target and
+    // viewport.
+    enum RenderFlags { kRenderFlagExplicit = 1, kRenderFlagSetTarget = 2 };
 
     Camera(MemoryLabel label, ObjectCreationMode mode);
     ~Camera() override;
@@ -159,6 +166,26 @@ public:
     RenderTexture* GetCurrentTargetTexture() const { return m_CurrentTargetTexture; }
     void SetCurrentTargetTexture(RenderTexture* texture) { m_CurrentTargetTexture = texture; }
 
+    // ---- Rendering ----
+    // The frame's cull: the camera's own parameters, not standalone.
+    void Cull();
+    // Culls into this camera's visible nodes with the parameters of `parameters`, after sending
+    // "OnPreCull". An inactive or disabled camera culls only when standalone.
+    void CustomCull(Camera& parameters, bool standalone, bool useOcclusion);
+    // Renders the visible nodes of the last cull; a camera already rendering warns and returns.
+    void Render(uint32_t flags);
+    bool IsCurrentlyRendering() const { return m_IsRendering; }
+    // The path the render loop uses: vertex-lit (0) or forward (1); deferred lighting draws forward.
+    int CalculateRenderingPath() const;
+    // The scene's skybox material (RenderSettings); drawn only with clear flags 1.
+    Tarnu::Material* GetSkyboxMaterial() const;
+    void RenderSkybox();
+    // The built-in camera, time and screen values of the shaders for this camera.
+    void SetCameraShaderProps();
+    RenderLoop& GetRenderLoop() { return *m_RenderLoop; }
+    const VisibleNodes& GetVisibleNodes() const { return m_VisibleNodes; }
+    bool IsImplicitAspect() const { return m_ImplicitAspect; }
+
     // ---- Temporary renderers drawn by this camera only ----
     IntermediateRendererList& GetIntermediateRenderers() { return m_IntermediateRenderers; }
 
@@ -178,7 +205,9 @@ private:
     Matrix4x4f m_WorldToCamera;
     Matrix4x4f m_Projection;
     Matrix4x4f m_WorldToClip;
-    Culler* m_Culler;
+    // The culler empties the visible nodes when destroyed: it goes first.
+    VisibleNodes m_VisibleNodes;
+    Culler m_Culler;
     RenderLoop* m_RenderLoop;
     PPtr<RenderTexture> m_TargetTexture;
     RenderSurfaceHandle m_TargetColorSurface;

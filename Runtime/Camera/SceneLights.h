@@ -3,9 +3,21 @@
 // scene's main directional light candidate (the brightest directional light that may be the main
 // light). Created and destroyed by the RenderSettings class hooks. Main thread only.
 
+#include "Runtime/Math/AABB.h"
 #include "Runtime/Misc/BehaviourListNode.h"
+#include "Runtime/Utilities/dynamic_array.h"
 
 class Light;
+struct ShadowCullData;
+
+// A light that survived culling for the current camera, with its world bounds (infinite for a
+// directional light).
+struct CulledLight
+{
+    Light* light;
+    bool onScreen;
+    AABB bounds;
+};
 
 class SceneLights
 {
@@ -21,6 +33,14 @@ public:
     // A registered light refreshed its cached transform; nothing depends on it here.
     void LightTransformChanged(Light&) {}
 
+    // Fills the culled-light list for the camera of the record (each light's screen rectangle is
+    // stored in the light).
+    void CullForCamera(const ShadowCullData& camera);
+    // The camera is done: the flags clear and the culled list is freed.
+    void EndCamera();
+    const dynamic_array<CulledLight>& GetCulledLights() const { return m_Culled; }
+    bool IsCullingDone() const { return m_CullingDone; }
+
     Light* GetMainLight() const { return m_MainLight; }
     float GetMainLightWeight() const { return m_MainLightWeight; }
     BehaviourList& GetLights() { return m_Lights; }
@@ -31,6 +51,9 @@ public:
 
 private:
     BehaviourList m_Lights;
+    dynamic_array<CulledLight> m_Culled;
+    bool m_CullingDone = false;
+    bool m_CullingInProgress = false;
     Light* m_MainLight = nullptr;
     float m_MainLightWeight = 0.0f;
 };

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Runtime/Camera/CameraManagerHooks.h"
+#include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Camera/ProjectionPlanes.h"
 #include "Runtime/GfxDevice/BuiltinShaderParams.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
@@ -110,7 +110,7 @@ void LoadOrthoUnitMatrix(float zNear, float zFar, bool noOffset)
 void LoadFullWindowPixelMatrix()
 {
     GfxDevice& device = CurrentGfxDevice();
-    Rectf window = GetCameraManagerHooks().GetWindowRect();
+    Rectf window = GetRenderWindowRect();
     RectInt viewport = FlipViewportForDevice(device, RoundRectToInt(window));
     device.ApplyViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     LoadPixelMatrix(window, device, true, false);

@@ -1,5 +1,6 @@
 #include "Runtime/GfxDevice/ScreenManager.h"
 
+#include "Runtime/Camera/RenderManager.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 
 namespace
@@ -54,6 +55,8 @@ void ScreenManager::SetSize(int width, int height)
 {
     m_Width = width;
     m_Height = height;
+    if (RenderManager* manager = RenderManagerInstance())
+        manager->SetWindowRect(Rectf(0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)));
 }
 
 void ScreenManager::QueueResolutionChange(int width, int height, bool fullScreen, int refreshRate)

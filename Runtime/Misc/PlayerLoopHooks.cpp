@@ -1,6 +1,7 @@
 #include "Runtime/Misc/PlayerLoopHooks.h"
 
 #include "Runtime/Audio/AudioManager.h"
+#include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Camera/RenderScene.h"
 #include "Runtime/Filters/Misc/DynamicFontFreeType.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
@@ -40,6 +41,18 @@ void PlayerLoopHooks::AudioUpdate()
 {
     if (AudioManager* manager = AudioManagerInstance())
         manager->Update();
+}
+
+void PlayerLoopHooks::RenderTextureCameras()
+{
+    if (RenderManager* manager = RenderManagerInstance())
+        manager->RenderOffscreenCameras();
+}
+
+void PlayerLoopHooks::RenderCameras()
+{
+    if (RenderManager* manager = RenderManagerInstance())
+        manager->RenderCameras();
 }
 
 void PlayerLoopHooks::IncrementFontFrameCounter()

@@ -61,8 +61,9 @@ public:
     // RenderScene::EndFrameVisibility.
     virtual void AgeRenderSceneVisibility();
     virtual void CollectUnusedTempRenderTextures();
-    virtual void RenderTextureCameras() {}
-    virtual void RenderCameras() {}
+    // The RenderManager's off-screen and on-screen passes, when it is loaded.
+    virtual void RenderTextureCameras();
+    virtual void RenderCameras();
     virtual void SkinAllMeshes() {}
     // RenderScene::ClearIntermediateRenderers.
     virtual void ClearRenderSceneFrameTemporaries();

@@ -1,5 +1,6 @@
 #include "Runtime/Mono/ScriptBehaviourHooks.h"
 
+#include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Dynamics/Collision.h"
 #include "Runtime/ExportGenerated/CollisionToManaged.h"
 
@@ -12,6 +13,12 @@ ScriptBehaviourHooks* gHooks = &gEmptyHooks;
 void SetScriptBehaviourHooks(ScriptBehaviourHooks* hooks) { gHooks = hooks != nullptr ? hooks : &gEmptyHooks; }
 
 ScriptBehaviourHooks& GetScriptBehaviourHooks() { return *gHooks; }
+
+void ScriptBehaviourHooks::AddToRenderObjectList(BehaviourListNode& node)
+{
+    if (RenderManager* manager = RenderManagerInstance())
+        manager->AddOnRenderObject(node);
+}
 
 ScriptingObject* ScriptBehaviourHooks::CollisionToManaged(void* collision)
 {

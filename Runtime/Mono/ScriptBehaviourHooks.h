@@ -19,7 +19,8 @@ public:
 
     // Lists of behaviours with OnGUI and with OnRenderObject; a node leaves by unlinking itself.
     virtual void AddToGUIManager(BehaviourListNode& node, int executionOrder) { (void)node; (void)executionOrder; }
-    virtual void AddToRenderObjectList(BehaviourListNode& node) { (void)node; }
+    // The RenderManager's list, when it is loaded.
+    virtual void AddToRenderObjectList(BehaviourListNode& node);
 
     // The GUI pass around one OnGUI call: the clip stack and the behaviour's own GUI state
     // (created on first use into `state`).

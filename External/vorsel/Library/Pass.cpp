@@ -10,7 +10,7 @@
 #include "External/vorsel/Library/TexEnv.h"
 #include "External/vorsel/Library/VorselGlobals.h"
 #include "Runtime/Camera/Camera.h"
-#include "Runtime/Camera/CameraManagerHooks.h"
+#include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Camera/ScreenMatrices.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
@@ -90,7 +90,7 @@ RenderTexture* GrabTextureFor(FastPropertyName property, Camera& camera, int wid
 // an object's eye position to its own screen position in the grab.
 void ApplyGrab(FastPropertyName property)
 {
-    Camera* camera = GetCameraManagerHooks().GetCurrentCamera();
+    Camera* camera = GetCurrentCamera();
     if (camera == nullptr)
         return;
     GfxDevice& device = CurrentGfxDevice();

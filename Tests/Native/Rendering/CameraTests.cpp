@@ -3,7 +3,7 @@
 
 #include "Runtime/BaseClasses/InstanceIDs.h"
 #include "Runtime/Camera/Camera.h"
-#include "Runtime/Camera/CameraManagerHooks.h"
+#include "Runtime/Camera/RenderManager.h"
 #include "Runtime/GfxDevice/ScreenManager.h"
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Misc/GameObjectUtility.h"
@@ -205,50 +205,37 @@ TEST_F(CameraTest, ASingularProjectionMakesTheCameraInvalidWithoutNaNs)
     EXPECT_FALSE(camera->IsValidToRender());
 }
 
-// Records the render manager's camera lists.
-class RecordingCameraManager : public CameraManagerHooks
+bool Lists(const RenderManager::CameraIDs& ids, const Camera* camera)
 {
-public:
-    void AddCamera(Camera&) override { calls += "Add;"; }
-    void RemoveCamera(Camera&) override { calls += "Remove;"; }
-    Camera* GetCurrentCamera() override { return current; }
-    void SetCurrentCamera(Camera* camera) override { current = camera; calls += "Current;"; }
-
-    std::string calls;
-    Camera* current = nullptr;
-};
+    return ids.size() == 1 && ids[0] == camera->GetInstanceID();
+}
 
 TEST_F(CameraTest, NewTargetsMoveTheCameraBetweenTheManagersLists)
 {
-    RecordingCameraManager manager;
-    SetCameraManagerHooks(&manager);
+    ScopedRenderManager manager;
+    manager->AddCamera(*camera);
     RenderTexture* texture = static_cast<RenderTexture*>(ProduceObjectOfClass(ClassID_RenderTexture, 0, kMemBaseObject, CreationModeDefault));
     texture->SetWidth(64);
     texture->SetHeight(64);
     camera->SetTargetTexture(texture);
-    EXPECT_EQ(manager.calls, "Remove;Add;");
-    camera->SetTargetTexture(texture);
-    EXPECT_EQ(manager.calls, "Remove;Add;");
+    EXPECT_TRUE(Lists(manager->GetOffscreenCameras(), camera));
+    EXPECT_TRUE(manager->GetOnscreenCameras().empty());
 
     // The current camera with a target stays current when it keeps one.
-    manager.calls.clear();
-    manager.current = camera;
+    manager->SetCurrentCamera(camera);
     RenderSurfaceBase color;
     camera->SetTargetBuffers(TextureID(), RenderSurfaceHandle(&color), RenderSurfaceHandle(), texture);
-    EXPECT_EQ(manager.calls, "Remove;Add;Current;");
-    camera->SetTargetBuffers(TextureID(), RenderSurfaceHandle(&color), RenderSurfaceHandle(), texture);
-    EXPECT_EQ(manager.calls, "Remove;Add;Current;");
+    EXPECT_EQ(manager->GetCurrentCamera(), camera);
     camera->SetTargetBuffers(TextureID(), RenderSurfaceHandle(), RenderSurfaceHandle(), nullptr);
 
-    manager.calls.clear();
-    camera->GetGameObject()->DeactivateSelf(0);
-    EXPECT_EQ(manager.calls, "Remove;");
-    manager.calls.clear();
-    camera->GetGameObject()->ActivateSelf();
-    ASSERT_GE(manager.calls.size(), 4u);
-    EXPECT_EQ(manager.calls.substr(manager.calls.size() - 4), "Add;");
-    SetCameraManagerHooks(nullptr);
     camera->SetTargetTexture(nullptr);
+    EXPECT_TRUE(Lists(manager->GetOnscreenCameras(), camera));
+    EXPECT_TRUE(manager->GetOffscreenCameras().empty());
+    camera->GetGameObject()->DeactivateSelf(0);
+    EXPECT_TRUE(manager->GetOnscreenCameras().empty());
+    camera->GetGameObject()->ActivateSelf();
+    EXPECT_TRUE(Lists(manager->GetOnscreenCameras(), camera));
+    camera->GetGameObject()->DeactivateSelf(0);
     DestroyObjectWithChecks(texture, true);
 }
 

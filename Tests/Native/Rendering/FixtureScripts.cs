@@ -33,4 +33,38 @@ namespace RenderingFixtures
             return ((Renderer)gameObject.GetComponent(typeof(Renderer))).enabled;
         }
     }
+
+    // Records the camera messages of its game object as "name:Message;"; in OnPreCull it sets the
+    // enabled state of the camera on `toggled` (when set) to `enable`.
+    public class CameraProbe : MonoBehaviour
+    {
+        static string events = "";
+        public static GameObject toggled;
+        public static bool enable;
+
+        void OnPreCull()
+        {
+            events += name + ":PreCull;";
+            if (toggled != null)
+            {
+                ((Behaviour)toggled.GetComponent(typeof(Camera))).enabled = enable;
+                toggled = null;
+            }
+        }
+        void OnPreRender() { events += name + ":PreRender;"; }
+        void OnPostRender() { events += name + ":PostRender;"; }
+
+        public static void Toggle(GameObject gameObject, bool enabled)
+        {
+            toggled = gameObject;
+            enable = enabled;
+        }
+
+        public static string Take()
+        {
+            string taken = events;
+            events = "";
+            return taken;
+        }
+    }
 }

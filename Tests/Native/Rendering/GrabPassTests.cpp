@@ -6,7 +6,7 @@
 #include "External/vorsel/Library/SubShader.h"
 #include "External/vorsel/Library/VorselGlobals.h"
 #include "Runtime/Camera/Camera.h"
-#include "Runtime/Camera/CameraManagerHooks.h"
+#include "Runtime/Camera/RenderManager.h"
 #include "Runtime/GfxDevice/ScreenManager.h"
 #include "Runtime/GfxDevice/opengles20/GfxDeviceGLES20.h"
 #include "Runtime/Graphics/RenderTexture.h"
@@ -19,13 +19,6 @@
 
 namespace
 {
-class CurrentCamera : public CameraManagerHooks
-{
-public:
-    Camera* GetCurrentCamera() override { return camera; }
-    Camera* camera = nullptr;
-};
-
 // Grab passes on the OpenGL ES 2.0 device, drawn by a camera filling the 64 x 64 surface.
 class GrabPassTest : public GLES2DeviceTest
 {
@@ -40,16 +33,18 @@ protected:
         GetScreenManager().SetSize(kSize, kSize);
         assets = std::make_unique<ShaderAssets>();
         Tarnu::GameObject* gameObject = NewGameObject("Grabbing camera");
-        hooks.camera = static_cast<Camera*>(AddComponentByName(*gameObject, "Camera", nullptr));
-        SetCameraManagerHooks(&hooks);
+        camera = static_cast<Camera*>(AddComponentByName(*gameObject, "Camera", nullptr));
+        manager = std::make_unique<ScopedRenderManager>();
+        (*manager)->SetWindowRect(Rectf(0.0f, 0.0f, kSize, kSize));
+        (*manager)->SetCurrentCamera(camera);
         Shader* shader = assets->NewShader("Shader \"Grabs\" { SubShader { GrabPass { } GrabPass { \"_Refraction\" } Pass { } } }");
         subShader = shader->GetIntShader()->subShaders[0];
     }
     void TearDown() override
     {
         Vorsel::ReleaseGrabPassTextures();
-        SetCameraManagerHooks(nullptr);
-        DestroyGameObjectHierarchy(*hooks.camera->GetGameObject());
+        manager.reset();
+        DestroyGameObjectHierarchy(*camera->GetGameObject());
         assets.reset();
         SetScreenManager(m_SavedScreen);
         DestroyTempRenderTexturePool();
@@ -63,7 +58,8 @@ protected:
     }
     void Clear(float red) { Device().ClearTargets(kGfxClearAll, ColorRGBAf(red, 0.0f, 0.0f, 1.0f), 1.0f, 0); }
 
-    CurrentCamera hooks;
+    Camera* camera = nullptr;
+    std::unique_ptr<ScopedRenderManager> manager;
     std::unique_ptr<ShaderAssets> assets;
     Vorsel::SubShader* subShader = nullptr;
 
@@ -121,10 +117,8 @@ TEST_F(GrabPassTest, ANamedGrabCopiesOncePerCamera)
 
 TEST_F(GrabPassTest, WithoutACameraNothingIsPublished)
 {
-    Camera* camera = hooks.camera;
-    hooks.camera = nullptr;
+    (*manager)->SetCurrentCamera(nullptr);
     subShader->GetPass(0)->Apply(nullptr);
     EXPECT_EQ(Published("_GrabTexture"), nullptr);
-    hooks.camera = camera;
 }
 }

@@ -1,6 +1,8 @@
 #include "Tests/Native/Rendering/RenderingTestSupport.h"
 
 #include "Runtime/BaseClasses/InstanceIDs.h"
+#include "Runtime/BaseClasses/ManagerTable.h"
+#include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Camera/RenderScene.h"
 #include "Runtime/Misc/ObjectDestruction.h"
 
@@ -32,6 +34,18 @@ TestRenderer* NewRendererObject(const char* name)
 void DestroyRendererObject(TestRenderer* renderer)
 {
     DestroyGameObjectHierarchy(*renderer->GetGameObject());
+}
+
+ScopedRenderManager::ScopedRenderManager() : m_Saved(GetGameManager(ManagerContext_RenderManager))
+{
+    m_Manager = static_cast<RenderManager*>(ProduceObjectOfClass(ClassID_RenderManager, 0, kMemBaseObject, CreationModeDefault));
+    ManagerTable::Instance().Set(ManagerContext_RenderManager, m_Manager);
+}
+
+ScopedRenderManager::~ScopedRenderManager()
+{
+    ManagerTable::Instance().Set(ManagerContext_RenderManager, m_Saved);
+    DeleteObject(m_Manager);
 }
 
 std::string TakeVisibilityMessages()

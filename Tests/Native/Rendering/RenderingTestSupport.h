@@ -28,6 +28,21 @@ void DestroyRendererObject(TestRenderer* renderer);
 // The visibility messages VisibilityProbe scripts received so far, emptied.
 std::string TakeVisibilityMessages();
 
+class RenderManager;
+// A RenderManager in its manager slot for the scope (replacing and then restoring what was there).
+class ScopedRenderManager
+{
+public:
+    ScopedRenderManager();
+    ~ScopedRenderManager();
+    RenderManager& operator*() const { return *m_Manager; }
+    RenderManager* operator->() const { return m_Manager; }
+
+private:
+    RenderManager* m_Manager;
+    class GameManager* m_Saved;
+};
+
 // Each test starts with an empty scene registry.
 class RenderingTest : public ::testing::Test
 {

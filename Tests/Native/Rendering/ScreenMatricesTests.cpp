@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Runtime/Camera/CameraManagerHooks.h"
+#include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Camera/ProjectionPlanes.h"
 #include "Runtime/Camera/ScreenMatrices.h"
 #include "Runtime/GfxDevice/BuiltinShaderParams.h"

@@ -1,5 +1,6 @@
 #include "Runtime/Misc/PlayerLoopHooks.h"
 
+#include "Runtime/Animation/AnimationManager.h"
 #include "Runtime/Audio/AudioManager.h"
 #include "Runtime/Camera/RenderScene.h"
 #include "Runtime/Filters/Misc/DynamicFontFreeType.h"
@@ -39,6 +40,12 @@ void PlayerLoopHooks::AudioFixedUpdate()
 void PlayerLoopHooks::AudioUpdate()
 {
     if (AudioManager* manager = AudioManagerInstance())
+        manager->Update();
+}
+
+void PlayerLoopHooks::UpdateAnimationManager()
+{
+    if (AnimationManager* manager = AnimationManagerInstance())
         manager->Update();
 }
 

@@ -37,6 +37,7 @@ Animation::Animation(MemoryLabel label, ObjectCreationMode mode)
 
 Animation::~Animation()
 {
+    DetachFromRenderers();
     DeleteAllStates();
     m_Sampler.ClearBindings();
     m_ManagerNode.Unlink();
@@ -99,6 +100,16 @@ void Animation::PostLoadAwake(int mode)
 {
     Behaviour::PostLoadAwake(mode);
     m_Sampler.SetAnimatePhysics(m_AnimatePhysics);
+    DetachFromRenderers();
+    UnlinkFromCulling();
+    if (m_CullingType == kBasedOnClipBounds || m_CullingType == kBasedOnUserBounds)
+    {
+        if (m_CullingType == kBasedOnClipBounds)
+            ComputeClipBounds();
+        GetRenderScene().AddAnimationForCulling(*this);
+    }
+    else if (m_CullingType == kBasedOnRenderers && !GetStates().empty())
+        AttachToRenderers();
     if (m_PlayAutomatically && (mode & (0x1 | 0x4 | 0x8)) && HasOwnerActive() && IsGamePlaying())
         PlayDefaultAnimation(kStopAll);
 }
@@ -144,6 +155,8 @@ void Animation::BuildAnimationStates()
         if (AnimationClip* clip = CheckLegacyClip(entry.Resolve()))
             NewState(clip->GetName(), clip, false, WrapModeFor(*clip));
     }
+    if (m_CullingType == kBasedOnRenderers)
+        AttachToRenderers();
     m_Sampler.MarkDirty(AnimationSampler::kDirtyRebind);
     AttachToManager();
 }
@@ -269,6 +282,8 @@ void Animation::AddClip(AnimationClip* source, const std::string& newName, int f
         }
         NewState(newName, clip, false, WrapModeFor(*clip));
     }
+    if (m_CullingType == kBasedOnClipBounds)
+        ComputeClipBounds();
 }
 
 void Animation::RemoveClip(AnimationClip* clip)
@@ -289,6 +304,8 @@ void Animation::RemoveClip(AnimationClip* clip)
         if (GetStates()[i]->GetClip() == clip)
             RemoveState(i);
     }
+    if (m_CullingType == kBasedOnClipBounds)
+        ComputeClipBounds();
     m_Sampler.MarkDirty(AnimationSampler::kDirtyRebind);
 }
 
@@ -311,6 +328,8 @@ void Animation::RemoveClipByName(const std::string& name)
         if (GetStates()[i]->GetName() == name)
             RemoveState(i);
     }
+    if (m_CullingType == kBasedOnClipBounds)
+        ComputeClipBounds();
     m_Sampler.MarkDirty(AnimationSampler::kDirtyRebind);
 }
 

@@ -12,13 +12,15 @@
 #include "Runtime/Animation/AnimationSampler.h"
 #include "Runtime/Animation/AnimationState.h"
 #include "Runtime/BaseClasses/PPtr.h"
+#include "Runtime/Camera/RenderScene.h"
 #include "Runtime/Math/AABB.h"
 #include "Runtime/Misc/Behaviour.h"
 #include "Runtime/Misc/BehaviourListNode.h"
 
 class AnimationClip;
+class Renderer;
 
-class Animation : public Tarnu::Behaviour
+class Animation : public Tarnu::Behaviour, public VisibilityCulledAnimation
 {
 public:
     static constexpr int kClassID = ClassID_Animation;
@@ -76,10 +78,28 @@ public:
     void SetAnimatePhysics(bool animatePhysics);
     int GetCullingType() const { return m_CullingType; }
     bool IsVisible() const { return m_Visible; }
-    void SetVisibleFlag(bool visible) { m_Visible = visible; }
     const AABB& GetUserAABB() const { return m_UserAABB; }
     void SetUserAABB(const AABB& bounds) { m_UserAABB = bounds; }
-    void SetCullingTypeField(int type) { m_CullingType = type; }
+    // The box of culling types 3 (user) and 2 (clips); the zero box otherwise.
+    AABB GetLocalBounds() const;
+
+    // ---- Culling (AnimationCulling.cpp) ----
+    void SetCullingType(int type);
+    // The union of the clips' local bounds; the zero box when no clip resolves.
+    AABB ComputeClipBounds();
+    // The local box in world space with the game object's layer; false for culling types 0 and 1.
+    bool GetCullingWorldBounds(AABB& bounds, int& layer) override;
+    void BecameInvisibleToCameras() override { SetVisible(false); }
+    void BecameVisibleToCameras() override { SetVisible(true); }
+    // Stores the flag and re-evaluates the manager list; a component that joins it is updated at
+    // once, so that it is drawn in its current pose.
+    void SetVisible(bool visible);
+    void AttachToRenderers();
+    void DetachFromRenderers();
+    static void RendererEventCallback(void* userData, Object* sender, int event);
+    void RecomputeRendererVisibility();
+    void RemoveRenderer(Renderer* renderer);
+    const std::vector<Renderer*>& GetWatchedRenderers() const { return m_WatchedRenderers; }
 
     // ---- Playback (AnimationPlayback.cpp) ----
     bool Play(const std::string& name, int mode);
@@ -146,6 +166,7 @@ private:
     PPtr<AnimationClip> m_Animation;
     std::vector<PPtr<AnimationClip>> m_Animations;
     std::vector<QueuedPlay> m_PlayQueue;
+    std::vector<Renderer*> m_WatchedRenderers;
     AABB m_ClipBounds;
     AABB m_UserAABB;
     int m_UpdateDepth;

@@ -14,6 +14,7 @@
 #include "Runtime/Animation/Animation.h"
 #include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Animation/AnimationManager.h"
+#include "Runtime/Animation/Animator.h"
 #include "Runtime/Audio/AudioBehaviour.h"
 #include "Runtime/Audio/AudioClip.h"
 #include "Runtime/Audio/AudioManager.h"
@@ -141,7 +142,7 @@ const NativeClass kNativeClasses[] = {
     { 89, "Cubemap", 28, false, true, sizeof(Cubemap), ProduceObjectHelper<Cubemap>, nullptr, nullptr, nullptr },
     CLASS_WITHOUT_CODE(92, "GUILayer", 8, false, true),
     { 94, "ScriptMapper", 6, false, true, sizeof(ScriptMapper), ProduceObjectHelper<ScriptMapper>, nullptr, nullptr, nullptr },
-    CLASS_WITHOUT_CODE(95, "Animator", 8, false, true),
+    { 95, "Animator", 8, false, true, sizeof(Animator), ProduceObjectHelper<Animator>, Animator::InitializeClass, nullptr, Animator::CleanupClass },
     { 98, "DelayedCallManager", 6, false, true, sizeof(DelayedCallManager), ProduceObjectHelper<DelayedCallManager>, nullptr, nullptr, nullptr },
     { 104, "RenderSettings", 3, false, true, sizeof(RenderSettings), ProduceObjectHelper<RenderSettings>, RenderSettings::InitializeClass, RenderSettings::PostInitializeClass, RenderSettings::CleanupClass },
     { 108, "Light", 8, false, true, sizeof(Light), ProduceObjectHelper<Light>, Light::InitializeClass, nullptr, nullptr },

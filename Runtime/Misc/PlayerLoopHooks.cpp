@@ -1,6 +1,7 @@
 #include "Runtime/Misc/PlayerLoopHooks.h"
 
 #include "Runtime/Animation/AnimationManager.h"
+#include "Runtime/Animation/AnimatorUpdateLists.h"
 #include "Runtime/Audio/AudioManager.h"
 #include "Runtime/Camera/RenderScene.h"
 #include "Runtime/Filters/Misc/DynamicFontFreeType.h"
@@ -41,6 +42,11 @@ void PlayerLoopHooks::AudioUpdate()
 {
     if (AudioManager* manager = AudioManagerInstance())
         manager->Update();
+}
+
+bool PlayerLoopHooks::HasAnimatorManager()
+{
+    return AnimatorUpdateLists::Get() != nullptr;
 }
 
 void PlayerLoopHooks::UpdateAnimationManager()

@@ -82,7 +82,8 @@ public:
     virtual void AudioUpdate();
 
     // ---- Animation ----
-    virtual bool HasAnimatorManager() { return false; }
+    // The Animator update lists exist.
+    virtual bool HasAnimatorManager();
     virtual void AnimatorFixedUpdateFirstPhase() {}
     virtual void AnimatorFixedUpdateSecondPhase() {}
     virtual void AnimatorUpdateFirstPhase() {}

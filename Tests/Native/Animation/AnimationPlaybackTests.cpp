@@ -9,8 +9,10 @@
 #include "Runtime/Animation/Animation.h"
 #include "Runtime/Animation/AnimationEventDispatch.h"
 #include "Runtime/Animation/AnimationManager.h"
+#include "Runtime/BaseClasses/InstanceIDs.h"
 #include "Runtime/Misc/GameObjectUtility.h"
 #include "Runtime/Misc/TimeManager.h"
+#include "Runtime/Serialize/TransferUtility.h"
 #include "Tests/Native/Animation/LegacyAnimationTestSupport.h"
 
 using Tarnu::Transform;
@@ -72,6 +74,30 @@ TEST_F(AnimationPlaybackTest, StatesAreBuiltPerLegacyClipAndLookedUpByName)
 
     animation->SetWrapMode(kWrapPingPong);
     EXPECT_EQ(kWrapPingPong, State("once").GetWrapMode()) << "the component's wrap mode overrides the clip's";
+}
+
+TEST_F(AnimationPlaybackTest, SerializedFieldsRoundTrip)
+{
+    animation->SetClip(run->GetInstanceID());
+    animation->SetWrapMode(kWrapPingPong);
+    animation->SetPlayAutomatically(false);
+    animation->SetUserAABB(AABB(Vector3f(1.0f, 2.0f, 3.0f), Vector3f(4.0f, 5.0f, 6.0f)));
+    animation->SetCullingType(Animation::kBasedOnUserBounds);
+    dynamic_array<uint8_t> bytes;
+    WriteObjectToMemory(*animation, bytes, 0);
+    // Behaviour 12, default clip 8, three clips 4 + 24, wrap mode 4, two bools aligned 4, culling
+    // type 4, box 24.
+    EXPECT_EQ(84u, bytes.size());
+
+    Animation* copy = static_cast<Animation*>(ProduceObjectOfClass(ClassID_Animation, 0, kMemBaseObject, CreationModeDefault));
+    ReadObjectFromMemory(*copy, bytes, 0);
+    EXPECT_EQ(run, copy->GetClip());
+    EXPECT_EQ(3, copy->GetClipCount());
+    EXPECT_EQ(kWrapPingPong, copy->GetWrapMode());
+    EXPECT_FALSE(copy->GetPlayAutomatically());
+    EXPECT_EQ(Animation::kBasedOnUserBounds, copy->GetCullingType());
+    EXPECT_EQ(6.0f, copy->GetUserAABB().GetExtent().z);
+    DestroyObject(copy);
 }
 
 TEST_F(AnimationPlaybackTest, CrossFadeOfNoLengthStopsTheLayerAtOnce)

@@ -66,10 +66,11 @@ float WrapTimeRepeatDouble(double t, std::pair<float, float> range)
 }
 }
 
-AnimationState::AnimationState() : m_ClipLink() { m_ClipLink.owner = this; }
+AnimationState::AnimationState() : TrackedWrapperRecord{ 0 }, m_ClipLink() { m_ClipLink.owner = this; }
 
 AnimationState::~AnimationState()
 {
+    ReleaseTrackedWrapper(this);
     m_Clip = nullptr;
     m_ClipLink.Unlink();
     ReleaseCurveSlots();

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "Runtime/Animation/AnimationClip.h"
+#include "Runtime/Scripting/ScriptingObjectWrapper.h"
 
 namespace Tarnu { class Component; }
 
@@ -25,7 +26,9 @@ enum AnimationWrapMode
 // t mapped into [start, stop] by the wrap mode; a range of length 0 gives its start.
 float WrapTime(float time, std::pair<float, float> range, int wrapMode);
 
-class AnimationState
+// The base holds the handle of the state's script wrapper (made on first use, forgotten when the
+// state dies).
+class AnimationState : public TrackedWrapperRecord
 {
 public:
     enum Flags : uint32_t

@@ -1,9 +1,11 @@
-// Internal calls of TarnuEngine.Animation, TarnuEngine.AnimationState and TarnuEngine.Animator: the
-// legacy component's playback, states, settings and culling, a state's time, speed and identity,
-// and the hash of animator parameter names.
+// Internal calls of TarnuEngine.AnimationClip, TarnuEngine.Animation, TarnuEngine.AnimationState and
+// TarnuEngine.Animator: clips made by scripts with their range, rate, wrap mode and bounds, the
+// legacy component's clips, playback, states, settings and culling, a state's time, speed and
+// identity, and the hash of animator parameter names.
 #include <zlib.h>
 
 #include "Runtime/Animation/Animation.h"
+#include "Runtime/BaseClasses/InstanceIDs.h"
 #include "Runtime/ExportGenerated/EngineApiBindings.h"
 #include "Runtime/ExportGenerated/InternalCallRegistry.h"
 #include "Runtime/Scripting/CommonScriptingClasses.h"
@@ -32,6 +34,56 @@ AnimationState* StateOf(MonoObject* self)
     if (state == nullptr)
         (void)RaiseNullReferenceException("%s", "");
     return state;
+}
+
+// ---- AnimationClip ----
+void AnimationClip_Internal_CreateAnimationClip(MonoObject* self)
+{
+    Object* clip = ProduceObjectOfClass(ClassID_AnimationClip, 0, kMemBaseObject, CreationModeDefault);
+    BindManagedObject(self, clip);
+    clip->PostLoadAwake(4);
+}
+
+float AnimationClip_get_length(MonoObject* self)
+{
+    AnimationClip* clip = ScriptingObjectToObjectChecked<AnimationClip>(self);
+    return clip != nullptr ? clip->GetTimeRange().second : 0.0f;
+}
+
+float AnimationClip_get_startTime(MonoObject* self)
+{
+    AnimationClip* clip = ScriptingObjectToObjectChecked<AnimationClip>(self);
+    return clip != nullptr ? clip->GetTimeRange().first : 0.0f;
+}
+
+float AnimationClip_get_frameRate(MonoObject* self)
+{
+    AnimationClip* clip = ScriptingObjectToObjectChecked<AnimationClip>(self);
+    return clip != nullptr ? clip->GetSampleRate() : 0.0f;
+}
+
+int AnimationClip_get_wrapMode(MonoObject* self)
+{
+    AnimationClip* clip = ScriptingObjectToObjectChecked<AnimationClip>(self);
+    return clip != nullptr ? clip->GetWrapMode() : 0;
+}
+
+void AnimationClip_set_wrapMode(MonoObject* self, int mode)
+{
+    if (AnimationClip* clip = ScriptingObjectToObjectChecked<AnimationClip>(self))
+        clip->SetWrapMode(mode);
+}
+
+void AnimationClip_get_localBounds(MonoObject* self, AABB* bounds)
+{
+    if (AnimationClip* clip = ScriptingObjectToObjectChecked<AnimationClip>(self))
+        *bounds = clip->GetBounds();
+}
+
+void AnimationClip_set_localBounds(MonoObject* self, const AABB* bounds)
+{
+    if (AnimationClip* clip = ScriptingObjectToObjectChecked<AnimationClip>(self))
+        clip->SetBounds(*bounds);
 }
 
 // ---- Animation ----
@@ -140,6 +192,22 @@ MonoObject* Animation_CrossFadeQueued(MonoObject* self, MonoString* name, float 
 MonoObject* Animation_PlayQueued(MonoObject* self, MonoString* name, int queueMode, int playMode)
 {
     return Animation_CrossFadeQueued(self, name, 0.0f, queueMode, playMode);
+}
+
+void Animation_AddClip(MonoObject* self, MonoObject* clipObject, MonoString* newName, int firstFrame, int lastFrame, MonoBoolean addLoopFrame)
+{
+    Animation* animation = ScriptingObjectToObjectChecked<Animation>(self);
+    AnimationClip* clip = animation != nullptr ? ScriptingObjectToObjectChecked<AnimationClip>(clipObject) : nullptr;
+    if (clip != nullptr)
+        animation->AddClip(clip, Name(newName), firstFrame, lastFrame, addLoopFrame != 0);
+}
+
+void Animation_RemoveClip(MonoObject* self, MonoObject* clipObject)
+{
+    Animation* animation = ScriptingObjectToObjectChecked<Animation>(self);
+    AnimationClip* clip = animation != nullptr ? ScriptingObjectToObjectChecked<AnimationClip>(clipObject) : nullptr;
+    if (clip != nullptr)
+        animation->RemoveClip(clip);
 }
 
 int Animation_GetClipCount(MonoObject* self)
@@ -312,6 +380,17 @@ int Animator_StringToHash(MonoString* name)
 
 void RegisterTarnuEngineAnimationBindings()
 {
+    RegisterInternalCall("TarnuEngine.AnimationClip::Internal_CreateAnimationClip", reinterpret_cast<const void*>(AnimationClip_Internal_CreateAnimationClip));
+    RegisterInternalCall("TarnuEngine.AnimationClip::get_length", reinterpret_cast<const void*>(AnimationClip_get_length));
+    RegisterInternalCall("TarnuEngine.AnimationClip::get_startTime", reinterpret_cast<const void*>(AnimationClip_get_startTime));
+    RegisterInternalCall("TarnuEngine.AnimationClip::get_stopTime", reinterpret_cast<const void*>(AnimationClip_get_length));
+    RegisterInternalCall("TarnuEngine.AnimationClip::get_frameRate", reinterpret_cast<const void*>(AnimationClip_get_frameRate));
+    RegisterInternalCall("TarnuEngine.AnimationClip::get_wrapMode", reinterpret_cast<const void*>(AnimationClip_get_wrapMode));
+    RegisterInternalCall("TarnuEngine.AnimationClip::set_wrapMode", reinterpret_cast<const void*>(AnimationClip_set_wrapMode));
+    RegisterInternalCall("TarnuEngine.AnimationClip::INTERNAL_get_localBounds", reinterpret_cast<const void*>(AnimationClip_get_localBounds));
+    RegisterInternalCall("TarnuEngine.AnimationClip::INTERNAL_set_localBounds", reinterpret_cast<const void*>(AnimationClip_set_localBounds));
+    RegisterInternalCall("TarnuEngine.Animation::AddClip", reinterpret_cast<const void*>(Animation_AddClip));
+    RegisterInternalCall("TarnuEngine.Animation::RemoveClip", reinterpret_cast<const void*>(Animation_RemoveClip));
     RegisterInternalCall("TarnuEngine.Animation::get_clip", reinterpret_cast<const void*>(Animation_get_clip));
     RegisterInternalCall("TarnuEngine.Animation::set_clip", reinterpret_cast<const void*>(Animation_set_clip));
     RegisterInternalCall("TarnuEngine.Animation::get_playAutomatically", reinterpret_cast<const void*>(Animation_get_playAutomatically));

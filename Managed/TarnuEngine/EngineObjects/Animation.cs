@@ -105,6 +105,16 @@ namespace TarnuEngine
         public AnimationState PlayQueued(string animation) { return PlayQueued(animation, 0, 0); }
 
         [MethodImpl(MethodImplOptions.InternalCall)]
+        public extern void AddClip(AnimationClip clip, string newName, int firstFrame, int lastFrame, bool addLoopFrame);
+
+        public void AddClip(AnimationClip clip, string newName, int firstFrame, int lastFrame) { AddClip(clip, newName, firstFrame, lastFrame, false); }
+
+        public void AddClip(AnimationClip clip, string newName) { AddClip(clip, newName, int.MinValue, int.MaxValue, false); }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public extern void RemoveClip(AnimationClip clip);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
         public extern int GetClipCount();
 
         public void RemoveClip(string clipName) { RemoveClip2(clipName); }

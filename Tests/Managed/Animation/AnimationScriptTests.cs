@@ -52,11 +52,44 @@ namespace AnimationTests
         }
 
         [Test]
-        public void HandleEqualityAndNull()
+        public void StatesAreHandlesThatEnumerateAndDieWithTheirState()
         {
+            var animation = (Animation)new GameObject("walker").AddComponent("Animation");
+            var clip = new AnimationClip();
+            Assert.AreEqual(1.0f, clip.length, "an empty clip lasts one second");
+            animation.AddClip(clip, "walk");
+            animation.AddClip(clip, "run");
+            Assert.AreEqual(2, animation.GetClipCount());
+
+            AnimationState walk = animation.StateByName("walk");
+            Assert.IsTrue(walk == animation.StateByName("walk"));
+            Assert.AreEqual(walk.GetHashCode(), animation.StateByName("walk").GetHashCode());
+            Assert.AreEqual("walk", walk.name);
+            Assert.AreEqual(1.0f, walk.length);
+            walk.speed = 2.0f;
+            walk.time = 0.5f;
+            Assert.AreEqual(2.0f, walk.speed);
+            Assert.AreEqual(0.5f, walk.time);
+            Assert.IsNotNull(animation.ClipByName("run"));
+
+            var names = new List<string>();
+            foreach (AnimationState state in animation)
+                names.Add(state.name);
+            CollectionAssert.AreEquivalent(new[] { "walk", "run" }, names);
+
+            Assert.IsTrue(animation.Play("walk"));
+            Assert.IsTrue(animation.IsPlaying("walk"));
+            AnimationState queued = animation.PlayQueued("run");
+            Assert.AreEqual("run - Queued Clone", queued.name);
+            Assert.IsFalse(queued == animation.StateByName("run"), "the copy is a state of its own");
+            animation.Stop("walk");
+            Assert.IsFalse(animation.IsPlaying("walk"));
+
+            animation.RemoveClip("walk");
+            Assert.IsTrue(walk == null, "the handle of a removed state equals null");
+            Assert.IsFalse((bool)walk);
             NativeHandleReference none = null;
             Assert.IsTrue(none == null);
-            Assert.IsFalse((bool)none);
         }
 
         static uint Crc32(byte[] bytes)

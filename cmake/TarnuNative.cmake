@@ -72,7 +72,7 @@ function(tarnu_gtest name)
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     PROPERTIES LABELS ${ARG_LABEL} TIMEOUT ${ARG_TIMEOUT}
-    ENVIRONMENT "TARNU_SOURCE_DIR=${CMAKE_SOURCE_DIR};TARNU_BINARY_DIR=${CMAKE_BINARY_DIR}")
+    ENVIRONMENT "TARNU_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endfunction()
 
 # tarnu_benchmark(<name> SOURCES ... [LIBS ...]): a Google Benchmark program, run by hand; it links

@@ -26,8 +26,7 @@ void* StackAllocator::Allocate(size_t size, size_t alignment)
     if (void* ptr = AllocateInBlock(size, alignment))
         return ptr;
     // Does not fit: an overflow block.
-    if (alignment == 0)
-        alignment = 1;
+    alignment = BlockAlignment(alignment);
     const size_t headerArea = RoundUp(kHeaderSize, alignment);
     const size_t total = RoundUp(size + headerArea, alignment);
     const uintptr_t start = reinterpret_cast<uintptr_t>(LabeledAllocAligned(total, alignment, kMemTempOverflow, kAllocateOptionNone, "", 64));
@@ -66,8 +65,7 @@ void* StackAllocator::Reallocate(void* ptr, size_t size, size_t alignment)
 {
     if (ptr == nullptr)
         return Allocate(size, alignment);
-    if (alignment == 0)
-        alignment = 1;
+    alignment = BlockAlignment(alignment);
     Header* header = HeaderOf(ptr);
     size_t oldSize = header->sizeAndFreed >> 1;
     uintptr_t address = reinterpret_cast<uintptr_t>(ptr);

@@ -5,7 +5,7 @@
 //
 // Header of a block P (64-bit layout, 24 bytes right before P): requested size << 1 with bit 0 the
 // freed mark, the previous allocation (the one below it), the start of its raw region. The header
-// area is 24 rounded up to the alignment, so that P is aligned.
+// area is 24 rounded up to the alignment (at least a pointer's), so that P and its header are aligned.
 
 #include <cstdint>
 
@@ -27,8 +27,7 @@ public:
     // null when the request does not fit there.
     void* AllocateInBlock(size_t size, size_t alignment)
     {
-        if (alignment == 0)
-            alignment = 1;
+        alignment = BlockAlignment(alignment);
         const uintptr_t start = RoundUp(reinterpret_cast<uintptr_t>(FreePosition()), alignment);
         const size_t headerArea = RoundUp(kHeaderSize, alignment);
         const size_t total = RoundUp(size + headerArea, alignment);
@@ -67,6 +66,8 @@ public:
     const char* GetBlock() const { return m_Block; }
 
     static const size_t kHeaderSize = 24;
+    // Blocks are aligned at least as their header is, so the header before each stays aligned.
+    static size_t BlockAlignment(size_t alignment) { return alignment < alignof(void*) ? alignof(void*) : alignment; }
 
 private:
     struct Header

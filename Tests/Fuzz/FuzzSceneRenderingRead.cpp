@@ -20,7 +20,6 @@ const int kClasses[] = {ClassID_Light, ClassID_RenderSettings, ClassID_LightmapS
 Object* NewObject(int classID)
 {
     Object* object = ProduceObjectOfClass(classID, 0, kMemBaseObject, CreationModeDefault);
-    RegisterObjectWithNewInstanceID(object);
     object->ResetToDefaults();
     return object;
 }

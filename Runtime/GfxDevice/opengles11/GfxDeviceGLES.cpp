@@ -37,7 +37,7 @@ GfxDeviceGLES::~GfxDeviceGLES()
 
 void GfxDeviceGLES::InvalidateStateCache()
 {
-    m_Fog.mode = FogMode(-1);
+    m_Fog.mode = kFogUnknown;
     m_Fog.color = ColorRGBAf(-1.0f, -1.0f, -1.0f, -1.0f);
     // Unknown as NaN, which equals no value: a fog start or end of -1 must still reach GL.
     m_Fog.start = m_Fog.end = m_Fog.density = NAN;

@@ -93,7 +93,7 @@ void DeviceStateGLES20::Invalidate()
     currentStencil = nullptr;
     currentRaster = nullptr;
 
-    fog.mode = FogMode(-1);
+    fog.mode = kFogUnknown;
     fog.color = ColorRGBAf(-1.0f, -1.0f, -1.0f, -1.0f);
     fog.start = fog.end = fog.density = -1.0f;
     worldMatrix.MakeIdentity();

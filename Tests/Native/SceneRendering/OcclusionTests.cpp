@@ -189,7 +189,6 @@ TEST_F(OcclusionTest, WriteReadWriteKeepsTheDataAndArrays)
     LoadSettings(data, {renderers[3]->GetInstanceID()}, {77});
     dynamic_array<uint8_t> first = WriteObjectBytes(*settings);
     SceneSettings* copy = static_cast<SceneSettings*>(ProduceObjectOfClass(ClassID_SceneSettings, 0, kMemDefault, CreationModeDefault));
-    RegisterObjectWithNewInstanceID(copy);
     ASSERT_TRUE(ReadObjectBytes(*copy, first));
     ASSERT_NE(nullptr, copy->GetPVSData());
     EXPECT_EQ(renderers[3]->GetInstanceID(), copy->GetPVSObjects()[0]);

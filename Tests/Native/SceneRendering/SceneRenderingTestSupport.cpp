@@ -110,7 +110,6 @@ void DestroyWithGameObject(Component* component)
 Object* NewLevelManager(int classID, int slot)
 {
     Object* manager = ProduceObjectOfClass(classID, 0, kMemDefault, CreationModeDefault);
-    RegisterObjectWithNewInstanceID(manager);
     manager->ResetToDefaults();
     ManagerTable::Instance().Set(slot, static_cast<GameManager*>(manager));
     return manager;

@@ -300,6 +300,26 @@ TEST(AllocatorTests, StackAllocatorFreesOutOfOrderOnceTheTopUnwinds)
     EXPECT_EQ(a, stack.Allocate(8, 16));
 }
 
+TEST(AllocatorTests, StackAllocatorKeepsHeadersAlignedForByteAlignedRequests)
+{
+    // Odd sizes at alignment 1 (and 0): each block and its header stay pointer-aligned, in the
+    // block, when moved and in the overflow.
+    StackAllocator stack(256, "stack");
+    std::vector<void*> blocks;
+    for (size_t size : {3, 5, 7, 1})
+        blocks.push_back(stack.Allocate(size, size == 1 ? 0 : 1));
+    blocks.push_back(stack.Reallocate(blocks[1], 9, 1));
+    blocks.push_back(stack.Allocate(300, 1));
+    for (void* block : blocks)
+        EXPECT_EQ(0u, reinterpret_cast<uintptr_t>(block) % alignof(void*));
+    EXPECT_FALSE(stack.IsInBlock(blocks.back()));
+    EXPECT_EQ(3u + 7 + 1 + 9 + 300, stack.UsedBytes());
+    for (auto it = blocks.rbegin(); it != blocks.rend(); ++it)
+        if (*it != blocks[1])
+            stack.Deallocate(*it);
+    EXPECT_EQ(0u, stack.UsedBytes());
+}
+
 TEST(AllocatorTests, StackAllocatorOverflowsToTempOverflowUntilFreed)
 {
     BaseAllocator* overflow = GetMemorySystem().GetAllocatorForLabel(kMemTempOverflow);

@@ -21,12 +21,12 @@
 namespace
 {
 const TransferMetaFlags kEditorFieldFlag = 0x800;
+}
 
-double CurrentGlobalTime()
+double Animation::CurrentGlobalTime()
 {
     TimeManager* time = TimeManagerInstance();
     return time != nullptr ? time->GetCurTime() : 0.0;
-}
 }
 
 Animation::Animation(MemoryLabel label, ObjectCreationMode mode)

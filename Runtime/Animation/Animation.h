@@ -141,6 +141,8 @@ private:
         AnimationState* state;
     };
 
+    // The time manager's current time (0 without one).
+    static double CurrentGlobalTime();
     void UpdateAnimationInternal(double globalTime);
     // The sampling pass over the component's own transform.
     void SampleInternal();

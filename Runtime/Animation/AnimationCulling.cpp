@@ -6,9 +6,9 @@
 #include "Runtime/Animation/Animation.h"
 #include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/BaseClasses/EventManager.h"
+#include "Runtime/BaseClasses/GameManager.h"
 #include "Runtime/Filters/Renderer.h"
 #include "Runtime/Geometry/AABBUtility.h"
-#include "Runtime/Misc/TimeManager.h"
 #include "Runtime/Transform/Transform.h"
 
 namespace
@@ -107,7 +107,7 @@ void Animation::SetVisible(bool visible)
     const bool wasLinked = m_ManagerNode.IsInList();
     AttachToManager();
     if (m_ManagerNode.IsInList() && !wasLinked)
-        UpdateAnimation(GetTimeManager().GetCurTime());
+        UpdateAnimation(CurrentGlobalTime());
 }
 
 void Animation::AttachToRenderers()

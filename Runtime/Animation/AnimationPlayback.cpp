@@ -6,18 +6,11 @@
 #include <limits>
 
 #include "Runtime/Animation/Animation.h"
-#include "Runtime/Misc/TimeManager.h"
 #include "Runtime/Utilities/FormatString.h"
 #include "Runtime/Utilities/Log.h"
 
 namespace
 {
-double CurrentGlobalTime()
-{
-    TimeManager* time = TimeManagerInstance();
-    return time != nullptr ? time->GetCurTime() : 0.0;
-}
-
 bool OnLayer(const AnimationState& state, int layer, int mode)
 {
     return (mode & Animation::kStopAll) != 0 || state.GetLayer() == layer;

@@ -292,6 +292,17 @@ void AnimationSampler::CollectBoundTargets()
     }
 }
 
+void AnimationSampler::ClearBindings()
+{
+    m_BoundCurves.clear();
+    m_BoundTargets.clear();
+    m_MaterialBindings.clear();
+    m_AnimatedRoots.clear();
+    m_TransformChangeMask = 0;
+    m_ActiveCount = 0;
+    m_Dirty |= kDirtyRebind;
+}
+
 void AnimationSampler::RebuildBindings()
 {
     BindingMap map;

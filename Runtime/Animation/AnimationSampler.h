@@ -29,6 +29,7 @@ public:
 
     // The component's own transform, the root of every curve path.
     void SetRoot(Tarnu::Transform* root) { m_Root = root; m_Dirty |= kDirtyRebind; }
+    void SetRootIfChanged(Tarnu::Transform* root) { if (root != m_Root) SetRoot(root); }
     // The component's states, in its order (SortStates reorders them); not owned.
     States& GetStates() { return m_States; }
     void SetAnimatePhysics(bool animatePhysics) { m_AnimatePhysics = animatePhysics; }
@@ -52,6 +53,8 @@ public:
     void BlendMasked();
     void BlendGeneric();
     void NotifyTransformsChanged();
+    // Forgets every binding (the next pass rebuilds them).
+    void ClearBindings();
 
     const std::vector<BoundCurve>& GetBoundCurves() const { return m_BoundCurves; }
     const std::vector<MaterialBinding>& GetMaterialBindings() const { return m_MaterialBindings; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "Runtime/Animation/AnimationEventDispatch.h"
@@ -65,10 +66,11 @@ float WrapTimeRepeatDouble(double t, std::pair<float, float> range)
 }
 }
 
-AnimationState::AnimationState() : m_ClipLink() { m_ClipLink.owner = this; }
+AnimationState::AnimationState() : TrackedWrapperRecord{ 0 }, m_ClipLink() { m_ClipLink.owner = this; }
 
 AnimationState::~AnimationState()
 {
+    ReleaseTrackedWrapper(this);
     m_Clip = nullptr;
     m_ClipLink.Unlink();
     ReleaseCurveSlots();
@@ -414,4 +416,28 @@ void AnimationState::ReleaseCurveSlots()
         delete[] m_CurveSlots;
     m_CurveSlots = nullptr;
     m_Flags &= ~kOwnsCurveSlots;
+}
+
+void AnimationState::CopyForQueue(const AnimationState& source)
+{
+    m_SourceName = source.m_Name;
+    m_Layer = source.m_Layer;
+    ShareCurveSlots(source);
+    m_ChangeFlags = 0;
+}
+
+void AnimationState::BeginFinalSample()
+{
+    std::swap(m_WrappedTime, m_StopTime);
+    m_SavedWeight = m_Weight;
+    uint32_t bits = 0x38D1ECC8;
+    std::memcpy(&m_Weight, &bits, sizeof(m_Weight));
+    m_Flags |= kEnabled;
+}
+
+void AnimationState::EndFinalSample()
+{
+    std::swap(m_WrappedTime, m_StopTime);
+    m_Weight = m_SavedWeight;
+    m_Flags &= ~kEnabled;
 }

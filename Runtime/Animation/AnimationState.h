@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "Runtime/Animation/AnimationClip.h"
+#include "Runtime/Scripting/ScriptingObjectWrapper.h"
 
 namespace Tarnu { class Component; }
 
@@ -25,7 +26,9 @@ enum AnimationWrapMode
 // t mapped into [start, stop] by the wrap mode; a range of length 0 gives its start.
 float WrapTime(float time, std::pair<float, float> range, int wrapMode);
 
-class AnimationState
+// The base holds the handle of the state's script wrapper (made on first use, forgotten when the
+// state dies).
+class AnimationState : public TrackedWrapperRecord
 {
 public:
     enum Flags : uint32_t
@@ -76,6 +79,19 @@ public:
     // A queued copy reads the slots of the state it was copied from.
     void ShareCurveSlots(const AnimationState& source) { ReleaseCurveSlots(); m_CurveSlots = source.m_CurveSlots; }
     void** GetCurveSlots() const { return m_CurveSlots; }
+    // A queued copy of source: its source name and layer, source's curve slots, no change flags.
+    void CopyForQueue(const AnimationState& source);
+    // The last sample of a state that stopped in this update: at the time where it stopped, with
+    // a weight just above the contribution threshold; End restores it, disabled.
+    void BeginFinalSample();
+    void EndFinalSample();
+    // Stopped and deleted by the component after its current update walk.
+    void MarkForRemoval() { Stop(); m_Flags |= kRemoveNextUpdate; }
+    bool IsMarkedForRemoval() const { return (m_Flags & kRemoveNextUpdate) != 0; }
+    bool IsClone() const { return (m_Flags & kIsClone) != 0; }
+    void SetQueuedClone() { m_Flags |= kQueuedClone; }
+    // A queued copy's source state name; empty for others.
+    const std::string& GetSourceName() const { return m_SourceName; }
 
     float GetWeight() const { return m_Weight; }
     float GetWrappedTime() const { return m_WrappedTime; }
@@ -129,4 +145,6 @@ private:
     AnimationClip* m_Clip = nullptr;
     AnimationClipUserNode m_ClipLink;
     std::string m_Name;
+    std::string m_SourceName;
+    float m_SavedWeight = 0.0f;
 };

@@ -26,6 +26,13 @@ bool IsLiveNode(const SceneNode& node)
 }
 }
 
+VisibilityCulledAnimation::~VisibilityCulledAnimation()
+{
+    UnlinkFromCulling();
+    if (m_BecameVisiblePending && RenderScenePointer() != nullptr)
+        RenderScenePointer()->ForgetBecameVisible(*this);
+}
+
 void VisibilityCulledAnimation::UnlinkFromCulling()
 {
     if (next == nullptr)
@@ -45,6 +52,8 @@ RenderScene::RenderScene()
 
 RenderScene::~RenderScene()
 {
+    for (VisibilityCulledAnimation* animation : m_BecameVisible)
+        animation->m_BecameVisiblePending = false;
     ::ClearIntermediateRenderers(m_IntermediateRenderers);
     ClearOcclusionData();
     UnlinkCulledAnimations();
@@ -204,6 +213,31 @@ void RenderScene::AddAnimationForCulling(VisibilityCulledAnimation& animation)
     animation.next = &m_CulledAnimations;
     m_CulledAnimations.prev->next = &animation;
     m_CulledAnimations.prev = &animation;
+}
+
+void RenderScene::QueueBecameVisible(VisibilityCulledAnimation& animation)
+{
+    if (animation.m_BecameVisiblePending)
+        return;
+    animation.m_BecameVisiblePending = true;
+    m_BecameVisible.push_back(&animation);
+}
+
+void RenderScene::ForgetBecameVisible(VisibilityCulledAnimation& animation)
+{
+    m_BecameVisible.erase(std::remove(m_BecameVisible.begin(), m_BecameVisible.end(), &animation), m_BecameVisible.end());
+    animation.m_BecameVisiblePending = false;
+}
+
+void RenderScene::DeliverBecameVisible()
+{
+    while (!m_BecameVisible.empty())
+    {
+        VisibilityCulledAnimation* animation = m_BecameVisible.front();
+        m_BecameVisible.erase(m_BecameVisible.begin());
+        animation->m_BecameVisiblePending = false;
+        animation->BecameVisibleToCameras();
+    }
 }
 
 void RenderScene::UnlinkCulledAnimations()

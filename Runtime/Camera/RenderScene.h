@@ -24,13 +24,17 @@ struct CulledAnimationLink
     CulledAnimationLink* next = nullptr;
 };
 
-// An animation that plays only while one of its renderers is seen: marked visible during the
-// frame by culling, told at the start of the next frame when nothing marked it.
+// An animation that plays only while it is seen: marked visible during the frame by culling
+// (its world box tested against each camera), told when it became visible once the cull is over,
+// and at the start of the next frame when nothing marked it.
 class VisibilityCulledAnimation : private CulledAnimationLink
 {
 public:
-    virtual ~VisibilityCulledAnimation() { UnlinkFromCulling(); }
+    virtual ~VisibilityCulledAnimation();
     virtual void BecameInvisibleToCameras() = 0;
+    virtual void BecameVisibleToCameras() {}
+    // The box culling tests and the layer the camera's mask must hold; false: never seen.
+    virtual bool GetCullingWorldBounds(AABB& bounds, int& layer) { (void)bounds; (void)layer; return false; }
 
     void MarkVisible() { m_MarkedVisible = true; }
     bool IsMarkedVisible() const { return m_MarkedVisible; }
@@ -40,6 +44,7 @@ public:
 private:
     friend class RenderScene;
     bool m_MarkedVisible = false;
+    bool m_BecameVisiblePending = false;
 };
 
 class RenderScene
@@ -82,6 +87,27 @@ public:
     void EndFrameVisibility();
     void ClearVisibility();
     void AddAnimationForCulling(VisibilityCulledAnimation& animation);
+    // Marks every linked animation not yet seen this frame whose box passes the test, and queues
+    // it to be told it became visible.
+    template<class Test> void CullAnimations(Test passes)
+    {
+        for (CulledAnimationLink* link = m_CulledAnimations.next; link != &m_CulledAnimations; link = link->next)
+        {
+            VisibilityCulledAnimation& animation = static_cast<VisibilityCulledAnimation&>(*link);
+            AABB bounds;
+            int layer = 0;
+            if (!animation.m_MarkedVisible && animation.GetCullingWorldBounds(bounds, layer) && passes(bounds, layer))
+            {
+                animation.m_MarkedVisible = true;
+                QueueBecameVisible(animation);
+            }
+        }
+    }
+    // Animations told they became visible after culling (their catch-up runs scripts), not from
+    // inside its callbacks.
+    void QueueBecameVisible(VisibilityCulledAnimation& animation);
+    void DeliverBecameVisible();
+    void ForgetBecameVisible(VisibilityCulledAnimation& animation);
 
     // ---- Temporary renderers of every camera ----
     void AddIntermediateRenderer(IntermediateRenderer& renderer) { m_IntermediateRenderers.push_back(&renderer); }
@@ -113,6 +139,7 @@ private:
     dynamic_array<uint8_t> m_Visibility;
     dynamic_array<SceneHandle> m_DirtyList;
     CulledAnimationLink m_CulledAnimations; // circular, head without an animation
+    dynamic_array<VisibilityCulledAnimation*> m_BecameVisible;
     int m_OcclusionSlotCount;
     int m_QueryMode;
     int m_CallbackNesting;

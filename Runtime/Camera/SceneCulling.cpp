@@ -181,5 +181,9 @@ void CullRenderScene(RenderScene& scene, CullingParameters& parameters, SceneCul
     parameters.lodMasks = nullptr;
     std::free(parameters.occlusionBuffer);
     parameters.occlusionBuffer = nullptr;
+    scene.CullAnimations([&](const AABB& bounds, int layer) {
+        return layer >= 0 && layer < 32 && (parameters.cullingMask & (1u << layer)) != 0 && NodeInsideParameters(parameters, bounds);
+    });
     scene.NotifyBecameVisible();
+    scene.DeliverBecameVisible();
 }

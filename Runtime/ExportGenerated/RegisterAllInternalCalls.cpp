@@ -11,6 +11,7 @@ typedef void (*InternalCallGroupRegistration)();
 // One registration function per managed class group, in the engine interface's order (Animation,
 // AnimationClip, ..., WWW), ended by null. Each binding source adds its group's function here.
 const InternalCallGroupRegistration kInternalCallGroups[] = {
+    RegisterTarnuEngineAnimationBindings,
     RegisterTarnuEngineAnimationCurveBindings,
     RegisterTarnuEngineApplicationBindings,
     RegisterTarnuEngineAssetBundleBindings,

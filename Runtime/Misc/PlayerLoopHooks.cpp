@@ -1,5 +1,7 @@
 #include "Runtime/Misc/PlayerLoopHooks.h"
 
+#include "Runtime/Animation/AnimationManager.h"
+#include "Runtime/Animation/AnimatorUpdateLists.h"
 #include "Runtime/Audio/AudioManager.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Camera/RenderScene.h"
@@ -53,6 +55,17 @@ void PlayerLoopHooks::RenderCameras()
 {
     if (RenderManager* manager = RenderManagerInstance())
         manager->RenderCameras();
+}
+
+bool PlayerLoopHooks::HasAnimatorManager()
+{
+    return AnimatorUpdateLists::Get() != nullptr;
+}
+
+void PlayerLoopHooks::UpdateAnimationManager()
+{
+    if (AnimationManager* manager = AnimationManagerInstance())
+        manager->Update();
 }
 
 void PlayerLoopHooks::IncrementFontFrameCounter()

@@ -82,14 +82,15 @@ public:
     virtual void AudioFixedUpdate();
     virtual void AudioUpdate();
 
-    // ---- Animation (absent: no animator manager) ----
-    virtual bool HasAnimatorManager() { return false; }
+    // ---- Animation ----
+    // The Animator update lists exist.
+    virtual bool HasAnimatorManager();
     virtual void AnimatorFixedUpdateFirstPhase() {}
     virtual void AnimatorFixedUpdateSecondPhase() {}
     virtual void AnimatorUpdateFirstPhase() {}
     virtual void AnimatorUpdateSecondPhase() {}
     // The legacy AnimationManager (ManagerTable slot 8), fixed step or frame.
-    virtual void UpdateAnimationManager() {}
+    virtual void UpdateAnimationManager();
 
     // ---- Platform layer ----
     virtual void DeliverScriptMessages() {}

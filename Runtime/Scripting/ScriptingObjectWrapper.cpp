@@ -171,6 +171,20 @@ ScriptingObject* GetOrCreateTrackedWrapper(TrackedWrapperRecord* record, Scripti
     return wrapper;
 }
 
+void ReleaseTrackedWrapper(TrackedWrapperRecord* record)
+{
+    if (record->wrapperHandle == 0)
+        return;
+    if (ScriptingObject* wrapper = ScriptingGCHandleTarget(record->wrapperHandle))
+    {
+        const int offset = ScriptingFirstFieldOffset(mono_object_get_class(wrapper));
+        if (offset >= 0)
+            *FieldAt<void*>(wrapper, offset) = nullptr;
+    }
+    ScriptingGCHandleFree(record->wrapperHandle);
+    record->wrapperHandle = 0;
+}
+
 bool IsBuiltinEngineClass(ScriptingClass* klass)
 {
     MonoManager* manager = GetMonoManagerPtr();

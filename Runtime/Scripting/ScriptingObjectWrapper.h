@@ -64,6 +64,9 @@ struct TrackedWrapperRecord
 // The record's live wrapper, else a new one (no constructor run) held by a pinned handle, whose
 // first field points back at the record.
 ScriptingObject* GetOrCreateTrackedWrapper(TrackedWrapperRecord* record, ScriptingClass* klass);
+// The record is going away: its live wrapper forgets it (its first field becomes null) and the
+// handle is freed. Main thread.
+void ReleaseTrackedWrapper(TrackedWrapperRecord* record);
 
 // The class comes from the engine assembly and does not derive from MonoBehaviour.
 bool IsBuiltinEngineClass(ScriptingClass* klass);

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "Runtime/BaseClasses/GameObject.h"
+#include "Runtime/BaseClasses/ManagerTable.h"
+#include "Runtime/Misc/GameManagerLoading.h"
 #include "Runtime/Misc/GameObjectUtility.h"
 #include "Runtime/Misc/ObjectDestruction.h"
 #include "Tests/Native/Support/EngineClassStartup.h"
@@ -12,6 +14,15 @@
 namespace
 {
 ::testing::Environment* const gEnvironment = ::testing::AddGlobalTestEnvironment(new EngineClassesEnvironment);
+}
+
+void InstallAnimationManagers()
+{
+    for (int slot : { ManagerContext_TimeManager, ManagerContext_AnimationManager })
+    {
+        if (FindGameManager(slot) == nullptr)
+            ManagerTable::Instance().Set(slot, CreateDefaultManager(ManagerTable::Instance().GetClassID(slot)));
+    }
 }
 
 AnimationClip* NewClip(const char* name)

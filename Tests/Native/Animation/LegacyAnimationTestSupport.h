@@ -9,6 +9,9 @@
 #include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Transform/Transform.h"
 
+// The time manager and the animation manager in their slots (made once per process).
+void InstallAnimationManagers();
+
 // A registered, awake clip (destroyed with DestroyObject).
 AnimationClip* NewClip(const char* name = "clip");
 void DestroyObject(Object* object);

@@ -7,10 +7,6 @@
 #include "Runtime/Graphics/BuiltinTextures.h"
 #include "Runtime/Misc/GameObjectUtility.h"
 #include "Runtime/Misc/ObjectDestruction.h"
-#include "Runtime/Serialize/MemoryCacheReader.h"
-#include "Runtime/Serialize/MemoryCacheWriter.h"
-#include "Runtime/Serialize/ReadStreamTransfer.h"
-#include "Runtime/Serialize/WriteStreamTransfer.h"
 #include "Runtime/BaseClasses/MessageHandler.h"
 #include "Runtime/BaseClasses/MessageIdentifiers.h"
 #include "Runtime/Camera/SceneSettings.h"
@@ -113,26 +109,6 @@ Object* NewLevelManager(int classID, int slot)
     manager->ResetToDefaults();
     ManagerTable::Instance().Set(slot, static_cast<GameManager*>(manager));
     return manager;
-}
-
-dynamic_array<uint8_t> WriteObjectBytes(Object& object)
-{
-    dynamic_array<uint8_t> bytes;
-    MemoryCacheWriter writer(bytes);
-    WriteStreamTransfer transfer(0);
-    transfer.SetWriter(writer);
-    object.WriteSerialized(transfer);
-    EXPECT_TRUE(transfer.Finish());
-    return bytes;
-}
-
-bool ReadObjectBytes(Object& object, dynamic_array<uint8_t>& bytes)
-{
-    MemoryCacheReader reader(bytes);
-    ReadStreamTransfer transfer;
-    transfer.SetReader(reader, 0, bytes.size());
-    object.ReadSerialized(transfer);
-    return !transfer.HasFailed() && transfer.Finish() == bytes.size();
 }
 
 WillRenderReceiver* AddWillRenderReceiver(Component& component)

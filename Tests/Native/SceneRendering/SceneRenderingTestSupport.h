@@ -12,6 +12,7 @@
 #include "Tests/Native/Rendering/RenderingTestSupport.h"
 #include "Tests/Native/Support/LogCapture.h"
 #include "Tests/Native/Support/RecordingGfxDevice.h"
+#include "Tests/Native/Support/SerializedBytes.h"
 
 RecordingGfxDevice& RenderTestDevice();
 
@@ -36,11 +37,6 @@ TestRenderer* NewTestRenderer(const char* name);
 void DestroyWithGameObject(Tarnu::Component* component);
 // A registered object of the class, installed in its manager slot when it is a level manager.
 Object* NewLevelManager(int classID, int slot);
-
-// The object's serialized bytes (references as raw instance ids) and reading them back.
-dynamic_array<uint8_t> WriteObjectBytes(Object& object);
-// False when the read fails or leaves bytes unread.
-bool ReadObjectBytes(Object& object, dynamic_array<uint8_t>& bytes);
 
 // A component whose game object wants "OnWillRenderObject"; each message runs the callback.
 class WillRenderReceiver : public Tarnu::Component

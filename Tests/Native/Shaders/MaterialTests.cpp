@@ -11,14 +11,11 @@
 #include "External/vorsel/Library/PropertySheet.h"
 #include "External/vorsel/Library/TexEnv.h"
 #include "Runtime/Misc/PlayerRegistries.h"
-#include "Runtime/Serialize/MemoryCacheReader.h"
-#include "Runtime/Serialize/MemoryCacheWriter.h"
-#include "Runtime/Serialize/ReadStreamTransfer.h"
 #include "Runtime/Serialize/TypeTree.h"
 #include "Runtime/Serialize/TypeTreeBuildTransfer.h"
-#include "Runtime/Serialize/WriteStreamTransfer.h"
 #include "Tests/Native/Shaders/ShaderAssetSupport.h"
 #include "Tests/Native/Shaders/ShaderTestSupport.h"
+#include "Tests/Native/Support/SerializedBytes.h"
 
 using Tarnu::Material;
 
@@ -57,26 +54,6 @@ protected:
 private:
     int m_SavedColorSpace = 0;
 };
-
-dynamic_array<uint8_t> Write(Object& object)
-{
-    dynamic_array<uint8_t> bytes(kMemDynamicArray);
-    MemoryCacheWriter writer(bytes);
-    WriteStreamTransfer write(0);
-    write.SetWriter(writer);
-    object.WriteSerialized(write);
-    EXPECT_TRUE(write.Finish());
-    return bytes;
-}
-
-void Read(Object& object, dynamic_array<uint8_t>& bytes)
-{
-    MemoryCacheReader reader(bytes);
-    ReadStreamTransfer read;
-    read.SetReader(reader, 0, bytes.size());
-    object.ReadSerialized(read);
-    read.Finish();
-}
 
 TEST(ColorSpaceTest, ChannelConversions)
 {
@@ -183,13 +160,13 @@ TEST_F(MaterialTest, ARepeatedNameInTheRecordKeepsItsFirstValue)
     Material* material = assets->NewMaterial(nullptr);
     material->GetSavedProperties().m_Floats[FastPropertyName("_P")] = 1.0f;
     material->GetSavedProperties().m_Floats[FastPropertyName("_Q")] = 2.0f;
-    dynamic_array<uint8_t> bytes = Write(*material);
+    dynamic_array<uint8_t> bytes = WriteObjectBytes(*material);
     // The second name becomes the first.
     for (size_t i = 0; i + 2 < bytes.size(); ++i)
         if (bytes[i] == '_' && bytes[i + 1] == 'Q')
             bytes[i + 1] = 'P';
     Material* copy = assets->NewMaterial(nullptr);
-    Read(*copy, bytes);
+    ReadObjectBytes(*copy, bytes);
     ASSERT_EQ(copy->GetSavedProperties().m_Floats.size(), 1u);
     EXPECT_EQ(copy->GetSavedProperties().m_Floats.begin()->second, 1.0f);
 }
@@ -201,14 +178,14 @@ TEST_F(MaterialTest, WriteReadWriteIsByteIdentical)
     material->SetShaderKeywords({EngineString("FOG_ON"), EngineString("ODD")});
     material->SetColorProperty(FastPropertyName("_Color"), ColorRGBAf(0.1f, 0.2f, 0.3f, 0.4f));
     material->SetTextureOffset(FastPropertyName("_MainTex"), 0.5f, 0.25f);
-    dynamic_array<uint8_t> bytes = Write(*material);
+    dynamic_array<uint8_t> bytes = WriteObjectBytes(*material);
 
     Material* copy = assets->NewMaterial(nullptr);
-    Read(*copy, bytes);
+    ReadObjectBytes(*copy, bytes);
     copy->PostLoadAwake(kDidLoadFromDisk);
     EXPECT_EQ(copy->GetShader(), material->GetShader());
     EXPECT_EQ(copy->GetShaderKeywords().size(), 2u);
-    dynamic_array<uint8_t> again = Write(*copy);
+    dynamic_array<uint8_t> again = WriteObjectBytes(*copy);
     ASSERT_EQ(again.size(), bytes.size());
     EXPECT_EQ(memcmp(again.data(), bytes.data(), bytes.size()), 0);
 }

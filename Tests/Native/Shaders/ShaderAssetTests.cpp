@@ -7,15 +7,12 @@
 #include "External/vorsel/Library/IntShader.h"
 #include "External/vorsel/Library/ShaderParseDriver.h"
 #include "External/vorsel/Library/VorselParser.h"
-#include "Runtime/Serialize/MemoryCacheReader.h"
-#include "Runtime/Serialize/MemoryCacheWriter.h"
-#include "Runtime/Serialize/ReadStreamTransfer.h"
-#include "Runtime/Serialize/WriteStreamTransfer.h"
 #include "Runtime/Shaders/ShaderTagId.h"
 #include "Tests/Native/Shaders/ShaderAssetSupport.h"
 #include "Tests/Native/Shaders/ShaderTestSupport.h"
 #include "Tests/Native/Support/ConsoleCapture.h"
 #include "Tests/Native/Support/LogCapture.h"
+#include "Tests/Native/Support/SerializedBytes.h"
 
 namespace
 {
@@ -227,26 +224,6 @@ TEST_F(ScriptMapperTest, NamesAreExactAndOldNamesFindTheCurrentShader)
     EXPECT_EQ(ShaderOldNameTable("VertexLit"), nullptr);
 }
 
-dynamic_array<uint8_t> Write(Object& object)
-{
-    dynamic_array<uint8_t> bytes(kMemDynamicArray);
-    MemoryCacheWriter writer(bytes);
-    WriteStreamTransfer write(0);
-    write.SetWriter(writer);
-    object.WriteSerialized(write);
-    EXPECT_TRUE(write.Finish());
-    return bytes;
-}
-
-void Read(Object& object, dynamic_array<uint8_t>& bytes)
-{
-    MemoryCacheReader reader(bytes);
-    ReadStreamTransfer read;
-    read.SetReader(reader, 0, bytes.size());
-    object.ReadSerialized(read);
-    read.Finish();
-}
-
 TEST_F(ScriptMapperTest, WriteReadWriteIsByteIdenticalAndReadingRebuildsTheIndex)
 {
     Shader* first = assets->NewShader(kPlain);
@@ -254,13 +231,13 @@ TEST_F(ScriptMapperTest, WriteReadWriteIsByteIdenticalAndReadingRebuildsTheIndex
     ScriptMapper mapper(kMemBaseObject, CreationModeDefault);
     mapper.AddShader(first, "Odd length");
     mapper.AddShader(second, "Even");
-    dynamic_array<uint8_t> bytes = Write(mapper);
+    dynamic_array<uint8_t> bytes = WriteObjectBytes(mapper);
 
     ScriptMapper copy(kMemBaseObject, CreationModeDefault);
-    Read(copy, bytes);
+    ReadObjectBytes(copy, bytes);
     EXPECT_EQ(copy.FindShader("Odd length"), first);
     EXPECT_EQ(copy.FindShader("Even"), second);
-    dynamic_array<uint8_t> again = Write(copy);
+    dynamic_array<uint8_t> again = WriteObjectBytes(copy);
     ASSERT_EQ(again.size(), bytes.size());
     EXPECT_EQ(memcmp(again.data(), bytes.data(), bytes.size()), 0);
 }
@@ -269,14 +246,14 @@ TEST_F(ScriptMapperTest, ATruncatedMapperReadsWithoutACrash)
 {
     ScriptMapper mapper(kMemBaseObject, CreationModeDefault);
     mapper.AddShader(assets->NewShader(kPlain), "Some name");
-    dynamic_array<uint8_t> bytes = Write(mapper);
+    dynamic_array<uint8_t> bytes = WriteObjectBytes(mapper);
     LogCapture log;
     for (size_t cut = 0; cut < bytes.size(); ++cut)
     {
         dynamic_array<uint8_t> part(kMemDynamicArray);
         part.assign(bytes.begin(), bytes.begin() + cut);
         ScriptMapper copy(kMemBaseObject, CreationModeDefault);
-        Read(copy, part);
+        ReadObjectBytes(copy, part);
         EXPECT_LE(copy.GetShaders().m_ObjectToName.size(), 1u);
     }
     EXPECT_GT(log.CountContaining("Position out of bounds"), 0u);

@@ -172,7 +172,7 @@ const NativeClass kNativeClasses[] = {
     { 157, "LightmapSettings", 3, false, true, sizeof(LightmapSettings), ProduceObjectHelper<LightmapSettings>, nullptr, nullptr, nullptr },
     { 180, "AudioBehaviour", 8, true, true, sizeof(AudioBehaviour), ProduceAbstractObject, nullptr, nullptr, nullptr },
     { 184, "SubstanceArchive", 130, false, true, sizeof(SubstanceArchive), ProduceObjectHelper<SubstanceArchive>, nullptr, nullptr, nullptr },
-    { 185, "ProceduralMaterial", 21, false, true, sizeof(ProceduralMaterial), ProduceObjectHelper<ProceduralMaterial>, nullptr, nullptr, nullptr },
+    { 185, "ProceduralMaterial", 21, false, true, sizeof(ProceduralMaterial), ProduceObjectHelper<ProceduralMaterial>, ProceduralMaterial::InitializeClass, nullptr, ProceduralMaterial::CleanupClass },
     { 186, "ProceduralTexture", 27, false, true, sizeof(ProceduralTexture), ProduceObjectHelper<ProceduralTexture>, nullptr, nullptr, nullptr },
     { 196, "NavMeshSettings", 3, false, true, sizeof(NavMeshSettings), ProduceObjectHelper<NavMeshSettings>, CreateNavMeshManager, nullptr, DestroyNavMeshManager },
     { 198, "ParticleSystem", 2, false, true, sizeof(ParticleSystem), ProduceObjectHelper<ParticleSystem>, ParticleSystem::InitializeClass, nullptr, ParticleSystem::CleanupClass },

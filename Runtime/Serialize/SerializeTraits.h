@@ -13,7 +13,7 @@
 // Traits members:
 //   GetTypeString()           the serialized type name
 //   Transfer(data, transfer)  the walk
-//   kIsBasicType              a 1, 2, 4 or 8 byte value
+//   kIsBasicType              a 1, 2 or 4 byte value
 //   kMightContainPPtr         the remap transfer visits it (false skips plain data)
 //   kAllowBulkTransfer        its stream bytes equal its memory bytes (arrays of it are copied whole)
 //   kMinimumByteSize          the fewest stream bytes one value occupies (checks counts when reading)
@@ -72,7 +72,6 @@ TARNU_BASIC_SERIALIZE_TRAITS(int16_t, "SInt16")
 TARNU_BASIC_SERIALIZE_TRAITS(int32_t, "int")
 TARNU_BASIC_SERIALIZE_TRAITS(uint32_t, "unsigned int")
 TARNU_BASIC_SERIALIZE_TRAITS(float, "float")
-TARNU_BASIC_SERIALIZE_TRAITS(uint64_t, "UInt64")
 
 #undef TARNU_BASIC_SERIALIZE_TRAITS
 

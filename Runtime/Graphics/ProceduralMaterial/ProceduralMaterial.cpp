@@ -9,6 +9,7 @@
 #include "Runtime/Graphics/ProceduralMaterial/SubstanceKit.h"
 #include "Runtime/Graphics/ProceduralMaterial/SubstanceLinker.h"
 #include "Runtime/Graphics/ProceduralMaterial/SubstanceRequest.h"
+#include "Runtime/Graphics/TextureGlobalSettings.h"
 #include "Runtime/Serialize/ReadStreamTransfer.h"
 #include "Runtime/Serialize/ReferenceRemapTransfer.h"
 #include "Runtime/Serialize/TypeTreeBuildTransfer.h"
@@ -323,10 +324,20 @@ void ProceduralMaterial::CreateTexturesForCopy()
         system->QueueLinking(this);
 }
 
+void ProceduralMaterial::InitializeClass()
+{
+    SetTexturesReloadedCallback(RebuildAll);
+}
+
+void ProceduralMaterial::CleanupClass()
+{
+    SetTexturesReloadedCallback(nullptr);
+}
+
 void ProceduralMaterial::RebuildAll()
 {
     dynamic_array<int> ids(kMemDynamicArray);
-    Object::FindAllDerivedObjects(ClassID_ProceduralMaterial, &ids, 1);
+    Object::FindAllDerivedObjects(ProceduralMaterial::kClassID, &ids, 1);
     if (ids.empty())
         return;
     ProceduralMaterialSystem* system = ProceduralMaterialSystemInstance();

@@ -55,7 +55,7 @@ RecursiveMutex& ProceduralInputsMutex();
 class ProceduralMaterial : public Tarnu::Material
 {
 public:
-    static constexpr int kClassID = ClassID_ProceduralMaterial;
+    static constexpr int kClassID = 185;
 
     ProceduralMaterial(MemoryLabel label, ObjectCreationMode mode);
     ~ProceduralMaterial() override;
@@ -103,6 +103,9 @@ public:
     void CreateTexturesForCopy();
     // Every procedural material generated again, after every texture was uploaded again.
     static void RebuildAll();
+    // Install and remove RebuildAll as the textures-reloaded callback.
+    static void InitializeClass();
+    static void CleanupClass();
 
     // ---- Fields ----
     PPtr<SubstanceArchive> m_SubstancePackage;

@@ -162,6 +162,12 @@ void ProceduralTexture::UploadToDevice(const uint8_t* data, size_t dataSize, int
                                            uploadFlags, CurrentTextureMipSkip(), m_LightmapFormat, colorSpace);
 }
 
+void ProceduralTexture::ApplySettings(bool hasMipMaps)
+{
+    if (HasCurrentGfxDevice())
+        m_TextureSettings.ApplyToTexture(m_TextureID, kTexDim2D, hasMipMaps);
+}
+
 void ProceduralTexture::UploadGeneratedImage(SubstanceOutputImage& image)
 {
     if (image.mipCount == 0)
@@ -191,7 +197,7 @@ void ProceduralTexture::UploadGeneratedImage(SubstanceOutputImage& image)
     }
     if (m_TextureFlags & kProceduralTextureRebindAtUpload)
         RebindToMaterial();
-    m_TextureSettings.ApplyToTexture(m_TextureID, kTexDim2D, mipCount != 1);
+    ApplySettings(mipCount != 1);
     m_UploadState = kProceduralGeneratedUploaded;
 }
 
@@ -202,7 +208,7 @@ void ProceduralTexture::UploadBakedData()
                    m_BakedParameters.textureFormat, m_BakedParameters.mipLevels, 1u, UploadColorSpace());
     m_TextureFlags |= kProceduralTextureHasDeviceTexture;
     m_UploadState = kProceduralBakedUploaded;
-    m_TextureSettings.ApplyToTexture(m_TextureID, kTexDim2D, m_BakedParameters.mipLevels != 1);
+    ApplySettings(m_BakedParameters.mipLevels != 1);
     m_UploadedWidth = m_BakedParameters.width;
     m_UploadedHeight = m_BakedParameters.height;
     m_UploadedMipCount = m_BakedParameters.mipLevels;
@@ -217,7 +223,7 @@ void ProceduralTexture::UploadPlaceholder()
     UploadToDevice(kPlaceholder, sizeof(kPlaceholder), 1, 1, kProceduralFormatARGB32, 1, 1u, 0);
     m_TextureFlags |= kProceduralTextureHasDeviceTexture;
     m_UploadState = kProceduralPlaceholderUploaded;
-    m_TextureSettings.ApplyToTexture(m_TextureID, kTexDim2D, false);
+    ApplySettings(false);
 }
 
 void ProceduralTexture::ReleaseGpuTexture()

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Runtime/Graphics/Texture.h"
+#include "Runtime/Serialize/TransferFunctions/SerializeSetsAndWideIntegers.h"
 
 class ProceduralMaterial;
 struct SubstanceOutputImage;
@@ -53,7 +54,7 @@ enum { kProceduralFormatRGBA32 = 4, kProceduralFormatARGB32 = 5, kProceduralForm
 class ProceduralTexture : public Texture
 {
 public:
-    static constexpr int kClassID = ClassID_ProceduralTexture;
+    static constexpr int kClassID = 186;
 
     ProceduralTexture(MemoryLabel label, ObjectCreationMode mode);
     ~ProceduralTexture() override;
@@ -126,4 +127,5 @@ private:
     void UploadToDevice(const uint8_t* data, size_t dataSize, int width, int height, int format, int mipCount,
                         uint32_t uploadFlags, int colorSpace);
     int UploadColorSpace() const;
+    void ApplySettings(bool hasMipMaps);
 };

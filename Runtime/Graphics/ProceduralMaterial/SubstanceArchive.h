@@ -13,7 +13,7 @@
 class SubstanceArchive : public NamedObject
 {
 public:
-    static constexpr int kClassID = ClassID_SubstanceArchive;
+    static constexpr int kClassID = 184;
 
     SubstanceArchive(MemoryLabel label, ObjectCreationMode mode);
     ~SubstanceArchive() override;

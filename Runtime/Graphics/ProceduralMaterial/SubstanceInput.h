@@ -12,6 +12,7 @@
 #include "Runtime/BaseClasses/PPtrTransfer.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeContainers.h"
+#include "Runtime/Serialize/TransferFunctions/SerializeSetsAndWideIntegers.h"
 
 struct SubstanceValue
 {

@@ -1,10 +1,9 @@
 #pragma once
 // Serialized forms of the standard and engine containers: strings as "string", std::vector and
 // dynamic_array as "vector", std::map as "map" (an array of pairs in key order; std::multimap likewise), std::pair as
-// "pair" ("first", "second"), std::set as "set" (its elements in ascending order).
+// "pair" ("first", "second").
 
 #include <map>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -64,26 +63,6 @@ struct SerializeTraits<std::map<Key, Value, Compare, Allocator>> : SerializeTrai
     static constexpr size_t kMinimumByteSize = 4;
     static const char* GetTypeString() { return "map"; }
     template<class TransferFunction> static void Transfer(value_type& data, TransferFunction& transfer) { transfer.TransferSTLStyleMap(data); }
-};
-
-// Walked as an array of its elements; a read or a written-back remap replaces the contents.
-template<class T, class Compare, class Allocator>
-struct SerializeTraits<std::set<T, Compare, Allocator>> : SerializeTraitsBase<std::set<T, Compare, Allocator>>
-{
-    typedef std::set<T, Compare, Allocator> value_type;
-    static constexpr bool kMightContainPPtr = SerializeTraits<T>::kMightContainPPtr;
-    static constexpr size_t kMinimumByteSize = 4;
-    static const char* GetTypeString() { return "set"; }
-    template<class TransferFunction> static void Transfer(value_type& data, TransferFunction& transfer)
-    {
-        std::vector<T> elements(data.begin(), data.end());
-        transfer.TransferSTLStyleArray(elements);
-        bool storeBack = TransferFunction::IsReading();
-        if constexpr (TransferFunction::IsRemapping())
-            storeBack = transfer.IsWritingBack();
-        if (storeBack)
-            data = value_type(elements.begin(), elements.end());
-    }
 };
 
 // std::multimap as "map" too: equal keys keep their stream order.

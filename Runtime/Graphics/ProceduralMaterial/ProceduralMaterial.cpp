@@ -9,6 +9,7 @@
 #include "Runtime/Graphics/ProceduralMaterial/SubstanceKit.h"
 #include "Runtime/Graphics/ProceduralMaterial/SubstanceLinker.h"
 #include "Runtime/Graphics/ProceduralMaterial/SubstanceRequest.h"
+#include "Runtime/Graphics/PixelImageView.h"
 #include "Runtime/Graphics/TextureGlobalSettings.h"
 #include "Runtime/Serialize/ReadStreamTransfer.h"
 #include "Runtime/Serialize/ReferenceRemapTransfer.h"
@@ -87,6 +88,7 @@ void ProceduralMaterial::PostLoadAwake(int mode)
     if ((mode & 0x2) == 0)
     {
         ResolveReferences(false);
+        CaptureImageInputs();
         if (system != nullptr)
             system->QueueSubstance(this);
     }
@@ -223,8 +225,40 @@ void ProceduralMaterial::RebuildTextures()
     }
     if (IsGamePlaying() && m_LoadingBehavior == kProceduralLoadBakedOnly)
         return;
+    CaptureImageInputs();
     if (ProceduralMaterialSystem* system = ProceduralMaterialSystemInstance())
         system->QueueSubstance(this);
+}
+
+void ProceduralMaterial::CaptureImageInputs()
+{
+    Lock lock(ProceduralInputsMutex());
+    size_t imageIndex = 0;
+    for (SubstanceInput& input : m_Inputs)
+    {
+        if (input.internalType != kSubstanceInternalTypeImage || imageIndex >= m_ImageInputs.size())
+            continue;
+        ProceduralImageInput& entry = m_ImageInputs[imageIndex++];
+        entry.texture = input.value.texture.Resolve();
+        Texture2D* texture = entry.texture;
+        if (texture == nullptr || !texture->HasImageData() || texture->GetImageWidth() <= 0 || texture->GetImageHeight() <= 0)
+            continue;
+        const int width = texture->GetImageWidth(), height = texture->GetImageHeight();
+        uint8_t* pixels = AllocateSubstancePixels(size_t(width) * size_t(height) * 4);
+        if (pixels == nullptr)
+            continue;
+        PixelImageView view(kTexFormatRGBA32, width, height, width * 4, pixels);
+        if (!texture->ExtractImage(view, 0))
+        {
+            FreeSubstancePixels(pixels);
+            continue;
+        }
+        FreeSubstancePixels(entry.pixels);
+        entry.pixels = pixels;
+        entry.width = width;
+        entry.height = height;
+        input.flags |= kSubstanceInputChanged;
+    }
 }
 
 SubstanceInput* ProceduralMaterial::FindInput(const std::string& name)

@@ -40,7 +40,8 @@ enum ProceduralLoadingBehavior
     kProceduralLoadBakedOnly = 3, // the package may be missing; textures keep their baked data
 };
 
-// One image input's texture and the RGBA pixels the worker last sent for it.
+// One image input's texture and its pixels as 8-bit RGBA rows, captured on the main thread for the
+// worker to send.
 struct ProceduralImageInput
 {
     Texture2D* texture = nullptr;
@@ -89,6 +90,8 @@ public:
     void ReleaseLinkedData();
 
     // ---- Inputs and generation ----
+    // Main thread: image inputs captured again, then generation queued (unless the textures come
+    // from baked data only while playing).
     void RebuildTextures();
     // Queues the change with the system when an input of that name exists.
     void SetInputValue(const char* name, float x, float y = 0.0f, float z = 0.0f, float w = 0.0f);
@@ -129,6 +132,8 @@ public:
 
 private:
     void MarkInputsForNewHandle();
+    // Main thread: each image input's texture resolved and its pixels captured when readable.
+    void CaptureImageInputs();
 
     SubstanceLinkedData* m_LinkedData = nullptr;
 };

@@ -243,9 +243,13 @@ int FakeSubstanceKit::SetInputValues(SubstanceEngineHandle* handle, uint32_t ind
     return 0;
 }
 
-int FakeSubstanceKit::SetInputImage(SubstanceEngineHandle* handle, uint32_t index, const uint8_t*, int, int)
+int FakeSubstanceKit::SetInputImage(SubstanceEngineHandle* handle, uint32_t index, const uint8_t* pixels, int width, int height)
 {
-    return index < handle->inputs.size() ? 0 : 1;
+    if (index >= handle->inputs.size())
+        return 1;
+    lastImage.assign(pixels, pixels + size_t(width) * size_t(height) * 4);
+    lastImageWidth = width;
+    return 0;
 }
 
 int FakeSubstanceKit::RenderOutput(SubstanceEngineHandle* handle, uint32_t output, int textureFormat, SubstanceOutputImage* image)

@@ -25,6 +25,8 @@ public:
     int renders = 0;
     std::vector<SubstanceShuffleSpec> shuffles;
     std::vector<uint32_t> constants; // input identifiers made constant
+    std::vector<uint8_t> lastImage;  // the pixels of the last image input sent
+    int lastImageWidth = 0;
     // The operation (by name: "Link", "SelectOutputs", "InitEngineHandle", ...) that fails.
     std::string failing;
     bool renumberOnLink = false;

@@ -3,6 +3,8 @@
 // material linked, generated and uploaded by the real worker.
 
 #include "Runtime/Graphics/ProceduralMaterial/SubstanceRequest.h"
+#include "Runtime/Graphics/Texture2D.h"
+#include "Runtime/Graphics/TextureGlobalSettings.h"
 #include "Runtime/Misc/PlayerLoopHooks.h"
 #include "Runtime/Serialize/LoadProgress.h"
 #include "Runtime/Utilities/Thread.h"
@@ -214,5 +216,35 @@ TEST_F(ProceduralSystemTest, TheWorkerLinksGeneratesAndUpdateUploads)
     system->WaitForGeneration(nullptr);
     ASSERT_EQ(2u, device.Uploads().size());
     EXPECT_EQ(9, device.Uploads()[0].data[1]);
+}
+TEST_F(ProceduralSystemTest, ImageInputsAndTextureReloadsRegenerate)
+{
+    system->HoldWorker(false);
+    Texture2D* picture = static_cast<Texture2D*>(ProduceObjectHelper<Texture2D>(kMemTexture, CreationModeDefault));
+    RegisterObjectWithNewInstanceID(picture);
+    Track(picture);
+    ASSERT_TRUE(picture->InitImage(2, 2, kTexFormatRGBA32, 0, 1));
+    for (int i = 0; i < 16; ++i)
+        picture->GetImageData()[i] = uint8_t(0x10 + i);
+    SubstanceInput image = MakeInput("picture", 5, 1);
+    image.value.texture = PPtr<Texture2D>(picture);
+    ProceduralTexture* output = NewTexture(10);
+    NewMaterial(NewPackage({1}, {10}), {output}, {image});
+    system->WaitForGeneration(nullptr);
+    ASSERT_EQ(16u, kit.lastImage.size());
+    EXPECT_EQ(2, kit.lastImageWidth);
+    EXPECT_EQ(0x10, kit.lastImage[0]);
+    EXPECT_EQ(0x1F, kit.lastImage[15]);
+
+    // A mip-skip change that reloads every texture generates every procedural material again,
+    // recreating its device texture.
+    const int renders = kit.renders;
+    device.ClearUploads();
+    SetTextureMipSkip(1, true);
+    SetTextureMipSkip(0, false);
+    EXPECT_EQ(renders + 1, kit.renders);
+    ASSERT_FALSE(device.Uploads().empty());
+    EXPECT_EQ(output->GetTextureID(), device.Uploads().back().texture);
+    EXPECT_EQ(1u, device.Uploads().back().flags);
 }
 } // namespace

@@ -87,30 +87,34 @@ SubstanceEngineContext* EngineContext()
 }
 
 // The linker's handle and context for one packing, released with the scope.
+// Without a kit nothing opens.
 struct LinkerSession
 {
-    SubstanceKit& kit;
+    SubstanceKit* kit;
     SubstanceLinkerContext* context = nullptr;
     SubstanceLinkerHandle* handle = nullptr;
 
-    explicit LinkerSession(SubstanceKit& linkerKit) : kit(linkerKit) {}
+    explicit LinkerSession(SubstanceKit* linkerKit) : kit(linkerKit) {}
     ~LinkerSession() { Release(); }
     bool Open()
     {
-        if (kit.CreateLinkerContext(&context, kSubstanceLinkerVersion, kSubstanceEngineCode) != 0)
+        if (kit == nullptr || kit->CreateLinkerContext(&context, kSubstanceLinkerVersion, kSubstanceEngineCode) != 0)
         {
             context = nullptr;
             return false;
         }
-        return kit.SetLinkerCallback(context, kSubstanceLinkerCallbackSlot, SubstanceLinkerCallback) == 0 &&
-               kit.CreateLinkerHandle(&handle, context) == 0;
+        if (kit->SetLinkerCallback(context, kSubstanceLinkerCallbackSlot, SubstanceLinkerCallback) == 0 &&
+            kit->CreateLinkerHandle(&handle, context) == 0)
+            return true;
+        handle = nullptr;
+        return false;
     }
     void Release()
     {
         if (handle != nullptr)
-            kit.ReleaseLinkerHandle(handle);
+            kit->ReleaseLinkerHandle(handle);
         if (context != nullptr)
-            kit.ReleaseLinkerContext(context);
+            kit->ReleaseLinkerContext(context);
         handle = nullptr;
         context = nullptr;
     }
@@ -120,7 +124,7 @@ struct LinkerSession
 // alone.
 bool AssignInputIdentifiers(SubstanceKit& kit, ProceduralMaterial& material)
 {
-    LinkerSession session(kit);
+    LinkerSession session(&kit);
     const void* data = nullptr;
     size_t size = 0;
     SubstanceArchive* package = material.m_Package;
@@ -313,11 +317,11 @@ bool ShuffleOutputs(SubstanceLinkerHandle* handle, const std::vector<ProceduralT
 
 void PackSubstances(const std::vector<ProceduralMaterial*>& materials)
 {
-    SubstanceKit* kit = GetSubstanceKit();
     if (materials.empty())
         return;
-    LinkerSession session(*kit);
-    if (kit == nullptr || !session.Open())
+    SubstanceKit* kit = GetSubstanceKit();
+    LinkerSession session(kit);
+    if (!session.Open())
     {
         PackingError("Failed to initialize substance linker", nullptr);
         BreakAll(materials);

@@ -155,6 +155,14 @@ TEST_F(SubstanceLinkerTest, FailuresBreakTheMaterialsTheyConcern)
         PackSubstances({material});
         EXPECT_EQ(pushes, kit.pushes) << test.failing;
     }
+    // Without a kit the linker cannot start: the materials are broken, nothing else happens.
+    ProceduralMaterial* material = NewMaterial(NewPackage({1}, {10}), {NewTexture(10)}, {MakeInput("a", 0, 1)});
+    SetSubstanceKit(nullptr);
+    LogCapture log;
+    PackSubstances({material});
+    SetSubstanceKit(&kit);
+    EXPECT_TRUE(material->IsBroken());
+    EXPECT_TRUE(log.Contains("Failed to initialize substance linker"));
 }
 
 TEST_F(SubstanceLinkerTest, InputsWithoutIdentifiersGetThemFromTheirPackage)

@@ -126,6 +126,32 @@ namespace AnimationTests
             Assert.Throws<NullReferenceException>(() => clip.ClearCurves());
         }
 
+        // A script class that no script asset stands for.
+        public class Unscripted : MonoBehaviour
+        {
+            public float speed;
+        }
+
+        [Test]
+        public void CurvesForTypesWithoutAnEngineClassOrScriptAreRefusedWithAMessage()
+        {
+            var messages = new List<string>();
+            Application.SetLogHandler((message, trace, type) => messages.Add(message));
+            try
+            {
+                var clip = new AnimationClip();
+                clip.SetCurve("", typeof(Unscripted), "speed", AnimationCurve.StraightLine(0, 0, 3, 1));
+                clip.SetCurve("", typeof(string), "Length", AnimationCurve.StraightLine(0, 0, 3, 1));
+                Assert.AreEqual(1.0f, clip.length, "no curve was added");
+                CollectionAssert.AreEqual(new[] { "The script class couldn't be found",
+                    "Can't assign curve because the type does not inherit from Component." }, messages);
+            }
+            finally
+            {
+                Application.SetLogHandler(null);
+            }
+        }
+
         [Test]
         public void AnimatorInfoRecordsCompareNamesByTheirHash()
         {

@@ -14,10 +14,13 @@
 
 void QueuedRenderables::Begin(const RenderLoop& loop)
 {
-    m_Active = !loop.renderablesSuppressed;
+    const RenderManager* manager = RenderManagerInstance();
+    m_Active = !loop.renderablesSuppressed && manager != nullptr;
     m_ReplacementActive = loop.replacementActive;
     m_RangeEnd = loop.queueEnd;
-    const RenderManager::Renderables& renderables = GetRenderManager().GetRenderables();
+    if (!m_Active)
+        return;
+    const RenderManager::Renderables& renderables = manager->GetRenderables();
     m_Next = renderables.lower_bound(loop.queueStart);
     m_End = renderables.end();
 }

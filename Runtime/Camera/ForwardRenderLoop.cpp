@@ -22,7 +22,6 @@ namespace
 {
 int PassIndexOfKey(uint32_t key) { return int(key & 0xFFu); }
 int PassTypeOfKey(uint32_t key) { return int((key >> 8) & 0xFFu); }
-bool IsFirstPass(uint32_t key) { return (key & kForwardKeyFirstPass) != 0; }
 
 // Steps 4 to 7 of both orders: lightmap, static batch or material index, shader, material.
 // Returns -1 (a first), 1 (b first) or 0.
@@ -111,38 +110,16 @@ bool ForwardPassFilter(uint32_t enabledOptions, uint32_t requiredOptions, int pa
     }
 }
 
+const PassOrder kForwardPassOrder = {kForwardKeyFirstPass, CompareBatchingKeys};
+
 bool ForwardOpaquePassLess(const RenderQueueEntry* entries, const QueuedPass& a, const QueuedPass& b)
 {
-    const RenderQueueEntry& ea = entries[a.entryIndex];
-    const RenderQueueEntry& eb = entries[b.entryIndex];
-    if (ea.queue != eb.queue)
-        return ea.queue < eb.queue;
-    if (IsFirstPass(a.key) != IsFirstPass(b.key))
-        return IsFirstPass(a.key);
-    if (const int order = CompareBatchingKeys(ea, eb))
-        return order < 0;
-    if (PassIndexOfKey(a.key) != PassIndexOfKey(b.key))
-        return PassIndexOfKey(a.key) < PassIndexOfKey(b.key);
-    if (ea.sortDistance != eb.sortDistance)
-        return ea.sortDistance > eb.sortDistance;
-    return a.entryIndex < b.entryIndex;
+    return kForwardPassOrder.OpaqueLess(entries, a, b);
 }
 
 bool ForwardTransparentPassLess(const RenderQueueEntry* entries, const QueuedPass& a, const QueuedPass& b)
 {
-    const RenderQueueEntry& ea = entries[a.entryIndex];
-    const RenderQueueEntry& eb = entries[b.entryIndex];
-    if (ea.queue != eb.queue)
-        return ea.queue < eb.queue;
-    if (ea.sortDistance != eb.sortDistance)
-        return ea.sortDistance < eb.sortDistance;
-    if (IsFirstPass(a.key) != IsFirstPass(b.key))
-        return IsFirstPass(a.key);
-    if (const int order = CompareBatchingKeys(ea, eb))
-        return order < 0;
-    if (PassIndexOfKey(a.key) != PassIndexOfKey(b.key))
-        return PassIndexOfKey(a.key) < PassIndexOfKey(b.key);
-    return a.entryIndex < b.entryIndex;
+    return kForwardPassOrder.TransparentLess(entries, a, b);
 }
 
 ForwardRenderLoop::ForwardRenderLoop()
@@ -220,25 +197,10 @@ void ForwardRenderLoop::Build(bool opaque)
             const int word = passes.GetPass(j)->GetLightModeWord();
             return ForwardPassFilter(enabledOptions, PassRequiredOptions(word), PassTypeOf(word), lightmapped, rgbm, fallback, additive);
         };
-        int count = 0;
-        for (int j = 0; j < passes.passCount && count < 2; ++j)
-            count += drawn(j) ? 1 : 0;
-        uint32_t flags = kForwardKeyFirstPass | (count >= 2 ? kForwardKeySeveralPasses : 0u);
-        for (int j = 0; j < passes.passCount; ++j)
-        {
-            if (!drawn(j))
-                continue;
-            const uint32_t type = uint32_t(PassTypeOf(passes.GetPass(j)->GetLightModeWord()));
-            m_Passes.push_back(QueuedPass{int(i), uint32_t(j) | (type << 8) | flags});
-            flags &= ~kForwardKeyFirstPass;
-        }
+        auto keyOf = [&](int j) { return uint32_t(j) | (uint32_t(PassTypeOf(passes.GetPass(j)->GetLightModeWord())) << 8); };
+        QueueDrawnPasses(int(i), passes.passCount, drawn, keyOf, kForwardKeyFirstPass, kForwardKeySeveralPasses, m_Passes);
     }
-    const RenderQueueEntry* list = entries.data();
-    if (opaque)
-        std::sort(m_Passes.begin(), m_Passes.end(), [list](const QueuedPass& a, const QueuedPass& b) { return ForwardOpaquePassLess(list, a, b); });
-    else
-        std::sort(m_Passes.begin(), m_Passes.end(),
-                  [list](const QueuedPass& a, const QueuedPass& b) { return ForwardTransparentPassLess(list, a, b); });
+    kForwardPassOrder.Sort(entries, m_Passes, opaque);
 }
 
 const VertexChannelBindings* ForwardRenderLoop::ApplyFreshPass(const DrawState& state, const ObjectLightingBlock& block,

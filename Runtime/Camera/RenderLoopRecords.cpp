@@ -1,5 +1,7 @@
 #include "Runtime/Camera/RenderLoopRecords.h"
 
+#include <algorithm>
+
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/LightmapSettings.h"
 #include "Runtime/Camera/LightmapSetup.h"
@@ -11,6 +13,51 @@
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Shaders/ShaderKeywords.h"
+
+bool PassOrder::OpaqueLess(const RenderQueueEntry* entries, const QueuedPass& a, const QueuedPass& b) const
+{
+    const RenderQueueEntry& ea = entries[a.entryIndex];
+    const RenderQueueEntry& eb = entries[b.entryIndex];
+    if (ea.queue != eb.queue)
+        return ea.queue < eb.queue;
+    const bool firstA = (a.key & firstPassBit) != 0, firstB = (b.key & firstPassBit) != 0;
+    if (firstA != firstB)
+        return firstA;
+    if (const int order = compareBatchingKeys(ea, eb))
+        return order < 0;
+    if ((a.key & 0xFFu) != (b.key & 0xFFu))
+        return (a.key & 0xFFu) < (b.key & 0xFFu);
+    if (ea.sortDistance != eb.sortDistance)
+        return ea.sortDistance > eb.sortDistance;
+    return a.entryIndex < b.entryIndex;
+}
+
+bool PassOrder::TransparentLess(const RenderQueueEntry* entries, const QueuedPass& a, const QueuedPass& b) const
+{
+    const RenderQueueEntry& ea = entries[a.entryIndex];
+    const RenderQueueEntry& eb = entries[b.entryIndex];
+    if (ea.queue != eb.queue)
+        return ea.queue < eb.queue;
+    if (ea.sortDistance != eb.sortDistance)
+        return ea.sortDistance < eb.sortDistance;
+    const bool firstA = (a.key & firstPassBit) != 0, firstB = (b.key & firstPassBit) != 0;
+    if (firstA != firstB)
+        return firstA;
+    if (const int order = compareBatchingKeys(ea, eb))
+        return order < 0;
+    if ((a.key & 0xFFu) != (b.key & 0xFFu))
+        return (a.key & 0xFFu) < (b.key & 0xFFu);
+    return a.entryIndex < b.entryIndex;
+}
+
+void PassOrder::Sort(const RenderQueueEntries& entries, dynamic_array<QueuedPass>& passes, bool opaque) const
+{
+    const RenderQueueEntry* list = entries.data();
+    if (opaque)
+        std::sort(passes.begin(), passes.end(), [&](const QueuedPass& a, const QueuedPass& b) { return OpaqueLess(list, a, b); });
+    else
+        std::sort(passes.begin(), passes.end(), [&](const QueuedPass& a, const QueuedPass& b) { return TransparentLess(list, a, b); });
+}
 
 void QueuedRenderables::Begin(const RenderLoop& loop)
 {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "Runtime/Camera/RenderLoop.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Math/Vector4.h"
 
@@ -47,6 +48,40 @@ struct QueuedPass
     // Bits 0-7 the pass index; the rest as the loop lays them out.
     uint32_t key;
 };
+
+// What both loops' pass orders share; a loop gives its first-pass key bit and its comparison of
+// lightmap, static batch, material index, shader and material (-1 a first, 1 b first, 0 equal).
+struct PassOrder
+{
+    uint32_t firstPassBit;
+    int (*compareBatchingKeys)(const RenderQueueEntry& a, const RenderQueueEntry& b);
+
+    // Queue, first pass, batching keys, pass index, front to back, entry.
+    bool OpaqueLess(const RenderQueueEntry* entries, const QueuedPass& a, const QueuedPass& b) const;
+    // Queue, back to front, first pass, batching keys, pass index, entry.
+    bool TransparentLess(const RenderQueueEntry* entries, const QueuedPass& a, const QueuedPass& b) const;
+    // Sorts the passes by one of the two orders.
+    void Sort(const RenderQueueEntries& entries, dynamic_array<QueuedPass>& passes, bool opaque) const;
+};
+
+// Appends a pass for each pass j of the subshader that drawn(j) accepts, with key keyOf(j) plus
+// firstPassBit on the first and severalPassesBit on all when at least two are drawn.
+template<class Drawn, class KeyOf>
+void QueueDrawnPasses(int entryIndex, int passCount, Drawn drawn, KeyOf keyOf, uint32_t firstPassBit, uint32_t severalPassesBit,
+                      dynamic_array<QueuedPass>& passes)
+{
+    int count = 0;
+    for (int j = 0; j < passCount && count < 2; ++j)
+        count += drawn(j) ? 1 : 0;
+    uint32_t flags = firstPassBit | (count >= 2 ? severalPassesBit : 0u);
+    for (int j = 0; j < passCount; ++j)
+    {
+        if (!drawn(j))
+            continue;
+        passes.push_back(QueuedPass{entryIndex, keyOf(j) | flags});
+        flags &= ~firstPassBit;
+    }
+}
 
 // The renderables registered with the render manager at queues of one run's range, each called
 // once, in queue order, as the run reaches their queue.

@@ -17,7 +17,6 @@
 namespace
 {
 int PassIndexOfKey(uint32_t key) { return int(key & 0xFFu); }
-bool IsFirstPass(uint32_t key) { return (key & kVertexLitKeyFirstPass) != 0; }
 
 int ListCount(const uint8_t* list)
 {
@@ -84,38 +83,16 @@ bool VertexLitPassFilter(uint32_t enabledOptions, uint32_t requiredOptions, int 
     return (requiredOptions & enabledOptions) == requiredOptions && VertexLitPassTypeDrawn(passType, lightmapped, rgbm);
 }
 
+const PassOrder kVertexLitPassOrder = {kVertexLitKeyFirstPass, CompareBatchingKeys};
+
 bool VertexLitOpaquePassLess(const RenderQueueEntry* entries, const QueuedPass& a, const QueuedPass& b)
 {
-    const RenderQueueEntry& ea = entries[a.entryIndex];
-    const RenderQueueEntry& eb = entries[b.entryIndex];
-    if (ea.queue != eb.queue)
-        return ea.queue < eb.queue;
-    if (IsFirstPass(a.key) != IsFirstPass(b.key))
-        return IsFirstPass(a.key);
-    if (const int order = CompareBatchingKeys(ea, eb))
-        return order < 0;
-    if (PassIndexOfKey(a.key) != PassIndexOfKey(b.key))
-        return PassIndexOfKey(a.key) < PassIndexOfKey(b.key);
-    if (ea.sortDistance != eb.sortDistance)
-        return ea.sortDistance > eb.sortDistance;
-    return a.entryIndex < b.entryIndex;
+    return kVertexLitPassOrder.OpaqueLess(entries, a, b);
 }
 
 bool VertexLitTransparentPassLess(const RenderQueueEntry* entries, const QueuedPass& a, const QueuedPass& b)
 {
-    const RenderQueueEntry& ea = entries[a.entryIndex];
-    const RenderQueueEntry& eb = entries[b.entryIndex];
-    if (ea.queue != eb.queue)
-        return ea.queue < eb.queue;
-    if (ea.sortDistance != eb.sortDistance)
-        return ea.sortDistance < eb.sortDistance;
-    if (IsFirstPass(a.key) != IsFirstPass(b.key))
-        return IsFirstPass(a.key);
-    if (const int order = CompareBatchingKeys(ea, eb))
-        return order < 0;
-    if (PassIndexOfKey(a.key) != PassIndexOfKey(b.key))
-        return PassIndexOfKey(a.key) < PassIndexOfKey(b.key);
-    return a.entryIndex < b.entryIndex;
+    return kVertexLitPassOrder.TransparentLess(entries, a, b);
 }
 
 VertexLitRenderLoop::VertexLitRenderLoop()
@@ -177,25 +154,10 @@ void VertexLitRenderLoop::Build(bool opaque)
             const int word = passes.GetPass(j)->GetLightModeWord();
             return VertexLitPassFilter(enabledOptions, PassRequiredOptions(word), PassTypeOf(word), lightmapped, rgbm);
         };
-        int count = 0;
-        for (int j = 0; j < passes.passCount && count < 2; ++j)
-            count += drawn(j) ? 1 : 0;
-        uint32_t flags = kVertexLitKeyFirstPass | (count >= 2 ? kVertexLitKeySeveralPasses : 0u);
-        for (int j = 0; j < passes.passCount; ++j)
-        {
-            if (!drawn(j))
-                continue;
-            m_Passes.push_back(QueuedPass{int(i), uint32_t(j) | flags});
-            flags &= ~kVertexLitKeyFirstPass;
-        }
+        QueueDrawnPasses(int(i), passes.passCount, drawn, [](int j) { return uint32_t(j); }, kVertexLitKeyFirstPass,
+                         kVertexLitKeySeveralPasses, m_Passes);
     }
-    const RenderQueueEntry* list = entries.data();
-    if (opaque)
-        std::sort(m_Passes.begin(), m_Passes.end(),
-                  [list](const QueuedPass& a, const QueuedPass& b) { return VertexLitOpaquePassLess(list, a, b); });
-    else
-        std::sort(m_Passes.begin(), m_Passes.end(),
-                  [list](const QueuedPass& a, const QueuedPass& b) { return VertexLitTransparentPassLess(list, a, b); });
+    kVertexLitPassOrder.Sort(entries, m_Passes, opaque);
 }
 
 void VertexLitRenderLoop::Render(bool linear)

@@ -99,10 +99,10 @@ ControllerMemory* CreateControllerMemory(const ControllerConstant& controller, c
         state.m_Pose.Set(ConstructObject<HumanPose>(allocator, 16));
         state.m_SkeletonPose.Set(CreateSkeletonPose(skeleton, allocator));
         state.m_SkeletonPoseMaskCount = skeleton.m_Count;
-        state.m_SkeletonPoseMask.Set(ConstructArray<int32_t>(allocator, skeleton.m_Count, 4));
+        state.m_SkeletonPoseMask.Set(FilledArray<int32_t>(allocator, skeleton.m_Count, 0));
         state.m_AdditionalValue.Set(CreateValueArray(*controller.m_Values, allocator));
         state.m_AdditionalValueCount = parameters;
-        state.m_AdditionalValueIndexArray.Set(ConstructArray<int32_t>(allocator, parameters, 4));
+        state.m_AdditionalValueIndexArray.Set(FilledArray<int32_t>(allocator, parameters, -1));
     }
     for (uint32_t s = 0; machines != nullptr && s < controller.m_StateMachineCount; ++s)
         machines[s].Set(CreateStateMachineMemory(*controller.m_StateMachineArray[s], allocator));

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "Runtime/Animation/Lathrik/FixedNames.h"
+#include "Runtime/Animation/Lathrik/StateMachine.h"
 
 using namespace lathrik;
 
@@ -490,5 +491,45 @@ ClipMuscleConstant* BuildMuscleClip(LathrikBlob& blob, const ClipDesc& desc)
     for (uint32_t k = 0; k < n; ++k)
         deltas[k] = {desc.curves[k].start, desc.curves[k].stop};
     return constant;
+}
+ControllerDesc SampleController()
+{
+    ControllerDesc desc;
+    desc.parameters = {{"Speed", kFloatType, 0.5f}, {"Jump", kBoolType}, {"X", kFloatType}, {"Y", kFloatType}};
+    StateMachineDesc machine;
+    StateDesc idle;
+    idle.trees.push_back(SingleClipTree(10));
+    idle.transitions.push_back({1, 0.25f, 0.0f, false, {{kConditionGreater, "Speed", 0.6f}}});
+    StateDesc walk;
+    TreeDesc blend;
+    TreeNodeDesc root;
+    root.parameter = "Speed";
+    root.children = {1, 2};
+    root.thresholds = {0.0f, 1.0f};
+    TreeNodeDesc a, b;
+    a.clip = 11;
+    b.clip = 12;
+    blend.nodes = {root, a, b};
+    walk.trees.push_back(blend);
+    StateDesc strafe;
+    TreeDesc directional;
+    TreeNodeDesc centre;
+    centre.type = kBlend2dSimpleDirectional;
+    centre.parameter = "X";
+    centre.parameterY = "Y";
+    centre.children = {1, 2, 3};
+    centre.positions = {{0, 0}, {1, 0}, {0, 1}};
+    TreeNodeDesc c0, c1, c2;
+    c0.clip = 10;
+    c1.clip = 11;
+    c2.clip = 12;
+    directional.nodes = {centre, c0, c1, c2};
+    strafe.trees.push_back(directional);
+    machine.states = {idle, walk, strafe};
+    machine.anyState.push_back({2, 0.1f, 0.0f, false, {{kConditionIf, "Jump"}}});
+    desc.machines = {machine};
+    desc.layers = {LayerDesc(), LayerDesc()};
+    desc.layers[1].blendingMode = kLayerBlendingAdditive;
+    return desc;
 }
 }

@@ -137,6 +137,10 @@ struct ControllerDesc
 };
 
 lathrik::ControllerConstant* BuildController(LathrikBlob& blob, const ControllerDesc& desc);
+// Two layers (override, additive) on one machine of three states: a clip, a 1D tree of two clips,
+// a 2D simple directional tree of three; parameters Speed, Jump, X, Y; one state and one
+// any-state transition.
+ControllerDesc SampleController();
 
 struct CurveDesc
 {

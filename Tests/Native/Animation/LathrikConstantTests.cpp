@@ -20,47 +20,6 @@ std::vector<NodeDesc> Chain3()
     return {{-1, "root", Xform({0, 0, 0, 0})}, {0, "root/a", Xform({0, 1, 0, 0})}, {1, "root/a/b", Xform({0, 1, 0, 0})}};
 }
 
-ControllerDesc TwoLayerController()
-{
-    ControllerDesc desc;
-    desc.parameters = {{"Speed", kFloatType, 0.5f}, {"Jump", kBoolType}, {"X", kFloatType}, {"Y", kFloatType}};
-    StateMachineDesc machine;
-    StateDesc idle;
-    idle.trees.push_back(SingleClipTree(10));
-    idle.transitions.push_back({1, 0.25f, 0.0f, false, {{kConditionGreater, "Speed", 0.6f}}});
-    StateDesc walk;
-    TreeDesc blend;
-    TreeNodeDesc root;
-    root.parameter = "Speed";
-    root.children = {1, 2};
-    root.thresholds = {0.0f, 1.0f};
-    TreeNodeDesc a, b;
-    a.clip = 11;
-    b.clip = 12;
-    blend.nodes = {root, a, b};
-    walk.trees.push_back(blend);
-    StateDesc strafe;
-    TreeDesc directional;
-    TreeNodeDesc centre;
-    centre.type = kBlend2dSimpleDirectional;
-    centre.parameter = "X";
-    centre.parameterY = "Y";
-    centre.children = {1, 2, 3};
-    centre.positions = {{0, 0}, {1, 0}, {0, 1}};
-    TreeNodeDesc c0, c1, c2;
-    c0.clip = 10;
-    c1.clip = 11;
-    c2.clip = 12;
-    directional.nodes = {centre, c0, c1, c2};
-    strafe.trees.push_back(directional);
-    machine.states = {idle, walk, strafe};
-    machine.anyState.push_back({2, 0.1f, 0.0f, false, {{kConditionIf, "Jump"}}});
-    desc.machines = {machine};
-    desc.layers = {LayerDesc(), LayerDesc()};
-    desc.layers[1].blendingMode = kLayerBlendingAdditive;
-    return desc;
-}
-
 class LathrikConstants : public ::testing::Test
 {
 protected:
@@ -79,7 +38,7 @@ TEST_F(LathrikConstants, BuilderOutputPassesTheValidatorAndACopyElsewhereToo)
     EXPECT_TRUE(IsHumanAvatar(*Root<AvatarConstant>(humanBlob)));
 
     LathrikBlob controllerBlob;
-    BuildController(controllerBlob, TwoLayerController());
+    BuildController(controllerBlob, SampleController());
     EXPECT_TRUE(ValidateControllerConstant(Root<ControllerConstant>(controllerBlob), controllerBlob.Size()));
     LathrikBlob copy(controllerBlob.Size() + 64);
     std::memcpy(copy.Allocate(controllerBlob.Size(), 16), controllerBlob.Data(), controllerBlob.Size());
@@ -135,14 +94,14 @@ TEST_F(LathrikConstants, CorruptedControllersAreRefused)
     for (const auto& corruption : corruptions)
     {
         LathrikBlob blob;
-        BuildController(blob, TwoLayerController());
+        BuildController(blob, SampleController());
         corruption.second(*Root<ControllerConstant>(blob));
         LogCapture log;
         EXPECT_FALSE(ValidateControllerConstant(Root<ControllerConstant>(blob), blob.Size())) << corruption.first;
         EXPECT_EQ(1u, log.Count()) << corruption.first;
     }
     LathrikBlob blob;
-    BuildController(blob, TwoLayerController());
+    BuildController(blob, SampleController());
     for (size_t cut : {size_t(8), blob.Size() / 2, blob.Size() - 4})
     {
         LogCapture log;
@@ -161,7 +120,7 @@ TEST_F(LathrikConstants, SkeletonFindNodeAndStateBlendTree)
     EXPECT_EQ(-1, SkeletonFindNode(empty, Id("root")));
 
     LathrikBlob controllerBlob;
-    ControllerConstant* controller = BuildController(controllerBlob, TwoLayerController());
+    ControllerConstant* controller = BuildController(controllerBlob, SampleController());
     StateConstant& idle = *controller->m_StateMachineArray[0]->m_StateConstantArray[0];
     EXPECT_NE(nullptr, StateBlendTree(idle, 0));
     idle.m_BlendTreeConstantIndexArray[0] = -1;

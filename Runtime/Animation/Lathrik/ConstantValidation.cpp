@@ -203,6 +203,8 @@ bool CheckBlendTree(BlobChecker& check, const BlendTreeConstant& tree)
     if (const ValueArrayConstant* parameters = check.Target(tree.m_BlendEventArrayConstant, 1, false, "a blend tree's parameters lie outside the constant"))
         if (!check.ValueConstants(*parameters, "a blend tree's parameter table is inconsistent"))
             return false;
+    // Every node but the root has exactly one parent, before it: a tree, walked once.
+    std::vector<uint8_t> hasParent(tree.m_NodeCount, 0);
     for (uint32_t j = 0; j < tree.m_NodeCount; ++j)
     {
         const BlendTreeNodeConstant& node = *tree.m_NodeArray[j];
@@ -210,8 +212,12 @@ bool CheckBlendTree(BlobChecker& check, const BlendTreeConstant& tree)
         if (!check.Failure().empty())
             return false;
         for (uint32_t l = 0; l < node.m_ChildCount; ++l)
+        {
             if (children[l] <= j || children[l] >= tree.m_NodeCount)
                 return check.Fail("a blend node's child does not follow it in the tree");
+            if (hasParent[children[l]]++ != 0)
+                return check.Fail("a blend node has two parents");
+        }
         if (node.m_ChildCount == 0)
             continue;
         if (node.m_BlendType == kBlend1d)

@@ -80,6 +80,7 @@ TEST_F(LathrikConstants, CorruptedControllersAreRefused)
         {"a layer's state machine out of range", [](ControllerConstant& c) { c.m_LayerArray[1]->m_StateMachineIndex = 1; }},
         {"a blend tree index out of range", [&](ControllerConstant& c) { state(c, 1).m_BlendTreeConstantIndexArray[0] = 1; }},
         {"a child before its parent", [&](ControllerConstant& c) { state(c, 1).m_BlendTreeConstantArray[0]->m_NodeArray[0]->m_ChildIndices[1] = 0; }},
+        {"a blend node with two parents", [&](ControllerConstant& c) { state(c, 1).m_BlendTreeConstantArray[0]->m_NodeArray[0]->m_ChildIndices[1] = 1; }},
         {"a missing state slot", [&](ControllerConstant& c) { machine(c).m_StateConstantArray[2].Set(nullptr); }},
         {"a missing motion set", [&](ControllerConstant& c) { state(c, 2).m_MotionSetCount = 0; }},
         {"thresholds not matching the children", [&](ControllerConstant& c) {

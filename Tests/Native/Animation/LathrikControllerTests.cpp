@@ -328,3 +328,43 @@ TEST_F(LathrikController, ARelocatedMemoryMovedElsewhereEvaluatesLikeTheOriginal
     moved.rig.reset();
     EXPECT_EQ(0u, moved.allocator.LiveBytes());
 }
+
+TEST_F(LathrikController, AnInterruptedTransitionPlaysBackItsLastBlend)
+{
+    LathrikBlob avatarBlob, clipBlob, controllerBlob;
+    AvatarConstant* avatar = BuildGenericAvatar(avatarBlob, {{-1, "root", Xform({0, 0, 0, 0})}});
+    std::vector<RigClip> clips;
+    for (uint32_t id = 1; id <= 3; ++id)
+    {
+        ClipDesc clip;
+        clip.curves = {NodeCurve("root", 0, {{0, float(id)}, {1, float(id)}})};
+        clips.push_back({id, BuildMuscleClip(clipBlob, clip)});
+    }
+    ControllerDesc desc;
+    desc.parameters = {{"A", kBoolType}, {"B", kBoolType}};
+    StateMachineDesc machine;
+    StateDesc s0, s1, s2;
+    s0.trees = {SingleClipTree(1)};
+    s0.transitions = {{1, 0.5f, 0.0f, false, {{kConditionIf, "A"}}}};
+    s1.trees = {SingleClipTree(2)};
+    s2.trees = {SingleClipTree(3)};
+    machine.states = {s0, s1, s2};
+    machine.anyState = {{2, 0.5f, 0.0f, false, {{kConditionIf, "B"}}}};
+    desc.machines = {machine};
+    desc.layers = {LayerDesc()};
+    ControllerConstant* controller = BuildController(controllerBlob, desc);
+    CountingAllocator allocator;
+    LathrikRig rig(*avatar, *controller, clips, allocator);
+    rig.SetBool("A", true);
+    rig.Evaluate(kFrame);
+    rig.SetBool("A", false);
+    rig.Evaluate(kFrame);
+    EXPECT_FLOAT_EQ(15.0f / 16.0f * 1.0f + 1.0f / 16.0f * 2.0f, rig.Node(0).t.x);
+    rig.Evaluate(kFrame);
+    const float snapshot = 14.0f / 16.0f * 1.0f + 2.0f / 16.0f * 2.0f;
+    EXPECT_FLOAT_EQ(snapshot, rig.Node(0).t.x);
+    rig.SetBool("B", true);
+    rig.Evaluate(kFrame);
+    EXPECT_TRUE(rig.Machine().m_InInterruptedTransition);
+    EXPECT_FLOAT_EQ(15.0f / 16.0f * snapshot + 1.0f / 16.0f * 3.0f, rig.Node(0).t.x) << "the snapshot stands in for the old states";
+}

@@ -212,3 +212,20 @@ TEST_F(LathrikStateMachine, StateTimeAdvancesByTheTreeDurationAndASetTime)
     EXPECT_EQ(0u, none.rig->MachineOutput().m_Current.m_Motions[0].m_Count);
     EXPECT_EQ(0.0f, none.rig->Machine().m_MotionSetAutoWeightArray[0]);
 }
+
+TEST_F(LathrikStateMachine, AClipMissingFromTheLeafInfoDropsOnlyItself)
+{
+    ControllerDesc desc = SampleController();
+    desc.machines[0].defaultState = 2;
+    Rigged s(desc);
+    // The directional state lists clips 10, 11, 12; take 10 out of its leaf info.
+    s.controller->m_StateMachineArray[0]->m_StateConstantArray[2]->m_LeafInfoArray[0].m_IDArray[0] = 99;
+    s.rig->SetFloat("X", 0.25f);
+    s.rig->SetFloat("Y", 0.25f);
+    s.rig->Evaluate(0.1f);
+    const MotionOutput& motion = s.rig->MachineOutput().m_Current.m_Motions[0];
+    ASSERT_EQ(2u, motion.m_Count) << "the centre clip is dropped, the two after it are kept";
+    EXPECT_EQ(3 + 1, motion.m_ClipIndex[0]) << "after the idle clip and the 1D tree's two";
+    EXPECT_EQ(3 + 2, motion.m_ClipIndex[1]);
+    EXPECT_FLOAT_EQ(0.25f, motion.m_Weight[0]);
+}

@@ -1,5 +1,6 @@
 #include "Runtime/Animation/Lathrik/ConstantValidation.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ public:
         return false;
     }
     const std::string& Failure() const { return m_Failure; }
+    size_t Size() const { return m_Size; }
 
     // The target of count elements, or null (refusing when required or misplaced).
     template<class T>
@@ -109,6 +111,14 @@ private:
     std::string m_Failure;
 };
 
+// A bool of the data holds 0 or 1 (read as a byte: any other value is no bool).
+bool IsFlag(const bool& flag)
+{
+    uint8_t byte;
+    std::memcpy(&byte, &flag, 1);
+    return byte <= 1;
+}
+
 bool IndexInRange(int32_t index, uint32_t count) { return index >= -1 && index < static_cast<int32_t>(count); }
 
 bool CheckHuman(BlobChecker& check, const Human& human)
@@ -125,6 +135,8 @@ bool CheckHuman(BlobChecker& check, const Human& human)
                 if (!IndexInRange(node, skeleton->m_Count))
                     return check.Fail("a hand bone names no human skeleton node");
         }
+    if (!IsFlag(human.m_HasLeftHand) || !IsFlag(human.m_HasRightHand))
+        return check.Fail("a hand flag of the human is no bool");
     for (int32_t node : human.m_HumanBoneIndex)
         if (!IndexInRange(node, skeleton->m_Count))
             return check.Fail("a bone slot names no human skeleton node");
@@ -157,6 +169,8 @@ bool CheckTransition(BlobChecker& check, const TransitionConstant& transition, u
 {
     if (transition.m_DestinationState >= stateCount)
         return check.Fail("a transition's destination state is out of range");
+    if (!IsFlag(transition.m_Atomic))
+        return check.Fail("a transition's atomic flag is no bool");
     return check.PointerArray(transition.m_ConditionConstantArray, transition.m_ConditionConstantCount, true,
                               "a transition's conditions lie outside the constant");
 }
@@ -211,6 +225,8 @@ bool CheckBlendTree(BlobChecker& check, const BlendTreeConstant& tree)
         const uint32_t* children = check.Target(node.m_ChildIndices, node.m_ChildCount, true, "a blend node's children lie outside the constant");
         if (!check.Failure().empty())
             return false;
+        if (!IsFlag(node.m_Mirror))
+            return check.Fail("a blend node's mirror flag is no bool");
         for (uint32_t l = 0; l < node.m_ChildCount; ++l)
         {
             if (children[l] <= j || children[l] >= tree.m_NodeCount)
@@ -244,6 +260,8 @@ bool CheckState(BlobChecker& check, const StateConstant& state, const StateMachi
 {
     if (state.m_MotionSetCount != machine.m_MotionSetCount)
         return check.Fail("a state's motion set count differs from its state machine's");
+    if (!IsFlag(state.m_IKOnFeet) || !IsFlag(state.m_Mirror))
+        return check.Fail("a state's flag is no bool");
     if (!CheckTransitions(check, state.m_TransitionConstantArray, state.m_TransitionConstantCount, machine.m_StateConstantCount))
         return false;
     if (!check.PointerArray(state.m_BlendTreeConstantArray, state.m_BlendTreeCount, false, "a state's blend trees lie outside the constant"))
@@ -273,6 +291,10 @@ bool CheckStateMachine(BlobChecker& check, const StateMachineConstant& machine)
 {
     if (!check.PointerArray(machine.m_StateConstantArray, machine.m_StateConstantCount, true, "a state machine's states lie outside the constant"))
         return false;
+    // Each state holds 24 bytes of arrays per motion set; a machine without states still sizes
+    // its memory by the count.
+    if (machine.m_MotionSetCount > check.Size() / 24)
+        return check.Fail("a state machine's motion set count exceeds what the constant can hold");
     if (machine.m_StateConstantCount > 0 && machine.m_DefaultState >= machine.m_StateConstantCount)
         return check.Fail("a state machine's default state is out of range");
     if (!CheckTransitions(check, machine.m_AnyStateTransitionConstantArray, machine.m_AnyStateTransitionConstantCount, machine.m_StateConstantCount))

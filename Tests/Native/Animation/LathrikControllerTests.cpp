@@ -368,3 +368,44 @@ TEST_F(LathrikController, AnInterruptedTransitionPlaysBackItsLastBlend)
     EXPECT_TRUE(rig.Machine().m_InInterruptedTransition);
     EXPECT_FLOAT_EQ(15.0f / 16.0f * snapshot + 1.0f / 16.0f * 3.0f, rig.Node(0).t.x) << "the snapshot stands in for the old states";
 }
+
+TEST_F(LathrikController, LayerSkeletonMasksAndTheGenericRootMotionNode)
+{
+    for (int rootNode : {-1, 1})
+    {
+        LathrikBlob avatarBlob, clipBlob, controllerBlob;
+        AvatarConstant* avatar =
+            BuildGenericAvatar(avatarBlob, {{-1, "root", Xform({0, 0, 0, 0})}, {0, "root/a", Xform({0, 1, 0, 0})}, {1, "root/a/b", Xform({0, 1, 0, 0})}}, rootNode);
+        std::vector<RigClip> clips;
+        for (uint32_t id = 1; id <= 2; ++id)
+        {
+            ClipDesc clip;
+            clip.curves = {NodeCurve("root/a", 2, {{0, 0}, {1, float(id)}}), NodeCurve("root/a/b", 2, {{0, float(id)}, {1, float(id)}})};
+            clip.rootCurves[0] = 0;
+            clips.push_back({id, BuildMuscleClip(clipBlob, clip)});
+        }
+        ControllerDesc desc;
+        StateMachineDesc first, second;
+        StateDesc s1, s2;
+        s1.trees = {SingleClipTree(1)};
+        s2.trees = {SingleClipTree(2)};
+        first.states = {s1};
+        second.states = {s2};
+        desc.machines = {first, second};
+        desc.layers = {LayerDesc(), LayerDesc()};
+        desc.layers[1].stateMachine = 1;
+        desc.layers[1].hasSkeletonMask = true;
+        desc.layers[1].skeletonMask = {{"root/a/b", 0.0f}};
+        ControllerConstant* controller = BuildController(controllerBlob, desc);
+        CountingAllocator allocator;
+        LathrikRig rig(*avatar, *controller, clips, allocator);
+        rig.Evaluate(0.5f);
+        rig.Evaluate(0.25f);
+        EXPECT_FLOAT_EQ(1.0f, rig.Node(2).t.z) << "node b is outside layer 1's mask: layer 0's value";
+        // The root curve (curve 0) moves each clip's root 0.25 x id along x this frame.
+        const float rootMotion = rootNode == -1 ? 0.25f : 0.5f;
+        EXPECT_FLOAT_EQ(rootMotion, rig.output->deltaX.t.x) << "root node " << rootNode << ": layer 1 takes part only with a root node";
+        const float avatarX = rootNode == -1 ? 0.0f : 1.0f + 0.5f;
+        EXPECT_FLOAT_EQ(avatarX, rig.memory->m_AvatarX.t.x) << "root node " << rootNode << ": root motion accumulates only with a root node";
+    }
+}

@@ -1,5 +1,7 @@
 #include "Runtime/Animation/Lathrik/ClipMuscleConstant.h"
 
+#include "Runtime/Animation/Lathrik/ClipSampling.h"
+
 #include <algorithm>
 #include <cstring>
 #include <type_traits>
@@ -315,7 +317,9 @@ bool ClipMuscleConstant::TransferRead(ReadStreamTransfer& transfer, memory::Allo
     WalkMuscleClip(walk, *this);
     transfer.Align();
     ERROR_RETURN_IF(walk.Failed(), "The muscle clip data is corrupt: a count exceeds the data left or its fixed capacity", false);
-    return !transfer.HasFailed();
+    if (transfer.HasFailed())
+        return false;
+    return m_Clip.IsNull() || ValidateClipCurves(*m_Clip);
 }
 
 void ClipMuscleConstant::TransferWrite(WriteStreamTransfer& transfer, memory::Allocator& allocator)

@@ -124,7 +124,7 @@ TEST(ClipMuscleConstant, ARightStorageSizeServesEveryPartFromTheFirstBlock)
     ClipMuscleConstant* constant = CreateClipMuscleConstant(source);
     Clip* clip = ConstructObject<Clip>(source, 4);
     constant->m_Clip.Set(clip);
-    Array<uint32_t>(source, {1, 2, 3, 4, 5}, clip->m_StreamedClip.data, clip->m_StreamedClip.dataSize);
+    Array<uint32_t>(source, {0, 1, 1, 2, 3, 4, 5}, clip->m_StreamedClip.data, clip->m_StreamedClip.dataSize);
     clip->m_StreamedClip.curveCount = 2;
     Array<float>(source, {0.5f, 1.5f, 2.5f}, clip->m_DenseClip.m_SampleArray, clip->m_DenseClip.m_SampleArraySize);
     clip->m_DenseClip.m_SampleRate = 30.0f;
@@ -150,7 +150,7 @@ TEST(ClipMuscleConstant, ARightStorageSizeServesEveryPartFromTheFirstBlock)
     for (const void* part : parts)
         EXPECT_TRUE(storage.IsInFirstBlock(part));
 
-    EXPECT_EQ(5u, readClip->m_StreamedClip.data[4]);
+    EXPECT_EQ(5u, readClip->m_StreamedClip.data[6]);
     EXPECT_EQ(2u, readClip->m_StreamedClip.curveCount);
     EXPECT_EQ(2.5f, readClip->m_DenseClip.m_SampleArray[2]);
     EXPECT_EQ(30.0f, readClip->m_DenseClip.m_SampleRate);

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "Runtime/BaseClasses/MessageIdentifiers.h"
+#include "Runtime/Geometry/AccumulateTriangleNormals.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/Math/Matrix3x3.h"
@@ -315,26 +316,8 @@ void Mesh::RecalculateNormals()
     IndexList triangles;
     GetTriangles(triangles);
     StrideIterator<Vector3f> positions = GetPositions();
-    StrideIterator<Vector3f> normals = GetNormals();
-    const uint32_t count = GetVertexCount();
-    for (uint32_t i = 0; i < count; ++i)
-        normals[i] = Vector3f::zero;
-    for (size_t t = 0; t + 2 < triangles.size(); t += 3)
-    {
-        const uint32_t a = triangles[t], b = triangles[t + 1], c = triangles[t + 2];
-        if (a >= count || b >= count || c >= count)
-            continue;
-        const Vector3f face = Cross(positions[b] - positions[a], positions[c] - positions[a]);
-        normals[a] += face;
-        normals[b] += face;
-        normals[c] += face;
-    }
-    for (uint32_t i = 0; i < count; ++i)
-    {
-        const float length = SqrMagnitude(normals[i]);
-        if (length != 0.0f)
-            normals[i] = normals[i] / std::sqrt(length);
-    }
+    AccumulateTriangleNormals(StrideIterator<const Vector3f>{ positions.pointer, positions.stride }, triangles.data(),
+                              GetVertexCount(), uint32_t(triangles.size() / 3), GetNormals());
     SetChannelsDirty(kVertexChannelNormalMask, false);
 }
 

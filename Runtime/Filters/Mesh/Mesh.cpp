@@ -54,6 +54,7 @@ bool Mesh::ReleaseDeviceResources()
     m_VBO = nullptr;
     m_UploadedChannels = 0;
     m_VerticesDirty = m_IndicesDirty = true;
+    m_CollisionMesh.Release();
     return true;
 }
 
@@ -89,7 +90,10 @@ void Mesh::SetChannelsDirty(uint32_t vertexChannels, bool indices)
     m_VerticesDirty |= vertexChannels != 0;
     m_IndicesDirty |= indices;
     if ((vertexChannels & kVertexChannelPositionMask) != 0 || indices)
+    {
         m_CachedBoneBounds.clear();
+        m_CollisionMesh.MarkRebuild();
+    }
     m_Users.NotifyUsers(kOnDidModifyMesh);
 }
 

@@ -101,9 +101,11 @@ void Mesh::NotifyBoundsChanged() { m_Users.NotifyUsers(kOnDidModifyMeshBounds); 
 
 uint32_t Mesh::UpdateVertexFormat(uint32_t vertexCount, uint32_t channels)
 {
-    const StreamMaskSet& streams = (!m_Skin.empty() || !m_Shapes.empty()) ? kStreamMasksSkinned : kStreamMasksSingle;
+    const bool skinned = !m_Skin.empty() || !m_Shapes.empty();
+    const StreamMaskSet& streams = skinned ? kStreamMasksSkinned : kStreamMasksSingle;
+    // The skinning kernels read packed floats: skinned meshes keep full floats.
     const ChannelFormatTable* formats = &kChannelFormatsFloat;
-    if (gGraphicsCaps.hasHalfFloatVertex)
+    if (gGraphicsCaps.hasHalfFloatVertex && !skinned)
         formats = m_StreamCompression == 1 ? &kChannelFormatsHalf
                   : m_StreamCompression == 2 ? &kChannelFormatsCompressed : &kChannelFormatsFloat;
     const uint32_t before = m_VertexData.GetChannelMask();

@@ -103,11 +103,20 @@ uint32_t Mesh::UpdateVertexFormat(uint32_t vertexCount, uint32_t channels)
 {
     const bool skinned = !m_Skin.empty() || !m_Shapes.empty();
     const StreamMaskSet& streams = skinned ? kStreamMasksSkinned : kStreamMasksSingle;
-    // The skinning kernels read packed floats: skinned meshes keep full floats.
     const ChannelFormatTable* formats = &kChannelFormatsFloat;
-    if (gGraphicsCaps.hasHalfFloatVertex && !skinned)
+    if (gGraphicsCaps.hasHalfFloatVertex)
         formats = m_StreamCompression == 1 ? &kChannelFormatsHalf
                   : m_StreamCompression == 2 ? &kChannelFormatsCompressed : &kChannelFormatsFloat;
+    // The skinning kernels read packed floats: a skinned mesh's positions, normals and tangents
+    // stay full floats whatever the compression.
+    ChannelFormatTable skinnedFormats;
+    if (skinned && formats != &kChannelFormatsFloat)
+    {
+        skinnedFormats = *formats;
+        for (int channel : { kShaderChannelVertex, kShaderChannelNormal, kShaderChannelTangent })
+            skinnedFormats.channels[channel] = kChannelFormatsFloat.channels[channel];
+        formats = &skinnedFormats;
+    }
     const uint32_t before = m_VertexData.GetChannelMask();
     if (vertexCount == m_VertexData.GetVertexCount() && channels == before && m_VertexData.StreamsFitMasks(streams) &&
         m_VertexData.FormatsMatch(*formats))

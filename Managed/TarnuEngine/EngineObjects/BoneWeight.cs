@@ -16,14 +16,14 @@ namespace TarnuEngine
         private int m_BoneIndex2;
         private int m_BoneIndex3;
 
-        public float weight0 { get { return m_Weight0; } }
-        public float weight1 { get { return m_Weight1; } }
-        public float weight2 { get { return m_Weight2; } }
-        public float weight3 { get { return m_Weight3; } }
-        public int boneIndex0 { get { return m_BoneIndex0; } }
-        public int boneIndex1 { get { return m_BoneIndex1; } }
-        public int boneIndex2 { get { return m_BoneIndex2; } }
-        public int boneIndex3 { get { return m_BoneIndex3; } }
+        public float Weight0Getter() { return m_Weight0; }
+        public float Weight1Getter() { return m_Weight1; }
+        public float Weight2Getter() { return m_Weight2; }
+        public float Weight3Getter() { return m_Weight3; }
+        public int BoneIndex0Getter() { return m_BoneIndex0; }
+        public int BoneIndex1Getter() { return m_BoneIndex1; }
+        public int BoneIndex2Getter() { return m_BoneIndex2; }
+        public int BoneIndex3Getter() { return m_BoneIndex3; }
 
         public override int GetHashCode()
         {

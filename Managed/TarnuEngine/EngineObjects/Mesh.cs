@@ -21,22 +21,20 @@ namespace TarnuEngine
         public extern Vector4[] tangents { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
         public extern Vector2[] uv { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
         public extern Vector2[] uv2 { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-        public Vector2[] uv1 { get { return uv2; } set { uv2 = value; } }
+        public Vector2[] SecondUvAliasGetter() { return uv2; }
+        public void SecondUvAliasSetter(Vector2[] value) { uv2 = value; }
 
         [MethodImpl(MethodImplOptions.InternalCall)]
         private extern void INTERNAL_get_bounds(out Bounds value);
         [MethodImpl(MethodImplOptions.InternalCall)]
         private extern void INTERNAL_set_bounds(ref Bounds value);
-        public Bounds bounds
+        public Bounds BoundsGetter()
         {
-            get
-            {
-                Bounds value = new Bounds();
-                INTERNAL_get_bounds(out value);
-                return value;
-            }
-            set { INTERNAL_set_bounds(ref value); }
+            Bounds value = new Bounds();
+            INTERNAL_get_bounds(out value);
+            return value;
         }
+        public void BoundsSetter(Bounds value) { INTERNAL_set_bounds(ref value); }
 
         public extern Color[] colors { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
         public extern Color32[] colors32 { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }

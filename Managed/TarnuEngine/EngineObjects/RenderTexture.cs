@@ -10,7 +10,7 @@ namespace TarnuEngine
         [MethodImpl(MethodImplOptions.InternalCall)]
         private static extern int Internal_GetHeight(RenderTexture texture);
 
-        public override int height { get { return Internal_GetHeight(this); } }
-        public override int width { get { return Internal_GetWidth(this); } }
+        public override int HeightGetter() { return Internal_GetHeight(this); }
+        public override int WidthGetter() { return Internal_GetWidth(this); }
     }
 }

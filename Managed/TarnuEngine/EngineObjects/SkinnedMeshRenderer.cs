@@ -12,22 +12,20 @@ namespace TarnuEngine
         public extern bool updateWhenOffscreen { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
 
         // Kept for older scripts: normals are always skinned.
-        public bool skinNormals { get { return true; } set {} }
+        public bool LegacyFlagGetter() { return true; }
+        public void LegacyFlagSetter(bool value) {}
 
         [MethodImpl(MethodImplOptions.InternalCall)]
         private extern void INTERNAL_get_localBounds(out Bounds value);
         [MethodImpl(MethodImplOptions.InternalCall)]
         private extern void INTERNAL_set_localBounds(ref Bounds value);
-        public Bounds localBounds
+        public Bounds LocalBoundsGetter()
         {
-            get
-            {
-                Bounds value;
-                INTERNAL_get_localBounds(out value);
-                return value;
-            }
-            set { INTERNAL_set_localBounds(ref value); }
+            Bounds value;
+            INTERNAL_get_localBounds(out value);
+            return value;
         }
+        public void LocalBoundsSetter(Bounds value) { INTERNAL_set_localBounds(ref value); }
 
         [MethodImpl(MethodImplOptions.InternalCall)]
         public extern void BakeMesh(Mesh mesh);

@@ -12,17 +12,14 @@ namespace TarnuEngine
         [MethodImpl(MethodImplOptions.InternalCall)]
         private static extern void Internal_GetTexelSize(Texture texture, out Vector2 output);
 
-        public virtual int height { get { return Internal_GetHeight(this); } }
-        public virtual int width { get { return Internal_GetWidth(this); } }
+        public virtual int HeightGetter() { return Internal_GetHeight(this); }
+        public virtual int WidthGetter() { return Internal_GetWidth(this); }
 
-        public Vector2 texelSize
+        public Vector2 TexelSizeGetter()
         {
-            get
-            {
-                Vector2 size;
-                Internal_GetTexelSize(this, out size);
-                return size;
-            }
+            Vector2 size;
+            Internal_GetTexelSize(this, out size);
+            return size;
         }
     }
 }

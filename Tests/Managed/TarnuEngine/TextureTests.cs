@@ -14,15 +14,15 @@ namespace TarnuEngineTests
             return new Texture2D(width, height, format, mipmap);
         }
 
-        static int Width(Texture texture) { return texture.width; }
+        static int Width(Texture texture) { return texture.WidthGetter(); }
 
         [Test]
         public void ASizeOnlyTextureIsFormatFiveWithMipmapsAndTheOverloadsReadLevelZero()
         {
             var texture = new Texture2D(4, 4);
-            Assert.AreEqual(4, texture.width);
-            Assert.AreEqual(4, texture.height);
-            Assert.AreEqual(0.25f, texture.texelSize.x);
+            Assert.AreEqual(4, texture.WidthGetter());
+            Assert.AreEqual(4, texture.HeightGetter());
+            Assert.AreEqual(0.25f, texture.TexelSizeGetter().x);
             Assert.AreEqual(16, texture.GetPixels32().Length);
             Assert.AreEqual(1, texture.GetPixels32(2).Length, "mipmaps reach 1x1");
             texture.SetPixel(1, 0, new Color(0, 0, 1, 1));

@@ -1,5 +1,5 @@
-// A MeshRenderer drawing a cube through a material's colour pass on the OpenGL ES 2.0 device over
-// Mesa, read back.
+// A MeshRenderer drawing a cube and batched quads, and a SkinnedMeshRenderer drawing a bent
+// two-bone ribbon, through a material's colour pass on the OpenGL ES 2.0 device over Mesa, read back.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +9,9 @@
 #include "Runtime/Camera/DrawBatcher.h"
 #include "Runtime/Filters/Mesh/MeshFilter.h"
 #include "Runtime/Filters/Mesh/MeshRenderer.h"
+#include "Runtime/Filters/Mesh/SkinnedMeshRenderer.h"
+#include "Runtime/Transform/Transform.h"
+#include "Runtime/Utilities/JobScheduler.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Misc/GameObjectUtility.h"
 #include "Runtime/Shaders/Material.h"
@@ -24,6 +27,10 @@ const ::testing::Environment* const kEnvironment = ::testing::AddGlobalTestEnvir
 
 class MeshRendererGLES2Test : public GLES2DeviceTest
 {
+public:
+    // Skinning runs on the job scheduler's workers.
+    static void SetUpTestSuite() { CreateJobScheduler(); }
+    static void TearDownTestSuite() { DestroyJobScheduler(); }
 };
 
 // A cube of half sizes 0.8, 0.8, 0.5 around the origin: eight corners, twelve triangles.
@@ -127,6 +134,66 @@ TEST_F(MeshRendererGLES2Test, FourBatchedQuadsGiveThePixelsOfFourSeparateDraws)
     const std::vector<int> separate = drawAndRead(false);
     EXPECT_EQ(separate, batched);
     EXPECT_GT(std::count(batched.begin(), batched.end(), 255), 100) << "the quads cover part of the surface";
+    ExpectNoGLError();
+}
+
+// A ribbon up the y axis from -0.8 to 0.8, 0.5 wide: the lower half on bone 0, the top row on bone
+// 1; both bones bind at the origin. Bending bone 1 by 90 degrees swings the upper half to the left.
+TEST_F(MeshRendererGLES2Test, ASkinnedRibbonDrawsInItsBonesPose)
+{
+    ShaderAssets assets;
+    Shader* shader = assets.NewShader(UnlitColorShaderSource("Test/Unlit Color"));
+    ASSERT_TRUE(shader->HasUsableCode());
+    Tarnu::Material* material = assets.NewMaterial(shader);
+    material->SetColorProperty(FastPropertyName("_Color"), ColorRGBAf(0.0f, 1.0f, 0.0f, 1.0f));
+
+    Mesh* ribbon = static_cast<Mesh*>(assets.Track(ProduceObjectHelper<Mesh>(kMemGeometry, CreationModeDefault)));
+    RegisterObjectWithNewInstanceID(ribbon);
+    const Vector3f positions[6] = {{-0.25f, -0.8f, 0}, {0.25f, -0.8f, 0}, {-0.25f, 0, 0}, {0.25f, 0, 0}, {-0.25f, 0.8f, 0}, {0.25f, 0.8f, 0}};
+    const uint32_t triangles[12] = {0, 1, 2, 2, 1, 3, 2, 3, 4, 4, 3, 5};
+    ribbon->SetVertices(positions, 6);
+    ribbon->SetIndices(0, triangles, 12, 0, 0);
+    const Matrix4x4f poses[2];
+    ribbon->SetBindPoses(poses, 2);
+    BoneInfluence skin[6] = {};
+    for (int v = 0; v < 6; ++v)
+    {
+        skin[v].weight[0] = 1.0f;
+        skin[v].boneIndex[0] = v >= 4 ? 1 : 0;
+    }
+    ribbon->SetBoneWeights(skin, 6);
+
+    Tarnu::GameObject* gameObject = CreateGameObject("ribbon", "Transform", "SkinnedMeshRenderer", nullptr);
+    auto* renderer = static_cast<SkinnedMeshRenderer*>(gameObject->FindComponentExact(ClassID_SkinnedMeshRenderer));
+    Tarnu::GameObject* bones[2] = {CreateGameObject("lower", "Transform", nullptr), CreateGameObject("upper", "Transform", nullptr)};
+    const int ids[2] = {Tarnu::GetTransformOf(*bones[0])->GetInstanceID(), Tarnu::GetTransformOf(*bones[1])->GetInstanceID()};
+    renderer->SetSharedMesh(ribbon);
+    renderer->SetBones(ids, 2);
+    renderer->SetQuality(1);
+    Tarnu::GetTransformOf(*bones[1])->SetLocalRotation(AxisAngleToQuaternion(Vector3f(0, 0, 1), 1.5707964f));
+
+    GfxDevice& device = CurrentGfxDevice();
+    device.ApplyViewport(0, 0, kSize, kSize);
+    device.LoadProjectionMatrix(Matrix4x4f::identity);
+    device.LoadViewMatrix(Matrix4x4f::identity);
+    device.LoadWorldMatrix(Matrix4x4f::identity);
+    device.ClearTargets(kGfxClearAll, ColorRGBAf(0, 0, 0, 1), 1, 0);
+    const VertexChannelBindings* channels = material->ApplyPass(0);
+    ASSERT_NE(nullptr, channels);
+    renderer->Render(0, *channels);
+
+    // (x, y) in normalised device coordinates and whether the posed ribbon covers it.
+    const struct { float x, y; bool covered; } probes[] = {
+        {0.0f, -0.5f, true},   // the lower half stays
+        {-0.6f, 0.0f, true},   // the upper half swung left
+        {0.0f, 0.6f, false},   // where the upper half was in the bind pose
+        {0.6f, 0.0f, false},
+    };
+    for (const auto& probe : probes)
+    {
+        const HeadlessGLES2Context::RGBA8 pixel = Pixel(int((probe.x + 1) * 0.5f * kSize), int((probe.y + 1) * 0.5f * kSize));
+        EXPECT_EQ(probe.covered ? 255 : 0, pixel.g) << probe.x << ", " << probe.y;
+    }
     ExpectNoGLError();
 }
 } // namespace

@@ -12,6 +12,7 @@
 #include "Runtime/Dynamics/Kit/NxScene.h"
 #include "Runtime/Dynamics/Kit/NxShape.h"
 #include "Runtime/Dynamics/PhysicsKitAllocator.h"
+#include "Runtime/Dynamics/PhysicsMessages.h"
 #include "Runtime/Geometry/Ray.h"
 #include "Runtime/Serialize/ReadStreamTransfer.h"
 #include "Runtime/Serialize/ReferenceRemapTransfer.h"
@@ -103,7 +104,8 @@ struct SerializeTraits<LayerCollisionBits> : SerializeTraitsForBasicType<LayerCo
 
 PhysicsManager::PhysicsManager(MemoryLabel label, ObjectCreationMode mode)
     : GlobalGameManager(label, mode), m_Gravity(kDefaultGravity), m_RaycastsHitTriggers(true), m_ColliderTransformMessages(true),
-      m_SolverIterationCount(kDefaultSolverIterations), m_LayerCollisionMatrix(kLayerCount, 0xFFFFFFFFu)
+      m_SolverIterationCount(kDefaultSolverIterations), m_LayerCollisionMatrix(kLayerCount, 0xFFFFFFFFu),
+      m_Messages(new PhysicsMessages()), m_SmoothedDeltaTime(0.0f), m_ClothJobGroup(-1)
 {
     if (gSDK == nullptr)
         return;
@@ -111,7 +113,15 @@ PhysicsManager::PhysicsManager(MemoryLabel label, ObjectCreationMode mode)
     gSDK->setParameter(kConstructionParameter8, 1.0f);
     gSDK->setParameter(kConstructionParameter73, 0.01f);
     SetupDefaultMaterial();
+    if (gScene != nullptr)
+        m_Messages->Install(*gScene);
     ClassRegistry::CollectDerivedClassIDs(ClassID_Collider, m_ColliderClassIDs, 0);
+}
+
+PhysicsManager::~PhysicsManager()
+{
+    if (gScene != nullptr)
+        m_Messages->Uninstall(*gScene);
 }
 
 void PhysicsManager::ResetToDefaults()
@@ -224,8 +234,11 @@ void PhysicsManager::AfterLevelUnload()
         return;
     if (gScene->getNbActors() != 0 || gScene->getNbStaticShapes() != 0 || gScene->getNbJoints() != 0)
         return;
+    m_Messages->Uninstall(*gScene);
     ReleaseScene(gScene);
     CreateMainScene();
+    if (gScene != nullptr)
+        m_Messages->Install(*gScene);
     PostLoadAwake(kDefaultAwakeFromLoad);
 }
 

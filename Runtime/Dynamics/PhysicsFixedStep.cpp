@@ -58,7 +58,9 @@ void PhysicsManager::InsertIntoDepthBucket(Rigidbody& body, int depth)
 {
     if (depth >= kDepthBucketCount - 1)
     {
-        LogErrorString("Too deep hierarchy to perform rigidbody ordering. Nested rigidbodies might look strange", __LINE__, body.GetInstanceID());
+        // A body awoken again in the deepest bucket was reported already.
+        if (!m_DepthBuckets[kDepthBucketCount - 1].Contains(body.GetDepthLink()))
+            LogErrorString("Too deep hierarchy to perform rigidbody ordering. Nested rigidbodies might look strange", __LINE__, body.GetInstanceID());
         depth = kDepthBucketCount - 1;
     }
     m_DepthBuckets[std::max(depth, 0)].PushFront(body.GetDepthLink());

@@ -204,10 +204,11 @@ void Rigidbody::PostLoadAwake(int mode)
         MessageData none;
         transform->SendMessageToHierarchy(kForceRecreateCollider, none);
     }
-    m_DepthLink.Unlink();
     PhysicsManager* manager = PhysicsManagerInstance();
     if (m_InMainScene && m_Actor != nullptr && manager != nullptr && transform != nullptr)
         manager->InsertIntoDepthBucket(*this, transform->GetDepth());
+    else
+        m_DepthLink.Unlink();
 }
 
 void Rigidbody::CheckConsistency()

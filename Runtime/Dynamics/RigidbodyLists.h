@@ -41,6 +41,15 @@ public:
     }
 
     bool IsEmpty() const { return m_Head.next == &m_Head; }
+    bool Contains(const ListLink<T>& link) const
+    {
+        for (const ListLink<T>* at = m_Head.next; at != &m_Head; at = at->next)
+        {
+            if (at == &link)
+                return true;
+        }
+        return false;
+    }
     void PushFront(ListLink<T>& link)
     {
         link.Unlink();

@@ -151,6 +151,12 @@ void PhysicsMessages::DeliverCollisions()
     static const uint32_t kEvents[3] = { NX_NOTIFY_ON_START_TOUCH, NX_NOTIFY_ON_END_TOUCH, NX_NOTIFY_ON_TOUCH };
     for (CollisionRecord& record : records)
     {
+        // A side's receiver is its body, or its collider on a static actor; with either gone the
+        // record is skipped.
+        const int receivers[2] = { record.bodies[0] != 0 ? record.bodies[0] : record.colliders[0],
+                                   record.bodies[1] != 0 ? record.bodies[1] : record.colliders[1] };
+        if (Resolve<Component>(receivers[0], ClassID_Component) == nullptr || Resolve<Component>(receivers[1], ClassID_Component) == nullptr)
+            continue;
         Collision collision;
         for (int i = 0; i < 2; ++i)
         {
@@ -170,9 +176,7 @@ void PhysicsMessages::DeliverCollisions()
                 record.swap = side;
                 collision.flags = side;
                 MessageData data = MessageData::FromPointer(kCollisionMessageParameter, &collision);
-                // A side's receiver is its body, or its collider on a static actor; gone: skipped.
-                const int receiver = record.bodies[side] != 0 ? record.bodies[side] : record.colliders[side];
-                SendTo(Resolve<Component>(receiver, ClassID_Component), *kMessages[m], data);
+                SendTo(Resolve<Component>(receivers[side], ClassID_Component), *kMessages[m], data);
             }
         }
     }

@@ -257,6 +257,8 @@ NxScene::NxScene(NxPhysicsSDK& sdk, const NxSceneDesc& desc)
     m_Solver = KitNew<btSequentialImpulseConstraintSolver>();
     m_World = KitNew<btDiscreteDynamicsWorld>(m_Dispatcher, m_Broadphase, m_Solver, m_Configuration);
     m_World->setInternalTickCallback(AfterTick, this, false);
+    // Bodies at rest keep their bounds; whatever moves them updates them (UpdateBounds).
+    m_World->setForceUpdateAllAabbs(false);
     m_Events = KitNew<NxSceneEvents>(*this);
     for (uint32_t& row : m_GroupCollision)
         row = 0xFFFFFFFFu;

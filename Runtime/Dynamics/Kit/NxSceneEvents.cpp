@@ -48,6 +48,12 @@ NxBox TriggerBox(const NxShape& trigger)
 void NxSceneEvents::CollectStep(btDiscreteDynamicsWorld& world, float dt)
 {
     CollectContacts(world, dt);
+    // The step moved the bodies after finding its pairs: triggers are judged at the new poses.
+    if (dt > 0.0f)
+    {
+        world.updateAabbs();
+        world.computeOverlappingPairs();
+    }
     CollectTriggers(*world.getBroadphase());
 }
 
@@ -71,8 +77,10 @@ void NxSceneEvents::CollectContacts(btDiscreteDynamicsWorld& world, float dt)
         ContactState& state = inserted.first->second;
         if (inserted.second)
         {
-            state.actors[0] = first;
-            state.actors[1] = second;
+            // A static actor is always the second of its pair.
+            const bool staticFirst = !first->isDynamic() && second->isDynamic();
+            state.actors[0] = staticFirst ? second : first;
+            state.actors[1] = staticFirst ? first : second;
         }
         if (!state.seen)
         {

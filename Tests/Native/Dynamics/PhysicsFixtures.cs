@@ -16,7 +16,8 @@ namespace PhysicsFixtures
             return target.GetType().GetField(name, BindingFlags.NonPublic | BindingFlags.Instance).GetValue(target);
         }
 
-        static string Text(Vector3 v) { return v.x.ToString("0.###") + "," + v.y.ToString("0.###") + "," + v.z.ToString("0.###"); }
+        static string Number(float f) { return (f + 0f).ToString("0.##", System.Globalization.CultureInfo.InvariantCulture); }
+        static string Text(Vector3 v) { return Number(v.x) + "," + Number(v.y) + "," + Number(v.z); }
 
         static string NameOf(Object o) { return o == null ? "null" : o.name; }
 

@@ -13,6 +13,7 @@
 #include "Runtime/Dynamics/Kit/NxShape.h"
 #include "Runtime/Dynamics/PhysicsKitAllocator.h"
 #include "Runtime/Dynamics/PhysicsMessages.h"
+#include "Runtime/Dynamics/PhysXRaycast.h"
 #include "Runtime/Geometry/Ray.h"
 #include "Runtime/Serialize/ReadStreamTransfer.h"
 #include "Runtime/Serialize/ReferenceRemapTransfer.h"
@@ -27,6 +28,7 @@ namespace
 NxPhysicsSDK* gSDK = nullptr;
 NxScene* gScene = nullptr;
 NxScene* gSpareScene = nullptr;
+PhysXRaycast* gRaycastService = nullptr;
 
 constexpr int kFatalPhysicsReport = 0x8011;
 const Vector3f kDefaultGravity(0.0f, -9.81f, 0.0f);
@@ -275,6 +277,9 @@ bool PhysicsManager::RaycastDistance(const Ray& ray, float maxDistance, int laye
 bool StartPhysics(uint32_t kitVersion)
 {
     AddFieldRenameRule("PhysicsManager", "m_BounceTreshold", "m_BounceThreshold");
+    if (gRaycastService == nullptr)
+        gRaycastService = new PhysXRaycast();
+    SetRaycastService(gRaycastService);
     NxPhysicsSDKDesc desc;
     gSDK = NxCreatePhysicsSDK(kitVersion, &GetPhysicsKitAllocator(), &GetPhysicsErrorStream(), desc);
     if (gSDK == nullptr)
@@ -291,6 +296,9 @@ bool StartPhysics(uint32_t kitVersion)
 
 void StopPhysics()
 {
+    SetRaycastService(nullptr);
+    delete gRaycastService;
+    gRaycastService = nullptr;
     if (gSDK == nullptr)
         return;
     // Colliders still alive let go of their shapes before the scenes go.

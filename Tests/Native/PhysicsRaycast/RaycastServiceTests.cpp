@@ -3,33 +3,73 @@
 #include <cmath>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "Runtime/BaseClasses/ManagerTable.h"
+#include "Runtime/Dynamics/Kit/NxActor.h"
 #include "Runtime/Dynamics/Kit/NxScene.h"
 #include "Runtime/Dynamics/Kit/NxShape.h"
 #include "Runtime/Dynamics/PhysXRaycast.h"
+#include "Runtime/Dynamics/PhysicsManager.h"
+#include "Runtime/Misc/GameManagerLoading.h"
 #include "Runtime/Utilities/JobScheduler.h"
-#include "Tests/Native/Dynamics/PhysicsTestSupport.h"
+#include "Tests/Native/Support/EngineClassStartup.h"
 
 namespace
 {
+class PhysicsStartup : public EngineClassesEnvironment
+{
+public:
+    void SetUp() override
+    {
+        EngineClassesEnvironment::SetUp();
+        ManagerTable::Instance().Set(ManagerContext_PhysicsManager, CreateDefaultManager(ClassID_PhysicsManager));
+        ASSERT_NE(nullptr, GetDynamicsScene());
+    }
+};
+::testing::Environment* const gEnvironment = ::testing::AddGlobalTestEnvironment(new PhysicsStartup);
+
+// Static unit boxes of the main scene, released after each test.
+class RaycastServiceTest : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        for (NxActor* actor : m_Boxes)
+            GetDynamicsScene()->releaseActor(*actor);
+    }
+
+    void AddBox(const Vector3f& center)
+    {
+        NxBoxShapeDesc shape;
+        shape.dimensions = Vector3f(0.5f, 0.5f, 0.5f);
+        NxActorDesc actor;
+        actor.shapes.push_back(&shape);
+        actor.globalPose = NxMat34(center, Quaternionf::identity());
+        m_Boxes.push_back(GetDynamicsScene()->createActor(actor));
+        ASSERT_NE(nullptr, m_Boxes.back());
+    }
+
+    // A row of boxes along x, 2 apart, and short segments falling onto each from above.
+    std::vector<RaycastSegment> BoxRow(int count)
+    {
+        std::vector<RaycastSegment> segments;
+        for (int i = 0; i < count; ++i)
+        {
+            AddBox(Vector3f(2.0f * i, 0, 0));
+            segments.push_back(RaycastSegment{ Vector3f(2.0f * i + 0.1f * (i % 5), 1.5f, 0), Vector3f(2.0f * i + 0.1f * (i % 5), 0.2f, 0) });
+        }
+        return segments;
+    }
+
+    std::vector<NxActor*> m_Boxes;
+};
+
 std::vector<RaycastSegmentHit> Cast(const std::vector<RaycastSegment>& segments, int layerMask = -1, bool staticOnly = false)
 {
     std::vector<RaycastSegmentHit> hits(segments.size());
     hits.resize(GetRaycastService()->BatchRaycast(segments.data(), segments.size(), hits.data(), layerMask, staticOnly));
     return hits;
-}
-
-// A row of unit boxes along x, 2 apart, and short segments falling onto each from above.
-std::vector<RaycastSegment> BoxRow(int count, std::vector<BoxCollider*>* boxes = nullptr)
-{
-    std::vector<RaycastSegment> segments;
-    for (int i = 0; i < count; ++i)
-    {
-        BoxCollider* box = NewBoxCollider("row", Vector3f(2.0f * i, 0, 0));
-        if (boxes != nullptr)
-            boxes->push_back(box);
-        segments.push_back(RaycastSegment{ Vector3f(2.0f * i + 0.1f * (i % 5), 1.5f, 0), Vector3f(2.0f * i + 0.1f * (i % 5), 0.2f, 0) });
-    }
-    return segments;
 }
 
 struct WorkerBatch
@@ -55,11 +95,11 @@ int CastAndCompare(void* data)
 }
 }
 
-TEST_F(PhysicsTest, TheHitNearestTheSegmentStartWins)
+TEST_F(RaycastServiceTest, TheHitNearestTheSegmentStartWins)
 {
     ASSERT_NE(nullptr, GetRaycastService());
-    NewBoxCollider("far", Vector3f(0, 0, 6));
-    NewBoxCollider("near", Vector3f(0, 0, 2));
+    AddBox(Vector3f(0, 0, 6));
+    AddBox(Vector3f(0, 0, 2));
     const std::vector<RaycastSegmentHit> forward = Cast({ { Vector3f(0, 0, -1), Vector3f(0, 0, 10) } });
     ASSERT_EQ(1u, forward.size());
     EXPECT_EQ(0u, forward[0].index);
@@ -74,16 +114,16 @@ TEST_F(PhysicsTest, TheHitNearestTheSegmentStartWins)
     EXPECT_TRUE(Cast({ { Vector3f(0, 0, -1), Vector3f(0, 0, 1.4f) } }).empty());
 }
 
-TEST_F(PhysicsTest, AZeroLengthSegmentHitsNothing)
+TEST_F(RaycastServiceTest, AZeroLengthSegmentHitsNothing)
 {
-    NewBoxCollider("box", Vector3f::zero);
+    AddBox(Vector3f::zero);
     // Inside the box: a real segment there hits at its start, a zero-length one is skipped.
     EXPECT_EQ(1u, Cast({ { Vector3f(0, 0.2f, 0), Vector3f(0, 0.1f, 0) } }).size());
     EXPECT_TRUE(Cast({ { Vector3f(0, 0.2f, 0), Vector3f(0, 0.2f, 0) } }).empty());
     EXPECT_TRUE(Cast({}).empty());
 }
 
-TEST_F(PhysicsTest, OnlyTheFirst256ShapesTheSceneFindsTakePart)
+TEST_F(RaycastServiceTest, OnlyTheFirst256ShapesTheSceneFindsTakePart)
 {
     const std::vector<RaycastSegment> segments = BoxRow(257);
     // The scene's own order decides which shape is left out: ask it with room for all.
@@ -102,7 +142,7 @@ TEST_F(PhysicsTest, OnlyTheFirst256ShapesTheSceneFindsTakePart)
         EXPECT_GT(std::fabs(hit.point.x - leftOutX), 0.5f) << hit.index;
 }
 
-TEST_F(PhysicsTest, BatchesFromFourJobWorkersAtOnceMatchTheMainThreadsResults)
+TEST_F(RaycastServiceTest, BatchesFromFourJobWorkersAtOnceMatchTheMainThreadsResults)
 {
     const std::vector<RaycastSegment> segments = BoxRow(40);
     const std::vector<RaycastSegmentHit> expected = Cast(segments);

@@ -1,13 +1,12 @@
 #include "Runtime/Dynamics/PhysXRaycast.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "Runtime/Dynamics/Kit/NxScene.h"
 #include "Runtime/Dynamics/Kit/NxShape.h"
 #include "Runtime/Dynamics/PhysicsManager.h"
-#include "Runtime/Geometry/Intersection.h"
-#include "Runtime/Math/AABB.h"
 #include "Runtime/Utilities/dynamic_array.h"
 
 namespace
@@ -15,15 +14,37 @@ namespace
 constexpr float kBoundsMargin = 1e-5f;
 constexpr float kShortestSegment = 1e-6f;
 
-bool OverlapsAny(const AABB& box, const dynamic_array<AABB>& boxes, uint32_t count)
+// The candidates' boxes as corner arrays per axis (low x, low y, low z, high x, high y, high z, each
+// count long), so that one segment is tested against all of them in one tight loop.
+struct CandidateBoxes
 {
-    for (uint32_t i = 0; i < count; ++i)
+    explicit CandidateBoxes(MemoryLabel label) : corners(label) {}
+
+    void Resize(uint32_t boxCount)
     {
-        if (AABBsOverlapInclusive(box, boxes[i]))
-            return true;
+        count = boxCount;
+        corners.resize_uninitialized(size_t(boxCount) * 6);
     }
-    return false;
-}
+    void Set(uint32_t index, const Vector3f& min, const Vector3f& max)
+    {
+        for (int axis = 0; axis < 3; ++axis)
+        {
+            corners[axis * count + index] = (&min.x)[axis];
+            corners[(axis + 3) * count + index] = (&max.x)[axis];
+        }
+    }
+    float LowX(uint32_t index) const { return corners[index]; }
+    float HighX(uint32_t index) const { return corners[3 * count + index]; }
+    // Inclusive: boxes that only share a face overlap.
+    bool Overlaps(uint32_t index, const Vector3f& min, const Vector3f& max) const
+    {
+        const float* c = corners.data() + index;
+        return min.x <= c[3 * count] && max.x >= c[0] && min.y <= c[4 * count] && max.y >= c[count] && min.z <= c[5 * count] && max.z >= c[2 * count];
+    }
+
+    dynamic_array<float> corners;
+    uint32_t count = 0;
+};
 }
 
 size_t PhysXRaycast::BatchRaycast(const RaycastSegment* segments, size_t count, RaycastSegmentHit* hits, int layerMask, bool staticOnly)
@@ -44,44 +65,76 @@ size_t PhysXRaycast::BatchRaycast(const RaycastSegment* segments, size_t count, 
     bounds.extents = (high - low) * 0.5f + margin;
 
     dynamic_array<NxShape*> shapes(kMemParticlesTemp);
-    dynamic_array<AABB> boxes(kMemParticlesTemp);
+    CandidateBoxes boxes(kMemParticlesTemp);
     shapes.resize_uninitialized(kMaxCandidateShapes);
-    boxes.resize_uninitialized(kMaxCandidateShapes);
     scene->BeginConcurrentReads();
     const uint32_t found = scene->overlapOBBShapes(bounds, staticOnly ? NX_STATIC_SHAPES : NX_ALL_SHAPES, kMaxCandidateShapes, shapes.data(),
                                                    static_cast<uint32_t>(layerMask));
+    boxes.Resize(found);
     for (uint32_t i = 0; i < found; ++i)
     {
         NxBounds3 world;
         shapes[i]->getWorldBounds(world);
-        boxes[i] = AABB((world.min + world.max) * 0.5f, (world.max - world.min) * 0.5f + margin);
+        boxes.Set(i, world.min - margin, world.max + margin);
     }
     scene->EndConcurrentReads();
     if (found == 0)
         return 0;
 
+    // The boxes by their low x: a segment visits only those from its low x less the widest box
+    // to its high x, then casts in the scene's order.
+    dynamic_array<uint32_t> byLowX(kMemParticlesTemp);
+    dynamic_array<float> sortedLowX(kMemParticlesTemp);
+    byLowX.resize_uninitialized(found);
+    sortedLowX.resize_uninitialized(found);
+    float widest = 0.0f;
+    for (uint32_t s = 0; s < found; ++s)
+    {
+        byLowX[s] = s;
+        widest = std::max(widest, boxes.HighX(s) - boxes.LowX(s));
+    }
+    std::sort(byLowX.begin(), byLowX.end(), [&boxes](uint32_t a, uint32_t b) { return boxes.LowX(a) < boxes.LowX(b); });
+    for (uint32_t s = 0; s < found; ++s)
+        sortedLowX[s] = boxes.LowX(byLowX[s]);
+    dynamic_array<uint32_t> candidates(kMemParticlesTemp);
+    candidates.resize_uninitialized(found);
     size_t written = 0;
     for (size_t i = 0; i < count; ++i)
     {
         const Vector3f& start = segments[i].start;
-        const Vector3f span = segments[i].end - start;
-        if (!OverlapsAny(AABB(start + span * 0.5f, Abs(span) * 0.5f), boxes, found))
-            continue;
+        const Vector3f& end = segments[i].end;
+        const Vector3f span = end - start;
         const float length = Magnitude(span);
-        if (length <= kShortestSegment)
-            continue;
-        const NxRay ray = { start, span / length };
+        const NxRay ray = { start, length > 0.0f ? span / length : Vector3f::zero };
         const Vector3f halfRay = ray.dir * (length * 0.5f);
-        const AABB rayBox(start + halfRay, Abs(halfRay) + margin);
+        const Vector3f rayCenter = start + halfRay;
+        const Vector3f rayExtent = Abs(halfRay) + margin;
+        const Vector3f rayMin = rayCenter - rayExtent, rayMax = rayCenter + rayExtent;
+        // The ray's box holds the segment's own box: the shapes meeting the segment's box are
+        // among those meeting the ray's.
+        const Vector3f segmentMin = Min(start, end), segmentMax = Max(start, end);
+        uint32_t candidateCount = 0;
+        bool touchesAny = false;
+        const uint32_t first = static_cast<uint32_t>(std::lower_bound(sortedLowX.begin(), sortedLowX.end(), rayMin.x - widest) - sortedLowX.begin());
+        for (uint32_t k = first; k < found && sortedLowX[k] <= rayMax.x; ++k)
+        {
+            const uint32_t s = byLowX[k];
+            if (boxes.Overlaps(s, rayMin, rayMax))
+            {
+                candidates[candidateCount++] = s;
+                touchesAny = touchesAny || boxes.Overlaps(s, segmentMin, segmentMax);
+            }
+        }
+        if (!touchesAny || length <= kShortestSegment)
+            continue;
+        std::sort(candidates.begin(), candidates.begin() + candidateCount);
         float best = infinity;
         RaycastSegmentHit hit = { static_cast<uint32_t>(i), Vector3f::zero, Vector3f::zero };
-        for (uint32_t s = 0; s < found; ++s)
+        for (uint32_t c = 0; c < candidateCount; ++c)
         {
-            if (!AABBsOverlapInclusive(rayBox, boxes[s]))
-                continue;
             NxRaycastHit shapeHit;
             m_Lock.Lock();
-            const bool hitShape = shapes[s]->raycast(ray, length, shapeHit);
+            const bool hitShape = shapes[candidates[c]]->raycast(ray, length, shapeHit);
             m_Lock.Unlock();
             const float distance = hitShape ? SqrMagnitude(shapeHit.worldImpact - start) : infinity;
             if (distance < best)

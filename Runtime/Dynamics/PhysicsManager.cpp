@@ -6,6 +6,7 @@
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/BaseClasses/PPtrTransfer.h"
 #include "Runtime/Dynamics/Collider.h"
+#include "Runtime/Dynamics/ControllerHitReport.h"
 #include "Runtime/Dynamics/ErrorStream.h"
 #include "Runtime/Dynamics/Kit/NxActor.h"
 #include "Runtime/Dynamics/Kit/NxPhysicsSDK.h"
@@ -291,6 +292,7 @@ bool StartPhysics(uint32_t kitVersion)
         WriteLogEntry("Couldn't load physics ", 0, "", 0, kFatalPhysicsReport, 0, 0);
     gSDK->setParameter(kStartupParameter98, 0.0f);
     CreateMainScene();
+    CreateControllerManager();
     return true;
 }
 
@@ -301,6 +303,7 @@ void StopPhysics()
     gRaycastService = nullptr;
     if (gSDK == nullptr)
         return;
+    ReleaseControllerManager();
     // Colliders still alive let go of their shapes before the scenes go.
     dynamic_array<Object*> colliders(kMemDynamicArray);
     Object::FindAllDerivedObjectPointers(ClassID_Collider, &colliders, 0);

@@ -52,6 +52,11 @@ namespace PhysicsFixtures
         void OnTriggerStay(Collider other) { MessageLog.Add(name + " triggerStay " + other.name); }
     }
 
+    public class ControllerHitListener : MonoBehaviour
+    {
+        void OnControllerColliderHit(object hit) { MessageLog.Add(name + " controllerHit"); }
+    }
+
     // Tries to destroy the other side at once on the first contact, then asks for it later.
     public class Destroyer : MonoBehaviour
     {

@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "Runtime/BaseClasses/ManagerTable.h"
+#include "Runtime/Dynamics/ControllerHitReport.h"
 #include "Runtime/Dynamics/Kit/NxActor.h"
+#include "Runtime/Dynamics/Kit/NxPhysicsSDK.h"
+#include "Runtime/Dynamics/PhysicsKitAllocator.h"
 #include "Runtime/Dynamics/Kit/NxScene.h"
 #include "Runtime/Dynamics/Kit/NxShape.h"
 #include "Runtime/Dynamics/PhysXRaycast.h"
@@ -157,4 +160,21 @@ TEST_F(RaycastServiceTest, BatchesFromFourJobWorkersAtOnceMatchTheMainThreadsRes
     scheduler.WaitForGroup(group);
     for (int result : results)
         EXPECT_EQ(0, result);
+}
+
+TEST(PhysicsStartupTest, ShutdownLeavesNoControllerManagerAndStartUpMakesOne)
+{
+    ControllerManagerHolder* holder = GetControllerManagerHolder();
+    ASSERT_NE(nullptr, holder);
+    EXPECT_NE(nullptr, holder->manager);
+    EXPECT_EQ(holder->allocator, holder->manager->getAllocator());
+    EXPECT_TRUE(holder->controllers.empty());
+    StopPhysics();
+    EXPECT_EQ(nullptr, GetControllerManagerHolder());
+    EXPECT_EQ(nullptr, GetRaycastService());
+    EXPECT_EQ(0, PhysicsKitAllocator::GetLiveBlockCount());
+    // Physics again for the tests that follow.
+    ASSERT_TRUE(StartPhysics(NX_PHYSICS_SDK_VERSION));
+    EXPECT_NE(nullptr, GetControllerManagerHolder());
+    EXPECT_NE(nullptr, GetRaycastService());
 }

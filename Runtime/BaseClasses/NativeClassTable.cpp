@@ -37,6 +37,7 @@
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/Filters/Mesh/MeshFilter.h"
 #include "Runtime/Filters/Mesh/MeshRenderer.h"
+#include "Runtime/Filters/Mesh/SkinnedMeshRenderer.h"
 #include "Runtime/Filters/Misc/Font.h"
 #include "Runtime/Filters/Renderer.h"
 #include "Runtime/Graphics/Texture.h"
@@ -161,7 +162,7 @@ const NativeClass kNativeClasses[] = {
     { 130, "NamedObject", 18, true, true, sizeof(NamedObject), ProduceAbstractObject, nullptr, nullptr, nullptr },
     CLASS_WITHOUT_CODE(131, "GUITexture", 133, false, true),
     CLASS_WITHOUT_CODE(133, "GUIElement", 8, true, false),
-    CLASS_WITHOUT_CODE(137, "SkinnedMeshRenderer", 25, false, true),
+    { 137, "SkinnedMeshRenderer", 25, false, true, sizeof(SkinnedMeshRenderer), ProduceObjectHelper<SkinnedMeshRenderer>, SkinnedMeshRenderer::InitializeClass, nullptr, SkinnedMeshRenderer::CleanupClass },
     { 141, "BuildSettings", 6, false, true, sizeof(BuildSettings), ProduceObjectHelper<BuildSettings>, nullptr, nullptr, nullptr },
     { 142, "AssetBundle", 130, false, true, sizeof(AssetBundle), ProduceObjectHelper<AssetBundle>, nullptr, nullptr, nullptr },
     { 147, "ResourceManager", 6, false, true, sizeof(ResourceManager), ProduceObjectHelper<ResourceManager>, nullptr, nullptr, nullptr },

@@ -11,6 +11,7 @@ void RegisterTarnuEngineApplicationBindings();
 void RegisterTarnuEnginePlayerPrefsBindings();
 void RegisterTarnuEngineTextAssetBindings();
 void RegisterTarnuEngineTextureBindings();
+void RegisterTarnuEngineMeshBindings();
 void RegisterTarnuEngineDisplayBindings();
 void RegisterTarnuEngineAsyncOperationBindings();
 void RegisterTarnuEngineRectOffsetBindings();

@@ -27,6 +27,7 @@ const InternalCallGroupRegistration kInternalCallGroups[] = {
     RegisterTarnuEngineGradientBindings,
     RegisterTarnuEngineGUIStyleBindings,
     RegisterTarnuEngineMathBindings,
+    RegisterTarnuEngineMeshBindings,
     RegisterTarnuEngineMonoBehaviourBindings,
     RegisterTarnuEngineObjectBindings,
     RegisterTarnuEnginePhysicsBindings,

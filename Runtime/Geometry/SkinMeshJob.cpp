@@ -75,82 +75,113 @@ bool SkinMeshSimd(const SkinMeshJob& job)
         break;
     }
     default:
-        break;
+        // No kernel for this bone count: the job is not done here.
+        return false;
     }
     return true;
 }
 
 namespace
 {
-void BlendMatrix(const SkinMeshJob& job, int vertex, float m[12])
+// The blended matrix as three rows of the 3x4 part: m[row * 4 + column].
+struct BlendedMatrix
 {
-    // Rows of the 3x4 part: m[row * 4 + column].
-    auto add = [&](int bone, float weight) {
-        const Matrix4x4f& b = job.boneMatrices[bone];
+    float m[12];
+
+    void Add(const Matrix4x4f& bone, float weight)
+    {
         for (int row = 0; row < 3; ++row)
             for (int column = 0; column < 4; ++column)
-                m[row * 4 + column] += weight * b.Get(row, column);
-    };
-    std::memset(m, 0, 12 * sizeof(float));
-    switch (job.bonesPerVertex)
-    {
-    case 1:
-        add(static_cast<const int32_t*>(job.influences)[vertex], 1.0f);
-        break;
-    case 2:
-    {
-        const BoneInfluence2& w = static_cast<const BoneInfluence2*>(job.influences)[vertex];
-        add(w.boneIndex[0], w.weight[0]);
-        add(w.boneIndex[1], w.weight[1]);
-        break;
+                m[row * 4 + column] += weight * bone.Get(row, column);
     }
-    default:
+    void Transform(const uint8_t* in, uint8_t* out, bool point) const
     {
-        const BoneInfluence& w = static_cast<const BoneInfluence*>(job.influences)[vertex];
-        for (int k = 0; k < 4; ++k)
-            add(w.boneIndex[k], w.weight[k]);
-        break;
+        float v[3], r[3];
+        std::memcpy(v, in, sizeof(v));
+        for (int row = 0; row < 3; ++row)
+            r[row] = m[row * 4] * v[0] + m[row * 4 + 1] * v[1] + m[row * 4 + 2] * v[2] + (point ? m[row * 4 + 3] : 0.0f);
+        std::memcpy(out, r, sizeof(r));
     }
-    }
+};
+
+BlendedMatrix Blend1(const SkinMeshJob& job, int vertex)
+{
+    BlendedMatrix b = {};
+    b.Add(job.boneMatrices[static_cast<const int32_t*>(job.influences)[vertex]], 1.0f);
+    return b;
 }
 
-void Transform3(const float m[12], const float* in, float* out, bool point)
+BlendedMatrix Blend2(const SkinMeshJob& job, int vertex)
 {
-    for (int row = 0; row < 3; ++row)
-        out[row] = m[row * 4] * in[0] + m[row * 4 + 1] * in[1] + m[row * 4 + 2] * in[2] + (point ? m[row * 4 + 3] : 0.0f);
+    const BoneInfluence2& w = static_cast<const BoneInfluence2*>(job.influences)[vertex];
+    BlendedMatrix b = {};
+    b.Add(job.boneMatrices[w.boneIndex[0]], w.weight[0]);
+    b.Add(job.boneMatrices[w.boneIndex[1]], w.weight[1]);
+    return b;
+}
+
+BlendedMatrix Blend4(const SkinMeshJob& job, int vertex)
+{
+    const BoneInfluence& w = static_cast<const BoneInfluence*>(job.influences)[vertex];
+    BlendedMatrix b = {};
+    for (int k = 0; k < 4; ++k)
+        b.Add(job.boneMatrices[w.boneIndex[k]], w.weight[k]);
+    return b;
+}
+
+template<BlendedMatrix (*BlendOf)(const SkinMeshJob&, int), bool Normals, bool Tangents>
+void SkinGenericLoop(const SkinMeshJob& job)
+{
+    const uint8_t* in = static_cast<const uint8_t*>(job.input);
+    uint8_t* out = static_cast<uint8_t*>(job.output);
+    const size_t remainderBytes = job.remainderSize > 0 ? size_t(job.remainderSize / 4) * 4 : 0;
+    for (int i = 0; i < job.vertexCount; ++i, in += job.inputStride, out += job.outputStride)
+    {
+        const BlendedMatrix m = BlendOf(job, i);
+        m.Transform(in, out, true);
+        if (Normals)
+            m.Transform(in + job.normalOffset, out + job.normalOffset, false);
+        if (Tangents)
+        {
+            m.Transform(in + job.tangentOffset, out + job.tangentOffset, false);
+            std::memcpy(out + job.tangentOffset + 12, in + job.tangentOffset + 12, 4);
+        }
+        if (remainderBytes != 0)
+            std::memcpy(out + job.remainderOffset, in + job.remainderOffset, remainderBytes);
+    }
 }
 } // namespace
 
+template<bool Normals, bool Tangents> void SkinGeneric1Bone(const SkinMeshJob& job) { SkinGenericLoop<Blend1, Normals, Tangents>(job); }
+template<bool Normals, bool Tangents> void SkinGeneric2Bones(const SkinMeshJob& job) { SkinGenericLoop<Blend2, Normals, Tangents>(job); }
+template<bool Normals, bool Tangents> void SkinGeneric4Bones(const SkinMeshJob& job) { SkinGenericLoop<Blend4, Normals, Tangents>(job); }
+
+#define INSTANTIATE_SKIN_GENERIC(Kernel)                      \
+    template void Kernel<false, false>(const SkinMeshJob&);   \
+    template void Kernel<true, false>(const SkinMeshJob&);    \
+    template void Kernel<false, true>(const SkinMeshJob&);    \
+    template void Kernel<true, true>(const SkinMeshJob&);
+INSTANTIATE_SKIN_GENERIC(SkinGeneric1Bone)
+INSTANTIATE_SKIN_GENERIC(SkinGeneric2Bones)
+INSTANTIATE_SKIN_GENERIC(SkinGeneric4Bones)
+#undef INSTANTIATE_SKIN_GENERIC
+
 void SkinMeshGeneric(const SkinMeshJob& job)
 {
-    if (job.bonesPerVertex != 1 && job.bonesPerVertex != 2 && job.bonesPerVertex != 4)
-        return;
-    const bool normals = job.hasNormals;
-    const bool tangents = job.hasNormals && job.hasTangents;
-    const uint8_t* in = static_cast<const uint8_t*>(job.input);
-    uint8_t* out = static_cast<uint8_t*>(job.output);
-    for (int i = 0; i < job.vertexCount; ++i, in += job.inputStride, out += job.outputStride)
+    typedef void (*Kernel)(const SkinMeshJob&);
+    // Indexed by normals + 2 x tangents: tangents are skinned with or without normals.
+    static const Kernel kOneBone[4] = { SkinGeneric1Bone<false, false>, SkinGeneric1Bone<true, false>,
+                                        SkinGeneric1Bone<false, true>, SkinGeneric1Bone<true, true> };
+    static const Kernel kTwoBones[4] = { SkinGeneric2Bones<false, false>, SkinGeneric2Bones<true, false>,
+                                         SkinGeneric2Bones<false, true>, SkinGeneric2Bones<true, true> };
+    static const Kernel kFourBones[4] = { SkinGeneric4Bones<false, false>, SkinGeneric4Bones<true, false>,
+                                          SkinGeneric4Bones<false, true>, SkinGeneric4Bones<true, true> };
+    const int channels = (job.hasNormals ? 1 : 0) + (job.hasTangents ? 2 : 0);
+    switch (job.bonesPerVertex)
     {
-        float m[12];
-        BlendMatrix(job, i, m);
-        float value[4];
-        std::memcpy(value, in, 12);
-        float result[3];
-        Transform3(m, value, result, true);
-        std::memcpy(out, result, 12);
-        if (normals)
-        {
-            std::memcpy(value, in + job.normalOffset, 12);
-            Transform3(m, value, result, false);
-            std::memcpy(out + job.normalOffset, result, 12);
-        }
-        if (tangents)
-        {
-            std::memcpy(value, in + job.tangentOffset, 16);
-            Transform3(m, value, result, false);
-            std::memcpy(out + job.tangentOffset, result, 12);
-            std::memcpy(out + job.tangentOffset + 12, value + 3, 4);
-        }
-        std::memcpy(out + job.remainderOffset, in + job.remainderOffset, size_t(job.remainderSize / 4) * 4);
+    case 1: kOneBone[channels](job); break;
+    case 2: kTwoBones[channels](job); break;
+    case 4: kFourBones[channels](job); break;
+    default: break;
     }
 }

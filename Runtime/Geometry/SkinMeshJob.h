@@ -38,7 +38,13 @@ struct SkinMeshJob
 // The device's job entry: runs the job and returns 0.
 int SkinMeshJobEntry(void* job);
 // The vector-unit kernels for packed vertices (position, normal, tangent); false when they cannot
-// take the job (tangents without normals).
+// take the job (tangents without normals, or a bone count other than 1, 2 and 4).
 bool SkinMeshSimd(const SkinMeshJob& job);
-// The portable loop, honouring strides, offsets and the remainder copy.
+// The portable kernel for the job's bones per vertex and channels, honouring strides, offsets and
+// the remainder copy; tangents are skinned with or without normals. Other bone counts do nothing.
 void SkinMeshGeneric(const SkinMeshJob& job);
+
+// The portable kernels, instantiated for every combination of normals and tangents.
+template<bool Normals, bool Tangents> void SkinGeneric1Bone(const SkinMeshJob& job);
+template<bool Normals, bool Tangents> void SkinGeneric2Bones(const SkinMeshJob& job);
+template<bool Normals, bool Tangents> void SkinGeneric4Bones(const SkinMeshJob& job);

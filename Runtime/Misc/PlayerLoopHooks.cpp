@@ -5,6 +5,7 @@
 #include "Runtime/Audio/AudioManager.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Camera/RenderScene.h"
+#include "Runtime/Filters/Mesh/SkinnedMeshRenderer.h"
 #include "Runtime/Filters/Misc/DynamicFontFreeType.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/ScreenManager.h"
@@ -50,6 +51,8 @@ void PlayerLoopHooks::RenderTextureCameras()
     if (RenderManager* manager = RenderManagerInstance())
         manager->RenderOffscreenCameras();
 }
+
+void PlayerLoopHooks::SkinAllMeshes() { SkinnedMeshRenderer::SkinAllMeshes(true); }
 
 void PlayerLoopHooks::RenderCameras()
 {

@@ -64,7 +64,8 @@ public:
     // The RenderManager's off-screen and on-screen passes, when it is loaded.
     virtual void RenderTextureCameras();
     virtual void RenderCameras();
-    virtual void SkinAllMeshes() {}
+    // The skinned renderers' frame pass.
+    virtual void SkinAllMeshes();
     // RenderScene::ClearIntermediateRenderers.
     virtual void ClearRenderSceneFrameTemporaries();
 

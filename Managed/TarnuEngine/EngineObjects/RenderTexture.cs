@@ -1,4 +1,4 @@
-// A render target, size only. Its compiled members come with the meshes.
+// A render target, size only.
 using System.Runtime.CompilerServices;
 
 namespace TarnuEngine
@@ -9,5 +9,8 @@ namespace TarnuEngine
         private static extern int Internal_GetWidth(RenderTexture texture);
         [MethodImpl(MethodImplOptions.InternalCall)]
         private static extern int Internal_GetHeight(RenderTexture texture);
+
+        public override int height { get { return Internal_GetHeight(this); } }
+        public override int width { get { return Internal_GetWidth(this); } }
     }
 }

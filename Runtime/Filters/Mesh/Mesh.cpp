@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "Runtime/BaseClasses/MessageIdentifiers.h"
+#include "Runtime/Geometry/AccumulateTriangleNormals.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/Math/Matrix3x3.h"
@@ -53,6 +54,7 @@ bool Mesh::ReleaseDeviceResources()
     m_VBO = nullptr;
     m_UploadedChannels = 0;
     m_VerticesDirty = m_IndicesDirty = true;
+    m_CollisionMesh.Release();
     return true;
 }
 
@@ -88,7 +90,10 @@ void Mesh::SetChannelsDirty(uint32_t vertexChannels, bool indices)
     m_VerticesDirty |= vertexChannels != 0;
     m_IndicesDirty |= indices;
     if ((vertexChannels & kVertexChannelPositionMask) != 0 || indices)
+    {
         m_CachedBoneBounds.clear();
+        m_CollisionMesh.MarkRebuild();
+    }
     m_Users.NotifyUsers(kOnDidModifyMesh);
 }
 
@@ -96,11 +101,22 @@ void Mesh::NotifyBoundsChanged() { m_Users.NotifyUsers(kOnDidModifyMeshBounds); 
 
 uint32_t Mesh::UpdateVertexFormat(uint32_t vertexCount, uint32_t channels)
 {
-    const StreamMaskSet& streams = (!m_Skin.empty() || !m_Shapes.empty()) ? kStreamMasksSkinned : kStreamMasksSingle;
+    const bool skinned = !m_Skin.empty() || !m_Shapes.empty();
+    const StreamMaskSet& streams = skinned ? kStreamMasksSkinned : kStreamMasksSingle;
     const ChannelFormatTable* formats = &kChannelFormatsFloat;
     if (gGraphicsCaps.hasHalfFloatVertex)
         formats = m_StreamCompression == 1 ? &kChannelFormatsHalf
                   : m_StreamCompression == 2 ? &kChannelFormatsCompressed : &kChannelFormatsFloat;
+    // The skinning kernels read packed floats: a skinned mesh's positions, normals and tangents
+    // stay full floats whatever the compression.
+    ChannelFormatTable skinnedFormats;
+    if (skinned && formats != &kChannelFormatsFloat)
+    {
+        skinnedFormats = *formats;
+        for (int channel : { kShaderChannelVertex, kShaderChannelNormal, kShaderChannelTangent })
+            skinnedFormats.channels[channel] = kChannelFormatsFloat.channels[channel];
+        formats = &skinnedFormats;
+    }
     const uint32_t before = m_VertexData.GetChannelMask();
     if (vertexCount == m_VertexData.GetVertexCount() && channels == before && m_VertexData.StreamsFitMasks(streams) &&
         m_VertexData.FormatsMatch(*formats))
@@ -315,26 +331,8 @@ void Mesh::RecalculateNormals()
     IndexList triangles;
     GetTriangles(triangles);
     StrideIterator<Vector3f> positions = GetPositions();
-    StrideIterator<Vector3f> normals = GetNormals();
-    const uint32_t count = GetVertexCount();
-    for (uint32_t i = 0; i < count; ++i)
-        normals[i] = Vector3f::zero;
-    for (size_t t = 0; t + 2 < triangles.size(); t += 3)
-    {
-        const uint32_t a = triangles[t], b = triangles[t + 1], c = triangles[t + 2];
-        if (a >= count || b >= count || c >= count)
-            continue;
-        const Vector3f face = Cross(positions[b] - positions[a], positions[c] - positions[a]);
-        normals[a] += face;
-        normals[b] += face;
-        normals[c] += face;
-    }
-    for (uint32_t i = 0; i < count; ++i)
-    {
-        const float length = SqrMagnitude(normals[i]);
-        if (length != 0.0f)
-            normals[i] = normals[i] / std::sqrt(length);
-    }
+    AccumulateTriangleNormals(StrideIterator<const Vector3f>{ positions.pointer, positions.stride }, triangles.data(),
+                              GetVertexCount(), uint32_t(triangles.size() / 3), GetNormals());
     SetChannelsDirty(kVertexChannelNormalMask, false);
 }
 

@@ -10,6 +10,7 @@
 
 #include "Runtime/BaseClasses/DependentList.h"
 #include "Runtime/BaseClasses/NamedObject.h"
+#include "Runtime/Filters/Mesh/CollisionMeshData.h"
 #include "Runtime/Filters/Mesh/CompressedMesh.h"
 #include "Runtime/Filters/Mesh/VertexData.h"
 #include "Runtime/Geometry/BoneInfluence.h"
@@ -78,6 +79,8 @@ public:
     // Main-thread clean-up: waits for the fence, sends "OnDidModifyMeshDelete" and releases the VBO.
     bool ReleaseDeviceResources() override;
     void PostLoadAwake(int mode) override;
+    // Loading thread: cooks the collision meshes the usage flags ask for.
+    void PostLoadAwakeThreaded() override { m_CollisionMesh.Cook(*this); }
     bool QueryClassFlag() const override { return true; }
     int QueryClassID() const override { return kClassID; }
     void WriteSerialized(WriteStreamTransfer& transfer) override;
@@ -144,6 +147,8 @@ public:
     void SetKeepVertices(bool keep) { m_KeepVertices = keep; }
     void SetKeepIndices(bool keep) { m_KeepIndices = keep; }
     uint32_t GetMeshUsageFlags() const { return m_MeshUsageFlags; }
+    void SetMeshUsageFlags(uint32_t flags) { m_MeshUsageFlags = flags; }
+    CollisionMeshData& GetCollisionMeshData() { return m_CollisionMesh; }
 
     // ---- Device buffer ----
     // The VBO holding at least these channels (0: positions only), uploading what is dirty; null
@@ -227,4 +232,5 @@ private:
     bool m_IndicesDirty;
     bool m_IsDynamic;
     bool m_LoggedCompressedEdit;
+    CollisionMeshData m_CollisionMesh;
 };

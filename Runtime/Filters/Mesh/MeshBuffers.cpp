@@ -123,6 +123,7 @@ void Mesh::ReleaseCpuCopiesIfAllowed()
 void Mesh::PostLoadAwake(int mode)
 {
     NamedObject::PostLoadAwake(mode);
+    m_CollisionMesh.AwakeFromLoad(mode);
     DropSkinningCaches();
     UpdateVertexFormat(GetVertexCount(), GetAvailableChannels());
     if (m_Skin.empty() && HasCurrentGfxDevice())

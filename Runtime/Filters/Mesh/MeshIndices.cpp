@@ -101,6 +101,8 @@ bool Mesh::SetIndices(unsigned subMesh, const void* indices, uint32_t count, int
         for (uint32_t i = 0; i < count; ++i)
             destination[i] = uint16_t(IndexAt(indices, i, sixteenBit));
 
+    if (flags & kIndicesRebuildCollision)
+        m_CollisionMesh.MarkRebuild();
     if (flags & kIndicesSpanAllVertices)
     {
         m_SubMeshes[0].firstVertex = 0;

@@ -1,7 +1,5 @@
-// Textures made and read from scripts through their internal calls (the constructors that wrap
-// them come with the meshes, so the tests call them by reflection).
+// Textures made and read from scripts: constructors, sizes and pixel access.
 using System;
-using System.Reflection;
 using NUnit.Framework;
 using TarnuEngine;
 using Object = TarnuEngine.Object;
@@ -13,23 +11,26 @@ namespace TarnuEngineTests
     {
         static Texture2D Create(int width, int height, int format, bool mipmap)
         {
-            var texture = new Texture2D();
-            MethodInfo create = typeof(Texture2D).GetMethod("Internal_Create", BindingFlags.NonPublic | BindingFlags.Static);
-            try
-            {
-                create.Invoke(null, new object[] { texture, width, height, format, mipmap, false });
-            }
-            catch (TargetInvocationException e)
-            {
-                throw e.InnerException;
-            }
-            return texture;
+            return new Texture2D(width, height, format, mipmap);
         }
 
-        static int Width(Texture texture)
+        static int Width(Texture texture) { return texture.width; }
+
+        [Test]
+        public void ASizeOnlyTextureIsFormatFiveWithMipmapsAndTheOverloadsReadLevelZero()
         {
-            MethodInfo width = typeof(Texture).GetMethod("Internal_GetWidth", BindingFlags.NonPublic | BindingFlags.Static);
-            return (int)width.Invoke(null, new object[] { texture });
+            var texture = new Texture2D(4, 4);
+            Assert.AreEqual(4, texture.width);
+            Assert.AreEqual(4, texture.height);
+            Assert.AreEqual(0.25f, texture.texelSize.x);
+            Assert.AreEqual(16, texture.GetPixels32().Length);
+            Assert.AreEqual(1, texture.GetPixels32(2).Length, "mipmaps reach 1x1");
+            texture.SetPixel(1, 0, new Color(0, 0, 1, 1));
+            texture.Apply();
+            Assert.AreEqual(1f, texture.GetPixels(1, 0, 1, 1)[0].b);
+            texture.SetPixels32(new Color32[16]);
+            Assert.AreEqual(0, texture.GetPixels32()[1].b);
+            Object.DestroyImmediateDefault(texture);
         }
 
         [Test]

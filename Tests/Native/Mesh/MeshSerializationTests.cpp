@@ -53,6 +53,8 @@ TEST(MeshSerialization, ReadingWithHalfFloatVerticesConvertsIntoTheCompactFormat
     {
         Mesh mesh(kMemGeometry, CreationModeDefault);
         MakeFullMesh(mesh);
+        // Without a skin: skinned meshes keep full-float positions, normals and tangents.
+        mesh.SetBoneWeights(nullptr, 0);
         mesh.SetMeshCompression(compression);
         mesh.SetStreamCompression(2);
         const Bytes bytes = WriteMesh(mesh);
@@ -65,6 +67,21 @@ TEST(MeshSerialization, ReadingWithHalfFloatVerticesConvertsIntoTheCompactFormat
         const uint8_t* normal = read.GetVertexData().GetChannelPointer(kShaderChannelNormal);
         EXPECT_EQ(255, normal[2]) << "normal z = 1 as a byte";
         EXPECT_EQ(Vector3f(1, 1, 0), read.GetPositions()[2]);
+
+        // The skinned mesh: compact colours and UVs, float positions, normals and tangents.
+        Mesh skinned(kMemGeometry, CreationModeDefault);
+        MakeFullMesh(skinned);
+        skinned.SetMeshCompression(compression);
+        skinned.SetStreamCompression(2);
+        Mesh readSkinned(kMemGeometry, CreationModeDefault);
+        ASSERT_TRUE(ReadMesh(readSkinned, WriteMesh(skinned)));
+        readSkinned.PostLoadAwake(kDidLoadFromDisk);
+        for (int channel : { kShaderChannelVertex, kShaderChannelNormal, kShaderChannelTangent })
+            EXPECT_EQ(kChannelFormatFloat, readSkinned.GetVertexData().GetChannel(channel).format) << channel;
+        EXPECT_EQ(kChannelFormatsCompressed.channels[kShaderChannelTexCoord0].format,
+                  readSkinned.GetVertexData().GetChannel(kShaderChannelTexCoord0).format);
+        EXPECT_EQ(0.0f, readSkinned.GetNormals()[2].x);
+        EXPECT_EQ(1.0f, readSkinned.GetNormals()[2].z);
     }
 }
 

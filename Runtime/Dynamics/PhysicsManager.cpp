@@ -1,5 +1,6 @@
 #include "Runtime/Dynamics/PhysicsManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -23,6 +24,7 @@
 #include "Runtime/Serialize/TypeTreeBuildTransfer.h"
 #include "Runtime/Serialize/WriteStreamTransfer.h"
 #include "Runtime/Utilities/Log.h"
+#include "Runtime/Utilities/ProcessorCount.h"
 
 namespace
 {
@@ -30,6 +32,7 @@ NxPhysicsSDK* gSDK = nullptr;
 NxScene* gScene = nullptr;
 NxScene* gSpareScene = nullptr;
 PhysXRaycast* gRaycastService = nullptr;
+std::vector<NxScene*> gClothScenes;
 
 constexpr int kFatalPhysicsReport = 0x8011;
 const Vector3f kDefaultGravity(0.0f, -9.81f, 0.0f);
@@ -56,6 +59,16 @@ NxSceneDesc MakeSceneDesc()
     return desc;
 }
 
+void ReleaseClothScenes()
+{
+    for (NxScene*& scene : gClothScenes)
+    {
+        if (scene != nullptr)
+            gSDK->releaseScene(*scene);
+        scene = nullptr;
+    }
+}
+
 void CreateMainScene()
 {
     const NxSceneDesc desc = MakeSceneDesc();
@@ -64,6 +77,9 @@ void CreateMainScene()
     gScene = gSDK->createScene(desc);
     if (gScene == nullptr)
         return;
+    const int processors = ProcessorCount();
+    ReleaseClothScenes();
+    gClothScenes.assign(processors < 2 ? 1 : std::min(32, 4 * processors), nullptr);
     gScene->setGravity(kDefaultGravity);
     // The engine feeds its own fixed step.
     gScene->setTiming(1.0f, 8, 1);
@@ -238,6 +254,7 @@ void PhysicsManager::AfterLevelUnload()
     if (gScene->getNbActors() != 0 || gScene->getNbStaticShapes() != 0 || gScene->getNbJoints() != 0)
         return;
     m_Messages->Uninstall(*gScene);
+    ReleaseClothScenes();
     ReleaseScene(gScene);
     CreateMainScene();
     if (gScene != nullptr)
@@ -311,6 +328,8 @@ void StopPhysics()
         static_cast<Collider*>(collider)->Cleanup();
     ReleaseScene(gScene);
     ReleaseScene(gSpareScene);
+    ReleaseClothScenes();
+    gClothScenes.clear();
     NxCloseCooking();
     gSDK->release();
     gSDK = nullptr;
@@ -329,3 +348,4 @@ PhysicsManager& GetPhysicsManager() { return *PhysicsManagerInstance(); }
 NxPhysicsSDK* PhysicsSdkInstance() { return gSDK; }
 NxScene* GetDynamicsScene() { return gScene; }
 NxScene* GetDynamicsSpareScene() { return gSpareScene; }
+std::vector<NxScene*>& GetClothScenes() { return gClothScenes; }

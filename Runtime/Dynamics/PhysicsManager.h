@@ -112,6 +112,9 @@ NxPhysicsSDK* PhysicsSdkInstance();
 NxScene* GetDynamicsScene();
 // Holds the actors of deactivated rigid bodies; never simulated.
 NxScene* GetDynamicsSpareScene();
+// The skinned cloth scenes, stepped on the job workers before rendering: as many entries as set at
+// scene creation (1 on one processor, else 4 per processor up to 32), each empty or a scene.
+std::vector<NxScene*>& GetClothScenes();
 
 // Physics start-up with the given kit version (the class callback passes the kit's own); false
 // when the SDK could not be made. Shutdown releases everything start-up made.

@@ -15,6 +15,7 @@
 
 #include "Runtime/Dynamics/Kit/KitConversions.h"
 #include "Runtime/Dynamics/Kit/NxActor.h"
+#include "Runtime/Dynamics/Kit/NxCloth.h"
 #include "Runtime/Dynamics/Kit/NxMesh.h"
 #include "Runtime/Dynamics/Kit/NxPhysicsSDK.h"
 #include "Runtime/Dynamics/Kit/NxSceneEvents.h"
@@ -274,6 +275,8 @@ NxScene::~NxScene()
     btCollisionObjectArray& objects = m_World->getCollisionObjectArray();
     while (objects.size() > 0)
         releaseActor(*static_cast<NxActor*>(objects[objects.size() - 1]->getUserPointer()));
+    for (NxCloth* cloth : m_Cloths)
+        KitDelete(cloth);
     KitDelete(m_Events);
     KitDelete(m_World);
     KitDelete(m_Solver);
@@ -460,7 +463,30 @@ void NxScene::simulate(float dt)
         for (uint32_t i = 0; i < steps; ++i)
             m_World->stepSimulation(dt / static_cast<float>(steps), 0);
     }
+    for (NxCloth* cloth : m_Cloths)
+        cloth->Simulate();
     m_Events->Report();
+}
+
+NxCloth* NxScene::createCloth(uint32_t particleCount)
+{
+    NxCloth* cloth = KitNew<NxCloth>(particleCount);
+    if (cloth != nullptr)
+        m_Cloths.push_back(cloth);
+    return cloth;
+}
+
+void NxScene::releaseCloth(NxCloth& cloth)
+{
+    for (size_t i = 0; i < m_Cloths.size(); ++i)
+    {
+        if (m_Cloths[i] == &cloth)
+        {
+            m_Cloths.erase(m_Cloths.begin() + static_cast<std::ptrdiff_t>(i));
+            KitDelete(&cloth);
+            return;
+        }
+    }
 }
 
 void NxScene::AfterLibraryStep(float dt)

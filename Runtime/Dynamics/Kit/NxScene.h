@@ -20,6 +20,7 @@ class btCollisionDispatcher;
 class btConstraintSolver;
 class btDiscreteDynamicsWorld;
 class NxSceneEvents;
+class NxCloth;
 
 // Event callbacks the scene calls after a step; the scene does not own them.
 class NxUserTriggerReport
@@ -113,8 +114,11 @@ public:
     uint32_t getNbActors() const { return m_ActorCount; }
     uint32_t getNbStaticShapes() const;
     uint32_t getNbJoints() const { return 0; }
-    uint32_t getNbCloths() const { return 0; }
-    NxCloth** getCloths() const { return nullptr; }
+    // Cloths of particleCount particles; the scene owns them.
+    NxCloth* createCloth(uint32_t particleCount);
+    void releaseCloth(NxCloth& cloth);
+    uint32_t getNbCloths() const { return static_cast<uint32_t>(m_Cloths.size()); }
+    NxCloth* const* getCloths() const { return m_Cloths.data(); }
 
     // Kit internals.
     NxScene(NxPhysicsSDK& sdk, const NxSceneDesc& desc);
@@ -151,5 +155,6 @@ private:
     NxUserContactReport* m_ContactReport = nullptr;
     NxUserNotify* m_Notify = nullptr;
     NxSceneEvents* m_Events = nullptr;
+    KitVector<NxCloth*> m_Cloths;
     mutable std::atomic<int> m_ConcurrentReaders{ 0 };
 };

@@ -46,6 +46,13 @@ public:
             && static_cast<size_t>(messageID) < m_MessageCount
             && m_Matrix.Test(static_cast<size_t>(classID) + static_cast<size_t>(messageID) * m_ClassCount);
     }
+    // Switches the class's bit for the message on or off (physics silences colliders' transform
+    // messages while it writes poses back).
+    void SetMessageCallback(int classID, int messageID, bool handles)
+    {
+        if (classID >= 0 && messageID >= 0 && static_cast<size_t>(classID) < m_ClassCount && static_cast<size_t>(messageID) < m_MessageCount)
+            m_Matrix[static_cast<size_t>(classID) + static_cast<size_t>(messageID) * m_ClassCount] = handles;
+    }
     // Calls the class's handler for the message, or its fallback handler.
     void Dispatch(Object* receiver, int classID, int messageID, MessageData& data) const;
     // Whether the class has a handler of its own (own or inherited) for the message.

@@ -30,6 +30,7 @@
 #include "Runtime/Camera/RenderSettings.h"
 #include "Runtime/Dynamics/BoxCollider.h"
 #include "Runtime/Dynamics/PhysicsManager.h"
+#include "Runtime/Dynamics/Rigidbody.h"
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/RenderScene.h"
 #include "Runtime/Camera/SceneSettings.h"
@@ -133,7 +134,7 @@ const NativeClass kNativeClasses[] = {
     { 47, "QualitySettings", 6, false, true, sizeof(QualitySettings), ProduceObjectHelper<QualitySettings>, nullptr, nullptr, nullptr },
     { 48, "Shader", 49, false, true, sizeof(Shader), ProduceObjectHelper<Shader>, nullptr, nullptr, nullptr },
     { 49, "TextAsset", 130, false, true, sizeof(TextAsset), ProduceObjectHelper<TextAsset>, nullptr, nullptr, nullptr },
-    CLASS_WITHOUT_CODE(54, "Rigidbody", 2, false, true),
+    { 54, "Rigidbody", 2, false, true, sizeof(Rigidbody), ProduceObjectHelper<Rigidbody>, Rigidbody::InitializeClass, nullptr, nullptr },
     { 55, "PhysicsManager", 6, false, true, sizeof(PhysicsManager), ProduceObjectHelper<PhysicsManager>, PhysicsManager::InitializeClass, nullptr, PhysicsManager::CleanupClass },
     { 56, "Collider", 2, true, true, sizeof(Collider), ProduceAbstractObject, Collider::InitializeClass, nullptr, nullptr },
     { 65, "BoxCollider", 56, false, true, sizeof(BoxCollider), ProduceObjectHelper<BoxCollider>, nullptr, nullptr, nullptr },

@@ -9,6 +9,7 @@
 #include "Runtime/Dynamics/Kit/NxScene.h"
 #include "Runtime/Dynamics/Kit/NxShape.h"
 #include "Runtime/Dynamics/PhysicsManager.h"
+#include "Runtime/Dynamics/Rigidbody.h"
 #include "Runtime/Serialize/ReadStreamTransfer.h"
 #include "Runtime/Serialize/ReferenceRemapTransfer.h"
 #include "Runtime/Serialize/TypeTreeBuildTransfer.h"
@@ -138,9 +139,9 @@ void Collider::SetEnabled(bool enabled)
     CreateIfNeeded();
 }
 
-// Colliders under a rigid body become shapes of its actor once rigid bodies are built; until then
-// FindAttachedRigidbody finds none and every collider makes a static actor of its own.
-void Collider::CreateColliderShape(NxShapeDesc& desc, bool useMaterial, const Component*)
+// Under a rigid body the shape joins the body's actor at its pose relative to the body; otherwise
+// the collider makes a static actor of its own.
+void Collider::CreateColliderShape(NxShapeDesc& desc, bool useMaterial, const Component* ignored)
 {
     if (m_IsTrigger)
     {
@@ -149,6 +150,7 @@ void Collider::CreateColliderShape(NxShapeDesc& desc, bool useMaterial, const Co
             desc.shapeFlags |= NX_SF_DISABLE_RAYCASTING;
     }
     GameObject& gameObject = *GetGameObject();
+    Rigidbody* body = static_cast<Rigidbody*>(FindAttachedRigidbody(ignored));
     desc.userData = this;
     if (useMaterial)
         desc.materialIndex = 0;  // no PhysicMaterial resolves in this build
@@ -156,6 +158,11 @@ void Collider::CreateColliderShape(NxShapeDesc& desc, bool useMaterial, const Co
     if (!desc.isValid())
     {
         LogErrorString(kIllegalParameters, __LINE__, GetInstanceID());
+        return;
+    }
+    if (body != nullptr)
+    {
+        AttachToRigidbody(desc, *body);
         return;
     }
     NxScene* scene = GetDynamicsScene();
@@ -172,6 +179,33 @@ void Collider::CreateColliderShape(NxShapeDesc& desc, bool useMaterial, const Co
     m_Shape = actor->getShapes()[0];
     FetchPoseFromTransform();
     SupportedMessagesChanged(gameObject.GetSupportedMessages());
+}
+
+void Collider::AttachToRigidbody(NxShapeDesc& desc, Rigidbody& body)
+{
+    if (body.GetCollisionDetectionMode() != 0)
+    {
+        if (body.GetCollisionDetectionMode() == 2)
+            desc.shapeFlags |= NX_SF_DYNAMIC_DYNAMIC_CCD;
+        desc.ccdSkeleton = CreateCCDSkeleton(0.5f);
+    }
+    body.CreateActor(true);
+    NxActor* actor = body.GetActor();
+    if (actor == nullptr || !body.IsInMainScene())
+    {
+        LogErrorString(kCouldNotCreateActor, __LINE__, GetInstanceID());
+        return;
+    }
+    Transform* own = GetTransform();
+    Transform* bodyTransform = body.GetTransform();
+    NxMat34 pose;
+    if (own != nullptr && bodyTransform != nullptr && ComputeLocalPose(*own, *bodyTransform, pose))
+    {
+        desc.localPose = pose;
+        m_Shape = actor->createShape(desc);
+    }
+    if (!m_IsTrigger)
+        actor->updateMassFromShapes(0.0f, actor->getMass());
 }
 
 void Collider::Cleanup()
@@ -219,10 +253,8 @@ void Collider::SetIsTrigger(bool trigger)
 
 void Collider::UpdateRigidbodyMass()
 {
-    if (m_Shape == nullptr || IsOnStaticActor())
-        return;
-    NxActor& actor = m_Shape->getActor();
-    actor.updateMassFromShapes(0.0f, actor.getMass());
+    if (Rigidbody* body = static_cast<Rigidbody*>(GetAttachedRigidbody()))
+        body->UpdateMassFromShapes();
 }
 
 Component* Collider::GetAttachedRigidbody() const

@@ -11,6 +11,7 @@
 #include "Runtime/Math/AABB.h"
 
 class NxShape;
+class Rigidbody;
 namespace Tarnu { class Transform; }
 
 class Collider : public Tarnu::Component
@@ -65,6 +66,7 @@ public:
 
 protected:
     void CreateColliderShape(NxShapeDesc& desc, bool useMaterial, const Tarnu::Component* ignored);
+    void AttachToRigidbody(NxShapeDesc& desc, Rigidbody& body);
     void UpdateRigidbodyMass();
     // The pose at position with the collider transform's rotation, relative to the body's
     // transform without scale; false (logged) when not finite.

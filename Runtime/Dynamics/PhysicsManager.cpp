@@ -1,17 +1,21 @@
 #include "Runtime/Dynamics/PhysicsManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/BaseClasses/PPtrTransfer.h"
 #include "Runtime/Dynamics/Collider.h"
+#include "Runtime/Dynamics/ControllerHitReport.h"
 #include "Runtime/Dynamics/ErrorStream.h"
 #include "Runtime/Dynamics/Kit/NxActor.h"
 #include "Runtime/Dynamics/Kit/NxPhysicsSDK.h"
 #include "Runtime/Dynamics/Kit/NxScene.h"
 #include "Runtime/Dynamics/Kit/NxShape.h"
 #include "Runtime/Dynamics/PhysicsKitAllocator.h"
+#include "Runtime/Dynamics/PhysicsMessages.h"
+#include "Runtime/Dynamics/PhysXRaycast.h"
 #include "Runtime/Geometry/Ray.h"
 #include "Runtime/Serialize/ReadStreamTransfer.h"
 #include "Runtime/Serialize/ReferenceRemapTransfer.h"
@@ -20,12 +24,15 @@
 #include "Runtime/Serialize/TypeTreeBuildTransfer.h"
 #include "Runtime/Serialize/WriteStreamTransfer.h"
 #include "Runtime/Utilities/Log.h"
+#include "Runtime/Utilities/ProcessorCount.h"
 
 namespace
 {
 NxPhysicsSDK* gSDK = nullptr;
 NxScene* gScene = nullptr;
 NxScene* gSpareScene = nullptr;
+PhysXRaycast* gRaycastService = nullptr;
+std::vector<NxScene*> gClothScenes;
 
 constexpr int kFatalPhysicsReport = 0x8011;
 const Vector3f kDefaultGravity(0.0f, -9.81f, 0.0f);
@@ -52,6 +59,16 @@ NxSceneDesc MakeSceneDesc()
     return desc;
 }
 
+void ReleaseClothScenes()
+{
+    for (NxScene*& scene : gClothScenes)
+    {
+        if (scene != nullptr)
+            gSDK->releaseScene(*scene);
+        scene = nullptr;
+    }
+}
+
 void CreateMainScene()
 {
     const NxSceneDesc desc = MakeSceneDesc();
@@ -60,6 +77,9 @@ void CreateMainScene()
     gScene = gSDK->createScene(desc);
     if (gScene == nullptr)
         return;
+    const int processors = ProcessorCount();
+    ReleaseClothScenes();
+    gClothScenes.assign(processors < 2 ? 1 : std::min(32, 4 * processors), nullptr);
     gScene->setGravity(kDefaultGravity);
     // The engine feeds its own fixed step.
     gScene->setTiming(1.0f, 8, 1);
@@ -103,7 +123,8 @@ struct SerializeTraits<LayerCollisionBits> : SerializeTraitsForBasicType<LayerCo
 
 PhysicsManager::PhysicsManager(MemoryLabel label, ObjectCreationMode mode)
     : GlobalGameManager(label, mode), m_Gravity(kDefaultGravity), m_RaycastsHitTriggers(true), m_ColliderTransformMessages(true),
-      m_SolverIterationCount(kDefaultSolverIterations), m_LayerCollisionMatrix(kLayerCount, 0xFFFFFFFFu)
+      m_SolverIterationCount(kDefaultSolverIterations), m_LayerCollisionMatrix(kLayerCount, 0xFFFFFFFFu),
+      m_Messages(new PhysicsMessages()), m_SmoothedDeltaTime(0.0f), m_ClothJobGroup(-1)
 {
     if (gSDK == nullptr)
         return;
@@ -111,7 +132,15 @@ PhysicsManager::PhysicsManager(MemoryLabel label, ObjectCreationMode mode)
     gSDK->setParameter(kConstructionParameter8, 1.0f);
     gSDK->setParameter(kConstructionParameter73, 0.01f);
     SetupDefaultMaterial();
+    if (gScene != nullptr)
+        m_Messages->Install(*gScene);
     ClassRegistry::CollectDerivedClassIDs(ClassID_Collider, m_ColliderClassIDs, 0);
+}
+
+PhysicsManager::~PhysicsManager()
+{
+    if (gScene != nullptr)
+        m_Messages->Uninstall(*gScene);
 }
 
 void PhysicsManager::ResetToDefaults()
@@ -224,8 +253,12 @@ void PhysicsManager::AfterLevelUnload()
         return;
     if (gScene->getNbActors() != 0 || gScene->getNbStaticShapes() != 0 || gScene->getNbJoints() != 0)
         return;
+    m_Messages->Uninstall(*gScene);
+    ReleaseClothScenes();
     ReleaseScene(gScene);
     CreateMainScene();
+    if (gScene != nullptr)
+        m_Messages->Install(*gScene);
     PostLoadAwake(kDefaultAwakeFromLoad);
 }
 
@@ -262,6 +295,9 @@ bool PhysicsManager::RaycastDistance(const Ray& ray, float maxDistance, int laye
 bool StartPhysics(uint32_t kitVersion)
 {
     AddFieldRenameRule("PhysicsManager", "m_BounceTreshold", "m_BounceThreshold");
+    if (gRaycastService == nullptr)
+        gRaycastService = new PhysXRaycast();
+    SetRaycastService(gRaycastService);
     NxPhysicsSDKDesc desc;
     gSDK = NxCreatePhysicsSDK(kitVersion, &GetPhysicsKitAllocator(), &GetPhysicsErrorStream(), desc);
     if (gSDK == nullptr)
@@ -273,13 +309,18 @@ bool StartPhysics(uint32_t kitVersion)
         WriteLogEntry("Couldn't load physics ", 0, "", 0, kFatalPhysicsReport, 0, 0);
     gSDK->setParameter(kStartupParameter98, 0.0f);
     CreateMainScene();
+    CreateControllerManager();
     return true;
 }
 
 void StopPhysics()
 {
+    SetRaycastService(nullptr);
+    delete gRaycastService;
+    gRaycastService = nullptr;
     if (gSDK == nullptr)
         return;
+    ReleaseControllerManager();
     // Colliders still alive let go of their shapes before the scenes go.
     dynamic_array<Object*> colliders(kMemDynamicArray);
     Object::FindAllDerivedObjectPointers(ClassID_Collider, &colliders, 0);
@@ -287,6 +328,8 @@ void StopPhysics()
         static_cast<Collider*>(collider)->Cleanup();
     ReleaseScene(gScene);
     ReleaseScene(gSpareScene);
+    ReleaseClothScenes();
+    gClothScenes.clear();
     NxCloseCooking();
     gSDK->release();
     gSDK = nullptr;
@@ -305,3 +348,4 @@ PhysicsManager& GetPhysicsManager() { return *PhysicsManagerInstance(); }
 NxPhysicsSDK* PhysicsSdkInstance() { return gSDK; }
 NxScene* GetDynamicsScene() { return gScene; }
 NxScene* GetDynamicsSpareScene() { return gSpareScene; }
+std::vector<NxScene*>& GetClothScenes() { return gClothScenes; }

@@ -83,6 +83,8 @@ void PlayerLoopHooks::RenderTextureCameras()
 }
 
 void PlayerLoopHooks::SkinAllMeshes() { SkinnedMeshRenderer::SkinAllMeshes(true); }
+void PlayerLoopHooks::SkinClothMeshes() { SkinnedMeshRenderer::SkinAllMeshes(false); }
+void PlayerLoopHooks::UploadSkinnedCopies() { SkinnedMeshRenderer::UploadSkinnedCopies(); }
 
 void PlayerLoopHooks::RenderCameras()
 {

@@ -67,6 +67,10 @@ public:
     virtual void RenderCameras();
     // The skinned renderers' frame pass.
     virtual void SkinAllMeshes();
+    // Physics' pre-render step: the skinned renderers' cloth pass, then the upload of the skinned
+    // vertex copies into their vertex buffers.
+    virtual void SkinClothMeshes();
+    virtual void UploadSkinnedCopies();
     // RenderScene::ClearIntermediateRenderers.
     virtual void ClearRenderSceneFrameTemporaries();
 

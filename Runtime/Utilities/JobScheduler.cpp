@@ -226,6 +226,8 @@ JobScheduler& GetJobScheduler()
     return *s_JobScheduler;
 }
 
+bool HasJobScheduler() { return s_JobScheduler != nullptr; }
+
 void DestroyJobScheduler()
 {
     delete s_JobScheduler;

@@ -78,4 +78,5 @@ private:
 // The global scheduler: min(processor count - 1, 128) workers and 4 groups.
 void CreateJobScheduler();
 JobScheduler& GetJobScheduler();
+bool HasJobScheduler();
 void DestroyJobScheduler();

@@ -3,12 +3,14 @@
 #include <BulletCollision/CollisionShapes/btCompoundShape.h>
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
+#include <LinearMath/btDefaultMotionState.h>
 
 #include <cmath>
 
 #include "Runtime/Dynamics/Kit/KitConversions.h"
 #include "Runtime/Dynamics/Kit/NxPhysicsSDK.h"
 #include "Runtime/Dynamics/Kit/NxScene.h"
+#include "Runtime/Dynamics/Kit/NxSceneEvents.h"
 #include "Runtime/Dynamics/Kit/NxShape.h"
 
 namespace
@@ -66,6 +68,8 @@ NxActor::NxActor(NxScene& scene, const NxActorDesc& desc) : m_Scene(scene), m_Gr
     if (m_Dynamic)
     {
         const NxBodyDesc& body = *desc.body;
+        m_MotionState = KitNew<btDefaultMotionState>(info.m_startWorldTransform);
+        m_Body->setMotionState(m_MotionState);
         m_BodyFlags = body.flags;
         m_MaxAngularVelocity = body.maxAngularVelocity;
         m_SolverIterationCount = body.solverIterationCount;
@@ -73,6 +77,8 @@ NxActor::NxActor(NxScene& scene, const NxActorDesc& desc) : m_Scene(scene), m_Gr
             setMass(body.mass);
         else
             updateMassFromShapes(desc.density, 0.0f);
+        if (body.massSpaceInertia.x > 0.0f && body.massSpaceInertia.y > 0.0f && body.massSpaceInertia.z > 0.0f)
+            setMassSpaceInertiaTensor(body.massSpaceInertia);
         m_Body->setLinearVelocity(ToBt(body.linearVelocity));
         m_Body->setAngularVelocity(ToBt(body.angularVelocity));
         m_Body->setDamping(body.linearDamping, body.angularDamping);
@@ -86,6 +92,7 @@ NxActor::NxActor(NxScene& scene, const NxActorDesc& desc) : m_Scene(scene), m_Gr
 NxActor::~NxActor()
 {
     KitDelete(m_Body);
+    KitDelete(m_MotionState);
     for (NxShape* shape : m_Shapes)
         KitDelete(shape);
     KitDelete(m_Compound);
@@ -140,6 +147,8 @@ void NxActor::setGlobalPose(const NxMat34& pose)
 {
     m_Body->setWorldTransform(ToBt(pose));
     m_Body->setInterpolationWorldTransform(m_Body->getWorldTransform());
+    if (m_MotionState != nullptr)
+        m_MotionState->setWorldTransform(m_Body->getWorldTransform());
     m_Scene.UpdateBounds(*this);
 }
 
@@ -148,10 +157,32 @@ void NxActor::setGlobalOrientationQuat(const Quaternionf& rotation) { setGlobalP
 
 void NxActor::moveGlobalPose(const NxMat34& pose)
 {
-    if (!readBodyFlag(NX_BF_KINEMATIC))
+    if (!readBodyFlag(NX_BF_KINEMATIC) || m_MotionState == nullptr)
         return;
-    m_Body->setWorldTransform(ToBt(pose));
-    m_Scene.UpdateBounds(*this);
+    m_MotionState->setWorldTransform(ToBt(pose));
+}
+
+void NxActor::moveGlobalPosition(const Vector3f& position)
+{
+    if (m_MotionState != nullptr)
+        moveGlobalPose(NxMat34(ToNx(m_MotionState->m_graphicsWorldTrans.getBasis()), position));
+}
+
+void NxActor::moveGlobalOrientationQuat(const Quaternionf& rotation)
+{
+    if (m_MotionState != nullptr)
+        moveGlobalPose(NxMat34(ToNx(m_MotionState->m_graphicsWorldTrans.getOrigin()), rotation));
+}
+
+void NxActor::ClampAngularVelocity(float sdkMaximum)
+{
+    const float maximum = m_MaxAngularVelocity >= 0.0f ? m_MaxAngularVelocity : sdkMaximum;
+    if (!m_Dynamic || !(maximum >= 0.0f))
+        return;
+    const btVector3 velocity = m_Body->getAngularVelocity();
+    const float length = velocity.length();
+    if (length > maximum)
+        m_Body->setAngularVelocity(velocity * (maximum / length));
 }
 
 NxMat34 NxActor::getGlobalPose() const { return ToNx(GetLibraryPose()); }
@@ -187,6 +218,7 @@ void NxActor::releaseShape(NxShape& shape)
     const int index = IndexOf(shape);
     if (index < 0)
         return;
+    m_Scene.GetEvents().ForgetShape(shape);
     m_Compound->removeChildShapeByIndex(index);
     m_Shapes[index] = m_Shapes.back();
     m_Shapes.pop_back();
@@ -219,6 +251,14 @@ Vector3f NxActor::getMassSpaceInertiaTensor() const
     const btVector3 inverse = m_Body->getInvInertiaDiagLocal();
     return Vector3f(inverse.x() != 0 ? 1.0f / inverse.x() : 0.0f, inverse.y() != 0 ? 1.0f / inverse.y() : 0.0f,
                     inverse.z() != 0 ? 1.0f / inverse.z() : 0.0f);
+}
+
+void NxActor::setMassSpaceInertiaTensor(const Vector3f& inertia)
+{
+    if (!m_Dynamic)
+        return;
+    m_Body->setMassProps(m_Mass, ToBt(inertia));
+    m_Body->updateInertiaTensor();
 }
 
 bool NxActor::updateMassFromShapes(float density, float totalMass)

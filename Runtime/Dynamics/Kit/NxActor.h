@@ -11,6 +11,7 @@ class btCompoundShape;
 class btRigidBody;
 class btTransform;
 class btCollisionShape;
+struct btDefaultMotionState;
 
 // How addForce applies its vector.
 enum NxForceMode
@@ -31,8 +32,11 @@ public:
     void setGlobalPose(const NxMat34& pose);
     void setGlobalPosition(const Vector3f& position);
     void setGlobalOrientationQuat(const Quaternionf& rotation);
-    // Kinematic actors: the pose reached by the next step.
+    // Kinematic actors: the pose reached by the next step (through the body's motion state); the
+    // step gives the actor the velocity of the move.
     void moveGlobalPose(const NxMat34& pose);
+    void moveGlobalPosition(const Vector3f& position);
+    void moveGlobalOrientationQuat(const Quaternionf& rotation);
     NxMat34 getGlobalPose() const;
     Vector3f getGlobalPosition() const;
     Quaternionf getGlobalOrientationQuat() const;
@@ -54,6 +58,7 @@ public:
     void setMass(float mass);
     float getMass() const { return m_Mass; }
     Vector3f getMassSpaceInertiaTensor() const;
+    void setMassSpaceInertiaTensor(const Vector3f& inertia);
     NxMat34 getCMassLocalPose() const { return NxMat34(); }
     // With density 0 the total mass is spread over the shapes.
     bool updateMassFromShapes(float density, float totalMass);
@@ -79,12 +84,14 @@ public:
     // Kit internals.
     NxActor(NxScene& scene, const NxActorDesc& desc);
     ~NxActor();
-    bool IsValid() const { return m_Body != nullptr && !m_Shapes.empty(); }
+    bool IsValid() const { return m_Body != nullptr && (m_Dynamic || !m_Shapes.empty()); }
     btRigidBody* GetLibraryBody() const { return m_Body; }
     const btTransform& GetLibraryPose() const;
     const btTransform& GetShapeLocalPose(const NxShape& shape) const;
     void SetShapeLocalPose(const NxShape& shape, const btTransform& pose);
     void ReplaceLibraryShape(const NxShape& shape, btCollisionShape* old);
+    // The actor's own maximum angular velocity, or the SDK's when it has none.
+    void ClampAngularVelocity(float sdkMaximum);
 
 private:
     int IndexOf(const NxShape& shape) const;
@@ -94,6 +101,7 @@ private:
     NxScene& m_Scene;
     btCompoundShape* m_Compound = nullptr;
     btRigidBody* m_Body = nullptr;
+    btDefaultMotionState* m_MotionState = nullptr;  // dynamic actors: the kinematic target
     KitVector<NxShape*> m_Shapes;  // in the compound's child order
     uint16_t m_Group;
     bool m_Dynamic;

@@ -21,15 +21,3 @@ private:
     NxMaterialDesc m_Desc;
 };
 
-// Skinned cloth of a scene: what the engine reads and sets on it.
-class NxCloth
-{
-public:
-    void setExternalAcceleration(const Vector3f& acceleration) { m_ExternalAcceleration = acceleration; }
-    Vector3f getExternalAcceleration() const { return m_ExternalAcceleration; }
-
-    void* userData = nullptr;
-
-private:
-    Vector3f m_ExternalAcceleration = Vector3f::zero;
-};

@@ -9,13 +9,16 @@
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
+#include <cassert>
 #include <cmath>
 #include <limits>
 
 #include "Runtime/Dynamics/Kit/KitConversions.h"
 #include "Runtime/Dynamics/Kit/NxActor.h"
+#include "Runtime/Dynamics/Kit/NxCloth.h"
 #include "Runtime/Dynamics/Kit/NxMesh.h"
 #include "Runtime/Dynamics/Kit/NxPhysicsSDK.h"
+#include "Runtime/Dynamics/Kit/NxSceneEvents.h"
 #include "Runtime/Dynamics/Kit/NxShape.h"
 
 namespace
@@ -183,6 +186,11 @@ struct BoxVisitor : btBroadphaseAabbCallback
     uint32_t count = 0;
 };
 
+void AfterTick(btDynamicsWorld* world, btScalar dt)
+{
+    static_cast<NxScene*>(world->getWorldUserInfo())->AfterLibraryStep(dt);
+}
+
 // A ray whose distance is checked: +infinity stands for the largest finite distance.
 bool CheckRayDistance(float& maxDistance)
 {
@@ -220,9 +228,12 @@ bool NxConvexShapeDesc::isValid() const { return NxShapeDesc::isValid() && meshD
 
 bool NxBodyDesc::isValid() const { return mass >= 0.0f && std::isfinite(mass) && linearDamping >= 0.0f && angularDamping >= 0.0f; }
 
+// A body may start without shapes when it is given its mass; a static actor needs a shape.
 bool NxActorDesc::isValid() const
 {
-    if (shapes.empty() || (body != nullptr && !body->isValid()))
+    if (body != nullptr && !body->isValid())
+        return false;
+    if (shapes.empty() && (body == nullptr || !(body->mass > 0.0f)))
         return false;
     for (const NxShapeDesc* shape : shapes)
     {
@@ -246,6 +257,10 @@ NxScene::NxScene(NxPhysicsSDK& sdk, const NxSceneDesc& desc)
     m_Broadphase = KitNew<btDbvtBroadphase>();
     m_Solver = KitNew<btSequentialImpulseConstraintSolver>();
     m_World = KitNew<btDiscreteDynamicsWorld>(m_Dispatcher, m_Broadphase, m_Solver, m_Configuration);
+    m_World->setInternalTickCallback(AfterTick, this, false);
+    // Bodies at rest keep their bounds; whatever moves them updates them (UpdateBounds).
+    m_World->setForceUpdateAllAabbs(false);
+    m_Events = KitNew<NxSceneEvents>(*this);
     for (uint32_t& row : m_GroupCollision)
         row = 0xFFFFFFFFu;
     setGravity(desc.gravity);
@@ -260,6 +275,9 @@ NxScene::~NxScene()
     btCollisionObjectArray& objects = m_World->getCollisionObjectArray();
     while (objects.size() > 0)
         releaseActor(*static_cast<NxActor*>(objects[objects.size() - 1]->getUserPointer()));
+    for (NxCloth* cloth : m_Cloths)
+        KitDelete(cloth);
+    KitDelete(m_Events);
     KitDelete(m_World);
     KitDelete(m_Solver);
     KitDelete(m_Broadphase);
@@ -300,7 +318,7 @@ NxActor* NxScene::createActor(const NxActorDesc& desc)
         KitDelete(actor);
         return nullptr;
     }
-    m_World->addRigidBody(actor->GetLibraryBody());
+    AddBody(*actor);
     ++m_ActorCount;
     ++m_TreeChanges;
     return actor;
@@ -308,6 +326,8 @@ NxActor* NxScene::createActor(const NxActorDesc& desc)
 
 void NxScene::releaseActor(NxActor& actor)
 {
+    AssertUnchangedByReaders();
+    m_Events->ForgetActor(actor);
     m_World->removeRigidBody(actor.GetLibraryBody());
     KitDelete(&actor);
     --m_ActorCount;
@@ -325,8 +345,27 @@ void NxScene::PrepareQueries() const
     m_TreeChanges = 0;
 }
 
+void NxScene::AssertUnchangedByReaders() const
+{
+    assert(m_ConcurrentReaders.load() == 0 && "the scene changed during concurrent reads");
+}
+
+// Kinematic bodies meet static ones in the broadphase too, so that they cross static triggers.
+void NxScene::AddBody(NxActor& actor)
+{
+    AssertUnchangedByReaders();
+    btRigidBody* body = actor.GetLibraryBody();
+    if (!actor.isDynamic())
+        m_World->addRigidBody(body, btBroadphaseProxy::StaticFilter, btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+    else if (actor.readBodyFlag(NX_BF_KINEMATIC))
+        m_World->addRigidBody(body, btBroadphaseProxy::KinematicFilter, btBroadphaseProxy::AllFilter);
+    else
+        m_World->addRigidBody(body, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+}
+
 void NxScene::UpdateBounds(NxActor& actor)
 {
+    AssertUnchangedByReaders();
     ++m_TreeChanges;
     btRigidBody* body = actor.GetLibraryBody();
     if (body->getBroadphaseHandle() != nullptr && actor.getNbShapes() > 0)
@@ -339,7 +378,7 @@ void NxScene::ReinsertBody(NxActor& actor)
     if (body->getBroadphaseHandle() == nullptr)
         return;
     m_World->removeRigidBody(body);
-    m_World->addRigidBody(body);
+    AddBody(actor);
 }
 
 NxMaterial* NxScene::createMaterial(const NxMaterialDesc& desc)
@@ -410,19 +449,53 @@ uint32_t NxScene::getActorGroupPairFlags(uint16_t a, uint16_t b) const
 
 void NxScene::simulate(float dt)
 {
+    AssertUnchangedByReaders();
     if (!(dt > 0.0f))
     {
         m_World->performDiscreteCollisionDetection();
-        return;
+        m_Events->CollectStep(*m_World, 0.0f);
     }
-    if (m_TimeStepMethod == 0)
-    {
+    else if (m_TimeStepMethod == 0)
         m_World->stepSimulation(dt, static_cast<int>(m_MaxIter), m_MaxTimestep);
-        return;
+    else
+    {
+        const uint32_t steps = std::max(1u, std::min(m_MaxIter, static_cast<uint32_t>(std::ceil(dt / m_MaxTimestep))));
+        for (uint32_t i = 0; i < steps; ++i)
+            m_World->stepSimulation(dt / static_cast<float>(steps), 0);
     }
-    const uint32_t steps = std::max(1u, std::min(m_MaxIter, static_cast<uint32_t>(std::ceil(dt / m_MaxTimestep))));
-    for (uint32_t i = 0; i < steps; ++i)
-        m_World->stepSimulation(dt / static_cast<float>(steps), 0);
+    for (NxCloth* cloth : m_Cloths)
+        cloth->Simulate();
+    m_Events->Report();
+}
+
+NxCloth* NxScene::createCloth(uint32_t particleCount)
+{
+    NxCloth* cloth = KitNew<NxCloth>(particleCount);
+    if (cloth != nullptr)
+        m_Cloths.push_back(cloth);
+    return cloth;
+}
+
+void NxScene::releaseCloth(NxCloth& cloth)
+{
+    for (size_t i = 0; i < m_Cloths.size(); ++i)
+    {
+        if (m_Cloths[i] == &cloth)
+        {
+            m_Cloths.erase(m_Cloths.begin() + static_cast<std::ptrdiff_t>(i));
+            KitDelete(&cloth);
+            return;
+        }
+    }
+}
+
+void NxScene::AfterLibraryStep(float dt)
+{
+    m_Events->CollectStep(*m_World, dt);
+    const float sdkMaximum = m_SDK.getParameter(NX_MAX_ANGULAR_VELOCITY);
+    btCollisionObjectArray& objects = m_World->getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i)
+        static_cast<NxActor*>(objects[i]->getUserPointer())->ClampAngularVelocity(sdkMaximum);
 }
 
 NxShape* NxScene::raycastClosestShape(const NxRay& ray, NxShapesType type, NxRaycastHit& hit, uint32_t groups, float maxDistance) const

@@ -3,7 +3,10 @@
 // report flags of actor-group pairs, the event callbacks, the step and the queries. A scene that
 // is never simulated still answers queries. Main thread only.
 
+#include <atomic>
+
 #include "Runtime/Dynamics/Kit/KitMemory.h"
+#include "Runtime/Dynamics/Kit/NxContactPair.h"
 #include "Runtime/Dynamics/Kit/NxDescriptions.h"
 #include "Runtime/Dynamics/Kit/NxMaterial.h"
 
@@ -16,6 +19,8 @@ class btCollisionConfiguration;
 class btCollisionDispatcher;
 class btConstraintSolver;
 class btDiscreteDynamicsWorld;
+class NxSceneEvents;
+class NxCloth;
 
 // Event callbacks the scene calls after a step; the scene does not own them.
 class NxUserTriggerReport
@@ -25,7 +30,6 @@ public:
     virtual void onTrigger(NxShape& triggerShape, NxShape& otherShape, int status) = 0;
 };
 
-struct NxContactPair;
 class NxUserContactReport
 {
 public:
@@ -33,7 +37,13 @@ public:
     virtual void onContactNotify(NxContactPair& pair, uint32_t events) = 0;
 };
 
-class NxJoint;
+// A joint between actors; the scene makes none in this build, but breaking ones are reported.
+class NxJoint
+{
+public:
+    void* userData = nullptr;
+};
+
 class NxUserNotify
 {
 public:
@@ -81,9 +91,12 @@ public:
     void setUserNotify(NxUserNotify* notify) { m_Notify = notify; }
     NxUserNotify* getUserNotify() const { return m_Notify; }
 
-    // One step of dt; dt 0 only updates the contacts. Results are ready when simulate returns.
+    // One step of dt; dt 0 only updates the contacts. Results are ready when simulate returns;
+    // the trigger and contact callbacks have run by then.
     void simulate(float dt);
     bool flushStream() { return true; }
+    // Rebuilds the query trees when many actors changed since the last rebuild.
+    void flushCaches() { PrepareQueries(); }
     bool fetchResults(bool block) { (void)block; return true; }
 
     // The closest shape the ray meets within maxDistance among the shapes of the kind whose group
@@ -93,12 +106,19 @@ public:
     // Shapes of the kind and groups meeting the box, at most capacity of them written; the count
     // written.
     uint32_t overlapOBBShapes(const NxBox& box, NxShapesType type, uint32_t capacity, NxShape** shapes, uint32_t groups) const;
+    // Readers from other threads that run overlapOBBShapes while the owning thread waits mark
+    // their span; anything that changes the scene meanwhile is a fault (asserted in debug builds).
+    void BeginConcurrentReads() const { ++m_ConcurrentReaders; }
+    void EndConcurrentReads() const { --m_ConcurrentReaders; }
 
     uint32_t getNbActors() const { return m_ActorCount; }
     uint32_t getNbStaticShapes() const;
     uint32_t getNbJoints() const { return 0; }
-    uint32_t getNbCloths() const { return 0; }
-    NxCloth** getCloths() const { return nullptr; }
+    // Cloths of particleCount particles; the scene owns them.
+    NxCloth* createCloth(uint32_t particleCount);
+    void releaseCloth(NxCloth& cloth);
+    uint32_t getNbCloths() const { return static_cast<uint32_t>(m_Cloths.size()); }
+    NxCloth* const* getCloths() const { return m_Cloths.data(); }
 
     // Kit internals.
     NxScene(NxPhysicsSDK& sdk, const NxSceneDesc& desc);
@@ -107,8 +127,14 @@ public:
     void ReinsertBody(NxActor& actor);
     void PrepareQueries() const;
     btDiscreteDynamicsWorld* GetWorld() const { return m_World; }
+    NxSceneEvents& GetEvents() { return *m_Events; }
+    // After every library step: events gathered, angular velocities clamped.
+    void AfterLibraryStep(float dt);
 
 private:
+    void AddBody(NxActor& actor);
+    void AssertUnchangedByReaders() const;
+
     NxPhysicsSDK& m_SDK;
     btCollisionConfiguration* m_Configuration = nullptr;
     btCollisionDispatcher* m_Dispatcher = nullptr;
@@ -128,4 +154,7 @@ private:
     NxUserTriggerReport* m_TriggerReport = nullptr;
     NxUserContactReport* m_ContactReport = nullptr;
     NxUserNotify* m_Notify = nullptr;
+    NxSceneEvents* m_Events = nullptr;
+    KitVector<NxCloth*> m_Cloths;
+    mutable std::atomic<int> m_ConcurrentReaders{ 0 };
 };

@@ -4,7 +4,7 @@
 #include "Runtime/Misc/GameObjectUtility.h"
 #include "Runtime/Misc/ObjectDestruction.h"
 #include "Runtime/Mono/TestHost/EngineTestEnvironment.h"
-#include "Tests/Native/Support/EngineClassStartup.h"
+#include "Tests/Native/Support/ScriptFixtures.h"
 
 using Tarnu::GameObject;
 using Tarnu::Transform;
@@ -16,13 +16,7 @@ class PhysicsEnvironment : public ::testing::Environment
 public:
     void SetUp() override
     {
-        ASSERT_TRUE(PrepareManagedDataFolder(TARNU_PHYSICS_TEST_DATA, { TARNU_ENGINE_ASSEMBLY }));
-        EngineTestOptions options;
-        options.dataFolder = TARNU_PHYSICS_TEST_DATA;
-        options.assemblies = { "TarnuEngine.dll" };
-        ASSERT_TRUE(StartEngineForManagedTests(options));
-        ASSERT_EQ(MonoManager::kAllAssembliesLoaded, GetTestReloadResult());
-        FinishEngineClasses();
+        ASSERT_NE(nullptr, StartScriptFixtures(TARNU_PHYSICS_TEST_DATA, TARNU_ENGINE_ASSEMBLY, TARNU_FIXTURE_ASSEMBLY, "PhysicsFixtures"));
         ASSERT_NE(nullptr, PhysicsManagerInstance());
     }
 };
@@ -39,6 +33,24 @@ BoxCollider* NewBoxCollider(const char* name, const Vector3f& position, const Ve
     if (collider != nullptr)
         collider->SetSize(size);
     return collider;
+}
+
+Rigidbody* NewRigidbody(const char* name, const Vector3f& position, Transform* parent, bool withCollider)
+{
+    GameObject* gameObject = CreateGameObject(name, "Transform", nullptr);
+    Transform& transform = *Tarnu::GetTransformOf(*gameObject);
+    if (parent != nullptr)
+        transform.SetParentKeepingWorldPose(parent, Tarnu::kWorldPositionStays);
+    transform.SetWorldPosition(position);
+    if (withCollider)
+        AddComponentByName(*gameObject, "BoxCollider", nullptr);
+    return static_cast<Rigidbody*>(AddComponentByName(*gameObject, "Rigidbody", nullptr));
+}
+
+void RunFixedSteps(int count)
+{
+    for (int i = 0; i < count; ++i)
+        GetPhysicsManager().FixedStepUpdate();
 }
 
 Transform& TransformOf(Tarnu::Component& component) { return *Tarnu::GetTransformOf(*component.GetGameObject()); }

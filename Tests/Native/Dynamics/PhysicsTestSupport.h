@@ -9,6 +9,7 @@
 
 #include "Runtime/Dynamics/BoxCollider.h"
 #include "Runtime/Dynamics/PhysicsManager.h"
+#include "Runtime/Dynamics/Rigidbody.h"
 #include "Runtime/Misc/ObjectDestruction.h"
 #include "Runtime/Transform/Transform.h"
 #include "Tests/Native/Support/DataRoundTrip.h"
@@ -16,6 +17,11 @@
 // An active game object with a transform at position and a box collider of that size.
 BoxCollider* NewBoxCollider(const char* name, const Vector3f& position, const Vector3f& size = Vector3f::one);
 Tarnu::Transform& TransformOf(Tarnu::Component& component);
+// An active game object at position (under parent when given) with a unit box collider, unless
+// withCollider is false, and a rigid body.
+Rigidbody* NewRigidbody(const char* name, const Vector3f& position, Tarnu::Transform* parent = nullptr, bool withCollider = true);
+// Fixed steps of the physics manager at the time manager's fixed delta time.
+void RunFixedSteps(int count);
 
 
 // Destroys every game object after each test, so each starts from an empty scene.

@@ -125,8 +125,12 @@ TEST_F(KitTest, BodyFlagsFreezeKinematicAndGravity)
     EXPECT_FLOAT_EQ(0.0f, frozen->getGlobalPosition().y);
     EXPECT_FLOAT_EQ(0.0f, weightless->getGlobalPosition().y);
     EXPECT_FLOAT_EQ(0.0f, kinematic->getGlobalPosition().y);
+    // A move is reached by the next step, which gives the body the velocity of the move.
     kinematic->moveGlobalPose(NxMat34(Vector3f(30, 4, 0), Quaternionf::identity()));
+    EXPECT_FLOAT_EQ(0.0f, kinematic->getGlobalPosition().y);
+    scene->simulate(1.0f / 60.0f);
     EXPECT_FLOAT_EQ(4.0f, kinematic->getGlobalPosition().y);
+    EXPECT_NEAR(240.0f, kinematic->getLinearVelocity().y, 0.01f);
     EXPECT_TRUE(kinematic->readBodyFlag(NX_BF_KINEMATIC));
     NxBodyDesc saved;
     EXPECT_TRUE(frozen->saveBodyToDesc(saved));

@@ -22,6 +22,7 @@ namespace
 {
 Material* Self(MonoObject* self) { return ScriptingObjectToObjectChecked<Material>(self); }
 FastPropertyName PropertyName(MonoString* name) { return FastPropertyName(PropertyNameToID(name)); }
+int InternPropertyName(const char* name) { return FastPropertyName(name).index; }
 
 MonoObject* Shader_Find(MonoString* name)
 {
@@ -127,6 +128,7 @@ void Material_Internal_CreateWithMaterial(MonoObject* self, MonoObject* sourceOb
 
 void RegisterTarnuEngineMaterialBindings()
 {
+    SetPropertyNameInterner(InternPropertyName);
     RegisterInternalCall("TarnuEngine.Shader::Find", reinterpret_cast<const void*>(Shader_Find));
     RegisterInternalCall("TarnuEngine.Material::get_shader", reinterpret_cast<const void*>(Material_get_shader));
     RegisterInternalCall("TarnuEngine.Material::set_shader", reinterpret_cast<const void*>(Material_set_shader));

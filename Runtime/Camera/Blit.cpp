@@ -16,13 +16,20 @@ RenderTexture* gChainSource = nullptr;
 RenderTexture* gChainDestination = nullptr;
 int gBlitCopyMaterialID = 0;
 
+// Made on first use; a material whose shader went away (unloaded shaders) looks it up again.
 Material* BlitCopyMaterial()
 {
-    if (Material* material = PPtr<Material>(gBlitCopyMaterialID).Resolve())
+    Material* material = PPtr<Material>(gBlitCopyMaterialID).Resolve();
+    if (material != nullptr && material->GetShader() != nullptr)
         return material;
     ScriptMapper* mapper = GetScriptMapper();
     Shader* shader = mapper != nullptr ? mapper->FindShader("Hidden/BlitCopy") : nullptr;
-    Material* material = Material::NewForShader(shader, kHideAndDontSaveFlags);
+    if (material != nullptr)
+    {
+        material->SetShader(shader);
+        return material;
+    }
+    material = Material::NewForShader(shader, kHideAndDontSaveFlags);
     gBlitCopyMaterialID = material != nullptr ? material->GetInstanceID() : 0;
     return material;
 }

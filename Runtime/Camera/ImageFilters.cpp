@@ -4,6 +4,8 @@
 
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/Camera/Blit.h"
+#include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/RenderManager.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/Graphics/RenderTexture.h"
@@ -51,8 +53,26 @@ RenderTexture* GetImageFilterTexture(bool depth, bool hdr)
     if (pool == nullptr)
         return nullptr;
     const bool linear = ActiveColorSpace() == kLinearColorSpace;
-    RenderTexture* texture = pool->Acquire(-1, -1, depth ? kDepthFormat24 : kDepthFormatNone, hdr ? kRTFormatDefaultHDR : kRTFormatDefault,
-                                           0, linear && !hdr ? kTempReadWriteSRGB : kTempReadWriteLinear);
+    // The current camera's pixel size.
+    int width = -1, height = -1;
+    if (Camera* camera = GetCurrentCamera())
+    {
+        const Rectf pixels = camera->GetScreenViewportRect();
+        width = int(pixels.width + 0.5f);
+        height = int(pixels.height + 0.5f);
+    }
+    int format = kRTFormatDefaultHDR;
+    if (!hdr && HasCurrentGfxDevice())
+    {
+        // The device's default colour format follows the bound target, which may be this chain's
+        // HDR texture: low dynamic range then means 32-bit colour.
+        GfxDevice& device = CurrentGfxDevice();
+        format = device.ResolveDefaultColorFormat();
+        if (format == device.ResolveDefaultHDRFormat())
+            format = kRTFormatARGB32;
+    }
+    RenderTexture* texture = pool->Acquire(width, height, depth ? kDepthFormat24 : kDepthFormatNone, format, 0,
+                                           linear && !hdr ? kTempReadWriteSRGB : kTempReadWriteLinear);
     SetTextureFlipped(texture, true);
     return texture;
 }
@@ -134,6 +154,8 @@ void ImageFilters::Run(RenderTexture* target, bool opaqueStage, int stage, bool 
     SetImageFilterChain(source, destination);
 
     const bool startedHDR = hdr;
+    // Every scratch texture this stage acquires, released at its end.
+    std::vector<RenderTexture*> acquired;
     RenderTexture* current = source;
     RenderTexture* scratch = nullptr;
     for (size_t i = 0; i < filters.size(); ++i)
@@ -144,31 +166,24 @@ void ImageFilters::Run(RenderTexture* target, bool opaqueStage, int stage, bool 
             output = destination;
         else
         {
-            if (filter.transformsToLDR && hdr)
+            if ((filter.transformsToLDR && hdr) || scratch == nullptr)
             {
-                // The rest of the chain is low dynamic range.
-                if (scratch != m_FirstTexture && scratch != m_SecondTexture)
-                    ReleaseTemporary(scratch);
-                scratch = GetImageFilterTexture(false, false);
-                hdr = false;
-            }
-            else if (scratch == nullptr)
+                // After a filter that transforms to LDR the rest of the chain is low dynamic range.
+                if (filter.transformsToLDR)
+                    hdr = false;
                 scratch = GetImageFilterTexture(false, hdr);
+                acquired.push_back(scratch);
+            }
             output = scratch;
         }
         SetInsideImageFilter(true);
         filter.function(filter.component, current, output);
         SetInsideImageFilter(false);
-        if (filter.transformsToLDR && startedHDR && !hdr && current != m_FirstTexture && current != m_SecondTexture)
-        {
-            ReleaseTemporary(current);
-            current = nullptr;
-        }
         SetTextureFlipped(current, true);
-        scratch = current;
+        // An HDR source is not reused as scratch once the chain is low dynamic range.
+        scratch = filter.transformsToLDR && startedHDR && !hdr ? nullptr : current;
         current = output;
     }
-
     if (!opaque && opaqueStage && filters.empty())
     {
         BlitCopy(source, target);
@@ -177,9 +192,8 @@ void ImageFilters::Run(RenderTexture* target, bool opaqueStage, int stage, bool 
     else if (!filters.empty())
         m_LastTarget = destination;
 
-    for (RenderTexture* texture : { current, scratch })
-        if (texture != m_FirstTexture && texture != m_SecondTexture && texture != destination)
-            ReleaseTemporary(texture);
+    for (RenderTexture* texture : acquired)
+        ReleaseTemporary(texture);
     if (!opaque)
     {
         if (m_LastTarget == m_SecondTexture)

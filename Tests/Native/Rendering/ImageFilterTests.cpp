@@ -12,6 +12,7 @@
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Graphics/TempRenderTexturePool.h"
 #include "Runtime/Misc/GameObjectUtility.h"
+#include "Runtime/Mono/MonoBehaviour.h"
 #include "Tests/Native/Rendering/RenderingTestSupport.h"
 #include "Tests/Native/Support/LogCapture.h"
 
@@ -184,6 +185,20 @@ struct RenderTargetOrientation : GfxDevice
         (device.*(&RenderTargetOrientation::SetRendererKind))(device.GetRenderer(), upright);
     }
 };
+
+TEST_F(ImageFilterTest, AScriptWithOnRenderImageIsAFilterWhileAttached)
+{
+    CallStatic("FilterProbe", "Take");
+    MonoBehaviour* script = AddScript(*gameObject, "FilterProbe");
+    ASSERT_NE(script, nullptr);
+    ASSERT_EQ(gFilters->GetFinalFilters().size(), 1u);
+    Render();
+    EXPECT_EQ(ManagedText(CallStatic("FilterProbe", "Take")), "texture>screen;");
+    script->SetEnabled(false);
+    EXPECT_TRUE(gFilters->Empty());
+    Render();
+    EXPECT_EQ(ManagedText(CallStatic("FilterProbe", "Take")), "");
+}
 
 class BlitTest : public GLES2CameraTest
 {

@@ -12,6 +12,7 @@
 #include "Runtime/BaseClasses/LayerBitField.h"
 #include "Runtime/BaseClasses/PPtr.h"
 #include "Runtime/Camera/Culler.h"
+#include "Runtime/Camera/ImageFilters.h"
 #include "Runtime/Camera/RenderScene.h"
 #include "Runtime/Geometry/Ray.h"
 #include "Runtime/GfxDevice/GfxDeviceTypes.h"
@@ -183,6 +184,16 @@ public:
     // The built-in camera, time and screen values of the shaders for this camera.
     void SetCameraShaderProps();
     RenderLoop& GetRenderLoop() { return *m_RenderLoop; }
+
+    // ---- Image filters ----
+    void AddImageFilter(const ImageFilter& filter);
+    void RemoveImageFilter(Object* component, ImageFilterFunction function);
+    // The opaque filter stage runs: the camera has opaque filters and no multisampled target.
+    bool UsesOpaqueImageFilters() const;
+    // Whether the camera draws straight into the back buffer, its filters then starting from a
+    // copy: no opaque stage, target texture or target buffers, and multisampling or clear flags
+    // other than skybox and solid colour.
+    bool MustRenderToBackbuffer(bool opaqueStage) const;
     const VisibleNodes& GetVisibleNodes() const { return m_VisibleNodes; }
     bool IsImplicitAspect() const { return m_ImplicitAspect; }
 

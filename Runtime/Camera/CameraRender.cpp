@@ -21,6 +21,7 @@
 #include "Runtime/Camera/ScreenMatrices.h"
 #include "Runtime/GfxDevice/BuiltinShaderParams.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Misc/PlayerRegistries.h"
 #include "External/vorsel/Library/PropertySheet.h"
 #include "External/vorsel/Library/VorselGlobals.h"
@@ -118,11 +119,18 @@ void Camera::Render(uint32_t flags)
         manager->SetCurrentViewport(RoundRectToInt(GetScreenViewportRect(false)));
     }
     const bool drawsDevice = HasCurrentGfxDevice();
+    // With image filters the scene is drawn into their first texture.
+    const bool opaqueFilterStage = UsesOpaqueImageFilters();
+    m_RenderLoop->imageFilters.Prepare(opaqueFilterStage, m_HDRActive);
+    m_CurrentTargetTexture = MustRenderToBackbuffer(opaqueFilterStage) ? nullptr : m_RenderLoop->imageFilters.GetFirstTarget();
+    if (m_CurrentTargetTexture == nullptr && !MustRenderToBackbuffer(opaqueFilterStage))
+        m_CurrentTargetTexture = m_TargetTexture.Resolve();
     if (drawsDevice)
     {
         GfxDevice& device = CurrentGfxDevice();
         if ((flags & kRenderFlagSetTarget) != 0)
         {
+            ActivateRenderTexture(m_CurrentTargetTexture, 0, 0);
             RectInt viewport = FlipViewportForDevice(device, RoundRectToInt(GetRenderRectangle()));
             device.ApplyViewport(viewport.x, viewport.y, viewport.width, viewport.height);
         }
@@ -146,11 +154,18 @@ void Camera::Render(uint32_t flags)
     DoRenderLoop(*m_RenderLoop, CalculateRenderingPath(), m_VisibleNodes, false, nullptr, std::string());
     SendCameraMessage(*this, kOnPostRender);
 
-    if (((flags & kRenderFlagExplicit) != 0 || GetEnabled()) && manager != nullptr)
-        manager->InvokeOnRenderObject();
+    if ((flags & kRenderFlagExplicit) != 0 || GetEnabled())
+    {
+        if (manager != nullptr)
+            manager->InvokeOnRenderObject();
+        if (drawsDevice)
+            m_RenderLoop->ImageFiltersStage(m_TargetTexture.Resolve(), kImageFilterStageFinal);
+    }
+    m_CurrentTargetTexture = m_TargetTexture.Resolve();
     m_IsRendering = false;
     SetRenderNesting(false);
     ClearIntermediateRenderers(m_IntermediateRenderers);
+    m_RenderLoop->imageFilters.ReleaseTextures();
 }
 
 int Camera::CalculateRenderingPath() const

@@ -6,7 +6,9 @@
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/ReplacementRenderLoop.h"
 #include "Runtime/Camera/SceneLights.h"
+#include "Runtime/Camera/ScreenMatrices.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Misc/PlayerRegistries.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/Shader.h"
@@ -57,6 +59,32 @@ void RenderLoop::PrepareForCamera(bool suppressed, bool replacement)
     SetupShadowCullData(camera, cameraPosition, shadowCullData);
     opaqueEntries.clear();
     transparentEntries.clear();
+}
+
+void RenderLoop::ImageFiltersStage(RenderTexture* target, int stage)
+{
+    const bool opaqueStage = camera.UsesOpaqueImageFilters();
+    const bool backBuffer = !imageFilters.Empty() && camera.MustRenderToBackbuffer(opaqueStage);
+    if (!imageFilters.Empty() && backBuffer)
+    {
+        RenderTexture* copy = stage == kImageFilterStageOpaque ? imageFilters.GetFirstTarget() : imageFilters.GetSceneTarget(opaqueStage, 1);
+        if (RenderTexture::SurfacesOrCreate(copy) != nullptr)
+        {
+            const RectInt area = RoundRectToInt(camera.GetScreenViewportRect(false));
+            copy->CopyFromFramebuffer(area.x, area.y, area.width, area.height);
+            SetTextureFlipped(copy, false);
+        }
+    }
+    imageFilters.Run(target, opaqueStage, stage, backBuffer, camera.IsHDRActive());
+    if (stage == kImageFilterStageOpaque && !backBuffer)
+    {
+        RenderTexture* scene = imageFilters.GetSceneTarget(opaqueStage, 0);
+        if (scene != nullptr && scene != camera.GetCurrentTargetTexture())
+        {
+            camera.SetCurrentTargetTexture(scene);
+            ActivateRenderTexture(scene, 0, 0);
+        }
+    }
 }
 
 void DoRenderLoop(RenderLoop& loop, int path, const VisibleNodes& nodes, bool renderablesSuppressed, Shader* replacement,
@@ -127,6 +155,7 @@ void DoRenderLoop(RenderLoop& loop, int path, const VisibleNodes& nodes, bool re
     loop.camera.RenderSkybox();
     if (device != nullptr && linear)
         device->SetSRGBWriteEnabled(false);
+    loop.ImageFiltersStage(loop.camera.GetTargetTexture().Resolve(), kImageFilterStageOpaque);
 
     loop.queueStart = kQueueTransparentFirst;
     loop.queueEnd = kQueueEnd;

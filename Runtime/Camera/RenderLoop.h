@@ -4,17 +4,20 @@
 // into opaque (queue up to 2500) and transparent entries, culls the lights for the camera and runs
 // the chosen loop over the opaque entries, then the skybox, then the transparent entries. The
 // forward and vertex-lit loops are made through RenderLoopFactory; without an installed factory a
-// camera draws only its clear and skybox. Main thread only.
+// camera draws only its clear and skybox. The opaque-stage image filters run after the skybox.
+// Main thread only.
 
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include "Runtime/Camera/Culler.h"
+#include "Runtime/Camera/ImageFilters.h"
 #include "Runtime/Camera/ShadowCulling.h"
 #include "Runtime/Math/Rect.h"
 
 class Camera;
+class RenderTexture;
 class Shader;
 namespace Tarnu
 {
@@ -73,6 +76,10 @@ public:
     // Copies the camera's view, position and render rectangle, fills the shadow cull record and
     // empties the entry arrays (they keep their capacity).
     void PrepareForCamera(bool renderablesSuppressed, bool replacementActive);
+    // One image-filter stage (kImageFilterStage*) towards the target (null: the back buffer). A
+    // camera drawing straight into the back buffer has it copied into the filters' texture first;
+    // after the opaque stage the transparent queues draw into the scene target.
+    void ImageFiltersStage(RenderTexture* target, int stage);
 
     Camera& camera;
     // Followed by the replacement the caster culling reads.
@@ -91,6 +98,7 @@ public:
     RenderQueueEntries transparentEntries;
     std::unique_ptr<RenderLoopPass> forwardLoop;
     std::unique_ptr<RenderLoopPass> vertexLitLoop;
+    ImageFilters imageFilters;
 };
 
 // One camera's draw of its visible nodes with the path (kRenderPath*), the replacement shader or

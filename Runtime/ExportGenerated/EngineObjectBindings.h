@@ -14,3 +14,6 @@ void RegisterTarnuEngineTransformBindings();
 void RegisterTarnuEnginePhysicsBindings();
 void RegisterTarnuEngineFontBindings();
 void RegisterTarnuEngineRendererBindings();
+void RegisterTarnuEngineCameraBindings();
+void RegisterTarnuEngineLightBindings();
+void RegisterTarnuEngineMaterialBindings();

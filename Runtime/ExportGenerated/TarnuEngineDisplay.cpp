@@ -36,6 +36,7 @@ void Display_SetRenderingResolutionImpl(void*, int, int) {}
 void Gizmos_DrawLine(void*, void*) {}
 void Gizmos_DrawWireSphere(void*, float) {}
 void Gizmos_set_color(void*) {}
+void Gizmos_DrawGUITexture(void*, void*, int, int, int, int, void*) {}
 }
 
 void RegisterTarnuEngineDisplayBindings()
@@ -51,4 +52,6 @@ void RegisterTarnuEngineDisplayBindings()
     RegisterInternalCall("TarnuEngine.Gizmos::INTERNAL_CALL_DrawWireSphere",
                          reinterpret_cast<const void*>(Gizmos_DrawWireSphere));
     RegisterInternalCall("TarnuEngine.Gizmos::INTERNAL_set_color", reinterpret_cast<const void*>(Gizmos_set_color));
+    RegisterInternalCall("TarnuEngine.Gizmos::INTERNAL_CALL_DrawGUITexture",
+                         reinterpret_cast<const void*>(Gizmos_DrawGUITexture));
 }

@@ -10,6 +10,7 @@
 #include "Runtime/Filters/Misc/Font.h"
 #include "Runtime/Filters/Misc/RichText.h"
 #include "Runtime/Scripting/ScriptingInvocation.h"
+#include "Runtime/Shaders/Material.h"
 #include "Runtime/Scripting/ScriptingManager.h"
 #include "Runtime/Scripting/ScriptingObjectWrapper.h"
 #include "Runtime/Scripting/ScriptingStrings.h"
@@ -33,6 +34,19 @@ MonoBoolean Font_HasCharacter(MonoObject* self, uint16_t character)
 {
     Font* font = ScriptingObjectToObjectChecked<Font>(self);
     return font != nullptr && font->HasCharacter(character, 0, 0);
+}
+
+MonoObject* Font_get_material(MonoObject* self)
+{
+    Font* font = ScriptingObjectToObjectChecked<Font>(self);
+    return font != nullptr ? GetOrCreateManagedObject(font->m_DefaultMaterial.Resolve()) : nullptr;
+}
+
+// A null, destroyed or non-material object clears the material.
+void Font_set_material(MonoObject* self, MonoObject* material)
+{
+    if (Font* font = ScriptingObjectToObjectChecked<Font>(self))
+        font->m_DefaultMaterial = PPtr<Object>(ScriptingObjectToObject<Tarnu::Material>(material));
 }
 
 MonoArray* Font_get_fontNames(MonoObject* self)
@@ -141,6 +155,8 @@ void InvokeFontTextureRebuildCallback(Font& font)
 void RegisterTarnuEngineFontBindings()
 {
     RegisterInternalCall("TarnuEngine.Font::HasCharacter", reinterpret_cast<const void*>(Font_HasCharacter));
+    RegisterInternalCall("TarnuEngine.Font::get_material", reinterpret_cast<const void*>(Font_get_material));
+    RegisterInternalCall("TarnuEngine.Font::set_material", reinterpret_cast<const void*>(Font_set_material));
     RegisterInternalCall("TarnuEngine.Font::get_fontNames", reinterpret_cast<const void*>(Font_get_fontNames));
     RegisterInternalCall("TarnuEngine.Font::set_fontNames", reinterpret_cast<const void*>(Font_set_fontNames));
     RegisterInternalCall("TarnuEngine.Font::get_characterInfo", reinterpret_cast<const void*>(Font_get_characterInfo));

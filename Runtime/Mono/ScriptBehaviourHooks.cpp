@@ -1,13 +1,22 @@
 #include "Runtime/Mono/ScriptBehaviourHooks.h"
 
+#include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Dynamics/Collision.h"
 #include "Runtime/ExportGenerated/CollisionToManaged.h"
+#include "Runtime/Graphics/RenderTexture.h"
+#include "Runtime/Mono/MonoBehaviour.h"
 
 namespace
 {
 ScriptBehaviourHooks gEmptyHooks;
 ScriptBehaviourHooks* gHooks = &gEmptyHooks;
+
+// The filter function of script behaviours: their "OnRenderImage".
+void InvokeRenderImage(Object* component, RenderTexture* source, RenderTexture* destination)
+{
+    static_cast<MonoBehaviour*>(component)->RenderImageFilter(source, destination);
+}
 }
 
 void SetScriptBehaviourHooks(ScriptBehaviourHooks* hooks) { gHooks = hooks != nullptr ? hooks : &gEmptyHooks; }
@@ -18,6 +27,16 @@ void ScriptBehaviourHooks::AddToRenderObjectList(BehaviourListNode& node)
 {
     if (RenderManager* manager = RenderManagerInstance())
         manager->AddOnRenderObject(node);
+}
+
+void ScriptBehaviourHooks::AddImageFilter(Tarnu::Component& camera, MonoBehaviour& behaviour, bool transformsToLDR, bool opaque)
+{
+    static_cast<Camera&>(camera).AddImageFilter(ImageFilter{ &behaviour, InvokeRenderImage, transformsToLDR, opaque });
+}
+
+void ScriptBehaviourHooks::RemoveImageFilter(Tarnu::Component& camera, MonoBehaviour& behaviour)
+{
+    static_cast<Camera&>(camera).RemoveImageFilter(&behaviour, InvokeRenderImage);
 }
 
 ScriptingObject* ScriptBehaviourHooks::CollisionToManaged(void* collision)

@@ -32,11 +32,8 @@ public:
     virtual bool IsCurrentEventUsed() { return false; }
 
     // The camera's image filter calling MonoBehaviour::RenderImageFilter.
-    virtual void AddImageFilter(Tarnu::Component& camera, MonoBehaviour& behaviour, bool transformsToLDR, bool opaque)
-    {
-        (void)camera; (void)behaviour; (void)transformsToLDR; (void)opaque;
-    }
-    virtual void RemoveImageFilter(Tarnu::Component& camera, MonoBehaviour& behaviour) { (void)camera; (void)behaviour; }
+    virtual void AddImageFilter(Tarnu::Component& camera, MonoBehaviour& behaviour, bool transformsToLDR, bool opaque);
+    virtual void RemoveImageFilter(Tarnu::Component& camera, MonoBehaviour& behaviour);
 
     // The audio filter running OnAudioFilterRead; null when audio does not exist.
     virtual void* CreateAudioFilter(MonoBehaviour& behaviour) { (void)behaviour; return nullptr; }

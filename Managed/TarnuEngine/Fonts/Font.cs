@@ -16,6 +16,13 @@ namespace TarnuEngine
         [MethodImpl(MethodImplOptions.InternalCall)]
         public extern bool HasCharacter(char c);
 
+        // The material text of this font is drawn with.
+        public extern Material material
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)] get;
+            [MethodImpl(MethodImplOptions.InternalCall)] set;
+        }
+
         public extern string[] fontNames
         {
             [MethodImpl(MethodImplOptions.InternalCall)] get;

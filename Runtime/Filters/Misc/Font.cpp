@@ -7,6 +7,7 @@
 #include "Runtime/Serialize/ReferenceRemapTransfer.h"
 #include "Runtime/Serialize/TypeTreeBuildTransfer.h"
 #include "Runtime/Serialize/WriteStreamTransfer.h"
+#include "Runtime/Shaders/Material.h"
 #include "Runtime/Utilities/Log.h"
 
 namespace
@@ -115,6 +116,10 @@ void Font::CheckConsistency()
     Texture* texture = object != nullptr && ClassRegistry::IsDerivedFrom(object->GetClassID(), ClassID_Texture)
                            ? static_cast<Texture*>(object)
                            : nullptr;
+    // Without a texture of its own, the main texture of the font's material.
+    if (texture == nullptr)
+        if (Tarnu::Material* material = dynamic_cast<Tarnu::Material*>(m_DefaultMaterial.Resolve()))
+            texture = material->GetTextureProperty(FastPropertyName("_MainTex"));
     m_PixelScale = texture != nullptr && texture->GetImageHeight() > 0 ? -m_PixelScale / float(texture->GetImageHeight()) : 1.0f;
     for (CharacterInfo& character : m_CharacterRects)
     {

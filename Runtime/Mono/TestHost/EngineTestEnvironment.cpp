@@ -12,6 +12,7 @@
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/BaseClasses/GameManager.h"
 #include "Runtime/BaseClasses/MessageHandler.h"
+#include "Runtime/BaseClasses/Tags.h"
 #include "Runtime/Misc/DelayedCallManager.h"
 #include "Runtime/Misc/GameManagerLoading.h"
 #include "Runtime/Misc/TimeManager.h"
@@ -59,8 +60,9 @@ namespace
 {
 const char kMainDataName[] = "mainData";
 
-// A data folder with a main data file lends tests its resources: the file is read through a
-// persistent manager of the working folder and its ResourceManager (local id 14) fills the slot.
+// A data folder with a main data file lends tests its resources and shaders: the file is read
+// through a persistent manager of the working folder; its ResourceManager (local id 14) and, when
+// it has one, its ScriptMapper (local id 5) fill their slots.
 void LoadDataFolderResources(const std::string& dataFolder)
 {
     if (!std::filesystem::is_regular_file(JoinPath(dataFolder, kMainDataName)))
@@ -73,6 +75,10 @@ void LoadDataFolderResources(const std::string& dataFolder)
         return;
     }
     ManagerTable::Instance().Set(ManagerContext_ResourceManager, static_cast<GameManager*>(resources));
+    if (manager->GetClassIDInFile(kMainDataName, ManagerContext_ScriptMapper + 1) != ClassID_ScriptMapper)
+        return;
+    if (Object* mapper = PPtr<Object>(manager->ResolveInstanceIDInFile(kMainDataName, ManagerContext_ScriptMapper + 1)).Resolve())
+        ManagerTable::Instance().Set(ManagerContext_ScriptMapper, static_cast<GameManager*>(mapper));
 }
 }
 
@@ -130,6 +136,10 @@ bool StartEngineForManagedTests(const EngineTestOptions& options)
     ManagerTable::Instance().Set(ManagerContext_PhysicsManager, CreateDefaultManager(ClassID_PhysicsManager));
     // The audio manager on the machine's output (the no-sound output without a sound card).
     ManagerTable::Instance().Set(ManagerContext_AudioManager, CreateDefaultManager(ClassID_AudioManager));
+    // The built-in tags and layers, as a loaded tag manager registers them; cameras made by scripts
+    // register with a render manager.
+    RegisterDefaultTagsAndLayers();
+    ManagerTable::Instance().Set(ManagerContext_RenderManager, CreateDefaultManager(ClassID_RenderManager));
     LoadDataFolderResources(dataFolder);
 
     // The player loads the manager from its data; the test makes it with the given names.

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Runtime/ExportGenerated/InternalCallRegistry.h"
+#include "Runtime/Filters/Renderer.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GfxDeviceFactory.h"
 #include "Runtime/Misc/PlayerLoopHooks.h"
@@ -168,6 +169,26 @@ extern "C" __attribute__((visibility("default"))) int TarnuTestHost_PresentClear
     if (hooks.PresentsAtFrameEnd())
         hooks.PresentToScreen();
     return gOffscreen->presentedFrames;
+}
+
+// The pixel at (x, y) of the offscreen surface into pixel (4 bytes); 0 without a device.
+extern "C" __attribute__((visibility("default"))) int TarnuTestHost_ReadPixel(int x, int y, uint8_t* pixel)
+{
+    if (!HasCurrentGfxDevice() || gOffscreen == nullptr)
+        return 0;
+    return GetPlayerLoopHooks().ReadPixelsRGBA8(x, y, 1, 1, pixel) ? 1 : 0;
+}
+
+// The material slots of the renderer of that instance id: their instance ids (up to capacity) and
+// their count; -1 for no renderer.
+extern "C" __attribute__((visibility("default"))) int TarnuTestHost_RendererMaterialIDs(int rendererID, int32_t* ids, int capacity)
+{
+    Renderer* renderer = dynamic_cast<Renderer*>(PPtr<Object>(rendererID).Resolve());
+    if (renderer == nullptr)
+        return -1;
+    for (int i = 0; i < renderer->GetMaterialCount() && i < capacity; ++i)
+        ids[i] = renderer->GetMaterialReference(i).GetInstanceID();
+    return renderer->GetMaterialCount();
 }
 
 int main(int argc, char** argv)

@@ -190,6 +190,23 @@ namespace FontTests
             Gizmos.DrawLine(new Vector3(0, 0, 0), new Vector3(1, 2, 3));
             Gizmos.DrawWireSphere(new Vector3(1, 1, 1), 2f);
             Gizmos.ColorSetter(new Color(1, 0, 0, 1));
+            Texture texture = ((Font)Resources.Load("dynamic", typeof(Font))).material.MainTextureGetter();
+            Gizmos.DrawGUITexture(new Rect(0, 0, 8, 8), texture);
+            Gizmos.DrawGUITexture(new Rect(0, 0, 8, 8), texture, null);
+            Gizmos.DrawGUITexture(new Rect(0, 0, 8, 8), null, 1, 2, 3, 4, null);
+        }
+
+        [Test]
+        public void TheFontMaterialRoundTrips()
+        {
+            Font font = (Font)Resources.Load("dynamic", typeof(Font));
+            Material material = font.material;
+            Assert.IsNotNull(material);
+            Assert.AreSame(material.MainTextureGetter(), font.material.GetTexture("_MainTex"));
+            font.material = null;
+            Assert.IsNull(font.material);
+            font.material = material;
+            Assert.AreSame(material, font.material);
         }
     }
 }

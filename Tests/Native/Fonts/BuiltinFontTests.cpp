@@ -8,6 +8,7 @@
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Misc/DefaultResources.h"
 #include "Runtime/Serialize/PathNamePersistentManager.h"
+#include "Runtime/Shaders/Material.h"
 #include "Tests/Native/Fonts/FontTestSupport.h"
 #include "Tests/Native/Support/TempFolder.h"
 
@@ -63,6 +64,10 @@ TEST_F(BuiltinFontTest, ArialIsADynamicFontOverDejaVuSans)
     EXPECT_TRUE(font->HasCharacterInTexture('A', 0, 0));
     EXPECT_GT(font->GetCharacterAdvance('A', 0, 0), 5.0f);
     EXPECT_EQ(kTexFormatAlpha8, texture->GetTextureFormat());
+    Tarnu::Material* material = dynamic_cast<Tarnu::Material*>(font->m_DefaultMaterial.Resolve());
+    ASSERT_NE(nullptr, material);
+    EXPECT_EQ(material, GetDefaultResources()->Find(ClassID_Material, "Arial.ttf"));
+    EXPECT_EQ(texture, material->GetTextureProperty(FastPropertyName("_MainTex")));
 }
 
 TEST_F(BuiltinFontTest, FontsWithoutAFaceSearchTheBuiltinFont)

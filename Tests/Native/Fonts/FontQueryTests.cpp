@@ -4,6 +4,7 @@
 #include "Runtime/Filters/Misc/Font.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Graphics/TextureFormat.h"
+#include "Runtime/Shaders/Material.h"
 #include "Tests/Native/Fonts/FontTestSupport.h"
 #include "Tests/Native/Support/LogCapture.h"
 
@@ -189,5 +190,14 @@ TEST_F(FontQueryTest, LegacyPixelScaleIsConvertedByTheTextureHeight)
     EXPECT_FLOAT_EQ(3.0f, untextured.m_LineSpacing);
     untextured.CheckConsistency(); // not legacy any more: unchanged
     EXPECT_FLOAT_EQ(1.0f, untextured.m_PixelScale);
+
+    // Without a texture of its own, the material's main texture gives the height.
+    Tarnu::Material& material = objects.Make<Tarnu::Material>(kMemShader);
+    material.GetSavedProperties().m_TexEnvs[FastPropertyName("_MainTex")].m_Texture = PPtr<Texture>(texture.GetInstanceID());
+    Font& materialOnly = objects.Make<Font>(kMemFont);
+    materialOnly.m_DefaultMaterial = PPtr<Object>(material.GetInstanceID());
+    materialOnly.m_PixelScale = -32.0f;
+    materialOnly.CheckConsistency();
+    EXPECT_FLOAT_EQ(0.25f, materialOnly.m_PixelScale);
 }
 }

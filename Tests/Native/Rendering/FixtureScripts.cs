@@ -67,4 +67,22 @@ namespace RenderingFixtures
             return taken;
         }
     }
+
+    // An image filter script: records what it was given as "source>destination;".
+    public class FilterProbe : MonoBehaviour
+    {
+        static string events = "";
+
+        void OnRenderImage(RenderTexture source, RenderTexture destination)
+        {
+            events += (source != null ? "texture" : "null") + ">" + (destination != null ? "texture" : "screen") + ";";
+        }
+
+        public static string Take()
+        {
+            string taken = events;
+            events = "";
+            return taken;
+        }
+    }
 }

@@ -1,55 +1,29 @@
-#include <memory>
-
 #include "External/vorsel/Library/IntShader.h"
 #include "External/vorsel/Library/Pass.h"
 #include "External/vorsel/Library/PropertySheet.h"
 #include "External/vorsel/Library/SubShader.h"
 #include "External/vorsel/Library/VorselGlobals.h"
-#include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/RenderManager.h"
-#include "Runtime/GfxDevice/ScreenManager.h"
 #include "Runtime/GfxDevice/opengles20/GfxDeviceGLES20.h"
 #include "Runtime/Graphics/RenderTexture.h"
-#include "Runtime/Graphics/TempRenderTexturePool.h"
-#include "Runtime/Misc/GameObjectUtility.h"
-#include "Runtime/Misc/ObjectDestruction.h"
 #include "Tests/Native/Rendering/RenderingTestSupport.h"
-#include "Tests/Native/Shaders/ShaderAssetSupport.h"
-#include "Tests/Native/Support/GLES2DeviceTest.h"
 
 namespace
 {
 // Grab passes on the OpenGL ES 2.0 device, drawn by a camera filling the 64 x 64 surface.
-class GrabPassTest : public GLES2DeviceTest
+class GrabPassTest : public GLES2CameraTest
 {
 protected:
     void SetUp() override
     {
-        GLES2DeviceTest::SetUp();
-        VorselInitialize();
-        CreateTempRenderTexturePool();
-        m_SavedScreen = ScreenManagerPointer() != nullptr ? new ScreenManager(*ScreenManagerPointer()) : nullptr;
-        SetScreenManager(new ScreenManager());
-        GetScreenManager().SetSize(kSize, kSize);
-        assets = std::make_unique<ShaderAssets>();
-        Tarnu::GameObject* gameObject = NewGameObject("Grabbing camera");
-        camera = static_cast<Camera*>(AddComponentByName(*gameObject, "Camera", nullptr));
-        manager = std::make_unique<ScopedRenderManager>();
-        (*manager)->SetWindowRect(Rectf(0.0f, 0.0f, kSize, kSize));
-        (*manager)->SetCurrentCamera(camera);
+        GLES2CameraTest::SetUp();
         Shader* shader = assets->NewShader("Shader \"Grabs\" { SubShader { GrabPass { } GrabPass { \"_Refraction\" } Pass { } } }");
         subShader = shader->GetIntShader()->subShaders[0];
     }
     void TearDown() override
     {
         Vorsel::ReleaseGrabPassTextures();
-        manager.reset();
-        DestroyGameObjectHierarchy(*camera->GetGameObject());
-        assets.reset();
-        SetScreenManager(m_SavedScreen);
-        DestroyTempRenderTexturePool();
-        VorselCleanup();
-        GLES2DeviceTest::TearDown();
+        GLES2CameraTest::TearDown();
     }
     RenderTexture* Published(const char* name)
     {
@@ -58,13 +32,7 @@ protected:
     }
     void Clear(float red) { Device().ClearTargets(kGfxClearAll, ColorRGBAf(red, 0.0f, 0.0f, 1.0f), 1.0f, 0); }
 
-    Camera* camera = nullptr;
-    std::unique_ptr<ScopedRenderManager> manager;
-    std::unique_ptr<ShaderAssets> assets;
     Vorsel::SubShader* subShader = nullptr;
-
-private:
-    ScreenManager* m_SavedScreen = nullptr;
 };
 
 TEST_F(GrabPassTest, UnnamedGrabsCopyTheFrameEachTimeAndPublishIt)

@@ -2,9 +2,14 @@
 
 #include "Runtime/BaseClasses/InstanceIDs.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
+#include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Camera/RenderScene.h"
 #include "Runtime/Misc/ObjectDestruction.h"
+#include "External/vorsel/Library/VorselGlobals.h"
+#include "Runtime/GfxDevice/ScreenManager.h"
+#include "Runtime/Graphics/TempRenderTexturePool.h"
+#include "Runtime/Misc/GameObjectUtility.h"
 
 namespace
 {
@@ -64,4 +69,31 @@ void RenderingTest::SetUp()
 void RenderingTest::TearDown()
 {
     ClearRendererSceneQueue();
+}
+
+void GLES2CameraTest::SetUp()
+{
+    GLES2DeviceTest::SetUp();
+    VorselInitialize();
+    CreateTempRenderTexturePool();
+    m_SavedScreen = ScreenManagerPointer() != nullptr ? new ScreenManager(*ScreenManagerPointer()) : nullptr;
+    SetScreenManager(new ScreenManager());
+    GetScreenManager().SetSize(kSize, kSize);
+    assets = std::make_unique<ShaderAssets>();
+    Tarnu::GameObject* gameObject = NewGameObject("Test camera");
+    camera = static_cast<Camera*>(AddComponentByName(*gameObject, "Camera", nullptr));
+    manager = std::make_unique<ScopedRenderManager>();
+    (*manager)->SetWindowRect(Rectf(0.0f, 0.0f, kSize, kSize));
+    (*manager)->SetCurrentCamera(camera);
+}
+
+void GLES2CameraTest::TearDown()
+{
+    manager.reset();
+    DestroyGameObjectHierarchy(*camera->GetGameObject());
+    assets.reset();
+    SetScreenManager(m_SavedScreen);
+    DestroyTempRenderTexturePool();
+    VorselCleanup();
+    GLES2DeviceTest::TearDown();
 }

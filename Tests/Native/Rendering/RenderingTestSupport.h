@@ -3,11 +3,14 @@
 // (FixtureScripts.cs) started once per process, a renderer class drawing a unit box, and game
 // objects carrying one.
 
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "Runtime/Filters/Renderer.h"
+#include "Tests/Native/Shaders/ShaderAssetSupport.h"
+#include "Tests/Native/Support/GLES2DeviceTest.h"
 #include "Tests/Native/Support/ScriptFixtures.h"
 
 // A renderer whose local bounds are the box around the origin with the given half size.
@@ -49,4 +52,22 @@ class RenderingTest : public ::testing::Test
 protected:
     void SetUp() override;
     void TearDown() override;
+};
+
+class Camera;
+class ScreenManager;
+// The OpenGL ES 2.0 device with a camera filling its 64 x 64 surface as the render manager's
+// current camera, the shader system, the temporary render-texture pool and test shader assets.
+class GLES2CameraTest : public GLES2DeviceTest
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    Camera* camera = nullptr;
+    std::unique_ptr<ScopedRenderManager> manager;
+    std::unique_ptr<ShaderAssets> assets;
+
+private:
+    ScreenManager* m_SavedScreen = nullptr;
 };

@@ -24,26 +24,20 @@ bool IsFiniteFloat(float value)
     return (bits & 0x7f800000u) != 0x7f800000u;
 }
 
-// The replacement shader's subshader for the material's shader, or -1 to skip the material.
-int ReplacementSubShader(Shader& materialShader, Shader* replacement, int tagID, bool tagSet)
-{
-    if (replacement == nullptr)
-        return -1;
-    if (!tagSet)
-        return 0;
-    Vorsel::IntShader* shader = materialShader.GetIntShader();
-    const int value = shader != nullptr ? shader->GetTagValue(tagID, true) : -1;
-    if (value < 0)
-        return -2;
-    const int index = replacement->FindSubShaderWithTag(tagID, value);
-    return index >= 0 ? index : -2;
-}
-
 void RunPass(RenderLoopPass* pass, RenderLoop& loop, RenderQueueEntries& entries, bool opaque, bool linear)
 {
     if (pass != nullptr)
         pass->Run(loop, entries, opaque, linear);
 }
+}
+
+int FindReplacementSubShader(Shader& materialShader, Shader& replacement, int tagID, bool tagSet)
+{
+    if (!tagSet)
+        return 0;
+    Vorsel::IntShader* shader = materialShader.GetIntShader();
+    const int value = shader != nullptr ? shader->GetTagValue(tagID, true) : -1;
+    return value < 0 ? -1 : replacement.FindSubShaderWithTag(tagID, value);
 }
 
 void SetRenderLoopFactory(RenderLoopFactory* factory)
@@ -108,8 +102,9 @@ void DoRenderLoop(RenderLoop& loop, int path, const VisibleNodes& nodes, bool re
             if (material == nullptr)
                 material = Tarnu::FallbackRendererMaterial();
             Shader* shader = material->ShaderOrFallback();
-            const int subShader = ReplacementSubShader(*shader, replacement, loop.replacementTagID, loop.replacementTagSet);
-            if (subShader == -2)
+            const int subShader =
+                replacement != nullptr ? FindReplacementSubShader(*shader, *replacement, loop.replacementTagID, loop.replacementTagSet) : -1;
+            if (replacement != nullptr && subShader < 0)
                 continue;
             RenderQueueEntry entry;
             entry.material = material;

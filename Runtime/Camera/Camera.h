@@ -203,6 +203,9 @@ public:
     // The camera draws straight into the back buffer (no target of its own, multisampled or not
     // clearing the colour), and image filters later start from a copy of it.
     bool MustRenderToBackbuffer(bool opaqueStage) const;
+    // The depth and depth-normals textures the depth texture mode asks for, published globally
+    // until the render ends.
+    void UpdateDepthTextures();
 
     bool IsCurrentlyRendering() const { return m_IsRendering; }
     // The path the render loop uses: vertex-lit (0) or forward (1); deferred lighting draws forward.
@@ -232,6 +235,8 @@ private:
     bool GetClipToWorldMatrix(Matrix4x4f& out);
     void ReregisterWithManager();
     void StoreTargetBuffers(TextureID textureID, RenderSurfaceHandle color, RenderSurfaceHandle depth, RenderTexture* owner);
+    void RenderDepthTexture(RenderTexture*& slot, int format, Shader* shader, const ColorRGBAf& clearColor, const char* name);
+    void ReleaseDepthTextures();
 
     Matrix4x4f m_WorldToCamera;
     Matrix4x4f m_Projection;

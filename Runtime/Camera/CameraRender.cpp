@@ -170,6 +170,7 @@ void Camera::Render(uint32_t flags, Shader* replacement, const std::string& repl
     RenderManager* manager = RenderManagerInstance();
     if (manager != nullptr)
         manager->SetCurrentCamera(this);
+    UpdateDepthTextures();
     SetupRender(flags | kRenderFlagPrepareImageFilters);
     DoRender(nullptr, replacementPassed, effective, tag);
 
@@ -189,6 +190,7 @@ void Camera::Render(uint32_t flags, Shader* replacement, const std::string& repl
     SetRenderNesting(false);
     ClearIntermediateRenderers(m_IntermediateRenderers);
     Vorsel::ReleaseGrabPassTextures();
+    ReleaseDepthTextures();
 }
 
 void Camera::StandaloneRender(uint32_t flags, Shader* replacement, const std::string& replacementTag)

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/ReplacementRenderLoop.h"
 #include "Runtime/Camera/SceneLights.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Misc/PlayerRegistries.h"
@@ -11,7 +12,6 @@
 #include "Runtime/Shaders/Shader.h"
 #include "Runtime/Shaders/ShaderTagId.h"
 #include "Runtime/Utilities/Log.h"
-#include "External/vorsel/Library/IntShader.h"
 
 namespace
 {
@@ -29,15 +29,6 @@ void RunPass(RenderLoopPass* pass, RenderLoop& loop, RenderQueueEntries& entries
     if (pass != nullptr)
         pass->Run(loop, entries, opaque, linear);
 }
-}
-
-int FindReplacementSubShader(Shader& materialShader, Shader& replacement, int tagID, bool tagSet)
-{
-    if (!tagSet)
-        return 0;
-    Vorsel::IntShader* shader = materialShader.GetIntShader();
-    const int value = shader != nullptr ? shader->GetTagValue(tagID, true) : -1;
-    return value < 0 ? -1 : replacement.FindSubShaderWithTag(tagID, value);
 }
 
 void SetRenderLoopFactory(RenderLoopFactory* factory)
@@ -102,8 +93,9 @@ void DoRenderLoop(RenderLoop& loop, int path, const VisibleNodes& nodes, bool re
             if (material == nullptr)
                 material = Tarnu::FallbackRendererMaterial();
             Shader* shader = material->ShaderOrFallback();
-            const int subShader =
-                replacement != nullptr ? FindReplacementSubShader(*shader, *replacement, loop.replacementTagID, loop.replacementTagSet) : -1;
+            const int subShader = replacement != nullptr
+                                      ? ReplacementSubShaderIndex(*shader, *replacement, loop.replacementTagID, loop.replacementTagSet)
+                                      : -1;
             if (replacement != nullptr && subShader < 0)
                 continue;
             RenderQueueEntry entry;

@@ -93,11 +93,6 @@ public:
     std::unique_ptr<RenderLoopPass> vertexLitLoop;
 };
 
-// The replacement shader's subshader a material's shader draws with: 0 without a tag, else the
-// first whose tag has the value the material shader's active subshader gives it; -1 when the
-// material is not drawn (no such tag or no such subshader).
-int FindReplacementSubShader(Shader& materialShader, Shader& replacement, int tagID, bool tagSet);
-
 // One camera's draw of its visible nodes with the path (kRenderPath*), the replacement shader or
 // null and its tag ("" for none).
 void DoRenderLoop(RenderLoop& loop, int path, const VisibleNodes& nodes, bool renderablesSuppressed, Shader* replacement,

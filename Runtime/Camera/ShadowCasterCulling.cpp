@@ -4,7 +4,7 @@
 #include "Runtime/Camera/CameraCulling.h"
 #include "Runtime/Camera/Light.h"
 #include "Runtime/Camera/ProjectionPlanes.h"
-#include "Runtime/Camera/RenderLoop.h"
+#include "Runtime/Camera/ReplacementRenderLoop.h"
 #include "Runtime/Camera/SceneCulling.h"
 #include "Runtime/Filters/BaseRenderer.h"
 #include "Runtime/Geometry/Intersection.h"
@@ -57,7 +57,7 @@ void AddShadowCaster(SceneNode& node, const AABB& bounds, ShadowCasterCullContex
             subShader = shader->ActiveSubShaderIndex();
         else
         {
-            subShader = FindReplacementSubShader(*shader, *replacement, context.replacement.tagID, context.replacement.tagSet);
+            subShader = ReplacementSubShaderIndex(*shader, *replacement, context.replacement.tagID, context.replacement.tagSet);
             if (subShader < 0)
                 continue;
             shader = replacement;

@@ -2,12 +2,15 @@
 
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/RenderManager.h"
+#include "Runtime/BaseClasses/InstanceIDs.h"
+#include "Runtime/Camera/RenderScene.h"
 #include "Runtime/Camera/Renderable.h"
 #include "Runtime/GfxDevice/ScreenManager.h"
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Misc/GameObjectUtility.h"
 #include "Runtime/Misc/ObjectDestruction.h"
 #include "Runtime/Scripting/ScriptingObjectWrapper.h"
+#include "Runtime/Transform/Transform.h"
 #include "Tests/Native/Rendering/RenderingTestSupport.h"
 
 namespace
@@ -119,6 +122,28 @@ TEST_F(RenderManagerTest, TargetTexturesMoveCamerasToTheOffscreenPassWhichRender
     offscreen->SetTargetTexture(nullptr);
     EXPECT_TRUE((*manager)->GetOffscreenCameras().empty());
     EXPECT_EQ(RenderFrame(), "Screen Texture ");
+    DestroyObjectWithChecks(texture, true);
+}
+
+TEST_F(RenderManagerTest, ARendererDestroyedInTheOffscreenPassWithNoOnscreenCameraIsGoneBeforeTheNextFrame)
+{
+    Camera* offscreen = NewCamera("Texture", 0.0f);
+    RenderTexture* texture = static_cast<RenderTexture*>(ProduceObjectOfClass(ClassID_RenderTexture, 0, kMemBaseObject, CreationModeDefault));
+    texture->SetWidth(16);
+    texture->SetHeight(16);
+    offscreen->SetTargetTexture(texture);
+    TestRenderer* doomed = NewRendererObject("Doomed");
+    AddScript(*doomed->GetGameObject(), "DestroyWhenSeen");
+    Tarnu::GetTransformOf(*doomed->GetGameObject())->SetLocalPosition(Vector3f(0.0f, 0.0f, 10.0f));
+    const int id = doomed->GetInstanceID();
+    UpdateQueuedRenderers();
+    ASSERT_EQ(GetRenderScene().GetNodeCount(), 1);
+
+    EXPECT_EQ(RenderFrame(), "Texture ");
+    EXPECT_EQ(FindObjectWithInstanceID(id), nullptr);
+    EXPECT_EQ(GetRenderScene().GetNodeCount(), 0) << "the queued removal is applied after the off-screen camera";
+    EXPECT_EQ(RenderFrame(), "Texture ");
+    offscreen->SetTargetTexture(nullptr);
     DestroyObjectWithChecks(texture, true);
 }
 

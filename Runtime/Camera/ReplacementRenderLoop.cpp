@@ -65,7 +65,8 @@ int ReplacementSubShaderIndex(Shader& materialShader, Shader& replacement, int t
 
 void RenderWithReplacementShader(const VisibleNodes& nodes, Shader& replacement, const std::string& tagName)
 {
-    Camera* camera = GetRenderManager().GetCurrentCamera();
+    const RenderManager* manager = RenderManagerInstance();
+    Camera* camera = manager != nullptr ? manager->GetCurrentCamera() : nullptr;
     ERROR_RETURN_VOID_IF(camera == nullptr, "RenderWithReplacementShader: no camera is rendering");
     const bool tagSet = !tagName.empty();
     const int tagID = tagSet ? ShaderTagId(tagName.c_str()).id : -1;

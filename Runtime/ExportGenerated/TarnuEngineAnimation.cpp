@@ -1,18 +1,25 @@
-// Internal calls of TarnuEngine.AnimationClip, TarnuEngine.Animation, TarnuEngine.AnimationState and
-// TarnuEngine.Animator: clips made by scripts with their range, rate, wrap mode and bounds, the
-// legacy component's clips, playback, states, settings and culling, a state's time, speed and
-// identity, and the hash of animator parameter names.
+// Internal calls of TarnuEngine.AnimationEvent, TarnuEngine.AnimationClip, TarnuEngine.Animation,
+// TarnuEngine.AnimationState and TarnuEngine.Animator: the release of an event record, clips made
+// by scripts with their curves, events, range, rate, wrap mode and bounds, the legacy component's
+// clips, playback, states, settings and culling, a state's time, speed and identity, and the hash
+// of animator parameter names.
 #include <zlib.h>
 
 #include "Runtime/Animation/Animation.h"
+#include "Runtime/Animation/AnimationCurve.h"
+#include "Runtime/Mono/MonoScript.h"
 #include "Runtime/BaseClasses/InstanceIDs.h"
 #include "Runtime/ExportGenerated/EngineApiBindings.h"
 #include "Runtime/ExportGenerated/InternalCallRegistry.h"
 #include "Runtime/Scripting/CommonScriptingClasses.h"
+#include "Runtime/Scripting/MainThreadReleaseQueue.h"
+#include "Runtime/Scripting/ManagedClassID.h"
 #include "Runtime/Scripting/ScriptingExceptions.h"
 #include "Runtime/Scripting/ScriptingManager.h"
 #include "Runtime/Scripting/ScriptingObjectWrapper.h"
 #include "Runtime/Scripting/ScriptingStrings.h"
+#include "Runtime/Scripting/ScriptingTypeCache.h"
+#include "Runtime/Utilities/Log.h"
 
 namespace
 {
@@ -35,6 +42,30 @@ AnimationState* StateOf(MonoObject* self)
         (void)RaiseNullReferenceException("%s", "");
     return state;
 }
+
+// ---- AnimationEvent ----
+// The record slot of a managed event. Destroy runs on mono's finalizer thread, so the field is
+// found through mono alone (no engine cache), once.
+AnimationEvent** EventRecordSlot(MonoObject* event)
+{
+    static MonoClassField* const field = mono_class_get_field_from_name(mono_object_get_class(event), "m_Ptr");
+    return field != nullptr ? reinterpret_cast<AnimationEvent**>(reinterpret_cast<char*>(event) + mono_field_get_offset(field)) : nullptr;
+}
+
+void ReleaseEventRecord(void* record) { delete static_cast<AnimationEvent*>(record); }
+
+// The pointer is taken out first, so that no second call and no later use reaches the record; it
+// is freed on the main thread.
+void AnimationEvent_Destroy(MonoObject* self)
+{
+    AnimationEvent** slot = self != nullptr ? EventRecordSlot(self) : nullptr;
+    if (slot == nullptr)
+        return;
+    AnimationEvent* record = __atomic_exchange_n(slot, nullptr, __ATOMIC_ACQ_REL);
+    GetMainThreadReleaseQueue().Release(ReleaseEventRecord, record);
+}
+
+AnimationEvent* EventRecord(MonoObject* event) { return static_cast<AnimationEvent*>(ScriptingObjectNativeRecord(event)); }
 
 // ---- AnimationClip ----
 void AnimationClip_Internal_CreateAnimationClip(MonoObject* self)
@@ -60,6 +91,71 @@ float AnimationClip_get_frameRate(MonoObject* self)
 {
     AnimationClip* clip = ScriptingObjectToObjectChecked<AnimationClip>(self);
     return clip != nullptr ? clip->GetSampleRate() : 0.0f;
+}
+
+// The engine class behind a component type: -1 when none; a script class without its script asset
+// logs and gives false.
+bool CurveTargetClass(MonoObject* type, int& classID, MonoScript*& script)
+{
+    ScriptingClass* klass = GetScriptingManager().GetScriptingTypeCache().ClassFromSystemType(type);
+    classID = klass != nullptr ? ClassIDForManagedClassByName(klass) : -1;
+    script = nullptr;
+    if (classID != ClassID_MonoBehaviour)
+        return true;
+    script = static_cast<MonoScript*>(GetScriptingManager().FindScriptForClass(klass));
+    ERROR_RETURN_IF(script == nullptr, "The script class couldn't be found", false);
+    return true;
+}
+
+void AnimationClip_SetCurve(MonoObject* self, MonoString* relativePath, MonoObject* type, MonoString* propertyName, MonoObject* curve)
+{
+    if (type == nullptr)
+    {
+        (void)RaiseNullReferenceException("%s", "(null)");
+        return;
+    }
+    int classID = -1;
+    MonoScript* script = nullptr;
+    if (!CurveTargetClass(type, classID, script))
+        return;
+    AnimationClip* clip = ScriptingObjectToObjectChecked<AnimationClip>(self);
+    if (clip == nullptr)
+        return;
+    const AnimationCurve* record = curve != nullptr ? static_cast<const AnimationCurve*>(ScriptingObjectNativeRecord(curve)) : nullptr;
+    clip->SetCurve(Name(relativePath), classID, script, Name(propertyName), record);
+}
+
+void AnimationClip_EnsureQuaternionContinuity(MonoObject* self)
+{
+    if (AnimationClip* clip = ScriptingObjectToObjectChecked<AnimationClip>(self))
+        clip->EnsureQuaternionContinuity();
+}
+
+void AnimationClip_ClearCurves(MonoObject* self)
+{
+    if (AnimationClip* clip = ScriptingObjectToObjectChecked<AnimationClip>(self))
+        clip->ClearCurves();
+}
+
+void AnimationClip_AddEvent(MonoObject* self, MonoObject* event)
+{
+    if (EventRecord(event) == nullptr)
+    {
+        (void)RaiseNullReferenceException("%s", "(null)");
+        return;
+    }
+    AnimationClip* clip = ScriptingObjectToObjectChecked<AnimationClip>(self);
+    if (clip == nullptr)
+        return;
+    const AnimationEvent* record = EventRecord(event);
+    if (record == nullptr)
+    {
+        (void)RaiseNullReferenceException("%s", "Animation Event is out of scope");
+        return;
+    }
+    // A copy: the record may be one of this clip's own events, which the insertion moves.
+    const AnimationEvent copy = *record;
+    clip->AddEvent(copy);
 }
 
 int AnimationClip_get_wrapMode(MonoObject* self)
@@ -380,13 +476,18 @@ int Animator_StringToHash(MonoString* name)
 
 void RegisterTarnuEngineAnimationBindings()
 {
+    RegisterInternalCall("TarnuEngine.AnimationEvent::Destroy", reinterpret_cast<const void*>(AnimationEvent_Destroy));
     RegisterInternalCall("TarnuEngine.AnimationClip::Internal_CreateAnimationClip", reinterpret_cast<const void*>(AnimationClip_Internal_CreateAnimationClip));
     RegisterInternalCall("TarnuEngine.AnimationClip::get_length", reinterpret_cast<const void*>(AnimationClip_get_length));
     RegisterInternalCall("TarnuEngine.AnimationClip::get_startTime", reinterpret_cast<const void*>(AnimationClip_get_startTime));
     RegisterInternalCall("TarnuEngine.AnimationClip::get_stopTime", reinterpret_cast<const void*>(AnimationClip_get_length));
     RegisterInternalCall("TarnuEngine.AnimationClip::get_frameRate", reinterpret_cast<const void*>(AnimationClip_get_frameRate));
+    RegisterInternalCall("TarnuEngine.AnimationClip::SetCurve", reinterpret_cast<const void*>(AnimationClip_SetCurve));
+    RegisterInternalCall("TarnuEngine.AnimationClip::INTERNAL_CALL_EnsureQuaternionContinuity", reinterpret_cast<const void*>(AnimationClip_EnsureQuaternionContinuity));
+    RegisterInternalCall("TarnuEngine.AnimationClip::INTERNAL_CALL_ClearCurves", reinterpret_cast<const void*>(AnimationClip_ClearCurves));
     RegisterInternalCall("TarnuEngine.AnimationClip::get_wrapMode", reinterpret_cast<const void*>(AnimationClip_get_wrapMode));
     RegisterInternalCall("TarnuEngine.AnimationClip::set_wrapMode", reinterpret_cast<const void*>(AnimationClip_set_wrapMode));
+    RegisterInternalCall("TarnuEngine.AnimationClip::AddEvent", reinterpret_cast<const void*>(AnimationClip_AddEvent));
     RegisterInternalCall("TarnuEngine.AnimationClip::INTERNAL_get_localBounds", reinterpret_cast<const void*>(AnimationClip_get_localBounds));
     RegisterInternalCall("TarnuEngine.AnimationClip::INTERNAL_set_localBounds", reinterpret_cast<const void*>(AnimationClip_set_localBounds));
     RegisterInternalCall("TarnuEngine.Animation::AddClip", reinterpret_cast<const void*>(Animation_AddClip));

@@ -10,14 +10,12 @@
 #include "Runtime/ExportGenerated/EngineApiBindings.h"
 #include "Runtime/ExportGenerated/InternalCallRegistry.h"
 #include "Runtime/Scripting/CommonScriptingClasses.h"
+#include "Runtime/Scripting/MainThreadReleaseQueue.h"
 #include "Runtime/Scripting/ScriptingExceptions.h"
 #include "Runtime/Scripting/ScriptingManager.h"
 #include "Runtime/Scripting/ScriptingObjectWrapper.h"
 #include "Runtime/Scripting/ScriptingUtility.h"
-#include "Runtime/Utilities/DeferredFreeQueue.h"
 #include "Runtime/Utilities/MemoryManager.h"
-#include "Runtime/Utilities/MemorySystem.h"
-#include "Runtime/Utilities/Thread.h"
 
 namespace
 {
@@ -37,22 +35,12 @@ AnimationCurve* Record(MonoObject* self)
     return static_cast<AnimationCurve*>(ScriptingObjectNativeRecord(self));
 }
 
-// Frees the record at once on the main thread; from any other thread (mono's finalizer) its key
-// block and the record itself go to the memory manager's deferred-free queue, which the main
-// thread drains. The record holds nothing but memory, so no destructor needs to run there.
-void ReleaseRecord(AnimationCurve* curve)
+// Runs on the main thread (MainThreadReleaseQueue), also when the finalizer gave the record up.
+void ReleaseRecord(void* record)
 {
-    DeferredFreeQueue* queue = GetMemorySystem().GetDeferredFreeQueue();
-    if (IsMainThread() || queue == nullptr)
-    {
-        curve->~AnimationCurve();
-        LabeledFree(curve, kCurveRecordLabel);
-        return;
-    }
-    const dynamic_array<Keyframe>& keys = curve->GetKeys();
-    if (keys.owns_data() && keys.data() != nullptr)
-        queue->Push(const_cast<Keyframe*>(keys.data()), keys.get_memory_label());
-    queue->Push(curve, kCurveRecordLabel);
+    AnimationCurve* curve = static_cast<AnimationCurve*>(record);
+    curve->~AnimationCurve();
+    LabeledFree(curve, kCurveRecordLabel);
 }
 
 // IndexOutOfRangeException for a negative index, NullReferenceException without record, then
@@ -103,8 +91,7 @@ void AnimationCurve_Cleanup(MonoObject* self)
     if (self == nullptr || offset < 0)
         return;
     AnimationCurve* curve = __atomic_exchange_n(RecordSlot(self, offset), nullptr, __ATOMIC_ACQ_REL);
-    if (curve != nullptr)
-        ReleaseRecord(curve);
+    GetMainThreadReleaseQueue().Release(ReleaseRecord, curve);
 }
 
 float AnimationCurve_Evaluate(MonoObject* self, float time)

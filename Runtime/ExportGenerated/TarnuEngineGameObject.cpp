@@ -1,6 +1,8 @@
 // Internal calls of TarnuEngine.GameObject.
 #include <vector>
 
+#include "Runtime/Animation/AnimationClip.h"
+#include "Runtime/Animation/SampleAnimationClip.h"
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/BaseClasses/Tags.h"
 #include "Runtime/ExportGenerated/EngineObjectBindings.h"
@@ -208,6 +210,14 @@ void GameObject_Internal_CreateGameObject(MonoObject* managed, MonoString* name)
         BindManagedObject(managed, gameObject);
 }
 
+void GameObject_SampleAnimation(MonoObject* self, MonoObject* clipObject, float time)
+{
+    GameObject* gameObject = Self(self);
+    AnimationClip* clip = gameObject != nullptr ? ScriptingObjectToObjectChecked<AnimationClip>(clipObject) : nullptr;
+    if (clip != nullptr)
+        SampleAnimationClip(*gameObject, *clip, time, clip->GetWrapMode());
+}
+
 void GameObject_PlayAnimation(MonoObject*, MonoObject*)
 {
     WriteLogEntry("gameObject.PlayAnimation(); is not supported anymore. Use animation.Stop();", 0, "", 388, kLogModeError, 0, 0);
@@ -275,6 +285,7 @@ void RegisterTarnuEngineGameObjectBindings()
         { "TarnuEngine.GameObject::AddComponent", reinterpret_cast<const void*>(GameObject_AddComponent) },
         { "TarnuEngine.GameObject::Internal_AddComponentWithType", reinterpret_cast<const void*>(GameObject_Internal_AddComponentWithType) },
         { "TarnuEngine.GameObject::Internal_CreateGameObject", reinterpret_cast<const void*>(GameObject_Internal_CreateGameObject) },
+        { "TarnuEngine.GameObject::SampleAnimation", reinterpret_cast<const void*>(GameObject_SampleAnimation) },
         { "TarnuEngine.GameObject::PlayAnimation", reinterpret_cast<const void*>(GameObject_PlayAnimation) },
         { "TarnuEngine.GameObject::StopAnimation", reinterpret_cast<const void*>(GameObject_StopAnimation) },
         { "TarnuEngine.GameObject::Find", reinterpret_cast<const void*>(GameObject_Find) },

@@ -16,6 +16,7 @@
 #include "Runtime/Misc/SubsystemHooks.h"
 #include "Runtime/Misc/TimeManager.h"
 #include "Runtime/Scripting/ScriptingInvocation.h"
+#include "Runtime/Scripting/MainThreadReleaseQueue.h"
 #include "Runtime/Scripting/ScriptingManager.h"
 #include "Runtime/Utilities/Log.h"
 #include "Runtime/Utilities/MemoryManager.h"
@@ -159,6 +160,8 @@ int PlayerLoop(bool batchMode, bool performRendering)
         hooks.ResetFrameStatistics();
     }
 
+    // Records that managed finalizers gave up since the last frame.
+    GetMainThreadReleaseQueue().Drain();
     TimeManager* time = TimeManagerInstance();
     if (time != nullptr)
         time->Update();

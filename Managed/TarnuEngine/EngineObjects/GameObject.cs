@@ -99,6 +99,10 @@ namespace TarnuEngine
         [MethodImpl(MethodImplOptions.InternalCall)]
         static extern void Internal_CreateGameObject(GameObject mono, string name);
 
+        // Poses the game object from the clip at the time, with the clip's own wrap mode.
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public extern void SampleAnimation(AnimationClip clip, float time);
+
         [MethodImpl(MethodImplOptions.InternalCall)]
         public extern void PlayAnimation(Object animation);
 

@@ -109,7 +109,8 @@ void RegisterClassFieldRenameRules(const char* className)
     // class, old field name, current field name
     static const char* const kFieldRenames[][3] = {
         { "Animation", "m_PlayFixedFrameRate", "m_AnimatePhysics" },
-        { "Animation", "m_AnimateIfVisible", "m_AnimateOnlyIfVisible" },
+        // The old flag becomes the culling type: true is 1 (based on renderers), false 0 (always).
+        { "Animation", "m_AnimateIfVisible", "m_CullingType" },
         { "AnimationClip", "m_UseCompression", "m_Compressed" },
         { "Camera", "is ortho graphic", "orthographic" },
         { "RenderSettings", "m_Ambient", "m_AmbientLight" },

@@ -1,5 +1,6 @@
-// TarnuEngine.Animation, AnimationState and Animator.StringToHash from scripts: playing states by
-// name, the state handles and their enumeration, the culling accessors and the name hash.
+// TarnuEngine.Animation, AnimationState, AnimationClip and Animator.StringToHash from scripts:
+// playing states by name, the state handles and their enumeration, the culling accessors, clip
+// curves sampled onto a game object, the animator info records and the name hash.
 using System;
 using System.Collections.Generic;
 using NUnit.Framework;
@@ -90,6 +91,85 @@ namespace AnimationTests
             Assert.IsFalse((bool)walk);
             NativeHandleReference none = null;
             Assert.IsTrue(none == null);
+        }
+
+        [Test]
+        public void ClipsGetCurvesFromScriptsAndPoseAGameObject()
+        {
+            var mover = new GameObject("mover");
+            var clip = new AnimationClip();
+            clip.SetCurve("", typeof(Transform), "m_LocalPosition.x", AnimationCurve.StraightLine(0, 0, 2, 4));
+            clip.SetCurve("", typeof(Transform), "m_LocalPosition.y", AnimationCurve.StraightLine(0, 1, 2, 1));
+            Assert.AreEqual(2.0f, clip.length);
+
+            mover.SampleAnimation(clip, 1.0f);
+            Assert.AreEqual(new Vector3(2, 1, 0), mover.transform.LocalPositionGetter());
+            clip.wrapMode = 2;
+            mover.SampleAnimation(clip, 2.0f);
+            Assert.AreEqual(0.0f, mover.transform.LocalPositionGetter().x, "a repeating clip at its length poses as at 0");
+
+            clip.SetCurve("", typeof(Transform), "m_LocalPosition", null);
+            mover.transform.LocalPositionSetter(new Vector3(7, 0, 0));
+            mover.SampleAnimation(clip, 1.0f);
+            Assert.AreEqual(new Vector3(7, 0, 0), mover.transform.LocalPositionGetter(), "a null curve removed the position curve");
+
+            clip.EnsureQuaternionContinuity();
+            clip.ClearCurves();
+            Assert.AreEqual(1.0f, clip.length, "no curves left");
+
+            var ex = Assert.Throws<NullReferenceException>(() => clip.SetCurve("", null, "m_LocalPosition.x", new AnimationCurve()));
+            Assert.AreEqual("(null)", ex.Message);
+            ex = Assert.Throws<NullReferenceException>(() => clip.AddEvent(null));
+            Assert.AreEqual("(null)", ex.Message);
+            Assert.Throws<NullReferenceException>(() => mover.SampleAnimation(null, 0.0f));
+            TarnuEngine.Object.DestroyImmediate(clip, false);
+            Assert.Throws<NullReferenceException>(() => clip.ClearCurves());
+        }
+
+        // A script class that no script asset stands for.
+        public class Unscripted : MonoBehaviour
+        {
+            public float speed;
+        }
+
+        [Test]
+        public void CurvesForTypesWithoutAnEngineClassOrScriptAreRefusedWithAMessage()
+        {
+            var messages = new List<string>();
+            Application.SetLogHandler((message, trace, type) => messages.Add(message));
+            try
+            {
+                var clip = new AnimationClip();
+                clip.SetCurve("", typeof(Unscripted), "speed", AnimationCurve.StraightLine(0, 0, 3, 1));
+                clip.SetCurve("", typeof(string), "Length", AnimationCurve.StraightLine(0, 0, 3, 1));
+                Assert.AreEqual(1.0f, clip.length, "no curve was added");
+                CollectionAssert.AreEqual(new[] { "The script class couldn't be found",
+                    "Can't assign curve because the type does not inherit from Component." }, messages);
+            }
+            finally
+            {
+                Application.SetLogHandler(null);
+            }
+        }
+
+        [Test]
+        public void AnimatorInfoRecordsCompareNamesByTheirHash()
+        {
+            object boxed = new AnimatorStateInfo();
+            typeof(AnimatorStateInfo).GetField("m_Name", System.Reflection.BindingFlags.NonPublic | System.Reflection.BindingFlags.Instance)
+                .SetValue(boxed, Animator.StringToHash("Base.Idle"));
+            typeof(AnimatorStateInfo).GetField("m_Loop", System.Reflection.BindingFlags.NonPublic | System.Reflection.BindingFlags.Instance)
+                .SetValue(boxed, 7);
+            var state = (AnimatorStateInfo)boxed;
+            Assert.IsTrue(state.MatchesName("Base.Idle"));
+            Assert.IsFalse(state.MatchesName("Base.Run"));
+            Assert.IsTrue(state.MatchesTag(""), "no tag: hash 0, as of the empty name");
+            Assert.IsTrue(state.LoopGetter());
+
+            var transition = new AnimatorTransitionInfo();
+            Assert.IsTrue(transition.MatchesName("") && transition.MatchesUserName(""));
+            Assert.IsFalse(transition.MatchesUserName("Jump"));
+            Assert.IsNull(new AnimationInfo().ClipGetter());
         }
 
         static uint Crc32(byte[] bytes)

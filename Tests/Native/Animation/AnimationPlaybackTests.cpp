@@ -1,6 +1,6 @@
 // The Animation component on a small hierarchy (root, "A") driven by explicit global times: fades,
 // layers, the play queue, stopping by name, the final sample of a state that ends, clips removed
-// from inside an event, and the AnimationManager's lists.
+// from inside an event, and the AnimationManager's lists and fixed steps.
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,12 @@
 #include "Runtime/Animation/AnimationManager.h"
 #include "Runtime/BaseClasses/InstanceIDs.h"
 #include "Runtime/Misc/GameObjectUtility.h"
+#include "Runtime/Misc/RealtimeClock.h"
 #include "Runtime/Misc/TimeManager.h"
+#include "Runtime/Serialize/TransferFunctions/TransferNameConversions.h"
 #include "Runtime/Serialize/TransferUtility.h"
 #include "Tests/Native/Animation/LegacyAnimationTestSupport.h"
+#include "Tests/Native/Support/SteppedClock.h"
 
 using Tarnu::Transform;
 
@@ -98,6 +101,12 @@ TEST_F(AnimationPlaybackTest, SerializedFieldsRoundTrip)
     EXPECT_EQ(Animation::kBasedOnUserBounds, copy->GetCullingType());
     EXPECT_EQ(6.0f, copy->GetUserAABB().GetExtent().z);
     DestroyObject(copy);
+
+    // Older data's visibility flag is read as the culling type (true is 1, based on renderers).
+    const auto* oldNames = GetAllowedOldFieldNames("Animation", "m_CullingType");
+    ASSERT_NE(nullptr, oldNames);
+    EXPECT_EQ(1u, oldNames->count("m_AnimateIfVisible"));
+    EXPECT_EQ(nullptr, GetAllowedOldFieldNames("Animation", "m_AnimateOnlyIfVisible"));
 }
 
 TEST_F(AnimationPlaybackTest, CrossFadeOfNoLengthStopsTheLayerAtOnce)
@@ -337,4 +346,50 @@ TEST(AnimationManagerTest, ListsFollowTheComponentAndItsPhysicsFlag)
 
     DestroyHierarchy(root);
     DestroyObject(clip);
+}
+
+TEST(AnimationManagerTest, EveryFixedStepUpdatesThePhysicsListOnceAtItsTime)
+{
+    InstallAnimationManagers();
+    AnimationManager* manager = AnimationManagerInstance();
+    SteppedClock clock;
+    SetRealtimeClock(&clock);
+    TimeManager& time = GetTimeManager();
+    time.SetFixedDeltaTime(0.02f);
+    time.ResetClocks();
+
+    Transform* root = NewTransform("root");
+    Transform* a = NewTransform("A", root);
+    AnimationClip* clip = NewClip("walk");
+    const AnimationCurve curve = LinearCurveOf({ { 0.0f, 0.0f }, { 1.0f, 1.0f } });
+    clip->SetCurve("A", ClassID_Transform, nullptr, "m_LocalPosition.x", &curve);
+    Animation* animation = static_cast<Animation*>(AddComponentInternal(*root->GetGameObject(), ClassID_Animation, nullptr, nullptr));
+    animation->SetClips({ PPtr<AnimationClip>(clip) });
+    animation->SetAnimatePhysics(true);
+    animation->Play("walk", Animation::kStopSameLayer);
+
+    // After the reset the frame clock stands at 0, 0.02 (one nominal step), 0.07, 0.083 and 0.183:
+    // fixed steps at 0, 0.02, 0.04 and 0.06, 0.08, then 0.10 to 0.18.
+    int steps = 0;
+    for (double seconds : { 0.0, 0.0, 0.05, 0.013, 0.1 })
+    {
+        clock.Advance(seconds);
+        time.Update();
+        while (time.NextFixedStep())
+        {
+            a->SetLocalPosition(Vector3f(-1.0f, 0.0f, 0.0f));
+            manager->Update();
+            ++steps;
+            EXPECT_NEAR(time.GetCurTime(), a->GetLocalPosition().x, 1e-4) << "step " << steps;
+        }
+        const float afterSteps = a->GetLocalPosition().x;
+        manager->Update();
+        EXPECT_EQ(afterSteps, a->GetLocalPosition().x) << "the frame pass leaves a physics component alone";
+    }
+    EXPECT_EQ(10, steps);
+
+    DestroyHierarchy(root);
+    DestroyObject(clip);
+    SetRealtimeClock(nullptr);
+    time.ResetClocks();
 }

@@ -1,20 +1,28 @@
-// Script fields bound and written by the sampling pass, and animation events calling script
-// methods, against the real runtime.
+// Script fields bound and written by the sampling pass, animation events calling script methods
+// and the event records scripts hold, against the real runtime.
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "Runtime/Animation/AnimationEventDispatch.h"
 #include "Runtime/Animation/AnimationSampler.h"
+#include "Runtime/BaseClasses/InstanceIDs.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Filters/Renderer.h"
 #include "Runtime/Misc/ObjectDestruction.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Mono/TestHost/EngineTestEnvironment.h"
+#include "Runtime/Scripting/CommonScriptingClasses.h"
+#include "Runtime/Scripting/MainThreadReleaseQueue.h"
+#include "Runtime/Scripting/ScriptingManager.h"
+#include "Runtime/Scripting/ScriptingObjectWrapper.h"
 #include "Runtime/Transform/Transform.h"
 #include "Tests/Native/Support/LogCapture.h"
 #include "Tests/Native/Support/ScriptFixtures.h"
 
 #include <mono/metadata/object.h>
+#include <mono/metadata/threads.h>
 
 using Tarnu::Transform;
 
@@ -160,6 +168,73 @@ TEST_F(AnimationEventTest, AnInactiveGameObjectGetsNoCall)
     gameObject->DeactivateSelf(0);
     EXPECT_FALSE(Fire("Step"));
     EXPECT_EQ("", TakeEventLog());
+}
+
+TEST_F(AnimationEventTest, AnAnimationEventArgumentLivesForTheCallOnly)
+{
+    AddScript(*gameObject, "EventKeeper");
+    AnimationClip* target = NewClip();
+    std::vector<void*> arguments = { GetOrCreateManagedObject(target) };
+    CallStatic("EventKeeper", "SetTarget", arguments);
+    event.time = 0.25f;
+    event.data = "payload";
+    Fire("Keep");
+    EXPECT_EQ("kept;", TakeEventLog());
+    ASSERT_EQ(1u, target->GetEvents().size()) << "the script copied the event it was given into another clip";
+    EXPECT_EQ("Keep", target->GetEvents()[0].functionName);
+    EXPECT_EQ("payload", target->GetEvents()[0].data);
+    EXPECT_EQ(0.25f, target->GetTimeRange().second);
+    EXPECT_EQ("refused: (null)", ManagedText(CallStatic("EventKeeper", "AddKeptAgain"))) << "the kept handle is dead after the call";
+    EXPECT_EQ(1u, target->GetEvents().size());
+    DeleteObject(target);
+}
+
+TEST_F(AnimationEventTest, DestroyImmediateInsideAnEventIsRefused)
+{
+    AddScript(*gameObject, "EventKeeper");
+    const int id = gameObject->GetInstanceID();
+    LogCapture log;
+    Fire("Vanish");
+    EXPECT_EQ("vanish returned;", TakeEventLog());
+    EXPECT_TRUE(log.Contains("Destroying GameObjects immediately is not permitted during physics trigger/contact or animation event callbacks. "
+                             "You must use Destroy instead."));
+    EXPECT_EQ(gameObject, FindObjectWithInstanceID(id));
+    EXPECT_FALSE(IsDestroyImmediateDisallowed()) << "allowed again after the call";
+}
+
+TEST(AnimationEventRecord, DestroyOffTheMainThreadTakesThePointerAndReleasesOnTheMainThread)
+{
+    MonoClass* klass = GetScriptingManager().GetCommonClasses().animationEvent;
+    ASSERT_NE(nullptr, klass);
+    MonoObject* managed = mono_object_new(mono_domain_get(), klass);
+    MonoClassField* pointer = mono_class_get_field_from_name(klass, "m_Ptr");
+    ASSERT_NE(nullptr, pointer);
+    AnimationEvent* record = new AnimationEvent();
+    record->functionName = "OwnedByTheScript";
+    mono_field_set_value(managed, pointer, &record);
+    MonoMethod* destroy = mono_class_get_method_from_name(klass, "Destroy", 0);
+    ASSERT_NE(nullptr, destroy);
+
+    MainThreadReleaseQueue& queue = GetMainThreadReleaseQueue();
+    queue.Drain();
+    MonoDomain* domain = mono_domain_get();
+    auto destroyOnAnotherThread = [&] {
+        MonoThread* thread = mono_thread_attach(domain);
+        for (int call = 0; call < 2; ++call)
+        {
+            MonoObject* exception = nullptr;
+            mono_runtime_invoke(destroy, managed, nullptr, &exception);
+        }
+        mono_thread_detach(thread);
+    };
+    std::thread(destroyOnAnotherThread).join();
+
+    void* left = &record;
+    mono_field_get_value(managed, pointer, left);
+    EXPECT_EQ(nullptr, record) << "the pointer is taken out at once";
+    EXPECT_EQ(1u, queue.GetPendingCount()) << "one release, however often Destroy runs; nothing freed off the main thread";
+    queue.Drain();
+    EXPECT_EQ(0u, queue.GetPendingCount());
 }
 
 namespace

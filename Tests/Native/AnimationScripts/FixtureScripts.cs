@@ -19,6 +19,41 @@ namespace AnimationFixtures
         public static string Take() { string taken = text; text = ""; return taken; }
     }
 
+    // Keeps the event it receives and copies it into a clip, during the call and after it.
+    public class EventKeeper : MonoBehaviour
+    {
+        static AnimationEvent kept;
+        static AnimationClip target;
+
+        public static void SetTarget(AnimationClip clip) { target = clip; }
+
+        public void Keep(AnimationEvent evt)
+        {
+            kept = evt;
+            target.AddEvent(evt);
+            EventLog.text += "kept;";
+        }
+
+        public void Vanish()
+        {
+            Object.DestroyImmediate(GameObjectGetter(), false);
+            EventLog.text += "vanish returned;";
+        }
+
+        public static string AddKeptAgain()
+        {
+            try
+            {
+                target.AddEvent(kept);
+                return "added";
+            }
+            catch (System.NullReferenceException e)
+            {
+                return "refused: " + e.Message;
+            }
+        }
+    }
+
     public class FirstListener : MonoBehaviour
     {
         public void Step() { EventLog.text += "first;"; }

@@ -6,38 +6,15 @@
 
 #include "Runtime/Graphics/PixelImageView.h"
 #include "Runtime/Graphics/Texture2D.h"
-#include "Runtime/Serialize/MemoryCacheReader.h"
-#include "Runtime/Serialize/MemoryCacheWriter.h"
-#include "Runtime/Serialize/ReadStreamTransfer.h"
 #include "Runtime/Serialize/TypeTree.h"
 #include "Runtime/Serialize/TypeTreeBuildTransfer.h"
-#include "Runtime/Serialize/WriteStreamTransfer.h"
 #include "Runtime/Utilities/Mutex.h"
 #include "Tests/Native/Graphics/TextureTestSupport.h"
 #include "Tests/Native/Support/LogCapture.h"
+#include "Tests/Native/Support/SerializedBytes.h"
 
 namespace
 {
-dynamic_array<uint8_t> WriteObject(Object& object)
-{
-    dynamic_array<uint8_t> bytes(kMemDynamicArray);
-    MemoryCacheWriter writer(bytes);
-    WriteStreamTransfer write(0);
-    write.SetWriter(writer);
-    object.WriteSerialized(write);
-    EXPECT_TRUE(write.Finish());
-    return bytes;
-}
-
-void ReadObject(Object& object, dynamic_array<uint8_t>& bytes)
-{
-    MemoryCacheReader reader(bytes);
-    ReadStreamTransfer read;
-    read.SetReader(reader, 0, bytes.size());
-    object.ReadSerialized(read);
-    read.Finish();
-}
-
 using Texture2DTest = TextureObjectTest;
 
 TEST_F(Texture2DTest, InitImageRefusesOutOfRangeSizesAndFormatsAndZeroFills)
@@ -93,17 +70,17 @@ TEST_F(Texture2DTest, SerializedTextureReadsBackAndWritesTheSameBytes)
     for (int i = 0; i < source.GetCompleteImageSize(); ++i)
         source.GetImageData()[i] = uint8_t(i * 7);
     source.GetSettings().m_FilterMode = 2;
-    dynamic_array<uint8_t> bytes = WriteObject(source);
+    dynamic_array<uint8_t> bytes = WriteObjectBytes(source);
 
     Texture2D& copy = Make<Texture2D>();
-    ReadObject(copy, bytes);
+    ReadObjectBytes(copy, bytes);
     EXPECT_EQ(copy.GetImageWidth(), 4);
     EXPECT_EQ(copy.GetGLWidth(), 4);
     EXPECT_TRUE(copy.HasMipLevels());
     EXPECT_EQ(copy.GetSettings().m_FilterMode, 2);
     ASSERT_TRUE(copy.HasImageData());
     EXPECT_EQ(0, std::memcmp(copy.GetImageData(), source.GetImageData(), source.GetCompleteImageSize()));
-    dynamic_array<uint8_t> again = WriteObject(copy);
+    dynamic_array<uint8_t> again = WriteObjectBytes(copy);
     EXPECT_TRUE(bytes.size() == again.size() && std::memcmp(bytes.data(), again.data(), bytes.size()) == 0);
 
     TypeTree tree;
@@ -120,12 +97,12 @@ TEST_F(Texture2DTest, ImageBytesThatDoNotMatchTheFieldsAreRefused)
 {
     Texture2D& source = Make<Texture2D>();
     ASSERT_TRUE(source.InitImage(4, 4, kTexFormatRGBA32, 0, 1));
-    dynamic_array<uint8_t> bytes = WriteObject(source);
+    dynamic_array<uint8_t> bytes = WriteObjectBytes(source);
     // m_Width follows the empty name (4 bytes of length): claim 64 pixels over 64 bytes.
     bytes[4] = 64;
     Texture2D& copy = Make<Texture2D>();
     LogCapture log;
-    ReadObject(copy, bytes);
+    ReadObjectBytes(copy, bytes);
     EXPECT_FALSE(copy.HasImageData());
     EXPECT_TRUE(log.Contains("Texture data does not match the texture's size and format"));
     PixelImageView view;

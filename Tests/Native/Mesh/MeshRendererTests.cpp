@@ -14,6 +14,7 @@
 #include "Runtime/Transform/Transform.h"
 #include "Tests/Native/Mesh/MeshTestSupport.h"
 #include "Tests/Native/Support/LogCapture.h"
+#include "Tests/Native/Support/ScopedBuildSettings.h"
 
 using Tarnu::GameObject;
 
@@ -147,24 +148,6 @@ TEST(MeshRendererBatching, DynamicBatchLimits)
     Mesh empty(kMemGeometry, CreationModeDefault);
     EXPECT_FALSE(CanDynamicBatch(empty, 1, 3)) << "no indices";
 }
-
-// Installs build settings with dynamic batching on or off for the test's lifetime.
-struct ScopedBuildSettings
-{
-    explicit ScopedBuildSettings(bool dynamicBatching)
-        : settings(static_cast<BuildSettings*>(ProduceObjectHelper<BuildSettings>(kMemBaseObject, CreationModeDefault)))
-    {
-        RegisterObjectWithNewInstanceID(settings);
-        settings->SetEnableDynamicBatching(dynamicBatching);
-        ManagerTable::Instance().Set(ManagerContext_BuildSettings, settings);
-    }
-    ~ScopedBuildSettings()
-    {
-        ManagerTable::Instance().Set(ManagerContext_BuildSettings, nullptr);
-        DeleteObject(settings);
-    }
-    BuildSettings* settings;
-};
 
 TEST(MeshRendererBatching, RunsOfSmallMeshesBatchAndAMirroredEntrySplitsThem)
 {

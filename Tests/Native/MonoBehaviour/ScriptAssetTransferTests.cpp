@@ -4,35 +4,11 @@
 
 #include <cstring>
 
-#include "Runtime/Serialize/MemoryCacheReader.h"
-#include "Runtime/Serialize/MemoryCacheWriter.h"
-#include "Runtime/Serialize/ReadStreamTransfer.h"
-#include "Runtime/Serialize/WriteStreamTransfer.h"
+#include "Tests/Native/Support/SerializedBytes.h"
 
 namespace
 {
 class ScriptAssetTransferTest : public MonoBehaviourTest {};
-
-dynamic_array<uint8_t> Write(Object& object)
-{
-    dynamic_array<uint8_t> bytes(kMemDynamicArray);
-    MemoryCacheWriter writer(bytes);
-    WriteStreamTransfer transfer(0);
-    transfer.SetWriter(writer);
-    object.WriteSerialized(transfer);
-    EXPECT_TRUE(transfer.Finish());
-    return bytes;
-}
-
-bool Read(Object& object, dynamic_array<uint8_t>& bytes)
-{
-    MemoryCacheReader reader(bytes);
-    ReadStreamTransfer transfer;
-    transfer.SetReader(reader, 0, bytes.size());
-    object.ReadSerialized(transfer);
-    transfer.Finish();
-    return !transfer.HasFailed();
-}
 
 // A string field: length, bytes, padding to 4.
 std::string StringAt(const dynamic_array<uint8_t>& bytes, size_t& offset)
@@ -56,7 +32,7 @@ TEST_F(ScriptAssetTransferTest, TextAssetListsTheTextBeforeThePath)
     asset->SetName("notes");
     asset->SetScript("hello");
     asset->SetPathName("Assets/notes.txt");
-    dynamic_array<uint8_t> bytes = Write(*asset);
+    dynamic_array<uint8_t> bytes = WriteObjectBytes(*asset);
     size_t offset = 0;
     EXPECT_EQ(StringAt(bytes, offset), "notes");
     EXPECT_EQ(StringAt(bytes, offset), "hello");
@@ -64,7 +40,7 @@ TEST_F(ScriptAssetTransferTest, TextAssetListsTheTextBeforeThePath)
     EXPECT_EQ(offset, bytes.size());
 
     TextAsset* copy = NewAsset<TextAsset>();
-    ASSERT_TRUE(Read(*copy, bytes));
+    ASSERT_TRUE(ReadObjectBytes(*copy, bytes));
     EXPECT_EQ(copy->GetScriptText(), "hello");
     EXPECT_EQ(copy->GetPathName(), "Assets/notes.txt");
     DestroyUnregisteredObject(asset);
@@ -91,7 +67,7 @@ TEST_F(ScriptAssetTransferTest, MonoScriptRoundTripsItsNamesAndBindsOnLoad)
     script->SetExecutionOrder(-5);
     script->SetPropertiesHash(0xABCD1234u);
     script->SetNames("Receiver", "MonoBehaviourFixtures", "MonoBehaviourFixtures.dll");
-    dynamic_array<uint8_t> bytes = Write(*script);
+    dynamic_array<uint8_t> bytes = WriteObjectBytes(*script);
     size_t offset = 0;
     EXPECT_EQ(StringAt(bytes, offset), "Receiver");
     int32_t order;
@@ -108,7 +84,7 @@ TEST_F(ScriptAssetTransferTest, MonoScriptRoundTripsItsNamesAndBindsOnLoad)
     EXPECT_EQ(offset + 1, bytes.size());
 
     MonoScript* loaded = NewAsset<MonoScript>();
-    ASSERT_TRUE(Read(*loaded, bytes));
+    ASSERT_TRUE(ReadObjectBytes(*loaded, bytes));
     loaded->PostLoadAwake(kDidLoadFromDisk);
     EXPECT_EQ(loaded->GetExecutionOrder(), -5);
     EXPECT_EQ(loaded->GetPropertiesHash(), 0xABCD1234u);

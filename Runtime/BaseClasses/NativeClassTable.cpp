@@ -34,6 +34,7 @@
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/RenderScene.h"
 #include "Runtime/Camera/SceneSettings.h"
+#include "Runtime/Camera/Skybox.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/Filters/Mesh/MeshFilter.h"
 #include "Runtime/Filters/Mesh/MeshRenderer.h"
@@ -131,6 +132,7 @@ const NativeClass kNativeClasses[] = {
     { 30, "RenderManager", 6, false, true, sizeof(RenderManager), ProduceObjectHelper<RenderManager>, nullptr, nullptr, nullptr },
     { 33, "MeshFilter", 2, false, true, sizeof(MeshFilter), ProduceObjectHelper<MeshFilter>, MeshFilter::InitializeClass, nullptr, nullptr },
     { 43, "Mesh", 130, false, true, sizeof(Mesh), ProduceObjectHelper<Mesh>, nullptr, nullptr, nullptr },
+    { 45, "Skybox", 8, false, true, sizeof(Skybox), ProduceObjectHelper<Skybox>, nullptr, nullptr, nullptr },
     { 47, "QualitySettings", 6, false, true, sizeof(QualitySettings), ProduceObjectHelper<QualitySettings>, nullptr, nullptr, nullptr },
     { 48, "Shader", 49, false, true, sizeof(Shader), ProduceObjectHelper<Shader>, nullptr, nullptr, nullptr },
     { 49, "TextAsset", 130, false, true, sizeof(TextAsset), ProduceObjectHelper<TextAsset>, nullptr, nullptr, nullptr },
@@ -186,7 +188,7 @@ const NativeClass kNativeClasses[] = {
 #undef PENDING_GLOBAL_MANAGER
 
 constexpr size_t kNativeClassCount = sizeof(kNativeClasses) / sizeof(kNativeClasses[0]);
-static_assert(kNativeClassCount == 75, "the build registers 75 classes");
+static_assert(kNativeClassCount == 76, "the build registers 76 classes");
 
 const NativeClass* FindNativeClass(int classID)
 {

@@ -37,9 +37,17 @@ public:
     enum { kLayerCount = 32 };
     enum ClearFlags { kClearSkybox = 1, kClearSolidColor = 2, kClearDepthOnly = 3, kClearNothing = 4 };
     enum DepthTextureMode { kDepthTexture = 1, kDepthNormalsTexture = 2 };
-    // Flags of Render: asked for by a script (renders even when disabled); bind the target and
-    // viewport.
-    enum RenderFlags { kRenderFlagExplicit = 1, kRenderFlagSetTarget = 2 };
+    // Flags of Render and SetupRender: asked for by a script (renders even when disabled); bind the
+    // target and viewport; prepare the image-filter textures; (StandaloneRender) leave the device
+    // state as the render left it; draw into the image filters' last target.
+    enum RenderFlags
+    {
+        kRenderFlagExplicit = 1,
+        kRenderFlagSetTarget = 2,
+        kRenderFlagPrepareImageFilters = 4,
+        kRenderFlagDontRestoreState = 8,
+        kRenderFlagLastFilterTarget = 0x10
+    };
 
     Camera(MemoryLabel label, ObjectCreationMode mode);
     ~Camera() override;
@@ -89,7 +97,6 @@ public:
     void SetHDR(bool hdr) { m_HDR = hdr; }
     // Whether this render uses high-dynamic-range buffers (decided when the render is set up).
     bool IsHDRActive() const { return m_HDRActive; }
-    void SetHDRActive(bool active) { m_HDRActive = active; }
     const float* GetLayerCullDistances() const { return m_LayerCullDistances; }
     void SetLayerCullDistances(const float distances[kLayerCount]);
     bool GetLayerCullSpherical() const { return m_LayerCullSpherical; }
@@ -135,6 +142,8 @@ public:
     void SetProjectionMatrix(const Matrix4x4f& matrix);
     void ResetProjectionMatrix();
     bool IsImplicitProjection() const { return m_ImplicitProjection; }
+    // False while a script's view is in use.
+    bool IsImplicitWorldToCamera() const { return m_ImplicitWorldToCamera; }
     // A script's view: kept until ResetWorldToCameraMatrix.
     void SetWorldToCameraMatrix(const Matrix4x4f& matrix);
     void ResetWorldToCameraMatrix();
@@ -173,12 +182,31 @@ public:
     // Culls into this camera's visible nodes with the parameters of `parameters`, after sending
     // "OnPreCull". An inactive or disabled camera culls only when standalone.
     void CustomCull(Camera& parameters, bool standalone, bool useOcclusion);
-    // Renders the visible nodes of the last cull; a camera already rendering warns and returns.
-    void Render(uint32_t flags);
+    // Renders the visible nodes of the last cull with the replacement shader and tag (null: the
+    // camera's own replacement, if any); a camera already rendering warns and returns.
+    void Render(uint32_t flags, Shader* replacement = nullptr, const std::string& replacementTag = std::string());
+    // A script's render of this camera now, outside the frame's camera passes: the scene is
+    // prepared, the camera culled standalone and rendered with flags | 1; the device's viewport,
+    // target, matrices and current camera are restored afterwards unless flags has 8.
+    void StandaloneRender(uint32_t flags, Shader* replacement, const std::string& replacementTag);
+    // Binds the current render target (flag 2), loads the matrices and the built-in camera values.
+    void SetupRender(uint32_t flags);
+    // Clear, the render loop (or customRender) and the messages around them, which are left out
+    // when a replacement shader was passed in.
+    typedef void (*CustomRenderFunction)(Camera& camera, RenderLoop& loop, const VisibleNodes& nodes, Shader* replacement,
+                                         const std::string& replacementTag);
+    void DoRender(CustomRenderFunction customRender, bool replacementPassed, Shader* replacement, const std::string& replacementTag);
+    // HDR buffers for this render: asked for, supported by the device and no multisampling.
+    bool CalculateUsingHDR() const;
+    // The depth and depth-normals textures the depth texture mode asks for, published globally
+    // until the render ends.
+    void UpdateDepthTextures();
+
     bool IsCurrentlyRendering() const { return m_IsRendering; }
     // The path the render loop uses: vertex-lit (0) or forward (1); deferred lighting draws forward.
     int CalculateRenderingPath() const;
-    // The scene's skybox material (RenderSettings); drawn only with clear flags 1.
+    // The material of an enabled Skybox component on the camera's game object, else the scene's
+    // (RenderSettings); drawn only with clear flags 1.
     Tarnu::Material* GetSkyboxMaterial() const;
     void RenderSkybox();
     // The built-in camera, time and screen values of the shaders for this camera.
@@ -212,6 +240,8 @@ private:
     bool GetClipToWorldMatrix(Matrix4x4f& out);
     void ReregisterWithManager();
     void StoreTargetBuffers(TextureID textureID, RenderSurfaceHandle color, RenderSurfaceHandle depth, RenderTexture* owner);
+    void RenderDepthTexture(RenderTexture*& slot, int format, Shader* shader, const ColorRGBAf& clearColor, const char* name);
+    void ReleaseDepthTextures();
 
     Matrix4x4f m_WorldToCamera;
     Matrix4x4f m_Projection;
@@ -262,3 +292,7 @@ private:
     bool m_HDRActive;
     bool m_IsRendering;
 };
+
+// Clears the rectangle for the clear flags (1 skybox, 2 colour, 3 depth, 4 nothing) with the
+// colour, depth 1 and stencil 0, through the scissor rectangle.
+void CameraClear(int clearFlags, const Rectf& rect, const ColorRGBAf& color, bool skyboxPresent);

@@ -15,10 +15,10 @@ Vector3f CameraPosition(Camera& camera)
 }
 
 void CalculateFrustumPlanes(Camera& camera, Plane planes[6], const Matrix4x4f& worldToClip, float farDistance, float& farBase,
-                            bool customView, bool keepExtracted)
+                            bool rebuildNearFar)
 {
     ExtractProjectionPlanes(worldToClip, planes);
-    if (customView && !keepExtracted)
+    if (!camera.IsImplicitWorldToCamera() && !rebuildNearFar)
     {
         farBase = planes[kPlaneFar].distance - farDistance;
         return;
@@ -56,9 +56,7 @@ void CalculateCullingParameters(Camera& camera, CullingParameters& parameters, b
     parameters.layerCullOrigin = CameraPosition(camera);
     Plane planes[6];
     float farBase = 0.0f;
-    // The camera keeps no public record of a script's view, so its planes are always rebuilt from
-    // its axis, which a script's view also defines.
-    CalculateFrustumPlanes(camera, planes, parameters.worldToClip, camera.GetFar(), farBase, false, false);
+    CalculateFrustumPlanes(camera, planes, parameters.worldToClip, camera.GetFar(), farBase, false);
     FillCullingParameters(camera, parameters, useOcclusion, planes, 6);
 
     const float* distances = camera.GetLayerCullDistances();

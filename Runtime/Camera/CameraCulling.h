@@ -12,7 +12,6 @@ void CalculateCullingParameters(Camera& camera, CullingParameters& parameters, b
 void FillCullingParameters(Camera& camera, CullingParameters& parameters, bool useOcclusion, const Plane* planes, int planeCount);
 // The six normalized planes of worldToClip (left, right, bottom, top, near, far). Near and far are
 // rebuilt from the camera's backward axis and near clip distance, unless the view is a script's
-// (customView) and keepExtracted is off; farBase receives the far plane's distance term without
-// farDistance.
+// and rebuildNearFar is off; farBase receives the far plane's distance term without farDistance.
 void CalculateFrustumPlanes(Camera& camera, Plane planes[6], const Matrix4x4f& worldToClip, float farDistance, float& farBase,
-                            bool customView, bool keepExtracted);
+                            bool rebuildNearFar);

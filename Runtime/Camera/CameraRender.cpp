@@ -1,36 +1,44 @@
 // The camera's road from the render manager to its drawn frame: the cull with its script message,
-// then the render, which sets up the device for the camera (pixel viewport, viewport, matrices),
-// clears its area and sends the script messages around drawing.
+// then the render, which sets up the device for the camera (render target, viewport, matrices,
+// built-in values), clears its area, draws its visible nodes and sends the script messages around
+// drawing; and a script's render of one camera, which puts the device state back afterwards.
 
 #include "Runtime/Camera/Camera.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "External/vorsel/Library/Pass.h"
+#include "External/vorsel/Library/PropertySheet.h"
+#include "External/vorsel/Library/VorselGlobals.h"
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/BaseClasses/MessageIdentifiers.h"
 #include "Runtime/Camera/CameraCulling.h"
+#include "Runtime/Camera/CameraOverlays.h"
+#include "Runtime/Camera/CameraRenderState.h"
 #include "Runtime/Camera/IntermediateRenderer.h"
 #include "Runtime/Camera/RenderLoop.h"
 #include "Runtime/Camera/RenderManager.h"
+#include "Runtime/Camera/RenderScene.h"
 #include "Runtime/Camera/RenderSettings.h"
-#include "Runtime/Camera/Skybox.h"
-#include "Runtime/GfxDevice/GraphicsCaps.h"
-#include "Runtime/Misc/PlayerSettings.h"
-#include "Runtime/Shaders/Material.h"
 #include "Runtime/Camera/ScreenMatrices.h"
+#include "Runtime/Camera/Skybox.h"
 #include "Runtime/GfxDevice/BuiltinShaderParams.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Misc/PlayerRegistries.h"
-#include "External/vorsel/Library/PropertySheet.h"
-#include "External/vorsel/Library/VorselGlobals.h"
+#include "Runtime/Misc/PlayerSettings.h"
+#include "Runtime/Misc/QualitySettings.h"
 #include "Runtime/Misc/TimeManager.h"
+#include "Runtime/Shaders/Material.h"
 #include "Runtime/Transform/Transform.h"
 #include "Runtime/Utilities/Log.h"
 
 namespace
 {
+CameraOverlays* gOverlays = nullptr;
+
 void SendCameraMessage(Camera& camera, const MessageDescriptor& message)
 {
     MessageData data;
@@ -38,7 +46,6 @@ void SendCameraMessage(Camera& camera, const MessageDescriptor& message)
         gameObject->SendMessageToComponents(message, data);
 }
 
-// The device targets cleared for the clear flags; 0 for "nothing".
 void SetVector(BuiltinShaderParamValues& params, const char* name, const Vector4f& value)
 {
     int index = 0;
@@ -58,6 +65,13 @@ float ClampFrameTime(float seconds)
     return std::clamp(seconds, 0.005f, 0.2f);
 }
 
+int QualityAntiAliasing()
+{
+    QualitySettings* quality = QualitySettingsInstance();
+    return quality != nullptr ? quality->GetCurrentLevel().antiAliasing : 0;
+}
+
+// The device targets cleared for the clear flags; 0 for "nothing".
 uint32_t ClearTargetsFor(int clearFlags, bool hasSkybox)
 {
     switch (clearFlags)
@@ -68,6 +82,44 @@ uint32_t ClearTargetsFor(int clearFlags, bool hasSkybox)
     default: return kGfxClearAll;
     }
 }
+
+// One sRGB channel as a linear value (values of 1 and more take the plain power).
+float GammaToLinear(float c)
+{
+    if (c <= 0.04045f)
+        return c / 12.92f;
+    if (c < 1.0f)
+        return std::pow((c + 0.055f) / 1.055f, 2.4f);
+    return std::pow(c, 2.4f);
+}
+}
+
+void SetCameraOverlays(CameraOverlays* overlays)
+{
+    gOverlays = overlays;
+}
+
+CameraOverlays* GetCameraOverlays()
+{
+    return gOverlays;
+}
+
+void CameraClear(int clearFlags, const Rectf& rect, const ColorRGBAf& color, bool skyboxPresent)
+{
+    const uint32_t targets = ClearTargetsFor(clearFlags, skyboxPresent);
+    if (targets == 0 || !HasCurrentGfxDevice())
+        return;
+    GfxDevice& device = CurrentGfxDevice();
+    RectInt area = FlipViewportForDevice(device, RoundRectToInt(rect));
+    device.ApplyScissorRect(area.x, area.y, area.width, area.height);
+    // The clear counts towards the frame's timed statistics (already counted inside a timing).
+    const bool timed = !device.GetFrameStats().IsTiming();
+    if (timed)
+        device.BeginStatisticsTiming();
+    device.ClearTargets(targets, color, 1.0f, 0);
+    if (timed)
+        device.EndStatisticsTiming();
+    device.DisableScissorRect();
 }
 
 void Camera::Cull()
@@ -91,7 +143,7 @@ void Camera::CustomCull(Camera& parameterCamera, bool standalone, bool useOcclus
     SetRenderNesting(false);
 }
 
-void Camera::Render(uint32_t flags)
+void Camera::Render(uint32_t flags, Shader* replacement, const std::string& replacementTag)
 {
     if (!IsValidToRender())
         return;
@@ -103,6 +155,9 @@ void Camera::Render(uint32_t flags)
         return;
     }
     m_IsRendering = true;
+    const bool replacementPassed = replacement != nullptr;
+    Shader* effective = replacementPassed ? replacement : m_ReplacementShader.Resolve();
+    const std::string& tag = replacementPassed ? replacementTag : m_ReplacementTag;
     SetRenderNesting(true);
 
     Tarnu::GameObject* gameObject = GetGameObject();
@@ -114,58 +169,136 @@ void Camera::Render(uint32_t flags)
 
     RenderManager* manager = RenderManagerInstance();
     if (manager != nullptr)
-    {
         manager->SetCurrentCamera(this);
-        manager->SetCurrentViewport(RoundRectToInt(GetScreenViewportRect(false)));
-    }
-    const bool drawsDevice = HasCurrentGfxDevice();
-    // With image filters the scene is drawn into their first texture.
-    const bool opaqueFilterStage = UsesOpaqueImageFilters();
-    m_RenderLoop->imageFilters.Prepare(opaqueFilterStage, m_HDRActive);
-    m_CurrentTargetTexture = MustRenderToBackbuffer(opaqueFilterStage) ? nullptr : m_RenderLoop->imageFilters.GetFirstTarget();
-    if (m_CurrentTargetTexture == nullptr && !MustRenderToBackbuffer(opaqueFilterStage))
-        m_CurrentTargetTexture = m_TargetTexture.Resolve();
-    if (drawsDevice)
-    {
-        GfxDevice& device = CurrentGfxDevice();
-        if ((flags & kRenderFlagSetTarget) != 0)
-        {
-            ActivateRenderTexture(m_CurrentTargetTexture, 0, 0);
-            RectInt viewport = FlipViewportForDevice(device, RoundRectToInt(GetRenderRectangle()));
-            device.ApplyViewport(viewport.x, viewport.y, viewport.width, viewport.height);
-        }
-        device.LoadProjectionMatrix(GetProjectionMatrix());
-        device.LoadViewMatrix(GetWorldToCameraMatrix());
-        SetCameraShaderProps();
-    }
+    UpdateDepthTextures();
+    SetupRender(flags | kRenderFlagPrepareImageFilters);
+    DoRender(nullptr, replacementPassed, effective, tag);
 
-    SendCameraMessage(*this, kOnPreRender);
-    if (drawsDevice)
+    const bool drawsOverlays = (flags & kRenderFlagExplicit) != 0 || GetEnabled();
+    if (drawsOverlays && effective == nullptr)
     {
-        if (uint32_t targets = ClearTargetsFor(GetClearFlags(), GetSkyboxMaterial() != nullptr))
-        {
-            GfxDevice& device = CurrentGfxDevice();
-            RectInt area = FlipViewportForDevice(device, RoundRectToInt(GetRenderRectangle()));
-            device.ApplyScissorRect(area.x, area.y, area.width, area.height);
-            device.ClearTargets(targets, m_BackGroundColor, 1.0f, 0);
-            device.DisableScissorRect();
-        }
-    }
-    DoRenderLoop(*m_RenderLoop, CalculateRenderingPath(), m_VisibleNodes, false, nullptr, std::string());
-    SendCameraMessage(*this, kOnPostRender);
-
-    if ((flags & kRenderFlagExplicit) != 0 || GetEnabled())
-    {
+        if (gOverlays != nullptr)
+            gOverlays->RenderLensFlares(*this);
         if (manager != nullptr)
             manager->InvokeOnRenderObject();
-        if (drawsDevice)
-            m_RenderLoop->ImageFiltersStage(m_TargetTexture.Resolve(), kImageFilterStageFinal);
     }
+    if (drawsOverlays && HasCurrentGfxDevice())
+        m_RenderLoop->ImageFiltersStage(m_TargetTexture.Resolve(), kImageFilterStageFinal);
     m_CurrentTargetTexture = m_TargetTexture.Resolve();
     m_IsRendering = false;
+    if (drawsOverlays && !replacementPassed && gOverlays != nullptr)
+        gOverlays->RenderGUILayer(*this);
+
     SetRenderNesting(false);
     ClearIntermediateRenderers(m_IntermediateRenderers);
+    Vorsel::ReleaseGrabPassTextures();
+    ReleaseDepthTextures();
     m_RenderLoop->imageFilters.ReleaseTextures();
+}
+
+void Camera::StandaloneRender(uint32_t flags, Shader* replacement, const std::string& replacementTag)
+{
+    PrepareSceneForCulling();
+    const bool restore = (flags & kRenderFlagDontRestoreState) == 0 && HasCurrentGfxDevice();
+    CameraRenderState state;
+    if (restore)
+        SaveCameraRenderState(state);
+    if (RenderManager* manager = RenderManagerInstance())
+        manager->SetCurrentCamera(this);
+    if (m_ImplicitAspect)
+        ResetAspect();
+    CustomCull(*this, true, m_OcclusionCulling);
+    if (!HasCurrentGfxDevice())
+        return;
+    GfxDeviceFrameScope frame;
+    if (!frame.IsOK())
+        return;
+    Render(flags | kRenderFlagExplicit, replacement, replacementTag);
+    if (restore)
+        RestoreCameraRenderState(state);
+}
+
+bool Camera::CalculateUsingHDR() const
+{
+    if (!m_HDR || !HasCurrentGfxDevice())
+        return false;
+    const int format = CurrentGfxDevice().ResolveDefaultHDRFormat();
+    const bool supported = format >= 0 && format < kRenderTextureFormatCount && gGraphicsCaps.supportedRenderTextureFormats[format];
+    return supported && QualityAntiAliasing() == 0;
+}
+
+void Camera::SetupRender(uint32_t flags)
+{
+    m_HDRActive = CalculateUsingHDR();
+    // With image filters the scene is drawn into their first texture.
+    const bool opaqueStage = UsesOpaqueImageFilters();
+    if ((flags & kRenderFlagPrepareImageFilters) != 0)
+        m_RenderLoop->imageFilters.Prepare(opaqueStage, m_HDRActive);
+    m_CurrentTargetTexture = nullptr;
+    if (!MustRenderToBackbuffer(opaqueStage))
+    {
+        m_CurrentTargetTexture = m_RenderLoop->imageFilters.GetFirstTarget();
+        if (m_CurrentTargetTexture == nullptr)
+            m_CurrentTargetTexture = m_TargetTexture.Resolve();
+    }
+    const RectInt pixelViewport = RoundRectToInt(GetScreenViewportRect(false));
+    if (RenderManager* manager = RenderManagerInstance())
+        manager->SetCurrentViewport(pixelViewport);
+    if (!HasCurrentGfxDevice())
+        return;
+    GfxDevice& device = CurrentGfxDevice();
+    if ((flags & kRenderFlagSetTarget) != 0)
+    {
+        RenderTexture* target = RenderTexture::SurfacesOrCreate(m_CurrentTargetTexture);
+        RenderSurfaceHandle color = m_TargetColorSurface, depth = m_TargetDepthSurface;
+        RenderTexture* texture = m_TargetBuffersTexture;
+        if (target != nullptr)
+        {
+            color = target->GetColorSurfaceHandle();
+            depth = target->GetDepthSurfaceHandle();
+            texture = target;
+        }
+        int width = 0, height = 0;
+        device.GetRenderSurfaceSize(color.IsValid() ? color : depth, width, height);
+        ApplyRenderTargets(1, &color, depth, texture, width, height, 0, 0);
+        const RectInt viewport = target != nullptr ? RoundRectToInt(GetRenderRectangle()) : pixelViewport;
+        const RectInt flipped = FlipViewportForDevice(device, viewport);
+        device.ApplyViewport(flipped.x, flipped.y, flipped.width, flipped.height);
+    }
+    device.LoadProjectionMatrix(GetProjectionMatrix());
+    device.LoadViewMatrix(GetWorldToCameraMatrix());
+    SetCameraShaderProps();
+}
+
+void Camera::DoRender(CustomRenderFunction customRender, bool replacementPassed, Shader* replacement, const std::string& replacementTag)
+{
+    if (!IsValidToRender())
+        return;
+    if (!replacementPassed)
+        SendCameraMessage(*this, kOnPreRender);
+    const bool linear = ActiveColorSpace() == kLinearColorSpace;
+    GfxDevice* device = HasCurrentGfxDevice() ? &CurrentGfxDevice() : nullptr;
+    if (device != nullptr)
+    {
+        RenderTexture* active = device->GetActiveRenderTexture();
+        device->SetSRGBWriteEnabled(active != nullptr ? active->GetSRGB() : linear);
+    }
+    ColorRGBAf background = m_BackGroundColor;
+    if (linear)
+        background = ColorRGBAf(GammaToLinear(background.r), GammaToLinear(background.g), GammaToLinear(background.b), background.a);
+    const bool skybox = replacement == nullptr && GetSkyboxMaterial() != nullptr;
+    CameraClear(GetClearFlags(), GetRenderRectangle(), background, skybox);
+    if (device != nullptr)
+        device->SetSRGBWriteEnabled(false);
+
+    if (customRender != nullptr)
+        customRender(*this, *m_RenderLoop, m_VisibleNodes, replacement, replacementTag);
+    else
+        DoRenderLoop(*m_RenderLoop, CalculateRenderingPath(), m_VisibleNodes, false, replacement, replacementTag);
+    if (!replacementPassed)
+        SendCameraMessage(*this, kOnPostRender);
+    if (device != nullptr)
+        device->SetNormalizationAndMirror(kNormalizationDisabled, false);
 }
 
 int Camera::CalculateRenderingPath() const
@@ -182,6 +315,12 @@ int Camera::CalculateRenderingPath() const
 
 Tarnu::Material* Camera::GetSkyboxMaterial() const
 {
+    if (Tarnu::GameObject* gameObject = const_cast<Camera*>(this)->GetGameObject())
+    {
+        Skybox* skybox = static_cast<Skybox*>(gameObject->FindComponentExact(ClassID_Skybox));
+        if (skybox != nullptr && skybox->GetEnabled())
+            return skybox->GetMaterial();
+    }
     RenderSettings* settings = GetRenderSettings();
     return settings != nullptr ? PPtr<Tarnu::Material>(settings->GetSkyboxMaterialInstanceID()).Resolve() : nullptr;
 }

@@ -1,5 +1,7 @@
 #include "Runtime/Camera/Culler.h"
 
+#include <algorithm>
+
 #include <set>
 
 #include "Runtime/BaseClasses/MessageIdentifiers.h"
@@ -90,7 +92,7 @@ void Culler::Cull(CullingParameters& parameters, IntermediateRendererList* camer
     scene.SetCallbackNesting(true);
     for (BaseRenderer* receiver : m_Receivers)
     {
-        if (Renderer* renderer = dynamic_cast<Renderer*>(receiver))
+        if (Renderer* renderer = receiver != nullptr ? dynamic_cast<Renderer*>(receiver) : nullptr)
         {
             MessageData data;
             renderer->SendMessageToGameObject(kOnWillRenderObject, data);
@@ -121,6 +123,26 @@ void Culler::Flush()
     }
     m_FlushPending = false;
     m_Output->clear();
+}
+
+void Culler::Forget(const BaseRenderer* renderer)
+{
+    // Receivers are walked while their handlers run: the entry stays, emptied.
+    std::replace(m_Receivers.begin(), m_Receivers.end(), const_cast<BaseRenderer*>(renderer), static_cast<BaseRenderer*>(nullptr));
+    if (m_Output == nullptr)
+        return;
+    VisibleNode* end = std::remove_if(m_Output->begin(), m_Output->end(), [renderer](const VisibleNode& node) { return node.renderer == renderer; });
+    m_Output->resize_uninitialized(static_cast<size_t>(end - m_Output->begin()));
+}
+
+void ForgetRendererInCullers(const BaseRenderer* renderer)
+{
+    // Outside culling and rendering nothing reads the visible nodes before the next cull empties
+    // them (and an output may be gone by then).
+    if (gRenderNesting == 0)
+        return;
+    for (Culler* culler : AllCullers())
+        culler->Forget(renderer);
 }
 
 void FlushAllCullers()

@@ -46,12 +46,19 @@ public:
 private:
     friend void SetRenderNesting(bool raise);
     friend void FlushAllCullers();
+    friend void ForgetRendererInCullers(const BaseRenderer* renderer);
+    void Forget(const BaseRenderer* renderer);
 
     dynamic_array<BaseRenderer*> m_Receivers;
     VisibleNodes* m_Output;
     bool m_Busy;
     bool m_FlushPending;
 };
+
+// A renderer leaving the scene registry while cameras cull or render (destroyed by a script's
+// message): every culler's visible nodes and pending receivers drop it, so that nothing reads it
+// once it is freed.
+void ForgetRendererInCullers(const BaseRenderer* renderer);
 
 // Before the scene loader destroys a level's objects: every culler flushed (deferred while a
 // camera renders, logged once), then the registry's start-of-frame visibility update and all

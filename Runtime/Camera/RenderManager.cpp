@@ -143,8 +143,7 @@ std::vector<Camera*> RenderManager::GetAllCameras() const
     std::vector<Camera*> cameras;
     for (const CameraIDs* list : {&m_Cameras, &m_OffscreenCameras})
         for (int id : *list)
-            if (Camera* camera = ResolveCamera(id))
-                cameras.push_back(camera);
+            cameras.push_back(ResolveCamera(id));
     return cameras;
 }
 

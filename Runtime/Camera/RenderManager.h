@@ -50,7 +50,8 @@ public:
     void SetCurrentCamera(Camera* camera) { m_CurrentCamera = camera; }
     const CameraIDs& GetOnscreenCameras() const { return m_Cameras; }
     const CameraIDs& GetOffscreenCameras() const { return m_OffscreenCameras; }
-    // Every listed camera that resolves, on-screen first.
+    // The cameras of both lists for the scripts' all-cameras query: on-screen first, each list by
+    // depth; null for an entry that no longer resolves.
     std::vector<Camera*> GetAllCameras() const;
 
     void AddRenderable(int queue, Renderable* renderable);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Runtime/Camera/Culler.h"
 #include "Runtime/Camera/IntermediateRenderer.h"
 #include "Runtime/Filters/Renderer.h"
 #include "Runtime/ParticleSystem/ParticleSystem.h"
@@ -81,6 +82,8 @@ BaseRenderer* RenderScene::RemoveRenderer(SceneHandle handle)
     ERROR_RETURN_IF(handle < 0 || handle >= GetNodeCount(), "Invalid SceneHandle", nullptr);
     SceneNode& node = m_Nodes[handle];
     BaseRenderer* renderer = node.renderer;
+    if (renderer != nullptr)
+        ForgetRendererInCullers(renderer);
     if (m_CallbackNesting != 0)
     {
         m_PendingRemovals.push_back(handle);

@@ -136,7 +136,7 @@ void SetupShadowCullData(Camera& camera, const Vector3f& cameraPosition, ShadowC
         out.castsShadows = InvertMatrixGeneral(out.worldToClip, out.clipToWorld);
     }
 
-    CalculateFrustumPlanes(camera, out.shadowPlanes, out.worldToClip, out.shadowDistance, out.cameraDepthOffset, false, false);
+    CalculateFrustumPlanes(camera, out.shadowPlanes, out.worldToClip, out.shadowDistance, out.cameraDepthOffset, true);
     std::copy(out.shadowPlanes, out.shadowPlanes + 6, out.cameraPlanes);
     out.cameraPlanes[kFar].distance = out.cameraDepthOffset + camera.GetFar();
 

@@ -5,11 +5,16 @@
 #include "External/vorsel/Library/IntShader.h"
 #include "External/vorsel/Library/SubShader.h"
 #include "Runtime/Camera/Camera.h"
+#include "Runtime/BaseClasses/PPtrTransfer.h"
 #include "Runtime/Camera/ScreenMatrices.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/VBO.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/Shader.h"
+#include "Runtime/Serialize/ReadStreamTransfer.h"
+#include "Runtime/Serialize/ReferenceRemapTransfer.h"
+#include "Runtime/Serialize/TypeTreeBuildTransfer.h"
+#include "Runtime/Serialize/WriteStreamTransfer.h"
 #include "Runtime/Transform/Transform.h"
 
 namespace
@@ -109,4 +114,31 @@ void DrawSkybox(Tarnu::Material* material, Camera& camera)
         material->ApplyPassWithShader(pass, shader, subShaderIndex);
         DrawCube(device);
     }
+}
+
+template<class TransferFunction>
+void Skybox::Transfer(TransferFunction& transfer)
+{
+    Behaviour::Transfer(transfer);
+    transfer.Transfer(m_CustomSkybox, "m_CustomSkybox");
+}
+
+template void Skybox::Transfer(WriteStreamTransfer&);
+template void Skybox::Transfer(ReadStreamTransfer&);
+template void Skybox::Transfer(ReferenceRemapTransfer&);
+template void Skybox::Transfer(TypeTreeBuildTransfer&);
+
+void Skybox::WriteSerialized(WriteStreamTransfer& transfer) { Transfer(transfer); }
+void Skybox::ReadSerialized(ReadStreamTransfer& transfer) { Transfer(transfer); }
+void Skybox::RemapReferences(ReferenceRemapTransfer& transfer) { Transfer(transfer); }
+void Skybox::BuildTypeTree(TypeTreeBuildTransfer& transfer) { transfer.TransferRoot(*this, "Skybox"); }
+
+Tarnu::Material* Skybox::GetMaterial() const
+{
+    return m_CustomSkybox.Resolve();
+}
+
+void Skybox::SetMaterial(Tarnu::Material* material)
+{
+    m_CustomSkybox = PPtr<Tarnu::Material>(material);
 }

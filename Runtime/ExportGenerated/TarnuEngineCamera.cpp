@@ -119,25 +119,12 @@ MonoArray* Camera_get_allCameras()
     return cameras;
 }
 
-// A scripted render: culled as standalone (even while disabled or inactive) and drawn inside a
-// device frame, the render manager's current camera kept.
+// A scripted render now: culled as standalone (even while disabled or inactive), drawn into its
+// target inside a device frame, the device state and current camera restored.
 void Camera_Render(MonoObject* self)
 {
-    Camera* camera = Self(self);
-    if (camera == nullptr || !HasCurrentGfxDevice())
-        return;
-    RenderManager* manager = RenderManagerInstance();
-    Camera* current = manager != nullptr ? manager->GetCurrentCamera() : nullptr;
-    if (camera->IsImplicitAspect())
-        camera->ResetAspect();
-    camera->CustomCull(*camera, true, camera->GetUseOcclusionCulling());
-    {
-        GfxDeviceFrameScope frame;
-        if (CurrentGfxDevice().IsDeviceUsable())
-            camera->Render(Camera::kRenderFlagExplicit | Camera::kRenderFlagSetTarget);
-    }
-    if (manager != nullptr)
-        manager->SetCurrentCamera(current);
+    if (Camera* camera = Self(self))
+        camera->StandaloneRender(Camera::kRenderFlagSetTarget, nullptr, std::string());
 }
 }
 

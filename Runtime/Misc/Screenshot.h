@@ -15,26 +15,26 @@ struct ScreenshotRect
 };
 
 // What the capture asks of the renderer: the window, the render manager's cameras and the live
-// textures (both by instance id), and the user anisotropy limits. The base has no renderer; its
-// texture half is the engine's textures and texture settings.
+// textures (both by instance id), and the user anisotropy limits. The base reaches the engine's
+// render manager, cameras, textures and texture settings.
 class ScreenshotHooks
 {
 public:
     virtual ~ScreenshotHooks() = default;
 
-    virtual ScreenshotRect GetWindowRect() { return ScreenshotRect{ 0, 0, 0, 0 }; }
-
-    virtual std::vector<int> GetCameraIDs() { return {}; }
-    virtual bool CameraExists(int camera) { (void)camera; return false; }
-    virtual ScreenshotRect GetNormalizedViewportRect(int camera) { (void)camera; return ScreenshotRect{ 0, 0, 1, 1 }; }
-    virtual void SetNormalizedViewportRect(int camera, const ScreenshotRect& rect) { (void)camera; (void)rect; }
+    // The render manager's window and cameras (both lists), by instance id.
+    virtual ScreenshotRect GetWindowRect();
+    virtual std::vector<int> GetCameraIDs();
+    virtual bool CameraExists(int camera);
+    virtual ScreenshotRect GetNormalizedViewportRect(int camera);
+    virtual void SetNormalizedViewportRect(int camera, const ScreenshotRect& rect);
     // Back to the projection computed from the camera's own settings.
-    virtual void ResetProjectionMatrix(int camera) { (void)camera; }
-    virtual ScreenshotRect GetScreenViewportRect(int camera) { (void)camera; return ScreenshotRect{ 0, 0, 0, 0 }; }
-    virtual bool IsOrthographic(int camera) { (void)camera; return false; }
+    virtual void ResetProjectionMatrix(int camera);
+    virtual ScreenshotRect GetScreenViewportRect(int camera);
+    virtual bool IsOrthographic(int camera);
     // Column-major: element 4 x column + row.
-    virtual void GetProjectionMatrix(int camera, float matrix[16]) { (void)camera; for (int i = 0; i < 16; ++i) matrix[i] = 0; }
-    virtual void SetProjectionMatrix(int camera, const float matrix[16]) { (void)camera; (void)matrix; }
+    virtual void GetProjectionMatrix(int camera, float matrix[16]);
+    virtual void SetProjectionMatrix(int camera, const float matrix[16]);
 
     // The live textures, by instance id; the base reaches the engine's textures.
     virtual std::vector<int> GetTextureIDs();

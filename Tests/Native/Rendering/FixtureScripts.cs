@@ -20,6 +20,18 @@ namespace RenderingFixtures
         }
     }
 
+    // Adds "name:RenderObject;" to the CameraProbe record for each OnRenderObject.
+    public class RenderObjectProbe : MonoBehaviour
+    {
+        void OnRenderObject() { CameraProbe.Record(name + ":RenderObject;"); }
+    }
+
+    // Destroys its game object as soon as a camera sees it (inside the cull's callbacks).
+    public class DestroyWhenSeen : MonoBehaviour
+    {
+        void OnBecameVisible() { Object.DestroyImmediate(GameObjectGetter(), false); }
+    }
+
     // What scripts do to renderers.
     public static class RendererCalls
     {
@@ -53,6 +65,8 @@ namespace RenderingFixtures
         }
         void OnPreRender() { events += name + ":PreRender;"; }
         void OnPostRender() { events += name + ":PostRender;"; }
+
+        public static void Record(string entry) { events += entry; }
 
         public static void Toggle(GameObject gameObject, bool enabled)
         {

@@ -152,7 +152,7 @@ TEST_F(ImageFilterTest, AnInvertingFilterInvertsThePixels)
 
 TEST_F(ImageFilterTest, AfterAFilterThatTransformsToLDRTheChainIsLowDynamicRange)
 {
-    camera->SetHDRActive(true);
+    camera->SetHDR(true);
     AddFilter(1, false, true);
     AddFilter(2, false);
     AddFilter(3, false);

@@ -2,12 +2,16 @@
 
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/RenderManager.h"
+#include "Runtime/BaseClasses/InstanceIDs.h"
+#include "Runtime/Camera/RenderScene.h"
 #include "Runtime/Camera/Renderable.h"
 #include "Runtime/GfxDevice/ScreenManager.h"
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Misc/GameObjectUtility.h"
 #include "Runtime/Misc/ObjectDestruction.h"
+#include "Runtime/Misc/Screenshot.h"
 #include "Runtime/Scripting/ScriptingObjectWrapper.h"
+#include "Runtime/Transform/Transform.h"
 #include "Tests/Native/Rendering/RenderingTestSupport.h"
 
 namespace
@@ -119,6 +123,58 @@ TEST_F(RenderManagerTest, TargetTexturesMoveCamerasToTheOffscreenPassWhichRender
     offscreen->SetTargetTexture(nullptr);
     EXPECT_TRUE((*manager)->GetOffscreenCameras().empty());
     EXPECT_EQ(RenderFrame(), "Screen Texture ");
+    DestroyObjectWithChecks(texture, true);
+}
+
+TEST_F(RenderManagerTest, ARendererDestroyedInTheOffscreenPassWithNoOnscreenCameraIsGoneBeforeTheNextFrame)
+{
+    Camera* offscreen = NewCamera("Texture", 0.0f);
+    RenderTexture* texture = static_cast<RenderTexture*>(ProduceObjectOfClass(ClassID_RenderTexture, 0, kMemBaseObject, CreationModeDefault));
+    texture->SetWidth(16);
+    texture->SetHeight(16);
+    offscreen->SetTargetTexture(texture);
+    TestRenderer* doomed = NewRendererObject("Doomed");
+    AddScript(*doomed->GetGameObject(), "DestroyWhenSeen");
+    Tarnu::GetTransformOf(*doomed->GetGameObject())->SetLocalPosition(Vector3f(0.0f, 0.0f, 10.0f));
+    const int id = doomed->GetInstanceID();
+    UpdateQueuedRenderers();
+    ASSERT_EQ(GetRenderScene().GetNodeCount(), 1);
+
+    EXPECT_EQ(RenderFrame(), "Texture ");
+    EXPECT_EQ(FindObjectWithInstanceID(id), nullptr);
+    EXPECT_EQ(GetRenderScene().GetNodeCount(), 0) << "the queued removal is applied after the off-screen camera";
+    EXPECT_EQ(RenderFrame(), "Texture ");
+    offscreen->SetTargetTexture(nullptr);
+    DestroyObjectWithChecks(texture, true);
+}
+
+TEST_F(RenderManagerTest, ScreenshotHooksReachTheListedCamerasViewportsAndProjections)
+{
+    Camera* screen = NewCamera("Screen", 0.0f);
+    Camera* offscreen = NewCamera("Texture", -1.0f);
+    RenderTexture* texture = static_cast<RenderTexture*>(ProduceObjectOfClass(ClassID_RenderTexture, 0, kMemBaseObject, CreationModeDefault));
+    texture->SetWidth(16);
+    texture->SetHeight(16);
+    offscreen->SetTargetTexture(texture);
+    ScreenshotHooks hooks;
+    EXPECT_EQ(hooks.GetCameraIDs(), (std::vector<int>{screen->GetInstanceID(), offscreen->GetInstanceID()}));
+    EXPECT_FLOAT_EQ(hooks.GetWindowRect().width, 64.0f);
+    const int id = screen->GetInstanceID();
+    hooks.SetNormalizedViewportRect(id, ScreenshotRect{0.0f, 0.0f, 0.5f, 1.0f});
+    EXPECT_FLOAT_EQ(hooks.GetScreenViewportRect(id).width, 32.0f);
+
+    float matrix[16];
+    hooks.GetProjectionMatrix(id, matrix);
+    const float original = matrix[8];
+    matrix[8] += 0.25f;
+    hooks.SetProjectionMatrix(id, matrix);
+    EXPECT_FLOAT_EQ(screen->GetProjectionMatrix().Get(0, 2), original + 0.25f);
+    EXPECT_FALSE(screen->IsImplicitProjection());
+    hooks.ResetProjectionMatrix(id);
+    EXPECT_FLOAT_EQ(screen->GetProjectionMatrix().Get(0, 2), original);
+    EXPECT_FALSE(hooks.IsOrthographic(id));
+    EXPECT_FALSE(hooks.CameraExists(0));
+    offscreen->SetTargetTexture(nullptr);
     DestroyObjectWithChecks(texture, true);
 }
 

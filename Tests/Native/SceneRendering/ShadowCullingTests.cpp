@@ -1,16 +1,21 @@
-// The camera's shadow record, the light cone and screen rectangle, and the shadow-caster planes.
+// The camera's shadow record, the light cone and screen rectangle, the shadow-caster planes and
+// the caster lists culled with them.
 
 #include <cmath>
 
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/Light.h"
+#include "Runtime/Camera/ShadowCasterCulling.h"
 #include "Runtime/Camera/ShadowCulling.h"
+#include "Runtime/Shaders/ShaderTagId.h"
+#include "External/vorsel/Library/IntShader.h"
 #include "Runtime/Geometry/FrustumUtility.h"
 #include "Runtime/Misc/ObjectDestruction.h"
 #include "Runtime/Misc/QualitySettings.h"
 #include "Runtime/Transform/Transform.h"
 #include "Tests/Native/SceneRendering/SceneRenderingTestSupport.h"
+#include "Tests/Native/Shaders/ShaderAssetSupport.h"
 
 namespace
 {
@@ -179,5 +184,165 @@ TEST_F(ShadowCullingTest, CasterPlanesFollowTheLight)
     EXPECT_EQ(AddSilhouetteEdgePlane(data.shadowPlanes, data.clipToWorld, data.cameraPosition, 0, 2, 5, 1.0f, t1, kLightDirectional,
                                      edge, out),
               0);
+}
+
+const char kCasterShader[] = "Shader \"Caster\" { SubShader { Tags { \"RenderType\" = \"Opaque\" } Pass { Color (1,1,1,1) } "
+                             "Pass { Name \"ShadowCaster\" Tags { \"LightMode\" = \"ShadowCaster\" } Color (1,1,1,1) } } }";
+const char kPlainShader[] = "Shader \"Plain\" { SubShader { Pass { Color (1,1,1,1) } } }";
+
+// Unit boxes with materials in the scene registry, culled as shadow casters of a light.
+class ShadowCasterTest : public ShadowCullingTest
+{
+protected:
+    void SetUp() override
+    {
+        ShadowCullingTest::SetUp();
+        device.grantCombinerSets = true;
+        caster = assets.NewMaterial(assets.NewShader(kCasterShader));
+        plain = assets.NewMaterial(assets.NewShader(kPlainShader));
+        context.casters = &casters;
+        context.parts = &parts;
+        context.layerMask = 0xffffffffu;
+    }
+    void TearDown() override
+    {
+        for (TestRenderer* renderer : renderers)
+            DestroyWithGameObject(renderer);
+        for (Light* light : lights)
+            DestroyWithGameObject(light);
+        device.grantCombinerSets = false;
+        ShadowCullingTest::TearDown();
+    }
+    TestRenderer* BoxAt(const Vector3f& position, std::initializer_list<Tarnu::Material*> materials, int layer = 0)
+    {
+        TestRenderer* renderer = NewTestRenderer("caster");
+        renderer->GetGameObject()->SetLayer(layer);
+        GetTransformOf(*renderer->GetGameObject())->SetLocalPosition(position);
+        renderer->SetMaterialCount(int(materials.size()));
+        int slot = 0;
+        for (Tarnu::Material* material : materials)
+            renderer->StoreMaterialAt(PPtr<Tarnu::Material>(material), slot++);
+        renderers.push_back(renderer);
+        UpdateQueuedRenderers();
+        return renderer;
+    }
+    // A light of the type at the position looking down +z.
+    Light* LightAt(int type, const Vector3f& position, float range = 10.0f)
+    {
+        Light* light = NewComponent<Light>("light");
+        light->SetType(type);
+        light->SetRange(range);
+        light->SetSpotAngle(30.0f);
+        GetTransformOf(*light->GetGameObject())->SetLocalPosition(position);
+        light->Precalc();
+        lights.push_back(light);
+        return light;
+    }
+    bool Casts(const TestRenderer* renderer) const
+    {
+        for (const ShadowCaster& c : casters)
+        {
+            if (c.node->renderer == renderer)
+                return true;
+        }
+        return false;
+    }
+    void Cull(const Light& light)
+    {
+        data = Record();
+        CullShadowCasters(light, data, context);
+    }
+
+    ShaderAssets assets;
+    Tarnu::Material* caster = nullptr;
+    Tarnu::Material* plain = nullptr;
+    std::vector<TestRenderer*> renderers;
+    std::vector<Light*> lights;
+    ShadowCullData data;
+    ShadowCasters casters{kMemDynamicArray};
+    ShadowCasterParts parts{kMemDynamicArray};
+    ShadowCasterCullContext context;
+};
+
+TEST_F(ShadowCasterTest, DirectionalCastersAreFilteredAndOnlyVisibleOnesGrowTheBounds)
+{
+    float distances[Camera::kLayerCount] = {};
+    distances[6] = 5.0f;
+    camera->SetLayerCullDistances(distances);
+    TestRenderer* visible = BoxAt(Vector3f(0, 0, 10), {caster, plain, nullptr});
+    TestRenderer* behind = BoxAt(Vector3f(0, 0, -5), {caster});
+    TestRenderer* noShadows = BoxAt(Vector3f(2, 0, 10), {caster});
+    noShadows->SetCastShadows(false);
+    TestRenderer* lightmapped = BoxAt(Vector3f(-2, 0, 10), {caster});
+    lightmapped->SetLightmapIndex(3);
+    TestRenderer* maskedOut = BoxAt(Vector3f(0, 2, 10), {caster}, 5);
+    TestRenderer* beyondLayerDistance = BoxAt(Vector3f(0, -2, 10), {caster}, 6);
+    TestRenderer* withinLayerDistance = BoxAt(Vector3f(0, -2, 3), {caster}, 6);
+    TestRenderer* noCasterPass = BoxAt(Vector3f(1, 1, 10), {plain});
+    context.excludeLightmapped = true;
+    context.layerMask = ~(1u << 5);
+
+    Cull(*LightAt(kLightDirectional, Vector3f(0, 0, -20)));
+    EXPECT_TRUE(Casts(visible));
+    EXPECT_TRUE(Casts(behind)) << "outside the view, it can still shadow it";
+    EXPECT_TRUE(Casts(withinLayerDistance));
+    for (TestRenderer* rejected : {noShadows, lightmapped, maskedOut, beyondLayerDistance, noCasterPass})
+        EXPECT_FALSE(Casts(rejected)) << rejected->GetInstanceID();
+
+    ASSERT_EQ(casters.size(), 3u);
+    const ShadowCaster& first = casters[0];
+    EXPECT_EQ(first.node->renderer, visible);
+    EXPECT_EQ(first.endPart - first.beginPart, 1) << "only the material with a caster pass";
+    EXPECT_EQ(first.cascadeMask, 1u);
+    EXPECT_EQ(parts[first.beginPart].material, caster);
+    EXPECT_EQ(parts[first.beginPart].subShaderIndex, 0);
+    // The box behind the camera is a caster but is not seen: the bounds span the two in view.
+    EXPECT_FLOAT_EQ(context.casterBounds.GetMin().z, 2.0f);
+    EXPECT_FLOAT_EQ(context.casterBounds.GetMax().z, 11.0f);
+}
+
+TEST_F(ShadowCasterTest, PointAndSpotLightsKeepWhatTheirVolumeReaches)
+{
+    TestRenderer* near = BoxAt(Vector3f(0, 0, 12), {caster});
+    TestRenderer* far = BoxAt(Vector3f(12, 0, 12), {caster});
+    Cull(*LightAt(kLightPoint, Vector3f(0, 0, 10), 3.0f));
+    EXPECT_TRUE(Casts(near));
+    EXPECT_FALSE(Casts(far)) << "in view, but out of the light's range";
+
+    casters.clear();
+    parts.clear();
+    TestRenderer* outsideCone = BoxAt(Vector3f(5, 0, 10), {caster});
+    Cull(*LightAt(kLightSpot, Vector3f(0, 0, 0), 20.0f));
+    EXPECT_TRUE(Casts(near));
+    EXPECT_FALSE(Casts(outsideCone)) << "a 30 degree cone is 2.7 wide at 10";
+    EXPECT_FALSE(Casts(far));
+}
+
+TEST_F(ShadowCasterTest, AReplacementShaderCastsThroughTheSubShaderOfTheMaterialsTag)
+{
+    Shader* replacement = assets.NewShader(
+        "Shader \"Replace\" { SubShader { Tags { \"RenderType\" = \"Transparent\" } Pass { Color (1,1,1,1) } } "
+        "SubShader { Tags { \"RenderType\" = \"Opaque\" } Pass { Color (1,1,1,1) } "
+        "Pass { Tags { \"LightMode\" = \"ShadowCaster\" } Color (1,1,1,1) } } }");
+    ASSERT_EQ(replacement->GetIntShader()->subShaders.size(), 2u);
+    TestRenderer* tagged = BoxAt(Vector3f(0, 0, 10), {caster});
+    TestRenderer* untagged = BoxAt(Vector3f(2, 0, 10), {plain});
+    context.replacement.shader = replacement;
+    context.replacement.tagID = ShaderTagId("RenderType").id;
+    context.replacement.tagSet = true;
+    Cull(*LightAt(kLightDirectional, Vector3f(0, 0, -20)));
+    ASSERT_TRUE(Casts(tagged));
+    EXPECT_FALSE(Casts(untagged)) << "a material without the tag is skipped";
+    EXPECT_EQ(parts[0].shader, replacement);
+    EXPECT_EQ(parts[0].subShaderIndex, 1);
+
+    // Without a tag every material draws with the replacement's first subshader.
+    casters.clear();
+    parts.clear();
+    context.replacement.tagSet = false;
+    Cull(*lights[0]);
+    ASSERT_EQ(parts.size(), 2u);
+    for (const ShadowCasterPart& part : parts)
+        EXPECT_EQ(part.subShaderIndex, 0);
 }
 }

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "Classes/Shell/LowerResBlit.h"
 #include "Runtime/Utilities/FormatString.h"
 #include "Runtime/Utilities/Log.h"
 
@@ -235,7 +236,7 @@ GLuint PresentedSourceFramebuffer(const RenderingSurface& surface)
     return surface.targetFramebuffer != 0 ? surface.targetFramebuffer : surface.systemFramebuffer;
 }
 
-void ResolveAndDiscard(const RenderingSurface& surface, const SurfaceExtensions& extensions)
+void PrepareSurfaceForPresent(const RenderingSurface& surface, const SurfaceExtensions& extensions, LowerResBlit& blit)
 {
     if (surface.msaaSamples > 1 && extensions.multisample && surface.msaaFramebuffer != 0)
     {
@@ -243,8 +244,16 @@ void ResolveAndDiscard(const RenderingSurface& surface, const SurfaceExtensions&
         gGLES2.BindFramebuffer(kDrawFramebuffer, PresentedSourceFramebuffer(surface));
         gGLES2.ResolveMultisampleFramebufferAPPLE();
     }
+    if (surface.targetTexture != 0)
+    {
+        gGLES2.BindFramebuffer(GL_FRAMEBUFFER, surface.systemFramebuffer);
+        blit.Draw(surface.targetTexture, surface.systemW, surface.systemH);
+    }
     if (!extensions.discard)
+    {
+        gGLES2.BindFramebuffer(GL_FRAMEBUFFER, surface.systemFramebuffer);
         return;
+    }
     const GLenum attachments[] = { GL_COLOR_ATTACHMENT0, GL_DEPTH_ATTACHMENT, GL_STENCIL_ATTACHMENT };
     if (surface.msaaFramebuffer != 0)
     {

@@ -7,6 +7,8 @@
 
 #include "Runtime/GfxDevice/opengles20/GLES2Functions.h"
 
+class LowerResBlit;
+
 struct RenderingSurface
 {
     GLuint systemFramebuffer = 0;
@@ -66,6 +68,7 @@ GLuint RenderingFramebuffer(const RenderingSurface& surface);
 // (after the multisample resolve).
 GLuint PresentedSourceFramebuffer(const RenderingSurface& surface);
 
-// Before presenting: resolves the multisample target into the target (else system) framebuffer
-// and, with discarding, drops the attachments that are not shown.
-void ResolveAndDiscard(const RenderingSurface& surface, const SurfaceExtensions& extensions);
+// Readies the frame for presenting: resolves the multisample target into the target (else system)
+// framebuffer, draws a lower-resolution target over the system framebuffer, and with discarding
+// drops the attachments that are not shown. The system framebuffer is left bound.
+void PrepareSurfaceForPresent(const RenderingSurface& surface, const SurfaceExtensions& extensions, LowerResBlit& blit);

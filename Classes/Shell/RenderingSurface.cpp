@@ -236,7 +236,7 @@ GLuint PresentedSourceFramebuffer(const RenderingSurface& surface)
     return surface.targetFramebuffer != 0 ? surface.targetFramebuffer : surface.systemFramebuffer;
 }
 
-void PrepareSurfaceForPresent(const RenderingSurface& surface, const SurfaceExtensions& extensions, LowerResBlit& blit)
+void ResolveMultisample(const RenderingSurface& surface, const SurfaceExtensions& extensions)
 {
     if (surface.msaaSamples > 1 && extensions.multisample && surface.msaaFramebuffer != 0)
     {
@@ -244,6 +244,10 @@ void PrepareSurfaceForPresent(const RenderingSurface& surface, const SurfaceExte
         gGLES2.BindFramebuffer(kDrawFramebuffer, PresentedSourceFramebuffer(surface));
         gGLES2.ResolveMultisampleFramebufferAPPLE();
     }
+}
+
+void BlitAndDiscard(const RenderingSurface& surface, const SurfaceExtensions& extensions, LowerResBlit& blit)
+{
     if (surface.targetTexture != 0)
     {
         gGLES2.BindFramebuffer(GL_FRAMEBUFFER, surface.systemFramebuffer);

@@ -68,7 +68,9 @@ GLuint RenderingFramebuffer(const RenderingSurface& surface);
 // (after the multisample resolve).
 GLuint PresentedSourceFramebuffer(const RenderingSurface& surface);
 
-// Readies the frame for presenting: resolves the multisample target into the target (else system)
-// framebuffer, draws a lower-resolution target over the system framebuffer, and with discarding
-// drops the attachments that are not shown. The system framebuffer is left bound.
-void PrepareSurfaceForPresent(const RenderingSurface& surface, const SurfaceExtensions& extensions, LowerResBlit& blit);
+// The two steps before presenting. First the multisample target is resolved into the target
+// (else system) framebuffer; then a lower-resolution target is drawn over the system framebuffer
+// and, with discarding, the attachments that are not shown are dropped, the system framebuffer
+// left bound.
+void ResolveMultisample(const RenderingSurface& surface, const SurfaceExtensions& extensions);
+void BlitAndDiscard(const RenderingSurface& surface, const SurfaceExtensions& extensions, LowerResBlit& blit);

@@ -134,7 +134,8 @@ TEST_F(OffscreenSurfaceTest, LowerResolutionTargetIsBlittedToFillTheSystemFrameb
     gGLES2.ClearColor(0.0f, 0.0f, 1.0f, 1.0f);
     gGLES2.Clear(GL_COLOR_BUFFER_BIT);
     LowerResBlit blit;
-    PrepareSurfaceForPresent(m_Surface, m_Extensions, blit);
+    ResolveMultisample(m_Surface, m_Extensions);
+    BlitAndDiscard(m_Surface, m_Extensions, blit);
     GLint bound = -1;
     gGLES2.GetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
     EXPECT_EQ(static_cast<GLint>(m_Surface.systemFramebuffer), bound);

@@ -3,6 +3,7 @@
 #include "Classes/Shell/DisplayConnection.h"
 #include "Classes/Shell/DisplayDriver.h"
 #include "Classes/Shell/DisplayManager.h"
+#include "Classes/Shell/SurfacelessDisplayDriver.h"
 #include "Tests/Native/Support/HeadlessGLES2Context.h"
 #include "Tests/Native/Support/LogCapture.h"
 
@@ -78,4 +79,32 @@ TEST_F(DisplayConnectionTest, ManagerKeepsOneInstanceAndPresentsEveryDisplay)
     EXPECT_FALSE(manager.DisplayAvailable(secondDriver));
     DisplayManager::Shutdown();
     EXPECT_EQ(nullptr, DisplayManager::Instance());
+}
+
+TEST(SurfacelessDisplayDriver, OffscreenDisplayRendersIntoItsOwnFramebuffer)
+{
+    SurfacelessDisplayDriver driver(40, 30);
+    std::string error;
+    ASSERT_TRUE(driver.CreateContext(2, error)) << error;
+    DisplayConnection display(driver);
+    ASSERT_TRUE(display.RecreateSurface(true, true));
+    EXPECT_EQ(40u, display.Surface().systemW);
+    gGLES2.ClearColor(0.0f, 0.0f, 1.0f, 1.0f);
+    gGLES2.Clear(GL_COLOR_BUFFER_BIT);
+    display.Present();
+    uint8_t pixel[4] = {};
+    gGLES2.ReadPixels(39, 29, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    EXPECT_EQ(255, pixel[2]);
+    EXPECT_EQ(0, pixel[0]);
+}
+
+TEST(SurfacelessDisplayDriver, OffscreenSizeOption)
+{
+    unsigned width = 0, height = 0;
+    EXPECT_TRUE(ParseOffscreenSize("160x120", width, height));
+    EXPECT_EQ(160u, width);
+    EXPECT_EQ(120u, height);
+    const char* const kRefused[] = { nullptr, "", "160", "0x120", "160x0", "160x120x", "-1x5", "99999x2" };
+    for (const char* text : kRefused)
+        EXPECT_FALSE(ParseOffscreenSize(text, width, height)) << (text != nullptr ? text : "null");
 }

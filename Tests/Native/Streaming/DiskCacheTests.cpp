@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-
 #include <set>
 
 #include "Runtime/Misc/DownloadCache.h"

@@ -40,6 +40,9 @@
 #include "Runtime/Filters/Renderer.h"
 #include "Runtime/Graphics/Texture.h"
 #include "Runtime/Graphics/Cubemap.h"
+#include "Runtime/Graphics/ProceduralMaterial/ProceduralMaterial.h"
+#include "Runtime/Graphics/ProceduralMaterial/ProceduralTexture.h"
+#include "Runtime/Graphics/ProceduralMaterial/SubstanceArchive.h"
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Graphics/Texture3D.h"
@@ -168,6 +171,9 @@ const NativeClass kNativeClasses[] = {
     { 155, "MasterServerInterface", 6, false, true, sizeof(MasterServerInterface), ProduceObjectHelper<MasterServerInterface>, nullptr, nullptr, nullptr },
     { 157, "LightmapSettings", 3, false, true, sizeof(LightmapSettings), ProduceObjectHelper<LightmapSettings>, nullptr, nullptr, nullptr },
     { 180, "AudioBehaviour", 8, true, true, sizeof(AudioBehaviour), ProduceAbstractObject, nullptr, nullptr, nullptr },
+    { 184, "SubstanceArchive", 130, false, true, sizeof(SubstanceArchive), ProduceObjectHelper<SubstanceArchive>, nullptr, nullptr, nullptr },
+    { 185, "ProceduralMaterial", 21, false, true, sizeof(ProceduralMaterial), ProduceObjectHelper<ProceduralMaterial>, ProceduralMaterial::InitializeClass, nullptr, ProceduralMaterial::CleanupClass },
+    { 186, "ProceduralTexture", 27, false, true, sizeof(ProceduralTexture), ProduceObjectHelper<ProceduralTexture>, nullptr, nullptr, nullptr },
     { 196, "NavMeshSettings", 3, false, true, sizeof(NavMeshSettings), ProduceObjectHelper<NavMeshSettings>, CreateNavMeshManager, nullptr, DestroyNavMeshManager },
     { 198, "ParticleSystem", 2, false, true, sizeof(ParticleSystem), ProduceObjectHelper<ParticleSystem>, ParticleSystem::InitializeClass, nullptr, ParticleSystem::CleanupClass },
     CLASS_WITHOUT_CODE(199, "ParticleSystemRenderer", 25, false, true),
@@ -178,7 +184,7 @@ const NativeClass kNativeClasses[] = {
 #undef PENDING_GLOBAL_MANAGER
 
 constexpr size_t kNativeClassCount = sizeof(kNativeClasses) / sizeof(kNativeClasses[0]);
-static_assert(kNativeClassCount == 72, "the build registers 72 classes");
+static_assert(kNativeClassCount == 75, "the build registers 75 classes");
 
 const NativeClass* FindNativeClass(int classID)
 {

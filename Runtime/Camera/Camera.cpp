@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Runtime/BaseClasses/MessageHandler.h"
+#include "Runtime/Camera/BuiltinRenderLoops.h"
 #include "Runtime/Camera/RenderLoop.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Camera/IntermediateRenderer.h"
@@ -92,6 +93,7 @@ Camera::~Camera()
 void Camera::InitializeClass()
 {
     RegisterClassFieldRenameRules("Camera");
+    SetRenderLoopFactory(&BuiltinRenderLoopFactory());
     AddMessageHandlerForClass(ClassID_Camera, kOnTransformChanged, OnTransformChanged, kIntMessageParameter);
 }
 

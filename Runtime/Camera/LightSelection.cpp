@@ -19,6 +19,7 @@
 #include "Runtime/Math/ColorSpaceConversion.h"
 #include "Runtime/Math/Sphere.h"
 #include "Runtime/Misc/PlayerRegistries.h"
+#include "Runtime/Shaders/ShaderKeywords.h"
 #include "Runtime/Transform/Transform.h"
 
 namespace
@@ -74,6 +75,52 @@ float Attenuation(float sqrDistance, float range)
 ColorRGBAf ActiveSpaceColor(const ColorRGBAf& color)
 {
     return ActiveColorSpace() == kLinearColorSpace ? GammaToLinearSpace(color) : color;
+}
+
+// The light transform's direction of (0, 0, -1).
+Vector3f LightDirection(Light& light)
+{
+    Tarnu::GameObject* gameObject = light.GetGameObject();
+    Tarnu::Transform* transform = gameObject != nullptr ? Tarnu::GetTransformOf(*gameObject) : nullptr;
+    return transform != nullptr ? transform->TransformDirection(Vector3f(0, 0, -1)) : Vector3f(0, 0, -1);
+}
+
+// Indexes of the light parameters the forward passes write, looked up once.
+struct ForwardLightParams
+{
+    int posX, posY, posZ, atten, lightPos, lightColor, lightMatrix;
+    int vertexColor[kMaxForwardVertexLights];
+};
+
+const ForwardLightParams& ForwardParams()
+{
+    static const ForwardLightParams params = [] {
+        ForwardLightParams p = {};
+        LookupBuiltinVectorParam("tarnu_4LightPosX0", p.posX);
+        LookupBuiltinVectorParam("tarnu_4LightPosY0", p.posY);
+        LookupBuiltinVectorParam("tarnu_4LightPosZ0", p.posZ);
+        LookupBuiltinVectorParam("tarnu_4LightAtten0", p.atten);
+        LookupBuiltinVectorParam("_WorldSpaceLightPos0", p.lightPos);
+        LookupBuiltinVectorParam("_LightColor0", p.lightColor);
+        LookupBuiltinMatrixParam("_LightMatrix0", p.lightMatrix);
+        for (int k = 0; k < kMaxForwardVertexLights; ++k)
+            p.vertexColor[k] = kShaderVecLightColor0 + k;
+        return p;
+    }();
+    return params;
+}
+
+// The per-pixel light's position (w 0: a direction), matrix, keyword, colour and texture.
+void SetupPixelLight(Light& light, const Vector4f& position, float fade)
+{
+    const ForwardLightParams& ids = ForwardParams();
+    BuiltinShaderParamValues& params = CurrentGfxDevice().GetBuiltinParamValues();
+    params.SetVectorParam(ids.lightPos, position);
+    Matrix4x4f lightMatrix;
+    light.ComputeLightMatrix(light.GetWorldToLightMatrix(), lightMatrix);
+    params.SetMatrixParam(ids.lightMatrix, lightMatrix);
+    light.SetLightKeyword();
+    light.SetupLightColorAndTexture(fade);
 }
 
 bool UsesLightProbes(const VisibleNode& node)
@@ -151,11 +198,7 @@ void AddLightToSH(const VisibleNode& node, Light& light, float sh[kSHCoefficient
     Vector3f direction(0, 0, 0);
     float intensity = light.GetIntensity();
     if (light.GetType() == kLightDirectional)
-    {
-        Tarnu::GameObject* gameObject = light.GetGameObject();
-        Tarnu::Transform* transform = gameObject != nullptr ? Tarnu::GetTransformOf(*gameObject) : nullptr;
-        direction = transform != nullptr ? transform->TransformDirection(Vector3f(0, 0, -1)) : Vector3f(0, 0, -1);
-    }
+        direction = LightDirection(light);
     else
     {
         const Vector3f toLight = light.GetWorldPosition() - center;
@@ -349,4 +392,72 @@ size_t SelectVertexLightsForObject(const SceneLights& lights, const VisibleNode&
         std::memcpy(at + sizeof(int) + sizeof(Light*) * i, &scratch[scratchStart + i].light, sizeof(Light*));
     scratch.resize_uninitialized(scratchStart);
     return offset;
+}
+
+void SetupForwardBaseLights(const ObjectLightingBlock& block)
+{
+    UploadSHToShaderParams(block.sh);
+    const ForwardLightParams& ids = ForwardParams();
+    BuiltinShaderParamValues& params = CurrentGfxDevice().GetBuiltinParamValues();
+    const int count = std::min(block.vertexCount, int(kMaxForwardVertexLights));
+    float posX[4] = {}, posY[4] = {}, posZ[4] = {}, atten[4] = {1, 1, 1, 1};
+    for (int k = 0; k < kMaxForwardVertexLights; ++k)
+    {
+        ColorRGBAf color(0, 0, 0, 0);
+        if (k < count)
+        {
+            const Light& light = *block.VertexLights()[k];
+            const Vector3f& position = light.GetWorldPosition();
+            posX[k] = position.x;
+            posY[k] = position.y;
+            posZ[k] = position.z;
+            atten[k] = 25.0f / (light.GetRange() * light.GetRange());
+            color = ActiveSpaceColor(light.GetColor()) * (2.0f * light.GetIntensity());
+            if (k == 0 && block.additiveFade != 1.0f)
+                color = color * (1.0f - block.additiveFade);
+            else if (k == count - 1)
+                color = color * block.vertexFade;
+        }
+        params.SetVectorParam(ids.vertexColor[k], Vector4f(color.r, color.g, color.b, color.a));
+    }
+    params.SetVectorParam(ids.posX, Vector4f(posX[0], posX[1], posX[2], posX[3]));
+    params.SetVectorParam(ids.posY, Vector4f(posY[0], posY[1], posY[2], posY[3]));
+    params.SetVectorParam(ids.posZ, Vector4f(posZ[0], posZ[1], posZ[2], posZ[3]));
+    params.SetVectorParam(ids.atten, Vector4f(atten[0], atten[1], atten[2], atten[3]));
+    if (count > 0)
+        CurrentShaderKeywords.Enable(ShaderKeywords::kKeywordVertexLightOn);
+    else
+        CurrentShaderKeywords.Disable(ShaderKeywords::kKeywordVertexLightOn);
+
+    if (block.mainLight == nullptr)
+    {
+        params.SetVectorParam(ids.lightColor, Vector4f(0, 0, 0, 0));
+        return;
+    }
+    const Vector3f direction = LightDirection(*block.mainLight);
+    SetupPixelLight(*block.mainLight, Vector4f(direction.x, direction.y, direction.z, 0.0f), 1.0f);
+}
+
+void SetupForwardAddLight(Light& light, float fade)
+{
+    Vector4f position;
+    if (light.GetType() == kLightDirectional)
+    {
+        const Vector3f direction = LightDirection(light);
+        position = Vector4f(direction.x, direction.y, direction.z, 0.0f);
+    }
+    else
+    {
+        const Vector3f& world = light.GetWorldPosition();
+        position = Vector4f(world.x, world.y, world.z, 1.0f);
+    }
+    SetupPixelLight(light, position, fade);
+}
+
+void SetupFixedFunctionLights(int count, Light* const* lights)
+{
+    const int n = std::min(count, int(gGraphicsCaps.maxLights));
+    for (int i = 0; i < n; ++i)
+        lights[i]->ApplyDeviceLight(i);
+    CurrentGfxDevice().DisableLightsFrom(n);
 }

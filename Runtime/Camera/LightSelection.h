@@ -63,3 +63,11 @@ size_t SelectVertexLightsForObject(const SceneLights& lights, const VisibleNode&
 void AddLightToSH(const VisibleNode& node, Light& light, float sh[kSHCoefficientFloats], float fade);
 // The seven built-in SH vectors of the device.
 void UploadSHToShaderParams(const float sh[kSHCoefficientFloats]);
+
+// Before a forward base pass: the block's SH, its first four vertex lights ("tarnu_4LightPos*",
+// "tarnu_4LightAtten0", "tarnu_LightColor0-3", "VERTEXLIGHT_ON") and its main light.
+void SetupForwardBaseLights(const ObjectLightingBlock& block);
+// Before a forward additive pass: the light's position or direction, matrix, keyword and colour.
+void SetupForwardAddLight(Light& light, float fade);
+// The first count lights (at most the device's) as device lights 0 on; the rest switched off.
+void SetupFixedFunctionLights(int count, Light* const* lights);

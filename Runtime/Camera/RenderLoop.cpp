@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/ReplacementRenderLoop.h"
 #include "Runtime/Camera/SceneLights.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Misc/PlayerRegistries.h"
@@ -11,7 +12,6 @@
 #include "Runtime/Shaders/Shader.h"
 #include "Runtime/Shaders/ShaderTagId.h"
 #include "Runtime/Utilities/Log.h"
-#include "External/vorsel/Library/IntShader.h"
 
 namespace
 {
@@ -22,21 +22,6 @@ bool IsFiniteFloat(float value)
     uint32_t bits;
     std::memcpy(&bits, &value, sizeof(bits));
     return (bits & 0x7f800000u) != 0x7f800000u;
-}
-
-// The replacement shader's subshader for the material's shader, or -1 to skip the material.
-int ReplacementSubShader(Shader& materialShader, Shader* replacement, int tagID, bool tagSet)
-{
-    if (replacement == nullptr)
-        return -1;
-    if (!tagSet)
-        return 0;
-    Vorsel::IntShader* shader = materialShader.GetIntShader();
-    const int value = shader != nullptr ? shader->GetTagValue(tagID, true) : -1;
-    if (value < 0)
-        return -2;
-    const int index = replacement->FindSubShaderWithTag(tagID, value);
-    return index >= 0 ? index : -2;
 }
 
 void RunPass(RenderLoopPass* pass, RenderLoop& loop, RenderQueueEntries& entries, bool opaque, bool linear)
@@ -108,8 +93,10 @@ void DoRenderLoop(RenderLoop& loop, int path, const VisibleNodes& nodes, bool re
             if (material == nullptr)
                 material = Tarnu::FallbackRendererMaterial();
             Shader* shader = material->ShaderOrFallback();
-            const int subShader = ReplacementSubShader(*shader, replacement, loop.replacementTagID, loop.replacementTagSet);
-            if (subShader == -2)
+            const int subShader = replacement != nullptr
+                                      ? ReplacementSubShaderIndex(*shader, *replacement, loop.replacementTagID, loop.replacementTagSet)
+                                      : -1;
+            if (replacement != nullptr && subShader < 0)
                 continue;
             RenderQueueEntry entry;
             entry.material = material;

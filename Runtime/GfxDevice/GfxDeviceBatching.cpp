@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "Runtime/Geometry/TransformVertices.h"
+#include "Runtime/GfxDevice/BatchGeometry.h"
 #include "Runtime/GfxDevice/VertexChannelBindings.h"
 #include "Runtime/Utilities/Log.h"
 #include "Runtime/Utilities/MemoryManager.h"
@@ -61,26 +61,6 @@ StaticBatchState& StaticBatch()
     return state;
 }
 
-// Appends count indices (each rebased by delta) at destination[cursor]; strips after the first are
-// joined by degenerate triangles and keep their winding. Returns the new cursor.
-uint32_t AppendIndices(uint16_t* destination, uint32_t cursor, const uint16_t* source, uint32_t count, int delta,
-                       bool strip)
-{
-    if (count == 0)
-        return cursor;
-    if (strip && cursor > 0)
-    {
-        const uint16_t last = destination[cursor - 1];
-        if (cursor & 1)
-            destination[cursor++] = last;
-        destination[cursor++] = last;
-        destination[cursor++] = uint16_t(source[0] + delta);
-    }
-    for (uint32_t i = 0; i < count; ++i)
-        destination[cursor++] = uint16_t(source[i] + delta);
-    return cursor;
-}
-
 void AddBatch(GfxDeviceStats& stats, int topology, uint32_t indexCount, uint32_t vertices, int objects, uint64_t start)
 {
     stats.AddBatch(CountPrimitives(topology, int(indexCount)), int(vertices), objects);
@@ -118,8 +98,7 @@ int GfxDevice::AppendToDynamicBatch(uint32_t firstVertex, uint32_t vertexCount, 
     batch.lowestVertex = std::min(batch.lowestVertex, firstVertex);
     batch.highestVertex = std::max(batch.highestVertex, firstVertex + vertexCount);
     const uint16_t* source = reinterpret_cast<const uint16_t*>(reinterpret_cast<const uint8_t*>(indices) + indexByteOffset);
-    batch.indexCount = AppendIndices(batch.indices, batch.indexCount, source, indexCount, 0,
-                                     batch.topology == kPrimitiveTriangleStrip);
+    AppendBatchIndices(batch.indices, batch.indexCount, source, indexCount, batch.topology);
     return ++batch.objectCount;
 }
 
@@ -173,33 +152,11 @@ int GfxDevice::AppendToStaticBatch(const VertexBufferData& source, uint32_t vert
     });
     ERROR_RETURN_IF(!indicesInRange, "GfxDevice::AppendToStaticBatch: an index lies outside the object's vertices",
                     batch.objectCount);
-    TransformVerticesInput input = {};
-    const uint32_t mask = batch.channelMask & 0x3Fu;
-    bool complete = source.buffer != nullptr;
-    auto channel = [&](int index, auto& target) {
-        if ((mask & (1u << index)) == 0)
-            return;
-        const ChannelInfo& info = source.channels[index];
-        complete = complete && info.IsValid();
-        if (!complete)
-            return;
-        const StreamInfo& stream = source.streams[info.stream];
-        target = { reinterpret_cast<decltype(target.pointer)>(source.buffer + stream.offset + info.offset +
-                                                              size_t(firstVertex) * stream.stride),
-                   int(stream.stride) };
-    };
-    channel(kShaderChannelVertex, input.position);
-    channel(kShaderChannelNormal, input.normal);
-    channel(kShaderChannelColor, input.color);
-    channel(kShaderChannelTexCoord0, input.texCoord0);
-    channel(kShaderChannelTexCoord1, input.texCoord1);
-    channel(kShaderChannelTangent, input.tangent);
-    ERROR_RETURN_IF(!complete || input.position.IsNull(),
+    ERROR_RETURN_IF(CopyBatchVertices(batch.vertices + size_t(batch.vertexTotal) * batch.stride, matrix, source, firstVertex,
+                                      vertexCount, batch.channelMask & 0x3Fu) != vertexCount,
                     "GfxDevice::AppendToStaticBatch: the vertex data lacks a channel of the batch", batch.objectCount);
-
-    TransformVertices(input, batch.vertices + size_t(batch.vertexTotal) * batch.stride, matrix, vertexCount, false);
-    const uint32_t written = AppendIndices(batch.indices, batch.indexTotal, indices, indexCount,
-                                           int(batch.vertexTotal) - int(firstVertex), strip);
+    const uint32_t written = batch.indexTotal + CopyRebasedIndices(batch.indices + batch.indexTotal, indices, 0, indexCount,
+                                                                   firstVertex, batch.vertexTotal, strip);
     batch.indexTotal = written;
     batch.vertexTotal += vertexCount;
     return ++batch.objectCount;

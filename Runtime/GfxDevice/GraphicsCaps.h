@@ -91,6 +91,7 @@ struct GraphicsCaps
     bool clientMemoryForSmallDynamicData = false;
     bool clientMemoryForCustomIndices = false;
     bool hasShadowCollectorPass = true; // screen-space shadow collection
+    bool hasRGBMLightmaps = false;      // lightmaps RGBM-encoded; neither OpenGL ES device sets it
     // Textures are updated through their CPU image: dynamic fonts write glyphs into the texture's
     // pixel image and upload it once, instead of uploading each glyph as a region.
     bool updatesTexturesThroughCPUImage = false;

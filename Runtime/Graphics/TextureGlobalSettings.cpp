@@ -16,6 +16,7 @@ int gUserMinAniso = 1;
 int gUserMaxAniso = 16;
 int gAnisoMode = kAnisoPerTexture;
 int gTextureMipSkip = 0;
+TexturesReloadedCallback gTexturesReloaded = nullptr;
 
 dynamic_array<Object*> LiveTextures()
 {
@@ -87,6 +88,8 @@ void SetTextureMipSkip(int count, bool reload)
         if (Texture* texture = CastResolvedObject<Texture>(ResolveInstanceID(id)))
             texture->ReloadToDevice();
     }
+    if (gTexturesReloaded != nullptr)
+        gTexturesReloaded();
 }
 
 int CurrentTextureMipSkip()
@@ -98,4 +101,11 @@ void ReloadAllTextures()
 {
     for (Object* texture : LiveTextures())
         static_cast<Texture*>(texture)->ReloadToDevice();
+    if (gTexturesReloaded != nullptr)
+        gTexturesReloaded();
+}
+
+void SetTexturesReloadedCallback(TexturesReloadedCallback callback)
+{
+    gTexturesReloaded = callback;
 }

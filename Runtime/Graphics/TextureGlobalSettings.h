@@ -26,3 +26,7 @@ int CurrentTextureMipSkip();
 
 // Gives the device every live texture again, in ascending instance-id order.
 void ReloadAllTextures();
+// Called after every texture went to the device again (a mip-skip change with reload, or
+// ReloadAllTextures), for what derives its images from textures; null for none.
+typedef void (*TexturesReloadedCallback)();
+void SetTexturesReloadedCallback(TexturesReloadedCallback callback);

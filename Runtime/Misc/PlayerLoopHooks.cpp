@@ -8,6 +8,7 @@
 #include "Runtime/Filters/Misc/DynamicFontFreeType.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/ScreenManager.h"
+#include "Runtime/Graphics/ProceduralMaterial/ProceduralMaterialSystem.h"
 #include "Runtime/Graphics/TempRenderTexturePool.h"
 #include "Runtime/Graphics/Texture2D.h"
 
@@ -25,6 +26,35 @@ void SetPlayerLoopHooks(PlayerLoopHooks* hooks)
 PlayerLoopHooks& GetPlayerLoopHooks()
 {
     return *gHooks;
+}
+
+bool PlayerLoopHooks::HasProceduralMaterialSystem()
+{
+    return ProceduralMaterialSystemInstance() != nullptr;
+}
+
+void PlayerLoopHooks::UpdateProceduralMaterials(bool stopping)
+{
+    if (ProceduralMaterialSystem* system = ProceduralMaterialSystemInstance())
+        system->Update(stopping ? 1 : 0);
+}
+
+bool PlayerLoopHooks::HasPendingProceduralMaterials()
+{
+    ProceduralMaterialSystem* system = ProceduralMaterialSystemInstance();
+    return system != nullptr && !system->IsGenerationDone();
+}
+
+void PlayerLoopHooks::BeginProceduralMaterialLoad()
+{
+    if (ProceduralMaterialSystem* system = ProceduralMaterialSystemInstance())
+        system->BeginLoadGeneration();
+}
+
+void PlayerLoopHooks::WaitForLoadingProceduralMaterials(LoadProgress& progress)
+{
+    if (ProceduralMaterialSystem* system = ProceduralMaterialSystemInstance())
+        system->WaitForGeneration(&progress);
 }
 
 void PlayerLoopHooks::SetAudioPause(bool paused)

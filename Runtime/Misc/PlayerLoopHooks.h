@@ -16,15 +16,16 @@ class PlayerLoopHooks
 public:
     virtual ~PlayerLoopHooks() = default;
 
-    // ---- Procedural materials (absent: no system) ----
-    virtual bool HasProceduralMaterialSystem() { return false; }
-    virtual void UpdateProceduralMaterials(bool stopping) { (void)stopping; }
+    // ---- Procedural materials (these go to the ProceduralMaterialSystem; without one there is
+    // nothing to step) ----
+    virtual bool HasProceduralMaterialSystem();
+    virtual void UpdateProceduralMaterials(bool stopping);
     // Materials of the current load still waiting to be generated.
-    virtual bool HasPendingProceduralMaterials() { return false; }
+    virtual bool HasPendingProceduralMaterials();
     // Loading thread: the materials loaded from now on belong to the next load.
-    virtual void BeginProceduralMaterialLoad() {}
+    virtual void BeginProceduralMaterialLoad();
     // Loading thread: adds the materials still to generate to the progress and waits for them.
-    virtual void WaitForLoadingProceduralMaterials(LoadProgress& progress) { (void)progress; }
+    virtual void WaitForLoadingProceduralMaterials(LoadProgress& progress);
 
     // ---- Screen manager ----
     // These go to the ScreenManager; with none, the screen has no size and nothing applies.

@@ -88,6 +88,14 @@ Material* Material::NewCopyOf(const Material& source, int hideFlags)
     return material;
 }
 
+Material* Material::NewInstanceObject()
+{
+    Material* instance = static_cast<Material*>(ProduceObjectHelper<Material>(kMemShader, CreationModeDefault));
+    if (instance != nullptr)
+        RegisterObjectWithNewInstanceID(instance);
+    return instance;
+}
+
 Material* Material::GetInstanceFor(Material* material, Object* renderer)
 {
     if (material == nullptr)
@@ -101,10 +109,9 @@ Material* Material::GetInstanceFor(Material* material, Object* renderer)
     if (material->m_OwnerRenderer == rendererID)
         return material;
 
-    Material* instance = static_cast<Material*>(ProduceObjectHelper<Material>(kMemShader, CreationModeDefault));
+    Material* instance = material->NewInstanceObject();
     if (instance == nullptr)
         return nullptr;
-    RegisterObjectWithNewInstanceID(instance);
     instance->SetName((std::string(material->GetName()) + " (Instance)").c_str());
     instance->m_Shader = material->m_Shader;
     instance->m_OwnerRenderer = rendererID;

@@ -38,6 +38,9 @@ public:
     static Material* NewCopyOf(const Material& material, int hideFlags);
     // The renderer's own instance of material (null: the default material), made on first request.
     static Material* GetInstanceFor(Material* material, Object* renderer);
+    // The registered object GetInstanceFor names and sets up: a new, empty material here; classes
+    // derived from Material give a copy of their own kind.
+    virtual Material* NewInstanceObject();
 
     // ---- Object ----
     // Drops the caches and recomputes the keyword mask; the sheet is built on first use.

@@ -20,7 +20,8 @@ enum BuiltinKeyword
     kKeywordLightmapOff = 12,
     kKeywordLightmapOn = 13,
     kKeywordDirLightmapOff = 14,
-    kKeywordDirLightmapOn = 15
+    kKeywordDirLightmapOn = 15,
+    kKeywordVertexLightOn = 16
 };
 
 // The index of a keyword name (letter case matters), added when new. With the table full a new

@@ -12,14 +12,7 @@
 #include "Runtime/Filters/Renderer.h"
 
 class VBO;
-
-// One draw of a run handed to MeshRenderer::DrawBatch: a renderer and the sub-mesh it draws;
-// the world matrix and transform type come from the renderer's transform block.
-struct MeshBatchEntry
-{
-    class MeshRenderer* renderer;
-    int subMeshIndex;
-};
+struct BatchEntry;
 
 class MeshRenderer : public Renderer
 {
@@ -47,8 +40,9 @@ public:
     bool HasScaledMesh() const { return m_ScaledMesh != nullptr; }
     void DestroyScaledMesh();
 
-    // Draws a run of entries, batching what may be batched.
-    static void DrawBatch(const MeshBatchEntry* entries, int count, const VertexChannelBindings& channels);
+    // Draws a run of entries (their renderers mesh renderers), batching what may be batched; an
+    // object the device refuses to append ends the batch and is drawn alone.
+    static void DrawBatch(const BatchEntry* entries, int count, const VertexChannelBindings& channels);
 
     static void InitializeClass();
 

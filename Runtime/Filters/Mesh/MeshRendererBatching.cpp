@@ -4,6 +4,8 @@
 // one by one.
 #include "Runtime/Filters/Mesh/MeshRenderer.h"
 
+#include "Runtime/Camera/DrawBatcher.h"
+
 #include "Runtime/Filters/Mesh/SubMeshDrawing.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/VertexChannelBindings.h"
@@ -26,13 +28,17 @@ struct EntryDraw
     const Matrix4x4f* world = nullptr;
 };
 
-EntryDraw Resolve(const MeshBatchEntry& entry, uint32_t mask)
+MeshRenderer& RendererOf(const BatchEntry& entry)
+{
+    return *static_cast<MeshRenderer*>(entry.renderer);
+}
+
+EntryDraw Resolve(const BatchEntry& entry, uint32_t mask)
 {
     EntryDraw draw;
-    const TransformInfo& info = entry.renderer->GetTransformInfo();
-    draw.transformType = info.transformType;
-    draw.world = &info.worldMatrix;
-    draw.mesh = entry.renderer->GetMeshForRendering();
+    draw.transformType = entry.transformType;
+    draw.world = &entry.worldMatrix;
+    draw.mesh = RendererOf(entry).GetMeshForRendering();
     if (draw.mesh == nullptr)
         return draw;
     draw.subMesh = GetSubMeshClamped(*draw.mesh, entry.subMeshIndex);
@@ -42,7 +48,7 @@ EntryDraw Resolve(const MeshBatchEntry& entry, uint32_t mask)
 
 uint32_t JoinCost(int topology) { return topology == kPrimitiveTriangleStrip ? 3 : 0; }
 
-void DrawOneByOne(const MeshBatchEntry* entries, int begin, int end, const VertexChannelBindings& channels,
+void DrawOneByOne(const BatchEntry* entries, int begin, int end, const VertexChannelBindings& channels,
                   uint32_t mask, float savedScale)
 {
     GfxDevice& device = CurrentGfxDevice();
@@ -56,9 +62,20 @@ void DrawOneByOne(const MeshBatchEntry* entries, int begin, int end, const Verte
         DrawSubMeshWithVBO(*draw.buffer, *draw.mesh, channels, entries[i].subMeshIndex);
     }
 }
+
+// After a batch: an entry the device refused to append (-1 none) is drawn alone; the walk goes on
+// after it, or at end.
+int DrawRefusedAlone(const BatchEntry* entries, int refused, int end, const VertexChannelBindings& channels, uint32_t mask,
+                     float savedScale)
+{
+    if (refused < 0)
+        return end;
+    DrawOneByOne(entries, refused, refused + 1, channels, mask, savedScale);
+    return refused + 1;
+}
 } // namespace
 
-void MeshRenderer::DrawBatch(const MeshBatchEntry* entries, int count, const VertexChannelBindings& channels)
+void MeshRenderer::DrawBatch(const BatchEntry* entries, int count, const VertexChannelBindings& channels)
 {
     GfxDevice& device = CurrentGfxDevice();
     const uint32_t mask = channels.GetSourceMask();
@@ -97,18 +114,28 @@ void MeshRenderer::DrawBatch(const MeshBatchEntry* entries, int count, const Ver
             if (end - p > 1 && indices.indices != nullptr && IsDrawableTopology(topology) &&
                 device.OpenDynamicBatch(channels, GfxPrimitiveType(topology)))
             {
-                for (int i = p; i < end; ++i)
+                int appended = 0, refused = -1;
+                for (int i = p; i < end && refused < 0; ++i)
                 {
                     const SubMesh* subMesh = GetSubMeshClamped(*first.mesh, entries[i].subMeshIndex);
-                    device.AppendToDynamicBatch(subMesh->firstVertex, subMesh->vertexCount, subMesh->firstByte,
-                                                indices.indices, subMesh->indexCount);
+                    if (device.AppendToDynamicBatch(subMesh->firstVertex, subMesh->vertexCount, subMesh->firstByte,
+                                                    indices.indices, subMesh->indexCount) > appended)
+                        ++appended;
+                    else
+                        refused = i;
                 }
-                device.CloseDynamicBatch(*first.buffer, *first.world, first.transformType);
-                first.mesh->SetDeviceFence(uint32_t(device.FlushJobWork()));
+                if (appended > 0)
+                {
+                    device.CloseDynamicBatch(*first.buffer, *first.world, first.transformType);
+                    first.mesh->SetDeviceFence(uint32_t(device.FlushJobWork()));
+                }
+                p = DrawRefusedAlone(entries, refused, end, channels, mask, savedScale);
             }
             else
+            {
                 DrawOneByOne(entries, p, end, channels, mask, savedScale);
-            p = end;
+                p = end;
+            }
             continue;
         }
 
@@ -125,7 +152,7 @@ void MeshRenderer::DrawBatch(const MeshBatchEntry* entries, int count, const Ver
         for (; end < count; ++end)
         {
             const EntryDraw q = Resolve(entries[end], mask);
-            if (q.transformType != first.transformType || !entries[end].renderer->GetSubsetIndices().empty() ||
+            if (q.transformType != first.transformType || !RendererOf(entries[end]).GetSubsetIndices().empty() ||
                 q.mesh == nullptr || q.subMesh == nullptr || q.subMesh->topology != topology ||
                 !CanDynamicBatch(*q.mesh, mask, q.subMesh->vertexCount) ||
                 vertices + q.subMesh->vertexCount > kDynamicBatchVertexLimit ||
@@ -146,7 +173,8 @@ void MeshRenderer::DrawBatch(const MeshBatchEntry* entries, int count, const Ver
             if (device.OpenStaticBatch(channels, inUse, vertices, budget, GfxPrimitiveType(topology)))
             {
                 int lastType = first.transformType;
-                for (int i = p; i < end; ++i)
+                int appended = 0, refused = -1;
+                for (int i = p; i < end && refused < 0; ++i)
                 {
                     const EntryDraw draw = Resolve(entries[i], mask);
                     if (draw.mesh == nullptr)
@@ -156,9 +184,12 @@ void MeshRenderer::DrawBatch(const MeshBatchEntry* entries, int count, const Ver
                     IndexBufferData indexData;
                     draw.mesh->FillIndexBufferData(indexData);
                     draw.mesh->SetDeviceFence(fence);
-                    device.AppendToStaticBatch(vertexData, draw.subMesh->vertexCount, draw.subMesh->firstVertex,
-                                               *draw.world, indexData.indices + draw.subMesh->firstByte / 2,
-                                               draw.subMesh->indexCount);
+                    if (device.AppendToStaticBatch(vertexData, draw.subMesh->vertexCount, draw.subMesh->firstVertex,
+                                                   *draw.world, indexData.indices + draw.subMesh->firstByte / 2,
+                                                   draw.subMesh->indexCount) > appended)
+                        ++appended;
+                    else
+                        refused = i;
                     lastType = draw.transformType;
                 }
                 // Positions are already scaled: a uniform scale now asks for normalised normals.
@@ -168,7 +199,7 @@ void MeshRenderer::DrawBatch(const MeshBatchEntry* entries, int count, const Ver
                 device.SetInverseScale(1.0f);
                 device.CloseStaticBatch(lastType);
                 device.FlushJobWork();
-                p = end;
+                p = DrawRefusedAlone(entries, refused, end, channels, mask, savedScale);
                 continue;
             }
         }

@@ -7,6 +7,7 @@
 
 #include "External/vorsel/Library/TexEnv.h"
 #include "External/vorsel/Library/TexEnvStage.h"
+#include "Runtime/GfxDevice/CombinerCaching.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/GfxDevice/opengles11/GfxDeviceGLES.h"
 #include "Runtime/GfxDevice/opengles11/TextureCombinerGLES11.h"
@@ -231,6 +232,8 @@ void GfxDeviceGLES::ForgetCachedCombiners(int)
 void GfxDeviceGLES::ApplyCombinerSet(TextureCombinersSet* set, const Vorsel::PropertySheet* sheet)
 {
     if (set == nullptr)
+        return;
+    if (IsCombinerCachingAllowed() && set == m_CachedCombiners && sheet == m_CachedSheet)
         return;
     m_CachedCombiners = set;
     m_CachedSheet = sheet;

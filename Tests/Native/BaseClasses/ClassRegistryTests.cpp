@@ -8,14 +8,14 @@ TEST_F(ClassRegistryTest, RegistersTheBuildsClassTable)
 {
     std::vector<int> all;
     ClassRegistry::CollectDerivedClassIDs(ClassID_Object, all, 0);
-    EXPECT_EQ(72u, all.size());
+    EXPECT_EQ(75u, all.size());
     EXPECT_EQ(221u, ClassRegistry::GetMaximumClassID());
 
     struct Expected { int id; const char* name; int base; bool isAbstract; };
     for (const Expected& e : { Expected{ 0, "Object", 0, true }, Expected{ 1, "GameObject", 18, false },
                                Expected{ 6, "GlobalGameManager", 9, true }, Expected{ 15, "EllipsoidParticleEmitter", 88, false },
                                Expected{ 48, "Shader", 49, false }, Expected{ 133, "GUIElement", 8, true },
-                               Expected{ 207, "Motion", 130, true } })
+                               Expected{ 185, "ProceduralMaterial", 21, false }, Expected{ 207, "Motion", 130, true } })
     {
         const ClassInfo* info = ClassRegistry::Find(e.id);
         ASSERT_NE(nullptr, info) << e.name;

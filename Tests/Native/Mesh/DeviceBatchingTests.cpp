@@ -4,6 +4,7 @@
 
 #include "Runtime/Filters/Mesh/SubMeshDrawing.h"
 #include "Runtime/Geometry/SkinMeshJob.h"
+#include "Runtime/GfxDevice/BatchGeometry.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/VertexChannelBindings.h"
 #include "Tests/Native/Mesh/MeshTestSupport.h"
@@ -47,6 +48,54 @@ TEST(SubMeshDrawing, IndicesClampToTheLastSubMeshAndMeshesWithoutOneDrawNothing)
     DrawMeshSubMesh(PositionBindings(), mesh, 0);
     EXPECT_EQ(0, device.CountOf("VBO::DrawVBO")) << "no indices: no buffer";
     EXPECT_EQ(nullptr, GetSubMeshClamped(mesh, 0));
+}
+
+TEST(BatchGeometry, StripsJoinWithEvenStartsAndListsAppendPlainly)
+{
+    struct Case
+    {
+        int topology;
+        std::vector<uint16_t> expected;
+    };
+    const Case cases[] = {
+        { kPrimitiveTriangleStrip, { 0, 1, 2, 3, 3, 5, 5, 6, 7, 7 } },
+        { kPrimitiveTriangles, { 0, 1, 2, 3, 5, 6, 7 } },
+    };
+    const uint16_t first[] = { 0, 1, 2, 3 };
+    const uint16_t second[] = { 5, 6, 7 };
+    for (const Case& c : cases)
+    {
+        uint16_t joined[16] = {};
+        uint32_t cursor = 0;
+        AppendBatchIndices(joined, cursor, first, 4, c.topology);
+        AppendBatchIndices(joined, cursor, second, 3, c.topology);
+        EXPECT_EQ(c.expected, std::vector<uint16_t>(joined, joined + cursor)) << c.topology;
+    }
+}
+
+TEST(BatchGeometry, RebasedIndicesMoveByTheFirstVertexDifference)
+{
+    struct Case
+    {
+        uint32_t from, to;
+        bool strip;
+        std::vector<uint16_t> expected;
+    };
+    // The slot before the destination holds 9, the index a strip joins from.
+    const Case cases[] = {
+        { 10, 0, false, { 0, 1, 2 } },
+        { 10, 0, true, { 0, 1, 2, 2 } },
+        { 10, 20, false, { 20, 21, 22 } },
+        { 10, 20, true, { 9, 20, 20, 21, 22, 22 } },
+        { 10, 4, true, { 9, 4, 4, 5, 6, 6 } },
+    };
+    const uint16_t source[] = { 99, 10, 11, 12 };
+    for (const Case& c : cases)
+    {
+        uint16_t buffer[16] = { 9 };
+        const uint32_t written = CopyRebasedIndices(buffer + 1, source, 1, 3, c.from, c.to, c.strip);
+        EXPECT_EQ(c.expected, std::vector<uint16_t>(buffer + 1, buffer + 1 + written)) << c.from << " -> " << c.to;
+    }
 }
 
 TEST(DeviceBatching, DynamicBatchesTrackTheVertexRangeAndJoinStrips)

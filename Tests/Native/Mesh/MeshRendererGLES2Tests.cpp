@@ -2,15 +2,21 @@
 // Mesa, read back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "Runtime/BaseClasses/InstanceIDs.h"
+#include "Runtime/Camera/DrawBatcher.h"
 #include "Runtime/Filters/Mesh/MeshFilter.h"
 #include "Runtime/Filters/Mesh/MeshRenderer.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Misc/GameObjectUtility.h"
 #include "Runtime/Shaders/Material.h"
+#include "Tests/Native/Mesh/MeshFixtures.h"
 #include "Tests/Native/Shaders/ShaderAssetSupport.h"
 #include "Tests/Native/Support/EngineClassStartup.h"
 #include "Tests/Native/Support/GLES2DeviceTest.h"
+#include "Tests/Native/Support/ScopedBuildSettings.h"
 
 namespace
 {
@@ -63,6 +69,64 @@ TEST_F(MeshRendererGLES2Test, ACubeDrawsThroughTheMaterialsPass)
     EXPECT_NEAR(0, centre.b, 2);
     const HeadlessGLES2Context::RGBA8 corner = Pixel(1, 1);
     EXPECT_EQ(0, corner.r) << "outside the cube";
+    ExpectNoGLError();
+}
+
+TEST_F(MeshRendererGLES2Test, FourBatchedQuadsGiveThePixelsOfFourSeparateDraws)
+{
+    ScopedBuildSettings settings(true);
+    ShaderAssets assets;
+    Tarnu::Material* material = assets.NewMaterial(assets.NewShader(UnlitColorShaderSource("Test/Unlit Color")));
+    material->SetColorProperty(FastPropertyName("_Color"), ColorRGBAf(0.0f, 1.0f, 0.5f, 1.0f));
+    Mesh* quad = static_cast<Mesh*>(assets.Track(ProduceObjectHelper<Mesh>(kMemGeometry, CreationModeDefault)));
+    RegisterObjectWithNewInstanceID(quad);
+    MakeQuad(*quad);
+    std::vector<MeshRenderer*> renderers;
+    std::vector<TransformInfo> transforms(4);
+    for (int i = 0; i < 4; ++i)
+    {
+        Tarnu::GameObject* gameObject = CreateGameObject("quad", "Transform", "MeshFilter", "MeshRenderer", nullptr);
+        static_cast<MeshFilter*>(gameObject->FindComponentExact(ClassID_MeshFilter))->SetSharedMesh(PPtr<Mesh>(quad));
+        renderers.push_back(static_cast<MeshRenderer*>(gameObject->FindComponentExact(ClassID_MeshRenderer)));
+        Matrix4x4f scale, move;
+        scale.MakeScale(Vector3f(0.5f, 0.3f + 0.1f * float(i), 1.0f));
+        move.MakeTranslation(Vector3f(i % 2 ? 0.1f : -0.8f, i / 2 ? 0.2f : -0.9f, 0.0f));
+        transforms[size_t(i)].worldMatrix = move * scale;
+        transforms[size_t(i)].transformType = 0;
+    }
+    GfxDevice& device = CurrentGfxDevice();
+    device.ApplyViewport(0, 0, kSize, kSize);
+    device.LoadProjectionMatrix(Matrix4x4f::identity);
+    device.LoadViewMatrix(Matrix4x4f::identity);
+    auto drawAndRead = [&](bool batched) {
+        device.ClearTargets(kGfxClearAll, ColorRGBAf(0, 0, 0, 1), 1, 0);
+        const VertexChannelBindings* channels = material->ApplyPass(0);
+        EXPECT_NE(nullptr, channels);
+        if (batched)
+        {
+            DrawBatcher batcher;
+            for (int i = 0; i < 4; ++i)
+                batcher.Add(*renderers[size_t(i)], 0, *channels, transforms[size_t(i)], 0);
+            batcher.Flush();
+        }
+        else
+            for (int i = 0; i < 4; ++i)
+            {
+                device.LoadWorldMatrixWithType(transforms[size_t(i)].worldMatrix, 0);
+                renderers[size_t(i)]->Render(0, *channels);
+            }
+        std::vector<int> greens;
+        for (int y = 0; y < kSize; y += 2)
+            for (int x = 0; x < kSize; x += 2)
+                greens.push_back(Pixel(x, y).g);
+        return greens;
+    };
+    const int batchesBefore = device.GetFrameStats().Counters().batches;
+    const std::vector<int> batched = drawAndRead(true);
+    EXPECT_EQ(batchesBefore + 1, device.GetFrameStats().Counters().batches) << "the four quads as one batch";
+    const std::vector<int> separate = drawAndRead(false);
+    EXPECT_EQ(separate, batched);
+    EXPECT_GT(std::count(batched.begin(), batched.end(), 255), 100) << "the quads cover part of the surface";
     ExpectNoGLError();
 }
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "Runtime/BaseClasses/InstanceIDs.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
+#include "Runtime/Camera/DrawBatcher.h"
 #include "Runtime/Filters/Mesh/MeshFilter.h"
 #include "Runtime/Filters/Mesh/MeshRenderer.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
@@ -12,6 +13,8 @@
 #include "Runtime/Misc/GameObjectUtility.h"
 #include "Runtime/Transform/Transform.h"
 #include "Tests/Native/Mesh/MeshTestSupport.h"
+#include "Tests/Native/Support/LogCapture.h"
+#include "Tests/Native/Support/ScopedBuildSettings.h"
 
 using Tarnu::GameObject;
 
@@ -37,6 +40,13 @@ struct ScopedMesh
 MeshRenderer* RendererOf(GameObject& gameObject)
 {
     return static_cast<MeshRenderer*>(gameObject.FindComponentExact(ClassID_MeshRenderer));
+}
+
+// The batch entry of one sub-mesh draw, from the renderer's refreshed transform block.
+BatchEntry EntryOf(MeshRenderer& renderer, int subMeshIndex)
+{
+    const TransformInfo& info = renderer.UpdateTransformInfo();
+    return BatchEntry{ info.worldMatrix, &renderer, subMeshIndex, info.transformType };
 }
 
 MeshFilter* FilterOf(GameObject& gameObject)
@@ -139,24 +149,6 @@ TEST(MeshRendererBatching, DynamicBatchLimits)
     EXPECT_FALSE(CanDynamicBatch(empty, 1, 3)) << "no indices";
 }
 
-// Installs build settings with dynamic batching on or off for the test's lifetime.
-struct ScopedBuildSettings
-{
-    explicit ScopedBuildSettings(bool dynamicBatching)
-        : settings(static_cast<BuildSettings*>(ProduceObjectHelper<BuildSettings>(kMemBaseObject, CreationModeDefault)))
-    {
-        RegisterObjectWithNewInstanceID(settings);
-        settings->SetEnableDynamicBatching(dynamicBatching);
-        ManagerTable::Instance().Set(ManagerContext_BuildSettings, settings);
-    }
-    ~ScopedBuildSettings()
-    {
-        ManagerTable::Instance().Set(ManagerContext_BuildSettings, nullptr);
-        DeleteObject(settings);
-    }
-    BuildSettings* settings;
-};
-
 TEST(MeshRendererBatching, RunsOfSmallMeshesBatchAndAMirroredEntrySplitsThem)
 {
     ScopedBuildSettings settings(true);
@@ -166,16 +158,13 @@ TEST(MeshRendererBatching, RunsOfSmallMeshesBatchAndAMirroredEntrySplitsThem)
     const uint32_t stripIndices[] = { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 };
     strip->SetIndices(0, stripIndices, 10, 1, 0);
 
-    std::vector<MeshBatchEntry> entries;
     std::vector<GameObject*> objects;
     for (int i = 0; i < 3; ++i)
-    {
         objects.push_back(NewMeshObject(strip.mesh));
-        entries.push_back({ RendererOf(*objects.back()), 0 });
-    }
     Tarnu::GetTransformOf(*objects[2])->SetLocalScale(Vector3f(-1, 1, 1));
-    for (MeshBatchEntry& entry : entries)
-        entry.renderer->UpdateTransformInfo();
+    std::vector<BatchEntry> entries;
+    for (GameObject* object : objects)
+        entries.push_back(EntryOf(*RendererOf(*object), 0));
 
     RecordingGfxDevice& device = MeshTestDevice();
     device.ClearCalls();
@@ -202,13 +191,12 @@ TEST(MeshRendererBatching, StaticallyBatchedRenderersShareOneIndexList)
     const uint32_t second[] = { 4, 5, 6, 6, 5, 7 };
     combined->SetIndices(0, first, 3, 0, 0);
     combined->SetIndices(1, second, 6, 0, 0);
-    std::vector<MeshBatchEntry> entries;
+    std::vector<BatchEntry> entries;
     for (uint32_t subMesh = 0; subMesh < 2; ++subMesh)
     {
         MeshRenderer* renderer = RendererOf(*NewMeshObject(combined.mesh));
         renderer->SetSubsetIndices(Renderer::IndexArray(1, subMesh));
-        renderer->UpdateTransformInfo();
-        entries.push_back({ renderer, int(subMesh) });
+        entries.push_back(EntryOf(*renderer, int(subMesh)));
     }
     RecordingGfxDevice& device = MeshTestDevice();
     device.ClearCalls();
@@ -219,3 +207,76 @@ TEST(MeshRendererBatching, StaticallyBatchedRenderersShareOneIndexList)
     EXPECT_EQ(8u, device.lastDraw.vertexCount);
 }
 } // namespace
+
+TEST(MeshRendererBatching, AnAppendTheIndexBufferRefusesEndsTheBatchAndDrawsAlone)
+{
+    // The run's count fits the 49152 indices exactly, but the device keeps room for joining
+    // indices and refuses the second object.
+    ScopedMesh combined;
+    std::vector<Vector3f> positions(8);
+    combined->SetVertices(positions.data(), 8);
+    combined->SetSubMeshCount(2);
+    std::vector<uint32_t> large(DynamicBatchIndexCapacity() - 6);
+    for (size_t i = 0; i < large.size(); ++i)
+        large[i] = uint32_t(i % 3);
+    const uint32_t small[] = { 4, 5, 6, 6, 5, 7 };
+    combined->SetIndices(0, large.data(), uint32_t(large.size()), 0, 0);
+    combined->SetIndices(1, small, 6, 0, 0);
+    std::vector<BatchEntry> entries;
+    for (uint32_t subMesh = 0; subMesh < 2; ++subMesh)
+    {
+        MeshRenderer* renderer = RendererOf(*NewMeshObject(combined.mesh));
+        renderer->SetSubsetIndices(Renderer::IndexArray(1, subMesh));
+        entries.push_back(EntryOf(*renderer, int(subMesh)));
+    }
+    RecordingGfxDevice& device = MeshTestDevice();
+    device.ClearCalls();
+    LogCapture log;
+    MeshRenderer::DrawBatch(entries.data(), 2, Bindings(kVertexChannelPositionMask));
+    EXPECT_EQ(1, log.Count("GfxDevice::AppendToDynamicBatch: the batch's index buffer is full"));
+    ASSERT_EQ(1, device.CountOf("VBO::DrawCustomIndexed"));
+    EXPECT_EQ(1, device.CountOf("VBO::DrawVBO")) << "the refused object is drawn on its own";
+    EXPECT_EQ(6u, device.lastDraw.indexCount);
+}
+
+TEST(DrawBatcher, SamePassDrawsCollectUntilThePassChangesAndASingleDrawGoesAlone)
+{
+    ScopedBuildSettings settings(true);
+    ScopedMesh quad;
+    std::vector<MeshRenderer*> renderers;
+    for (int i = 0; i < 3; ++i)
+    {
+        GameObject* object = NewMeshObject(quad.mesh);
+        Tarnu::GetTransformOf(*object)->SetLocalPosition(Vector3f(float(i), 2, 0));
+        renderers.push_back(RendererOf(*object));
+    }
+    const VertexChannelBindings pass = Bindings(kVertexChannelPositionMask);
+    const VertexChannelBindings otherPass = Bindings(kVertexChannelPositionMask);
+    RecordingGfxDevice& device = MeshTestDevice();
+    device.ClearCalls();
+    DrawBatcher batcher;
+    batcher.Add(*renderers[0], 0, pass, renderers[0]->UpdateTransformInfo(), 0);
+    batcher.Add(*renderers[1], 0, pass, renderers[1]->UpdateTransformInfo(), 0);
+    EXPECT_EQ(2, batcher.PendingCount());
+    EXPECT_EQ(0, device.CountOf("VBO::DrawVBO") + device.CountOf("DynamicVBO::DrawChunk")) << "nothing drawn before the run ends";
+
+    batcher.Add(*renderers[2], 0, otherPass, renderers[2]->UpdateTransformInfo(), 0);
+    EXPECT_EQ(1, device.CountOf("DynamicVBO::DrawChunk")) << "the first two as one batch";
+    EXPECT_EQ(0, device.CountOf("VBO::DrawVBO"));
+    EXPECT_EQ(1, batcher.PendingCount());
+
+    batcher.Flush();
+    EXPECT_EQ(1, device.CountOf("VBO::DrawVBO"));
+    EXPECT_EQ(Vector3f(2, 2, 0), device.ReadWorldMatrix().GetPosition()) << "drawn alone with its own matrix";
+    EXPECT_EQ(0, batcher.PendingCount());
+    batcher.Flush();
+    EXPECT_EQ(1, device.CountOf("VBO::DrawVBO")) << "an empty flush draws nothing";
+
+    // Without the position input bound a draw cannot join and goes at once.
+    VertexChannelBindings positionAsTexCoord;
+    positionAsTexCoord.Bind(kShaderChannelVertex, 5);
+    device.ClearCalls();
+    batcher.Add(*renderers[0], 0, positionAsTexCoord, renderers[0]->UpdateTransformInfo(), 0);
+    EXPECT_EQ(0, batcher.PendingCount());
+    EXPECT_EQ(1, device.CountOf("VBO::DrawVBO"));
+}

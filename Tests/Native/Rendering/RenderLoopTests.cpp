@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "External/vorsel/Library/VorselGlobals.h"
+#include "Runtime/Camera/BuiltinRenderLoops.h"
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/RenderLoop.h"
 #include "Runtime/GfxDevice/BuiltinShaderParams.h"
@@ -72,7 +73,7 @@ protected:
         SetRenderLoopFactory(&factory);
         Tarnu::GameObject* gameObject = NewGameObject("Looping camera");
         camera = static_cast<Camera*>(AddComponentByName(*gameObject, "Camera", nullptr));
-        SetRenderLoopFactory(nullptr);
+        SetRenderLoopFactory(&BuiltinRenderLoopFactory());
     }
     void TearDown() override
     {

@@ -398,11 +398,18 @@ GpuProgram* RecordingGfxDevice::CreateGlslGpuProgram(Vorsel::SubProgram& owner, 
 void RecordingGfxDevice::DisableLightsFrom(int firstLight)
 {
     Record("DisableLightsFrom");
+    if (firstLight >= 0 && size_t(firstLight) < enabledLights.size())
+        enabledLights.resize(size_t(firstLight));
 }
 
 void RecordingGfxDevice::ApplyLight(int light, const DeviceLightRecord& record)
 {
     Record("ApplyLight");
+    if (light < 0)
+        return;
+    if (size_t(light) >= enabledLights.size())
+        enabledLights.resize(size_t(light) + 1);
+    enabledLights[size_t(light)] = record;
 }
 
 void RecordingGfxDevice::ApplyAmbientColor(const ColorRGBAf& color)

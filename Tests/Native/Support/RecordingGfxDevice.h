@@ -60,6 +60,8 @@ public:
         std::vector<uint16_t> indices;
     };
     DrawRecord lastDraw = {};
+    // The device lights applied and not switched off since, by index.
+    std::vector<DeviceLightRecord> enabledLights;
     int lastChunkMode = -1;
 
     // Every operation received, by name, in order (reads of state the device keeps are not

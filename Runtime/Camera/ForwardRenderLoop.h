@@ -1,0 +1,57 @@
+#pragma once
+// ForwardRenderLoop: draws one camera's queue entries of one queue range with per-pixel lighting.
+// For each entry it picks the subshader (the forward one, else a vertex-lit fallback) and the
+// passes to draw, lets the scene lights choose the object's lights, sorts the passes, and draws
+// each with its lights, lightmap and keywords, handing consecutive compatible draws to a
+// DrawBatcher. Main thread only.
+
+#include <memory>
+
+#include "Runtime/Camera/DrawBatcher.h"
+#include "Runtime/Camera/LightSelection.h"
+#include "Runtime/Camera/RenderLoop.h"
+#include "Runtime/Camera/RenderLoopRecords.h"
+
+// Bits of a forward pass key above the pass index (bits 0-7) and the pass type (bits 8-15).
+enum ForwardPassKeyBits : uint32_t
+{
+    kForwardKeyFirstPass = 1u << 24,
+    kForwardKeySeveralPasses = 1u << 25
+};
+
+// Whether a pass of the type and required options is drawn for the object.
+bool ForwardPassFilter(uint32_t enabledOptions, uint32_t requiredOptions, int passType, bool lightmapped, bool rgbm,
+                       bool vertexLitFallback, bool hasAdditiveLights);
+// The pass orders of the opaque range (front to back) and of the transparent one (back to front).
+bool ForwardOpaquePassLess(const RenderQueueEntry* entries, const QueuedPass& a, const QueuedPass& b);
+bool ForwardTransparentPassLess(const RenderQueueEntry* entries, const QueuedPass& a, const QueuedPass& b);
+
+class ForwardRenderLoop : public RenderLoopPass
+{
+public:
+    ForwardRenderLoop();
+    void Run(RenderLoop& loop, RenderQueueEntries& entries, bool opaque, bool linear) override;
+
+    // The sorted passes of the last run.
+    const dynamic_array<QueuedPass>& GetPasses() const { return m_Passes; }
+
+private:
+    struct DrawState;
+
+    void Build(bool opaque);
+    void Render(bool linear);
+    const ObjectLightingBlock& BlockOf(int entryIndex) const;
+    void DrawAdditivePass(const QueuedPass& pass, const DrawState& state, const VisibleNode& node);
+    const VertexChannelBindings* ApplyFreshPass(const DrawState& state, const ObjectLightingBlock& block, int lightmapIndex,
+                                                const Vector4f& tilingOffset);
+
+    RenderLoop* m_Loop = nullptr;
+    RenderQueueEntries* m_Entries = nullptr;
+    dynamic_array<ObjectRenderData> m_ObjectData;
+    dynamic_array<uint8_t> m_Lighting;
+    RankedLights m_RankScratch;
+    dynamic_array<QueuedPass> m_Passes;
+    DrawBatcher m_Batcher;
+};
+
+std::unique_ptr<RenderLoopPass> CreateForwardRenderLoop(RenderLoop& loop);

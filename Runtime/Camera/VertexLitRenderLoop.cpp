@@ -1,0 +1,242 @@
+#include "Runtime/Camera/VertexLitRenderLoop.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "External/vorsel/Library/IntShader.h"
+#include "Runtime/Camera/LightmapSettings.h"
+#include "Runtime/Camera/LightmapSetup.h"
+#include "Runtime/Camera/SceneLights.h"
+#include "Runtime/Filters/RendererDrawSetup.h"
+#include "Runtime/GfxDevice/CombinerCaching.h"
+#include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/Shaders/Material.h"
+#include "Runtime/Shaders/Shader.h"
+
+namespace
+{
+int PassIndexOfKey(uint32_t key) { return int(key & 0xFFu); }
+
+int ListCount(const uint8_t* list)
+{
+    int count;
+    std::memcpy(&count, list, sizeof(count));
+    return count;
+}
+
+// Steps 3 to 5 of both orders: lightmap, static batch (lower first) or material index, material.
+int CompareBatchingKeys(const RenderQueueEntry& a, const RenderQueueEntry& b)
+{
+    if (a.lightmapIndex != b.lightmapIndex)
+        return a.lightmapIndex < b.lightmapIndex ? -1 : 1;
+    if (a.staticBatchIndex != b.staticBatchIndex)
+        return a.staticBatchIndex < b.staticBatchIndex ? -1 : 1;
+    if (a.staticBatchIndex == 0 && a.materialIndex != b.materialIndex)
+        return a.materialIndex < b.materialIndex ? -1 : 1;
+    const int materialA = a.material->GetInstanceID(), materialB = b.material->GetInstanceID();
+    if (materialA != materialB)
+        return materialA < materialB ? -1 : 1;
+    return 0;
+}
+
+// Lightmapped here only with a lightmap texture at the renderer's index.
+bool HasLightmap(const LightmapSettings* settings, int lightmapIndex)
+{
+    if (settings == nullptr || lightmapIndex < 0 || lightmapIndex >= int(settings->GetLightmaps().size()))
+        return false;
+    return settings->GetLightmaps()[lightmapIndex].m_Lightmap.Resolve() != nullptr;
+}
+} // namespace
+
+struct VertexLitRenderLoop::DrawState
+{
+    int rendererType = -1;
+    int transformType = -1;
+    float invScale = 0.0f;
+    float lodFade = 0.0f;
+    Tarnu::Material* material = nullptr;
+    Shader* shader = nullptr;
+    int subShaderIndex = -1;
+    int passIndex = -1;
+    const uint8_t* lights = nullptr;
+    int lightmapIndex = -1;
+    Vector4f tilingOffset;
+
+    // SameVertexLitDrawState.
+    bool Same(const DrawState& other) const
+    {
+        if (rendererType != other.rendererType || transformType != other.transformType || material != other.material ||
+            shader != other.shader || lights == nullptr || other.lights == nullptr)
+            return false;
+        const int count = ListCount(lights);
+        return count == ListCount(other.lights) &&
+               std::memcmp(lights + sizeof(int), other.lights + sizeof(int), count * sizeof(Light*)) == 0 &&
+               subShaderIndex == other.subShaderIndex && passIndex == other.passIndex &&
+               std::fabs(invScale - other.invScale) <= 1e-6f && std::fabs(lodFade - other.lodFade) <= 0.0625f &&
+               lightmapIndex == other.lightmapIndex && tilingOffset == other.tilingOffset;
+    }
+};
+
+bool VertexLitPassFilter(uint32_t enabledOptions, uint32_t requiredOptions, int passType, bool lightmapped, bool rgbm)
+{
+    return (requiredOptions & enabledOptions) == requiredOptions && VertexLitPassTypeDrawn(passType, lightmapped, rgbm);
+}
+
+const PassOrder kVertexLitPassOrder = {kVertexLitKeyFirstPass, CompareBatchingKeys};
+
+bool VertexLitOpaquePassLess(const RenderQueueEntry* entries, const QueuedPass& a, const QueuedPass& b)
+{
+    return kVertexLitPassOrder.OpaqueLess(entries, a, b);
+}
+
+bool VertexLitTransparentPassLess(const RenderQueueEntry* entries, const QueuedPass& a, const QueuedPass& b)
+{
+    return kVertexLitPassOrder.TransparentLess(entries, a, b);
+}
+
+VertexLitRenderLoop::VertexLitRenderLoop()
+{
+    m_ObjectData.reserve(256);
+    m_Lights.reserve(8192);
+    m_RankScratch.reserve(8192 / sizeof(RankedLight));
+}
+
+const uint8_t* VertexLitRenderLoop::LightListOf(int entryIndex) const
+{
+    return m_Lights.data() + m_ObjectData[entryIndex].lightingOffset;
+}
+
+void VertexLitRenderLoop::Run(RenderLoop& loop, RenderQueueEntries& entries, bool opaque, bool linear)
+{
+    // Without a device (batch mode) there is nothing to draw on.
+    if (!HasCurrentGfxDevice())
+        return;
+    m_Loop = &loop;
+    m_Entries = &entries;
+    Build(opaque);
+    Render(linear);
+}
+
+void VertexLitRenderLoop::Build(bool opaque)
+{
+    static const SceneLights kNoLights;
+    CurrentGfxDevice().ForgetCachedCombiners(0);
+    const uint32_t enabledOptions = EnabledPassOptions();
+    const LightmapSettings* lightmaps = GetLightmapSettings();
+    const bool rgbm = RGBMLightmapsSupported();
+    const SceneLights* sceneLights = GetSceneLights();
+    const SceneLights& lights = sceneLights != nullptr ? *sceneLights : kNoLights;
+
+    m_ObjectData.clear();
+    m_Lights.clear();
+    m_Passes.clear();
+    const RenderQueueEntries& entries = *m_Entries;
+    for (size_t i = 0; i < entries.size(); ++i)
+    {
+        const RenderQueueEntry& entry = entries[i];
+        m_ObjectData.push_back(ObjectRenderData{entry.node->transform.invScale, entry.node->lodFade, 0, -1});
+        ObjectRenderData& data = m_ObjectData.back();
+        const bool lightmapped = HasLightmap(lightmaps, entry.node->renderer->GetLightmapIndex());
+        const Vorsel::IntShader* shader = entry.shader->GetIntShader();
+        if (shader == nullptr)
+            continue;
+        int subShader = entry.subShaderIndex;
+        if (subShader == -1)
+            subShader = shader->bestSubShader[lightmapped ? kBestLightmappedVertexLit : kBestVertexLit];
+        if (subShader < 0 || subShader >= int(shader->subShaders.size()))
+            continue;
+        const Vorsel::SubShader& passes = *shader->subShaders[subShader];
+        data.subShaderIndex = subShader;
+        data.lightingOffset = int(SelectVertexLightsForObject(lights, *entry.node, lightmapped, m_Lights, m_RankScratch));
+
+        auto drawn = [&](int j) {
+            const int word = passes.GetPass(j)->GetLightModeWord();
+            return VertexLitPassFilter(enabledOptions, PassRequiredOptions(word), PassTypeOf(word), lightmapped, rgbm);
+        };
+        QueueDrawnPasses(int(i), passes.passCount, drawn, [](int j) { return uint32_t(j); }, kVertexLitKeyFirstPass,
+                         kVertexLitKeySeveralPasses, m_Passes);
+    }
+    kVertexLitPassOrder.Sort(entries, m_Passes, opaque);
+}
+
+void VertexLitRenderLoop::Render(bool linear)
+{
+    GfxDevice& device = CurrentGfxDevice();
+    device.LoadViewMatrix(m_Loop->worldToCamera);
+    device.SetSRGBWriteEnabled(SRGBWriteForCamera(*m_Loop, linear));
+    SetCombinerCachingAllowed();
+    QueuedRenderables renderables;
+    renderables.Begin(*m_Loop);
+    int currentQueue = m_Loop->queueStart;
+    DrawState previous;
+    const VertexChannelBindings* channels = nullptr;
+    for (const QueuedPass& pass : m_Passes)
+    {
+        const RenderQueueEntry& entry = (*m_Entries)[pass.entryIndex];
+        const ObjectRenderData& data = m_ObjectData[pass.entryIndex];
+        const VisibleNode& node = *entry.node;
+        BaseRenderer& renderer = *node.renderer;
+        if (entry.queue > currentQueue)
+        {
+            m_Batcher.Flush();
+            ClearCombinerCachingAllowed();
+            renderables.CallUpTo(entry.queue);
+            SetCombinerCachingAllowed();
+            currentQueue = entry.queue;
+        }
+        DrawState state;
+        state.rendererType = renderer.GetRendererType();
+        state.transformType = node.transform.transformType;
+        state.invScale = data.invScale;
+        state.lodFade = data.lodFade;
+        state.material = entry.material;
+        state.shader = entry.shader;
+        state.subShaderIndex = data.subShaderIndex;
+        state.passIndex = PassIndexOfKey(pass.key);
+        state.lights = LightListOf(pass.entryIndex);
+        state.lightmapIndex = entry.lightmapIndex;
+        state.tilingOffset = LightmapTilingOffsetForDraw(renderer);
+        if (state.lightmapIndex != previous.lightmapIndex)
+            device.ForgetCachedCombiners(0);
+
+        bool fresh = ((pass.key & kVertexLitKeySeveralPasses) && renderer.GetStaticBatchIndex() == 0) || !state.Same(previous);
+        if (fresh)
+        {
+            m_Batcher.Flush();
+            previous = state;
+        }
+        device.LoadWorldMatrix(Matrix4x4f());
+        ApplySceneAmbient();
+        SetObjectLODFadeAndScale(device, data.lodFade, data.invScale);
+        if (ApplyCustomProperties(renderer, *entry.material, entry.shader, data.subShaderIndex))
+        {
+            // The overrides changed the material: this pass is set up again and the next draw
+            // cannot continue it.
+            m_Batcher.Flush();
+            previous.material = nullptr;
+            fresh = true;
+        }
+        if (fresh)
+        {
+            SetupObjectLightmaps(entry.lightmapIndex, state.tilingOffset, true);
+            Light* lights[kMaxVertexLitLights];
+            const int count = std::min(ListCount(state.lights), int(kMaxVertexLitLights));
+            std::memcpy(lights, state.lights + sizeof(int), count * sizeof(Light*));
+            SetupFixedFunctionLights(count, lights);
+            channels = entry.material->ApplyPassWithShader(state.passIndex, entry.shader, data.subShaderIndex);
+        }
+        if (channels != nullptr)
+            m_Batcher.Add(renderer, entry.subMeshIndex, *channels, node.transform, node.transform.transformType);
+    }
+    m_Batcher.Flush();
+    ClearCombinerCachingAllowed();
+    device.SetSRGBWriteEnabled(false);
+    device.LoadViewMatrix(m_Loop->worldToCamera);
+    renderables.CallRemaining();
+}
+
+std::unique_ptr<RenderLoopPass> CreateVertexLitRenderLoop(RenderLoop&)
+{
+    return std::make_unique<VertexLitRenderLoop>();
+}

@@ -1,15 +1,11 @@
 // Internal calls of TarnuEngine.Application: quitting, levels, folders, versions, platform facts,
 // frame rate, the managed log forwarder and user authorization. None raises.
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <ifaddrs.h>
-#include <net/if.h>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 
+#include "Classes/Platform/OpenURL.h"
+#include "Classes/Platform/SystemInfo.h"
 #include "Runtime/BaseClasses/GameManager.h"
 #include "Runtime/ExportGenerated/AsyncOperationToManaged.h"
 #include "Runtime/ExportGenerated/EngineApiBindings.h"
@@ -32,8 +28,6 @@
 #include "Runtime/Utilities/ApplicationFolders.h"
 #include "Runtime/Utilities/Log.h"
 #include "Runtime/Utilities/StringUtilities.h"
-
-extern char** environ;
 
 namespace
 {
@@ -126,29 +120,7 @@ int Application_GetNumericTarnuVersion(MonoString* version)
     return static_cast<int>(ParseNumericVersion(ScriptingStringToEngineString(version).c_str()));
 }
 
-// Only http and https, handed to the desktop's opener as one argument, without a shell.
-void Application_OpenURL(MonoString* url)
-{
-    std::string text = ScriptingStringToEngineString(url).c_str();
-    std::string scheme = text.substr(0, text.find(':'));
-    for (char& c : scheme)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (scheme != "http" && scheme != "https")
-    {
-        LogErrorString("OpenURL refused: only http and https URLs are opened");
-        return;
-    }
-    char opener[] = "xdg-open";
-    char* arguments[] = { opener, &text[0], nullptr };
-    pid_t child = 0;
-    if (posix_spawnp(&child, opener, nullptr, nullptr, arguments, environ) != 0)
-    {
-        LogErrorString("OpenURL: the system URL opener could not be started");
-        return;
-    }
-    // The opener hands the URL on and exits; reaping it leaves no zombie behind.
-    waitpid(child, nullptr, 0);
-}
+void Application_OpenURL(MonoString* url) { OpenURLWithSystem(ScriptingStringToEngineString(url).c_str()); }
 
 // 2 aborts, 1 logs a fatal error and returns, 0 prints and ends the process abnormally.
 void Application_CommitSuicide(int mode)
@@ -167,33 +139,7 @@ void Application_CommitSuicide(int mode)
 int Application_get_targetFrameRate() { return GetTargetFrameRate(); }
 void Application_set_targetFrameRate(int fps) { SetTargetFrameRate(fps); }
 
-// The language number of the user's first language (LANGUAGE, else LANG), by its two-letter code;
-// 40 when there is none.
-int Application_get_systemLanguage()
-{
-    static const char* const kCodes[] = { "af", "ar", "eu", "be", "bg", "ca", "zh", "cs", "da", "nl", "en", "et", "fo", "fi",
-                                          "fr", "de", "el", "he", "hu", "is", "id", "it", "ja", "ko", "lv", "lt", "no", "pl",
-                                          "pt", "ro", "ru", "sr", "sk", "sl", "es", "sv", "th", "tr", "uk", "vi" };
-    const char* language = std::getenv("LANGUAGE");
-    if (language == nullptr || language[0] == '\0')
-        language = std::getenv("LANG");
-    if (language == nullptr || std::strlen(language) < 2)
-        return 40;
-    char code[3] = { static_cast<char>(std::tolower(static_cast<unsigned char>(language[0]))),
-                     static_cast<char>(std::tolower(static_cast<unsigned char>(language[1]))), '\0' };
-    if (std::strcmp(code, "hr") == 0)
-        return 31;
-    if (std::strcmp(code, "iw") == 0)
-        return 17;
-    if (std::strcmp(code, "in") == 0)
-        return 20;
-    for (int i = 0; i < static_cast<int>(sizeof(kCodes) / sizeof(kCodes[0])); ++i)
-    {
-        if (std::strcmp(code, kCodes[i]) == 0)
-            return i;
-    }
-    return 40;
-}
+int Application_get_systemLanguage() { return GetSystemLanguage(); }
 
 // Forwards every log entry to TarnuEngine.Application::CallLogCallback while the scripting
 // manager exists, attaching a logging thread first.
@@ -219,21 +165,7 @@ void Application_SetLogCallbackDefined(MonoBoolean defined, MonoBoolean threaded
 int Application_get_backgroundLoadingPriority() { return GetPreloadManager().GetThreadPriority(); }
 void Application_set_backgroundLoadingPriority(int priority) { GetPreloadManager().SetThreadPriority(priority); }
 
-// 2 when a network interface other than loopback is up, else 0.
-int Application_get_internetReachability()
-{
-    ifaddrs* addresses = nullptr;
-    if (getifaddrs(&addresses) != 0)
-        return 0;
-    int reachability = 0;
-    for (ifaddrs* entry = addresses; entry != nullptr; entry = entry->ifa_next)
-    {
-        if (entry->ifa_addr != nullptr && (entry->ifa_flags & IFF_UP) != 0 && (entry->ifa_flags & IFF_LOOPBACK) == 0)
-            reachability = 2;
-    }
-    freeifaddrs(addresses);
-    return reachability;
-}
+int Application_get_internetReachability() { return GetInternetReachability(); }
 
 MonoObject* Application_RequestUserAuthorization(int mode) { return AsyncOperationToManaged(GetUserAuthorizationManager().Request(mode)); }
 MonoBoolean Application_HasUserAuthorization(int mode) { return GetUserAuthorizationManager().HasUserAuthorization(mode) ? 1 : 0; }

@@ -65,5 +65,5 @@ void ReadGLDriverStrings(GraphicsCaps& caps, GLGetStringFunction getString)
         PrintToConsole("glGetString(GL_EXTENSIONS) - failure\n");
     CacheGLExtensionString(extensions);
 
-    caps.videoMemoryMB = VideoMemoryMBForPhysicalMemory(PhysicalMemoryMB());
+    caps.videoMemoryMB = VideoMemoryMBForPhysicalMemory(GetPhysicalMemoryMB());
 }

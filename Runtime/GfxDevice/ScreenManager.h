@@ -82,6 +82,7 @@ public:
     void SetAutorotationAllowed(int orientationBit, bool allowed);
     int GetAutorotationAllowed() const { return m_AutoRotationAllowed; }
     bool HaveOrientationSettingsChanged() const { return m_OrientationSettingsChanged; }
+    void ClearOrientationSettingsChanged() { m_OrientationSettingsChanged = false; }
     int GetRequestedOrientation() const { return m_RequestedOrientation; }
     void SetRequestedOrientation(int orientation) { m_RequestedOrientation = orientation; }
 

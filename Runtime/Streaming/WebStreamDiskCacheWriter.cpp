@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "Classes/Platform/SystemInfo.h"
 #include "Runtime/Misc/DownloadCache.h"
 #include "Runtime/Streaming/FileStream.h"
 #include "Runtime/Utilities/FileUtilities.h"
@@ -67,11 +68,14 @@ void WebStreamDiskCacheWriter::WriteBlock(FileStream& stream, int64_t position, 
                 stream.SetError(kCacheFileWriteError);
                 return;
             }
-            if (!m_DataFile.Open(JoinPath(m_TempFolder, entry.name), kFileWrite))
+            std::string path = JoinPath(m_TempFolder, entry.name);
+            if (!m_DataFile.Open(path, kFileWrite))
             {
                 stream.SetError(kCacheFileWriteError);
                 continue;
             }
+            // Cached downloads can be fetched again: they stay out of backups.
+            ExcludeFromBackup(path.c_str());
             m_CurrentFileName = entry.name;
         }
         int64_t from = std::max<int64_t>(entry.startOffset, position);

@@ -16,15 +16,6 @@ std::string EnvironmentValue(const char* name)
     return value != nullptr ? std::string(value) : std::string();
 }
 
-std::string ExecutableFolder()
-{
-    char buffer[4096];
-    ssize_t length = readlink("/proc/self/exe", buffer, sizeof(buffer) - 1);
-    if (length <= 0)
-        return std::string();
-    return ParentPath(std::string(buffer, static_cast<size_t>(length)));
-}
-
 // An XDG base directory: the variable when it holds an absolute path, else home + fallback.
 std::string XdgFolder(const char* variable, const char* homeFallback)
 {
@@ -56,11 +47,24 @@ const std::string& ConfiguredDataFolder()
 }
 }
 
+std::string ApplicationBundlePath()
+{
+    // Read once; the static's construction is thread-safe.
+    static const std::string s_Path = [] {
+        char buffer[4096];
+        ssize_t length = readlink("/proc/self/exe", buffer, sizeof(buffer) - 1);
+        if (length <= 0)
+            return std::string();
+        return ParentPath(std::string(buffer, static_cast<size_t>(length)));
+    }();
+    return s_Path;
+}
+
 const std::string& BundleFolderPath()
 {
     static const std::string s_Folder = [] {
         const std::string& data = ConfiguredDataFolder();
-        return data.empty() ? ExecutableFolder() : ParentPath(data);
+        return data.empty() ? ApplicationBundlePath() : ParentPath(data);
     }();
     return s_Folder;
 }
@@ -70,6 +74,15 @@ const std::string& DocumentsFolderPath()
     static const std::string s_Folder = [] {
         std::string data = XdgFolder("XDG_DATA_HOME", ".local/share");
         return data.empty() ? data : JoinPath(data, "tarnu/Documents");
+    }();
+    return s_Folder;
+}
+
+const std::string& LibraryFolderPath()
+{
+    static const std::string s_Folder = [] {
+        std::string data = XdgFolder("XDG_DATA_HOME", ".local/share");
+        return data.empty() ? data : JoinPath(data, "tarnu/Library");
     }();
     return s_Folder;
 }

@@ -6,10 +6,14 @@
 
 #include <string>
 
+// The folder of the running executable (/proc/self/exe), read once; a copy each call.
+std::string ApplicationBundlePath();
 // Each is computed once and cached.
 const std::string& BundleFolderPath();
 // $XDG_DATA_HOME/tarnu/Documents (XDG_DATA_HOME defaults to ~/.local/share).
 const std::string& DocumentsFolderPath();
+// $XDG_DATA_HOME/tarnu/Library.
+const std::string& LibraryFolderPath();
 // $XDG_CACHE_HOME/tarnu (XDG_CACHE_HOME defaults to ~/.cache).
 const std::string& CachesFolderPath();
 

@@ -1,5 +1,8 @@
+#include <sys/xattr.h>
+
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <set>
 
 #include "Runtime/Misc/DownloadCache.h"
@@ -98,6 +101,11 @@ TEST_F(DiskCacheTest, CachedDownloadsArePublishedIntoTheCache)
         EXPECT_EQ(ReadFile(JoinPath(folder, "CAB-last")), std::string(last.begin(), last.end()));
         EXPECT_NE(ReadFile(JoinPath(folder, "__info")).find("CAB-small\n"), std::string::npos);
         EXPECT_FALSE(IsRegularFile(JoinPath(folder, "__lock")));
+        // Each stored file carries the backup-exclusion mark where the file system keeps attributes.
+        unsigned char mark = 0;
+        ssize_t size = getxattr(JoinPath(folder, "CAB-small").c_str(), "user.com.apple.MobileBackup", &mark, 1);
+        if (size >= 0 || errno != ENOTSUP)
+            EXPECT_EQ(1, size * mark);
     }
     // Only the two entries remain: no temporary folder is left behind.
     EXPECT_EQ(RootEntries().size(), 2u);

@@ -1,0 +1,44 @@
+#pragma once
+// One display: its driver (context, drawable, presenting) and its rendering surface, rebuilt
+// where the settings change, and a rendering-resolution request that takes effect right after
+// the next present.
+
+#include "Classes/Shell/LowerResBlit.h"
+#include "Classes/Shell/RenderingSurface.h"
+
+class DisplayDriver;
+
+class DisplayConnection
+{
+public:
+    explicit DisplayConnection(DisplayDriver& driver);
+    ~DisplayConnection();
+    DisplayConnection(const DisplayConnection&) = delete;
+    DisplayConnection& operator=(const DisplayConnection&) = delete;
+
+    // Builds or rebuilds the surface for the drawable's current size (render size -1: the
+    // drawable's). False, logged, when it cannot be completed; the surface then stays empty.
+    bool RecreateSurface(bool use32bitColor, bool use24bitDepth = false, int msaaSamples = 0, int renderW = -1,
+                         int renderH = -1);
+    // Nothing before a surface exists. Else resolves, takes a pending screenshot from an engine
+    // surface, blits a lower-resolution target, discards, presents, and then applies a requested
+    // rendering resolution.
+    void Present();
+    void RequestRenderingResolution(int width, int height);
+
+    // The surface is the one the graphics device renders into (screenshots are taken from it).
+    void SetEngineSurface(bool engine) { m_Surface.isEngineSurface = engine; }
+    const RenderingSurface& Surface() const { return m_Surface; }
+    void GetSystemExtent(unsigned& width, unsigned& height) const;
+    DisplayDriver& Driver() { return m_Driver; }
+
+private:
+    DisplayDriver& m_Driver;
+    RenderingSurface m_Surface;
+    SurfaceExtensions m_Extensions;
+    bool m_ExtensionsDetected;
+    bool m_NeedRecreateSurface;
+    int m_RequestedW;
+    int m_RequestedH;
+    LowerResBlit m_Blit;
+};

@@ -1,0 +1,15 @@
+#pragma once
+// What a display connection needs of the window system: a GL context made current, the
+// drawable's size in pixels, whether the window supplies framebuffer 0, and presenting. The
+// player has a window driver and an offscreen one; the engine never asks which.
+
+class DisplayDriver
+{
+public:
+    virtual ~DisplayDriver() {}
+    virtual void MakeCurrent() = 0;
+    virtual void GetDrawableSize(unsigned& width, unsigned& height) = 0;
+    // True when the window's framebuffer 0 is presented; false when the surface keeps its own.
+    virtual bool HasWindowFramebuffer() const = 0;
+    virtual void SwapBuffers() = 0;
+};

@@ -1,0 +1,37 @@
+#pragma once
+// The displays of the process: the main one and any further ones connected later, presented
+// together each frame. One instance, main thread only.
+
+#include <memory>
+#include <vector>
+
+#include "Classes/Shell/DisplayConnection.h"
+
+class DisplayManager
+{
+public:
+    // Creates the instance over the main display's driver; false, reported
+    // ("[DisplayManager Initialize] called after creating handler"), when it exists already.
+    static bool Initialize(DisplayDriver& mainDriver);
+    // Null before Initialize and after Shutdown.
+    static DisplayManager* Instance();
+    static void Shutdown();
+
+    int DisplayCount() const { return static_cast<int>(m_Displays.size()); }
+    DisplayConnection& MainDisplay() { return *m_Displays.front(); }
+    // The connection of a driver, or null.
+    DisplayConnection* Display(const DisplayDriver& driver);
+    bool DisplayAvailable(const DisplayDriver& driver) { return Display(driver) != nullptr; }
+
+    void PresentAll();
+    void PresentAllButMain();
+
+    // A screen connected or disconnected (the main one stays).
+    DisplayConnection& ScreenDidConnect(DisplayDriver& driver);
+    void ScreenDidDisconnect(const DisplayDriver& driver);
+
+private:
+    explicit DisplayManager(DisplayDriver& mainDriver);
+
+    std::vector<std::unique_ptr<DisplayConnection>> m_Displays;
+};

@@ -1,0 +1,280 @@
+#include "Classes/Shell/RenderingSurface.h"
+
+#include <cstring>
+#include <string>
+
+#include "Classes/Shell/LowerResBlit.h"
+#include "Runtime/Utilities/FormatString.h"
+#include "Runtime/Utilities/Log.h"
+
+namespace
+{
+const GLenum kRGBA8 = 0x8058;
+const GLenum kRGB565 = 0x8D62;
+const GLenum kDepth24 = 0x81A6;
+const GLenum kDepth16 = 0x81A5;
+const GLenum kReadFramebuffer = 0x8CA8; // the multisample extension's read and draw bindings
+const GLenum kDrawFramebuffer = 0x8CA9;
+const GLenum kDepthExt = 0x1801, kStencilExt = 0x1802; // the window framebuffer's attachments
+
+void DeleteFramebuffer(GLuint& name)
+{
+    if (name != 0)
+        gGLES2.DeleteFramebuffers(1, &name);
+    name = 0;
+}
+
+void DeleteRenderbuffer(GLuint& name)
+{
+    if (name != 0)
+        gGLES2.DeleteRenderbuffers(1, &name);
+    name = 0;
+}
+
+GLuint NewFramebuffer()
+{
+    GLuint name = 0;
+    gGLES2.GenFramebuffers(1, &name);
+    gGLES2.BindFramebuffer(GL_FRAMEBUFFER, name);
+    return name;
+}
+
+GLuint NewRenderbuffer(GLenum format, unsigned width, unsigned height, int samples)
+{
+    GLuint name = 0;
+    gGLES2.GenRenderbuffers(1, &name);
+    gGLES2.BindRenderbuffer(GL_RENDERBUFFER, name);
+    if (samples > 1)
+        gGLES2.RenderbufferStorageMultisampleAPPLE(GL_RENDERBUFFER, samples, format, width, height);
+    else
+        gGLES2.RenderbufferStorage(GL_RENDERBUFFER, format, width, height);
+    return name;
+}
+
+void DestroySystemBuffers(RenderingSurface& surface)
+{
+    gGLES2.BindRenderbuffer(GL_RENDERBUFFER, 0);
+    gGLES2.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    DeleteRenderbuffer(surface.systemColorbuffer);
+    // Without a target or a multisample framebuffer the depth buffer hangs on the system one.
+    if (surface.targetFramebuffer == 0 && surface.msaaFramebuffer == 0)
+        DeleteRenderbuffer(surface.depthbuffer);
+    DeleteFramebuffer(surface.systemFramebuffer);
+    surface.hasSystemBuffers = false;
+}
+
+void CreateSystemBuffers(RenderingSurface& surface)
+{
+    DestroySystemBuffers(surface);
+    surface.colorFormat = surface.use32bitColor ? kRGBA8 : kRGB565;
+    surface.hasSystemBuffers = true;
+    if (surface.windowFramebuffer)
+    {
+        gGLES2.BindFramebuffer(GL_FRAMEBUFFER, 0);
+        return;
+    }
+    // Offscreen: GLES 2.0 has no RGBA8 renderbuffer in core, but Mesa's OES_rgb8_rgba8 takes it.
+    surface.systemColorbuffer = NewRenderbuffer(surface.colorFormat, surface.systemW, surface.systemH, 0);
+    surface.systemFramebuffer = NewFramebuffer();
+    gGLES2.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, surface.systemColorbuffer);
+}
+
+void CreateTargetBuffers(RenderingSurface& surface, const SurfaceExtensions& extensions)
+{
+    if (surface.targetTexture != 0)
+        gGLES2.DeleteTextures(1, &surface.targetTexture);
+    surface.targetTexture = 0;
+    DeleteFramebuffer(surface.targetFramebuffer);
+    DeleteRenderbuffer(surface.msaaColorbuffer);
+    DeleteFramebuffer(surface.msaaFramebuffer);
+    if (surface.targetW != surface.systemW || surface.targetH != surface.systemH)
+    {
+        gGLES2.GenTextures(1, &surface.targetTexture);
+        gGLES2.BindTexture(GL_TEXTURE_2D, surface.targetTexture);
+        gGLES2.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        gGLES2.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        gGLES2.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        gGLES2.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        if (surface.use32bitColor)
+            gGLES2.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, surface.targetW, surface.targetH, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        else
+            gGLES2.TexImage2D(GL_TEXTURE_2D, 0, GL_RGB, surface.targetW, surface.targetH, 0, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, nullptr);
+        surface.targetFramebuffer = NewFramebuffer();
+        gGLES2.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, surface.targetTexture, 0);
+    }
+    if (extensions.multisample && surface.msaaSamples > 1)
+    {
+        surface.msaaColorbuffer = NewRenderbuffer(surface.colorFormat, surface.targetW, surface.targetH, surface.msaaSamples);
+        surface.msaaFramebuffer = NewFramebuffer();
+        gGLES2.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, surface.msaaColorbuffer);
+    }
+}
+
+// The depth buffer goes on the rendering framebuffer (multisample, else target, else system).
+void CreateDepthBuffer(RenderingSurface& surface)
+{
+    DeleteRenderbuffer(surface.depthbuffer);
+    surface.depthFormat = surface.use24bitDepth ? kDepth24 : kDepth16;
+    surface.depthbuffer = NewRenderbuffer(surface.depthFormat, surface.targetW, surface.targetH, surface.msaaSamples);
+    gGLES2.BindFramebuffer(GL_FRAMEBUFFER, RenderingFramebuffer(surface));
+    gGLES2.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, surface.depthbuffer);
+}
+
+// Completeness of each own framebuffer; the window's framebuffer 0 is the window system's.
+bool CheckSurfaceFramebuffers(const RenderingSurface& surface)
+{
+    const GLuint framebuffers[] = { surface.systemFramebuffer, surface.targetFramebuffer, surface.msaaFramebuffer };
+    for (GLuint framebuffer : framebuffers)
+    {
+        if (framebuffer == 0)
+            continue;
+        gGLES2.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        GLenum status = gGLES2.CheckFramebufferStatus(GL_FRAMEBUFFER);
+        ERROR_RETURN_IF(status != GL_FRAMEBUFFER_COMPLETE,
+                        FormatString("Rendering surface framebuffer %u is incomplete (status 0x%04X)", framebuffer, status), false);
+    }
+    GLenum error = gGLES2.GetError();
+    ERROR_RETURN_IF(error != GL_NO_ERROR, FormatString("OpenGLES error 0x%04X while building the rendering surface", error), false);
+    return true;
+}
+
+bool HasExtension(const char* extensions, const char* name)
+{
+    size_t length = std::strlen(name);
+    for (const char* found = std::strstr(extensions, name); found != nullptr; found = std::strstr(found + 1, name))
+    {
+        bool starts = found == extensions || found[-1] == ' ';
+        bool ends = found[length] == ' ' || found[length] == '\0';
+        if (starts && ends)
+            return true;
+    }
+    return false;
+}
+}
+
+SurfaceExtensions DetectGLExtensions()
+{
+    SurfaceExtensions extensions;
+    const char* names = reinterpret_cast<const char*>(gGLES2.GetString(GL_EXTENSIONS));
+    if (names == nullptr)
+        return extensions;
+    extensions.multisample = HasExtension(names, "GL_APPLE_framebuffer_multisample") &&
+                             gGLES2.RenderbufferStorageMultisampleAPPLE != nullptr && gGLES2.ResolveMultisampleFramebufferAPPLE != nullptr;
+    extensions.discard = HasExtension(names, "GL_EXT_discard_framebuffer") && gGLES2.DiscardFramebufferEXT != nullptr;
+    return extensions;
+}
+
+SurfaceRebuildPlan PlanSurfaceRebuild(const RenderingSurface& surface, unsigned screenW, unsigned screenH, bool color32,
+                                      bool depth24, int samples, int renderW, int renderH, bool multisample)
+{
+    bool sizeChanged = screenW != surface.systemW || screenH != surface.systemH;
+    bool samplesChanged = multisample && samples != surface.msaaSamples;
+    bool colorChanged = color32 != surface.use32bitColor;
+    bool depthChanged = depth24 != surface.use24bitDepth;
+    bool targetChanged = (renderW > 0 && static_cast<unsigned>(renderW) != surface.targetW) ||
+                         (renderH > 0 && static_cast<unsigned>(renderH) != surface.targetH) ||
+                         (renderW <= 0 && surface.targetW != surface.systemW) || (renderH <= 0 && surface.targetH != surface.systemH);
+    SurfaceRebuildPlan plan;
+    plan.system = !surface.hasSystemBuffers || sizeChanged || colorChanged;
+    plan.target = targetChanged || samplesChanged || colorChanged;
+    plan.depth = targetChanged || sizeChanged || samplesChanged || depthChanged;
+    return plan;
+}
+
+bool RecreateSurface(RenderingSurface& surface, const SurfaceExtensions& extensions, unsigned screenW, unsigned screenH,
+                     bool color32, bool depth24, int samples, int renderW, int renderH)
+{
+    SurfaceRebuildPlan plan =
+        PlanSurfaceRebuild(surface, screenW, screenH, color32, depth24, samples, renderW, renderH, extensions.multisample);
+    surface.use32bitColor = color32;
+    surface.use24bitDepth = depth24;
+    surface.systemW = screenW;
+    surface.systemH = screenH;
+    surface.targetW = renderW > 0 ? static_cast<unsigned>(renderW) : screenW;
+    surface.targetH = renderH > 0 ? static_cast<unsigned>(renderH) : screenH;
+    surface.msaaSamples = extensions.multisample ? samples : 0;
+    if (plan.system)
+        CreateSystemBuffers(surface);
+    if (plan.target)
+        CreateTargetBuffers(surface, extensions);
+    if (plan.depth)
+        CreateDepthBuffer(surface);
+    if (!(plan.system || plan.target || plan.depth))
+        return true;
+    if (CheckSurfaceFramebuffers(surface))
+    {
+        gGLES2.BindFramebuffer(GL_FRAMEBUFFER, RenderingFramebuffer(surface));
+        return true;
+    }
+    DestroySurface(surface);
+    return false;
+}
+
+void DestroySurface(RenderingSurface& surface)
+{
+    bool window = surface.windowFramebuffer;
+    if (surface.targetTexture != 0)
+        gGLES2.DeleteTextures(1, &surface.targetTexture);
+    DeleteFramebuffer(surface.targetFramebuffer);
+    DeleteRenderbuffer(surface.msaaColorbuffer);
+    DeleteFramebuffer(surface.msaaFramebuffer);
+    DeleteRenderbuffer(surface.depthbuffer);
+    DestroySystemBuffers(surface);
+    surface = RenderingSurface();
+    surface.windowFramebuffer = window;
+}
+
+GLuint RenderingFramebuffer(const RenderingSurface& surface)
+{
+    if (surface.msaaFramebuffer != 0)
+        return surface.msaaFramebuffer;
+    return surface.targetFramebuffer != 0 ? surface.targetFramebuffer : surface.systemFramebuffer;
+}
+
+GLuint PresentedSourceFramebuffer(const RenderingSurface& surface)
+{
+    return surface.targetFramebuffer != 0 ? surface.targetFramebuffer : surface.systemFramebuffer;
+}
+
+void ResolveMultisample(const RenderingSurface& surface, const SurfaceExtensions& extensions)
+{
+    if (surface.msaaSamples > 1 && extensions.multisample && surface.msaaFramebuffer != 0)
+    {
+        gGLES2.BindFramebuffer(kReadFramebuffer, surface.msaaFramebuffer);
+        gGLES2.BindFramebuffer(kDrawFramebuffer, PresentedSourceFramebuffer(surface));
+        gGLES2.ResolveMultisampleFramebufferAPPLE();
+    }
+}
+
+void BlitAndDiscard(const RenderingSurface& surface, const SurfaceExtensions& extensions, LowerResBlit& blit)
+{
+    if (surface.targetTexture != 0)
+    {
+        gGLES2.BindFramebuffer(GL_FRAMEBUFFER, surface.systemFramebuffer);
+        blit.Draw(surface.targetTexture, surface.systemW, surface.systemH);
+    }
+    if (!extensions.discard)
+    {
+        gGLES2.BindFramebuffer(GL_FRAMEBUFFER, surface.systemFramebuffer);
+        return;
+    }
+    const GLenum attachments[] = { GL_COLOR_ATTACHMENT0, GL_DEPTH_ATTACHMENT, GL_STENCIL_ATTACHMENT };
+    if (surface.msaaFramebuffer != 0)
+    {
+        gGLES2.BindFramebuffer(kReadFramebuffer, surface.msaaFramebuffer);
+        gGLES2.DiscardFramebufferEXT(kReadFramebuffer, 3, attachments);
+    }
+    if (surface.targetFramebuffer != 0)
+    {
+        gGLES2.BindFramebuffer(GL_FRAMEBUFFER, surface.targetFramebuffer);
+        gGLES2.DiscardFramebufferEXT(GL_FRAMEBUFFER, 3, attachments);
+    }
+    gGLES2.BindFramebuffer(GL_FRAMEBUFFER, surface.systemFramebuffer);
+    if (surface.windowFramebuffer)
+    {
+        const GLenum windowAttachments[] = { kDepthExt, kStencilExt };
+        gGLES2.DiscardFramebufferEXT(GL_FRAMEBUFFER, 2, windowAttachments);
+    }
+    else
+        gGLES2.DiscardFramebufferEXT(GL_FRAMEBUFFER, 2, attachments + 1);
+}

@@ -1,0 +1,76 @@
+#pragma once
+// The GL objects of a display's rendering surface: the system framebuffer (the window's
+// framebuffer 0, or an own framebuffer with a colour renderbuffer when the surface is offscreen),
+// the lower-resolution render target, the multisample target and the depth buffer, rebuilt only
+// where the settings changed. Every build checks framebuffer completeness. GL goes through the
+// engine's OpenGL ES 2.0 table on the caller's current context.
+
+#include "Runtime/GfxDevice/opengles20/GLES2Functions.h"
+
+class LowerResBlit;
+
+struct RenderingSurface
+{
+    GLuint systemFramebuffer = 0;
+    GLuint systemColorbuffer = 0; // 0 for a window's own framebuffer
+    GLuint targetFramebuffer = 0; // 0 when the render size equals the system size
+    GLuint targetTexture = 0;
+    GLuint msaaFramebuffer = 0; // 0 without multisampling
+    GLuint msaaColorbuffer = 0;
+    GLuint depthbuffer = 0;
+    unsigned systemW = 0, systemH = 0;
+    unsigned targetW = 0, targetH = 0;
+    GLenum colorFormat = 0; // 0x8058 RGBA8 or 0x8D62 RGB565
+    GLenum depthFormat = 0; // 0x81A6 24-bit or 0x81A5 16-bit
+    int msaaSamples = 0;
+    bool use32bitColor = false;
+    bool use24bitDepth = false;
+    bool isEngineSurface = false;
+    bool hasSystemBuffers = false;
+    // The window system supplies framebuffer 0 as the system framebuffer (no own objects).
+    bool windowFramebuffer = false;
+};
+
+// What a rebuild renews.
+struct SurfaceRebuildPlan
+{
+    bool system = false;
+    bool target = false;
+    bool depth = false;
+};
+
+// The multisample and discard extensions, read from the current context.
+struct SurfaceExtensions
+{
+    bool multisample = false; // "GL_APPLE_framebuffer_multisample"
+    bool discard = false;     // "GL_EXT_discard_framebuffer"
+};
+SurfaceExtensions DetectGLExtensions();
+
+// The rules of a rebuild against the values stored so far: the system buffers when there are
+// none, the size or the colour changed; with a changed render size the target and the depth
+// buffer; else the target when the samples or the colour changed and the depth buffer when the
+// size, the samples or the depth changed. Samples count only where multisampling is supported.
+SurfaceRebuildPlan PlanSurfaceRebuild(const RenderingSurface& surface, unsigned screenW, unsigned screenH, bool color32,
+                                      bool depth24, int samples, int renderW, int renderH, bool multisample);
+
+// Rebuilds what the plan names for a screenW x screenH system size and a render size (renderW or
+// renderH 0 or less: the system size). False, with the error logged, when a framebuffer is
+// incomplete or GL reports an error; the surface is then destroyed.
+bool RecreateSurface(RenderingSurface& surface, const SurfaceExtensions& extensions, unsigned screenW, unsigned screenH,
+                     bool color32, bool depth24, int samples, int renderW, int renderH);
+// Deletes every GL object and clears the surface (the window flag stays).
+void DestroySurface(RenderingSurface& surface);
+
+// The framebuffer the engine renders into: multisample, else target, else system.
+GLuint RenderingFramebuffer(const RenderingSurface& surface);
+// The framebuffer shown at present: the target when there is one, else the system framebuffer
+// (after the multisample resolve).
+GLuint PresentedSourceFramebuffer(const RenderingSurface& surface);
+
+// The two steps before presenting. First the multisample target is resolved into the target
+// (else system) framebuffer; then a lower-resolution target is drawn over the system framebuffer
+// and, with discarding, the attachments that are not shown are dropped, the system framebuffer
+// left bound.
+void ResolveMultisample(const RenderingSurface& surface, const SurfaceExtensions& extensions);
+void BlitAndDiscard(const RenderingSurface& surface, const SurfaceExtensions& extensions, LowerResBlit& blit);

@@ -1,0 +1,75 @@
+#include "Classes/Shell/SDLDisplayDriver.h"
+
+#include <SDL2/SDL.h>
+
+#include "Runtime/GfxDevice/opengles20/GLES2Functions.h"
+
+SDLDisplayDriver::~SDLDisplayDriver()
+{
+    if (m_Context != nullptr)
+        SDL_GL_DeleteContext(m_Context);
+    if (m_Window != nullptr)
+        SDL_DestroyWindow(m_Window);
+    if (m_VideoStarted)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool SDLDisplayDriver::Open(const char* title, int width, int height, int api, std::string& error)
+{
+    // The engine's GL table comes from eglGetProcAddress: the window's context must be an EGL one.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return error = std::string("no display: ") + SDL_GetError(), false;
+    m_VideoStarted = true;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, api == 1 ? 1 : 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, api == 1 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    m_Window = SDL_CreateWindow(title, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
+                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (m_Window == nullptr)
+        return error = std::string("the window could not be created: ") + SDL_GetError(), false;
+    m_Context = SDL_GL_CreateContext(m_Window);
+    if (m_Context == nullptr)
+        return error = std::string("the OpenGL ES context was refused: ") + SDL_GetError(), false;
+    SDL_GL_MakeCurrent(m_Window, m_Context);
+    std::string missing;
+    if (!LoadGLES2Functions(gGLES2, missing))
+        return error = "GL entry points not found: " + missing, false;
+    return true;
+}
+
+void SDLDisplayDriver::MakeCurrent()
+{
+    if (m_Context != nullptr && SDL_GL_GetCurrentContext() != m_Context)
+        SDL_GL_MakeCurrent(m_Window, m_Context);
+}
+
+void SDLDisplayDriver::GetDrawableSize(unsigned& width, unsigned& height)
+{
+    int w = 0, h = 0;
+    if (m_Window != nullptr)
+        SDL_GL_GetDrawableSize(m_Window, &w, &h);
+    width = static_cast<unsigned>(w);
+    height = static_cast<unsigned>(h);
+}
+
+void SDLDisplayDriver::SwapBuffers()
+{
+    if (m_Window != nullptr)
+        SDL_GL_SwapWindow(m_Window);
+}
+
+float SDLDisplayDriver::GetDisplayDPI() const
+{
+    float diagonal = 0.0f;
+    if (m_Window == nullptr || SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(m_Window), &diagonal, nullptr, nullptr) != 0)
+        return 0.0f;
+    return diagonal;
+}

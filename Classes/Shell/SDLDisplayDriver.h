@@ -1,0 +1,36 @@
+#pragma once
+// The window display: an SDL2 window with an OpenGL ES context; the window's framebuffer 0 is
+// the system framebuffer and presenting swaps the window.
+
+#include <string>
+
+#include "Classes/Shell/DisplayDriver.h"
+
+struct SDL_Window;
+
+class SDLDisplayDriver : public DisplayDriver
+{
+public:
+    SDLDisplayDriver() = default;
+    ~SDLDisplayDriver() override;
+    SDLDisplayDriver(const SDLDisplayDriver&) = delete;
+    SDLDisplayDriver& operator=(const SDLDisplayDriver&) = delete;
+
+    // Opens a resizable width x height window with a context of the API (2 or 1), depth 24 and
+    // stencil 8, made current, the engine's GL table filled. False with the reason in error (no
+    // display, or the context refused).
+    bool Open(const char* title, int width, int height, int api, std::string& error);
+
+    void MakeCurrent() override;
+    void GetDrawableSize(unsigned& width, unsigned& height) override;
+    bool HasWindowFramebuffer() const override { return true; }
+    void SwapBuffers() override;
+    // The display's diagonal DPI, or 0 when SDL does not know it.
+    float GetDisplayDPI() const;
+    SDL_Window* Window() const { return m_Window; }
+
+private:
+    SDL_Window* m_Window = nullptr;
+    void* m_Context = nullptr;
+    bool m_VideoStarted = false;
+};

@@ -13,13 +13,13 @@
 #include "Runtime/Camera/Light.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Camera/RenderLoop.h"
-#include "Runtime/Filters/Mesh/MeshFilter.h"
 #include "Runtime/Filters/Mesh/MeshRenderer.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Misc/GameObjectUtility.h"
 #include "Runtime/Misc/ObjectDestruction.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Transform/Transform.h"
+#include "Tests/Native/SceneRendering/MeshRendererNode.h"
 #include "Tests/Native/Shaders/ShaderAssetSupport.h"
 #include "Tests/Native/Support/GLES2DeviceTest.h"
 
@@ -61,17 +61,8 @@ TEST_F(ForwardGLES2Test, AQuadLitByADirectionalAndAPointLight)
     const uint32_t triangles[] = {0, 1, 2, 0, 2, 3};
     quad->SetVertices(positions, 4);
     quad->SetIndices(0, triangles, 6, 0, 0);
-    Tarnu::GameObject* object = CreateGameObject("quad", "Transform", "MeshFilter", "MeshRenderer", nullptr);
-    Tarnu::GetTransformOf(*object)->SetLocalPosition(Vector3f(0, 0, 3));
-    static_cast<MeshFilter*>(object->FindComponentExact(ClassID_MeshFilter))->SetSharedMesh(PPtr<Mesh>(quad));
-    MeshRenderer* renderer = static_cast<MeshRenderer*>(object->FindComponentExact(ClassID_MeshRenderer));
-    renderer->SetMaterialCount(1);
-    renderer->StoreMaterialAt(PPtr<Tarnu::Material>(material), 0);
     VisibleNodes nodes;
-    VisibleNode node;
-    node.transform = renderer->UpdateTransformInfo();
-    node.renderer = renderer;
-    nodes.push_back(node);
+    Tarnu::GameObject* object = AddMeshRendererNode(*quad, *material, Vector3f(0, 0, 3), nodes)->GetGameObject();
 
     // The window the camera's rectangle (and so the additive lights' scissor) is taken from.
     RenderManager* manager = static_cast<RenderManager*>(ProduceObjectHelper<RenderManager>(kMemBaseObject, CreationModeDefault));

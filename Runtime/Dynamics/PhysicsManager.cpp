@@ -13,6 +13,7 @@
 #include "Runtime/Dynamics/Kit/NxPhysicsSDK.h"
 #include "Runtime/Dynamics/Kit/NxScene.h"
 #include "Runtime/Dynamics/Kit/NxShape.h"
+#include "Runtime/Dynamics/PhysicsCollisionCooking.h"
 #include "Runtime/Dynamics/PhysicsKitAllocator.h"
 #include "Runtime/Dynamics/PhysicsMessages.h"
 #include "Runtime/Dynamics/PhysXRaycast.h"
@@ -305,7 +306,9 @@ bool StartPhysics(uint32_t kitVersion)
         WriteLogEntry("Couldn't load physics", 0, "", 0, kFatalPhysicsReport, 0, 0);
         return false;
     }
-    if (!NxInitCooking(&GetPhysicsErrorStream()))
+    if (NxInitCooking(&GetPhysicsErrorStream()))
+        InstallPhysicsCollisionCooking();
+    else
         WriteLogEntry("Couldn't load physics ", 0, "", 0, kFatalPhysicsReport, 0, 0);
     gSDK->setParameter(kStartupParameter98, 0.0f);
     CreateMainScene();
@@ -330,6 +333,7 @@ void StopPhysics()
     ReleaseScene(gSpareScene);
     ReleaseClothScenes();
     gClothScenes.clear();
+    RemovePhysicsCollisionCooking();
     NxCloseCooking();
     gSDK->release();
     gSDK = nullptr;

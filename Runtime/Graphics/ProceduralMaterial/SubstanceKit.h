@@ -28,7 +28,7 @@ struct SubstanceShuffleChannel
 };
 
 // Four channels in the destination texture's channel order, then whether the levels apply.
-struct SubstanceShuffleSpec
+struct SubstanceShuffleDesc
 {
     SubstanceShuffleChannel channels[4];
     int32_t useLevels;
@@ -61,7 +61,7 @@ public:
     // Fixes an input to the value in the linked data.
     virtual int SetConstant(SubstanceLinkerHandle* handle, uint32_t input, const int32_t values[4]) = 0;
     virtual int CreateShuffledOutput(SubstanceLinkerHandle* handle, uint32_t* output, int formatCode, int first,
-                                     int second, const SubstanceShuffleSpec& shuffle) = 0;
+                                     int second, const SubstanceShuffleDesc& shuffle) = 0;
     // Mode kSubstanceSelectClear (output 0) or kSubstanceSelectOne.
     virtual int SelectOutputs(SubstanceLinkerHandle* handle, int mode, uint32_t output) = 0;
     // The linked data stays valid until the handle is released.

@@ -288,16 +288,16 @@ bool ShuffleOutputs(SubstanceLinkerHandle* handle, const std::vector<ProceduralT
                 }
             }
         }
-        SubstanceShuffleSpec spec;
+        SubstanceShuffleDesc shuffle;
         const bool argb = t.m_PixelFormat == kProceduralFormatARGB32;
         const int order[4] = {argb ? 3 : 0, argb ? 0 : 1, argb ? 1 : 2, argb ? 2 : 3};
         for (int i = 0; i < 4; ++i)
-            spec.channels[i] = rgba[order[i]];
-        spec.useLevels = useLevels;
+            shuffle.channels[i] = rgba[order[i]];
+        shuffle.useLevels = useLevels;
 
         const int format = t.m_PixelFormat == 12 ? 17 : t.m_PixelFormat == 33 ? 7 : t.m_PixelFormat == 34 ? 11 : 0;
         uint32_t output = 0;
-        if (kit->CreateShuffledOutput(handle, &output, format, 0, 2, spec) != 0)
+        if (kit->CreateShuffledOutput(handle, &output, format, 0, 2, shuffle) != 0)
             return false;
         t.SetLinkedUID(output);
 

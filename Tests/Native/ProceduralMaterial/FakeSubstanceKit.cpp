@@ -110,12 +110,12 @@ int FakeSubstanceKit::SetConstant(SubstanceLinkerHandle* handle, uint32_t input,
 }
 
 int FakeSubstanceKit::CreateShuffledOutput(SubstanceLinkerHandle* handle, uint32_t* output, int, int first, int second,
-                                           const SubstanceShuffleSpec& shuffle)
+                                           const SubstanceShuffleDesc& shuffle)
 {
     if (Fails("CreateShuffledOutput") || first != 0 || second != 2)
         return 1;
     shuffles.push_back(shuffle);
-    // The colour channels' source: channel 1 of the spec is red in A, R, G, B order, green otherwise.
+    // The colour channels' source: channel 1 of the shuffle is red in A, R, G, B order, green otherwise.
     *output = handle->nextOutput++;
     handle->outputs[*output] = shuffle.channels[1].sourceOutput;
     return 0;

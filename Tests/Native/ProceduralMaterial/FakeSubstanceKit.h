@@ -23,7 +23,7 @@ public:
     int pushes = 0, links = 0;
     int engineHandlesCreated = 0, engineHandlesReleased = 0;
     int renders = 0;
-    std::vector<SubstanceShuffleSpec> shuffles;
+    std::vector<SubstanceShuffleDesc> shuffles;
     std::vector<uint32_t> constants; // input identifiers made constant
     std::vector<uint8_t> lastImage;  // the pixels of the last image input sent
     int lastImageWidth = 0;
@@ -39,7 +39,7 @@ public:
     int PushAssemblyMemory(SubstanceLinkerHandle* handle, const void* data, size_t size) override;
     int SetConstant(SubstanceLinkerHandle* handle, uint32_t input, const int32_t values[4]) override;
     int CreateShuffledOutput(SubstanceLinkerHandle* handle, uint32_t* output, int formatCode, int first, int second,
-                             const SubstanceShuffleSpec& shuffle) override;
+                             const SubstanceShuffleDesc& shuffle) override;
     int SelectOutputs(SubstanceLinkerHandle* handle, int mode, uint32_t output) override;
     int Link(SubstanceLinkerHandle* handle, const void** data, size_t* size) override;
     int ReleaseLinkerHandle(SubstanceLinkerHandle* handle) override;

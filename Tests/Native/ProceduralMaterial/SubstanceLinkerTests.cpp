@@ -60,7 +60,7 @@ TEST_F(SubstanceLinkerTest, OutputsAreShuffledByLightmapFormatInTheTexturesChann
         float low, high;
     };
     // Format 5 with lightmap format 4: A, R, G, B from 3, 0, 1, 2, green inverted.
-    const SubstanceShuffleSpec& argb = kit.shuffles[0];
+    const SubstanceShuffleDesc& argb = kit.shuffles[0];
     const Channel expected[4] = {{3, 0.0f, 1.0f}, {0, 0.0f, 1.0f}, {1, 1.0f, 0.0f}, {2, 0.0f, 1.0f}};
     for (int i = 0; i < 4; ++i)
     {
@@ -71,13 +71,13 @@ TEST_F(SubstanceLinkerTest, OutputsAreShuffledByLightmapFormatInTheTexturesChann
     }
     EXPECT_EQ(1, argb.useLevels);
     // Format 33: R, G, B, A from 0, 1, 2, 3 without levels.
-    const SubstanceShuffleSpec& rgba = kit.shuffles[1];
+    const SubstanceShuffleDesc& rgba = kit.shuffles[1];
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(i, rgba.channels[i].sourceChannel);
     EXPECT_EQ(0, rgba.useLevels);
     // The alpha of the fourth comes from the first channel of the sibling of type 12 (its shuffled
     // output, the third made), and the input changing that sibling changes the fourth too.
-    const SubstanceShuffleSpec& borrowed = kit.shuffles[3];
+    const SubstanceShuffleDesc& borrowed = kit.shuffles[3];
     EXPECT_EQ(0, borrowed.channels[0].sourceChannel);
     EXPECT_EQ(0x4002u, borrowed.channels[0].sourceOutput);
     EXPECT_EQ(13u, borrowed.channels[1].sourceOutput);

@@ -8,6 +8,7 @@
 #include "External/vorsel/Library/VorselGlobals.h"
 #include "Runtime/BaseClasses/InstanceIDs.h"
 #include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/RenderScene.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/Filters/Mesh/MeshFilter.h"
 #include "Runtime/Filters/Mesh/MeshRenderer.h"
@@ -68,6 +69,7 @@ TEST_F(CameraDepthTextureTest, TheDepthNormalsTextureIsDrawnWithTheBuiltinShader
     renderer->StoreMaterialAt(PPtr<Tarnu::Material>(material), 0);
 
     camera->SetDepthTextureMode(Camera::kDepthNormalsTexture);
+    PrepareSceneForCulling();
     camera->Cull();
     ASSERT_EQ(1u, camera->GetVisibleNodes().size()) << "the quad is seen";
     camera->UpdateDepthTextures();

@@ -8,6 +8,7 @@
 #include "Runtime/Camera/Light.h"
 #include "Runtime/Camera/ShadowCasterCulling.h"
 #include "Runtime/Camera/ShadowCulling.h"
+#include "Runtime/Camera/ScreenShadowBlur.h"
 #include "Runtime/Camera/ShadowMaps.h"
 #include "Runtime/GfxDevice/BuiltinShaderParams.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
@@ -416,18 +417,7 @@ protected:
     void SetUp() override
     {
         ShadowCasterTest::SetUp();
-        CreateTempRenderTexturePool();
-        m_SavedCaps = gGraphicsCaps;
-        gGraphicsCaps.hasRenderToTexture = true;
-        gGraphicsCaps.shaderCaps = 20;
-        gGraphicsCaps.supportedRenderTextureFormats[kRTFormatDepth] = true;
-        gGraphicsCaps.supportedRenderTextureFormats[kRTFormatARGB32] = true;
-        gGraphicsCaps.hasRenderToCubemap = true;
-        gGraphicsCaps.hasRenderTargetCubemapFaces = true;
-        gGraphicsCaps.npotRenderTextureSupport = kNPOTFull;
-        gGraphicsCaps.videoMemoryMB = 256.0f;
-        gGraphicsCaps.maxRenderTextureSize = 256;
-        gGraphicsCaps.maxCubeMapSize = 256;
+        caps = std::make_unique<ScopedShadowCaps>();
         Level().shadowResolution = 3;
         Level().shadowProjection = 0;
         receivers = MinMaxBox(Vector3f(-5, -5, 8), Vector3f(5, 5, 12));
@@ -435,9 +425,8 @@ protected:
     void TearDown() override
     {
         device.SetRenderer(kGfxRendererOpenGLES20);
-        gGraphicsCaps = m_SavedCaps;
         EXPECT_EQ(GetTempRenderTexturePool()->HandedOutCount(), 0u);
-        DestroyTempRenderTexturePool();
+        caps.reset();
         ShadowCasterTest::TearDown();
     }
     // The map of the light, given back to the pool; its size, or (0, 0) when none was drawn.
@@ -455,9 +444,7 @@ protected:
     ShadowRenderData render;
     MinMaxBox receivers;
     Matrix4x4f matrices[kMaxShadowCascades];
-
-private:
-    GraphicsCaps m_SavedCaps;
+    std::unique_ptr<ScopedShadowCaps> caps;
 };
 
 TEST_F(ShadowMapTest, NoMapWithoutReceiversCastersOrCubeMaps)
@@ -542,6 +529,17 @@ TEST_F(ShadowMapTest, TwoCascadesShareAWideAtlasAndPublishTheirSplits)
     camera->SetOrthographic(true);
     EXPECT_EQ(Render(sun), std::make_pair(32, 32));
     EXPECT_EQ(render.cascades.cascadeCount, 1);
+}
+
+TEST_F(ShadowMapTest, TheBlurScalesWithTheViewportAndWithoutItsShadersKeepsTheCollectedTexture)
+{
+    EXPECT_FLOAT_EQ(ScreenShadowBlurScale(320, 240), 1.0f) << "0.25 is raised to 1";
+    EXPECT_FLOAT_EQ(ScreenShadowBlurScale(1024, 768), 2.0f) << "2.56 is capped";
+    EXPECT_FLOAT_EQ(ScreenShadowBlurScale(800, 600), 1.5625f);
+    RenderTexture* collected = GetTempRenderTexturePool()->Acquire(32, 32, kDepthFormatNone, kRTFormatARGB32, 0, kTempReadWriteLinear);
+    ASSERT_NE(collected, nullptr);
+    EXPECT_EQ(BlurScreenShadows(collected, 100.0f, 4.0f, 1.0f), collected) << "no blur shader in this system";
+    GetTempRenderTexturePool()->Release(collected);
 }
 
 TEST_F(ShadowMapTest, KeywordsFollowTheLightAndTheDevice)

@@ -35,6 +35,7 @@
 #include "Runtime/Camera/RenderScene.h"
 #include "Runtime/Camera/SceneSettings.h"
 #include "Runtime/Camera/Skybox.h"
+#include "Runtime/Filters/GUI/GUILayer.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/Filters/Mesh/MeshFilter.h"
 #include "Runtime/Filters/Mesh/MeshRenderer.h"
@@ -149,7 +150,7 @@ const NativeClass kNativeClasses[] = {
     { 84, "RenderTexture", 27, false, true, sizeof(RenderTexture), ProduceObjectHelper<RenderTexture>, nullptr, nullptr, nullptr },
     CLASS_WITHOUT_CODE(88, "ParticleEmitter", 2, true, true),
     { 89, "Cubemap", 28, false, true, sizeof(Cubemap), ProduceObjectHelper<Cubemap>, nullptr, nullptr, nullptr },
-    CLASS_WITHOUT_CODE(92, "GUILayer", 8, false, true),
+    { 92, "GUILayer", 8, false, true, sizeof(GUILayer), ProduceObjectHelper<GUILayer>, GUILayer::InitializeClass, nullptr, GUILayer::CleanupClass },
     { 94, "ScriptMapper", 6, false, true, sizeof(ScriptMapper), ProduceObjectHelper<ScriptMapper>, nullptr, nullptr, nullptr },
     { 95, "Animator", 8, false, true, sizeof(Animator), ProduceObjectHelper<Animator>, Animator::InitializeClass, nullptr, Animator::CleanupClass },
     { 98, "DelayedCallManager", 6, false, true, sizeof(DelayedCallManager), ProduceObjectHelper<DelayedCallManager>, nullptr, nullptr, nullptr },

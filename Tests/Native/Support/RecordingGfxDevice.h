@@ -38,6 +38,8 @@ public:
     bool refuseGlslPrograms = false;
     // Combiner sets are handed out as a placeholder (never dereferenced) instead of refused.
     bool grantCombinerSets = false;
+    // Poses as another back end (renderer code), for the paths that depend on it.
+    void SetRenderer(GfxDeviceRenderer renderer) { SetRendererKind(renderer, true); }
 
     // What it was last given: the GLSL text of a program, the bound variants, the fog record, the
     // alpha reference, the fixed colour and the material's diffuse colour and shininess.

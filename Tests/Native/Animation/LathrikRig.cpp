@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include <gtest/gtest.h>
+
 #include "Runtime/Animation/Lathrik/ClipToSkeletonPose.h"
 #include "Runtime/Animation/Lathrik/ControllerBlending.h"
 #include "Runtime/Animation/Lathrik/FixedNames.h"
@@ -16,6 +18,14 @@ using namespace lathrik;
 
 namespace lathrik_test
 {
+void ExpectFloat4(const float4& expected, const float4& actual, const std::string& what, float tolerance)
+{
+    EXPECT_NEAR(expected.x, actual.x, tolerance) << what;
+    EXPECT_NEAR(expected.y, actual.y, tolerance) << what;
+    EXPECT_NEAR(expected.z, actual.z, tolerance) << what;
+    EXPECT_NEAR(expected.w, actual.w, tolerance) << what;
+}
+
 namespace
 {
 // xform component of each transform curve kind (fixed names 92-101).

@@ -155,7 +155,9 @@ float4 NodeMusclesFromRotation(const Skeleton& skeleton, const SkeletonPose& pos
 float4 ShortestArc(const float4& u, const float4& v)
 {
     const float4 axis = Cross3(u, v);
-    return QuatNormalize({axis.x, axis.y, axis.z, Dot3(u, v) + std::sqrt(Dot3(u, u) * Dot3(v, v))});
+    const float4 arc = QuatNormalize({axis.x, axis.y, axis.z, Dot3(u, v) + std::sqrt(Dot3(u, u) * Dot3(v, v))});
+    // A zero vector or opposite ones define no arc: no turn rather than the zero rotation.
+    return Dot4(arc, arc) > 0.0f ? arc : QuatIdentity();
 }
 
 void AlignNodeAxis(const Skeleton& skeleton, const float4& reference, float4& rotation, int node)

@@ -18,7 +18,7 @@ void SkeletonPoseGlobalToLocalRotationChain(const Skeleton& skeleton, const Skel
 float4 NodeMusclesFromRotation(const Skeleton& skeleton, const SkeletonPose& pose, int node);
 // Turns rotation so that the node's length axis points as under reference; its twist stays.
 void AlignNodeAxis(const Skeleton& skeleton, const float4& reference, float4& rotation, int node);
-// The shortest-arc rotation from u to v.
+// The shortest-arc rotation from u to v; the identity when a vector is zero or they are opposite.
 float4 ShortestArc(const float4& u, const float4& v);
 
 // Slot A keeps factor.x of its twist, its child slot B takes the rest without turning in space.

@@ -7,6 +7,7 @@
 #include "Runtime/Animation/Lathrik/MusclesFromRotation.h"
 #include "Runtime/Animation/Lathrik/PoseOperations.h"
 #include "Runtime/Animation/Lathrik/XformMath.h"
+#include "Runtime/Math/MathUtility.h"
 
 namespace lathrik
 {
@@ -21,8 +22,6 @@ const int kRightEyeSlot = 22;
 const float4 kHeadAxis = {0.0f, 1.0f, 0.0f, 0.0f};
 const float4 kEyeAxis = {-1.0f, 0.0f, 0.0f, 0.0f};
 
-float Clamp01(float x) { return std::min(std::max(x, 0.0f), 1.0f); }
-float4 Cross3(const float4& a, const float4& b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x, 0.0f}; }
 float4 Splat(float v) { return {v, v, v, v}; }
 
 struct LookAt
@@ -63,16 +62,14 @@ float4 AimRotation(const float4& pivot, const float4& origin, const float4& fram
     const float length = Length3(target - origin);
     const float4 u = origin - QuatRotate(frame, axis) * length - pivot;
     const float4 v = target - pivot;
-    const float4 axisUV = Cross3(u, v);
-    const float4 c = QuatNormalize({axisUV.x, axisUV.y, axisUV.z, Dot3(u, v) + std::sqrt(Dot3(u, u) * Dot3(v, v))});
+    const float4 c = ShortestArc(u, v);
     return QuatNormalize({weight.z * c.x, weight.z * c.y, weight.z * c.z, c.w});
 }
 
 float4 ClampLookAtTarget(const float4& target, const float4& centre, const float4& f, float k)
 {
     const float4 d = target - centre;
-    const float4 axis = Cross3(f, d);
-    float4 r = QuatNormalize({axis.x, axis.y, axis.z, Dot3(f, d) + std::sqrt(Dot3(f, f) * Dot3(d, d))});
+    float4 r = ShortestArc(f, d);
     if (r.w < 0.0f)
         r = r * -1.0f;
     const float c = std::cos(0.5f * (1.0f - k) * 180.0f * 0.0174532924f);

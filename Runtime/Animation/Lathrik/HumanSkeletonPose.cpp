@@ -17,12 +17,6 @@ const int8_t kBoneMuscles[Human::kBoneCount][3] = {
     {49, -1, 48}, {-1, 42, 41}, {-1, 51, 50}, {-1, -1, 25}, {-1, -1, 33}, {-1, 13, 12}, {-1, 15, 14}, {-1, 17, 16},
 };
 
-float4 Cross(const float4& a, const float4& b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x, 0.0f}; }
-float4 Normalize3(const float4& v)
-{
-    const float length = Length3(v);
-    return length > 0.0f ? float4{v.x / length, v.y / length, v.z / length, 0.0f} : float4{0.0f, 0.0f, 0.0f, 0.0f};
-}
 
 // The rotation of the matrix with columns x, y, z (trace method, else the largest diagonal).
 float4 QuatFromColumns(const float4& x, const float4& y, const float4& z)
@@ -247,8 +241,8 @@ float4 BodyOrientation(const Human& human, const SkeletonPose& global)
     auto P = [&](int k) { return global.m_X[nodes[k]].t; };
     const float4 side = Normalize3((P(2) - P(1)) + (P(14) - P(13)));
     const float4 up = Normalize3((P(13) + P(14)) * 0.5f - (P(1) + P(2)) * 0.5f);
-    const float4 z = Cross(side, up);
-    const float4 x = Cross(up, z);
+    const float4 z = Cross3(side, up);
+    const float4 x = Cross3(up, z);
     return QuatNormalize(QuatMul(QuatFromColumns(x, up, z), QuatConj(human.m_RootX_q)));
 }
 }

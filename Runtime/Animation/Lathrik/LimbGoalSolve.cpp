@@ -6,6 +6,7 @@
 #include "Runtime/Animation/Lathrik/MusclesFromRotation.h"
 #include "Runtime/Animation/Lathrik/PoseOperations.h"
 #include "Runtime/Animation/Lathrik/XformMath.h"
+#include "Runtime/Math/MathUtility.h"
 
 namespace lathrik
 {
@@ -15,14 +16,7 @@ namespace
 {
 const float kMiddleBendKeep = 0.9f;
 
-float Clamp01(float x) { return std::min(std::max(x, 0.0f), 1.0f); }
 float Distance(const float4& a, const float4& b) { return Length3(a - b); }
-float4 Cross3(const float4& a, const float4& b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x, 0.0f}; }
-float4 Normalize3(const float4& v)
-{
-    const float length = Length3(v);
-    return length > 0.0f ? float4{v.x / length, v.y / length, v.z / length, 0.0f} : float4{0.0f, 0.0f, 0.0f, 0.0f};
-}
 
 // Every slot of the goal's chain has a node.
 bool ChainPresent(const Human& human, int goal)

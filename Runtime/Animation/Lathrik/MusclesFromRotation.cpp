@@ -19,7 +19,6 @@ const Axes* NodeAxes(const Skeleton& skeleton, int node)
     return axes >= 0 ? &skeleton.m_AxesArray[axes] : nullptr;
 }
 
-float4 Cross3(const float4& a, const float4& b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x, 0.0f}; }
 float4 XAxis(const float4& q)
 {
     return {1.0f - 2.0f * (q.y * q.y + q.z * q.z), 2.0f * (q.x * q.y + q.w * q.z), 2.0f * (q.x * q.z - q.w * q.y), 0.0f};

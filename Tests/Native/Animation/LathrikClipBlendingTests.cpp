@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "LathrikConstantBuilder.h"
+#include "LathrikExpectations.h"
 #include "LathrikRig.h"
 #include "Runtime/Animation/Lathrik/ClipToSkeletonPose.h"
 #include "Runtime/Animation/Lathrik/FixedNames.h"

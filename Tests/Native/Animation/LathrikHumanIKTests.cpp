@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "LathrikConstantBuilder.h"
+#include "LathrikExpectations.h"
 #include "LathrikRig.h"
 #include "Runtime/Animation/Lathrik/AvatarIK.h"
 #include "Runtime/Animation/Lathrik/FixedNames.h"

@@ -4,8 +4,6 @@
 
 #include <cstring>
 
-#include <gtest/gtest.h>
-
 #include "Runtime/Animation/AnimatorBinding.h"
 #include "Runtime/Animation/Lathrik/ClipToSkeletonPose.h"
 #include "Runtime/Animation/Lathrik/ControllerBlending.h"
@@ -19,14 +17,6 @@ using namespace lathrik;
 
 namespace lathrik_test
 {
-void ExpectFloat4(const float4& expected, const float4& actual, const std::string& what, float tolerance)
-{
-    EXPECT_NEAR(expected.x, actual.x, tolerance) << what;
-    EXPECT_NEAR(expected.y, actual.y, tolerance) << what;
-    EXPECT_NEAR(expected.z, actual.z, tolerance) << what;
-    EXPECT_NEAR(expected.w, actual.w, tolerance) << what;
-}
-
 namespace
 {
 // The clip at its start written into the reference pose of an additive layer.

@@ -14,9 +14,6 @@
 
 namespace lathrik_test
 {
-// Expects each lane of actual within tolerance of expected.
-void ExpectFloat4(const lathrik::float4& expected, const lathrik::float4& actual, const std::string& what, float tolerance = 1e-5f);
-
 // Counts the bytes and blocks it holds, so that creation and destruction can be balanced.
 class CountingAllocator : public TarnuLathrikAllocator
 {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Runtime/Misc/QualitySettings.h"
+#include "Runtime/ParticleSystem/ParticleSystemRenderer.h"
 #include "Runtime/Misc/TimeManager.h"
 #include "Runtime/Serialize/ReadStreamTransfer.h"
 #include "Runtime/Serialize/ReferenceRemapTransfer.h"
@@ -249,6 +250,44 @@ void ParticleSystem::GetSheetTiles(int& x, int& y) const
 {
     x = m_UVModule->GetEnabled() ? m_UVModule->tilesX : 1;
     y = m_UVModule->GetEnabled() ? m_UVModule->tilesY : 1;
+}
+
+void ParticleSystem::ComputeRenderValues(const ParticleStorage& particles, ColorRGBA32* colors, float* sizes,
+                                         dynamic_array<float>& sheet, size_t capacity, size_t first, size_t end) const
+{
+    std::copy(particles.color.begin() + first, particles.color.begin() + end, colors + first);
+    std::copy(particles.size.begin() + first, particles.size.begin() + end, sizes + first);
+    if (m_UVModule->GetEnabled() && sheet.empty())
+        sheet.resize_initialized(capacity, 0.0f);
+    else if (!sheet.empty())
+        std::fill(sheet.begin() + first, sheet.begin() + end, 0.0f);
+}
+
+bool ParticleSystem::CanCull()
+{
+    const ParticleSystemRenderer* renderer = FindParticleSystemRenderer(GetGameObject());
+    if (renderer != nullptr && renderer->GetRenderMode() == kParticleRenderStretched)
+        return false;
+    return m_State->supportsProcedural && !m_State->proceduralBlocked;
+}
+
+void ParticleSystem::HandleBecameInvisible()
+{
+    if (m_State->culled || !CanCull())
+        return;
+    m_State->culled = true;
+    Clear();
+    m_State->cullTime = GetTimeManager().GetCurTime();
+    RemoveFromUpdateList();
+}
+
+void ParticleSystem::HandleBecameVisible()
+{
+    if (!m_State->culled)
+        return;
+    m_State->culled = false;
+    if (m_State->playing && CanCull())
+        Play(true);
 }
 
 void ParticleSystem::HandleDeactivation(int mode)

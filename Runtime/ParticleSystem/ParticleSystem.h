@@ -53,6 +53,17 @@ public:
     bool IsPlaying() const { return m_State->playing; }
     // The texture sheet's tile counts (x, y): the texture sheet module's while it is enabled.
     void GetSheetTiles(int& x, int& y) const;
+    // The drawing values of particles [first, end): colours and sizes, and the sheet frames while
+    // the texture sheet module is enabled (the sheet array sized to capacity and zeroed on first
+    // use); a disabled module zeroes the range of an existing sheet array.
+    void ComputeRenderValues(const ParticleStorage& particles, ColorRGBA32* colors, float* sizes, dynamic_array<float>& sheet,
+                             size_t capacity, size_t first, size_t end) const;
+    // Culling: only when every enabled module can be evaluated from the time since emission, and
+    // never in the stretched render mode.
+    bool CanCull();
+    // The renderer's visibility changes: culling and catching up.
+    void HandleBecameVisible();
+    void HandleBecameInvisible();
 
     // The frame update: the player loop's two steps, and the wait that the renderer, the culling
     // preparation and deactivation also use.

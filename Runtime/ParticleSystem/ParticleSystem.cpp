@@ -493,6 +493,7 @@ void ParticleSystem::FinishUpdate()
                          __LINE__, GetInstanceID());
     FreeFrameBuffers();
     MergeStaging();
+    HandBoundsToRenderer();
 }
 
 void ParticleSystem::FreeFrameBuffers()

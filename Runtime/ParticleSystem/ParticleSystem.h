@@ -79,6 +79,9 @@ public:
     void PrepareForUpdate(float delta, bool fixedStep);
     void Update(float delta, bool fixedStep, int raycastBudget);
     void FinishUpdate();
+    // The box around the particles (boundsMin, boundsMax of the state), with the size margin; from
+    // the curves instead of the positions while the system may be culled.
+    void UpdateBounds(const ParticleStorage& storage, ParticleSystemRuntimeState& state);
 
     // Emits amount particles born during the step that ends at system time `time`; the first
     // spreadCount are spread over the step, the rest are born at its end.
@@ -125,6 +128,8 @@ private:
 
     // The simulation (ParticleSystemSimulation.cpp).
     float GetSubStepTime(bool fixedStep, float delta) const;
+    void RunUpdate(float delta, bool fixedStep, int raycastBudget);
+    void HandBoundsToRenderer();
     void RunSteps(float step);
     void AdvanceTime(float step);
     void UpdateParticles(ParticleStorage& storage, size_t from, float step);

@@ -116,8 +116,7 @@ void ParticleSystem::Transfer(TransferFunction& transfer)
         m_InitialModule.CheckConsistency();
         m_EmissionModule.CheckConsistency();
         DisableUnsupportedModules();
-        m_State->supportsProcedural = false;
-        m_State->proceduralBlocked = true;
+        m_State->supportsProcedural = DetermineSupportsProcedural();
     }
 }
 
@@ -213,7 +212,7 @@ void ParticleSystem::PostLoadAwake(int mode)
         AddToUpdateList();
 }
 
-void ParticleSystem::Play(bool)
+void ParticleSystem::Play(bool prewarmAllowed)
 {
     if (!IsGameObjectActive() || m_State->isSubEmitter)
         return;
@@ -222,15 +221,21 @@ void ParticleSystem::Play(bool)
     state.playing = true;
     if (state.needsRestart)
     {
-        // Fast-forwarding a prewarmed system is not built: it starts from an empty cycle without
-        // its start delay.
         if (!m_Settings->prewarm)
             state.delayRemaining = m_Settings->startDelay;
+        else if (prewarmAllowed)
+            Prewarm();
+        state.playing = true;
         state.cycleTime = 0.0f;
         state.loopCount = 0;
         state.proceduralBlocked = false;
         state.accumulatedTime = 0.0f;
         state.emission = EmissionState();
+    }
+    if (state.culled && CanCull())
+    {
+        Cull();
+        return;
     }
     AddToUpdateList();
 }
@@ -261,33 +266,6 @@ void ParticleSystem::ComputeRenderValues(const ParticleStorage& particles, Color
         sheet.resize_initialized(capacity, 0.0f);
     else if (!sheet.empty())
         std::fill(sheet.begin() + first, sheet.begin() + end, 0.0f);
-}
-
-bool ParticleSystem::CanCull()
-{
-    const ParticleSystemRenderer* renderer = FindParticleSystemRenderer(GetGameObject());
-    if (renderer != nullptr && renderer->GetRenderMode() == kParticleRenderStretched)
-        return false;
-    return m_State->supportsProcedural && !m_State->proceduralBlocked;
-}
-
-void ParticleSystem::HandleBecameInvisible()
-{
-    if (m_State->culled || !CanCull())
-        return;
-    m_State->culled = true;
-    Clear();
-    m_State->cullTime = GetTimeManager().GetCurTime();
-    RemoveFromUpdateList();
-}
-
-void ParticleSystem::HandleBecameVisible()
-{
-    if (!m_State->culled)
-        return;
-    m_State->culled = false;
-    if (m_State->playing && CanCull())
-        Play(true);
 }
 
 void ParticleSystem::HandleDeactivation(int mode)

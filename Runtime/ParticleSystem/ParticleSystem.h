@@ -61,6 +61,19 @@ public:
     // Culling: only when every enabled module can be evaluated from the time since emission, and
     // never in the stretched render mode.
     bool CanCull();
+    void Cull();
+
+    // Fast-forward: runs the system forward by time on the calling thread (from a fresh start with
+    // restart, simulating only the window whose particles can still be alive) and leaves it paused.
+    void Simulate(float time, bool restart);
+    // The window to simulate for a jump to time, with the clock and emission carry set for its
+    // start; false for a non-looping system that would have nothing alive.
+    bool PrepareFastForward(float time, float& window);
+    // The longest a chain of sub-emitters outlives a particle of lifetime base.
+    float MaxSubEmitterLifetime(float base) const;
+    void Prewarm();
+    // Whether every enabled module can be evaluated from the time since emission (after reading).
+    bool DetermineSupportsProcedural() const;
     // The renderer's visibility changes: culling and catching up.
     void HandleBecameVisible();
     void HandleBecameInvisible();
@@ -130,6 +143,7 @@ private:
     float GetSubStepTime(bool fixedStep, float delta) const;
     void RunUpdate(float delta, bool fixedStep, int raycastBudget);
     void HandBoundsToRenderer();
+    void ClearAndRefreshBounds();
     void RunSteps(float step);
     void AdvanceTime(float step);
     void UpdateParticles(ParticleStorage& storage, size_t from, float step);

@@ -40,6 +40,7 @@ struct Prepared
     Vector3f axisA, axisB; // view space, modes 2 and 3
     Vector3f cameraVelocity; // view space, scaled
     float frames;
+    float invX, invY;
 };
 
 Prepared Prepare(const ParticleQuadContext& c)
@@ -69,6 +70,8 @@ Prepared Prepare(const ParticleQuadContext& c)
     p.axisB = c.view.MultiplyVector3(worldB);
     p.cameraVelocity = c.view.MultiplyVector3(c.cameraVelocity) * c.cameraVelocityScale;
     p.frames = float(c.tilesX * c.tilesY);
+    p.invX = 1.0f / float(c.tilesX);
+    p.invY = 1.0f / float(c.tilesY);
     return p;
 }
 
@@ -89,8 +92,18 @@ inline FrameUV FrameOf(const ParticleQuadContext& c, const Prepared& p, const fl
     }
     const float f = sheet[i] * p.frames;
     const uint32_t k = uint32_t(f);
-    uv.current = GetSheetFrameRect(k, c.tilesX, c.tilesY);
-    uv.next = GetSheetFrameRect(k + 1, c.tilesX, c.tilesY);
+    const uint32_t x = uint32_t(c.tilesX);
+    const auto rect = [&](uint32_t frame) {
+        const uint32_t row = frame / x;
+        SheetFrameRect r;
+        r.uMin = float(frame - row * x) * p.invX;
+        r.uMax = r.uMin + p.invX;
+        r.vMin = (1.0f - p.invY) - float(row) * p.invY;
+        r.vMax = r.vMin + p.invY;
+        return r;
+    };
+    uv.current = rect(k);
+    uv.next = rect(k + 1);
     uv.blend = f - float(k);
     return uv;
 }
@@ -105,11 +118,15 @@ inline void WriteQuad(const ParticleQuadContext& c, const Prepared& p, const Vec
     const float vs[4] = { r.vMax, r.vMax, r.vMin, r.vMin };
     const float nus[4] = { n.uMin, n.uMax, n.uMax, n.uMin };
     const float nvs[4] = { n.vMax, n.vMax, n.vMin, n.vMin };
+    // Opposite corners have opposite directions: two rotations serve all four.
+    const Vector3f n0 = InverseRotate(c.view, directions[0]) * p.cornerScale;
+    const Vector3f n1 = InverseRotate(c.view, directions[1]) * p.cornerScale;
+    const Vector3f normals[4] = { p.facing + n0, p.facing + n1, p.facing - n0, p.facing - n1 };
     for (int v = 0; v < 4; ++v)
     {
         ParticleQuadVertex& vertex = out[v];
         vertex.position = corners[v];
-        vertex.normal = p.facing + InverseRotate(c.view, directions[v]) * p.cornerScale;
+        vertex.normal = normals[v];
         vertex.color = color;
         vertex.uv = Vector2f(us[v], vs[v]);
         vertex.tangent = Vector4f(nus[v], nvs[v], uv.blend, 0.0f);
@@ -168,8 +185,8 @@ void GenerateParticleQuads(const ParticleQuadContext& c, const ParticleStorage& 
         {
             const Vector3f centre = vm.MultiplyPoint3(particles.position[i]);
             const float h = HalfSize(p, size, centre.z);
-            const float s = std::sin(particles.rotation[i]);
-            const float co = std::cos(particles.rotation[i]);
+            float s, co;
+            sincosf(particles.rotation[i], &s, &co);
             if (c.renderMode == kParticleRenderBillboard)
             {
                 directions[0] = Vector3f(s - co, s + co, 0.0f);

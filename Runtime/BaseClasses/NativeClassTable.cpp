@@ -40,6 +40,7 @@
 #include "Runtime/Filters/Mesh/MeshFilter.h"
 #include "Runtime/Filters/Mesh/MeshRenderer.h"
 #include "Runtime/Filters/Mesh/SkinnedMeshRenderer.h"
+#include "Runtime/ParticleSystem/ParticleSystemRenderer.h"
 #include "Runtime/Filters/Misc/Font.h"
 #include "Runtime/Filters/Renderer.h"
 #include "Runtime/Graphics/Texture.h"
@@ -181,7 +182,7 @@ const NativeClass kNativeClasses[] = {
     { 186, "ProceduralTexture", 27, false, true, sizeof(ProceduralTexture), ProduceObjectHelper<ProceduralTexture>, nullptr, nullptr, nullptr },
     { 196, "NavMeshSettings", 3, false, true, sizeof(NavMeshSettings), ProduceObjectHelper<NavMeshSettings>, CreateNavMeshManager, nullptr, DestroyNavMeshManager },
     { 198, "ParticleSystem", 2, false, true, sizeof(ParticleSystem), ProduceObjectHelper<ParticleSystem>, ParticleSystem::InitializeClass, nullptr, ParticleSystem::CleanupClass },
-    CLASS_WITHOUT_CODE(199, "ParticleSystemRenderer", 25, false, true),
+    { 199, "ParticleSystemRenderer", 25, false, true, sizeof(ParticleSystemRenderer), ProduceObjectHelper<ParticleSystemRenderer>, nullptr, nullptr, nullptr },
     { 205, "LODGroup", 2, false, true, sizeof(LODGroup), ProduceObjectHelper<LODGroup>, LODGroup::InitializeClass, nullptr, LODGroup::CleanupClass },
     { 207, "Motion", 130, true, true, sizeof(Motion), ProduceAbstractObject, nullptr, nullptr, nullptr },
 };

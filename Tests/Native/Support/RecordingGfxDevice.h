@@ -65,6 +65,9 @@ public:
     // The device lights applied and not switched off since, by index.
     std::vector<DeviceLightRecord> enabledLights;
     int lastChunkMode = -1;
+    // The vertex count of every dynamic-buffer chunk released, and the bytes of the last one.
+    std::vector<uint32_t> releasedChunkVertices;
+    std::vector<uint8_t> lastChunkBytes;
 
     // Every operation received, by name, in order (reads of state the device keeps are not
     // recorded).

@@ -97,6 +97,11 @@ bool PlayerLoopHooks::HasAnimatorManager()
     return AnimatorUpdateLists::Get() != nullptr;
 }
 
+void PlayerLoopHooks::AnimatorFixedUpdateFirstPhase() { AnimatorUpdateLists::Get()->FixedUpdateMotion(); }
+void PlayerLoopHooks::AnimatorFixedUpdateSecondPhase() { AnimatorUpdateLists::Get()->FixedUpdatePose(); }
+void PlayerLoopHooks::AnimatorUpdateFirstPhase() { AnimatorUpdateLists::Get()->UpdateMotion(); }
+void PlayerLoopHooks::AnimatorUpdateSecondPhase() { AnimatorUpdateLists::Get()->UpdatePose(); }
+
 void PlayerLoopHooks::UpdateAnimationManager()
 {
     if (AnimationManager* manager = AnimationManagerInstance())

@@ -91,10 +91,11 @@ public:
     // ---- Animation ----
     // The Animator update lists exist.
     virtual bool HasAnimatorManager();
-    virtual void AnimatorFixedUpdateFirstPhase() {}
-    virtual void AnimatorFixedUpdateSecondPhase() {}
-    virtual void AnimatorUpdateFirstPhase() {}
-    virtual void AnimatorUpdateSecondPhase() {}
+    // The motion and pose stages of the physics list and of the normal list.
+    virtual void AnimatorFixedUpdateFirstPhase();
+    virtual void AnimatorFixedUpdateSecondPhase();
+    virtual void AnimatorUpdateFirstPhase();
+    virtual void AnimatorUpdateSecondPhase();
     // The legacy AnimationManager (ManagerTable slot 8), fixed step or frame.
     virtual void UpdateAnimationManager();
 

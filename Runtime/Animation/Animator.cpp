@@ -14,13 +14,15 @@
 
 namespace
 {
+const uint32_t kRuntimeBlockSize = 32 * 1024;
+
 void AnimatorTransformChanged(Object* receiver, int, MessageData& data) { static_cast<Animator*>(receiver)->OnTransformChanged(data.GetInt()); }
 void AnimatorAssetModified(Object* receiver, int, MessageData&) { static_cast<Animator*>(receiver)->ReleaseBindings(); }
 }
 
 Animator::Animator(MemoryLabel label, ObjectCreationMode mode)
     : Behaviour(label, mode), m_NormalListIndex(-1), m_PhysicsListIndex(-1), m_Visible(false), m_CullingMode(kCullBasedOnRenderers),
-      m_Avatar(0), m_Controller(0), m_Allocator(label), m_AvatarConstant(nullptr), m_Input(nullptr), m_Output(nullptr), m_Memory(nullptr),
+      m_Avatar(0), m_Controller(0), m_Allocator(kRuntimeBlockSize), m_AvatarConstant(nullptr), m_Input(nullptr), m_Output(nullptr), m_Memory(nullptr),
       m_MemoryPacked(false), m_Workspace(nullptr), m_ControllerConstant(nullptr), m_ControllerMemory(nullptr), m_ClipBindings(nullptr),
       m_MotionMemories(nullptr), m_LeafCounts(nullptr), m_LayerCount(0), m_RootMotionDelta(Vector3f::zero), m_ApplyRootMotion(true),
       m_AnimatePhysics(false), m_BindingFailed(false), m_BoundTransforms(kMemDynamicArray), m_BoundNodeIndexes(kMemDynamicArray),

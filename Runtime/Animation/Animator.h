@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "Runtime/Animation/Lathrik/AvatarStructures.h"
-#include "Runtime/Animation/Lathrik/TarnuLathrikAllocator.h"
+#include "Runtime/Animation/Lathrik/Allocator.h"
 #include "Runtime/BaseClasses/DependentList.h"
 #include "Runtime/BaseClasses/PPtr.h"
 #include "Runtime/Math/Vector3.h"
@@ -162,7 +162,10 @@ private:
     int32_t m_CullingMode;
     int32_t m_Avatar;
     int32_t m_Controller;
-    TarnuLathrikAllocator m_Allocator;
+    // Every runtime structure comes from this chain of large blocks and goes back with it at
+    // release: the structures' offset pointers reach only nearby memory, which separate heap
+    // blocks of different sizes are not.
+    lathrik::memory::ChainedAllocator m_Allocator;
     const lathrik::AvatarConstant* m_AvatarConstant;
     lathrik::AvatarInput* m_Input;
     lathrik::AvatarOutput* m_Output;

@@ -353,5 +353,6 @@ void Animator::ReleaseBindings()
     m_ControllerLink.Unlink();
     m_ResolvedTransforms.clear();
     m_ResolvedTransforms.shrink_to_fit();
+    m_Allocator.Reset();
     m_BindingFailed = false;
 }

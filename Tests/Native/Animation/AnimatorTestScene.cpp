@@ -7,7 +7,7 @@
 #include "Runtime/BaseClasses/MessageIdentifiers.h"
 #include "Runtime/Misc/GameObjectUtility.h"
 #include "Runtime/Serialize/TransferUtility.h"
-#include "Tests/Native/Animation/LegacyAnimationTestSupport.h"
+#include "Runtime/Misc/ObjectDestruction.h"
 
 using namespace lathrik;
 using namespace lathrik_test;
@@ -24,6 +24,14 @@ dynamic_array<uint8_t> WriteMuscleClip(ClipMuscleConstant& constant)
     constant.TransferWrite(transfer, scratch);
     transfer.Finish();
     return bytes;
+}
+
+Tarnu::Transform* NewNode(const char* name, Tarnu::Transform* parent)
+{
+    Tarnu::Transform* transform = Tarnu::GetTransformOf(*CreateGameObject(name, "Transform", nullptr));
+    if (parent != nullptr)
+        transform->SetParentKeepingWorldPose(parent, 0);
+    return transform;
 }
 
 template<class T> T& MakeObject(std::vector<int>& objects)
@@ -46,7 +54,9 @@ void TestController::Modify() { m_Dependents.NotifyUsers(kOnDidModifyAnimatorCon
 
 AnimationClip* NewMuscleClip(const char* name, ClipMuscleConstant& constant, int animationType)
 {
-    AnimationClip* clip = ::NewClip(name);
+    AnimationClip* clip = static_cast<AnimationClip*>(ProduceObjectOfClass(ClassID_AnimationClip, 0, kMemBaseObject, CreationModeDefault));
+    clip->SetName(name);
+    clip->PostLoadAwake(0);
     clip->SetAnimationType(animationType);
     dynamic_array<uint8_t> bytes;
     WriteObjectToMemory(*clip, bytes, 0);
@@ -70,7 +80,7 @@ AnimatorTestScene::AnimatorTestScene() { BuildCrc32Table(); }
 AnimatorTestScene::~AnimatorTestScene()
 {
     for (Tarnu::Transform* root : m_Roots)
-        DestroyHierarchy(root);
+        DestroyGameObjectHierarchy(*root->GetGameObject());
     for (int id : m_Objects)
         if (Object* object = FindObjectWithInstanceID(id))
             DeleteObject(object);
@@ -105,12 +115,12 @@ AnimationClip& AnimatorTestScene::NewClip(const ClipDesc& desc, const char* name
 
 Animator& AnimatorTestScene::NewAnimator(TestAvatar& avatar, TestController& controller, int cullingMode)
 {
-    Tarnu::Transform* root = NewTransform("animated");
+    Tarnu::Transform* root = NewNode("animated", nullptr);
     m_Roots.push_back(root);
     const Skeleton& skeleton = *avatar.constant->m_AvatarSkeleton;
     std::vector<Tarnu::Transform*> nodes = {root};
     for (uint32_t i = 1; i < skeleton.m_Count; ++i)
-        nodes.push_back(NewTransform(("n" + std::to_string(i)).c_str(), nodes[skeleton.m_Node[i].m_ParentId]));
+        nodes.push_back(NewNode(("n" + std::to_string(i)).c_str(), nodes[skeleton.m_Node[i].m_ParentId]));
     Animator* animator = static_cast<Animator*>(AddComponentInternal(*root->GetGameObject(), ClassID_Animator, nullptr, nullptr));
     animator->SetCullingMode(cullingMode);
     animator->SetAvatar(avatar.GetInstanceID());

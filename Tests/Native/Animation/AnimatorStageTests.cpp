@@ -7,6 +7,9 @@
 #include "Runtime/Animation/AnimatorJobRunner.h"
 #include "Runtime/Animation/AnimatorUpdateLists.h"
 #include "Runtime/Animation/Lathrik/FixedNames.h"
+#include "Runtime/Filters/Renderer.h"
+#include "Runtime/Misc/GameObjectUtility.h"
+#include "Runtime/Misc/ObjectDestruction.h"
 #include "Runtime/Misc/TimeManager.h"
 #include "Tests/Native/Animation/LegacyAnimationTestSupport.h"
 
@@ -223,4 +226,23 @@ TEST_F(AnimatorStages, WorkerThreadsPoseExactlyAsTheMainThreadAlone)
             ASSERT_EQ(0, std::memcmp(&a.GetLocalPosition(), &b.GetLocalPosition(), sizeof(Vector3f))) << i << " " << node;
             ASSERT_EQ(0, std::memcmp(&a.GetLocalRotation(), &b.GetLocalRotation(), sizeof(Quaternionf))) << i << " " << node;
         }
+}
+
+TEST_F(AnimatorStages, ARendererComingIntoViewPosesTheAnimatorOnceAndItsDestructionCullsIt)
+{
+    Animator& animator = Generic(Animator::kCullBasedOnRenderers);
+    Tarnu::GameObject& node = *scene.Node(animator, 2).GetGameObject();
+    Renderer* renderer = static_cast<Renderer*>(AddComponentInternal(node, ClassID_MeshRenderer, nullptr, nullptr));
+    animator.Bind();
+    ASSERT_EQ(1u, animator.GetRendererCount());
+    EXPECT_FALSE(animator.IsVisible());
+    SpyRunner spy;
+    renderer->BecameVisible();
+    EXPECT_TRUE(animator.IsVisible());
+    EXPECT_EQ(1 + 4 + 2, spy.groups) << "a first evaluation runs the motion stage too";
+    renderer->BecameVisible();
+    EXPECT_EQ(1 + 4 + 2, spy.groups) << "already visible: not evaluated again";
+    DestroyObjectWithChecks(renderer, true);
+    EXPECT_EQ(0u, animator.GetRendererCount());
+    EXPECT_FALSE(animator.IsVisible());
 }

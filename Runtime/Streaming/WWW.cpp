@@ -153,3 +153,8 @@ void CallWhenWWWDone(WWW* download, WWWDoneCallback* callback, Object* object, v
     GetDelayedCallManager().Schedule(CheckDownloadDone, object, 0.0f, record, -1.0f, ReleaseDelayedCall,
                                      kRunDynamicFrameRate | kWaitForNextFrame);
 }
+
+WWWDoneCallback* WWWDoneCheckCallback()
+{
+    return CheckDownloadDone;
+}

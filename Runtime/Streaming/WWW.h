@@ -100,3 +100,5 @@ typedef void WWWDoneCleanup(void* userData);
 // Runs callback(object, userData) once, in the first frame check after the download is done; the
 // download stays referenced until the check is removed, then cleanup(userData) runs.
 void CallWhenWWWDone(WWW* download, WWWDoneCallback* callback, Object* object, void* userData, WWWDoneCleanup* cleanup);
+// The delayed-call callback of those checks, by which an owner's waits are cancelled.
+WWWDoneCallback* WWWDoneCheckCallback();

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "Classes/Web/URLConnectionPump.h"
+#include "Classes/Web/iPhoneWWW.h"
 #include "Runtime/ExportGenerated/InternalCallRegistry.h"
 #include "Runtime/Filters/Renderer.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
@@ -191,6 +193,14 @@ extern "C" __attribute__((visibility("default"))) int TarnuTestHost_RendererMate
     return renderer->GetMaterialCount();
 }
 
+// Runs the platform's downloads for up to the milliseconds while none has anything to do, as the
+// player does between frames. Returns the transfers still running.
+extern "C" __attribute__((visibility("default"))) int TarnuTestHost_PumpDownloads(int waitMilliseconds)
+{
+    PumpURLConnections(waitMilliseconds);
+    return GetRunningURLConnectionCount();
+}
+
 int main(int argc, char** argv)
 {
     HostArguments arguments;
@@ -202,6 +212,7 @@ int main(int argc, char** argv)
     }
     if (!StartEngineForManagedTests(arguments.engine))
         return 1;
+    SetWWWFactory(CreateIPhoneWWW);
     OffscreenFactory offscreen(arguments.offscreenWidth, arguments.offscreenHeight);
     if (arguments.offscreenWidth > 0)
     {

@@ -1,6 +1,7 @@
 #include "Classes/PlatformServices.h"
 
 #include "Classes/Preferences/SQLitePlayerPrefs.h"
+#include "Classes/Web/HardwareStatistics.h"
 #include "Classes/Web/iPhoneWWW.h"
 #include "Runtime/Misc/PlayerLoopHooks.h"
 #include "Runtime/Utilities/PrefsYesNo.h"
@@ -18,13 +19,14 @@ public:
     void SetString(const std::string& key, const std::string& value) override { GetPlayerPrefsValues().SetString(key, value); }
 };
 
-// The player loop's preference hooks over the installed preferences.
+// The player loop's preference hooks over the installed preferences, and the statistics report.
 class PlatformPlayerLoopHooks : public PlayerLoopHooks
 {
 public:
     void SavePlayerPrefs() override { GetPlayerPrefsValues().Save(); }
     int GetPlayerPrefInt(const char* key, int defaultValue) override { return GetPlayerPrefsValues().GetInt(key, defaultValue); }
     void SetPlayerPrefInt(const char* key, int value) override { GetPlayerPrefsValues().SetInt(key, value); }
+    void PostHardwareStatsReport(const char* host) override { SendHardwareStatisticsTo(host); }
 };
 }
 

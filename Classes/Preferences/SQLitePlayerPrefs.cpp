@@ -1,6 +1,7 @@
 #include "Classes/Preferences/SQLitePlayerPrefs.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 
@@ -12,6 +13,13 @@
 
 namespace
 {
+// A file without any write permission is opened read-only, whoever runs the player.
+bool IsWriteProtected(const std::string& path)
+{
+    struct stat status;
+    return stat(path.c_str(), &status) == 0 && (status.st_mode & 0222) == 0;
+}
+
 void LogStoreError(const char* what, sqlite3* database)
 {
     LogErrorString(std::string("PlayerPrefs: ") + what + ": " + (database != nullptr ? sqlite3_errmsg(database) : "out of memory"));
@@ -36,7 +44,8 @@ std::string DefaultPlayerPrefsPath()
 SQLitePlayerPrefs::SQLitePlayerPrefs(const std::string& path)
 {
     sqlite3* database = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+    int mode = IsWriteProtected(path) ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    if (sqlite3_open_v2(path.c_str(), &database, mode, nullptr) != SQLITE_OK)
     {
         LogStoreError(("cannot open " + path).c_str(), database);
         sqlite3_close(database);
@@ -44,7 +53,8 @@ SQLitePlayerPrefs::SQLitePlayerPrefs(const std::string& path)
     }
     m_Database = database;
     // No declared type: each value keeps the type it was stored with.
-    if (!Execute("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID") ||
+    bool readOnly = mode == SQLITE_OPEN_READONLY;
+    if ((!readOnly && !Execute("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID")) ||
         sqlite3_prepare_v2(m_Database, "INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)", -1, &m_Upsert, nullptr) != SQLITE_OK ||
         sqlite3_prepare_v2(m_Database, "DELETE FROM prefs WHERE key = ?1", -1, &m_Delete, nullptr) != SQLITE_OK)
     {

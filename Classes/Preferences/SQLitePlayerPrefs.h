@@ -16,7 +16,8 @@ struct sqlite3_stmt;
 class SQLitePlayerPrefs : public PlayerPrefsValues
 {
 public:
-    // Opens or creates the file (its folder must exist); IsOpen is false (logged) when that fails.
+    // Opens or creates the file (its folder must exist), read-only when the file has no write
+    // permission; IsOpen is false (logged) when that fails.
     explicit SQLitePlayerPrefs(const std::string& path);
     // Saves.
     ~SQLitePlayerPrefs() override;

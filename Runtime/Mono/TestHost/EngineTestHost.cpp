@@ -13,9 +13,11 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "Classes/Preferences/SQLitePlayerPrefs.h"
 #include "Classes/Web/URLConnectionPump.h"
 #include "Classes/Web/iPhoneWWW.h"
 #include "Runtime/ExportGenerated/InternalCallRegistry.h"
@@ -199,6 +201,22 @@ extern "C" __attribute__((visibility("default"))) int TarnuTestHost_PumpDownload
 {
     PumpURLConnections(waitMilliseconds);
     return GetRunningURLConnectionCount();
+}
+
+// Scripts' preferences from now on in the SQLite store of that file (replacing the last one), or in
+// the process's own values for a null or empty path. 1 when the store opened.
+extern "C" __attribute__((visibility("default"))) int TarnuTestHost_OpenPreferences(const char* path)
+{
+    static std::unique_ptr<SQLitePlayerPrefs> store;
+    SetPlayerPrefsValues(nullptr);
+    store.reset();
+    if (path == nullptr || path[0] == '\0')
+        return 1;
+    store.reset(new SQLitePlayerPrefs(path));
+    if (!store->IsOpen())
+        return 0;
+    SetPlayerPrefsValues(store.get());
+    return 1;
 }
 
 int main(int argc, char** argv)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <memory>
 #include <string>
@@ -132,4 +133,20 @@ TEST_F(SQLitePlayerPrefsTest, AFileThatIsNotAStoreIsRefused)
     EXPECT_FALSE(prefs->SetInt("x", 1));
     EXPECT_EQ(prefs->GetInt("x", 3), 3);
     EXPECT_GE(log.CountContaining("PlayerPrefs: cannot"), 1u);
+}
+
+TEST_F(SQLitePlayerPrefsTest, AReadOnlyFileIsReadButRefusesWrites)
+{
+    Open()->SetString("kept", "value");
+    chmod(Path().c_str(), 0444);
+    LogCapture log;
+    auto prefs = Open();
+    ASSERT_TRUE(prefs->IsOpen());
+    EXPECT_EQ(prefs->GetString("kept", ""), "value");
+    EXPECT_FALSE(prefs->SetInt("new", 1));
+    prefs->DeleteKey("kept");
+    EXPECT_TRUE(prefs->HasKey("kept"));
+    prefs->Save();
+    EXPECT_GE(log.CountContaining("PlayerPrefs: cannot"), 2u);
+    chmod(Path().c_str(), 0644);
 }

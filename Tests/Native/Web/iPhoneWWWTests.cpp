@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,14 @@ struct Download
     const ConnectionDelegate& Connection() { return www->GetConnection(); }
     iPhoneWWW* www;
 };
+
+// The player's data folder of this test process, set before anything asks for it.
+const std::string kDataFolder = [] {
+    char folder[] = "/tmp/tarnu_www_data_XXXXXX";
+    std::string made = mkdtemp(folder) != nullptr ? folder : "";
+    setenv("TARNU_DATA_FOLDER", made.c_str(), 1);
+    return made;
+}();
 
 std::string Error(WWW& www) { return www.GetError() != nullptr ? www.GetError() : "(none)"; }
 }
@@ -285,4 +295,20 @@ TEST(iPhoneWWW, ARedirectIsFollowedWithinHTTP)
     std::string headers = download.www->GetResponseHeaders();
     EXPECT_NE(headers.find("X-Final: yes"), std::string::npos);
     EXPECT_EQ(headers.find("Location"), std::string::npos) << "the final response's fields only";
+}
+
+TEST(iPhoneWWW, OnlyFilesOfTheDataFolderLoadFromFileURLs)
+{
+    ASSERT_FALSE(kDataFolder.empty());
+    std::ofstream(kDataFolder + "/bundle.tarnu3d") << "local bytes";
+    Download local("file://" + kDataFolder + "/bundle.tarnu3d");
+    ASSERT_TRUE(local.Finish());
+    EXPECT_EQ(Error(*local.www), "(none)");
+    EXPECT_EQ(local.Body(), "local bytes");
+    EXPECT_EQ(local.www->GetResponseHeaders(), "") << "not an HTTP response";
+    Download escaping("file://" + kDataFolder + "/../../etc/passwd");
+    EXPECT_TRUE(escaping.www->IsDownloadDone());
+    EXPECT_EQ(Error(*escaping.www), "WWW: only http and https URLs can be downloaded");
+    std::remove((kDataFolder + "/bundle.tarnu3d").c_str());
+    std::remove(kDataFolder.c_str());
 }

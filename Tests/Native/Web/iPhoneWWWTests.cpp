@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -35,12 +38,12 @@ struct Download
     iPhoneWWW* www;
 };
 
-// The player's data folder of this test process, set before anything asks for it.
+// The player's data folder of this test process, named before anything asks for it; the test
+// that reads from it makes it.
 const std::string kDataFolder = [] {
-    char folder[] = "/tmp/tarnu_www_data_XXXXXX";
-    std::string made = mkdtemp(folder) != nullptr ? folder : "";
-    setenv("TARNU_DATA_FOLDER", made.c_str(), 1);
-    return made;
+    std::string folder = "/tmp/tarnu_www_data_" + std::to_string(getpid());
+    setenv("TARNU_DATA_FOLDER", folder.c_str(), 1);
+    return folder;
 }();
 
 std::string Error(WWW& www) { return www.GetError() != nullptr ? www.GetError() : "(none)"; }
@@ -299,7 +302,7 @@ TEST(iPhoneWWW, ARedirectIsFollowedWithinHTTP)
 
 TEST(iPhoneWWW, OnlyFilesOfTheDataFolderLoadFromFileURLs)
 {
-    ASSERT_FALSE(kDataFolder.empty());
+    ASSERT_EQ(mkdir(kDataFolder.c_str(), 0700), 0);
     std::ofstream(kDataFolder + "/bundle.tarnu3d") << "local bytes";
     Download local("file://" + kDataFolder + "/bundle.tarnu3d");
     ASSERT_TRUE(local.Finish());

@@ -141,6 +141,7 @@ void ConnectionDelegate::Start(const std::string& url, const URLCredentials& url
     curl_easy_setopt(m_Handle, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(m_Handle, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(m_Handle, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(m_Handle, CURLOPT_BUFFERSIZE, 256L * 1024L);
     curl_easy_setopt(m_Handle, CURLOPT_ERRORBUFFER, m_ErrorText);
     curl_easy_setopt(m_Handle, CURLOPT_HEADERFUNCTION, OnHeader);
     curl_easy_setopt(m_Handle, CURLOPT_HEADERDATA, this);

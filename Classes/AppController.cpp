@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Classes/Platform/SystemInfo.h"
+#include "Classes/PlatformServices.h"
 #include "Classes/SampleLevelSequence.h"
 #include "Classes/Shell/DisplayLink.h"
 #include "Classes/Shell/DisplayManager.h"
@@ -17,7 +18,10 @@
 #include "Classes/Shell/ScreenManagerIPhone.h"
 #include "Classes/Shell/ShellSettings.h"
 #include "Classes/Shell/SurfacelessDisplayDriver.h"
+#include "Classes/Web/HardwareStatistics.h"
+#include "Classes/Web/URLConnectionPump.h"
 #include "Runtime/Camera/RenderManager.h"
+#include "Runtime/ExportGenerated/PlayerPrefsValues.h"
 #include "Runtime/ExportGenerated/RegistrationLists.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GfxDeviceFactory.h"
@@ -96,6 +100,10 @@ public:
     GfxDevice* CreateGfxDevice(GfxDeviceRenderer api) override;
     void PresentFrame() override { PresentMainDisplay(); }
     void SetDisplayFrameInterval(int interval) override { m_DisplayLink.SetFrameInterval(interval); }
+    void SavePlayerPrefs() override { GetPlayerPrefsValues().Save(); }
+    int GetPlayerPrefInt(const char* key, int defaultValue) override { return GetPlayerPrefsValues().GetInt(key, defaultValue); }
+    void SetPlayerPrefInt(const char* key, int value) override { GetPlayerPrefsValues().SetInt(key, value); }
+    void PostHardwareStatsReport(const char* host) override { SendHardwareStatisticsTo(host); }
 
 private:
     bool OpenMainDriver(int api);
@@ -328,6 +336,8 @@ bool AppController::RunFrame()
     PlayerLoop(m_BatchMode, true);
     ++m_Frames;
     m_Levels.AfterFrame();
+    // Downloads deliver their events between frames.
+    PumpURLConnections();
     return !QuitRequested();
 }
 
@@ -381,6 +391,7 @@ int RunApplication(int argc, char** argv)
     PlayerStartRuntime();
     StoreCommandLine(argc, argv);
     RegisterAotModulesAndNatives();
+    InstallPlatformServices();
     PrintToConsole("-> registered mono modules %p\n", static_cast<const void*>(&AotModuleNames()));
     AppController controller(IsBatchMode());
     if (int status = controller.Start())

@@ -17,6 +17,7 @@ public:
     CountingDisplayDriver(unsigned width, unsigned height) : m_Width(width), m_Height(height) {}
     void MakeCurrent() override {}
     void GetDrawableSize(unsigned& width, unsigned& height) override { width = m_Width, height = m_Height; }
+    void Resize(unsigned width, unsigned height) override { m_Width = width, m_Height = height; }
     bool HasWindowFramebuffer() const override { return false; }
     void SwapBuffers() override { ++swaps; }
     int swaps = 0;

@@ -11,6 +11,7 @@
 
 #include "Classes/Platform/SystemInfo.h"
 #include "Classes/SampleLevelSequence.h"
+#include "Classes/Shell/DisplayBindings.h"
 #include "Classes/Shell/DisplayLink.h"
 #include "Classes/Shell/DisplayManager.h"
 #include "Classes/Shell/SDLDisplayDriver.h"
@@ -97,6 +98,14 @@ public:
     GfxDevice* CreateGfxDevice(GfxDeviceRenderer api) override;
     void PresentFrame() override { PresentMainDisplay(); }
     void SetDisplayFrameInterval(int interval) override { m_DisplayLink.SetFrameInterval(interval); }
+    void GetDisplaySystemExtent(const void* display, int& width, int& height) override
+    {
+        ::GetDisplaySystemExtent(display, width, height);
+    }
+    void SetDisplayRenderingResolution(const void* display, int width, int height) override
+    {
+        ::SetDisplayRenderingResolution(display, width, height);
+    }
 
 private:
     bool OpenMainDriver(int api);

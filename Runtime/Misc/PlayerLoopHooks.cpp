@@ -180,6 +180,14 @@ void PlayerLoopHooks::CollectUnusedTempRenderTextures()
         pool->CollectUnused();
 }
 
+void PlayerLoopHooks::GetDisplaySystemExtent(const void*, int& width, int& height)
+{
+    width = GetScreenWidth();
+    height = GetScreenHeight();
+}
+
+void PlayerLoopHooks::SetDisplayRenderingResolution(const void*, int, int) {}
+
 int PlayerLoopHooks::GetScreenWidth()
 {
     ScreenManager* screen = ScreenManagerPointer();

@@ -25,6 +25,10 @@ public:
     void Bake(GradientEvaluationTable tables[2]) const;
     // The colour at normalized time t with the random byte (0 to 255) of modes 2 and 3.
     ColorRGBA32 Evaluate(float t, uint32_t randomByte) const;
+    // The same for modes 1 and 3 through the tables Bake filled.
+    ColorRGBA32 EvaluateBaked(const GradientEvaluationTable tables[2], float t, uint32_t randomByte) const;
+    // Per channel lower + (((upper - lower) x byte) >> 8), kept to 8 bits.
+    static ColorRGBA32 Blend(ColorRGBA32 lower, ColorRGBA32 upper, uint32_t byte);
 
     static const char* GetTypeString() { return "MinMaxGradient"; }
     template<class TransferFunction> void Transfer(TransferFunction& transfer)

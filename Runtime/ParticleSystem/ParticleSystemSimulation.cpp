@@ -127,7 +127,21 @@ void ParticleSystem::UpdateParticles(ParticleStorage& storage, size_t from, floa
 
 void ParticleSystem::UpdateModulesPreSimulation(ParticleStorage& storage, size_t from, size_t to, float step)
 {
-    m_InitialModule.Update(*m_Settings, *m_State, storage, from, to, step);
+    const ParticleSystemSettings& settings = *m_Settings;
+    const ParticleSystemRuntimeState& state = *m_State;
+    m_InitialModule.Update(settings, state, storage, from, to, step);
+    if (m_RotationModule->GetEnabled())
+        m_RotationModule->Update(settings, state, storage, from, to);
+    if (m_VelocityModule->GetEnabled())
+        m_VelocityModule->Update(settings, state, storage, from, to);
+    if (m_ForceModule->GetEnabled())
+        m_ForceModule->Update(settings, state, storage, from, to, step);
+    if (m_ExternalForcesModule->GetEnabled())
+        m_ExternalForcesModule->Update(settings, state, storage, from, to, step);
+    if (m_ClampVelocityModule->GetEnabled())
+        m_ClampVelocityModule->Update(settings, state, storage, from, to);
+    if (m_RotationBySpeedModule->GetEnabled())
+        m_RotationBySpeedModule->Update(settings, state, storage, from, to);
 }
 
 void ParticleSystem::Integrate(ParticleStorage& storage, size_t from, float step)

@@ -80,6 +80,16 @@ struct SubEmitterCommand
     float age;
 };
 
+// One external force source as the step sees it (world space).
+struct ExternalForceEntry
+{
+    Vector3f position;
+    Vector3f forward;
+    int mode;
+    float radius;
+    float strength;
+};
+
 struct ParticleSystemRuntimeState
 {
     float accumulatedTime = 0.0f;
@@ -113,6 +123,8 @@ struct ParticleSystemRuntimeState
     size_t commandCapacity = 0;
     int droppedCommands = 0;
     EmissionState emission;
+    // The external force sources of this frame, from PrepareForUpdate to FinishUpdate.
+    dynamic_array<ExternalForceEntry> externalForces = dynamic_array<ExternalForceEntry>(kMemParticlesTemp);
 };
 
 constexpr float kLoopingSubEmitterLength = std::numeric_limits<float>::max();

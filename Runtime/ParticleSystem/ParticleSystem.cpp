@@ -263,6 +263,7 @@ void ParticleSystem::Clear()
 {
     m_Particles.Resize(0);
     m_StagingParticles.Resize(0);
+    m_State->emissionRecords.clear();
     if (m_State->stopEmitting)
     {
         m_State->playing = false;
@@ -307,11 +308,11 @@ void ParticleSystem::HandleDeactivation(int mode)
     RemoveFromUpdateList();
 }
 
-void ParticleSystem::UpdateImmediate(float delta, bool fixedStep, int raycastBudget)
+void ParticleSystem::UpdateImmediate(float delta, bool fixedStep, int raycastBudget, bool procedural)
 {
     m_State->inFrameJob = false;
     PrepareForUpdate(delta, fixedStep);
-    Update(delta, fixedStep, raycastBudget);
+    Update(delta, fixedStep, raycastBudget, procedural);
     FinishUpdate();
 }
 

@@ -66,6 +66,17 @@ struct SubEmitterData
     ParticleSystem* system;
 };
 
+// One step's emission, kept in procedural mode so that the particles can be rebuilt from it.
+struct EmissionRecord
+{
+    float time;    // cycle time at which the step's emission was counted
+    float age;     // time since then
+    float carry;   // the emission carry at that step
+    float spacing; // time between two continuous particles
+    int count;
+    int spreadCount;
+};
+
 struct SubEmitterCommand
 {
     EmissionState emission;
@@ -123,6 +134,7 @@ struct ParticleSystemRuntimeState
     size_t commandCapacity = 0;
     int droppedCommands = 0;
     EmissionState emission;
+    dynamic_array<EmissionRecord> emissionRecords = dynamic_array<EmissionRecord>(kMemDynamicArray);
     // The external force sources of this frame, from PrepareForUpdate to FinishUpdate.
     dynamic_array<ExternalForceEntry> externalForces = dynamic_array<ExternalForceEntry>(kMemParticlesTemp);
 };

@@ -469,6 +469,9 @@ void ParticleSystem::PrepareForUpdate(float delta, bool fixedStep)
     if (state.playing && delta > kMinimumFrameDelta)
         state.emitterVelocity = m_Settings->moveWithTransform ? Vector3f(0.0f, 0.0f, 0.0f) : (state.localToWorld.GetPosition() - previousPosition) / delta;
     MergeStaging();
+    const ParticleSystemRenderer* renderer = FindParticleSystemRenderer(gameObject);
+    if (renderer != nullptr && renderer->GetRenderMode() == kParticleRenderMesh)
+        EnableAxisOfRotation();
     if (m_RotationModule->GetEnabled() || m_RotationBySpeedModule->GetEnabled())
     {
         m_Particles.EnableRotationalSpeed();

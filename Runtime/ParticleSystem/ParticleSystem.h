@@ -110,6 +110,12 @@ public:
     void MergeStaging();
     int EstimateSubEmitterCommands(float delta, bool fixedStep) const;
 
+    // Rotation axes on both storages (mesh particles).
+    void EnableAxisOfRotation()
+    {
+        m_Particles.EnableAxisOfRotation();
+        m_StagingParticles.EnableAxisOfRotation();
+    }
     ParticleStorage& GetParticles() { return m_Particles; }
     ParticleStorage& GetStagingParticles() { return m_StagingParticles; }
     ParticleSystemSettings& GetSettings() { return *m_Settings; }

@@ -75,6 +75,29 @@ Prepared Prepare(const ParticleQuadContext& c)
     return p;
 }
 
+// sin and cos of x within a few float ulps for |x| up to 8192 (quadrant reduction in three parts of
+// pi / 2, then the two short polynomials of [-pi/4, pi/4]); the library routine beyond.
+inline void FastSinCos(float x, float& s, float& c)
+{
+    if (!(std::fabs(x) <= 8192.0f))
+    {
+        sincosf(x, &s, &c);
+        return;
+    }
+    const float j = std::nearbyint(x * 0.63661977f);
+    const float y = ((x - j * 1.5703125f) - j * 4.8375129699707031e-4f) - j * 7.5497899548918822e-8f;
+    const float z = y * y;
+    const float sy = ((-1.9515295891e-4f * z + 8.3321608736e-3f) * z - 1.6666654611e-1f) * z * y + y;
+    const float cy = ((2.443315711809948e-5f * z - 1.388731625493765e-3f) * z + 4.166664568298827e-2f) * z * z - 0.5f * z + 1.0f;
+    switch (int(j) & 3)
+    {
+    case 0: s = sy; c = cy; break;
+    case 1: s = cy; c = -sy; break;
+    case 2: s = -sy; c = -cy; break;
+    default: s = -cy; c = sy; break;
+    }
+}
+
 inline float HalfSize(const Prepared& p, float size, float z)
 {
     const float limit = p.orthographic ? p.limitConstant : z * p.limitScale;
@@ -182,7 +205,7 @@ void GenerateQuads(const ParticleQuadContext& c, const Prepared& p, const Partic
             const Vector3f centre = vm.MultiplyPoint3(particles.position[i]);
             const float h = HalfSize(p, size, centre.z);
             float s, co;
-            sincosf(particles.rotation[i], &s, &co);
+            FastSinCos(particles.rotation[i], s, co);
             Vector3f a, b;
             if constexpr (kMode == kParticleRenderBillboard)
             {

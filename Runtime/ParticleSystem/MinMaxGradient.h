@@ -16,6 +16,13 @@ enum MinMaxGradientState : int16_t
     kMinMaxGradientRandomBetweenGradients = 3
 };
 
+// Per channel (colour x (tint + 1)) >> 8: a white tint leaves the colour as it is.
+inline ColorRGBA32 TintParticleColor(ColorRGBA32 c, ColorRGBA32 tint)
+{
+    auto channel = [](uint8_t value, uint8_t by) { return static_cast<uint8_t>((value * (by + 1)) >> 8); };
+    return ColorRGBA32(channel(c.r, tint.r), channel(c.g, tint.g), channel(c.b, tint.b), channel(c.a, tint.a));
+}
+
 class MinMaxGradient
 {
 public:

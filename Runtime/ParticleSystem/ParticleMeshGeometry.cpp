@@ -6,6 +6,7 @@
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/Math/Matrix3x3.h"
 #include "Runtime/Math/Quaternion.h"
+#include "Runtime/ParticleSystem/MinMaxGradient.h"
 #include "Runtime/ParticleSystem/XorShiftRandom.h"
 
 namespace
@@ -70,8 +71,7 @@ uint8_t* WriteParticleMesh(const Mesh& mesh, const uint16_t* triangles, size_t i
         if (normals)
             vertices = Put(vertices, hasNormals ? Rotate(rotation, mesh.GetNormals()[v]) : Vector3f(0.0f, 0.0f, 0.0f));
         const ColorRGBA32 m = hasColors ? mesh.GetColors32()[v] : ColorRGBA32(255, 255, 255, 255);
-        auto tint = [](uint8_t value, uint8_t by) { return static_cast<uint8_t>((value * (by + 1)) >> 8); };
-        vertices = Put(vertices, ColorRGBA32(tint(c.r, m.r), tint(c.g, m.g), tint(c.b, m.b), tint(c.a, m.a)));
+        vertices = Put(vertices, TintParticleColor(c, m));
         vertices = Put(vertices, hasUvs ? mesh.GetUvs(0)[v] : Vector2f(0.0f, 0.0f));
         if (tangents)
         {

@@ -21,12 +21,6 @@ uint32_t RandomByte(uint32_t seed, uint32_t offset)
     return (random.Get() >> 15) & 0xffu;
 }
 
-// Per channel (colour x (tint + 1)) >> 8.
-ColorRGBA32 Tint(ColorRGBA32 c, ColorRGBA32 tint)
-{
-    auto channel = [](uint8_t value, uint8_t by) { return static_cast<uint8_t>((value * (by + 1)) >> 8); };
-    return ColorRGBA32(channel(c.r, tint.r), channel(c.g, tint.g), channel(c.b, tint.b), channel(c.a, tint.a));
-}
 
 template<class Parameter>
 void TintColors(const MinMaxGradient& gradient, uint32_t offset, const ParticleStorage& particles, ColorRGBA32* out, size_t first,
@@ -36,7 +30,7 @@ void TintColors(const MinMaxGradient& gradient, uint32_t offset, const ParticleS
     {
     case kMinMaxGradientColor:
         for (size_t i = first; i < end; ++i)
-            out[i] = Tint(out[i], gradient.maxColor);
+            out[i] = TintParticleColor(out[i], gradient.maxColor);
         break;
     case kMinMaxGradientGradient:
     case kMinMaxGradientRandomBetweenGradients:
@@ -47,13 +41,13 @@ void TintColors(const MinMaxGradient& gradient, uint32_t offset, const ParticleS
         for (size_t i = first; i < end; ++i)
         {
             const uint32_t byte = random ? RandomByte(particles.randomSeed[i], offset) : 0u;
-            out[i] = Tint(out[i], gradient.EvaluateBaked(tables, parameter(i), byte));
+            out[i] = TintParticleColor(out[i], gradient.EvaluateBaked(tables, parameter(i), byte));
         }
         break;
     }
     default:
         for (size_t i = first; i < end; ++i)
-            out[i] = Tint(out[i], gradient.Evaluate(parameter(i), RandomByte(particles.randomSeed[i], offset)));
+            out[i] = TintParticleColor(out[i], gradient.Evaluate(parameter(i), RandomByte(particles.randomSeed[i], offset)));
         break;
     }
 }

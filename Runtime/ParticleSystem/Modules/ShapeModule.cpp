@@ -5,6 +5,7 @@
 
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/GfxDevice/GfxDeviceTypes.h"
+#include "Runtime/ParticleSystem/MinMaxGradient.h"
 #include "Runtime/ParticleSystem/ParticleStorage.h"
 #include "Runtime/ParticleSystem/ParticleSystem.h"
 #include "Runtime/ParticleSystem/ParticleSystemState.h"
@@ -57,11 +58,6 @@ Vector3f ConeDirection(const Vector3f& q, float sinA, float cosA)
     return Vector3f(q.x * sinA, q.y * sinA, cosA);
 }
 
-ColorRGBA32 Tint(ColorRGBA32 c, ColorRGBA32 tint)
-{
-    auto channel = [](uint8_t value, uint8_t by) { return static_cast<uint8_t>((value * (by + 1)) >> 8); };
-    return ColorRGBA32(channel(c.r, tint.r), channel(c.g, tint.g), channel(c.b, tint.b), channel(c.a, tint.a));
-}
 
 uint8_t ToByte(float v)
 {
@@ -238,7 +234,7 @@ void ShapeModule::Emit(const ParticleSystemSettings&, const ParticleSystemRuntim
             ColorRGBA32 color;
             if (!PlaceOnMesh(p, d, color))
                 continue;
-            particles.color[i] = Tint(particles.color[i], color);
+            particles.color[i] = TintParticleColor(particles.color[i], color);
             break;
         }
         case kShapeConeVolume:

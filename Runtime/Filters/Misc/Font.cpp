@@ -74,7 +74,16 @@ void Font::Transfer(TransferFunction& transfer)
     float fontSize = static_cast<float>(m_FontSize);
     transfer.Transfer(fontSize, "m_FontSize", kFontFieldFlag);
     if constexpr (TransferFunction::IsReading())
-        m_FontSize = static_cast<int32_t>(fontSize);
+    {
+        // The size is stored as a float; one outside the int range (or NaN) is corrupt data.
+        if (fontSize >= -2147483648.0f && fontSize < 2147483648.0f)
+            m_FontSize = static_cast<int32_t>(fontSize);
+        else
+        {
+            LogErrorString("Font has an invalid font size; it is read as 0.", __LINE__, GetInstanceID());
+            m_FontSize = 0;
+        }
+    }
     transfer.Transfer(m_Ascent, "m_Ascent", kFontFieldFlag);
     transfer.Transfer(m_DefaultStyle, "m_DefaultStyle", kFontFieldFlag);
     transfer.Transfer(m_FontNames, "m_FontNames", kFontFieldFlag);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "Runtime/BaseClasses/ClassRegistry.h"
@@ -9,6 +10,7 @@
 #include "Runtime/Filters/Misc/Font.h"
 #include "Runtime/Serialize/MemoryCacheReader.h"
 #include "Runtime/Serialize/MemoryCacheWriter.h"
+#include "Tests/Native/Support/LogCapture.h"
 #include "Runtime/Serialize/ReadStreamTransfer.h"
 #include "Runtime/Serialize/TypeTree.h"
 #include "Runtime/Serialize/TypeTreeBuildTransfer.h"
@@ -162,6 +164,16 @@ TEST(Font, RoundTripsAndConvertsTheFontSize)
     std::memcpy(&patched[sizeAt], &fractional, 4);
     Read(read, patched);
     EXPECT_EQ(read.m_FontSize, 15);
+
+    // A size beyond the int range, or NaN, is corrupt: logged and read as 0.
+    for (float corrupt : {7.0e22f, -3.0e9f, std::numeric_limits<float>::quiet_NaN()})
+    {
+        std::memcpy(&patched[sizeAt], &corrupt, 4);
+        LogCapture log;
+        Read(read, patched);
+        EXPECT_EQ(read.m_FontSize, 0) << corrupt;
+        EXPECT_TRUE(log.Contains("Font has an invalid font size; it is read as 0.")) << corrupt;
+    }
 }
 
 TEST(Font, DynamicFontsDoNotStoreTheirCharacters)

@@ -99,7 +99,8 @@ public:
     virtual void UpdateAnimationManager();
 
     // ---- Platform layer ----
-    virtual void DeliverScriptMessages() {}
+    // The native-to-script message queue's delivery, and one queued Game Center callback.
+    virtual void DeliverScriptMessages();
     virtual void DeliverGameCenterCallback() {}
     virtual void HideOnScreenKeyboard() {}
     virtual void ResetPlatformInput() {}

@@ -1,5 +1,6 @@
 #include "Runtime/Misc/PlayerLoopHooks.h"
 
+#include "Classes/GameCenter/GameCenterCallbackQueue.h"
 #include "Classes/ScriptMessages/ScriptMessageQueue.h"
 #include "Runtime/Animation/AnimationManager.h"
 #include "Runtime/Animation/AnimatorUpdateLists.h"
@@ -80,6 +81,11 @@ void PlayerLoopHooks::AudioUpdate()
 void PlayerLoopHooks::DeliverScriptMessages()
 {
     ::DeliverScriptMessages(ScriptMessageQueueInstance());
+}
+
+void PlayerLoopHooks::DeliverGameCenterCallback()
+{
+    PumpGameCenterCallback();
 }
 
 void PlayerLoopHooks::RenderTextureCameras()

@@ -101,7 +101,7 @@ public:
     // ---- Platform layer ----
     // The native-to-script message queue's delivery, and one queued Game Center callback.
     virtual void DeliverScriptMessages();
-    virtual void DeliverGameCenterCallback() {}
+    virtual void DeliverGameCenterCallback();
     virtual void HideOnScreenKeyboard() {}
     virtual void ResetPlatformInput() {}
     virtual void SavePlayerPrefs() {}

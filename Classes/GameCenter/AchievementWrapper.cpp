@@ -66,6 +66,9 @@ void AchievementWrapper::loadAchievementDescriptions()
 {
     GameCenterSupport::Get().Service().LoadAchievementDescriptions([](std::vector<GameCenterAchievementDescription> descriptions,
                                                                       GameCenterErrorPtr error) {
+        ScopedScriptingAttach attach;
+        if (!attach.CanCall())
+            return;
         if (error != nullptr)
         {
             PrintToConsole("Failed to load achievement descriptions %s\n", error->description.c_str());
@@ -93,6 +96,9 @@ void AchievementWrapper::loadAchievementDescriptions()
         {
             GameCenterSupport::Get().Service().LoadAchievementImage(descriptions[i].identifier, [remaining, i](GameCenterImagePtr image,
                                                                                                              GameCenterErrorPtr imageError) {
+                ScopedScriptingAttach attach;
+                if (!attach.CanCall())
+                    return;
                 if (imageError != nullptr || image == nullptr)
                     PrintToConsole("Failed to load achievement image nr %d\n", i);
                 else
@@ -112,6 +118,9 @@ void AchievementWrapper::loadAchievementDescriptions()
 void AchievementWrapper::loadAchievements()
 {
     GameCenterSupport::Get().Service().LoadAchievements([](std::vector<GameCenterAchievement> achievements, GameCenterErrorPtr error) {
+        ScopedScriptingAttach attach;
+        if (!attach.CanCall())
+            return;
         if (error != nullptr)
         {
             PrintToConsole("Failed to load achievements %s\n", error->description.c_str());

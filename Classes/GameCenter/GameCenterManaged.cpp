@@ -31,21 +31,23 @@ Texture2D* NewTexture(int width, int height)
     return texture;
 }
 
-// Attaches a thread other than the main one for the call; false when no slot is free.
-class ScopedScriptingAttach
-{
-public:
-    ScopedScriptingAttach() : m_Attached(AttachScriptingThreadIfNeeded()) {}
-    ~ScopedScriptingAttach()
-    {
-        if (m_Attached != nullptr)
-            DetachCurrentThreadFromScripting();
-    }
-    bool CanCall() const { return m_Attached != nullptr || IsMainThread(); }
+}
 
-private:
-    const ThreadHandle* m_Attached;
-};
+ScopedScriptingAttach::ScopedScriptingAttach() : m_Attached(AttachScriptingThreadIfNeeded())
+{
+    if (!CanCall())
+        LogErrorString("Game Center: no scripting thread slot is free for a callback");
+}
+
+ScopedScriptingAttach::~ScopedScriptingAttach()
+{
+    if (m_Attached != nullptr)
+        DetachCurrentThreadFromScripting();
+}
+
+bool ScopedScriptingAttach::CanCall() const
+{
+    return m_Attached != nullptr || IsMainThread();
 }
 
 ScriptingClass* GameCenterPlatformClass()
@@ -61,7 +63,8 @@ ScriptingClass* GameCenterPlatformClass()
 void CallGameCenterPlatform(const char* methodName, void** arguments)
 {
     ScopedScriptingAttach attach;
-    ERROR_RETURN_VOID_IF(!attach.CanCall(), "Game Center: no scripting thread slot is free for a callback");
+    if (!attach.CanCall())
+        return;
     if (ScriptingClass* klass = GameCenterPlatformClass())
         CallStaticMethodByName(klass, methodName, arguments);
 }
@@ -69,7 +72,8 @@ void CallGameCenterPlatform(const char* methodName, void** arguments)
 void CallManagedMethod(ScriptingObject* target, const char* methodName, void** arguments)
 {
     ScopedScriptingAttach attach;
-    ERROR_RETURN_VOID_IF(!attach.CanCall(), "Game Center: no scripting thread slot is free for a callback");
+    if (!attach.CanCall())
+        return;
     MonoMethod* method = nullptr;
     for (MonoClass* klass = mono_object_get_class(target); klass != nullptr && method == nullptr; klass = mono_class_get_parent(klass))
         method = mono_class_get_method_from_name(klass, methodName, -1);

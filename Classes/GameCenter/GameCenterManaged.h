@@ -5,6 +5,22 @@
 
 #include "Classes/GameCenter/GameCenterService.h"
 #include "Runtime/Scripting/ScriptingTypes.h"
+#include "Runtime/Utilities/Thread.h"
+
+// Holds a completion thread attached to the managed runtime while it makes managed objects and
+// calls (the main thread needs none). CanCall is false when no attachment slot was free.
+class ScopedScriptingAttach
+{
+public:
+    ScopedScriptingAttach();
+    ~ScopedScriptingAttach();
+    ScopedScriptingAttach(const ScopedScriptingAttach&) = delete;
+    ScopedScriptingAttach& operator=(const ScopedScriptingAttach&) = delete;
+    bool CanCall() const;
+
+private:
+    const ThreadHandle* m_Attached;
+};
 
 // TarnuEngine.SocialPlatforms.GameCenter.GameCenterPlatform, or null (logged) before the engine
 // assembly is loaded.

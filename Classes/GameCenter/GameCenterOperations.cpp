@@ -31,6 +31,9 @@ void GameCenterAuthenticate()
     if (support.IsAuthenticated())
         return AnswerAtOnce("AuthenticateCallbackWrapper", 1);
     support.Service().AuthenticateLocalPlayer([](GameCenterErrorPtr error) {
+        ScopedScriptingAttach attach;
+        if (!attach.CanCall())
+            return;
         GameCenterSupport& current = GameCenterSupport::Get();
         if (error != nullptr || !current.Service().IsLocalPlayerAuthenticated())
         {
@@ -45,6 +48,9 @@ void GameCenterAuthenticate()
         }
         PrintToConsole("User authenticated (>iOS5)\n");
         current.Service().LoadLocalPlayerPhoto([](GameCenterImagePtr image, GameCenterErrorPtr photoError) {
+            ScopedScriptingAttach attach;
+            if (!attach.CanCall())
+                return;
             GameCenterSupport::Get().SetPlayerImage(TextureFromLoadedPhoto(image, photoError));
             QueueGameCenterCallback("AuthenticateCallbackWrapper", 1);
         });
@@ -135,6 +141,9 @@ void GameCenterLoadScores(const std::string& category)
     query.count = 1;
     query.timeScope = 2;
     GameCenterSupport::Get().Service().LoadScores(query, [](GameCenterLeaderboardResult result, GameCenterErrorPtr error) {
+        ScopedScriptingAttach attach;
+        if (!attach.CanCall())
+            return;
         if (error != nullptr)
         {
             // A failure answers with no scores, not with records nobody filled.

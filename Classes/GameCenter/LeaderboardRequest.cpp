@@ -88,6 +88,9 @@ void LeaderboardRequest::Load()
         query = state->query;
     }
     GameCenterSupport::Get().Service().LoadScores(query, [state](GameCenterLeaderboardResult result, GameCenterErrorPtr error) {
+        ScopedScriptingAttach attach;
+        if (!attach.CanCall())
+            return;
         RecursiveMutex::AutoLock lock(state->mutex);
         state->loading = false;
         if (state->released)

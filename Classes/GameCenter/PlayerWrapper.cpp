@@ -48,6 +48,9 @@ void PlayerWrapper::loadUsers(const std::vector<std::string>& playerIDs, Conditi
     if (playerIDs.empty())
         return processUsers({}, condition);
     GameCenterSupport::Get().Service().LoadPlayers(playerIDs, [condition](std::vector<GameCenterPlayer> players, GameCenterErrorPtr error) {
+        ScopedScriptingAttach attach;
+        if (!attach.CanCall())
+            return;
         if (error != nullptr || players.empty())
         {
             PrintToConsole("Error while loading user list\n");
@@ -79,6 +82,9 @@ void PlayerWrapper::processUsers(const std::vector<GameCenterPlayer>& players, C
     for (int32_t i = 0; i < count; ++i)
     {
         support.Service().LoadPlayerPhoto(players[i].playerID, [remaining, condition, i](GameCenterImagePtr image, GameCenterErrorPtr error) {
+            ScopedScriptingAttach attach;
+            if (!attach.CanCall())
+                return;
             MonoObject* texture = TextureFromLoadedPhoto(image, error);
             int32_t index = i;
             void* arguments[] = { texture, &index };

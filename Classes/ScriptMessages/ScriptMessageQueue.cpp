@@ -71,6 +71,12 @@ void ScriptMessageQueue::Append(int count, const ScriptMessage* messages)
     target.insert(target.end(), messages, messages + count);
 }
 
+void ScriptMessageQueue::Append(ScriptMessage&& message)
+{
+    RecursiveMutex::AutoLock lock(m_Mutex);
+    (IsDeliveringThread() ? m_DuringDelivery : m_Messages).push_back(std::move(message));
+}
+
 bool ScriptMessageQueue::IsDeliveringThread() const
 {
     return m_Delivering && IsCurrentThread(m_DeliveringThread);
@@ -78,20 +84,22 @@ bool ScriptMessageQueue::IsDeliveringThread() const
 
 void ScriptMessageQueue::Deliver(ScriptMessageSink& sink)
 {
-    std::vector<ScriptMessage> batch;
     {
         RecursiveMutex::AutoLock lock(m_Mutex);
-        batch.swap(m_Messages);
+        // A delivery from inside a delivery (a script running the frame step) has nothing to add.
+        if (m_Delivering)
+            return;
+        m_Batch.swap(m_Messages);
         m_Delivering = true;
         m_DeliveringThread = GetCurrentThreadHandle();
     }
-    while (!batch.empty())
+    while (!m_Batch.empty())
     {
-        for (const ScriptMessage& message : batch)
+        for (const ScriptMessage& message : m_Batch)
             sink.Deliver(message);
-        batch.clear();
+        m_Batch.clear();
         RecursiveMutex::AutoLock lock(m_Mutex);
-        batch.swap(m_DuringDelivery);
+        m_Batch.swap(m_DuringDelivery);
     }
     RecursiveMutex::AutoLock lock(m_Mutex);
     m_Delivering = false;
@@ -116,7 +124,7 @@ void QueueScriptMessage(const char* objectName, const char* methodName, const ch
     message.objectName = ScriptMessageText(objectName);
     message.methodName = ScriptMessageText(methodName);
     message.argument = ScriptMessageArgument::String(text != nullptr ? text : "");
-    ScriptMessageQueueInstance().Append(1, &message);
+    ScriptMessageQueueInstance().Append(std::move(message));
 }
 
 void DeliverScriptMessages(ScriptMessageQueue& queue)

@@ -27,6 +27,8 @@ class ScriptMessageQueue
 public:
     // Any thread: appends deep copies of the messages in their order.
     void Append(int count, const ScriptMessage* messages);
+    // Any thread: appends the message itself.
+    void Append(ScriptMessage&& message);
     // Main thread: delivers and removes every queued message, in arrival order, exactly once.
     void Deliver(ScriptMessageSink& sink);
     // The messages queued for the next delivery.
@@ -37,6 +39,8 @@ private:
 
     mutable RecursiveMutex m_Mutex;
     std::vector<ScriptMessage> m_Messages;
+    // The messages of the running pass; its storage is kept from frame to frame.
+    std::vector<ScriptMessage> m_Batch;
     // Messages the delivering thread queued during the pass: delivered before the pass ends.
     std::vector<ScriptMessage> m_DuringDelivery;
     bool m_Delivering = false;

@@ -3,7 +3,10 @@ namespace TarnuEngine.SocialPlatforms
     public class AchievementDescriptionRecord : IAchievementDescription
     {
         string m_Title;
+        // Kept for the record's owner; there is no getter.
+#pragma warning disable 414
         Texture2D m_Image;
+#pragma warning restore 414
         string m_AchievedDescription;
         string m_UnachievedDescription;
         string m_Id;

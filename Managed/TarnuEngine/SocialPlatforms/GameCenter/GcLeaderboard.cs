@@ -7,7 +7,10 @@ namespace TarnuEngine.SocialPlatforms.GameCenter
 {
     public class GcLeaderboard
     {
+        // Written and read by the engine only.
+#pragma warning disable 169
         IntPtr m_InternalLeaderboard;
+#pragma warning restore 169
         LeaderboardRequest m_GenericLeaderboard;
 
         internal GcLeaderboard(LeaderboardRequest board) { m_GenericLeaderboard = board; }

@@ -53,10 +53,14 @@ TEST_F(ChannelBridgeTest, ALoginReachesGlobalOnceHoweverOftenTheScriptsInitialis
 
 TEST_F(ChannelBridgeTest, TheGameCenterButtonShowsTheLoginUntilAMemberIsLoggedIn)
 {
+    // The scripts' start-up login fails: nobody is logged in.
+    service.FailNextRequest(0, "");
+    PelloraSDKInit();
+    EXPECT_EQ(DeliverAndTake(), "");
     PelloraGameCenter();
     EXPECT_EQ(DeliverAndTake(), "login:100001:secret-token");
     PelloraGameCenter();
-    EXPECT_EQ(service.GetScreensShown(), (std::vector<std::string>{ "login", "memberCenter" }));
+    EXPECT_EQ(service.GetScreensShown(), (std::vector<std::string>{ "login", "login", "memberCenter" }));
     EXPECT_EQ(DeliverAndTake(), "");
 }
 

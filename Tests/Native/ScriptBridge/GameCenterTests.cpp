@@ -3,11 +3,13 @@
 // checked 64-bit layouts. The not-signed-in cases come first: the local player stays signed in for
 // the rest of a process once a test has signed it in.
 #include <deque>
+#include <thread>
 
 #include "Classes/GameCenter/GameCenterCallbackQueue.h"
 #include "Classes/GameCenter/GameCenterManaged.h"
 #include "Classes/GameCenter/GameCenterRecords.h"
 #include "Runtime/Mono/MonoManager.h"
+#include "Runtime/Mono/MonoThreadAttach.h"
 #include "Runtime/Scripting/MainThreadReleaseQueue.h"
 #include "Runtime/Scripting/ScriptingInvocation.h"
 #include "Runtime/Scripting/ScriptingObjectWrapper.h"
@@ -344,6 +346,28 @@ TEST_F(GcLeaderboardTest, ASecondLoadReleasesTheFirstRequest)
     // Only the second request answers.
     EXPECT_EQ(PendingGameCenterCallbackCount(), 1u);
     CallMethod(leaderboard, "Dispose");
+}
+
+TEST_F(GcLeaderboardTest, ADisposeOffTheMainThreadWaitsForTheMainThread)
+{
+    UseFake();
+    MonoObject* leaderboard = NewLeaderboard();
+    fake.holdCompletions = true;
+    CallMethod(leaderboard, "Internal_LoadScores", { Managed("board"), Value<int>(1), Value<int>(5), Value<int>(0), Value<int>(2) });
+    // As the runtime's finalizer thread would.
+    std::thread finalizer([leaderboard] {
+        const ThreadHandle* attached = AttachScriptingThreadIfNeeded();
+        CallMethod(leaderboard, "Dispose");
+        if (attached != nullptr)
+            DetachCurrentThreadFromScripting();
+    });
+    finalizer.join();
+    EXPECT_EQ(ScriptingObjectNativeRecord(leaderboard), nullptr);
+    EXPECT_EQ(GetMainThreadReleaseQueue().GetPendingCount(), 1u);
+    GetMainThreadReleaseQueue().Drain();
+    EXPECT_EQ(GetMainThreadReleaseQueue().GetPendingCount(), 0u);
+    fake.RunHeld();
+    EXPECT_EQ(PendingGameCenterCallbackCount(), 0u);
 }
 
 TEST_F(GameCenterTest, EntryPointsKeepTheirBounds)

@@ -21,3 +21,4 @@ void RegisterTarnuEngineAnimationBindings();
 void RegisterTarnuEngineAnimationCurveBindings();
 void RegisterTarnuEngineAudioBindings();
 void RegisterTarnuEngineGameCenterBindings();
+void RegisterTarnuEngineWWWBindings();

@@ -44,6 +44,7 @@ const InternalCallGroupRegistration kInternalCallGroups[] = {
     RegisterTarnuEngineTextureBindings,
     RegisterTarnuEngineTimeBindings,
     RegisterTarnuEngineTransformBindings,
+    RegisterTarnuEngineWWWBindings,
     nullptr,
 };
 }

@@ -20,4 +20,5 @@ void RegisterTarnuEngineGradientBindings();
 void RegisterTarnuEngineAnimationBindings();
 void RegisterTarnuEngineAnimationCurveBindings();
 void RegisterTarnuEngineAudioBindings();
+void RegisterTarnuEngineGameCenterBindings();
 void RegisterTarnuEngineWWWBindings();

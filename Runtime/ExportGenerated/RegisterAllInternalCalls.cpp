@@ -24,6 +24,7 @@ const InternalCallGroupRegistration kInternalCallGroups[] = {
     RegisterTarnuEngineDebugBindings,
     RegisterTarnuEngineDisplayBindings,
     RegisterTarnuEngineFontBindings,
+    RegisterTarnuEngineGameCenterBindings,
     RegisterTarnuEngineGameObjectBindings,
     RegisterTarnuEngineGradientBindings,
     RegisterTarnuEngineGUIStyleBindings,

@@ -1,5 +1,7 @@
 #include "Runtime/Misc/PlayerLoopHooks.h"
 
+#include "Classes/GameCenter/GameCenterCallbackQueue.h"
+#include "Classes/ScriptMessages/ScriptMessageQueue.h"
 #include "Runtime/Animation/AnimationManager.h"
 #include "Runtime/Animation/AnimatorUpdateLists.h"
 #include "Runtime/Audio/AudioManager.h"
@@ -74,6 +76,16 @@ void PlayerLoopHooks::AudioUpdate()
 {
     if (AudioManager* manager = AudioManagerInstance())
         manager->Update();
+}
+
+void PlayerLoopHooks::DeliverScriptMessages()
+{
+    ::DeliverScriptMessages(ScriptMessageQueueInstance());
+}
+
+void PlayerLoopHooks::DeliverGameCenterCallback()
+{
+    PumpGameCenterCallback();
 }
 
 void PlayerLoopHooks::RenderTextureCameras()

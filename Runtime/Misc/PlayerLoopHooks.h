@@ -104,8 +104,9 @@ public:
     virtual void UpdateAnimationManager();
 
     // ---- Platform layer ----
-    virtual void DeliverScriptMessages() {}
-    virtual void DeliverGameCenterCallback() {}
+    // The native-to-script message queue's delivery, and one queued Game Center callback.
+    virtual void DeliverScriptMessages();
+    virtual void DeliverGameCenterCallback();
     virtual void HideOnScreenKeyboard() {}
     virtual void ResetPlatformInput() {}
     virtual void SavePlayerPrefs() {}

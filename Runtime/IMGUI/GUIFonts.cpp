@@ -14,12 +14,6 @@ int gDefaultFont = 0;
 // The missing built-in font is reported once, not on every request of every frame.
 bool gReportedMissingFont = false;
 
-Font* ResolveFont(int instanceID)
-{
-    Object* object = instanceID != 0 ? FindObjectWithInstanceID(instanceID) : nullptr;
-    return object != nullptr && object->QueryClassID() == ClassID_Font ? static_cast<Font*>(object) : nullptr;
-}
-
 Font* FindBuiltinFontResource()
 {
     DefaultResources* resources = GetDefaultResources();
@@ -27,9 +21,15 @@ Font* FindBuiltinFontResource()
 }
 } // namespace
 
+Font* ResolveGUIFont(int instanceID)
+{
+    Object* object = instanceID != 0 ? FindObjectWithInstanceID(instanceID) : nullptr;
+    return object != nullptr && object->QueryClassID() == ClassID_Font ? static_cast<Font*>(object) : nullptr;
+}
+
 Font* GetBuiltinGUIFont()
 {
-    if (Font* cached = ResolveFont(gBuiltinFont))
+    if (Font* cached = ResolveGUIFont(gBuiltinFont))
         return cached;
     Font* font = FindBuiltinFontResource();
     gBuiltinFont = font != nullptr ? font->GetInstanceID() : 0;
@@ -43,7 +43,7 @@ Font* GetBuiltinGUIFont()
     return font;
 }
 
-Font* GetDefaultGUIFont() { return ResolveFont(gDefaultFont); }
+Font* GetDefaultGUIFont() { return ResolveGUIFont(gDefaultFont); }
 
 void SetDefaultGUIFont(Font* font)
 {

@@ -4,6 +4,8 @@
 
 class Font;
 
+// The font of the instance id, null when it is none or not a font.
+Font* ResolveGUIFont(int instanceID);
 // The built-in font, looked up once and kept while it resolves; null when the default resources
 // lack it ("Couldn't load default font or font material!", logged once until it is found).
 Font* GetBuiltinGUIFont();

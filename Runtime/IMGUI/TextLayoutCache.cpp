@@ -68,9 +68,8 @@ void CachedTextLayout::Generate()
 
 Font* CachedTextLayout::GetFont() const
 {
-    if (Object* object = FindObjectWithInstanceID(m_Settings.font))
-        if (object->QueryClassID() == ClassID_Font)
-            return static_cast<Font*>(object);
+    if (Font* font = ResolveGUIFont(m_Settings.font))
+        return font;
     return GetBuiltinGUIFont();
 }
 

@@ -10,6 +10,7 @@
 #include "Runtime/Filters/Renderer.h"
 #include "Runtime/GfxDevice/ScreenManager.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/IMGUI/TextLayoutCache.h"
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Graphics/TempRenderTexturePool.h"
 #include "Runtime/Graphics/Texture.h"
@@ -109,6 +110,11 @@ void SubsystemHooks::ResetShaderStateCache()
 void SubsystemHooks::CreateFallbackErrorShader()
 {
     FallbackErrorShader();
+}
+
+void SubsystemHooks::ClearTextLayoutCache()
+{
+    GetTextLayoutCache().Clear();
 }
 
 void SubsystemHooks::ReloadAllShaders()

@@ -26,7 +26,7 @@ public:
     // Scene integration.
     // Every camera's culler emptied before a level's objects are destroyed.
     virtual void FlushCulling();
-    virtual void ClearTextLayoutCache() {}
+    virtual void ClearTextLayoutCache();
     virtual void ReleaseAllRenderTextureSurfaces();
     // After the GL context was replaced: every live texture uploaded again, every shader re-parsed.
     virtual void ReloadAllTextures() {}

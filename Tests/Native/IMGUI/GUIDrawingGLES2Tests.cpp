@@ -1,0 +1,104 @@
+// GUI drawing on the OpenGL ES 2.0 device over Mesa, read back: a label's glyphs land inside its
+// rectangle, and a pushed clip area cuts them at its edges. The GUI shaders and the built-in font
+// come from the built-in resources file the build writes.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "External/vorsel/Library/VorselGlobals.h"
+#include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/IMGUI/GUIContent.h"
+#include "Runtime/IMGUI/GUIGlobalState.h"
+#include "Runtime/IMGUI/TextLayoutCache.h"
+#include "Runtime/Misc/DefaultResources.h"
+#include "Runtime/Misc/PlayerLoopHooks.h"
+#include "Runtime/Mono/GUIStyle.h"
+#include "Runtime/Serialize/PathNamePersistentManager.h"
+#include "Tests/Native/Support/GLES2DeviceTest.h"
+
+namespace
+{
+// The surface is the screen.
+class ScreenOfSurface : public PlayerLoopHooks
+{
+public:
+    int GetScreenWidth() override { return 64; }
+    int GetScreenHeight() override { return 64; }
+};
+
+class GUIDrawingGLES2Test : public GLES2DeviceTest
+{
+protected:
+    void SetUp() override
+    {
+        GLES2DeviceTest::SetUp();
+        VorselInitialize();
+        SetPlayerLoopHooks(&m_Screen);
+        m_Manager.reset(new PathNamePersistentManager(2));
+        m_Manager->SetPathRemap("library/tarnu default resources", TARNU_BUILTIN_RESOURCES_FILE);
+        DestroyDefaultResources();
+        CreateDefaultResources();
+        InitializeDefaultResources();
+        style.m_States[0].m_TextColor = ColorRGBAf(1, 1, 1, 1);
+        content.m_Text.FromUTF8("WWWWWWWWWW");
+        gui.SetEventPointer(&event);
+        event.type = kEventRepaint;
+        CurrentGfxDevice().ClearTargets(kGfxClearAll, ColorRGBAf(0, 0, 0, 1), 1, 0);
+    }
+    void TearDown() override
+    {
+        gui.SetEventPointer(nullptr);
+        GetTextLayoutCache().Clear();
+        SetPlayerLoopHooks(nullptr);
+        VorselCleanup();
+        GLES2DeviceTest::TearDown();
+    }
+
+    // Whether a pixel in GUI space (y down) was drawn on.
+    bool Lit(int x, int y) { return Pixel(x, kSize - 1 - y).r > 40; }
+    // Lit pixels inside and outside the rectangle.
+    void CountLit(const RectInt& r, int& inside, int& outside)
+    {
+        inside = outside = 0;
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x)
+                if (Lit(x, y))
+                    ++(x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height ? inside : outside);
+    }
+
+    GUIGlobalState& gui = GetGUIGlobalState();
+    Event event;
+    GUIStyle style;
+    GUIContent content;
+
+private:
+    ScreenOfSurface m_Screen;
+    std::unique_ptr<PathNamePersistentManager> m_Manager;
+};
+
+TEST_F(GUIDrawingGLES2Test, ALabelsGlyphsLandInsideItsRectangle)
+{
+    gui.m_ClipStack.BeginOnGUI(event);
+    style.Draw(Rectf(8, 20, 48, 20), content, false, false, false, false);
+    gui.m_ClipStack.EndOnGUI(event);
+    int inside = 0, outside = 0;
+    CountLit(RectInt{8, 20, 48, 20}, inside, outside);
+    EXPECT_GT(inside, 50);
+    EXPECT_EQ(0, outside);
+    ExpectNoGLError();
+}
+
+TEST_F(GUIDrawingGLES2Test, AClipAreaCutsTheText)
+{
+    gui.m_ClipStack.BeginOnGUI(event);
+    gui.m_ClipStack.Push(event, Rectf(16, 16, 16, 32), Vector2f(0, 0), Vector2f(0, 0), false);
+    // Local space of the area: the label starts 8 left of it and runs far past its right edge.
+    style.Draw(Rectf(-8, 4, 64, 20), content, false, false, false, false);
+    gui.m_ClipStack.Pop(event);
+    gui.m_ClipStack.EndOnGUI(event);
+    int inside = 0, outside = 0;
+    CountLit(RectInt{16, 16, 16, 32}, inside, outside);
+    EXPECT_GT(inside, 20);
+    EXPECT_EQ(0, outside);
+}
+}

@@ -63,7 +63,10 @@ void InitializeGUIClipTexture()
     {
         Vorsel::TexEnvEntry& entry = globals->SetTextureValue(FastPropertyName("_GUIClipTexture"), texture);
         if (entry.texEnv != nullptr)
+        {
+            entry.texEnv->SetTexGen(kTexGenEyeLinear);
             entry.texEnv->SetMatrixProperty(FastPropertyName("_GUIClipTextureMatrix"));
+        }
     }
 }
 

@@ -3,8 +3,6 @@
 // come from the built-in resources file the build writes.
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "External/vorsel/Library/VorselGlobals.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/IMGUI/GUIContent.h"
@@ -29,16 +27,22 @@ public:
 class GUIDrawingGLES2Test : public GLES2DeviceTest
 {
 protected:
+    // The built-in resources are read once: the GUI keeps their font and materials for the life
+    // of the process, as the player does.
+    static void SetUpTestSuite()
+    {
+        PathNamePersistentManager* manager = new PathNamePersistentManager(2);
+        manager->SetPathRemap("library/tarnu default resources", TARNU_BUILTIN_RESOURCES_FILE);
+        DestroyDefaultResources();
+        CreateDefaultResources();
+        InitializeDefaultResources();
+    }
+
     void SetUp() override
     {
         GLES2DeviceTest::SetUp();
         VorselInitialize();
         SetPlayerLoopHooks(&m_Screen);
-        m_Manager.reset(new PathNamePersistentManager(2));
-        m_Manager->SetPathRemap("library/tarnu default resources", TARNU_BUILTIN_RESOURCES_FILE);
-        DestroyDefaultResources();
-        CreateDefaultResources();
-        InitializeDefaultResources();
         style.m_States[0].m_TextColor = ColorRGBAf(1, 1, 1, 1);
         content.m_Text.FromUTF8("WWWWWWWWWW");
         gui.SetEventPointer(&event);
@@ -73,11 +77,12 @@ protected:
 
 private:
     ScreenOfSurface m_Screen;
-    std::unique_ptr<PathNamePersistentManager> m_Manager;
 };
 
-TEST_F(GUIDrawingGLES2Test, ALabelsGlyphsLandInsideItsRectangle)
+// One device for both drawings: the font's and the clip texture's GL textures live in its context.
+TEST_F(GUIDrawingGLES2Test, ALabelLandsInsideItsRectangleAndIsCutByTheClipArea)
 {
+    content.m_Text.FromUTF8("WWW");
     gui.m_ClipStack.BeginOnGUI(event);
     style.Draw(Rectf(8, 20, 48, 20), content, false, false, false, false);
     gui.m_ClipStack.EndOnGUI(event);
@@ -85,20 +90,18 @@ TEST_F(GUIDrawingGLES2Test, ALabelsGlyphsLandInsideItsRectangle)
     CountLit(RectInt{8, 20, 48, 20}, inside, outside);
     EXPECT_GT(inside, 50);
     EXPECT_EQ(0, outside);
-    ExpectNoGLError();
-}
 
-TEST_F(GUIDrawingGLES2Test, AClipAreaCutsTheText)
-{
+    CurrentGfxDevice().ClearTargets(kGfxClearAll, ColorRGBAf(0, 0, 0, 1), 1, 0);
+    content.m_Text.FromUTF8("WWWWWWWWWW");
     gui.m_ClipStack.BeginOnGUI(event);
     gui.m_ClipStack.Push(event, Rectf(16, 16, 16, 32), Vector2f(0, 0), Vector2f(0, 0), false);
     // Local space of the area: the label starts 8 left of it and runs far past its right edge.
     style.Draw(Rectf(-8, 4, 64, 20), content, false, false, false, false);
     gui.m_ClipStack.Pop(event);
     gui.m_ClipStack.EndOnGUI(event);
-    int inside = 0, outside = 0;
     CountLit(RectInt{16, 16, 16, 32}, inside, outside);
     EXPECT_GT(inside, 20);
     EXPECT_EQ(0, outside);
+    ExpectNoGLError();
 }
 }

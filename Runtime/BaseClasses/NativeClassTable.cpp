@@ -34,6 +34,7 @@
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/RenderScene.h"
 #include "Runtime/Camera/SceneSettings.h"
+#include "Runtime/Camera/HaloManager.h"
 #include "Runtime/Camera/Skybox.h"
 #include "Runtime/Filters/GUI/GUILayer.h"
 #include "Runtime/Filters/GUI/GUITexture.h"
@@ -164,7 +165,7 @@ const NativeClass kNativeClasses[] = {
     { 116, "MonoManager", 6, false, true, sizeof(MonoManager), ProduceObjectHelper<MonoManager>, nullptr, nullptr, nullptr },
     { 117, "Texture3D", 27, false, true, sizeof(Texture3D), ProduceObjectHelper<Texture3D>, nullptr, nullptr, nullptr },
     { 126, "NavMeshLayers", 6, false, true, sizeof(NavMeshLayers), ProduceObjectHelper<NavMeshLayers>, nullptr, nullptr, nullptr },
-    CLASS_WITHOUT_CODE(127, "HaloManager", 3, false, true),
+    { 127, "HaloManager", 3, false, true, sizeof(HaloManager), ProduceObjectHelper<HaloManager>, nullptr, nullptr, nullptr },
     { 128, "Font", 130, false, true, sizeof(Font), ProduceObjectHelper<Font>, Font::InitializeClass, nullptr, Font::CleanupClass },
     { 129, "PlayerSettings", 6, false, true, sizeof(PlayerSettings), ProduceObjectHelper<PlayerSettings>, PlayerSettings::InitializeClass, PlayerSettings::PostInitializeClass, nullptr },
     { 130, "NamedObject", 18, true, true, sizeof(NamedObject), ProduceAbstractObject, nullptr, nullptr, nullptr },

@@ -236,9 +236,10 @@ int main(int argc, char** argv)
             return 1;
         }
         gOffscreen = &offscreen;
-        // The screen as the player has one, sized to the surface.
+        // The screen as the player has one, sized to the surface (the render window follows).
         if (ScreenManagerPointer() == nullptr)
             CreateScreenManager();
+        GetScreenManager().SetSize(arguments.offscreenWidth, arguments.offscreenHeight);
     }
     int status = RunTests(arguments);
     std::fflush(stdout);

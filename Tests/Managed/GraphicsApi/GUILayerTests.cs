@@ -32,6 +32,8 @@ namespace GraphicsApiTests
         {
             GUILayer layer = (GUILayer)m_Camera.GetComponent("GUILayer");
             GUITexture element = (GUITexture)m_Element.GetComponent("GUITexture");
+            Assert.IsNull(layer.HitTest(new Vector3(128, 128, 0)), "the element joins at the layer's next draw");
+            ((Camera)m_Camera.GetComponent("Camera")).Render();
             Assert.AreSame(element, layer.HitTest(new Vector3(128, 128, 0)), "the 32-pixel square at the centre");
             Assert.IsNull(layer.HitTest(new Vector3(100, 128, 0)), "beside it");
             Assert.IsNull(layer.HitTest(new Vector3(-1, 128, 0)), "outside the viewport");

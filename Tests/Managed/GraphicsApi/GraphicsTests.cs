@@ -105,13 +105,14 @@ namespace GraphicsApiTests
             Texture2D texture = HalfRedHalfBlue();
             Material gui = Load("gui");
             Graphics.DrawTexture(new Rect(8, 8, 48, 16), texture, 8, 0, 0, 0, gui);
-            Assert.AreEqual(255, Pixel(14, 16)[0], "the border: the red half in 8 pixels");
-            Assert.AreEqual(255, Pixel(20, 16)[2], "the stretched middle: blue");
+            // The default tint (0.5 as the byte 127) doubles to just under full.
+            Assert.That(Pixel(14, 16)[0], Is.GreaterThan(250), "the border: the red half in 8 pixels");
+            Assert.That(Pixel(20, 16)[2], Is.GreaterThan(250), "the stretched middle: blue");
             Assert.AreEqual(0, Pixel(60, 16)[2], "outside the rectangle");
 
             Graphics.DrawTexture(new Rect(8, 40, 48, 16), texture, 0, 0, 0, 0, gui);
-            Assert.AreEqual(255, Pixel(20, 48)[0], "without borders the red half stretches");
-            Assert.AreEqual(255, Pixel(44, 48)[2]);
+            Assert.That(Pixel(20, 48)[0], Is.GreaterThan(250), "without borders the red half stretches");
+            Assert.That(Pixel(44, 48)[2], Is.GreaterThan(250));
             Assert.IsEmpty(m_Errors);
             Object.DestroyImmediateDefault(texture);
         }

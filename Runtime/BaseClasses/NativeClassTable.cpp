@@ -34,11 +34,15 @@
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/RenderScene.h"
 #include "Runtime/Camera/SceneSettings.h"
+#include "Runtime/Camera/HaloManager.h"
 #include "Runtime/Camera/Skybox.h"
+#include "Runtime/Filters/GUI/GUILayer.h"
+#include "Runtime/Filters/GUI/GUITexture.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/Filters/Mesh/MeshFilter.h"
 #include "Runtime/Filters/Mesh/MeshRenderer.h"
 #include "Runtime/Filters/Mesh/SkinnedMeshRenderer.h"
+#include "Runtime/ParticleSystem/ParticleSystemRenderer.h"
 #include "Runtime/Filters/Misc/Font.h"
 #include "Runtime/Filters/Renderer.h"
 #include "Runtime/Graphics/Texture.h"
@@ -149,7 +153,7 @@ const NativeClass kNativeClasses[] = {
     { 84, "RenderTexture", 27, false, true, sizeof(RenderTexture), ProduceObjectHelper<RenderTexture>, nullptr, nullptr, nullptr },
     CLASS_WITHOUT_CODE(88, "ParticleEmitter", 2, true, true),
     { 89, "Cubemap", 28, false, true, sizeof(Cubemap), ProduceObjectHelper<Cubemap>, nullptr, nullptr, nullptr },
-    CLASS_WITHOUT_CODE(92, "GUILayer", 8, false, true),
+    { 92, "GUILayer", 8, false, true, sizeof(GUILayer), ProduceObjectHelper<GUILayer>, GUILayer::InitializeClass, nullptr, GUILayer::CleanupClass },
     { 94, "ScriptMapper", 6, false, true, sizeof(ScriptMapper), ProduceObjectHelper<ScriptMapper>, nullptr, nullptr, nullptr },
     { 95, "Animator", 8, false, true, sizeof(Animator), ProduceObjectHelper<Animator>, Animator::InitializeClass, nullptr, Animator::CleanupClass },
     { 98, "DelayedCallManager", 6, false, true, sizeof(DelayedCallManager), ProduceObjectHelper<DelayedCallManager>, nullptr, nullptr, nullptr },
@@ -161,12 +165,12 @@ const NativeClass kNativeClasses[] = {
     { 116, "MonoManager", 6, false, true, sizeof(MonoManager), ProduceObjectHelper<MonoManager>, nullptr, nullptr, nullptr },
     { 117, "Texture3D", 27, false, true, sizeof(Texture3D), ProduceObjectHelper<Texture3D>, nullptr, nullptr, nullptr },
     { 126, "NavMeshLayers", 6, false, true, sizeof(NavMeshLayers), ProduceObjectHelper<NavMeshLayers>, nullptr, nullptr, nullptr },
-    CLASS_WITHOUT_CODE(127, "HaloManager", 3, false, true),
+    { 127, "HaloManager", 3, false, true, sizeof(HaloManager), ProduceObjectHelper<HaloManager>, nullptr, nullptr, nullptr },
     { 128, "Font", 130, false, true, sizeof(Font), ProduceObjectHelper<Font>, Font::InitializeClass, nullptr, Font::CleanupClass },
     { 129, "PlayerSettings", 6, false, true, sizeof(PlayerSettings), ProduceObjectHelper<PlayerSettings>, PlayerSettings::InitializeClass, PlayerSettings::PostInitializeClass, nullptr },
     { 130, "NamedObject", 18, true, true, sizeof(NamedObject), ProduceAbstractObject, nullptr, nullptr, nullptr },
-    CLASS_WITHOUT_CODE(131, "GUITexture", 133, false, true),
-    CLASS_WITHOUT_CODE(133, "GUIElement", 8, true, false),
+    { 131, "GUITexture", 133, false, true, sizeof(GUITexture), ProduceObjectHelper<GUITexture>, nullptr, nullptr, GUITexture::CleanupClass },
+    { 133, "GUIElement", 8, true, false, sizeof(GUIElement), ProduceAbstractObject, nullptr, nullptr, nullptr },
     { 137, "SkinnedMeshRenderer", 25, false, true, sizeof(SkinnedMeshRenderer), ProduceObjectHelper<SkinnedMeshRenderer>, SkinnedMeshRenderer::InitializeClass, nullptr, SkinnedMeshRenderer::CleanupClass },
     { 141, "BuildSettings", 6, false, true, sizeof(BuildSettings), ProduceObjectHelper<BuildSettings>, nullptr, nullptr, nullptr },
     { 142, "AssetBundle", 130, false, true, sizeof(AssetBundle), ProduceObjectHelper<AssetBundle>, nullptr, nullptr, nullptr },
@@ -180,7 +184,7 @@ const NativeClass kNativeClasses[] = {
     { 186, "ProceduralTexture", 27, false, true, sizeof(ProceduralTexture), ProduceObjectHelper<ProceduralTexture>, nullptr, nullptr, nullptr },
     { 196, "NavMeshSettings", 3, false, true, sizeof(NavMeshSettings), ProduceObjectHelper<NavMeshSettings>, CreateNavMeshManager, nullptr, DestroyNavMeshManager },
     { 198, "ParticleSystem", 2, false, true, sizeof(ParticleSystem), ProduceObjectHelper<ParticleSystem>, ParticleSystem::InitializeClass, nullptr, ParticleSystem::CleanupClass },
-    CLASS_WITHOUT_CODE(199, "ParticleSystemRenderer", 25, false, true),
+    { 199, "ParticleSystemRenderer", 25, false, true, sizeof(ParticleSystemRenderer), ProduceObjectHelper<ParticleSystemRenderer>, nullptr, nullptr, nullptr },
     { 205, "LODGroup", 2, false, true, sizeof(LODGroup), ProduceObjectHelper<LODGroup>, LODGroup::InitializeClass, nullptr, LODGroup::CleanupClass },
     { 207, "Motion", 130, true, true, sizeof(Motion), ProduceAbstractObject, nullptr, nullptr, nullptr },
 };

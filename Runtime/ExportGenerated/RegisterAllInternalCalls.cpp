@@ -26,6 +26,8 @@ const InternalCallGroupRegistration kInternalCallGroups[] = {
     RegisterTarnuEngineFontBindings,
     RegisterTarnuEngineGameObjectBindings,
     RegisterTarnuEngineGradientBindings,
+    RegisterTarnuEngineGraphicsBindings,
+    RegisterTarnuEngineGUILayerBindings,
     RegisterTarnuEngineGUIStyleBindings,
     RegisterTarnuEngineLightBindings,
     RegisterTarnuEngineMaterialBindings,

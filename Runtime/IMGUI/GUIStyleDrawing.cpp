@@ -5,6 +5,7 @@
 
 #include "Runtime/Camera/ScreenMatrices.h"
 #include "Runtime/BaseClasses/InstanceIDs.h"
+#include "Runtime/Filters/GUI/DrawGUITexture.h"
 #include "Runtime/Filters/Misc/Font.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/Texture.h"
@@ -295,5 +296,6 @@ void GUIStyle::DrawContent(const Rectf& rect, const GUIContent& content, const G
 void DrawGUITextureClipped(const Rectf& rect, Texture& texture, float left, float right, float top, float bottom,
                            const ColorRGBAf& color)
 {
-    (void)rect; (void)texture; (void)left; (void)right; (void)top; (void)bottom; (void)color;
+    DrawGUITexture(rect, &texture, Rectf(0.0f, 0.0f, 1.0f, 1.0f), int(left), int(right), int(top), int(bottom),
+                   ColorRGBA32(color), GetGUIBlendMaterial());
 }

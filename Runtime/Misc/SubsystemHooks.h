@@ -70,7 +70,8 @@ public:
     virtual void GetTextureDataSize(Object& texture, int& width, int& height);
     virtual void SaveDeviceMatrices();
     virtual void LoadFullWindowPixelMatrix();
-    virtual void DrawGUITextureWhole(const Rectf& rect, Object& texture, const ColorRGBAf& color) { (void)rect; (void)texture; (void)color; }
+    // Draws the texture (a Texture) whole into the rectangle with the GUI texture material.
+    virtual void DrawGUITextureWhole(const Rectf& rect, Object& texture, const ColorRGBAf& color);
     virtual void RestoreDeviceMatrices();
 };
 

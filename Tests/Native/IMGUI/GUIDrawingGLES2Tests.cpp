@@ -5,6 +5,10 @@
 
 #include "External/vorsel/Library/VorselGlobals.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/Graphics/BuiltinTextures.h"
+#include "Runtime/Graphics/Texture2D.h"
+#include "Runtime/IMGUI/GUIDrawingResources.h"
+#include "Runtime/IMGUI/GUIStyleDrawing.h"
 #include "Runtime/IMGUI/GUIContent.h"
 #include "Runtime/IMGUI/GUIGlobalState.h"
 #include "Runtime/IMGUI/TextLayoutCache.h"
@@ -79,8 +83,9 @@ private:
     ScreenOfSurface m_Screen;
 };
 
-// One device for both drawings: the font's and the clip texture's GL textures live in its context.
-TEST_F(GUIDrawingGLES2Test, ALabelLandsInsideItsRectangleAndIsCutByTheClipArea)
+// One device for every drawing: the font's, the clip texture's and the white texture's GL
+// textures live in its context.
+TEST_F(GUIDrawingGLES2Test, LabelsTexturesAndCursorsLandInsideTheirAreas)
 {
     content.m_Text.FromUTF8("WWW");
     gui.m_ClipStack.BeginOnGUI(event);
@@ -102,6 +107,35 @@ TEST_F(GUIDrawingGLES2Test, ALabelLandsInsideItsRectangleAndIsCutByTheClipArea)
     CountLit(RectInt{16, 16, 16, 32}, inside, outside);
     EXPECT_GT(inside, 20);
     EXPECT_EQ(0, outside);
+
+    // A white texture drawn across the whole surface inside the same area: opaque inside it,
+    // transparent outside.
+    CreateBuiltinTextures();
+    ASSERT_NE(nullptr, BuiltinWhiteTexture());
+    CurrentGfxDevice().ClearTargets(kGfxClearAll, ColorRGBAf(0, 0, 0, 1), 1, 0);
+    gui.m_ClipStack.BeginOnGUI(event);
+    gui.m_ClipStack.Push(event, Rectf(16, 16, 16, 32), Vector2f(0, 0), Vector2f(0, 0), false);
+    SetGUIClipRect(gui.m_ClipStack.GetVisibleRect());
+    DrawGUITextureClipped(Rectf(-16, -16, 64, 64), *BuiltinWhiteTexture(), 0, 0, 0, 0, ColorRGBAf(1, 1, 1, 1));
+    gui.m_ClipStack.Pop(event);
+    gui.m_ClipStack.EndOnGUI(event);
+    CountLit(RectInt{16, 16, 16, 32}, inside, outside);
+    EXPECT_EQ(16 * 32, inside);
+    EXPECT_EQ(0, outside);
+
+    // Invisible text in a field exactly as wide as it: the cursor after it would fall on the
+    // field's right edge and is drawn 1 unit inside.
+    CurrentGfxDevice().ClearTargets(kGfxClearAll, ColorRGBAf(0, 0, 0, 1), 1, 0);
+    style.m_States[0].m_TextColor = ColorRGBAf(0, 0, 0, 0);
+    content.m_Text.FromUTF8("WW");
+    const float width = style.CalcSize(content).x;
+    const Rectf field(8, 8, width, 20);
+    gui.m_ClipStack.BeginOnGUI(event);
+    style.DrawWithTextSelection(field, content, false, false, false, true, false, 2, 2, ColorRGBAf(1, 0, 0, 1), ColorRGBAf(0, 0, 1, 1));
+    gui.m_ClipStack.EndOnGUI(event);
+    const int right = int(field.x + field.width);
+    EXPECT_TRUE(Lit(right - 1, 12));
+    EXPECT_FALSE(Lit(right, 12));
     ExpectNoGLError();
 }
 }

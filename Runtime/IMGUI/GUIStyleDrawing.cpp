@@ -239,7 +239,7 @@ void GUIStyle::DrawBackground(const Rectf& rect, const GUIStyleState& state)
                               ? static_cast<Texture*>(object) : nullptr;
     if (background == nullptr)
         return;
-    ColorRGBAf color = gui.m_Color * gui.m_BackgroundColor;
+    ColorRGBAf color = TintGUIColor(gui.m_Color, gui.m_BackgroundColor);
     if (!gui.m_Enabled)
         color.a *= 0.5f;
     const RectOffset& overflow = m_Offsets[3];
@@ -266,8 +266,8 @@ void GUIStyle::DrawContent(const Rectf& rect, const GUIContent& content, const G
     const GUIContentRects rects = CalcContentRects(area, GetGUITextureSize(image), textSize, m_ImagePosition,
                                                    m_Alignment, m_ContentOffset);
 
-    ColorRGBAf imageColor = gui.m_Color * gui.m_ContentColor;
-    ColorRGBAf textColor = state.m_TextColor * imageColor;
+    ColorRGBAf imageColor = TintGUIColor(gui.m_Color, gui.m_ContentColor);
+    ColorRGBAf textColor = TintGUIColor(state.m_TextColor, imageColor);
     if (!gui.m_Enabled)
     {
         imageColor.a *= 0.5f;

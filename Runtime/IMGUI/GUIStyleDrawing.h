@@ -36,6 +36,9 @@ GUIContentRects CalcContentRects(const Rectf& area, const Vector2f& imageSize, c
 // The horizontal and vertical placement factors of an alignment code 0-8; (0, 0) for others.
 Vector2f GUIAlignmentFactors(int alignment);
 
+// Component-wise product: GUI colours tint each other.
+inline ColorRGBAf TintGUIColor(const ColorRGBAf& a, const ColorRGBAf& b) { return ColorRGBAf(a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a); }
+
 // The texture (whole) into rect with borders cut to whole numbers, the colour and the blend material.
 void DrawGUITextureClipped(const Rectf& rect, Texture& texture, float left, float right, float top, float bottom,
                            const ColorRGBAf& color);

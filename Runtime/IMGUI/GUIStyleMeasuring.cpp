@@ -201,7 +201,7 @@ void GUIStyle::DrawComposition(const Rectf& rect, const GUIContent& content, con
         return;
     const Rectf& visible = gui.m_ClipStack.GetVisibleRect();
     const Rectf area = TextFieldArea(*this, rect, visible);
-    const ColorRGBAf color = state.m_TextColor * gui.m_Color * gui.m_ContentColor;
+    const ColorRGBAf color = TintGUIColor(TintGUIColor(state.m_TextColor, gui.m_Color), gui.m_ContentColor);
     const float lineHeight = GetLineHeight();
     last = std::max(first, last);
     const Vector2f p1 = GetCursorPixelPosition(rect, content, first);
@@ -238,11 +238,11 @@ void GUIStyle::DrawSelection(const Rectf& rect, const GUIContent& content, int f
         // A cursor after the last character at the field's right edge stays 1 unit inside it.
         if (first == content.m_Text.Length() && p.x >= rect.GetXMax())
             p.x -= 1.0f;
-        DrawBar(Rectf(p.x, p.y, 1.0f, lineHeight), cursorColor * gui.m_Color);
+        DrawBar(Rectf(p.x, p.y, 1.0f, lineHeight), TintGUIColor(cursorColor, gui.m_Color));
     }
     else
     {
-        const ColorRGBAf color = selectionColor * gui.m_Color;
+        const ColorRGBAf color = TintGUIColor(selectionColor, gui.m_Color);
         Vector2f p1 = GetCursorPixelPosition(rect, content, std::min(first, last));
         Vector2f p2 = GetCursorPixelPosition(rect, content, std::max(first, last));
         p1 = Vector2f(p1.x - m_ClipOffset.x, p1.y - m_ClipOffset.y);
@@ -266,5 +266,5 @@ void GUIStyle::DrawCursor(const Rectf& rect, const GUIContent& content, int inde
     if (!gui.m_Enabled)
         return;
     Vector2f p = GetCursorPixelPosition(rect, content, index);
-    DrawBar(Rectf(p.x - m_ClipOffset.x, p.y - m_ClipOffset.y, 1.0f, GetLineHeight()), cursorColor * gui.m_Color);
+    DrawBar(Rectf(p.x - m_ClipOffset.x, p.y - m_ClipOffset.y, 1.0f, GetLineHeight()), TintGUIColor(cursorColor, gui.m_Color));
 }

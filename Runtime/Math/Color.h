@@ -34,8 +34,6 @@ TARNU_MATH_SERIALIZE_TRAITS(ColorRGBAf)
 
 inline ColorRGBAf operator+(const ColorRGBAf& x, const ColorRGBAf& y) { return ColorRGBAf(x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a); }
 inline ColorRGBAf operator*(const ColorRGBAf& c, float s) { return ColorRGBAf(c.r * s, c.g * s, c.b * s, c.a * s); }
-// Component-wise (tinting).
-inline ColorRGBAf operator*(const ColorRGBAf& a, const ColorRGBAf& b) { return ColorRGBAf(a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a); }
 
 // Word-aligned: its transfer reads and writes the four bytes as one 32-bit word in place.
 struct alignas(4) ColorRGBA32

@@ -123,15 +123,16 @@ TEST_F(GUIDrawingGLES2Test, LabelsTexturesAndCursorsLandInsideTheirAreas)
     EXPECT_EQ(16 * 32, inside);
     EXPECT_EQ(0, outside);
 
-    // A background drawn at (10.4, 10.6, 20.3, 5.5) covers the snapped (10, 11, 20, 5).
+    // A background drawn at (10.4, 10.6, 20.3, 5.5) covers its edges rounded to whole pixels:
+    // x 10 to 31, y 11 to 16.
     CurrentGfxDevice().ClearTargets(kGfxClearAll, ColorRGBAf(0, 0, 0, 1), 1, 0);
     GUIStyle box;
     box.m_States[0].m_Background = BuiltinWhiteTexture()->GetInstanceID();
     gui.m_ClipStack.BeginOnGUI(event);
     box.Draw(Rectf(10.4f, 10.6f, 20.3f, 5.5f), GUIContent(), false, false, false, false);
     gui.m_ClipStack.EndOnGUI(event);
-    CountLit(RectInt{10, 11, 20, 5}, inside, outside);
-    EXPECT_EQ(20 * 5, inside);
+    CountLit(RectInt{10, 11, 21, 5}, inside, outside);
+    EXPECT_EQ(21 * 5, inside);
     EXPECT_EQ(0, outside);
 
     // Invisible text in a field exactly as wide as it: the cursor after it would fall on the

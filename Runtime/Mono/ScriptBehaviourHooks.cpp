@@ -7,6 +7,8 @@
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/IMGUI/GUIGlobalState.h"
 #include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Scripting/ScriptingObjectWrapper.h"
+#include "Runtime/Streaming/WWW.h"
 
 namespace
 {
@@ -78,3 +80,15 @@ ScriptingObject* ScriptBehaviourHooks::CollisionToManaged(void* collision)
 {
     return collision != nullptr ? ::CollisionToManaged(*static_cast<const Collision*>(collision)) : nullptr;
 }
+
+bool ScriptBehaviourHooks::WaitForDownload(ScriptingObject* www, Continuation* continuation, Object* owner, void* userData,
+                                           Cleanup* cleanup)
+{
+    WWW* download = static_cast<WWW*>(ScriptingObjectNativeRecord(www));
+    if (download == nullptr)
+        return false;
+    CallWhenWWWDone(download, continuation, owner, userData, cleanup);
+    return true;
+}
+
+void* ScriptBehaviourHooks::DownloadWaitPollCallback() { return reinterpret_cast<void*>(WWWDoneCheckCallback()); }

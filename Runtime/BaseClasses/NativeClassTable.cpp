@@ -34,8 +34,10 @@
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/RenderScene.h"
 #include "Runtime/Camera/SceneSettings.h"
+#include "Runtime/Camera/HaloManager.h"
 #include "Runtime/Camera/Skybox.h"
 #include "Runtime/Filters/GUI/GUILayer.h"
+#include "Runtime/Filters/GUI/GUITexture.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/Filters/Mesh/MeshFilter.h"
 #include "Runtime/Filters/Mesh/MeshRenderer.h"
@@ -163,12 +165,12 @@ const NativeClass kNativeClasses[] = {
     { 116, "MonoManager", 6, false, true, sizeof(MonoManager), ProduceObjectHelper<MonoManager>, nullptr, nullptr, nullptr },
     { 117, "Texture3D", 27, false, true, sizeof(Texture3D), ProduceObjectHelper<Texture3D>, nullptr, nullptr, nullptr },
     { 126, "NavMeshLayers", 6, false, true, sizeof(NavMeshLayers), ProduceObjectHelper<NavMeshLayers>, nullptr, nullptr, nullptr },
-    CLASS_WITHOUT_CODE(127, "HaloManager", 3, false, true),
+    { 127, "HaloManager", 3, false, true, sizeof(HaloManager), ProduceObjectHelper<HaloManager>, nullptr, nullptr, nullptr },
     { 128, "Font", 130, false, true, sizeof(Font), ProduceObjectHelper<Font>, Font::InitializeClass, nullptr, Font::CleanupClass },
     { 129, "PlayerSettings", 6, false, true, sizeof(PlayerSettings), ProduceObjectHelper<PlayerSettings>, PlayerSettings::InitializeClass, PlayerSettings::PostInitializeClass, nullptr },
     { 130, "NamedObject", 18, true, true, sizeof(NamedObject), ProduceAbstractObject, nullptr, nullptr, nullptr },
-    CLASS_WITHOUT_CODE(131, "GUITexture", 133, false, true),
-    CLASS_WITHOUT_CODE(133, "GUIElement", 8, true, false),
+    { 131, "GUITexture", 133, false, true, sizeof(GUITexture), ProduceObjectHelper<GUITexture>, nullptr, nullptr, GUITexture::CleanupClass },
+    { 133, "GUIElement", 8, true, false, sizeof(GUIElement), ProduceAbstractObject, nullptr, nullptr, nullptr },
     { 137, "SkinnedMeshRenderer", 25, false, true, sizeof(SkinnedMeshRenderer), ProduceObjectHelper<SkinnedMeshRenderer>, SkinnedMeshRenderer::InitializeClass, nullptr, SkinnedMeshRenderer::CleanupClass },
     { 141, "BuildSettings", 6, false, true, sizeof(BuildSettings), ProduceObjectHelper<BuildSettings>, nullptr, nullptr, nullptr },
     { 142, "AssetBundle", 130, false, true, sizeof(AssetBundle), ProduceObjectHelper<AssetBundle>, nullptr, nullptr, nullptr },

@@ -45,13 +45,6 @@ int BuiltinVector(const char* name)
     return index;
 }
 
-int BuiltinMatrix(const char* name)
-{
-    int index = -1;
-    LookupBuiltinMatrixParam(name, index);
-    return index;
-}
-
 const ShadowIds& Ids()
 {
     static const ShadowIds ids = [] {

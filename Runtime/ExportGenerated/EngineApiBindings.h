@@ -13,6 +13,7 @@ void RegisterTarnuEngineTextAssetBindings();
 void RegisterTarnuEngineTextureBindings();
 void RegisterTarnuEngineMeshBindings();
 void RegisterTarnuEngineDisplayBindings();
+void RegisterTarnuEngineGraphicsBindings();
 void RegisterTarnuEngineAsyncOperationBindings();
 void RegisterTarnuEngineRectOffsetBindings();
 void RegisterTarnuEngineGUIStyleBindings();

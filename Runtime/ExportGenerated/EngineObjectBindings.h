@@ -13,6 +13,7 @@ void RegisterTarnuEngineCoroutineBindings();
 void RegisterTarnuEngineTransformBindings();
 void RegisterTarnuEnginePhysicsBindings();
 void RegisterTarnuEngineFontBindings();
+void RegisterTarnuEngineGUILayerBindings();
 void RegisterTarnuEngineRendererBindings();
 void RegisterTarnuEngineCameraBindings();
 void RegisterTarnuEngineLightBindings();

@@ -27,6 +27,8 @@ const InternalCallGroupRegistration kInternalCallGroups[] = {
     RegisterTarnuEngineGameCenterBindings,
     RegisterTarnuEngineGameObjectBindings,
     RegisterTarnuEngineGradientBindings,
+    RegisterTarnuEngineGraphicsBindings,
+    RegisterTarnuEngineGUILayerBindings,
     RegisterTarnuEngineGUIStyleBindings,
     RegisterTarnuEngineLightBindings,
     RegisterTarnuEngineMaterialBindings,

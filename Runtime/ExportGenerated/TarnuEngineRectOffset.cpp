@@ -1,20 +1,17 @@
 // Internal calls of TarnuEngine.RectOffset: a record of four ints (left, right, top, bottom) owned
 // by the managed object or viewed from a GUI style. A wrapper without record raises
 // NullReferenceException.
-#include <cstring>
-
 #include "Runtime/ExportGenerated/EngineApiBindings.h"
 #include "Runtime/ExportGenerated/InternalCallRegistry.h"
 #include "Runtime/Math/Rect.h"
+#include "Runtime/Mono/GUIStyle.h"
+#include "Runtime/Scripting/MainThreadReleaseQueue.h"
 #include "Runtime/Scripting/ScriptingExceptions.h"
 #include "Runtime/Scripting/ScriptingObjectWrapper.h"
 
 namespace
 {
-struct RectOffsetRecord
-{
-    int left, right, top, bottom;
-};
+typedef RectOffset RectOffsetRecord;
 
 RectOffsetRecord* Record(MonoObject* self)
 {
@@ -24,21 +21,18 @@ RectOffsetRecord* Record(MonoObject* self)
     return record;
 }
 
-void SetRecord(MonoObject* self, RectOffsetRecord* record)
-{
-    int offset = ScriptingFirstFieldOffset(mono_object_get_class(self));
-    std::memcpy(reinterpret_cast<char*>(self) + offset, &record, sizeof(record));
-}
+void ReleaseRecord(void* record) { delete static_cast<RectOffsetRecord*>(record); }
 
 void RectOffset_Init(MonoObject* self)
 {
-    SetRecord(self, new RectOffsetRecord{ 0, 0, 0, 0 });
+    ExchangeScriptingObjectNativeRecord(self, new RectOffsetRecord());
 }
 
+// Runs on mono's finalizer thread: the record is taken out first and freed on the main thread.
 void RectOffset_Cleanup(MonoObject* self)
 {
-    delete static_cast<RectOffsetRecord*>(ScriptingObjectNativeRecord(self));
-    SetRecord(self, nullptr);
+    if (void* record = ExchangeScriptingObjectNativeRecord(self, nullptr))
+        GetMainThreadReleaseQueue().Release(ReleaseRecord, record);
 }
 
 #define RECT_OFFSET_FIELD(field)                                                   \

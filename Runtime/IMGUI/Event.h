@@ -7,6 +7,10 @@
 
 enum EventType
 {
+    kEventMouseDown = 0,
+    kEventMouseUp = 1,
+    kEventKeyDown = 4,
+    kEventScrollWheel = 6,
     kEventRepaint = 7,
     kEventLayout = 8,
     kEventIgnore = 11, // a fresh event

@@ -56,6 +56,16 @@ void UTF16String::CopyFrom(const UTF16String& other)
     m_Owns = true;
 }
 
+void UTF16String::Assign(const uint16_t* units, int length)
+{
+    Free();
+    UTF16String view;
+    view.m_Text = const_cast<uint16_t*>(units);
+    view.m_Length = length > 0 ? length : 0;
+    CopyFrom(view);
+    view.m_Text = nullptr;
+}
+
 void UTF16String::FromUTF8(const char* text)
 {
     Free();

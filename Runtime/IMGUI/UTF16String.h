@@ -18,6 +18,8 @@ public:
     // Lenient conversion (U+FFFD for encoded surrogates and values above U+10FFFF); ill-formed
     // UTF-8 gives length 0. A sequence cut off at the end ends the text there.
     void FromUTF8(const char* text);
+    // An owned copy of the units.
+    void Assign(const uint16_t* units, int length);
     // Points at the managed string's characters; null or empty gives the empty string.
     void BorrowManaged(ScriptingString* string);
     // Null for the empty string; a new managed string otherwise.

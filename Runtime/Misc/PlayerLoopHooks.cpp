@@ -11,6 +11,7 @@
 #include "Runtime/Filters/Misc/DynamicFontFreeType.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/ScreenManager.h"
+#include "Runtime/IMGUI/TextLayoutCache.h"
 #include "Runtime/Graphics/ProceduralMaterial/ProceduralMaterialSystem.h"
 #include "Runtime/Graphics/TempRenderTexturePool.h"
 #include "Runtime/Graphics/Texture2D.h"
@@ -123,6 +124,11 @@ void PlayerLoopHooks::UpdateAnimationManager()
 void PlayerLoopHooks::IncrementFontFrameCounter()
 {
     ::IncrementFontFrameCounter();
+}
+
+void PlayerLoopHooks::CollectUnusedTextLayoutCache()
+{
+    GetTextLayoutCache().CollectGarbage();
 }
 
 bool PlayerLoopHooks::PresentsAtFrameEnd()

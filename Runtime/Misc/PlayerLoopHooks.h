@@ -79,7 +79,7 @@ public:
     virtual void ClearRenderSceneFrameTemporaries();
 
     // ---- GUI and fonts ----
-    virtual void CollectUnusedTextLayoutCache() {}
+    virtual void CollectUnusedTextLayoutCache();
     virtual void DispatchQueuedGUIEvents() {}
     // Bit 0: the GUI used the mouse.
     virtual int GetGUIMouseUsed() { return 0; }

@@ -7,9 +7,12 @@
 #include "Runtime/Camera/LightmapSettings.h"
 #include "Runtime/Camera/RenderScene.h"
 #include "Runtime/Camera/ScreenMatrices.h"
+#include "Runtime/Filters/GUI/DrawGUITexture.h"
+#include "Runtime/Filters/GUI/GUITexture.h"
 #include "Runtime/Filters/Renderer.h"
 #include "Runtime/GfxDevice/ScreenManager.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/IMGUI/TextLayoutCache.h"
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Graphics/TempRenderTexturePool.h"
 #include "Runtime/Graphics/Texture.h"
@@ -111,6 +114,11 @@ void SubsystemHooks::CreateFallbackErrorShader()
     FallbackErrorShader();
 }
 
+void SubsystemHooks::ClearTextLayoutCache()
+{
+    GetTextLayoutCache().Clear();
+}
+
 void SubsystemHooks::ReloadAllShaders()
 {
     ::ReloadAllShaders();
@@ -179,6 +187,13 @@ void SubsystemHooks::LoadFullWindowPixelMatrix()
 {
     if (HasCurrentGfxDevice())
         ::LoadFullWindowPixelMatrix();
+}
+
+void SubsystemHooks::DrawGUITextureWhole(const Rectf& rect, Object& texture, const ColorRGBAf& color)
+{
+    if (!ClassRegistry::IsDerivedFrom(texture.GetClassID(), ClassID_Texture))
+        return;
+    ::DrawGUITextureWhole(rect, static_cast<Texture*>(&texture), GUIColorToBytes(color), nullptr);
 }
 
 void SubsystemHooks::RestoreDeviceMatrices()

@@ -26,7 +26,7 @@ public:
     // Scene integration.
     // Every camera's culler emptied before a level's objects are destroyed.
     virtual void FlushCulling();
-    virtual void ClearTextLayoutCache() {}
+    virtual void ClearTextLayoutCache();
     virtual void ReleaseAllRenderTextureSurfaces();
     // After the GL context was replaced: every live texture uploaded again, every shader re-parsed.
     virtual void ReloadAllTextures() {}
@@ -70,7 +70,8 @@ public:
     virtual void GetTextureDataSize(Object& texture, int& width, int& height);
     virtual void SaveDeviceMatrices();
     virtual void LoadFullWindowPixelMatrix();
-    virtual void DrawGUITextureWhole(const Rectf& rect, Object& texture, const ColorRGBAf& color) { (void)rect; (void)texture; (void)color; }
+    // Draws the texture (a Texture) whole into the rectangle with the GUI texture material.
+    virtual void DrawGUITextureWhole(const Rectf& rect, Object& texture, const ColorRGBAf& color);
     virtual void RestoreDeviceMatrices();
 };
 

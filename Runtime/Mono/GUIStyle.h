@@ -11,7 +11,12 @@
 #include "Runtime/Serialize/TransferOptions.h"
 #include "Runtime/Utilities/EngineString.h"
 
+class CachedTextLayout;
+class Font;
 class ReadStreamTransfer;
+class Texture;
+struct GUIContent;
+struct Rectf;
 class ReferenceRemapTransfer;
 class TypeTreeBuildTransfer;
 class WriteStreamTransfer;
@@ -64,6 +69,32 @@ public:
     // Copies every member, the name included; flags become 0 or 1.
     static void Assign(GUIStyle& destination, const GUIStyle& source);
 
+    // ---- Drawing in the current GUI state (Runtime/IMGUI/GUIStyleDrawing.cpp) ----
+    // The state whose background and text colour show; a state without background never does.
+    const GUIStyleState& GetStyleState(bool hover, bool active, bool on, bool keyboardFocus) const;
+    void Draw(const Rectf& rect, const GUIContent& content, bool hover, bool active, bool on, bool keyboardFocus);
+    // Hover, active and focus follow from the control id, the mouse and the hot and keyboard
+    // controls; the content's tooltip becomes the mouse or keyboard tooltip.
+    void DrawControl(const Rectf& rect, const GUIContent& content, int controlID, bool on);
+    void DrawBackground(const Rectf& rect, const GUIStyleState& state);
+    void DrawContent(const Rectf& rect, const GUIContent& content, const GUIStyleState& state);
+
+    // ---- Measuring and text fields (Runtime/IMGUI/GUIStyleMeasuring.cpp) ----
+    // m_Font when it resolves, else the default GUI font, else the built-in one; may be null.
+    Font* GetCurrentFont() const;
+    // The content's text laid out in rect minus the padding; null without text or font.
+    CachedTextLayout* GetTextLayout(const Rectf& rect, const GUIContent& content) const;
+    float GetLineHeight() const;
+    Vector2f CalcSize(const GUIContent& content) const;
+    float CalcHeight(const GUIContent& content, float width) const;
+    void CalcMinMaxWidth(const GUIContent& content, float& minWidth, float& maxWidth) const;
+    Vector2f GetCursorPixelPosition(const Rectf& rect, const GUIContent& content, int index) const;
+    int GetCursorStringIndex(const Rectf& rect, const GUIContent& content, const Vector2f& point) const;
+    void DrawWithTextSelection(const Rectf& rect, const GUIContent& content, bool hover, bool active, bool on,
+                               bool keyboardFocus, bool drawAsComposition, int first, int last,
+                               const ColorRGBAf& cursorColor, const ColorRGBAf& selectionColor);
+    void DrawCursor(const Rectf& rect, const GUIContent& content, int index, const ColorRGBAf& cursorColor);
+
     EngineString m_Name;
     GUIStyleState m_States[kStateCount]; // normal, hover, active, focused, then the four "on" states
     RectOffset m_Offsets[kOffsetCount];  // border, margin, padding, overflow
@@ -83,5 +114,8 @@ public:
     uint8_t m_StretchHeight = 0;
 
 private:
+    void DrawComposition(const Rectf& rect, const GUIContent& content, const GUIStyleState& state, int first, int last);
+    void DrawSelection(const Rectf& rect, const GUIContent& content, int first, int last,
+                       const ColorRGBAf& cursorColor, const ColorRGBAf& selectionColor);
     template<class TransferFunction> void TransferLayout(TransferFunction& transfer);
 };

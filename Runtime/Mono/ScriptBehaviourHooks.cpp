@@ -5,6 +5,7 @@
 #include "Runtime/Dynamics/Collision.h"
 #include "Runtime/ExportGenerated/CollisionToManaged.h"
 #include "Runtime/Graphics/RenderTexture.h"
+#include "Runtime/IMGUI/GUIGlobalState.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Scripting/ScriptingObjectWrapper.h"
 #include "Runtime/Streaming/WWW.h"
@@ -29,6 +30,40 @@ void ScriptBehaviourHooks::AddToRenderObjectList(BehaviourListNode& node)
 {
     if (RenderManager* manager = RenderManagerInstance())
         manager->AddOnRenderObject(node);
+}
+
+void ScriptBehaviourHooks::BeginOnGUI(void*& state)
+{
+    // The behaviour's control-id list, made on its first OnGUI.
+    if (state == nullptr)
+        state = new GUIControlIDList();
+    GUIGlobalState& gui = GetGUIGlobalState();
+    gui.m_ClipStack.BeginOnGUI(gui.GetCurrentEvent());
+    gui.BeginOnGUI(*static_cast<GUIControlIDList*>(state));
+}
+
+void ScriptBehaviourHooks::EndOnGUI()
+{
+    GUIGlobalState& gui = GetGUIGlobalState();
+    gui.m_ClipStack.EndOnGUI(gui.GetCurrentEvent());
+    gui.EndOnGUI();
+}
+
+void ScriptBehaviourHooks::EndOnGUIThroughException()
+{
+    GUIGlobalState& gui = GetGUIGlobalState();
+    gui.m_ClipStack.Clear();
+    gui.EndOnGUI();
+}
+
+void ScriptBehaviourHooks::DeleteGUIState(void* state)
+{
+    delete static_cast<GUIControlIDList*>(state);
+}
+
+bool ScriptBehaviourHooks::IsCurrentEventUsed()
+{
+    return GetGUIGlobalState().GetCurrentEvent().type == kEventUsed;
 }
 
 void ScriptBehaviourHooks::AddImageFilter(Tarnu::Component& camera, MonoBehaviour& behaviour, bool transformsToLDR, bool opaque)

@@ -24,12 +24,12 @@ public:
 
     // The GUI pass around one OnGUI call: the clip stack and the behaviour's own GUI state
     // (created on first use into `state`).
-    virtual void BeginOnGUI(void*& state) { (void)state; }
-    virtual void EndOnGUI() {}
-    virtual void EndOnGUIThroughException() {}
-    virtual void DeleteGUIState(void* state) { (void)state; }
+    virtual void BeginOnGUI(void*& state);
+    virtual void EndOnGUI();
+    virtual void EndOnGUIThroughException();
+    virtual void DeleteGUIState(void* state);
     // The current GUI event was used (type 12).
-    virtual bool IsCurrentEventUsed() { return false; }
+    virtual bool IsCurrentEventUsed();
 
     // The camera's image filter calling MonoBehaviour::RenderImageFilter.
     virtual void AddImageFilter(Tarnu::Component& camera, MonoBehaviour& behaviour, bool transformsToLDR, bool opaque);

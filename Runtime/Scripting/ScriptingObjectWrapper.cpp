@@ -151,6 +151,14 @@ void* ScriptingObjectNativeRecord(ScriptingObject* wrapper)
     return offset >= 0 ? *FieldAt<void*>(wrapper, offset) : nullptr;
 }
 
+void* ExchangeScriptingObjectNativeRecord(ScriptingObject* wrapper, void* record)
+{
+    if (wrapper == nullptr)
+        return nullptr;
+    int offset = ScriptingFirstFieldOffset(mono_object_get_class(wrapper));
+    return offset >= 0 ? __atomic_exchange_n(FieldAt<void*>(wrapper, offset), record, __ATOMIC_ACQ_REL) : nullptr;
+}
+
 ScriptingObject* GetOrCreateTrackedWrapper(TrackedWrapperRecord* record, ScriptingClass* klass)
 {
     if (record->wrapperHandle != 0)

@@ -55,6 +55,9 @@ ScriptingObject* BindManagedObject(ScriptingObject* wrapper, Object* object);
 int ScriptingFirstFieldOffset(ScriptingClass* klass);
 // The record held by a record wrapper; null for a null wrapper or record.
 void* ScriptingObjectNativeRecord(ScriptingObject* wrapper);
+// Stores record as the wrapper's native record in one atomic exchange and returns the one before
+// (null for a null wrapper): a finalizer takes the record out before anything else can reach it.
+void* ExchangeScriptingObjectNativeRecord(ScriptingObject* wrapper, void* record);
 
 // A native record that hands out its own wrapper keeps a GC handle to it in its first word.
 struct TrackedWrapperRecord

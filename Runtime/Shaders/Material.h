@@ -69,6 +69,8 @@ public:
     void DropPassCaches() { m_PropertiesChanged = true; }
     void MarkPropertiesChanged() override { m_PropertiesChanged = true; }
     const Vorsel::PropertySheet& GetProperties();
+    // The sheet itself, made when missing, for callers that set raw texture environments.
+    Vorsel::PropertySheet& GetWritableProperties() { return Sheet(); }
     int GetRenderQueue();
     int ActivePassCount() const;
 

@@ -3,9 +3,22 @@
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/Transform/Transform.h"
 
-void GUIElement::AttachToManager() { GetGUIElementRegistry().Queue(true, GetInstanceID()); }
+namespace
+{
+GUIElementRegistry* gRegistry = nullptr;
+}
 
-void GUIElement::DetachFromManager() { GetGUIElementRegistry().Queue(false, GetInstanceID()); }
+void GUIElement::AttachToManager()
+{
+    if (gRegistry != nullptr)
+        gRegistry->Queue(true, GetInstanceID());
+}
+
+void GUIElement::DetachFromManager()
+{
+    if (gRegistry != nullptr)
+        gRegistry->Queue(false, GetInstanceID());
+}
 
 bool GUIElement::HitTest(const Vector2f& point, const Rectf& cameraRect)
 {
@@ -38,8 +51,16 @@ void GUIElementRegistry::ApplyPending()
     m_Pending.clear();
 }
 
-GUIElementRegistry& GetGUIElementRegistry()
+GUIElementRegistry* GetGUIElementRegistry() { return gRegistry; }
+
+void CreateGUIElementRegistry()
 {
-    static GUIElementRegistry registry;
-    return registry;
+    if (gRegistry == nullptr)
+        gRegistry = new GUIElementRegistry();
+}
+
+void DestroyGUIElementRegistry()
+{
+    delete gRegistry;
+    gRegistry = nullptr;
 }

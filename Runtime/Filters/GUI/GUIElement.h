@@ -48,4 +48,8 @@ private:
     std::vector<Change> m_Pending;
 };
 
-GUIElementRegistry& GetGUIElementRegistry();
+// The process-wide registry, made by the GUILayer class set-up and destroyed by its clean-up; null
+// outside (attach and detach then queue nothing).
+GUIElementRegistry* GetGUIElementRegistry();
+void CreateGUIElementRegistry();
+void DestroyGUIElementRegistry();

@@ -32,12 +32,17 @@ public:
 GUILayerOverlays gOverlays;
 } // namespace
 
-void GUILayer::InitializeClass() { SetCameraOverlays(&gOverlays); }
+void GUILayer::InitializeClass()
+{
+    CreateGUIElementRegistry();
+    SetCameraOverlays(&gOverlays);
+}
 
 void GUILayer::CleanupClass()
 {
     if (GetCameraOverlays() == &gOverlays)
         SetCameraOverlays(nullptr);
+    DestroyGUIElementRegistry();
 }
 
 Camera* GUILayer::GetCamera()
@@ -48,13 +53,15 @@ Camera* GUILayer::GetCamera()
 
 void GUILayer::Render()
 {
-    GUIElementRegistry& registry = GetGUIElementRegistry();
-    registry.ApplyPending();
+    GUIElementRegistry* registry = GetGUIElementRegistry();
+    if (registry == nullptr)
+        return;
+    registry->ApplyPending();
     Camera* camera = GetCamera();
-    if (registry.Elements().empty() || camera == nullptr)
+    if (registry->Elements().empty() || camera == nullptr)
         return;
     std::vector<std::pair<float, GUIElement*>> elements;
-    for (int id : registry.Elements())
+    for (int id : registry->Elements())
     {
         if (GUIElement* element = ElementOf(id))
             elements.emplace_back(element->GetDepth(), element);
@@ -72,7 +79,8 @@ void GUILayer::Render()
 GUIElement* GUILayer::HitTest(const Vector2f& screenPoint)
 {
     Camera* camera = GetCamera();
-    if (camera == nullptr)
+    GUIElementRegistry* registry = GetGUIElementRegistry();
+    if (camera == nullptr || registry == nullptr)
         return nullptr;
     const Vector3f viewport = camera->ScreenToViewportPoint(Vector3f(screenPoint.x, screenPoint.y, 0.0f));
     if (viewport.x < 0.0f || viewport.x >= 1.0f || viewport.y < 0.0f || viewport.y >= 1.0f)
@@ -83,7 +91,7 @@ GUIElement* GUILayer::HitTest(const Vector2f& screenPoint)
     const uint32_t mask = camera->GetCullingMask() & ~(1u << 2);
     GUIElement* best = nullptr;
     float bestDepth = 0.0f;
-    for (int id : GetGUIElementRegistry().Elements())
+    for (int id : registry->Elements())
     {
         GUIElement* element = ElementOf(id);
         if (element == nullptr || !InMask(mask, element->GetLayer()) || !element->HitTest(pixel, cameraRect))

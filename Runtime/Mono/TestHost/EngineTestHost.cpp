@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "Runtime/Camera/ScreenMatrices.h"
 #include "Classes/Preferences/SQLitePlayerPrefs.h"
 #include "Classes/Web/URLConnectionPump.h"
 #include "Classes/Web/iPhoneWWW.h"
@@ -24,6 +25,7 @@
 #include "Runtime/Filters/Renderer.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GfxDeviceFactory.h"
+#include "Runtime/GfxDevice/ScreenManager.h"
 #include "Runtime/Misc/PlayerLoopHooks.h"
 #include "Runtime/Mono/TestHost/EngineTestEnvironment.h"
 #include "Runtime/Scripting/ScriptingExceptionReport.h"
@@ -183,6 +185,28 @@ extern "C" __attribute__((visibility("default"))) int TarnuTestHost_ReadPixel(in
     return GetPlayerLoopHooks().ReadPixelsRGBA8(x, y, 1, 1, pixel) ? 1 : 0;
 }
 
+// The screen manager's size as a resolution change leaves it; 0 without one.
+extern "C" __attribute__((visibility("default"))) int TarnuTestHost_SetScreenSize(int width, int height)
+{
+    ScreenManager* screen = ScreenManagerPointer();
+    if (screen == nullptr)
+        return 0;
+    screen->SetSize(width, height);
+    return 1;
+}
+
+// A pixel projection over (0, 0, width, height) with identity view and world, for screen-space
+// drawing outside a camera; 0 without a device.
+extern "C" __attribute__((visibility("default"))) int TarnuTestHost_LoadPixelMatrix(int width, int height)
+{
+    if (!HasCurrentGfxDevice())
+        return 0;
+    GfxDevice& device = CurrentGfxDevice();
+    device.LoadWorldMatrix(Matrix4x4f::identity);
+    LoadPixelMatrix(Rectf(0, 0, float(width), float(height)), device, true, false);
+    return 1;
+}
+
 // The material slots of the renderer of that instance id: their instance ids (up to capacity) and
 // their count; -1 for no renderer.
 extern "C" __attribute__((visibility("default"))) int TarnuTestHost_RendererMaterialIDs(int rendererID, int32_t* ids, int capacity)
@@ -241,11 +265,16 @@ int main(int argc, char** argv)
             return 1;
         }
         gOffscreen = &offscreen;
+        // The screen as the player has one, sized to the surface (the render window follows).
+        if (ScreenManagerPointer() == nullptr)
+            CreateScreenManager();
+        GetScreenManager().SetSize(arguments.offscreenWidth, arguments.offscreenHeight);
     }
     int status = RunTests(arguments);
     std::fflush(stdout);
     if (gOffscreen != nullptr)
     {
+        DestroyScreenManager();
         DestroyGfxDevice();
         gOffscreen = nullptr;
     }

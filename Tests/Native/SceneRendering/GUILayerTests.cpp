@@ -52,7 +52,7 @@ protected:
     {
         for (RectElement* element : elements)
             DestroyWithGameObject(element);
-        GetGUIElementRegistry().ApplyPending();
+        GetGUIElementRegistry()->ApplyPending();
         DestroyWithGameObject(camera);
         ManagerTable::Instance().Set(ManagerContext_RenderManager, nullptr);
         DeleteObject(manager);

@@ -24,6 +24,7 @@ namespace
 {
 std::unique_ptr<FlareManager> gFlareManager;
 PPtr<Tarnu::Material> gFlareMaterial;
+bool gBuiltinShaderTried = false;
 const FastPropertyName kFlareTexture("_FlareTexture");
 constexpr uint32_t kFlareChannels = 13;
 
@@ -74,10 +75,15 @@ float OcclusionTarget(Camera& camera, const FlareSlot& slot)
     return distance > 0.0f ? Unoccluded(eye, toLight / distance, distance, slot.ignoreLayers) : 1.0f;
 }
 
+// Made from the built-in shader the first time a flare could be drawn: a shader missing from the
+// resource file is reported once, not every frame.
 Tarnu::Material* MakeFlareMaterial()
 {
     if (Tarnu::Material* material = gFlareMaterial.Resolve())
         return material;
+    if (gBuiltinShaderTried)
+        return nullptr;
+    gBuiltinShaderTried = true;
     DefaultResources* resources = GetDefaultResources();
     Shader* shader = resources != nullptr ? dynamic_cast<Shader*>(resources->Find(ClassID_Shader, "Internal-Flare.shader")) : nullptr;
     if (shader == nullptr)
@@ -195,7 +201,8 @@ void FlareManager::UpdateBrightness(float deltaTime)
 
 void FlareManager::RenderFlares()
 {
-    Tarnu::Material* material = GetFlareMaterial();
+    const bool anyUsed = std::any_of(m_Slots.begin(), m_Slots.end(), [](const FlareSlot& slot) { return slot.used; });
+    Tarnu::Material* material = anyUsed ? MakeFlareMaterial() : GetFlareMaterial();
     Shader* shader = material != nullptr ? material->ShaderOrFallback() : nullptr;
     Camera* camera = GetCurrentCamera();
     if (shader == nullptr || camera == nullptr || !HasCurrentGfxDevice())
@@ -294,7 +301,6 @@ FlareManager& GetFlareManager()
 {
     if (gFlareManager == nullptr)
         gFlareManager = std::make_unique<FlareManager>();
-    MakeFlareMaterial();
     return *gFlareManager;
 }
 

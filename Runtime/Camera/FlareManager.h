@@ -103,8 +103,8 @@ private:
     std::vector<FlareSlot> m_Slots;
 };
 
-// Made on first use (with the flare material, when the built-in "Internal-Flare.shader" exists),
-// then the lights' flare registry.
+// Made on first use, then the lights' flare registry. The flare material is made from the built-in
+// "Internal-Flare.shader" when a flare first could be drawn.
 FlareManager& GetFlareManager();
 FlareManager* FlareManagerIfExists();
 // The material flares draw with; GetFlareManager makes it from the built-in shader while none is set.

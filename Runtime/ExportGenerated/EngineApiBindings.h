@@ -21,3 +21,4 @@ void RegisterTarnuEngineGradientBindings();
 void RegisterTarnuEngineAnimationBindings();
 void RegisterTarnuEngineAnimationCurveBindings();
 void RegisterTarnuEngineAudioBindings();
+void RegisterTarnuEngineWWWBindings();

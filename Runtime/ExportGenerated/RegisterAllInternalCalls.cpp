@@ -45,6 +45,7 @@ const InternalCallGroupRegistration kInternalCallGroups[] = {
     RegisterTarnuEngineTextureBindings,
     RegisterTarnuEngineTimeBindings,
     RegisterTarnuEngineTransformBindings,
+    RegisterTarnuEngineWWWBindings,
     nullptr,
 };
 }

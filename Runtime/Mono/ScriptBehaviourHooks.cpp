@@ -6,6 +6,8 @@
 #include "Runtime/ExportGenerated/CollisionToManaged.h"
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Scripting/ScriptingObjectWrapper.h"
+#include "Runtime/Streaming/WWW.h"
 
 namespace
 {
@@ -43,3 +45,15 @@ ScriptingObject* ScriptBehaviourHooks::CollisionToManaged(void* collision)
 {
     return collision != nullptr ? ::CollisionToManaged(*static_cast<const Collision*>(collision)) : nullptr;
 }
+
+bool ScriptBehaviourHooks::WaitForDownload(ScriptingObject* www, Continuation* continuation, Object* owner, void* userData,
+                                           Cleanup* cleanup)
+{
+    WWW* download = static_cast<WWW*>(ScriptingObjectNativeRecord(www));
+    if (download == nullptr)
+        return false;
+    CallWhenWWWDone(download, continuation, owner, userData, cleanup);
+    return true;
+}
+
+void* ScriptBehaviourHooks::DownloadWaitPollCallback() { return reinterpret_cast<void*>(WWWDoneCheckCallback()); }

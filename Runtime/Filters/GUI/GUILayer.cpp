@@ -7,6 +7,7 @@
 #include "Runtime/BaseClasses/InstanceIDs.h"
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/CameraOverlays.h"
+#include "Runtime/Camera/FlareManager.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Filters/GUI/GUIElement.h"
 
@@ -15,11 +16,12 @@ namespace
 GUIElement* ElementOf(int instanceID) { return dynamic_cast<GUIElement*>(FindObjectWithInstanceID(instanceID)); }
 
 bool InMask(uint32_t mask, int layer) { return layer >= 0 && layer < 32 && (mask & (1u << layer)) != 0; }
-// Lens flares have no drawing subsystem here yet: a camera draws none.
+// What cameras draw over their scene: the lens flares of the cameras with a flare brightness
+// array, then the camera's enabled GUI layer.
 class GUILayerOverlays : public CameraOverlays
 {
 public:
-    void RenderLensFlares(Camera&) override {}
+    void RenderLensFlares(Camera&) override { GetFlareManager().RenderFlares(); }
     void RenderGUILayer(Camera& camera) override
     {
         Tarnu::GameObject* gameObject = camera.GetGameObject();
@@ -35,6 +37,8 @@ GUILayerOverlays gOverlays;
 void GUILayer::InitializeClass()
 {
     CreateGUIElementRegistry();
+    // The flare manager serves the lights from the start: their flares take slots as they load.
+    GetFlareManager();
     SetCameraOverlays(&gOverlays);
 }
 

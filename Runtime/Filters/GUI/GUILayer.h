@@ -15,7 +15,8 @@ public:
     GUILayer(MemoryLabel label, ObjectCreationMode mode) : Behaviour(label, mode) {}
 
     int QueryClassID() const override { return kClassID; }
-    // Installs the camera overlay that draws each camera's enabled layer; clean-up removes it.
+    // Makes the element registry and the flare manager and installs the camera overlays that draw
+    // each camera's flares and enabled layer; clean-up removes the overlays and the registry.
     static void InitializeClass();
     static void CleanupClass();
     // The camera draws its layer itself: no manager keeps it.

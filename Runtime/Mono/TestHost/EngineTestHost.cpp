@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "Runtime/Camera/ScreenMatrices.h"
 #include "Classes/Preferences/SQLitePlayerPrefs.h"
 #include "Classes/Web/URLConnectionPump.h"
 #include "Classes/Web/iPhoneWWW.h"
+#include "Runtime/Camera/ScreenMatrices.h"
 #include "Runtime/ExportGenerated/InternalCallRegistry.h"
 #include "Runtime/Filters/Renderer.h"
 #include "Runtime/GfxDevice/GfxDevice.h"

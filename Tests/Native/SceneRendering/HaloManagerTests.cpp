@@ -27,13 +27,15 @@ protected:
     void SetUp() override
     {
         RenderTest::SetUp();
+        // Fixed-function passes apply on the recording device.
+        device.grantCombinerSets = true;
         renderManager = static_cast<RenderManager*>(NewLevelManager(ClassID_RenderManager, ManagerContext_RenderManager));
         halos = static_cast<HaloManager*>(NewLevelManager(ClassID_HaloManager, ManagerContext_HaloManager));
         halos->PostLoadAwake(kDidLoadFromDisk);
         // The camera at the origin looks down +z: camera space has z = -world z.
         camera = NewComponent<Camera>("camera");
         renderManager->SetCurrentCamera(camera);
-        SetHaloMaterial(assets.NewMaterial(assets.NewShader(UnlitColorShaderSource("Test/Halo"))));
+        SetHaloMaterial(assets.NewMaterial(assets.NewShader("Shader \"Test/Halo\" { SubShader { Pass { } } }")));
     }
     void TearDown() override
     {
@@ -43,6 +45,7 @@ protected:
         DeleteObject(halos);
         ManagerTable::Instance().Set(ManagerContext_RenderManager, nullptr);
         DeleteObject(renderManager);
+        device.grantCombinerSets = false;
         RenderTest::TearDown();
     }
     int Halo(const Vector3f& position, float size, uint32_t layerMask = 1)
@@ -96,13 +99,10 @@ TEST(HaloFade, FadesOnTheEightBitColourWithinTwoSizes)
     {
         ColorRGBA32 color(200, 100, 255, 255);
         ASSERT_EQ(c.drawn, HaloFadeColor(c.depthInSizes * 4.0f, 4.0f, color)) << c.depthInSizes;
-        if (c.drawn && c.factor < 256)
-        {
-            EXPECT_EQ((200 * c.factor) >> 8, color.r) << c.depthInSizes;
-            EXPECT_EQ((255 * c.factor) >> 8, color.b) << c.depthInSizes;
-        }
-        if (c.factor == 256)
-            EXPECT_EQ(200, color.r);
+        if (!c.drawn)
+            continue;
+        EXPECT_EQ(c.factor == 256 ? 200 : (200 * c.factor) >> 8, color.r) << c.depthInSizes;
+        EXPECT_EQ(c.factor == 256 ? 255 : (255 * c.factor) >> 8, color.b) << c.depthInSizes;
     }
 }
 
@@ -113,8 +113,10 @@ TEST_F(HaloManagerTest, OneStripOfCameraSpaceSpritesForTheVisibleHalos)
     Halo(Vector3f(0, 0, 0.4f), 0.5f);           // nearer than its size
     camera->SetCullingMask(~(1u << 5));
     device.releasedChunkVertices.clear();
+    device.ClearCalls();
     halos->RenderRenderable(false);
     ASSERT_EQ(std::vector<uint32_t>{21}, device.releasedChunkVertices);
+    EXPECT_EQ(1, device.CountOf("DynamicVBO::DrawChunk"));
     const std::vector<HaloVertexBytes> vertices = ChunkVertices();
     ASSERT_GE(vertices.size(), 21u);
     // C, C, L, C, BL, ... with the centre a third of the size nearer the camera.

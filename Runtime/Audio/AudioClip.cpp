@@ -1,5 +1,6 @@
 #include "Runtime/Audio/AudioClip.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "Runtime/Audio/AudioManager.h"
@@ -97,6 +98,7 @@ void AudioClip::FillCreateInfo(CreateSoundExInfo& info) const
         info.length = static_cast<unsigned>(m_Channels * m_UserLength * 4);
         info.pcmreadcallback = &AudioClip::PCMReadCallback;
         info.pcmsetposcallback = &AudioClip::PCMSetPositionCallback;
+        info.decodebuffersize = ReadPieceFloats(m_Channels) / static_cast<unsigned>(std::max(1, m_Channels));
     }
     if (!m_StreamedPath.empty())
     {
@@ -287,7 +289,7 @@ size_t AudioClip::GetExtraMemorySize() const
     }
 }
 
-void AudioClip::InitUserClip(const char* name, int lengthSamples, int channels, int frequency, bool is3D, bool stream)
+void AudioClip::InitScriptClip(const char* name, int lengthSamples, int channels, int frequency, bool is3D, bool stream)
 {
     UnloadSound();
     SetName(name);
@@ -319,9 +321,15 @@ AudioClip* ClipOfSound(Sound* sound)
 int AudioClip::PCMReadCallback(Sound* sound, void* data, unsigned bytes)
 {
     AudioClip* clip = ClipOfSound(sound);
-    if (clip != nullptr && gScriptHooks != nullptr && gScriptHooks->read != nullptr)
-        gScriptHooks->read(*clip, static_cast<float*>(data), bytes / sizeof(float));
+    const unsigned count = bytes / sizeof(float);
+    if (clip == nullptr || gScriptHooks == nullptr || gScriptHooks->read == nullptr || !gScriptHooks->read(*clip, static_cast<float*>(data), count))
+        std::memset(data, 0, count * sizeof(float)); // nothing read: silence, not stale samples
     return kOK;
+}
+
+unsigned AudioClip::ReadPieceFloats(int channels)
+{
+    return channels > 0 ? (kReadPieceCapacity / static_cast<unsigned>(channels)) * static_cast<unsigned>(channels) : kReadPieceCapacity;
 }
 
 int AudioClip::PCMSetPositionCallback(Sound* sound, int, unsigned position, unsigned)
@@ -335,40 +343,6 @@ int AudioClip::PCMSetPositionCallback(Sound* sound, int, unsigned position, unsi
 void AudioClip::SetScriptHooks(const AudioClipScriptHooks* hooks)
 {
     gScriptHooks = hooks;
-}
-
-namespace
-{
-// The decoded samples of a sound from frame offset on, as floats; the count of frames there.
-unsigned LockFrames(Sound* sound, int channels, unsigned frames, unsigned offset, void** data)
-{
-    void* second = nullptr;
-    unsigned length = 0, secondLength = 0;
-    const unsigned frameBytes = static_cast<unsigned>(channels) * sizeof(float);
-    if (sound == nullptr || channels <= 0 || sound->lock(offset * frameBytes, frames * frameBytes, data, &second, &length, &secondLength) != kOK)
-        return 0;
-    return length / frameBytes;
-}
-}
-
-bool AudioClip::GetData(float* out, unsigned frames, unsigned offset) const
-{
-    void* data = nullptr;
-    const unsigned available = LockFrames(m_Sound, m_Channels, frames, offset, &data);
-    if (data == nullptr)
-        return false;
-    std::memcpy(out, data, available * m_Channels * sizeof(float));
-    return true;
-}
-
-bool AudioClip::SetData(const float* in, unsigned frames, unsigned offset)
-{
-    void* data = nullptr;
-    const unsigned available = LockFrames(m_Sound, m_Channels, frames, offset, &data);
-    if (data == nullptr)
-        return false;
-    std::memcpy(data, in, available * m_Channels * sizeof(float));
-    return true;
 }
 
 template<class TransferFunction>

@@ -112,7 +112,7 @@ struct CreateSoundExInfo
     int numchannels;                // raw and user sounds
     int defaultfrequency;           // raw and user sounds
     int format;                     // SoundFormat of raw and user sounds
-    unsigned decodebuffersize;
+    unsigned decodebuffersize;      // user sounds: frames per read callback (0: as the kit reads)
     int initialsubsound;
     int numsubsounds;
     int* inclusionlist;
@@ -154,6 +154,8 @@ struct DSPDescription
     void* userdata;
 };
 
+// Called on the kit's mixer thread as it starts (true) and before it ends (false).
+typedef void (*MixerThreadCallback)(bool starting);
 // Called by the kit for system events (type 0: the driver list changed).
 typedef int (*SystemCallback)(void* system, int type, void* data1, void* data2);
 // The volume of a 3D channel at a distance, when the sound has kMode3DCustomRolloff.

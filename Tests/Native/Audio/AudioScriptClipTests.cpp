@@ -55,7 +55,7 @@ protected:
     {
         AudioClip* clip = static_cast<AudioClip*>(ProduceObjectOfClass(AudioClip::kClassID, 0, kMemBaseObject, CreationModeDefault));
         objects.push_back(clip);
-        clip->InitUserClip("ramp", 44100, 1, 44100, false, stream);
+        clip->InitScriptClip("ramp", 44100, 1, 44100, false, stream);
         return clip;
     }
 

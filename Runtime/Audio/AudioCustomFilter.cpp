@@ -5,6 +5,7 @@
 #include <mono/metadata/appdomain.h>
 #include <mono/metadata/object.h>
 
+#include "Runtime/Audio/AudioListener.h"
 #include "Runtime/Audio/AudioManager.h"
 #include "Runtime/Audio/AudioSampleBuffers.h"
 #include "Runtime/Audio/AudioSource.h"
@@ -39,9 +40,28 @@ void AudioCustomFilter::Init()
             m_Unit = nullptr;
         }
         else
+        {
             m_Unit->setBypass(true);
+            PlaceUnit(*manager);
+        }
     }
     m_ScriptDomain = mono_domain_get();
+}
+
+void AudioCustomFilter::PlaceUnit(AudioManager& manager)
+{
+    // A unit made after its game object's listener or source took the filters in goes where
+    // theirs went: onto the whole mix, or onto the source's wet group.
+    Tarnu::GameObject* gameObject = m_Owner->GetGameObject();
+    if (gameObject == nullptr)
+        return;
+    ChannelGroup* target = nullptr;
+    if (AudioListener* listener = static_cast<AudioListener*>(gameObject->FindComponentDerived(ClassID_AudioListener)); listener != nullptr && listener->GetListenerNode().IsInList())
+        target = manager.GetMasterGroup();
+    else if (AudioSource* source = static_cast<AudioSource*>(gameObject->FindComponentDerived(ClassID_AudioSource)))
+        target = source->GetWetGroup();
+    if (target != nullptr)
+        target->addDSP(m_Unit);
 }
 
 AudioKit::DSP* AudioCustomFilter::GetUnit()

@@ -9,6 +9,7 @@
 #include "Runtime/Audio/Kit/DSP.h"
 
 typedef struct _MonoDomain MonoDomain;
+class AudioManager;
 class AudioSource;
 class MonoBehaviour;
 
@@ -38,6 +39,7 @@ public:
     static int ReadCallback(AudioKit::DSPState* state, float* in, float* out, unsigned frames, int inChannels, int outChannels);
 
 private:
+    void PlaceUnit(AudioManager& manager);
     // Runs the script on the block; false when it did not produce one.
     bool RunScript(const float* in, float* out, unsigned count, int channels);
 

@@ -128,6 +128,7 @@ public:
     // Moves the game object's filter units (but the played one) onto the wet group.
     void ApplyFiltersToWetGroup();
     AudioKit::DSP* GetPlayedFilterUnit() const { return m_PlayedFilterUnit; }
+    AudioKit::ChannelGroup* GetWetGroup() const { return m_WetGroup; }
 
     // The source a channel belongs to, from its user data (a one-shot record is tagged by bit 0).
     static AudioSource* SourceFromChannel(AudioKit::Channel& channel);

@@ -42,6 +42,7 @@ AudioClip::AudioClip(MemoryLabel label, ObjectCreationMode mode)
 AudioClip::~AudioClip()
 {
     UnloadSound();
+    ReleaseDownload();
 }
 
 void AudioClip::PostLoadAwake(int mode)
@@ -114,6 +115,8 @@ Sound* AudioClip::CreateKitSound()
         return nullptr;
     CreateSoundExInfo info;
     FillCreateInfo(info);
+    if (m_Download != nullptr)
+        return CreateDownloadKitSound();
     const unsigned mode = CalculateKitMode();
     if (m_IsUserClip)
         return manager->CreateSound(GetName(), info, mode, m_UseHardware);
@@ -136,7 +139,7 @@ bool AudioClip::LoadSound()
     if (m_Sound == nullptr)
         return false;
     m_LoadState = 0;
-    if (IsStreamSound() && !m_UseHardware)
+    if (IsStreamSound() && !m_UseHardware && !IsDownloadStream())
         m_StreamPool.insert(m_StreamPool.begin(), { m_Sound, Channel() });
     ReadFormat();
     if (IsStreamSound() && m_UseHardware)
@@ -180,7 +183,7 @@ void AudioClip::UnloadSound()
 
 void AudioClip::ReloadKitSound()
 {
-    if (!m_AudioData.empty() || m_IsUserClip)
+    if (!m_AudioData.empty() || m_IsUserClip || m_Download != nullptr)
         LoadSound();
     else if (PersistentManager* persistent = PersistentManagerInstance(); persistent != nullptr && IsPersistent())
         persistent->RereadObjectData(*this);
@@ -188,8 +191,13 @@ void AudioClip::ReloadKitSound()
 
 bool AudioClip::IsReadyToPlay()
 {
-    // Clips without a download are ready once loaded from data or by a script.
-    return true;
+    // Clips without a download are ready once loaded from data or by a script; a download clip
+    // tries to make its sound each time it is asked until the download allows it.
+    if (m_Download == nullptr)
+        return true;
+    if (m_Sound == nullptr)
+        LoadSound();
+    return m_Sound != nullptr;
 }
 
 bool AudioClip::IsStreamSound() const
@@ -206,9 +214,9 @@ Channel AudioClip::CreateChannel()
     Channel channel;
     if (m_Sound != nullptr && !IsStreamSound())
         channel = manager->PlaySound(m_Sound, true);
-    else if (m_UseHardware && (m_Sound != nullptr || !m_StreamedPath.empty() || !m_AudioData.empty()))
+    else if (IsDownloadStream() || (m_UseHardware && (m_Sound != nullptr || !m_StreamedPath.empty() || !m_AudioData.empty())))
     {
-        // Each playback of a hardware-decoded stream makes its own sound.
+        // Each playback of a hardware-decoded stream or a download stream makes its own sound.
         ReleaseSound(m_Sound);
         m_Sound = CreateKitSound();
         if (m_Sound != nullptr)

@@ -15,6 +15,7 @@ typedef struct _MonoDomain MonoDomain;
 typedef struct _MonoMethod MonoMethod;
 
 class AudioClip;
+class WWW;
 
 // How a script clip reaches its managed object; installed by the scripting layer. read and
 // setPosition run on whatever thread the kit reads the sound on.
@@ -97,6 +98,13 @@ public:
     void GetData(float* out, unsigned count, unsigned offset);
     void SetData(const float* in, unsigned count, unsigned offset);
 
+    // A clip read from a download (type 0: from the URL's extension); false, with the reason
+    // logged, for a type that cannot be read. The clip holds a reference to the download.
+    bool InitFromDownload(WWW* download, bool stream, int type);
+    static int TypeFromExtension(const std::string& extension);
+    bool IsDownloadStream() const { return m_FromDownload && m_DownloadStream; }
+    WWW* GetDownload() const { return m_Download; }
+
     // Setters for clips made in code.
     void SetAudioData(const uint8_t* data, size_t size, int type, int format);
     void Set3D(bool is3D) { m_3D = is3D; }
@@ -122,6 +130,8 @@ public:
 
 private:
     AudioKit::Sound* CreateKitSound();
+    AudioKit::Sound* CreateDownloadKitSound();
+    void ReleaseDownload();
     void ReadFormat();
     AudioKit::Channel AcquireStreamChannel();
 
@@ -143,5 +153,8 @@ private:
     AudioKit::Sound* m_Sound = nullptr;
     int m_LoadState = 3;
     ScriptCallbacks m_ScriptCallbacks;
+    WWW* m_Download = nullptr;
+    bool m_FromDownload = false;
+    bool m_DownloadStream = false;
     std::vector<std::pair<AudioKit::Sound*, AudioKit::Channel>> m_StreamPool;
 };

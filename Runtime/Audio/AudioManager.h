@@ -15,6 +15,7 @@
 class AudioListener;
 class AudioSampleBuffers;
 class AudioSource;
+class WWW;
 namespace Tarnu { class GameObject; }
 
 class AudioManager : public GlobalGameManager
@@ -51,6 +52,8 @@ public:
     AudioKit::Channel PlaySound(AudioKit::Sound* sound, bool startPaused);
     // A kit sound from a name or a memory block (kModeOpenMemory); null on failure (recorded).
     AudioKit::Sound* CreateSound(const char* nameOrData, AudioKit::CreateSoundExInfo& info, unsigned mode, bool useHardware);
+    // The kit sound of a download, read through the file callbacks; null on failure (recorded).
+    AudioKit::Sound* CreateDownloadSound(WWW* download, bool is3D, int type, int format, int frequency, int channels, bool stream);
     void SetListenerAttributes(const Vector3f& position, const Vector3f& velocity, const Vector3f& up, const Vector3f& forward);
     // 1 (fixed step) when the game object or an ancestor has a rigidbody, else 2 (every frame).
     static int GetVelocityUpdateMode(Tarnu::GameObject& gameObject);

@@ -103,6 +103,14 @@ typedef int (*PcmReadCallback)(Sound* sound, void* data, unsigned datalen);
 // Tells the read position (in the given unit) the next read starts at.
 typedef int (*PcmSetPosCallback)(Sound* sound, int subsound, unsigned position, unsigned postype);
 
+// A sound's bytes from the caller: open tells the size (an estimate while it grows) and the handle
+// and user data the others get; read answers kErrFileEndOfData with the bytes it had when fewer
+// than asked were there, kErrFileNotReady when none are there yet.
+typedef int (*FileOpenCallback)(const char* name, int unicode, unsigned* size, void** handle, void** userData);
+typedef int (*FileCloseCallback)(void* handle, void* userData);
+typedef int (*FileReadCallback)(void* handle, void* buffer, unsigned wanted, unsigned* read, void* userData);
+typedef int (*FileSeekCallback)(void* handle, unsigned position, void* userData);
+
 // The extended creation record: zero except the fields a caller fills.
 struct CreateSoundExInfo
 {
@@ -125,10 +133,10 @@ struct CreateSoundExInfo
     int maxpolyphony;
     void* userdata;
     int suggestedsoundtype;         // SoundType to try first
-    void* useropen;
-    void* userclose;
-    void* userread;
-    void* userseek;
+    FileOpenCallback useropen;      // with the four file callbacks the name is handed to open
+    FileCloseCallback userclose;
+    FileReadCallback userread;
+    FileSeekCallback userseek;
     int speakermap;
     void* initialsoundgroup;
     unsigned initialseekposition;

@@ -50,6 +50,7 @@ private:
     uint64_t m_Length = 0;      // frames; for a stream of unknown length, until its end is found
     bool m_LengthKnown = true;
     std::vector<float, KitAllocator<float>> m_Samples;
+    CreateSoundExInfo m_FileCallbacks = {}; // of a sound read through file callbacks; outlives the decoder
     std::unique_ptr<Decoder> m_Decoder;
     std::vector<float> m_Cache;
     uint64_t m_CacheStart = 0;

@@ -403,7 +403,15 @@ int System::CreateSoundCommon(const char* nameOrData, unsigned mode, CreateSound
     else
     {
         std::unique_ptr<ByteSource> source;
-        if (mode & (kModeOpenMemory | kModeOpenMemoryPoint))
+        if (info != nullptr && info->useropen != nullptr)
+        {
+            // The record must outlive the source: the sound keeps its own copy.
+            created->m_FileCallbacks = *info;
+            source = ByteSource::FromCallbacks(nameOrData, created->m_FileCallbacks, result);
+            if (source == nullptr)
+                return result;
+        }
+        else if (mode & (kModeOpenMemory | kModeOpenMemoryPoint))
         {
             if (nameOrData == nullptr || info == nullptr || info->length == 0)
                 return kErrInvalidParam;

@@ -7,6 +7,7 @@
 #include <atomic>
 
 #include "Classes/SampleLevelSequence.h"
+#include "Classes/Web/URLConnectionPump.h"
 #include "Runtime/Input/InputManager.h"
 #include "Runtime/Misc/PlayerLoop.h"
 #include "Runtime/Misc/PlayerStartup.h"
@@ -68,6 +69,8 @@ int RunPlayerFrames(const FrameDriverOptions& options)
             ++frames;
             levels.AfterFrame();
         }
+        // Downloads deliver their events between frames.
+        PumpURLConnections();
         AdvanceTimespec(next, period);
         timespec now;
         clock_gettime(CLOCK_MONOTONIC, &now);

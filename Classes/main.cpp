@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/PlatformServices.h"
 #include "Classes/PlayerFrameDriver.h"
 #include "Classes/SampleLevelSequence.h"
 #include "Runtime/ExportGenerated/RegistrationLists.h"
@@ -49,6 +50,7 @@ int main(int argc, char** argv)
     PlayerStartRuntime();
     StoreCommandLine(argc, argv);
     RegisterAotModulesAndNatives();
+    InstallPlatformServices();
     PrintToConsole("-> registered mono modules %p\n", static_cast<const void*>(&AotModuleNames()));
 
     std::string dataFolder = AbsolutePath(GetDataPath());

@@ -20,3 +20,4 @@ void RegisterTarnuEngineGradientBindings();
 void RegisterTarnuEngineAnimationBindings();
 void RegisterTarnuEngineAnimationCurveBindings();
 void RegisterTarnuEngineAudioBindings();
+void RegisterTarnuEngineWWWBindings();

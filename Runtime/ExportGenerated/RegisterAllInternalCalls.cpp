@@ -43,6 +43,7 @@ const InternalCallGroupRegistration kInternalCallGroups[] = {
     RegisterTarnuEngineTextureBindings,
     RegisterTarnuEngineTimeBindings,
     RegisterTarnuEngineTransformBindings,
+    RegisterTarnuEngineWWWBindings,
     nullptr,
 };
 }

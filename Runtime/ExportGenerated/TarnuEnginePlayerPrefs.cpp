@@ -1,7 +1,9 @@
-// Internal calls of TarnuEngine.PlayerPrefs over the player preference values (PlayerPrefsValues).
+// Internal calls of TarnuEngine.PlayerPrefs over the player preference values (PlayerPrefsValues),
+// and of TarnuEngine.SystemInfo.
 #include "Runtime/ExportGenerated/EngineApiBindings.h"
 #include "Runtime/ExportGenerated/InternalCallRegistry.h"
 #include "Runtime/ExportGenerated/PlayerPrefsValues.h"
+#include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/Scripting/ScriptingStrings.h"
 
 namespace
@@ -23,6 +25,8 @@ MonoString* PlayerPrefs_GetString(MonoString* key, MonoString* defaultValue)
 MonoBoolean PlayerPrefs_HasKey(MonoString* key) { return GetPlayerPrefsValues().HasKey(Key(key)) ? 1 : 0; }
 void PlayerPrefs_DeleteKey(MonoString* key) { GetPlayerPrefsValues().DeleteKey(Key(key)); }
 void PlayerPrefs_Save() { GetPlayerPrefsValues().Save(); }
+
+MonoString* SystemInfo_get_graphicsDeviceVersion() { return NewManagedStringUTF8(gGraphicsCaps.versionString.c_str()); }
 }
 
 void RegisterTarnuEnginePlayerPrefsBindings()
@@ -36,4 +40,5 @@ void RegisterTarnuEnginePlayerPrefsBindings()
     RegisterInternalCall("TarnuEngine.PlayerPrefs::HasKey", reinterpret_cast<const void*>(PlayerPrefs_HasKey));
     RegisterInternalCall("TarnuEngine.PlayerPrefs::DeleteKey", reinterpret_cast<const void*>(PlayerPrefs_DeleteKey));
     RegisterInternalCall("TarnuEngine.PlayerPrefs::Save", reinterpret_cast<const void*>(PlayerPrefs_Save));
+    RegisterInternalCall("TarnuEngine.SystemInfo::get_graphicsDeviceVersion", reinterpret_cast<const void*>(SystemInfo_get_graphicsDeviceVersion));
 }

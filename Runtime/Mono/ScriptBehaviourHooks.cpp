@@ -7,6 +7,8 @@
 #include "Runtime/ExportGenerated/CollisionToManaged.h"
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Scripting/ScriptingObjectWrapper.h"
+#include "Runtime/Streaming/WWW.h"
 
 namespace
 {
@@ -65,3 +67,15 @@ void ScriptBehaviourHooks::DestroyAudioFilter(void* filter)
 {
     delete static_cast<AudioCustomFilter*>(filter);
 }
+
+bool ScriptBehaviourHooks::WaitForDownload(ScriptingObject* www, Continuation* continuation, Object* owner, void* userData,
+                                           Cleanup* cleanup)
+{
+    WWW* download = static_cast<WWW*>(ScriptingObjectNativeRecord(www));
+    if (download == nullptr)
+        return false;
+    CallWhenWWWDone(download, continuation, owner, userData, cleanup);
+    return true;
+}
+
+void* ScriptBehaviourHooks::DownloadWaitPollCallback() { return reinterpret_cast<void*>(WWWDoneCheckCallback()); }

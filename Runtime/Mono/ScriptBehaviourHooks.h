@@ -49,13 +49,9 @@ public:
     // (cleanup(userData) either way). False when the object has no engine download.
     typedef void Continuation(Object* owner, void* userData);
     typedef void Cleanup(void* userData);
-    virtual bool WaitForDownload(ScriptingObject* www, Continuation* continuation, Object* owner, void* userData, Cleanup* cleanup)
-    {
-        (void)www; (void)continuation; (void)owner; (void)userData; (void)cleanup;
-        return false;
-    }
+    virtual bool WaitForDownload(ScriptingObject* www, Continuation* continuation, Object* owner, void* userData, Cleanup* cleanup);
     // The delayed-call callback that polls download waits, cancelled with an owner's coroutines.
-    virtual void* DownloadWaitPollCallback() { return nullptr; }
+    virtual void* DownloadWaitPollCallback();
 };
 
 // Installs the hooks (not owned); null restores the empty ones.

@@ -6,6 +6,7 @@
 #include "Runtime/Misc/RealtimeClock.h"
 #include "Runtime/Streaming/TarnuWebStream.h"
 #include "Runtime/Streaming/WebStreamHeader.h"
+#include "Runtime/Utilities/Log.h"
 
 WWW::WWW(bool cached, int cacheVersion, uint32_t expectedCRC)
     : m_StreamLoader(nullptr), m_StreamDecided(false), m_BytesHandedToLoader(0), m_AudioClip(nullptr), m_Cached(cached),
@@ -88,6 +89,23 @@ int WWW::GetStreamExpectedSize()
     return 0;
 }
 
+namespace
+{
+WWWFactory* gWWWFactory = nullptr;
+}
+
+void SetWWWFactory(WWWFactory* factory)
+{
+    gWWWFactory = factory;
+}
+
+WWW* CreateWWW(const char* url, const void* postData, int postLength, const WWWHeaders& headers, bool cached,
+               int cacheVersion, uint32_t expectedCRC)
+{
+    ERROR_RETURN_IF(gWWWFactory == nullptr, "WWW: this player has no download support", nullptr);
+    return gWWWFactory(url, postData, postLength, headers, cached, cacheVersion, expectedCRC);
+}
+
 double ComputeDownloadETA(int received, int expected, double startTime)
 {
     double elapsed = std::max(PlatformRealtimeSeconds() - startTime, 0.1);
@@ -134,4 +152,9 @@ void CallWhenWWWDone(WWW* download, WWWDoneCallback* callback, Object* object, v
     WWWDelayedCall* record = new WWWDelayedCall{download, callback, object, userData, cleanup};
     GetDelayedCallManager().Schedule(CheckDownloadDone, object, 0.0f, record, -1.0f, ReleaseDelayedCall,
                                      kRunDynamicFrameRate | kWaitForNextFrame);
+}
+
+WWWDoneCallback* WWWDoneCheckCallback()
+{
+    return CheckDownloadDone;
 }

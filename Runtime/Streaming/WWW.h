@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <map>
 #include <string>
 
 class AudioClip;
@@ -81,8 +82,23 @@ private:
 // Seconds left at the average rate so far; elapsed time counts as at least 0.1 seconds.
 double ComputeDownloadETA(int received, int expected, double startTime);
 
+// Request header fields by name, in byte-wise name order.
+typedef std::map<std::string, std::string> WWWHeaders;
+
+// The platform's download: starts the request at once. postLength -1 (or a null postData) makes a
+// GET; otherwise a POST of postLength bytes. Null when the request is refused (logged).
+typedef WWW* WWWFactory(const char* url, const void* postData, int postLength, const WWWHeaders& headers,
+                        bool cached, int cacheVersion, uint32_t expectedCRC);
+// The platform shell installs its download class; null removes it.
+void SetWWWFactory(WWWFactory* factory);
+// A new download with one reference, or null (logged) when the factory refuses or none is installed.
+WWW* CreateWWW(const char* url, const void* postData, int postLength, const WWWHeaders& headers, bool cached,
+               int cacheVersion, uint32_t expectedCRC);
+
 typedef void WWWDoneCallback(Object* object, void* userData);
 typedef void WWWDoneCleanup(void* userData);
 // Runs callback(object, userData) once, in the first frame check after the download is done; the
 // download stays referenced until the check is removed, then cleanup(userData) runs.
 void CallWhenWWWDone(WWW* download, WWWDoneCallback* callback, Object* object, void* userData, WWWDoneCleanup* cleanup);
+// The delayed-call callback of those checks, by which an owner's waits are cancelled.
+WWWDoneCallback* WWWDoneCheckCallback();

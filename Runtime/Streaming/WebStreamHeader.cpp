@@ -1,5 +1,6 @@
 #include "Runtime/Streaming/WebStreamHeader.h"
 
+#include <algorithm>
 #include <cstring>
 
 const char* const kWebStreamCompressedSignature = "TarnuWeb";
@@ -27,8 +28,21 @@ bool ReadBigEndianUInt32(const uint8_t*& cursor, const uint8_t* end, uint32_t& o
     return true;
 }
 
+namespace
+{
+// The bytes so far begin the signature with its terminating zero (or are all of it).
+bool CouldBeSignature(const uint8_t* data, const uint8_t* end, const char* signature)
+{
+    size_t compared = std::min(static_cast<size_t>(end - data), std::strlen(signature) + 1);
+    return std::memcmp(data, signature, compared) == 0;
+}
+}
+
 int ParseWebStreamHeader(const uint8_t* data, const uint8_t* end, WebStreamHeader& header)
 {
+    // Other data is refused at once, not searched for a terminator with every chunk that arrives.
+    if (!CouldBeSignature(data, end, kWebStreamCompressedSignature) && !CouldBeSignature(data, end, kWebStreamRawSignature))
+        return kWebStreamHeaderInvalid;
     const uint8_t* cursor = data;
     std::string signature;
     if (!ReadWebStreamString(cursor, end, signature))

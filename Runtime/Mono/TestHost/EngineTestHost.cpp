@@ -13,9 +13,13 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "Classes/Preferences/SQLitePlayerPrefs.h"
+#include "Classes/Web/URLConnectionPump.h"
+#include "Classes/Web/iPhoneWWW.h"
 #include "Runtime/Audio/AudioManager.h"
 #include "Runtime/ExportGenerated/InternalCallRegistry.h"
 #include "Runtime/Filters/Renderer.h"
@@ -205,6 +209,30 @@ extern "C" __attribute__((visibility("default"))) int TarnuTestHost_RendererMate
     return renderer->GetMaterialCount();
 }
 
+// Runs the platform's downloads for up to the milliseconds while none has anything to do, as the
+// player does between frames. Returns the transfers still running.
+extern "C" __attribute__((visibility("default"))) int TarnuTestHost_PumpDownloads(int waitMilliseconds)
+{
+    PumpURLConnections(waitMilliseconds);
+    return GetRunningURLConnectionCount();
+}
+
+// Scripts' preferences from now on in the SQLite store of that file (replacing the last one), or in
+// the process's own values for a null or empty path. 1 when the store opened.
+extern "C" __attribute__((visibility("default"))) int TarnuTestHost_OpenPreferences(const char* path)
+{
+    static std::unique_ptr<SQLitePlayerPrefs> store;
+    SetPlayerPrefsValues(nullptr);
+    store.reset();
+    if (path == nullptr || path[0] == '\0')
+        return 1;
+    store.reset(new SQLitePlayerPrefs(path));
+    if (!store->IsOpen())
+        return 0;
+    SetPlayerPrefsValues(store.get());
+    return 1;
+}
+
 int main(int argc, char** argv)
 {
     HostArguments arguments;
@@ -216,6 +244,7 @@ int main(int argc, char** argv)
     }
     if (!StartEngineForManagedTests(arguments.engine))
         return 1;
+    SetWWWFactory(CreateIPhoneWWW);
     OffscreenFactory offscreen(arguments.offscreenWidth, arguments.offscreenHeight);
     if (arguments.offscreenWidth > 0)
     {

@@ -7,6 +7,8 @@
 #include "Runtime/Misc/HardwareStatsReport.h"
 #include "Runtime/Misc/PlayerStartup.h"
 #include "Runtime/Misc/PlayerRuntimeState.h"
+#include "Runtime/Misc/PlayerSettings.h"
+#include "Runtime/Utilities/CommandLine.h"
 #include "Tests/Native/PlayerLoop/PlayerLoopTestSupport.h"
 #include "Tests/Native/Support/ConsoleCapture.h"
 
@@ -127,4 +129,38 @@ TEST_F(PlayerStartupTest, TheHardwareReportGoesOutOnlyToAConfiguredHostAndOnce)
     SetPlayerLoopHooks(&LoopHooks());
     EXPECT_EQ(std::vector<std::string>{ "stats.example" }, hooks.posted);
     EXPECT_EQ(1, hooks.prefs["StatsDone"]);
+}
+
+TEST_F(PlayerStartupTest, TheHardwareReportWaitsForAnInteractiveRunWithTheSettingOn)
+{
+    PlayerSettings* settings = PlayerSettingsInstance();
+    ASSERT_NE(settings, nullptr);
+    struct Case
+    {
+        const char* option;
+        bool enabled;
+        bool sent;
+    };
+    const Case cases[] = {
+        { "-batchmode", true, false },
+        { "-automated", true, false },
+        { "-other", false, false },
+        { "-other", true, true },
+    };
+    setenv("TARNU_HWSTATS_HOST", "stats.example", 1);
+    for (const Case& c : cases)
+    {
+        ReportHooks hooks;
+        SetPlayerLoopHooks(&hooks);
+        const char* argv[] = { "player", c.option };
+        StoreCommandLine(2, argv);
+        settings->enableHWStatistics = c.enabled;
+        EXPECT_EQ(SendHardwareStatsReport(), c.sent) << c.option << " " << c.enabled;
+        EXPECT_EQ(hooks.posted.size(), c.sent ? 1u : 0u) << c.option << " " << c.enabled;
+    }
+    unsetenv("TARNU_HWSTATS_HOST");
+    const char* argv[] = { "player" };
+    StoreCommandLine(1, argv);
+    settings->enableHWStatistics = true;
+    SetPlayerLoopHooks(&LoopHooks());
 }

@@ -15,7 +15,10 @@
 #include "Runtime/Utilities/PathUtilities.h"
 #include "Tests/Native/Support/LogCapture.h"
 #include "Tests/Native/Support/TempFolder.h"
+#include "Classes/Web/URLConnectionPump.h"
+#include "Classes/Web/iPhoneWWW.h"
 #include "Tests/Native/Streaming/MemoryWWW.h"
+#include "Tests/Native/Support/LoopbackHTTPServer.h"
 #include "Tests/Native/Streaming/WebStreamBuilder.h"
 #include "Tools/DataWriter/DataFileBuilder.h"
 
@@ -349,5 +352,26 @@ TEST_F(AssetBundleTest, ADownloadYieldsItsBundleOnceItIsDone)
     // The bundle keeps the loader, and so its blocks, after the download is gone.
     download->Release();
     EXPECT_EQ(NameOf(bundle->LoadAsset("dup", ManagedTypeOfClass(ClassID_Font))), "second");
+    AssetBundle::UnloadBundle(bundle, true);
+}
+
+TEST_F(AssetBundleTest, AWebStreamServedOverHTTPLoadsAsABundle)
+{
+    Bytes file = BuildWebStream(BuildWebStreamData({{"CAB-http", WriteBundleFile(BundleDescription())}}));
+    std::string body(file.begin(), file.end());
+    LoopbackHTTPServer server([&body](const RecordedHTTPRequest&) {
+        // Half, a pause, then the rest: the loader takes the stream in as it arrives.
+        std::string head = HTTPResponseText("200 OK", {"Content-Length: " + std::to_string(body.size())}, body.substr(0, body.size() / 2));
+        return ScriptedHTTPResponse{{head, body.substr(body.size() / 2)}, 100};
+    });
+    iPhoneWWW* download = new iPhoneWWW(server.URL("/one.tarnu3d").c_str(), nullptr, -1, WWWHeaders(), false, 0, 0);
+    ASSERT_TRUE(PumpURLConnectionsUntil([&] { return download->IsDownloadDone(); }, 10.0));
+    ASSERT_EQ(download->GetError(), nullptr);
+    ASSERT_NE(download->GetStreamLoader(), nullptr);
+    download->FinishStream();
+    AssetBundle* bundle = GetAssetBundleFromWWW(*download);
+    ASSERT_NE(bundle, nullptr);
+    EXPECT_EQ(NameOf(bundle->LoadAsset("font", ManagedTypeOfClass(ClassID_Font))), "first");
+    download->Release();
     AssetBundle::UnloadBundle(bundle, true);
 }

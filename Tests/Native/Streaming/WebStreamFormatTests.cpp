@@ -77,6 +77,12 @@ TEST(WebStreamHeader, SignaturesLevelCountsAndVersions)
     EXPECT_EQ(ParseWebStreamHeader(other, other + 6, header), kWebStreamHeaderInvalid);
     const uint8_t cutSignature[] = {'T', 'a', 'r', 'n', 'u', 'W', 'e'};
     EXPECT_EQ(ParseWebStreamHeader(cutSignature, cutSignature + 7, header), kWebStreamHeaderNeedsMoreData);
+    // Bytes without a zero that cannot begin a signature are refused at once, not kept waiting
+    // for a terminator (a plain download would be searched again with every chunk).
+    const uint8_t text[] = {'T', 'a', 'r', 'n', 'u', 'X', 'y', 'z'};
+    EXPECT_EQ(ParseWebStreamHeader(text, text + 8, header), kWebStreamHeaderInvalid);
+    const uint8_t longer[] = {'T', 'a', 'r', 'n', 'u', 'R', 'a', 'w', 'x'};
+    EXPECT_EQ(ParseWebStreamHeader(longer, longer + 9, header), kWebStreamHeaderInvalid);
 
     Bytes tooFewLevels = HeaderWithLevels(4, 3, 3);
     EXPECT_EQ(Parse(tooFewLevels, tooFewLevels.size(), header), kWebStreamHeaderInvalid);

@@ -1,0 +1,44 @@
+#include "Classes/PlatformServices.h"
+
+#include "Classes/Preferences/SQLitePlayerPrefs.h"
+#include "Classes/Web/HardwareStatistics.h"
+#include "Classes/Web/iPhoneWWW.h"
+#include "Runtime/Misc/PlayerLoopHooks.h"
+#include "Runtime/Utilities/PrefsYesNo.h"
+
+namespace
+{
+// The yes/no flags of the engine foundation, kept as preference strings.
+class PreferenceFlags : public PlayerPrefsStore
+{
+public:
+    std::string GetString(const std::string& key, const std::string& defaultValue) override
+    {
+        return GetPlayerPrefsValues().GetString(key, defaultValue);
+    }
+    void SetString(const std::string& key, const std::string& value) override { GetPlayerPrefsValues().SetString(key, value); }
+};
+
+// The player loop's preference hooks over the installed preferences, and the statistics report.
+class PlatformPlayerLoopHooks : public PlayerLoopHooks
+{
+public:
+    void SavePlayerPrefs() override { GetPlayerPrefsValues().Save(); }
+    int GetPlayerPrefInt(const char* key, int defaultValue) override { return GetPlayerPrefsValues().GetInt(key, defaultValue); }
+    void SetPlayerPrefInt(const char* key, int value) override { GetPlayerPrefsValues().SetInt(key, value); }
+    void PostHardwareStatsReport(const char* host) override { SendHardwareStatisticsTo(host); }
+};
+}
+
+void InstallPlatformServices()
+{
+    SetWWWFactory(CreateIPhoneWWW);
+    // Without a usable file the process keeps its values in memory (the store logged why).
+    static SQLitePlayerPrefs preferences(DefaultPlayerPrefsPath());
+    if (preferences.IsOpen())
+        SetPlayerPrefsValues(&preferences);
+    static PreferenceFlags flags;
+    SetPlayerPrefsStore(&flags);
+    static PlatformPlayerLoopHooks hooks;
+    SetPlayerLoopHooks(&hooks);
+}

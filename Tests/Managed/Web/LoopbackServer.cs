@@ -1,0 +1,115 @@
+using System;
+using System.Collections.Generic;
+using System.Net;
+using System.Net.Sockets;
+using System.Runtime.InteropServices;
+using System.Text;
+using System.Threading;
+using TarnuEngine;
+
+namespace WebTests
+{
+    // An HTTP server on 127.0.0.1: each connection carries one request, recorded as its text, and
+    // gets the handler's pieces (a pause between them), then the connection closes.
+    sealed class LoopbackServer : IDisposable
+    {
+        readonly TcpListener m_Listener = new TcpListener(IPAddress.Loopback, 0);
+        readonly Func<string, byte[][]> m_Handler;
+        readonly Thread m_Thread;
+        readonly List<string> m_Requests = new List<string>();
+        volatile bool m_Stopping;
+        public int PauseMilliseconds = 200;
+
+        public LoopbackServer(Func<string, byte[][]> handler)
+        {
+            m_Handler = handler;
+            m_Listener.Start();
+            m_Thread = new Thread(Serve) { IsBackground = true };
+            m_Thread.Start();
+        }
+
+        public string Url(string path) { return "http://127.0.0.1:" + ((IPEndPoint)m_Listener.LocalEndpoint).Port + path; }
+
+        public string[] Requests { get { lock (m_Requests) return m_Requests.ToArray(); } }
+
+        public static byte[] Response(string status, string headers, byte[] body)
+        {
+            byte[] head = Encoding.ASCII.GetBytes("HTTP/1.1 " + status + "\r\n" + headers + "Content-Length: " + body.Length + "\r\n\r\n");
+            byte[] all = new byte[head.Length + body.Length];
+            head.CopyTo(all, 0);
+            body.CopyTo(all, head.Length);
+            return all;
+        }
+
+        void Serve()
+        {
+            while (!m_Stopping)
+            {
+                TcpClient client;
+                try { client = m_Listener.AcceptTcpClient(); }
+                catch (SocketException) { return; }
+                using (client)
+                {
+                    NetworkStream stream = client.GetStream();
+                    string request = ReadRequest(stream);
+                    lock (m_Requests) m_Requests.Add(request);
+                    byte[][] pieces = m_Handler(request);
+                    for (int i = 0; i < pieces.Length; i++)
+                    {
+                        if (i > 0)
+                            Thread.Sleep(PauseMilliseconds);
+                        stream.Write(pieces[i], 0, pieces[i].Length);
+                    }
+                }
+            }
+        }
+
+        static string ReadRequest(NetworkStream stream)
+        {
+            List<byte> text = new List<byte>();
+            byte[] buffer = new byte[4096];
+            int headerEnd = -1, bodyLength = 0;
+            while (headerEnd < 0 || text.Count < headerEnd + bodyLength)
+            {
+                int read = stream.Read(buffer, 0, buffer.Length);
+                if (read <= 0)
+                    break;
+                for (int i = 0; i < read; i++)
+                    text.Add(buffer[i]);
+                string sofar = Encoding.ASCII.GetString(text.ToArray());
+                if (headerEnd < 0 && (headerEnd = sofar.IndexOf("\r\n\r\n")) >= 0)
+                {
+                    headerEnd += 4;
+                    int at = sofar.IndexOf("\r\nContent-Length: ");
+                    if (at >= 0 && at < headerEnd)
+                        bodyLength = int.Parse(sofar.Substring(at + 18, sofar.IndexOf("\r\n", at + 2) - at - 18));
+                }
+            }
+            return Encoding.ASCII.GetString(text.ToArray());
+        }
+
+        public void Dispose()
+        {
+            m_Stopping = true;
+            m_Listener.Stop();
+            m_Thread.Join(2000);
+        }
+    }
+
+    static class Downloads
+    {
+        [DllImport("__Internal")]
+        static extern int TarnuTestHost_PumpDownloads(int waitMilliseconds);
+
+        // Pumps the platform's transfers until the download is done (at most ten seconds).
+        public static WWW Finish(WWW www)
+        {
+            DateTime end = DateTime.UtcNow.AddSeconds(10);
+            while (!www.isDone && DateTime.UtcNow < end)
+                TarnuTestHost_PumpDownloads(10);
+            return www;
+        }
+
+        public static void Pump(int milliseconds) { TarnuTestHost_PumpDownloads(milliseconds); }
+    }
+}

@@ -110,10 +110,14 @@ void CreateTargetBuffers(RenderingSurface& surface, const SurfaceExtensions& ext
     }
 }
 
-// The depth buffer goes on the rendering framebuffer (multisample, else target, else system).
+// The depth buffer goes on the rendering framebuffer (multisample, else target, else system). The
+// window's framebuffer 0 has the window system's depth buffer and takes no attachment.
 void CreateDepthBuffer(RenderingSurface& surface)
 {
     DeleteRenderbuffer(surface.depthbuffer);
+    surface.depthbuffer = 0;
+    if (RenderingFramebuffer(surface) == 0)
+        return;
     surface.depthFormat = surface.use24bitDepth ? kDepth24 : kDepth16;
     surface.depthbuffer = NewRenderbuffer(surface.depthFormat, surface.targetW, surface.targetH, surface.msaaSamples);
     gGLES2.BindFramebuffer(GL_FRAMEBUFFER, RenderingFramebuffer(surface));

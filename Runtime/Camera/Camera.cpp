@@ -5,6 +5,7 @@
 
 #include "Runtime/BaseClasses/MessageHandler.h"
 #include "Runtime/Camera/BuiltinRenderLoops.h"
+#include "Runtime/Camera/CameraRenderTargetHooks.h"
 #include "Runtime/Camera/RenderLoop.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Camera/IntermediateRenderer.h"
@@ -94,6 +95,7 @@ void Camera::InitializeClass()
 {
     RegisterClassFieldRenameRules("Camera");
     SetRenderLoopFactory(&BuiltinRenderLoopFactory());
+    SetRenderTargetHooks(&GetCameraRenderTargetHooks());
     AddMessageHandlerForClass(ClassID_Camera, kOnTransformChanged, OnTransformChanged, kIntMessageParameter);
 }
 

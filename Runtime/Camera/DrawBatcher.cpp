@@ -2,6 +2,7 @@
 
 #include "Runtime/Filters/Mesh/MeshRenderer.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/ParticleSystem/ParticleSystemRenderer.h"
 #include "Runtime/GfxDevice/VertexChannelBindings.h"
 
 namespace
@@ -15,7 +16,7 @@ bool CanJoinBatch(GfxDevice& device, const BaseRenderer& renderer, const VertexC
         return false;
     if ((channels.GetTargetMask() & kPositionTargetBit) == 0)
         return false;
-    return renderer.GetRendererType() == kRendererMesh;
+    return renderer.GetRendererType() == kRendererMesh || renderer.GetRendererType() == kRendererParticleSystem;
 }
 
 void DrawAlone(GfxDevice& device, BaseRenderer& renderer, int subMeshIndex, const VertexChannelBindings& channels,
@@ -54,6 +55,8 @@ void DrawBatcher::Flush()
         const BatchEntry& entry = m_Entries[0];
         DrawAlone(CurrentGfxDevice(), *entry.renderer, entry.subMeshIndex, *m_Channels, entry.worldMatrix, entry.transformType);
     }
+    else if (m_Entries.size() > 1 && m_RendererType == kRendererParticleSystem)
+        ParticleSystemRenderer::DrawBatched(m_Entries.data(), int(m_Entries.size()), *m_Channels);
     else if (m_Entries.size() > 1)
         MeshRenderer::DrawBatch(m_Entries.data(), int(m_Entries.size()), *m_Channels);
     m_Entries.clear();

@@ -161,6 +161,12 @@ void ForwardRenderLoop::Build(bool opaque)
     m_ObjectData.clear();
     m_Passes.clear();
     m_Lighting.clear();
+    // Shadows come with the opaque range only: transparent objects neither cast nor receive them.
+    m_ShadowsConsidered = opaque && DeviceSupportsShadows() && quality.shadowDistance > 0.0f && quality.shadows != 0;
+    m_Receivers.clear();
+    m_ShadowedLights.clear();
+    m_MainShadowLight = nullptr;
+    m_MainReceiverBounds.MakeEmpty();
     const RenderQueueEntries& entries = *m_Entries;
     for (size_t i = 0; i < entries.size(); ++i)
     {
@@ -192,6 +198,8 @@ void ForwardRenderLoop::Build(bool opaque)
         options.noAdditivePass = !fallback && !passes.hasForwardAddPass;
         data.lightingOffset = int(SelectForwardLightsForObject(lights, *entry.node, options, m_Lighting, m_RankScratch));
         const bool additive = BlockOf(int(i)).additiveCount > 0;
+        if (m_ShadowsConsidered)
+            AddReceiver(int(i), BlockOf(int(i)), passes);
 
         auto drawn = [&](int j) {
             const int word = passes.GetPass(j)->GetLightModeWord();
@@ -213,6 +221,11 @@ const VertexChannelBindings* ForwardRenderLoop::ApplyFreshPass(const DrawState& 
         device.LoadWorldMatrix(Matrix4x4f());
         SetupForwardBaseLights(block);
         SetupObjectLightmaps(lightmapIndex, tilingOffset, false);
+        if (state.receivesShadows && m_MainShadow != nullptr && block.mainLight == m_MainShadowLight)
+        {
+            SetupShadowReceiverParams(*m_MainShadowLight, m_MainShadow, m_MainShadowMatrix, DualLightmapsUsedInForward());
+            SetShadowKeywords(m_MainShadowLight->GetType(), m_MainShadowLight->GetShadows().m_Type, true, m_SoftShadows);
+        }
         break;
     case kPassVertex:
     case kPassVertexLM:
@@ -253,12 +266,21 @@ void ForwardRenderLoop::DrawAdditivePass(const QueuedPass& pass, const DrawState
             const float* rect = light.GetScreenRect();
             ApplyLightScissorRect(Rectf(rect[0], rect[1], rect[2], rect[3]), viewport, false, device);
         }
+        const ShadowedLight* shadowed = state.receivesShadows && light.GetShadows().m_Type != kLightShadowsNone ? ShadowedLightOf(&light) : nullptr;
+        const bool shadowKeywords = shadowed != nullptr && shadowed->texture != nullptr;
+        if (shadowKeywords)
+        {
+            SetupShadowReceiverParams(light, shadowed->texture, shadowed->shadowMatrix, false);
+            SetShadowKeywords(light.GetType(), light.GetShadows().m_Type, light.GetType() == kLightDirectional, m_SoftShadows);
+        }
         const VertexChannelBindings* channels = state.material->ApplyPassWithShader(state.passIndex, state.shader, state.subShaderIndex);
         if (channels != nullptr)
         {
             SetWorldMatrixAndType(node, state.transformType);
             node.renderer->Render(entry.subMeshIndex, *channels);
         }
+        if (shadowKeywords)
+            SetNoShadowKeywords();
         if (scissored)
             RestoreScissorState(scissorWasOn, savedRect, device);
     }
@@ -267,9 +289,14 @@ void ForwardRenderLoop::DrawAdditivePass(const QueuedPass& pass, const DrawState
 void ForwardRenderLoop::Render(bool linear)
 {
     GfxDevice& device = CurrentGfxDevice();
+    SetNoShadowKeywords();
     const bool scissorWasOn = device.IsScissorRectEnabled();
     int saved[4];
     device.ReadScissorRect(saved);
+    const QualitySetting& quality = CurrentQualityLevel();
+    m_SoftShadows = quality.shadowDistance > 0.0f && quality.shadows > 1;
+    m_MainShadow = nullptr;
+    const bool shadowsActive = m_ShadowsConsidered && RenderShadows(m_SoftShadows);
     device.LoadViewMatrix(m_Loop->worldToCamera);
     device.SetSRGBWriteEnabled(SRGBWriteForCamera(*m_Loop, linear));
     QueuedRenderables renderables;
@@ -302,9 +329,12 @@ void ForwardRenderLoop::Render(bool linear)
         state.block = &BlockOf(pass.entryIndex);
         state.lightmapIndex = entry.lightmapIndex;
         state.tilingOffset = LightmapTilingOffsetForDraw(renderer);
+        state.receivesShadows =
+            shadowsActive && renderer.GetReceiveShadows() && IsInShadowRange(m_Loop->shadowCullData, node.transform.worldAABB);
 
         const bool staticBatched = renderer.GetStaticBatchIndex() != 0;
-        bool fresh = ((pass.key & kForwardKeySeveralPasses) && !staticBatched) || state.passType == kPassForwardAdd ||
+        bool fresh = ((pass.key & kForwardKeySeveralPasses) && !staticBatched) ||
+                     (m_MainShadow != nullptr && renderer.GetCastShadows() && !staticBatched) || state.passType == kPassForwardAdd ||
                      !state.Same(previous);
         if (fresh)
         {
@@ -331,9 +361,13 @@ void ForwardRenderLoop::Render(bool linear)
             channels = ApplyFreshPass(state, *state.block, entry.lightmapIndex, state.tilingOffset);
         if (channels != nullptr)
             m_Batcher.Add(renderer, entry.subMeshIndex, *channels, node.transform, node.transform.transformType);
+        if (fresh && state.passType == kPassForwardBase)
+            SetNoShadowKeywords();
     }
     m_Batcher.Flush();
+    SetNoShadowKeywords();
     RestoreScissorState(scissorWasOn, RectInt{saved[0], saved[1], saved[2], saved[3]}, device);
+    ReleaseShadows();
     renderables.CallRemaining();
     device.SetSRGBWriteEnabled(false);
     device.LoadViewMatrix(m_Loop->worldToCamera);

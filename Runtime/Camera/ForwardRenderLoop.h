@@ -11,6 +11,13 @@
 #include "Runtime/Camera/LightSelection.h"
 #include "Runtime/Camera/RenderLoop.h"
 #include "Runtime/Camera/RenderLoopRecords.h"
+#include "Runtime/Camera/ShadowMaps.h"
+
+class RenderTexture;
+namespace Vorsel
+{
+class SubShader;
+}
 
 // Bits of a forward pass key above the pass index (bits 0-7) and the pass type (bits 8-15).
 enum ForwardPassKeyBits : uint32_t
@@ -18,6 +25,11 @@ enum ForwardPassKeyBits : uint32_t
     kForwardKeyFirstPass = 1u << 24,
     kForwardKeySeveralPasses = 1u << 25
 };
+
+// The receiver parameters of the light's shadow texture: "_World2Shadow", "_ShadowMapTexture", the
+// fade, the point light's position and range, and the half-texel offsets of the soft taps. With
+// zeroFade the shadow data's fade terms are zero (dual lightmaps fade the shadows themselves).
+void SetupShadowReceiverParams(Light& light, RenderTexture* shadowTexture, const Matrix4x4f& shadowMatrix, bool zeroFade);
 
 // Whether a pass of the type and required options is drawn for the object.
 bool ForwardPassFilter(uint32_t enabledOptions, uint32_t requiredOptions, int passType, bool lightmapped, bool rgbm,
@@ -37,6 +49,23 @@ public:
 
 private:
     struct DrawState;
+    struct ShadowedLight
+    {
+        Matrix4x4f shadowMatrix;
+        MinMaxBox bounds;
+        Light* light;
+        RenderTexture* texture;
+    };
+
+    void AddReceiver(int entryIndex, const ObjectLightingBlock& block, const Vorsel::SubShader& passes);
+    // Renders the frame's shadow maps; true when any light has shadows.
+    bool RenderShadows(bool softAllowed);
+    void ReleaseShadows();
+    RenderTexture* RenderLightShadow(Light& light, const MinMaxBox& receivers, bool softAllowed, bool dualLightmaps,
+                                     Matrix4x4f& shadowMatrix);
+    RenderTexture* CollectScreenShadows(RenderTexture* shadowMap, Light& light, const Matrix4x4f matrices[kMaxShadowCascades],
+                                        bool softAllowed, bool dualLightmaps);
+    const ShadowedLight* ShadowedLightOf(const Light* light) const;
 
     void Build(bool opaque);
     void Render(bool linear);
@@ -52,6 +81,16 @@ private:
     RankedLights m_RankScratch;
     dynamic_array<QueuedPass> m_Passes;
     DrawBatcher m_Batcher;
+
+    bool m_ShadowsConsidered = false;
+    bool m_SoftShadows = false;
+    dynamic_array<int> m_Receivers;
+    dynamic_array<ShadowedLight> m_ShadowedLights;
+    Light* m_MainShadowLight = nullptr;
+    MinMaxBox m_MainReceiverBounds;
+    RenderTexture* m_MainShadow = nullptr;
+    Matrix4x4f m_MainShadowMatrix;
+    ShadowRenderData m_ShadowData;
 };
 
 std::unique_ptr<RenderLoopPass> CreateForwardRenderLoop(RenderLoop& loop);

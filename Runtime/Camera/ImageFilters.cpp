@@ -53,14 +53,6 @@ RenderTexture* GetImageFilterTexture(bool depth, bool hdr)
     if (pool == nullptr)
         return nullptr;
     const bool linear = ActiveColorSpace() == kLinearColorSpace;
-    // The current camera's pixel size.
-    int width = -1, height = -1;
-    if (Camera* camera = GetCurrentCamera())
-    {
-        const Rectf pixels = camera->GetScreenViewportRect();
-        width = int(pixels.width + 0.5f);
-        height = int(pixels.height + 0.5f);
-    }
     int format = kRTFormatDefaultHDR;
     if (!hdr && HasCurrentGfxDevice())
     {
@@ -71,7 +63,7 @@ RenderTexture* GetImageFilterTexture(bool depth, bool hdr)
         if (format == device.ResolveDefaultHDRFormat())
             format = kRTFormatARGB32;
     }
-    RenderTexture* texture = pool->Acquire(width, height, depth ? kDepthFormat24 : kDepthFormatNone, format, 0,
+    RenderTexture* texture = pool->Acquire(-1, -1, depth ? kDepthFormat24 : kDepthFormatNone, format, 0,
                                            linear && !hdr ? kTempReadWriteSRGB : kTempReadWriteLinear);
     SetTextureFlipped(texture, true);
     return texture;

@@ -107,3 +107,9 @@ LightmapSettings* GetLightmapSettings()
 {
     return static_cast<LightmapSettings*>(FindGameManager(ManagerContext_LightmapSettings));
 }
+
+bool DualLightmapsUsedInForward()
+{
+    const LightmapSettings* lightmaps = GetLightmapSettings();
+    return lightmaps != nullptr && lightmaps->DualLightmapsInForward();
+}

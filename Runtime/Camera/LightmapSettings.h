@@ -72,3 +72,5 @@ private:
 
 // The manager in ManagerTable slot 20, or null.
 LightmapSettings* GetLightmapSettings();
+// Whether the scene's lightmap settings use dual lightmaps in forward rendering (false without).
+bool DualLightmapsUsedInForward();

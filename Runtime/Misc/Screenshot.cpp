@@ -160,13 +160,13 @@ void SetScreenshotHooks(ScreenshotHooks* hooks)
 
 void QueueScreenshot(const std::string& fileName, int superSize)
 {
-    // The name is joined onto the Documents folder: it must not lead out of it.
+    // The name is joined onto the Documents folder (made when missing): it must not lead out of it.
     if (fileName.empty() || fileName.find('/') != std::string::npos || fileName.find("..") != std::string::npos)
     {
         LogErrorString("Screen shot file name must be a plain file name: " + fileName);
         return;
     }
-    gPendingPath = JoinPath(DocumentsFolderPath(), fileName);
+    gPendingPath = JoinPath(GetPersistentDataPath(), fileName);
     gPendingSuperSize = std::min(std::max(superSize, 0), kMaximumSuperSize);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Runtime/Misc/QualitySettings.h"
+#include "Runtime/ParticleSystem/ParticleSystemRenderer.h"
 #include "Runtime/Misc/TimeManager.h"
 #include "Runtime/Serialize/ReadStreamTransfer.h"
 #include "Runtime/Serialize/ReferenceRemapTransfer.h"
@@ -115,8 +116,7 @@ void ParticleSystem::Transfer(TransferFunction& transfer)
         m_InitialModule.CheckConsistency();
         m_EmissionModule.CheckConsistency();
         DisableUnsupportedModules();
-        m_State->supportsProcedural = false;
-        m_State->proceduralBlocked = true;
+        m_State->supportsProcedural = DetermineSupportsProcedural();
     }
 }
 
@@ -212,7 +212,7 @@ void ParticleSystem::PostLoadAwake(int mode)
         AddToUpdateList();
 }
 
-void ParticleSystem::Play(bool)
+void ParticleSystem::Play(bool prewarmAllowed)
 {
     if (!IsGameObjectActive() || m_State->isSubEmitter)
         return;
@@ -221,15 +221,21 @@ void ParticleSystem::Play(bool)
     state.playing = true;
     if (state.needsRestart)
     {
-        // Fast-forwarding a prewarmed system is not built: it starts from an empty cycle without
-        // its start delay.
         if (!m_Settings->prewarm)
             state.delayRemaining = m_Settings->startDelay;
+        else if (prewarmAllowed)
+            Prewarm();
+        state.playing = true;
         state.cycleTime = 0.0f;
         state.loopCount = 0;
         state.proceduralBlocked = false;
         state.accumulatedTime = 0.0f;
         state.emission = EmissionState();
+    }
+    if (state.culled && CanCull())
+    {
+        Cull();
+        return;
     }
     AddToUpdateList();
 }
@@ -249,6 +255,17 @@ void ParticleSystem::GetSheetTiles(int& x, int& y) const
 {
     x = m_UVModule->GetEnabled() ? m_UVModule->tilesX : 1;
     y = m_UVModule->GetEnabled() ? m_UVModule->tilesY : 1;
+}
+
+void ParticleSystem::ComputeRenderValues(const ParticleStorage& particles, ColorRGBA32* colors, float* sizes,
+                                         dynamic_array<float>& sheet, size_t capacity, size_t first, size_t end) const
+{
+    std::copy(particles.color.begin() + first, particles.color.begin() + end, colors + first);
+    std::copy(particles.size.begin() + first, particles.size.begin() + end, sizes + first);
+    if (m_UVModule->GetEnabled() && sheet.empty())
+        sheet.resize_initialized(capacity, 0.0f);
+    else if (!sheet.empty())
+        std::fill(sheet.begin() + first, sheet.begin() + end, 0.0f);
 }
 
 void ParticleSystem::HandleDeactivation(int mode)
@@ -454,6 +471,7 @@ void ParticleSystem::FinishUpdate()
                          __LINE__, GetInstanceID());
     FreeFrameBuffers();
     MergeStaging();
+    HandBoundsToRenderer();
 }
 
 void ParticleSystem::FreeFrameBuffers()

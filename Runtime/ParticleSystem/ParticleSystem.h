@@ -53,6 +53,30 @@ public:
     bool IsPlaying() const { return m_State->playing; }
     // The texture sheet's tile counts (x, y): the texture sheet module's while it is enabled.
     void GetSheetTiles(int& x, int& y) const;
+    // The drawing values of particles [first, end): colours and sizes, and the sheet frames while
+    // the texture sheet module is enabled (the sheet array sized to capacity and zeroed on first
+    // use); a disabled module zeroes the range of an existing sheet array.
+    void ComputeRenderValues(const ParticleStorage& particles, ColorRGBA32* colors, float* sizes, dynamic_array<float>& sheet,
+                             size_t capacity, size_t first, size_t end) const;
+    // Culling: only when every enabled module can be evaluated from the time since emission, and
+    // never in the stretched render mode.
+    bool CanCull();
+    void Cull();
+
+    // Fast-forward: runs the system forward by time on the calling thread (from a fresh start with
+    // restart, simulating only the window whose particles can still be alive) and leaves it paused.
+    void Simulate(float time, bool restart);
+    // The window to simulate for a jump to time, with the clock and emission carry set for its
+    // start; false for a non-looping system that would have nothing alive.
+    bool PrepareFastForward(float time, float& window);
+    // The longest a chain of sub-emitters outlives a particle of lifetime base.
+    float MaxSubEmitterLifetime(float base) const;
+    void Prewarm();
+    // Whether every enabled module can be evaluated from the time since emission (after reading).
+    bool DetermineSupportsProcedural() const;
+    // The renderer's visibility changes: culling and catching up.
+    void HandleBecameVisible();
+    void HandleBecameInvisible();
 
     // The frame update: the player loop's two steps, and the wait that the renderer, the culling
     // preparation and deactivation also use.
@@ -68,6 +92,9 @@ public:
     void PrepareForUpdate(float delta, bool fixedStep);
     void Update(float delta, bool fixedStep, int raycastBudget);
     void FinishUpdate();
+    // The box around the particles (boundsMin, boundsMax of the state), with the size margin; from
+    // the curves instead of the positions while the system may be culled.
+    void UpdateBounds(const ParticleStorage& storage, ParticleSystemRuntimeState& state);
 
     // Emits amount particles born during the step that ends at system time `time`; the first
     // spreadCount are spread over the step, the rest are born at its end.
@@ -114,6 +141,9 @@ private:
 
     // The simulation (ParticleSystemSimulation.cpp).
     float GetSubStepTime(bool fixedStep, float delta) const;
+    void RunUpdate(float delta, bool fixedStep, int raycastBudget);
+    void HandBoundsToRenderer();
+    void ClearAndRefreshBounds();
     void RunSteps(float step);
     void AdvanceTime(float step);
     void UpdateParticles(ParticleStorage& storage, size_t from, float step);

@@ -38,6 +38,12 @@ int ParticleSystem::CountEmission(EmissionState& emission, int& rateCount, float
 
 void ParticleSystem::Update(float delta, bool fixedStep, int raycastBudget)
 {
+    RunUpdate(delta, fixedStep, raycastBudget);
+    UpdateBounds(m_Particles, *m_State);
+}
+
+void ParticleSystem::RunUpdate(float delta, bool fixedStep, int raycastBudget)
+{
     ParticleSystemRuntimeState& state = *m_State;
     state.raycastBudget = raycastBudget;
     const float scaled = std::max(0.0f, m_Settings->speed) * delta;

@@ -215,9 +215,9 @@ private:
         while (m_Token.kind != Token::kEnd)
         {
             int64_t number = 0;
-            if (IsWord("object"))
+            if (IsWord("object") || IsWord("cube"))
             {
-                if (!ParseObject())
+                if (!ParseObject(IsWord("cube")))
                     return false;
             }
             else if (IsWord("version"))
@@ -277,7 +277,8 @@ private:
         return true;
     }
 
-    bool ParseObject()
+    // "object <id> <class> [destroyed]" or "cube <id> <edge>", then fields up to "end".
+    bool ParseObject(bool cube)
     {
         ObjectDescription object;
         object.line = m_Token.line;
@@ -288,9 +289,18 @@ private:
         if (localID == 0)
             return Fail("local id 0 means no object");
         object.localID = static_cast<int32_t>(localID);
-        if (m_Token.kind != Token::kWord && m_Token.kind != Token::kNumber)
+        if (cube)
+        {
+            char* end = nullptr;
+            object.className = "Mesh";
+            object.cubeEdge = m_Token.kind == Token::kNumber ? std::strtof(m_Token.text.c_str(), &end) : 0.0f;
+            if (end == nullptr || *end != '\0' || !(object.cubeEdge > 0.0f))
+                return Fail("expected the cube's edge length (above 0) after the local id");
+        }
+        else if (m_Token.kind != Token::kWord && m_Token.kind != Token::kNumber)
             return Fail("expected a class name or class id after the local id");
-        object.className = m_Token.text;
+        else
+            object.className = m_Token.text;
         if (!Advance())
             return false;
         if (IsWord("destroyed"))

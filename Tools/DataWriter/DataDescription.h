@@ -39,6 +39,7 @@ struct ObjectDescription
     int32_t localID = 0;
     std::string className; // a class name, or a class id in decimal
     bool isDestroyed = false;
+    float cubeEdge = 0.0f; // above 0: a Mesh built as a cube of that edge ("cube" statement)
     FieldValue fields;     // a struct; "a.b = v" is stored as a = { b = v }
     int line = 0;
 };

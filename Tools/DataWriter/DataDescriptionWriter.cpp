@@ -6,11 +6,13 @@
 
 #include "Runtime/BaseClasses/BaseObject.h"
 #include "Runtime/BaseClasses/ClassIDs.h"
+#include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/Serialize/MemoryCacheReader.h"
 #include "Runtime/Serialize/ReadStreamTransfer.h"
 #include "Runtime/Serialize/TransferUtility.h"
 #include "Runtime/Serialize/TypeTreeBuildTransfer.h"
 #include "Runtime/Utilities/FileUtilities.h"
+#include "Tools/DataWriter/CubeMesh.h"
 #include "Tools/DataWriter/DataFileBuilder.h"
 #include "Tools/DataWriter/TypeTreeValueWriter.h"
 
@@ -92,6 +94,9 @@ bool ProduceDescribedObject(const ObjectDescription& description, Object*& objec
         error = AtLine(description.line, "the class '" + std::string(info->name.c_str()) + "' produced no object");
         return false;
     }
+    // A built mesh's contents become the defaults its described fields are written over.
+    if (description.cubeEdge > 0.0f)
+        BuildCubeMesh(static_cast<Mesh&>(*object), description.cubeEdge);
     return true;
 }
 

@@ -140,6 +140,10 @@ bool CheckHuman(BlobChecker& check, const Human& human)
     for (int32_t node : human.m_HumanBoneIndex)
         if (!IndexInRange(node, skeleton->m_Count))
             return check.Fail("a bone slot names no human skeleton node");
+    // The body's centre and orientation are measured between the legs' and arms' roots and the trunk.
+    for (int slot : {1, 2, 7, 13, 14})
+        if (human.m_HumanBoneIndex[slot] == -1)
+            return check.Fail("a human lacks a leg, arm or trunk bone");
     return check.Failure().empty();
 }
 

@@ -12,43 +12,11 @@ namespace
 const float kDegreesToRadians = 0.017453292f;
 const float kHalfTurnLimit = 1.5707954f;
 
-// The constant's root curve k, or -1 when it has none or names a curve the clip lacks.
-int32_t RootCurve(const ClipMuscleConstant& constant, int k)
+// The constant's curve of entry e, or -1 when it has none or names a curve the clip lacks.
+int32_t EntryCurve(const ClipMuscleConstant& constant, int e)
 {
-    const int32_t curve = constant.m_IndexArray[k];
+    const int32_t curve = constant.m_IndexArray[e];
     return curve >= 0 && static_cast<uint32_t>(curve) < ClipCurveCount(*constant.m_Clip) ? curve : -1;
-}
-
-struct Conditioning
-{
-    float4 startYaw;
-    float4 startT;
-    float4 offset; // rotation about y by the orientation offset
-};
-
-void Condition(xform& x, const ClipMuscleConstant& c, const Conditioning& k)
-{
-    x.q = YawOf(x.q);
-    if (c.m_LoopBlendOrientation)
-        x.q = k.startYaw;
-    if (c.m_KeepOriginalOrientation)
-        x.q = QuatMul(QuatConj(k.startYaw), x.q);
-    x.q = QuatMul(x.q, k.offset);
-    if (c.m_LoopBlendPositionY)
-        x.t.y = k.startT.y;
-    if (c.m_LoopBlendPositionXZ)
-    {
-        x.t.x = k.startT.x;
-        x.t.z = k.startT.z;
-    }
-    if (c.m_KeepOriginalPositionY)
-        x.t.y -= k.startT.y;
-    if (c.m_KeepOriginalPositionXZ)
-    {
-        x.t.x -= k.startT.x;
-        x.t.z -= k.startT.z;
-    }
-    x.t.y += c.m_Level;
 }
 }
 
@@ -70,12 +38,38 @@ float ClipCycleTime(const ClipMuscleConstant& constant, const ClipInput& input, 
     return u;
 }
 
-void SampleGenericRootX(xform& destination, const ClipMuscleConstant& constant, MotionMemory& memory, float time)
+xform ConditionRootX(const xform& x, float height, const xform& start, float startHeight, const ClipMuscleConstant& c)
+{
+    xform r = x;
+    const float4 startYaw = YawOf(start.q);
+    r.q = c.m_LoopBlendOrientation ? startYaw : YawOf(x.q);
+    if (c.m_KeepOriginalOrientation)
+        r.q = QuatMul(QuatConj(startYaw), r.q);
+    const float h = std::min(std::max(c.m_OrientationOffsetY * kDegreesToRadians * 0.5f, -kHalfTurnLimit), kHalfTurnLimit);
+    r.q = QuatMul(r.q, QuatNormalize({0.0f, std::tan(h), 0.0f, 1.0f}));
+    float y = c.m_LoopBlendPositionY ? startHeight : height;
+    if (c.m_KeepOriginalPositionY)
+        y -= startHeight;
+    r.t.y = y + c.m_Level;
+    if (c.m_LoopBlendPositionXZ)
+    {
+        r.t.x = start.t.x;
+        r.t.z = start.t.z;
+    }
+    if (c.m_KeepOriginalPositionXZ)
+    {
+        r.t.x -= start.t.x;
+        r.t.z -= start.t.z;
+    }
+    return r;
+}
+
+void SampleIndexedXform(xform& destination, const ClipMuscleConstant& constant, MotionMemory& memory, float time, int firstEntry)
 {
     float values[7];
     for (int k = 0; k < 7; ++k)
     {
-        const int32_t curve = RootCurve(constant, k);
+        const int32_t curve = EntryCurve(constant, firstEntry + k);
         values[k] = curve >= 0 ? SampleClipCurve(*constant.m_Clip, time, *memory.clipMemory, curve) : (k == 6 ? 1.0f : 0.0f);
     }
     destination = xform();
@@ -83,11 +77,16 @@ void SampleGenericRootX(xform& destination, const ClipMuscleConstant& constant, 
     destination.q = QuatNormalize({values[3], values[4], values[5], values[6]});
 }
 
+void SampleGenericRootX(xform& destination, const ClipMuscleConstant& constant, MotionMemory& memory, float time)
+{
+    SampleIndexedXform(destination, constant, memory, time, 0);
+}
+
 void EvaluateGenericRootMotion(const ClipMuscleConstant& c, const ClipInput& input, ClipOutput& output, MotionMemory& memory)
 {
     output.deltaX = xform();
     output.rootX = xform();
-    if (RootCurve(c, 0) < 0)
+    if (EntryCurve(c, 0) < 0)
         return;
     float previousSeconds;
     float nowSeconds;
@@ -99,10 +98,8 @@ void EvaluateGenericRootMotion(const ClipMuscleConstant& c, const ClipInput& inp
     SampleGenericRootX(n, c, memory, nowSeconds);
     xform s = c.m_MotionStartX;
     xform e = c.m_MotionStopX;
-    const float h = std::min(std::max(c.m_OrientationOffsetY * kDegreesToRadians * 0.5f, -kHalfTurnLimit), kHalfTurnLimit);
-    const Conditioning conditioning{YawOf(c.m_MotionStartX.q), c.m_MotionStartX.t, QuatNormalize({0.0f, std::tan(h), 0.0f, 1.0f})};
     for (xform* x : {&p, &n, &s, &e})
-        Condition(*x, c, conditioning);
+        *x = ConditionRootX(*x, x->t.y, c.m_MotionStartX, c.m_MotionStartX.t.y, c);
     output.rootX = n;
     output.startX = s;
     output.stopX = e;

@@ -24,6 +24,13 @@ struct ClipInput
 float4 YawOf(const float4& q);
 // Normalized time x mapped into the clip cycle (u), and u's time in seconds.
 float ClipCycleTime(const ClipMuscleConstant& constant, const ClipInput& input, float x, float& seconds);
+// The transform of the seven curves of m_IndexArray from firstEntry on (t.x .. q.w) at a time in
+// seconds; missing curves give the identity's values, the rotation is normalised.
+void SampleIndexedXform(xform& destination, const ClipMuscleConstant& constant, MotionMemory& memory, float time, int firstEntry);
+// The motion frame of a root x: yaw and translation after the constant's loop-blend, keep-original,
+// level and orientation-offset settings, against a start transform; height and startHeight are the
+// heights it uses for x and for the start. The scale stays x's.
+xform ConditionRootX(const xform& x, float height, const xform& start, float startHeight, const ClipMuscleConstant& constant);
 // The unconditioned root at a time in seconds; missing curves give the identity's values.
 void SampleGenericRootX(xform& destination, const ClipMuscleConstant& constant, MotionMemory& memory, float time);
 // deltaX, rootX, startX and stopX; nothing but identities for a clip without a root t.x curve.

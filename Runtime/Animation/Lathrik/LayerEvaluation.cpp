@@ -7,6 +7,7 @@
 #include "Runtime/Animation/Lathrik/ClipToSkeletonPose.h"
 #include "Runtime/Animation/Lathrik/FixedNames.h"
 #include "Runtime/Animation/Lathrik/GenericClip.h"
+#include "Runtime/Animation/Lathrik/HumanClip.h"
 #include "Runtime/Animation/Lathrik/PoseOperations.h"
 #include "Runtime/Animation/Lathrik/SlotBlending.h"
 #include "Runtime/Animation/Lathrik/StateMachine.h"
@@ -65,10 +66,13 @@ void EvaluateClipSlot(LayerContext& context, const MotionOutput& motion, uint32_
     clipInput.reverse = motion.m_Reverse[e];
     clipInput.mirror = motion.m_Mirror[e];
     clipInput.cycleOffset = motion.m_CycleOffset[e];
-    // Human clips are evaluated by the human clip evaluation; until it is bound, both kinds of
-    // avatar take the generic root motion and curve values.
-    EvaluateGenericRootMotion(*constant, clipInput, output, memory);
-    EvaluateClipValues(*constant, clipInput, output, memory);
+    if (context.human)
+        EvaluateHumanClip(*constant, clipInput, output, memory);
+    else
+    {
+        EvaluateGenericRootMotion(*constant, clipInput, output, memory);
+        EvaluateClipValues(*constant, clipInput, output, memory);
+    }
 
     AvatarWorkspace& workspace = context.workspace;
     const uint32_t nodes = workspace.layerSkeletonPose->m_Count;

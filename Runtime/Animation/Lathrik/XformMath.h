@@ -16,6 +16,13 @@ inline float4 operator*(const float4& a, float s) { return {a.x * s, a.y * s, a.
 inline float Dot4(const float4& a, const float4& b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
 inline float Dot3(const float4& a, const float4& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 inline float Length3(const float4& v) { return std::sqrt(Dot3(v, v)); }
+inline float4 Cross3(const float4& a, const float4& b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x, 0.0f}; }
+// The direction of v (w 0); zero for a zero vector.
+inline float4 Normalize3(const float4& v)
+{
+    const float length = Length3(v);
+    return length > 0.0f ? float4{v.x / length, v.y / length, v.z / length, 0.0f} : float4{0.0f, 0.0f, 0.0f, 0.0f};
+}
 
 inline float4 QuatMul(const float4& a, const float4& b)
 {

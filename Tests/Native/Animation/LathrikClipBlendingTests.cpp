@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "LathrikConstantBuilder.h"
+#include "LathrikExpectations.h"
 #include "LathrikRig.h"
 #include "Runtime/Animation/Lathrik/ClipToSkeletonPose.h"
 #include "Runtime/Animation/Lathrik/FixedNames.h"
@@ -16,14 +17,6 @@ using namespace lathrik_test;
 
 namespace
 {
-void ExpectFloat4(const float4& expected, const float4& actual, const std::string& what, float tolerance = 1e-5f)
-{
-    EXPECT_NEAR(expected.x, actual.x, tolerance) << what;
-    EXPECT_NEAR(expected.y, actual.y, tolerance) << what;
-    EXPECT_NEAR(expected.z, actual.z, tolerance) << what;
-    EXPECT_NEAR(expected.w, actual.w, tolerance) << what;
-}
-
 const float kHalfSqrt2 = std::sqrt(0.5f);
 
 class LathrikSlots : public ::testing::Test

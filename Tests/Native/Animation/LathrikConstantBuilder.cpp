@@ -484,6 +484,8 @@ ClipMuscleConstant* BuildMuscleClip(LathrikBlob& blob, const ClipDesc& desc)
     constant->m_LoopBlend = desc.loopBlend;
     constant->m_KeepOriginalPositionY = false;
     std::copy(desc.rootCurves, desc.rootCurves + 7, constant->m_IndexArray);
+    for (const auto& entry : desc.indexEntries)
+        constant->m_IndexArray[entry.first] = entry.second;
     constant->m_AdditionalCurveIndexCount = static_cast<uint32_t>(desc.additionalCurves.size());
     CopyArray(blob, constant->m_AdditionalCurveIndexArray, desc.additionalCurves);
     constant->m_ValueArrayDeltaCount = n;

@@ -160,6 +160,7 @@ struct ClipDesc
     float stopTime = 1.0f;
     bool loopBlend = false;
     int32_t rootCurves[7] = {-1, -1, -1, -1, -1, -1, -1}; // curve of t.x .. q.w
+    std::vector<std::pair<int, int32_t>> indexEntries;     // further m_IndexArray entries and their curves
     std::vector<int32_t> additionalCurves;
 };
 

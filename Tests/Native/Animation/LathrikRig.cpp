@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "Runtime/Animation/AnimatorBinding.h"
 #include "Runtime/Animation/Lathrik/ClipToSkeletonPose.h"
 #include "Runtime/Animation/Lathrik/ControllerBlending.h"
 #include "Runtime/Animation/Lathrik/FixedNames.h"
@@ -18,21 +19,6 @@ namespace lathrik_test
 {
 namespace
 {
-// xform component of each transform curve kind (fixed names 92-101).
-const int32_t kComponents[10] = {0, 1, 2, 4, 5, 6, 7, 8, 9, 10};
-
-void BindCurveTargets(const AvatarConstant& avatar, const ClipMuscleConstant& constant, ClipMemory& memory)
-{
-    const ValueArrayConstant& binding = *constant.m_Clip->m_Binding;
-    for (uint32_t k = 0; k < binding.m_Count && k < ClipCurveCount(*constant.m_Clip); ++k)
-    {
-        const ValueConstant& value = binding.m_ValueArray[k];
-        for (int c = 0; c < 10; ++c)
-            if (value.m_TypeID == FixedNameId(kFirstTransformComponentName + c))
-                memory.curveTargets[k] = {SkeletonFindNode(*avatar.m_AvatarSkeleton, value.m_ID), kComponents[c]};
-    }
-}
-
 // The clip at its start written into the reference pose of an additive layer.
 void BuildReferencePose(const AvatarConstant& avatar, const ClipMuscleConstant& constant, MotionMemory& memory, ClipOutput& output,
                         AvatarWorkspace& workspace)
@@ -109,7 +95,7 @@ LathrikRig::LathrikRig(const AvatarConstant& avatar_, const ControllerConstant& 
                 motionMemories->layers[i][position] = motion;
                 if (constant == nullptr)
                     continue;
-                BindCurveTargets(avatar, *constant, *motion->clipMemory);
+                BindClipCurveTargets(*avatar.m_AvatarSkeleton, *constant, *motion->clipMemory, nullptr, 0);
                 if (additive)
                     BuildReferencePose(avatar, *constant, *motion, *controllerWorkspace->m_ClipOutput[i][position], *workspace);
                 const ValueArrayConstant& binding = *constant->m_Clip->m_Binding;
@@ -121,15 +107,8 @@ LathrikRig::LathrikRig(const AvatarConstant& avatar_, const ControllerConstant& 
                 }
             }
         }
-        SkeletonMask* mask = nullptr;
-        if (const SkeletonMask* constant = layer.m_SkeletonMask.Get())
-        {
-            std::vector<SkeletonMaskElement> elements;
-            for (uint32_t e = 0; e < constant->m_Count; ++e)
-                elements.push_back({static_cast<uint32_t>(SkeletonFindNode(*avatar.m_AvatarSkeleton, constant->m_Data[e].m_Index)),
-                                    constant->m_Data[e].m_Weight});
-            mask = CreateSkeletonMask(static_cast<uint32_t>(elements.size()), elements.data(), allocator);
-        }
+        const SkeletonMask* constant = layer.m_SkeletonMask.Get();
+        SkeletonMask* mask = constant != nullptr ? CreateLayerSkeletonMask(*constant, *avatar.m_AvatarSkeleton, allocator) : nullptr;
         m_LayerMasks.push_back(mask);
         m_ControllerMemory->m_LayerSkeletonMask[i].Set(mask);
     }

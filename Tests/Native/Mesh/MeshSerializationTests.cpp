@@ -9,6 +9,7 @@
 #include "Runtime/Filters/Mesh/CompressedMesh.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Tests/Native/Mesh/MeshTestSupport.h"
+#include "Tests/Native/Support/DataRoundTrip.h"
 #include "Tests/Native/Support/LogCapture.h"
 
 namespace
@@ -263,3 +264,29 @@ TEST(MeshCompression, InconsistentPackedCountsAreRefused)
     }
 }
 } // namespace
+
+// The data writer's "cube" statement builds the mesh through the setters; the described fields
+// still apply over it.
+TEST(MeshSerialization, DescribedCubeReadsBackWithOutwardFaces)
+{
+    Object* read = ReadFromDescription("cube 1 2\n  m_Name = \"Box\"\nend\n");
+    ASSERT_NE(read, nullptr);
+    Mesh& mesh = static_cast<Mesh&>(*read);
+    EXPECT_EQ(mesh.GetName(), std::string("Box"));
+    ASSERT_EQ(mesh.GetVertexCount(), 24u);
+    EXPECT_EQ(mesh.GetBounds().GetExtent(), Vector3f(1, 1, 1));
+    Mesh::IndexList triangles;
+    ASSERT_TRUE(mesh.GetTriangles(triangles));
+    ASSERT_EQ(triangles.size(), 36u);
+    StrideIterator<Vector3f> positions = mesh.GetPositions();
+    StrideIterator<Vector3f> normals = mesh.GetNormals();
+    for (size_t i = 0; i < triangles.size(); i += 3)
+    {
+        Vector3f a = positions[triangles[i]], b = positions[triangles[i + 1]], c = positions[triangles[i + 2]];
+        Vector3f n = normals[triangles[i]];
+        // The face lies on the cube's side and winds counter-clockwise seen from outside.
+        EXPECT_FLOAT_EQ(Dot(a, n), 1.0f);
+        EXPECT_GT(Dot(Cross(b - a, c - a), n), 0.0f) << "triangle " << i / 3;
+    }
+    DeleteObject(read);
+}

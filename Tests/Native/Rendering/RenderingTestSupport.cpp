@@ -84,6 +84,7 @@ void GLES2CameraTest::SetUp()
     camera = static_cast<Camera*>(AddComponentByName(*gameObject, "Camera", nullptr));
     manager = std::make_unique<ScopedRenderManager>();
     (*manager)->SetWindowRect(Rectf(0.0f, 0.0f, kSize, kSize));
+    (*manager)->SetCurrentViewport(RectInt{0, 0, kSize, kSize});
     (*manager)->SetCurrentCamera(camera);
 }
 

@@ -13,7 +13,10 @@
 #include "Runtime/Camera/VertexLitRenderLoop.h"
 #include "Runtime/Filters/Mesh/MeshFilter.h"
 #include "Runtime/Filters/Mesh/MeshRenderer.h"
+#include "Runtime/Graphics/TempRenderTexturePool.h"
+#include "Runtime/Transform/Transform.h"
 #include "Runtime/Misc/GameObjectUtility.h"
+#include "Runtime/Misc/QualitySettings.h"
 #include "Runtime/Shaders/ShaderKeywords.h"
 #include "Tests/Native/SceneRendering/RenderLoopTestSupport.h"
 #include "Tests/Native/Support/ScopedBuildSettings.h"
@@ -267,4 +270,49 @@ TEST_F(PassOrderTest, ComparatorsMatchReferenceOrdersAndAreTotal)
     check("vertex-lit opaque", VertexLitOpaquePassLess, vertexOpaqueKey);
     check("vertex-lit transparent", VertexLitTransparentPassLess, vertexTransparentKey);
 }
+// A forward-base shader with a shadow-caster pass.
+const char kShadowedShader[] = "Shader \"Shadowed\" { SubShader { Pass { Tags { \"LightMode\"=\"ForwardBase\" } }"
+                               " Pass { Name \"ShadowCaster\" Tags { \"LightMode\"=\"ShadowCaster\" } } } }";
+
+TEST_F(ForwardRenderLoopTest, TheMainLightsShadowReachesOpaqueReceiversButNeverTransparentOnes)
+{
+    ScopedShadowCaps caps;
+    // Receivers sample the map directly, as on the OpenGL ES 2.0 device.
+    gGraphicsCaps.hasShadowCollectorPass = false;
+    quality->m_QualitySettings[quality->m_CurrentQuality].shadows = 1;
+    Light* sun = NewLight(kLightDirectional, Vector3f(0, 0, 0), ColorRGBAf(1, 1, 1, 1));
+    sun->GetWritableShadows().m_Type = kLightShadowsHard;
+    ProbeRenderer* opaque = AddObject("opaque", {NewMaterial(kShadowedShader, 2000)}, Vector3f(0, 0, 10));
+    ProbeRenderer* transparent = AddObject("transparent", {NewMaterial(kShadowedShader, 3000)}, Vector3f(0, 1, 10));
+    Tarnu::GetTransformOf(*opaque->GetGameObject())->SetLocalPosition(Vector3f(0, 0, 10));
+    Tarnu::GetTransformOf(*transparent->GetGameObject())->SetLocalPosition(Vector3f(0, 1, 10));
+    UpdateQueuedRenderers();
+
+    GfxDeviceStats::FrameCounters& counters = device.GetFrameStats().Counters();
+    counters.shadowCasterCount = 0;
+    Draw(kRenderPathForward);
+    // Both cast into the opaque range's map first.
+    ASSERT_EQ(DrawnObjects(), (std::vector<std::string>{"opaque", "transparent", "opaque", "transparent"}));
+    EXPECT_EQ(counters.shadowCasterCount, 2);
+    EXPECT_TRUE(ProbeDraws()[2].shadowed);
+    EXPECT_FALSE(ProbeDraws()[3].shadowed) << "a transparent entry is never considered for shadows";
+    EXPECT_EQ(GetTempRenderTexturePool()->HandedOutCount(), 0u) << "the map goes back to the pool";
+
+    // Only the transparent object left: no receivers, so no shadow map at all.
+    nodes.erase(nodes.begin());
+    counters.shadowCasterCount = 0;
+    Draw(kRenderPathForward);
+    ASSERT_EQ(DrawnObjects(), (std::vector<std::string>{"transparent"}));
+    EXPECT_FALSE(ProbeDraws()[0].shadowed);
+    EXPECT_EQ(counters.shadowCasterCount, 0);
+
+    // An object that does not receive shadows grows no receiver bounds: no map, drawn plain.
+    nodes.clear();
+    AddNode(*opaque, Vector3f(0, 0, 10));
+    opaque->SetReceiveShadows(false);
+    Draw(kRenderPathForward);
+    ASSERT_EQ(DrawnObjects(), (std::vector<std::string>{"opaque"}));
+    EXPECT_FALSE(ProbeDraws()[0].shadowed);
+}
+
 } // namespace

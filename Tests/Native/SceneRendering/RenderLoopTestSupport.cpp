@@ -18,7 +18,7 @@ std::vector<ProbeDraw>& ProbeDraws()
 
 void ProbeRenderer::Render(int subMeshIndex, const VertexChannelBindings&)
 {
-    ProbeDraw draw = {GetGameObject()->GetName(), subMeshIndex, -1, ColorRGBAf(0, 0, 0, 0), false, 0.0f};
+    ProbeDraw draw = {GetGameObject()->GetName(), subMeshIndex, -1, ColorRGBAf(0, 0, 0, 0), false, 0.0f, false};
     for (int keyword = ShaderKeywords::kKeywordSpot; keyword <= ShaderKeywords::kKeywordPointCookie; ++keyword)
         if (CurrentShaderKeywords.IsEnabled(keyword))
             draw.lightKeyword = keyword;
@@ -31,6 +31,8 @@ void ProbeRenderer::Render(int subMeshIndex, const VertexChannelBindings&)
         draw.lightColor0 = ColorRGBAf(color.x, color.y, color.z, color.w);
     }
     draw.inverseScale = params.GetInstanceVectorParam().w;
+    for (const char* keyword : {"SHADOWS_DEPTH", "SHADOWS_SCREEN", "SHADOWS_CUBE"})
+        draw.shadowed = draw.shadowed || CurrentShaderKeywords.IsEnabled(ShaderKeywords::LookupOrAdd(keyword));
     ProbeDraws().push_back(draw);
 }
 

@@ -26,6 +26,8 @@ struct ProbeDraw
     ColorRGBAf lightColor0;
     bool vertexLightOn;
     float inverseScale;
+    // A shadow keyword other than "SHADOWS_OFF" was on.
+    bool shadowed;
 };
 
 // A renderer (a box of half size 1, never batched) recording its draws into ProbeDraws().

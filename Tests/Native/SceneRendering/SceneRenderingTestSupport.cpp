@@ -5,6 +5,8 @@
 #include "Runtime/BaseClasses/GameManager.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/Graphics/BuiltinTextures.h"
+#include "Runtime/Graphics/RenderTexture.h"
+#include "Runtime/Graphics/TempRenderTexturePool.h"
 #include "Runtime/Misc/GameObjectUtility.h"
 #include "Runtime/Misc/ObjectDestruction.h"
 #include "Runtime/BaseClasses/MessageHandler.h"
@@ -128,4 +130,25 @@ OcclusionPortal* NewOcclusionPortal(bool open)
     gameObject->AttachComponent(*portal);
     portal->m_Open = open ? 1 : 0;
     return portal;
+}
+
+ScopedShadowCaps::ScopedShadowCaps() : m_Saved(gGraphicsCaps)
+{
+    CreateTempRenderTexturePool();
+    gGraphicsCaps.hasRenderToTexture = true;
+    gGraphicsCaps.shaderCaps = 20;
+    gGraphicsCaps.supportedRenderTextureFormats[kRTFormatDepth] = true;
+    gGraphicsCaps.supportedRenderTextureFormats[kRTFormatARGB32] = true;
+    gGraphicsCaps.hasRenderToCubemap = true;
+    gGraphicsCaps.hasRenderTargetCubemapFaces = true;
+    gGraphicsCaps.npotRenderTextureSupport = kNPOTFull;
+    gGraphicsCaps.videoMemoryMB = 256.0f;
+    gGraphicsCaps.maxRenderTextureSize = 256;
+    gGraphicsCaps.maxCubeMapSize = 256;
+}
+
+ScopedShadowCaps::~ScopedShadowCaps()
+{
+    gGraphicsCaps = m_Saved;
+    DestroyTempRenderTexturePool();
 }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "Runtime/BaseClasses/GameObject.h"
+#include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Tests/Native/Rendering/RenderingTestSupport.h"
 #include "Tests/Native/Support/LogCapture.h"
@@ -55,3 +56,15 @@ WillRenderReceiver* AddWillRenderReceiver(Tarnu::Component& component);
 // An OcclusionPortal on a new game object (the class is registered for the tests only).
 class OcclusionPortal;
 OcclusionPortal* NewOcclusionPortal(bool open);
+
+// Capabilities that let the recording device draw shadow maps (256 MB of video memory, render
+// textures up to 256), and the temporary texture pool they are taken from; both restored after.
+class ScopedShadowCaps
+{
+public:
+    ScopedShadowCaps();
+    ~ScopedShadowCaps();
+
+private:
+    GraphicsCaps m_Saved;
+};

@@ -1,5 +1,5 @@
-// The camera's shadow record, the light cone and screen rectangle, the shadow-caster planes and
-// the caster lists culled with them.
+// The camera's shadow record, the light cone and screen rectangle, the shadow-caster planes, the
+// caster lists culled with them and the shadow maps they are drawn into.
 
 #include <cmath>
 
@@ -8,6 +8,13 @@
 #include "Runtime/Camera/Light.h"
 #include "Runtime/Camera/ShadowCasterCulling.h"
 #include "Runtime/Camera/ShadowCulling.h"
+#include "Runtime/Camera/ScreenShadowBlur.h"
+#include "Runtime/Camera/ShadowMaps.h"
+#include "Runtime/GfxDevice/BuiltinShaderParams.h"
+#include "Runtime/GfxDevice/GraphicsCaps.h"
+#include "Runtime/Graphics/RenderTexture.h"
+#include "Runtime/Graphics/TempRenderTexturePool.h"
+#include "Runtime/Shaders/ShaderKeywords.h"
 #include "Runtime/Shaders/ShaderTagId.h"
 #include "External/vorsel/Library/IntShader.h"
 #include "Runtime/Geometry/FrustumUtility.h"
@@ -345,4 +352,213 @@ TEST_F(ShadowCasterTest, AReplacementShaderCastsThroughTheSubShaderOfTheMaterial
     for (const ShadowCasterPart& part : parts)
         EXPECT_EQ(part.subShaderIndex, 0);
 }
+}
+
+// ---- Shadow maps: the casters above drawn into a map fitted to the camera ----
+
+TEST(ShadowMapSizing, SplitsCountsSizesAndTheMemoryBudget)
+{
+    float distances[5] = {}, fractions[5] = {};
+    CalculateCascadeSplits(1.0f, 50.0f, 2, distances, fractions);
+    EXPECT_FLOAT_EQ(distances[0], 1.0f);
+    EXPECT_FLOAT_EQ(distances[1], 1.0f + 49.0f / 3.0f);
+    EXPECT_FLOAT_EQ(distances[2], 50.0f);
+    EXPECT_FLOAT_EQ(fractions[1], 1.0f / 3.0f);
+    CalculateCascadeSplits(0.0f, 15.0f, 4, distances, fractions);
+    EXPECT_FLOAT_EQ(distances[3], 7.0f);
+    for (int value : {0, 1, 3, 5, -2})
+        EXPECT_EQ(ShadowCascadeCountOf(value), 1) << value;
+    EXPECT_EQ(ShadowCascadeCountOf(4), 4);
+
+    struct Case
+    {
+        int type;
+        float extent;
+        int viewport, shift;
+        bool large;
+        int expected;
+    };
+    const Case cases[] = {
+        {kLightSpot, 100.0f, 0, 0, false, 256},       // NextPow2(200)
+        {kLightSpot, 100.0f, 0, 3, false, 32},        // 256 >> 3
+        {kLightSpot, 2.0f, 0, 0, false, 16},          // raised to the minimum
+        {kLightSpot, 5000.0f, 0, 0, false, 1024},     // capped
+        {kLightSpot, 5000.0f, 0, 0, true, 2048},      // capped higher with plenty of memory
+        {kLightDirectional, 0.0f, 480, 0, false, 2048}, // NextPow2(1824) capped
+        {kLightDirectional, 0.0f, 100, 1, false, 256},  // NextPow2(380) >> 1
+        {kLightPoint, 300.0f, 0, 0, false, 512},
+        {kLightPoint, 300.0f, 0, 4, false, 32},
+        {kLightArea, 300.0f, 0, 3, false, 128},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CalculateShadowMapSize(c.type, c.extent, c.viewport, c.shift, c.large, 4096, 4096), c.expected)
+            << c.type << " " << c.extent << " " << c.shift;
+    EXPECT_EQ(CalculateShadowMapSize(kLightDirectional, 0.0f, 480, 0, false, 512, 4096), 512) << "the render-texture limit";
+
+    // A budget just above the size of a 64 x 64 map halves 256 twice.
+    const int budget = EstimateRenderTextureMemory(64, 64, 1, kRTFormatDepth, kDepthFormat16, kTexDim2D, false) / 1024 + 1;
+    int width = 256, height = 256;
+    ASSERT_TRUE(FitShadowMapToBudget(width, height, kRTFormatDepth, false, budget));
+    EXPECT_EQ(width, 64);
+    EXPECT_EQ(height, 64);
+    width = height = 256;
+    EXPECT_TRUE(FitShadowMapToBudget(width, height, kRTFormatDepth, false, 1000));
+    EXPECT_EQ(width, 256) << "fits at once";
+    width = height = 256;
+    EXPECT_FALSE(FitShadowMapToBudget(width, height, kRTFormatDepth, false, 0)) << "below 5 texels nothing is drawn";
+    EXPECT_LT(width, 5);
+}
+
+// Shadow-capable capabilities on the recording device. The test camera has no screen, so a
+// directional light's map is the smallest, 32 texels.
+class ShadowMapTest : public ShadowCasterTest
+{
+protected:
+    void SetUp() override
+    {
+        ShadowCasterTest::SetUp();
+        caps = std::make_unique<ScopedShadowCaps>();
+        Level().shadowResolution = 3;
+        Level().shadowProjection = 0;
+        receivers = MinMaxBox(Vector3f(-5, -5, 8), Vector3f(5, 5, 12));
+    }
+    void TearDown() override
+    {
+        device.SetRenderer(kGfxRendererOpenGLES20);
+        EXPECT_EQ(GetTempRenderTexturePool()->HandedOutCount(), 0u);
+        caps.reset();
+        ShadowCasterTest::TearDown();
+    }
+    // The map of the light, given back to the pool; its size, or (0, 0) when none was drawn.
+    std::pair<int, int> Render(Light& light, bool excludeLightmapped = false)
+    {
+        render.cullData = Record();
+        RenderTexture* map = RenderShadowMap(render, receivers, excludeLightmapped, light, matrices);
+        if (map == nullptr)
+            return {0, 0};
+        const std::pair<int, int> size(map->GetWidth(), map->GetHeight());
+        GetTempRenderTexturePool()->Release(map);
+        return size;
+    }
+
+    ShadowRenderData render;
+    MinMaxBox receivers;
+    Matrix4x4f matrices[kMaxShadowCascades];
+    std::unique_ptr<ScopedShadowCaps> caps;
+};
+
+TEST_F(ShadowMapTest, NoMapWithoutReceiversCastersOrCubeMaps)
+{
+    BoxAt(Vector3f(0, 0, 10), {caster});
+    Light& sun = *LightAt(kLightDirectional, Vector3f(0, 0, -20));
+    receivers = MinMaxBox();
+    EXPECT_EQ(Render(sun), std::make_pair(0, 0));
+    EXPECT_EQ(GetTempRenderTexturePool()->FreeCount(), 0u) << "empty receivers take nothing from the pool";
+
+    receivers = MinMaxBox(Vector3f(-5, -5, 8), Vector3f(5, 5, 12));
+    Light& point = *LightAt(kLightPoint, Vector3f(0, 0, 8), 5.0f);
+    gGraphicsCaps.hasRenderToCubemap = false;
+    EXPECT_EQ(Render(point), std::make_pair(0, 0));
+    gGraphicsCaps.hasRenderToCubemap = true;
+    EXPECT_NE(Render(point), std::make_pair(0, 0));
+    EXPECT_GE(device.CountOf("ClearTargets"), 6) << "six cube faces";
+}
+
+TEST_F(ShadowMapTest, ALightmappedCasterIsLeftOutWhenExcluded)
+{
+    BoxAt(Vector3f(0, 0, 10), {caster})->SetLightmapIndex(2);
+    Light& sun = *LightAt(kLightDirectional, Vector3f(0, 0, -20));
+    EXPECT_EQ(Render(sun, true), std::make_pair(0, 0));
+    EXPECT_EQ(Render(sun, false), std::make_pair(32, 32));
+}
+
+TEST_F(ShadowMapTest, OneCascadeIsInsetAndItsCentreSnapsToTexels)
+{
+    BoxAt(Vector3f(0, 0, 10), {caster});
+    Light& sun = *LightAt(kLightDirectional, Vector3f(0, 0, -20));
+    GetTransformOf(*sun.GetGameObject())->SetLocalEulerAngles(Vector3f(30, 20, 0));
+    Level().shadowCascades = 4;
+    ASSERT_EQ(Render(sun), std::make_pair(32, 32));
+    EXPECT_EQ(render.cascades.cascadeCount, 1) << "the OpenGL ES 2.0 device draws one cascade";
+    int viewport[4];
+    device.ReadViewport(viewport);
+    EXPECT_EQ(std::vector<int>(viewport, viewport + 4), (std::vector<int>{1, 1, 30, 30}));
+
+    // The map's centre (0.5, 0.5) carried back to the world lies on whole texels along the
+    // light's right and up axes.
+    Matrix4x4f shadowToWorld;
+    ASSERT_TRUE(InvertMatrixGeneral(matrices[0], shadowToWorld));
+    Vector3f center;
+    ASSERT_TRUE(shadowToWorld.PerspectiveMultiplyPoint3(Vector3f(0.5f, 0.5f, 0.5f), center));
+    Vector3f halfX, halfY;
+    shadowToWorld.PerspectiveMultiplyPoint3(Vector3f(1.0f, 0.5f, 0.5f), halfX);
+    shadowToWorld.PerspectiveMultiplyPoint3(Vector3f(0.5f, 1.0f, 0.5f), halfY);
+    const Matrix4x4f lightToWorld = GetTransformOf(*sun.GetGameObject())->GetLocalToWorldMatrixNoScale();
+    const float texelX = 2.0f * Magnitude(halfX - center) / 32.0f, texelY = 2.0f * Magnitude(halfY - center) / 32.0f;
+    const float alongX = Dot(center, lightToWorld.GetAxisX()) / texelX, alongY = Dot(center, lightToWorld.GetAxisY()) / texelY;
+    EXPECT_NEAR(alongX, std::round(alongX), 0.02f);
+    EXPECT_NEAR(alongY, std::round(alongY), 0.02f);
+}
+
+TEST_F(ShadowMapTest, TwoCascadesShareAWideAtlasAndPublishTheirSplits)
+{
+    device.SetRenderer(kGfxRendererOpenGLES);
+    BoxAt(Vector3f(0, 0, 10), {caster});
+    Light& sun = *LightAt(kLightDirectional, Vector3f(0, 0, -20));
+    Level().shadowCascades = 2;
+    // Receivers reaching into the second cascade's slice (17.3 to 50), so that it is drawn too.
+    receivers = MinMaxBox(Vector3f(-5, -5, 8), Vector3f(5, 5, 40));
+    ASSERT_EQ(Render(sun), std::make_pair(32, 16));
+    ASSERT_EQ(render.cascades.cascadeCount, 2);
+    const float n = 1.0f, s = 50.0f;
+    const float expected[5] = {n, n + (s - n) / 3.0f, s, 1.1f * s, 1.21f * s};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_NEAR(render.cascades.splitDistances[i], expected[i], 1e-4f) << i;
+    SetCascadeShaderParams(matrices, render.cascades.splitDistances, render.cascades.splitSpheres);
+    int nearIndex = -1, farIndex = -1;
+    ASSERT_TRUE(LookupBuiltinVectorParam("_LightSplitsNear", nearIndex));
+    ASSERT_TRUE(LookupBuiltinVectorParam("_LightSplitsFar", farIndex));
+    const BuiltinShaderParamValues& values = device.GetBuiltinParamValues();
+    EXPECT_EQ(values.GetVectorParam(nearIndex), Vector4f(expected[0], expected[1], expected[2], expected[3]));
+    EXPECT_EQ(values.GetVectorParam(farIndex), Vector4f(expected[1], expected[2], expected[3], expected[4]));
+    int viewport[4];
+    device.ReadViewport(viewport);
+    EXPECT_EQ(std::vector<int>(viewport, viewport + 4), (std::vector<int>{16, 0, 16, 16})) << "the second tile, whole";
+
+    // Seen by an orthographic camera the light has one cascade whatever the quality level says.
+    camera->SetOrthographic(true);
+    EXPECT_EQ(Render(sun), std::make_pair(32, 32));
+    EXPECT_EQ(render.cascades.cascadeCount, 1);
+}
+
+TEST_F(ShadowMapTest, TheBlurScalesWithTheViewportAndWithoutItsShadersKeepsTheCollectedTexture)
+{
+    EXPECT_FLOAT_EQ(ScreenShadowBlurScale(320, 240), 1.0f) << "0.25 is raised to 1";
+    EXPECT_FLOAT_EQ(ScreenShadowBlurScale(1024, 768), 2.0f) << "2.56 is capped";
+    EXPECT_FLOAT_EQ(ScreenShadowBlurScale(800, 600), 1.5625f);
+    RenderTexture* collected = GetTempRenderTexturePool()->Acquire(32, 32, kDepthFormatNone, kRTFormatARGB32, 0, kTempReadWriteLinear);
+    ASSERT_NE(collected, nullptr);
+    EXPECT_EQ(BlurScreenShadows(collected, 100.0f, 4.0f, 1.0f), collected) << "no blur shader in this system";
+    GetTempRenderTexturePool()->Release(collected);
+}
+
+TEST_F(ShadowMapTest, KeywordsFollowTheLightAndTheDevice)
+{
+    auto on = [](const char* name) { return CurrentShaderKeywords.IsEnabled(ShaderKeywords::LookupOrAdd(name)); };
+    SetNoShadowKeywords();
+    EXPECT_TRUE(on("SHADOWS_OFF"));
+    SetShadowKeywords(kLightPoint, kLightShadowsSoft, false, true);
+    EXPECT_TRUE(on("SHADOWS_CUBE") && on("SHADOWS_SOFT"));
+    EXPECT_FALSE(on("SHADOWS_OFF") || on("SHADOWS_DEPTH") || on("SHADOWS_SPLIT_SPHERES"));
+    Level().shadowProjection = 1;
+    gGraphicsCaps.hasNativeShadowMap = true;
+    SetShadowKeywords(kLightDirectional, kLightShadowsHard, false, true);
+    EXPECT_TRUE(on("SHADOWS_DEPTH") && on("SHADOWS_NATIVE") && on("SHADOWS_SPLIT_SPHERES"));
+    EXPECT_FALSE(on("SHADOWS_CUBE") || on("SHADOWS_SOFT"));
+    SetShadowKeywords(kLightDirectional, kLightShadowsSoft, true, false);
+    EXPECT_TRUE(on("SHADOWS_SCREEN"));
+    EXPECT_FALSE(on("SHADOWS_NATIVE")) << "the collector samples the map, not the receivers";
+    SetNoShadowKeywords();
+    EXPECT_TRUE(on("SHADOWS_OFF"));
+    EXPECT_FALSE(on("SHADOWS_SCREEN"));
 }

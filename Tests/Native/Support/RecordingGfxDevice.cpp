@@ -76,6 +76,8 @@ public:
     void ReleaseChunk(uint32_t actualVertices, uint32_t actualIndices) override
     {
         m_Device.Record("DynamicVBO::ReleaseChunk");
+        m_Device.releasedChunkVertices.push_back(actualVertices);
+        m_Device.lastChunkBytes.assign(m_Vertices.begin(), m_Vertices.begin() + long(std::min<size_t>(m_Vertices.size(), size_t(actualVertices) * m_LastChunkStride)));
         m_LastChunkVertices = actualVertices;
         m_LastChunkIndices = actualIndices;
         m_LendedChunk = false;

@@ -38,6 +38,8 @@ public:
     bool refuseGlslPrograms = false;
     // Combiner sets are handed out as a placeholder (never dereferenced) instead of refused.
     bool grantCombinerSets = false;
+    // Poses as another back end (renderer code), for the paths that depend on it.
+    void SetRenderer(GfxDeviceRenderer renderer) { SetRendererKind(renderer, true); }
 
     // What it was last given: the GLSL text of a program, the bound variants, the fog record, the
     // alpha reference, the fixed colour and the material's diffuse colour and shininess.
@@ -63,6 +65,9 @@ public:
     // The device lights applied and not switched off since, by index.
     std::vector<DeviceLightRecord> enabledLights;
     int lastChunkMode = -1;
+    // The vertex count of every dynamic-buffer chunk released, and the bytes of the last one.
+    std::vector<uint32_t> releasedChunkVertices;
+    std::vector<uint8_t> lastChunkBytes;
 
     // Every operation received, by name, in order (reads of state the device keeps are not
     // recorded).

@@ -1,0 +1,391 @@
+#include "Classes/AppController.h"
+
+#include <SDL2/SDL.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "Classes/Platform/SystemInfo.h"
+#include "Classes/PlatformServices.h"
+#include "Classes/SampleLevelSequence.h"
+#include "Classes/Shell/DisplayLink.h"
+#include "Classes/Shell/DisplayManager.h"
+#include "Classes/Shell/SDLDisplayDriver.h"
+#include "Classes/Shell/ScreenManagerIPhone.h"
+#include "Classes/Shell/ShellSettings.h"
+#include "Classes/Shell/SurfacelessDisplayDriver.h"
+#include "Runtime/Camera/RenderManager.h"
+#include "Runtime/ExportGenerated/RegistrationLists.h"
+#include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/GfxDevice/GfxDeviceFactory.h"
+#include "Runtime/GfxDevice/opengles11/GfxDeviceGLES.h"
+#include "Runtime/GfxDevice/opengles20/GfxDeviceGLES20.h"
+#include "Runtime/Input/InputManager.h"
+#include "Runtime/Misc/PlayerLoop.h"
+#include "Runtime/Misc/PlayerLoopHooks.h"
+#include "Runtime/Misc/PlayerSettings.h"
+#include "Runtime/Misc/PlayerStartup.h"
+#include "Runtime/Mono/ScriptingRuntime.h"
+#include "Runtime/Utilities/ApplicationFolders.h"
+#include "Runtime/Utilities/CommandLine.h"
+#include "Runtime/Utilities/Log.h"
+#include "Runtime/Utilities/PathUtilities.h"
+
+namespace
+{
+constexpr int kWindowWidth = 1024;
+constexpr int kWindowHeight = 768;
+
+std::atomic<bool> gTerminateSignaled{false};
+
+void OnTerminateSignal(int)
+{
+    gTerminateSignaled.store(true);
+}
+
+void InstallTerminateSignalHandlers()
+{
+    struct sigaction action = {};
+    action.sa_handler = OnTerminateSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+std::string AbsolutePath(const std::string& path)
+{
+    if (IsAbsolutePath(path))
+        return path;
+    char* current = getcwd(nullptr, 0);
+    std::string absolute = JoinPath(current != nullptr ? current : "", path);
+    std::free(current);
+    return absolute;
+}
+
+int FailStage(const char* message)
+{
+    PrintToConsole("%s\n", message);
+    return 1;
+}
+
+bool QuitRequested()
+{
+    InputManager* input = InputManagerInstance();
+    return input != nullptr && input->GetQuitRequested();
+}
+
+void PlayerCleanup()
+{
+    PlayerShutdown(true, true);
+    PlayerReleaseStatics();
+}
+
+// The shell's state and the device factory over the main display.
+class AppController : public GfxDeviceFactory, public PlayerLoopHooks
+{
+public:
+    explicit AppController(bool batchMode) : m_BatchMode(batchMode) {}
+    ~AppController() override { DisplayManager::Shutdown(); }
+
+    int Start();
+    int Run();
+
+    GfxDevice* CreateGfxDevice(GfxDeviceRenderer api) override;
+    void PresentFrame() override { PresentMainDisplay(); }
+    void SetDisplayFrameInterval(int interval) override { m_DisplayLink.SetFrameInterval(interval); }
+
+private:
+    bool OpenMainDriver(int api);
+    bool OpenMainSurface(int& width, int& height);
+    void PresentMainDisplay();
+    bool NeedsMainSurfaceRecreate() const;
+    bool RecreateMainSurface();
+    void BindMainFramebuffer();
+    // One frame; false once the player has ended.
+    bool Repaint();
+    bool RunFrame();
+    void PollEvents();
+    void ResignActive();
+    void BecomeActive();
+
+    bool m_BatchMode;
+    std::unique_ptr<SDLDisplayDriver> m_Window;
+    std::unique_ptr<SurfacelessDisplayDriver> m_Offscreen;
+    DisplayConnection* m_MainDisplay = nullptr;
+    ScreenManagerIPhone* m_ScreenManager = nullptr;
+    DisplayLink m_DisplayLink;
+    SampleLevelSequence m_Levels;
+    bool m_MultisampleSupported = false;
+    bool m_MainSurfaceCreated = false;
+    bool m_RunLoopPrepared = false;
+    bool m_Rerunning = false;
+    bool m_BoundsChanged = false;
+    bool m_Paused = false;
+    bool m_Terminate = false;
+    int m_FrameLimit = -1;
+    int m_Frames = 0;
+};
+
+int AppController::Start()
+{
+    std::string dataFolder = AbsolutePath(GetDataPath());
+    std::string bundleFolder = ParentPath(dataFolder);
+    std::string managedFolder = JoinPath(dataFolder, "Managed");
+    if (!InitializeScriptingRuntime({ managedFolder }, managedFolder))
+        return FailStage("   mono intialization failed");
+    if (!PlayerInitEngineNoGraphics(dataFolder, bundleFolder))
+        return FailStage("   engine intialization failed");
+    if (!m_BatchMode)
+    {
+        m_ScreenManager = new ScreenManagerIPhone();
+        SetScreenManager(m_ScreenManager);
+        if (PlayerSettings* settings = PlayerSettingsInstance())
+        {
+            for (int bit = 1; bit <= 8; bit <<= 1)
+                m_ScreenManager->SetAutorotationAllowed(bit, (settings->GetAllowedOrientationMask() & bit) != 0);
+            m_ScreenManager->SetRequestedOrientation(settings->GetRequestedScreenOrientation());
+        }
+        SetPlayerLoopHooks(this);
+        if (!InstallGfxDevice(*this))
+            return FailStage("   gfx device intialization failed");
+    }
+    if (!PlayerInitEngineGraphics())
+        return FailStage("   gfx intialization failed");
+    if (!PlayerLoadInitialData())
+    {
+        PlayerCleanup();
+        return FailStage("   first level could not be loaded");
+    }
+    ReportLoadedLevel();
+    GetPlayerLoopHooks().BeginStatisticsTiming();
+    MarkPlayerLoaded();
+    m_MultisampleSupported = !m_BatchMode && DetectGLExtensions().multisample;
+    m_RunLoopPrepared = true;
+    m_DisplayLink.SetFrameInterval(DisplayFrameIntervalForTarget(GetTargetFrameRate()));
+    return 0;
+}
+
+bool AppController::OpenMainDriver(int api)
+{
+    // The device parses an OpenGL ES 2.0 version text; an OpenGL ES 1.1 context keeps Mesa's own.
+    if (api == 2)
+        setenv("MESA_GLES_VERSION_OVERRIDE", "2.0", 1);
+    else
+        unsetenv("MESA_GLES_VERSION_OVERRIDE");
+    std::string error;
+    unsigned width = kWindowWidth, height = kWindowHeight;
+    const char* offscreen = GetCommandLineOption("offscreen");
+    ERROR_RETURN_IF(offscreen != nullptr && !ParseOffscreenSize(offscreen, width, height),
+                    std::string("-offscreen wants <width>x<height>, not ") + offscreen, false);
+    if (offscreen == nullptr)
+    {
+        m_Window.reset(new SDLDisplayDriver());
+        if (m_Window->Open("tarnu", kWindowWidth, kWindowHeight, api, error))
+            return DisplayManager::Initialize(*m_Window);
+        LogString("No window (" + error + "): drawing offscreen");
+        m_Window.reset();
+    }
+    m_Offscreen.reset(new SurfacelessDisplayDriver(width, height));
+    if (!m_Offscreen->CreateContext(api, error))
+    {
+        LogErrorString("The OpenGL ES context was refused: " + error);
+        m_Offscreen.reset();
+        return false;
+    }
+    return DisplayManager::Initialize(*m_Offscreen);
+}
+
+bool AppController::OpenMainSurface(int& width, int& height)
+{
+    PlayerSettings* settings = PlayerSettingsInstance();
+    bool color32 = settings == nullptr || settings->use32BitDisplayBuffer;
+    bool depth24 = settings == nullptr || settings->use24BitDepthBuffer;
+    int target = settings != nullptr ? settings->targetResolution : 0;
+    if (!m_MainDisplay->RecreateSurface(color32, depth24))
+        return false;
+    unsigned screenW = 0, screenH = 0;
+    m_MainDisplay->GetSystemExtent(screenW, screenH);
+    ChooseRenderSize(target, GetDeviceGeneration(), static_cast<int>(screenW), static_cast<int>(screenH), width, height);
+    if (!m_MainDisplay->RecreateSurface(color32, depth24, GetDesiredMSAASamples(0), width, height))
+        return false;
+    m_MainDisplay->SetEngineSurface(true);
+    BindMainFramebuffer();
+    gGLES2.Viewport(0, 0, width, height);
+    m_MainSurfaceCreated = true;
+    return true;
+}
+
+GfxDevice* AppController::CreateGfxDevice(GfxDeviceRenderer renderer)
+{
+    int api = renderer == kGfxRendererOpenGLES ? 1 : 2;
+    if (!IsGLESAPIAllowed(api) || !OpenMainDriver(api))
+        return nullptr;
+    m_MainDisplay = &DisplayManager::Instance()->MainDisplay();
+    int width = 0, height = 0;
+    if (!OpenMainSurface(width, height))
+        return nullptr;
+    m_ScreenManager->SetNativeSize(width, height);
+    if (m_Window != nullptr)
+        m_ScreenManager->SetDisplayDPI(m_Window->GetDisplayDPI());
+    GetRenderManager().SetWindowRect(Rectf(0, 0, static_cast<float>(width), static_cast<float>(height)));
+    return api == 1 ? CreateGfxDeviceGLES() : CreateGfxDeviceGLES20();
+}
+
+void AppController::BindMainFramebuffer()
+{
+    if (m_MainDisplay != nullptr)
+        gGLES2.BindFramebuffer(GL_FRAMEBUFFER, RenderingFramebuffer(m_MainDisplay->Surface()));
+}
+
+void AppController::PresentMainDisplay()
+{
+    if (!m_Rerunning && !m_Paused && m_MainDisplay != nullptr)
+        m_MainDisplay->Present();
+}
+
+bool AppController::NeedsMainSurfaceRecreate() const
+{
+    if (m_MainDisplay == nullptr)
+        return false;
+    PlayerSettings* settings = PlayerSettingsInstance();
+    const RenderingSurface& surface = m_MainDisplay->Surface();
+    ScreenManager* screen = ScreenManagerPointer();
+    int requestedW = screen != nullptr ? screen->GetWidth() : 0;
+    int requestedH = screen != nullptr ? screen->GetHeight() : 0;
+    if ((settings != nullptr && (surface.use32bitColor != settings->use32BitDisplayBuffer ||
+                                 surface.use24bitDepth != settings->use24BitDepthBuffer)) ||
+        static_cast<int>(surface.targetW) != requestedW || static_cast<int>(surface.targetH) != requestedH ||
+        (m_MultisampleSupported && surface.msaaSamples != GetDesiredMSAASamples(0)))
+        return true;
+    return m_BoundsChanged;
+}
+
+bool AppController::RecreateMainSurface()
+{
+    if (!m_MainSurfaceCreated)
+        return false;
+    PlayerSettings* settings = PlayerSettingsInstance();
+    ScreenManager& screen = GetScreenManager();
+    bool built = m_MainDisplay->RecreateSurface(settings == nullptr || settings->use32BitDisplayBuffer,
+                                                settings == nullptr || settings->use24BitDepthBuffer,
+                                                GetDesiredMSAASamples(0), screen.GetWidth(), screen.GetHeight());
+    if (m_RunLoopPrepared)
+    {
+        // The rebuilt surface gets a whole frame before it is shown; that frame is not presented.
+        m_Rerunning = true;
+        BindMainFramebuffer();
+        RunFrame();
+        CurrentGfxDevice().FinishAllWork();
+        m_Rerunning = false;
+    }
+    return built;
+}
+
+void AppController::ResignActive()
+{
+    PrintToConsole("-> applicationWillResignActive()\n");
+    ChangePlayerPauseState(kPlayerPausedInBackground);
+    GetPlayerLoopHooks().SavePlayerPrefs();
+    m_Paused = true;
+}
+
+void AppController::BecomeActive()
+{
+    PrintToConsole("-> applicationDidBecomeActive()\n");
+    if (m_Paused)
+    {
+        ChangePlayerPauseState(kPlayerRunning);
+        GetPlayerLoopHooks().SavePlayerPrefs();
+    }
+    m_Paused = false;
+}
+
+void AppController::PollEvents()
+{
+    if (m_Window == nullptr)
+        return;
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+    {
+        if (event.type == SDL_QUIT)
+            m_Terminate = true;
+        else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_MINIMIZED)
+            ResignActive();
+        else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_RESTORED)
+            BecomeActive();
+        else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            m_BoundsChanged = true;
+    }
+}
+
+bool AppController::RunFrame()
+{
+    if (PlayerPauseState() != kPlayerRunning)
+        return true;
+    PlayerLoop(m_BatchMode, true);
+    ++m_Frames;
+    m_Levels.AfterFrame();
+    return !QuitRequested();
+}
+
+bool AppController::Repaint()
+{
+    if (m_Paused)
+        return true;
+    BindMainFramebuffer();
+    if (NeedsMainSurfaceRecreate())
+    {
+        RecreateMainSurface();
+        m_BoundsChanged = false;
+    }
+    if (!RunFrame())
+        return false;
+    if (DisplayManager* displays = DisplayManager::Instance())
+        displays->PresentAllButMain();
+    BindMainFramebuffer();
+    return true;
+}
+
+int AppController::Run()
+{
+    const char* frames = GetCommandLineOption("frames");
+    m_FrameLimit = frames != nullptr ? std::atoi(frames) : -1;
+    InstallTerminateSignalHandlers();
+    bool running = true;
+    while (running && (m_FrameLimit < 0 || m_Frames < m_FrameLimit))
+    {
+        PollEvents();
+        if (m_Terminate || gTerminateSignaled.load())
+        {
+            PrintToConsole("-> applicationWillTerminate()\n");
+            break;
+        }
+        running = Repaint();
+        if (running)
+            m_DisplayLink.WaitForNextFrame(gTerminateSignaled);
+    }
+    m_Levels.Finish();
+    PrintToConsole("Ran %d frames\n", m_Frames);
+    PlayerCleanup();
+    if (!m_BatchMode)
+        SetPlayerLoopHooks(nullptr);
+    return 0;
+}
+}
+
+int RunApplication(int argc, char** argv)
+{
+    PlayerStartRuntime();
+    StoreCommandLine(argc, argv);
+    RegisterAotModulesAndNatives();
+    InstallPlatformServices();
+    PrintToConsole("-> registered mono modules %p\n", static_cast<const void*>(&AotModuleNames()));
+    AppController controller(IsBatchMode());
+    if (int status = controller.Start())
+        return status;
+    return controller.Run();
+}

@@ -14,6 +14,7 @@
 #include "Classes/SampleLevelSequence.h"
 #include "Classes/Shell/DisplayLink.h"
 #include "Classes/Shell/DisplayManager.h"
+#include "Classes/Web/URLConnectionPump.h"
 #include "Classes/Shell/SDLDisplayDriver.h"
 #include "Classes/Shell/ScreenManagerIPhone.h"
 #include "Classes/Shell/ShellSettings.h"
@@ -324,6 +325,8 @@ void AppController::PollEvents()
 
 bool AppController::RunFrame()
 {
+    // Downloads deliver their events between frames.
+    PumpURLConnections();
     if (PlayerPauseState() != kPlayerRunning)
         return true;
     PlayerLoop(m_BatchMode, true);

@@ -56,9 +56,9 @@ void AudioCustomFilter::PlaceUnit(AudioManager& manager)
     if (gameObject == nullptr)
         return;
     ChannelGroup* target = nullptr;
-    if (AudioListener* listener = static_cast<AudioListener*>(gameObject->FindComponentDerived(ClassID_AudioListener)); listener != nullptr && listener->GetListenerNode().IsInList())
+    if (AudioListener* listener = dynamic_cast<AudioListener*>(gameObject->FindComponentDerived(ClassID_AudioListener)); listener != nullptr && listener->GetListenerNode().IsInList())
         target = manager.GetMasterGroup();
-    else if (AudioSource* source = static_cast<AudioSource*>(gameObject->FindComponentDerived(ClassID_AudioSource)))
+    else if (AudioSource* source = dynamic_cast<AudioSource*>(gameObject->FindComponentDerived(ClassID_AudioSource)))
         target = source->GetWetGroup();
     if (target != nullptr)
         target->addDSP(m_Unit);

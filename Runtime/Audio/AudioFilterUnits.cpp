@@ -10,11 +10,11 @@ std::vector<AudioKit::DSP*> Collect(Tarnu::GameObject& gameObject, bool create)
     std::vector<AudioKit::DSP*> units;
     for (int i = 0; i < gameObject.GetComponentCount(); ++i)
     {
-        Tarnu::Component* component = gameObject.GetComponentAtIndex(i);
-        if (component == nullptr || component->GetClassID() != ClassID_MonoBehaviour)
+        // Only real script behaviours (a stand-in may carry their class id).
+        MonoBehaviour* behaviour = dynamic_cast<MonoBehaviour*>(gameObject.GetComponentAtIndex(i));
+        if (behaviour == nullptr)
             continue;
-        MonoBehaviour& behaviour = static_cast<MonoBehaviour&>(*component);
-        void* unit = create ? behaviour.GetAudioFilterDSP() : behaviour.GetExistingAudioFilterDSP();
+        void* unit = create ? behaviour->GetAudioFilterDSP() : behaviour->GetExistingAudioFilterDSP();
         if (unit != nullptr)
             units.push_back(static_cast<AudioKit::DSP*>(unit));
     }

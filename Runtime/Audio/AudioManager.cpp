@@ -37,7 +37,11 @@ std::vector<T*> AllObjectsOf(int classID)
     Object::FindAllDerivedObjectPointers(classID, &objects, false);
     std::vector<T*> out;
     for (Object* object : objects)
-        out.push_back(static_cast<T*>(object));
+    {
+        // Only objects of the class itself (a stand-in may carry its class id).
+        if (T* typed = dynamic_cast<T*>(object))
+            out.push_back(typed);
+    }
     return out;
 }
 

@@ -465,12 +465,9 @@ void AudioSource::Cleanup()
     {
         for (int i = 0; i < gameObject->GetComponentCount(); ++i)
         {
-            Tarnu::Component* component = gameObject->GetComponentAtIndex(i);
-            if (component != nullptr && component->GetClassID() == ClassID_MonoBehaviour)
-            {
-                if (AudioCustomFilter* filter = static_cast<AudioCustomFilter*>(static_cast<MonoBehaviour*>(component)->GetAudioFilter()))
-                    filter->Cleanup();
-            }
+            MonoBehaviour* behaviour = dynamic_cast<MonoBehaviour*>(gameObject->GetComponentAtIndex(i));
+            if (AudioCustomFilter* filter = behaviour != nullptr ? static_cast<AudioCustomFilter*>(behaviour->GetAudioFilter()) : nullptr)
+                filter->Cleanup();
         }
     }
     ReleaseGroups();

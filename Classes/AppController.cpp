@@ -12,14 +12,18 @@
 #include "Classes/Platform/SystemInfo.h"
 #include "Classes/PlatformServices.h"
 #include "Classes/SampleLevelSequence.h"
+#include "Classes/Shell/DisplayBindings.h"
 #include "Classes/Shell/DisplayLink.h"
 #include "Classes/Shell/DisplayManager.h"
 #include "Classes/Shell/SDLDisplayDriver.h"
 #include "Classes/Shell/ScreenManagerIPhone.h"
 #include "Classes/Shell/ShellSettings.h"
 #include "Classes/Shell/SurfacelessDisplayDriver.h"
+#include "Classes/Web/HardwareStatistics.h"
 #include "Classes/Web/URLConnectionPump.h"
+#include "Classes/Shell/ViewOrientation.h"
 #include "Runtime/Camera/RenderManager.h"
+#include "Runtime/ExportGenerated/PlayerPrefsValues.h"
 #include "Runtime/ExportGenerated/RegistrationLists.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GfxDeviceFactory.h"
@@ -98,6 +102,18 @@ public:
     GfxDevice* CreateGfxDevice(GfxDeviceRenderer api) override;
     void PresentFrame() override { PresentMainDisplay(); }
     void SetDisplayFrameInterval(int interval) override { m_DisplayLink.SetFrameInterval(interval); }
+    void SavePlayerPrefs() override { GetPlayerPrefsValues().Save(); }
+    int GetPlayerPrefInt(const char* key, int defaultValue) override { return GetPlayerPrefsValues().GetInt(key, defaultValue); }
+    void SetPlayerPrefInt(const char* key, int value) override { GetPlayerPrefsValues().SetInt(key, value); }
+    void PostHardwareStatsReport(const char* host) override { SendHardwareStatisticsTo(host); }
+    void GetDisplaySystemExtent(const void* display, int& width, int& height) override
+    {
+        ::GetDisplaySystemExtent(display, width, height);
+    }
+    void SetDisplayRenderingResolution(const void* display, int width, int height) override
+    {
+        ::SetDisplayRenderingResolution(display, width, height);
+    }
 
 private:
     bool OpenMainDriver(int api);
@@ -106,6 +122,9 @@ private:
     bool NeedsMainSurfaceRecreate() const;
     bool RecreateMainSurface();
     void BindMainFramebuffer();
+    // Turns the main view to the screen manager's size; the frame's surface test rebuilds the
+    // surface when the size changed.
+    void RotateMainView();
     // One frame; false once the player has ended.
     bool Repaint();
     bool RunFrame();
@@ -118,6 +137,7 @@ private:
     std::unique_ptr<SurfacelessDisplayDriver> m_Offscreen;
     DisplayConnection* m_MainDisplay = nullptr;
     ScreenManagerIPhone* m_ScreenManager = nullptr;
+    std::unique_ptr<ViewOrientation> m_Orientation;
     DisplayLink m_DisplayLink;
     SampleLevelSequence m_Levels;
     bool m_MultisampleSupported = false;
@@ -144,6 +164,7 @@ int AppController::Start()
     {
         m_ScreenManager = new ScreenManagerIPhone();
         SetScreenManager(m_ScreenManager);
+        m_Orientation.reset(new ViewOrientation(*m_ScreenManager, [this](int) { RotateMainView(); }));
         if (PlayerSettings* settings = PlayerSettingsInstance())
         {
             for (int bit = 1; bit <= 8; bit <<= 1)
@@ -230,6 +251,8 @@ GfxDevice* AppController::CreateGfxDevice(GfxDeviceRenderer renderer)
     if (!OpenMainSurface(width, height))
         return nullptr;
     m_ScreenManager->SetNativeSize(width, height);
+    // The view starts in the shape of its surface, as the window system reports it.
+    m_Orientation->TakeOrientationFromController(width > height ? kLandscapeLeft : kPortrait);
     if (m_Window != nullptr)
         m_ScreenManager->SetDisplayDPI(m_Window->GetDisplayDPI());
     GetRenderManager().SetWindowRect(Rectf(0, 0, static_cast<float>(width), static_cast<float>(height)));
@@ -240,6 +263,15 @@ void AppController::BindMainFramebuffer()
 {
     if (m_MainDisplay != nullptr)
         gGLES2.BindFramebuffer(GL_FRAMEBUFFER, RenderingFramebuffer(m_MainDisplay->Surface()));
+}
+
+void AppController::RotateMainView()
+{
+    if (m_MainDisplay == nullptr)
+        return;
+    if (m_RunLoopPrepared)
+        CurrentGfxDevice().FinishAllWork();
+    m_MainDisplay->Driver().Resize(static_cast<unsigned>(m_ScreenManager->GetWidth()), static_cast<unsigned>(m_ScreenManager->GetHeight()));
 }
 
 void AppController::PresentMainDisplay()
@@ -325,13 +357,13 @@ void AppController::PollEvents()
 
 bool AppController::RunFrame()
 {
-    // Downloads deliver their events between frames.
-    PumpURLConnections();
     if (PlayerPauseState() != kPlayerRunning)
         return true;
     PlayerLoop(m_BatchMode, true);
     ++m_Frames;
     m_Levels.AfterFrame();
+    // Downloads deliver their events between frames.
+    PumpURLConnections();
     return !QuitRequested();
 }
 
@@ -340,6 +372,8 @@ bool AppController::Repaint()
     if (m_Paused)
         return true;
     BindMainFramebuffer();
+    if (m_Orientation != nullptr)
+        m_Orientation->RunOrientationStep();
     if (NeedsMainSurfaceRecreate())
     {
         RecreateMainSurface();

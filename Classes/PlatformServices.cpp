@@ -1,9 +1,7 @@
 #include "Classes/PlatformServices.h"
 
 #include "Classes/Preferences/SQLitePlayerPrefs.h"
-#include "Classes/Web/HardwareStatistics.h"
 #include "Classes/Web/iPhoneWWW.h"
-#include "Runtime/Misc/PlayerLoopHooks.h"
 #include "Runtime/Utilities/PrefsYesNo.h"
 
 namespace
@@ -18,16 +16,6 @@ public:
     }
     void SetString(const std::string& key, const std::string& value) override { GetPlayerPrefsValues().SetString(key, value); }
 };
-
-// The player loop's preference hooks over the installed preferences, and the statistics report.
-class PlatformPlayerLoopHooks : public PlayerLoopHooks
-{
-public:
-    void SavePlayerPrefs() override { GetPlayerPrefsValues().Save(); }
-    int GetPlayerPrefInt(const char* key, int defaultValue) override { return GetPlayerPrefsValues().GetInt(key, defaultValue); }
-    void SetPlayerPrefInt(const char* key, int value) override { GetPlayerPrefsValues().SetInt(key, value); }
-    void PostHardwareStatsReport(const char* host) override { SendHardwareStatisticsTo(host); }
-};
 }
 
 void InstallPlatformServices()
@@ -39,6 +27,4 @@ void InstallPlatformServices()
         SetPlayerPrefsValues(&preferences);
     static PreferenceFlags flags;
     SetPlayerPrefsStore(&flags);
-    static PlatformPlayerLoopHooks hooks;
-    SetPlayerLoopHooks(&hooks);
 }

@@ -52,6 +52,8 @@ SQLitePlayerPrefs::SQLitePlayerPrefs(const std::string& path)
         return;
     }
     m_Database = database;
+    // Another player process may be saving at the same moment.
+    sqlite3_busy_timeout(m_Database, 2000);
     // No declared type: each value keeps the type it was stored with.
     bool readOnly = mode == SQLITE_OPEN_READONLY;
     if ((!readOnly && !Execute("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID")) ||
@@ -114,42 +116,20 @@ bool SQLitePlayerPrefs::Execute(const char* sql)
     return sqlite3_exec(m_Database, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-bool SQLitePlayerPrefs::BeginWrites()
+bool SQLitePlayerPrefs::IsWritable()
 {
-    if (m_InTransaction)
-        return true;
     ERROR_RETURN_IF(m_Database == nullptr, "PlayerPrefs: the preference store is not open", false);
-    if (!Execute("BEGIN IMMEDIATE"))
-    {
-        LogStoreError("cannot write", m_Database);
-        return false;
-    }
-    m_InTransaction = true;
+    ERROR_RETURN_IF(sqlite3_db_readonly(m_Database, "main") == 1, "PlayerPrefs: cannot write: the preference file is read-only", false);
     return true;
 }
 
 bool SQLitePlayerPrefs::Store(const std::string& key, const Value& value)
 {
-    if (!BeginWrites())
+    if (!IsWritable())
         return false;
     std::string stored = PlayerPrefsStoreKey(key);
-    sqlite3_reset(m_Upsert);
-    // Keys and texts go in as given, bytes that are not UTF-8 included.
-    sqlite3_bind_text(m_Upsert, 1, stored.data(), static_cast<int>(stored.size()), SQLITE_TRANSIENT);
-    if (value.kind == kInteger)
-        sqlite3_bind_int64(m_Upsert, 2, value.integer);
-    else if (value.kind == kReal)
-        sqlite3_bind_double(m_Upsert, 2, value.real);
-    else
-        sqlite3_bind_text(m_Upsert, 2, value.text.data(), static_cast<int>(value.text.size()), SQLITE_TRANSIENT);
-    bool stepped = sqlite3_step(m_Upsert) == SQLITE_DONE;
-    sqlite3_reset(m_Upsert);
-    if (!stepped)
-    {
-        LogStoreError("cannot store a value", m_Database);
-        return false;
-    }
     m_Cache[stored] = value;
+    m_Pending.insert(stored);
     return true;
 }
 
@@ -186,22 +166,54 @@ bool SQLitePlayerPrefs::HasKey(const std::string& key) { return m_Cache.count(Pl
 void SQLitePlayerPrefs::DeleteKey(const std::string& key)
 {
     std::string stored = PlayerPrefsStoreKey(key);
-    if (m_Cache.count(stored) == 0 || !BeginWrites())
+    if (m_Cache.count(stored) == 0 || !IsWritable())
         return;
-    sqlite3_reset(m_Delete);
-    sqlite3_bind_text(m_Delete, 1, stored.data(), static_cast<int>(stored.size()), SQLITE_TRANSIENT);
-    bool stepped = sqlite3_step(m_Delete) == SQLITE_DONE;
-    sqlite3_reset(m_Delete);
-    if (!stepped)
-        return LogStoreError("cannot delete a value", m_Database);
     m_Cache.erase(stored);
+    m_Pending.insert(stored);
+}
+
+bool SQLitePlayerPrefs::WriteKey(const std::string& key)
+{
+    auto found = m_Cache.find(key);
+    sqlite3_stmt* statement = found != m_Cache.end() ? m_Upsert : m_Delete;
+    sqlite3_reset(statement);
+    // Keys and texts go in as given, bytes that are not UTF-8 included.
+    sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    if (found != m_Cache.end())
+    {
+        const Value& value = found->second;
+        if (value.kind == kInteger)
+            sqlite3_bind_int64(statement, 2, value.integer);
+        else if (value.kind == kReal)
+            sqlite3_bind_double(statement, 2, value.real);
+        else
+            sqlite3_bind_text(statement, 2, value.text.data(), static_cast<int>(value.text.size()), SQLITE_TRANSIENT);
+    }
+    bool done = sqlite3_step(statement) == SQLITE_DONE;
+    sqlite3_reset(statement);
+    return done;
 }
 
 void SQLitePlayerPrefs::Save()
 {
-    if (!m_InTransaction)
+    if (m_Pending.empty() || m_Database == nullptr)
         return;
-    if (!Execute("COMMIT"))
+    if (!Execute("BEGIN IMMEDIATE"))
         return LogStoreError("cannot save", m_Database);
-    m_InTransaction = false;
+    for (const std::string& key : m_Pending)
+    {
+        if (!WriteKey(key))
+        {
+            LogStoreError("cannot save", m_Database);
+            Execute("ROLLBACK");
+            return;
+        }
+    }
+    if (!Execute("COMMIT"))
+    {
+        LogStoreError("cannot save", m_Database);
+        Execute("ROLLBACK");
+        return;
+    }
+    m_Pending.clear();
 }

@@ -1,11 +1,13 @@
 #pragma once
 // The player preferences kept in one SQLite table (key, value): the value keeps SQLite's INTEGER,
 // REAL or TEXT type, which is its kind. Every key has each "@" replaced by "_" before use. Reads
-// come from a cache of the whole table; writes go to the file at once inside a transaction that
-// Save commits (and the store's end), so a setter learns of a failing store.
+// come from a cache of the whole table; Save (and the store's end) writes the changes since the
+// last save in one transaction, so no lock is held between saves. A setter refuses (false) when
+// the store cannot be written: not open, or a read-only file.
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 
 #include "Runtime/ExportGenerated/PlayerPrefsValues.h"
@@ -33,7 +35,7 @@ public:
     std::string GetString(const std::string& key, const std::string& defaultValue) override;
     bool HasKey(const std::string& key) override;
     void DeleteKey(const std::string& key) override;
-    // Commits the writes since the last save; a failure is logged.
+    // Writes the changes since the last save; a failure is logged and the changes wait for the next.
     void Save() override;
 
 private:
@@ -48,15 +50,18 @@ private:
 
     bool Store(const std::string& key, const Value& value);
     const Value* Find(const std::string& key, Kind kind) const;
-    bool BeginWrites();
+    bool IsWritable();
+    // The key's cached value, or its removal, into the file.
+    bool WriteKey(const std::string& key);
     bool Execute(const char* sql);
     void LoadCache();
 
     sqlite3* m_Database = nullptr;
     sqlite3_stmt* m_Upsert = nullptr;
     sqlite3_stmt* m_Delete = nullptr;
-    bool m_InTransaction = false;
     std::map<std::string, Value> m_Cache;
+    // Keys changed or deleted since the last save.
+    std::set<std::string> m_Pending;
 };
 
 // The key as stored: every "@" replaced by "_".

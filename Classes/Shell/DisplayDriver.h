@@ -9,6 +9,8 @@ public:
     virtual ~DisplayDriver() {}
     virtual void MakeCurrent() = 0;
     virtual void GetDrawableSize(unsigned& width, unsigned& height) = 0;
+    // Asks for a drawable of a new size (a turned view); the window system may apply it later.
+    virtual void Resize(unsigned width, unsigned height) = 0;
     // True when the window's framebuffer 0 is presented; false when the surface keeps its own.
     virtual bool HasWindowFramebuffer() const = 0;
     virtual void SwapBuffers() = 0;

@@ -32,6 +32,16 @@ DisplayConnection* DisplayManager::Display(const DisplayDriver& driver)
     return nullptr;
 }
 
+DisplayConnection* DisplayManager::Connection(const void* address)
+{
+    for (const std::unique_ptr<DisplayConnection>& display : m_Displays)
+    {
+        if (display.get() == address)
+            return display.get();
+    }
+    return nullptr;
+}
+
 void DisplayManager::PresentAll()
 {
     for (const std::unique_ptr<DisplayConnection>& display : m_Displays)

@@ -22,6 +22,8 @@ public:
     // The connection of a driver, or null.
     DisplayConnection* Display(const DisplayDriver& driver);
     bool DisplayAvailable(const DisplayDriver& driver) { return Display(driver) != nullptr; }
+    // The connection at an address the scripts were given, or null when it is gone.
+    DisplayConnection* Connection(const void* address);
 
     void PresentAll();
     void PresentAllButMain();

@@ -60,6 +60,12 @@ void SDLDisplayDriver::GetDrawableSize(unsigned& width, unsigned& height)
     height = static_cast<unsigned>(h);
 }
 
+void SDLDisplayDriver::Resize(unsigned width, unsigned height)
+{
+    if (m_Window != nullptr)
+        SDL_SetWindowSize(m_Window, static_cast<int>(width), static_cast<int>(height));
+}
+
 void SDLDisplayDriver::SwapBuffers()
 {
     if (m_Window != nullptr)

@@ -23,6 +23,7 @@ public:
 
     void MakeCurrent() override;
     void GetDrawableSize(unsigned& width, unsigned& height) override;
+    void Resize(unsigned width, unsigned height) override;
     bool HasWindowFramebuffer() const override { return true; }
     void SwapBuffers() override;
     // The display's diagonal DPI, or 0 when SDL does not know it.

@@ -23,6 +23,7 @@ public:
 
     void MakeCurrent() override;
     void GetDrawableSize(unsigned& width, unsigned& height) override { width = m_Width, height = m_Height; }
+    void Resize(unsigned width, unsigned height) override { m_Width = width, m_Height = height; }
     bool HasWindowFramebuffer() const override { return false; }
     void SwapBuffers() override;
 

@@ -1,6 +1,6 @@
-// Internal calls of TarnuEngine.Display and TarnuEngine.Gizmos. The one display is the screen:
-// its rendering and system sizes are the screen manager's, its buffers the back buffer (null
-// surfaces). Gizmos draw nothing in the player.
+// Internal calls of TarnuEngine.Display and TarnuEngine.Gizmos. The displays are the shell's
+// (through the player-loop hooks): both extents answer the system size; the buffers are the back
+// buffer (null surfaces). Gizmos draw nothing in the player.
 #include <cstdint>
 
 #include "Runtime/ExportGenerated/EngineApiBindings.h"
@@ -15,14 +15,11 @@ struct ManagedRenderBuffer
     int32_t bufferPtr;
 };
 
-void ScreenSize(int* width, int* height)
+void Display_GetSystemExtImpl(void* display, int* width, int* height)
 {
-    *width = GetPlayerLoopHooks().GetScreenWidth();
-    *height = GetPlayerLoopHooks().GetScreenHeight();
+    GetPlayerLoopHooks().GetDisplaySystemExtent(display, *width, *height);
 }
-
-void Display_GetSystemExtImpl(void*, int* width, int* height) { ScreenSize(width, height); }
-void Display_GetRenderingExtImpl(void*, int* width, int* height) { ScreenSize(width, height); }
+void Display_GetRenderingExtImpl(void* display, int* width, int* height) { Display_GetSystemExtImpl(display, width, height); }
 
 void Display_GetRenderingBuffersImpl(void*, ManagedRenderBuffer* color, ManagedRenderBuffer* depth)
 {
@@ -30,8 +27,10 @@ void Display_GetRenderingBuffersImpl(void*, ManagedRenderBuffer* color, ManagedR
     *depth = ManagedRenderBuffer{0, 0};
 }
 
-// The screen's resolution is the window's: nothing renders at another size.
-void Display_SetRenderingResolutionImpl(void*, int, int) {}
+void Display_SetRenderingResolutionImpl(void* display, int width, int height)
+{
+    GetPlayerLoopHooks().SetDisplayRenderingResolution(display, width, height);
+}
 
 void Gizmos_DrawLine(void*, void*) {}
 void Gizmos_DrawWireSphere(void*, float) {}

@@ -97,6 +97,11 @@ bool PlayerLoopHooks::HasAnimatorManager()
     return AnimatorUpdateLists::Get() != nullptr;
 }
 
+void PlayerLoopHooks::AnimatorFixedUpdateFirstPhase() { AnimatorUpdateLists::Get()->FixedUpdateMotion(); }
+void PlayerLoopHooks::AnimatorFixedUpdateSecondPhase() { AnimatorUpdateLists::Get()->FixedUpdatePose(); }
+void PlayerLoopHooks::AnimatorUpdateFirstPhase() { AnimatorUpdateLists::Get()->UpdateMotion(); }
+void PlayerLoopHooks::AnimatorUpdateSecondPhase() { AnimatorUpdateLists::Get()->UpdatePose(); }
+
 void PlayerLoopHooks::UpdateAnimationManager()
 {
     if (AnimationManager* manager = AnimationManagerInstance())
@@ -174,6 +179,14 @@ void PlayerLoopHooks::CollectUnusedTempRenderTextures()
     if (TempRenderTexturePool* pool = GetTempRenderTexturePool())
         pool->CollectUnused();
 }
+
+void PlayerLoopHooks::GetDisplaySystemExtent(const void*, int& width, int& height)
+{
+    width = GetScreenWidth();
+    height = GetScreenHeight();
+}
+
+void PlayerLoopHooks::SetDisplayRenderingResolution(const void*, int, int) {}
 
 int PlayerLoopHooks::GetScreenWidth()
 {

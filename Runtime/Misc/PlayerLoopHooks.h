@@ -37,6 +37,10 @@ public:
     virtual void ApplyCursorLock(bool locked);
     // A queued resolution change and a queued cursor-lock change.
     virtual void ApplyPendingScreenRequests();
+    // The scripts' displays, named by the shell's native pointers (null: the main one). Without a
+    // shell the one display is the screen, and its rendering resolution stays the screen's.
+    virtual void GetDisplaySystemExtent(const void* display, int& width, int& height);
+    virtual void SetDisplayRenderingResolution(const void* display, int width, int height);
 
     // ---- Graphics device ----
     // These go to the installed GfxDevice; with none, the device is never usable and nothing is
@@ -91,10 +95,11 @@ public:
     // ---- Animation ----
     // The Animator update lists exist.
     virtual bool HasAnimatorManager();
-    virtual void AnimatorFixedUpdateFirstPhase() {}
-    virtual void AnimatorFixedUpdateSecondPhase() {}
-    virtual void AnimatorUpdateFirstPhase() {}
-    virtual void AnimatorUpdateSecondPhase() {}
+    // The motion and pose stages of the physics list and of the normal list.
+    virtual void AnimatorFixedUpdateFirstPhase();
+    virtual void AnimatorFixedUpdateSecondPhase();
+    virtual void AnimatorUpdateFirstPhase();
+    virtual void AnimatorUpdateSecondPhase();
     // The legacy AnimationManager (ManagerTable slot 8), fixed step or frame.
     virtual void UpdateAnimationManager();
 

@@ -38,8 +38,9 @@ float MinMaxCurve::Evaluate(float t, float r) const
         return (1.0f - r) * (scalar * FirstKeyValue(minCurve)) + r * (scalar * FirstKeyValue(maxCurve));
     case kMinMaxCurve:
     case kMinMaxRandomBetweenCurves:
+        // In mode 1 both polynomials hold the same curve, so r has no effect.
         if (isOptimized)
-            return (1.0f - r) * minPolynomial.Evaluate(t) + r * maxPolynomial.Evaluate(t);
+            return minMaxState == kMinMaxCurve ? maxPolynomial.Evaluate(t) : MixOptimized(minPolynomial.Evaluate(t), maxPolynomial.Evaluate(t), r);
         {
             const float v = scalar * maxCurve.EvaluateUncached(t);
             if (minMaxState == kMinMaxRandomBetweenCurves)

@@ -25,6 +25,8 @@ public:
     MinMaxCurve();
 
     float Evaluate(float t, float r) const;
+    // The optimized form's mix of the lower and upper polynomial values.
+    static float MixOptimized(float lower, float upper, float r) { return (1.0f - r) * lower + r * upper; }
     // Both polynomials from the curves scaled by scalar; true only when both builds succeed.
     bool BuildPolynomials();
     // Rebuilds the optimized form after an edit (sets isOptimized).

@@ -16,6 +16,13 @@ enum MinMaxGradientState : int16_t
     kMinMaxGradientRandomBetweenGradients = 3
 };
 
+// Per channel (colour x (tint + 1)) >> 8: a white tint leaves the colour as it is.
+inline ColorRGBA32 TintParticleColor(ColorRGBA32 c, ColorRGBA32 tint)
+{
+    auto channel = [](uint8_t value, uint8_t by) { return static_cast<uint8_t>((value * (by + 1)) >> 8); };
+    return ColorRGBA32(channel(c.r, tint.r), channel(c.g, tint.g), channel(c.b, tint.b), channel(c.a, tint.a));
+}
+
 class MinMaxGradient
 {
 public:
@@ -25,6 +32,10 @@ public:
     void Bake(GradientEvaluationTable tables[2]) const;
     // The colour at normalized time t with the random byte (0 to 255) of modes 2 and 3.
     ColorRGBA32 Evaluate(float t, uint32_t randomByte) const;
+    // The same for modes 1 and 3 through the tables Bake filled.
+    ColorRGBA32 EvaluateBaked(const GradientEvaluationTable tables[2], float t, uint32_t randomByte) const;
+    // Per channel lower + (((upper - lower) x byte) >> 8), kept to 8 bits.
+    static ColorRGBA32 Blend(ColorRGBA32 lower, ColorRGBA32 upper, uint32_t byte);
 
     static const char* GetTypeString() { return "MinMaxGradient"; }
     template<class TransferFunction> void Transfer(TransferFunction& transfer)

@@ -75,16 +75,50 @@ Prepared Prepare(const ParticleQuadContext& c)
     return p;
 }
 
+// sin and cos of x within a few float ulps for |x| up to 8192 (quadrant reduction in three parts of
+// pi / 2, then the two short polynomials of [-pi/4, pi/4]); the library routine beyond.
+inline void FastSinCos(float x, float& s, float& c)
+{
+    if (!(std::fabs(x) <= 8192.0f))
+    {
+        sincosf(x, &s, &c);
+        return;
+    }
+    const float j = std::nearbyint(x * 0.63661977f);
+    const float y = ((x - j * 1.5703125f) - j * 4.8375129699707031e-4f) - j * 7.5497899548918822e-8f;
+    const float z = y * y;
+    const float sy = ((-1.9515295891e-4f * z + 8.3321608736e-3f) * z - 1.6666654611e-1f) * z * y + y;
+    const float cy = ((2.443315711809948e-5f * z - 1.388731625493765e-3f) * z + 4.166664568298827e-2f) * z * z - 0.5f * z + 1.0f;
+    switch (int(j) & 3)
+    {
+    case 0: s = sy; c = cy; break;
+    case 1: s = cy; c = -sy; break;
+    case 2: s = -sy; c = -cy; break;
+    default: s = -cy; c = sy; break;
+    }
+}
+
 inline float HalfSize(const Prepared& p, float size, float z)
 {
     const float limit = p.orthographic ? p.limitConstant : z * p.limitScale;
     return std::fmin(size, limit) * 0.5f;
 }
 
+inline SheetFrameRect FrameRect(const Prepared& p, uint32_t column, uint32_t row)
+{
+    SheetFrameRect r;
+    r.uMin = float(column) * p.invX;
+    r.uMax = r.uMin + p.invX;
+    r.vMin = (1.0f - p.invY) - float(row) * p.invY;
+    r.vMax = r.vMin + p.invY;
+    return r;
+}
+
+template<bool kSheet>
 inline FrameUV FrameOf(const ParticleQuadContext& c, const Prepared& p, const float* sheet, size_t i)
 {
     FrameUV uv;
-    if (sheet == nullptr)
+    if constexpr (!kSheet)
     {
         uv.current = uv.next = SheetFrameRect{0.0f, 1.0f, 0.0f, 1.0f};
         uv.blend = 0.0f;
@@ -93,71 +127,57 @@ inline FrameUV FrameOf(const ParticleQuadContext& c, const Prepared& p, const fl
     const float f = sheet[i] * p.frames;
     const uint32_t k = uint32_t(f);
     const uint32_t x = uint32_t(c.tilesX);
-    const auto rect = [&](uint32_t frame) {
-        const uint32_t row = frame / x;
-        SheetFrameRect r;
-        r.uMin = float(frame - row * x) * p.invX;
-        r.uMax = r.uMin + p.invX;
-        r.vMin = (1.0f - p.invY) - float(row) * p.invY;
-        r.vMax = r.vMin + p.invY;
-        return r;
-    };
-    uv.current = rect(k);
-    uv.next = rect(k + 1);
+    const uint32_t row = k / x;
+    const uint32_t column = k - row * x;
+    uv.current = FrameRect(p, column, row);
+    // The next frame: one column on, or the start of the next row.
+    uv.next = column + 1 < x ? FrameRect(p, column + 1, row) : FrameRect(p, 0, row + 1);
     uv.blend = f - float(k);
     return uv;
 }
 
-// One quad: the four corners with their directions from the centre (offset / h).
-inline void WriteQuad(const ParticleQuadContext& c, const Prepared& p, const Vector3f corners[4], const Vector3f directions[4],
-                      ColorRGBA32 color, const FrameUV& uv, ParticleQuadVertex* out)
+// One quad: the four corners, and the corner normals of corners 0 and 1 (2 and 3 mirror them
+// about the facing normal).
+inline void WriteQuad(const Prepared& p, const Vector3f corners[4], const Vector3f& n0, const Vector3f& n1, ColorRGBA32 color,
+                      const FrameUV& uv, ParticleQuadVertex* out)
 {
     const SheetFrameRect& r = uv.current;
     const SheetFrameRect& n = uv.next;
-    const float us[4] = { r.uMin, r.uMax, r.uMax, r.uMin };
-    const float vs[4] = { r.vMax, r.vMax, r.vMin, r.vMin };
-    const float nus[4] = { n.uMin, n.uMax, n.uMax, n.uMin };
-    const float nvs[4] = { n.vMax, n.vMax, n.vMin, n.vMin };
-    // Opposite corners have opposite directions: two rotations serve all four.
-    const Vector3f n0 = InverseRotate(c.view, directions[0]) * p.cornerScale;
-    const Vector3f n1 = InverseRotate(c.view, directions[1]) * p.cornerScale;
-    const Vector3f normals[4] = { p.facing + n0, p.facing + n1, p.facing - n0, p.facing - n1 };
-    for (int v = 0; v < 4; ++v)
-    {
-        ParticleQuadVertex& vertex = out[v];
-        vertex.position = corners[v];
-        vertex.normal = normals[v];
-        vertex.color = color;
-        vertex.uv = Vector2f(us[v], vs[v]);
-        vertex.tangent = Vector4f(nus[v], nvs[v], uv.blend, 0.0f);
-    }
-}
-} // namespace
-
-SheetFrameRect GetSheetFrameRect(uint32_t frame, int tilesX, int tilesY)
-{
-    const uint32_t x = uint32_t(tilesX);
-    const uint32_t row = frame / x;
-    const uint32_t column = frame - row * x;
-    SheetFrameRect r;
-    r.uMin = float(column) / float(tilesX);
-    r.uMax = r.uMin + 1.0f / float(tilesX);
-    r.vMin = (1.0f - 1.0f / float(tilesY)) - float(row) / float(tilesY);
-    r.vMax = r.vMin + 1.0f / float(tilesY);
-    return r;
+    out[0].position = corners[0];
+    out[1].position = corners[1];
+    out[2].position = corners[2];
+    out[3].position = corners[3];
+    out[0].normal = p.facing + n0;
+    out[1].normal = p.facing + n1;
+    out[2].normal = p.facing - n0;
+    out[3].normal = p.facing - n1;
+    out[0].color = out[1].color = out[2].color = out[3].color = color;
+    out[0].uv = Vector2f(r.uMin, r.vMax);
+    out[1].uv = Vector2f(r.uMax, r.vMax);
+    out[2].uv = Vector2f(r.uMax, r.vMin);
+    out[3].uv = Vector2f(r.uMin, r.vMin);
+    out[0].tangent = Vector4f(n.uMin, n.vMax, uv.blend, 0.0f);
+    out[1].tangent = Vector4f(n.uMax, n.vMax, uv.blend, 0.0f);
+    out[2].tangent = Vector4f(n.uMax, n.vMin, uv.blend, 0.0f);
+    out[3].tangent = Vector4f(n.uMin, n.vMin, uv.blend, 0.0f);
 }
 
-void GenerateParticleQuads(const ParticleQuadContext& c, const ParticleStorage& particles, const ColorRGBA32* colors,
-                           const float* sizes, const float* sheet, size_t first, size_t count, ParticleQuadVertex* out)
+// The quads of one render mode, with or without sheet frames.
+template<int kMode, bool kSheet>
+void GenerateQuads(const ParticleQuadContext& c, const Prepared& p, const ParticleStorage& particles, const ColorRGBA32* colors,
+                   const float* sizes, const float* sheet, size_t first, size_t count, ParticleQuadVertex* out)
 {
-    const Prepared p = Prepare(c);
     const Matrix4x4f& vm = c.viewParticle;
-    Vector3f corners[4], directions[4];
+    // A view-space direction (x, y, 0) back in world space is x right + y up (V is rigid).
+    const Vector3f right = InverseRotate(c.view, Vector3f(1.0f, 0.0f, 0.0f)) * p.cornerScale;
+    const Vector3f up = InverseRotate(c.view, Vector3f(0.0f, 1.0f, 0.0f)) * p.cornerScale;
+    Vector3f corners[4];
     for (size_t i = first; i < first + count; ++i, out += 4)
     {
         const float size = sizes[i];
-        const FrameUV uv = FrameOf(c, p, sheet, i);
-        if (c.renderMode == kParticleRenderStretched)
+        const FrameUV uv = FrameOf<kSheet>(c, p, sheet, i);
+        Vector3f d0, d1;
+        if constexpr (kMode == kParticleRenderStretched)
         {
             const Vector3f head = vm.MultiplyPoint3(particles.position[i]);
             const Vector3f v = vm.MultiplyVector3(particles.velocity[i] + particles.animatedVelocity[i]) - p.cameraVelocity;
@@ -178,30 +198,71 @@ void GenerateParticleQuads(const ParticleQuadContext& c, const ParticleStorage& 
             corners[1] = tail + offset;
             corners[2] = tail - offset;
             corners[3] = head - offset;
-            directions[0] = directions[1] = n;
-            directions[2] = directions[3] = -n;
+            d0 = d1 = right * n.x + up * n.y;
         }
         else
         {
             const Vector3f centre = vm.MultiplyPoint3(particles.position[i]);
             const float h = HalfSize(p, size, centre.z);
             float s, co;
-            sincosf(particles.rotation[i], &s, &co);
-            if (c.renderMode == kParticleRenderBillboard)
+            FastSinCos(particles.rotation[i], s, co);
+            Vector3f a, b;
+            if constexpr (kMode == kParticleRenderBillboard)
             {
-                directions[0] = Vector3f(s - co, s + co, 0.0f);
-                directions[1] = Vector3f(s + co, co - s, 0.0f);
+                a = Vector3f(s - co, s + co, 0.0f);
+                b = Vector3f(s + co, co - s, 0.0f);
+                d0 = right * a.x + up * a.y;
+                d1 = right * b.x + up * b.y;
             }
             else
             {
-                directions[0] = p.axisA * co + p.axisB * s;
-                directions[1] = p.axisB * co - p.axisA * s;
+                a = p.axisA * co + p.axisB * s;
+                b = p.axisB * co - p.axisA * s;
+                d0 = InverseRotate(c.view, a) * p.cornerScale;
+                d1 = InverseRotate(c.view, b) * p.cornerScale;
             }
-            directions[2] = -directions[0];
-            directions[3] = -directions[1];
-            for (int v = 0; v < 4; ++v)
-                corners[v] = centre + directions[v] * h;
+            const Vector3f ha = a * h, hb = b * h;
+            corners[0] = centre + ha;
+            corners[1] = centre + hb;
+            corners[2] = centre - ha;
+            corners[3] = centre - hb;
         }
-        WriteQuad(c, p, corners, directions, colors[i], uv, out);
+        WriteQuad(p, corners, d0, d1, colors[i], uv, out);
+    }
+}
+
+template<int kMode>
+void GenerateQuadsOfMode(const ParticleQuadContext& c, const Prepared& p, const ParticleStorage& particles, const ColorRGBA32* colors,
+                         const float* sizes, const float* sheet, size_t first, size_t count, ParticleQuadVertex* out)
+{
+    if (sheet != nullptr)
+        GenerateQuads<kMode, true>(c, p, particles, colors, sizes, sheet, first, count, out);
+    else
+        GenerateQuads<kMode, false>(c, p, particles, colors, sizes, sheet, first, count, out);
+}
+} // namespace
+
+SheetFrameRect GetSheetFrameRect(uint32_t frame, int tilesX, int tilesY)
+{
+    const uint32_t x = uint32_t(tilesX);
+    const uint32_t row = frame / x;
+    const uint32_t column = frame - row * x;
+    SheetFrameRect r;
+    r.uMin = float(column) / float(tilesX);
+    r.uMax = r.uMin + 1.0f / float(tilesX);
+    r.vMin = (1.0f - 1.0f / float(tilesY)) - float(row) / float(tilesY);
+    r.vMax = r.vMin + 1.0f / float(tilesY);
+    return r;
+}
+
+void GenerateParticleQuads(const ParticleQuadContext& c, const ParticleStorage& particles, const ColorRGBA32* colors,
+                           const float* sizes, const float* sheet, size_t first, size_t count, ParticleQuadVertex* out)
+{
+    const Prepared p = Prepare(c);
+    switch (c.renderMode)
+    {
+    case kParticleRenderStretched: GenerateQuadsOfMode<kParticleRenderStretched>(c, p, particles, colors, sizes, sheet, first, count, out); break;
+    case kParticleRenderBillboard: GenerateQuadsOfMode<kParticleRenderBillboard>(c, p, particles, colors, sizes, sheet, first, count, out); break;
+    default: GenerateQuadsOfMode<kParticleRenderHorizontal>(c, p, particles, colors, sizes, sheet, first, count, out); break;
     }
 }

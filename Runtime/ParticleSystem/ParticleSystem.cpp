@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "Runtime/BaseClasses/MessageHandler.h"
+#include "Runtime/BaseClasses/MessageIdentifiers.h"
+#include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/Misc/QualitySettings.h"
 #include "Runtime/ParticleSystem/ParticleSystemRenderer.h"
 #include "Runtime/Misc/TimeManager.h"
@@ -29,6 +32,18 @@ constexpr float kMinimumFrameDelta = 0.0001f;
 template<class T> T* NewModule()
 {
     return new T();
+}
+
+void ShapeMeshDeleted(Object* receiver, int, MessageData&)
+{
+    if (ParticleSystem* system = dynamic_cast<ParticleSystem*>(receiver))
+        system->m_ShapeModule.OnMeshGone();
+}
+
+void ShapeMeshChanged(Object* receiver, int, MessageData&)
+{
+    if (ParticleSystem* system = dynamic_cast<ParticleSystem*>(receiver))
+        system->m_ShapeModule.AwakeFromLoad(*system, system->GetSettings());
 }
 } // namespace
 
@@ -114,7 +129,13 @@ void ParticleSystem::Transfer(TransferFunction& transfer)
     if constexpr (TransferFunction::IsReading())
     {
         m_InitialModule.CheckConsistency();
+        m_ShapeModule.CheckConsistency();
         m_EmissionModule.CheckConsistency();
+        m_UVModule->CheckConsistency();
+        m_ClampVelocityModule->CheckConsistency();
+        m_SizeBySpeedModule->CheckConsistency();
+        m_RotationBySpeedModule->CheckConsistency();
+        m_ColorBySpeedModule->CheckConsistency();
         DisableUnsupportedModules();
         m_State->supportsProcedural = DetermineSupportsProcedural();
     }
@@ -132,12 +153,8 @@ template void ParticleSystem::Transfer(TypeTreeBuildTransfer&);
 
 void ParticleSystem::DisableUnsupportedModules()
 {
-    ParticleSystemModule* const modules[] = { &m_ShapeModule, m_SizeModule, m_RotationModule, m_ColorModule, m_UVModule,
-        m_VelocityModule, m_ForceModule, m_ExternalForcesModule, m_ClampVelocityModule, m_SizeBySpeedModule,
-        m_RotationBySpeedModule, m_ColorBySpeedModule, m_CollisionModule, m_SubModule };
-    static const char* const names[] = { "ShapeModule", "SizeModule", "RotationModule", "ColorModule", "UVModule",
-        "VelocityModule", "ForceModule", "ExternalForcesModule", "ClampVelocityModule", "SizeBySpeedModule",
-        "RotationBySpeedModule", "ColorBySpeedModule", "CollisionModule", "SubModule" };
+    ParticleSystemModule* const modules[] = { m_CollisionModule, m_SubModule };
+    static const char* const names[] = { "CollisionModule", "SubModule" };
     static_assert(sizeof(modules) / sizeof(modules[0]) == sizeof(names) / sizeof(names[0]), "one name per module");
     for (size_t i = 0; i < sizeof(names) / sizeof(names[0]); ++i)
     {
@@ -151,6 +168,8 @@ void ParticleSystem::DisableUnsupportedModules()
 void ParticleSystem::InitializeClass()
 {
     gUpdateList.reserve(32);
+    AddMessageHandlerForClass(kClassID, kOnDidModifyMeshDelete, ShapeMeshDeleted);
+    AddMessageHandlerForClass(kClassID, kOnDidModifyMesh, ShapeMeshChanged);
 }
 
 void ParticleSystem::CleanupClass()
@@ -194,7 +213,7 @@ void ParticleSystem::PostLoadAwake(int mode)
 {
     Component::PostLoadAwake(mode);
     m_InitialModule.ResetSeed(*m_Settings);
-    m_ShapeModule.ResetSeed(*m_Settings);
+    m_ShapeModule.AwakeFromLoad(*this, *m_Settings);
     Tarnu::GameObject* gameObject = GetGameObject();
     if (gameObject == nullptr || mode == 0 || !gameObject->IsActiveInHierarchy())
         return;
@@ -244,6 +263,7 @@ void ParticleSystem::Clear()
 {
     m_Particles.Resize(0);
     m_StagingParticles.Resize(0);
+    m_State->emissionRecords.clear();
     if (m_State->stopEmitting)
     {
         m_State->playing = false;
@@ -253,8 +273,9 @@ void ParticleSystem::Clear()
 
 void ParticleSystem::GetSheetTiles(int& x, int& y) const
 {
-    x = m_UVModule->GetEnabled() ? m_UVModule->tilesX : 1;
-    y = m_UVModule->GetEnabled() ? m_UVModule->tilesY : 1;
+    x = y = 1;
+    if (m_UVModule->GetEnabled())
+        m_UVModule->GetTiles(x, y);
 }
 
 void ParticleSystem::ComputeRenderValues(const ParticleStorage& particles, ColorRGBA32* colors, float* sizes,
@@ -262,8 +283,20 @@ void ParticleSystem::ComputeRenderValues(const ParticleStorage& particles, Color
 {
     std::copy(particles.color.begin() + first, particles.color.begin() + end, colors + first);
     std::copy(particles.size.begin() + first, particles.size.begin() + end, sizes + first);
-    if (m_UVModule->GetEnabled() && sheet.empty())
-        sheet.resize_initialized(capacity, 0.0f);
+    if (m_ColorModule->GetEnabled())
+        m_ColorModule->Update(particles, colors, first, end);
+    if (m_ColorBySpeedModule->GetEnabled())
+        m_ColorBySpeedModule->Update(particles, colors, first, end);
+    if (m_SizeModule->GetEnabled())
+        m_SizeModule->Update(particles, sizes, first, end);
+    if (m_SizeBySpeedModule->GetEnabled())
+        m_SizeBySpeedModule->Update(particles, sizes, first, end);
+    if (m_UVModule->GetEnabled())
+    {
+        if (sheet.empty())
+            sheet.resize_initialized(capacity, 0.0f);
+        m_UVModule->Update(particles, sheet.data(), first, end);
+    }
     else if (!sheet.empty())
         std::fill(sheet.begin() + first, sheet.begin() + end, 0.0f);
 }
@@ -275,11 +308,11 @@ void ParticleSystem::HandleDeactivation(int mode)
     RemoveFromUpdateList();
 }
 
-void ParticleSystem::UpdateImmediate(float delta, bool fixedStep, int raycastBudget)
+void ParticleSystem::UpdateImmediate(float delta, bool fixedStep, int raycastBudget, bool procedural)
 {
     m_State->inFrameJob = false;
     PrepareForUpdate(delta, fixedStep);
-    Update(delta, fixedStep, raycastBudget);
+    Update(delta, fixedStep, raycastBudget, procedural);
     FinishUpdate();
 }
 
@@ -436,6 +469,9 @@ void ParticleSystem::PrepareForUpdate(float delta, bool fixedStep)
     if (state.playing && delta > kMinimumFrameDelta)
         state.emitterVelocity = m_Settings->moveWithTransform ? Vector3f(0.0f, 0.0f, 0.0f) : (state.localToWorld.GetPosition() - previousPosition) / delta;
     MergeStaging();
+    const ParticleSystemRenderer* renderer = FindParticleSystemRenderer(gameObject);
+    if (renderer != nullptr && renderer->GetRenderMode() == kParticleRenderMesh)
+        EnableAxisOfRotation();
     if (m_RotationModule->GetEnabled() || m_RotationBySpeedModule->GetEnabled())
     {
         m_Particles.EnableRotationalSpeed();
@@ -450,6 +486,8 @@ void ParticleSystem::PrepareForUpdate(float delta, bool fixedStep)
             m_StagingParticles.SetEmitAccumulatorCount(births);
         }
     }
+    if (m_ExternalForcesModule->GetEnabled())
+        m_ExternalForcesModule->PrepareSources(*m_Settings, state);
     const int subEmitterCount = PrepareSubEmitters();
     if (state.inFrameJob)
     {
@@ -482,4 +520,5 @@ void ParticleSystem::FreeFrameBuffers()
     state.commands = dynamic_array<SubEmitterCommand>(kMemParticlesTemp);
     state.commandCapacity = 0;
     state.droppedCommands = 0;
+    ExternalForcesModule::ReleaseSources(state);
 }

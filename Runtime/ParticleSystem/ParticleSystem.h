@@ -48,8 +48,9 @@ public:
     void Play(bool prewarmAllowed = true);
     // Empties both storages; a system that stopped emitting stops playing and leaves the list.
     void Clear();
-    // Prepare, simulate and finish on the calling thread.
-    void UpdateImmediate(float delta, bool fixedStep, int raycastBudget);
+    // Prepare, simulate and finish on the calling thread; procedural records the emission and
+    // rebuilds the particles from the records instead of simulating them step by step.
+    void UpdateImmediate(float delta, bool fixedStep, int raycastBudget, bool procedural = false);
     bool IsPlaying() const { return m_State->playing; }
     // The texture sheet's tile counts (x, y): the texture sheet module's while it is enabled.
     void GetSheetTiles(int& x, int& y) const;
@@ -90,11 +91,16 @@ public:
 
     // One system's update, in three parts: main thread, any one thread, main thread.
     void PrepareForUpdate(float delta, bool fixedStep);
-    void Update(float delta, bool fixedStep, int raycastBudget);
+    void Update(float delta, bool fixedStep, int raycastBudget, bool procedural = false);
     void FinishUpdate();
     // The box around the particles (boundsMin, boundsMax of the state), with the size margin; from
     // the curves instead of the positions while the system may be culled.
     void UpdateBounds(const ParticleStorage& storage, ParticleSystemRuntimeState& state);
+
+    // Procedural mode: keeps a step's emission (capped at the particle limit) and rebuilds every
+    // particle still alive from the records, in closed form.
+    void RecordEmission(float time, float step, int spreadCount, int count);
+    void UpdateProcedural();
 
     // Emits amount particles born during the step that ends at system time `time`; the first
     // spreadCount are spread over the step, the rest are born at its end.
@@ -104,6 +110,12 @@ public:
     void MergeStaging();
     int EstimateSubEmitterCommands(float delta, bool fixedStep) const;
 
+    // Rotation axes on both storages (mesh particles).
+    void EnableAxisOfRotation()
+    {
+        m_Particles.EnableAxisOfRotation();
+        m_StagingParticles.EnableAxisOfRotation();
+    }
     ParticleStorage& GetParticles() { return m_Particles; }
     ParticleStorage& GetStagingParticles() { return m_StagingParticles; }
     ParticleSystemSettings& GetSettings() { return *m_Settings; }
@@ -141,10 +153,10 @@ private:
 
     // The simulation (ParticleSystemSimulation.cpp).
     float GetSubStepTime(bool fixedStep, float delta) const;
-    void RunUpdate(float delta, bool fixedStep, int raycastBudget);
+    void RunUpdate(float delta, bool fixedStep, int raycastBudget, bool procedural);
     void HandBoundsToRenderer();
     void ClearAndRefreshBounds();
-    void RunSteps(float step);
+    void RunSteps(float step, bool procedural);
     void AdvanceTime(float step);
     void UpdateParticles(ParticleStorage& storage, size_t from, float step);
     void UpdateModulesPreSimulation(ParticleStorage& storage, size_t from, size_t to, float step);

@@ -37,9 +37,23 @@ void ParticleSystem::UpdateBounds(const ParticleStorage& storage, ParticleSystem
         lo = hi = Vector3f(0.0f, 0.0f, 0.0f);
         Encapsulate(lo, hi, Vector3f(0.0f, 0.0f, speed.first * maxLife));
         Encapsulate(lo, hi, Vector3f(0.0f, 0.0f, speed.second * maxLife));
+        if (m_ShapeModule.GetEnabled())
+        {
+            MinMaxBox shape(lo, hi);
+            m_ShapeModule.GetBounds(shape, state.emitterScale, speed.first * maxLife, speed.second * maxLife);
+            lo = shape.m_Min;
+            hi = shape.m_Max;
+        }
         const Vector3f fall = m_InitialModule.GetGravity(*m_Settings, state) * (maxLife * maxLife * 0.5f);
         lo += Min(fall, Vector3f(0.0f, 0.0f, 0.0f));
         hi += Max(fall, Vector3f(0.0f, 0.0f, 0.0f));
+        MinMaxBox motion(Vector3f(0.0f, 0.0f, 0.0f), Vector3f(0.0f, 0.0f, 0.0f));
+        if (m_VelocityModule->GetEnabled())
+            m_VelocityModule->CalculateBounds(motion, state.localToWorld, maxLife);
+        if (m_ForceModule->GetEnabled())
+            m_ForceModule->CalculateBounds(motion, state.localToWorld, maxLife);
+        lo += motion.m_Min;
+        hi += motion.m_Max;
     }
     else
     {

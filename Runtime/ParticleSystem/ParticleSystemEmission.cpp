@@ -34,6 +34,8 @@ void ParticleSystem::StartParticles(ParticleStorage& storage, const EmissionStat
                                     const Matrix4x4f& matrix, size_t from, float step, float time, int spreadCount, int remainingSteps)
 {
     m_InitialModule.Emit(*m_Settings, *m_State, storage, matrix, from, time);
+    if (m_ShapeModule.GetEnabled())
+        m_ShapeModule.Emit(*m_Settings, *m_State, storage, matrix, from, time);
 
     const float u = time / m_Settings->lengthInSec;
     const Vector3f inherited = emitterVelocity * m_InitialModule.inheritVelocity;

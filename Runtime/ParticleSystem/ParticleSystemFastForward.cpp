@@ -128,7 +128,7 @@ void ParticleSystem::Simulate(float time, bool restart)
     }
     else
         state.playing = true;
-    UpdateImmediate(time, fixedStep, 0);
+    UpdateImmediate(time, fixedStep, 0, restart && CanCull());
     state.playing = false;
     state.needsRestart = false;
     RemoveFromUpdateList();

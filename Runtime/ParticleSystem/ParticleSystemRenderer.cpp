@@ -11,6 +11,8 @@
 #include "Runtime/Geometry/AABBUtility.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/VBO.h"
+#include "Runtime/GfxDevice/VertexChannelBindings.h"
+#include "Runtime/ParticleSystem/ParticleMeshGeometry.h"
 #include "Runtime/ParticleSystem/ParticleSystem.h"
 #include "Runtime/Serialize/ReadStreamTransfer.h"
 #include "Runtime/Serialize/ReferenceRemapTransfer.h"
@@ -26,6 +28,9 @@ namespace
 {
 constexpr uint32_t kQuadChannels = (1u << kShaderChannelVertex) | (1u << kShaderChannelNormal) | (1u << kShaderChannelColor) |
                                    (1u << kShaderChannelTexCoord0) | (1u << kShaderChannelTangent);
+// The limits of one mesh-particle batch: 16-bit indices, and the index total before the last particle.
+constexpr uint32_t kMaxMeshBatchVertices = 65536;
+constexpr uint32_t kMaxMeshBatchIndices = 32000;
 // (index, key) pairs up to this many live on the stack (8 x n + 15 <= 1999 bytes).
 constexpr int kStackSortPairs = 248;
 
@@ -402,6 +407,8 @@ bool ParticleSystemRenderer::Render(const VertexChannelBindings& channels, Parti
             gathered.EnableAxisOfRotation();
         gathered.AssignBorrowed(block.data(), size_t(count));
     }
+    if (withAxis)
+        EnableAxisOfRotation(*system, true);
     Matrix4x4f particleMatrix = Matrix4x4f::identity;
     if (!useGathered && system->GetSettings().moveWithTransform)
         particleMatrix = GetTransformOf(*system->GetGameObject())->GetLocalToWorldMatrixNoScale();
@@ -430,7 +437,9 @@ bool ParticleSystemRenderer::Render(const VertexChannelBindings& channels, Parti
     bool ok = true;
     if (batchBuffer != nullptr)
         GenerateParticleQuads(context, particles, arrays.colors.data(), arrays.sizes.data(), sheet, 0, size_t(count), batchBuffer);
-    else if (m_RenderMode != kParticleRenderMesh)
+    else if (m_RenderMode == kParticleRenderMesh)
+        ok = RenderMeshes(channels, particles, arrays.colors.data(), arrays.sizes.data(), count, view, particleMatrix);
+    else
     {
         DynamicVBO& vbo = device.SharedDynamicVBO();
         for (int first = 0; first < count; first += kMaxParticlesPerChunk)
@@ -452,6 +461,85 @@ bool ParticleSystemRenderer::Render(const VertexChannelBindings& channels, Parti
         }
     }
     return ok;
+}
+
+void ParticleSystemRenderer::EnableAxisOfRotation(ParticleSystem& system, bool isRoot)
+{
+    GameObject* gameObject = system.GetGameObject();
+    if (!isRoot && FindParticleSystemRenderer(gameObject) != nullptr)
+        return;
+    system.EnableAxisOfRotation();
+    Transform* transform = GetTransformOf(*gameObject);
+    for (int i = 0; i < transform->GetChildrenCount(); ++i)
+    {
+        Transform* child = transform->GetChild(i);
+        if (ParticleSystem* descendant = FindParticleSystem(child == nullptr ? nullptr : child->GetGameObject()))
+            EnableAxisOfRotation(*descendant, false);
+    }
+}
+
+bool ParticleSystemRenderer::RenderMeshes(const VertexChannelBindings& channels, const ParticleStorage& particles, const ColorRGBA32* colors,
+                                          const float* sizes, int count, const Matrix4x4f& view, const Matrix4x4f& particleMatrix)
+{
+    const int meshCount = m_CachedMeshCount;
+    if (meshCount == 0)
+        return true;
+    const uint32_t wanted = channels.GetSourceMask();
+    const bool tangents = (wanted & (1u << kShaderChannelTangent)) != 0;
+    const bool normals = tangents || (wanted & (1u << kShaderChannelNormal)) != 0;
+    const uint32_t mask = ParticleMeshChannelMask(normals, tangents);
+    GfxDevice& device = CurrentGfxDevice();
+    DynamicVBO& vbo = device.SharedDynamicVBO();
+    dynamic_array<uint8_t> choice(kMemParticlesTemp);
+    choice.resize_uninitialized(size_t(count));
+    for (int i = 0; i < count; ++i)
+        choice[i] = uint8_t(ChooseParticleMesh(ParticleMeshChoiceValue(particles.randomSeed[i]), meshCount));
+    auto vertexCount = [this](int slot) {
+        const Mesh* mesh = m_CachedMeshes[slot];
+        return mesh->HasVertexData() ? mesh->GetVertexCount() : 0u;
+    };
+    for (int first = 0; first < count;)
+    {
+        // 16-bit indices: a batch never grows past 65536 vertices (a particle that would take it
+        // there starts the next batch).
+        uint32_t vertices = 0, indices = 0;
+        int end = first;
+        while (end < count && indices < kMaxMeshBatchIndices)
+        {
+            const uint32_t v = vertexCount(choice[end]);
+            if (end > first && vertices + v > kMaxMeshBatchVertices)
+                break;
+            vertices += v;
+            indices += uint32_t(m_MeshTriangles[choice[end]].size());
+            ++end;
+        }
+        void* vertexData = nullptr;
+        void* indexData = nullptr;
+        if (!vbo.GetChunk(mask, vertices, indices, DynamicVBO::kDrawIndexedTriangles, &vertexData, &indexData))
+        {
+            LogErrorString("ParticleSystemRenderer: the device gave no vertex chunk for mesh particles; they are not drawn this frame",
+                           __LINE__, GetInstanceID());
+            return false;
+        }
+        uint8_t* out = static_cast<uint8_t*>(vertexData);
+        uint16_t* outIndices = static_cast<uint16_t*>(indexData);
+        uint32_t written = 0;
+        for (int i = first; i < end; ++i)
+        {
+            const int slot = choice[i];
+            const ParticleMeshInstance instance{ particles.position[i], particles.axisOfRotation[i], particles.rotation[i], sizes[i], colors[i] };
+            const dynamic_array<uint16_t>& triangles = m_MeshTriangles[slot];
+            out = WriteParticleMesh(*m_CachedMeshes[slot], triangles.data(), triangles.size(), instance, normals, tangents, out, outIndices, written);
+            outIndices += triangles.size();
+            written += vertexCount(slot);
+        }
+        vbo.ReleaseChunk(vertices, indices);
+        device.LoadViewMatrix(view);
+        device.LoadWorldMatrix(particleMatrix);
+        vbo.DrawChunk(channels);
+        first = end;
+    }
+    return true;
 }
 
 void ParticleSystemRenderer::DrawBatched(const BatchEntry* entries, int count, const VertexChannelBindings& channels)

@@ -96,6 +96,12 @@ public:
 
 private:
     void BuildMeshCache();
+    // Render mode 4: the particles' meshes in batches of one dynamic-buffer chunk each, drawn with
+    // view matrix V and world matrix M; false when the device refused a chunk.
+    bool RenderMeshes(const VertexChannelBindings& channels, const ParticleStorage& particles, const ColorRGBA32* colors,
+                      const float* sizes, int count, const Matrix4x4f& view, const Matrix4x4f& particleMatrix);
+    // Mesh particles need rotation axes on the system and its renderer-less descendants.
+    static void EnableAxisOfRotation(ParticleSystem& system, bool isRoot);
     void FillQuadContext(ParticleQuadContext& context, const Matrix4x4f& view, const Matrix4x4f& particleMatrix);
     // Copies the system's particles (and, recursively, its renderer-less descendants') into the
     // target from offset, in world space, with their render values.

@@ -36,13 +36,13 @@ int ParticleSystem::CountEmission(EmissionState& emission, int& rateCount, float
     return total;
 }
 
-void ParticleSystem::Update(float delta, bool fixedStep, int raycastBudget)
+void ParticleSystem::Update(float delta, bool fixedStep, int raycastBudget, bool procedural)
 {
-    RunUpdate(delta, fixedStep, raycastBudget);
+    RunUpdate(delta, fixedStep, raycastBudget, procedural);
     UpdateBounds(m_Particles, *m_State);
 }
 
-void ParticleSystem::RunUpdate(float delta, bool fixedStep, int raycastBudget)
+void ParticleSystem::RunUpdate(float delta, bool fixedStep, int raycastBudget, bool procedural)
 {
     ParticleSystemRuntimeState& state = *m_State;
     state.raycastBudget = raycastBudget;
@@ -61,10 +61,12 @@ void ParticleSystem::RunUpdate(float delta, bool fixedStep, int raycastBudget)
         const int n = CountEmission(state.emission, rateCount, state.cycleTime, t1, scaled);
         Emit(m_Particles, t1, scaled, rateCount, n, 0);
     }
-    RunSteps(step);
+    RunSteps(step, procedural);
+    if (procedural)
+        UpdateProcedural();
 }
 
-void ParticleSystem::RunSteps(float step)
+void ParticleSystem::RunSteps(float step, bool procedural)
 {
     ParticleSystemRuntimeState& state = *m_State;
     if (state.delayRemaining > 0.0f)
@@ -87,15 +89,25 @@ void ParticleSystem::RunSteps(float step)
             state.needsRestart = true;
             state.stopEmitting = true;
         }
-        UpdateParticles(m_Particles, 0, step);
+        if (procedural)
+            for (EmissionRecord& record : state.emissionRecords)
+                record.age += step;
+        else
+            UpdateParticles(m_Particles, 0, step);
         if (m_EmissionModule.GetType() != EmissionModule::kEmitOverDistance && !state.stopEmitting)
         {
             int rateCount = 0;
             const int n = CountEmission(state.emission, rateCount, t0, t1, step);
-            Emit(m_Particles, t1, step, rateCount, n, remaining);
+            if (procedural)
+                RecordEmission(t1, step, rateCount, n);
+            else
+                Emit(m_Particles, t1, step, rateCount, n, remaining);
         }
         state.accumulatedTime -= step;
         MergeStaging();
+        // The external forces look at the bounds of the next step.
+        if (!procedural && state.accumulatedTime >= step && m_ExternalForcesModule->GetEnabled())
+            UpdateBounds(m_Particles, state);
     }
 }
 
@@ -127,7 +139,21 @@ void ParticleSystem::UpdateParticles(ParticleStorage& storage, size_t from, floa
 
 void ParticleSystem::UpdateModulesPreSimulation(ParticleStorage& storage, size_t from, size_t to, float step)
 {
-    m_InitialModule.Update(*m_Settings, *m_State, storage, from, to, step);
+    const ParticleSystemSettings& settings = *m_Settings;
+    const ParticleSystemRuntimeState& state = *m_State;
+    m_InitialModule.Update(settings, state, storage, from, to, step);
+    if (m_RotationModule->GetEnabled())
+        m_RotationModule->Update(settings, state, storage, from, to);
+    if (m_VelocityModule->GetEnabled())
+        m_VelocityModule->Update(settings, state, storage, from, to);
+    if (m_ForceModule->GetEnabled())
+        m_ForceModule->Update(settings, state, storage, from, to, step);
+    if (m_ExternalForcesModule->GetEnabled())
+        m_ExternalForcesModule->Update(settings, state, storage, from, to, step);
+    if (m_ClampVelocityModule->GetEnabled())
+        m_ClampVelocityModule->Update(settings, state, storage, from, to);
+    if (m_RotationBySpeedModule->GetEnabled())
+        m_RotationBySpeedModule->Update(settings, state, storage, from, to);
 }
 
 void ParticleSystem::Integrate(ParticleStorage& storage, size_t from, float step)

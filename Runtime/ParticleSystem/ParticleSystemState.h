@@ -66,6 +66,17 @@ struct SubEmitterData
     ParticleSystem* system;
 };
 
+// One step's emission, kept in procedural mode so that the particles can be rebuilt from it.
+struct EmissionRecord
+{
+    float time;    // cycle time at which the step's emission was counted
+    float age;     // time since then
+    float carry;   // the emission carry at that step
+    float spacing; // time between two continuous particles
+    int count;
+    int spreadCount;
+};
+
 struct SubEmitterCommand
 {
     EmissionState emission;
@@ -78,6 +89,16 @@ struct SubEmitterCommand
     float step;
     float time;
     float age;
+};
+
+// One external force source as the step sees it (world space).
+struct ExternalForceEntry
+{
+    Vector3f position;
+    Vector3f forward;
+    int mode;
+    float radius;
+    float strength;
 };
 
 struct ParticleSystemRuntimeState
@@ -113,6 +134,9 @@ struct ParticleSystemRuntimeState
     size_t commandCapacity = 0;
     int droppedCommands = 0;
     EmissionState emission;
+    dynamic_array<EmissionRecord> emissionRecords = dynamic_array<EmissionRecord>(kMemDynamicArray);
+    // The external force sources of this frame, from PrepareForUpdate to FinishUpdate.
+    dynamic_array<ExternalForceEntry> externalForces = dynamic_array<ExternalForceEntry>(kMemParticlesTemp);
 };
 
 constexpr float kLoopingSubEmitterLength = std::numeric_limits<float>::max();

@@ -1,9 +1,11 @@
 // Reads arbitrary bytes as a particle system (settings and all sixteen module records), then
 // evaluates what the simulation reads from them: every curve of the initial and emission modules,
-// their ranges and integrals, one step of emission counting and a few emitted particles.
+// their ranges and integrals, one step of emission counting, a few emitted (and shaped) particles,
+// every motion and look module on them, their analytic forms, the drawing values and the bounds.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "Runtime/BaseClasses/InstanceIDs.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
@@ -54,6 +56,33 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
     initial.maxNumParticles = std::min(initial.maxNumParticles, 64);
     system->Emit(system->GetParticles(), 0.01f, 0.02f, 4, 16, 0);
     system->MergeStaging();
+
+    ParticleStorage& particles = system->GetParticles();
+    ParticleSystemRuntimeState& state = system->GetState();
+    const size_t n = particles.Size();
+    particles.EnableRotationalSpeed();
+    system->m_RotationModule->Update(settings, state, particles, 0, n);
+    system->m_VelocityModule->Update(settings, state, particles, 0, n);
+    system->m_ForceModule->Update(settings, state, particles, 0, n, 0.02f);
+    system->m_ClampVelocityModule->Update(settings, state, particles, 0, n);
+    system->m_RotationBySpeedModule->Update(settings, state, particles, 0, n);
+    system->m_VelocityModule->UpdateProcedural(settings, state, particles);
+    system->m_ForceModule->UpdateProcedural(settings, state, particles);
+    system->m_RotationModule->UpdateProcedural(state, particles);
+    std::vector<ColorRGBA32> colors(n);
+    std::vector<float> sizes(n);
+    dynamic_array<float> sheet(kMemTempOverflow);
+    system->m_UVModule->SetEnabled(true);
+    system->m_ColorModule->SetEnabled(true);
+    system->m_ColorBySpeedModule->SetEnabled(true);
+    system->m_SizeModule->SetEnabled(true);
+    system->m_SizeBySpeedModule->SetEnabled(true);
+    system->ComputeRenderValues(particles, colors.data(), sizes.data(), sheet, n, 0, n);
+    MinMaxBox box;
+    system->m_ShapeModule.GetBounds(box, Vector3f(1.0f, 1.0f, 1.0f), 0.5f, 2.0f);
+    system->m_VelocityModule->CalculateBounds(box, state.localToWorld, 2.0f);
+    system->m_ForceModule->CalculateBounds(box, state.localToWorld, 2.0f);
+    system->UpdateBounds(particles, state);
 
     dynamic_array<uint8_t> written(kMemTempOverflow);
     WriteObjectToMemory(*system, written, 0);

@@ -94,6 +94,9 @@ bool ProduceDescribedObject(const ObjectDescription& description, Object*& objec
         error = AtLine(description.line, "the class '" + std::string(info->name.c_str()) + "' produced no object");
         return false;
     }
+    // Undescribed fields hold what an object made from code holds (an identity transform, a
+    // camera seeing every layer), not the bare constructor's values.
+    object->ResetToDefaults();
     // A built mesh's contents become the defaults its described fields are written over.
     if (description.cubeEdge > 0.0f)
         BuildCubeMesh(static_cast<Mesh&>(*object), description.cubeEdge);

@@ -22,13 +22,14 @@ const StateMachineConstant& LayerStateMachine(const ControllerConstant& controll
 
 uint32_t ParameterCount(const ControllerConstant& controller) { return controller.m_Values->m_Count; }
 
-// Per layer arrays of one element type, sized by each layer's clip list.
+// Per layer arrays of one element type, sized by each layer's clip list, every entry empty until
+// the Animator binds its clip.
 template<class T>
 T** CreatePerLayerClipArrays(const ControllerConstant& controller, memory::Allocator& allocator)
 {
     T** layers = FilledArray<T*>(allocator, controller.m_LayerCount, nullptr);
     for (uint32_t i = 0; i < controller.m_LayerCount; ++i)
-        layers[i] = ConstructArray<T>(allocator, LayerClipCount(controller, i), alignof(T) >= 8 ? 8 : 4);
+        layers[i] = FilledArray<T>(allocator, LayerClipCount(controller, i), T(), alignof(T) >= 8 ? 8 : 4);
     return layers;
 }
 

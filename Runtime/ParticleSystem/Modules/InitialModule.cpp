@@ -43,34 +43,65 @@ InitialModule::InitialModule() : ParticleSystemModule(true), gravityModifier(0.0
 {
 }
 
+InitialModule::StartValues InitialModule::DrawStartValues(float t)
+{
+    StartValues values;
+    const uint32_t r = m_Random.Get();
+    values.color = startColor.Evaluate(t, (r >> 15) & 0xffu);
+    const float u = XorShiftRandom::ToFloat(r);
+    values.size = startSize.Evaluate(t, u);
+    values.life = std::max(startLifetime.Evaluate(t, u), 0.0f);
+    values.rotation = startRotation.Evaluate(t, u);
+    return values;
+}
+
+void InitialModule::Start(ParticleStorage& particles, size_t i, const StartValues& values, const Matrix4x4f& emitMatrix, float lifetime)
+{
+    particles.color[i] = values.color;
+    particles.position[i] = emitMatrix.GetPosition();
+    particles.velocity[i] = emitMatrix.MultiplyVector3(Vector3f(0.0f, 0.0f, 1.0f));
+    particles.animatedVelocity[i] = Vector3f(0.0f, 0.0f, 0.0f);
+    particles.lifetime[i] = lifetime;
+    particles.startLifetime[i] = values.life;
+    particles.size[i] = std::max(values.size, 0.0f);
+    particles.rotation[i] = values.rotation;
+    if (particles.UsesRotationalSpeed())
+        particles.rotationalSpeed[i] = 0.0f;
+    particles.randomSeed[i] = m_Random.Get();
+    if (particles.UsesAxisOfRotation())
+        particles.axisOfRotation[i] = Vector3f(0.0f, 0.0f, 1.0f);
+    for (int k = 0; k < particles.GetEmitAccumulatorCount(); ++k)
+        particles.emitAccumulator[k][i] = 0.0f;
+}
+
 void InitialModule::Emit(const ParticleSystemSettings& settings, const ParticleSystemRuntimeState&, ParticleStorage& particles,
                          const Matrix4x4f& emitMatrix, size_t first, float time)
 {
     const float t = time / settings.lengthInSec;
-    const Vector3f origin = emitMatrix.GetPosition();
-    const Vector3f forward = emitMatrix.MultiplyVector3(Vector3f(0.0f, 0.0f, 1.0f));
     const size_t count = particles.Size();
     for (size_t i = first; i < count; ++i)
     {
-        const uint32_t r = m_Random.Get();
-        particles.color[i] = startColor.Evaluate(t, (r >> 15) & 0xffu);
-        const float u = XorShiftRandom::ToFloat(r);
-        const float size = startSize.Evaluate(t, u);
-        const float life = startLifetime.Evaluate(t, u);
-        const float rotation = startRotation.Evaluate(t, u);
-        particles.position[i] = origin;
-        particles.velocity[i] = forward;
-        particles.animatedVelocity[i] = Vector3f(0.0f, 0.0f, 0.0f);
-        particles.lifetime[i] = particles.startLifetime[i] = std::max(life, 0.0f);
-        particles.size[i] = std::max(size, 0.0f);
-        particles.rotation[i] = rotation;
-        if (particles.UsesRotationalSpeed())
-            particles.rotationalSpeed[i] = 0.0f;
-        particles.randomSeed[i] = m_Random.Get();
-        if (particles.UsesAxisOfRotation())
-            particles.axisOfRotation[i] = Vector3f(0.0f, 0.0f, 1.0f);
-        for (int k = 0; k < particles.GetEmitAccumulatorCount(); ++k)
-            particles.emitAccumulator[k][i] = 0.0f;
+        const StartValues values = DrawStartValues(t);
+        Start(particles, i, values, emitMatrix, values.life);
+    }
+}
+
+void InitialModule::EmitProcedural(const ParticleSystemSettings& settings, const ParticleSystemRuntimeState& state, ParticleStorage& particles,
+                                   const EmissionRecord& record)
+{
+    const float t = record.time / settings.lengthInSec;
+    const Matrix4x4f identity;
+    const Matrix4x4f& emitMatrix = settings.moveWithTransform ? identity : state.localToWorld;
+    for (int v = 0; v < record.count; ++v)
+    {
+        const StartValues values = DrawStartValues(t);
+        const float spread = v < record.spreadCount ? record.spacing * (record.carry + static_cast<float>(v)) : 0.0f;
+        const float remaining = values.life - record.age - spread;
+        if (remaining < 0.0f)
+            continue;
+        const size_t i = particles.Size();
+        particles.Resize(i + 1);
+        Start(particles, i, values, emitMatrix, remaining);
     }
 }
 

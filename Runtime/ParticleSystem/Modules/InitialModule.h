@@ -13,6 +13,7 @@
 #include "Runtime/ParticleSystem/XorShiftRandom.h"
 
 class ParticleStorage;
+struct EmissionRecord;
 struct ParticleSystemSettings;
 struct ParticleSystemRuntimeState;
 
@@ -24,6 +25,9 @@ public:
     // Initialises particles [first, size) emitted at system time `time` (seconds) by emitMatrix.
     void Emit(const ParticleSystemSettings& settings, const ParticleSystemRuntimeState& state, ParticleStorage& particles,
               const Matrix4x4f& emitMatrix, size_t first, float time);
+    // Appends the particles of one record that are still alive.
+    void EmitProcedural(const ParticleSystemSettings& settings, const ParticleSystemRuntimeState& state, ParticleStorage& particles,
+                        const EmissionRecord& record);
     // Gravity, then the per-step values reset, on [first, end).
     void Update(const ParticleSystemSettings& settings, const ParticleSystemRuntimeState& state, ParticleStorage& particles,
                 size_t first, size_t end, float dt) const;
@@ -61,6 +65,16 @@ public:
     int32_t maxNumParticles;
 
 private:
+    // One particle's random start values (one draw of the generator).
+    struct StartValues
+    {
+        ColorRGBA32 color;
+        float size, life, rotation;
+    };
+    StartValues DrawStartValues(float t);
+    // Particle i from its start values (the second draw: its seed).
+    void Start(ParticleStorage& particles, size_t i, const StartValues& values, const Matrix4x4f& emitMatrix, float lifetime);
+
     XorShiftRandom m_Random;
 };
 

@@ -1,15 +1,35 @@
 #pragma once
-// The records of the motion modules: velocity over lifetime, force over lifetime, external forces
-// and the velocity limit. Their simulation is not built yet.
+// The motion modules: velocity over lifetime, force over lifetime, the pull of external force
+// sources and the velocity limit. Each changes the living particles of a range once per step.
 
+#include "Runtime/Math/AABB.h"
+#include "Runtime/Math/Matrix4x4.h"
 #include "Runtime/ParticleSystem/MinMaxCurve.h"
 #include "Runtime/ParticleSystem/Modules/ParticleSystemModule.h"
+#include "Runtime/ParticleSystem/XorShiftRandom.h"
+#include "Runtime/Utilities/ExternalForcesList.h"
+
+class ParticleStorage;
+struct ParticleSystemSettings;
+struct ParticleSystemRuntimeState;
+
+// The conversion of a module's values into the simulation's space, or null when they agree.
+const Matrix4x4f* ModuleToSimulationMatrix(bool moduleInWorldSpace, const ParticleSystemSettings& settings,
+                                           const ParticleSystemRuntimeState& state);
 
 class VelocityModule : public ParticleSystemModule
 {
 public:
     VelocityModule() : ParticleSystemModule(false) {}
     static const char* GetTypeString() { return "VelocityModule"; }
+    // animatedVelocity += the curves' velocity.
+    void Update(const ParticleSystemSettings& settings, const ParticleSystemRuntimeState& state, ParticleStorage& particles,
+                size_t first, size_t end) const;
+    // The whole effect from birth to the current age of every particle.
+    void UpdateProcedural(const ParticleSystemSettings& settings, const ParticleSystemRuntimeState& state, ParticleStorage& particles) const;
+    // Adds the displacement box reachable within time (carried into local space by the inverse of
+    // matrix when the values are world-space).
+    void CalculateBounds(MinMaxBox& box, const Matrix4x4f& matrix, float time) const;
     template<class TransferFunction> void Transfer(TransferFunction& transfer)
     {
         ParticleSystemModule::Transfer(transfer);
@@ -28,6 +48,11 @@ class ForceModule : public ParticleSystemModule
 public:
     ForceModule() : ParticleSystemModule(false) {}
     static const char* GetTypeString() { return "ForceModule"; }
+    // velocity += dt x the curves' acceleration.
+    void Update(const ParticleSystemSettings& settings, const ParticleSystemRuntimeState& state, ParticleStorage& particles,
+                size_t first, size_t end, float dt);
+    void UpdateProcedural(const ParticleSystemSettings& settings, const ParticleSystemRuntimeState& state, ParticleStorage& particles) const;
+    void CalculateBounds(MinMaxBox& box, const Matrix4x4f& matrix, float time) const;
     template<class TransferFunction> void Transfer(TransferFunction& transfer)
     {
         ParticleSystemModule::Transfer(transfer);
@@ -41,13 +66,36 @@ public:
     MinMaxCurve x, y, z;
     bool inWorldSpace = false;
     bool randomizePerFrame = false;
+
+private:
+    XorShiftRandom m_Random;
 };
+
+// A source of external force: registered in the process-wide list while it acts. Mode 0 pushes
+// along forward everywhere, mode 1 pulls towards position within radius.
+struct ExternalForceSource : ExternalForceNode
+{
+    ExternalForceSource() : ExternalForceNode{ nullptr, nullptr } {}
+    Vector3f position = Vector3f(0.0f, 0.0f, 0.0f);
+    Vector3f forward = Vector3f(0.0f, 0.0f, 1.0f);
+    int mode = 0;
+    float radius = 1.0f;
+    float main = 1.0f;
+    float pulseMagnitude = 0.0f;
+    float pulseFrequency = 0.0f;
+};
+
 
 class ExternalForcesModule : public ParticleSystemModule
 {
 public:
     ExternalForcesModule() : ParticleSystemModule(false) {}
     static const char* GetTypeString() { return "ExternalForcesModule"; }
+    // Main thread: the table of the listed sources with their current strengths.
+    void PrepareSources(const ParticleSystemSettings& settings, ParticleSystemRuntimeState& state) const;
+    static void ReleaseSources(ParticleSystemRuntimeState& state);
+    void Update(const ParticleSystemSettings& settings, const ParticleSystemRuntimeState& state, ParticleStorage& particles,
+                size_t first, size_t end, float dt) const;
     template<class TransferFunction> void Transfer(TransferFunction& transfer)
     {
         ParticleSystemModule::Transfer(transfer);
@@ -62,6 +110,10 @@ class ClampVelocityModule : public ParticleSystemModule
 public:
     ClampVelocityModule() : ParticleSystemModule(false) {}
     static const char* GetTypeString() { return "ClampVelocityModule"; }
+    void Update(const ParticleSystemSettings& settings, const ParticleSystemRuntimeState& state, ParticleStorage& particles,
+                size_t first, size_t end) const;
+    // dampen to [0, 1]; the curves' optimized forms rebuilt.
+    void CheckConsistency();
     template<class TransferFunction> void Transfer(TransferFunction& transfer)
     {
         ParticleSystemModule::Transfer(transfer);

@@ -39,6 +39,26 @@ namespace WebTests
         }
 
         [Test]
+        public void AnUnknownCharsetFallsBackToUTF8WithAMessage()
+        {
+            byte[] body = Encoding.UTF8.GetBytes("naïve");
+            byte[] response = LoopbackServer.Response("200 OK", "Content-Type: text/plain; charset=\"no-such-set\"\r\n", body);
+            var messages = new List<string>();
+            Application.SetLogHandler((message, trace, type) => messages.Add(message));
+            try
+            {
+                using (LoopbackServer server = new LoopbackServer(r => new[] { response }))
+                using (WWW www = Downloads.Finish(new WWW(server.Url("/"))))
+                    Assert.AreEqual("naïve", www.TextGetter());
+            }
+            finally
+            {
+                Application.SetLogHandler(null);
+            }
+            CollectionAssert.Contains(messages, "Unsupported encoding: 'no-such-set'");
+        }
+
+        [Test]
         public void AnErrorStatusIsDoneWithItsErrorText()
         {
             using (LoopbackServer server = new LoopbackServer(r => new[] { LoopbackServer.Response("404 Gone Fishing", "", Ascii("nope")) }))

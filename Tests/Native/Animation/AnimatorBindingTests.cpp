@@ -4,10 +4,12 @@
 
 #include "LathrikConstantBuilder.h"
 #include "LathrikRig.h"
+#include "AnimatorTestScene.h"
 #include "Runtime/Animation/AnimatorBinding.h"
 #include "Runtime/Animation/Lathrik/FixedNames.h"
 #include "Runtime/Animation/Lathrik/GenericClip.h"
 #include "Tests/Native/Animation/LegacyAnimationTestSupport.h"
+#include "Tests/Native/Support/LogCapture.h"
 
 using namespace lathrik;
 using namespace lathrik_test;
@@ -93,4 +95,150 @@ TEST_F(AnimatorBinding, OnlyTransformCurvesOnKnownNodesGetTargets)
     EXPECT_EQ(-1, targets[3].node) << "not a transform curve";
     EXPECT_FALSE(BindClipCurveTargets(skeleton, *constant, *memory->clipMemory, nullptr, 0));
     DestroyMotionMemory(memory, allocator);
+}
+
+namespace
+{
+// One machine of one state playing clip id 0; every layer on it.
+ControllerDesc OneClipController(uint32_t layers, bool additiveSecond = false)
+{
+    ControllerDesc desc;
+    StateMachineDesc machine;
+    StateDesc state;
+    state.trees.push_back(SingleClipTree(0));
+    machine.states = {state};
+    desc.machines = {machine};
+    desc.layers.resize(layers);
+    if (additiveSecond && layers > 1)
+        desc.layers[1].blendingMode = kLayerBlendingAdditive;
+    return desc;
+}
+
+ClipDesc NodeOneRotationClip()
+{
+    ClipDesc desc;
+    desc.curves = {{"a", FixedNameId(kFirstTransformComponentName + 6), {{0, 1}, {1, 1}}}};
+    return desc;
+}
+}
+
+TEST_F(AnimatorBinding, ARootOnlyAvatarBindsItsOwnTransformAndLinksBothAssets)
+{
+    AnimatorTestScene scene;
+    TestAvatar& avatar = scene.NewAvatar(BuildGenericAvatar(scene.blob, {{-1, "", Xform({0, 0, 0, 0})}}));
+    TestController& controller = scene.NewController(BuildController(scene.blob, OneClipController(1)), {});
+    Animator& animator = scene.NewAnimator(avatar, controller);
+    ASSERT_TRUE(animator.IsBound());
+    ASSERT_EQ(1u, animator.GetBoundTransforms().size());
+    EXPECT_EQ(scene.Node(animator, 0).GetInstanceID(), animator.GetBoundTransforms()[0]);
+    EXPECT_EQ(0, animator.GetBoundNodeIndexes()[0]);
+    EXPECT_TRUE(animator.IsAvatarLinked());
+    EXPECT_TRUE(animator.IsControllerLinked());
+    EXPECT_EQ(0u, animator.GetLeafCount(0)) << "an empty clip list binds no leaf";
+
+    avatar.Modify();
+    EXPECT_FALSE(animator.IsBound());
+    EXPECT_EQ(nullptr, animator.GetInput());
+    EXPECT_EQ(nullptr, animator.GetOutput());
+    EXPECT_EQ(nullptr, animator.GetWorkspace());
+    EXPECT_EQ(nullptr, animator.GetAvatarConstant());
+    EXPECT_EQ(nullptr, animator.GetClipBindings());
+    EXPECT_FALSE(animator.IsAvatarLinked());
+    EXPECT_FALSE(animator.IsControllerLinked());
+    Animator* list[] = {&animator};
+    Animator::UpdateAnimators(list, 1, 0.1f, true, false);
+    EXPECT_TRUE(animator.IsBound()) << "the next stage binds again";
+    controller.Modify();
+    EXPECT_FALSE(animator.IsBound());
+}
+
+TEST_F(AnimatorBinding, TheClipListIsWalkedLayerByLayerAndStopsAtItsEnd)
+{
+    AnimatorTestScene scene;
+    TestAvatar& avatar = scene.NewAvatar(BuildGenericAvatar(scene.blob, Chain()));
+    AnimationClip& clip = scene.NewClip(NodeOneRotationClip());
+    std::vector<AnimationClip*> fourOfSix(4, &clip);
+    TestController& controller = scene.NewController(BuildController(scene.blob, SampleController()), fourOfSix);
+    Animator& animator = scene.NewAnimator(avatar, controller);
+    ASSERT_TRUE(animator.IsBound());
+    EXPECT_EQ(2u, animator.GetLayerCount());
+    EXPECT_EQ(4u, animator.GetLeafCount(0)) << "only the leaves the list reaches";
+    EXPECT_EQ(0u, animator.GetLeafCount(1));
+    EXPECT_EQ(clip.GetMuscleClip(), animator.GetClipBindings()->layers[0][3].constant);
+    EXPECT_EQ(1, animator.GetMotionMemories()->layers[0][0]->clipMemory->curveTargets[0].node);
+    EXPECT_EQ(3u, animator.GetBoundTransforms().size());
+    EXPECT_EQ(4u, controller.GetClipDependents().size()) << "one link for each clip entry that resolves";
+}
+
+TEST_F(AnimatorBinding, AnAdditiveLayerKeepsTheClipAtTimeZeroAsItsReference)
+{
+    AnimatorTestScene scene;
+    TestAvatar& avatar = scene.NewAvatar(BuildGenericAvatar(scene.blob, Chain()));
+    ClipDesc desc;
+    desc.curves = {{"a", FixedNameId(kFirstTransformComponentName + 1), {{0, 3}, {1, 5}}}};
+    AnimationClip& clip = scene.NewClip(desc);
+    TestController& controller = scene.NewController(BuildController(scene.blob, OneClipController(2, true)), {&clip, &clip});
+    Animator& animator = scene.NewAnimator(avatar, controller);
+    ASSERT_TRUE(animator.IsBound());
+    EXPECT_EQ(nullptr, animator.GetMotionMemories()->layers[0][0]->referenceSkeletonPose) << "an override layer has no reference";
+    const SkeletonPose* reference = animator.GetMotionMemories()->layers[1][0]->referenceSkeletonPose;
+    ASSERT_NE(nullptr, reference);
+    EXPECT_FLOAT_EQ(3.0f, reference->m_X[1].t.y);
+    EXPECT_EQ(nullptr, animator.GetMotionMemories()->layers[1][0]->referencePose) << "no human pose on a generic avatar";
+}
+
+TEST_F(AnimatorBinding, BindingWarningsUseTheirExactTexts)
+{
+    AnimatorTestScene scene;
+    AnimationClip& empty = scene.NewClip(ClipDesc(), "Empty");
+    ClipDesc onHips;
+    onHips.curves = {{"Human/1", FixedNameId(kFirstTransformComponentName + 4), {{0, 0}, {1, 0}}}};
+    AnimationClip& generic = scene.NewClip(onHips, "Wave");
+    AnimationClip& human = scene.NewClip(NodeOneRotationClip(), "Run", 3);
+    TestAvatar& humanAvatar = scene.NewAvatar(BuildHumanAvatar(scene.blob));
+    TestAvatar& genericAvatar = scene.NewAvatar(BuildGenericAvatar(scene.blob, Chain()));
+    const ControllerConstant* constant = BuildController(scene.blob, OneClipController(3));
+    TestController& controller = scene.NewController(constant, {&empty, &generic, &human});
+    LogCapture log;
+    Animator& onHuman = scene.NewAnimator(humanAvatar, controller);
+    onHuman.GetGameObject()->SetName("Hero");
+    EXPECT_EQ(1, log.Count("Animatorcontroller failed to load AnimationClip Empty"));
+    log.Clear();
+    onHuman.Bind();
+    EXPECT_EQ(1, log.Count("Human Animator [Hero], has a generic AnimationClip [Wave],  with animation on human transforms, animation on those "
+                           "transforms will be discarded"));
+    EXPECT_EQ(nullptr, onHuman.GetClipBindings()->layers[0][0].constant) << "a clip that is not loaded binds nothing";
+    Animator& onGeneric = scene.NewAnimator(genericAvatar, controller);
+    onGeneric.GetGameObject()->SetName("Crate");
+    log.Clear();
+    onGeneric.Bind();
+    EXPECT_EQ(1, log.Count("Generic Animator [Crate] has a human AnimationClip [Run] that cannot be applied on non-human Animator"));
+}
+
+TEST_F(AnimatorBinding, AFailedBindingIsRememberedUntilAnAssetChanges)
+{
+    AnimatorTestScene scene;
+    TestAvatar& avatar = scene.NewAvatar(BuildGenericAvatar(scene.blob, Chain()));
+    avatar.names.erase(Id("a/b"));
+    TestController& controller = scene.NewController(BuildController(scene.blob, OneClipController(1)), {});
+    LogCapture log;
+    Animator& animator = scene.NewAnimator(avatar, controller);
+    EXPECT_EQ(1, log.Count("Binding Skeleton to Avatar failed"));
+    EXPECT_TRUE(animator.GetBoundTransforms().empty());
+    Animator* list[] = {&animator};
+    Animator::UpdateAnimators(list, 1, 0.1f, true, true);
+    Animator::UpdateAnimators(list, 1, 0.1f, true, true);
+    EXPECT_EQ(1, log.Count("Binding Skeleton to Avatar failed")) << "not retried, not repeated";
+
+    avatar.names[Id("a/b")] = "n2";
+    avatar.Modify();
+    Animator::UpdateAnimators(list, 1, 0.1f, true, false);
+    EXPECT_TRUE(animator.IsBound()) << "a modified avatar is tried again";
+
+    scene.Node(animator, 2).GetGameObject()->SetName("renamed");
+    log.Clear();
+    animator.Bind();
+    EXPECT_TRUE(animator.IsBound()) << "a missing Transform leaves its node unbound";
+    EXPECT_EQ(1, log.Count("[lathrik]: BindSkeleton: cannot find Transform 'n2'"));
+    EXPECT_EQ(2u, animator.GetBoundTransforms().size());
 }

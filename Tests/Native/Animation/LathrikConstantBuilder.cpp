@@ -375,6 +375,7 @@ ControllerConstant* BuildController(LathrikBlob& blob, const ControllerDesc& des
         layer->m_BodyMask[0] = d.humanMask[0];
         layer->m_BodyMask[1] = d.humanMask[1];
         layer->m_LayerBlendingMode = d.blendingMode;
+        layer->m_IKPass = d.ikPass ? 1 : 0;
         if (d.hasSkeletonMask)
         {
             SkeletonMask* mask = blob.New<SkeletonMask>();

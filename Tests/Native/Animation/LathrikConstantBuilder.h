@@ -124,6 +124,7 @@ struct LayerDesc
     uint32_t stateMachine = 0;
     uint32_t motionSet = 0;
     uint32_t blendingMode = lathrik::kLayerBlendingOverride;
+    bool ikPass = false;
     uint32_t humanMask[2] = {0xFFFFFFFFu, 0x07FFFFFFu};
     bool hasSkeletonMask = false;
     std::vector<std::pair<std::string, float>> skeletonMask; // node path and weight

@@ -18,6 +18,7 @@
 #include "Runtime/Scripting/ScriptingManager.h"
 #include "Runtime/Scripting/ScriptingObjectWrapper.h"
 #include "Runtime/Transform/Transform.h"
+#include "Tests/Native/Animation/AnimatorTestScene.h"
 #include "Tests/Native/Support/LogCapture.h"
 #include "Tests/Native/Support/ScriptFixtures.h"
 
@@ -292,4 +293,60 @@ TEST(AnimationMaterialCurves, CurvesOnOneSlotShareABindingAndWriteTheRenderersOw
     DeleteObject(clip);
     DestroyGameObjectHierarchy(*gameObject);
     DeleteObject(shared);
+}
+
+namespace
+{
+// A human Animator of three layers, the IK pass flag on layer 1, with the listener script.
+struct ListenedAnimator
+{
+    ListenedAnimator()
+    {
+        lathrik_test::ControllerDesc desc;
+        lathrik_test::StateMachineDesc machine;
+        lathrik_test::StateDesc state;
+        state.trees.push_back(lathrik_test::SingleClipTree(0));
+        machine.states = {state};
+        desc.machines = {machine};
+        desc.layers.resize(3);
+        desc.layers[1].ikPass = true;
+        lathrik_test::ClipDesc clip;
+        clip.curves = {{"unused", 0u, {{0, 0}, {1, 0}}}};
+        AnimationClip* played = &scene.NewClip(clip, "idle", 3);
+        TestAvatar& avatar = scene.NewAvatar(lathrik_test::BuildHumanAvatar(scene.blob));
+        animator = &scene.NewAnimator(avatar, scene.NewController(lathrik_test::BuildController(scene.blob, desc), {played, played, played}));
+        listener = AddScript(*animator->GetGameObject(), "AnimatorListener");
+    }
+    AnimatorTestScene scene;
+    Animator* animator;
+    MonoBehaviour* listener;
+};
+}
+
+TEST(AnimatorScripts, OnAnimatorIKReachesTheScriptOncePerStageForTheFlaggedLayer)
+{
+    ListenedAnimator listened;
+    ASSERT_TRUE(listened.animator->IsBound());
+    Animator* list[] = {listened.animator};
+    Animator::UpdateAnimators(list, 1, 0.1f, true, true);
+    EXPECT_EQ(1, Field<int>(*listened.listener, "moves"));
+    EXPECT_EQ(1, Field<int>(*listened.listener, "ikCalls"));
+    EXPECT_EQ(1, Field<int>(*listened.listener, "lastLayer"));
+    Animator::UpdateAnimators(list, 1, 0.1f, false, true);
+    EXPECT_EQ(2, Field<int>(*listened.listener, "ikCalls"));
+    EXPECT_EQ(1, Field<int>(*listened.listener, "moves")) << "the pose stage moves nothing";
+}
+
+TEST(AnimatorScripts, AScriptWithOnAnimatorMoveKeepsTheBuiltInRootMotionOff)
+{
+    ListenedAnimator listened;
+    Animator& animator = *listened.animator;
+    animator.SetApplyRootMotion(true);
+    Transform* root = Tarnu::GetTransformOf(*animator.GetGameObject());
+    root->SetWorldPosition(Vector3f(1, 0, 0));
+    animator.GetMemory()->m_AvatarX.t = {3, 0, 0, 0};
+    animator.ApplyRootMotion();
+    EXPECT_EQ(1, Field<int>(*listened.listener, "moves"));
+    EXPECT_EQ(1.0f, root->GetWorldPosition().x) << "the script moves the object, the Animator does not";
+    EXPECT_EQ(1.0f, animator.GetMemory()->m_AvatarX.t.x) << "the next evaluation starts where the script left the object";
 }

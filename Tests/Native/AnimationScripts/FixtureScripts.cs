@@ -68,4 +68,19 @@ namespace AnimationFixtures
         public void Step() { EventLog.text += "second;"; }
         public void Kick() { EventLog.text += "kick without argument;"; }
     }
+
+    // Counts what an Animator calls on its game object.
+    public class AnimatorListener : MonoBehaviour
+    {
+        public int moves;
+        public int ikCalls;
+        public int lastLayer = -1;
+
+        void OnAnimatorMove() { moves++; }
+        void OnAnimatorIK(int layerIndex)
+        {
+            ikCalls++;
+            lastLayer = layerIndex;
+        }
+    }
 }

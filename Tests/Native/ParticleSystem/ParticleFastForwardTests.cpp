@@ -130,3 +130,62 @@ TEST_F(ParticleFastForward, SubEmitterChainsThatLoopBackEnd)
     // a's particle (1) + b's (2) + a's again (1) on the way back; then the cycle is cut.
     EXPECT_FLOAT_EQ(a.MaxSubEmitterLifetime(1.0f), 3.0f);
 }
+
+TEST_F(ParticleFastForward, StepByStepMatchesTheProceduralRebuild)
+{
+    ParticleSystem* systems[2];
+    for (bool procedural : { false, true })
+    {
+        ParticleSystem& system = NewTimedSystem(true);
+        system.m_InitialModule.startLifetime.scalar = 10.0f;
+        system.m_EmissionModule.rate.scalar = 10.0f;
+        system.m_ShapeModule.SetEnabled(true);
+        system.m_ShapeModule.type = kShapeCone;
+        system.m_ShapeModule.ResetSeed(system.GetSettings());
+        system.m_VelocityModule->SetEnabled(true);
+        system.m_VelocityModule->x.scalar = 1.0f;
+        system.m_VelocityModule->y.scalar = 0.0f;
+        system.m_VelocityModule->z.scalar = 0.0f;
+        system.m_RotationModule->SetEnabled(true);
+        system.m_RotationModule->value.scalar = 2.0f;
+        ASSERT_TRUE(system.DetermineSupportsProcedural());
+        system.UpdateImmediate(2.0f, true, 0, procedural);
+        systems[procedural] = &system;
+    }
+    ParticleStorage& stepped = systems[0]->GetParticles();
+    ParticleStorage& rebuilt = systems[1]->GetParticles();
+    ASSERT_EQ(8u, systems[1]->GetState().emissionRecords.size());
+    ASSERT_EQ(20u, stepped.Size());
+    ASSERT_EQ(stepped.Size(), rebuilt.Size());
+    for (size_t i = 0; i < stepped.Size(); ++i)
+    {
+        size_t j = 0;
+        while (j < rebuilt.Size() && rebuilt.randomSeed[j] != stepped.randomSeed[i])
+            ++j;
+        ASSERT_LT(j, rebuilt.Size()) << i;
+        for (int axis = 0; axis < 3; ++axis)
+        {
+            EXPECT_NEAR(stepped.position[i][axis], rebuilt.position[j][axis], 1e-4f) << i;
+            EXPECT_NEAR(stepped.velocity[i][axis], rebuilt.velocity[j][axis], 1e-4f) << i;
+        }
+        EXPECT_NEAR(stepped.lifetime[i], rebuilt.lifetime[j], 1e-4f) << i;
+        EXPECT_NEAR(stepped.rotation[i], rebuilt.rotation[j], 1e-4f) << i;
+    }
+}
+
+TEST_F(ParticleFastForward, TheRebuildDropsRecordsWhoseParticlesAreGone)
+{
+    ParticleSystem* systems[2];
+    for (bool procedural : { false, true })
+    {
+        ParticleSystem& system = NewTimedSystem(true);
+        system.m_InitialModule.startLifetime.scalar = 0.5f;
+        system.m_EmissionModule.rate.scalar = 10.0f;
+        system.UpdateImmediate(3.0f, true, 0, procedural);
+        systems[procedural] = &system;
+    }
+    EXPECT_EQ(systems[0]->GetParticles().Size(), systems[1]->GetParticles().Size());
+    EXPECT_GT(systems[1]->GetParticles().Size(), 0u);
+    // Twelve steps were recorded; only those whose particles still live are kept.
+    EXPECT_LE(systems[1]->GetState().emissionRecords.size(), 3u);
+}

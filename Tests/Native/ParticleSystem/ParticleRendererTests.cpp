@@ -4,16 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "Runtime/Camera/DrawBatcher.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
+#include "Runtime/GfxDevice/GfxDeviceTypes.h"
 #include "Runtime/GfxDevice/VertexChannelBindings.h"
 #include "Runtime/Misc/GameObjectUtility.h"
 #include "Runtime/Serialize/TransferUtility.h"
+#include "Runtime/ParticleSystem/ParticleMeshGeometry.h"
 #include "Runtime/ParticleSystem/ParticleSystemRenderer.h"
 #include "Runtime/Transform/Transform.h"
 #include "Tests/Native/ParticleSystem/ParticleTestSupport.h"
 #include "Tests/Native/Support/RecordingGfxDevice.h"
+#include "Tests/Native/Support/TestObjects.h"
 
 namespace
 {
@@ -161,4 +165,80 @@ TEST_F(ParticleRenderer, ReadClampsSizeAndNormalDirection)
     EXPECT_EQ(target->GetSortMode(), 2);
     DeleteObject(source);
     DeleteObject(target);
+}
+
+namespace
+{
+// A mesh of vertexCount vertices along x whose sub-meshes each hold the triangle 0, 1, 2.
+Mesh& MakeMesh(TestObjects& objects, uint32_t vertexCount, int subMeshes)
+{
+    Mesh& mesh = objects.Make<Mesh>();
+    std::vector<Vector3f> vertices(vertexCount, Vector3f(0, 0, 0));
+    vertices[1] = Vector3f(4, 0, 1);
+    vertices[2] = Vector3f(0, 2, 1);
+    mesh.SetVertices(vertices.data(), vertexCount);
+    mesh.SetSubMeshCount(unsigned(subMeshes));
+    const uint16_t triangle[3] = { 0, 1, 2 };
+    for (int s = 0; s < subMeshes; ++s)
+        EXPECT_TRUE(mesh.SetIndices(unsigned(s), triangle, 3, kPrimitiveTriangles, kIndices16Bit));
+    return mesh;
+}
+} // namespace
+
+TEST_F(ParticleRenderer, MeshesOfMoreThanOneSubMeshAreRefused)
+{
+    TestObjects objects;
+    Mesh& split = MakeMesh(objects, 3, 2);
+    Mesh& whole = MakeMesh(objects, 3, 1);
+    ParticleSystemRenderer& renderer = NewRenderedSystem(0);
+    renderer.SetMesh(0, PPtr<Mesh>(&split));
+    renderer.SetMesh(1, PPtr<Mesh>(&whole));
+    renderer.PostLoadAwake(kDefaultAwakeFromLoad);
+    ASSERT_EQ(1, renderer.GetCachedMeshCount());
+    EXPECT_EQ(&whole, renderer.GetCachedMesh(0));
+}
+
+TEST_F(ParticleRenderer, EachParticleTakesTheFirstMeshItsValueFits)
+{
+    const struct { float r; int meshes; int chosen; } cases[] = { { 0.5f, 2, 0 }, { 0.5001f, 2, 1 }, { 1.0f, 3, 2 }, { 0.0f, 1, 0 } };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.chosen, ChooseParticleMesh(c.r, c.meshes)) << c.r;
+}
+
+TEST_F(ParticleRenderer, MeshParticlesDrawTurnedScaledCopiesInBatchesOf16BitIndices)
+{
+    TestObjects objects;
+    Mesh& triangle = MakeMesh(objects, 3, 1);
+    ParticleSystemRenderer& renderer = NewRenderedSystem(2);
+    renderer.SetRenderMode(kParticleRenderMesh);
+    renderer.SetMesh(0, PPtr<Mesh>(&triangle));
+    renderer.PostLoadAwake(kDefaultAwakeFromLoad);
+    ParticleSystem& system = *FindParticleSystem(renderer.GetGameObject());
+    system.EnableAxisOfRotation();
+    ParticleStorage& particles = system.GetParticles();
+    particles.position[1] = Vector3f(1, 2, 3);
+    particles.axisOfRotation[1] = Vector3f(0, 0, 1);
+    particles.rotation[1] = 1.5707964f;
+    particles.size[1] = 2.0f;
+    renderer.Render(0, channels);
+    ASSERT_EQ(device.releasedChunkVertices, (std::vector<uint32_t>{ 6 }));
+    EXPECT_EQ(DynamicVBO::kDrawIndexedTriangles, device.lastChunkMode);
+    // Position, colour, uv: 24 bytes a vertex. Particle 1's second vertex: (4, 0, 1) x 2 turned a
+    // quarter about z, at (1, 2, 3).
+    ASSERT_EQ(6u * 24u, device.lastChunkBytes.size());
+    Vector3f p;
+    std::memcpy(&p, device.lastChunkBytes.data() + 4 * 24, sizeof(p));
+    EXPECT_NEAR(1.0f, p.x, 1e-5f);
+    EXPECT_NEAR(10.0f, p.y, 1e-5f);
+    EXPECT_NEAR(5.0f, p.z, 1e-5f);
+
+    // Three particles of a 30000-vertex mesh: two fit below 65536 vertices, the third starts a batch.
+    Mesh& large = MakeMesh(objects, 30000, 1);
+    ParticleSystemRenderer& many = NewRenderedSystem(3);
+    many.SetRenderMode(kParticleRenderMesh);
+    many.SetMesh(0, PPtr<Mesh>(&large));
+    many.PostLoadAwake(kDefaultAwakeFromLoad);
+    device.releasedChunkVertices.clear();
+    many.Render(0, channels);
+    EXPECT_EQ(device.releasedChunkVertices, (std::vector<uint32_t>{ 60000, 30000 }));
 }

@@ -276,6 +276,8 @@ TEST_F(ParticleSystemComponent, StoredModulesThatCannotRunAreRefused)
     ParticleSystem& source = NewSystem();
     source.m_ShapeModule.SetEnabled(true);
     source.m_VelocityModule->SetEnabled(true);
+    source.m_CollisionModule->SetEnabled(true);
+    source.m_SubModule->SetEnabled(true);
     dynamic_array<uint8_t> bytes;
     WriteObjectToMemory(source, bytes, kNoTransferInstructionFlags);
 
@@ -283,10 +285,13 @@ TEST_F(ParticleSystemComponent, StoredModulesThatCannotRunAreRefused)
     ParticleSystem& target = *loose.system;
     LogCapture log;
     ReadObjectFromMemory(target, bytes, kNoTransferInstructionFlags);
-    EXPECT_EQ(1u, log.CountContaining("the stored ShapeModule cannot be used"));
-    EXPECT_EQ(1u, log.CountContaining("the stored VelocityModule cannot be used"));
-    EXPECT_FALSE(target.m_ShapeModule.GetEnabled());
-    EXPECT_FALSE(target.m_VelocityModule->GetEnabled());
+    EXPECT_EQ(1u, log.CountContaining("the stored CollisionModule cannot be used"));
+    EXPECT_EQ(1u, log.CountContaining("the stored SubModule cannot be used"));
+    EXPECT_EQ(0u, log.CountContaining("ShapeModule"));
+    EXPECT_FALSE(target.m_CollisionModule->GetEnabled());
+    EXPECT_FALSE(target.m_SubModule->GetEnabled());
+    EXPECT_TRUE(target.m_ShapeModule.GetEnabled());
+    EXPECT_TRUE(target.m_VelocityModule->GetEnabled());
     EXPECT_TRUE(target.m_InitialModule.GetEnabled());
 }
 

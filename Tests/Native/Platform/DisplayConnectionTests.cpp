@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "Classes/Shell/DisplayBindings.h"
 #include "Classes/Shell/DisplayConnection.h"
 #include "Classes/Shell/DisplayDriver.h"
 #include "Classes/Shell/DisplayManager.h"
 #include "Classes/Shell/SurfacelessDisplayDriver.h"
+#include "Runtime/GfxDevice/ScreenManager.h"
+#include "Tests/Native/Support/ConsoleCapture.h"
 #include "Tests/Native/Support/HeadlessGLES2Context.h"
 #include "Tests/Native/Support/LogCapture.h"
 
@@ -17,6 +20,7 @@ public:
     CountingDisplayDriver(unsigned width, unsigned height) : m_Width(width), m_Height(height) {}
     void MakeCurrent() override {}
     void GetDrawableSize(unsigned& width, unsigned& height) override { width = m_Width, height = m_Height; }
+    void Resize(unsigned width, unsigned height) override { m_Width = width, m_Height = height; }
     bool HasWindowFramebuffer() const override { return false; }
     void SwapBuffers() override { ++swaps; }
     int swaps = 0;
@@ -79,6 +83,46 @@ TEST_F(DisplayConnectionTest, ManagerKeepsOneInstanceAndPresentsEveryDisplay)
     EXPECT_FALSE(manager.DisplayAvailable(secondDriver));
     DisplayManager::Shutdown();
     EXPECT_EQ(nullptr, DisplayManager::Instance());
+}
+
+// The scripts' displays: null names the main one; a connected one answers its own size (its
+// surface made on the first question) and rebuilds at a requested rendering size after its next
+// present; the main one's request is queued on the screen manager; a display that is gone answers
+// 0 x 0.
+TEST_F(DisplayConnectionTest, ScriptDisplaysAnswerForTheirConnections)
+{
+    SetScreenManager(new ScreenManager());
+    CountingDisplayDriver mainDriver(32, 24), secondDriver(16, 8);
+    ASSERT_TRUE(DisplayManager::Initialize(mainDriver));
+    DisplayConnection& second = DisplayManager::Instance()->ScreenDidConnect(secondDriver);
+    int width = 0, height = 0;
+    GetDisplaySystemExtent(nullptr, width, height);
+    EXPECT_EQ(32, width);
+    EXPECT_EQ(24, height);
+    GetDisplaySystemExtent(&second, width, height);
+    EXPECT_EQ(16, width);
+    EXPECT_EQ(8, height);
+
+    SetDisplayRenderingResolution(&second, 8, 4);
+    EXPECT_EQ(16u, second.Surface().targetW);
+    second.Present();
+    EXPECT_EQ(8u, second.Surface().targetW);
+    EXPECT_EQ(4u, second.Surface().targetH);
+    {
+        ConsoleCapture console;
+        SetDisplayRenderingResolution(nullptr, 24, 18);
+        EXPECT_TRUE(console.Contains("Requesting Resolution: 24x18"));
+    }
+    EXPECT_EQ(24, GetScreenManager().GetRequestedWidth());
+    EXPECT_EQ(18, GetScreenManager().GetRequestedHeight());
+
+    const void* gone = &second;
+    DisplayManager::Instance()->ScreenDidDisconnect(secondDriver);
+    GetDisplaySystemExtent(gone, width, height);
+    EXPECT_EQ(0, width);
+    EXPECT_EQ(0, height);
+    DisplayManager::Shutdown();
+    SetScreenManager(nullptr);
 }
 
 TEST(SurfacelessDisplayDriver, OffscreenDisplayRendersIntoItsOwnFramebuffer)

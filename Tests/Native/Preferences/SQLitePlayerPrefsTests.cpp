@@ -95,6 +95,7 @@ TEST_F(SQLitePlayerPrefsTest, AwkwardKeysAndTextsSurviveARestart)
         ASSERT_TRUE(prefs->SetFloat("level", 0.125f));
         prefs->Save();
         ASSERT_TRUE(prefs->SetInt("after save", 7));
+        EXPECT_EQ(StoredType("after save"), "absent") << "not before a save";
     }
     auto reopened = Open();
     EXPECT_EQ(reopened->GetString(quoted, ""), quoted);
@@ -104,24 +105,29 @@ TEST_F(SQLitePlayerPrefsTest, AwkwardKeysAndTextsSurviveARestart)
     EXPECT_FALSE(reopened->HasKey("gone"));
 }
 
-TEST_F(SQLitePlayerPrefsTest, AStoreThatCannotWriteRefusesAndLogs)
+TEST_F(SQLitePlayerPrefsTest, ASaveThatCannotWriteIsLoggedAndRetriedByTheNext)
 {
     auto prefs = Open();
     prefs->SetInt("kept", 1);
     prefs->Save();
-    // Another process holds the file's write lock.
+    // Another process holds the file's write lock past the wait.
     sqlite3* other = nullptr;
     sqlite3_open(Path().c_str(), &other);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-    LogCapture log;
-    EXPECT_FALSE(prefs->SetInt("refused", 2));
-    EXPECT_FALSE(prefs->SetString("kept", "other"));
-    EXPECT_FALSE(prefs->HasKey("refused"));
-    EXPECT_EQ(prefs->GetInt("kept", 0), 1) << "a refused value changes nothing";
-    EXPECT_GE(log.CountContaining("PlayerPrefs: cannot write"), 2u);
+    EXPECT_TRUE(prefs->SetInt("later", 2));
+    prefs->DeleteKey("kept");
+    {
+        LogCapture log;
+        prefs->Save();
+        EXPECT_EQ(log.CountContaining("PlayerPrefs: cannot save"), 1u);
+    }
+    EXPECT_EQ(prefs->GetInt("later", 0), 2) << "the values stay readable";
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
-    EXPECT_TRUE(prefs->SetInt("refused", 2));
+    prefs->Save();
+    prefs.reset();
+    EXPECT_EQ(StoredType("later"), "integer");
+    EXPECT_EQ(StoredType("kept"), "absent");
 }
 
 TEST_F(SQLitePlayerPrefsTest, AFileThatIsNotAStoreIsRefused)
@@ -144,9 +150,10 @@ TEST_F(SQLitePlayerPrefsTest, AReadOnlyFileIsReadButRefusesWrites)
     ASSERT_TRUE(prefs->IsOpen());
     EXPECT_EQ(prefs->GetString("kept", ""), "value");
     EXPECT_FALSE(prefs->SetInt("new", 1));
+    EXPECT_FALSE(prefs->HasKey("new"));
     prefs->DeleteKey("kept");
     EXPECT_TRUE(prefs->HasKey("kept"));
     prefs->Save();
-    EXPECT_GE(log.CountContaining("PlayerPrefs: cannot"), 2u);
+    EXPECT_EQ(log.CountContaining("PlayerPrefs: cannot write: the preference file is read-only"), 2u);
     chmod(Path().c_str(), 0644);
 }

@@ -246,6 +246,22 @@ TEST_F(CameraTest, TheOldOrthographicFieldNameIsAccepted)
     EXPECT_EQ(names->count("is ortho graphic"), 1u);
 }
 
+// The data writer's objects hold what objects made from code hold: an undescribed transform is
+// the identity (a zero scale would hide its renderers), and a reset camera sees every layer again.
+TEST_F(CameraTest, ResetAndUndescribedFieldsGiveTheDefaults)
+{
+    camera->SetCullingMask(0x1);
+    camera->ResetToDefaults();
+    EXPECT_EQ(camera->GetCullingMask(), 0xFFFFFFFFu);
+
+    Object* read = ReadFromDescription("object 1 Transform\nend\n");
+    ASSERT_NE(read, nullptr);
+    const Transform& transform = static_cast<Transform&>(*read);
+    EXPECT_EQ(transform.GetLocalScale(), Vector3f::one);
+    EXPECT_EQ(transform.GetLocalRotation(), Quaternionf::identity());
+    DestroyObjectWithChecks(read, true);
+}
+
 TEST_F(CameraTest, DataWrittenReadAndWrittenAgainIsByteIdentical)
 {
     std::vector<uint8_t> file = BuildFromDescription(R"(

@@ -1,5 +1,7 @@
 // Mixing 32 looping stereo 44.1 kHz channels into 1024-frame blocks through the kit, beside a
-// naive loop summing the same decoded buffers with their volumes.
+// naive loop summing the same decoded buffers with their volumes. KitMix/1 plays them in 3D:
+// each block also works out their roll-off, cone, Doppler shift and 3D pan (System::update), and
+// the moving channels are resampled.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -25,12 +27,16 @@ std::vector<int16_t> Tone(int index)
     return samples;
 }
 
+float Rolloff(Channel*, float distance) { return 1.0f / (1.0f + distance); }
+
 void KitMix(benchmark::State& state)
 {
+    const bool spatial = state.range(0) != 0;
     SetDriverEnumerator(NoDrivers);
     System* system = nullptr;
     System_Create(&system);
     system->setDSPBufferSize(kBlock, 4);
+    system->set3DRolloffCallback(Rolloff);
     system->init(100, 0, nullptr);
     std::vector<std::vector<int16_t>> tones;
     for (int i = 0; i < kChannels; ++i)
@@ -43,13 +49,24 @@ void KitMix(benchmark::State& state)
         info.defaultfrequency = 44100;
         info.format = kFormatPCM16;
         Sound* sound = nullptr;
-        system->createSound(reinterpret_cast<const char*>(tones.back().data()), kModeOpenMemory | kModeOpenRaw | kModeLoopNormal, &info, &sound);
+        const unsigned mode = kModeOpenMemory | kModeOpenRaw | kModeLoopNormal | (spatial ? kMode3D | kMode3DCustomRolloff : kMode2D);
+        system->createSound(reinterpret_cast<const char*>(tones.back().data()), mode, &info, &sound);
         Channel channel;
         system->playSound(-1, sound, false, &channel);
         channel.setVolume(0.5f + i * 0.01f);
+        const Vector position = { std::cos(i * 0.2f) * 10.0f, 0.0f, std::sin(i * 0.2f) * 10.0f }, velocity = { 0.0f, 0.0f, i * 0.5f - 8.0f };
+        const Vector orientation = { 0.0f, 0.0f, 1.0f };
+        channel.set3DAttributes(&position, &velocity);
+        channel.set3DConeSettings(90.0f, 180.0f, 0.3f);
+        channel.set3DConeOrientation(&orientation);
+        channel.set3DSpread(45.0f);
     }
     for (auto _ : state)
+    {
+        if (spatial)
+            system->update();
         system->mixBlocks(1);
+    }
     state.SetItemsProcessed(state.iterations() * kBlock * kChannels);
     system->release();
     SetDriverEnumerator(nullptr);
@@ -88,6 +105,6 @@ void NaiveMix(benchmark::State& state)
 }
 }
 
-BENCHMARK(KitMix);
+BENCHMARK(KitMix)->Arg(0)->Arg(1);
 BENCHMARK(NaiveMix);
 BENCHMARK_MAIN();

@@ -1,5 +1,6 @@
 #include "Runtime/Audio/AudioClip.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "Runtime/Audio/AudioManager.h"
@@ -41,6 +42,7 @@ AudioClip::AudioClip(MemoryLabel label, ObjectCreationMode mode)
 AudioClip::~AudioClip()
 {
     UnloadSound();
+    ReleaseDownload();
 }
 
 void AudioClip::PostLoadAwake(int mode)
@@ -97,6 +99,7 @@ void AudioClip::FillCreateInfo(CreateSoundExInfo& info) const
         info.length = static_cast<unsigned>(m_Channels * m_UserLength * 4);
         info.pcmreadcallback = &AudioClip::PCMReadCallback;
         info.pcmsetposcallback = &AudioClip::PCMSetPositionCallback;
+        info.decodebuffersize = ReadPieceFloats(m_Channels) / static_cast<unsigned>(std::max(1, m_Channels));
     }
     if (!m_StreamedPath.empty())
     {
@@ -112,6 +115,8 @@ Sound* AudioClip::CreateKitSound()
         return nullptr;
     CreateSoundExInfo info;
     FillCreateInfo(info);
+    if (m_Download != nullptr)
+        return CreateDownloadKitSound();
     const unsigned mode = CalculateKitMode();
     if (m_IsUserClip)
         return manager->CreateSound(GetName(), info, mode, m_UseHardware);
@@ -134,7 +139,7 @@ bool AudioClip::LoadSound()
     if (m_Sound == nullptr)
         return false;
     m_LoadState = 0;
-    if (IsStreamSound() && !m_UseHardware)
+    if (IsStreamSound() && !m_UseHardware && !IsDownloadStream())
         m_StreamPool.insert(m_StreamPool.begin(), { m_Sound, Channel() });
     ReadFormat();
     if (IsStreamSound() && m_UseHardware)
@@ -178,7 +183,7 @@ void AudioClip::UnloadSound()
 
 void AudioClip::ReloadKitSound()
 {
-    if (!m_AudioData.empty() || m_IsUserClip)
+    if (!m_AudioData.empty() || m_IsUserClip || m_Download != nullptr)
         LoadSound();
     else if (PersistentManager* persistent = PersistentManagerInstance(); persistent != nullptr && IsPersistent())
         persistent->RereadObjectData(*this);
@@ -186,8 +191,13 @@ void AudioClip::ReloadKitSound()
 
 bool AudioClip::IsReadyToPlay()
 {
-    // Clips without a download are ready once loaded from data or by a script.
-    return true;
+    // Clips without a download are ready once loaded from data or by a script; a download clip
+    // tries to make its sound each time it is asked until the download allows it.
+    if (m_Download == nullptr)
+        return true;
+    if (m_Sound == nullptr)
+        LoadSound();
+    return m_Sound != nullptr;
 }
 
 bool AudioClip::IsStreamSound() const
@@ -204,9 +214,9 @@ Channel AudioClip::CreateChannel()
     Channel channel;
     if (m_Sound != nullptr && !IsStreamSound())
         channel = manager->PlaySound(m_Sound, true);
-    else if (m_UseHardware && (m_Sound != nullptr || !m_StreamedPath.empty() || !m_AudioData.empty()))
+    else if (IsDownloadStream() || (m_UseHardware && (m_Sound != nullptr || !m_StreamedPath.empty() || !m_AudioData.empty())))
     {
-        // Each playback of a hardware-decoded stream makes its own sound.
+        // Each playback of a hardware-decoded stream or a download stream makes its own sound.
         ReleaseSound(m_Sound);
         m_Sound = CreateKitSound();
         if (m_Sound != nullptr)
@@ -287,7 +297,7 @@ size_t AudioClip::GetExtraMemorySize() const
     }
 }
 
-void AudioClip::InitUserClip(const char* name, int lengthSamples, int channels, int frequency, bool is3D, bool stream)
+void AudioClip::InitScriptClip(const char* name, int lengthSamples, int channels, int frequency, bool is3D, bool stream)
 {
     UnloadSound();
     SetName(name);
@@ -319,9 +329,15 @@ AudioClip* ClipOfSound(Sound* sound)
 int AudioClip::PCMReadCallback(Sound* sound, void* data, unsigned bytes)
 {
     AudioClip* clip = ClipOfSound(sound);
-    if (clip != nullptr && gScriptHooks != nullptr && gScriptHooks->read != nullptr)
-        gScriptHooks->read(*clip, static_cast<float*>(data), bytes / sizeof(float));
+    const unsigned count = bytes / sizeof(float);
+    if (clip == nullptr || gScriptHooks == nullptr || gScriptHooks->read == nullptr || !gScriptHooks->read(*clip, static_cast<float*>(data), count))
+        std::memset(data, 0, count * sizeof(float)); // nothing read: silence, not stale samples
     return kOK;
+}
+
+unsigned AudioClip::ReadPieceFloats(int channels)
+{
+    return channels > 0 ? (kReadPieceCapacity / static_cast<unsigned>(channels)) * static_cast<unsigned>(channels) : kReadPieceCapacity;
 }
 
 int AudioClip::PCMSetPositionCallback(Sound* sound, int, unsigned position, unsigned)
@@ -335,40 +351,6 @@ int AudioClip::PCMSetPositionCallback(Sound* sound, int, unsigned position, unsi
 void AudioClip::SetScriptHooks(const AudioClipScriptHooks* hooks)
 {
     gScriptHooks = hooks;
-}
-
-namespace
-{
-// The decoded samples of a sound from frame offset on, as floats; the count of frames there.
-unsigned LockFrames(Sound* sound, int channels, unsigned frames, unsigned offset, void** data)
-{
-    void* second = nullptr;
-    unsigned length = 0, secondLength = 0;
-    const unsigned frameBytes = static_cast<unsigned>(channels) * sizeof(float);
-    if (sound == nullptr || channels <= 0 || sound->lock(offset * frameBytes, frames * frameBytes, data, &second, &length, &secondLength) != kOK)
-        return 0;
-    return length / frameBytes;
-}
-}
-
-bool AudioClip::GetData(float* out, unsigned frames, unsigned offset) const
-{
-    void* data = nullptr;
-    const unsigned available = LockFrames(m_Sound, m_Channels, frames, offset, &data);
-    if (data == nullptr)
-        return false;
-    std::memcpy(out, data, available * m_Channels * sizeof(float));
-    return true;
-}
-
-bool AudioClip::SetData(const float* in, unsigned frames, unsigned offset)
-{
-    void* data = nullptr;
-    const unsigned available = LockFrames(m_Sound, m_Channels, frames, offset, &data);
-    if (data == nullptr)
-        return false;
-    std::memcpy(data, in, available * m_Channels * sizeof(float));
-    return true;
 }
 
 template<class TransferFunction>

@@ -15,6 +15,7 @@ typedef struct _MonoDomain MonoDomain;
 typedef struct _MonoMethod MonoMethod;
 
 class AudioClip;
+class WWW;
 
 // How a script clip reaches its managed object; installed by the scripting layer. read and
 // setPosition run on whatever thread the kit reads the sound on.
@@ -77,18 +78,32 @@ public:
     void FillCreateInfo(AudioKit::CreateSoundExInfo& info) const;
 
     // Makes the clip a script-filled clip of 32-bit float frames and creates its sound.
-    void InitUserClip(const char* name, int lengthSamples, int channels, int frequency, bool is3D, bool stream);
-    // The kit's sample callbacks of a script clip's sound (its user data is the clip).
+    void InitScriptClip(const char* name, int lengthSamples, int channels, int frequency, bool is3D, bool stream);
+    // The kit's sample callbacks of a script clip's sound (its user data is the clip). A read the
+    // script does not fill is silence.
     static int PCMReadCallback(AudioKit::Sound* sound, void* data, unsigned bytes);
+    // The floats the kit asks a script clip of that many channels for at each read: whole frames
+    // of at most 4096 floats (so scripts always get one of a few array lengths).
+    static unsigned ReadPieceFloats(int channels);
+    static constexpr unsigned kReadPieceCapacity = 4096;
     static int PCMSetPositionCallback(AudioKit::Sound* sound, int subSound, unsigned position, unsigned unit);
     // Null uninstalls; the hooks must outlive every script clip's sound.
     static void SetScriptHooks(const AudioClipScriptHooks* hooks);
     const ScriptCallbacks& GetScriptCallbacks() const { return m_ScriptCallbacks; }
     void SetScriptCallbacks(const ScriptCallbacks& callbacks) { m_ScriptCallbacks = callbacks; }
-    // Copies up to frames frames (interleaved floats) from / to the decoded samples, starting at
-    // offset frames; false for a clip without sample data (no sound, or a stream).
-    bool GetData(float* out, unsigned frames, unsigned offset) const;
-    bool SetData(const float* in, unsigned frames, unsigned offset);
+    // Converts up to count frames (interleaved floats) from / to the kit sound's samples from
+    // frame offset on, in the sound's sample format; the frames past the end are left out with a
+    // warning. Streams, an offset at or past the end and formats that cannot be written are
+    // refused with an error.
+    void GetData(float* out, unsigned count, unsigned offset);
+    void SetData(const float* in, unsigned count, unsigned offset);
+
+    // A clip read from a download (type 0: from the URL's extension); false, with the reason
+    // logged, for a type that cannot be read. The clip holds a reference to the download.
+    bool InitFromDownload(WWW* download, bool stream, int type);
+    static int TypeFromExtension(const std::string& extension);
+    bool IsDownloadStream() const { return m_FromDownload && m_DownloadStream; }
+    WWW* GetDownload() const { return m_Download; }
 
     // Setters for clips made in code.
     void SetAudioData(const uint8_t* data, size_t size, int type, int format);
@@ -115,6 +130,8 @@ public:
 
 private:
     AudioKit::Sound* CreateKitSound();
+    AudioKit::Sound* CreateDownloadKitSound();
+    void ReleaseDownload();
     void ReadFormat();
     AudioKit::Channel AcquireStreamChannel();
 
@@ -136,5 +153,8 @@ private:
     AudioKit::Sound* m_Sound = nullptr;
     int m_LoadState = 3;
     ScriptCallbacks m_ScriptCallbacks;
+    WWW* m_Download = nullptr;
+    bool m_FromDownload = false;
+    bool m_DownloadStream = false;
     std::vector<std::pair<AudioKit::Sound*, AudioKit::Channel>> m_StreamPool;
 };

@@ -4,9 +4,16 @@
 #include <vector>
 
 #include "Runtime/Audio/AudioClip.h"
+#include "Runtime/Audio/AudioCustomFilter.h"
+#include "Runtime/Audio/AudioListener.h"
+#include "Runtime/Audio/AudioSampleBuffers.h"
 #include "Runtime/Audio/AudioSource.h"
 #include "Runtime/BaseClasses/GameObject.h"
+#include <mono/metadata/appdomain.h>
+
 #include "Runtime/BaseClasses/ManagerTable.h"
+#include "Runtime/Mono/MonoThreadAttach.h"
+#include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Serialize/ReadStreamTransfer.h"
 #include "Runtime/Serialize/TypeTreeBuildTransfer.h"
 #include "Runtime/Serialize/WriteStreamTransfer.h"
@@ -30,13 +37,32 @@ std::vector<T*> AllObjectsOf(int classID)
     Object::FindAllDerivedObjectPointers(classID, &objects, false);
     std::vector<T*> out;
     for (Object* object : objects)
-        out.push_back(static_cast<T*>(object));
+    {
+        // Only objects of the class itself (a stand-in may carry its class id).
+        if (T* typed = dynamic_cast<T*>(object))
+            out.push_back(typed);
+    }
     return out;
 }
 
 AudioSource& SourceOf(BehaviourListNode& node)
 {
     return static_cast<AudioSource&>(*node.GetOwner());
+}
+
+AudioListener& ListenerOf(BehaviourListNode& node)
+{
+    return static_cast<AudioListener&>(*node.GetOwner());
+}
+
+// The mixer thread runs script filters and stream clips: it is attached to the managed runtime
+// for its whole life, not per block.
+void AttachMixerThread(bool starting)
+{
+    if (starting && mono_get_root_domain() != nullptr)
+        AttachScriptingThreadIfNeeded();
+    else if (!starting)
+        DetachCurrentThreadFromScripting();
 }
 }
 
@@ -96,11 +122,12 @@ bool AudioManager::InitializeKit()
         if (!CheckKitResult(System_Create(&m_System), "FMOD failed to initialize ... "))
             return false;
     }
+    m_System->setMixerThreadCallback(AttachMixerThread);
     if (!ConfigureOutput())
         return false;
     if (!CheckKitResult(m_System->setStreamBufferSize(kStreamBufferBytes, kTimeUnitRawBytes), "FMOD failed to initialize ... ")
         || !CheckKitResult(m_System->setCallback(SystemCallback), "FMOD failed to setup system callbacks ... ")
-        || !CheckKitResult(m_System->set3DRolloffCallback(nullptr), "FMOD failed to setup channel callbacks ... "))
+        || !CheckKitResult(m_System->set3DRolloffCallback(AudioSource::RolloffCallback), "FMOD failed to setup channel callbacks ... "))
         return false;
     const char* groupsFailed = "FMOD failed to setup channel groups ... ";
     if (!CheckKitResult(m_System->createChannelGroup("MainMix", &m_MainMix), groupsFailed)
@@ -112,6 +139,11 @@ bool AudioManager::InitializeKit()
         return false;
     m_IgnoreMix->setVolume(1.0f);
     m_ActiveSpeakerMode = m_DefaultSpeakerMode;
+    unsigned blockLength = 0;
+    int outputChannels = 0, inputChannels = 0;
+    m_System->getDSPBufferSize(&blockLength, nullptr);
+    m_System->getSoftwareFormat(nullptr, nullptr, &outputChannels, &inputChannels, nullptr, nullptr);
+    m_SampleBuffers = AudioSampleBuffers::Create(blockLength, std::max(outputChannels, inputChannels));
     m_KitStarted = true;
     return true;
 }
@@ -167,6 +199,12 @@ void AudioManager::ShutdownKit()
     {
         for (AudioSource* source : AllObjectsOf<AudioSource>(ClassID_AudioSource))
             source->Cleanup();
+        // Every script filter unit goes with the kit (the filters make theirs again on use).
+        for (MonoBehaviour* behaviour : AllObjectsOf<MonoBehaviour>(ClassID_MonoBehaviour))
+        {
+            if (AudioCustomFilter* filter = static_cast<AudioCustomFilter*>(behaviour->GetAudioFilter()))
+                filter->Cleanup();
+        }
         for (ChannelGroup** group : { &m_Preview, &m_MainMix, &m_IgnoreMix })
         {
             if (*group != nullptr)
@@ -178,6 +216,8 @@ void AudioManager::ShutdownKit()
             clip->UnloadSound();
         m_System->close();
     }
+    delete m_SampleBuffers;
+    m_SampleBuffers = nullptr;
     m_KitStarted = false;
 }
 
@@ -188,8 +228,14 @@ void AudioManager::ReinitializeKit()
         return;
     for (AudioClip* clip : AllObjectsOf<AudioClip>(ClassID_AudioClip))
         clip->ReloadKitSound();
+    for (MonoBehaviour* behaviour : AllObjectsOf<MonoBehaviour>(ClassID_MonoBehaviour))
+    {
+        if (AudioCustomFilter* filter = static_cast<AudioCustomFilter*>(behaviour->GetAudioFilter()); filter != nullptr && filter->GetUnit() != nullptr)
+            filter->SetBypass(!behaviour->GetEnabled());
+    }
     for (AudioSource* source : AllObjectsOf<AudioSource>(ClassID_AudioSource))
         source->PostLoadAwake(0);
+    m_Listeners.ForEach([](BehaviourListNode& node) { ListenerOf(node).ApplyFilters(); });
 }
 
 void AudioManager::Update()
@@ -197,6 +243,7 @@ void AudioManager::Update()
     if (!m_KitStarted)
         return;
     ProcessScheduledSources();
+    m_Listeners.ForEach([](BehaviourListNode& node) { ListenerOf(node).Update(); });
     m_ActiveSources.ForEach([](BehaviourListNode& node) { SourceOf(node).Update(); });
     m_System->update();
 }
@@ -205,6 +252,7 @@ void AudioManager::FixedUpdate()
 {
     if (!m_KitStarted)
         return;
+    m_Listeners.ForEach([](BehaviourListNode& node) { ListenerOf(node).FixedUpdate(); });
     m_ActiveSources.ForEach([](BehaviourListNode& node) { SourceOf(node).FixedUpdate(); });
 }
 
@@ -361,6 +409,21 @@ int AudioManager::GetVelocityUpdateMode(Tarnu::GameObject& gameObject)
         object = parent != nullptr ? parent->GetGameObject() : nullptr;
     }
     return 2;
+}
+
+void AudioManager::AddListener(AudioListener& listener)
+{
+    m_Listeners.push_back(listener.GetListenerNode());
+}
+
+void AudioManager::RemoveListener(AudioListener& listener)
+{
+    listener.GetListenerNode().Unlink();
+}
+
+AudioListener* AudioManager::FirstListener()
+{
+    return m_Listeners.empty() ? nullptr : &ListenerOf(m_Listeners.front());
 }
 
 void AudioManager::AddActiveSource(AudioSource& source)

@@ -12,7 +12,10 @@
 #include "Runtime/Math/Vector3.h"
 #include "Runtime/Misc/BehaviourListNode.h"
 
+class AudioListener;
+class AudioSampleBuffers;
 class AudioSource;
+class WWW;
 namespace Tarnu { class GameObject; }
 
 class AudioManager : public GlobalGameManager
@@ -49,9 +52,16 @@ public:
     AudioKit::Channel PlaySound(AudioKit::Sound* sound, bool startPaused);
     // A kit sound from a name or a memory block (kModeOpenMemory); null on failure (recorded).
     AudioKit::Sound* CreateSound(const char* nameOrData, AudioKit::CreateSoundExInfo& info, unsigned mode, bool useHardware);
+    // The kit sound of a download, read through the file callbacks; null on failure (recorded).
+    AudioKit::Sound* CreateDownloadSound(WWW* download, bool is3D, int type, int format, int frequency, int channels, bool stream);
     void SetListenerAttributes(const Vector3f& position, const Vector3f& velocity, const Vector3f& up, const Vector3f& forward);
     // 1 (fixed step) when the game object or an ancestor has a rigidbody, else 2 (every frame).
     static int GetVelocityUpdateMode(Tarnu::GameObject& gameObject);
+
+    // Listener registry; the first attached listener is the scene's.
+    void AddListener(AudioListener& listener);
+    void RemoveListener(AudioListener& listener);
+    AudioListener* FirstListener();
 
     // Source registries.
     void AddActiveSource(AudioSource& source);
@@ -69,6 +79,9 @@ public:
     AudioKit::ChannelGroup* GetMainMix() const { return m_MainMix; }
     AudioKit::ChannelGroup* GetIgnoreMix() const { return m_IgnoreMix; }
     AudioKit::ChannelGroup* GetPreview() const { return m_Preview; }
+    AudioKit::ChannelGroup* GetMasterGroup() const { return m_Master; }
+    // The float arrays that hand samples to scripts; null while the kit is stopped.
+    AudioSampleBuffers* GetSampleBuffers() const { return m_SampleBuffers; }
     uint64_t GetDSPClock() const;
     int GetSoftwareSampleRate() const;
     const std::string& GetLastErrorText() const { return m_LastErrorText; }
@@ -79,6 +92,9 @@ public:
     // Settings.
     float GetVolume() const { return m_Volume; }
     void SetVolume(float volume) { m_Volume = volume; }
+    float GetRolloffScale() const { return m_RolloffScale; }
+    void SetRolloffScale(float scale) { m_RolloffScale = scale; }
+    void SetDopplerFactor(float factor) { m_DopplerFactor = factor; }
     void SetDefaultSpeakerMode(int mode) { m_DefaultSpeakerMode = mode; }
     void SetDSPBufferSize(int length) { m_DSPBufferSize = length; }
 
@@ -94,6 +110,7 @@ private:
     bool m_Paused = false;
     BehaviourList m_ActiveSources;
     BehaviourList m_PausedSources;
+    BehaviourList m_Listeners;
     BehaviourList m_ScheduledSources;
     float m_SpeedOfSound = 347.0f;
     float m_DopplerFactor = 1.0f;
@@ -110,6 +127,7 @@ private:
     int m_DSPBufferSize = 0;
     std::string m_LastErrorText;
     int m_LastErrorCode = 0;
+    AudioSampleBuffers* m_SampleBuffers = nullptr;
     uint64_t m_PausedAt = 0;
 };
 

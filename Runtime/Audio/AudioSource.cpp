@@ -4,10 +4,13 @@
 #include <cmath>
 
 #include "Runtime/Audio/AudioClip.h"
+#include "Runtime/Audio/AudioCustomFilter.h"
+#include "Runtime/Audio/AudioFilterUnits.h"
 #include "Runtime/Audio/AudioManager.h"
 #include "Runtime/BaseClasses/MessageHandler.h"
 #include "Runtime/BaseClasses/MessageIdentifiers.h"
 #include "Runtime/BaseClasses/PPtrTransfer.h"
+#include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Serialize/ReadStreamTransfer.h"
 #include "Runtime/Serialize/ReferenceRemapTransfer.h"
 #include "Runtime/Serialize/TypeTreeBuildTransfer.h"
@@ -69,10 +72,11 @@ AudioSource::~AudioSource()
 
 namespace
 {
-void ApplyFiltersToWetGroupMessage(Object*, int, MessageData&)
+void ApplyFiltersToWetGroupMessage(Object* receiver, int, MessageData&)
 {
-    // No filter component of this build contributes a unit to a source's wet group.
+    static_cast<AudioSource*>(receiver)->ApplyFiltersToWetGroup();
 }
+
 }
 
 void AudioSource::InitializeClass()
@@ -139,25 +143,69 @@ void AudioSource::Play(double startValue)
     if (clip != nullptr)
         m_Channel = clip->CreateChannel();
     else
-    {
-        Tarnu::GameObject* gameObject = GetGameObject();
-        LogWarningString(std::string("Only custom filters can be played. Please add a custom filter or an audioclip to the audiosource (")
-                         + (gameObject != nullptr ? gameObject->GetName() : "") + ").");
-    }
+        PlayFilterUnit();
     if (!m_Channel)
         return;
+    ApplyFiltersToWetGroup();
     m_Channel.setUserData(this);
     AssignChannelGroup(m_Channel);
     ApplyProperties();
-    if (Tarnu::Transform* transform = static_cast<Tarnu::Transform*>(GetGameObject()->FindComponentDerived(ClassID_Transform)))
-    {
-        const AudioKit::Vector position = KitVector(transform->GetWorldPosition());
-        m_Channel.set3DAttributes(&position, nullptr);
-    }
+    UpdateChannel3D(m_Channel);
     m_Channel.setPosition(m_StartSample, kTimeUnitPCM);
     if (AudioManager* manager = AudioManagerInstance())
         manager->ScheduleSource(*this, startValue);
     m_PausedFlag = false;
+}
+
+void AudioSource::PlayFilterUnit()
+{
+    Tarnu::GameObject* gameObject = GetGameObject();
+    const std::vector<DSP*> units = gameObject != nullptr ? AudioFilterUnits::Collect(*gameObject, true) : std::vector<DSP*>();
+    AudioCustomFilter* filter = units.empty() ? nullptr : AudioCustomFilter::FromUnit(units.front());
+    AudioManager* manager = AudioManagerInstance();
+    if (filter == nullptr || manager == nullptr || manager->GetSystem() == nullptr)
+    {
+        LogWarningString(std::string("Only custom filters can be played. Please add a custom filter or an audioclip to the audiosource (")
+                         + (gameObject != nullptr ? gameObject->GetName() : "") + ").");
+        return;
+    }
+    filter->SetPlayingSource(this);
+    m_PlayedFilterUnit = units.front();
+    LogKitFailure(DspRemove(m_PlayedFilterUnit));
+    LogKitFailure(manager->GetSystem()->playDSP(-1, m_PlayedFilterUnit, true, &m_Channel));
+    if (m_Channel)
+        m_Channel.setMode(kMode3D);
+}
+
+void AudioSource::ForgetPlayedFilterUnit()
+{
+    if (m_PlayedFilterUnit == nullptr)
+        return;
+    LogKitFailure(DspRemove(m_PlayedFilterUnit));
+    if (AudioCustomFilter* filter = AudioCustomFilter::FromUnit(m_PlayedFilterUnit))
+        filter->SetPlayingSource(nullptr);
+    m_PlayedFilterUnit = nullptr;
+}
+
+void AudioSource::CollectFilterUnits(bool create, std::vector<DSP*>& units)
+{
+    if (Tarnu::GameObject* gameObject = GetGameObject())
+        units = AudioFilterUnits::Collect(*gameObject, create);
+}
+
+void AudioSource::ApplyFiltersToWetGroup()
+{
+    if (m_WetGroup == nullptr)
+        return;
+    std::vector<DSP*> units;
+    CollectFilterUnits(true, units);
+    for (DSP* unit : units)
+    {
+        if (unit == m_PlayedFilterUnit)
+            continue;
+        LogKitFailure(DspRemove(unit));
+        LogKitFailure(m_WetGroup->addDSP(unit));
+    }
 }
 
 void AudioSource::Stop(bool stopOneShots)
@@ -165,6 +213,7 @@ void AudioSource::Stop(bool stopOneShots)
     m_HasStartDelay = m_HasEndDelay = false;
     m_Channel.stop();
     m_Channel = Channel();
+    ForgetPlayedFilterUnit();
     if (stopOneShots)
     {
         for (OneShot* oneShot : m_OneShots)
@@ -181,6 +230,10 @@ void AudioSource::RemoveWhenSilent()
 {
     if (!m_OneShots.empty() || m_Channel)
         return;
+    std::vector<DSP*> units;
+    CollectFilterUnits(false, units);
+    for (DSP* unit : units)
+        LogKitFailure(DspRemove(unit));
     if (AudioManager* manager = AudioManagerInstance())
         manager->RemoveSource(*this);
 }
@@ -195,6 +248,7 @@ void AudioSource::PlayOneShot(AudioClip& clip, float volumeScale)
     oneShot->clip = &clip;
     oneShot->volumeScale = volumeScale;
     oneShot->source = this;
+    ApplyFiltersToWetGroup();
     if (!oneShot->channel)
     {
         delete oneShot;
@@ -390,6 +444,7 @@ void AudioSource::ReleaseChannel(const Channel& channel)
         m_HasStartDelay = m_HasEndDelay = false;
         m_Channel.stop();
         m_Channel = Channel();
+        ForgetPlayedFilterUnit();
     }
     else
     {
@@ -406,6 +461,15 @@ void AudioSource::ReleaseChannel(const Channel& channel)
 void AudioSource::Cleanup()
 {
     Stop(true);
+    if (Tarnu::GameObject* gameObject = GetGameObject())
+    {
+        for (int i = 0; i < gameObject->GetComponentCount(); ++i)
+        {
+            MonoBehaviour* behaviour = dynamic_cast<MonoBehaviour*>(gameObject->GetComponentAtIndex(i));
+            if (AudioCustomFilter* filter = behaviour != nullptr ? static_cast<AudioCustomFilter*>(behaviour->GetAudioFilter()) : nullptr)
+                filter->Cleanup();
+        }
+    }
     ReleaseGroups();
 }
 
@@ -448,31 +512,6 @@ void AudioSource::AssignChannelGroup(Channel& channel)
     if (target != nullptr && channel.getChannelGroup(&current) == kOK && current != target)
         LogKitFailure(channel.setChannelGroup(target));
 }
-
-void AudioSource::Update()
-{
-    // One-shot channels that ended answer an invalid handle and are dropped.
-    for (size_t i = 0; i < m_OneShots.size();)
-    {
-        bool playing = false;
-        if (m_OneShots[i]->channel.isPlaying(&playing) == kErrInvalidHandle)
-        {
-            delete m_OneShots[i];
-            m_OneShots.erase(m_OneShots.begin() + static_cast<long>(i));
-        }
-        else
-            ++i;
-    }
-    Tarnu::GameObject* gameObject = GetGameObject();
-    Tarnu::Transform* transform = gameObject != nullptr ? static_cast<Tarnu::Transform*>(gameObject->FindComponentDerived(ClassID_Transform)) : nullptr;
-    if (transform == nullptr)
-        return;
-    m_LastPosition = transform->GetWorldPosition();
-    const AudioKit::Vector position = KitVector(m_LastPosition);
-    ForEachChannel([&](Channel& channel, OneShot*) { channel.set3DAttributes(&position, nullptr); });
-}
-
-void AudioSource::FixedUpdate() {}
 
 void AudioSource::AttachToManager()
 {

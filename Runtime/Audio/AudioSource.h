@@ -46,9 +46,17 @@ public:
     void BuildTypeTree(TypeTreeBuildTransfer& transfer) override;
     template<class TransferFunction> void Transfer(TransferFunction& transfer);
     void HandleDeactivation(int mode) override;
-    // Drops one-shot channels that have ended and passes the position to the channels.
+    // The 3D update, every frame (Update) or every fixed step for a source on a rigid body.
     void Update() override;
     void FixedUpdate() override;
+    // Drops ended one-shots, forgets an ended main channel and updates the rest in 3D.
+    void UpdateSpatial();
+    // Position, velocity, cone orientation and the distance curves; false for a gone channel.
+    bool UpdateChannel3D(AudioKit::Channel& channel);
+    // The gain of the roll-off mode at a distance, 0-1.
+    float GetRolloffGain(float distance);
+    // The kit's 3D roll-off callback: the gain of the channel's source, 0 without one.
+    static float RolloffCallback(AudioKit::Channel* channel, float distance);
     // Plays on awake.
     void AttachToManager() override;
     void DetachFromManager() override;
@@ -81,6 +89,10 @@ public:
     int GetPriority() const { return m_Priority; }
     float GetMinDistance() const { return m_MinDistance; }
     float GetMaxDistance() const { return m_MaxDistance; }
+    void SetRolloffMode(int mode) { m_RolloffMode = mode; }
+    int GetRolloffMode() const { return m_RolloffMode; }
+    const Vector3f& GetLastPosition() const { return m_LastPosition; }
+    int GetVelocityUpdateMode() const { return m_VelocityUpdateMode; }
     float GetDopplerLevel() const { return m_DopplerLevel; }
     bool GetLoop() const { return m_Loop; }
     bool GetMute() const { return m_Mute; }
@@ -111,6 +123,12 @@ public:
     void SetupGroups();
     void ReleaseGroups();
     void AssignChannelGroup(AudioKit::Channel& channel);
+    // The filter units of the game object (script units made on first use only with create).
+    void CollectFilterUnits(bool create, std::vector<AudioKit::DSP*>& units);
+    // Moves the game object's filter units (but the played one) onto the wet group.
+    void ApplyFiltersToWetGroup();
+    AudioKit::DSP* GetPlayedFilterUnit() const { return m_PlayedFilterUnit; }
+    AudioKit::ChannelGroup* GetWetGroup() const { return m_WetGroup; }
 
     // The source a channel belongs to, from its user data (a one-shot record is tagged by bit 0).
     static AudioSource* SourceFromChannel(AudioKit::Channel& channel);
@@ -119,6 +137,9 @@ private:
     void ResetScalars();
     bool CanPlay();
     void RemoveWhenSilent();
+    // Without a clip: plays the first filter unit when it is a script filter.
+    void PlayFilterUnit();
+    void ForgetPlayedFilterUnit();
     template<class Apply> void ForEachChannel(Apply apply);
 
     AnimationCurve m_PanLevelCustomCurve;
@@ -150,4 +171,5 @@ private:
     Vector3f m_LastPosition;
     unsigned m_StartSample = 0;
     bool m_PausedFlag = true;
+    AudioKit::DSP* m_PlayedFilterUnit = nullptr;
 };

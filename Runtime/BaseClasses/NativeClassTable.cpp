@@ -17,6 +17,7 @@
 #include "Runtime/Animation/Animator.h"
 #include "Runtime/Audio/AudioBehaviour.h"
 #include "Runtime/Audio/AudioClip.h"
+#include "Runtime/Audio/AudioListener.h"
 #include "Runtime/Audio/AudioManager.h"
 #include "Runtime/Audio/AudioSource.h"
 #include "Runtime/BaseClasses/BaseObject.h"
@@ -147,7 +148,7 @@ const NativeClass kNativeClasses[] = {
     { 71, "AnimationManager", 6, false, true, sizeof(AnimationManager), ProduceObjectHelper<AnimationManager>, nullptr, nullptr, nullptr },
     { 74, "AnimationClip", 207, false, true, sizeof(AnimationClip), ProduceObjectHelper<AnimationClip>, AnimationClip::InitializeClass, nullptr, nullptr },
     { 78, "TagManager", 6, false, true, sizeof(TagManager), ProduceObjectHelper<TagManager>, nullptr, nullptr, nullptr },
-    CLASS_WITHOUT_CODE(81, "AudioListener", 180, false, true),
+    { 81, "AudioListener", 180, false, true, sizeof(AudioListener), ProduceObjectHelper<AudioListener>, AudioListener::InitializeClass, nullptr, nullptr },
     { 82, "AudioSource", 180, false, true, sizeof(AudioSource), ProduceObjectHelper<AudioSource>, AudioSource::InitializeClass, nullptr, nullptr },
     { 83, "AudioClip", 130, false, true, sizeof(AudioClip), ProduceObjectHelper<AudioClip>, nullptr, nullptr, nullptr },
     { 84, "RenderTexture", 27, false, true, sizeof(RenderTexture), ProduceObjectHelper<RenderTexture>, nullptr, nullptr, nullptr },

@@ -4,6 +4,8 @@
 #include <mono/metadata/threads.h>
 
 #include "Runtime/Audio/AudioClip.h"
+#include "Runtime/Audio/AudioManager.h"
+#include "Runtime/Audio/AudioSampleBuffers.h"
 #include "Runtime/Audio/AudioSource.h"
 #include "Runtime/BaseClasses/InstanceIDs.h"
 #include "Runtime/ExportGenerated/EngineApiBindings.h"
@@ -83,7 +85,7 @@ void AudioClip_Init_Internal(MonoObject* self, MonoString* name, int lengthSampl
     if (clip == nullptr)
         return;
     const EngineString text = ScriptingStringToEngineString(name);
-    clip->InitUserClip(text.c_str(), lengthSamples, static_cast<int16_t>(channels), frequency, threeD != 0, stream != 0);
+    clip->InitScriptClip(text.c_str(), lengthSamples, static_cast<int16_t>(channels), frequency, threeD != 0, stream != 0);
 }
 
 // Script clip callbacks. The kit calls them on whatever thread reads the sound: the thread making
@@ -135,13 +137,16 @@ bool InvokeClipCallback(AudioClip& clip, MonoMethod* method, void* argument)
     return false;
 }
 
+// The samples come through the calling thread's read array of that length (none: not read).
 bool ReadClipSamples(AudioClip& clip, float* samples, unsigned count)
 {
     const AudioClip::ScriptCallbacks& callbacks = clip.GetScriptCallbacks();
     ScriptThreadScope scope(callbacks.domain);
-    if (callbacks.read == nullptr || !scope.Ready())
+    AudioManager* manager = AudioManagerInstance();
+    AudioSampleBuffers* buffers = manager != nullptr ? manager->GetSampleBuffers() : nullptr;
+    if (callbacks.read == nullptr || !scope.Ready() || buffers == nullptr)
         return false;
-    MonoArray* array = mono_array_new(mono_domain_get(), mono_get_single_class(), count);
+    MonoArray* array = buffers->GetReadArray(count);
     if (array == nullptr || !InvokeClipCallback(clip, callbacks.read, array))
         return false;
     std::memcpy(samples, mono_array_addr(array, float, 0), count * sizeof(float));

@@ -2,8 +2,11 @@
 // results.
 #include <cstring>
 
+#include "Runtime/Audio/AudioClip.h"
+#include "Runtime/Misc/ObjectDestruction.h"
 #include "Runtime/ExportGenerated/EngineApiBindings.h"
 #include "Runtime/ExportGenerated/InternalCallRegistry.h"
+#include "Runtime/Misc/ObjectDestruction.h"
 #include "Runtime/Scripting/MainThreadReleaseQueue.h"
 #include "Runtime/Scripting/ScriptingExceptions.h"
 #include "Runtime/Scripting/ScriptingObjectWrapper.h"
@@ -116,6 +119,28 @@ float WWW_get_progress(MonoObject* self)
     return download->GetProgress();
 }
 
+// A new clip over the download (type 0: from the URL), or null when it cannot be read.
+MonoObject* WWW_GetAudioClip(MonoObject* self, MonoBoolean threeD, MonoBoolean stream, int audioType)
+{
+    WWW* download = Download(self);
+    if (download == nullptr)
+        return RaiseNullReferenceException("%s", kDisposed);
+    if (download->GetKind() == 2)
+    {
+        WriteLogEntry(kCachedDataMessage, 0, "", 203, kLogModeError, 0, 0);
+        return nullptr;
+    }
+    AudioClip* clip = static_cast<AudioClip*>(ProduceObjectOfClass(AudioClip::kClassID, 0, kMemBaseObject, CreationModeDefault));
+    clip->ResetToDefaults();
+    clip->Set3D(threeD != 0);
+    if (!clip->InitFromDownload(download, stream != 0, audioType))
+    {
+        DestroyObjectWithChecks(clip, true);
+        return nullptr;
+    }
+    return GetOrCreateManagedObject(clip);
+}
+
 MonoObject* WWW_get_assetBundle(MonoObject* self)
 {
     WWW* download = Download(self);
@@ -132,6 +157,7 @@ void RegisterTarnuEngineWWWBindings()
     RegisterInternalCall("TarnuEngine.WWW::get_responseHeadersString", reinterpret_cast<const void*>(WWW_get_responseHeadersString));
     RegisterInternalCall("TarnuEngine.WWW::get_bytes", reinterpret_cast<const void*>(WWW_get_bytes));
     RegisterInternalCall("TarnuEngine.WWW::get_error", reinterpret_cast<const void*>(WWW_get_error));
+    RegisterInternalCall("TarnuEngine.WWW::GetAudioClip", reinterpret_cast<const void*>(WWW_GetAudioClip));
     RegisterInternalCall("TarnuEngine.WWW::get_isDone", reinterpret_cast<const void*>(WWW_get_isDone));
     RegisterInternalCall("TarnuEngine.WWW::get_progress", reinterpret_cast<const void*>(WWW_get_progress));
     RegisterInternalCall("TarnuEngine.WWW::get_assetBundle", reinterpret_cast<const void*>(WWW_get_assetBundle));

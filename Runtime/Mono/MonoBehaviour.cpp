@@ -431,6 +431,11 @@ void* MonoBehaviour::GetAudioFilterDSP()
     return GetExistingAudioFilterDSP();
 }
 
+ScriptMethodHandle* MonoBehaviour::GetAudioFilterReadMethod() const
+{
+    return Method(kAudioFilterReadSlot);
+}
+
 void* MonoBehaviour::GetExistingAudioFilterDSP()
 {
     return m_AudioFilter != nullptr ? GetScriptBehaviourHooks().GetAudioFilterDSP(m_AudioFilter) : nullptr;

@@ -84,6 +84,9 @@ public:
     void RenderImageFilter(Object* source, Object* destination);
     void* GetAudioFilterDSP();
     void* GetExistingAudioFilterDSP();
+    // The audio filter made for OnAudioFilterRead (null before) and that method.
+    void* GetAudioFilter() const { return m_AudioFilter; }
+    ScriptMethodHandle* GetAudioFilterReadMethod() const;
     // Exact-name lookup in the script's method map; null without a script instance.
     ScriptMethodHandle* FindMethod(const char* name) const;
     ScriptingObject* InvokeMethodWithArgument(ScriptMethodHandle* method, ScriptingObject* argument, ScriptingException** exception);

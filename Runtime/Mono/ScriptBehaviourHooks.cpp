@@ -1,5 +1,6 @@
 #include "Runtime/Mono/ScriptBehaviourHooks.h"
 
+#include "Runtime/Audio/AudioCustomFilter.h"
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Dynamics/Collision.h"
@@ -79,6 +80,27 @@ void ScriptBehaviourHooks::RemoveImageFilter(Tarnu::Component& camera, MonoBehav
 ScriptingObject* ScriptBehaviourHooks::CollisionToManaged(void* collision)
 {
     return collision != nullptr ? ::CollisionToManaged(*static_cast<const Collision*>(collision)) : nullptr;
+}
+
+void* ScriptBehaviourHooks::CreateAudioFilter(MonoBehaviour& behaviour)
+{
+    return new AudioCustomFilter(behaviour);
+}
+
+void* ScriptBehaviourHooks::GetAudioFilterDSP(void* filter)
+{
+    return filter != nullptr ? static_cast<AudioCustomFilter*>(filter)->GetUnit() : nullptr;
+}
+
+void ScriptBehaviourHooks::SetAudioFilterBypass(void* filter, bool bypass)
+{
+    if (filter != nullptr)
+        static_cast<AudioCustomFilter*>(filter)->SetBypass(bypass);
+}
+
+void ScriptBehaviourHooks::DestroyAudioFilter(void* filter)
+{
+    delete static_cast<AudioCustomFilter*>(filter);
 }
 
 bool ScriptBehaviourHooks::WaitForDownload(ScriptingObject* www, Continuation* continuation, Object* owner, void* userData,

@@ -35,11 +35,12 @@ public:
     virtual void AddImageFilter(Tarnu::Component& camera, MonoBehaviour& behaviour, bool transformsToLDR, bool opaque);
     virtual void RemoveImageFilter(Tarnu::Component& camera, MonoBehaviour& behaviour);
 
-    // The audio filter running OnAudioFilterRead; null when audio does not exist.
-    virtual void* CreateAudioFilter(MonoBehaviour& behaviour) { (void)behaviour; return nullptr; }
-    virtual void* GetAudioFilterDSP(void* filter) { (void)filter; return nullptr; }
-    virtual void SetAudioFilterBypass(void* filter, bool bypass) { (void)filter; (void)bypass; }
-    virtual void DestroyAudioFilter(void* filter) { (void)filter; }
+    // The audio filter running OnAudioFilterRead (an AudioCustomFilter) and its kit unit; the
+    // unit is null while the audio kit is stopped.
+    virtual void* CreateAudioFilter(MonoBehaviour& behaviour);
+    virtual void* GetAudioFilterDSP(void* filter);
+    virtual void SetAudioFilterBypass(void* filter, bool bypass);
+    virtual void DestroyAudioFilter(void* filter);
 
     // The managed Collision of a collision record (a Collision of the physics integration).
     virtual ScriptingObject* CollisionToManaged(void* collision);

@@ -134,5 +134,11 @@ namespace TarnuEngine
 
         // Null while not done.
         public extern AssetBundle assetBundle { [MethodImpl(MethodImplOptions.InternalCall)] get; }
+
+        // A clip over the downloaded data; the audio type 0 takes it from the URL. Null when the
+        // data cannot be read as audio (the reason is logged).
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public extern AudioClip GetAudioClip(bool threeD, bool stream, int audioType);
+        public AudioClip AudioClipStreamed(bool threeD, bool stream) { return GetAudioClip(threeD, stream, 0); }
     }
 }

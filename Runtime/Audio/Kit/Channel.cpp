@@ -36,8 +36,12 @@ int Channel::set3DConeSettings(float insideAngle, float outsideAngle, float outs
     WITH_SLOT((slot->coneInside = insideAngle, slot->coneOutside = outsideAngle, slot->coneOutsideVolume = outsideVolume))
 }
 int Channel::set3DConeOrientation(const Vector* orientation) { WITH_SLOT(if (orientation) slot->coneOrientation = *orientation) }
-int Channel::set3DSpread(float angle) { WITH_SLOT(slot->spread = angle) }
-int Channel::set3DPanLevel(float level) { WITH_SLOT(slot->panLevel = level) }
+int Channel::get3DConeOrientation(Vector* orientation) { WITH_SLOT(*orientation = slot->coneOrientation) }
+int Channel::set3DSpread(float angle) { WITH_SLOT(slot->spread = std::isfinite(angle) ? std::min(360.0f, std::max(0.0f, angle)) : slot->spread) }
+int Channel::get3DSpread(float* angle) { WITH_SLOT(*angle = slot->spread) }
+int Channel::set3DPanLevel(float level) { WITH_SLOT(slot->panLevel = std::isfinite(level) ? std::min(1.0f, std::max(0.0f, level)) : slot->panLevel) }
+int Channel::get3DPanLevel(float* level) { WITH_SLOT(*level = slot->panLevel) }
+int Channel::get3DDopplerFactor(float* factor) { WITH_SLOT(*factor = slot->dopplerFactor) }
 int Channel::set3DDopplerLevel(float level) { WITH_SLOT(slot->dopplerLevel = level) }
 int Channel::setUserData(void* data) { WITH_SLOT(slot->userData = data) }
 int Channel::getUserData(void** data) { WITH_SLOT(*data = slot->userData) }
@@ -48,6 +52,11 @@ int Channel::getChannelGroup(ChannelGroup** group) { WITH_SLOT(*group = slot->gr
 int Channel::set3DAttributes(const Vector* position, const Vector* velocity)
 {
     WITH_SLOT((position ? (void)(slot->position3D = *position) : (void)0, velocity ? (void)(slot->velocity3D = *velocity) : (void)0))
+}
+
+int Channel::get3DAttributes(Vector* position, Vector* velocity)
+{
+    WITH_SLOT((position ? (void)(*position = slot->position3D) : (void)0, velocity ? (void)(*velocity = slot->velocity3D) : (void)0))
 }
 
 int Channel::setMode(unsigned mode)

@@ -41,12 +41,20 @@ public:
     int setChannelGroup(ChannelGroup* group);
     int getChannelGroup(ChannelGroup** group);
     int set3DAttributes(const Vector* position, const Vector* velocity);
+    int get3DAttributes(Vector* position, Vector* velocity);
     int set3DMinMaxDistance(float minDistance, float maxDistance);
     int set3DConeSettings(float insideAngle, float outsideAngle, float outsideVolume);
     int set3DConeOrientation(const Vector* orientation);
+    int get3DConeOrientation(Vector* orientation);
+    // Degrees: 0 keeps the 3D pan, 180 centres it, 360 mirrors it.
     int set3DSpread(float angle);
+    int get3DSpread(float* angle);
+    // 0: the 2D pan and no 3D attenuation; 1: fully positioned.
     int set3DPanLevel(float level);
+    int get3DPanLevel(float* level);
     int set3DDopplerLevel(float level);
+    // The frequency multiplier of the last System::update (1 for 2D channels).
+    int get3DDopplerFactor(float* factor);
     int getCurrentSound(class Sound** sound);
     // Loop (kModeLoopOff, kModeLoopNormal) and 2D/3D bits.
     int setMode(unsigned mode);

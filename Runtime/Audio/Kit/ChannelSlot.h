@@ -34,7 +34,11 @@ struct ChannelSlot
     float minDistance = 1.0f, maxDistance = 10000.0f;
     float coneInside = 360.0f, coneOutside = 360.0f, coneOutsideVolume = 1.0f;
     float spread = 0.0f, panLevel = 1.0f, dopplerLevel = 1.0f;
+    // Worked out by System::update for 3D channels (neutral for 2D ones).
     float rolloffGain = 1.0f;
+    float coneGain = 1.0f;
+    float dopplerFactor = 1.0f;
+    float pan3D = 0.0f;
     uint64_t playOrder = 0;
 };
 

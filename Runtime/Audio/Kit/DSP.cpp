@@ -53,6 +53,12 @@ int DSP::getUserData(void** data)
     return kOK;
 }
 
+int DSP::getDescription(DSPDescription* description)
+{
+    *description = m_Description;
+    return kOK;
+}
+
 int DspRemove(DSP* dsp) { return dsp != nullptr ? dsp->remove() : kErrInvalidHandle; }
 int DspRelease(DSP* dsp) { return dsp != nullptr ? dsp->release() : kErrInvalidHandle; }
 int DspGetUserData(DSP* dsp, void** data) { return dsp != nullptr ? dsp->getUserData(data) : kErrInvalidHandle; }

@@ -18,6 +18,7 @@ public:
     int remove();
     int release();
     int getUserData(void** data);
+    int getDescription(DSPDescription* description);
 
 private:
     friend class System;

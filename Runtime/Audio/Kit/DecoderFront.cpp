@@ -1,7 +1,9 @@
 // The decoder front: the suggested type first, else the data's signature; the user decoder for
 // sounds whose samples come from the read callback.
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "Runtime/Audio/Kit/Decoder.h"
 #include "Runtime/Audio/Kit/KitResult.h"
@@ -10,6 +12,9 @@ namespace AudioKit
 {
 namespace
 {
+// Samples from the sound's read callback. With a decode buffer size the callback is always asked
+// for whole pieces of that many frames (the surplus of a piece serves the next read); each piece
+// is zeroed first, so a callback that fails leaves silence.
 class UserDecoder : public Decoder
 {
 public:
@@ -22,6 +27,9 @@ public:
         m_Format.channels = info.numchannels;
         m_Format.frequency = info.defaultfrequency;
         m_Format.lengthFrames = info.length / (sizeof(float) * info.numchannels);
+        m_PieceFrames = info.decodebuffersize;
+        m_PieceUsed = m_PieceFrames;
+        m_Piece.resize(static_cast<size_t>(m_PieceFrames) * m_Format.channels);
     }
 
     size_t Read(float* out, size_t frames) override
@@ -29,11 +37,21 @@ public:
         const uint64_t left = m_Format.lengthFrames - m_Frame;
         if (frames > left)
             frames = static_cast<size_t>(left);
-        if (frames == 0)
-            return 0;
-        std::memset(out, 0, frames * m_Format.channels * sizeof(float));
-        if (m_Read != nullptr)
-            m_Read(m_Sound, out, static_cast<unsigned>(frames * m_Format.channels * sizeof(float)));
+        const size_t channels = static_cast<size_t>(m_Format.channels);
+        if (m_PieceFrames == 0)
+            ReadFromCallback(out, frames);
+        for (size_t done = m_PieceFrames == 0 ? frames : 0; done < frames;)
+        {
+            if (m_PieceUsed == m_PieceFrames)
+            {
+                ReadFromCallback(m_Piece.data(), m_PieceFrames);
+                m_PieceUsed = 0;
+            }
+            const size_t count = std::min<size_t>(frames - done, m_PieceFrames - m_PieceUsed);
+            std::memcpy(out + done * channels, m_Piece.data() + m_PieceUsed * channels, count * channels * sizeof(float));
+            m_PieceUsed += static_cast<unsigned>(count);
+            done += count;
+        }
         m_Frame += frames;
         return frames;
     }
@@ -43,16 +61,29 @@ public:
         if (frame > m_Format.lengthFrames)
             return false;
         m_Frame = frame;
+        m_PieceUsed = m_PieceFrames;
         if (m_SetPosition != nullptr)
             m_SetPosition(m_Sound, 0, static_cast<unsigned>(frame), kTimeUnitPCM);
         return true;
     }
 
 private:
+    void ReadFromCallback(float* out, size_t frames)
+    {
+        if (frames == 0)
+            return;
+        std::memset(out, 0, frames * m_Format.channels * sizeof(float));
+        if (m_Read != nullptr)
+            m_Read(m_Sound, out, static_cast<unsigned>(frames * m_Format.channels * sizeof(float)));
+    }
+
     Sound* m_Sound;
     PcmReadCallback m_Read;
     PcmSetPosCallback m_SetPosition;
     uint64_t m_Frame = 0;
+    unsigned m_PieceFrames = 0;
+    unsigned m_PieceUsed = 0;
+    std::vector<float> m_Piece;
 };
 
 int SniffType(ByteSource& source)

@@ -10,6 +10,9 @@ const char* ResultText(int code)
         case kErrBadCommand: return "Tried to call a function on a data type that does not allow this type of functionality.";
         case kErrChannelAlloc: return "Error trying to allocate a channel.";
         case kErrFileBad: return "Error loading file.";
+        case kErrFileCouldNotSeek: return "Couldn't perform seek operation.";
+        case kErrFileEndOfData: return "End of the data reached.";
+        case kErrFileNotReady: return "The data is not there yet.";
         case kErrFileEOF: return "End of file unexpectedly reached while trying to read essential data (truncated data?).";
         case kErrFileNotFound: return "File not found.";
         case kErrFormat: return "Unsupported file or audio format.";

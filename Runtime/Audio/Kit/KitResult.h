@@ -9,7 +9,9 @@ enum Result
     kErrBadCommand = 1,
     kErrChannelAlloc = 2,
     kErrFileBad = 19,
+    kErrFileCouldNotSeek = 20,
     kErrFileEOF = 21,
+    kErrFileEndOfData = 22,     // file callbacks: fewer bytes than asked, the end so far
     kErrFileNotFound = 23,
     kErrFormat = 25,
     kErrInitialized = 32,
@@ -18,6 +20,7 @@ enum Result
     kErrInvalidParam = 37,
     kErrMemory = 43,
     kErrNotReady = 46,
+    kErrFileNotReady = 54,      // file callbacks: the bytes are not there yet
     kErrOutputInit = 60,
 };
 

@@ -103,6 +103,14 @@ typedef int (*PcmReadCallback)(Sound* sound, void* data, unsigned datalen);
 // Tells the read position (in the given unit) the next read starts at.
 typedef int (*PcmSetPosCallback)(Sound* sound, int subsound, unsigned position, unsigned postype);
 
+// A sound's bytes from the caller: open tells the size (an estimate while it grows) and the handle
+// and user data the others get; read answers kErrFileEndOfData with the bytes it had when fewer
+// than asked were there, kErrFileNotReady when none are there yet.
+typedef int (*FileOpenCallback)(const char* name, int unicode, unsigned* size, void** handle, void** userData);
+typedef int (*FileCloseCallback)(void* handle, void* userData);
+typedef int (*FileReadCallback)(void* handle, void* buffer, unsigned wanted, unsigned* read, void* userData);
+typedef int (*FileSeekCallback)(void* handle, unsigned position, void* userData);
+
 // The extended creation record: zero except the fields a caller fills.
 struct CreateSoundExInfo
 {
@@ -112,7 +120,7 @@ struct CreateSoundExInfo
     int numchannels;                // raw and user sounds
     int defaultfrequency;           // raw and user sounds
     int format;                     // SoundFormat of raw and user sounds
-    unsigned decodebuffersize;
+    unsigned decodebuffersize;      // user sounds: frames per read callback (0: as the kit reads)
     int initialsubsound;
     int numsubsounds;
     int* inclusionlist;
@@ -125,10 +133,10 @@ struct CreateSoundExInfo
     int maxpolyphony;
     void* userdata;
     int suggestedsoundtype;         // SoundType to try first
-    void* useropen;
-    void* userclose;
-    void* userread;
-    void* userseek;
+    FileOpenCallback useropen;      // with the four file callbacks the name is handed to open
+    FileCloseCallback userclose;
+    FileReadCallback userread;
+    FileSeekCallback userseek;
     int speakermap;
     void* initialsoundgroup;
     unsigned initialseekposition;
@@ -154,6 +162,8 @@ struct DSPDescription
     void* userdata;
 };
 
+// Called on the kit's mixer thread as it starts (true) and before it ends (false).
+typedef void (*MixerThreadCallback)(bool starting);
 // Called by the kit for system events (type 0: the driver list changed).
 typedef int (*SystemCallback)(void* system, int type, void* data1, void* data2);
 // The volume of a 3D channel at a distance, when the sound has kMode3DCustomRolloff.

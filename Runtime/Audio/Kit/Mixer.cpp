@@ -21,8 +21,16 @@ Gains ChannelGains(const ChannelSlot& slot)
 {
     if (slot.mute)
         return { 0.0f, 0.0f };
-    const float gain = slot.volume * slot.rolloffGain;
-    return { gain * std::min(1.0f, 1.0f - slot.pan), gain * std::min(1.0f, 1.0f + slot.pan) };
+    float gain = slot.volume;
+    float pan = slot.pan;
+    if (slot.mode & kMode3D)
+    {
+        // The pan level blends the 2D settings with the positioned ones.
+        const float level = slot.panLevel;
+        gain *= 1.0f + (slot.rolloffGain * slot.coneGain - 1.0f) * level;
+        pan = pan * (1.0f - level) + slot.pan3D * level;
+    }
+    return { gain * std::min(1.0f, 1.0f - pan), gain * std::min(1.0f, 1.0f + pan) };
 }
 
 inline void Accumulate(float* out, const float* frame, int channels, Gains g, float weight)
@@ -135,6 +143,7 @@ void System::MixBlocksLocked(int count)
     const int block = static_cast<int>(m_BlockLength);
     std::vector<float> scratch(static_cast<size_t>(block) * 2);
     std::vector<float> output(static_cast<size_t>(block) * 2);
+    std::vector<float> silence(static_cast<size_t>(block) * 2);
     for (int b = 0; b < count; ++b)
     {
         for (ChannelGroup* group : m_Groups)
@@ -162,16 +171,17 @@ void System::MixBlocksLocked(int count)
             if (slot.sound != nullptr && begin < end)
             {
                 Sound& sound = *slot.sound;
-                const double step = static_cast<double>(slot.frequency) / m_SampleRate;
+                const double step = static_cast<double>(slot.frequency) * slot.dopplerFactor / m_SampleRate;
                 if (!slot.begun && step < 0.0 && slot.position == 0.0)
                     slot.position = static_cast<double>(SoundAccess::Length(sound)) - 1.0;
                 alive = RenderSound(slot, sound, out, begin, end, step, (slot.mode & kModeLoopNormal) != 0, 0);
             }
             else if (slot.dsp != nullptr && begin < end && slot.dsp->m_Description.read != nullptr && !slot.dsp->m_Bypass)
             {
+                // A unit always reads whole blocks (of silence); the channel's part of it is heard.
                 std::fill(scratch.begin(), scratch.end(), 0.0f);
-                std::vector<float> silence(scratch.size(), 0.0f);
-                slot.dsp->m_Description.read(&slot.dsp->m_State, silence.data(), scratch.data(), static_cast<unsigned>(end - begin), 2, 2);
+                std::fill(silence.begin(), silence.end(), 0.0f);
+                slot.dsp->m_Description.read(&slot.dsp->m_State, silence.data(), scratch.data(), m_BlockLength, 2, 2);
                 const Gains g = ChannelGains(slot);
                 for (int i = begin; i < end; ++i)
                 {

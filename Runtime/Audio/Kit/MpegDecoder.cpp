@@ -49,6 +49,10 @@ public:
         if (m_Handle == nullptr)
             return kErrMemory;
         mpg123_param(m_Handle, MPG123_ADD_FLAGS, MPG123_QUIET, 0);
+        // Bytes still arriving: no look at the end for a tag, no scan for the length.
+        const bool growing = m_Source->IsFromCallbacks();
+        if (growing)
+            mpg123_param(m_Handle, MPG123_ADD_FLAGS, MPG123_NO_PEEK_END, 0);
         mpg123_format_none(m_Handle);
         const long* rates = nullptr;
         size_t count = 0;
@@ -64,7 +68,7 @@ public:
             return kErrFormat;
         mpg123_format_none(m_Handle);
         mpg123_format(m_Handle, rate, channels, MPG123_ENC_FLOAT_32);
-        if (scanLength)
+        if (scanLength && !growing)
             mpg123_scan(m_Handle);
         const off_t length = mpg123_length(m_Handle);
         m_Format.type = kSoundTypeMPEG;

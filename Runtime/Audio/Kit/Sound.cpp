@@ -1,6 +1,9 @@
 #include "Runtime/Audio/Kit/Sound.h"
 
 #include <algorithm>
+#include <cstring>
+
+#include "Runtime/Audio/Kit/SampleConversion.h"
 
 #include "Runtime/Audio/Kit/System.h"
 
@@ -87,18 +90,50 @@ int Sound::getMemoryInfo(unsigned* bytes)
 
 int Sound::lock(unsigned offset, unsigned length, void** part1, void** part2, unsigned* length1, unsigned* length2)
 {
-    const size_t bytes = m_Samples.size() * sizeof(float);
-    if (IsStream() || offset >= bytes)
-        return IsStream() ? kErrBadCommand : kErrInvalidParam;
-    *part1 = reinterpret_cast<uint8_t*>(m_Samples.data()) + offset;
-    *length1 = std::min<unsigned>(length, static_cast<unsigned>(bytes - offset));
-    *part2 = nullptr;
-    *length2 = 0;
+    if (part1 == nullptr || part2 == nullptr || length1 == nullptr || length2 == nullptr)
+        return kErrInvalidParam;
+    *part1 = *part2 = nullptr;
+    *length1 = *length2 = 0;
+    if (IsStream())
+        return kErrBadCommand;
+    const unsigned sampleBytes = static_cast<unsigned>(std::max(1, m_Format.bits / 8));
+    const size_t bytes = m_Samples.size() * sampleBytes;
+    if (offset >= bytes || offset % sampleBytes != 0)
+        return kErrInvalidParam;
+    m_System->m_Mutex.lock();
+    const size_t first = offset / sampleBytes;
+    const size_t count = std::min<size_t>(length, bytes - offset) / sampleBytes;
+    if (m_Format.format == kFormatPCMFloat)
+        *part1 = m_Samples.data() + first;
+    else
+    {
+        m_Locked.resize(count * sampleBytes);
+        for (size_t i = 0; i < count; ++i)
+            StoreSigned(FloatToSigned(m_Samples[first + i], m_Format.bits), static_cast<int>(sampleBytes), m_Locked.data() + i * sampleBytes);
+        m_LockedOriginal = m_Locked;
+        *part1 = m_Locked.data();
+        m_LockedFirst = first;
+    }
+    *length1 = static_cast<unsigned>(count * sampleBytes);
     return kOK;
 }
 
-int Sound::unlock(void*, void*, unsigned, unsigned)
+int Sound::unlock(void* part1, void*, unsigned length1, unsigned)
 {
+    if (part1 == nullptr)
+        return kErrInvalidParam;
+    if (m_Format.format != kFormatPCMFloat && part1 == m_Locked.data())
+    {
+        // Only values the caller changed go back: the others keep their full precision.
+        const unsigned sampleBytes = static_cast<unsigned>(m_Format.bits / 8);
+        for (size_t i = 0; i < std::min<size_t>(length1, m_Locked.size()) / sampleBytes; ++i)
+        {
+            const uint8_t* value = m_Locked.data() + i * sampleBytes;
+            if (std::memcmp(value, m_LockedOriginal.data() + i * sampleBytes, sampleBytes) != 0)
+                m_Samples[m_LockedFirst + i] = LoadSignedAsFloat(value, static_cast<int>(sampleBytes));
+        }
+    }
+    m_System->m_Mutex.unlock();
     return kOK;
 }
 

@@ -27,7 +27,9 @@ public:
     int getUserData(void** data);
     // Bytes the sound holds.
     int getMemoryInfo(unsigned* bytes);
-    // 32-bit float frames of a sample from offset bytes on; the range comes back in one part.
+    // The samples of a sample sound from offset bytes on, in the sound's format (integer PCM as
+    // signed little-endian values of its bits, float PCM in place); the range comes back in one
+    // part. The sound is held against the mixer until unlock, which takes integer values back.
     int lock(unsigned offset, unsigned length, void** part1, void** part2, unsigned* length1, unsigned* length2);
     int unlock(void* part1, void* part2, unsigned length1, unsigned length2);
 
@@ -48,10 +50,14 @@ private:
     uint64_t m_Length = 0;      // frames; for a stream of unknown length, until its end is found
     bool m_LengthKnown = true;
     std::vector<float, KitAllocator<float>> m_Samples;
+    CreateSoundExInfo m_FileCallbacks = {}; // of a sound read through file callbacks; outlives the decoder
     std::unique_ptr<Decoder> m_Decoder;
     std::vector<float> m_Cache;
     uint64_t m_CacheStart = 0;
     size_t m_CacheFrames = 0;
     uint32_t m_StreamChannel = 0;
+    std::vector<uint8_t> m_Locked;  // integer samples handed out by lock
+    std::vector<uint8_t> m_LockedOriginal;
+    size_t m_LockedFirst = 0;
 };
 }

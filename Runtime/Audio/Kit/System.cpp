@@ -80,6 +80,9 @@ public:
 private:
     void Run(System& system)
     {
+        const MixerThreadCallback callback = system.m_MixerThreadCallback;
+        if (callback != nullptr)
+            callback(true);
         while (m_Running)
         {
             int wanted = 0;
@@ -92,6 +95,8 @@ private:
             if (wanted == 0)
                 std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
+        if (callback != nullptr)
+            callback(false);
     }
 
     std::atomic<bool> m_Running { true };
@@ -301,6 +306,15 @@ int System::setCallback(SystemCallback callback)
     return kOK;
 }
 
+int System::setMixerThreadCallback(MixerThreadCallback callback)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_Mutex);
+    if (m_Initialised)
+        return kErrInitialized;
+    m_MixerThreadCallback = callback;
+    return kOK;
+}
+
 int System::set3DRolloffCallback(RolloffCallback callback)
 {
     m_Rolloff = callback;
@@ -317,13 +331,29 @@ int System::set3DSettings(float dopplerScale, float distanceFactor, float rollof
     return kOK;
 }
 
-int System::set3DListenerAttributes(int listener, const Vector* position, const Vector*, const Vector*, const Vector*)
+int System::set3DListenerAttributes(int listener, const Vector* position, const Vector* velocity, const Vector* forward, const Vector* up)
 {
     if (listener != 0)
         return kErrInvalidParam;
     std::lock_guard<std::recursive_mutex> lock(m_Mutex);
-    if (position != nullptr)
-        m_ListenerPosition = *position;
+    for (auto [to, from] : { std::pair{ &m_ListenerPosition, position }, { &m_ListenerVelocity, velocity }, { &m_ListenerForward, forward }, { &m_ListenerUp, up } })
+    {
+        if (from != nullptr)
+            *to = *from;
+    }
+    return kOK;
+}
+
+int System::get3DListenerAttributes(int listener, Vector* position, Vector* velocity, Vector* forward, Vector* up)
+{
+    if (listener != 0)
+        return kErrInvalidParam;
+    std::lock_guard<std::recursive_mutex> lock(m_Mutex);
+    for (auto [to, from] : { std::pair{ position, &m_ListenerPosition }, { velocity, &m_ListenerVelocity }, { forward, &m_ListenerForward }, { up, &m_ListenerUp } })
+    {
+        if (to != nullptr)
+            *to = *from;
+    }
     return kOK;
 }
 
@@ -373,7 +403,15 @@ int System::CreateSoundCommon(const char* nameOrData, unsigned mode, CreateSound
     else
     {
         std::unique_ptr<ByteSource> source;
-        if (mode & (kModeOpenMemory | kModeOpenMemoryPoint))
+        if (info != nullptr && info->useropen != nullptr)
+        {
+            // The record must outlive the source: the sound keeps its own copy.
+            created->m_FileCallbacks = *info;
+            source = ByteSource::FromCallbacks(nameOrData, created->m_FileCallbacks, result);
+            if (source == nullptr)
+                return result;
+        }
+        else if (mode & (kModeOpenMemory | kModeOpenMemoryPoint))
         {
             if (nameOrData == nullptr || info == nullptr || info->length == 0)
                 return kErrInvalidParam;
@@ -568,11 +606,8 @@ int System::update()
         return kErrUninitialized;
     for (ChannelSlot& slot : m_Slots)
     {
-        if (!slot.active || slot.sound == nullptr || !(slot.mode & kMode3D) || !(slot.sound->m_Mode & kMode3DCustomRolloff) || m_Rolloff == nullptr)
-            continue;
-        const float dx = slot.position3D.x - m_ListenerPosition.x, dy = slot.position3D.y - m_ListenerPosition.y, dz = slot.position3D.z - m_ListenerPosition.z;
-        Channel handle(this, MakeHandle(static_cast<uint32_t>(&slot - m_Slots.data()), slot.generation));
-        slot.rolloffGain = m_Rolloff(&handle, std::sqrt(dx * dx + dy * dy + dz * dz) / m_DistanceFactor);
+        if (slot.active)
+            Spatialise(slot);
     }
     if (!m_Output->Threaded())
         MixBlocksLocked(m_Output->BlocksWanted());

@@ -47,10 +47,13 @@ public:
     int setStreamBufferSize(unsigned size, unsigned unit);
     int getStreamBufferSize(unsigned* size, unsigned* unit);
     int setCallback(SystemCallback callback);
+    // Before init; for the mixer thread of a threaded output.
+    int setMixerThreadCallback(MixerThreadCallback callback);
     int set3DRolloffCallback(RolloffCallback callback);
     int set3DSettings(float dopplerScale, float distanceFactor, float rolloffScale);
-    // Listener 0 only.
+    // Listener 0 only; a null vector keeps the value before.
     int set3DListenerAttributes(int listener, const Vector* position, const Vector* velocity, const Vector* forward, const Vector* up);
+    int get3DListenerAttributes(int listener, Vector* position, Vector* velocity, Vector* forward, Vector* up);
 
     // ---- Objects ----
     int createChannelGroup(const char* name, ChannelGroup** group);
@@ -66,7 +69,8 @@ public:
     int getChannelsPlaying(int* count);
 
     int getDSPClock(unsigned* high, unsigned* low);
-    // Once a frame: 3D roll-off, and the blocks an unthreaded output wants.
+    // Once a frame: the 3D state of every channel (roll-off, cone, Doppler shift, 3D pan), and the
+    // blocks an unthreaded output wants.
     int update();
     // Mixes count blocks now, whatever the output asks (offline rendering).
     int mixBlocks(int count);
@@ -90,6 +94,7 @@ private:
     void MixerThreadLoop();
     void MixBlocksLocked(int count);
     void DetachGroup(ChannelGroup* group);
+    void Spatialise(ChannelSlot& slot);
 
     std::recursive_mutex m_Mutex;
     int m_OutputType = kOutputAutoDetect;
@@ -106,9 +111,10 @@ private:
     unsigned m_StreamBufferUnit = kTimeUnitRawBytes;
     bool m_Initialised = false;
     SystemCallback m_Callback = nullptr;
+    MixerThreadCallback m_MixerThreadCallback = nullptr;
     RolloffCallback m_Rolloff = nullptr;
     float m_DopplerScale = 1.0f, m_DistanceFactor = 1.0f, m_RolloffScale = 1.0f;
-    Vector m_ListenerPosition = {};
+    Vector m_ListenerPosition = {}, m_ListenerVelocity = {}, m_ListenerForward = { 0.0f, 0.0f, 1.0f }, m_ListenerUp = { 0.0f, 1.0f, 0.0f };
     std::vector<ChannelSlot> m_Slots;
     uint64_t m_PlayCounter = 0;
     uint64_t m_DSPClock = 0;

@@ -20,6 +20,7 @@
 #include "Classes/Preferences/SQLitePlayerPrefs.h"
 #include "Classes/Web/URLConnectionPump.h"
 #include "Classes/Web/iPhoneWWW.h"
+#include "Runtime/Audio/AudioManager.h"
 #include "Runtime/Camera/ScreenMatrices.h"
 #include "Runtime/ExportGenerated/InternalCallRegistry.h"
 #include "Runtime/Filters/Renderer.h"
@@ -175,6 +176,19 @@ extern "C" __attribute__((visibility("default"))) int TarnuTestHost_PresentClear
     if (hooks.PresentsAtFrameEnd())
         hooks.PresentToScreen();
     return gOffscreen->presentedFrames;
+}
+
+// The audio manager's frame update (scheduled sources start, the 3D update), then blocks more
+// blocks mixed on this thread whatever the output asks. Returns the DSP clock after it, -1 while
+// the audio kit is stopped.
+extern "C" __attribute__((visibility("default"))) int64_t TarnuTestHost_MixAudio(int blocks)
+{
+    AudioManager* manager = AudioManagerInstance();
+    if (manager == nullptr || manager->GetSystem() == nullptr)
+        return -1;
+    manager->Update();
+    manager->GetSystem()->mixBlocks(blocks);
+    return static_cast<int64_t>(manager->GetDSPClock());
 }
 
 // The pixel at (x, y) of the offscreen surface into pixel (4 bytes); 0 without a device.

@@ -45,13 +45,15 @@ namespace AudioTests
         public void ReaderFillsTheSamplesOfAClipDecodedOnCreation()
         {
             int next = 0, reads = 0;
+            var lengths = new List<int>();
             var positions = new List<int>();
             AudioClip clip = AudioClip.CreateClip("ramp", 3000, 2, 8000, false, false,
-                data => { reads++; for (int i = 0; i < data.Length; i++) data[i] = (next++) / 8192f; },
+                data => { reads++; lengths.Add(data.Length); for (int i = 0; i < data.Length; i++) data[i] = (next++) / 8192f; },
                 position => positions.Add(position));
-            // The sound was made inside CreateClip, so the reader was already registered then.
-            Assert.Greater(reads, 0);
-            Assert.AreEqual(6000, next);
+            // The sound was made inside CreateClip, so the reader was already registered then; it
+            // is always asked for whole arrays of 4096 samples.
+            Assert.AreEqual(2, reads);
+            Assert.AreEqual(new[] { 4096, 4096 }, lengths.ToArray());
             var back = new float[6000];
             clip.GetData(back, 0);
             for (int i = 0; i < back.Length; i++)

@@ -34,22 +34,30 @@ std::vector<int16_t> Sine(int frames, int channels, int rate, float hz, float am
 
 std::vector<uint8_t> Wave(const std::vector<int16_t>& samples, int channels, int rate)
 {
+    std::vector<uint8_t> data;
+    for (int16_t s : samples)
+        Put(data, static_cast<uint16_t>(s), 2);
+    return WaveOfBits(data, channels, rate, 16, 1);
+}
+
+std::vector<uint8_t> WaveOfBits(const std::vector<uint8_t>& data, int channels, int rate, int bits, int formatTag)
+{
     std::vector<uint8_t> out;
-    const uint32_t dataBytes = static_cast<uint32_t>(samples.size() * 2);
+    const uint32_t dataBytes = static_cast<uint32_t>(data.size());
+    const int frameBytes = channels * bits / 8;
     PutText(out, "RIFF");
     Put(out, 36 + dataBytes, 4);
     PutText(out, "WAVEfmt ");
     Put(out, 16, 4);
-    Put(out, 1, 2);
+    Put(out, formatTag, 2);
     Put(out, channels, 2);
     Put(out, rate, 4);
-    Put(out, rate * channels * 2, 4);
-    Put(out, channels * 2, 2);
-    Put(out, 16, 2);
+    Put(out, rate * frameBytes, 4);
+    Put(out, frameBytes, 2);
+    Put(out, bits, 2);
     PutText(out, "data");
     Put(out, dataBytes, 4);
-    for (int16_t s : samples)
-        Put(out, static_cast<uint16_t>(s), 2);
+    out.insert(out.end(), data.begin(), data.end());
     return out;
 }
 

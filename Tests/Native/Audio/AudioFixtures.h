@@ -10,6 +10,8 @@ namespace AudioFixtures
 std::vector<int16_t> Sine(int frames, int channels, int rate, float hz, float amplitude = 0.5f);
 // A 16-bit PCM WAV file of the samples.
 std::vector<uint8_t> Wave(const std::vector<int16_t>& samples, int channels, int rate);
+// A WAV file of the sample bytes as they stand (format tag 1 integer PCM, 3 float).
+std::vector<uint8_t> WaveOfBits(const std::vector<uint8_t>& data, int channels, int rate, int bits, int formatTag);
 std::vector<uint8_t> OggVorbis(int frames, int channels, int rate);
 std::vector<uint8_t> Mpeg(int frames, int channels, int rate);
 // A four-channel ProTracker module: one pattern, one sample playing on row 0.

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <thread>
 #include <vector>
 
 #include "AudioFixtures.h"
@@ -268,6 +271,55 @@ TEST_F(AudioKitTest, DSPUnitsProcessGroupsAndPlayAsChannels)
     DspRemove(source);
     bool playing = false;
     EXPECT_EQ(kErrInvalidHandle, channel.isPlaying(&playing));
+}
+
+// A sound device stand-in fed by the kit's mixer thread: it takes a block whenever asked.
+class ThreadedSink : public OutputDriver
+{
+public:
+    const char* Name() const override { return "Threaded sink"; }
+    bool Start(int, int) override { return true; }
+    void Stop() override {}
+    bool Threaded() const override { return true; }
+    int BlocksWanted() override { return 1; }
+    void Submit(const float*, int) override { ++submitted; }
+    static std::atomic<int> submitted;
+};
+std::atomic<int> ThreadedSink::submitted { 0 };
+
+struct MixerThreadLog
+{
+    std::atomic<int> starts { 0 }, ends { 0 };
+    std::atomic<bool> onOtherThread { false };
+    std::thread::id mainThread;
+};
+MixerThreadLog gMixerThread;
+
+TEST(AudioKitThreaded, MixerThreadReportsItsStartAndEndOnItsOwnThread)
+{
+    SetDriverEnumerator([] {
+        DriverList drivers;
+        drivers.emplace_back(new ThreadedSink());
+        return drivers;
+    });
+    gMixerThread.mainThread = std::this_thread::get_id();
+    System* system = nullptr;
+    System_Create(&system);
+    ASSERT_EQ(kOK, system->setMixerThreadCallback([](bool starting) {
+        (starting ? gMixerThread.starts : gMixerThread.ends)++;
+        gMixerThread.onOtherThread = std::this_thread::get_id() != gMixerThread.mainThread;
+    }));
+    ASSERT_EQ(kOK, system->init(10, 0, nullptr));
+    EXPECT_EQ(kErrInitialized, system->setMixerThreadCallback(nullptr));
+    for (int wait = 0; wait < 1000 && ThreadedSink::submitted < 3; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_GE(ThreadedSink::submitted, 3);
+    system->close();
+    EXPECT_EQ(1, gMixerThread.starts);
+    EXPECT_EQ(1, gMixerThread.ends);
+    EXPECT_TRUE(gMixerThread.onOtherThread);
+    system->release();
+    SetDriverEnumerator(nullptr);
 }
 
 TEST(AudioKitNoSound, WithoutDriversTheNoSoundOutputStillMixesAndAdvancesTheClock)

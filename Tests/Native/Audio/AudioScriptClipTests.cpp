@@ -14,7 +14,9 @@ struct RampReader
 {
     unsigned next = 0;
     std::vector<unsigned> positions;
+    std::vector<unsigned> counts;
     int reads = 0;
+    bool fails = false;
 };
 RampReader* gReader = nullptr;
 
@@ -24,6 +26,12 @@ const AudioClipScriptHooks kRampHooks = {
     nullptr,
     [](AudioClip&, float* samples, unsigned count) {
         ++gReader->reads;
+        gReader->counts.push_back(count);
+        if (gReader->fails)
+        {
+            samples[0] = 9.0f; // a broken reader may leave anything behind
+            return false;
+        }
         for (unsigned i = 0; i < count; ++i)
             samples[i] = RampSample(gReader->next++);
         return true;
@@ -51,11 +59,11 @@ protected:
         gReader = nullptr;
     }
 
-    AudioClip* MakeScriptClip(bool stream)
+    AudioClip* MakeScriptClip(bool stream, int channels = 1)
     {
         AudioClip* clip = static_cast<AudioClip*>(ProduceObjectOfClass(AudioClip::kClassID, 0, kMemBaseObject, CreationModeDefault));
         objects.push_back(clip);
-        clip->InitUserClip("ramp", 44100, 1, 44100, false, stream);
+        clip->InitScriptClip("ramp", 44100, channels, 44100, false, stream);
         return clip;
     }
 
@@ -109,4 +117,22 @@ TEST_F(AudioScriptClipTest, StreamIsToldThePositionOnASet)
     const std::vector<float> heard = UpdateAndRender();
     EXPECT_EQ(std::vector<unsigned>{ 30000 }, reader.positions);
     EXPECT_FLOAT_EQ(RampSample(30000), heard[0]);
+}
+
+TEST_F(AudioScriptClipTest, ReaderIsAskedForWholePiecesAndAFailedReadIsSilence)
+{
+    for (int channels : { 1, 2, 3 })
+    {
+        SCOPED_TRACE(channels);
+        reader = RampReader();
+        reader.fails = channels == 3;
+        AudioClip* clip = MakeScriptClip(false, channels);
+        ASSERT_FALSE(reader.counts.empty());
+        for (unsigned count : reader.counts)
+            EXPECT_EQ(AudioClip::ReadPieceFloats(channels), count);
+        EXPECT_EQ(channels == 3 ? 4095u : 4096u, AudioClip::ReadPieceFloats(channels));
+        std::vector<float> samples(static_cast<size_t>(channels) * 4);
+        clip->GetData(samples.data(), 4, 0);
+        EXPECT_EQ(reader.fails ? 0.0f : RampSample(0), samples[0]);
+    }
 }

@@ -1,0 +1,15 @@
+#pragma once
+// The filter units a game object contributes to a mix: those of its script behaviours with an
+// audio filter method, in component order.
+
+#include <vector>
+
+#include "Runtime/Audio/Kit/DSP.h"
+
+namespace Tarnu { class GameObject; }
+
+namespace AudioFilterUnits
+{
+// With create, a behaviour's unit is made on first use; else only existing ones are returned.
+std::vector<AudioKit::DSP*> Collect(Tarnu::GameObject& gameObject, bool create);
+}

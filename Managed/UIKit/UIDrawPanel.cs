@@ -71,9 +71,10 @@ namespace UIKit
             widget.RefreshImageSprite();
         }
 
+        // Also called by a widget being destroyed, which already compares equal to none.
         public void RemoveWidget(UIWidget widget)
         {
-            if (widget == null)
+            if (ReferenceEquals(widget, null))
                 return;
             PanelNode node = GetNode(widget.GetCachedTransform());
             if (node != null)
@@ -82,7 +83,9 @@ namespace UIKit
                     rebuildNeeded = true;
                 RemoveTransform(widget.GetCachedTransform());
             }
-            widgets.Remove(widget);
+            int index = widgets.FindIndex(listed => ReferenceEquals(listed, widget));
+            if (index >= 0)
+                widgets.RemoveAt(index);
         }
 
         // A batch of the material changed: rebuild, and re-sort when asked.

@@ -138,6 +138,36 @@ namespace UIKitEngineTests
         }
 
         [Test]
+        public void WidgetBoundsCoverThePlacedUnitBoxesBelowATransform()
+        {
+            GameObject root = scene.Make("root", null);
+            root.transform.PositionSetter(new Vector3(100.0f, 0.0f, 0.0f));
+            var centred = scene.Make("centred", root.transform).AddComponentOfType<QuadWidget>();
+            // Parenting keeps the world pose: place the child in its parent afterwards.
+            centred.TransformGetter().LocalPositionSetter(Vector3.Zero);
+            centred.TransformGetter().LocalScaleSetter(new Vector3(10.0f, 20.0f, 1.0f));
+            Bounds world = UIKitMath.CalculateAbsoluteWidgetBounds(root.transform);
+            Assert.AreEqual(new Vector3(100.0f, 0.0f, 0.0f), world.CentreGetter());
+            Assert.AreEqual(new Vector3(5.0f, 10.0f, 0.0f), world.ExtentsGetter());
+
+            var corner = scene.Make("corner", root.transform).AddComponentOfType<QuadWidget>();
+            corner.SetAnchorPoint(AnchorPoint.TopLeft);
+            corner.TransformGetter().LocalPositionSetter(new Vector3(0.0f, 30.0f, 0.0f));
+            corner.TransformGetter().LocalScaleSetter(new Vector3(4.0f, 4.0f, 1.0f));
+            Bounds relative = UIKitMath.CalculateRelativeWidgetBounds(root.transform);
+            Assert.AreEqual(new Vector3(-5.0f, -10.0f, 0.0f), relative.MinGetter());
+            Assert.AreEqual(new Vector3(5.0f, 30.0f, 0.0f), relative.MaxGetter());
+            Bounds child = UIKitMath.CalculateRelativeWidgetBounds(root.transform, corner.TransformGetter());
+            Assert.AreEqual(new Vector3(0.0f, 26.0f, 0.0f), child.MinGetter());
+
+            GameObject empty = scene.Make("empty", root.transform);
+            empty.transform.LocalPositionSetter(new Vector3(0.0f, 7.0f, 0.0f));
+            Assert.AreEqual(new Vector3(100.0f, 7.0f, 0.0f), UIKitMath.CalculateAbsoluteWidgetBounds(empty.transform).CentreGetter());
+            Assert.AreEqual(Vector3.Zero, UIKitMath.CalculateRelativeWidgetBounds(root.transform, empty.transform).SizeGetter());
+            Assert.AreEqual(Vector3.Zero, UIKitMath.CalculateRelativeWidgetBounds(root.transform, empty.transform).CentreGetter());
+        }
+
+        [Test]
         public void DrawOrderIsByDepthThenMaterialAndTotalWithADestroyedMaterial()
         {
             Material low = scene.MakeMaterial(), high = scene.MakeMaterial();

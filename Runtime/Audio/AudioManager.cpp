@@ -5,6 +5,7 @@
 
 #include "Runtime/Audio/AudioClip.h"
 #include "Runtime/Audio/AudioCustomFilter.h"
+#include "Runtime/Audio/AudioFilter.h"
 #include "Runtime/Audio/AudioListener.h"
 #include "Runtime/Audio/AudioSampleBuffers.h"
 #include "Runtime/Audio/AudioSource.h"
@@ -205,6 +206,9 @@ void AudioManager::ShutdownKit()
             if (AudioCustomFilter* filter = static_cast<AudioCustomFilter*>(behaviour->GetAudioFilter()))
                 filter->Cleanup();
         }
+        // Built-in filter units (a listener's or a source's) go with the kit too.
+        for (AudioFilter* filter : AllObjectsOf<AudioFilter>(ClassID_AudioFilter))
+            AudioFilterUnit::Release(*filter);
         for (ChannelGroup** group : { &m_Preview, &m_MainMix, &m_IgnoreMix })
         {
             if (*group != nullptr)

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -465,6 +466,22 @@ int System::createDSP(const DSPDescription* description, DSP** dsp)
     *dsp = new DSP(this, *description);
     m_DSPs.push_back(*dsp);
     return kOK;
+}
+
+int System::createDSPByType(int type, DSP** dsp)
+{
+    if (dsp == nullptr)
+        return kErrInvalidParam;
+    std::lock_guard<std::recursive_mutex> lock(m_Mutex);
+    std::unique_ptr<Effect> effect = CreateEffect(type, m_SampleRate);
+    if (effect == nullptr)
+        return kErrInvalidParam;
+    DSPDescription description = {};
+    std::snprintf(description.name, sizeof(description.name), "builtin %d", type);
+    description.read = &DSP::EffectRead;
+    const int result = createDSP(&description, dsp);
+    (*dsp)->m_Effect = std::move(effect);
+    return result;
 }
 
 int System::playSound(int channelIndex, Sound* sound, bool paused, Channel* channel)

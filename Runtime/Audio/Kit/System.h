@@ -63,6 +63,8 @@ public:
     int createSound(const char* nameOrData, unsigned mode, CreateSoundExInfo* info, Sound** sound);
     int createStream(const char* nameOrData, unsigned mode, CreateSoundExInfo* info, Sound** sound);
     int createDSP(const DSPDescription* description, DSP** dsp);
+    // A built-in effect unit (DSPType); kErrInvalidParam for a type the kit does not have.
+    int createDSPByType(int type, DSP** dsp);
     // channelIndex -1: any free channel, stealing the least important one when none is free.
     int playSound(int channelIndex, Sound* sound, bool paused, Channel* channel);
     int playDSP(int channelIndex, DSP* dsp, bool paused, Channel* channel);

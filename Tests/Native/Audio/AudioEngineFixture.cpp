@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "Runtime/Audio/AudioFilter.h"
+#include "Runtime/BaseClasses/ClassRegistry.h"
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/BaseClasses/InstanceIDs.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
@@ -13,7 +15,17 @@ using namespace AudioKit;
 
 namespace
 {
-::testing::Environment* const gEnvironment = ::testing::AddGlobalTestEnvironment(new EngineClassesEnvironment);
+// The built-in filter classes are not registered in this build: the tests register them.
+void RegisterAudioTestClasses()
+{
+    RegisterClassCallbacks(AudioLowPassFilter::kClassID, [] {
+        ClassRegistry::Add(AudioFilter::kClassID, ClassID_AudioBehaviour, "AudioFilter", sizeof(AudioFilter), nullptr, true);
+        ClassRegistry::Add(AudioLowPassFilter::kClassID, AudioFilter::kClassID, "AudioLowPassFilter", sizeof(AudioLowPassFilter),
+                           ProduceObjectHelper<AudioLowPassFilter>, false);
+    }, nullptr, nullptr, nullptr);
+}
+
+::testing::Environment* const gEnvironment = ::testing::AddGlobalTestEnvironment(new EngineClassesEnvironment(nullptr, RegisterAudioTestClasses));
 
 int gSpeakerMode = 2;
 bool gNoDriver = false;

@@ -2,7 +2,8 @@
 // naive loop summing the same decoded buffers with their volumes. KitMix/1 plays them in 3D:
 // each block also works out their roll-off, cone, Doppler shift and 3D pan (System::update), and
 // the moving channels are resampled. KitMix/2 runs the mix through the kit's low-pass unit on the
-// master group, beside NaiveMix/1 running a plain float biquad over its sum.
+// master group, beside NaiveMix/1 running a plain float biquad over its sum; KitMix/3 adds a
+// reverb zone's algorithmic reverb (the generic room) at the listener.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -71,6 +72,14 @@ void KitMix(benchmark::State& state)
         system->getMasterChannelGroup(&master);
         master->addDSP(lowPass);
     }
+    if (state.range(0) == 3)
+    {
+        Reverb* reverb = nullptr;
+        system->createReverb(&reverb);
+        const ReverbProperties generic = { 0, 0, 1.0f, -1000, -100, 0, 1.49f, 0.83f, 1.0f, -2602, 0.007f, 200, 0.011f, 0.25f, 0.0f, 5000.0f, 250.0f, 100.0f, 100.0f, 0x3F };
+        reverb->setProperties(&generic);
+        reverb->setActive(true);
+    }
     for (auto _ : state)
     {
         if (spatial)
@@ -130,6 +139,6 @@ void NaiveMix(benchmark::State& state)
 }
 }
 
-BENCHMARK(KitMix)->Arg(0)->Arg(1)->Arg(2);
+BENCHMARK(KitMix)->Arg(0)->Arg(1)->Arg(2)->Arg(3);
 BENCHMARK(NaiveMix)->Arg(0)->Arg(1);
 BENCHMARK_MAIN();

@@ -125,6 +125,8 @@ System::~System()
         delete sound;
     for (DSP* dsp : m_DSPs)
         delete dsp;
+    for (Reverb* reverb : m_Reverbs)
+        delete reverb;
     for (ChannelGroup* group : m_Groups)
         delete group;
 }
@@ -482,6 +484,16 @@ int System::createDSPByType(int type, DSP** dsp)
     const int result = createDSP(&description, dsp);
     (*dsp)->m_Effect = std::move(effect);
     return result;
+}
+
+int System::createReverb(Reverb** reverb)
+{
+    if (reverb == nullptr)
+        return kErrInvalidParam;
+    std::lock_guard<std::recursive_mutex> lock(m_Mutex);
+    *reverb = new Reverb(this, m_SampleRate);
+    m_Reverbs.push_back(*reverb);
+    return kOK;
 }
 
 int System::playSound(int channelIndex, Sound* sound, bool paused, Channel* channel)

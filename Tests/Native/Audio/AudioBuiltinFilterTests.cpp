@@ -12,7 +12,6 @@
 #include "Runtime/Audio/Kit/System.h"
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/Misc/GameObjectUtility.h"
-#include "Runtime/Misc/ObjectDestruction.h"
 #include "Runtime/Transform/Transform.h"
 
 using namespace AudioKit;
@@ -35,14 +34,6 @@ protected:
         source->SetLoop(true);
         source->Play(0.0);
         return source;
-    }
-
-    Tarnu::GameObject* MakeListenerObject()
-    {
-        Tarnu::GameObject* gameObject = CreateGameObject("Ears", "Transform", nullptr);
-        gameObjects.push_back(gameObject);
-        AddComponentByName(*gameObject, "AudioListener", nullptr);
-        return gameObject;
     }
 
     static AudioLowPassFilter* AddLowPass(Tarnu::GameObject& gameObject)
@@ -88,8 +79,7 @@ TEST_F(AudioBuiltinFilterTest, ListenerLowPassFiltersTheWholeMix)
         EXPECT_GE(ratio, c.minRatio);
         EXPECT_LE(ratio, c.maxRatio);
         source->Stop(true);
-        DestroyObjectWithChecks(ears, true);
-        gameObjects.erase(std::find(gameObjects.begin(), gameObjects.end(), ears));
+        DestroyGameObject(ears);
     }
 }
 
@@ -143,8 +133,7 @@ TEST_F(AudioBuiltinFilterTest, SourceLowPassCutoffFollowsTheDistanceCurve)
     UpdateAndRender();
     EXPECT_FLOAT_EQ(10.0f, lowPass->GetCutoffFrequency());
     lowPass->GetRolloffCurve().SetKeys(ramp, 2);
-    DestroyObjectWithChecks(ears, true);
-    gameObjects.erase(std::find(gameObjects.begin(), gameObjects.end(), ears));
+    DestroyGameObject(ears);
     place.SetWorldPosition(Vector3f::zero);
     UpdateAndRender();
     EXPECT_FLOAT_EQ(10.0f, lowPass->GetCutoffFrequency());

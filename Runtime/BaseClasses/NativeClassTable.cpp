@@ -73,6 +73,9 @@
 #include "Runtime/Network/MasterServer/MasterServerInterface.h"
 #include "Runtime/NavMesh/NavMeshManager.h"
 #include "Runtime/NavMesh/NavMeshSettings.h"
+#include "Runtime/ParticleSystem/Legacy/EllipsoidParticleEmitter.h"
+#include "Runtime/ParticleSystem/Legacy/ParticleAnimator.h"
+#include "Runtime/ParticleSystem/Legacy/WorldParticleCollider.h"
 #include "Runtime/ParticleSystem/ParticleSystem.h"
 #include "Runtime/BaseClasses/TagManager.h"
 #include "Runtime/Shaders/Material.h"
@@ -121,9 +124,9 @@ const NativeClass kNativeClasses[] = {
     { 8, "Behaviour", 2, true, true, sizeof(Behaviour), ProduceAbstractObject, Behaviour::InitializeClass, nullptr, Behaviour::CleanupClass },
     { 9, "GameManager", 0, true, true, sizeof(GameManager), ProduceAbstractObject, nullptr, nullptr, nullptr },
     { 11, "AudioManager", 6, false, true, sizeof(AudioManager), ProduceObjectHelper<AudioManager>, nullptr, nullptr, nullptr },
-    CLASS_WITHOUT_CODE(12, "ParticleAnimator", 2, false, true),
+    { 12, "ParticleAnimator", 2, false, true, sizeof(ParticleAnimator), ProduceObjectHelper<ParticleAnimator>, nullptr, nullptr, nullptr },
     { 13, "InputManager", 6, false, true, sizeof(InputManager), ProduceObjectHelper<InputManager>, InputManager::InitializeClass, nullptr, InputManager::CleanupClass },
-    CLASS_WITHOUT_CODE(15, "EllipsoidParticleEmitter", 88, false, true),
+    { 15, "EllipsoidParticleEmitter", 88, false, true, sizeof(EllipsoidParticleEmitter), ProduceObjectHelper<EllipsoidParticleEmitter>, nullptr, nullptr, nullptr },
     { 18, "EditorExtension", 0, false, true, sizeof(EditorExtension), ProduceObjectHelper<EditorExtension>, nullptr, nullptr, nullptr },
     { 20, "Camera", 8, false, true, sizeof(Camera), ProduceObjectHelper<Camera>, Camera::InitializeClass, nullptr, nullptr },
     { 21, "Material", 130, false, true, sizeof(Tarnu::Material), ProduceObjectHelper<Tarnu::Material>, nullptr, nullptr, nullptr },
@@ -147,12 +150,14 @@ const NativeClass kNativeClasses[] = {
     { 65, "BoxCollider", 56, false, true, sizeof(BoxCollider), ProduceObjectHelper<BoxCollider>, nullptr, nullptr, nullptr },
     { 71, "AnimationManager", 6, false, true, sizeof(AnimationManager), ProduceObjectHelper<AnimationManager>, nullptr, nullptr, nullptr },
     { 74, "AnimationClip", 207, false, true, sizeof(AnimationClip), ProduceObjectHelper<AnimationClip>, AnimationClip::InitializeClass, nullptr, nullptr },
+    // Registered so that scenes can hold it (the player data has none).
+    { 76, "WorldParticleCollider", 2, false, true, sizeof(WorldParticleCollider), ProduceObjectHelper<WorldParticleCollider>, nullptr, nullptr, nullptr },
     { 78, "TagManager", 6, false, true, sizeof(TagManager), ProduceObjectHelper<TagManager>, nullptr, nullptr, nullptr },
     { 81, "AudioListener", 180, false, true, sizeof(AudioListener), ProduceObjectHelper<AudioListener>, AudioListener::InitializeClass, nullptr, nullptr },
     { 82, "AudioSource", 180, false, true, sizeof(AudioSource), ProduceObjectHelper<AudioSource>, AudioSource::InitializeClass, nullptr, nullptr },
     { 83, "AudioClip", 130, false, true, sizeof(AudioClip), ProduceObjectHelper<AudioClip>, nullptr, nullptr, nullptr },
     { 84, "RenderTexture", 27, false, true, sizeof(RenderTexture), ProduceObjectHelper<RenderTexture>, nullptr, nullptr, nullptr },
-    CLASS_WITHOUT_CODE(88, "ParticleEmitter", 2, true, true),
+    { 88, "ParticleEmitter", 2, true, true, sizeof(ParticleEmitter), ProduceAbstractObject, nullptr, nullptr, nullptr },
     { 89, "Cubemap", 28, false, true, sizeof(Cubemap), ProduceObjectHelper<Cubemap>, nullptr, nullptr, nullptr },
     { 92, "GUILayer", 8, false, true, sizeof(GUILayer), ProduceObjectHelper<GUILayer>, GUILayer::InitializeClass, nullptr, GUILayer::CleanupClass },
     { 94, "ScriptMapper", 6, false, true, sizeof(ScriptMapper), ProduceObjectHelper<ScriptMapper>, nullptr, nullptr, nullptr },
@@ -193,7 +198,7 @@ const NativeClass kNativeClasses[] = {
 #undef PENDING_GLOBAL_MANAGER
 
 constexpr size_t kNativeClassCount = sizeof(kNativeClasses) / sizeof(kNativeClasses[0]);
-static_assert(kNativeClassCount == 76, "the build registers 76 classes");
+static_assert(kNativeClassCount == 77, "the build registers 77 classes");
 
 const NativeClass* FindNativeClass(int classID)
 {

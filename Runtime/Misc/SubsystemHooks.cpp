@@ -16,6 +16,7 @@
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Graphics/TempRenderTexturePool.h"
 #include "Runtime/Graphics/Texture.h"
+#include "Runtime/ParticleSystem/Legacy/ParticleEmitter.h"
 #include "Runtime/ParticleSystem/ParticleSystem.h"
 #include "Runtime/Shaders/Shader.h"
 
@@ -67,6 +68,11 @@ void SubsystemHooks::ParticleSystemStartFrameUpdate()
 void SubsystemHooks::ParticleSystemFinishFrameUpdate()
 {
     ParticleSystem::FinishFrameUpdate();
+}
+
+void SubsystemHooks::UpdateAllParticleEmitters()
+{
+    ParticleEmitter::UpdateAllEmitters();
 }
 
 void SubsystemHooks::CreateTempRenderTexturePool()

@@ -75,6 +75,7 @@
 #include "Runtime/NavMesh/NavMeshSettings.h"
 #include "Runtime/ParticleSystem/Legacy/EllipsoidParticleEmitter.h"
 #include "Runtime/ParticleSystem/Legacy/ParticleAnimator.h"
+#include "Runtime/ParticleSystem/Legacy/ParticleRenderer.h"
 #include "Runtime/ParticleSystem/Legacy/WorldParticleCollider.h"
 #include "Runtime/ParticleSystem/ParticleSystem.h"
 #include "Runtime/BaseClasses/TagManager.h"
@@ -132,7 +133,7 @@ const NativeClass kNativeClasses[] = {
     { 21, "Material", 130, false, true, sizeof(Tarnu::Material), ProduceObjectHelper<Tarnu::Material>, nullptr, nullptr, nullptr },
     { 23, "MeshRenderer", 25, false, true, sizeof(MeshRenderer), ProduceObjectHelper<MeshRenderer>, MeshRenderer::InitializeClass, nullptr, nullptr },
     { 25, "Renderer", 2, true, true, sizeof(Renderer), ProduceAbstractObject, Renderer::InitializeClass, nullptr, Renderer::CleanupClass },
-    CLASS_WITHOUT_CODE(26, "ParticleRenderer", 25, false, true),
+    { 26, "ParticleRenderer", 25, false, true, sizeof(ParticleRenderer), ProduceObjectHelper<ParticleRenderer>, nullptr, nullptr, nullptr },
     { 27, "Texture", 130, true, true, sizeof(Texture), ProduceAbstractObject, Texture::InitializeClass, nullptr, Texture::CleanupClass },
     { 28, "Texture2D", 27, false, true, sizeof(Texture2D), ProduceObjectHelper<Texture2D>, nullptr, nullptr, nullptr },
     // The scene registry lives from the class initialization to its clean-up.

@@ -2,10 +2,8 @@
 // Class ids and names are part of the data format; the derivation matrix, the message tables and
 // the awake buckets depend on the bases given here.
 //
-// A class whose code exists gives its object size, factory and class callbacks here. The classes
-// whose subsystems have not been built yet are registered with their real id, name and base only:
-// they have no factory (producing one yields null) and no callbacks, and gain both when their code
-// lands.
+// Every class gives its object size, factory (abstract classes produce null) and class callbacks
+// here.
 
 #include <array>
 #include <cstddef>
@@ -103,8 +101,6 @@ struct NativeClass
 // Abstract classes have a factory that produces nothing.
 Object* ProduceAbstractObject(MemoryLabel, ObjectCreationMode) { return nullptr; }
 
-#define CLASS_WITHOUT_CODE(id, name, base, abstract, registers) \
-    { id, name, base, abstract, registers, 0, abstract ? ProduceAbstractObject : nullptr, nullptr, nullptr, nullptr }
 // A global manager whose subsystem has not landed: loadable, without fields or work.
 #define PENDING_GLOBAL_MANAGER(id, name) \
     { id, name, 6, false, true, sizeof(PendingGlobalManager<id>), ProduceObjectHelper<PendingGlobalManager<id>>, nullptr, nullptr, nullptr }
@@ -195,7 +191,6 @@ const NativeClass kNativeClasses[] = {
     { 205, "LODGroup", 2, false, true, sizeof(LODGroup), ProduceObjectHelper<LODGroup>, LODGroup::InitializeClass, nullptr, LODGroup::CleanupClass },
     { 207, "Motion", 130, true, true, sizeof(Motion), ProduceAbstractObject, nullptr, nullptr, nullptr },
 };
-#undef CLASS_WITHOUT_CODE
 #undef PENDING_GLOBAL_MANAGER
 
 constexpr size_t kNativeClassCount = sizeof(kNativeClasses) / sizeof(kNativeClasses[0]);

@@ -1,5 +1,5 @@
 // The legacy particle renderer: its texture frame table and frame choice, the quads of its render
-// modes, the depth sort of mode 2 and its stored settings.
+// modes, the depth sort of mode 2 and its stored settings; the renderer bounds in local space.
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,13 @@
 #include <vector>
 
 #include "Runtime/BaseClasses/InstanceIDs.h"
+#include "Runtime/Filters/Mesh/Mesh.h"
+#include "Runtime/Filters/Mesh/MeshFilter.h"
+#include "Runtime/Misc/GameObjectUtility.h"
+#include "Runtime/Misc/ObjectDestruction.h"
 #include "Runtime/ParticleSystem/Legacy/ParticleRenderer.h"
+#include "Runtime/ParticleSystem/Legacy/RendererBoundsInLocalSpace.h"
+#include "Runtime/Transform/Transform.h"
 #include "Runtime/Serialize/TransferUtility.h"
 #include "Tests/Native/ParticleSystem/ParticleTestSupport.h"
 
@@ -152,4 +158,31 @@ TEST(LegacyParticleRenderer, TheReadClampsAndTruncatedDataFailsCleanly)
     }
     DeleteObject(source);
     DeleteObject(target);
+}
+
+class RendererBoundsInLocalSpace : public ParticleSystemTest
+{
+};
+
+TEST_F(RendererBoundsInLocalSpace, AnEmptyParticleRendererFallsBackToTheMeshAndNothingGivesTheEmptyBox)
+{
+    Tarnu::GameObject* gameObject = CreateGameObject("bounds", "Transform", "ParticleRenderer", "MeshFilter", nullptr);
+    m_GameObjects.push_back(gameObject);
+    AABB box;
+    EXPECT_FALSE(GetRendererBoundsInLocalSpace(*gameObject, box));
+    EXPECT_EQ(Vector3f::zero, box.GetCenter());
+    EXPECT_EQ(Vector3f::zero, box.GetExtent());
+
+    Mesh* mesh = static_cast<Mesh*>(ProduceObjectHelper<Mesh>(kMemBaseObject, CreationModeDefault));
+    RegisterObjectWithNewInstanceID(mesh);
+    mesh->SetBounds(AABB(Vector3f(1.0f, 2.0f, 3.0f), Vector3f(0.5f, 0.5f, 0.5f)));
+    static_cast<MeshFilter*>(gameObject->FindComponentExact(ClassID_MeshFilter))->SetSharedMesh(mesh);
+    // The particle renderer has no particles: its content is not visible.
+    ASSERT_FALSE(static_cast<Renderer*>(gameObject->FindComponentExact(ClassID_ParticleRenderer))->GetContentVisible());
+    EXPECT_TRUE(GetRendererBoundsInLocalSpace(*gameObject, box));
+    EXPECT_EQ(Vector3f(1.0f, 2.0f, 3.0f), box.GetCenter());
+    EXPECT_EQ(Vector3f(0.5f, 0.5f, 0.5f), box.GetExtent());
+    DestroyObjectWithChecks(gameObject, true);
+    m_GameObjects.clear();
+    DeleteObject(mesh);
 }

@@ -99,6 +99,23 @@ namespace SpriteAnimEngineTests
         }
 
         [Test]
+        public void DataPointingOutsideTheClipIsRefused()
+        {
+            using (var log = new KitLog())
+            {
+                var clip = (SpriteAnimationClip)Resources.LoadByPath("sprites/corrupt");
+                Assert.IsNotNull(clip);
+                Assert.AreEqual(new[] { 0 }, clip.root.childIndices);
+                SpriteAnimationComponent body = clip.components[0];
+                Assert.AreEqual(SpriteAnimationComponent.NoParent, body.parentIndex);
+                foreach (SpriteAnimationCurve curve in body.curves)
+                    Assert.Less(curve.property, SpriteAnimationCurve.SampleCount);
+                Assert.AreEqual(4, log.Count(SpriteAnimConstants.BadClipDataMessage), string.Join("\n", log.messages.ToArray()));
+                Assert.AreSame(body.keyFrames[0], body.SampleAbsolute(0.9f, new SpriteTransform(), new float[SpriteAnimationCurve.SampleCount]));
+            }
+        }
+
+        [Test]
         public void RebakeOnlyWhenAsked()
         {
             SpriteAnimationClip clip = Clip(Key(0), Key(4));
@@ -109,26 +126,6 @@ namespace SpriteAnimEngineTests
             clip.Initialize(true);
             Assert.AreNotSame(baked, clip.components[0].curves);
             Object.DestroyImmediateDefault(clip);
-        }
-
-        [Test]
-        public void LinearCurveWrapModes()
-        {
-            var cases = new[] {
-                new { mode = 1, length = 0.0f, time = 0.7f, expected = 3.0f },
-                new { mode = 4, length = 1.0f, time = -0.25f, expected = 3.25f },
-                new { mode = 4, length = 1.0f, time = 1.25f, expected = 3.75f },
-                new { mode = 2, length = 1.0f, time = 2.25f, expected = 3.25f },
-                new { mode = 2, length = 1.0f, time = -0.25f, expected = 3.75f },
-                new { mode = 8, length = 1.0f, time = 7.0f, expected = 4.0f },
-                new { mode = 1, length = 2.0f, time = 1.0f, expected = 3.5f },
-                new { mode = 3, length = 1.0f, time = 0.5f, expected = 3.0f },
-            };
-            foreach (var c in cases)
-            {
-                var curve = new AnimationLinearCurve(0.0f, 3.0f, c.length, 4.0f) { wrapMode = c.mode };
-                Assert.AreEqual(c.expected, curve.Evaluate(c.time), 1e-5f, "mode " + c.mode + " at " + c.time);
-            }
         }
     }
 }

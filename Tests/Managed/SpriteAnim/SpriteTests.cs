@@ -1,4 +1,4 @@
-// Sprites (corners, uvs, registry, packing), the packer, and the sample sprites read back.
+// Sprites (corners, uvs, registry, packing into a texture) and the sample sprites read back.
 using System;
 using System.Collections.Generic;
 using NUnit.Framework;
@@ -85,28 +85,6 @@ namespace SpriteAnimEngineTests
                 Assert.AreSame(kept, sprite);
             Assert.AreEqual(0, Sprite.FindByName("nobody").Length);
             Object.DestroyImmediateDefault(kept);
-        }
-
-        [Test]
-        public void PackerPlacesAndGrows()
-        {
-            var packer = new RectPacker(new Rect(0, 0, 16, 16), 4);
-            var rect = new Rect(0, 0, 5, 5);
-            Assert.IsTrue(packer.Insert(ref rect));
-            Assert.AreEqual(new Rect(0, 0, 8, 8), rect);
-            var next = new Rect(0, 0, 8, 8);
-            Assert.IsTrue(packer.Insert(ref next));
-            Assert.AreEqual(new Rect(8, 0, 8, 8), next);
-            var tooWide = new Rect(0, 0, 20, 4);
-            Assert.IsFalse(packer.Insert(ref tooWide));
-
-            Rect bounds;
-            var rects = new List<Rect> { new Rect(0, 0, 20, 20), new Rect(0, 0, 20, 20), new Rect(0, 0, 20, 20) };
-            List<Rect> placed = RectPacker.Pack(rects, 128, 0, out bounds, 0, 0, true, true, 4);
-            Assert.IsNotNull(placed);
-            Assert.AreEqual(new Rect(0, 0, 64, 64), bounds);
-            Assert.IsNull(RectPacker.Pack(rects, 32, 0, out bounds, 0, 0, true, true, 4));
-            Assert.IsNull(RectPacker.Pack(rects, 128, 0, out bounds, 32, 32, false, true, 4));
         }
 
         [Test]

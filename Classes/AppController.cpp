@@ -11,7 +11,6 @@
 
 #include "Classes/Platform/SystemInfo.h"
 #include "Classes/PlatformServices.h"
-#include "Classes/SampleLevelSequence.h"
 #include "Classes/Shell/DisplayBindings.h"
 #include "Classes/Shell/DisplayLink.h"
 #include "Classes/Shell/DisplayManager.h"
@@ -30,6 +29,7 @@
 #include "Runtime/GfxDevice/opengles11/GfxDeviceGLES.h"
 #include "Runtime/GfxDevice/opengles20/GfxDeviceGLES20.h"
 #include "Runtime/Input/InputManager.h"
+#include "Runtime/Misc/LevelSwitching.h"
 #include "Runtime/Misc/PlayerLoop.h"
 #include "Runtime/Misc/PlayerLoopHooks.h"
 #include "Runtime/Misc/PlayerSettings.h"
@@ -81,6 +81,12 @@ bool QuitRequested()
 {
     InputManager* input = InputManagerInstance();
     return input != nullptr && input->GetQuitRequested();
+}
+
+// The first level's line; the levels that scripts load later report themselves.
+void ReportLoadedLevel()
+{
+    PrintToConsole("Level %d (%s) loaded\n", GetLoadedLevelIndex(), GetLoadedLevelName().c_str());
 }
 
 void PlayerCleanup()
@@ -139,7 +145,6 @@ private:
     ScreenManagerIPhone* m_ScreenManager = nullptr;
     std::unique_ptr<ViewOrientation> m_Orientation;
     DisplayLink m_DisplayLink;
-    SampleLevelSequence m_Levels;
     bool m_MultisampleSupported = false;
     bool m_MainSurfaceCreated = false;
     bool m_RunLoopPrepared = false;
@@ -361,7 +366,6 @@ bool AppController::RunFrame()
         return true;
     PlayerLoop(m_BatchMode, true);
     ++m_Frames;
-    m_Levels.AfterFrame();
     // Downloads deliver their events between frames.
     PumpURLConnections();
     return !QuitRequested();
@@ -405,7 +409,6 @@ int AppController::Run()
         if (running)
             m_DisplayLink.WaitForNextFrame(gTerminateSignaled);
     }
-    m_Levels.Finish();
     PrintToConsole("Ran %d frames\n", m_Frames);
     PlayerCleanup();
     if (!m_BatchMode)

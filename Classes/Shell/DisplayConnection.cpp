@@ -43,7 +43,7 @@ void DisplayConnection::Present()
         gGLES2.BindFramebuffer(GL_FRAMEBUFFER, PresentedSourceFramebuffer(m_Surface));
         CaptureScreenshotNow();
     }
-    BlitAndDiscard(m_Surface, m_Extensions, m_Blit);
+    BlitAndDiscard(m_Surface, m_Extensions);
     m_Driver.SwapBuffers();
     if (!m_NeedRecreateSurface)
         return;

@@ -250,12 +250,12 @@ void ResolveMultisample(const RenderingSurface& surface, const SurfaceExtensions
     }
 }
 
-void BlitAndDiscard(const RenderingSurface& surface, const SurfaceExtensions& extensions, LowerResBlit& blit)
+void BlitAndDiscard(const RenderingSurface& surface, const SurfaceExtensions& extensions)
 {
     if (surface.targetTexture != 0)
     {
         gGLES2.BindFramebuffer(GL_FRAMEBUFFER, surface.systemFramebuffer);
-        blit.Draw(surface.targetTexture, surface.systemW, surface.systemH);
+        DrawLowerResBlit(surface.targetTexture, surface.targetW, surface.targetH, surface.systemW, surface.systemH);
     }
     if (!extensions.discard)
     {

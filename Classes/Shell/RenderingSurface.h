@@ -7,8 +7,6 @@
 
 #include "Runtime/GfxDevice/opengles20/GLES2Functions.h"
 
-class LowerResBlit;
-
 struct RenderingSurface
 {
     GLuint systemFramebuffer = 0;
@@ -73,4 +71,4 @@ GLuint PresentedSourceFramebuffer(const RenderingSurface& surface);
 // and, with discarding, the attachments that are not shown are dropped, the system framebuffer
 // left bound.
 void ResolveMultisample(const RenderingSurface& surface, const SurfaceExtensions& extensions);
-void BlitAndDiscard(const RenderingSurface& surface, const SurfaceExtensions& extensions, LowerResBlit& blit);
+void BlitAndDiscard(const RenderingSurface& surface, const SurfaceExtensions& extensions);

@@ -120,6 +120,10 @@ public:
     {
         ::SetDisplayRenderingResolution(display, width, height);
     }
+    void GetDisplayRenderingBuffers(const void* display, void*& color, void*& depth) override
+    {
+        ::GetDisplayRenderingBuffers(display, color, depth);
+    }
 
 private:
     bool OpenMainDriver(int api);

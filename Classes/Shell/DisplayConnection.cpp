@@ -7,6 +7,7 @@ DisplayConnection::DisplayConnection(DisplayDriver& driver)
     : m_Driver(driver), m_ExtensionsDetected(false), m_NeedRecreateSurface(false), m_RequestedW(-1), m_RequestedH(-1)
 {
     m_Surface.windowFramebuffer = driver.HasWindowFramebuffer();
+    m_Surface.contextAPI = driver.ContextAPI();
 }
 
 DisplayConnection::~DisplayConnection()

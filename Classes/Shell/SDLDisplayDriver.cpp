@@ -22,6 +22,7 @@ bool SDLDisplayDriver::Open(const char* title, int width, int height, int api, s
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return error = std::string("no display: ") + SDL_GetError(), false;
     m_VideoStarted = true;
+    m_API = api == 1 ? 1 : 2;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, api == 1 ? 1 : 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, api == 1 ? 1 : 0);

@@ -28,10 +28,12 @@ public:
     void SwapBuffers() override;
     // The display's diagonal DPI, or 0 when SDL does not know it.
     float GetDisplayDPI() const;
+    int ContextAPI() const override { return m_API; }
     SDL_Window* Window() const { return m_Window; }
 
 private:
     SDL_Window* m_Window = nullptr;
     void* m_Context = nullptr;
     bool m_VideoStarted = false;
+    int m_API = 2;
 };

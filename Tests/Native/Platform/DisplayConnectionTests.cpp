@@ -23,6 +23,7 @@ public:
     void Resize(unsigned width, unsigned height) override { m_Width = width, m_Height = height; }
     bool HasWindowFramebuffer() const override { return false; }
     void SwapBuffers() override { ++swaps; }
+    int ContextAPI() const override { return 2; }
     int swaps = 0;
 
 private:

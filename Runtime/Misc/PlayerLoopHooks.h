@@ -10,6 +10,7 @@
 #include <cstdint>
 
 struct LoadProgress;
+class Event;
 
 class PlayerLoopHooks
 {
@@ -81,6 +82,8 @@ public:
     // ---- GUI and fonts ----
     virtual void CollectUnusedTextLayoutCache();
     virtual void DispatchQueuedGUIEvents() {}
+    // The platform's emulated mouse events, for the GUI dispatcher's queue.
+    virtual void QueueGUIEvent(const Event& event) { (void)event; }
     // Bit 0: the GUI used the mouse.
     virtual int GetGUIMouseUsed() { return 0; }
     virtual void RepaintGUI() {}

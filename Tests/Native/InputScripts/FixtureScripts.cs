@@ -101,6 +101,7 @@ namespace InputFixtures
     public static class MouseCalls
     {
         static readonly List<GameObject> made = new List<GameObject>();
+        static Camera first;
 
         public static void Send(int mouseUsed) { SendMouseEvents.DoSendMouseEvents(mouseUsed, 1); }
 
@@ -110,8 +111,11 @@ namespace InputFixtures
             var gameObject = new GameObject(name);
             made.Add(gameObject);
             gameObject.transform.PositionSetter(new Vector3(0f, 0f, -10f));
+            Camera camera = (Camera)gameObject.AddComponent("Camera");
             gameObject.AddComponent("GUILayer");
-            return (Camera)gameObject.AddComponent("Camera");
+            if (first == null)
+                first = camera;
+            return camera;
         }
 
         // A unit box at (x, 0, 0) on the layer, whose MouseReceiver records what it hears.
@@ -136,14 +140,15 @@ namespace InputFixtures
         }
 
         // The screen point of a world position through the first camera made.
-        public static float ScreenX(Camera camera, float x) { return camera.WorldToScreenPoint(new Vector3(x, 0f, 0f)).x; }
-        public static float ScreenY(Camera camera, float x) { return camera.WorldToScreenPoint(new Vector3(x, 0f, 0f)).y; }
+        public static float ScreenX(float x) { return first.WorldToScreenPoint(new Vector3(x, 0f, 0f)).x; }
+        public static float ScreenY(float x) { return first.WorldToScreenPoint(new Vector3(x, 0f, 0f)).y; }
 
         public static void DestroyMade()
         {
             foreach (GameObject gameObject in made)
                 TarnuEngine.Object.DestroyImmediateDefault(gameObject);
             made.Clear();
+            first = null;
             Send(0); // forget the hits
         }
     }

@@ -33,7 +33,7 @@ protected:
         }
         input = InputManagerInstance();
         input->ResetInputState();
-        camera = CallStatic("MouseCalls", "MakeCamera", {Text("main")});
+        camera = NativeCamera(CallStatic("MouseCalls", "MakeCamera", {Text("main")}));
         Box("A", -2, 0);
         Box("B", 2, 0);
         ManagedText(CallStatic("Trace", "Take"));
@@ -53,8 +53,8 @@ protected:
     // The pointer over world x (on the axis), button 0 pressed or not: one call, what was heard.
     std::string Frame(float worldX, bool pressed, int mouseUsed = 0)
     {
-        float x = Unbox(CallStatic("MouseCalls", "ScreenX", {camera, &worldX}));
-        float y = Unbox(CallStatic("MouseCalls", "ScreenY", {camera, &worldX}));
+        float x = Unbox(CallStatic("MouseCalls", "ScreenX", {&worldX}));
+        float y = Unbox(CallStatic("MouseCalls", "ScreenY", {&worldX}));
         input->SetMousePosition(Vector2f(x, y));
         input->SetKeyState(kMouseButtonKeyBase, pressed);
         CallStatic("MouseCalls", "Send", {&mouseUsed});
@@ -64,7 +64,7 @@ protected:
     Camera* NativeCamera(MonoObject* managed) { return ScriptingObjectToObject<Camera>(managed); }
 
     InputManager* input = nullptr;
-    MonoObject* camera = nullptr;
+    Camera* camera = nullptr; // the native camera outlives its managed wrapper
     std::unique_ptr<InputManager> m_Own;
 };
 } // namespace
@@ -97,16 +97,15 @@ TEST_F(MouseMessageTest, LayerTwoAndEventMaskZeroGiveNoPhysicsHits)
     Box("ignored", 6, 2);
     ManagedText(CallStatic("Trace", "Take"));
     EXPECT_EQ("", Frame(6, false));
-    NativeCamera(camera)->SetEventMask(0);
+    camera->SetEventMask(0);
     EXPECT_EQ("", Frame(-2, false));
-    NativeCamera(camera)->SetEventMask(~0u);
+    camera->SetEventMask(~0u);
     EXPECT_EQ("A.enter,A.over", Frame(-2, false));
 }
 
 TEST_F(MouseMessageTest, ALaterCameraThatClearsHidesAnEarlierCamerasHit)
 {
-    MonoObject* second = CallStatic("MouseCalls", "MakeCamera", {Text("second")});
-    Camera* back = NativeCamera(second);
+    Camera* back = NativeCamera(CallStatic("MouseCalls", "MakeCamera", {Text("second")}));
     back->SetDepth(5); // after the main camera
     back->SetEventMask(0); // and it hits nothing itself
     struct Row { int clearFlags; const char* heard; };

@@ -1,6 +1,5 @@
 #include "Classes/Input/MotionSensors.h"
 
-#include "Runtime/Utilities/Log.h"
 #include "Runtime/Utilities/Mutex.h"
 
 namespace
@@ -26,15 +25,8 @@ bool IsAccelerometerAvailable()
     return false;
 }
 
-void StartMotionSensors()
-{
-    static bool logged = false;
-    if (!IsAccelerometerAvailable() && !logged)
-    {
-        LogString("Motion sensors are not available on this device");
-        logged = true;
-    }
-}
+// Without an accelerometer (always, on a desktop) no updates start.
+void StartMotionSensors() {}
 
 void StopMotionSensors() {}
 

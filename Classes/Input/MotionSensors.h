@@ -14,7 +14,7 @@ struct AccelerationEvent
 };
 
 bool IsAccelerometerAvailable();
-// Starts nothing without an accelerometer (always, here); logs that once.
+// Starts nothing without an accelerometer (always, here).
 void StartMotionSensors();
 void StopMotionSensors();
 // A sample (x, y, z) at `timestamp` seconds, with the screen orientation (2-4 turn it), queued

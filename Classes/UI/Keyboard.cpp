@@ -8,7 +8,6 @@
 namespace
 {
 std::unique_ptr<KeyboardDelegate> gKeyboard;
-std::string gCopyBuffer;
 
 void SetCompositionString(const std::string& text)
 {
@@ -161,19 +160,3 @@ bool IsKeyboardDone()
     return keyboard != nullptr && keyboard->IsDone();
 }
 
-std::string GetSystemCopyBuffer()
-{
-    if (!TextInputAvailable())
-        return gCopyBuffer;
-    char* text = SDL_GetClipboardText();
-    std::string copy = text != nullptr ? text : "";
-    SDL_free(text);
-    return copy;
-}
-
-void SetSystemCopyBuffer(const std::string& text)
-{
-    gCopyBuffer = text;
-    if (TextInputAvailable())
-        SDL_SetClipboardText(text.c_str());
-}

@@ -73,7 +73,3 @@ void HideKeyboard();
 std::string GetKeyboardText();
 bool IsKeyboardDone();
 
-// The immediate-mode GUI's copy buffer: the SDL clipboard while SDL's video runs, else a
-// process-wide string.
-std::string GetSystemCopyBuffer();
-void SetSystemCopyBuffer(const std::string& text);

@@ -82,8 +82,6 @@ public:
     // ---- GUI and fonts ----
     virtual void CollectUnusedTextLayoutCache();
     virtual void DispatchQueuedGUIEvents() {}
-    // The platform's emulated mouse events, for the GUI dispatcher's queue.
-    virtual void QueueGUIEvent(const Event& event) { (void)event; }
     // Bit 0: the GUI used the mouse.
     virtual int GetGUIMouseUsed() { return 0; }
     virtual void RepaintGUI() {}
@@ -112,6 +110,8 @@ public:
     virtual void DeliverGameCenterCallback();
     virtual void HideOnScreenKeyboard() {}
     virtual void ResetPlatformInput() {}
+    // The mouse events emulated from touches, for the GUI dispatcher's queue.
+    virtual void QueueGUIEvent(const Event& event) { (void)event; }
     virtual void SavePlayerPrefs() {}
     virtual int GetPlayerPrefInt(const char* key, int defaultValue) { (void)key; return defaultValue; }
     virtual void SetPlayerPrefInt(const char* key, int value) { (void)key; (void)value; }

@@ -120,8 +120,3 @@ TEST_F(KeyboardTest, SecondInitializeIsReportedAndCreatesNothing)
     EXPECT_EQ(first, KeyboardDelegate::InstancePointer());
 }
 
-TEST_F(KeyboardTest, CopyBufferWithoutVideoIsTheProcessString)
-{
-    SetSystemCopyBuffer("copied");
-    EXPECT_EQ("copied", GetSystemCopyBuffer());
-}

@@ -23,3 +23,5 @@ void RegisterTarnuEngineAnimationCurveBindings();
 void RegisterTarnuEngineAudioBindings();
 void RegisterTarnuEngineGameCenterBindings();
 void RegisterTarnuEngineWWWBindings();
+void RegisterTarnuEngineInputBindings();
+void RegisterTarnuEngineTouchScreenKeyboardBindings();

@@ -19,7 +19,7 @@ namespace UIKit
         const int MaxBatchVertices = 65532;
 
         Camera layerCamera;
-        readonly Dictionary<Transform, PanelNode> nodes = new Dictionary<Transform, PanelNode>();
+        readonly Dictionary<Transform, PanelNode> nodes = new Dictionary<Transform, PanelNode>(EngineObjectIdentity<Transform>.Instance);
         readonly GrowList<Color> colorBuffer = new GrowList<Color>();
         readonly List<UIDrawBatch> drawCalls = new List<UIDrawBatch>();
         readonly List<Transform> removedTransforms = new List<Transform>();
@@ -73,7 +73,7 @@ namespace UIKit
 
         public Transform GetCachedTransform()
         {
-            if (cachedTransform == null)
+            if (ReferenceEquals(cachedTransform, null))
                 cachedTransform = TransformGetter();
             return cachedTransform;
         }
@@ -411,13 +411,16 @@ namespace UIKit
                 return;
             foreach (PanelNode node in nodes.Values)
             {
-                if (node.widget == null)
+                if (ReferenceEquals(node.widget, null))
                     continue;
                 if (node.changeFlag == -1)
                     node.changeFlag = ResolveChangeState(node);
                 if (node.changeFlag != 1)
                     continue;
-                int visible = IsWidgetVisible(node.widget) ? 1 : 0;
+                // A node just seen active has its widget enabled, on an active object, with alpha
+                // above 0.001: only the material remains to be asked.
+                bool shown = node.lastActive ? node.widget.GetMaterial() != null : node.widget != null && IsWidgetVisible(node.widget);
+                int visible = shown ? 1 : 0;
                 if (visible == 1 || node.VisibleFlag != 0)
                 {
                     node.VisibleFlag = visible;
@@ -455,7 +458,7 @@ namespace UIKit
         {
             foreach (PanelNode node in nodes.Values)
             {
-                if (node.widget == null || node.VisibleFlag != 1)
+                if (node.VisibleFlag != 1 || node.widget == null)
                     continue;
                 if (node.widget.RebuildGeometry(worldToLocal, node.changeFlag == 1, geometryOption))
                     rebuildNeeded = true;
@@ -499,21 +502,25 @@ namespace UIKit
             for (int i = 0; i < widgets.Count; ++i)
             {
                 UIWidget widget = widgets[i];
-                if (widget.VisibleFlag != 1 || !widget.GameObjectGetter().activeInHierarchy)
+                if (widget.VisibleFlag != 1)
                     continue;
-                Material material = widget.GetMaterial();
-                if (GetNode(widget.GetCachedTransform()) == null)
+                PanelNode node = GetNode(widget.GetCachedTransform());
+                if (node != null && !node.gameObject.activeInHierarchy)
+                    continue;
+                if (node == null)
                 {
-                    Debug.LogErrorWithContext("A widget of the draw panel is no longer watched by it: " +
-                                              UIKitTools.GetHierarchyPath(widget.GameObjectGetter()), this);
+                    if (widget.GameObjectGetter().activeInHierarchy)
+                        Debug.LogErrorWithContext("A widget of the draw panel is no longer watched by it: " +
+                                                  UIKitTools.GetHierarchyPath(widget.GameObjectGetter()), this);
                     continue;
                 }
+                Material material = widget.GetMaterial();
                 if (vertexBuffer.count + widget.GetGeometry().panelPositions.count > MaxBatchVertices)
                 {
                     ReportOverflow();
                     break;
                 }
-                if (current != null && current != material)
+                if (!ReferenceEquals(current, null) && !ReferenceEquals(current, material))
                 {
                     runMaterials.Add(current);
                     runOffsets.Add(vertexBuffer.count);

@@ -41,7 +41,8 @@ namespace UIKit
         bool waitingAtEnd;
         // The wait still left at the end; endDelay stays as configured for the next play.
         float delayLeft;
-        float cachedDuration;
+        // No duration yet: the first SpeedPerSecond computes the speed, also for a duration of 0.
+        float cachedDuration = -1.0f;
         float speed = 1.0f;
 
         public float Speed { get { return speed; } }

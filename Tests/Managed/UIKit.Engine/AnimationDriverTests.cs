@@ -40,7 +40,6 @@ namespace UIKitEngineTests
             var clip = new AnimationClip();
             clip.SetCurve("", typeof(Transform), "m_LocalPosition.x", AnimationCurve.StraightLine(0.0f, 0.0f, 1.0f, 2.0f));
             animation.AddClip(clip, "slide");
-            animation.clip = clip;
             return animation;
         }
 
@@ -64,7 +63,7 @@ namespace UIKitEngineTests
         public void ToggleAlternatesAndReverseFromTheStartBeginsAtTheEnd()
         {
             Animation animation = MakeSlider();
-            UIAnimationDriver driver = UIAnimationDriver.Play(animation, PlayDirection.Reverse);
+            UIAnimationDriver driver = UIAnimationDriver.Play(animation, "slide", PlayDirection.Reverse);
             AnimationState slide = animation.StateByName("slide");
             Assert.AreEqual(1.0f, slide.time, "a reverse play at time 0 starts from the end");
             Assert.Less(slide.speed, 0.0f);

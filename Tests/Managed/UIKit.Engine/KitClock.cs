@@ -20,7 +20,11 @@ namespace UIKitEngineTests
             TarnuTestHost_RunFrame();
         }
 
-        public static void Stop() { Time.timeScale = 1.0f; }
+        public static void Stop()
+        {
+            TarnuTestHost_AdvanceRealtime(0.0);
+            Time.timeScale = 1.0f;
+        }
 
         public static void Advance(double seconds) { TarnuTestHost_AdvanceRealtime(seconds); }
 

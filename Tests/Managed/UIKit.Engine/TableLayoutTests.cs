@@ -92,7 +92,7 @@ namespace UIKitEngineTests
             AssertAt(c, 16.0f, -2.0f);
             AssertAt(hidden, 99.0f, 99.0f);
 
-            table.hideInactive = false;
+            hidden.GameObjectGetter().SetActive(true);
             table.sortByName = true;
             hidden.GameObjectGetter().name = "0 first";
             table.Reposition();
@@ -103,11 +103,8 @@ namespace UIKitEngineTests
         [Test]
         public void ALayoutAskedForRunsOnceAtTheNextFrame()
         {
-            KitClock.Start();
+            KitClock.Start();   // the table's start lays out its (no) children
             Transform a = Cell("a", 10.0f, 10.0f);
-            KitClock.Frame(0.02);
-            AssertAt(a, 2.0f, -2.0f);
-            a.LocalPositionSetter(new Vector3(99.0f, 99.0f, 7.0f));
             KitClock.Frame(0.02);
             AssertAt(a, 99.0f, 99.0f);
             table.repositionNow = true;

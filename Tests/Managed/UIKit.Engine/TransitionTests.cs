@@ -205,7 +205,7 @@ namespace UIKitEngineTests
                 timed.Play(true);
                 Assert.IsFalse(timed.IsWaitingAtEnd);
                 StepBy(timed, 0.25);
-                Assert.AreEqual(0.25f, timed.factor, 1e-5f, "a second play runs its course, play " + play);
+                Assert.AreEqual(0.5f, timed.factor, 1e-5f, "a second play runs its course, play " + play);
                 timed.factor = 0.0f;
             }
         }

@@ -28,11 +28,15 @@ namespace UIKitEngineTests
         {
             KitClock.Stop();
             scene.Dispose();
+            // Cases of one method run in one process: the next starts without a manager.
+            foreach (Object manager in Resources.FindObjectsOfTypeAll(typeof(UpdateManager)))
+                Object.DestroyImmediate(((UpdateManager)manager).GameObjectGetter(), false);
         }
 
         UpdateManager.OnUpdate Recorder(int mark) { return delta => ran.Add(mark); }
 
-        static int Managers() { return Object.FindObjectsOfType(typeof(UpdateManager)).Length; }
+        // The manager's object is not saved with the scene, so scene searches do not see it.
+        static int Managers() { return Resources.FindObjectsOfTypeAll(typeof(UpdateManager)).Length; }
 
         [TestCase(new[] { 0, 5, -3 }, new[] { -3, 0, 5 })]
         [TestCase(new[] { 5, -3, 0 }, new[] { 0, -3, 5 })]
@@ -112,7 +116,7 @@ namespace UIKitEngineTests
 
             // The next registration makes a new manager.
             UpdateManager.AddCoroutine(null, 0, Recorder(7));
-            KitClock.Frame(0.02);
+            KitClock.Frames(2, 0.02);   // the coroutine starts, then steps
             Assert.AreEqual(1, Managers());
             CollectionAssert.Contains(ran, 7);
         }

@@ -99,7 +99,6 @@ MonoImage* StartEngineWithScriptFixtures(const std::string& dataFolder, const st
     ERROR_RETURN_IF(GetTestReloadResult() != MonoManager::kAllAssembliesLoaded, "The test assemblies did not all load", nullptr);
     RunClassPostInitializeCallbacks();
     BuildMessageHandlerTables();
-    InstallGlobalManager<TimeManager>(ManagerContext_TimeManager);
     InstallGlobalManager<DelayedCallManager>(ManagerContext_DelayedCallManager);
     return GetTestMonoManager()->GetAssemblyImage(2);
 }
@@ -148,6 +147,8 @@ bool StartEngineForManagedTests(const EngineTestOptions& options)
     // register with a render manager.
     RegisterDefaultTagsAndLayers();
     ManagerTable::Instance().Set(ManagerContext_RenderManager, CreateDefaultManager(ClassID_RenderManager));
+    // The clock scripts read (real time since start-up, frame times).
+    ManagerTable::Instance().Set(ManagerContext_TimeManager, CreateDefaultManager(ClassID_TimeManager));
     LoadDataFolderResources(dataFolder);
 
     // The player loads the manager from its data; the test makes it with the given names.

@@ -48,7 +48,7 @@ namespace UIKit
             base.Awake();
             cachedTransformRef = TransformGetter();
             if (repositionTable)
-                tableLayout = KitHierarchy.FindInParents<UITableLayout>(GameObjectGetter());
+                tableLayout = UIKitTools.FindInParents<UITableLayout>(GameObjectGetter());
         }
     }
 }

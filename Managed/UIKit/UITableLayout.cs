@@ -27,7 +27,7 @@ namespace UIKit
         protected void Start()
         {
             if (keepWithinPanel)
-                panel = KitHierarchy.FindInParents<UIDrawPanel>(GameObjectGetter());
+                panel = UIKitTools.FindInParents<UIDrawPanel>(GameObjectGetter());
             Reposition();
         }
 

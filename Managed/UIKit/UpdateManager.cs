@@ -188,7 +188,7 @@ namespace UIKit
                 if (playing && entry.dueTime >= lastRealTime)
                     continue;
                 if (entry.target != null)
-                    KitHierarchy.Destroy(entry.target);
+                    UIKitTools.Destroy(entry.target);
                 entry.target = null;
                 destroyList.RemoveAt(i);
             }
@@ -196,7 +196,7 @@ namespace UIKit
             if (lateUpdateList.Count != 0 || updateList.Count != 0 || coroutineList.Count != 0 || destroyList.count != 0 || deferred.Count != 0)
                 return true;
             removing = true;
-            KitHierarchy.Destroy(GameObjectGetter());
+            UIKitTools.Destroy(GameObjectGetter());
             return false;
         }
 
@@ -230,7 +230,7 @@ namespace UIKit
         protected void LateUpdate()
         {
             if (this != instance)
-                KitHierarchy.Destroy(GameObjectGetter());
+                UIKitTools.Destroy(GameObjectGetter());
             else
                 UpdateList(lateUpdateList, Time.deltaTime);
         }

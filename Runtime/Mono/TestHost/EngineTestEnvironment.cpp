@@ -103,6 +103,14 @@ MonoImage* StartEngineWithScriptFixtures(const std::string& dataFolder, const st
     return GetTestMonoManager()->GetAssemblyImage(2);
 }
 
+void InstallFrameManagers()
+{
+    if (TimeManagerInstance() == nullptr)
+        InstallGlobalManager<TimeManager>(ManagerContext_TimeManager);
+    if (DelayedCallManagerInstance() == nullptr)
+        InstallGlobalManager<DelayedCallManager>(ManagerContext_DelayedCallManager);
+}
+
 bool StartEngineForManagedTests(const EngineTestOptions& options)
 {
     if (gStarted)

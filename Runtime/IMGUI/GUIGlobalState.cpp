@@ -91,7 +91,7 @@ void GUIGlobalState::SetNextControlName(const char* name)
 void GUIGlobalState::AddNamedControl(const std::string& name, int controlID, int windowID)
 {
     if (m_NamedControls == nullptr)
-        m_NamedControls.reset(new std::map<std::string, NamedControl>());
+        m_NamedControls.reset(new NamedControlMap());
     (*m_NamedControls)[name] = NamedControl{controlID, windowID};
 }
 

@@ -18,6 +18,8 @@ struct NamedControl
     int controlID;
     int windowID; // -1 outside windows
 };
+typedef std::map<std::string, NamedControl> NamedControlMap;
+class GUIWindowState;
 
 class GUIGlobalState
 {
@@ -69,12 +71,17 @@ public:
     GUIHotControlState& m_HotControlState;
     int m_OnGUIDepth = 0;
 
+    // The window set of the dispatch (the dispatcher's keyboard state owns it); none outside one.
+    GUIWindowState* m_Windows = nullptr;
+
     GUIControlIDList* GetCurrentControlIDList() const { return m_CurrentList; }
+    // The named controls, handed to and from the dispatcher's keyboard state around each dispatch.
+    std::unique_ptr<NamedControlMap>& NamedControls() { return m_NamedControls; }
 
 private:
     int GetControlIDCore(int hint, int focusType, const Rectf* rect);
 
-    std::unique_ptr<std::map<std::string, NamedControl>> m_NamedControls;
+    std::unique_ptr<NamedControlMap> m_NamedControls;
     std::unique_ptr<std::string> m_NextControlName;
     UTF16String m_MouseTooltip;
     UTF16String m_KeyboardTooltip;

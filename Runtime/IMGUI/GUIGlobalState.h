@@ -36,6 +36,7 @@ public:
     // A native record becomes the current event; null returns to the master record.
     void SetEventPointer(Event* event);
     Event& GetCurrentEvent() { return *m_CurrentEvent; }
+    const Event& GetCurrentEvent() const { return *m_CurrentEvent; }
 
     int GetControlID(int hint, int focusType);
     int GetControlIDWithRect(int hint, int focusType, const Rectf& rect);

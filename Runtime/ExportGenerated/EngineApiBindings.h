@@ -17,6 +17,7 @@ void RegisterTarnuEngineGraphicsBindings();
 void RegisterTarnuEngineAsyncOperationBindings();
 void RegisterTarnuEngineRectOffsetBindings();
 void RegisterTarnuEngineGUIStyleBindings();
+void RegisterTarnuEngineEventBindings();
 void RegisterTarnuEngineGradientBindings();
 void RegisterTarnuEngineAnimationBindings();
 void RegisterTarnuEngineAnimationCurveBindings();

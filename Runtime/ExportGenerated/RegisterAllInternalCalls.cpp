@@ -30,6 +30,7 @@ const InternalCallGroupRegistration kInternalCallGroups[] = {
     RegisterTarnuEngineGraphicsBindings,
     RegisterTarnuEngineGUILayerBindings,
     RegisterTarnuEngineGUIStyleBindings,
+    RegisterTarnuEngineEventBindings,
     RegisterTarnuEngineLightBindings,
     RegisterTarnuEngineMaterialBindings,
     RegisterTarnuEngineMathBindings,

@@ -52,9 +52,9 @@ bool HandleClick(GUIGlobalState& state, const Rectf& rect, int controlID, int ty
 }
 } // namespace
 
-int GetEventTypeForGUI(const GUIGlobalState& state)
+int GetEventTypeForGUI(const GUIGlobalState& state, const Event& event)
 {
-    const int type = state.GetCurrentEvent().type;
+    const int type = event.type;
     if (!state.m_Enabled)
         return type == kEventRepaint || type == kEventLayout || type == kEventUsed ? type : kEventIgnore;
     if (IsMouseDownOrUp(type) && !state.m_ClipStack.IsMouseInsideClip())
@@ -62,12 +62,12 @@ int GetEventTypeForGUI(const GUIGlobalState& state)
     return type;
 }
 
-int GetEventTypeForControl(const GUIGlobalState& state, int controlID)
+int GetEventTypeForControl(const GUIGlobalState& state, const Event& event, int controlID)
 {
     const int hotControl = state.m_HotControlState.hotControl;
     if (hotControl == 0)
-        return GetEventTypeForGUI(state);
-    const int type = state.GetCurrentEvent().type;
+        return GetEventTypeForGUI(state, event);
+    const int type = event.type;
     const bool hot = controlID == hotControl;
     const bool inside = state.m_ClipStack.IsMouseInsideClip();
     if (type >= kEventKeyDown && type <= kEventScrollWheel)
@@ -96,7 +96,7 @@ bool DoButton(GUIGlobalState& state, const Rectf& rect, const GUIContent& conten
 
 bool DoButtonControl(GUIGlobalState& state, const Rectf& rect, const GUIContent& content, GUIStyle& style, int controlID)
 {
-    const int type = GetEventTypeForControl(state, controlID);
+    const int type = GetEventTypeForControl(state, state.GetCurrentEvent(), controlID);
     if (type == kEventRepaint)
     {
         style.DrawControl(rect, content, controlID, false);
@@ -107,7 +107,7 @@ bool DoButtonControl(GUIGlobalState& state, const Rectf& rect, const GUIContent&
 
 bool DoToggle(GUIGlobalState& state, const Rectf& rect, int controlID, bool value, const GUIContent& content, GUIStyle& style)
 {
-    const int type = GetEventTypeForControl(state, controlID);
+    const int type = GetEventTypeForControl(state, state.GetCurrentEvent(), controlID);
     if (type == kEventRepaint)
     {
         style.DrawControl(rect, content, controlID, value);

@@ -5,12 +5,14 @@
 
 #include "Runtime/Math/Rect.h"
 
+class Event;
 class GUIGlobalState;
 class GUIStyle;
 struct GUIContent;
 
-int GetEventTypeForGUI(const GUIGlobalState& state);
-int GetEventTypeForControl(const GUIGlobalState& state, int controlID);
+// The event is read with the state's flags (the state's current event, or a script's event).
+int GetEventTypeForGUI(const GUIGlobalState& state, const Event& event);
+int GetEventTypeForControl(const GUIGlobalState& state, const Event& event, int controlID);
 
 void DoLabel(GUIGlobalState& state, const Rectf& rect, const GUIContent& content, GUIStyle& style);
 // True when clicked: pressed and released inside.

@@ -65,8 +65,8 @@ TEST_F(GUIControlsTest, EventTypeFilterTable)
         state.m_Enabled = c.enabled;
         state.m_HotControlState.hotControl = c.hot;
         state.m_KeyboardControl = c.keyboard;
-        EXPECT_EQ(GetEventTypeForGUI(state), c.forGUI) << "type " << c.type << " enabled " << c.enabled << " inside " << c.inside;
-        EXPECT_EQ(GetEventTypeForControl(state, kControl), c.forControl)
+        EXPECT_EQ(GetEventTypeForGUI(state, event), c.forGUI) << "type " << c.type << " enabled " << c.enabled << " inside " << c.inside;
+        EXPECT_EQ(GetEventTypeForControl(state, event, kControl), c.forControl)
             << "type " << c.type << " enabled " << c.enabled << " inside " << c.inside << " hot " << c.hot << " keyboard " << c.keyboard;
     }
     state.m_Enabled = true;

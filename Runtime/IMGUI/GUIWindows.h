@@ -32,6 +32,10 @@ public:
 
     // Releases the script handles the windows took when opened.
     void ReleaseHandles();
+    // Ascending depth, each window's depth becoming its index.
+    void SortWindows();
+    // Among the windows and the modal window; null when none has the id.
+    GUIWindow* FindWindow(int id) const;
 };
 
 namespace GUIWindows
@@ -42,6 +46,16 @@ void BeginWindows(GUIGlobalState& state, bool resetClip, bool skipModal);
 // Drawing (repaint) or dropping unused windows and running the rest (layout).
 void EndWindows(GUIGlobalState& state, bool skipModal);
 void RepaintModalWindow(GUIGlobalState& state);
+
+// A moved window keeps the rectangle at its next open.
+void MoveWindow(GUIGlobalState& state, int id, const Rectf& rect);
+// (0, 0, 0, 0) for an unknown id.
+Rectf GetWindowRect(GUIGlobalState& state, int id);
+// Ahead of (behind) every other window at the next sort; not the modal window.
+void BringWindowToFront(GUIGlobalState& state, int id);
+void BringWindowToBack(GUIGlobalState& state, int id);
+// -1 unfocuses; refused while another window is modal.
+void FocusWindow(GUIGlobalState& state, int id);
 }
 
 // The window (or modal window) that has the focus; null for none or without a set.

@@ -1,7 +1,9 @@
 // Mixing 32 looping stereo 44.1 kHz channels into 1024-frame blocks through the kit, beside a
 // naive loop summing the same decoded buffers with their volumes. KitMix/1 plays them in 3D:
 // each block also works out their roll-off, cone, Doppler shift and 3D pan (System::update), and
-// the moving channels are resampled.
+// the moving channels are resampled. KitMix/2 runs the mix through the kit's low-pass unit on the
+// master group, beside NaiveMix/1 running a plain float biquad over its sum; KitMix/3 adds a
+// reverb zone's algorithmic reverb (the generic room) at the listener.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -31,7 +33,7 @@ float Rolloff(Channel*, float distance) { return 1.0f / (1.0f + distance); }
 
 void KitMix(benchmark::State& state)
 {
-    const bool spatial = state.range(0) != 0;
+    const bool spatial = state.range(0) == 1;
     SetDriverEnumerator(NoDrivers);
     System* system = nullptr;
     System_Create(&system);
@@ -61,6 +63,23 @@ void KitMix(benchmark::State& state)
         channel.set3DConeOrientation(&orientation);
         channel.set3DSpread(45.0f);
     }
+    if (state.range(0) == 2)
+    {
+        DSP* lowPass = nullptr;
+        system->createDSPByType(kDSPTypeLowPass, &lowPass);
+        lowPass->setParameter(kLowPassCutoff, 2000.0f);
+        ChannelGroup* master = nullptr;
+        system->getMasterChannelGroup(&master);
+        master->addDSP(lowPass);
+    }
+    if (state.range(0) == 3)
+    {
+        Reverb* reverb = nullptr;
+        system->createReverb(&reverb);
+        const ReverbProperties generic = { 0, 0, 1.0f, -1000, -100, 0, 1.49f, 0.83f, 1.0f, -2602, 0.007f, 200, 0.011f, 0.25f, 0.0f, 5000.0f, 250.0f, 100.0f, 100.0f, 0x3F };
+        reverb->setProperties(&generic);
+        reverb->setActive(true);
+    }
     for (auto _ : state)
     {
         if (spatial)
@@ -85,6 +104,11 @@ void NaiveMix(benchmark::State& state)
     }
     std::vector<float> out(kBlock * 2);
     size_t position = 0;
+    // A 2 kHz low-pass biquad (transposed direct form II) when asked for.
+    const bool filtered = state.range(0) != 0;
+    const float w0 = 2.0f * 3.14159265f * 2000.0f / 44100.0f, alpha = std::sin(w0) / 2.0f, a0 = 1.0f + alpha;
+    const float b0 = (1.0f - std::cos(w0)) * 0.5f / a0, b1 = 2.0f * b0, b2 = b0, a1 = -2.0f * std::cos(w0) / a0, a2 = (1.0f - alpha) / a0;
+    float z1[2] = {}, z2[2] = {};
     for (auto _ : state)
     {
         std::fill(out.begin(), out.end(), 0.0f);
@@ -99,12 +123,22 @@ void NaiveMix(benchmark::State& state)
             }
         }
         position = (position + kBlock) % kFrames;
+        for (int c = 0; filtered && c < 2; ++c)
+        {
+            for (int f = 0; f < kBlock; ++f)
+            {
+                const float x = out[2 * f + c], y = b0 * x + z1[c];
+                z1[c] = b1 * x - a1 * y + z2[c];
+                z2[c] = b2 * x - a2 * y;
+                out[2 * f + c] = y;
+            }
+        }
         benchmark::DoNotOptimize(out.data());
     }
     state.SetItemsProcessed(state.iterations() * kBlock * kChannels);
 }
 }
 
-BENCHMARK(KitMix)->Arg(0)->Arg(1);
-BENCHMARK(NaiveMix);
+BENCHMARK(KitMix)->Arg(0)->Arg(1)->Arg(2)->Arg(3);
+BENCHMARK(NaiveMix)->Arg(0)->Arg(1);
 BENCHMARK_MAIN();

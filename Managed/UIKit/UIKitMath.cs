@@ -1,5 +1,5 @@
 // The kit's pure functions: frame-rate independent springs (integrated in 1 ms steps), angle
-// wrapping, rectangle overlap and clamping, sprite rectangles between pixels and texture
+// wrapping, the box of a widget hierarchy, rectangle overlap and clamping, sprite rectangles between pixels and texture
 // coordinates, half-pixel offsets and colours packed into integers. Rounding is to the nearest
 // integer with halves to the even neighbour.
 using System.Text;
@@ -85,6 +85,65 @@ namespace UIKit
             if (maxStep < Mathf.Abs(diff))
                 diff = maxStep * Mathf.Sign(diff);
             return from + diff;
+        }
+
+        // The world-space box around the placed unit boxes of the widgets on the transform and below
+        // it; a zero-sized box at the transform's position without widgets.
+        public static Bounds CalculateAbsoluteWidgetBounds(Transform transform)
+        {
+            UIWidget[] widgets = transform.ComponentsInChildren<UIWidget>();
+            if (widgets.Length == 0)
+                return new Bounds(transform.PositionGetter(), Vector3.Zero);
+            return WidgetCornerBounds(widgets, Matrix4x4.IdentityGetter());
+        }
+
+        // The same box in root's local space, over the widgets on child and below it; a zero-sized
+        // box at the origin without widgets.
+        public static Bounds CalculateRelativeWidgetBounds(Transform root, Transform child)
+        {
+            UIWidget[] widgets = child.ComponentsInChildren<UIWidget>();
+            if (widgets.Length == 0)
+                return new Bounds(Vector3.Zero, Vector3.Zero);
+            return WidgetCornerBounds(widgets, root.WorldToLocalMatrixGetter());
+        }
+
+        public static Bounds CalculateRelativeWidgetBounds(Transform transform)
+        {
+            return CalculateRelativeWidgetBounds(transform, transform);
+        }
+
+        // Grows a box from the first corner over the four corners of every widget's placed unit box,
+        // each taken to world space and then through the matrix (affine part).
+        static Bounds WidgetCornerBounds(UIWidget[] widgets, Matrix4x4 worldToResult)
+        {
+            Bounds box = new Bounds();
+            bool started = false;
+            foreach (UIWidget widget in widgets)
+            {
+                Vector2 size = widget.GetUnitSize();
+                Vector2 offset = widget.GetPivotOffset();
+                float centreX = (offset.x + 0.5f) * size.x;
+                float centreY = (offset.y - 0.5f) * size.y;
+                float halfX = size.x * 0.5f;
+                float halfY = size.y * 0.5f;
+                Transform placed = widget.GetCachedTransform();
+                for (int corner = 0; corner < 4; ++corner)
+                {
+                    Vector3 local = new Vector3(corner < 2 ? centreX - halfX : centreX + halfX,
+                                                (corner & 1) == 0 ? centreY - halfY : centreY + halfY, 0.0f);
+                    Vector3 point = worldToResult.TransformPointAffine(placed.TransformPoint(local));
+                    if (!started)
+                    {
+                        box = new Bounds(point, Vector3.Zero);
+                        started = true;
+                    }
+                    else
+                    {
+                        box.GrowToPoint(point);
+                    }
+                }
+            }
+            return box;
         }
 
         // The overlap of two rectangles given by corners (z ignored): its lower and upper corner, or

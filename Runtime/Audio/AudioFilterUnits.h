@@ -1,6 +1,6 @@
 #pragma once
-// The filter units a game object contributes to a mix: those of its script behaviours with an
-// audio filter method, in component order.
+// The filter units a game object contributes to a mix, in component order: those of its built-in
+// filter components and of its script behaviours with an audio filter method.
 
 #include <vector>
 
@@ -10,6 +10,6 @@ namespace Tarnu { class GameObject; }
 
 namespace AudioFilterUnits
 {
-// With create, a behaviour's unit is made on first use; else only existing ones are returned.
+// With create, a component's unit is made on first use; else only existing ones are returned.
 std::vector<AudioKit::DSP*> Collect(Tarnu::GameObject& gameObject, bool create);
 }

@@ -5,7 +5,9 @@
 
 #include "Runtime/Audio/AudioClip.h"
 #include "Runtime/Audio/AudioCustomFilter.h"
+#include "Runtime/Audio/AudioFilter.h"
 #include "Runtime/Audio/AudioListener.h"
+#include "Runtime/Audio/AudioReverbZone.h"
 #include "Runtime/Audio/AudioSampleBuffers.h"
 #include "Runtime/Audio/AudioSource.h"
 #include "Runtime/BaseClasses/GameObject.h"
@@ -53,6 +55,11 @@ AudioSource& SourceOf(BehaviourListNode& node)
 AudioListener& ListenerOf(BehaviourListNode& node)
 {
     return static_cast<AudioListener&>(*node.GetOwner());
+}
+
+AudioReverbZone& ZoneOf(BehaviourListNode& node)
+{
+    return static_cast<AudioReverbZone&>(*node.GetOwner());
 }
 
 // The mixer thread runs script filters and stream clips: it is attached to the managed runtime
@@ -205,6 +212,10 @@ void AudioManager::ShutdownKit()
             if (AudioCustomFilter* filter = static_cast<AudioCustomFilter*>(behaviour->GetAudioFilter()))
                 filter->Cleanup();
         }
+        // Built-in filter units (a listener's or a source's) go with the kit too.
+        for (AudioFilter* filter : AllObjectsOf<AudioFilter>(ClassID_AudioFilter))
+            AudioFilterUnit::Release(*filter);
+        m_ReverbZones.ForEach([](BehaviourListNode& node) { ZoneOf(node).ReleaseReverb(); });
         for (ChannelGroup** group : { &m_Preview, &m_MainMix, &m_IgnoreMix })
         {
             if (*group != nullptr)
@@ -236,6 +247,7 @@ void AudioManager::ReinitializeKit()
     for (AudioSource* source : AllObjectsOf<AudioSource>(ClassID_AudioSource))
         source->PostLoadAwake(0);
     m_Listeners.ForEach([](BehaviourListNode& node) { ListenerOf(node).ApplyFilters(); });
+    m_ReverbZones.ForEach([](BehaviourListNode& node) { ZoneOf(node).CreateReverb(); });
 }
 
 void AudioManager::Update()
@@ -245,6 +257,7 @@ void AudioManager::Update()
     ProcessScheduledSources();
     m_Listeners.ForEach([](BehaviourListNode& node) { ListenerOf(node).Update(); });
     m_ActiveSources.ForEach([](BehaviourListNode& node) { SourceOf(node).Update(); });
+    m_ReverbZones.ForEach([](BehaviourListNode& node) { ZoneOf(node).Update(); });
     m_System->update();
 }
 
@@ -414,6 +427,11 @@ int AudioManager::GetVelocityUpdateMode(Tarnu::GameObject& gameObject)
 void AudioManager::AddListener(AudioListener& listener)
 {
     m_Listeners.push_back(listener.GetListenerNode());
+}
+
+void AudioManager::AddReverbZone(AudioReverbZone& zone)
+{
+    m_ReverbZones.push_back(zone.GetZoneNode());
 }
 
 void AudioManager::RemoveListener(AudioListener& listener)

@@ -13,6 +13,7 @@
 #include "Runtime/Misc/BehaviourListNode.h"
 
 class AudioListener;
+class AudioReverbZone;
 class AudioSampleBuffers;
 class AudioSource;
 class WWW;
@@ -62,6 +63,8 @@ public:
     void AddListener(AudioListener& listener);
     void RemoveListener(AudioListener& listener);
     AudioListener* FirstListener();
+    // Reverb zone registry: updated each frame, their reverbs made again on a kit restart.
+    void AddReverbZone(AudioReverbZone& zone);
 
     // Source registries.
     void AddActiveSource(AudioSource& source);
@@ -112,6 +115,7 @@ private:
     BehaviourList m_PausedSources;
     BehaviourList m_Listeners;
     BehaviourList m_ScheduledSources;
+    BehaviourList m_ReverbZones;
     float m_SpeedOfSound = 347.0f;
     float m_DopplerFactor = 1.0f;
     AudioKit::System* m_System = nullptr;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "Runtime/Audio/AudioClip.h"
+#include "Runtime/Audio/AudioFilter.h"
 #include "Runtime/Audio/AudioListener.h"
 #include "Runtime/Audio/AudioManager.h"
 #include "Runtime/Audio/AudioSource.h"
@@ -113,6 +114,12 @@ bool AudioSource::UpdateChannel3D(Channel& channel)
             channel.set3DPanLevel(EvaluateClamped(m_PanLevelCustomCurve, t));
         if (GetAudioClip() != nullptr && m_SpreadCustomCurve.GetKeyCount() > 0)
             channel.set3DSpread(EvaluateClamped(m_SpreadCustomCurve, t) * 360.0f);
+        AudioLowPassFilter* lowPass = dynamic_cast<AudioLowPassFilter*>(gameObject->FindComponentDerived(ClassID_AudioLowPassFilter));
+        if (lowPass != nullptr && lowPass->GetRolloffCurve().GetKeyCount() > 1)
+        {
+            lowPass->SetCutoffFrequency(EvaluateClamped(lowPass->GetRolloffCurve(), t) * -21990.0f + 22000.0f);
+            lowPass->Update();
+        }
     }
     m_LastPosition = position;
     return true;

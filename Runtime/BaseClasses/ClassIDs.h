@@ -75,7 +75,12 @@ enum ClassIDType
     // Awoken in a bucket of its own by the loaded-object awake queue; not registered in this build.
     ClassID_AwakeBucket156 = 156,
     ClassID_LightmapSettings = 157,
+    // Built-in audio filters and reverb zones: their audio hooks are built, the classes are not
+    // registered in this build.
+    ClassID_AudioReverbZone = 167,
+    ClassID_AudioLowPassFilter = 169,
     ClassID_AudioBehaviour = 180,
+    ClassID_AudioFilter = 181,
     ClassID_NavMeshSettings = 196,
     ClassID_ParticleSystem = 198,
     ClassID_ParticleSystemRenderer = 199,

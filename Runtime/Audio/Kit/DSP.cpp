@@ -59,6 +59,24 @@ int DSP::getDescription(DSPDescription* description)
     return kOK;
 }
 
+int DSP::setParameter(int index, float value)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_System->m_Mutex);
+    return m_Effect != nullptr && m_Effect->setParameter(index, value) ? kOK : kErrInvalidParam;
+}
+
+int DSP::getParameter(int index, float* value)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_System->m_Mutex);
+    return m_Effect != nullptr && value != nullptr && m_Effect->getParameter(index, value) ? kOK : kErrInvalidParam;
+}
+
+int DSP::EffectRead(DSPState* state, float* in, float* out, unsigned length, int, int outChannels)
+{
+    state->instance->m_Effect->process(in, out, length, outChannels);
+    return kOK;
+}
+
 int DspRemove(DSP* dsp) { return dsp != nullptr ? dsp->remove() : kErrInvalidHandle; }
 int DspRelease(DSP* dsp) { return dsp != nullptr ? dsp->release() : kErrInvalidHandle; }
 int DspGetUserData(DSP* dsp, void** data) { return dsp != nullptr ? dsp->getUserData(data) : kErrInvalidHandle; }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "Runtime/Audio/Kit/AlgorithmicReverb.h"
 #include "Runtime/Audio/Kit/ChannelSlot.h"
 #include "Runtime/Audio/Kit/System.h"
 
@@ -224,8 +225,23 @@ void System::MixBlocksLocked(int count)
             for (int i = 0; i < block * 2; ++i)
                 target[i] += buffer[i] * volume;
         }
+        AddReverbs(output.data(), block);
         m_DSPClock += m_BlockLength;
         m_Output->Submit(output.data(), block);
+    }
+}
+
+void System::AddReverbs(float* output, int frames)
+{
+    if (m_Reverbs.empty())
+        return;
+    // Every reverb hears the dry mix, not the others' tails.
+    m_ReverbInput.assign(output, output + static_cast<size_t>(frames) * 2);
+    for (Reverb* reverb : m_Reverbs)
+    {
+        // An inactive or silenced reverb is skipped; one out of reach still rings out its tail.
+        if (reverb->m_Active && reverb->m_Engine->audible())
+            reverb->m_Engine->process(m_ReverbInput.data(), output, static_cast<unsigned>(frames), reverb->Weight(m_ListenerPosition));
     }
 }
 }

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -124,6 +125,8 @@ System::~System()
         delete sound;
     for (DSP* dsp : m_DSPs)
         delete dsp;
+    for (Reverb* reverb : m_Reverbs)
+        delete reverb;
     for (ChannelGroup* group : m_Groups)
         delete group;
 }
@@ -464,6 +467,32 @@ int System::createDSP(const DSPDescription* description, DSP** dsp)
     std::lock_guard<std::recursive_mutex> lock(m_Mutex);
     *dsp = new DSP(this, *description);
     m_DSPs.push_back(*dsp);
+    return kOK;
+}
+
+int System::createDSPByType(int type, DSP** dsp)
+{
+    if (dsp == nullptr)
+        return kErrInvalidParam;
+    std::lock_guard<std::recursive_mutex> lock(m_Mutex);
+    std::unique_ptr<Effect> effect = CreateEffect(type, m_SampleRate);
+    if (effect == nullptr)
+        return kErrInvalidParam;
+    DSPDescription description = {};
+    std::snprintf(description.name, sizeof(description.name), "builtin %d", type);
+    description.read = &DSP::EffectRead;
+    const int result = createDSP(&description, dsp);
+    (*dsp)->m_Effect = std::move(effect);
+    return result;
+}
+
+int System::createReverb(Reverb** reverb)
+{
+    if (reverb == nullptr)
+        return kErrInvalidParam;
+    std::lock_guard<std::recursive_mutex> lock(m_Mutex);
+    *reverb = new Reverb(this, m_SampleRate);
+    m_Reverbs.push_back(*reverb);
     return kOK;
 }
 

@@ -16,6 +16,7 @@
 #include "Runtime/Audio/Kit/KitResult.h"
 #include "Runtime/Audio/Kit/KitTypes.h"
 #include "Runtime/Audio/Kit/OutputDriver.h"
+#include "Runtime/Audio/Kit/Reverb.h"
 #include "Runtime/Audio/Kit/Sound.h"
 
 namespace AudioKit
@@ -63,6 +64,10 @@ public:
     int createSound(const char* nameOrData, unsigned mode, CreateSoundExInfo* info, Sound** sound);
     int createStream(const char* nameOrData, unsigned mode, CreateSoundExInfo* info, Sound** sound);
     int createDSP(const DSPDescription* description, DSP** dsp);
+    // A built-in effect unit (DSPType); kErrInvalidParam for a type the kit does not have.
+    int createDSPByType(int type, DSP** dsp);
+    // A 3D reverb, inactive and silent until given properties.
+    int createReverb(Reverb** reverb);
     // channelIndex -1: any free channel, stealing the least important one when none is free.
     int playSound(int channelIndex, Sound* sound, bool paused, Channel* channel);
     int playDSP(int channelIndex, DSP* dsp, bool paused, Channel* channel);
@@ -81,6 +86,7 @@ private:
     friend class Channel;
     friend class ChannelGroup;
     friend class DSP;
+    friend class Reverb;
     friend class Sound;
     friend struct SoundAccess;
     friend int System_Create(System**);
@@ -95,6 +101,8 @@ private:
     void MixBlocksLocked(int count);
     void DetachGroup(ChannelGroup* group);
     void Spatialise(ChannelSlot& slot);
+    // Adds the active reverbs' tails of the block in output (stereo frames) to it.
+    void AddReverbs(float* output, int frames);
 
     std::recursive_mutex m_Mutex;
     int m_OutputType = kOutputAutoDetect;
@@ -122,6 +130,8 @@ private:
     std::vector<ChannelGroup*> m_Groups;
     std::vector<Sound*> m_Sounds;
     std::vector<DSP*> m_DSPs;
+    std::vector<Reverb*> m_Reverbs;
+    std::vector<float> m_ReverbInput;
     class MixerThread;
     std::unique_ptr<MixerThread> m_Thread;
 };

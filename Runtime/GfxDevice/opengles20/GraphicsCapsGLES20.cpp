@@ -81,6 +81,9 @@ void ReadExtensionFlags(GraphicsCaps& caps)
         Has("GL_OES_texture_npot") || Has("GL_ARB_texture_non_power_of_two") ? kNPOTFull : kNPOTRestricted;
     caps.hasRenderToTexture = true;
     caps.hasFrameBufferObject = true;
+    // Cube faces are framebuffer attachments in core OpenGL ES 2.0 (point lights' shadow maps,
+    // and the shadows' device check, need them).
+    caps.hasRenderToCubemap = caps.hasRenderTargetCubemapFaces = true;
     caps.hasShadowCollectorPass = false;
 
     caps.hasStencil = Has("GL_OES_packed_depth_stencil");

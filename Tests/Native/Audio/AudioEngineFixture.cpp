@@ -1,7 +1,11 @@
 #include "AudioEngineFixture.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "Runtime/Audio/AudioFilter.h"
+#include "Runtime/Audio/AudioReverbZone.h"
+#include "Runtime/BaseClasses/ClassRegistry.h"
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/BaseClasses/InstanceIDs.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
@@ -13,7 +17,19 @@ using namespace AudioKit;
 
 namespace
 {
-::testing::Environment* const gEnvironment = ::testing::AddGlobalTestEnvironment(new EngineClassesEnvironment);
+// The built-in filter and reverb zone classes are not registered in this build: the tests register them.
+void RegisterAudioTestClasses()
+{
+    RegisterClassCallbacks(AudioLowPassFilter::kClassID, [] {
+        ClassRegistry::Add(AudioFilter::kClassID, ClassID_AudioBehaviour, "AudioFilter", sizeof(AudioFilter), nullptr, true);
+        ClassRegistry::Add(AudioLowPassFilter::kClassID, AudioFilter::kClassID, "AudioLowPassFilter", sizeof(AudioLowPassFilter),
+                           ProduceObjectHelper<AudioLowPassFilter>, false);
+        ClassRegistry::Add(AudioReverbZone::kClassID, ClassID_AudioBehaviour, "AudioReverbZone", sizeof(AudioReverbZone),
+                           ProduceObjectHelper<AudioReverbZone>, false);
+    }, nullptr, nullptr, nullptr);
+}
+
+::testing::Environment* const gEnvironment = ::testing::AddGlobalTestEnvironment(new EngineClassesEnvironment(nullptr, RegisterAudioTestClasses));
 
 int gSpeakerMode = 2;
 bool gNoDriver = false;
@@ -101,6 +117,20 @@ AudioSource* AudioEngineTest::MakeSource(AudioClip* clip)
     source->SetPlayOnAwake(false);
     source->SetAudioClip(clip);
     return source;
+}
+
+Tarnu::GameObject* AudioEngineTest::MakeListenerObject()
+{
+    Tarnu::GameObject* gameObject = CreateGameObject("Ears", "Transform", nullptr);
+    gameObjects.push_back(gameObject);
+    AddComponentByName(*gameObject, "AudioListener", nullptr);
+    return gameObject;
+}
+
+void AudioEngineTest::DestroyGameObject(Tarnu::GameObject* gameObject)
+{
+    gameObjects.erase(std::find(gameObjects.begin(), gameObjects.end(), gameObject));
+    DestroyObjectWithChecks(gameObject, true);
 }
 
 std::vector<float> AudioEngineTest::UpdateAndRender(int blocks)

@@ -28,6 +28,10 @@ protected:
     AudioClip* MakeClip(const std::vector<uint8_t>& bytes, int type, int stream = 0, bool is3D = false);
     // A game object with a transform and a source (play on awake off).
     AudioSource* MakeSource(AudioClip* clip);
+    // A game object with a transform and an attached listener, at the origin.
+    Tarnu::GameObject* MakeListenerObject();
+    // Destroys one of the test's game objects before the test ends.
+    void DestroyGameObject(Tarnu::GameObject* gameObject);
     // Runs the manager's update (one block) and renders that block from the loopback device.
     std::vector<float> UpdateAndRender(int blocks = 1);
 

@@ -30,6 +30,6 @@ void EngineClassesEnvironment::SetUp()
 {
     if (m_Clock != nullptr)
         SetRealtimeClock(m_Clock);
-    StartEngineClasses();
+    StartEngineClasses(m_RegisterTestClasses);
     FinishEngineClasses();
 }

@@ -14,13 +14,16 @@ void StartEngineClasses(void (*registerTestClasses)() = nullptr);
 // The classes' post-initialize callbacks and the message handler tables.
 void FinishEngineClasses();
 
-// Runs both once per test process, with the given real-time clock (when not null) installed first.
+// Runs both once per test process, with the given real-time clock (when not null) installed first
+// and the test's classes (when given) registered.
 class EngineClassesEnvironment : public ::testing::Environment
 {
 public:
-    explicit EngineClassesEnvironment(RealtimeClock* clock = nullptr) : m_Clock(clock) {}
+    explicit EngineClassesEnvironment(RealtimeClock* clock = nullptr, void (*registerTestClasses)() = nullptr)
+        : m_Clock(clock), m_RegisterTestClasses(registerTestClasses) {}
     void SetUp() override;
 
 private:
     RealtimeClock* m_Clock;
+    void (*m_RegisterTestClasses)();
 };

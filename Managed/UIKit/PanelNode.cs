@@ -1,0 +1,65 @@
+// A draw panel's record of one transform it watches (a widget's own or one between a widget and the
+// panel): the pose and activity seen last, so the panel can tell cheaply whether it moved, and the
+// visibility state the panel keeps for it.
+using TarnuEngine;
+
+namespace UIKit
+{
+    public class PanelNode
+    {
+        public Transform transform;
+        // The widget on the transform, set by the panel; none for an intermediate transform.
+        public UIWidget widget;
+        // Owned by the panel: -1 not yet determined, 1 changed this frame.
+        public int changeFlag = -1;
+        public Quaternion lastRotation;
+        public Vector3 lastScale;
+        public bool lastActive;
+        public Vector3 lastPosition;
+        // Used only while there is no widget; a widget keeps its own.
+        public int visibleFlag = -1;
+
+        public PanelNode(Transform watched)
+        {
+            transform = watched;
+            lastRotation = watched.LocalRotationGetter();
+            lastScale = watched.LocalScaleGetter();
+            lastPosition = watched.LocalPositionGetter();
+        }
+
+        public int VisibleFlag
+        {
+            get { return widget != null ? widget.VisibleFlag : visibleFlag; }
+            set
+            {
+                if (widget != null)
+                    widget.VisibleFlag = value;
+                else
+                    visibleFlag = value;
+            }
+        }
+
+        // True when the activity changed, or the pose changed while active (the activity and pose
+        // seen are then stored). A hidden widget (disabled or nearly transparent) counts as inactive.
+        public bool HasChanged()
+        {
+            bool active = transform.GameObjectGetter().activeInHierarchy &&
+                          (widget == null || (widget.enabled && widget.GetColor().a > 0.001f));
+            Vector3 position = transform.LocalPositionGetter();
+            Quaternion rotation = transform.LocalRotationGetter();
+            Vector3 scale = transform.LocalScaleGetter();
+            if (active == lastActive)
+            {
+                if (!active)
+                    return false;
+                if (position == lastPosition && rotation == lastRotation && scale == lastScale)
+                    return false;
+            }
+            lastActive = active;
+            lastPosition = position;
+            lastRotation = rotation;
+            lastScale = scale;
+            return true;
+        }
+    }
+}

@@ -1,0 +1,78 @@
+// The set-up the kit's engine tests share: objects made in a hierarchy and destroyed after each
+// test, materials over the test shader, the log lines written, and the frame messages a player
+// would send.
+using System.Collections.Generic;
+using NUnit.Framework;
+using TarnuEngine;
+using Object = TarnuEngine.Object;
+
+namespace UIKitEngineTests
+{
+    // A widget that fills its unit box as one quad, corners in the order of the draw panel's quads.
+    public class QuadWidget : UIKit.UIWidget
+    {
+        public int fills;
+
+        public override void FillGeometry(UIKit.GrowList<Vector3> positions, UIKit.GrowList<Vector2> uvs, UIKit.GrowList<Color> colors)
+        {
+            ++fills;
+            positions.Add(new Vector3(0.0f, -1.0f, 0.0f));
+            positions.Add(new Vector3(0.0f, 0.0f, 0.0f));
+            positions.Add(new Vector3(1.0f, 0.0f, 0.0f));
+            positions.Add(new Vector3(1.0f, -1.0f, 0.0f));
+            for (int i = 0; i < 4; ++i)
+            {
+                uvs.Add(new Vector2(0.0f, 0.0f));
+                colors.Add(GetColor());
+            }
+        }
+    }
+
+    public class KitScene
+    {
+        readonly List<Object> made = new List<Object>();
+        public readonly List<string> messages = new List<string>();
+
+        public KitScene() { Application.SetLogHandler((message, trace, type) => messages.Add(message)); }
+
+        public GameObject Make(string name, Transform parent)
+        {
+            var made = new GameObject(name);
+            this.made.Add(made);
+            if (parent != null)
+                made.transform.parent = parent;
+            return made;
+        }
+
+        public Material MakeMaterial()
+        {
+            Shader shader = Shader.Find("Test/Textured");
+            Assert.IsNotNull(shader, "the test shader is in the data folder");
+            var material = new Material(shader);
+            made.Add(material);
+            return material;
+        }
+
+        // A panel object with a child and a quad widget below that child, drawing with the material.
+        public QuadWidget MakeWidgetUnderPanel(string name, UIKit.UIDrawPanel panel, Material material)
+        {
+            GameObject between = Make(name + " parent", panel.TransformGetter());
+            var widget = Make(name, between.transform).AddComponentOfType<QuadWidget>();
+            widget.SetMaterial(material);
+            return widget;
+        }
+
+        public UIKit.UIDrawPanel MakePanel(string name)
+        {
+            return Make(name, null).AddComponentOfType<UIKit.UIDrawPanel>();
+        }
+
+        public void Dispose()
+        {
+            Application.SetLogHandler(null);
+            for (int i = made.Count - 1; i >= 0; --i)
+                if (made[i] != null)
+                    Object.DestroyImmediate(made[i], false);
+        }
+    }
+}

@@ -83,10 +83,11 @@ public:
 
     // ---- GUI and fonts ----
     virtual void CollectUnusedTextLayoutCache();
-    virtual void DispatchQueuedGUIEvents() {}
+    // These go to the GUI event dispatcher; without one there is no GUI.
+    virtual void DispatchQueuedGUIEvents();
     // Bit 0: the GUI used the mouse.
-    virtual int GetGUIMouseUsed() { return 0; }
-    virtual void RepaintGUI() {}
+    virtual int GetGUIMouseUsed();
+    virtual void RepaintGUI();
     // Advances the font frame counter that dynamic fonts' repacking keys on.
     virtual void IncrementFontFrameCounter();
 

@@ -12,6 +12,7 @@
 #include "Runtime/Filters/Renderer.h"
 #include "Runtime/GfxDevice/ScreenManager.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/IMGUI/GUIEventDispatcher.h"
 #include "Runtime/IMGUI/TextLayoutCache.h"
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Graphics/TempRenderTexturePool.h"
@@ -118,6 +119,16 @@ void SubsystemHooks::ResetShaderStateCache()
 void SubsystemHooks::CreateFallbackErrorShader()
 {
     FallbackErrorShader();
+}
+
+void SubsystemHooks::CreateGUIState()
+{
+    InitializeGUI();
+}
+
+void SubsystemHooks::DestroyGUIState()
+{
+    CleanupGUI();
 }
 
 void SubsystemHooks::ClearTextLayoutCache()

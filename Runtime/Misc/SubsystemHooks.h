@@ -18,7 +18,7 @@ public:
     // Engine start.
     virtual void CreateTempRenderTexturePool();
     virtual void CreateScreenManager();
-    virtual void CreateGUIState() {}
+    virtual void CreateGUIState();
     // VorselInitialize.
     virtual void InitializeShaderGlobals();
     virtual void CreateFallbackErrorShader();
@@ -60,7 +60,7 @@ public:
     // The error shader, then VorselCleanup.
     virtual void CleanupShaderGlobals();
     virtual void DestroyTempRenderTexturePool();
-    virtual void DestroyGUIState() {}
+    virtual void DestroyGUIState();
     virtual void DestroyScreenManager();
 
     // Drawing the software cursor.

@@ -18,7 +18,8 @@ public:
     virtual ~ScriptBehaviourHooks() = default;
 
     // Lists of behaviours with OnGUI and with OnRenderObject; a node leaves by unlinking itself.
-    virtual void AddToGUIManager(BehaviourListNode& node, int executionOrder) { (void)node; (void)executionOrder; }
+    // The GUI event dispatcher's list, when the GUI is initialised.
+    virtual void AddToGUIManager(BehaviourListNode& node, int executionOrder);
     // The RenderManager's list, when it is loaded.
     virtual void AddToRenderObjectList(BehaviourListNode& node);
 

@@ -17,6 +17,7 @@ void RegisterTarnuEngineGraphicsBindings();
 void RegisterTarnuEngineAsyncOperationBindings();
 void RegisterTarnuEngineRectOffsetBindings();
 void RegisterTarnuEngineGUIStyleBindings();
+void RegisterTarnuEngineGUISettingsBindings();
 void RegisterTarnuEngineEventBindings();
 void RegisterTarnuEngineGradientBindings();
 void RegisterTarnuEngineAnimationBindings();

@@ -29,6 +29,7 @@ const InternalCallGroupRegistration kInternalCallGroups[] = {
     RegisterTarnuEngineGradientBindings,
     RegisterTarnuEngineGraphicsBindings,
     RegisterTarnuEngineGUILayerBindings,
+    RegisterTarnuEngineGUISettingsBindings,
     RegisterTarnuEngineGUIStyleBindings,
     RegisterTarnuEngineEventBindings,
     RegisterTarnuEngineLightBindings,

@@ -21,7 +21,7 @@ Event* Record(MonoObject* self)
 {
     Event* record = static_cast<Event*>(ScriptingObjectNativeRecord(self));
     if (record == nullptr)
-        RaiseNullReferenceExceptionNoMessage();
+        return RaiseNullReferenceExceptionNoMessage();
     return record;
 }
 
@@ -41,7 +41,7 @@ void Event_InitCopy(MonoObject* self, MonoObject* other)
     Event* source = static_cast<Event*>(ScriptingObjectNativeRecord(other));
     if (source == nullptr)
     {
-        RaiseNullReferenceExceptionNoMessage();
+        (void)RaiseNullReferenceExceptionNoMessage();
         return;
     }
     ExchangeScriptingObjectNativeRecord(self, new Event(*source));

@@ -1,5 +1,6 @@
 #include "Runtime/IMGUI/GUIGlobalState.h"
 
+#include "Runtime/IMGUI/GUIWindows.h"
 #include "Runtime/Scripting/ScriptingManager.h"
 #include "Runtime/Scripting/ScriptingMethodCache.h"
 #include "Runtime/Scripting/ScriptingInvocation.h"
@@ -112,12 +113,12 @@ void GUIGlobalState::FocusControl(const char* name)
         if (found != m_NamedControls->end())
         {
             m_KeyboardControl = found->second.controlID;
-            m_WindowToFocus = found->second.windowID;
+            GUIWindows::FocusWindow(*this, found->second.windowID);
             return;
         }
     }
     m_KeyboardControl = 0;
-    m_WindowToFocus = -1;
+    GUIWindows::FocusWindow(*this, -1);
 }
 
 void GUIGlobalState::CycleKeyboardFocus(const std::vector<GUIControlIDList*>& lists, bool forward)

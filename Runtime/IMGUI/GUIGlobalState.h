@@ -63,10 +63,8 @@ public:
     bool m_Changed = false;
     int m_Depth = 0;
     bool m_KeyboardFocusAllowed = true;
-    // The window whose function runs (-1 outside windows), and the window a focus request names
-    // (-1 unfocuses every window) for the window set to apply.
+    // The window whose function runs (-1 outside windows).
     int m_CurrentWindowID = -1;
-    int m_WindowToFocus = -1;
     GUIClipStack m_ClipStack;
     bool m_MouseUsed = false;
     GUIHotControlState& m_HotControlState;
@@ -76,6 +74,8 @@ public:
     GUIWindowState* m_Windows = nullptr;
 
     GUIControlIDList* GetCurrentControlIDList() const { return m_CurrentList; }
+    // Puts back the list of an enclosing pass (a window function ran inside it).
+    void SetCurrentControlIDList(GUIControlIDList* list) { m_CurrentList = list; }
     // The named controls, handed to and from the dispatcher's keyboard state around each dispatch.
     std::unique_ptr<NamedControlMap>& NamedControls() { return m_NamedControls; }
 

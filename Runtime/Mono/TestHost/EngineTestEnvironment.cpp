@@ -14,6 +14,7 @@
 #include "Runtime/BaseClasses/GameManager.h"
 #include "Runtime/BaseClasses/MessageHandler.h"
 #include "Runtime/BaseClasses/Tags.h"
+#include "Runtime/IMGUI/GUIEventDispatcher.h"
 #include "Runtime/Misc/DelayedCallManager.h"
 #include "Runtime/Misc/GameManagerLoading.h"
 #include "Runtime/Misc/TimeManager.h"
@@ -157,6 +158,8 @@ bool StartEngineForManagedTests(const EngineTestOptions& options)
     RegisterDefaultTagsAndLayers();
     ManagerTable::Instance().Set(ManagerContext_RenderManager, CreateDefaultManager(ClassID_RenderManager));
     LoadDataFolderResources(dataFolder);
+    // OnGUI behaviours register with the GUI dispatcher, as in the player.
+    InitializeGUI();
 
     // The player loads the manager from its data; the test makes it with the given names.
     gMonoManager = static_cast<MonoManager*>(ProduceObjectOfClass(ClassID_MonoManager, 0, kMemManager, CreationModeDefault));

@@ -27,6 +27,7 @@
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GfxDeviceFactory.h"
 #include "Runtime/GfxDevice/ScreenManager.h"
+#include "Runtime/IMGUI/GUIEventDispatcher.h"
 #include "Runtime/Misc/PlayerLoopHooks.h"
 #include "Runtime/Mono/TestHost/EngineTestEnvironment.h"
 #include "Runtime/Scripting/ScriptingExceptionReport.h"
@@ -294,4 +295,28 @@ int main(int argc, char** argv)
     }
     StopEngineForManagedTests();
     return status;
+}
+
+// An input event for the GUI queue, as the platform's input glue queues it: type, mouse position
+// and button. Dispatched by the frame loop's GUI step (TarnuTestHost_RunGUIFrame).
+extern "C" __attribute__((visibility("default"))) void TarnuTestHost_QueueGUIEvent(int type, float x, float y, int button)
+{
+    Event event;
+    event.type = type;
+    event.mousePosition = Vector2f(x, y);
+    event.button = button;
+    GetGUIEventDispatcher().QueueEvent(event);
+}
+
+// The frame loop's GUI steps: the queued events, then the repaint, drawn over black into the
+// offscreen surface when there is one (read it back with TarnuTestHost_ReadPixel).
+extern "C" __attribute__((visibility("default"))) void TarnuTestHost_RunGUIFrame()
+{
+    PlayerLoopHooks& hooks = GetPlayerLoopHooks();
+    hooks.DispatchQueuedGUIEvents();
+    hooks.MarkFrameBegun();
+    if (HasCurrentGfxDevice())
+        CurrentGfxDevice().ClearTargets(kGfxClearAll, ColorRGBAf(0.0f, 0.0f, 0.0f, 1.0f), 1.0f, 0);
+    hooks.RepaintGUI();
+    hooks.MarkFrameEnded();
 }

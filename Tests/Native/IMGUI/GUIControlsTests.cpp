@@ -124,4 +124,29 @@ TEST_F(GUIControlsTest, AToggleFlipsOnAClickAndKeepsItsValueOtherwise)
     Put(4, 5, 5);
     EXPECT_TRUE(DoToggle(state, rect, 9, true, content, style));
 }
+TEST_F(GUIControlsTest, ALabelsTooltipShowsOnlyWhileHoveredInsideTheVisibleArea)
+{
+    GUIStyle style;
+    GUIContent content;
+    content.m_Tooltip.FromUTF8("tip");
+    struct Case
+    {
+        int type;
+        float x, y;
+        Rectf label;
+        bool shown;
+    } cases[] = {
+        { kEventRepaint, 15, 15, Rectf(10, 10, 20, 20), true },
+        { kEventRepaint, 30, 15, Rectf(10, 10, 20, 20), false }, // the right edge is outside
+        { kEventMouseMove, 15, 15, Rectf(10, 10, 20, 20), false }, // only the repaint sets it
+        { kEventRepaint, 105, 95, Rectf(90, 90, 20, 20), false }, // inside the label, cut by the clip
+    };
+    for (const Case& c : cases)
+    {
+        Put(c.type, c.x, c.y);
+        state.SetMouseTooltip(UTF16String());
+        DoLabel(state, c.label, content, style);
+        EXPECT_EQ(state.GetMouseTooltip().Length() > 0, c.shown) << c.x << ", " << c.y;
+    }
+}
 } // namespace

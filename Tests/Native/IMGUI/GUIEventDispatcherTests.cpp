@@ -1,14 +1,29 @@
 // The dispatcher over recording behaviours: call order per event type, depth order, focus
-// clearing and Tab, the queue's filtering and the mouse-used flag.
+// clearing and Tab, the queue's filtering and the mouse-used flag; and the windows those
+// behaviours open, with recording window functions.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 
+#include "Runtime/BaseClasses/ScriptingObjectBridge.h"
 #include "Runtime/IMGUI/GUIEventDispatcher.h"
+#include "Tests/Native/Support/LogCapture.h"
 
 namespace
 {
+// A window a behaviour opens every event; its function logs the event type, uses the listed types
+// and, with drag, lets its top 20 units drag it.
+struct FakeWindow
+{
+    int id;
+    Rectf rect;
+    bool modal = false;
+    bool drag = false;
+    std::vector<int> uses;
+    std::vector<Rectf> returned;
+};
+
 struct FakeBehaviour
 {
     std::string name;
@@ -22,7 +37,12 @@ struct FakeBehaviour
     GUIControlIDList list;
     BehaviourListNode node;
     int lastControlID = 0;
+    std::vector<FakeWindow> windows;
 };
+
+// Stands in for the managed window function, skin and style objects; never dereferenced.
+int gFakeScriptObject;
+ScriptingObject* FakeScriptObject() { return reinterpret_cast<ScriptingObject*>(&gFakeScriptObject); }
 
 std::string Record(const FakeBehaviour& behaviour, int type, int useLayout)
 {
@@ -39,6 +59,9 @@ bool FakeDoGUI(void* target, int useLayout, int)
     state.m_Depth = behaviour.depth;
     if (behaviour.hint != 0)
         behaviour.lastControlID = state.GetControlID(behaviour.hint, kGUIFocusKeyboard);
+    for (FakeWindow& window : behaviour.windows)
+        window.returned.push_back(GUIWindows::DoWindow(state, window.id, window.rect, FakeScriptObject(), GUIContent(), nullptr,
+                                                       nullptr, false, window.modal));
     for (int type : behaviour.uses)
         if (event.type == type)
             event.type = kEventUsed;
@@ -221,5 +244,185 @@ TEST_F(GUIEventDispatcherTest, TheQueueDropsIgnoredEventsAndKeepsMouseMovesForTh
 
     dispatcher.Repaint();
     EXPECT_EQ(GetGUIGlobalState().GetCurrentEvent().mousePosition, Vector2f(40, 50));
+}
+
+// GC handles counted, so tests see that every handle a window takes is given back.
+class CountingBridge : public ScriptingObjectBridge
+{
+public:
+    uint32_t GCHandleNew(MonoObject*) override
+    {
+        ++live;
+        return ++next;
+    }
+    void GCHandleFree(uint32_t) override { --live; }
+    void SetNativePointer(MonoObject*, Object*) override {}
+    int ScriptExecutionOrder(int) override { return 0; }
+
+    int live = 0;
+    uint32_t next = 0;
+};
+
+std::map<int, FakeWindow*> gWindowFakes;
+std::vector<std::string>* gWindowLog = nullptr;
+
+void FakeWindowFunction(GUIWindow& window)
+{
+    GUIGlobalState& state = GetGUIGlobalState();
+    Event& event = state.GetCurrentEvent();
+    FakeWindow& fake = *gWindowFakes.at(window.id);
+    gWindowLog->push_back("w" + std::to_string(window.id) + ":" + std::to_string(event.type));
+    if (fake.drag)
+        GUIWindows::DragWindow(state, Rectf(0, 0, window.rect.width, 20));
+    for (int type : fake.uses)
+        if (event.type == type)
+            event.type = kEventUsed;
+}
+
+class GUIWindowDispatchTest : public GUIEventDispatcherTest
+{
+protected:
+    void SetUp() override
+    {
+        previousBridge = GetScriptingObjectBridge();
+        SetScriptingObjectBridge(&bridge);
+        SetGUIWindowFunctionCall(FakeWindowFunction);
+        gWindowLog = &log;
+        behaviour = &Add("b");
+    }
+    void TearDown() override
+    {
+        dispatcher.GetKeyboardState().windows.reset();
+        GetGUIGlobalState().m_HotControlState.hotControl = 0;
+        GetGUIGlobalState().m_HotControlState.hoverAllowed = true;
+        SetGUIWindowFunctionCall(nullptr);
+        SetScriptingObjectBridge(previousBridge);
+        gWindowFakes.clear();
+        gWindowLog = nullptr;
+    }
+    void Open(std::vector<FakeWindow> windows)
+    {
+        behaviour->windows = std::move(windows);
+        gWindowFakes.clear();
+        for (FakeWindow& window : behaviour->windows)
+            gWindowFakes[window.id] = &window;
+    }
+    GUIWindowState& Windows() { return *dispatcher.GetKeyboardState().windows; }
+    std::vector<int> Order()
+    {
+        std::vector<int> ids;
+        for (const auto& window : Windows().m_Windows)
+            ids.push_back(window->id);
+        return ids;
+    }
+
+    CountingBridge bridge;
+    ScriptingObjectBridge* previousBridge = nullptr;
+    FakeBehaviour* behaviour = nullptr;
+};
+
+TEST_F(GUIWindowDispatchTest, AClickFrontsAndFocusesTheWindowUnderTheMouseAndUnopenedWindowsGo)
+{
+    Open({ FakeWindow{ 1, Rectf(0, 0, 100, 100) }, FakeWindow{ 2, Rectf(50, 50, 100, 100) } });
+    dispatcher.Repaint();
+    Dispatch(Make(kEventMouseDown, 10, 10));
+    EXPECT_EQ(Order(), (std::vector<int>{ 1, 2 }));
+    TakeLog();
+
+    // Layout runs the functions front to back, then the click reaches the window under it first.
+    Dispatch(Make(kEventMouseDown, 140, 140));
+    EXPECT_EQ(TakeLog(), (Calls{ "b:8", "w1:8", "w2:8", "w2:0", "b:0" }));
+    EXPECT_EQ(Order(), (std::vector<int>{ 2, 1 }));
+    EXPECT_EQ(Windows().m_FocusedWindow, 2);
+    EXPECT_EQ(Windows().m_Windows[0]->depth, 0);
+
+    // Where they overlap the front window takes it; the repaint draws back to front after the behaviours.
+    Dispatch(Make(kEventMouseDown, 60, 60));
+    EXPECT_EQ(TakeLog(), (Calls{ "b:8", "w2:8", "w1:8", "w2:0", "b:0" }));
+    dispatcher.Repaint();
+    EXPECT_EQ(TakeLog(), (Calls{ "b:8", "w2:8", "w1:8", "b:7", "w1:7", "w2:7" }));
+    EXPECT_EQ(bridge.live, 0) << "handles live for one event";
+
+    // The focused window no longer opened is gone at the next layout pass, with the focus.
+    behaviour->windows.erase(behaviour->windows.begin() + 1);
+    Dispatch(Make(kEventMouseUp, 500, 500));
+    EXPECT_EQ(Order(), (std::vector<int>{ 1 }));
+    EXPECT_EQ(Windows().m_FocusedWindow, -1);
+
+    Dispatch(Make(kEventMouseDown, 10, 10));
+    EXPECT_EQ(Windows().m_FocusedWindow, 1);
+    Dispatch(Make(kEventMouseDown, 500, 500));
+    EXPECT_EQ(Windows().m_FocusedWindow, -1) << "a click outside every window unfocuses";
+}
+
+TEST_F(GUIWindowDispatchTest, AModalWindowEatsEveryClickAndDrawsLast)
+{
+    FakeWindow modal{ 9, Rectf(200, 200, 50, 50) };
+    modal.modal = true;
+    Open({ FakeWindow{ 1, Rectf(0, 0, 100, 100) }, modal });
+    dispatcher.Repaint();
+    TakeLog();
+
+    Dispatch(Make(kEventMouseDown, 10, 10));
+    EXPECT_EQ(TakeLog(), (Calls{ "b:8", "w9:8", "w1:8", "w9:0", "b:12" }));
+    EXPECT_EQ(Windows().m_FocusedWindow, 9);
+    EXPECT_EQ(Order(), (std::vector<int>{ 1 }));
+    GetGUIGlobalState().m_Windows = &Windows();
+    GUIWindows::FocusWindow(GetGUIGlobalState(), 1);
+    GetGUIGlobalState().m_Windows = nullptr;
+    EXPECT_EQ(Windows().m_FocusedWindow, 9);
+
+    dispatcher.Repaint();
+    EXPECT_EQ(TakeLog(), (Calls{ "b:8", "w9:8", "w1:8", "b:7", "w1:7", "w9:7" }));
+    EXPECT_EQ(bridge.live, 0);
+
+    // A second modal window is refused; the first one stays.
+    FakeWindow second{ 10, Rectf(0, 0, 10, 10) };
+    second.modal = true;
+    std::vector<FakeWindow> opened = behaviour->windows;
+    opened.push_back(second);
+    Open(opened);
+    LogCapture capture;
+    dispatcher.Repaint();
+    EXPECT_GE(capture.Count("You cannot show two modal windows at once"), 1);
+    EXPECT_EQ(Windows().m_ModalWindow->id, 9);
+    EXPECT_EQ(Windows().FindWindow(10), nullptr);
+}
+
+TEST_F(GUIWindowDispatchTest, AMovedWindowKeepsItsRectangleForOneOpen)
+{
+    Open({ FakeWindow{ 3, Rectf(0, 0, 40, 40) } });
+    dispatcher.Repaint();
+    GetGUIGlobalState().m_Windows = &Windows();
+    GUIWindows::MoveWindow(GetGUIGlobalState(), 3, Rectf(5, 5, 40, 40));
+    GetGUIGlobalState().m_Windows = nullptr;
+    behaviour->windows[0].returned.clear();
+
+    Dispatch(Make(kEventMouseUp, 500, 500));
+    EXPECT_EQ(behaviour->windows[0].returned, (std::vector<Rectf>{ Rectf(5, 5, 40, 40), Rectf(0, 0, 40, 40) }));
+}
+
+TEST_F(GUIWindowDispatchTest, DraggingTheHandleMovesTheWindowWithTheMouse)
+{
+    FakeWindow window{ 4, Rectf(10, 10, 100, 100) };
+    window.drag = true;
+    Open({ window });
+    dispatcher.Repaint();
+
+    Dispatch(Make(kEventMouseDown, 20, 15));
+    EXPECT_NE(GetGUIGlobalState().m_HotControlState.hotControl, 0);
+    Dispatch(Make(kEventMouseDrag, 50, 65));
+    EXPECT_EQ(Windows().m_Windows[0]->rect, Rectf(40, 60, 100, 100)) << "the press point stays under the mouse";
+    Dispatch(Make(kEventMouseUp, 50, 65));
+    EXPECT_EQ(GetGUIGlobalState().m_HotControlState.hotControl, 0);
+    EXPECT_EQ(Windows().m_Windows[0]->rect, Rectf(10, 10, 100, 100)) << "the script's rectangle again after the one kept open";
+
+    // A press below the handle does not drag.
+    Dispatch(Make(kEventMouseDown, 20, 50));
+    EXPECT_EQ(GetGUIGlobalState().m_HotControlState.hotControl, 0);
+
+    LogCapture capture;
+    GUIWindows::DragWindow(GetGUIGlobalState(), Rectf(0, 0, 10, 10));
+    EXPECT_TRUE(capture.Contains("Dragwindow can only be called within a window callback"));
 }
 } // namespace

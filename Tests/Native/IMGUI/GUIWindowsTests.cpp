@@ -83,4 +83,15 @@ TEST_F(GUIWindowsTest, MovingAWindowMarksItOnlyWhenTheRectangleChanges)
     state.m_Windows = nullptr;
     EXPECT_EQ(GUIWindows::GetWindowRect(state, 4), Rectf(0, 0, 0, 0));
 }
+TEST_F(GUIWindowsTest, FocusingANamedControlFocusesItsWindow)
+{
+    Add(2, 0);
+    state.AddNamedControl("field", 5, 2);
+    state.FocusControl("field");
+    EXPECT_EQ(state.m_KeyboardControl, 5);
+    EXPECT_EQ(windows.m_FocusedWindow, 2);
+    state.FocusControl("missing");
+    EXPECT_EQ(state.m_KeyboardControl, 0);
+    EXPECT_EQ(windows.m_FocusedWindow, -1);
+}
 } // namespace

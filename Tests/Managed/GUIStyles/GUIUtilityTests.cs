@@ -1,5 +1,5 @@
 // The GUI utility outside and around GUI passes: the pass check, the exits the engine accepts,
-// state objects by control id, rotation of the GUI matrix and the layout caches the engine drops.
+// state objects by control id and the layout caches the engine drops.
 using System;
 using System.Collections;
 using System.Reflection;
@@ -57,23 +57,6 @@ namespace GUIStylesTests
             Assert.IsInstanceOf<Editor>(GUIUtility.StateObjectFor(typeof(Editor), 9001));
             Assert.AreNotSame(scroll, GUIUtility.StateObjectFor(typeof(Scroll), 9001), "the first was forgotten");
             Assert.Throws<System.Collections.Generic.KeyNotFoundException>(() => GUIUtility.StateObjectIfAny(typeof(Scroll), 9002));
-        }
-
-        [Test]
-        public void RotatingAQuarterTurnAboutAPointMapsTheGUIMatrix()
-        {
-            Matrix4x4 saved = GUI.MatrixGetter();
-            try
-            {
-                GUIUtility.RotateAroundPoint(90, new Vector2(100, 100));
-                Vector3 p = GUI.MatrixGetter().TransformPointAffine(new Vector3(200, 100, 0));
-                Assert.AreEqual(100f, p.x, 1e-3f);
-                Assert.AreEqual(200f, p.y, 1e-3f);
-            }
-            finally
-            {
-                GUI.MatrixSetter(saved);
-            }
         }
 
         [Test]

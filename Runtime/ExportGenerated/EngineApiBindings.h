@@ -19,6 +19,7 @@ void RegisterTarnuEngineRectOffsetBindings();
 void RegisterTarnuEngineGUIBindings();
 void RegisterTarnuEngineGUILayoutUtilityBindings();
 void RegisterTarnuEngineGUIStyleBindings();
+void RegisterTarnuEngineGUISettingsBindings();
 void RegisterTarnuEngineGUIUtilityBindings();
 void RegisterTarnuEngineEventBindings();
 void RegisterTarnuEngineGradientBindings();

@@ -31,6 +31,7 @@ const InternalCallGroupRegistration kInternalCallGroups[] = {
     RegisterTarnuEngineGUIBindings,
     RegisterTarnuEngineGUILayerBindings,
     RegisterTarnuEngineGUILayoutUtilityBindings,
+    RegisterTarnuEngineGUISettingsBindings,
     RegisterTarnuEngineGUIStyleBindings,
     RegisterTarnuEngineInputBindings,
     RegisterTarnuEngineGUIUtilityBindings,

@@ -13,6 +13,7 @@
 #include "Runtime/GfxDevice/ScreenManager.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/IMGUI/GUIEventDispatcher.h"
+#include "Runtime/IMGUI/GUILayoutCaches.h"
 #include "Runtime/IMGUI/TextLayoutCache.h"
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Graphics/TempRenderTexturePool.h"
@@ -134,6 +135,11 @@ void SubsystemHooks::DestroyGUIState()
 void SubsystemHooks::ClearTextLayoutCache()
 {
     GetTextLayoutCache().Clear();
+}
+
+void SubsystemHooks::ClearGUILayoutCaches()
+{
+    ::ClearGUILayoutCaches();
 }
 
 void SubsystemHooks::ReloadAllShaders()

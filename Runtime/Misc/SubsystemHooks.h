@@ -27,6 +27,8 @@ public:
     // Every camera's culler emptied before a level's objects are destroyed.
     virtual void FlushCulling();
     virtual void ClearTextLayoutCache();
+    // The managed GUI layout caches and control state objects, after a level load.
+    virtual void ClearGUILayoutCaches();
     virtual void ReleaseAllRenderTextureSurfaces();
     // After the GL context was replaced: every live texture uploaded again, every shader re-parsed.
     virtual void ReloadAllTextures() {}

@@ -8,6 +8,7 @@
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/IMGUI/GUIEventDispatcher.h"
 #include "Runtime/IMGUI/GUIGlobalState.h"
+#include "Runtime/IMGUI/GUILayoutCaches.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Scripting/ScriptingObjectWrapper.h"
 #include "Runtime/Streaming/WWW.h"
@@ -62,9 +63,10 @@ void ScriptBehaviourHooks::EndOnGUIThroughException()
     gui.EndOnGUI();
 }
 
-void ScriptBehaviourHooks::DeleteGUIState(void* state)
+void ScriptBehaviourHooks::DeleteGUIState(void* state, int instanceID)
 {
     delete static_cast<GUIControlIDList*>(state);
+    ReleaseGUILayoutCache(instanceID);
 }
 
 bool ScriptBehaviourHooks::IsCurrentEventUsed()

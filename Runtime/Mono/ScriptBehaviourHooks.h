@@ -28,7 +28,8 @@ public:
     virtual void BeginOnGUI(void*& state);
     virtual void EndOnGUI();
     virtual void EndOnGUIThroughException();
-    virtual void DeleteGUIState(void* state);
+    // The behaviour's GUI state goes, with its managed layout cache.
+    virtual void DeleteGUIState(void* state, int instanceID);
     // The current GUI event was used (type 12).
     virtual bool IsCurrentEventUsed();
 

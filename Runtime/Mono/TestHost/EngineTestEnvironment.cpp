@@ -8,6 +8,7 @@
 
 #include <mono/metadata/mono-gc.h>
 
+#include "Runtime/BaseClasses/ClassRegistry.h"
 #include "Runtime/BaseClasses/InstanceIDs.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/BaseClasses/GameManager.h"
@@ -81,6 +82,21 @@ void LoadDataFolderResources(const std::string& dataFolder)
     if (Object* mapper = PPtr<Object>(manager->ResolveInstanceIDInFile(kMainDataName, ManagerContext_ScriptMapper + 1)).Resolve())
         ManagerTable::Instance().Set(ManagerContext_ScriptMapper, static_cast<GameManager*>(mapper));
 }
+}
+
+// The player's manager knows the scripts its data lists; the test's manager takes the scripts the
+// data folder's resources list (a script data object is made only for a class with a script).
+void RegisterDataFolderScripts(ScriptingManager& scripting)
+{
+    auto* resources = static_cast<ResourceManager*>(ManagerTable::Instance().Find(ManagerContext_ResourceManager));
+    if (resources == nullptr)
+        return;
+    for (auto& entry : resources->GetContainer())
+    {
+        Object* object = entry.second.Resolve();
+        if (object != nullptr && ClassRegistry::IsDerivedFrom(object->GetClassID(), ClassID_MonoScript))
+            scripting.RegisterScript(object);
+    }
 }
 
 template<class T>
@@ -162,6 +178,7 @@ bool StartEngineForManagedTests(const EngineTestOptions& options)
         names.emplace_back(name.c_str());
     gMonoManager->SetAssemblyNames(names);
     gReloadResult = gMonoManager->ReloadAssembly(gMonoManager->BuildAssemblyLoadMask());
+    RegisterDataFolderScripts(*gMonoManager);
     gStartResult = true;
     return true;
 }

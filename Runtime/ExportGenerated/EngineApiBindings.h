@@ -19,7 +19,6 @@ void RegisterTarnuEngineRectOffsetBindings();
 void RegisterTarnuEngineGUIBindings();
 void RegisterTarnuEngineGUILayoutUtilityBindings();
 void RegisterTarnuEngineGUIStyleBindings();
-void RegisterTarnuEngineGUISettingsBindings();
 void RegisterTarnuEngineGUIUtilityBindings();
 void RegisterTarnuEngineEventBindings();
 void RegisterTarnuEngineGradientBindings();

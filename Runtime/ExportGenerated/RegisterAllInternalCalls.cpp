@@ -31,7 +31,6 @@ const InternalCallGroupRegistration kInternalCallGroups[] = {
     RegisterTarnuEngineGUIBindings,
     RegisterTarnuEngineGUILayerBindings,
     RegisterTarnuEngineGUILayoutUtilityBindings,
-    RegisterTarnuEngineGUISettingsBindings,
     RegisterTarnuEngineGUIStyleBindings,
     RegisterTarnuEngineInputBindings,
     RegisterTarnuEngineGUIUtilityBindings,

@@ -113,8 +113,8 @@ public:
     virtual void DeliverGameCenterCallback();
     virtual void HideOnScreenKeyboard() {}
     virtual void ResetPlatformInput() {}
-    // The mouse events emulated from touches, for the GUI dispatcher's queue.
-    virtual void QueueGUIEvent(const Event& event) { (void)event; }
+    // The mouse events emulated from touches, onto the GUI dispatcher's queue.
+    virtual void QueueGUIEvent(const Event& event);
     virtual void SavePlayerPrefs() {}
     virtual int GetPlayerPrefInt(const char* key, int defaultValue) { (void)key; return defaultValue; }
     virtual void SetPlayerPrefInt(const char* key, int value) { (void)key; (void)value; }

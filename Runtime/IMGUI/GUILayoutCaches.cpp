@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "Runtime/Mono/ScriptingRuntime.h"
 #include "Runtime/Scripting/MainThreadReleaseQueue.h"
 #include "Runtime/Scripting/ScriptingInvocation.h"
 #include "Runtime/Scripting/ScriptingManager.h"
@@ -9,12 +10,12 @@
 
 namespace
 {
-// Calls GUILayoutUtility.<name>(arguments) when the engine assembly is loaded; without scripting
-// there are no caches to drop.
+// Calls GUILayoutUtility.<name>(arguments) when the runtime is up and the engine assembly is
+// loaded; without scripting there are no caches to drop.
 void CallLayoutUtility(const char* name, void** arguments)
 {
     ScriptingManager* manager = GetScriptingManagerPtr();
-    if (manager == nullptr)
+    if (manager == nullptr || !IsScriptingRuntimeInitialized())
         return;
     ScriptMethodHandle* method = manager->GetScriptingMethodCache().FindMethod("TarnuEngine", "GUILayoutUtility", name, kLookupStaticOnly);
     if (method == nullptr)

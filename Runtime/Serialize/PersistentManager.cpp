@@ -302,6 +302,15 @@ int PersistentManager::GetClassIDInFile(const std::string& path, int32_t localID
     return file->GetClassID(localID);
 }
 
+int PersistentManager::GetClassIDOfInstance(int32_t instanceID)
+{
+    RecursiveMutex::AutoLock lock(m_MainLock);
+    SerializedObjectIdentifier identifier;
+    if (instanceID == 0 || !m_Remapper.InstanceIDToSerializedObjectIdentifier(instanceID, identifier))
+        return -1;
+    return GetClassIDInFile(PathIDToPathName(identifier.serializedFileIndex), identifier.localIdentifierInFile);
+}
+
 bool PersistentManager::ForgetFileInstanceIDs(const std::string& path)
 {
     RecursiveMutex::AutoLock lock(m_MainLock);

@@ -97,6 +97,8 @@ public:
     int32_t ResolveInstanceIDInFile(const std::string& path, int32_t localID);
     // The class id of a listed, undestroyed object; -1 otherwise.
     int GetClassIDInFile(const std::string& path, int32_t localID);
+    // The class id of the object behind a persistent id without loading it; -1 when unknown.
+    int GetClassIDOfInstance(int32_t instanceID);
     // False for an unknown path; loaded objects stay loaded, without a file.
     bool ForgetFileInstanceIDs(const std::string& path);
     void GetLoadedInstanceIDsOfFile(const std::string& path, std::set<int32_t>& instanceIDs);

@@ -22,6 +22,7 @@
 #include "Runtime/Misc/ResourceManager.h"
 #include "Runtime/Mono/ScriptingRuntime.h"
 #include "Runtime/Serialize/PathNamePersistentManager.h"
+#include "Runtime/Serialize/PersistentManager.h"
 #include "Runtime/Serialize/TransferFunctions/TransferNameConversions.h"
 #include "Runtime/Utilities/Log.h"
 #include "Runtime/Utilities/PathUtilities.h"
@@ -91,9 +92,15 @@ void RegisterDataFolderScripts(ScriptingManager& scripting)
     auto* resources = static_cast<ResourceManager*>(ManagerTable::Instance().Find(ManagerContext_ResourceManager));
     if (resources == nullptr)
         return;
+    // Only the scripts are loaded here: other resources load (and awake) when a test asks for them.
+    PersistentManager* persistent = PersistentManagerInstance();
     for (auto& entry : resources->GetContainer())
     {
-        Object* object = entry.second.Resolve();
+        int instanceID = entry.second.GetInstanceID();
+        Object* object = FindObjectWithInstanceID(instanceID);
+        if (object == nullptr && persistent != nullptr
+            && ClassRegistry::IsDerivedFrom(persistent->GetClassIDOfInstance(instanceID), ClassID_MonoScript))
+            object = entry.second.Resolve();
         if (object != nullptr && ClassRegistry::IsDerivedFrom(object->GetClassID(), ClassID_MonoScript))
             scripting.RegisterScript(object);
     }

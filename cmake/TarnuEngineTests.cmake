@@ -58,3 +58,15 @@ endforeach()
 ")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
 endfunction()
+
+# Writes ${CMAKE_CURRENT_BINARY_DIR}/Data, the data writer's output of the folder's
+# Data/mainData.txt with the build's managed assemblies linked beside it; <target> builds it.
+function(tarnu_engine_test_data target what)
+  set(data ${CMAKE_CURRENT_BINARY_DIR}/Data)
+  add_custom_command(OUTPUT ${data}/mainData
+    COMMAND tarnu-datawriter ${data} ${CMAKE_CURRENT_SOURCE_DIR}/Data/mainData.txt
+    COMMAND ${CMAKE_COMMAND} -E create_symlink ${TARNU_MANAGED_DIR} ${data}/Managed
+    DEPENDS tarnu-datawriter ${CMAKE_CURRENT_SOURCE_DIR}/Data/mainData.txt
+    COMMENT "Writing the ${what} test data folder")
+  add_custom_target(${target} DEPENDS ${data}/mainData)
+endfunction()

@@ -3,7 +3,6 @@
 using System;
 using System.Collections.Generic;
 using System.IO;
-using System.Runtime.InteropServices;
 using NUnit.Framework;
 using TarnuEngine;
 using WebTests;
@@ -11,34 +10,8 @@ using WebTests;
 namespace AudioTests
 {
     [TestFixture]
-    public class AudioDownloadTests
+    public class AudioDownloadTests : ListenerScene
     {
-        [DllImport("__Internal")] static extern long TarnuTestHost_MixAudio(int blocks);
-
-        readonly List<GameObject> m_Made = new List<GameObject>();
-        List<string> m_Messages;
-        Recorder m_Recorder;
-
-        [SetUp]
-        public void MakeListener()
-        {
-            m_Messages = new List<string>();
-            Application.SetLogHandler((message, trace, type) => { lock (m_Messages) m_Messages.Add(message); });
-            var ears = new GameObject("ears");
-            m_Made.Add(ears);
-            ears.AddComponent("AudioListener");
-            m_Recorder = ears.AddComponentOfType<Recorder>();
-        }
-
-        [TearDown]
-        public void DestroyMadeObjects()
-        {
-            Application.SetLogHandler(null);
-            foreach (GameObject gameObject in m_Made)
-                TarnuEngine.Object.DestroyImmediateDefault(gameObject);
-            m_Made.Clear();
-        }
-
         // A second of a 440 Hz sine at half scale, 16-bit mono at 44100 Hz.
         static byte[] SineWave()
         {

@@ -3,7 +3,6 @@
 // mixes the blocks (TarnuTestHost_MixAudio) so the mix is the same with or without a sound card.
 using System;
 using System.Collections.Generic;
-using System.Runtime.InteropServices;
 using NUnit.Framework;
 using TarnuEngine;
 
@@ -70,41 +69,8 @@ namespace AudioTests
     }
 
     [TestFixture]
-    public class AudioFilterTests
+    public class AudioFilterTests : ListenerScene
     {
-        [DllImport("__Internal")] static extern long TarnuTestHost_MixAudio(int blocks);
-
-        readonly List<GameObject> m_Made = new List<GameObject>();
-        List<string> m_Messages;
-        Recorder m_Recorder;
-
-        [SetUp]
-        public void MakeListener()
-        {
-            m_Messages = new List<string>();
-            Application.SetLogHandler((message, trace, type) => { lock (m_Messages) m_Messages.Add(message); });
-            GameObject ears = Make("ears");
-            ears.AddComponent("AudioListener");
-            // Added after the listener: it goes onto the whole mix at once.
-            m_Recorder = ears.AddComponentOfType<Recorder>();
-        }
-
-        [TearDown]
-        public void DestroyMadeObjects()
-        {
-            Application.SetLogHandler(null);
-            foreach (GameObject gameObject in m_Made)
-                TarnuEngine.Object.DestroyImmediateDefault(gameObject);
-            m_Made.Clear();
-        }
-
-        GameObject Make(string name)
-        {
-            var gameObject = new GameObject(name);
-            m_Made.Add(gameObject);
-            return gameObject;
-        }
-
         // A 2D source playing a constant 0.5 clip.
         AudioSource ConstantSource()
         {

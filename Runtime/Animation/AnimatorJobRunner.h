@@ -1,9 +1,14 @@
 #pragma once
-// The job groups of the Animator update stages: one job per Animator of a list, in list order, on
-// a JobScheduler, waited for before the stage goes on. The stages use the installed runner, by
-// default one over the process scheduler (jobs run at once without one).
+// The job groups of the Animator update stages on a JobScheduler, each waited for before the stage
+// goes on. A group runs one or more steps (job callbacks taking the Animator) over a list: each job
+// takes a contiguous batch of the list and runs every step on each of its Animators in turn, so a
+// woken worker gets enough work to pay for its wake-up and consecutive steps share one wait. The
+// steps of one Animator touch only that Animator, so this gives what one group per step gives.
+// The stages use the installed runner, by default one over the process scheduler (the steps run
+// at once on the calling thread without one, or when it has no workers).
 
 #include <cstddef>
+#include <initializer_list>
 
 #include "Runtime/Utilities/JobScheduler.h"
 
@@ -16,7 +21,8 @@ public:
     explicit AnimatorJobRunner(JobScheduler* scheduler = nullptr) : m_Scheduler(scheduler) {}
     virtual ~AnimatorJobRunner() = default;
 
-    virtual void RunGroup(JobFunction function, Animator* const* animators, size_t count);
+    // Runs the steps in order on each Animator; nothing when count is 0.
+    virtual void RunGroup(std::initializer_list<JobFunction> steps, Animator* const* animators, size_t count);
 
     // Installs the runner the stages use (not owned); null restores the default.
     static void Install(AnimatorJobRunner* runner);

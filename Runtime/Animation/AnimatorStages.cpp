@@ -1,9 +1,12 @@
 // The Animator update stages: the motion stage (state machines, layers and root motion) and the
 // pose stage (human retargeting, IK passes, the write-back into the Transforms), each over a whole
-// list at once with one job per Animator in a few job groups. Scripts run only between groups, on
-// the main thread.
+// list at once in a few job groups: one for the motion stage, and in the pose stage one for the
+// human pose, one per IK pass and one for the other Animators' write-back. Scripts run only between
+// groups, on the main thread.
 
 #include "Runtime/Animation/Animator.h"
+
+#include <algorithm>
 
 #include "Runtime/Animation/AnimatorAssets.h"
 #include "Runtime/Animation/AnimatorJobRunner.h"
@@ -33,7 +36,34 @@ private:
     bool m_Previous;
 };
 
-void RunGroup(JobFunction function, const AnimatorList& list) { gRunner->RunGroup(function, list.data(), list.size()); }
+void RunGroup(std::initializer_list<JobFunction> steps, const AnimatorList& list) { gRunner->RunGroup(steps, list.data(), list.size()); }
+
+// A job over a contiguous batch of a group's list.
+struct AnimatorBatch
+{
+    const JobFunction* steps;
+    size_t stepCount;
+    Animator* const* animators;
+    size_t count;
+};
+
+void RunSteps(const JobFunction* steps, size_t stepCount, Animator* const* animators, size_t count)
+{
+    for (size_t i = 0; i < count; ++i)
+        for (size_t s = 0; s < stepCount; ++s)
+            steps[s](animators[i]);
+}
+
+int BatchJob(void* user)
+{
+    const AnimatorBatch& batch = *static_cast<const AnimatorBatch*>(user);
+    RunSteps(batch.steps, batch.stepCount, batch.animators, batch.count);
+    return 0;
+}
+
+// Jobs per thread of a group (the workers and the waiting thread): a few, so a thread that wakes
+// late leaves its share to the others.
+const size_t kBatchesPerThread = 2;
 
 ControllerWorkspace& StageFlags(Animator& animator) { return *animator.GetWorkspace()->controllerWorkspace; }
 
@@ -57,7 +87,7 @@ void RunMotionStage(Animator* const* animators, size_t count, float deltaTime)
             selected.push_back(animators[i]);
     for (Animator* animator : selected)
         animator->PrepareInput(deltaTime);
-    RunGroup(Animator::MotionJob, selected);
+    RunGroup({Animator::MotionJob}, selected);
     for (Animator* animator : selected)
         animator->ApplyRootMotion();
 }
@@ -86,28 +116,38 @@ void RunPoseStage(Animator* const* animators, size_t count, float deltaTime)
         StageFlags(animator).m_WritePose = true;
     }
 
-    RunGroup(Animator::RetargetJob, human);
-    RunGroup(Animator::IKJob, human);
-    RunGroup(Animator::WriteTransformsJob, human);
+    RunGroup({Animator::RetargetJob, Animator::IKJob, Animator::WriteTransformsJob}, human);
     NotifyAndClearWritten(human);
 
+    // Each IK pass runs over the humans whose layer j has it: the steps do nothing for the others.
+    AnimatorList pass(kMemAnimationTemp);
+    pass.reserve(human.size());
     for (uint32_t j = 0; j < maxLayerCount; ++j)
     {
+        pass.clear();
         for (Animator* animator : human)
         {
             const ControllerConstant& controller = *animator->GetControllerConstant();
-            const bool pass = j < controller.m_LayerCount && (controller.m_LayerArray[j]->m_IKPass & 1) != 0;
-            if (pass)
+            const bool flag = j < controller.m_LayerCount && (controller.m_LayerArray[j]->m_IKPass & 1) != 0;
+            if (flag)
+            {
                 animator->SendAnimatorIK(static_cast<int>(j));
-            StageFlags(*animator).m_HumanPass = pass;
-            StageFlags(*animator).m_WritePose = pass;
+                pass.push_back(animator);
+            }
+            StageFlags(*animator).m_HumanPass = flag;
+            StageFlags(*animator).m_WritePose = flag;
         }
-        RunGroup(Animator::IKJob, human);
-        RunGroup(Animator::WriteTransformsJob, human);
-        NotifyAndClearWritten(human);
+        RunGroup({Animator::IKJob, Animator::WriteTransformsJob}, pass);
+        NotifyAndClearWritten(pass);
     }
 
-    RunGroup(Animator::WriteTransformsJob, visible);
+    // The write-back of the Animators without a human avatar (the humans' flags are cleared).
+    AnimatorList writers(kMemAnimationTemp);
+    writers.reserve(visible.size());
+    for (Animator* animator : visible)
+        if (StageFlags(*animator).m_WritePose)
+            writers.push_back(animator);
+    RunGroup({Animator::WriteTransformsJob}, writers);
     for (Animator* animator : visible)
     {
         if (StageFlags(*animator).m_WritePose)
@@ -118,19 +158,27 @@ void RunPoseStage(Animator* const* animators, size_t count, float deltaTime)
 }
 }
 
-void AnimatorJobRunner::RunGroup(JobFunction function, Animator* const* animators, size_t count)
+void AnimatorJobRunner::RunGroup(std::initializer_list<JobFunction> steps, Animator* const* animators, size_t count)
 {
     JobScheduler* scheduler = m_Scheduler != nullptr ? m_Scheduler : (HasJobScheduler() ? &GetJobScheduler() : nullptr);
-    if (scheduler == nullptr)
+    const size_t threads = scheduler != nullptr ? static_cast<size_t>(scheduler->GetWorkerCount()) + 1 : 1;
+    const size_t jobCount = std::min(count, kBatchesPerThread * threads);
+    if (threads == 1 || jobCount <= 1)
     {
-        for (size_t i = 0; i < count; ++i)
-            function(animators[i]);
+        RunSteps(steps.begin(), steps.size(), animators, count);
         return;
     }
-    const int group = scheduler->BeginGroup(static_cast<int>(count));
-    for (size_t i = 0; i < count; ++i)
-        if (group < 0 || !scheduler->SubmitJob(group, function, animators[i], nullptr))
-            function(animators[i]);
+    dynamic_array<AnimatorBatch> batches(kMemAnimationTemp);
+    batches.resize_uninitialized(jobCount);
+    for (size_t b = 0; b < jobCount; ++b)
+    {
+        const size_t begin = count * b / jobCount;
+        batches[b] = AnimatorBatch{steps.begin(), steps.size(), animators + begin, count * (b + 1) / jobCount - begin};
+    }
+    const int group = scheduler->BeginGroup(static_cast<int>(jobCount));
+    for (AnimatorBatch& batch : batches)
+        if (group < 0 || !scheduler->SubmitJob(group, BatchJob, &batch, nullptr))
+            BatchJob(&batch);
     if (group >= 0)
         scheduler->WaitForGroup(group);
 }

@@ -3,6 +3,8 @@
 // and without worker threads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "AnimatorTestScene.h"
 #include "Runtime/Animation/AnimatorJobRunner.h"
 #include "Runtime/Animation/AnimatorUpdateLists.h"
@@ -18,23 +20,23 @@ using namespace lathrik_test;
 
 namespace
 {
-// Counts the groups and, for each IK group, the Animators with their human pass set.
+// Counts the groups and, for each group with the IK step, the Animators with their human pass set.
 class SpyRunner : public AnimatorJobRunner
 {
 public:
     SpyRunner() { Install(this); }
     ~SpyRunner() override { Install(nullptr); }
-    void RunGroup(JobFunction function, Animator* const* animators, size_t count) override
+    void RunGroup(std::initializer_list<JobFunction> steps, Animator* const* animators, size_t count) override
     {
         ++groups;
-        if (function == Animator::IKJob)
+        if (std::find(steps.begin(), steps.end(), Animator::IKJob) != steps.end())
         {
             int flagged = 0;
             for (size_t i = 0; i < count; ++i)
                 flagged += animators[i]->GetWorkspace()->controllerWorkspace->m_HumanPass ? 1 : 0;
             humanPasses.push_back(flagged);
         }
-        AnimatorJobRunner::RunGroup(function, animators, count);
+        AnimatorJobRunner::RunGroup(steps, animators, count);
     }
     int groups = 0;
     std::vector<int> humanPasses;
@@ -106,7 +108,7 @@ protected:
 };
 }
 
-TEST_F(AnimatorStages, APoseStageRunsFourGroupsAndTwoPerLayerOfTheLargestController)
+TEST_F(AnimatorStages, APoseStageRunsTwoGroupsAndOnePerLayerOfTheLargestController)
 {
     Animator* animators[] = {&Human({false}), &Human({false, true, false}), &Generic()};
     SpyRunner spy;
@@ -114,7 +116,7 @@ TEST_F(AnimatorStages, APoseStageRunsFourGroupsAndTwoPerLayerOfTheLargestControl
     EXPECT_EQ(1, spy.groups) << "one motion group for every Animator";
     spy.groups = 0;
     Animator::UpdateAnimators(animators, 3, 0.1f, false, true);
-    EXPECT_EQ(4 + 2 * 3, spy.groups);
+    EXPECT_EQ(2 + 3, spy.groups);
     EXPECT_EQ((std::vector<int>{2, 0, 1, 0}), spy.humanPasses) << "both humans once, then only the one with the IK flag on layer 1";
 }
 
@@ -136,7 +138,7 @@ TEST_F(AnimatorStages, AFrameWithoutTimeRunsNeitherStage)
     time.Update();
     AnimatorUpdateLists::Get()->UpdateMotion();
     AnimatorUpdateLists::Get()->UpdatePose();
-    EXPECT_EQ(1 + 4 + 2, spy.groups) << "with time both stages run";
+    EXPECT_EQ(1 + 2 + 1, spy.groups) << "with time both stages run";
 }
 
 TEST_F(AnimatorStages, OnlyVisibleAnimatorsWriteTheirPose)
@@ -239,9 +241,9 @@ TEST_F(AnimatorStages, ARendererComingIntoViewPosesTheAnimatorOnceAndItsDestruct
     SpyRunner spy;
     renderer->BecameVisible();
     EXPECT_TRUE(animator.IsVisible());
-    EXPECT_EQ(1 + 4 + 2, spy.groups) << "a first evaluation runs the motion stage too";
+    EXPECT_EQ(1 + 2 + 1, spy.groups) << "a first evaluation runs the motion stage too";
     renderer->BecameVisible();
-    EXPECT_EQ(1 + 4 + 2, spy.groups) << "already visible: not evaluated again";
+    EXPECT_EQ(1 + 2 + 1, spy.groups) << "already visible: not evaluated again";
     DestroyObjectWithChecks(renderer, true);
     EXPECT_EQ(0u, animator.GetRendererCount());
     EXPECT_FALSE(animator.IsVisible());

@@ -118,20 +118,28 @@ namespace TarnuEngine
                 edgeMargin.left = leftMin;
                 edgeMargin.right = rightMin;
             }
-            minW = Mathf.Max(minW, childMinW + padL + padR);
-            if (maxW == 0)
+            SizeAxisFromChildren(ref minW, ref maxW, ref stretchX, childMinW, childMaxW, padL + padR, stretchCountX,
+                                 m_Style.stretchWidth, m_Style.fixedWidth);
+        }
+
+        // The box's size on one axis from its children's sizes and its padding: a box without its own
+        // maximum stretches with its children (and its style); a fixed style size wins.
+        static void SizeAxisFromChildren(ref float min, ref float max, ref int stretch, float childMin, float childMax,
+                                         float padding, int childStretch, bool styleStretches, float fixedSize)
+        {
+            min = Mathf.Max(min, childMin + padding);
+            if (max == 0)
             {
-                stretchX += stretchCountX + (m_Style.stretchWidth ? 1 : 0);
-                maxW = childMaxW + padL + padR;
+                stretch += childStretch + (styleStretches ? 1 : 0);
+                max = childMax + padding;
             }
             else
-                stretchX = 0;
-            maxW = Mathf.Max(maxW, minW);
-            float fixedWidth = m_Style.fixedWidth;
-            if (fixedWidth != 0)
+                stretch = 0;
+            max = Mathf.Max(max, min);
+            if (fixedSize != 0)
             {
-                minW = maxW = fixedWidth;
-                stretchX = 0;
+                min = max = fixedSize;
+                stretch = 0;
             }
         }
 
@@ -214,21 +222,8 @@ namespace TarnuEngine
                 edgeMargin.top = topEdge;
                 edgeMargin.bottom = lastBottom;
             }
-            minH = Mathf.Max(minH, childMinH + padT + padB);
-            if (maxH == 0)
-            {
-                stretchY += stretchCountY + (m_Style.stretchHeight ? 1 : 0);
-                maxH = childMaxH + padT + padB;
-            }
-            else
-                stretchY = 0;
-            maxH = Mathf.Max(maxH, minH);
-            float fixedHeight = m_Style.fixedHeight;
-            if (fixedHeight != 0)
-            {
-                minH = maxH = fixedHeight;
-                stretchY = 0;
-            }
+            SizeAxisFromChildren(ref minH, ref maxH, ref stretchY, childMinH, childMaxH, padT + padB, stretchCountY,
+                                 m_Style.stretchHeight, m_Style.fixedHeight);
         }
 
         public override void PlaceVertically(float y, float height)

@@ -75,6 +75,15 @@ function(tarnu_gtest name)
     ENVIRONMENT "TARNU_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endfunction()
 
+# tarnu_gtest_shuffled(<name> LABEL <label>): the whole test program once more as one test, in a
+# random order and twice over, so that a test relying on state another left behind fails.
+function(tarnu_gtest_shuffled name)
+  cmake_parse_arguments(ARG "" "LABEL" "" ${ARGN})
+  add_test(NAME ${name}.Shuffled COMMAND ${name} --gtest_shuffle --gtest_repeat=2 WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+  set_tests_properties(${name}.Shuffled PROPERTIES LABELS ${ARG_LABEL} TIMEOUT 600
+                       ENVIRONMENT "TARNU_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+endfunction()
+
 # tarnu_benchmark(<name> SOURCES ... [LIBS ...]): a Google Benchmark program, run by hand; it links
 # the shared test support.
 function(tarnu_benchmark name)

@@ -90,7 +90,9 @@ void Blit(Texture* source, RenderTexture* destination, Material* material, int p
     bool flipped = false;
     if (source != nullptr)
     {
-        static const FastPropertyName kMainTex("_MainTex");
+        // Interned per call: the name table may be rebuilt (shader system restarted) and an id kept
+        // from before would name nothing.
+        const FastPropertyName kMainTex("_MainTex");
         if (material->HasProperty(kMainTex))
             material->SetTextureProperty(kMainTex, source);
         flipped = source->GetTexelSize().y < 0.0f;

@@ -281,7 +281,7 @@ void Light::SetupLightColorAndTexture(float fade)
         const ColorRGBAf c = m_FinalColor * fade;
         CurrentGfxDevice().GetBuiltinParamValues().SetVectorParam(index, Vector4f(c.r, c.g, c.b, c.a));
     }
-    static const FastPropertyName kLightTexture0("_LightTexture0");
+    const FastPropertyName kLightTexture0("_LightTexture0");
     Texture* texture = ResolveTexture(m_LightTexture);
     Vorsel::PropertySheet* sheet = GlobalPropertySheet();
     if (texture != nullptr && sheet != nullptr)

@@ -2,20 +2,29 @@
 #include "Runtime/ExportGenerated/EngineApiBindings.h"
 #include "Runtime/ExportGenerated/InternalCallRegistry.h"
 #include "Runtime/Misc/TimeManager.h"
+#include "Runtime/Utilities/Log.h"
 
 namespace
 {
-float Time_get_time() { return static_cast<float>(GetTimeManager().GetCurTime()); }
+// Scripts may run before the time manager exists (or after it is gone): the readers then give
+// the values of a fresh clock, and setting the scale is refused with a logged error.
+TimeManager* Clock() { return TimeManagerInstance(); }
+
+float Time_get_time() { return Clock() != nullptr ? static_cast<float>(Clock()->GetCurTime()) : 0.0f; }
 // Added in double precision: the level-load offset holds the negated time of the last load.
-float Time_get_timeSinceLevelLoad() { return static_cast<float>(GetTimeManager().GetTimeSinceLevelLoad()); }
-float Time_get_deltaTime() { return GetTimeManager().GetDeltaTime(); }
-float Time_get_fixedDeltaTime() { return GetTimeManager().GetFixedDeltaTime(); }
-float Time_get_smoothDeltaTime() { return GetTimeManager().GetSmoothDeltaTime(); }
-float Time_get_timeScale() { return GetTimeManager().GetTimeScale(); }
+float Time_get_timeSinceLevelLoad() { return Clock() != nullptr ? static_cast<float>(Clock()->GetTimeSinceLevelLoad()) : 0.0f; }
+float Time_get_deltaTime() { return Clock() != nullptr ? Clock()->GetDeltaTime() : 0.0f; }
+float Time_get_fixedDeltaTime() { return Clock() != nullptr ? Clock()->GetFixedDeltaTime() : 0.0f; }
+float Time_get_smoothDeltaTime() { return Clock() != nullptr ? Clock()->GetSmoothDeltaTime() : 0.0f; }
+float Time_get_timeScale() { return Clock() != nullptr ? Clock()->GetTimeScale() : 1.0f; }
 // Out-of-range scales are refused and logged by the time manager.
-void Time_set_timeScale(float scale) { GetTimeManager().SetTimeScale(scale); }
-int Time_get_frameCount() { return GetTimeManager().GetFrameCount(); }
-float Time_get_realtimeSinceStartup() { return static_cast<float>(GetTimeManager().GetRealtimeSinceStartup()); }
+void Time_set_timeScale(float scale)
+{
+    ERROR_RETURN_VOID_IF(Clock() == nullptr, "Time.timeScale cannot be set: there is no time manager yet");
+    Clock()->SetTimeScale(scale);
+}
+int Time_get_frameCount() { return Clock() != nullptr ? Clock()->GetFrameCount() : 0; }
+float Time_get_realtimeSinceStartup() { return Clock() != nullptr ? static_cast<float>(Clock()->GetRealtimeSinceStartup()) : 0.0f; }
 }
 
 void RegisterTarnuEngineTimeBindings()

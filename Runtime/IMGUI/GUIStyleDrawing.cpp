@@ -126,8 +126,8 @@ void DrawGUIText(const GUIStyle& style, const Rectf& rect, CachedTextLayout& lay
     Tarnu::Material* material = GetGUIClipTextMaterial();
     if (material == nullptr || !HasCurrentGfxDevice())
         return;
-    static const FastPropertyName colorName("_Color");
-    static const FastPropertyName mainTexName("_MainTex");
+    const FastPropertyName colorName("_Color");
+    const FastPropertyName mainTexName("_MainTex");
     Texture* texture = nullptr;
     if (Font* font = style.GetCurrentFont())
     {

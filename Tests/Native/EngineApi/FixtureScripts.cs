@@ -39,6 +39,7 @@ namespace EngineApiFixtures
     public static class Calls
     {
         public static void SetTimeScale(float scale) { Time.timeScale = scale; }
+        public static float TimeScale() { return Time.timeScale; }
         public static void Log(int level, string message, Object context) { Debug.Internal_Log(level, message, context); }
         public static void WriteToConsole(string text)
         {

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/Misc/ObjectDestruction.h"
 #include "Runtime/Misc/TimeManager.h"
 #include "Runtime/Transform/Transform.h"
@@ -59,6 +60,20 @@ TEST(ScriptsInFrames, RealtimeAdvancesWhileTheTimeScaleIsZero)
     scale = 1.0f;
     CallStatic("Calls", "SetTimeScale", { &scale });
     DestroyGameObjectHierarchy(*gameObject);
+}
+
+TEST(ScriptsInFrames, WithoutATimeManagerTheScaleIsRefusedAndTheClocksReadAsFresh)
+{
+    GameManager* time = GetGameManager(ManagerContext_TimeManager);
+    ManagerTable::Instance().Set(ManagerContext_TimeManager, nullptr);
+    LogCapture log;
+    float scale = 0.5f;
+    CallStatic("Calls", "SetTimeScale", { &scale });
+    const float read = Unboxed<float>(CallStatic("Calls", "TimeScale"));
+    ManagerTable::Instance().Set(ManagerContext_TimeManager, time);
+    EXPECT_EQ(1u, log.CountContaining("Time.timeScale cannot be set"));
+    EXPECT_FLOAT_EQ(1.0f, read);
+    EXPECT_FLOAT_EQ(1.0f, GetTimeManager().GetTimeScale()) << "the later time manager keeps its own scale";
 }
 
 // A destroyed context still logs.

@@ -30,10 +30,7 @@ protected:
         EllipsoidParticleEmitter::GetRandom().SetSeed(3);
         ParticleAnimator::GetRandom().SetSeed(2);
         // The ellipsoid emitter reads the frame's delta time: 0.02 after a reset.
-        if (FindGameManager(ManagerContext_TimeManager) == nullptr)
-            ManagerTable::Instance().Set(ManagerContext_TimeManager,
-                                         CreateDefaultManager(ManagerTable::Instance().GetClassID(ManagerContext_TimeManager)));
-        GetTimeManager().ResetClocks();
+        InstallTimeManager();
     }
     // An active game object with an ellipsoid emitter (rate min = max = rate) and, when asked, an
     // animator.

@@ -16,16 +16,7 @@ class ParticleFastForward : public ParticleSystemTest
 protected:
     void SetUp() override
     {
-        if (FindGameManager(ManagerContext_TimeManager) == nullptr)
-            ManagerTable::Instance().Set(ManagerContext_TimeManager,
-                                         CreateDefaultManager(ManagerTable::Instance().GetClassID(ManagerContext_TimeManager)));
-        m_SavedFixed = GetTimeManager().GetFixedDeltaTime();
-        GetTimeManager().SetFixedDeltaTime(0.25f);
-    }
-    void TearDown() override
-    {
-        GetTimeManager().SetFixedDeltaTime(m_SavedFixed);
-        ParticleSystemTest::TearDown();
+        InstallTimeManager().SetFixedDeltaTime(0.25f);
     }
     // A 5 s system emitting 10 per second whose particles live 1 s.
     ParticleSystem& NewTimedSystem(bool looping)
@@ -36,9 +27,6 @@ protected:
         system.m_InitialModule.startLifetime.scalar = 1.0f;
         return system;
     }
-
-private:
-    float m_SavedFixed = 0.02f;
 };
 } // namespace
 

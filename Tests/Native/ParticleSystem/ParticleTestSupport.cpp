@@ -1,8 +1,11 @@
 #include "Tests/Native/ParticleSystem/ParticleTestSupport.h"
 
 #include "Runtime/BaseClasses/InstanceIDs.h"
+#include "Runtime/BaseClasses/ManagerTable.h"
+#include "Runtime/Misc/GameManagerLoading.h"
 #include "Runtime/Misc/GameObjectUtility.h"
 #include "Runtime/Misc/ObjectDestruction.h"
+#include "Runtime/Misc/TimeManager.h"
 #include "Runtime/Utilities/JobScheduler.h"
 #include "Tests/Native/Support/EngineClassStartup.h"
 
@@ -55,7 +58,24 @@ void ParticleSystemTest::TearDown()
         DestroyObjectWithChecks(gameObject, true);
     m_GameObjects.clear();
     SetParticleGravitySource(nullptr);
+    if (m_TimeManager != nullptr)
+    {
+        ManagerTable::Instance().Set(ManagerContext_TimeManager, nullptr);
+        DeleteObject(m_TimeManager);
+        m_TimeManager = nullptr;
+    }
     ASSERT_TRUE(ParticleSystem::GetUpdateList().empty());
+}
+
+TimeManager& ParticleSystemTest::InstallTimeManager()
+{
+    if (m_TimeManager == nullptr)
+    {
+        m_TimeManager = static_cast<TimeManager*>(CreateDefaultManager(ManagerTable::Instance().GetClassID(ManagerContext_TimeManager)));
+        ManagerTable::Instance().Set(ManagerContext_TimeManager, m_TimeManager);
+    }
+    m_TimeManager->ResetClocks();
+    return *m_TimeManager;
 }
 
 ParticleSystem& ParticleSystemTest::NewSystem(uint32_t seed)

@@ -51,11 +51,17 @@ struct LooseParticleSystem
     ParticleSystem* system;
 };
 
-// Every test starts with an empty update list and destroys the systems it made.
+class TimeManager;
+
+// Every test starts with an empty update list and no time manager, and destroys the systems (and
+// the time manager) it made.
 class ParticleSystemTest : public ::testing::Test
 {
 protected:
     void TearDown() override;
+
+    // A default time manager in its slot, its clocks reset, until the test ends.
+    TimeManager& InstallTimeManager();
 
     // A playing system on a new active game object, with the shape module off (particles start at
     // the origin along the forward axis), a fixed seed and nothing emitted yet.
@@ -66,4 +72,7 @@ protected:
     static void RunFrame(JobScheduler& scheduler, float delta, int raycastBudget = 0);
 
     std::vector<Tarnu::GameObject*> m_GameObjects;
+
+private:
+    TimeManager* m_TimeManager = nullptr;
 };

@@ -21,6 +21,7 @@
 #include "Classes/Web/URLConnectionPump.h"
 #include "Classes/Web/iPhoneWWW.h"
 #include "Runtime/Audio/AudioManager.h"
+#include "Runtime/BaseClasses/MessageHandler.h"
 #include "Runtime/Camera/ScreenMatrices.h"
 #include "Runtime/ExportGenerated/InternalCallRegistry.h"
 #include "Runtime/Filters/Renderer.h"
@@ -313,6 +314,9 @@ int main(int argc, char** argv)
     }
     if (!StartEngineForManagedTests(arguments.engine))
         return 1;
+    // Message dispatch as the player has it: without the tables no class's handler runs (a mesh
+    // filter would never hand its mesh to a renderer added after it).
+    BuildMessageHandlerTables();
     SetWWWFactory(CreateIPhoneWWW);
     OffscreenFactory offscreen(arguments.offscreenWidth, arguments.offscreenHeight);
     if (arguments.offscreenWidth > 0)

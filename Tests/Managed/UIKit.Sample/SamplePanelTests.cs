@@ -2,6 +2,7 @@
 // whose squares and texture coordinates are those of their sprites, and the atlas texture (decoded
 // from the sample PNG) holds each sprite's colour under its coordinates; clipping switches the
 // batch to the sprite shader's clipping variant found by name.
+using System.Runtime.InteropServices;
 using NUnit.Framework;
 using TarnuEngine;
 using UIKit;
@@ -12,8 +13,32 @@ namespace UIKitSampleTests
     [TestFixture]
     public class SamplePanelTests
     {
+        [DllImport("__Internal")] static extern int TarnuTestHost_ReadPixel(int x, int y, [Out] byte[] pixel);
+
         GameObject panelObject;
         UIDrawPanel panel;
+
+        // One unit per pixel on the 256 x 256 surface, the panel's origin at its centre; black clear.
+        static byte[][] DrawAndRead(int[] xs)
+        {
+            var cameraObject = new GameObject("panel camera");
+            var camera = (Camera)cameraObject.AddComponent("Camera");
+            camera.orthographic = true;
+            camera.orthographicSize = 128.0f;
+            camera.clearFlags = (int)CameraClearMode.SolidColor;
+            camera.BackgroundColorSetter(new Color(0, 0, 0, 1));
+            camera.enabled = false;
+            cameraObject.transform.PositionSetter(new Vector3(0, 0, -10));
+            camera.Render();
+            var pixels = new byte[xs.Length][];
+            for (int i = 0; i < xs.Length; ++i)
+            {
+                pixels[i] = new byte[4];
+                Assert.AreEqual(1, TarnuTestHost_ReadPixel(128 + xs[i], 128, pixels[i]));
+            }
+            Object.DestroyImmediate(cameraObject, false);
+            return pixels;
+        }
 
         [SetUp]
         public void LoadPanel()
@@ -79,5 +104,26 @@ namespace UIKitSampleTests
             Assert.AreEqual(new Color(1.25f, 1.25f, 0.0f, 0.0f), batch.GetClippedMaterials()[0].GetColor(UIDrawBatch.SharpnessProperty),
                             "half size over the default softness of 40");
         }
-    }
+    
+        [Test]
+        public void EachSpriteDrawsItsColourAndClippingKeepsOutsidePixelsClear()
+        {
+            byte[] red = { 255, 0, 0, 255 }, green = { 0, 255, 0, 255 }, blue = { 0, 0, 255, 255 }, clear = { 0, 0, 0, 255 };
+            // Square centres, then just inside and outside the 100-unit clip at either side.
+            int[] xs = { -60, 0, 60, -45, -55, 45, 55 };
+            panel.FrameUpdate();
+            byte[][] plain = DrawAndRead(xs);
+            byte[][] expected = { red, green, blue, red, red, blue, blue };
+            for (int i = 0; i < xs.Length; ++i)
+                CollectionAssert.AreEqual(expected[i], plain[i], "unclipped at x " + xs[i]);
+
+            panel.SetClipping(ClipMode.HardEdge);
+            panel.SetClipRange(new Vector4(0.0f, 0.0f, 100.0f, 100.0f));
+            panel.FrameUpdate();
+            byte[][] clipped = DrawAndRead(xs);
+            byte[][] expectedClipped = { clear, green, clear, red, clear, blue, clear };
+            for (int i = 0; i < xs.Length; ++i)
+                CollectionAssert.AreEqual(expectedClipped[i], clipped[i], "clipped at x " + xs[i]);
+        }
+}
 }

@@ -8,6 +8,7 @@
 #include "Runtime/ExportGenerated/GUIContentFromManaged.h"
 #include "Runtime/ExportGenerated/InternalCallRegistry.h"
 #include "Runtime/Filters/Misc/Font.h"
+#include "Runtime/IMGUI/GUIEventDispatcher.h"
 #include "Runtime/IMGUI/GUIFonts.h"
 #include "Runtime/Mono/GUIStyle.h"
 #include "Runtime/Scripting/MainThreadReleaseQueue.h"
@@ -167,6 +168,13 @@ GUI_STYLE_FLAG(stretchHeight, m_StretchHeight)
 // ---- GUIStyle: drawing and measuring ----
 float GUIStyle_Internal_GetLineHeight(GUIStyle* style) { return style->GetLineHeight(); }
 
+// The realtime of the last mouse press, release or key press: the text cursor blinks from there.
+float GUIStyle_Internal_GetCursorFlashOffset()
+{
+    const GUIEventDispatcher* dispatcher = GetGUIEventDispatcherPtr();
+    return dispatcher != nullptr ? dispatcher->GetLastInputTime() : 0.0f;
+}
+
 void GUIStyle_Internal_Draw(MonoObject* managedContent, const DrawArguments* arguments)
 {
     GUIContent content;
@@ -268,6 +276,7 @@ void RegisterTarnuEngineGUIStyleBindings()
     RegisterInternalCall("TarnuEngine.GUIStyle::Internal_GetLineHeight", reinterpret_cast<const void*>(GUIStyle_Internal_GetLineHeight));
     RegisterInternalCall("TarnuEngine.GUIStyle::Internal_Draw", reinterpret_cast<const void*>(GUIStyle_Internal_Draw));
     RegisterInternalCall("TarnuEngine.GUIStyle::INTERNAL_CALL_Internal_Draw2", reinterpret_cast<const void*>(GUIStyle_INTERNAL_CALL_Internal_Draw2));
+    RegisterInternalCall("TarnuEngine.GUIStyle::Internal_GetCursorFlashOffset", reinterpret_cast<const void*>(GUIStyle_Internal_GetCursorFlashOffset));
     RegisterInternalCall("TarnuEngine.GUIStyle::INTERNAL_CALL_Internal_DrawCursor", reinterpret_cast<const void*>(GUIStyle_INTERNAL_CALL_Internal_DrawCursor));
     RegisterInternalCall("TarnuEngine.GUIStyle::Internal_DrawWithTextSelection", reinterpret_cast<const void*>(GUIStyle_Internal_DrawWithTextSelection));
     RegisterInternalCall("TarnuEngine.GUIStyle::SetDefaultFont", reinterpret_cast<const void*>(GUIStyle_SetDefaultFont));

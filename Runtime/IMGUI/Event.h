@@ -9,7 +9,10 @@ enum EventType
 {
     kEventMouseDown = 0,
     kEventMouseUp = 1,
+    kEventMouseMove = 2,
+    kEventMouseDrag = 3,
     kEventKeyDown = 4,
+    kEventKeyUp = 5,
     kEventScrollWheel = 6,
     kEventRepaint = 7,
     kEventLayout = 8,

@@ -47,6 +47,8 @@ public:
     const std::vector<GUIClipEntry>& GetEntries() const { return m_Entries; }
     const Rectf& GetVisibleRect() const { return m_VisibleRect; }
     bool IsMouseInsideClip() const { return m_MouseInsideClip; }
+    // The event's mouse position in screen space, as it was at BeginOnGUI.
+    const Vector2f& GetAbsoluteMousePosition() const { return m_AbsoluteMousePosition; }
 
     // The matrix applied to a point (z 0, with the perspective divide); (0, 0) for w near 0.
     static Vector2f Transform(const Matrix4x4f& m, const Vector2f& p);

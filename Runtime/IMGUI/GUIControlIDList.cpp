@@ -108,3 +108,10 @@ int NextKeyboardControl(const std::vector<GUIControlIDList*>& lists, bool forwar
     }
     return 0;
 }
+
+GUIControlIDList& GUIControlIDListOf(void*& state)
+{
+    if (state == nullptr)
+        state = new GUIControlIDList();
+    return *static_cast<GUIControlIDList*>(state);
+}

@@ -81,3 +81,6 @@ private:
 // The control Tab (forward) or Shift-Tab moves the keyboard focus to over the lists of a dispatch,
 // wrapping to the next or previous list; 0 when no list has a keyboard-focusable control.
 int NextKeyboardControl(const std::vector<GUIControlIDList*>& lists, bool forward);
+
+// The control-id list kept in a behaviour's GUI state slot, made on first use.
+GUIControlIDList& GUIControlIDListOf(void*& state);

@@ -1,5 +1,6 @@
 #include "Runtime/IMGUI/GUIGlobalState.h"
 
+#include "Runtime/IMGUI/GUIWindows.h"
 #include "Runtime/Scripting/ScriptingManager.h"
 #include "Runtime/Scripting/ScriptingMethodCache.h"
 #include "Runtime/Scripting/ScriptingInvocation.h"
@@ -91,7 +92,7 @@ void GUIGlobalState::SetNextControlName(const char* name)
 void GUIGlobalState::AddNamedControl(const std::string& name, int controlID, int windowID)
 {
     if (m_NamedControls == nullptr)
-        m_NamedControls.reset(new std::map<std::string, NamedControl>());
+        m_NamedControls.reset(new NamedControlMap());
     (*m_NamedControls)[name] = NamedControl{controlID, windowID};
 }
 
@@ -112,12 +113,12 @@ void GUIGlobalState::FocusControl(const char* name)
         if (found != m_NamedControls->end())
         {
             m_KeyboardControl = found->second.controlID;
-            m_WindowToFocus = found->second.windowID;
+            GUIWindows::FocusWindow(*this, found->second.windowID);
             return;
         }
     }
     m_KeyboardControl = 0;
-    m_WindowToFocus = -1;
+    GUIWindows::FocusWindow(*this, -1);
 }
 
 void GUIGlobalState::CycleKeyboardFocus(const std::vector<GUIControlIDList*>& lists, bool forward)

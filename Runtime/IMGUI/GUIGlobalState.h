@@ -18,6 +18,8 @@ struct NamedControl
     int controlID;
     int windowID; // -1 outside windows
 };
+typedef std::map<std::string, NamedControl> NamedControlMap;
+class GUIWindowState;
 
 class GUIGlobalState
 {
@@ -34,6 +36,7 @@ public:
     // A native record becomes the current event; null returns to the master record.
     void SetEventPointer(Event* event);
     Event& GetCurrentEvent() { return *m_CurrentEvent; }
+    const Event& GetCurrentEvent() const { return *m_CurrentEvent; }
 
     int GetControlID(int hint, int focusType);
     int GetControlIDWithRect(int hint, int focusType, const Rectf& rect);
@@ -60,21 +63,26 @@ public:
     bool m_Changed = false;
     int m_Depth = 0;
     bool m_KeyboardFocusAllowed = true;
-    // The window whose function runs (-1 outside windows), and the window a focus request names
-    // (-1 unfocuses every window) for the window set to apply.
+    // The window whose function runs (-1 outside windows).
     int m_CurrentWindowID = -1;
-    int m_WindowToFocus = -1;
     GUIClipStack m_ClipStack;
     bool m_MouseUsed = false;
     GUIHotControlState& m_HotControlState;
     int m_OnGUIDepth = 0;
 
+    // The window set of the dispatch (the dispatcher's keyboard state owns it); none outside one.
+    GUIWindowState* m_Windows = nullptr;
+
     GUIControlIDList* GetCurrentControlIDList() const { return m_CurrentList; }
+    // Puts back the list of an enclosing pass (a window function ran inside it).
+    void SetCurrentControlIDList(GUIControlIDList* list) { m_CurrentList = list; }
+    // The named controls, handed to and from the dispatcher's keyboard state around each dispatch.
+    std::unique_ptr<NamedControlMap>& NamedControls() { return m_NamedControls; }
 
 private:
     int GetControlIDCore(int hint, int focusType, const Rectf* rect);
 
-    std::unique_ptr<std::map<std::string, NamedControl>> m_NamedControls;
+    std::unique_ptr<NamedControlMap> m_NamedControls;
     std::unique_ptr<std::string> m_NextControlName;
     UTF16String m_MouseTooltip;
     UTF16String m_KeyboardTooltip;

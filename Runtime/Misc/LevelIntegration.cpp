@@ -86,6 +86,7 @@ void FinishLevelLoad()
     SubsystemHooks& hooks = GetSubsystemHooks();
     CollectUnusedAssets(true);
     hooks.ClearTextLayoutCache();
+    hooks.ClearGUILayoutCaches();
     hooks.ReleaseAllRenderTextureSurfaces();
     hooks.InvalidateGfxStateCache();
     hooks.CollectManagedHeap();

@@ -11,6 +11,7 @@
 #include "Runtime/Filters/Misc/DynamicFontFreeType.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/ScreenManager.h"
+#include "Runtime/IMGUI/GUIEventDispatcher.h"
 #include "Runtime/IMGUI/TextLayoutCache.h"
 #include "Runtime/Graphics/ProceduralMaterial/ProceduralMaterialSystem.h"
 #include "Runtime/Graphics/TempRenderTexturePool.h"
@@ -124,6 +125,30 @@ void PlayerLoopHooks::UpdateAnimationManager()
 void PlayerLoopHooks::IncrementFontFrameCounter()
 {
     ::IncrementFontFrameCounter();
+}
+
+void PlayerLoopHooks::DispatchQueuedGUIEvents()
+{
+    if (GUIEventDispatcher* dispatcher = GetGUIEventDispatcherPtr())
+        dispatcher->DispatchQueuedEvents();
+}
+
+void PlayerLoopHooks::QueueGUIEvent(const Event& event)
+{
+    if (GUIEventDispatcher* dispatcher = GetGUIEventDispatcherPtr())
+        dispatcher->QueueEvent(event);
+}
+
+int PlayerLoopHooks::GetGUIMouseUsed()
+{
+    GUIEventDispatcher* dispatcher = GetGUIEventDispatcherPtr();
+    return dispatcher != nullptr && dispatcher->GetMouseUsed() ? 1 : 0;
+}
+
+void PlayerLoopHooks::RepaintGUI()
+{
+    if (GUIEventDispatcher* dispatcher = GetGUIEventDispatcherPtr())
+        dispatcher->Repaint();
 }
 
 void PlayerLoopHooks::CollectUnusedTextLayoutCache()

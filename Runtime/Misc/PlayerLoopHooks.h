@@ -10,6 +10,7 @@
 #include <cstdint>
 
 struct LoadProgress;
+class Event;
 
 class PlayerLoopHooks
 {
@@ -82,10 +83,11 @@ public:
 
     // ---- GUI and fonts ----
     virtual void CollectUnusedTextLayoutCache();
-    virtual void DispatchQueuedGUIEvents() {}
+    // These go to the GUI event dispatcher; without one there is no GUI.
+    virtual void DispatchQueuedGUIEvents();
     // Bit 0: the GUI used the mouse.
-    virtual int GetGUIMouseUsed() { return 0; }
-    virtual void RepaintGUI() {}
+    virtual int GetGUIMouseUsed();
+    virtual void RepaintGUI();
     // Advances the font frame counter that dynamic fonts' repacking keys on.
     virtual void IncrementFontFrameCounter();
 
@@ -111,6 +113,8 @@ public:
     virtual void DeliverGameCenterCallback();
     virtual void HideOnScreenKeyboard() {}
     virtual void ResetPlatformInput() {}
+    // The mouse events emulated from touches, onto the GUI dispatcher's queue.
+    virtual void QueueGUIEvent(const Event& event);
     virtual void SavePlayerPrefs() {}
     virtual int GetPlayerPrefInt(const char* key, int defaultValue) { (void)key; return defaultValue; }
     virtual void SetPlayerPrefInt(const char* key, int value) { (void)key; (void)value; }

@@ -12,10 +12,13 @@
 #include "Runtime/Filters/Renderer.h"
 #include "Runtime/GfxDevice/ScreenManager.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/IMGUI/GUIEventDispatcher.h"
+#include "Runtime/IMGUI/GUILayoutCaches.h"
 #include "Runtime/IMGUI/TextLayoutCache.h"
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Graphics/TempRenderTexturePool.h"
 #include "Runtime/Graphics/Texture.h"
+#include "Runtime/ParticleSystem/Legacy/ParticleEmitter.h"
 #include "Runtime/ParticleSystem/ParticleSystem.h"
 #include "Runtime/Shaders/Shader.h"
 
@@ -69,6 +72,11 @@ void SubsystemHooks::ParticleSystemFinishFrameUpdate()
     ParticleSystem::FinishFrameUpdate();
 }
 
+void SubsystemHooks::UpdateAllParticleEmitters()
+{
+    ParticleEmitter::UpdateAllEmitters();
+}
+
 void SubsystemHooks::CreateTempRenderTexturePool()
 {
     ::CreateTempRenderTexturePool();
@@ -114,9 +122,24 @@ void SubsystemHooks::CreateFallbackErrorShader()
     FallbackErrorShader();
 }
 
+void SubsystemHooks::CreateGUIState()
+{
+    InitializeGUI();
+}
+
+void SubsystemHooks::DestroyGUIState()
+{
+    CleanupGUI();
+}
+
 void SubsystemHooks::ClearTextLayoutCache()
 {
     GetTextLayoutCache().Clear();
+}
+
+void SubsystemHooks::ClearGUILayoutCaches()
+{
+    ::ClearGUILayoutCaches();
 }
 
 void SubsystemHooks::ReloadAllShaders()

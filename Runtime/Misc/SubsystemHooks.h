@@ -18,7 +18,7 @@ public:
     // Engine start.
     virtual void CreateTempRenderTexturePool();
     virtual void CreateScreenManager();
-    virtual void CreateGUIState() {}
+    virtual void CreateGUIState();
     // VorselInitialize.
     virtual void InitializeShaderGlobals();
     virtual void CreateFallbackErrorShader();
@@ -27,6 +27,8 @@ public:
     // Every camera's culler emptied before a level's objects are destroyed.
     virtual void FlushCulling();
     virtual void ClearTextLayoutCache();
+    // The managed GUI layout caches and control state objects, after a level load.
+    virtual void ClearGUILayoutCaches();
     virtual void ReleaseAllRenderTextureSurfaces();
     // After the GL context was replaced: every live texture uploaded again, every shader re-parsed.
     virtual void ReloadAllTextures() {}
@@ -38,7 +40,7 @@ public:
     // before the scene is prepared for culling.
     virtual void ParticleSystemStartFrameUpdate();
     virtual void ParticleSystemFinishFrameUpdate();
-    virtual void UpdateAllParticleEmitters() {}
+    virtual void UpdateAllParticleEmitters();
     virtual void PrepareSceneForCulling();
 
     // Lightmaps of a LightmapSettings object and of renderers.
@@ -60,7 +62,7 @@ public:
     // The error shader, then VorselCleanup.
     virtual void CleanupShaderGlobals();
     virtual void DestroyTempRenderTexturePool();
-    virtual void DestroyGUIState() {}
+    virtual void DestroyGUIState();
     virtual void DestroyScreenManager();
 
     // Drawing the software cursor.

@@ -71,7 +71,7 @@ MonoBehaviour::~MonoBehaviour()
     }
     ScriptBehaviourHooks& hooks = GetScriptBehaviourHooks();
     if (m_GUIState != nullptr)
-        hooks.DeleteGUIState(m_GUIState);
+        hooks.DeleteGUIState(m_GUIState, GetInstanceID());
     if (m_AudioFilter != nullptr)
         hooks.DestroyAudioFilter(m_AudioFilter);
     m_UpdateNode.Unlink();

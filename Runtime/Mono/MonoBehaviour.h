@@ -76,6 +76,8 @@ public:
     EngineString GetScriptClassName() const;
     EngineString GetScriptFullClassName() const;
     bool GetUseGUILayout() const { return m_UseGUILayout != 0; }
+    // The GUI's per-behaviour state (its control-id list), made by the GUI on first use.
+    void*& GUIStateSlot() { return m_GUIState; }
     bool IsDestroying() const { return m_Destroying != 0; }
 
     // Script calls.

@@ -6,7 +6,9 @@
 #include "Runtime/Dynamics/Collision.h"
 #include "Runtime/ExportGenerated/CollisionToManaged.h"
 #include "Runtime/Graphics/RenderTexture.h"
+#include "Runtime/IMGUI/GUIEventDispatcher.h"
 #include "Runtime/IMGUI/GUIGlobalState.h"
+#include "Runtime/IMGUI/GUILayoutCaches.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Scripting/ScriptingObjectWrapper.h"
 #include "Runtime/Streaming/WWW.h"
@@ -33,14 +35,18 @@ void ScriptBehaviourHooks::AddToRenderObjectList(BehaviourListNode& node)
         manager->AddOnRenderObject(node);
 }
 
+void ScriptBehaviourHooks::AddToGUIManager(BehaviourListNode& node, int executionOrder)
+{
+    (void)executionOrder;
+    if (GUIEventDispatcher* dispatcher = GetGUIEventDispatcherPtr())
+        dispatcher->AddGUIBehaviour(node);
+}
+
 void ScriptBehaviourHooks::BeginOnGUI(void*& state)
 {
-    // The behaviour's control-id list, made on its first OnGUI.
-    if (state == nullptr)
-        state = new GUIControlIDList();
     GUIGlobalState& gui = GetGUIGlobalState();
     gui.m_ClipStack.BeginOnGUI(gui.GetCurrentEvent());
-    gui.BeginOnGUI(*static_cast<GUIControlIDList*>(state));
+    gui.BeginOnGUI(GUIControlIDListOf(state));
 }
 
 void ScriptBehaviourHooks::EndOnGUI()
@@ -57,9 +63,10 @@ void ScriptBehaviourHooks::EndOnGUIThroughException()
     gui.EndOnGUI();
 }
 
-void ScriptBehaviourHooks::DeleteGUIState(void* state)
+void ScriptBehaviourHooks::DeleteGUIState(void* state, int instanceID)
 {
     delete static_cast<GUIControlIDList*>(state);
+    ReleaseGUILayoutCache(instanceID);
 }
 
 bool ScriptBehaviourHooks::IsCurrentEventUsed()

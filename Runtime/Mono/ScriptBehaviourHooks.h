@@ -18,7 +18,8 @@ public:
     virtual ~ScriptBehaviourHooks() = default;
 
     // Lists of behaviours with OnGUI and with OnRenderObject; a node leaves by unlinking itself.
-    virtual void AddToGUIManager(BehaviourListNode& node, int executionOrder) { (void)node; (void)executionOrder; }
+    // The GUI event dispatcher's list, when the GUI is initialised.
+    virtual void AddToGUIManager(BehaviourListNode& node, int executionOrder);
     // The RenderManager's list, when it is loaded.
     virtual void AddToRenderObjectList(BehaviourListNode& node);
 
@@ -27,7 +28,8 @@ public:
     virtual void BeginOnGUI(void*& state);
     virtual void EndOnGUI();
     virtual void EndOnGUIThroughException();
-    virtual void DeleteGUIState(void* state);
+    // The behaviour's GUI state goes, with its managed layout cache.
+    virtual void DeleteGUIState(void* state, int instanceID);
     // The current GUI event was used (type 12).
     virtual bool IsCurrentEventUsed();
 

@@ -25,6 +25,16 @@ namespace TarnuEngine
             public int isHover, isActive, on, hasKeyboardFocus;
         }
 
+        [StructLayout(LayoutKind.Sequential)]
+        struct SelectionArguments
+        {
+            public IntPtr style;
+            public Rect position;
+            public int firstPosition, lastPosition;
+            public Color cursorColor, selectionColor;
+            public int isHover, isActive, on, hasKeyboardFocus, drawSelectionAsComposition;
+        }
+
         public GUIStyle() { Init(); }
 
         ~GUIStyle() { Cleanup(); }
@@ -123,6 +133,49 @@ namespace TarnuEngine
             INTERNAL_CALL_Internal_Draw2(m_Ptr, ref position, content, controlID, on);
         }
 
+        // The text cursor, in the repaint event only.
+        public void DrawCursor(Rect position, GUIContent content, int controlID, int characterIndex)
+        {
+            if (Event.CurrentGetter().type != EventType.Repaint)
+                return;
+            Color color = CursorColorNow(GUI.SkinGetter().SettingsGetter());
+            INTERNAL_CALL_Internal_DrawCursor(m_Ptr, ref position, content, characterIndex, ref color);
+        }
+
+        // The cursor blinks: visible for the first half of each period after its last restart,
+        // always visible with a period of 0.
+        static Color CursorColorNow(GUISettings settings)
+        {
+            double speed = settings.CursorFlashSpeedGetter();
+            double phase = ((Time.realtimeSinceStartup - (double)Internal_GetCursorFlashOffset()) % speed) / speed;
+            if (speed == 0 || phase < 0.5)
+                return settings.CursorColorGetter();
+            return new Color(0, 0, 0, 0);
+        }
+
+        public void DrawWithSelection(Rect position, GUIContent content, int controlID, int firstSelected, int lastSelected,
+                                      bool selectionAsComposition)
+        {
+            GUISettings settings = GUI.SkinGetter().SettingsGetter();
+            SelectionArguments arguments = new SelectionArguments();
+            arguments.style = m_Ptr;
+            arguments.position = position;
+            arguments.firstPosition = firstSelected;
+            arguments.lastPosition = lastSelected;
+            arguments.cursorColor = CursorColorNow(settings);
+            arguments.selectionColor = settings.SelectionColorGetter();
+            arguments.isHover = position.ContainsPoint(Event.CurrentGetter().MousePositionGetter()) ? 1 : 0;
+            arguments.isActive = controlID == GUIUtility.HotControlGetter() ? 1 : 0;
+            arguments.hasKeyboardFocus = controlID == GUIUtility.keyboardControl ? 1 : 0;
+            arguments.drawSelectionAsComposition = selectionAsComposition ? 1 : 0;
+            Internal_DrawWithTextSelection(content, ref arguments);
+        }
+
+        public void DrawWithSelectionPlain(Rect position, GUIContent content, int controlID, int firstSelected, int lastSelected)
+        {
+            DrawWithSelection(position, content, controlID, firstSelected, lastSelected, false);
+        }
+
         static void DrawCore(IntPtr record, Rect position, GUIContent content, bool isHover, bool isActive, bool on, bool hasKeyboardFocus)
         {
             DrawArguments arguments = new DrawArguments();
@@ -182,6 +235,9 @@ namespace TarnuEngine
         [MethodImpl(MethodImplOptions.InternalCall)] static extern void INTERNAL_CALL_Internal_Draw2(IntPtr style, ref Rect position, GUIContent content, int controlID, bool on);
         [MethodImpl(MethodImplOptions.InternalCall)] static extern void INTERNAL_CALL_Internal_GetCursorPixelPosition(IntPtr target, ref Rect position, GUIContent content, int cursorStringIndex, out Vector2 value);
         [MethodImpl(MethodImplOptions.InternalCall)] static extern int INTERNAL_CALL_Internal_GetCursorStringIndex(IntPtr target, ref Rect position, GUIContent content, ref Vector2 cursorPixelPosition);
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern void INTERNAL_CALL_Internal_DrawCursor(IntPtr style, ref Rect position, GUIContent content, int characterIndex, ref Color cursorColor);
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern void Internal_DrawWithTextSelection(GUIContent content, ref SelectionArguments arguments);
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern float Internal_GetCursorFlashOffset();
         [MethodImpl(MethodImplOptions.InternalCall)] static extern void Internal_CalcSize(IntPtr target, GUIContent content, out Vector2 ret);
         [MethodImpl(MethodImplOptions.InternalCall)] static extern float Internal_CalcHeight(IntPtr target, GUIContent content, float width);
         [MethodImpl(MethodImplOptions.InternalCall)] static extern void Internal_CalcMinMaxWidth(IntPtr target, GUIContent content, out float minWidth, out float maxWidth);

@@ -8,11 +8,13 @@
 
 #include <mono/metadata/mono-gc.h>
 
+#include "Runtime/BaseClasses/ClassRegistry.h"
 #include "Runtime/BaseClasses/InstanceIDs.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/BaseClasses/GameManager.h"
 #include "Runtime/BaseClasses/MessageHandler.h"
 #include "Runtime/BaseClasses/Tags.h"
+#include "Runtime/IMGUI/GUIEventDispatcher.h"
 #include "Runtime/Misc/DelayedCallManager.h"
 #include "Runtime/Misc/GameManagerLoading.h"
 #include "Runtime/Misc/TimeManager.h"
@@ -82,6 +84,21 @@ void LoadDataFolderResources(const std::string& dataFolder)
 }
 }
 
+// The player's manager knows the scripts its data lists; the test's manager takes the scripts the
+// data folder's resources list (a script data object is made only for a class with a script).
+void RegisterDataFolderScripts(ScriptingManager& scripting)
+{
+    auto* resources = static_cast<ResourceManager*>(ManagerTable::Instance().Find(ManagerContext_ResourceManager));
+    if (resources == nullptr)
+        return;
+    for (auto& entry : resources->GetContainer())
+    {
+        Object* object = entry.second.Resolve();
+        if (object != nullptr && ClassRegistry::IsDerivedFrom(object->GetClassID(), ClassID_MonoScript))
+            scripting.RegisterScript(object);
+    }
+}
+
 template<class T>
 void InstallGlobalManager(int slot)
 {
@@ -99,9 +116,16 @@ MonoImage* StartEngineWithScriptFixtures(const std::string& dataFolder, const st
     ERROR_RETURN_IF(GetTestReloadResult() != MonoManager::kAllAssembliesLoaded, "The test assemblies did not all load", nullptr);
     RunClassPostInitializeCallbacks();
     BuildMessageHandlerTables();
-    InstallGlobalManager<TimeManager>(ManagerContext_TimeManager);
     InstallGlobalManager<DelayedCallManager>(ManagerContext_DelayedCallManager);
     return GetTestMonoManager()->GetAssemblyImage(2);
+}
+
+void InstallFrameManagers()
+{
+    if (TimeManagerInstance() == nullptr)
+        InstallGlobalManager<TimeManager>(ManagerContext_TimeManager);
+    if (DelayedCallManagerInstance() == nullptr)
+        InstallGlobalManager<DelayedCallManager>(ManagerContext_DelayedCallManager);
 }
 
 bool StartEngineForManagedTests(const EngineTestOptions& options)
@@ -140,7 +164,11 @@ bool StartEngineForManagedTests(const EngineTestOptions& options)
     // register with a render manager.
     RegisterDefaultTagsAndLayers();
     ManagerTable::Instance().Set(ManagerContext_RenderManager, CreateDefaultManager(ClassID_RenderManager));
+    // The clock scripts read (real time since start-up, frame times).
+    ManagerTable::Instance().Set(ManagerContext_TimeManager, CreateDefaultManager(ClassID_TimeManager));
     LoadDataFolderResources(dataFolder);
+    // OnGUI behaviours register with the GUI dispatcher, as in the player.
+    InitializeGUI();
 
     // The player loads the manager from its data; the test makes it with the given names.
     gMonoManager = static_cast<MonoManager*>(ProduceObjectOfClass(ClassID_MonoManager, 0, kMemManager, CreationModeDefault));
@@ -150,6 +178,7 @@ bool StartEngineForManagedTests(const EngineTestOptions& options)
         names.emplace_back(name.c_str());
     gMonoManager->SetAssemblyNames(names);
     gReloadResult = gMonoManager->ReloadAssembly(gMonoManager->BuildAssemblyLoadMask());
+    RegisterDataFolderScripts(*gMonoManager);
     gStartResult = true;
     return true;
 }

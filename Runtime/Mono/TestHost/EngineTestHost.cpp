@@ -27,7 +27,11 @@
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GfxDeviceFactory.h"
 #include "Runtime/GfxDevice/ScreenManager.h"
+#include "Runtime/IMGUI/GUIEventDispatcher.h"
+#include "Runtime/Misc/PlayerLoop.h"
 #include "Runtime/Misc/PlayerLoopHooks.h"
+#include "Runtime/Misc/RealtimeClock.h"
+#include "Runtime/Misc/TimeManager.h"
 #include "Runtime/Mono/TestHost/EngineTestEnvironment.h"
 #include "Runtime/Scripting/ScriptingExceptionReport.h"
 #include "Runtime/Scripting/ScriptingStrings.h"
@@ -57,6 +61,28 @@ public:
     int presentedFrames = 0;
 };
 OffscreenFactory* gOffscreen = nullptr;
+
+// Real time that moves only when a test moves it, from the machine's clock at its installation.
+class SteppedRealtimeClock : public RealtimeClock
+{
+public:
+    double Seconds() override { return seconds; }
+    double seconds = 0.0;
+};
+SteppedRealtimeClock gSteppedClock;
+bool gSteppedClockInstalled = false;
+
+// The frame managers, and the stepped clock from the moment a test first asks for frames or time.
+void PrepareFrames()
+{
+    if (gSteppedClockInstalled)
+        return;
+    gSteppedClock.seconds = GetRealtimeClock().Seconds();
+    SetRealtimeClock(&gSteppedClock);
+    gSteppedClockInstalled = true;
+    InstallFrameManagers();
+    GetTimeManager().ResetClocks();
+}
 
 bool ParseSize(const std::string& text, int& width, int& height)
 {
@@ -257,6 +283,25 @@ extern "C" __attribute__((visibility("default"))) int TarnuTestHost_OpenPreferen
     return 1;
 }
 
+// For managed tests that step time: the engine's real-time clock from now on moves only by these
+// calls (negative steps are refused). Returns the real time since start-up after the step.
+extern "C" __attribute__((visibility("default"))) double TarnuTestHost_AdvanceRealtime(double seconds)
+{
+    PrepareFrames();
+    if (seconds > 0.0)
+        gSteppedClock.seconds += seconds;
+    return GetTimeManager().GetRealtimeSinceStartup();
+}
+
+// One frame of the player loop in batch mode (time, script updates and coroutines, late updates,
+// delayed destruction), without rendering. Returns the frame count after it.
+extern "C" __attribute__((visibility("default"))) int TarnuTestHost_RunFrame()
+{
+    PrepareFrames();
+    PlayerLoop(true, false);
+    return GetTimeManager().GetFrameCount();
+}
+
 int main(int argc, char** argv)
 {
     HostArguments arguments;
@@ -294,4 +339,28 @@ int main(int argc, char** argv)
     }
     StopEngineForManagedTests();
     return status;
+}
+
+// An input event for the GUI queue, as the platform's input glue queues it: type, mouse position
+// and button. Dispatched by the frame loop's GUI step (TarnuTestHost_RunGUIFrame).
+extern "C" __attribute__((visibility("default"))) void TarnuTestHost_QueueGUIEvent(int type, float x, float y, int button)
+{
+    Event event;
+    event.type = type;
+    event.mousePosition = Vector2f(x, y);
+    event.button = button;
+    GetGUIEventDispatcher().QueueEvent(event);
+}
+
+// The frame loop's GUI steps: the queued events, then the repaint, drawn over black into the
+// offscreen surface when there is one (read it back with TarnuTestHost_ReadPixel).
+extern "C" __attribute__((visibility("default"))) void TarnuTestHost_RunGUIFrame()
+{
+    PlayerLoopHooks& hooks = GetPlayerLoopHooks();
+    hooks.DispatchQueuedGUIEvents();
+    hooks.MarkFrameBegun();
+    if (HasCurrentGfxDevice())
+        CurrentGfxDevice().ClearTargets(kGfxClearAll, ColorRGBAf(0.0f, 0.0f, 0.0f, 1.0f), 1.0f, 0);
+    hooks.RepaintGUI();
+    hooks.MarkFrameEnded();
 }

@@ -99,7 +99,6 @@ TEST_F(GUIControlIDTest, NamedControlsAndTooltips)
     EXPECT_EQ("", state.GetNameOfFocusedControl());
     state.FocusControl("missing");
     EXPECT_EQ(0, state.m_KeyboardControl);
-    EXPECT_EQ(-1, state.m_WindowToFocus);
 
     UTF16String mouse, keyboard;
     mouse.FromUTF8("mouse");

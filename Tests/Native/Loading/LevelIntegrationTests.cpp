@@ -109,7 +109,7 @@ TEST_F(LevelIntegrationTest, AReplacingSceneBringsItsManagersAndRunsTheFinishing
     ConsoleCapture console;
     IntegrateLevel("next.level", queue);
     EXPECT_EQ(loadedSettings, ManagerTable::Instance().Find(ManagerContext_LightmapSettings)->GetInstanceID());
-    EXPECT_EQ((std::vector<std::string> { "ClearTextLayoutCache", "ReleaseAllRenderTextureSurfaces", "InvalidateGfxStateCache",
+    EXPECT_EQ((std::vector<std::string> { "ClearTextLayoutCache", "ClearGUILayoutCaches", "ReleaseAllRenderTextureSurfaces", "InvalidateGfxStateCache",
                                           "CollectManagedHeap", "PrepareSceneForCulling" }),
               TestHooks().calls);
     EXPECT_NE(std::string::npos, console.Text().find("Unloading ")) << "unused assets are collected";

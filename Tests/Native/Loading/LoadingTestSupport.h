@@ -121,6 +121,7 @@ public:
 
     void FlushCulling() override { calls.push_back("FlushCulling"); }
     void ClearTextLayoutCache() override { calls.push_back("ClearTextLayoutCache"); }
+    void ClearGUILayoutCaches() override { calls.push_back("ClearGUILayoutCaches"); }
     void ReleaseAllRenderTextureSurfaces() override { calls.push_back("ReleaseAllRenderTextureSurfaces"); }
     void InvalidateGfxStateCache() override { calls.push_back("InvalidateGfxStateCache"); }
     void CollectManagedHeap() override { calls.push_back("CollectManagedHeap"); }

@@ -1,0 +1,283 @@
+// A layout item that holds other items and stacks them from top to bottom. Measuring combines the
+// items' limits, margins and stretch weights with the box's padding and gap; placing hands each
+// item its share. An unstyled box passes its items' common margin outwards as its own.
+using System;
+using System.Collections.Generic;
+using System.Text;
+
+namespace TarnuEngine
+{
+    public class GUILayoutBox : GUILayoutItem
+    {
+        public List<GUILayoutItem> items = new List<GUILayoutItem>();
+        public RectOffset edgeMargin = new RectOffset();
+        public bool fromOrigin;
+        public float gap;
+        public int windowId = -1;
+        public int cursor;
+        public int stretchCountX = 100, stretchCountY = 100;
+        public bool padHorizontalEdges, padVerticalEdges;
+        public float childMinW = 100, childMaxW = 100, childMinH = 100, childMaxH = 100;
+
+        public GUILayoutBox() : base(0, 0, 0, 0, GUIStyle.NoneStyleGetter()) { }
+
+        public override RectOffset MarginGetter() { return edgeMargin; }
+
+        public void RewindCursor() { cursor = 0; }
+
+        public GUILayoutItem NextItem()
+        {
+            if (cursor < items.Count)
+                return items[cursor++];
+            Event current = Event.CurrentGetter();
+            throw new ArgumentException("Getting control " + cursor + "'s position in a group with only " + items.Count
+                                        + " controls when doing " + (current != null ? current.rawType.ToString() : "no event")
+                                        + "\nAborting");
+        }
+
+        public void AddItem(GUILayoutItem item) { items.Add(item); }
+
+        public override void TakeParams(GUILayoutParam[] options)
+        {
+            base.TakeParams(options);
+            if (options == null)
+                return;
+            foreach (GUILayoutParam option in options)
+            {
+                switch (option.kind)
+                {
+                    case GUILayoutParam.Kind.ExactWidth:
+                    case GUILayoutParam.Kind.WidthAtLeast:
+                    case GUILayoutParam.Kind.WidthAtMost:
+                        padVerticalEdges = true;
+                        break;
+                    case GUILayoutParam.Kind.ExactHeight:
+                    case GUILayoutParam.Kind.HeightAtLeast:
+                    case GUILayoutParam.Kind.HeightAtMost:
+                        padHorizontalEdges = true;
+                        break;
+                    case GUILayoutParam.Kind.Gap:
+                        gap = (int)option.value;
+                        break;
+                }
+            }
+        }
+
+        public override void TakeStyleSettings(GUIStyle style)
+        {
+            base.TakeStyleSettings(style);
+            RectOffset margin = style.MarginOffsets();
+            edgeMargin.left = margin.left;
+            edgeMargin.right = margin.right;
+            edgeMargin.top = margin.top;
+            edgeMargin.bottom = margin.bottom;
+        }
+
+        public override void MeasureWidth()
+        {
+            RectOffset padding = m_Style.PaddingOffsets();
+            if (items.Count == 0)
+            {
+                minW = maxW = padding.horizontal;
+                return;
+            }
+            childMinW = childMaxW = 0;
+            stretchCountX = 0;
+            int leftMin = 0, rightMin = 0;
+            bool first = true;
+            foreach (GUILayoutItem item in items)
+            {
+                item.MeasureWidth();
+                RectOffset m = item.MarginGetter();
+                int left = m.left, right = m.right;
+                if (first)
+                {
+                    leftMin = left;
+                    rightMin = right;
+                    first = false;
+                }
+                else
+                {
+                    leftMin = Mathf.Min(left, leftMin);
+                    rightMin = Mathf.Min(right, rightMin);
+                }
+                childMinW = Mathf.Max(item.minW + left + right, childMinW);
+                childMaxW = Mathf.Max(item.maxW + left + right, childMaxW);
+                stretchCountX += item.stretchX;
+            }
+            childMinW -= leftMin + rightMin;
+            childMaxW -= leftMin + rightMin;
+            float padL = 0, padR = 0;
+            if (IsStyled || padHorizontalEdges)
+            {
+                padL = Mathf.Max(padding.left, leftMin);
+                padR = Mathf.Max(padding.right, rightMin);
+            }
+            else
+            {
+                edgeMargin.left = leftMin;
+                edgeMargin.right = rightMin;
+            }
+            minW = Mathf.Max(minW, childMinW + padL + padR);
+            if (maxW == 0)
+            {
+                stretchX += stretchCountX + (m_Style.stretchWidth ? 1 : 0);
+                maxW = childMaxW + padL + padR;
+            }
+            else
+                stretchX = 0;
+            maxW = Mathf.Max(maxW, minW);
+            float fixedWidth = m_Style.fixedWidth;
+            if (fixedWidth != 0)
+            {
+                minW = maxW = fixedWidth;
+                stretchX = 0;
+            }
+        }
+
+        public override void PlaceHorizontally(float x, float width)
+        {
+            base.PlaceHorizontally(x, width);
+            if (fromOrigin)
+                x = 0;
+            if (IsStyled)
+            {
+                RectOffset padding = m_Style.PaddingOffsets();
+                int padLeft = padding.left, padRight = padding.right;
+                foreach (GUILayoutItem item in items)
+                {
+                    RectOffset m = item.MarginGetter();
+                    int leftMar = Mathf.Max(m.left, padLeft);
+                    int rightMar = Mathf.Max(m.right, padRight);
+                    PlaceItemHorizontally(item, x + leftMar, width - rightMar - leftMar);
+                }
+            }
+            else
+            {
+                float x0 = x - edgeMargin.left;
+                float w0 = width + edgeMargin.horizontal;
+                foreach (GUILayoutItem item in items)
+                {
+                    RectOffset m = item.MarginGetter();
+                    PlaceItemHorizontally(item, x0 + m.left, w0 - m.horizontal);
+                }
+            }
+        }
+
+        static void PlaceItemHorizontally(GUILayoutItem item, float x, float width)
+        {
+            if (item.stretchX == 0)
+                width = Mathf.Clamp(width, item.minW, item.maxW);
+            item.PlaceHorizontally(x, width);
+        }
+
+        public override void MeasureHeight()
+        {
+            RectOffset padding = m_Style.PaddingOffsets();
+            if (items.Count == 0)
+            {
+                minH = maxH = padding.vertical;
+                return;
+            }
+            childMinH = childMaxH = 0;
+            stretchCountY = 0;
+            int lastBottom = 0, topEdge = 0;
+            bool first = true;
+            foreach (GUILayoutItem item in items)
+            {
+                item.MeasureHeight();
+                RectOffset m = item.MarginGetter();
+                int top = m.top;
+                float between = 0;
+                if (first)
+                {
+                    topEdge = top;
+                    first = false;
+                }
+                else
+                    between = Mathf.Max(lastBottom, top);
+                childMinH += item.minH + gap + between;
+                childMaxH += item.maxH + gap + between;
+                lastBottom = m.bottom;
+                stretchCountY += item.stretchY;
+            }
+            childMinH -= gap;
+            childMaxH -= gap;
+            float padT = 0, padB = 0;
+            if (IsStyled || padVerticalEdges)
+            {
+                padT = Mathf.Max(padding.top, topEdge);
+                padB = Mathf.Max(padding.bottom, lastBottom);
+            }
+            else
+            {
+                edgeMargin.top = topEdge;
+                edgeMargin.bottom = lastBottom;
+            }
+            minH = Mathf.Max(minH, childMinH + padT + padB);
+            if (maxH == 0)
+            {
+                stretchY += stretchCountY + (m_Style.stretchHeight ? 1 : 0);
+                maxH = childMaxH + padT + padB;
+            }
+            else
+                stretchY = 0;
+            maxH = Mathf.Max(maxH, minH);
+            float fixedHeight = m_Style.fixedHeight;
+            if (fixedHeight != 0)
+            {
+                minH = maxH = fixedHeight;
+                stretchY = 0;
+            }
+        }
+
+        public override void PlaceVertically(float y, float height)
+        {
+            base.PlaceVertically(y, height);
+            if (items.Count == 0)
+                return;
+            if (fromOrigin)
+                y = 0;
+            if (IsStyled)
+            {
+                RectOffset padding = m_Style.PaddingOffsets();
+                float padT = Mathf.Max(padding.top, items[0].MarginGetter().top);
+                float padB = Mathf.Max(padding.bottom, items[items.Count - 1].MarginGetter().bottom);
+                y += padT;
+                height -= padB + padT;
+            }
+            float free = height - gap * (items.Count - 1);
+            float t = 0;
+            if (childMinH != childMaxH)
+                t = Mathf.Clamp((free - childMinH) / (childMaxH - childMinH), 0, 1);
+            float extra = 0;
+            if (free > childMaxH && stretchCountY > 0)
+                extra = (free - childMaxH) / stretchCountY;
+            int lastBottom = 0;
+            bool first = true;
+            foreach (GUILayoutItem item in items)
+            {
+                float h = Mathf.LerpClamped(item.minH, item.maxH, t) + extra * item.stretchY;
+                RectOffset m = item.MarginGetter();
+                int top = first ? 0 : m.top;
+                first = false;
+                y += lastBottom > top ? lastBottom : top;
+                lastBottom = m.bottom;
+                item.PlaceVertically(Mathf.Round(y), Mathf.Round(h));
+                y += h + gap;
+            }
+        }
+
+        public override string ToString()
+        {
+            StringBuilder text = new StringBuilder();
+            text.Append(base.ToString()).Append(" {").Append(childMinH).Append("}\n");
+            Indent(4);
+            foreach (GUILayoutItem item in items)
+                text.Append(item.ToString()).Append('\n');
+            text.Append(Indentation()).Append(']');
+            Indent(-4);
+            return text.ToString();
+        }
+    }
+}

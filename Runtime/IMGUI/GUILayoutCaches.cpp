@@ -1,0 +1,42 @@
+#include "Runtime/IMGUI/GUILayoutCaches.h"
+
+#include <cstdint>
+
+#include "Runtime/Scripting/MainThreadReleaseQueue.h"
+#include "Runtime/Scripting/ScriptingInvocation.h"
+#include "Runtime/Scripting/ScriptingManager.h"
+#include "Runtime/Scripting/ScriptingMethodCache.h"
+
+namespace
+{
+// Calls GUILayoutUtility.<name>(arguments) when the engine assembly is loaded; without scripting
+// there are no caches to drop.
+void CallLayoutUtility(const char* name, void** arguments)
+{
+    ScriptingManager* manager = GetScriptingManagerPtr();
+    if (manager == nullptr)
+        return;
+    ScriptMethodHandle* method = manager->GetScriptingMethodCache().FindMethod("TarnuEngine", "GUILayoutUtility", name, kLookupStaticOnly);
+    if (method == nullptr)
+        return;
+    ScriptingException* ignored = nullptr;
+    InvokeStaticMethodReported(method->method, arguments, &ignored);
+}
+
+void ForgetBehaviourCache(void* record)
+{
+    int32_t instanceID = static_cast<int32_t>(reinterpret_cast<intptr_t>(record));
+    void* arguments[] = { &instanceID };
+    CallLayoutUtility("Internal_ForgetBehaviourCache", arguments);
+}
+} // namespace
+
+void ReleaseGUILayoutCache(int instanceID)
+{
+    GetMainThreadReleaseQueue().Release(ForgetBehaviourCache, reinterpret_cast<void*>(static_cast<intptr_t>(instanceID)));
+}
+
+void ClearGUILayoutCaches()
+{
+    CallLayoutUtility("Internal_ClearCaches", nullptr);
+}

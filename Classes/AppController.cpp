@@ -227,6 +227,7 @@ int AppController::Start()
         displays->UpdateDisplayListInTarnu();
     if (!PlayerLoadInitialData())
     {
+        RemoveSplashScreen();
         PlayerCleanup();
         return FailStage("   first level could not be loaded");
     }

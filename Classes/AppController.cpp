@@ -22,6 +22,7 @@
 #include "Classes/Shell/SDLDisplayDriver.h"
 #include "Classes/Shell/ScreenManagerIPhone.h"
 #include "Classes/Shell/ShellSettings.h"
+#include "Classes/Shell/SplashScreen.h"
 #include "Classes/Shell/SurfacelessDisplayDriver.h"
 #include "Classes/Web/HardwareStatistics.h"
 #include "Classes/Web/URLConnectionPump.h"
@@ -155,6 +156,10 @@ private:
     void ScreenDisconnected(int displayIndex);
     void ResignActive();
     void BecomeActive();
+    // The launch image and the loading indicator, presented on the main display until the
+    // first level is loaded.
+    void ShowSplashScreen(const std::string& bundleFolder);
+    void RemoveSplashScreen();
 
     bool m_BatchMode;
     std::unique_ptr<SDLDisplayDriver> m_Window;
@@ -164,6 +169,7 @@ private:
     DisplayConnection* m_MainDisplay = nullptr;
     ScreenManagerIPhone* m_ScreenManager = nullptr;
     std::unique_ptr<ViewOrientation> m_Orientation;
+    std::unique_ptr<SplashScreenController> m_Splash;
     DisplayLink m_DisplayLink;
     SDLTouchInput m_Touches;
     std::unique_ptr<ReplayFile> m_Replay;
@@ -215,10 +221,13 @@ int AppController::Start()
     }
     if (!PlayerInitEngineGraphics())
         return FailStage("   gfx intialization failed");
+    if (!m_BatchMode)
+        ShowSplashScreen(bundleFolder);
     if (DisplayManager* displays = DisplayManager::Instance())
         displays->UpdateDisplayListInTarnu();
     if (!PlayerLoadInitialData())
     {
+        RemoveSplashScreen();
         PlayerCleanup();
         return FailStage("   first level could not be loaded");
     }
@@ -227,6 +236,7 @@ int AppController::Start()
     MarkPlayerLoaded();
     m_MultisampleSupported = !m_BatchMode && DetectGLExtensions().multisample;
     m_RunLoopPrepared = true;
+    RemoveSplashScreen();
     m_DisplayLink.SetFrameInterval(DisplayFrameIntervalForTarget(GetTargetFrameRate()));
     return 0;
 }
@@ -357,6 +367,24 @@ bool AppController::RecreateMainSurface()
         m_Rerunning = false;
     }
     return built;
+}
+
+void AppController::ShowSplashScreen(const std::string& bundleFolder)
+{
+    const RenderingSurface& surface = m_MainDisplay->Surface();
+    const char* model = GetMachineName();
+    bool pad = model != nullptr && std::string(model).compare(0, 4, "iPad") == 0;
+    m_Splash.reset(new SplashScreenController(bundleFolder, static_cast<int>(surface.systemW), static_cast<int>(surface.systemH),
+                                              1.0f, pad, m_Orientation->GetCurrentOrientation()));
+    gGLES2.BindFramebuffer(GL_FRAMEBUFFER, surface.systemFramebuffer);
+    m_Splash->Draw();
+    m_MainDisplay->Driver().SwapBuffers();
+    BindMainFramebuffer();
+}
+
+void AppController::RemoveSplashScreen()
+{
+    m_Splash.reset();
 }
 
 void AppController::ResignActive()

@@ -29,21 +29,28 @@ void ApplyWindowRect(RenderManager& manager, const Rectf& rect)
 }
 }
 
-void DrawLowerResBlit(unsigned texture, unsigned targetW, unsigned targetH, unsigned systemW, unsigned systemH)
+void FillFramebufferWithTexture(Texture& source, unsigned systemW, unsigned systemH)
 {
     if (!HasCurrentGfxDevice())
         return;
     GfxDevice& device = CurrentGfxDevice();
-    LowerResBlitTexture& blitTexture = BlitTexture();
     RenderManager& manager = GetRenderManager();
     const Rectf saved = manager.GetWindowRect();
     ApplyWindowRect(manager, Rectf(0.0f, 0.0f, static_cast<float>(systemW), static_cast<float>(systemH)));
-    blitTexture.SetTexture(texture, static_cast<int>(targetW), static_cast<int>(targetH));
     device.ClearTargets(kGfxClearColor, ColorRGBAf(0.0f, 0.0f, 0.0f, 0.0f), 1.0f, 0);
     GfxDepthState noDepthTest;
     noDepthTest.depthWrite = 0;
     noDepthTest.depthFunc = kFuncDisabled;
     device.ApplyDepthState(device.CreateDepthStateObject(noDepthTest));
-    BlitWithBuiltinCopy(&blitTexture);
+    BlitWithBuiltinCopy(&source);
     ApplyWindowRect(manager, saved);
+}
+
+void DrawLowerResBlit(unsigned texture, unsigned targetW, unsigned targetH, unsigned systemW, unsigned systemH)
+{
+    if (!HasCurrentGfxDevice())
+        return;
+    LowerResBlitTexture& blitTexture = BlitTexture();
+    blitTexture.SetTexture(texture, static_cast<int>(targetW), static_cast<int>(targetH));
+    FillFramebufferWithTexture(blitTexture, systemW, systemH);
 }

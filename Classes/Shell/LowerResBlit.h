@@ -7,3 +7,7 @@
 // Clears the bound framebuffer to (0, 0, 0, 0) and fills systemW x systemH with the texture of
 // targetW x targetH, depth test off; the window rectangle and viewport are restored after.
 void DrawLowerResBlit(unsigned texture, unsigned targetW, unsigned targetH, unsigned systemW, unsigned systemH);
+
+class Texture;
+// The same for any engine texture (the launch image).
+void FillFramebufferWithTexture(Texture& source, unsigned systemW, unsigned systemH);

@@ -1,6 +1,6 @@
 // The player drawing the sample level, its screenshots decoded with libpng: the offscreen run shows
 // the cube's lit and unlit faces over the clear colour and turns it between its two captures (on
-// both devices, and in a portrait view), and the window's capture matches an offscreen one of the
+// both devices, in a portrait view, and after a launch image), and the window's capture matches an offscreen one of the
 // same size.
 #include <fcntl.h>
 #include <png.h>
@@ -185,7 +185,9 @@ TEST_P(PlayerCapture, OffscreenRunShowsTheLitCubeTurning)
 
 INSTANTIATE_TEST_SUITE_P(Sample, PlayerCapture,
                          ::testing::Values(SampleRun{"GLES20", TARNU_PLAYER_DATA, 160, 120}, SampleRun{"GLES11", TARNU_GLES11_DATA, 160, 120},
-                                           SampleRun{"Portrait", TARNU_PORTRAIT_DATA, 120, 160}),
+                                           SampleRun{"Portrait", TARNU_PORTRAIT_DATA, 120, 160},
+                                           // The launch image (red and blue) and the indicator are gone by the first frame.
+                                           SampleRun{"LaunchImage", TARNU_LAUNCH_BUNDLE_DATA, 160, 120}),
                          [](const ::testing::TestParamInfo<SampleRun>& info) { return std::string(info.param.name); });
 
 TEST(PlayerWindowCapture, MatchesTheOffscreenRun)

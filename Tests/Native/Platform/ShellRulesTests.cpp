@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "Classes/Shell/ActivityIndicator.h"
 #include "Classes/Shell/DisplayLink.h"
 #include "Classes/Shell/ShellSettings.h"
+#include "Classes/Shell/SplashScreen.h"
 #include "Runtime/Misc/PlayerStartup.h"
+#include "Tests/Native/Support/LogCapture.h"
+#include "Tests/Native/Support/TempFolder.h"
 
 TEST(ShellSettings, RenderSizeFollowsTargetResolutionAndGeneration)
 {
@@ -50,4 +54,63 @@ TEST(DisplayLink, MissedTicksAreDroppedNotCaughtUp)
     DisplayLink link;
     link.SetFrameInterval(0);
     EXPECT_EQ(link.FrameInterval(), 1);
+}
+
+TEST(SplashScreen, LaunchImageNameFollowsTheIdiomOrientationAndScreen)
+{
+    const LaunchProperties landscapeOnly = ParseLaunchProperties(
+        "UISupportedInterfaceOrientations = UIInterfaceOrientationLandscapeLeft, UIInterfaceOrientationLandscapeRight\n");
+    const LaunchProperties both = ParseLaunchProperties(
+        "UISupportedInterfaceOrientations = UIInterfaceOrientationPortrait UIInterfaceOrientationLandscapeLeft\n");
+    const LaunchProperties portraitOnly = ParseLaunchProperties("UISupportedInterfaceOrientations = UIInterfaceOrientationPortraitUpsideDown\n");
+    struct Case
+    {
+        const LaunchProperties* properties;
+        bool pad;
+        int orientation, heightPoints;
+        float scale;
+        const char* name;
+    } cases[] = {
+        { &both, false, 1, 568, 2.0f, "Default-568h@2x.png" }, { &both, false, 3, 480, 1.0f, "Default.png" },
+        { &landscapeOnly, true, 3, 768, 1.0f, "Default-Landscape.png" }, { &both, true, 4, 768, 2.0f, "Default-Landscape@2x.png" },
+        { &both, true, 1, 1024, 1.0f, "Default-Portrait.png" }, { &both, true, 0, 1024, 1.0f, "Default-Portrait.png" },
+        { &portraitOnly, true, 3, 768, 1.0f, "Default-Portrait.png" },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LaunchImageName(*c.properties, c.pad, c.orientation, c.heightPoints, c.scale), c.name)
+            << "pad " << c.pad << " orientation " << c.orientation;
+}
+
+TEST(SplashScreen, PropertiesGiveTheAutorotationAnswersAndTheIndicatorStyle)
+{
+    TempFolder bundle;
+    bundle.Write("Info.cfg", {});
+    {
+        SplashScreenController missing(bundle.Path(), 64, 64, 1.0f, false, 1);
+        EXPECT_FALSE(missing.ShouldAutorotate());
+        EXPECT_EQ(missing.SupportedInterfaceOrientations(), 0);
+        EXPECT_EQ(ActivityIndicator::Instance(), nullptr);
+    }
+    const std::string text = "UISupportedInterfaceOrientations = UIInterfaceOrientationLandscapeLeft, UIInterfaceOrientationLandscapeRight\n"
+                             "Tarnu_LoadingActivityIndicatorStyle = 2\n";
+    bundle.Write("Info.cfg", std::vector<uint8_t>(text.begin(), text.end()));
+    SplashScreenController listed(bundle.Path(), 64, 64, 1.0f, false, 3);
+    EXPECT_TRUE(listed.ShouldAutorotate());
+    EXPECT_EQ(listed.SupportedInterfaceOrientations(), 8 | 16);
+    const bool answers[] = { false, false, false, true, true, false };
+    for (int o = 0; o < 6; ++o)
+        EXPECT_EQ(listed.ShouldAutorotateToInterfaceOrientation(o), answers[o]) << o;
+    ASSERT_NE(ActivityIndicator::Instance(), nullptr);
+    EXPECT_EQ(ActivityIndicator::Instance()->Style(), 2);
+    EXPECT_TRUE(ActivityIndicator::Instance()->IsAnimating());
+    // No launch image in the bundle: nothing to draw.
+    EXPECT_FALSE(listed.Splash().HasImage());
+    EXPECT_EQ(listed.Splash().ImageOrientation(), 3);
+
+    // Unknown orientation names and styles outside -1..2 are logged and ignored.
+    LogCapture log;
+    LaunchProperties odd = ParseLaunchProperties("UISupportedInterfaceOrientations = Sideways\nTarnu_LoadingActivityIndicatorStyle = 7\n");
+    EXPECT_EQ(odd.orientationCount, 0);
+    EXPECT_EQ(odd.indicatorStyle, -1);
+    EXPECT_EQ(log.CountContaining("Info.cfg line"), 2u);
 }

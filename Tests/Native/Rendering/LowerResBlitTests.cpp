@@ -1,10 +1,6 @@
 // The display's lower-resolution blit on the OpenGL ES 2.0 device over Mesa: a render target of
 // half the system size drawn by the built-in "Hidden/BlitCopy" shader (its text read from the
 // built-in resources description) fills the system framebuffer.
-#include <fstream>
-#include <sstream>
-#include <string>
-
 #include "Classes/Shell/RenderingSurface.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/GfxDevice/opengles20/GfxDeviceGLES20.h"
@@ -12,44 +8,18 @@
 
 namespace
 {
-// The m_Script text of the description's object with the given name, unescaped.
-std::string BuiltinShaderText(const char* name)
-{
-    std::ifstream file(TARNU_BUILTIN_RESOURCES_DESCRIPTION);
-    std::string line;
-    bool found = false;
-    while (std::getline(file, line))
-    {
-        if (line.find(std::string("m_Name = \"") + name + "\"") != std::string::npos)
-            found = true;
-        else if (found && line.find("m_Script = \"") != std::string::npos)
-        {
-            std::string quoted = line.substr(line.find('"') + 1);
-            quoted.pop_back();
-            std::string text;
-            for (size_t i = 0; i < quoted.size(); ++i)
-                text += quoted[i] == '\\' ? quoted[++i] : quoted[i];
-            return text;
-        }
-    }
-    return std::string();
-}
-
-class LowerResBlitTest : public GLES2CameraTest
+class LowerResBlitTest : public GLES2BlitCopyTest
 {
 protected:
     void SetUp() override
     {
-        GLES2CameraTest::SetUp();
-        std::string source = BuiltinShaderText("Hidden/BlitCopy");
-        ASSERT_FALSE(source.empty());
-        assets->Mapper().AddShader(PPtr<Shader>(assets->NewShader(source, 13)), "Hidden/BlitCopy");
+        GLES2BlitCopyTest::SetUp();
         m_Extensions = DetectGLExtensions();
     }
     void TearDown() override
     {
         DestroySurface(m_Surface);
-        GLES2CameraTest::TearDown();
+        GLES2BlitCopyTest::TearDown();
     }
 
     SurfaceExtensions m_Extensions;

@@ -1,5 +1,7 @@
 #include "Tests/Native/Rendering/RenderingTestSupport.h"
 
+#include <fstream>
+
 #include "Runtime/BaseClasses/InstanceIDs.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/Camera/Camera.h"
@@ -97,4 +99,35 @@ void GLES2CameraTest::TearDown()
     DestroyTempRenderTexturePool();
     VorselCleanup();
     GLES2DeviceTest::TearDown();
+}
+
+// The m_Script text of the description's object with the given name, unescaped.
+std::string BuiltinShaderText(const char* name)
+{
+    std::ifstream file(TARNU_BUILTIN_RESOURCES_DESCRIPTION);
+    std::string line;
+    bool found = false;
+    while (std::getline(file, line))
+    {
+        if (line.find(std::string("m_Name = \"") + name + "\"") != std::string::npos)
+            found = true;
+        else if (found && line.find("m_Script = \"") != std::string::npos)
+        {
+            std::string quoted = line.substr(line.find('"') + 1);
+            quoted.pop_back();
+            std::string text;
+            for (size_t i = 0; i < quoted.size(); ++i)
+                text += quoted[i] == '\\' ? quoted[++i] : quoted[i];
+            return text;
+        }
+    }
+    return std::string();
+}
+
+void GLES2BlitCopyTest::SetUp()
+{
+    GLES2CameraTest::SetUp();
+    std::string source = BuiltinShaderText("Hidden/BlitCopy");
+    ASSERT_FALSE(source.empty());
+    assets->Mapper().AddShader(PPtr<Shader>(assets->NewShader(source, 13)), "Hidden/BlitCopy");
 }

@@ -71,3 +71,13 @@ protected:
 private:
     ScreenManager* m_SavedScreen = nullptr;
 };
+
+// The m_Script text of the built-in resources description's object of that name, unescaped.
+std::string BuiltinShaderText(const char* name);
+
+// The camera set-up with the built-in "Hidden/BlitCopy" shader (from the description) mapped.
+class GLES2BlitCopyTest : public GLES2CameraTest
+{
+protected:
+    void SetUp() override;
+};

@@ -8,10 +8,10 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Classes/Platform/SystemInfo.h"
 #include "Classes/PlatformServices.h"
-#include "Classes/SampleLevelSequence.h"
 #include "Classes/Shell/DisplayBindings.h"
 #include "Classes/Shell/DisplayLink.h"
 #include "Classes/Shell/DisplayManager.h"
@@ -30,6 +30,7 @@
 #include "Runtime/GfxDevice/opengles11/GfxDeviceGLES.h"
 #include "Runtime/GfxDevice/opengles20/GfxDeviceGLES20.h"
 #include "Runtime/Input/InputManager.h"
+#include "Runtime/Misc/LevelSwitching.h"
 #include "Runtime/Misc/PlayerLoop.h"
 #include "Runtime/Misc/PlayerLoopHooks.h"
 #include "Runtime/Misc/PlayerSettings.h"
@@ -83,6 +84,12 @@ bool QuitRequested()
     return input != nullptr && input->GetQuitRequested();
 }
 
+// The first level's line; the levels that scripts load later report themselves.
+void ReportLoadedLevel()
+{
+    PrintToConsole("Level %d (%s) loaded\n", GetLoadedLevelIndex(), GetLoadedLevelName().c_str());
+}
+
 void PlayerCleanup()
 {
     PlayerShutdown(true, true);
@@ -114,6 +121,10 @@ public:
     {
         ::SetDisplayRenderingResolution(display, width, height);
     }
+    void GetDisplayRenderingBuffers(const void* display, void*& color, void*& depth) override
+    {
+        ::GetDisplayRenderingBuffers(display, color, depth);
+    }
 
 private:
     bool OpenMainDriver(int api);
@@ -129,17 +140,21 @@ private:
     bool Repaint();
     bool RunFrame();
     void PollEvents();
+    // A screen connected or disconnected: a window on it joins the displays, or leaves them.
+    void ScreenConnected(int displayIndex);
+    void ScreenDisconnected(int displayIndex);
     void ResignActive();
     void BecomeActive();
 
     bool m_BatchMode;
     std::unique_ptr<SDLDisplayDriver> m_Window;
     std::unique_ptr<SurfacelessDisplayDriver> m_Offscreen;
+    std::vector<std::unique_ptr<SDLDisplayDriver>> m_ScreenWindows;
+    int m_API = 2;
     DisplayConnection* m_MainDisplay = nullptr;
     ScreenManagerIPhone* m_ScreenManager = nullptr;
     std::unique_ptr<ViewOrientation> m_Orientation;
     DisplayLink m_DisplayLink;
-    SampleLevelSequence m_Levels;
     bool m_MultisampleSupported = false;
     bool m_MainSurfaceCreated = false;
     bool m_RunLoopPrepared = false;
@@ -177,6 +192,8 @@ int AppController::Start()
     }
     if (!PlayerInitEngineGraphics())
         return FailStage("   gfx intialization failed");
+    if (DisplayManager* displays = DisplayManager::Instance())
+        displays->UpdateDisplayListInTarnu();
     if (!PlayerLoadInitialData())
     {
         PlayerCleanup();
@@ -246,6 +263,7 @@ GfxDevice* AppController::CreateGfxDevice(GfxDeviceRenderer renderer)
     int api = renderer == kGfxRendererOpenGLES ? 1 : 2;
     if (!IsGLESAPIAllowed(api) || !OpenMainDriver(api))
         return nullptr;
+    m_API = api;
     m_MainDisplay = &DisplayManager::Instance()->MainDisplay();
     int width = 0, height = 0;
     if (!OpenMainSurface(width, height))
@@ -352,6 +370,40 @@ void AppController::PollEvents()
             BecomeActive();
         else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             m_BoundsChanged = true;
+        else if (event.type == SDL_DISPLAYEVENT && event.display.event == SDL_DISPLAYEVENT_CONNECTED)
+            ScreenConnected(static_cast<int>(event.display.display));
+        else if (event.type == SDL_DISPLAYEVENT && event.display.event == SDL_DISPLAYEVENT_DISCONNECTED)
+            ScreenDisconnected(static_cast<int>(event.display.display));
+    }
+}
+
+void AppController::ScreenConnected(int displayIndex)
+{
+    m_Window->MakeCurrent();
+    std::unique_ptr<SDLDisplayDriver> window(new SDLDisplayDriver());
+    std::string error;
+    if (!window->OpenOnDisplay("tarnu", displayIndex, m_API, error))
+    {
+        LogErrorString("The connected screen gets no window: " + error);
+        m_Window->MakeCurrent();
+        return;
+    }
+    DisplayManager::Instance()->ScreenDidConnect(*window);
+    m_ScreenWindows.push_back(std::move(window));
+    m_Window->MakeCurrent();
+}
+
+void AppController::ScreenDisconnected(int displayIndex)
+{
+    for (size_t i = 0; i < m_ScreenWindows.size(); ++i)
+    {
+        if (m_ScreenWindows[i]->DisplayIndex() != displayIndex)
+            continue;
+        m_ScreenWindows[i]->MakeCurrent();
+        DisplayManager::Instance()->ScreenDidDisconnect(*m_ScreenWindows[i]);
+        m_ScreenWindows.erase(m_ScreenWindows.begin() + static_cast<long>(i));
+        m_Window->MakeCurrent();
+        return;
     }
 }
 
@@ -361,7 +413,6 @@ bool AppController::RunFrame()
         return true;
     PlayerLoop(m_BatchMode, true);
     ++m_Frames;
-    m_Levels.AfterFrame();
     // Downloads deliver their events between frames.
     PumpURLConnections();
     return !QuitRequested();
@@ -405,7 +456,6 @@ int AppController::Run()
         if (running)
             m_DisplayLink.WaitForNextFrame(gTerminateSignaled);
     }
-    m_Levels.Finish();
     PrintToConsole("Ran %d frames\n", m_Frames);
     PlayerCleanup();
     if (!m_BatchMode)

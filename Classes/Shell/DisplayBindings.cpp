@@ -34,6 +34,17 @@ void GetDisplaySystemExtent(const void* display, int& width, int& height)
     height = static_cast<int>(connection->Surface().systemH);
 }
 
+void GetDisplayRenderingBuffers(const void* display, void*& color, void*& depth)
+{
+    color = depth = nullptr;
+    DisplayConnection* connection = FindDisplayConnection(display);
+    if (connection == nullptr)
+        return;
+    EnsureDisplaySurface(*connection);
+    color = connection->Surface().colorSurface;
+    depth = connection->Surface().depthSurface;
+}
+
 void SetDisplayRenderingResolution(const void* display, int width, int height)
 {
     DisplayConnection* connection = FindDisplayConnection(display);

@@ -11,6 +11,8 @@ DisplayConnection* FindDisplayConnection(const void* display);
 void EnsureDisplaySurface(DisplayConnection& display);
 // The system size of a display (0 x 0 for one that is gone); the rendering extent answers the same.
 void GetDisplaySystemExtent(const void* display, int& width, int& height);
+// The device's wrappers of the colour and depth buffers (null for a display that is gone).
+void GetDisplayRenderingBuffers(const void* display, void*& color, void*& depth);
 // The main display goes through the screen manager ("Requesting Resolution: <w>x<h>" and a queued,
 // full-screen change); another one rebuilds after its next present.
 void SetDisplayRenderingResolution(const void* display, int width, int height);

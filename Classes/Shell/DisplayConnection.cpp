@@ -7,6 +7,7 @@ DisplayConnection::DisplayConnection(DisplayDriver& driver)
     : m_Driver(driver), m_ExtensionsDetected(false), m_NeedRecreateSurface(false), m_RequestedW(-1), m_RequestedH(-1)
 {
     m_Surface.windowFramebuffer = driver.HasWindowFramebuffer();
+    m_Surface.contextAPI = driver.ContextAPI();
 }
 
 DisplayConnection::~DisplayConnection()
@@ -43,7 +44,7 @@ void DisplayConnection::Present()
         gGLES2.BindFramebuffer(GL_FRAMEBUFFER, PresentedSourceFramebuffer(m_Surface));
         CaptureScreenshotNow();
     }
-    BlitAndDiscard(m_Surface, m_Extensions, m_Blit);
+    BlitAndDiscard(m_Surface, m_Extensions);
     m_Driver.SwapBuffers();
     if (!m_NeedRecreateSurface)
         return;

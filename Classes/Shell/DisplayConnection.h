@@ -3,7 +3,6 @@
 // where the settings change, and a rendering-resolution request that takes effect right after
 // the next present.
 
-#include "Classes/Shell/LowerResBlit.h"
 #include "Classes/Shell/RenderingSurface.h"
 
 class DisplayDriver;
@@ -40,5 +39,4 @@ private:
     bool m_NeedRecreateSurface;
     int m_RequestedW;
     int m_RequestedH;
-    LowerResBlit m_Blit;
 };

@@ -14,4 +14,6 @@ public:
     // True when the window's framebuffer 0 is presented; false when the surface keeps its own.
     virtual bool HasWindowFramebuffer() const = 0;
     virtual void SwapBuffers() = 0;
+    // The OpenGL ES major version of the context (1 or 2).
+    virtual int ContextAPI() const = 0;
 };

@@ -1,10 +1,35 @@
 #include "Classes/Shell/DisplayManager.h"
 
+#include <mono/metadata/appdomain.h>
+#include <mono/metadata/object.h>
+
+#include "Runtime/Camera/Camera.h"
+#include "Runtime/GfxDevice/opengles20/GLES2Functions.h"
+#include "Runtime/Scripting/ScriptingInvocation.h"
+#include "Runtime/Scripting/ScriptingLog.h"
+#include "Runtime/Scripting/ScriptingManager.h"
+#include "Runtime/Scripting/ScriptingMethodCache.h"
 #include "Runtime/Utilities/Log.h"
 
 namespace
 {
 std::unique_ptr<DisplayManager> g_Instance;
+
+// Every live camera whose colour or depth target is one of the surface's buffers draws to the
+// screen again; the GPU finishes with the buffers first.
+void ReleaseCamerasRenderingInto(const RenderingSurface& surface)
+{
+    gGLES2.Finish();
+    dynamic_array<Object*> cameras(kMemDynamicArray);
+    Object::FindAllDerivedObjectPointers(ClassID_Camera, &cameras, 0);
+    for (Object* object : cameras)
+    {
+        Camera* camera = static_cast<Camera*>(object);
+        if ((surface.colorSurface != nullptr && camera->GetTargetColorSurface().object == surface.colorSurface) ||
+            (surface.depthSurface != nullptr && camera->GetTargetDepthSurface().object == surface.depthSurface))
+            camera->SetTargetTexture(nullptr);
+    }
+}
 }
 
 DisplayManager::DisplayManager(DisplayDriver& mainDriver)
@@ -57,6 +82,7 @@ void DisplayManager::PresentAllButMain()
 DisplayConnection& DisplayManager::ScreenDidConnect(DisplayDriver& driver)
 {
     m_Displays.emplace_back(new DisplayConnection(driver));
+    UpdateDisplayListInTarnu();
     return *m_Displays.back();
 }
 
@@ -66,8 +92,34 @@ void DisplayManager::ScreenDidDisconnect(const DisplayDriver& driver)
     {
         if (&m_Displays[i]->Driver() == &driver)
         {
+            if (m_Displays[i]->Surface().hasSystemBuffers)
+                ReleaseCamerasRenderingInto(m_Displays[i]->Surface());
             m_Displays.erase(m_Displays.begin() + static_cast<long>(i));
+            UpdateDisplayListInTarnu();
             return;
         }
     }
+}
+
+void DisplayManager::UpdateDisplayListInTarnu()
+{
+    ScriptingManager* scripting = GetScriptingManagerPtr();
+    ScriptMethodHandle* method =
+        scripting != nullptr
+            ? scripting->GetScriptingMethodCache().FindMethod("TarnuEngine", "Display", "ReplaceDisplayList", kLookupStaticOnly)
+            : nullptr;
+    if (method == nullptr)
+        return;
+    MonoDomain* domain = mono_domain_get();
+    if (domain == nullptr)
+    {
+        LogThreadNotAttachedToScripting();
+        return;
+    }
+    MonoArray* natives = mono_array_new(domain, mono_get_intptr_class(), m_Displays.size());
+    for (size_t i = 0; i < m_Displays.size(); ++i)
+        mono_array_set(natives, void*, i, m_Displays[i].get());
+    void* arguments[] = { natives };
+    ScriptingException* exception = nullptr;
+    InvokeStaticMethodReported(method->method, arguments, &exception);
 }

@@ -28,9 +28,13 @@ public:
     void PresentAll();
     void PresentAllButMain();
 
-    // A screen connected or disconnected (the main one stays).
+    // A screen connected or disconnected (the main one stays); the scripts' display list follows.
+    // Before a display goes, the cameras that draw into its buffers go back to the screen.
     DisplayConnection& ScreenDidConnect(DisplayDriver& driver);
     void ScreenDidDisconnect(const DisplayDriver& driver);
+    // Hands the scripts the connections' addresses, main first ("TarnuEngine.Display"'s
+    // ReplaceDisplayList); nothing without that method, an error on a thread not attached.
+    void UpdateDisplayListInTarnu();
 
 private:
     explicit DisplayManager(DisplayDriver& mainDriver);

@@ -1,24 +1,9 @@
 #pragma once
-// Draws the lower-resolution render target over the whole system framebuffer (linear filtering):
-// one textured full-screen quad with a program built on first use.
+// Draws the lower-resolution render target over the whole system framebuffer: the target's GL
+// texture, wrapped once in a LowerResBlitTexture, goes through the built-in "Hidden/BlitCopy"
+// material with the render manager's window and the viewport set to the system size for the blit.
+// Needs the graphics device; the framebuffer to draw into is bound by the caller and stays bound.
 
-#include "Runtime/GfxDevice/opengles20/GLES2Functions.h"
-
-class LowerResBlit
-{
-public:
-    LowerResBlit() = default;
-    ~LowerResBlit();
-    LowerResBlit(const LowerResBlit&) = delete;
-    LowerResBlit& operator=(const LowerResBlit&) = delete;
-
-    // Clears the bound framebuffer to (0, 0, 0, 0) and fills systemW x systemH with the texture,
-    // depth test off. False (logged) when the program cannot be built.
-    bool Draw(GLuint texture, unsigned systemW, unsigned systemH);
-
-private:
-    bool EnsureProgram();
-
-    GLuint m_Program = 0;
-    GLint m_TextureUniform = -1;
-};
+// Clears the bound framebuffer to (0, 0, 0, 0) and fills systemW x systemH with the texture of
+// targetW x targetH, depth test off; the window rectangle and viewport are restored after.
+void DrawLowerResBlit(unsigned texture, unsigned targetW, unsigned targetH, unsigned systemW, unsigned systemH);

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "Classes/Shell/LowerResBlit.h"
+#include "Runtime/GfxDevice/opengles11/RenderSurfaceGLES11.h"
+#include "Runtime/GfxDevice/opengles20/RenderSurfaceGLES20.h"
 #include "Runtime/Utilities/FormatString.h"
 #include "Runtime/Utilities/Log.h"
 
@@ -207,6 +209,7 @@ bool RecreateSurface(RenderingSurface& surface, const SurfaceExtensions& extensi
         return true;
     if (CheckSurfaceFramebuffers(surface))
     {
+        WrapSurfacesForDevice(surface);
         gGLES2.BindFramebuffer(GL_FRAMEBUFFER, RenderingFramebuffer(surface));
         return true;
     }
@@ -214,9 +217,46 @@ bool RecreateSurface(RenderingSurface& surface, const SurfaceExtensions& extensi
     return false;
 }
 
+void WrapSurfacesForDevice(RenderingSurface& surface)
+{
+    TextureID texture;
+    GLuint colorbuffer = surface.systemColorbuffer;
+    if (surface.msaaFramebuffer != 0)
+        colorbuffer = surface.msaaColorbuffer;
+    else if (surface.targetFramebuffer != 0)
+    {
+        texture = TextureID(static_cast<int32_t>(surface.targetTexture));
+        colorbuffer = 0;
+    }
+    const int width = static_cast<int>(surface.targetW), height = static_cast<int>(surface.targetH);
+    if (surface.contextAPI == 1)
+    {
+        surface.colorSurface = WrapDisplayColorSurfaceGLES(static_cast<RenderColorSurfaceGLES11*>(surface.colorSurface),
+                                                           texture, colorbuffer, width, height, surface.use32bitColor);
+        surface.depthSurface = WrapDisplayDepthSurfaceGLES(static_cast<RenderDepthSurfaceGLES11*>(surface.depthSurface),
+                                                           TextureID(), surface.depthbuffer, width, height, surface.use24bitDepth);
+        return;
+    }
+    surface.colorSurface = WrapDisplayColorSurfaceGLES20(static_cast<RenderColorSurfaceGLES20*>(surface.colorSurface),
+                                                         texture, colorbuffer, width, height, surface.use32bitColor);
+    surface.depthSurface = WrapDisplayDepthSurfaceGLES20(static_cast<RenderDepthSurfaceGLES20*>(surface.depthSurface),
+                                                         TextureID(), surface.depthbuffer, width, height, surface.use24bitDepth);
+}
+
 void DestroySurface(RenderingSurface& surface)
 {
     bool window = surface.windowFramebuffer;
+    int api = surface.contextAPI;
+    if (api == 1)
+    {
+        FreeDisplayColorSurfaceGLES(static_cast<RenderColorSurfaceGLES11*>(surface.colorSurface));
+        FreeDisplayDepthSurfaceGLES(static_cast<RenderDepthSurfaceGLES11*>(surface.depthSurface));
+    }
+    else
+    {
+        FreeDisplayColorSurfaceGLES20(static_cast<RenderColorSurfaceGLES20*>(surface.colorSurface));
+        FreeDisplayDepthSurfaceGLES20(static_cast<RenderDepthSurfaceGLES20*>(surface.depthSurface));
+    }
     if (surface.targetTexture != 0)
         gGLES2.DeleteTextures(1, &surface.targetTexture);
     DeleteFramebuffer(surface.targetFramebuffer);
@@ -226,6 +266,7 @@ void DestroySurface(RenderingSurface& surface)
     DestroySystemBuffers(surface);
     surface = RenderingSurface();
     surface.windowFramebuffer = window;
+    surface.contextAPI = api;
 }
 
 GLuint RenderingFramebuffer(const RenderingSurface& surface)
@@ -250,12 +291,12 @@ void ResolveMultisample(const RenderingSurface& surface, const SurfaceExtensions
     }
 }
 
-void BlitAndDiscard(const RenderingSurface& surface, const SurfaceExtensions& extensions, LowerResBlit& blit)
+void BlitAndDiscard(const RenderingSurface& surface, const SurfaceExtensions& extensions)
 {
     if (surface.targetTexture != 0)
     {
         gGLES2.BindFramebuffer(GL_FRAMEBUFFER, surface.systemFramebuffer);
-        blit.Draw(surface.targetTexture, surface.systemW, surface.systemH);
+        DrawLowerResBlit(surface.targetTexture, surface.targetW, surface.targetH, surface.systemW, surface.systemH);
     }
     if (!extensions.discard)
     {

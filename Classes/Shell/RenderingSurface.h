@@ -7,10 +7,15 @@
 
 #include "Runtime/GfxDevice/opengles20/GLES2Functions.h"
 
-class LowerResBlit;
+struct RenderSurfaceBase;
 
 struct RenderingSurface
 {
+    // The device's wrappers of the colour buffer the engine renders into and of the depth buffer,
+    // renewed after each rebuild (the OpenGL ES 1.1 device's records on a contextAPI 1 context).
+    RenderSurfaceBase* colorSurface = nullptr;
+    RenderSurfaceBase* depthSurface = nullptr;
+    int contextAPI = 2;
     GLuint systemFramebuffer = 0;
     GLuint systemColorbuffer = 0; // 0 for a window's own framebuffer
     GLuint targetFramebuffer = 0; // 0 when the render size equals the system size
@@ -59,7 +64,10 @@ SurfaceRebuildPlan PlanSurfaceRebuild(const RenderingSurface& surface, unsigned 
 // incomplete or GL reports an error; the surface is then destroyed.
 bool RecreateSurface(RenderingSurface& surface, const SurfaceExtensions& extensions, unsigned screenW, unsigned screenH,
                      bool color32, bool depth24, int samples, int renderW, int renderH);
-// Deletes every GL object and clears the surface (the window flag stays).
+// Wraps the colour buffer the engine renders into (multisample, else target texture, else system
+// renderbuffer) and the depth buffer, both of the render size, reusing the previous records.
+void WrapSurfacesForDevice(RenderingSurface& surface);
+// Deletes every GL object and the wrappers and clears the surface (the window flag and the API stay).
 void DestroySurface(RenderingSurface& surface);
 
 // The framebuffer the engine renders into: multisample, else target, else system.
@@ -73,4 +81,4 @@ GLuint PresentedSourceFramebuffer(const RenderingSurface& surface);
 // and, with discarding, the attachments that are not shown are dropped, the system framebuffer
 // left bound.
 void ResolveMultisample(const RenderingSurface& surface, const SurfaceExtensions& extensions);
-void BlitAndDiscard(const RenderingSurface& surface, const SurfaceExtensions& extensions, LowerResBlit& blit);
+void BlitAndDiscard(const RenderingSurface& surface, const SurfaceExtensions& extensions);

@@ -14,6 +14,19 @@ SDLDisplayDriver::~SDLDisplayDriver()
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+bool SDLDisplayDriver::OpenOnDisplay(const char* title, int displayIndex, int api, std::string& error)
+{
+    SDL_Rect bounds = {};
+    if (SDL_GetDisplayBounds(displayIndex, &bounds) != 0)
+        return error = std::string("no such screen: ") + SDL_GetError(), false;
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+    m_Position = bounds;
+    m_DisplayIndex = displayIndex;
+    bool opened = Open(title, bounds.w, bounds.h, api, error);
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+    return opened;
+}
+
 bool SDLDisplayDriver::Open(const char* title, int width, int height, int api, std::string& error)
 {
     // The engine's GL table comes from eglGetProcAddress: the window's context must be an EGL one.
@@ -22,6 +35,7 @@ bool SDLDisplayDriver::Open(const char* title, int width, int height, int api, s
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return error = std::string("no display: ") + SDL_GetError(), false;
     m_VideoStarted = true;
+    m_API = api == 1 ? 1 : 2;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, api == 1 ? 1 : 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, api == 1 ? 1 : 0);
@@ -31,7 +45,8 @@ bool SDLDisplayDriver::Open(const char* title, int width, int height, int api, s
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    m_Window = SDL_CreateWindow(title, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
+    const bool placed = m_Position.w > 0;
+    m_Window = SDL_CreateWindow(title, placed ? m_Position.x : SDL_WINDOWPOS_UNDEFINED, placed ? m_Position.y : SDL_WINDOWPOS_UNDEFINED, width, height,
                                 SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (m_Window == nullptr)
         return error = std::string("the window could not be created: ") + SDL_GetError(), false;

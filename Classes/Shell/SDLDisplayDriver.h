@@ -2,11 +2,11 @@
 // The window display: an SDL2 window with an OpenGL ES context; the window's framebuffer 0 is
 // the system framebuffer and presenting swaps the window.
 
+#include <SDL2/SDL_video.h>
+
 #include <string>
 
 #include "Classes/Shell/DisplayDriver.h"
-
-struct SDL_Window;
 
 class SDLDisplayDriver : public DisplayDriver
 {
@@ -20,6 +20,9 @@ public:
     // stencil 8, made current, the engine's GL table filled. False with the reason in error (no
     // display, or the context refused).
     bool Open(const char* title, int width, int height, int api, std::string& error);
+    // A window on another screen (SDL's display index) whose context shares the current one's objects.
+    bool OpenOnDisplay(const char* title, int displayIndex, int api, std::string& error);
+    int DisplayIndex() const { return m_DisplayIndex; }
 
     void MakeCurrent() override;
     void GetDrawableSize(unsigned& width, unsigned& height) override;
@@ -28,10 +31,14 @@ public:
     void SwapBuffers() override;
     // The display's diagonal DPI, or 0 when SDL does not know it.
     float GetDisplayDPI() const;
+    int ContextAPI() const override { return m_API; }
     SDL_Window* Window() const { return m_Window; }
 
 private:
     SDL_Window* m_Window = nullptr;
     void* m_Context = nullptr;
     bool m_VideoStarted = false;
+    int m_API = 2;
+    SDL_Rect m_Position = {};
+    int m_DisplayIndex = 0;
 };

@@ -26,6 +26,7 @@ SurfacelessDisplayDriver::~SurfacelessDisplayDriver()
 
 bool SurfacelessDisplayDriver::CreateContext(int api, std::string& error)
 {
+    m_API = api == 1 ? 1 : 2;
     auto getPlatformDisplay = reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
     if (getPlatformDisplay == nullptr)
         return error = "eglGetPlatformDisplayEXT is not available", false;

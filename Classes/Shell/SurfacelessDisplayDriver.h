@@ -26,12 +26,14 @@ public:
     void Resize(unsigned width, unsigned height) override { m_Width = width, m_Height = height; }
     bool HasWindowFramebuffer() const override { return false; }
     void SwapBuffers() override;
+    int ContextAPI() const override { return m_API; }
 
 private:
     unsigned m_Width;
     unsigned m_Height;
     EGLDisplay m_Display = EGL_NO_DISPLAY;
     EGLContext m_Context = EGL_NO_CONTEXT;
+    int m_API = 2;
 };
 
 // Parses "<w>x<h>" (both above 0); false for anything else.

@@ -41,6 +41,7 @@ enum ClassIDType
     ClassID_BoxCollider = 65,
     ClassID_AnimationManager = 71,
     ClassID_AnimationClip = 74,
+    ClassID_WorldParticleCollider = 76,
     ClassID_TagManager = 78,
     ClassID_AudioListener = 81,
     ClassID_AudioSource = 82,

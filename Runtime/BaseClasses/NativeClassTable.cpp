@@ -2,10 +2,8 @@
 // Class ids and names are part of the data format; the derivation matrix, the message tables and
 // the awake buckets depend on the bases given here.
 //
-// A class whose code exists gives its object size, factory and class callbacks here. The classes
-// whose subsystems have not been built yet are registered with their real id, name and base only:
-// they have no factory (producing one yields null) and no callbacks, and gain both when their code
-// lands.
+// Every class gives its object size, factory (abstract classes produce null) and class callbacks
+// here.
 
 #include <array>
 #include <cstddef>
@@ -73,6 +71,10 @@
 #include "Runtime/Network/MasterServer/MasterServerInterface.h"
 #include "Runtime/NavMesh/NavMeshManager.h"
 #include "Runtime/NavMesh/NavMeshSettings.h"
+#include "Runtime/ParticleSystem/Legacy/EllipsoidParticleEmitter.h"
+#include "Runtime/ParticleSystem/Legacy/ParticleAnimator.h"
+#include "Runtime/ParticleSystem/Legacy/ParticleRenderer.h"
+#include "Runtime/ParticleSystem/Legacy/WorldParticleCollider.h"
 #include "Runtime/ParticleSystem/ParticleSystem.h"
 #include "Runtime/BaseClasses/TagManager.h"
 #include "Runtime/Shaders/Material.h"
@@ -99,8 +101,6 @@ struct NativeClass
 // Abstract classes have a factory that produces nothing.
 Object* ProduceAbstractObject(MemoryLabel, ObjectCreationMode) { return nullptr; }
 
-#define CLASS_WITHOUT_CODE(id, name, base, abstract, registers) \
-    { id, name, base, abstract, registers, 0, abstract ? ProduceAbstractObject : nullptr, nullptr, nullptr, nullptr }
 // A global manager whose subsystem has not landed: loadable, without fields or work.
 #define PENDING_GLOBAL_MANAGER(id, name) \
     { id, name, 6, false, true, sizeof(PendingGlobalManager<id>), ProduceObjectHelper<PendingGlobalManager<id>>, nullptr, nullptr, nullptr }
@@ -121,15 +121,15 @@ const NativeClass kNativeClasses[] = {
     { 8, "Behaviour", 2, true, true, sizeof(Behaviour), ProduceAbstractObject, Behaviour::InitializeClass, nullptr, Behaviour::CleanupClass },
     { 9, "GameManager", 0, true, true, sizeof(GameManager), ProduceAbstractObject, nullptr, nullptr, nullptr },
     { 11, "AudioManager", 6, false, true, sizeof(AudioManager), ProduceObjectHelper<AudioManager>, nullptr, nullptr, nullptr },
-    CLASS_WITHOUT_CODE(12, "ParticleAnimator", 2, false, true),
+    { 12, "ParticleAnimator", 2, false, true, sizeof(ParticleAnimator), ProduceObjectHelper<ParticleAnimator>, nullptr, nullptr, nullptr },
     { 13, "InputManager", 6, false, true, sizeof(InputManager), ProduceObjectHelper<InputManager>, InputManager::InitializeClass, nullptr, InputManager::CleanupClass },
-    CLASS_WITHOUT_CODE(15, "EllipsoidParticleEmitter", 88, false, true),
+    { 15, "EllipsoidParticleEmitter", 88, false, true, sizeof(EllipsoidParticleEmitter), ProduceObjectHelper<EllipsoidParticleEmitter>, nullptr, nullptr, nullptr },
     { 18, "EditorExtension", 0, false, true, sizeof(EditorExtension), ProduceObjectHelper<EditorExtension>, nullptr, nullptr, nullptr },
     { 20, "Camera", 8, false, true, sizeof(Camera), ProduceObjectHelper<Camera>, Camera::InitializeClass, nullptr, nullptr },
     { 21, "Material", 130, false, true, sizeof(Tarnu::Material), ProduceObjectHelper<Tarnu::Material>, nullptr, nullptr, nullptr },
     { 23, "MeshRenderer", 25, false, true, sizeof(MeshRenderer), ProduceObjectHelper<MeshRenderer>, MeshRenderer::InitializeClass, nullptr, nullptr },
     { 25, "Renderer", 2, true, true, sizeof(Renderer), ProduceAbstractObject, Renderer::InitializeClass, nullptr, Renderer::CleanupClass },
-    CLASS_WITHOUT_CODE(26, "ParticleRenderer", 25, false, true),
+    { 26, "ParticleRenderer", 25, false, true, sizeof(ParticleRenderer), ProduceObjectHelper<ParticleRenderer>, nullptr, nullptr, nullptr },
     { 27, "Texture", 130, true, true, sizeof(Texture), ProduceAbstractObject, Texture::InitializeClass, nullptr, Texture::CleanupClass },
     { 28, "Texture2D", 27, false, true, sizeof(Texture2D), ProduceObjectHelper<Texture2D>, nullptr, nullptr, nullptr },
     // The scene registry lives from the class initialization to its clean-up.
@@ -147,12 +147,14 @@ const NativeClass kNativeClasses[] = {
     { 65, "BoxCollider", 56, false, true, sizeof(BoxCollider), ProduceObjectHelper<BoxCollider>, nullptr, nullptr, nullptr },
     { 71, "AnimationManager", 6, false, true, sizeof(AnimationManager), ProduceObjectHelper<AnimationManager>, nullptr, nullptr, nullptr },
     { 74, "AnimationClip", 207, false, true, sizeof(AnimationClip), ProduceObjectHelper<AnimationClip>, AnimationClip::InitializeClass, nullptr, nullptr },
+    // Registered so that scenes can hold it (the player data has none).
+    { 76, "WorldParticleCollider", 2, false, true, sizeof(WorldParticleCollider), ProduceObjectHelper<WorldParticleCollider>, nullptr, nullptr, nullptr },
     { 78, "TagManager", 6, false, true, sizeof(TagManager), ProduceObjectHelper<TagManager>, nullptr, nullptr, nullptr },
     { 81, "AudioListener", 180, false, true, sizeof(AudioListener), ProduceObjectHelper<AudioListener>, AudioListener::InitializeClass, nullptr, nullptr },
     { 82, "AudioSource", 180, false, true, sizeof(AudioSource), ProduceObjectHelper<AudioSource>, AudioSource::InitializeClass, nullptr, nullptr },
     { 83, "AudioClip", 130, false, true, sizeof(AudioClip), ProduceObjectHelper<AudioClip>, nullptr, nullptr, nullptr },
     { 84, "RenderTexture", 27, false, true, sizeof(RenderTexture), ProduceObjectHelper<RenderTexture>, nullptr, nullptr, nullptr },
-    CLASS_WITHOUT_CODE(88, "ParticleEmitter", 2, true, true),
+    { 88, "ParticleEmitter", 2, true, true, sizeof(ParticleEmitter), ProduceAbstractObject, nullptr, nullptr, nullptr },
     { 89, "Cubemap", 28, false, true, sizeof(Cubemap), ProduceObjectHelper<Cubemap>, nullptr, nullptr, nullptr },
     { 92, "GUILayer", 8, false, true, sizeof(GUILayer), ProduceObjectHelper<GUILayer>, GUILayer::InitializeClass, nullptr, GUILayer::CleanupClass },
     { 94, "ScriptMapper", 6, false, true, sizeof(ScriptMapper), ProduceObjectHelper<ScriptMapper>, nullptr, nullptr, nullptr },
@@ -189,11 +191,10 @@ const NativeClass kNativeClasses[] = {
     { 205, "LODGroup", 2, false, true, sizeof(LODGroup), ProduceObjectHelper<LODGroup>, LODGroup::InitializeClass, nullptr, LODGroup::CleanupClass },
     { 207, "Motion", 130, true, true, sizeof(Motion), ProduceAbstractObject, nullptr, nullptr, nullptr },
 };
-#undef CLASS_WITHOUT_CODE
 #undef PENDING_GLOBAL_MANAGER
 
 constexpr size_t kNativeClassCount = sizeof(kNativeClasses) / sizeof(kNativeClasses[0]);
-static_assert(kNativeClassCount == 76, "the build registers 76 classes");
+static_assert(kNativeClassCount == 77, "the build registers 77 classes");
 
 const NativeClass* FindNativeClass(int classID)
 {

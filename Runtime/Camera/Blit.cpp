@@ -81,7 +81,7 @@ void DrawFullScreenQuad(bool flipped)
     device.ImmEnd();
 }
 
-void Blit(RenderTexture* source, RenderTexture* destination, Material* material, int pass, bool setTarget)
+void Blit(Texture* source, RenderTexture* destination, Material* material, int pass, bool setTarget)
 {
     if (!HasCurrentGfxDevice() || material == nullptr)
         return;
@@ -121,4 +121,9 @@ void Blit(RenderTexture* source, RenderTexture* destination, Material* material,
 void BlitCopy(RenderTexture* source, RenderTexture* destination)
 {
     Blit(source, destination, BlitCopyMaterial(), -1, true);
+}
+
+void BlitWithBuiltinCopy(Texture* source)
+{
+    Blit(source, nullptr, BlitCopyMaterial(), -1, false);
 }

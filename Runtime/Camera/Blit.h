@@ -4,6 +4,7 @@
 // projection, flipped when the source's texel height is negative. Main thread only.
 
 class RenderTexture;
+class Texture;
 namespace Tarnu
 {
 class Material;
@@ -11,9 +12,11 @@ class Material;
 
 // Pass -1 draws every active pass in order; an invalid pass logs "Invalid pass number for
 // Graphics.Blit" and draws nothing. The device's matrices are restored either way.
-void Blit(RenderTexture* source, RenderTexture* destination, Tarnu::Material* material, int pass, bool setTarget);
+void Blit(Texture* source, RenderTexture* destination, Tarnu::Material* material, int pass, bool setTarget);
 // Blit with the "Hidden/BlitCopy" material (made on first use, hide flags 13), all passes.
 void BlitCopy(RenderTexture* source, RenderTexture* destination);
+// The same material over the current render target, which stays bound.
+void BlitWithBuiltinCopy(Texture* source);
 // Immediate-mode quad at z = 0.1 with colour (1, 1, 1, 1) over the unit square.
 void DrawFullScreenQuad(bool flipped);
 // Binds the destination; inside an image filter, the chain's destination of the source's size

@@ -1,6 +1,6 @@
 // Internal calls of TarnuEngine.Display and TarnuEngine.Gizmos. The displays are the shell's
-// (through the player-loop hooks): both extents answer the system size; the buffers are the back
-// buffer (null surfaces). Gizmos draw nothing in the player.
+// (through the player-loop hooks): both extents answer the system size; the buffers are the
+// device's wrappers of the display's own buffers. Gizmos draw nothing in the player.
 #include <cstdint>
 
 #include "Runtime/ExportGenerated/EngineApiBindings.h"
@@ -12,7 +12,7 @@ namespace
 struct ManagedRenderBuffer
 {
     int32_t renderTextureInstanceID;
-    int32_t bufferPtr;
+    void* bufferPtr;
 };
 
 void Display_GetSystemExtImpl(void* display, int* width, int* height)
@@ -21,10 +21,13 @@ void Display_GetSystemExtImpl(void* display, int* width, int* height)
 }
 void Display_GetRenderingExtImpl(void* display, int* width, int* height) { Display_GetSystemExtImpl(display, width, height); }
 
-void Display_GetRenderingBuffersImpl(void*, ManagedRenderBuffer* color, ManagedRenderBuffer* depth)
+void Display_GetRenderingBuffersImpl(void* display, ManagedRenderBuffer* color, ManagedRenderBuffer* depth)
 {
-    *color = ManagedRenderBuffer{0, 0};
-    *depth = ManagedRenderBuffer{0, 0};
+    void* colorSurface = nullptr;
+    void* depthSurface = nullptr;
+    GetPlayerLoopHooks().GetDisplayRenderingBuffers(display, colorSurface, depthSurface);
+    *color = ManagedRenderBuffer{0, colorSurface};
+    *depth = ManagedRenderBuffer{0, depthSurface};
 }
 
 void Display_SetRenderingResolutionImpl(void* display, int width, int height)

@@ -225,6 +225,11 @@ void PlayerLoopHooks::GetDisplaySystemExtent(const void*, int& width, int& heigh
 
 void PlayerLoopHooks::SetDisplayRenderingResolution(const void*, int, int) {}
 
+void PlayerLoopHooks::GetDisplayRenderingBuffers(const void*, void*& color, void*& depth)
+{
+    color = depth = nullptr;
+}
+
 int PlayerLoopHooks::GetScreenWidth()
 {
     ScreenManager* screen = ScreenManagerPointer();

@@ -41,6 +41,8 @@ public:
     // shell the one display is the screen, and its rendering resolution stays the screen's.
     virtual void GetDisplaySystemExtent(const void* display, int& width, int& height);
     virtual void SetDisplayRenderingResolution(const void* display, int width, int height);
+    // The device's wrappers of a display's colour and depth buffers; null (the back buffer) without a shell.
+    virtual void GetDisplayRenderingBuffers(const void* display, void*& color, void*& depth);
 
     // ---- Graphics device ----
     // These go to the installed GfxDevice; with none, the device is never usable and nothing is

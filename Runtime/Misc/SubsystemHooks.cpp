@@ -18,6 +18,7 @@
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Graphics/TempRenderTexturePool.h"
 #include "Runtime/Graphics/Texture.h"
+#include "Runtime/ParticleSystem/Legacy/ParticleEmitter.h"
 #include "Runtime/ParticleSystem/ParticleSystem.h"
 #include "Runtime/Shaders/Shader.h"
 
@@ -69,6 +70,11 @@ void SubsystemHooks::ParticleSystemStartFrameUpdate()
 void SubsystemHooks::ParticleSystemFinishFrameUpdate()
 {
     ParticleSystem::FinishFrameUpdate();
+}
+
+void SubsystemHooks::UpdateAllParticleEmitters()
+{
+    ParticleEmitter::UpdateAllEmitters();
 }
 
 void SubsystemHooks::CreateTempRenderTexturePool()

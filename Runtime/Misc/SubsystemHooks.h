@@ -40,7 +40,7 @@ public:
     // before the scene is prepared for culling.
     virtual void ParticleSystemStartFrameUpdate();
     virtual void ParticleSystemFinishFrameUpdate();
-    virtual void UpdateAllParticleEmitters() {}
+    virtual void UpdateAllParticleEmitters();
     virtual void PrepareSceneForCulling();
 
     // Lightmaps of a LightmapSettings object and of renderers.

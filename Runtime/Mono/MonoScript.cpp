@@ -3,6 +3,7 @@
 #include <mono/metadata/assembly.h>
 
 #include "Runtime/Mono/MonoManager.h"
+#include "Runtime/Scripting/ScriptingManager.h"
 #include "Runtime/Serialize/ReadStreamTransfer.h"
 #include "Runtime/Serialize/ReferenceRemapTransfer.h"
 #include "Runtime/Serialize/TypeTreeBuildTransfer.h"
@@ -30,6 +31,10 @@ void MonoScript::PostLoadAwake(int mode)
     TextAsset::PostLoadAwake(mode);
     if (!(mode & 2))
         Rebind();
+    // A loaded script is known to the manager like those of its list, so that scripts can create
+    // objects of its class.
+    if (ScriptingManager* manager = GetScriptingManagerPtr())
+        manager->RegisterScript(this);
 }
 
 void MonoScript::PostLoadAwakeThreaded() { Rebind(); }

@@ -54,19 +54,6 @@ void ParticleSystemSettings::CheckConsistency()
     speed = std::max(speed, 0.0f);
 }
 
-void SubModule::GetSubEmitters(int kind, ParticleSystem* out[kPerKind]) const
-{
-    for (int i = 0; i < kPerKind; ++i)
-        out[i] = subEmitters[kind][i].Resolve();
-}
-
-int SubModule::CountSubEmitters(int kind) const
-{
-    ParticleSystem* systems[kPerKind];
-    GetSubEmitters(kind, systems);
-    return static_cast<int>(std::count_if(systems, systems + kPerKind, [](ParticleSystem* s) { return s != nullptr; }));
-}
-
 ParticleSystem::ParticleSystem(MemoryLabel label, ObjectCreationMode mode)
     : Component(label, mode),
       m_SizeModule(NewModule<SizeModule>()), m_RotationModule(NewModule<RotationModule>()), m_ColorModule(NewModule<ColorModule>()),
@@ -136,7 +123,7 @@ void ParticleSystem::Transfer(TransferFunction& transfer)
         m_SizeBySpeedModule->CheckConsistency();
         m_RotationBySpeedModule->CheckConsistency();
         m_ColorBySpeedModule->CheckConsistency();
-        DisableUnsupportedModules();
+        m_CollisionModule->CheckConsistency();
         m_State->supportsProcedural = DetermineSupportsProcedural();
     }
 }
@@ -150,20 +137,6 @@ template void ParticleSystem::Transfer(WriteStreamTransfer&);
 template void ParticleSystem::Transfer(ReadStreamTransfer&);
 template void ParticleSystem::Transfer(ReferenceRemapTransfer&);
 template void ParticleSystem::Transfer(TypeTreeBuildTransfer&);
-
-void ParticleSystem::DisableUnsupportedModules()
-{
-    ParticleSystemModule* const modules[] = { m_CollisionModule, m_SubModule };
-    static const char* const names[] = { "CollisionModule", "SubModule" };
-    static_assert(sizeof(modules) / sizeof(modules[0]) == sizeof(names) / sizeof(names[0]), "one name per module");
-    for (size_t i = 0; i < sizeof(names) / sizeof(names[0]); ++i)
-    {
-        if (!modules[i]->GetEnabled())
-            continue;
-        LogErrorString(std::string("ParticleSystem: the stored ") + names[i] + " cannot be used by this build; it is disabled", __LINE__, GetInstanceID());
-        modules[i]->SetEnabled(false);
-    }
-}
 
 void ParticleSystem::InitializeClass()
 {
@@ -488,6 +461,8 @@ void ParticleSystem::PrepareForUpdate(float delta, bool fixedStep)
     }
     if (m_ExternalForcesModule->GetEnabled())
         m_ExternalForcesModule->PrepareSources(*m_Settings, state);
+    if (m_CollisionModule->GetEnabled() && !m_CollisionModule->IsWorldCollision())
+        m_CollisionModule->PreparePlanes(*m_Settings, state);
     const int subEmitterCount = PrepareSubEmitters();
     if (state.inFrameJob)
     {
@@ -521,4 +496,5 @@ void ParticleSystem::FreeFrameBuffers()
     state.commandCapacity = 0;
     state.droppedCommands = 0;
     ExternalForcesModule::ReleaseSources(state);
+    CollisionModule::ReleasePlanes(state);
 }

@@ -125,6 +125,16 @@ public:
     int GetRaycastBudget() const { return m_RaycastBudget; }
     int GetCollisionFrameCountdown() const { return m_CollisionFrameCountdown; }
 
+    // Used by the collision and sub-emitter modules from the system's own update. KillParticle
+    // fires the death sub-emitters and moves the last particle (count - 1) into index.
+    void KillParticle(ParticleStorage& storage, size_t index, size_t& count);
+    // Every record of a kind emits its time-0 bursts at the particle (collisions and deaths).
+    void TriggerSubEmitters(int kind, ParticleStorage& storage, size_t particle);
+    // One record emits at the particle over [time, time + step) bounded by length; carry, when
+    // given, is the fractional particle carried in and out (the birth accumulators).
+    void TriggerSubEmitter(const SubEmitterData& data, ParticleStorage& storage, int kind, int index, size_t particle,
+                           float time, float step, float length, float* carry = nullptr);
+
     InitialModule m_InitialModule;
     ShapeModule m_ShapeModule;
     EmissionModule m_EmissionModule;
@@ -148,8 +158,6 @@ private:
     void AddToUpdateList();
     void RemoveFromUpdateList();
     bool WantsRaycasts();
-    // Refuses module records whose simulation is not built: logged and disabled after a read.
-    void DisableUnsupportedModules();
 
     // The simulation (ParticleSystemSimulation.cpp).
     float GetSubStepTime(bool fixedStep, float delta) const;
@@ -160,15 +168,13 @@ private:
     void AdvanceTime(float step);
     void UpdateParticles(ParticleStorage& storage, size_t from, float step);
     void UpdateModulesPreSimulation(ParticleStorage& storage, size_t from, size_t to, float step);
+    void UpdateModulesPostSimulation(ParticleStorage& storage, size_t from, float step);
     void Integrate(ParticleStorage& storage, size_t from, float step);
     int CountEmission(EmissionState& emission, int& rateCount, float t0, float t1, float step) const;
 
     // Emission and sub-emitters (ParticleSystemEmission.cpp).
     void StartParticles(ParticleStorage& storage, const EmissionState& emission, const Vector3f& emitterVelocity,
                         const Matrix4x4f& matrix, size_t from, float step, float time, int spreadCount, int remainingSteps);
-    void KillParticle(ParticleStorage& storage, size_t index, size_t& count);
-    void TriggerSubEmitter(const SubEmitterData& data, ParticleStorage& storage, int kind, int index, size_t particle,
-                           float time, float step, float length);
     int PrepareSubEmitters();
     void ReplaySubEmitterCommands();
     void ActivateAsSubEmitter();

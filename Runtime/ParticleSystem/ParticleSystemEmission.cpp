@@ -13,7 +13,8 @@
 namespace
 {
 constexpr uint32_t kStartSpeedSeedOffset = 0x96aa4de3u;
-constexpr float kDeathTriggerStep = 0.0001f;
+// Collision and death sub-emissions cover this much time from 0, so that bursts at 0 fire.
+constexpr float kEventTriggerStep = 0.0001f;
 constexpr float kMinimumEmissionSpeed = 0.00001f;
 }
 
@@ -71,15 +72,20 @@ void ParticleSystem::StartParticles(ParticleStorage& storage, const EmissionStat
 
 void ParticleSystem::KillParticle(ParticleStorage& storage, size_t index, size_t& count)
 {
-    const dynamic_array<SubEmitterData>& deaths = m_State->subEmitters[kSubEmitterDeath];
-    for (size_t j = 0; j < deaths.size(); ++j)
-        TriggerSubEmitter(deaths[j], storage, kSubEmitterDeath, static_cast<int>(j), index, 0.0f, kDeathTriggerStep, 1.0f);
+    TriggerSubEmitters(kSubEmitterDeath, storage, index);
     storage.CopyParticle(index, count - 1);
     --count;
 }
 
+void ParticleSystem::TriggerSubEmitters(int kind, ParticleStorage& storage, size_t particle)
+{
+    const dynamic_array<SubEmitterData>& records = m_State->subEmitters[kind];
+    for (size_t j = 0; j < records.size(); ++j)
+        TriggerSubEmitter(records[j], storage, kind, static_cast<int>(j), particle, 0.0f, kEventTriggerStep, 1.0f);
+}
+
 void ParticleSystem::TriggerSubEmitter(const SubEmitterData& data, ParticleStorage& storage, int kind, int index, size_t particle,
-                                       float time, float step, float length)
+                                       float time, float step, float length, float* carry)
 {
     ParticleSystemRuntimeState& state = *m_State;
     Vector3f position = storage.position[particle];
@@ -92,10 +98,14 @@ void ParticleSystem::TriggerSubEmitter(const SubEmitterData& data, ParticleStora
 
     SubEmitterCommand command;
     command.emission = EmissionState();
+    if (carry != nullptr)
+        command.emission.carry = *carry;
     const float t1 = std::min(time + step, length);
     int spreadCount = 0;
     int amount = 0;
     data.emission->CalculateEmission(command.emission, amount, spreadCount, Vector3f(0.0f, 0.0f, 0.0f), time, t1, step, length);
+    if (carry != nullptr)
+        *carry = command.emission.carry;
     if (amount == 0)
         return;
     command.position = position;

@@ -135,6 +135,15 @@ void ParticleSystem::UpdateParticles(ParticleStorage& storage, size_t from, floa
 {
     UpdateModulesPreSimulation(storage, from, storage.Size(), step);
     Integrate(storage, from, step);
+    UpdateModulesPostSimulation(storage, from, step);
+}
+
+void ParticleSystem::UpdateModulesPostSimulation(ParticleStorage& storage, size_t from, float step)
+{
+    if (m_SubModule->GetEnabled())
+        SubModule::Update(*this, *m_State, storage, from, storage.Size(), step);
+    if (m_CollisionModule->GetEnabled())
+        m_CollisionModule->Update(*this, *m_Settings, *m_State, storage, from, step);
 }
 
 void ParticleSystem::UpdateModulesPreSimulation(ParticleStorage& storage, size_t from, size_t to, float step)

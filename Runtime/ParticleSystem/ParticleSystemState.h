@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "Runtime/Math/Matrix4x4.h"
+#include "Runtime/Math/Plane.h"
 #include "Runtime/Math/Vector3.h"
 #include "Runtime/Serialize/TransferOptions.h"
 #include "Runtime/Utilities/dynamic_array.h"
@@ -137,6 +138,8 @@ struct ParticleSystemRuntimeState
     dynamic_array<EmissionRecord> emissionRecords = dynamic_array<EmissionRecord>(kMemDynamicArray);
     // The external force sources of this frame, from PrepareForUpdate to FinishUpdate.
     dynamic_array<ExternalForceEntry> externalForces = dynamic_array<ExternalForceEntry>(kMemParticlesTemp);
+    // The collision module's planes of this frame (simulation space), likewise.
+    dynamic_array<Plane> collisionPlanes = dynamic_array<Plane>(kMemParticlesTemp);
 };
 
 constexpr float kLoopingSubEmitterLength = std::numeric_limits<float>::max();

@@ -1,7 +1,8 @@
 // Reads arbitrary bytes as a particle system (settings and all sixteen module records), then
 // evaluates what the simulation reads from them: every curve of the initial and emission modules,
 // their ranges and integrals, one step of emission counting, a few emitted (and shaped) particles,
-// every motion and look module on them, their analytic forms, the drawing values and the bounds.
+// every motion and look module on them, their analytic forms, the drawing values, the bounds and
+// the collision response.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -83,6 +84,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
     system->m_VelocityModule->CalculateBounds(box, state.localToWorld, 2.0f);
     system->m_ForceModule->CalculateBounds(box, state.localToWorld, 2.0f);
     system->UpdateBounds(particles, state);
+    // The read collision response against a plane (plane mode: no physics here).
+    state.collisionPlanes.push_back(Plane(Vector3f(0.0f, 1.0f, 0.0f), 0.5f));
+    system->m_CollisionModule->type = CollisionModule::kPlaneCollision;
+    system->m_CollisionModule->Update(*system, settings, state, particles, 0, 0.02f);
+    CollisionModule::ReleasePlanes(state);
 
     dynamic_array<uint8_t> written(kMemTempOverflow);
     WriteObjectToMemory(*system, written, 0);

@@ -215,9 +215,9 @@ private:
         while (m_Token.kind != Token::kEnd)
         {
             int64_t number = 0;
-            if (IsWord("object") || IsWord("cube"))
+            if (IsWord("object") || IsWord("cube") || IsWord("texture"))
             {
-                if (!ParseObject(IsWord("cube")))
+                if (!ParseObject(m_Token.text))
                     return false;
             }
             else if (IsWord("version"))
@@ -277,8 +277,9 @@ private:
         return true;
     }
 
-    // "object <id> <class> [destroyed]" or "cube <id> <edge>", then fields up to "end".
-    bool ParseObject(bool cube)
+    // "object <id> <class> [destroyed]", "cube <id> <edge>" or "texture <id> "<png path>"", then
+    // fields up to "end".
+    bool ParseObject(std::string statement)
     {
         ObjectDescription object;
         object.line = m_Token.line;
@@ -289,7 +290,16 @@ private:
         if (localID == 0)
             return Fail("local id 0 means no object");
         object.localID = static_cast<int32_t>(localID);
-        if (cube)
+        if (statement == "texture")
+        {
+            object.className = "Texture2D";
+            if (m_Token.kind != Token::kString)
+                return Fail("expected the texture's PNG file path in double quotes after the local id");
+            object.imagePath = m_Token.text;
+            if (!ReadWholeFile(object.imagePath, object.imageBytes))
+                return Fail("cannot read the file " + object.imagePath);
+        }
+        else if (statement == "cube")
         {
             char* end = nullptr;
             object.className = "Mesh";
@@ -422,10 +432,17 @@ private:
         std::string path;
         if (!Advance() || !ExpectString(path, "a file path"))
             return false;
+        if (!ReadWholeFile(path, value.text))
+            return FailAt(value.line, "cannot read the file " + path);
+        return true;
+    }
+
+    static bool ReadWholeFile(const std::string& path, std::string& bytes)
+    {
         std::ifstream file(path, std::ios::binary);
         if (!file)
-            return FailAt(value.line, "cannot read the file " + path);
-        value.text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+            return false;
+        bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
         return true;
     }
 

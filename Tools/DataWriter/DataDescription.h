@@ -40,6 +40,8 @@ struct ObjectDescription
     std::string className; // a class name, or a class id in decimal
     bool isDestroyed = false;
     float cubeEdge = 0.0f; // above 0: a Mesh built as a cube of that edge ("cube" statement)
+    std::string imagePath;  // a Texture2D decoded from this PNG file ("texture" statement)
+    std::string imageBytes; // the file's bytes, read when the description is parsed
     FieldValue fields;     // a struct; "a.b = v" is stored as a = { b = v }
     int line = 0;
 };

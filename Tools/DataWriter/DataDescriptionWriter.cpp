@@ -2,11 +2,19 @@
 
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 
 #include "Runtime/BaseClasses/BaseObject.h"
 #include "Runtime/BaseClasses/ClassIDs.h"
+#include "Runtime/BaseClasses/InstanceIDs.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
+#include "Runtime/Graphics/ImageCodecs.h"
+#include "Runtime/Graphics/Texture2D.h"
+#include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Mono/MonoFieldSerialization.h"
+#include "Runtime/Mono/ScriptingRuntime.h"
+#include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Serialize/MemoryCacheReader.h"
 #include "Runtime/Serialize/ReadStreamTransfer.h"
 #include "Runtime/Serialize/TransferUtility.h"
@@ -41,11 +49,16 @@ private:
 class DescriptionResolver : public ReferenceResolver
 {
 public:
-    explicit DescriptionResolver(DataFileBuilder& builder) : m_Builder(builder) {}
+    DescriptionResolver(DataFileBuilder& builder, ObjectsOfFile& objects) : m_Builder(builder), m_Objects(objects) {}
 
-    void AddLocalObject(int32_t localID, int32_t instanceID) { m_LocalObjects[localID] = instanceID; }
+    void AddLocalObject(int32_t localID, Object& object) { m_LocalObjects[localID] = &object; }
+    Object* FindLocalObject(int32_t localID) const
+    {
+        auto found = m_LocalObjects.find(localID);
+        return found != m_LocalObjects.end() ? found->second : nullptr;
+    }
 
-    bool ResolveReference(const FieldValue& reference, int32_t& instanceID, std::string& error) override
+    bool ResolveReference(const FieldValue& reference, const char* typeName, int32_t& instanceID, std::string& error) override
     {
         if (reference.localID == 0)
         {
@@ -55,21 +68,47 @@ public:
         if (!reference.text.empty())
         {
             instanceID = m_Builder.ExternalObject(reference.text, reference.localID);
-            return true;
+            return std::strncmp(typeName, "PPtr<$", 6) != 0 || StandInForScriptField(typeName, instanceID, error);
         }
-        auto found = m_LocalObjects.find(reference.localID);
-        if (found == m_LocalObjects.end())
+        Object* local = FindLocalObject(reference.localID);
+        if (local == nullptr)
         {
             error = "no object of this file has the local id " + std::to_string(reference.localID);
             return false;
         }
-        instanceID = found->second;
+        instanceID = local->GetInstanceID();
         return true;
     }
 
 private:
+    // A script field keeps a reference only to an object that exists while the field is read, so
+    // an object of another file is stood for by an empty object of the field's engine class under
+    // the stand-in id; the file then writes the reference to the other file.
+    bool StandInForScriptField(const char* typeName, int32_t instanceID, std::string& error)
+    {
+        if (FindObjectWithInstanceID(instanceID) != nullptr)
+            return true;
+        const std::string className(typeName + 6, std::strlen(typeName + 6) - 1);
+        const int classID = ClassRegistry::CStringToClassID(className.c_str());
+        const ClassInfo* info = ClassRegistry::Find(classID);
+        if (info == nullptr || info->isAbstract || info->factory == nullptr || classID == ClassID_MonoBehaviour)
+        {
+            error = "a script field of type '" + className + "' cannot refer to an object of another file (only fields of a concrete engine class can)";
+            return false;
+        }
+        Object* standIn = ProduceObjectOfClass(classID, instanceID, kMemBaseObject, CreationModeDefault);
+        if (standIn == nullptr)
+        {
+            error = "the class '" + className + "' produced no object";
+            return false;
+        }
+        m_Objects.Add(standIn);
+        return true;
+    }
+
     DataFileBuilder& m_Builder;
-    std::map<int32_t, int32_t> m_LocalObjects;
+    ObjectsOfFile& m_Objects;
+    std::map<int32_t, Object*> m_LocalObjects;
 };
 
 bool ProduceDescribedObject(const ObjectDescription& description, Object*& object, std::string& error)
@@ -97,14 +136,69 @@ bool ProduceDescribedObject(const ObjectDescription& description, Object*& objec
     // Undescribed fields hold what an object made from code holds (an identity transform, a
     // camera seeing every layer), not the bare constructor's values.
     object->ResetToDefaults();
-    // A built mesh's contents become the defaults its described fields are written over.
+    // A built mesh's or decoded texture's contents become the defaults its described fields are
+    // written over.
     if (description.cubeEdge > 0.0f)
         BuildCubeMesh(static_cast<Mesh&>(*object), description.cubeEdge);
+    if (!description.imagePath.empty())
+    {
+        const auto* bytes = reinterpret_cast<const uint8_t*>(description.imageBytes.data());
+        if (!LoadPNGIntoTexture(static_cast<Texture2D&>(*object), bytes, description.imageBytes.size()))
+        {
+            DeleteObject(object);
+            object = nullptr;
+            error = AtLine(description.line, "the file " + description.imagePath + " is not a readable PNG image");
+            return false;
+        }
+    }
     return true;
 }
 
-// A behaviour's fields beyond its own layout are its script's fields, which this tool writes
-// without the script's class: each in the described order, typed by its value (a text as a byte
+// The script class of a behaviour whose "m_Script" names a script of this file. Scripts are read
+// before behaviours and bound to their classes in the loaded assemblies, so that the behaviour
+// gets an instance of its class and its type tree and default stream hold the class's fields.
+// False with a message when the runtime runs and the script's class is not loaded; true with no
+// binding when the runtime does not run or the behaviour names no script of this file (its further
+// fields are then written by their values).
+bool BindDescribedScript(MonoBehaviour& behaviour, const ObjectDescription& described, const DescriptionResolver& resolver,
+                         bool& bound, std::string& error)
+{
+    bound = false;
+    const FieldValue* script = described.fields.FindField("m_Script");
+    if (script == nullptr || script->kind != FieldValue::kReference || !script->text.empty())
+        return true;
+    Object* object = resolver.FindLocalObject(script->localID);
+    if (object == nullptr || object->GetClassID() != ClassID_MonoScript || !IsScriptingRuntimeInitialized())
+        return true;
+    MonoScript& monoScript = static_cast<MonoScript&>(*object);
+    if (monoScript.GetClass() == nullptr)
+    {
+        error = AtLine(script->line, "the script class '" + std::string(monoScript.GetScriptFullClassName().c_str()) + "' of '"
+                                         + monoScript.GetAssemblyName().c_str()
+                                         + "' is not in the loaded assemblies (the writer loads them with --managed <folder>)");
+        return false;
+    }
+    behaviour.AssignScript(PPtr<MonoScript>(&monoScript));
+    if (behaviour.GetInstance() == nullptr)
+    {
+        error = AtLine(described.line, "the behaviour got no instance of '" + std::string(monoScript.GetScriptFullClassName().c_str()) + "'");
+        return false;
+    }
+    bound = true;
+    return true;
+}
+
+// A script read from its description is bound to its class; its layout hash is the class's
+// unless the description gives one.
+void BindReadScript(MonoScript& script, const ObjectDescription& described)
+{
+    script.Rebind();
+    if (script.GetClass() != nullptr && described.fields.FindField("m_PropertiesHash") == nullptr)
+        script.SetPropertiesHash(ComputeScriptFieldLayoutHash(script.GetClass()));
+}
+
+// The fields of a behaviour whose script class is not loaded (a script of another file) are
+// written without the class: each in the described order, typed by its value (a text as a byte
 // array or string: length, bytes, padding to 4; an integer as 32 bits).
 bool SplitScriptFields(const TypeTree& tree, const FieldValue& described, FieldValue& native, std::vector<uint8_t>& scriptData,
                        std::string& error)
@@ -170,6 +264,36 @@ bool ReadDescribedFields(Object& object, std::vector<uint8_t>& stream, int line,
     }
     return true;
 }
+
+// Writes the object's stream from its description and reads it into the object.
+bool ReadDescribedObject(Object& object, const ObjectDescription& described, DescriptionResolver& resolver, DataFileBuilder& builder,
+                         std::string& error)
+{
+    FieldValue native;
+    std::vector<uint8_t> scriptData;
+    bool valueTypedScriptFields = false;
+    if (object.GetClassID() == ClassID_MonoBehaviour)
+    {
+        bool bound = false;
+        if (!BindDescribedScript(static_cast<MonoBehaviour&>(object), described, resolver, bound, error))
+            return false;
+        valueTypedScriptFields = !bound;
+    }
+    TypeTree tree;
+    BuildObjectTypeTree(object, tree, kNoTransferInstructionFlags);
+    dynamic_array<uint8_t> defaults(kMemSerializationTemp);
+    WriteObjectToMemory(object, defaults, kNoTransferInstructionFlags);
+    if (valueTypedScriptFields && !SplitScriptFields(tree, described.fields, native, scriptData, error))
+        return false;
+    std::vector<uint8_t> stream;
+    if (!WriteStreamFromValues(tree, valueTypedScriptFields ? native : described.fields, defaults, resolver, stream, error)
+        || !ReadDescribedFields(object, stream, described.line, error))
+        return false;
+    if (object.GetClassID() == ClassID_MonoScript)
+        BindReadScript(static_cast<MonoScript&>(object), described);
+    builder.AppendScriptData(described.localID, std::move(scriptData));
+    return true;
+}
 }
 
 bool BuildDataFile(const DataDescription& description, std::vector<uint8_t>& file, std::string& error)
@@ -179,7 +303,7 @@ bool BuildDataFile(const DataDescription& description, std::vector<uint8_t>& fil
         builder.AddExternalFile(path);
 
     ObjectsOfFile objects;
-    DescriptionResolver resolver(builder);
+    DescriptionResolver resolver(builder, objects);
     std::vector<Object*> produced;
     for (const ObjectDescription& object : description.objects)
     {
@@ -192,30 +316,22 @@ bool BuildDataFile(const DataDescription& description, std::vector<uint8_t>& fil
             error = AtLine(object.line, "the local id " + std::to_string(object.localID) + " is given to two objects");
             return false;
         }
-        resolver.AddLocalObject(object.localID, made->GetInstanceID());
+        resolver.AddLocalObject(object.localID, *made);
         produced.push_back(made);
     }
 
-    // Stand-in ids are not loadable: no provider is asked while the fields are read.
+    // Stand-in ids are not loadable: no provider is asked while the fields are read. Behaviours
+    // come last, once the scripts they name are read and bound.
     ScopedPersistentObjectProvider noProvider(nullptr);
-    for (size_t i = 0; i < produced.size(); ++i)
+    for (int behaviours = 0; behaviours < 2; ++behaviours)
     {
-        Object& object = *produced[i];
-        const ObjectDescription& described = description.objects[i];
-        TypeTree tree;
-        BuildObjectTypeTree(object, tree, kNoTransferInstructionFlags);
-        dynamic_array<uint8_t> defaults(kMemSerializationTemp);
-        WriteObjectToMemory(object, defaults, kNoTransferInstructionFlags);
-        FieldValue native;
-        std::vector<uint8_t> scriptData;
-        const bool isBehaviour = object.GetClassID() == ClassID_MonoBehaviour;
-        if (isBehaviour && !SplitScriptFields(tree, described.fields, native, scriptData, error))
-            return false;
-        std::vector<uint8_t> stream;
-        if (!WriteStreamFromValues(tree, isBehaviour ? native : described.fields, defaults, resolver, stream, error)
-            || !ReadDescribedFields(object, stream, described.line, error))
-            return false;
-        builder.AppendScriptData(described.localID, std::move(scriptData));
+        for (size_t i = 0; i < produced.size(); ++i)
+        {
+            if ((produced[i]->GetClassID() == ClassID_MonoBehaviour) != (behaviours == 1))
+                continue;
+            if (!ReadDescribedObject(*produced[i], description.objects[i], resolver, builder, error))
+                return false;
+        }
     }
     file = builder.Write();
     return true;

@@ -1,11 +1,18 @@
-// tarnu-datawriter <output folder> <description>...
+// tarnu-datawriter [--managed <folder>] <output folder> <description>...
 // Writes one serialized file per text description into the output folder, named after the
-// description without its ".txt" extension (mainData.txt -> mainData). See Tools/README.md.
+// description without its ".txt" extension (mainData.txt -> mainData). With --managed the managed
+// runtime starts on the assemblies of that folder (the engine assembly and every assembly a
+// description's scripts name), so behaviours are written along their script classes. See
+// Tools/README.md.
 
 #include <cstdio>
+#include <filesystem>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "Runtime/BaseClasses/BaseObject.h"
+#include "Runtime/Mono/TestHost/EngineTestEnvironment.h"
 #include "Runtime/Utilities/FileUtilities.h"
 #include "Runtime/Utilities/PathUtilities.h"
 #include "Runtime/Utilities/RuntimeInitCleanup.h"
@@ -14,6 +21,10 @@
 
 namespace
 {
+constexpr const char* kEngineAssembly = "TarnuEngine.dll";
+// The manager's entry 1 is the editor assembly, which a player never loads.
+constexpr const char* kEditorAssembly = "TarnuEditor.dll";
+
 std::string OutputName(const std::string& descriptionPath)
 {
     std::string name = LastPathComponent(descriptionPath);
@@ -22,43 +33,115 @@ std::string OutputName(const std::string& descriptionPath)
         name.erase(name.size() - extension.size());
     return name;
 }
+
+struct ParsedDescription
+{
+    std::string path;
+    DataDescription description;
+    std::string error;
+};
+
+// The engine and editor assemblies, then every other assembly a script of the descriptions names.
+std::vector<std::string> ScriptAssemblies(const std::vector<ParsedDescription>& descriptions)
+{
+    std::vector<std::string> names = { kEngineAssembly, kEditorAssembly };
+    std::set<std::string> seen(names.begin(), names.end());
+    for (const ParsedDescription& parsed : descriptions)
+        for (const ObjectDescription& object : parsed.description.objects)
+        {
+            const FieldValue* assembly = object.className == "MonoScript" ? object.fields.FindField("m_AssemblyName") : nullptr;
+            if (assembly != nullptr && assembly->kind == FieldValue::kString && seen.insert(assembly->text).second)
+                names.push_back(assembly->text);
+        }
+    return names;
 }
 
-int main(int argc, char** argv)
+// The runtime on the assemblies of managedFolder; the working folder stays this process's.
+bool StartManagedRuntime(const std::string& managedFolder, const std::vector<std::string>& assemblies)
 {
-    if (argc < 3)
+    const std::string workingFolder = GetWorkingFolder();
+    EngineTestOptions options;
+    // The runtime loads from the "Managed" folder of a data folder.
+    std::filesystem::path folder = std::filesystem::path(managedFolder).lexically_normal();
+    if (!folder.has_filename())
+        folder = folder.parent_path();
+    if (folder.filename() != "Managed")
     {
-        std::fprintf(stderr, "usage: %s <output folder> <description>...\n", argv[0]);
-        return 2;
+        std::fprintf(stderr, "%s: the assembly folder must be a data folder's \"Managed\" folder\n", managedFolder.c_str());
+        return false;
     }
+    options.dataFolder = folder.has_parent_path() ? folder.parent_path().string() : std::string(".");
+    options.assemblies = assemblies;
+    const bool started = StartEngineForManagedTests(options) && GetTestReloadResult() == MonoManager::kAllAssembliesLoaded;
+    SetWorkingFolder(workingFolder);
+    if (!started)
+        std::fprintf(stderr, "%s: the managed runtime did not start on its assemblies\n", managedFolder.c_str());
+    return started;
+}
+
+void StartEngineWithoutScripts()
+{
     RecordMainThread();
     RunRuntimeInitCallbacks();
     RegisterAllNativeClasses();
     InitializeClassRegistry();
     RunClassInitializeCallbacks();
+}
+}
 
-    const std::string outputFolder = argv[1];
+int main(int argc, char** argv)
+{
+    int first = 1;
+    std::string managedFolder;
+    if (argc > 2 && std::string(argv[1]) == "--managed")
+    {
+        managedFolder = argv[2];
+        first = 3;
+    }
+    if (argc - first < 2)
+    {
+        std::fprintf(stderr, "usage: %s [--managed <assembly folder>] <output folder> <description>...\n", argv[0]);
+        return 2;
+    }
+    const std::string outputFolder = argv[first];
+    std::vector<ParsedDescription> descriptions;
+    for (int i = first + 1; i < argc; ++i)
+    {
+        ParsedDescription parsed;
+        parsed.path = argv[i];
+        TempEngineString text;
+        if (!ReadFileToString(parsed.path, text))
+            parsed.error = "cannot read the file";
+        else
+            ParseDataDescription(std::string(text.c_str(), text.size()), parsed.description, parsed.error);
+        descriptions.push_back(std::move(parsed));
+    }
+
+    if (managedFolder.empty())
+        StartEngineWithoutScripts();
+    else if (!StartManagedRuntime(managedFolder, ScriptAssemblies(descriptions)))
+        return 1;
     if (!CreateDirectoryRecursive(outputFolder))
     {
         std::fprintf(stderr, "%s: cannot create the folder\n", outputFolder.c_str());
         return 1;
     }
     int failures = 0;
-    for (int i = 2; i < argc; ++i)
+    for (ParsedDescription& parsed : descriptions)
     {
-        const std::string descriptionPath = argv[i];
-        TempEngineString text;
-        std::string error;
-        if (!ReadFileToString(descriptionPath, text))
-            error = "cannot read the file";
-        else
-            WriteDataFileFromText(std::string(text.c_str(), text.size()), JoinPath(outputFolder, OutputName(descriptionPath)), error);
-        if (!error.empty())
+        std::vector<uint8_t> file;
+        if (parsed.error.empty() && BuildDataFile(parsed.description, file, parsed.error)
+            && !WriteBufferToFile(file.data(), file.size(), JoinPath(outputFolder, OutputName(parsed.path))))
+            parsed.error = "could not write the output file";
+        if (!parsed.error.empty())
         {
-            std::fprintf(stderr, "%s: %s\n", descriptionPath.c_str(), error.c_str());
+            std::fprintf(stderr, "%s: %s\n", parsed.path.c_str(), parsed.error.c_str());
             ++failures;
         }
     }
-    RunClassCleanupCallbacks();
+    if (managedFolder.empty())
+        RunClassCleanupCallbacks();
+    else
+        StopEngineForManagedTests();
     return failures == 0 ? 0 : 1;
 }

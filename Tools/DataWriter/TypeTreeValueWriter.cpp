@@ -86,7 +86,7 @@ private:
         if (node.m_IsArray)
             emitted = EmitArray(node, value, fromDefaults, path);
         else if (std::strncmp(node.m_Type.c_str(), "PPtr<", 5) == 0 && node.m_Children.size() == 2)
-            emitted = EmitReference(value, fromDefaults, path);
+            emitted = EmitReference(node, value, fromDefaults, path);
         else if (node.m_Children.empty())
             emitted = EmitBasic(node, value, fromDefaults, path);
         else
@@ -170,7 +170,7 @@ private:
         return true;
     }
 
-    bool EmitReference(const FieldValue* value, bool fromDefaults, const std::string& path)
+    bool EmitReference(const TypeTree& node, const FieldValue* value, bool fromDefaults, const std::string& path)
     {
         if (value == nullptr)
         {
@@ -185,7 +185,7 @@ private:
         if (value->kind == FieldValue::kReference)
         {
             std::string error;
-            if (!m_Resolver.ResolveReference(*value, instanceID, error))
+            if (!m_Resolver.ResolveReference(*value, node.m_Type.c_str(), instanceID, error))
                 return Fail(*value, path, error);
         }
         else if (value->kind != FieldValue::kNull)

@@ -18,8 +18,9 @@ class ReferenceResolver
 {
 public:
     virtual ~ReferenceResolver() = default;
-    // The id to write for a reference value; false with a message when it names nothing.
-    virtual bool ResolveReference(const FieldValue& reference, int32_t& instanceID, std::string& error) = 0;
+    // The id to write for a reference value of a field of that type ("PPtr<Material>", or
+    // "PPtr<$Material>" for a script field); false with a message when it names nothing.
+    virtual bool ResolveReference(const FieldValue& reference, const char* typeName, int32_t& instanceID, std::string& error) = 0;
 };
 
 // False with "line N: field: message" in error when a value does not fit its field or names none.

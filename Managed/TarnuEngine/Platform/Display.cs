@@ -5,11 +5,11 @@ using System.Runtime.CompilerServices;
 
 namespace TarnuEngine
 {
-    // Two 32-bit words naming a surface; zeros name the back buffer.
+    // A render texture's instance id and the native surface; zeros name the back buffer.
     public struct RenderBuffer
     {
         internal int m_RenderTextureInstanceID;
-        internal int m_BufferPtr;
+        internal IntPtr m_BufferPtr;
     }
 
     public class Display

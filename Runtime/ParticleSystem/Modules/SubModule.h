@@ -1,11 +1,13 @@
 #pragma once
 // The sub-emitter module: up to two other particle systems per kind (birth, collision, death)
-// that emit where this system's particles are born, collide or die. The per-step birth emission
-// is not built yet; deaths trigger through the system's integrator.
+// that emit where this system's particles are born, collide or die. Birth emission runs here each
+// step; collisions and deaths trigger through the collision module and the system's kills.
 
 #include "Runtime/BaseClasses/PPtrTransfer.h"
 #include "Runtime/ParticleSystem/Modules/ParticleSystemModule.h"
 #include "Runtime/ParticleSystem/ParticleSystemState.h"
+
+class ParticleStorage;
 
 class SubModule : public ParticleSystemModule
 {
@@ -17,6 +19,11 @@ public:
     // The resolved sub-emitters of a kind (null for empty or dangling slots) and their count.
     void GetSubEmitters(int kind, ParticleSystem* out[kPerKind]) const;
     int CountSubEmitters(int kind) const;
+    // Birth emission from particles [first, end) over the step that just ended: each birth record
+    // emits from a particle while its age less the sub-system's delay lies within the sub-system's
+    // length, carrying the fraction in the particle's accumulator.
+    static void Update(ParticleSystem& system, const ParticleSystemRuntimeState& state, ParticleStorage& particles,
+                       size_t first, size_t end, float dt);
 
     static const char* GetTypeString() { return "SubModule"; }
     template<class TransferFunction> void Transfer(TransferFunction& transfer)

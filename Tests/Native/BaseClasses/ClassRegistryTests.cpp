@@ -8,7 +8,7 @@ TEST_F(ClassRegistryTest, RegistersTheBuildsClassTable)
 {
     std::vector<int> all;
     ClassRegistry::CollectDerivedClassIDs(ClassID_Object, all, 0);
-    EXPECT_EQ(76u, all.size());
+    EXPECT_EQ(77u, all.size());
     EXPECT_EQ(221u, ClassRegistry::GetMaximumClassID());
 
     struct Expected { int id; const char* name; int base; bool isAbstract; };
@@ -55,8 +55,8 @@ TEST_F(ClassRegistryTest, CollectsComponentClassesInIdOrder)
     std::vector<int> concrete, every;
     ClassRegistry::CollectDerivedClassIDs(ClassID_Component, concrete, 1);
     ClassRegistry::CollectDerivedClassIDs(ClassID_Component, every, 0);
-    EXPECT_EQ((std::vector<int>{ 2, 4, 12, 15, 20, 23, 26, 33, 45, 54, 65, 81, 82, 92, 95, 108, 111, 114, 131, 137, 198, 199, 205 }), concrete);
-    EXPECT_EQ((std::vector<int>{ 2, 4, 8, 12, 15, 20, 23, 25, 26, 33, 45, 54, 56, 65, 81, 82, 88, 92, 95, 108, 111, 114, 131, 133, 137, 180, 198, 199, 205 }), every);
+    EXPECT_EQ((std::vector<int>{ 2, 4, 12, 15, 20, 23, 26, 33, 45, 54, 65, 76, 81, 82, 92, 95, 108, 111, 114, 131, 137, 198, 199, 205 }), concrete);
+    EXPECT_EQ((std::vector<int>{ 2, 4, 8, 12, 15, 20, 23, 25, 26, 33, 45, 54, 56, 65, 76, 81, 82, 88, 92, 95, 108, 111, 114, 131, 133, 137, 180, 198, 199, 205 }), every);
 }
 
 TEST_F(ClassRegistryTest, LookupsOfUnknownNamesAndIds)
@@ -93,8 +93,8 @@ TEST_F(ClassRegistryTest, DuplicateRegistrationKeepsTheFirstRecordAndReportsCall
 
 TEST_F(ClassRegistryTest, ProducesOnlyClassesWithCode)
 {
-    // Abstract classes and classes without code yet produce nothing.
-    for (int id : { int(ClassID_Object), int(ClassID_NamedObject), int(ClassID_GameManager), int(ClassID_ParticleAnimator), 7 })
+    // Abstract classes and unregistered ids produce nothing.
+    for (int id : { int(ClassID_Object), int(ClassID_NamedObject), int(ClassID_GameManager), 7 })
         EXPECT_EQ(nullptr, ProduceObjectOfClass(id, 0, kMemBaseObject, CreationModeDefault)) << id;
     Object* gameObject = ProduceObjectOfClass(ClassID_GameObject, 0, kMemBaseObject, CreationModeDefault);
     ASSERT_NE(nullptr, gameObject);

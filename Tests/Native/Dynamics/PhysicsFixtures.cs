@@ -68,4 +68,20 @@ namespace PhysicsFixtures
             Object.DestroyNoDelay(other);
         }
     }
+
+    // Legacy particles hitting a collider: the receiver and the other game object.
+    public class ParticleHitListener : MonoBehaviour
+    {
+        void OnParticleCollision(GameObject other) { MessageLog.Add(name + " particle " + other.name); }
+    }
+
+    // Destroys the particles' game object (the emitter with it) at the first hit.
+    public class ParticleHitDestroyer : MonoBehaviour
+    {
+        void OnParticleCollision(GameObject other)
+        {
+            MessageLog.Add(name + " destroys " + other.name);
+            Object.DestroyImmediateDefault(other);
+        }
+    }
 }

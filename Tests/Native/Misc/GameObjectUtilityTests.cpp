@@ -71,7 +71,6 @@ TEST_F(GameObjectUtilityTest, AddComponentScenarios)
         { {}, "TarnuEngine.BoxCollider", true, "", { ClassID_Transform, ClassID_BoxCollider } },
         { {}, "NoSuchThing", false, "Can't add component because class 'NoSuchThing' doesn't exist!", {} },
         { {}, "Mesh", false, "Can't add component because 'Mesh' is not derived from Component.", {} },
-        { {}, "ParticleAnimator", false, "Can't add component because the component 'ParticleAnimator' can't be produced.", { ClassID_Transform } },
         { {}, "Helper", true, "", { ClassID_MonoBehaviour } },
     };
     for (const Case& c : cases)

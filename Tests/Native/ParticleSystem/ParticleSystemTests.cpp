@@ -271,28 +271,30 @@ TEST_F(ParticleSystemComponent, SerializedFormRoundTripsWithItsClamps)
     }
 }
 
-TEST_F(ParticleSystemComponent, StoredModulesThatCannotRunAreRefused)
+TEST_F(ParticleSystemComponent, StoredModulesStayOnAndCollisionValuesAreClamped)
 {
     ParticleSystem& source = NewSystem();
     source.m_ShapeModule.SetEnabled(true);
     source.m_VelocityModule->SetEnabled(true);
     source.m_CollisionModule->SetEnabled(true);
+    source.m_CollisionModule->particleRadius = 0.0f;
+    source.m_CollisionModule->bounce = 3.0f;
+    source.m_CollisionModule->dampen = -1.0f;
+    source.m_CollisionModule->energyLossOnCollision = 2.0f;
     source.m_SubModule->SetEnabled(true);
     dynamic_array<uint8_t> bytes;
     WriteObjectToMemory(source, bytes, kNoTransferInstructionFlags);
 
     LooseParticleSystem loose;
     ParticleSystem& target = *loose.system;
-    LogCapture log;
     ReadObjectFromMemory(target, bytes, kNoTransferInstructionFlags);
-    EXPECT_EQ(1u, log.CountContaining("the stored CollisionModule cannot be used"));
-    EXPECT_EQ(1u, log.CountContaining("the stored SubModule cannot be used"));
-    EXPECT_EQ(0u, log.CountContaining("ShapeModule"));
-    EXPECT_FALSE(target.m_CollisionModule->GetEnabled());
-    EXPECT_FALSE(target.m_SubModule->GetEnabled());
-    EXPECT_TRUE(target.m_ShapeModule.GetEnabled());
-    EXPECT_TRUE(target.m_VelocityModule->GetEnabled());
-    EXPECT_TRUE(target.m_InitialModule.GetEnabled());
+    for (ParticleSystemModule* module : { static_cast<ParticleSystemModule*>(target.m_CollisionModule), static_cast<ParticleSystemModule*>(target.m_SubModule),
+                                          static_cast<ParticleSystemModule*>(&target.m_ShapeModule), static_cast<ParticleSystemModule*>(target.m_VelocityModule) })
+        EXPECT_TRUE(module->GetEnabled());
+    EXPECT_EQ(0.01f, target.m_CollisionModule->particleRadius);
+    EXPECT_EQ(2.0f, target.m_CollisionModule->bounce);
+    EXPECT_EQ(0.0f, target.m_CollisionModule->dampen);
+    EXPECT_EQ(1.0f, target.m_CollisionModule->energyLossOnCollision);
 }
 
 TEST_F(ParticleSystemComponent, TruncatedDataFailsCleanly)

@@ -7,28 +7,12 @@
 #include "Classes/Shell/SurfacelessDisplayDriver.h"
 #include "Runtime/GfxDevice/ScreenManager.h"
 #include "Tests/Native/Support/ConsoleCapture.h"
+#include "Tests/Native/Support/CountingDisplayDriver.h"
 #include "Tests/Native/Support/HeadlessGLES2Context.h"
 #include "Tests/Native/Support/LogCapture.h"
 
 namespace
 {
-// An offscreen display on the headless context: the surface keeps its own framebuffer; presents
-// are counted.
-class CountingDisplayDriver : public DisplayDriver
-{
-public:
-    CountingDisplayDriver(unsigned width, unsigned height) : m_Width(width), m_Height(height) {}
-    void MakeCurrent() override {}
-    void GetDrawableSize(unsigned& width, unsigned& height) override { width = m_Width, height = m_Height; }
-    void Resize(unsigned width, unsigned height) override { m_Width = width, m_Height = height; }
-    bool HasWindowFramebuffer() const override { return false; }
-    void SwapBuffers() override { ++swaps; }
-    int swaps = 0;
-
-private:
-    unsigned m_Width, m_Height;
-};
-
 class DisplayConnectionTest : public ::testing::Test
 {
 protected:

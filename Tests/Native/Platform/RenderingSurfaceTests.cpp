@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "Classes/Shell/LowerResBlit.h"
 #include "Classes/Shell/RenderingSurface.h"
 #include "Tests/Native/Support/GLCallCounter.h"
 #include "Tests/Native/Support/HeadlessGLES2Context.h"
@@ -119,36 +118,4 @@ TEST_F(OffscreenSurfaceTest, IncompleteSurfaceFailsCreation)
     ASSERT_EQ(1u, log.Entries().size());
     EXPECT_EQ(0u, m_Surface.systemFramebuffer);
     EXPECT_FALSE(m_Surface.hasSystemBuffers);
-}
-
-TEST_F(OffscreenSurfaceTest, LowerResolutionTargetIsBlittedToFillTheSystemFramebuffer)
-{
-    ASSERT_TRUE(RecreateSurface(m_Surface, m_Extensions, 96, 64, true, true, 0, 48, 32));
-    // The engine draws into the target: red, with its left half blue.
-    gGLES2.BindFramebuffer(GL_FRAMEBUFFER, RenderingFramebuffer(m_Surface));
-    gGLES2.Viewport(0, 0, 48, 32);
-    gGLES2.ClearColor(1.0f, 0.0f, 0.0f, 1.0f);
-    gGLES2.Clear(GL_COLOR_BUFFER_BIT);
-    gGLES2.Enable(GL_SCISSOR_TEST);
-    gGLES2.Scissor(0, 0, 24, 32);
-    gGLES2.ClearColor(0.0f, 0.0f, 1.0f, 1.0f);
-    gGLES2.Clear(GL_COLOR_BUFFER_BIT);
-    LowerResBlit blit;
-    ResolveMultisample(m_Surface, m_Extensions);
-    BlitAndDiscard(m_Surface, m_Extensions, blit);
-    GLint bound = -1;
-    gGLES2.GetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
-    EXPECT_EQ(static_cast<GLint>(m_Surface.systemFramebuffer), bound);
-    const struct
-    {
-        int x, y;
-        uint8_t r, b;
-    } kPixels[] = { { 2, 2, 0, 255 }, { 40, 60, 0, 255 }, { 56, 2, 255, 0 }, { 94, 62, 255, 0 } };
-    for (const auto& p : kPixels)
-    {
-        uint8_t pixel[4] = {};
-        gGLES2.ReadPixels(p.x, p.y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
-        EXPECT_EQ(p.r, pixel[0]) << p.x << "," << p.y;
-        EXPECT_EQ(p.b, pixel[2]) << p.x << "," << p.y;
-    }
 }

@@ -1,0 +1,125 @@
+// OnGUI behaviours run by the frame's GUI steps: input queued as the platform queues it, passes
+// against the built-in skin, a throwing behaviour among others, the GUI matrix inside a pass.
+using System;
+using System.Collections.Generic;
+using System.Reflection;
+using System.Runtime.InteropServices;
+using NUnit.Framework;
+using TarnuEngine;
+
+namespace GUIStylesTests
+{
+    // The button a behaviour draws, through the natively computed control.
+    static class Controls
+    {
+        const BindingFlags Internal = BindingFlags.NonPublic | BindingFlags.Static;
+        static readonly MethodInfo s_DoButton = typeof(GUI).GetMethod("INTERNAL_CALL_DoButton", Internal);
+        static readonly FieldInfo s_StylePtr = typeof(GUIStyle).GetField("m_Ptr", BindingFlags.NonPublic | BindingFlags.Instance);
+
+        public static bool Button(Rect position, string text)
+        {
+            GUIStyle style = GUI.SkinGetter().ButtonStyleGetter();
+            return (bool)s_DoButton.Invoke(null, new object[] { position, new GUIContent(text), s_StylePtr.GetValue(style) });
+        }
+    }
+
+    public class ClickCounter : MonoBehaviour
+    {
+        public int clicks;
+        public int passesWithoutSkin;
+        void OnGUI()
+        {
+            if (GUI.SkinGetter() == null)
+                passesWithoutSkin++;
+            else if (Controls.Button(new Rect(10, 10, 100, 30), "press"))
+                clicks++;
+        }
+    }
+
+    public class Thrower : MonoBehaviour
+    {
+        void OnGUI() { throw new InvalidOperationException("thrown from OnGUI"); }
+    }
+
+    public class PassCounter : MonoBehaviour
+    {
+        public int passes;
+        void OnGUI() { passes++; }
+    }
+
+    public class Rotator : MonoBehaviour
+    {
+        public Vector3 rotated;
+        void OnGUI()
+        {
+            Matrix4x4 old = GUI.MatrixGetter();
+            GUIUtility.RotateAroundPoint(90, new Vector2(100, 100));
+            rotated = GUI.MatrixGetter().TransformPointAffine(new Vector3(200, 100, 0));
+            GUI.MatrixSetter(old);
+        }
+    }
+
+    [TestFixture]
+    public class OnGUIFrameTests
+    {
+        List<string> m_Errors;
+        GameObject m_Owner;
+
+        [DllImport("__Internal")] static extern void TarnuTestHost_QueueGUIEvent(int type, float x, float y, int button);
+        [DllImport("__Internal")] static extern void TarnuTestHost_RunGUIFrame();
+
+        [SetUp]
+        public void MakeOwner()
+        {
+            m_Errors = new List<string>();
+            Application.SetLogHandler((message, trace, type) => { if (type == LogType.Error || type == LogType.Exception) m_Errors.Add(message); });
+            m_Owner = new GameObject("gui");
+        }
+
+        [TearDown]
+        public void DestroyOwner()
+        {
+            TarnuEngine.Object.DestroyImmediateDefault(m_Owner);
+            Application.SetLogHandler(null);
+        }
+
+        static void Click(float x, float y)
+        {
+            TarnuTestHost_QueueGUIEvent((int)EventType.MouseDown, x, y, 0);
+            TarnuTestHost_QueueGUIEvent((int)EventType.MouseUp, x, y, 0);
+            TarnuTestHost_RunGUIFrame();
+        }
+
+        [Test]
+        public void AClickedButtonAnswersTrueOnceWithTheBuiltInSkin()
+        {
+            ClickCounter counter = m_Owner.AddComponentOfType<ClickCounter>();
+            Click(50, 25);
+            Assert.AreEqual(1, counter.clicks);
+            TarnuTestHost_RunGUIFrame();
+            Click(200, 200);
+            Assert.AreEqual(1, counter.clicks, "no further click on it");
+            Assert.AreEqual(0, counter.passesWithoutSkin);
+            CollectionAssert.IsEmpty(m_Errors);
+        }
+
+        [Test]
+        public void AThrowingOnGUIIsLoggedAndTheNextBehaviourStillRuns()
+        {
+            m_Owner.AddComponentOfType<Thrower>();
+            PassCounter counter = m_Owner.AddComponentOfType<PassCounter>();
+            TarnuTestHost_RunGUIFrame();
+            Assert.Greater(counter.passes, 0);
+            Assert.IsTrue(m_Errors.Exists(e => e.Contains("thrown from OnGUI")), string.Join("\n", m_Errors.ToArray()));
+        }
+
+        [Test]
+        public void RotatingAroundAPointInsideOnGUI()
+        {
+            Rotator rotator = m_Owner.AddComponentOfType<Rotator>();
+            TarnuTestHost_RunGUIFrame();
+            Assert.AreEqual(100, rotator.rotated.x, 1e-3);
+            Assert.AreEqual(200, rotator.rotated.y, 1e-3);
+        }
+    }
+}

@@ -36,6 +36,25 @@ namespace GUIStylesTests
         }
     }
 
+    // Two buttons of the layout column one behaviour's pass fills.
+    public class Column : MonoBehaviour
+    {
+        public Rect first, second;
+        public int marginTop;
+        void OnGUI()
+        {
+            GUIStyle button = GUI.SkinGetter().ButtonStyleGetter();
+            marginTop = button.MarginOffsets().top;
+            Rect a = GUILayoutUtility.RequestRect(new GUIContent("one"), button, null);
+            Rect b = GUILayoutUtility.RequestRect(new GUIContent("two"), button, null);
+            if (Event.CurrentGetter().type == EventType.Repaint)
+            {
+                first = a;
+                second = b;
+            }
+        }
+    }
+
     public class Thrower : MonoBehaviour
     {
         void OnGUI() { throw new InvalidOperationException("thrown from OnGUI"); }
@@ -100,6 +119,25 @@ namespace GUIStylesTests
             Click(200, 200);
             Assert.AreEqual(1, counter.clicks, "no further click on it");
             Assert.AreEqual(0, counter.passesWithoutSkin);
+            CollectionAssert.IsEmpty(m_Errors);
+        }
+
+        // The screen's column starts at its corner, each button as wide as its text with the
+        // padding (the screen pass gives the tree no more than its maximum), one line of text
+        // high, the margin kept between them.
+        [Test]
+        public void ALayoutColumnStacksItsButtons()
+        {
+            Column column = m_Owner.AddComponentOfType<Column>();
+            TarnuTestHost_RunGUIFrame();
+            Rect first = column.first, second = column.second;
+            Assert.AreEqual(0, first.XGetter());
+            Assert.AreEqual(0, first.YGetter());
+            Assert.Greater(first.WidthGetter(), 12, "the text inside the padding");
+            Assert.Greater(first.HeightGetter(), 6);
+            Assert.AreEqual(0, second.XGetter());
+            Assert.AreEqual(first.MaxYGetter() + column.marginTop, second.YGetter());
+            Assert.AreEqual(first.HeightGetter(), second.HeightGetter());
             CollectionAssert.IsEmpty(m_Errors);
         }
 

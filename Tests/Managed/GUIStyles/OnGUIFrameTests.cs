@@ -1,5 +1,6 @@
 // OnGUI behaviours run by the frame's GUI steps: input queued as the platform queues it, passes
-// against the built-in skin, a throwing behaviour among others, the GUI matrix inside a pass.
+// against the built-in skin, a layout column, a throwing behaviour among others, windows clicked to
+// the front, the GUI matrix inside a pass.
 using System;
 using System.Collections.Generic;
 using System.Reflection;
@@ -9,17 +10,26 @@ using TarnuEngine;
 
 namespace GUIStylesTests
 {
-    // The button a behaviour draws, through the natively computed control.
+    // The button and windows a behaviour draws, through the natively computed controls.
     static class Controls
     {
         const BindingFlags Internal = BindingFlags.NonPublic | BindingFlags.Static;
         static readonly MethodInfo s_DoButton = typeof(GUI).GetMethod("INTERNAL_CALL_DoButton", Internal);
+        static readonly MethodInfo s_DoWindow = typeof(GUI).GetMethod("INTERNAL_CALL_DoWindow", Internal);
         static readonly FieldInfo s_StylePtr = typeof(GUIStyle).GetField("m_Ptr", BindingFlags.NonPublic | BindingFlags.Instance);
 
         public static bool Button(Rect position, string text)
         {
             GUIStyle style = GUI.SkinGetter().ButtonStyleGetter();
             return (bool)s_DoButton.Invoke(null, new object[] { position, new GUIContent(text), s_StylePtr.GetValue(style) });
+        }
+
+        public static Rect Window(int id, Rect position, GUIWindowCallback function)
+        {
+            GUISkin skin = GUI.SkinGetter();
+            object[] arguments = { id, position, function, new GUIContent("w" + id), skin.WindowStyleGetter(), skin, false, null };
+            s_DoWindow.Invoke(null, arguments);
+            return (Rect)arguments[7];
         }
     }
 
@@ -64,6 +74,22 @@ namespace GUIStylesTests
     {
         public int passes;
         void OnGUI() { passes++; }
+    }
+
+    public class TwoWindows : MonoBehaviour
+    {
+        public int lastPressedWindow = -1;
+        void OnGUI()
+        {
+            Controls.Window(1, new Rect(0, 0, 100, 100), Body);
+            Controls.Window(2, new Rect(50, 50, 100, 100), Body);
+        }
+
+        void Body(int id)
+        {
+            if (Event.CurrentGetter().type == EventType.MouseDown)
+                lastPressedWindow = id;
+        }
     }
 
     public class Rotator : MonoBehaviour
@@ -149,6 +175,21 @@ namespace GUIStylesTests
             TarnuTestHost_RunGUIFrame();
             Assert.Greater(counter.passes, 0);
             Assert.IsTrue(m_Errors.Exists(e => e.Contains("thrown from OnGUI")), string.Join("\n", m_Errors.ToArray()));
+        }
+
+        [Test]
+        public void AClickBringsAWindowToTheFront()
+        {
+            TwoWindows windows = m_Owner.AddComponentOfType<TwoWindows>();
+            TarnuTestHost_RunGUIFrame();
+            Click(75, 75);
+            int front = windows.lastPressedWindow;
+            Assert.That(front, Is.EqualTo(1).Or.EqualTo(2), "the overlap belongs to one window");
+            int back = 3 - front;
+            Click(back == 1 ? 20 : 130, back == 1 ? 20 : 130);
+            Assert.AreEqual(back, windows.lastPressedWindow);
+            Click(75, 75);
+            Assert.AreEqual(back, windows.lastPressedWindow, "the clicked window now owns the overlap");
         }
 
         [Test]

@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "Classes/Input/MotionSensors.h"
+#include "Classes/Input/ReplayFile.h"
+#include "Classes/Input/SDLTouchInput.h"
+#include "Classes/Input/TouchInput.h"
 #include "Classes/Platform/SystemInfo.h"
 #include "Classes/PlatformServices.h"
 #include "Classes/Shell/DisplayBindings.h"
@@ -22,6 +26,7 @@
 #include "Classes/Web/HardwareStatistics.h"
 #include "Classes/Web/URLConnectionPump.h"
 #include "Classes/Shell/ViewOrientation.h"
+#include "Classes/UI/Keyboard.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/ExportGenerated/PlayerPrefsValues.h"
 #include "Runtime/ExportGenerated/RegistrationLists.h"
@@ -125,6 +130,8 @@ public:
     {
         ::GetDisplayRenderingBuffers(display, color, depth);
     }
+    void HideOnScreenKeyboard() override { HideKeyboard(); }
+    void ResetPlatformInput() override { ResetInput(); }
 
 private:
     bool OpenMainDriver(int api);
@@ -140,6 +147,9 @@ private:
     bool Repaint();
     bool RunFrame();
     void PollEvents();
+    void HandleEvent(const SDL_Event& event);
+    // Touches closed for the frame about to run, the replay's events of that frame queued first.
+    void UpdateSensorsAndInput();
     // A screen connected or disconnected: a window on it joins the displays, or leaves them.
     void ScreenConnected(int displayIndex);
     void ScreenDisconnected(int displayIndex);
@@ -155,6 +165,9 @@ private:
     ScreenManagerIPhone* m_ScreenManager = nullptr;
     std::unique_ptr<ViewOrientation> m_Orientation;
     DisplayLink m_DisplayLink;
+    SDLTouchInput m_Touches;
+    std::unique_ptr<ReplayFile> m_Replay;
+    bool m_EventsRunning = false;
     bool m_MultisampleSupported = false;
     bool m_MainSurfaceCreated = false;
     bool m_RunLoopPrepared = false;
@@ -175,8 +188,18 @@ int AppController::Start()
         return FailStage("   mono intialization failed");
     if (!PlayerInitEngineNoGraphics(dataFolder, bundleFolder))
         return FailStage("   engine intialization failed");
+    ResetTouches();
+    StartMotionSensors();
+    if (const char* replay = GetCommandLineOption("replay"))
+    {
+        m_Replay.reset(new ReplayFile());
+        if (!m_Replay->Load(replay))
+            return FailStage("   replay file could not be read");
+    }
     if (!m_BatchMode)
     {
+        SDLTouchInput::DisableEventSynthesis();
+        m_EventsRunning = SDL_InitSubSystem(SDL_INIT_EVENTS) == 0;
         m_ScreenManager = new ScreenManagerIPhone();
         SetScreenManager(m_ScreenManager);
         m_Orientation.reset(new ViewOrientation(*m_ScreenManager, [this](int) { RotateMainView(); }));
@@ -355,26 +378,48 @@ void AppController::BecomeActive()
     m_Paused = false;
 }
 
+void AppController::UpdateSensorsAndInput()
+{
+    if (m_Replay != nullptr && m_EventsRunning)
+    {
+        m_Replay->PushEventsOfFrame(m_Frames);
+        PollEvents();
+    }
+    UpdateTouchesEndOfFrame();
+}
+
 void AppController::PollEvents()
 {
-    if (m_Window == nullptr)
+    if (!m_EventsRunning)
         return;
+    if (m_MainDisplay != nullptr)
+    {
+        unsigned width = 0, height = 0;
+        m_MainDisplay->GetSystemExtent(width, height);
+        m_Touches.SetViewSize(Vector2f(static_cast<float>(width), static_cast<float>(height)));
+    }
     SDL_Event event;
     while (SDL_PollEvent(&event))
-    {
-        if (event.type == SDL_QUIT)
-            m_Terminate = true;
-        else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_MINIMIZED)
-            ResignActive();
-        else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_RESTORED)
-            BecomeActive();
-        else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-            m_BoundsChanged = true;
-        else if (event.type == SDL_DISPLAYEVENT && event.display.event == SDL_DISPLAYEVENT_CONNECTED)
-            ScreenConnected(static_cast<int>(event.display.display));
-        else if (event.type == SDL_DISPLAYEVENT && event.display.event == SDL_DISPLAYEVENT_DISCONNECTED)
-            ScreenDisconnected(static_cast<int>(event.display.display));
-    }
+        HandleEvent(event);
+}
+
+void AppController::HandleEvent(const SDL_Event& event)
+{
+    KeyboardDelegate* keyboard = KeyboardDelegate::InstancePointer();
+    if ((keyboard != nullptr && keyboard->HandleEvent(event)) || m_Touches.HandleEvent(event))
+        return;
+    if (event.type == SDL_QUIT)
+        m_Terminate = true;
+    else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_MINIMIZED)
+        ResignActive();
+    else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_RESTORED)
+        BecomeActive();
+    else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        m_BoundsChanged = true;
+    else if (event.type == SDL_DISPLAYEVENT && event.display.event == SDL_DISPLAYEVENT_CONNECTED)
+        ScreenConnected(static_cast<int>(event.display.display));
+    else if (event.type == SDL_DISPLAYEVENT && event.display.event == SDL_DISPLAYEVENT_DISCONNECTED)
+        ScreenDisconnected(static_cast<int>(event.display.display));
 }
 
 void AppController::ScreenConnected(int displayIndex)
@@ -411,6 +456,7 @@ bool AppController::RunFrame()
 {
     if (PlayerPauseState() != kPlayerRunning)
         return true;
+    UpdateSensorsAndInput();
     PlayerLoop(m_BatchMode, true);
     ++m_Frames;
     // Downloads deliver their events between frames.
@@ -457,9 +503,14 @@ int AppController::Run()
             m_DisplayLink.WaitForNextFrame(gTerminateSignaled);
     }
     PrintToConsole("Ran %d frames\n", m_Frames);
+    if (m_Replay != nullptr)
+        PrintToConsole("Replayed %zu of %zu events\n", m_Replay->GetPushedCount(), m_Replay->Events().size());
     PlayerCleanup();
     if (!m_BatchMode)
         SetPlayerLoopHooks(nullptr);
+    StopMotionSensors();
+    if (m_EventsRunning)
+        SDL_QuitSubSystem(SDL_INIT_EVENTS);
     return 0;
 }
 }

@@ -8,6 +8,8 @@ namespace UIKit
     public class PanelNode
     {
         public Transform transform;
+        // The transform's game object, which never changes, kept to spare a lookup per frame.
+        public GameObject gameObject;
         // The widget on the transform, set by the panel; none for an intermediate transform.
         public UIWidget widget;
         // Owned by the panel: -1 not yet determined, 1 changed this frame.
@@ -22,6 +24,7 @@ namespace UIKit
         public PanelNode(Transform watched)
         {
             transform = watched;
+            gameObject = watched.GameObjectGetter();
             lastRotation = watched.LocalRotationGetter();
             lastScale = watched.LocalScaleGetter();
             lastPosition = watched.LocalPositionGetter();
@@ -29,10 +32,11 @@ namespace UIKit
 
         public int VisibleFlag
         {
-            get { return widget != null ? widget.VisibleFlag : visibleFlag; }
+            // By reference: a destroyed widget's flag is still its own.
+            get { return !ReferenceEquals(widget, null) ? widget.VisibleFlag : visibleFlag; }
             set
             {
-                if (widget != null)
+                if (!ReferenceEquals(widget, null))
                     widget.VisibleFlag = value;
                 else
                     visibleFlag = value;
@@ -43,7 +47,7 @@ namespace UIKit
         // seen are then stored). A hidden widget (disabled or nearly transparent) counts as inactive.
         public bool HasChanged()
         {
-            bool active = transform.GameObjectGetter().activeInHierarchy &&
+            bool active = gameObject.activeInHierarchy &&
                           (widget == null || (widget.enabled && widget.GetColor().a > 0.001f));
             Vector3 position = transform.LocalPositionGetter();
             Quaternion rotation = transform.LocalRotationGetter();

@@ -56,7 +56,8 @@ namespace UIKit
 
         public Transform GetCachedTransform()
         {
-            if (cachedTransform == null)
+            // Cached by reference: the transform lives as long as the widget.
+            if (ReferenceEquals(cachedTransform, null))
                 cachedTransform = TransformGetter();
             return cachedTransform;
         }

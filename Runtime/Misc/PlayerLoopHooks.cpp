@@ -133,6 +133,12 @@ void PlayerLoopHooks::DispatchQueuedGUIEvents()
         dispatcher->DispatchQueuedEvents();
 }
 
+void PlayerLoopHooks::QueueGUIEvent(const Event& event)
+{
+    if (GUIEventDispatcher* dispatcher = GetGUIEventDispatcherPtr())
+        dispatcher->QueueEvent(event);
+}
+
 int PlayerLoopHooks::GetGUIMouseUsed()
 {
     GUIEventDispatcher* dispatcher = GetGUIEventDispatcherPtr();

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 struct LoadProgress;
+class Event;
 
 class PlayerLoopHooks
 {
@@ -112,6 +113,8 @@ public:
     virtual void DeliverGameCenterCallback();
     virtual void HideOnScreenKeyboard() {}
     virtual void ResetPlatformInput() {}
+    // The mouse events emulated from touches, onto the GUI dispatcher's queue.
+    virtual void QueueGUIEvent(const Event& event);
     virtual void SavePlayerPrefs() {}
     virtual int GetPlayerPrefInt(const char* key, int defaultValue) { (void)key; return defaultValue; }
     virtual void SetPlayerPrefInt(const char* key, int value) { (void)key; (void)value; }

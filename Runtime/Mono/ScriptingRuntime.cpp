@@ -52,7 +52,9 @@ bool InitializeScriptingRuntime(const std::vector<std::string>& paths, const std
     // cannot stop a thread that runs native code and aborts the first collection.
     setenv("MONO_THREADS_SUSPEND", "preemptive", 1);
     mono_config_parse(nullptr);
-    mono_set_defaults(0, mono_parse_default_optimizations(nullptr));
+    // Single-precision arithmetic stays single precision (float32): scripts' float constants and
+    // step-wise integrations give the same bits as on the devices.
+    mono_set_defaults(0, mono_parse_default_optimizations("float32"));
     StartLivenessClassRecord();
     MonoDomain* domain = mono_jit_init_version(kRootDomainName, kRuntimeVersion);
     if (domain == nullptr)

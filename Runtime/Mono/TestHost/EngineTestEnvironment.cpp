@@ -124,9 +124,16 @@ MonoImage* StartEngineWithScriptFixtures(const std::string& dataFolder, const st
     ERROR_RETURN_IF(GetTestReloadResult() != MonoManager::kAllAssembliesLoaded, "The test assemblies did not all load", nullptr);
     RunClassPostInitializeCallbacks();
     BuildMessageHandlerTables();
-    InstallGlobalManager<TimeManager>(ManagerContext_TimeManager);
     InstallGlobalManager<DelayedCallManager>(ManagerContext_DelayedCallManager);
     return GetTestMonoManager()->GetAssemblyImage(2);
+}
+
+void InstallFrameManagers()
+{
+    if (TimeManagerInstance() == nullptr)
+        InstallGlobalManager<TimeManager>(ManagerContext_TimeManager);
+    if (DelayedCallManagerInstance() == nullptr)
+        InstallGlobalManager<DelayedCallManager>(ManagerContext_DelayedCallManager);
 }
 
 bool StartEngineForManagedTests(const EngineTestOptions& options)
@@ -165,6 +172,8 @@ bool StartEngineForManagedTests(const EngineTestOptions& options)
     // register with a render manager.
     RegisterDefaultTagsAndLayers();
     ManagerTable::Instance().Set(ManagerContext_RenderManager, CreateDefaultManager(ClassID_RenderManager));
+    // The clock scripts read (real time since start-up, frame times).
+    ManagerTable::Instance().Set(ManagerContext_TimeManager, CreateDefaultManager(ClassID_TimeManager));
     LoadDataFolderResources(dataFolder, options.builtinResourcesFile);
     // OnGUI behaviours register with the GUI dispatcher, as in the player.
     InitializeGUI();

@@ -33,6 +33,9 @@ bool StartEngineForManagedTests(const EngineTestOptions& options);
 // is finished and the time and delayed-call managers are installed (coroutines wait through them).
 // The fixtures' image, or null (logged) when any step fails.
 MonoImage* StartEngineWithScriptFixtures(const std::string& dataFolder, const std::string& engineAssembly, const std::string& fixtureAssembly);
+// The time and delayed-call managers when they are missing, so that frames can run (the clocks
+// reset when the time manager is made).
+void InstallFrameManagers();
 // The manager made by StartEngineForManagedTests, with the result of its assembly reload.
 MonoManager* GetTestMonoManager();
 int GetTestReloadResult();

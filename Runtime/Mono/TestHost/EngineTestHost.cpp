@@ -28,7 +28,10 @@
 #include "Runtime/GfxDevice/GfxDeviceFactory.h"
 #include "Runtime/GfxDevice/ScreenManager.h"
 #include "Runtime/IMGUI/GUIEventDispatcher.h"
+#include "Runtime/Misc/PlayerLoop.h"
 #include "Runtime/Misc/PlayerLoopHooks.h"
+#include "Runtime/Misc/RealtimeClock.h"
+#include "Runtime/Misc/TimeManager.h"
 #include "Runtime/Mono/TestHost/EngineTestEnvironment.h"
 #include "Runtime/Scripting/ScriptingExceptionReport.h"
 #include "Runtime/Scripting/ScriptingStrings.h"
@@ -58,6 +61,28 @@ public:
     int presentedFrames = 0;
 };
 OffscreenFactory* gOffscreen = nullptr;
+
+// Real time that moves only when a test moves it, from the machine's clock at its installation.
+class SteppedRealtimeClock : public RealtimeClock
+{
+public:
+    double Seconds() override { return seconds; }
+    double seconds = 0.0;
+};
+SteppedRealtimeClock gSteppedClock;
+bool gSteppedClockInstalled = false;
+
+// The frame managers, and the stepped clock from the moment a test first asks for frames or time.
+void PrepareFrames()
+{
+    if (gSteppedClockInstalled)
+        return;
+    gSteppedClock.seconds = GetRealtimeClock().Seconds();
+    SetRealtimeClock(&gSteppedClock);
+    gSteppedClockInstalled = true;
+    InstallFrameManagers();
+    GetTimeManager().ResetClocks();
+}
 
 bool ParseSize(const std::string& text, int& width, int& height)
 {
@@ -257,6 +282,25 @@ extern "C" __attribute__((visibility("default"))) int TarnuTestHost_OpenPreferen
         return 0;
     SetPlayerPrefsValues(store.get());
     return 1;
+}
+
+// For managed tests that step time: the engine's real-time clock from now on moves only by these
+// calls (negative steps are refused). Returns the real time since start-up after the step.
+extern "C" __attribute__((visibility("default"))) double TarnuTestHost_AdvanceRealtime(double seconds)
+{
+    PrepareFrames();
+    if (seconds > 0.0)
+        gSteppedClock.seconds += seconds;
+    return GetTimeManager().GetRealtimeSinceStartup();
+}
+
+// One frame of the player loop in batch mode (time, script updates and coroutines, late updates,
+// delayed destruction), without rendering. Returns the frame count after it.
+extern "C" __attribute__((visibility("default"))) int TarnuTestHost_RunFrame()
+{
+    PrepareFrames();
+    PlayerLoop(true, false);
+    return GetTimeManager().GetFrameCount();
 }
 
 int main(int argc, char** argv)

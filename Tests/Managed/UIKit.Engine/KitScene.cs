@@ -12,18 +12,23 @@ namespace UIKitEngineTests
     public class QuadWidget : UIKit.UIWidget
     {
         public int fills;
+        // Quads filled side by side along x, one unit each.
+        public int quads = 1;
 
         public override void FillGeometry(UIKit.GrowList<Vector3> positions, UIKit.GrowList<Vector2> uvs, UIKit.GrowList<Color> colors)
         {
             ++fills;
-            positions.Add(new Vector3(0.0f, -1.0f, 0.0f));
-            positions.Add(new Vector3(0.0f, 0.0f, 0.0f));
-            positions.Add(new Vector3(1.0f, 0.0f, 0.0f));
-            positions.Add(new Vector3(1.0f, -1.0f, 0.0f));
-            for (int i = 0; i < 4; ++i)
+            for (int q = 0; q < quads; ++q)
             {
-                uvs.Add(new Vector2(0.0f, 0.0f));
-                colors.Add(GetColor());
+                positions.Add(new Vector3(q, -1.0f, 0.0f));
+                positions.Add(new Vector3(q, 0.0f, 0.0f));
+                positions.Add(new Vector3(q + 1.0f, 0.0f, 0.0f));
+                positions.Add(new Vector3(q + 1.0f, -1.0f, 0.0f));
+                for (int i = 0; i < 4; ++i)
+                {
+                    uvs.Add(new Vector2(0.0f, 0.0f));
+                    colors.Add(GetColor());
+                }
             }
         }
     }
@@ -60,6 +65,27 @@ namespace UIKitEngineTests
             var widget = Make(name, between.transform).AddComponentOfType<QuadWidget>();
             widget.SetMaterial(material);
             return widget;
+        }
+
+        public UIKit.UISpriteAtlas MakeAtlas(string name, params UIKit.SpriteEntry[] entries)
+        {
+            var atlas = Make(name, null).AddComponentOfType<UIKit.UISpriteAtlas>();
+            atlas.SetSpriteList(new List<UIKit.SpriteEntry>(entries));
+            return atlas;
+        }
+
+        public Material MakeTexturedMaterial(int width, int height)
+        {
+            Material material = MakeMaterial();
+            var texture = new Texture2D(width, height);
+            made.Add(texture);
+            material.MainTextureSetter(texture);
+            return material;
+        }
+
+        public static UIKit.SpriteEntry Sprite(string name, Rect outer)
+        {
+            return new UIKit.SpriteEntry { name = name, outer = outer, inner = outer };
         }
 
         public UIKit.UIDrawPanel MakePanel(string name)

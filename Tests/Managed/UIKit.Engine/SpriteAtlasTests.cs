@@ -33,30 +33,11 @@ namespace UIKitEngineTests
         [TearDown]
         public void DropScene() { scene.Dispose(); }
 
-        UISpriteAtlas MakeAtlas(string name, params SpriteEntry[] entries)
-        {
-            var atlas = scene.Make(name, null).AddComponentOfType<UISpriteAtlas>();
-            atlas.SetSpriteList(new List<SpriteEntry>(entries));
-            return atlas;
-        }
-
-        Material MakeTexturedMaterial(int width, int height)
-        {
-            Material material = scene.MakeMaterial();
-            material.MainTextureSetter(new Texture2D(width, height));
-            return material;
-        }
-
-        static SpriteEntry Sprite(string name, Rect outer)
-        {
-            return new SpriteEntry { name = name, outer = outer, inner = outer };
-        }
-
         [Test]
         public void LookupsTakeTheFirstOfANameAndSkipUnnamedEntries()
         {
-            SpriteEntry first = Sprite("button", new Rect(0, 0, 8, 8));
-            UISpriteAtlas atlas = MakeAtlas("atlas", Sprite("", new Rect(0, 0, 1, 1)), first, Sprite("button", new Rect(8, 0, 8, 8)), Sprite("frame", new Rect(16, 0, 8, 8)));
+            SpriteEntry first = KitScene.Sprite("button", new Rect(0, 0, 8, 8));
+            UISpriteAtlas atlas = scene.MakeAtlas("atlas", KitScene.Sprite("", new Rect(0, 0, 1, 1)), first, KitScene.Sprite("button", new Rect(8, 0, 8, 8)), KitScene.Sprite("frame", new Rect(16, 0, 8, 8)));
             Assert.AreSame(first, atlas.GetSprite("button"));
             Assert.AreEqual(new[] { "button", "button", "frame" }, atlas.GetSpriteNames().ToArray());
             Assert.IsNull(atlas.GetSprite("Button"));
@@ -69,11 +50,11 @@ namespace UIKitEngineTests
         [Test]
         public void AtlasWithAReplacementAnswersFromItAndRefusesALoop()
         {
-            UISpriteAtlas reference = MakeAtlas("reference", Sprite("icon", new Rect(0, 0, 4, 4)));
-            SpriteEntry replaced = Sprite("icon", new Rect(4, 4, 4, 4));
-            UISpriteAtlas real = MakeAtlas("real", replaced);
-            UISpriteAtlas further = MakeAtlas("further");
-            Material material = MakeTexturedMaterial(64, 32);
+            UISpriteAtlas reference = scene.MakeAtlas("reference", KitScene.Sprite("icon", new Rect(0, 0, 4, 4)));
+            SpriteEntry replaced = KitScene.Sprite("icon", new Rect(4, 4, 4, 4));
+            UISpriteAtlas real = scene.MakeAtlas("real", replaced);
+            UISpriteAtlas further = scene.MakeAtlas("further");
+            Material material = scene.MakeTexturedMaterial(64, 32);
             real.SetMaterial(material);
             reference.SetReplacement(real);
 
@@ -96,7 +77,7 @@ namespace UIKitEngineTests
         [Test]
         public void RelationFollowsReplacementsEitherWay()
         {
-            UISpriteAtlas a = MakeAtlas("a"), b = MakeAtlas("b"), c = MakeAtlas("c");
+            UISpriteAtlas a = scene.MakeAtlas("a"), b = scene.MakeAtlas("b"), c = scene.MakeAtlas("c");
             a.SetReplacement(b);
             Assert.IsTrue(UISpriteAtlas.CheckIfRelated(a, b));
             Assert.IsTrue(UISpriteAtlas.CheckIfRelated(b, a));
@@ -109,14 +90,14 @@ namespace UIKitEngineTests
         public void CoordinatesRoundTripToWholePixelsAndNeedATexture()
         {
             var rect = new Rect(10, 20, 30, 40);
-            SpriteEntry entry = Sprite("s", rect);
+            SpriteEntry entry = KitScene.Sprite("s", rect);
             entry.paddingLeft = 0.25f;
-            UISpriteAtlas atlas = MakeAtlas("atlas", entry);
+            UISpriteAtlas atlas = scene.MakeAtlas("atlas", entry);
             atlas.SetCoordinates(AtlasCoordinates.TexCoords);
             Assert.AreEqual(AtlasCoordinates.Pixels, atlas.GetCoordinates());
             Assert.IsTrue(scene.messages.Exists(m => m.Contains("material texture")));
 
-            atlas.SetMaterial(MakeTexturedMaterial(256, 256));
+            atlas.SetMaterial(scene.MakeTexturedMaterial(256, 256));
             atlas.SetCoordinates(AtlasCoordinates.TexCoords);
             Assert.AreEqual(AtlasCoordinates.TexCoords, atlas.GetCoordinates());
             Assert.AreEqual(10.0f / 256.0f, entry.outer.XGetter(), 1e-6f);
@@ -131,7 +112,7 @@ namespace UIKitEngineTests
         [Test]
         public void ChangesRefreshTheWidgetsOfRelatedAtlasesOnly()
         {
-            UISpriteAtlas reference = MakeAtlas("reference"), real = MakeAtlas("real"), other = MakeAtlas("other");
+            UISpriteAtlas reference = scene.MakeAtlas("reference"), real = scene.MakeAtlas("real"), other = scene.MakeAtlas("other");
             var naming = scene.Make("naming", null).AddComponentOfType<AtlasUserWidget>();
             naming.atlas = reference;
             var unrelated = scene.Make("unrelated", null).AddComponentOfType<AtlasUserWidget>();

@@ -41,7 +41,12 @@ MonoObject* InvokeChecked(MonoMethod* method, MonoObject* target, std::vector<vo
         return nullptr;
     MonoObject* exception = nullptr;
     MonoObject* result = mono_runtime_invoke(method, target, arguments.empty() ? nullptr : arguments.data(), &exception);
-    EXPECT_EQ(exception, nullptr) << (exception != nullptr ? mono_class_get_name(mono_object_get_class(exception)) : "");
+    if (exception != nullptr)
+    {
+        MonoObject* ignored = nullptr;
+        MonoString* text = mono_object_to_string(exception, &ignored);
+        ADD_FAILURE() << mono_class_get_name(mono_object_get_class(exception)) << ": " << (text != nullptr ? ManagedText(reinterpret_cast<MonoObject*>(text)) : "");
+    }
     return result;
 }
 

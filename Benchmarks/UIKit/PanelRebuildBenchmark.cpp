@@ -1,0 +1,50 @@
+// A draw panel of 500 image widgets, every widget moved each frame: the panel's frame (change
+// detection, geometry moved into panel space, the batch mesh rebuilt and uploaded) against a direct
+// loop placing the same quads into its own arrays and uploading them. Both report the managed
+// bytes allocated per frame, which must be 0 in the steady state.
+
+#include <benchmark/benchmark.h>
+
+#include "Tests/Native/Support/ScriptFixtures.h"
+
+namespace
+{
+constexpr int kWidgets = 500;
+
+int64_t RunFrame(const char* frame)
+{
+    MonoObject* bytes = CallStatic("PanelFrames", frame);
+    return bytes != nullptr ? *static_cast<int64_t*>(mono_object_unbox(bytes)) : -1;
+}
+
+void TimeFrames(benchmark::State& state, const char* frame)
+{
+    for (int i = 0; i < 10; ++i)
+        RunFrame(frame);
+    int64_t allocated = 0;
+    for (auto _ : state)
+        allocated += RunFrame(frame);
+    state.counters["bytes_per_frame"] = benchmark::Counter(static_cast<double>(allocated) / state.iterations());
+    state.SetItemsProcessed(state.iterations() * kWidgets);
+}
+
+void BM_PanelFrame(benchmark::State& state) { TimeFrames(state, "PanelFrame"); }
+BENCHMARK(BM_PanelFrame);
+
+void BM_DirectFill(benchmark::State& state) { TimeFrames(state, "DirectFrame"); }
+BENCHMARK(BM_DirectFill);
+}
+
+int main(int argc, char** argv)
+{
+    if (StartScriptFixtures(TARNU_DATA_FOLDER, TARNU_ENGINE_ASSEMBLY, TARNU_FIXTURE_ASSEMBLY, "UIKitBenchmarks") == nullptr)
+        return 1;
+    int widgets = kWidgets;
+    CallStatic("PanelFrames", "MakePanel", { &widgets });
+    MonoObject* vertices = CallStatic("PanelFrames", "PanelVertexCount");
+    if (vertices == nullptr || *static_cast<int*>(mono_object_unbox(vertices)) != kWidgets * 4)
+        return 1;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

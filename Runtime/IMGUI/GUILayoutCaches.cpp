@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "Runtime/Mono/ScriptingRuntime.h"
 #include "Runtime/Scripting/MainThreadReleaseQueue.h"
 #include "Runtime/Scripting/ScriptingInvocation.h"
 #include "Runtime/Scripting/ScriptingManager.h"
@@ -13,8 +14,9 @@ namespace
 // there are no caches to drop.
 void CallLayoutUtility(const char* name, void** arguments)
 {
+    // Without a started runtime (a manager made by native tests) there are no caches to clear.
     ScriptingManager* manager = GetScriptingManagerPtr();
-    if (manager == nullptr)
+    if (manager == nullptr || !IsScriptingRuntimeInitialized())
         return;
     ScriptMethodHandle* method = manager->GetScriptingMethodCache().FindMethod("TarnuEngine", "GUILayoutUtility", name, kLookupStaticOnly);
     if (method == nullptr)

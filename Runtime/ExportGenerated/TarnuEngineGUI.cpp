@@ -99,16 +99,18 @@ void GUI_FocusControl(MonoString* name)
 MonoBoolean GUI_get_usePageScrollbars() { return 1; }
 void GUI_InternalRepaintEditorWindow() {}
 
-Rectf GUI_INTERNAL_CALL_DoModalWindow(int id, const Rectf* clientRect, MonoObject* function, MonoObject* title, MonoObject* style,
-                                      MonoObject* skin)
+// The window's rectangle comes back through an out parameter: the runtime passes rectangle
+// results of internal calls by a hidden pointer, which a C++ return of Rectf does not match.
+void GUI_INTERNAL_CALL_DoModalWindow(int id, const Rectf* clientRect, MonoObject* function, MonoObject* title, MonoObject* style,
+                                     MonoObject* skin, Rectf* windowRect)
 {
-    return GUIWindows::DoWindow(State(), id, *clientRect, function, ContentOf(title), style, skin, true, true);
+    *windowRect = GUIWindows::DoWindow(State(), id, *clientRect, function, ContentOf(title), style, skin, true, true);
 }
 
-Rectf GUI_INTERNAL_CALL_DoWindow(int id, const Rectf* clientRect, MonoObject* function, MonoObject* title, MonoObject* style,
-                                 MonoObject* skin, MonoBoolean forceRect)
+void GUI_INTERNAL_CALL_DoWindow(int id, const Rectf* clientRect, MonoObject* function, MonoObject* title, MonoObject* style,
+                                MonoObject* skin, MonoBoolean forceRect, Rectf* windowRect)
 {
-    return GUIWindows::DoWindow(State(), id, *clientRect, function, ContentOf(title), style, skin, forceRect != 0, false);
+    *windowRect = GUIWindows::DoWindow(State(), id, *clientRect, function, ContentOf(title), style, skin, forceRect != 0, false);
 }
 
 void GUI_INTERNAL_CALL_DragWindow(const Rectf* rect) { GUIWindows::DragWindow(State(), *rect); }

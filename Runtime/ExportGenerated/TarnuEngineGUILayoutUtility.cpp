@@ -6,7 +6,7 @@
 
 namespace
 {
-Rectf GUILayoutUtility_Internal_GetWindowRect(int id) { return GUIWindows::GetWindowRect(GetGUIGlobalState(), id); }
+void GUILayoutUtility_INTERNAL_CALL_Internal_GetWindowRect(int id, Rectf* rect) { *rect = GUIWindows::GetWindowRect(GetGUIGlobalState(), id); }
 
 void GUILayoutUtility_INTERNAL_CALL_Internal_MoveWindow(int id, const Rectf* rect)
 {
@@ -16,6 +16,6 @@ void GUILayoutUtility_INTERNAL_CALL_Internal_MoveWindow(int id, const Rectf* rec
 
 void RegisterTarnuEngineGUILayoutUtilityBindings()
 {
-    RegisterInternalCall("TarnuEngine.GUILayoutUtility::Internal_GetWindowRect", reinterpret_cast<const void*>(GUILayoutUtility_Internal_GetWindowRect));
+    RegisterInternalCall("TarnuEngine.GUILayoutUtility::INTERNAL_CALL_Internal_GetWindowRect", reinterpret_cast<const void*>(GUILayoutUtility_INTERNAL_CALL_Internal_GetWindowRect));
     RegisterInternalCall("TarnuEngine.GUILayoutUtility::INTERNAL_CALL_Internal_MoveWindow", reinterpret_cast<const void*>(GUILayoutUtility_INTERNAL_CALL_Internal_MoveWindow));
 }

@@ -348,8 +348,11 @@ void Texture2D::PrepareUploadImages(UploadImage& main, UploadImage& exact)
 
 void Texture2D::UploadToDevice(bool force)
 {
+    // An empty texture (a dynamic font's before its first glyphs) has nothing to upload.
+    if (m_Width == 0 || m_Height == 0)
+        return;
     ERROR_RETURN_VOID_IF(m_ImageData == nullptr, "No Texture memory available to upload");
-    if (m_Width == 0 || m_Height == 0 || !HasCurrentGfxDevice())
+    if (!HasCurrentGfxDevice())
         return;
     UploadImage main, exact;
     PrepareUploadImages(main, exact);

@@ -49,11 +49,13 @@ void GUIGlobalState::EndOnGUI()
     --m_OnGUIDepth;
 }
 
+// The event goes into the record scripts see as Event.current: the managed master event's when
+// scripts run (it points the state at its record), the state's own otherwise.
 void GUIGlobalState::SetCurrentEvent(const Event& event)
 {
-    MakeManagedMasterEventCurrent();
-    m_MasterEvent = event;
     m_CurrentEvent = &m_MasterEvent;
+    MakeManagedMasterEventCurrent();
+    *m_CurrentEvent = event;
 }
 
 void GUIGlobalState::SetEventPointer(Event* event)

@@ -14,6 +14,7 @@ namespace
 // loaded; without scripting there are no caches to drop.
 void CallLayoutUtility(const char* name, void** arguments)
 {
+    // Without a started runtime (a manager made by native tests) there are no caches to clear.
     ScriptingManager* manager = GetScriptingManagerPtr();
     if (manager == nullptr || !IsScriptingRuntimeInitialized())
         return;

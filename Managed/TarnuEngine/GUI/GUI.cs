@@ -177,11 +177,11 @@ namespace TarnuEngine
 
         // Windows: declared in every pass, kept and ordered by the engine's window manager.
         [MethodImpl(MethodImplOptions.InternalCall)]
-        internal static extern Rect INTERNAL_CALL_DoWindow(int id, ref Rect clientRect, GUIWindowCallback func, GUIContent title,
-                                                           GUIStyle style, GUISkin skin, bool forceRectOnLayout);
+        internal static extern void INTERNAL_CALL_DoWindow(int id, ref Rect clientRect, GUIWindowCallback func, GUIContent title,
+                                                           GUIStyle style, GUISkin skin, bool forceRectOnLayout, out Rect windowRect);
         [MethodImpl(MethodImplOptions.InternalCall)]
-        internal static extern Rect INTERNAL_CALL_DoModalWindow(int id, ref Rect clientRect, GUIWindowCallback func, GUIContent title,
-                                                                GUIStyle style, GUISkin skin);
+        internal static extern void INTERNAL_CALL_DoModalWindow(int id, ref Rect clientRect, GUIWindowCallback func, GUIContent title,
+                                                                GUIStyle style, GUISkin skin, out Rect windowRect);
         [MethodImpl(MethodImplOptions.InternalCall)] internal static extern void INTERNAL_CALL_DragWindow(ref Rect position);
         [MethodImpl(MethodImplOptions.InternalCall)] public static extern void BringWindowToFront(int windowId);
         [MethodImpl(MethodImplOptions.InternalCall)] public static extern void BringWindowToBack(int windowId);

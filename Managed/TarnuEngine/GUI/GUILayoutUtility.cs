@@ -220,8 +220,15 @@ namespace TarnuEngine
             return s_Active.top.NextItem().rect;
         }
 
+        public static Rect Internal_GetWindowRect(int windowId)
+        {
+            Rect rect;
+            INTERNAL_CALL_Internal_GetWindowRect(windowId, out rect);
+            return rect;
+        }
+
         [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern Rect Internal_GetWindowRect(int windowId);
+        static extern void INTERNAL_CALL_Internal_GetWindowRect(int windowId, out Rect rect);
 
         public static void MoveWindowRect(int windowId, Rect rect) { INTERNAL_CALL_Internal_MoveWindow(windowId, ref rect); }
 

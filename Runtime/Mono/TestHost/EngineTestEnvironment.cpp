@@ -15,6 +15,7 @@
 #include "Runtime/BaseClasses/MessageHandler.h"
 #include "Runtime/BaseClasses/Tags.h"
 #include "Runtime/IMGUI/GUIEventDispatcher.h"
+#include "Runtime/Misc/DefaultResources.h"
 #include "Runtime/Misc/DelayedCallManager.h"
 #include "Runtime/Misc/GameManagerLoading.h"
 #include "Runtime/Misc/TimeManager.h"
@@ -65,12 +66,19 @@ const char kMainDataName[] = "mainData";
 
 // A data folder with a main data file lends tests its resources and shaders: the file is read
 // through a persistent manager of the working folder; its ResourceManager (local id 14) and, when
-// it has one, its ScriptMapper (local id 5) fill their slots.
-void LoadDataFolderResources(const std::string& dataFolder)
+// it has one, its ScriptMapper (local id 5) fill their slots. The built-in resources, when given,
+// are found under their library path as in the player.
+void LoadDataFolderResources(const std::string& dataFolder, const std::string& builtinResourcesFile)
 {
     if (!std::filesystem::is_regular_file(JoinPath(dataFolder, kMainDataName)))
         return;
     PersistentManager* manager = new PathNamePersistentManager(4);
+    if (!builtinResourcesFile.empty())
+    {
+        manager->SetPathRemap("library/tarnu default resources", builtinResourcesFile);
+        CreateDefaultResources();
+        InitializeDefaultResources();
+    }
     Object* resources = PPtr<Object>(manager->ResolveInstanceIDInFile(kMainDataName, ManagerContext_ResourceManager + 1)).Resolve();
     if (resources == nullptr || resources->GetClassID() != ClassID_ResourceManager)
     {
@@ -173,7 +181,7 @@ bool StartEngineForManagedTests(const EngineTestOptions& options)
     ManagerTable::Instance().Set(ManagerContext_RenderManager, CreateDefaultManager(ClassID_RenderManager));
     // The clock scripts read (real time since start-up, frame times).
     ManagerTable::Instance().Set(ManagerContext_TimeManager, CreateDefaultManager(ClassID_TimeManager));
-    LoadDataFolderResources(dataFolder);
+    LoadDataFolderResources(dataFolder, options.builtinResourcesFile);
     // OnGUI behaviours register with the GUI dispatcher, as in the player.
     InitializeGUI();
 

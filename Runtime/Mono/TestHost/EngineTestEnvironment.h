@@ -17,6 +17,9 @@ struct EngineTestOptions
     std::vector<std::string> assemblies;
     // Further folders the runtime searches for referenced assemblies.
     std::vector<std::string> searchFolders;
+    // The built-in resources file, read as the player reads its own when the data folder has a
+    // main data file (the built-in GUI skin, font and textures); none when empty.
+    std::string builtinResourcesFile;
 };
 
 // Makes <dataFolder>/Managed hold copies of the given assembly files. Each copy is written beside

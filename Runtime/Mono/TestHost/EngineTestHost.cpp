@@ -96,6 +96,7 @@ bool ParseSize(const std::string& text, int& width, int& height)
 bool ParseArguments(int argc, char** argv, HostArguments& arguments)
 {
     arguments.engine.dataFolder = TARNU_DEFAULT_DATA_FOLDER;
+    arguments.engine.builtinResourcesFile = TARNU_DEFAULT_DATA_FOLDER "/tarnu default resources";
     arguments.engine.assemblies = { "TarnuEngine.dll" };
     for (int i = 1; i < argc; ++i)
     {

@@ -11,10 +11,9 @@
 namespace
 {
 // Calls GUILayoutUtility.<name>(arguments) when the runtime is up and the engine assembly is
-// loaded; without scripting there are no caches to drop.
+// loaded; without a started runtime (a manager made by native tests) there are no caches to drop.
 void CallLayoutUtility(const char* name, void** arguments)
 {
-    // Without a started runtime (a manager made by native tests) there are no caches to clear.
     ScriptingManager* manager = GetScriptingManagerPtr();
     if (manager == nullptr || !IsScriptingRuntimeInitialized())
         return;

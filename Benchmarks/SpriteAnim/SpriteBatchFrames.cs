@@ -1,5 +1,5 @@
-// The frames the sprite batch benchmark times: a layer batch of 2,048 sprite primitives in four
-// textures and mixed keys, rebuilt each frame, against a plain loop that copies the same quads into
+// The frames the sprite batch benchmark times: a layer batch of 2,048 sprite primitives of 64
+// renderers (each its own depth order, one of four textures, sub-orders mixed), rebuilt each frame, against a plain loop that copies the same quads into
 // arrays of its own and uploads them as one sub-mesh. Each frame reports the managed bytes it
 // allocated.
 using System;
@@ -8,6 +8,9 @@ using TarnuEngine;
 
 namespace SpriteAnimBenchmarks
 {
+    // A template class of the fixtures, whose script the benchmark registers.
+    public class BenchTemplate : SpriteMaterialTemplate {}
+
     public static class SpriteBatchFrames
     {
         const int Layer = 10;
@@ -27,12 +30,14 @@ namespace SpriteAnimBenchmarks
             public void UpdateVisibility(float x, float y, float z, float range) {}
         }
 
-        // The sample template of mode 3 serves the materials; the sprites' keys interleave the four
-        // textures so that the sort has work to do.
+        // A template of mode 3 serves the materials; the renderers' depth orders are random so that
+        // the sort has work to do.
         public static void MakeBatch(int sprites)
         {
-            if (Resources.LoadByPath("sprites/tinted") == null)
-                throw new InvalidOperationException("the sample template is not in the data folder");
+            var template = ScriptableObject.CreateInstanceOfType<BenchTemplate>();
+            template.mode = 3;
+            template.shader = Shader.Find("Test/Plain");
+            SpriteMaterialCache.Register(template);
             var textures = new Texture2D[4];
             for (int t = 0; t < textures.Length; ++t)
                 textures[t] = new Texture2D(4, 4);
@@ -41,12 +46,14 @@ namespace SpriteAnimBenchmarks
             int perMember = sprites / MemberCount;
             for (int m = 0; m < MemberCount; ++m)
             {
+                // Each member stands for a renderer of its own depth order and texture.
+                Texture2D texture = textures[m % textures.Length];
+                long depthOrder = random.Next(512);
                 var primitives = new SpritePrimitive[perMember];
                 for (int i = 0; i < perMember; ++i)
                 {
-                    Texture2D texture = textures[random.Next(textures.Length)];
                     var p = new SpritePrimitive { materialMode = 3, texture = texture, textureId = SpriteTextureIdRegistry.Instance.GetId(texture) };
-                    p.key = (long)random.Next(64) << 50 | p.textureId;
+                    p.key = long.MinValue | (511 - depthOrder) << 50 | (long)m << 23 | 3L << 13 | (long)random.Next(64) << 17 | p.textureId;
                     float x = random.Next(1000), y = random.Next(1000);
                     p.vertices[0] = new Vector3(x, y, 0);
                     p.vertices[1] = new Vector3(x + 8, y, 0);

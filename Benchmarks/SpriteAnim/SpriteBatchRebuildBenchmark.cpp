@@ -39,6 +39,8 @@ int main(int argc, char** argv)
 {
     if (StartScriptFixtures(TARNU_DATA_FOLDER, TARNU_ENGINE_ASSEMBLY, TARNU_FIXTURE_ASSEMBLY, "SpriteAnimBenchmarks") == nullptr)
         return 1;
+    if (FixtureScript("BenchTemplate") == nullptr)
+        return 1;
     int sprites = kSprites;
     CallStatic("SpriteBatchFrames", "MakeBatch", { &sprites });
     RunFrame("BatchFrame");

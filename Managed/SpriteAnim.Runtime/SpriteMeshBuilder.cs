@@ -43,6 +43,8 @@ namespace SpriteAnim
         static int[] quadIndices;
         static SpriteSubMesh[] subMeshes;
         protected static SpritePrimitive[] primitiveList;
+        // The keys of the gathered primitives, beside them, for the sort.
+        static long[] sortKeys;
         static readonly Material[] emptyMaterials = new Material[0];
 
         int totalTriangles;
@@ -116,7 +118,10 @@ namespace SpriteAnim
                     subMeshes[i] = new SpriteSubMesh();
             }
             if (primitiveList == null || primitiveList.Length < n)
+            {
                 primitiveList = new SpritePrimitive[n];
+                sortKeys = new long[n];
+            }
 
             subMeshCount = 0;
             // Index arrays of a few lengths: 6 to 768, then multiples of 1536 covering a run of every
@@ -202,6 +207,7 @@ namespace SpriteAnim
                     Debug.LogMessage(CapacityMessageStart + primitiveList.Length + CapacityMessageEnd);
                     return false;
                 }
+                sortKeys[a] = p.key;
                 primitiveList[a++] = p;
             }
             return true;
@@ -212,7 +218,7 @@ namespace SpriteAnim
             int n = CollectPrimitives(0, updateVisibility, viewer.x, viewer.y, viewer.z, range);
             if (n == 0)
                 return 0;
-            Array.Sort(primitiveList, 0, n, SpritePrimitiveComparer.Instance);
+            SpriteKeySort.Sort(sortKeys, primitiveList, n);
             subMeshCount = 0;
             int cursor = 0, runTriangles = 0, runStart = 0, runMode = -1;
             uint runTextureId = 0;
@@ -237,10 +243,17 @@ namespace SpriteAnim
                     runTextureId = p.textureId;
                     runMode = p.materialMode;
                 }
+                // Element loops: for four entries they beat Array.Copy's set-up by far.
                 int count = 4 * p.quadCount;
-                Array.Copy(p.vertices, 0, sharedVertices, cursor, count);
-                Array.Copy(p.uvs, 0, sharedUVs, cursor, count);
-                Array.Copy(p.colors, 0, sharedColors, cursor, count);
+                Vector3[] quadVertices = p.vertices;
+                Vector2[] quadUVs = p.uvs;
+                Color[] quadColors = p.colors;
+                for (int k = 0; k < count; ++k)
+                {
+                    sharedVertices[cursor + k] = quadVertices[k];
+                    sharedUVs[cursor + k] = quadUVs[k];
+                    sharedColors[cursor + k] = quadColors[k];
+                }
                 cursor += count;
                 runTriangles += 2 * p.quadCount;
             }
@@ -311,7 +324,11 @@ namespace SpriteAnim
                 int k = 3 * record.triangleCount;
                 int[] indices = FixedIntArrayAllocator.Get(k).array ?? new int[k];
                 Array.Copy(quadIndices, record.firstIndex, indices, 0, k);
-                Array.Clear(indices, k, indices.Length - k);
+                // The rest are degenerate triangles on the run's first vertex, which keeps the
+                // sub-mesh's vertex range (and the engine's bounds pass over it) to the run.
+                int padding = k > 0 ? indices[0] : 0;
+                for (int i = k; i < indices.Length; ++i)
+                    indices[i] = padding;
                 mesh.SetTriangles(indices, j);
                 materials[j] = record.material != null ? record.material.Target as Material : null;
             }

@@ -161,5 +161,31 @@ namespace SpriteAnimUnitTests
             CollectionAssert.AreEqual(new[] { a, b, b, c, c }, list);
             Assert.AreEqual(0, SpritePrimitiveComparer.Instance.Compare(c, c));
         }
+
+        [Test]
+        public void TheKeySortAgreesWithTheComparer()
+        {
+            var random = new System.Random(3);
+            foreach (int n in new[] { 0, 1, 2, 17, 1000 })
+            {
+                var items = new SpritePrimitive[n];
+                var keys = new long[n];
+                for (int i = 0; i < n; ++i)
+                {
+                    // Few distinct keys, both signs: duplicates and the sign bit both matter.
+                    long key = ((long)random.Next(40) << 57) + random.Next(3);
+                    items[i] = new SpritePrimitive { key = key };
+                    keys[i] = key;
+                }
+                var expected = (SpritePrimitive[])items.Clone();
+                System.Array.Sort(expected, SpritePrimitiveComparer.Instance);
+                SpriteKeySort.Sort(keys, items, n);
+                for (int i = 0; i < n; ++i)
+                {
+                    Assert.AreEqual(expected[i].key, items[i].key, "n " + n + " at " + i);
+                    Assert.AreEqual(items[i].key, keys[i]);
+                }
+            }
+        }
     }
 }

@@ -21,19 +21,28 @@ namespace SpriteAnimEngineTests
             return pixel;
         }
 
+        [DllImport("__Internal")] static extern int TarnuTestHost_RunFrame();
+
+        // A camera drawing one unit per pixel, the origin at pixel (128, 128), rendered by hand.
+        static Camera MakeCamera(SpriteScene scene)
+        {
+            GameObject cameraObject = scene.Make("camera", 0);
+            var camera = (Camera)cameraObject.AddComponent("Camera");
+            camera.orthographic = true;
+            camera.orthographicSize = 128.0f;
+            camera.clearFlags = (int)CameraClearMode.SolidColor;
+            camera.BackgroundColorSetter(new Color(0, 0, 0, 1));
+            camera.enabled = false;
+            cameraObject.transform.PositionSetter(new Vector3(0, 0, -10));
+            return camera;
+        }
+
         [Test]
         public void TheLargerDepthOrderIsDrawnBehind()
         {
             using (var scene = new SpriteScene())
             {
-                GameObject cameraObject = scene.Make("camera", 0);
-                var camera = (Camera)cameraObject.AddComponent("Camera");
-                camera.orthographic = true;
-                camera.orthographicSize = 128.0f;
-                camera.clearFlags = (int)CameraClearMode.SolidColor;
-                camera.BackgroundColorSetter(new Color(0, 0, 0, 1));
-                camera.enabled = false;
-                cameraObject.transform.PositionSetter(new Vector3(0, 0, -10));
+                Camera camera = MakeCamera(scene);
 
                 SpriteMaterialTemplate template = scene.Template(6, true, Shader.Find("Test/SpriteTinted"));
                 // 40 x 40 quads: the red one at x -20..20 with order 10, the white one tinted blue at
@@ -68,6 +77,35 @@ namespace SpriteAnimEngineTests
                 batch.Rebuild(false, new Vector3(0, 0, 0), 0);
                 camera.Render();
                 CollectionAssert.AreEqual(new byte[] { 255, 0, 0, 255 }, Pixel(128 + 10, 128));
+            }
+        }
+
+        [Test]
+        public void ASingleRendererBuilderDrawsInTheObjectsSpaceWhenTheCameraRenders()
+        {
+            using (var scene = new SpriteScene())
+            {
+                Camera camera = MakeCamera(scene);
+                SpriteRenderer renderer = scene.Renderer("local", Layer, scene.Template(6, true, Shader.Find("Test/SpriteTinted")));
+                GameObject holder = renderer.GameObjectGetter();
+                holder.AddComponent("MeshFilter");
+                holder.AddComponent("MeshRenderer");
+                var builder = holder.AddComponentOfType<SpriteRendererMeshBuilder>();
+                renderer.AddSprite(scene.MakeSprite(scene.Solid(new Color(0, 1, 0, 1))));
+                renderer.updateMode = SpriteUpdateMode.Update;
+                renderer.dirty = false;
+                renderer.TransformGetter().LocalScaleSetter(new Vector3(5, 5, 1));
+                renderer.TransformGetter().PositionSetter(new Vector3(-60, 0, 0));
+
+                TarnuTestHost_RunFrame();
+                Assert.IsTrue(renderer.dirty, "the renderer applied in its update pass");
+                camera.Render();
+                Assert.AreEqual(1, builder.primitiveCount);
+                Assert.IsFalse(renderer.dirty);
+                camera.Render();
+                // The quad is built around the origin, 4 x 4, and placed by the object's transform.
+                CollectionAssert.AreEqual(new byte[] { 0, 255, 0, 255 }, Pixel(128 - 60 + 8, 128));
+                CollectionAssert.AreEqual(new byte[] { 0, 0, 0, 255 }, Pixel(128 - 60 + 12, 128));
             }
         }
     }

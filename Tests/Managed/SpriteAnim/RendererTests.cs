@@ -76,6 +76,29 @@ namespace SpriteAnimEngineTests
         }
 
         [Test]
+        public void FreedOverrideSpritesWaitForASlotOfTheSamePath()
+        {
+            SpriteRenderer renderer = scene.Renderer("r", 0, template);
+            var arm = new SpriteAnimationComponent("arm") { path = "/body/arm" };
+            arm.pathHash = arm.path.GetHashCode();
+            var leg = new SpriteAnimationComponent("leg") { path = "/body/leg" };
+            leg.pathHash = leg.path.GetHashCode();
+            SpriteTransform slot = renderer.AllocateSlot(arm);
+            Assert.AreEqual("arm", slot.name);
+            Assert.AreSame(slot, renderer.FindSlot("/body/arm"));
+            Assert.AreSame(slot, renderer.FindSlot("arm"));
+            Sprite other = scene.MakeSprite(scene.Solid(Color.Red));
+            slot.SetOverrideSprite(other);
+            renderer.RemoveSlot(0);
+            Assert.IsNull(renderer.FindSlot("/body/arm"));
+
+            Assert.IsFalse(renderer.AllocateSlot(leg).hasOverrideSprite);
+            SpriteTransform again = renderer.AllocateSlot(arm);
+            Assert.AreSame(other, again.overrideSprite);
+            Assert.AreEqual(0, renderer.pendingOverrideSprites.Count);
+        }
+
+        [Test]
         public void QuadsTakeShearColoursKeysAndDepth()
         {
             SpriteRenderer renderer = scene.Renderer("r", 0, template);

@@ -27,8 +27,6 @@ namespace SpriteAnim
         {
             Unregister();
             layer = newLayer;
-            if (registered)
-                return;
             SpriteLayerRegistry.Instance.Add(layer, this);
             registered = true;
         }

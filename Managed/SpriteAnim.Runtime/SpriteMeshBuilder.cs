@@ -16,6 +16,7 @@ namespace SpriteAnim
         public const int IndexClassStep = 1536;
         public const string CapacityMessageStart = "Sprite mesh builder: more visible sprites than its capacity of ";
         public const string CapacityMessageEnd = ", the rest are not drawn this frame";
+        public const string MissingComponentsMessage = "A sprite mesh builder needs a MeshFilter and a MeshRenderer on its game object: it draws nothing";
         public const string SubMeshMessage = "Sprite mesh builder: more than 512 runs of material and texture, the rest are not drawn this frame";
 
         // Far bounds of both meshes, kept so the engine never culls the batch.
@@ -59,7 +60,8 @@ namespace SpriteAnim
         {
             if (!initialized)
                 Initialize(capacity);
-            meshRenderer.enabled = true;
+            if (meshRenderer != null)
+                meshRenderer.enabled = true;
         }
 
         void OnDisable()
@@ -95,6 +97,8 @@ namespace SpriteAnim
         {
             meshRenderer = (Renderer)GetComponent(typeof(Renderer));
             meshFilter = (MeshFilter)GetComponent(typeof(MeshFilter));
+            if (meshRenderer == null || meshFilter == null)
+                Debug.LogErrorMessage(MissingComponentsMessage);
             if (meshRenderer != null)
                 meshRenderer.sharedMaterials = emptyMaterials;
             meshA = new Mesh();
@@ -282,17 +286,16 @@ namespace SpriteAnim
         {
             if (!initialized)
                 Initialize(capacity);
+            if (meshRenderer == null || meshFilter == null)
+                return;
             Array.Clear(materials, 0, materials.Length);
             totalTriangles = 0;
             primitiveCount = SortAndFill(updateVisibility, viewer, range);
             triangleCount = totalTriangles;
-            if (meshRenderer != null)
-            {
-                meshRenderer.material = null;
-                meshRenderer.sharedMaterial = null;
-                meshRenderer.materials = emptyMaterials;
-                meshRenderer.sharedMaterials = emptyMaterials;
-            }
+            meshRenderer.material = null;
+            meshRenderer.sharedMaterial = null;
+            meshRenderer.materials = emptyMaterials;
+            meshRenderer.sharedMaterials = emptyMaterials;
             if (primitiveCount == 0)
             {
                 subMeshCount = 0;

@@ -125,6 +125,17 @@ namespace SpriteAnimEngineTests
         }
 
         [Test]
+        public void ABuilderWithoutMeshComponentsSaysSoAndDrawsNothing()
+        {
+            var batch = scene.Make("bare", 0).AddComponentOfType<SpriteLayerBatchRenderer>();
+            Assert.AreEqual(1, scene.log.Count(SpriteMeshBuilder.MissingComponentsMessage));
+            batch.layerMask = 1 << Layer;
+            scene.Member(Layer, Primitives(3));
+            batch.Rebuild(false, origin, 0);
+            Assert.AreEqual(0, batch.primitiveCount);
+        }
+
+        [Test]
         public void ABatchWithoutLayersDrawsNothing()
         {
             SpriteLayerBatchRenderer batch = Batch();

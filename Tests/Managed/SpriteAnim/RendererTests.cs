@@ -133,6 +133,21 @@ namespace SpriteAnimEngineTests
             Assert.AreEqual(new Vector3(-1, 1, 10.50390625f), p.vertices[0]);
         }
 
+        // plane, position -> vertex 0 of the sprite's corner (-2, 2) at depth order 8 (depth 1).
+        [TestCase(SpriteRenderPlane.XY, 10, 20, 30, 8, 22, 1)]
+        [TestCase(SpriteRenderPlane.XZ, 10, 20, 30, 8, -1, 32)]
+        [TestCase(SpriteRenderPlane.ZY, 10, 20, 30, -1, 22, 28)]
+        public void PlanesPlaceQuadsOnTheirAxes(int plane, float x, float y, float z, float vx, float vy, float vz)
+        {
+            SpriteRenderer renderer = scene.Renderer("r", 0, template);
+            renderer.plane = plane;
+            renderer.depthOrder = 8;
+            renderer.AddSprite(sprite);
+            renderer.TransformGetter().PositionSetter(new Vector3(x, y, z));
+            renderer.Apply();
+            Assert.AreEqual(new Vector3(vx, vy, vz), renderer.primitives[0].vertices[0]);
+        }
+
         [Test]
         public void AutomaticDepthTakesLayerAndOrderFromZ()
         {

@@ -228,7 +228,7 @@ namespace SpriteAnim
             uint runTextureId = 0;
             Texture runTexture = null;
             bool full = false;
-            for (int i = 0; i < n && !full; ++i)
+            for (int i = 0; i < n; ++i)
             {
                 SpritePrimitive p = primitiveList[i];
                 if (p.materialMode != runMode || p.textureId != runTextureId)

@@ -169,17 +169,20 @@ namespace TarnuEngine
             float x = rect.XGetter(), y = rect.YGetter();
             int column = 0;
             GUIStyle currentStyle = count > 1 ? firstStyle : style;
+            // The margins are read once: the gaps only ever differ before the last cell.
+            RectOffset currentMargin = currentStyle.MarginOffsets();
             int rowGap = Mathf.Max(style.MarginOffsets().top, style.MarginOffsets().bottom);
+            int gap = Mathf.Max(currentMargin.right, midStyle.MarginOffsets().left);
+            int gapBeforeLast = Mathf.Max(currentMargin.right, lastStyle.MarginOffsets().left);
             for (int i = 0; i < count; ++i)
             {
                 Rect cell = new Rect(x, y, elemWidth, elemHeight);
                 if (addBorders)
-                    cell = currentStyle.MarginOffsets().Add(cell);
+                    cell = currentMargin.Add(cell);
                 cell.WidthSetter(Mathf.Round(cell.XGetter() + cell.WidthGetter()) - Mathf.Round(cell.XGetter()));
                 cell.XSetter(Mathf.Round(cell.XGetter()));
                 cells[i] = cell;
-                GUIStyle nextStyle = i == count - 2 ? lastStyle : midStyle;
-                x += elemWidth + Mathf.Max(currentStyle.MarginOffsets().right, nextStyle.MarginOffsets().left);
+                x += elemWidth + (i == count - 2 ? gapBeforeLast : gap);
                 if (++column >= xCount)
                 {
                     column = 0;

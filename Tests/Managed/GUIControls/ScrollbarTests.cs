@@ -102,8 +102,10 @@ namespace GUIControlsTests
             foreach (GUIStyle part in new[] { builtIn.VScrollbarStyleGetter(), builtIn.VScrollbarThumbStyleGetter(), builtIn.VScrollbarUpStyleGetter(),
                                               builtIn.VScrollbarDownStyleGetter() })
                 Assert.AreEqual(1, StyleDraws(draws, part).Count, part.name);
-            Assert.IsTrue(warnings.Exists(w => w.Contains("boxThumb")), string.Join("; ", warnings.ToArray()));
-            Assert.IsTrue(warnings.Exists(w => w.Contains("boxLeftButton")));
+            string all = string.Join("; ", warnings.ToArray());
+            Assert.IsTrue(warnings.Exists(w => w.Contains("boxThumb")), all);
+            Assert.IsTrue(warnings.Exists(w => w.Contains("boxLeftButton")), all);
+            Assert.IsTrue(warnings.TrueForAll(w => w.Contains("'box")), "the skin's own parts are found from the first pass on: " + all);
         }
 
         [Test]

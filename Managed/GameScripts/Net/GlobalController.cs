@@ -34,11 +34,6 @@ namespace GameScripts.Net
         // Quits the application; replaced where quitting would end a test.
         public static Action quit = Application.Quit;
 
-        // Sign-in flags of the hub side: another account signed in, a sign-in return, a logout return.
-        public static bool accountSwitchPending;
-        public static bool loginReturnPending;
-        public static bool logoutReturnPending;
-
         public GameObject loginButton;
         public GameObject progressBar;
         public GameObject quitDialog;
@@ -215,7 +210,7 @@ namespace GameScripts.Net
             {
                 WaitingIndicator.Show(WaitSeconds, true);
                 MsgSender.Send10107();
-                accountSwitchPending = true;
+                GameEventHub.accountSwitchPending = true;
                 ReturnToLogin();
             }
         }
@@ -231,13 +226,13 @@ namespace GameScripts.Net
             string[] parts = text.Split(';');
             if (parts.Length < 2)
                 return;
-            if (string.IsNullOrEmpty(memberId) || accountSwitchPending)
+            if (string.IsNullOrEmpty(memberId) || GameEventHub.accountSwitchPending)
             {
                 WaitingIndicator.Show(WaitSeconds, true);
                 loginToken = parts[0];
                 memberId = parts[1];
                 ConnectToServer();
-                accountSwitchPending = false;
+                GameEventHub.accountSwitchPending = false;
             }
             else if (memberId != parts[1])
             {
@@ -263,10 +258,10 @@ namespace GameScripts.Net
             if (halves[0] == LogoutTicketPrefix)
             {
                 WaitingIndicator.Show(WaitSeconds, true);
-                loginReturnPending = false;
+                GameEventHub.loginReturnPending = false;
                 if (Hub.currentScene != 0)
                     MsgSender.Send10107();
-                logoutReturnPending = true;
+                GameEventHub.logoutReturnPending = true;
                 ReturnToLogin();
                 return;
             }
@@ -284,7 +279,7 @@ namespace GameScripts.Net
             {
                 WaitingIndicator.Show(WaitSeconds, true);
                 MsgSender.Send10107();
-                logoutReturnPending = true;
+                GameEventHub.logoutReturnPending = true;
                 ReturnToLogin();
                 memberId = "";
                 loginToken = "";
@@ -350,7 +345,7 @@ namespace GameScripts.Net
         {
             WaitingIndicator.Show(WaitSeconds, true);
             MsgSender.Send10107();
-            logoutReturnPending = true;
+            GameEventHub.logoutReturnPending = true;
             ReturnToLogin();
         }
 
@@ -394,7 +389,7 @@ namespace GameScripts.Net
             }
             Hub.previousScene = Hub.currentScene;
             Hub.currentScene = 0;
-            if (accountSwitchPending || loginReturnPending || logoutReturnPending)
+            if (GameEventHub.accountSwitchPending || GameEventHub.loginReturnPending || GameEventHub.logoutReturnPending)
                 Hub.targetSceneName = SignInSceneName;
             Application.LoadLevelByName(SignInSceneName);
             quitDialog = null;

@@ -31,6 +31,7 @@ namespace GameStateEngineTests
             controller = new GameObject(GlobalController.ObjectName).AddComponentOfType<GlobalController>();
             Assert.AreSame(controller, GlobalController.Instance);
             quits = 0;
+            notices.Clear();
             GlobalController.quit = () => ++quits;
             server = new TestServerProcess("default");
             ServerAddressConfig.GameHost = "127.0.0.1";
@@ -67,18 +68,27 @@ namespace GameStateEngineTests
             Hub.currentScene = scene;
         }
 
+        static KeyValueConfig Settings(string text)
+        {
+            var config = new KeyValueConfig { text = text };
+            config.Parse();
+            return config;
+        }
+
         int Sent(int id) { return server.ReceivedIds().Count(sent => sent == id); }
 
         [Test]
         public void TheChannelsSignInConnectsAndSendsTheEightFieldsFromTheMainThread()
         {
             StartNetwork(0);
+            Singleton<ClientConfig>.instance.Load(Settings("signInVersion=7\nsignInChannel=3"));
             controller.PelloraLoginSuccessCallback("10001:tarnu-test-token");
             Assert.AreEqual("10001", controller.memberId);
             Assert.IsTrue(WaitingIndicator.visible);
             Assert.IsTrue(Run(() => Sent(10102) == 1), "the sign-in goes out");
             string line = server.Transcript().First(l => l.Contains(" id=10102 "));
-            StringAssert.Contains("SocketStruct011 {field1: \"\" field2: \"\" field3: \"tarnu-test-token\" field4: \"\" field5: \"10001\"", line);
+            // Empty texts are not written; the server masks the token.
+            StringAssert.Contains("SocketStruct011 {field3: \"***\" field5: \"10001\" field6: 7 field7: 3}", line);
             StringAssert.DoesNotContain("refused", line);
         }
 
@@ -91,10 +101,10 @@ namespace GameStateEngineTests
             Hub.netClient.Connect("127.0.0.1", server.port, null);
             Assert.IsTrue(Run(() => Hub.GetConnectionState() == NetState.Connected));
             Hub.serverListTextB = signedIn;
-            GlobalController.accountSwitchPending = false;
+            GameEventHub.accountSwitchPending = false;
             controller.PelloraLoginSuccessCallback(text);
             Assert.AreEqual(member, controller.memberId);
-            Assert.AreEqual(switching, GlobalController.accountSwitchPending);
+            Assert.AreEqual(switching, GameEventHub.accountSwitchPending);
             Run(() => false, 0f, 300);
             Assert.AreEqual(signOuts, Sent(10107));
             Assert.AreEqual(0, Sent(10102));
@@ -118,7 +128,7 @@ namespace GameStateEngineTests
             controller.OnLoginTicketText("ticket#10001;tarnu-test-token;extra");
             Assert.IsTrue(Run(() => Sent(10102) == 1));
             string line = server.Transcript().First(l => l.Contains(" id=10102 "));
-            StringAssert.Contains("field3: \"tarnu-test-token\" field4: \"extra\" field5: \"10001\"", line);
+            StringAssert.Contains("{field3: \"***\" field4: \"extra\" field5: \"10001\"}", line);
             Assert.AreEqual("10001", controller.memberId);
             Assert.AreEqual("tarnu-test-token", controller.loginToken);
         }
@@ -188,7 +198,7 @@ namespace GameStateEngineTests
             controller.Step(0f, true);
             Assert.IsNotNull(controller.quitDialog);
             Toast notice = controller.quitDialog.GetComponent<Toast>();
-            StringAssert.Contains("2", notice.text);
+            Assert.AreEqual(string.Format(ExlTableSet.GetText(GlobalController.QuitTextId), 2), notice.text);
             Assert.AreEqual(GlobalController.QuitPlacement, notice.placement);
             controller.Step(0f, true);
             Assert.IsNull(controller.quitDialog);

@@ -26,6 +26,8 @@ namespace GameStateEngineTests
         public void Subscribe()
         {
             AssetLoader.loadMode = AssetLoader.BuiltInResources;
+            texts.Clear();
+            lost = 0;
             Hub.TextMessage += OnText;
             Hub.ConnectionLost += OnLost;
         }

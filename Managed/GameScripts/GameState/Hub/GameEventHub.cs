@@ -133,6 +133,8 @@ namespace GameScripts.GameState
         public static int staticIntN, staticIntO, staticIntP;
         public static int staticIntQ;
         public static int staticIntR, staticIntS, staticIntT;
+        // The sign-in flags: another account signed in, a return to sign in, a return after signing out.
+        public static bool accountSwitchPending, loginReturnPending, logoutReturnPending;
 
         static GameEventHub()
         {

@@ -176,6 +176,10 @@ namespace GameScripts.Net
             quit();
         }
 
+        // The engine's quit message: the link is closed here, on the main thread, not by the
+        // hub's finalizer.
+        public void OnApplicationQuit() { Hub.Shutdown(); }
+
         public void ResetProgress() { SetProgress(0f); }
 
         public void SetProgress(float value)

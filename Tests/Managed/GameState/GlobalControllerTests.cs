@@ -105,6 +105,7 @@ namespace GameStateEngineTests
             controller.PelloraLoginSuccessCallback(text);
             Assert.AreEqual(member, controller.memberId);
             Assert.AreEqual(switching, GameEventHub.accountSwitchPending);
+            Assert.AreEqual(switching ? 0 : 5, Hub.currentScene, "another account returns to the sign-in scene");
             Run(() => false, 0f, 300);
             Assert.AreEqual(signOuts, Sent(10107));
             Assert.AreEqual(0, Sent(10102));

@@ -14,6 +14,8 @@ namespace GameScripts.Net
     public class GlobalController : MonoBehaviour
     {
         public const string ObjectName = "Global";
+        // The sign-in scene: the client setting "signInScene", else this name.
+        public const string SignInSceneKey = "signInScene";
         public const string SignInSceneName = "Login";
         public const string QuitParentName = "UIRoot";
         public const int QuitTextId = 321;
@@ -393,9 +395,10 @@ namespace GameScripts.Net
             }
             Hub.previousScene = Hub.currentScene;
             Hub.currentScene = 0;
+            string scene = ClientConfig.GetString(SignInSceneKey, SignInSceneName);
             if (GameEventHub.accountSwitchPending || GameEventHub.loginReturnPending || GameEventHub.logoutReturnPending)
-                Hub.targetSceneName = SignInSceneName;
-            Application.LoadLevelByName(SignInSceneName);
+                Hub.targetSceneName = scene;
+            Application.LoadLevelByName(scene);
             quitDialog = null;
             loginButton = null;
             progressBar = null;

@@ -85,19 +85,19 @@ namespace UIKitEngineTests
             add("a camera whose viewport excludes the point is skipped",
                 () => { stage.high.cameraComponent.ViewportRectSetter(new Rect(0.5f, 0.0f, 0.5f, 1.0f)); TouchTap(AtA); },
                 new[] { "Low Press(True)", "Low Press(False)", "Low Select(True)", "Low Click(Low)" });
-            add("escape deselects", () => { stage.EnableAllInput(); TouchTap(AtA); ScriptedInput.Stroke(Escape); },
+            add("escape deselects", () => { stage.EnableKeys(); TouchTap(AtA); ScriptedInput.Stroke(Escape); },
                 new[] { "A Press(True)", "A Press(False)", "A Select(True)", "A Click(A)", "A Select(False)" });
             add("controller button 331 sends escape as a key", () =>
                 {
-                    stage.EnableAllInput();
+                    stage.EnableKeys();
                     TouchTap(AtA);
                     ScriptedInput.Stroke(ControllerBack);
                 }, new[] { "A Press(True)", "A Press(False)", "A Select(True)", "A Click(A)", "A Key(27)" });
-            add("tab is a key", () => { stage.EnableAllInput(); TouchTap(AtA); ScriptedInput.Stroke(Tab); },
+            add("tab is a key", () => { stage.EnableKeys(); TouchTap(AtA); ScriptedInput.Stroke(Tab); },
                 new[] { "A Press(True)", "A Press(False)", "A Select(True)", "A Click(A)", "A Key(9)" });
             add("up and down in one frame gives up", () =>
                 {
-                    stage.EnableAllInput();
+                    stage.EnableKeys();
                     TouchTap(AtA);
                     ScriptedInput.Key(Up, true);
                     ScriptedInput.Key(Down, true);
@@ -105,7 +105,7 @@ namespace UIKitEngineTests
                 }, new[] { "A Press(True)", "A Press(False)", "A Select(True)", "A Click(A)", "A Key(273)" });
             add("typed text and delete reach the selection", () =>
                 {
-                    stage.EnableAllInput();
+                    stage.EnableKeys();
                     TouchTap(AtA);
                     ScriptedInput.Key(127, true);
                     ScriptedInput.Type("hi");
@@ -162,7 +162,7 @@ namespace UIKitEngineTests
         [Test]
         public void AHeldAxisRepeatsEveryQuarterSecondWithOneTimerForBothAxes()
         {
-            stage.EnableAllInput();
+            stage.EnableKeys();
             TouchTap(AtA);
             MessageRecorder.log.Clear();
             // Vertical is the inverted joystick axis 1; horizontal (axis 0) is held as well.
@@ -192,7 +192,7 @@ namespace UIKitEngineTests
         [Test]
         public void ASelectionDestroyedBetweenFramesCountsAsNone()
         {
-            stage.EnableAllInput();
+            stage.EnableKeys();
             TouchTap(AtA);
             TarnuEngine.Object.DestroyImmediate(a, false);
             ScriptedInput.Type("x");

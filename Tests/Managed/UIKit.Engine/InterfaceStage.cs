@@ -48,6 +48,14 @@ namespace UIKitEngineTests
                 camera.mouseInput = camera.keyboardInput = camera.controllerInput = camera.touchInput = true;
         }
 
+        // Keys and the controller on beside the touches (touches also move the emulated mouse, so
+        // the mouse stays off where touches drive a test).
+        public void EnableKeys()
+        {
+            foreach (UICamera camera in new[] { high, low })
+                camera.keyboardInput = camera.controllerInput = true;
+        }
+
         // A recording object whose collider covers the rectangle centred at (x, y).
         public GameObject MakeTarget(string name, float x, float y, float width, float height, int layer)
         {
@@ -66,6 +74,7 @@ namespace UIKitEngineTests
 
         public void Dispose()
         {
+            ScriptedInput.ReleaseAll();
             scene.Dispose();
             ResetDispatcher();
             ScriptedInput.MouseTo(new Vector3(250.0f, 250.0f, 0.0f));

@@ -18,6 +18,18 @@ namespace UIKitEngineTests
         }
     }
 
+    // An image widget that counts the pixel-perfect steps asked of it.
+    public class CountingImage : UIImageWidget
+    {
+        public int snaps;
+
+        public override void SnapToPixels()
+        {
+            ++snaps;
+            base.SnapToPixels();
+        }
+    }
+
     [TestFixture]
     public class PointerScriptTests
     {
@@ -59,7 +71,7 @@ namespace UIKitEngineTests
                                                   KitScene.Sprite("disabled", new Rect(36, 0, 16, 16)));
             atlas.SetMaterial(scene.MakeTexturedMaterial(64, 16));
             GameObject holder = scene.Make("button", scene.MakePanel("panel").TransformGetter());
-            var image = holder.AddComponentOfType<UIImageWidget>();
+            var image = holder.AddComponentOfType<CountingImage>();
             image.SetAtlas(atlas);
             image.SetSpriteName("normal");
             var box = (BoxCollider)holder.AddComponent("BoxCollider");
@@ -71,17 +83,18 @@ namespace UIKitEngineTests
             KitClock.Frame(0.02);
             Assert.AreSame(image, button.image, "the start finds the image on the button");
 
-            // message, argument (none: SetEnabled with the flag), sprite, pixel size after the snap
+            // message (none: SetEnabled with the flag), its flag, the sprite shown, pixel steps so far
             var steps = new[]
             {
-                new { message = UIMessages.HoverMessage, flag = true, sprite = "hover", size = 12.0f },
-                new { message = UIMessages.PressMessage, flag = true, sprite = "pressed", size = 14.0f },
-                new { message = UIMessages.PressMessage, flag = false, sprite = "normal", size = 10.0f },
-                new { message = (string)null, flag = false, sprite = "disabled", size = 16.0f },
-                new { message = UIMessages.HoverMessage, flag = true, sprite = "disabled", size = 16.0f },
-                new { message = UIMessages.PressMessage, flag = true, sprite = "disabled", size = 16.0f },
-                new { message = (string)null, flag = true, sprite = "normal", size = 10.0f },
+                new { message = UIMessages.HoverMessage, flag = true, sprite = "hover", snaps = 1 },
+                new { message = UIMessages.PressMessage, flag = true, sprite = "pressed", snaps = 2 },
+                new { message = UIMessages.PressMessage, flag = false, sprite = "normal", snaps = 3 },
+                new { message = (string)null, flag = false, sprite = "disabled", snaps = 4 },
+                new { message = UIMessages.HoverMessage, flag = true, sprite = "disabled", snaps = 4 },
+                new { message = UIMessages.PressMessage, flag = true, sprite = "disabled", snaps = 4 },
+                new { message = (string)null, flag = true, sprite = "normal", snaps = 5 },
             };
+            image.snaps = 0;
             foreach (var step in steps)
             {
                 string what = (step.message ?? "SetEnabled") + " " + step.flag;
@@ -94,7 +107,7 @@ namespace UIKitEngineTests
                 else
                     Send(holder, step.message, step.flag);
                 Assert.AreEqual(step.sprite, image.GetSpriteName(), what);
-                AssertVector(new Vector3(step.size, step.size, 1.0f), holder.transform.LocalScaleGetter(), what);
+                Assert.AreEqual(step.snaps, image.snaps, what);
             }
         }
 

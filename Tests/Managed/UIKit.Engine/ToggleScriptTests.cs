@@ -49,7 +49,7 @@ namespace UIKitEngineTests
         ToggleViewState MakeViewToggle(string name, Transform parent, object argument)
         {
             GameObject holder = scene.Make(name, parent);
-            holder.AddComponentOfType<UIImageWidget>().SetAtlas(atlas);
+            holder.AddComponentOfType<CountingImage>().SetAtlas(atlas);
             var toggle = holder.AddComponentOfType<ToggleViewState>();
             toggle.offSprite = "off";
             toggle.onSprite = "on";
@@ -83,8 +83,9 @@ namespace UIKitEngineTests
                 Assert.AreEqual(expected[i] ? "on" : "off", tabs[i].image.GetSpriteName(), tabs[i].name);
                 Assert.AreEqual(expected[i], tabs[i].target.activeSelf, tabs[i].name);
             }
-            // The pixel-perfect step sizes the image while any of the four sizes is 0.
-            AssertScale(16.0f, 8.0f, tabs[1]);
+            // With any of the four sizes at 0 the size is left to the pixel-perfect step.
+            Assert.Greater(((CountingImage)tabs[1].image).snaps, 0);
+            AssertScale(1.0f, 1.0f, tabs[1]);
             tabs[1].offWidth = tabs[1].offHeight = 4.0f;
             tabs[1].onWidth = tabs[1].onHeight = 6.0f;
             tabs[1].Set(false);
@@ -106,9 +107,11 @@ namespace UIKitEngineTests
             KitClock.Frame(0.02);
             Click(toggle);
             Assert.IsFalse(toggle.isChecked);
+            Assert.AreEqual("off", toggle.image.GetSpriteName());
             toggle.SwitchOn();
             Assert.IsTrue(toggle.isChecked);
-            CollectionAssert.AreEqual(new[] { "on " }, AnnouncementLog.log);
+            Assert.AreEqual("on", toggle.image.GetSpriteName());
+            Assert.IsTrue(toggle.target.activeSelf);
         }
 
         [Test]

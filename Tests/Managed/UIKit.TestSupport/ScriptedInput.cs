@@ -3,6 +3,7 @@
 // them), the mouse, keys, controller axes and typed text, each followed by frames on the stepped
 // clock.
 using System;
+using System.Collections.Generic;
 using System.Runtime.InteropServices;
 using TarnuEngine;
 using UIKit;
@@ -24,6 +25,10 @@ namespace UIKitTestSupport
         // The engine's key codes of the mouse buttons start here.
         const int MouseButtonKeyBase = 323;
         public const double FrameSeconds = 1.0 / 60.0;
+
+        // What is held down, so that a test can leave nothing pressed for the next one.
+        static readonly Dictionary<int, Vector3> fingersDown = new Dictionary<int, Vector3>();
+        static readonly HashSet<int> keysDown = new HashSet<int>();
 
         // --- Frames ---
 
@@ -97,7 +102,14 @@ namespace UIKitTestSupport
 
         // --- Fingers ---
 
-        public static void TouchAt(int finger, int phase, Vector3 point) { TarnuTestHost_Touch(finger, phase, point.x, point.y); }
+        public static void TouchAt(int finger, int phase, Vector3 point)
+        {
+            if (phase == TouchEnded || phase == TouchCanceled)
+                fingersDown.Remove(finger);
+            else
+                fingersDown[finger] = point;
+            TarnuTestHost_Touch(finger, phase, point.x, point.y);
+        }
 
         public static Vector3 Press(string path, int finger)
         {
@@ -138,9 +150,28 @@ namespace UIKitTestSupport
 
         public static void MouseTo(Vector3 point) { TarnuTestHost_SetMousePosition(point.x, point.y); }
 
-        public static void MouseButton(int button, bool down) { TarnuTestHost_SetKey(MouseButtonKeyBase + button, down ? 1 : 0); }
+        public static void MouseButton(int button, bool down) { Key(MouseButtonKeyBase + button, down); }
 
-        public static void Key(int keyCode, bool down) { TarnuTestHost_SetKey(keyCode, down ? 1 : 0); }
+        public static void Key(int keyCode, bool down)
+        {
+            if (down)
+                keysDown.Add(keyCode);
+            else
+                keysDown.Remove(keyCode);
+            TarnuTestHost_SetKey(keyCode, down ? 1 : 0);
+        }
+
+        // Lifts every finger, key and button still down and centres the controller, in one frame.
+        public static void ReleaseAll()
+        {
+            foreach (KeyValuePair<int, Vector3> finger in new List<KeyValuePair<int, Vector3>>(fingersDown))
+                TouchAt(finger.Key, TouchEnded, finger.Value);
+            foreach (int key in new List<int>(keysDown))
+                Key(key, false);
+            for (int axis = 0; axis < 2; ++axis)
+                JoystickAxis(axis, 0.0f);
+            Frame();
+        }
 
         // Down in one frame, up in the next.
         public static void Stroke(int keyCode)

@@ -111,15 +111,15 @@ namespace UIKitTestSupport
             TarnuTestHost_Touch(finger, phase, point.x, point.y);
         }
 
-        public static Vector3 Press(string path, int finger)
+        public static Vector3 Press(GameObject target, int finger)
         {
-            Vector3 point = ScreenPointOf(path);
+            Vector3 point = ScreenPointOf(target);
             TouchAt(finger, TouchBegan, point);
             Frame();
             return point;
         }
 
-        public static Vector3 Press(string path) { return Press(path, 0); }
+        public static Vector3 Press(string path) { return Press(Require(path), 0); }
 
         // The finger moves by the offset in the given number of frames.
         public static Vector3 Drag(int finger, Vector3 from, Vector2 offset, int steps)
@@ -140,11 +140,13 @@ namespace UIKitTestSupport
             Frame();
         }
 
-        public static void Tap(string path)
+        public static void Tap(GameObject target)
         {
-            Vector3 point = Press(path);
+            Vector3 point = Press(target, 0);
             Release(0, point);
         }
+
+        public static void Tap(string path) { Tap(Require(path)); }
 
         // --- Mouse, keys, controller, text ---
 

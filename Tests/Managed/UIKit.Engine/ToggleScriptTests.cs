@@ -212,5 +212,30 @@ namespace UIKitEngineTests
             KitClock.Frame(0.02);
             Assert.IsFalse(panel.activeSelf);
         }
+    
+        [Test]
+        public void TheAnimationTriggerPlaysItsClipForwardOnHoverAndBackWhenItEnds()
+        {
+            GameObject button = scene.Make("button", null);
+            var trigger = button.AddComponentOfType<UIAnimationTrigger>();
+            trigger.trigger = PlayTrigger.OnHover;
+            trigger.clipName = "slide";
+            trigger.finishMessage = "OnSlid";
+            GameObject slid = scene.Make("slid", button.transform);
+            var animation = (Animation)slid.AddComponent("Animation");
+            var clip = new AnimationClip();
+            clip.SetCurve("", typeof(Transform), "m_LocalPosition.x", AnimationCurve.StraightLine(0.0f, 0.0f, 1.0f, 2.0f));
+            animation.AddClip(clip, "slide");
+
+            button.SendMessage(UIMessages.HoverMessage, true, UIMessages.DontRequireReceiver);
+            Assert.AreSame(animation, trigger.animationTarget, "found among the children");
+            var driver = slid.GetComponent<UIAnimationDriver>();
+            Assert.AreEqual(PlayDirection.Forward, driver.LastDirection);
+            Assert.AreEqual("OnSlid", driver.finishMessage);
+            button.SendMessage(UIMessages.HoverMessage, false, UIMessages.DontRequireReceiver);
+            Assert.AreEqual(PlayDirection.Reverse, driver.LastDirection);
+            button.SendMessage(UIMessages.PressMessage, true, UIMessages.DontRequireReceiver);
+            Assert.AreEqual(PlayDirection.Reverse, driver.LastDirection, "a press is not the trigger");
+        }
     }
 }

@@ -80,9 +80,11 @@ namespace UIKit
             }
         }
 
-        // The material shows the glyph texture; the font's own start does it too.
+        // The material shows the glyph texture (made when missing); a font without a size has none yet.
         public void RefreshTexture()
         {
+            if (size < 1)
+                return;
             Texture2D made = glyphTexture.CreateTexture(size);
             if (material != null && made != null)
                 material.MainTextureSetter(made);
@@ -325,10 +327,6 @@ namespace UIKit
             }
         }
 
-        protected void Awake()
-        {
-            if (size > 0)
-                RefreshTexture();
-        }
+        protected void Awake() { RefreshTexture(); }
     }
 }

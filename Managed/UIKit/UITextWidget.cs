@@ -62,6 +62,8 @@ namespace UIKit
             if (font == value)
                 return;
             font = value;
+            if (value != null)
+                value.RefreshTexture();
             SetMaterial(value != null ? value.FontMaterial : null);
             changed = true;
             MarkChanged(true);
@@ -335,8 +337,11 @@ namespace UIKit
             base.Invalidate();
         }
 
+        // A label loaded with its font makes sure the font's material shows the glyph texture.
         public override void OnWidgetStart()
         {
+            if (font != null)
+                font.RefreshTexture();
             if (legacyLineWidth <= 0.0f)
                 return;
             lineWidth = Mathf.RoundInt(legacyLineWidth);

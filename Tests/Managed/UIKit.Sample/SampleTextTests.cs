@@ -1,0 +1,167 @@
+// The sample text panel loaded by its resource path: the language table's fallback to its first
+// language, switching and forgetting languages, the announcement, the localized label and sprite,
+// and a label of the interface font drawn offscreen and read back.
+using System.Runtime.InteropServices;
+using NUnit.Framework;
+using TarnuEngine;
+using UIKit;
+using Object = TarnuEngine.Object;
+
+namespace UIKitSampleTests
+{
+    // Counts the language announcements its object receives.
+    public class LanguageListener : MonoBehaviour
+    {
+        public int heard;
+
+        protected void OnLanguageChanged(LanguageTable table) { ++heard; }
+    }
+
+    [TestFixture]
+    public class SampleTextTests
+    {
+        [DllImport("__Internal")] static extern int TarnuTestHost_ReadPixel(int x, int y, [Out] byte[] pixel);
+
+        GameObject panelObject;
+        LanguageTable table;
+        UITextWidget label;
+        UIImageWidget flag;
+
+        [SetUp]
+        public void LoadPanel()
+        {
+            PlayerPrefs.DeleteKey(LanguageTable.PreferenceKey);
+            var prefab = (GameObject)Resources.Load("ui/sample text", typeof(GameObject));
+            Assert.IsNotNull(prefab, "the sample text is a resource");
+            panelObject = (GameObject)Object.Clone(prefab);
+            table = panelObject.GetComponent<LanguageTable>();
+            label = panelObject.transform.Find("label").GetComponent<UITextWidget>();
+            flag = panelObject.transform.Find("flag").GetComponent<UIImageWidget>();
+        }
+
+        [TearDown]
+        public void DropPanel()
+        {
+            UIDrawPanel panel = panelObject.GetComponent<UIDrawPanel>();
+            foreach (UIDrawBatch batch in panel.GetDrawCalls().ToArray())
+                Object.DestroyImmediate(batch.GameObjectGetter(), false);
+            Object.DestroyImmediate(panelObject, false);
+            PlayerPrefs.DeleteKey(LanguageTable.PreferenceKey);
+        }
+
+        [Test]
+        public void WithoutAStoredChoiceNorTheStartingLanguageTheFirstAssetLoads()
+        {
+            Assert.AreSame(table, LanguageTable.Instance);
+            Assert.AreEqual("greeting", table.Get("greeting"), "nothing loaded yet");
+            Assert.AreEqual("English", table.CurrentLanguage);
+            Assert.AreEqual("Hello", table.Get("greeting"));
+            Assert.AreEqual("absent", table.Get("absent"));
+            Assert.AreEqual("English", PlayerPrefs.GetString(LanguageTable.PreferenceKey));
+        }
+
+        [Test]
+        public void SwitchingAnnouncesOnlyARealChangeAndAMissingLanguageIsForgotten()
+        {
+            var listener = new GameObject("listener").AddComponentOfType<LanguageListener>();
+            try
+            {
+                Assert.AreEqual("English", table.CurrentLanguage);
+                Assert.AreEqual(1, listener.heard);
+                table.SetLanguage("English");
+                Assert.AreEqual(1, listener.heard, "the current language sends nothing");
+                table.SetLanguage("Deutsch");
+                Assert.AreEqual(2, listener.heard);
+                Assert.AreEqual("Hallo", table.Get("greeting"), "CRLF lines");
+                Assert.AreEqual("Deutsch", PlayerPrefs.GetString(LanguageTable.PreferenceKey));
+
+                table.SetLanguage("Klingon");
+                Assert.AreEqual("Hallo", table.Get("greeting"), "the texts stay");
+                Assert.IsFalse(PlayerPrefs.HasKey(LanguageTable.PreferenceKey), "the choice is forgotten");
+                table.SetLanguage("");
+                Assert.AreEqual("greeting", table.Get("greeting"));
+                Assert.AreEqual("Deutsch", table.CurrentLanguage);
+                Assert.AreEqual(2, listener.heard);
+            }
+            finally
+            {
+                Object.DestroyImmediate(listener.GameObjectGetter(), false);
+            }
+        }
+
+        [Test]
+        public void AStoredChoiceWins()
+        {
+            PlayerPrefs.StoreString(LanguageTable.PreferenceKey, "Deutsch");
+            Assert.AreEqual("Deutsch", table.CurrentLanguage);
+        }
+
+        [Test]
+        public void LocalizedContentFillsTheLabelAndTheSpriteAndFollowsTheLanguage()
+        {
+            panelObject.BroadcastMessage("Start");
+            Assert.AreEqual("Hello", label.GetText());
+            Assert.AreEqual("green", flag.GetSpriteName());
+            table.SetLanguage("Deutsch");
+            Assert.AreEqual("Hallo", label.GetText(), "the label's first text stays its key");
+            Assert.AreEqual("blue", flag.GetSpriteName());
+            var content = label.GetComponent<UILocalizedContent>();
+            label.SetText("changed by hand");
+            content.Localize(table);
+            Assert.AreEqual("changed by hand", label.GetText(), "the same language is not applied again");
+        }
+
+        static bool Lit(int x, int y)
+        {
+            var pixel = new byte[4];
+            Assert.AreEqual(1, TarnuTestHost_ReadPixel(128 + x, 128 + y, pixel));
+            return pixel[0] > 96;
+        }
+
+        [Test]
+        public void ALabelDrawsItsGlyphsAndNothingBetweenTheWords()
+        {
+            // "HH HH" left-anchored at x 0: one unit per pixel, the baseline 20 pixels below y 0.
+            label.GameObjectGetter().SetActive(false);
+            flag.GameObjectGetter().SetActive(false);
+            UIBitmapFont font = label.GetFont();
+            var words = UIKitTools.AddWidget<UITextWidget>(panelObject);
+            words.SetFont(font);
+            words.SetAnchorPoint(AnchorPoint.TopLeft);
+            words.GetCachedTransform().LocalScaleSetter(new Vector3(20, 20, 1));
+            words.GetCachedTransform().LocalPositionSetter(new Vector3(-60, 20, 0));
+            words.SetText("HH HH");
+            UIDrawPanel panel = panelObject.GetComponent<UIDrawPanel>();
+            panel.FrameUpdate();
+
+            WordData h = font.GlyphTexture.RenderGlyph('H');
+            int space = font.GlyphTexture.RenderGlyph(' ').advance;
+            int baseline = 20 - 20;
+            int inkTop = baseline + (int)h.top - 1;
+            int firstEnd = -60 + h.advance + (int)h.left + h.width;
+            int secondStart = -60 + 2 * h.advance + space + (int)h.left;
+            Assume.That(secondStart - firstEnd > 3);
+
+            var cameraObject = new GameObject("text camera");
+            var camera = (Camera)cameraObject.AddComponent("Camera");
+            camera.orthographic = true;
+            camera.orthographicSize = 128.0f;
+            camera.clearFlags = (int)CameraClearMode.SolidColor;
+            camera.BackgroundColorSetter(new Color(0, 0, 0, 1));
+            camera.enabled = false;
+            cameraObject.transform.PositionSetter(new Vector3(0, 0, -10));
+            camera.Render();
+            int lit = 0, litInGap = 0;
+            for (int y = baseline + 1; y < inkTop; ++y)
+            {
+                for (int x = -60 + (int)h.left; x < firstEnd; ++x)
+                    lit += Lit(x, y) ? 1 : 0;
+                for (int x = firstEnd + 1; x < secondStart - 1; ++x)
+                    litInGap += Lit(x, y) ? 1 : 0;
+            }
+            Object.DestroyImmediate(cameraObject, false);
+            Assert.Greater(lit, 2 * (inkTop - baseline), "the stems of two letters");
+            Assert.AreEqual(0, litInGap, "the space between the words");
+        }
+    }
+}

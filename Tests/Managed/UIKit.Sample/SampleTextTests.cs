@@ -49,15 +49,49 @@ namespace UIKitSampleTests
             PlayerPrefs.DeleteKey(LanguageTable.PreferenceKey);
         }
 
+        // A second table over the sample's languages; the scene keeps the first as its instance.
+        LanguageTable MakeTable()
+        {
+            var made = new GameObject("second table").AddComponentOfType<LanguageTable>();
+            made.Languages = table.Languages;
+            made.StartingLanguage = "Klingon";
+            Assert.AreSame(table, LanguageTable.Instance);
+            return made;
+        }
+
         [Test]
         public void WithoutAStoredChoiceNorTheStartingLanguageTheFirstAssetLoads()
         {
-            Assert.AreSame(table, LanguageTable.Instance);
-            Assert.AreEqual("greeting", table.Get("greeting"), "nothing loaded yet");
-            Assert.AreEqual("English", table.CurrentLanguage);
-            Assert.AreEqual("Hello", table.Get("greeting"));
-            Assert.AreEqual("absent", table.Get("absent"));
-            Assert.AreEqual("English", PlayerPrefs.GetString(LanguageTable.PreferenceKey));
+            LanguageTable fresh = MakeTable();
+            try
+            {
+                PlayerPrefs.DeleteKey(LanguageTable.PreferenceKey);
+                Assert.AreEqual("greeting", fresh.Get("greeting"), "nothing loaded yet");
+                Assert.AreEqual("English", fresh.CurrentLanguage);
+                Assert.AreEqual("Hello", fresh.Get("greeting"));
+                Assert.AreEqual("absent", fresh.Get("absent"));
+                Assert.AreEqual("English", PlayerPrefs.GetString(LanguageTable.PreferenceKey));
+            }
+            finally
+            {
+                Object.DestroyImmediate(fresh.GameObjectGetter(), false);
+            }
+        }
+
+        [Test]
+        public void AStoredChoiceWins()
+        {
+            LanguageTable fresh = MakeTable();
+            try
+            {
+                PlayerPrefs.StoreString(LanguageTable.PreferenceKey, "Deutsch");
+                Assert.AreEqual("Deutsch", fresh.CurrentLanguage);
+                Assert.AreEqual("Hallo", fresh.Get("greeting"), "CRLF lines");
+            }
+            finally
+            {
+                Object.DestroyImmediate(fresh.GameObjectGetter(), false);
+            }
         }
 
         [Test]
@@ -66,13 +100,12 @@ namespace UIKitSampleTests
             var listener = new GameObject("listener").AddComponentOfType<LanguageListener>();
             try
             {
-                Assert.AreEqual("English", table.CurrentLanguage);
-                Assert.AreEqual(1, listener.heard);
+                Assert.AreEqual("English", table.CurrentLanguage, "loaded when the panel's localized content was enabled");
                 table.SetLanguage("English");
-                Assert.AreEqual(1, listener.heard, "the current language sends nothing");
+                Assert.AreEqual(0, listener.heard, "the current language sends nothing");
                 table.SetLanguage("Deutsch");
-                Assert.AreEqual(2, listener.heard);
-                Assert.AreEqual("Hallo", table.Get("greeting"), "CRLF lines");
+                Assert.AreEqual(1, listener.heard);
+                Assert.AreEqual("Hallo", table.Get("greeting"));
                 Assert.AreEqual("Deutsch", PlayerPrefs.GetString(LanguageTable.PreferenceKey));
 
                 table.SetLanguage("Klingon");
@@ -81,19 +114,12 @@ namespace UIKitSampleTests
                 table.SetLanguage("");
                 Assert.AreEqual("greeting", table.Get("greeting"));
                 Assert.AreEqual("Deutsch", table.CurrentLanguage);
-                Assert.AreEqual(2, listener.heard);
+                Assert.AreEqual(1, listener.heard);
             }
             finally
             {
                 Object.DestroyImmediate(listener.GameObjectGetter(), false);
             }
-        }
-
-        [Test]
-        public void AStoredChoiceWins()
-        {
-            PlayerPrefs.StoreString(LanguageTable.PreferenceKey, "Deutsch");
-            Assert.AreEqual("Deutsch", table.CurrentLanguage);
         }
 
         [Test]

@@ -12,3 +12,13 @@ function(tarnu_interface_font target folder)
     COMMENT "Copying the interface font into ${folder}")
   add_custom_target(${target} DEPENDS ${font})
 endfunction()
+
+# tarnu_glyph_functions(<executable>): the executable exports the glyph functions the kit's
+# FreeTypeFont imports from "__Internal", kept though nothing native calls them.
+function(tarnu_glyph_functions target)
+  target_link_libraries(${target} PRIVATE tarnu_plugins)
+  set_target_properties(${target} PROPERTIES ENABLE_EXPORTS ON)
+  foreach(name InitFreeType InitFontFace SetFontSize RenderGraph)
+    target_link_options(${target} PRIVATE -Wl,-u,${name})
+  endforeach()
+endfunction()

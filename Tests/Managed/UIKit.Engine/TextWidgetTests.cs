@@ -52,6 +52,8 @@ namespace UIKitEngineTests
                 new { what = "an effect colour without effect", change = (System.Action)(() => label.EffectColor = new Color(1, 0, 0, 1)), marked = false, noticed = true },
                 new { what = "the same font", change = (System.Action)(() => label.SetFont(font)), marked = false, noticed = false },
                 new { what = "a line width", change = (System.Action)(() => label.LineWidth = 300), marked = true, noticed = true },
+                new { what = "an atlas marked dirty", change = (System.Action)(() => scene.MakeAtlas("atlas").MarkAsDirty()), marked = true, noticed = true },
+                new { what = "the font's glyph spacing", change = (System.Action)(() => font.SpacingX = 1), marked = true, noticed = true },
                 new { what = "a scale", change = (System.Action)(() => label.GetCachedTransform().LocalScaleSetter(new Vector3(21, 21, 1))), marked = false, noticed = true },
             };
             foreach (var c in cases)
@@ -62,6 +64,7 @@ namespace UIKitEngineTests
                 label.GetProcessedText();
                 Assert.AreEqual(c.noticed, label.IsChanged(), c.what + ": noticed by the update");
             }
+            Assert.AreSame(font, label.GetFont(), "taken afresh, not dropped");
         }
 
         [Test]

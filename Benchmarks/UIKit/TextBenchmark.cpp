@@ -2,38 +2,19 @@
 // cell (the glyph cache's way) against one texel call per texel, and a 43-character label laid out
 // into glyph quads by the interface font. Each reports the managed bytes allocated per frame.
 
-#include <benchmark/benchmark.h>
-
 #include <cstdlib>
 
-#include "Tests/Native/Support/ScriptFixtures.h"
+#include "Benchmarks/UIKit/ManagedFrames.h"
 
 namespace
 {
-int64_t RunFrame(const char* frame)
-{
-    MonoObject* bytes = CallStatic("TextFrames", frame);
-    return bytes != nullptr ? *static_cast<int64_t*>(mono_object_unbox(bytes)) : -1;
-}
-
-void TimeFrames(benchmark::State& state, const char* frame, int items)
-{
-    for (int i = 0; i < 10; ++i)
-        RunFrame(frame);
-    int64_t allocated = 0;
-    for (auto _ : state)
-        allocated += RunFrame(frame);
-    state.counters["bytes_per_frame"] = benchmark::Counter(static_cast<double>(allocated) / state.iterations());
-    state.SetItemsProcessed(state.iterations() * items);
-}
-
-void BM_GlyphCellsInOneCall(benchmark::State& state) { TimeFrames(state, "CellsInOneCall", 64); }
+void BM_GlyphCellsInOneCall(benchmark::State& state) { TimeManagedFrames(state, "TextFrames", "CellsInOneCall", 64); }
 BENCHMARK(BM_GlyphCellsInOneCall);
 
-void BM_GlyphCellsTexelByTexel(benchmark::State& state) { TimeFrames(state, "CellsTexelByTexel", 64); }
+void BM_GlyphCellsTexelByTexel(benchmark::State& state) { TimeManagedFrames(state, "TextFrames", "CellsTexelByTexel", 64); }
 BENCHMARK(BM_GlyphCellsTexelByTexel);
 
-void BM_LabelPrint(benchmark::State& state) { TimeFrames(state, "LabelPrint", 43); }
+void BM_LabelPrint(benchmark::State& state) { TimeManagedFrames(state, "TextFrames", "LabelPrint", 43); }
 BENCHMARK(BM_LabelPrint);
 }
 
@@ -46,7 +27,7 @@ int main(int argc, char** argv)
     MonoObject* ready = CallStatic("TextFrames", "Prepare");
     if (ready == nullptr || !*static_cast<MonoBoolean*>(mono_object_unbox(ready)))
         return 1;
-    RunFrame("LabelPrint");
+    RunManagedFrame("TextFrames", "LabelPrint");
     MonoObject* vertices = CallStatic("TextFrames", "LabelVertexCount");
     if (vertices == nullptr || *static_cast<int*>(mono_object_unbox(vertices)) != 35 * 4)
         return 1;

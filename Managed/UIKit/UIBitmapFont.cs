@@ -109,9 +109,10 @@ namespace UIKit
         // With encoding the colour symbols stay in the text and take no width.
         public string WrapText(string text, float maxWidth, bool multiLine, bool encoding)
         {
-            int lineWidth = (int)Math.Round(maxWidth * size);
-            if (lineWidth < 1 || string.IsNullOrEmpty(text) || texture == null)
+            double pixels = Math.Round((double)maxWidth * size);
+            if (!(pixels >= 1.0) || string.IsNullOrEmpty(text) || texture == null)
                 return text;
+            int lineWidth = pixels < int.MaxValue ? (int)pixels : int.MaxValue;
             var built = new StringBuilder(text.Length + 8);
             int start = 0;
             int remaining = lineWidth;

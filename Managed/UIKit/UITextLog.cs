@@ -94,7 +94,7 @@ namespace UIKit
             if (font != null)
             {
                 float textSize = textWidget.GetCachedTransform().LocalScaleGetter().y;
-                entry.lines = font.WrapText(text, wrapWidth / textSize, true, true).Split(lineSeparators);
+                entry.lines = font.WrapText(text ?? "", wrapWidth / textSize, true, true).Split(lineSeparators);
                 totalLines = 0;
                 foreach (Entry counted in entries)
                     totalLines += counted.lines.Length;

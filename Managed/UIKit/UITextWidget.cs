@@ -234,7 +234,7 @@ namespace UIKit
                 return processedText;
             changed = true;
             MarkChanged(false);
-            string shown = text.Replace(EscapedLineBreak, LineBreak);
+            string shown = (text ?? "").Replace(EscapedLineBreak, LineBreak);
             if (password)
                 shown = Mask(font != null ? font.WrapText(shown, SingleLineWidth, false, false) : shown);
             else if (font != null && lineWidth > 0)

@@ -1,7 +1,6 @@
 // The sample text panel loaded by its resource path: the language table's fallback to its first
 // language, switching and forgetting languages, the announcement, the localized label and sprite,
 // and a label of the interface font drawn offscreen and read back.
-using System.Runtime.InteropServices;
 using NUnit.Framework;
 using TarnuEngine;
 using UIKit;
@@ -20,8 +19,6 @@ namespace UIKitSampleTests
     [TestFixture]
     public class SampleTextTests
     {
-        [DllImport("__Internal")] static extern int TarnuTestHost_ReadPixel(int x, int y, [Out] byte[] pixel);
-
         GameObject panelObject;
         LanguageTable table;
         UITextWidget label;
@@ -137,12 +134,7 @@ namespace UIKitSampleTests
             Assert.AreEqual("changed by hand", label.GetText(), "the same language is not applied again");
         }
 
-        static bool Lit(int x, int y)
-        {
-            var pixel = new byte[4];
-            Assert.AreEqual(1, TarnuTestHost_ReadPixel(128 + x, 128 + y, pixel));
-            return pixel[0] > 96;
-        }
+        static bool Lit(int x, int y) { return SampleView.ReadPixel(x, y)[0] > 96; }
 
         [Test]
         public void ALabelDrawsItsGlyphsAndNothingBetweenTheWords()
@@ -168,15 +160,7 @@ namespace UIKitSampleTests
             int secondStart = -60 + 2 * h.advance + space + (int)h.left;
             Assume.That(secondStart - firstEnd > 3);
 
-            var cameraObject = new GameObject("text camera");
-            var camera = (Camera)cameraObject.AddComponent("Camera");
-            camera.orthographic = true;
-            camera.orthographicSize = 128.0f;
-            camera.clearFlags = (int)CameraClearMode.SolidColor;
-            camera.BackgroundColorSetter(new Color(0, 0, 0, 1));
-            camera.enabled = false;
-            cameraObject.transform.PositionSetter(new Vector3(0, 0, -10));
-            camera.Render();
+            SampleView.Render();
             int lit = 0, litInGap = 0;
             for (int y = baseline + 1; y < inkTop; ++y)
             {
@@ -185,7 +169,6 @@ namespace UIKitSampleTests
                 for (int x = firstEnd + 1; x < secondStart - 1; ++x)
                     litInGap += Lit(x, y) ? 1 : 0;
             }
-            Object.DestroyImmediate(cameraObject, false);
             Assert.Greater(lit, 2 * (inkTop - baseline), "the stems of two letters");
             Assert.AreEqual(0, litInGap, "the space between the words");
         }

@@ -15,14 +15,8 @@ namespace UIKitSampleTests
         GameObject panelObject;
         UIDrawPanel panel;
 
-        static byte[][] DrawAndRead(int[] xs)
-        {
-            SampleView.Render();
-            var pixels = new byte[xs.Length][];
-            for (int i = 0; i < xs.Length; ++i)
-                pixels[i] = SampleView.ReadPixel(xs[i], 0);
-            return pixels;
-        }
+        // Pixels along the panel's middle row.
+        static byte[][] DrawAndRead(int[] xs) { return SamplePixels.DrawAndRead(xs, new int[xs.Length]); }
 
         [SetUp]
         public void LoadPanel()

@@ -134,12 +134,27 @@ namespace UIKitSampleTests
             Assert.AreEqual("changed by hand", label.GetText(), "the same language is not applied again");
         }
 
-        static bool Lit(int x, int y) { return SampleView.ReadPixel(x, y)[0] > 96; }
+        // How many pixels of the box [x0, x1) x [y0, y1) are lit.
+        static int CountLit(int x0, int x1, int y0, int y1)
+        {
+            var xs = new System.Collections.Generic.List<int>();
+            var ys = new System.Collections.Generic.List<int>();
+            for (int y = y0; y < y1; ++y)
+                for (int x = x0; x < x1; ++x)
+                {
+                    xs.Add(x);
+                    ys.Add(y);
+                }
+            int lit = 0;
+            foreach (byte[] pixel in SamplePixels.DrawAndRead(xs.ToArray(), ys.ToArray()))
+                lit += pixel[0] > 96 ? 1 : 0;
+            return lit;
+        }
 
         [Test]
         public void ALabelDrawsItsGlyphsAndNothingBetweenTheWords()
         {
-            // "HH HH" left-anchored at x 0: one unit per pixel, the baseline 20 pixels below y 0.
+            // "HH HH" from x -60 with its line top at y 20: one unit per pixel, the baseline at y 0.
             label.GameObjectGetter().SetActive(false);
             flag.GameObjectGetter().SetActive(false);
             UIBitmapFont font = label.GetFont();
@@ -160,15 +175,8 @@ namespace UIKitSampleTests
             int secondStart = -60 + 2 * h.advance + space + (int)h.left;
             Assume.That(secondStart - firstEnd > 3);
 
-            SampleView.Render();
-            int lit = 0, litInGap = 0;
-            for (int y = baseline + 1; y < inkTop; ++y)
-            {
-                for (int x = -60 + (int)h.left; x < firstEnd; ++x)
-                    lit += Lit(x, y) ? 1 : 0;
-                for (int x = firstEnd + 1; x < secondStart - 1; ++x)
-                    litInGap += Lit(x, y) ? 1 : 0;
-            }
+            int lit = CountLit(-60 + (int)h.left, firstEnd, baseline + 1, inkTop);
+            int litInGap = CountLit(firstEnd + 1, secondStart - 1, baseline + 1, inkTop);
             Assert.Greater(lit, 2 * (inkTop - baseline), "the stems of two letters");
             Assert.AreEqual(0, litInGap, "the space between the words");
         }

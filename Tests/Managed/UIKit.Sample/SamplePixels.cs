@@ -1,5 +1,5 @@
-// The view the sample tests draw and read back: an orthographic camera over the 256 x 256
-// offscreen surface, one unit per pixel with the origin at its centre, cleared to black.
+// Draws the scene's panels once through an orthographic camera at one unit per pixel on the
+// 256 x 256 surface (origin at its centre, black clear) and reads pixels back.
 using System.Runtime.InteropServices;
 using NUnit.Framework;
 using TarnuEngine;
@@ -7,14 +7,14 @@ using Object = TarnuEngine.Object;
 
 namespace UIKitSampleTests
 {
-    public static class SampleView
+    public static class SamplePixels
     {
         [DllImport("__Internal")] static extern int TarnuTestHost_ReadPixel(int x, int y, [Out] byte[] pixel);
 
-        // Draws the scene once through a camera made for it.
-        public static void Render()
+        // The pixels whose lower-left corners are the world points (x[i], y[i]), as RGBA bytes.
+        public static byte[][] DrawAndRead(int[] xs, int[] ys)
         {
-            var cameraObject = new GameObject("sample view camera");
+            var cameraObject = new GameObject("panel camera");
             var camera = (Camera)cameraObject.AddComponent("Camera");
             camera.orthographic = true;
             camera.orthographicSize = 128.0f;
@@ -23,15 +23,14 @@ namespace UIKitSampleTests
             camera.enabled = false;
             cameraObject.transform.PositionSetter(new Vector3(0, 0, -10));
             camera.Render();
+            var pixels = new byte[xs.Length][];
+            for (int i = 0; i < xs.Length; ++i)
+            {
+                pixels[i] = new byte[4];
+                Assert.AreEqual(1, TarnuTestHost_ReadPixel(128 + xs[i], 128 + ys[i], pixels[i]));
+            }
             Object.DestroyImmediate(cameraObject, false);
-        }
-
-        // The RGBA pixel at (x, y) units from the centre, y up.
-        public static byte[] ReadPixel(int x, int y)
-        {
-            var pixel = new byte[4];
-            Assert.AreEqual(1, TarnuTestHost_ReadPixel(128 + x, 128 + y, pixel));
-            return pixel;
+            return pixels;
         }
     }
 }

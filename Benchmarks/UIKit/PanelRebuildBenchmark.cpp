@@ -3,35 +3,16 @@
 // loop placing the same quads into its own arrays and uploading them. Both report the managed
 // bytes allocated per frame, which must be 0 in the steady state.
 
-#include <benchmark/benchmark.h>
-
-#include "Tests/Native/Support/ScriptFixtures.h"
+#include "Benchmarks/UIKit/ManagedFrames.h"
 
 namespace
 {
 constexpr int kWidgets = 500;
 
-int64_t RunFrame(const char* frame)
-{
-    MonoObject* bytes = CallStatic("PanelFrames", frame);
-    return bytes != nullptr ? *static_cast<int64_t*>(mono_object_unbox(bytes)) : -1;
-}
-
-void TimeFrames(benchmark::State& state, const char* frame)
-{
-    for (int i = 0; i < 10; ++i)
-        RunFrame(frame);
-    int64_t allocated = 0;
-    for (auto _ : state)
-        allocated += RunFrame(frame);
-    state.counters["bytes_per_frame"] = benchmark::Counter(static_cast<double>(allocated) / state.iterations());
-    state.SetItemsProcessed(state.iterations() * kWidgets);
-}
-
-void BM_PanelFrame(benchmark::State& state) { TimeFrames(state, "PanelFrame"); }
+void BM_PanelFrame(benchmark::State& state) { TimeManagedFrames(state, "PanelFrames", "PanelFrame", kWidgets); }
 BENCHMARK(BM_PanelFrame);
 
-void BM_DirectFill(benchmark::State& state) { TimeFrames(state, "DirectFrame"); }
+void BM_DirectFill(benchmark::State& state) { TimeManagedFrames(state, "PanelFrames", "DirectFrame", kWidgets); }
 BENCHMARK(BM_DirectFill);
 }
 

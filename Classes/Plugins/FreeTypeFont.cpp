@@ -1,5 +1,7 @@
 #include "Classes/Plugins/FreeTypeFont.h"
 
+#include <algorithm>
+
 #include "Runtime/Utilities/ApplicationFolders.h"
 #include "Runtime/Utilities/Log.h"
 #include "Runtime/Utilities/PathUtilities.h"
@@ -64,29 +66,34 @@ int FreeTypeGlyphRenderer::SetFontSize(int width, int height)
     return m_LastError = FT_Set_Pixel_Sizes(m_Face, static_cast<FT_UInt>(width), static_cast<FT_UInt>(height));
 }
 
-void FreeTypeGlyphRenderer::RenderGraph(int code, int stride, uint8_t* buffer, int bufferLength, WordInfo* info)
+int FreeTypeGlyphRenderer::RenderGraph(int code, int stride, uint8_t* buffer, int bufferLength, WordInfo* info)
 {
     if (m_Face == nullptr || info == nullptr)
-    {
-        m_LastError = FT_Err_Invalid_Face_Handle;
-        return;
-    }
+        return m_LastError = FT_Err_Invalid_Face_Handle;
     FT_UInt index = FT_Get_Char_Index(m_Face, static_cast<FT_ULong>(code));
     m_LastError = FT_Load_Glyph(m_Face, index, FT_LOAD_DEFAULT);
     if (m_LastError == 0)
         m_LastError = FT_Render_Glyph(m_Face->glyph, FT_RENDER_MODE_NORMAL);
     if (m_LastError != 0)
-        return;
+        return m_LastError;
     const FT_GlyphSlot glyph = m_Face->glyph;
     const FT_Bitmap& bitmap = glyph->bitmap;
     int width = static_cast<int>(bitmap.width);
     int rows = static_cast<int>(bitmap.rows);
     if (width > 0 && rows > 0)
     {
-        long long needed = static_cast<long long>(width - 1) * stride + rows + 1;
-        ERROR_RETURN_VOID_IF(buffer == nullptr || stride < rows + 1 || bufferLength < needed,
-                        "RenderGraph: a " + std::to_string(width) + "x" + std::to_string(rows) + " glyph needs a stride of " +
-                                 std::to_string(rows + 1) + " and " + std::to_string(needed) + " bytes");
+        ERROR_RETURN_IF(buffer == nullptr || stride < 1 || bufferLength < 0, "RenderGraph: no glyph buffer",
+                        m_LastError = FT_Err_Invalid_Argument);
+        // Each column takes rows + 1 bytes from its line start.
+        int keptRows = std::min(rows, stride - 1);
+        int keptColumns = keptRows > 0 && bufferLength >= keptRows + 1 ? std::min(width, (bufferLength - keptRows - 1) / stride + 1) : 0;
+        if (keptColumns == 0)
+            keptRows = 0;
+        if (keptRows < rows || keptColumns < width)
+            LogWarningString("RenderGraph: a " + std::to_string(width) + "x" + std::to_string(rows) + " glyph is cut to " +
+                             std::to_string(keptColumns) + "x" + std::to_string(keptRows));
+        width = keptColumns;
+        rows = keptRows;
     }
     info->width = width;
     info->rows = rows;
@@ -103,6 +110,7 @@ void FreeTypeGlyphRenderer::RenderGraph(int code, int stride, uint8_t* buffer, i
             line[r + 1] = value;
         }
     }
+    return 0;
 }
 
 FreeTypeGlyphRenderer& GetFreeTypeGlyphRenderer()
@@ -124,8 +132,8 @@ int SetFontSize(int width, int height)
 {
     return GetFreeTypeGlyphRenderer().SetFontSize(width, height);
 }
-void RenderGraph(int code, int stride, uint8_t* buffer, int bufferLength, WordInfo* info)
+int RenderGraph(int code, int stride, uint8_t* buffer, int bufferLength, WordInfo* info)
 {
-    GetFreeTypeGlyphRenderer().RenderGraph(code, stride, buffer, bufferLength, info);
+    return GetFreeTypeGlyphRenderer().RenderGraph(code, stride, buffer, bufferLength, info);
 }
 }

@@ -35,9 +35,10 @@ public:
     int InitFontFace(const char* name);
     int SetFontSize(int width, int height);
     // The glyph's column c goes to buffer + c * stride: its rows top to bottom, then the bottom
-    // pixel once more. A stride below rows + 1 or a buffer shorter than the layout is refused
-    // (logged, nothing written). Load or render failures leave buffer and info unchanged.
-    void RenderGraph(int code, int stride, uint8_t* buffer, int bufferLength, WordInfo* info);
+    // pixel once more. A glyph larger than the layout allows is cut to the columns and rows that fit
+    // (stride - 1 rows, and the columns the buffer length holds), and info reports the cut size.
+    // Returns 0, or FreeType's error of a failed load or render (buffer and info then unchanged).
+    int RenderGraph(int code, int stride, uint8_t* buffer, int bufferLength, WordInfo* info);
     int GetLastError() const { return m_LastError; }
 
 private:
@@ -53,5 +54,5 @@ extern "C" {
 int InitFreeType();
 int InitFontFace(const char* name);
 int SetFontSize(int width, int height);
-void RenderGraph(int code, int stride, uint8_t* buffer, int bufferLength, WordInfo* info);
+int RenderGraph(int code, int stride, uint8_t* buffer, int bufferLength, WordInfo* info);
 }

@@ -155,11 +155,22 @@ namespace UIKit
         }
 
         // Makes every widget in the scene whose atlas is related to this one name this atlas afresh,
-        // so it looks its sprites up again.
+        // so it looks its sprites up again, and every text widget take its font afresh.
         public void MarkAsDirty()
         {
             foreach (Object found in FindSceneObjectsOfType(typeof(UIWidget)))
             {
+                var label = found as UITextWidget;
+                if (label != null)
+                {
+                    UIBitmapFont font = label.GetFont();
+                    if (font != null)
+                    {
+                        label.SetFont(null);
+                        label.SetFont(font);
+                    }
+                    continue;
+                }
                 var user = found as IUsesSpriteAtlas;
                 if (user == null || !CheckIfRelated(this, user.GetAtlas()))
                     continue;

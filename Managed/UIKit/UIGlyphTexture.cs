@@ -1,0 +1,84 @@
+// The interface font's glyph texture: one 512 x 512 alpha texture, the grid of its glyph cells and
+// the FreeType renderer that draws glyphs into them on demand.
+using TarnuEngine;
+
+namespace UIKit
+{
+    public class UIGlyphTexture
+    {
+        public const int TextureSize = 512;
+        // The engine's 8-bit alpha texture format.
+        const int Alpha8Format = 1;
+
+        readonly FreeTypeFont fontRenderer = new FreeTypeFont();
+        GlyphGrid cellGrid;
+        Texture2D texture;
+
+        public FreeTypeFont FontRenderer { get { return fontRenderer; } }
+        public GlyphGrid CellGrid { get { return cellGrid; } }
+
+        public int width { get { return texture != null ? texture.WidthGetter() : 0; } }
+        public int height { get { return texture != null ? texture.HeightGetter() : 0; } }
+
+        // Uploads the texels the renderer drew since the last upload.
+        public void ApplyTexture() { fontRenderer.ApplyIfDirty(texture); }
+
+        public void TouchGlyph(int charCode) { fontRenderer.TouchWord(charCode); }
+
+        // The glyph's record, rendered into a cell when it is not cached; none without a texture.
+        public WordData RenderGlyph(int charCode)
+        {
+            if (texture == null)
+                return null;
+            return fontRenderer.GetWord(charCode, texture, cellGrid);
+        }
+
+        // Every cell free again and every glyph out of the texture.
+        public void Reset()
+        {
+            if (cellGrid != null)
+                cellGrid.Reset();
+            fontRenderer.ClearCache();
+        }
+
+        // The cleared texture with a grid of size x size cells, made once; a size whose cell does not
+        // fit the texture is refused.
+        public Texture2D CreateTexture(int size)
+        {
+            if (texture != null)
+                return texture;
+            if (size < 1 || size + 1 > TextureSize)
+            {
+                Debug.LogErrorMessage("The interface font's size " + size + " does not fit its " + TextureSize + " x " + TextureSize + " glyph texture");
+                return null;
+            }
+            texture = new Texture2D(TextureSize, TextureSize, Alpha8Format, false);
+            texture.SetPixels32(new Color32[TextureSize * TextureSize]);
+            texture.Apply(true, false);
+            if (!fontRenderer.Init(size))
+                Debug.LogErrorMessage("The interface font " + FreeTypeFont.FontResourceName + " could not be opened");
+            cellGrid = new GlyphGrid(TextureSize, TextureSize, size, size);
+            return texture;
+        }
+
+        // Whether there is a texture, making it at the renderer's size once FreeType is open.
+        public bool EnsureTexture()
+        {
+            if (texture != null)
+                return true;
+            if (!FreeTypeFont.FaceReady)
+            {
+                Debug.LogWarningMessage("The interface font's glyph texture cannot be made before FreeType is open");
+                return false;
+            }
+            return CreateTexture(fontRenderer.FontSize) != null;
+        }
+
+        public Texture2D GetTexture()
+        {
+            if (texture == null)
+                Debug.LogErrorMessage("The interface font's glyph texture was asked for before it was made");
+            return texture;
+        }
+    }
+}

@@ -1,6 +1,7 @@
 #include "Runtime/IMGUI/GUIFonts.h"
 
 #include "Runtime/BaseClasses/InstanceIDs.h"
+#include "Runtime/BaseClasses/PPtr.h"
 #include "Runtime/Filters/Misc/Font.h"
 #include "Runtime/Misc/DefaultResources.h"
 #include "Runtime/Utilities/Log.h"
@@ -23,7 +24,7 @@ Font* FindBuiltinFontResource()
 
 Font* ResolveGUIFont(int instanceID)
 {
-    Object* object = instanceID != 0 ? FindObjectWithInstanceID(instanceID) : nullptr;
+    Object* object = ResolveInstanceID(instanceID);
     return object != nullptr && object->QueryClassID() == ClassID_Font ? static_cast<Font*>(object) : nullptr;
 }
 

@@ -5,6 +5,7 @@
 
 #include "Runtime/Camera/ScreenMatrices.h"
 #include "Runtime/BaseClasses/InstanceIDs.h"
+#include "Runtime/BaseClasses/PPtr.h"
 #include "Runtime/Filters/GUI/DrawGUITexture.h"
 #include "Runtime/Filters/Misc/Font.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
@@ -87,10 +88,15 @@ GUIContentRects CalcContentRects(const Rectf& area, const Vector2f& imageSize, c
     return rects;
 }
 
+Texture* ResolveGUITexture(int instanceID)
+{
+    Object* object = ResolveInstanceID(instanceID);
+    return object != nullptr && ClassRegistry::IsDerivedFrom(object->GetClassID(), ClassID_Texture) ? static_cast<Texture*>(object) : nullptr;
+}
+
 Texture* GetGUIContentImage(const GUIContent& content)
 {
-    Object* object = content.m_Image != 0 ? FindObjectWithInstanceID(content.m_Image) : nullptr;
-    return object != nullptr && ClassRegistry::IsDerivedFrom(object->GetClassID(), ClassID_Texture) ? static_cast<Texture*>(object) : nullptr;
+    return ResolveGUITexture(content.m_Image);
 }
 
 Vector2f GetGUITextureSize(const Texture* texture)
@@ -159,7 +165,7 @@ const GUIStyleState& GUIStyle::GetStyleState(bool hover, bool active, bool on, b
 {
     const bool enabled = GetGUIGlobalState().m_Enabled;
     auto hasBackground = [](const GUIStyleState* state) {
-        return state != nullptr && state->m_Background != 0 && FindObjectWithInstanceID(state->m_Background) != nullptr;
+        return state != nullptr && ResolveGUITexture(state->m_Background) != nullptr;
     };
     // States in record order: normal, hover, active, focused, then the "on" four.
     const int onShift = on ? 4 : 0;
@@ -236,9 +242,7 @@ void GUIStyle::DrawBackground(const Rectf& rect, const GUIStyleState& state)
 {
     GUIGlobalState& gui = GetGUIGlobalState();
     SetGUIClipRect(gui.m_ClipStack.GetVisibleRect());
-    Object* object = state.m_Background != 0 ? FindObjectWithInstanceID(state.m_Background) : nullptr;
-    Texture* background = object != nullptr && ClassRegistry::IsDerivedFrom(object->GetClassID(), ClassID_Texture)
-                              ? static_cast<Texture*>(object) : nullptr;
+    Texture* background = ResolveGUITexture(state.m_Background);
     if (background == nullptr)
         return;
     ColorRGBAf color = TintGUIColor(gui.m_Color, gui.m_BackgroundColor);

@@ -49,6 +49,9 @@ void DrawGUIText(const GUIStyle& style, const Rectf& rect, CachedTextLayout& lay
 CachedTextLayout* GetGUITextLayout(const Rectf& area, const GUIContent& content, Font* font, int alignment,
                                    bool wordWrap, bool richText, int fontSize, int fontStyle, int imagePosition);
 
+// The texture of that instance id, loaded when it is persistent and not yet in memory (a skin's
+// backgrounds); null for 0 or an object that is no texture.
+Texture* ResolveGUITexture(int instanceID);
 // The texture of the content's image (instance id), null when none.
 Texture* GetGUIContentImage(const GUIContent& content);
 // A texture's data size; (0, 0) without texture.

@@ -1,8 +1,9 @@
 #pragma once
-// The copy buffer GUI text fields cut, copy and paste through: one process-wide UTF-8 text, empty
-// at start, kept apart from the desktop's clipboard. Main thread only.
+// The copy buffer GUI text fields cut, copy and paste through: the desktop's clipboard (SDL's) while
+// SDL video is up, else one process-wide UTF-8 text, empty at start (batch mode, tests without a
+// window). Main thread only.
 
 #include <string>
 
-const std::string& GetCopyBuffer();
+std::string GetCopyBuffer();
 void SetCopyBuffer(const std::string& text);

@@ -28,6 +28,7 @@
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GfxDeviceFactory.h"
 #include "Runtime/GfxDevice/ScreenManager.h"
+#include "Runtime/Graphics/BuiltinTextures.h"
 #include "Runtime/IMGUI/GUIDrawRecording.h"
 #include "Runtime/IMGUI/GUIEventDispatcher.h"
 #include "Runtime/Misc/PlayerLoop.h"
@@ -330,6 +331,9 @@ int main(int argc, char** argv)
             return 1;
         }
         gOffscreen = &offscreen;
+        // The engine started before there was a device, so the render settings made no built-in
+        // textures: a material's unset texture ("white" and the like) would sample texture 0.
+        CreateBuiltinTextures();
         // The screen as the player has one, sized to the surface (the render window follows).
         if (ScreenManagerPointer() == nullptr)
             CreateScreenManager();

@@ -112,6 +112,7 @@ namespace GUIStylesTests
 
         [DllImport("__Internal")] static extern void TarnuTestHost_QueueGUIEvent(int type, float x, float y, int button);
         [DllImport("__Internal")] static extern void TarnuTestHost_RunGUIFrame();
+        [DllImport("__Internal")] static extern int TarnuTestHost_ReadPixel(int x, int y, byte[] pixel);
 
         [SetUp]
         public void MakeOwner()
@@ -151,6 +152,38 @@ namespace GUIStylesTests
         // The screen's column starts at its corner, each button as wide as its text with the
         // padding (the screen pass gives the tree no more than its maximum), one line of text
         // high, the margin kept between them.
+        // The surface is 256 high and read bottom-up; GUI rows run top-down.
+        static byte[] PixelAt(int x, int guiY)
+        {
+            byte[] pixel = new byte[4];
+            Assert.AreEqual(1, TarnuTestHost_ReadPixel(x, 255 - guiY, pixel), "the host draws offscreen");
+            return pixel;
+        }
+
+        // The skin's button (a grey panel with a lighter one-pixel edge) lands on its rectangle
+        // over the black of the cleared frame, and nowhere else.
+        [Test]
+        public void TheSkinsButtonIsDrawnAtItsRectangle()
+        {
+            m_Owner.AddComponentOfType<ClickCounter>();
+            TarnuTestHost_QueueGUIEvent((int)EventType.MouseMove, 200, 200, 0);
+            TarnuTestHost_RunGUIFrame();
+            byte[] inside = PixelAt(30, 25);
+            Assert.AreEqual(77, inside[0], 2, "red of the button's fill");
+            Assert.AreEqual(77, inside[1], 2);
+            Assert.AreEqual(82, inside[2], 2);
+            byte[] edge = PixelAt(60, 10);
+            Assert.AreEqual(140, edge[0], 2, "the top edge row");
+            byte[] inner = PixelAt(60, 11);
+            Assert.AreEqual(77, inner[0], 2, "the row under the edge");
+            foreach (int[] outside in new[] { new[] { 9, 25 }, new[] { 110, 25 }, new[] { 60, 9 }, new[] { 60, 40 }, new[] { 200, 200 } })
+            {
+                byte[] pixel = PixelAt(outside[0], outside[1]);
+                Assert.AreEqual(0, pixel[0] + pixel[1] + pixel[2], "black at " + outside[0] + ", " + outside[1]);
+            }
+            CollectionAssert.IsEmpty(m_Errors);
+        }
+
         [Test]
         public void ALayoutColumnStacksItsButtons()
         {

@@ -1,5 +1,6 @@
 // A mesh filled from a script, its filter given the mesh before the mesh renderer is added, drawn by
-// a camera render and read back: the quad's colour inside, the clear colour outside.
+// a camera render and read back: the quad's colour inside, the clear colour outside. Its material
+// has no texture of its own.
 using System.Runtime.InteropServices;
 using NUnit.Framework;
 using TarnuEngine;
@@ -32,12 +33,8 @@ namespace UIKitSampleTests
             mesh.SetTriangles(new[] { 0, 1, 2, 2, 3, 0 }, 0);
             ((MeshFilter)quad.AddComponent("MeshFilter")).mesh = mesh;
             var renderer = (Renderer)quad.AddComponent("MeshRenderer");
-            var white = new Texture2D(1, 1);
-            white.SetPixels(0, 0, 1, 1, new[] { new Color(1, 1, 1, 1) });
-            white.Apply();
-            var material = new Material(Shader.Find("UI/Sprite"));
-            material.MainTextureSetter(white);
-            renderer.sharedMaterial = material;
+            // No texture set: the shader's default "white" leaves the vertex colour as it is.
+            renderer.sharedMaterial = new Material(Shader.Find("UI/Sprite"));
 
             camera.Render();
             var pixel = new byte[4];

@@ -14,6 +14,7 @@
 #include "Classes/Shell/ScreenManagerIPhone.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/IMGUI/Event.h"
+#include "Runtime/IMGUI/GUIEventDispatcher.h"
 #include "Runtime/Input/InputManager.h"
 #include "Runtime/Misc/PlayerLoopHooks.h"
 #include "Tests/Native/Support/LogCapture.h"
@@ -208,4 +209,26 @@ TEST_F(TouchInputTest, AccelerometerSamplesAreRemappedAndQueuedPerFrame)
     AddAccelerometerSample(Vector3f(0, 0, 1), 10.5, 1, GetTouchFrameCounter());
     EXPECT_EQ(1u, GetAccelerationEvents().size()); // a new frame starts a new queue
     EXPECT_FLOAT_EQ(1.0f, GetLastAcceleration().z);
+}
+
+// With the engine's own hooks, the emulated mouse events land on the GUI dispatcher's queue: the
+// pointer's jump to the finger (a drag, the button being down) and the press at the pointer with y
+// from the top, then the release pair.
+TEST_F(TouchInputTest, TheEmulatedMouseReachesTheGUIDispatcher)
+{
+    PlayerLoopHooks engineHooks;
+    SetPlayerLoopHooks(&engineHooks);
+    InitializeGUI();
+    Finger(SDL_FINGERDOWN, 3, 0.5f, 0.25f);
+    Frame();
+    ASSERT_EQ(2u, GetGUIEventDispatcher().GetQueuedEventCount());
+    const Event& pressed = GetGUIEventDispatcher().GetLastEvent();
+    EXPECT_EQ(kEventMouseDown, pressed.type);
+    EXPECT_FLOAT_EQ(320.0f, pressed.mousePosition.x);
+    EXPECT_FLOAT_EQ(240.0f, pressed.mousePosition.y);
+    Finger(SDL_FINGERUP, 3, 0.5f, 0.25f);
+    Frame();
+    EXPECT_EQ(4u, GetGUIEventDispatcher().GetQueuedEventCount());
+    EXPECT_EQ(kEventMouseUp, GetGUIEventDispatcher().GetLastEvent().type);
+    CleanupGUI();
 }

@@ -9,7 +9,7 @@ namespace TarnuEngine
 {
     public delegate void GUIWindowCallback(int windowId);
 
-    public class GUI
+    public partial class GUI
     {
         static float s_ScrollStep;
         static int s_ScrollbarButtonOwner;

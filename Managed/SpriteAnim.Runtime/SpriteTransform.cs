@@ -32,6 +32,8 @@ namespace SpriteAnim
         public int index;
         public Matrix4x4 matrix = Matrix4x4.IdentityGetter();
         public int id;
+        // The slot's primitive in its renderer, set when the renderer writes the quad.
+        public SpritePrimitive primitive;
 
         bool reportedTooManyLayers;
 

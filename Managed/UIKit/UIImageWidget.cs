@@ -15,9 +15,9 @@ namespace UIKit
         // While false, sprite is treated as empty.
         bool spriteResolved;
         // The entry's outer rectangle in texture coordinates (0..1, origin bottom left).
-        Rect outerUV;
+        protected Rect outerUV;
         // The entry's outer rectangle as last applied, in the atlas's own unit.
-        Rect lastOuterRect;
+        protected Rect lastOuterRect;
 
         public string GetSpriteName() { return spriteName; }
 

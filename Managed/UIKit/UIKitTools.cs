@@ -63,11 +63,14 @@ namespace UIKit
             return (T)AddWidget(parent, typeof(T));
         }
 
-        // A bordered sprite (inner rectangle inside the outer one) and a plain one both get an image
-        // widget until the kit has its nine-slice widget.
+        // A sliced widget for a bordered sprite (inner rectangle differing from the outer one), a
+        // plain image widget otherwise.
         public static UIImageWidget AddSprite(GameObject parent, UISpriteAtlas atlas, string spriteName)
         {
-            UIImageWidget widget = AddWidget<UIImageWidget>(parent);
+            SpriteEntry sprite = atlas != null ? atlas.GetSprite(spriteName) : null;
+            UIImageWidget widget = sprite != null && sprite.inner != sprite.outer
+                ? AddWidget<UISlicedImageWidget>(parent)
+                : AddWidget<UIImageWidget>(parent);
             widget.SetAtlas(atlas);
             widget.SetSpriteName(spriteName);
             return widget;

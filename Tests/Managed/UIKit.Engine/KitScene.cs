@@ -49,9 +49,10 @@ namespace UIKitEngineTests
             return made;
         }
 
-        public Material MakeMaterial()
+        // Over the textured test shader by default; "Test/Plain" has no texture at all.
+        public Material MakeMaterial(string shaderName = "Test/Textured")
         {
-            Shader shader = Shader.Find("Test/Textured");
+            Shader shader = Shader.Find(shaderName);
             Assert.IsNotNull(shader, "the test shader is in the data folder");
             var material = new Material(shader);
             made.Add(material);

@@ -2,7 +2,6 @@
 // whose squares and texture coordinates are those of their sprites, and the atlas texture (decoded
 // from the sample PNG) holds each sprite's colour under its coordinates; clipping switches the
 // batch to the sprite shader's clipping variant found by name.
-using System.Runtime.InteropServices;
 using NUnit.Framework;
 using TarnuEngine;
 using UIKit;
@@ -13,32 +12,11 @@ namespace UIKitSampleTests
     [TestFixture]
     public class SamplePanelTests
     {
-        [DllImport("__Internal")] static extern int TarnuTestHost_ReadPixel(int x, int y, [Out] byte[] pixel);
-
         GameObject panelObject;
         UIDrawPanel panel;
 
-        // One unit per pixel on the 256 x 256 surface, the panel's origin at its centre; black clear.
-        static byte[][] DrawAndRead(int[] xs)
-        {
-            var cameraObject = new GameObject("panel camera");
-            var camera = (Camera)cameraObject.AddComponent("Camera");
-            camera.orthographic = true;
-            camera.orthographicSize = 128.0f;
-            camera.clearFlags = (int)CameraClearMode.SolidColor;
-            camera.BackgroundColorSetter(new Color(0, 0, 0, 1));
-            camera.enabled = false;
-            cameraObject.transform.PositionSetter(new Vector3(0, 0, -10));
-            camera.Render();
-            var pixels = new byte[xs.Length][];
-            for (int i = 0; i < xs.Length; ++i)
-            {
-                pixels[i] = new byte[4];
-                Assert.AreEqual(1, TarnuTestHost_ReadPixel(128 + xs[i], 128, pixels[i]));
-            }
-            Object.DestroyImmediate(cameraObject, false);
-            return pixels;
-        }
+        // Pixels along the panel's middle row.
+        static byte[][] DrawAndRead(int[] xs) { return SamplePixels.DrawAndRead(xs, new int[xs.Length]); }
 
         [SetUp]
         public void LoadPanel()

@@ -1,0 +1,53 @@
+// A sprite layer batch of 2,048 primitives rebuilt every frame (gathered, sorted by key, cut into
+// sub-meshes per texture and uploaded) against a plain loop copying the same quads into arrays and
+// uploading them as one sub-mesh. Both report the managed bytes allocated per frame, which must be
+// 0 in the steady state.
+
+#include <benchmark/benchmark.h>
+
+#include "Tests/Native/Support/ScriptFixtures.h"
+
+namespace
+{
+constexpr int kSprites = 2048;
+
+int64_t RunFrame(const char* frame)
+{
+    MonoObject* bytes = CallStatic("SpriteBatchFrames", frame);
+    return bytes != nullptr ? *static_cast<int64_t*>(mono_object_unbox(bytes)) : -1;
+}
+
+void TimeFrames(benchmark::State& state, const char* frame)
+{
+    for (int i = 0; i < 10; ++i)
+        RunFrame(frame);
+    int64_t allocated = 0;
+    for (auto _ : state)
+        allocated += RunFrame(frame);
+    state.counters["bytes_per_frame"] = benchmark::Counter(static_cast<double>(allocated) / state.iterations());
+    state.SetItemsProcessed(state.iterations() * kSprites);
+}
+
+void BM_SpriteBatchRebuild(benchmark::State& state) { TimeFrames(state, "BatchFrame"); }
+BENCHMARK(BM_SpriteBatchRebuild);
+
+void BM_DirectFill(benchmark::State& state) { TimeFrames(state, "DirectFrame"); }
+BENCHMARK(BM_DirectFill);
+}
+
+int main(int argc, char** argv)
+{
+    if (StartScriptFixtures(TARNU_DATA_FOLDER, TARNU_ENGINE_ASSEMBLY, TARNU_FIXTURE_ASSEMBLY, "SpriteAnimBenchmarks") == nullptr)
+        return 1;
+    if (FixtureScript("BenchTemplate") == nullptr)
+        return 1;
+    int sprites = kSprites;
+    CallStatic("SpriteBatchFrames", "MakeBatch", { &sprites });
+    RunFrame("BatchFrame");
+    MonoObject* drawn = CallStatic("SpriteBatchFrames", "BatchPrimitiveCount");
+    if (drawn == nullptr || *static_cast<int*>(mono_object_unbox(drawn)) != kSprites)
+        return 1;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

@@ -447,3 +447,15 @@ extern "C" __attribute__((visibility("default"))) void TarnuTestHost_TypeOnKeybo
         keyboard->HandleEvent(event);
     }
 }
+
+// An input-method composition in progress on the on-screen keyboard, as the window system reports it.
+extern "C" __attribute__((visibility("default"))) void TarnuTestHost_ComposeOnKeyboard(const char* text)
+{
+    KeyboardDelegate* keyboard = KeyboardDelegate::InstancePointer();
+    if (keyboard == nullptr)
+        return;
+    SDL_Event event {};
+    event.type = SDL_TEXTEDITING;
+    std::strncpy(event.edit.text, text != nullptr ? text : "", sizeof(event.edit.text) - 1);
+    keyboard->HandleEvent(event);
+}

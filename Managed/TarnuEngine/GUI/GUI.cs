@@ -200,9 +200,7 @@ namespace TarnuEngine
             {
                 GUILayoutParam[] size = null;
                 if (forceRect != 0)
-                    size = new GUILayoutParam[] {
-                        new GUILayoutParam(GUILayoutParam.Kind.ExactWidth, width),
-                        new GUILayoutParam(GUILayoutParam.Kind.ExactHeight, height) };
+                    size = new GUILayoutParam[] { GUIAutoLayout.ExactWidthParam(width), GUIAutoLayout.ExactHeightParam(height) };
                 GUILayoutUtility.BeginWindowPass(id, style, size);
             }
             SkinSetter(skin);

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "Classes/Preferences/SQLitePlayerPrefs.h"
+#include "Classes/UI/Keyboard.h"
 #include "Classes/Web/URLConnectionPump.h"
 #include "Classes/Web/iPhoneWWW.h"
 #include "Runtime/Audio/AudioManager.h"
@@ -426,4 +427,39 @@ extern "C" __attribute__((visibility("default"))) void TarnuTestHost_RunGUIFrame
         CurrentGfxDevice().ClearTargets(kGfxClearAll, ColorRGBAf(0.0f, 0.0f, 0.0f, 1.0f), 1.0f, 0);
     hooks.RepaintGUI();
     hooks.MarkFrameEnded();
+}
+
+// Typing on the on-screen keyboard as the window system delivers it: text input, then Return when
+// finish is set. Ignored while no keyboard is shown.
+extern "C" __attribute__((visibility("default"))) void TarnuTestHost_TypeOnKeyboard(const char* text, int finish)
+{
+    KeyboardDelegate* keyboard = KeyboardDelegate::InstancePointer();
+    if (keyboard == nullptr)
+        return;
+    SDL_Event event {};
+    if (text != nullptr && text[0] != '\0')
+    {
+        event.type = SDL_TEXTINPUT;
+        std::strncpy(event.text.text, text, sizeof(event.text.text) - 1);
+        keyboard->HandleEvent(event);
+    }
+    if (finish != 0)
+    {
+        event = SDL_Event {};
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.sym = SDLK_RETURN;
+        keyboard->HandleEvent(event);
+    }
+}
+
+// An input-method composition in progress on the on-screen keyboard, as the window system reports it.
+extern "C" __attribute__((visibility("default"))) void TarnuTestHost_ComposeOnKeyboard(const char* text)
+{
+    KeyboardDelegate* keyboard = KeyboardDelegate::InstancePointer();
+    if (keyboard == nullptr)
+        return;
+    SDL_Event event {};
+    event.type = SDL_TEXTEDITING;
+    std::strncpy(event.edit.text, text != nullptr ? text : "", sizeof(event.edit.text) - 1);
+    keyboard->HandleEvent(event);
 }

@@ -37,6 +37,8 @@ namespace UIKit
         public float duration = 1.0f;
         public EasingMethod method = EasingMethod.Linear;
         public RepeatStyle style = RepeatStyle.Once;
+        // A transition trigger plays only the transitions of its own group.
+        public int group;
 
         bool waitingAtEnd;
         // The wait still left at the end; endDelay stays as configured for the next play.

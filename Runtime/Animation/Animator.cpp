@@ -26,7 +26,9 @@ Animator::Animator(MemoryLabel label, ObjectCreationMode mode)
       m_MemoryPacked(false), m_Workspace(nullptr), m_ControllerConstant(nullptr), m_ControllerMemory(nullptr), m_ClipBindings(nullptr),
       m_MotionMemories(nullptr), m_LeafCounts(nullptr), m_LayerCount(0), m_RootMotionDelta(Vector3f::zero), m_ApplyRootMotion(true),
       m_AnimatePhysics(false), m_BindingFailed(false), m_BoundTransforms(kMemDynamicArray), m_BoundNodeIndexes(kMemDynamicArray),
-      m_ResolvedTransforms(kMemDynamicArray), m_Renderers(kMemDynamicArray), m_AvatarLink(this), m_ControllerLink(this)
+      m_ResolvedTransforms(kMemDynamicArray), m_TransformsResolved(false), m_ResolvedAtMapChange(0),
+      m_ChangedTransforms(kMemDynamicArray), m_ChangedTransformsRemembered(false),
+      m_Renderers(kMemDynamicArray), m_AvatarLink(this), m_ControllerLink(this)
 {
 }
 

@@ -101,7 +101,8 @@ public:
     static int RetargetJob(void* animator);
     static int IKJob(void* animator);
     static int WriteTransformsJob(void* animator);
-    // The Transforms of the bound ids, looked up on the main thread for the write-back jobs.
+    // The Transforms of the bound ids, looked up on the main thread for the write-back jobs; kept
+    // while the instance-id map is unchanged since the last look-up.
     void ResolveBoundTransforms();
 
     // ---- Culling (AnimatorCulling.cpp) ----
@@ -122,10 +123,16 @@ public:
     static Vector3f WorldRootMotionDelta(const lathrik::AvatarConstant& avatar, const lathrik::float4& avatarRotation, lathrik::AvatarOutput& output);
     void ApplyRootMotion();
     void ApplyBuiltinRootMotion();
-    void SendAnimatorIK(int layerIndex);
+    // True when a script of the game object was called.
+    bool SendAnimatorIK(int layerIndex);
     void EvaluateIK();
     void WriteTransforms();
+    // Marks the hierarchy below the Animator's Transform changed. A walk that sent no message is
+    // remembered, and the next call repeats its marks on the remembered Transforms without the
+    // walk, until ForgetChangedTransforms: a stage calls that when it starts and after any script
+    // ran, the only things that change a hierarchy while it runs.
     void NotifyTransformsChanged();
+    void ForgetChangedTransforms() { m_ChangedTransformsRemembered = false; }
 
     // Runtime structures, for inspection; null while unbound.
     const lathrik::AvatarConstant* GetAvatarConstant() const { return m_AvatarConstant; }
@@ -186,6 +193,11 @@ private:
     dynamic_array<int32_t> m_BoundNodeIndexes;
     // The bound ids as Transforms (null when gone), resolved when a pose stage selects the Animator.
     dynamic_array<Tarnu::Transform*> m_ResolvedTransforms;
+    bool m_TransformsResolved;
+    uint64_t m_ResolvedAtMapChange;
+    // What the last NotifyTransformsChanged marked, and whether it may be repeated as it is.
+    dynamic_array<Tarnu::Transform*> m_ChangedTransforms;
+    bool m_ChangedTransformsRemembered;
     dynamic_array<Renderer*> m_Renderers;
     DependentListNode m_AvatarLink;
     DependentListNode m_ControllerLink;

@@ -130,6 +130,7 @@ void Animator::Bind()
 
 bool Animator::BindSkeleton()
 {
+    m_TransformsResolved = false;
     m_BoundTransforms.clear();
     m_BoundTransforms.shrink_to_fit();
     m_BoundNodeIndexes.clear();
@@ -353,6 +354,10 @@ void Animator::ReleaseBindings()
     m_ControllerLink.Unlink();
     m_ResolvedTransforms.clear();
     m_ResolvedTransforms.shrink_to_fit();
+    m_TransformsResolved = false;
+    m_ChangedTransforms.clear();
+    m_ChangedTransforms.shrink_to_fit();
+    ForgetChangedTransforms();
     m_Allocator.Reset();
     m_BindingFailed = false;
 }

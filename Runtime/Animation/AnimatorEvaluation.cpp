@@ -110,13 +110,14 @@ void Animator::ApplyBuiltinRootMotion()
         transform->SetWorldPositionAndRotation(Vector3f(t.x, t.y, t.z), motion.targetRotation);
 }
 
-void Animator::SendAnimatorIK(int layerIndex)
+bool Animator::SendAnimatorIK(int layerIndex)
 {
     Tarnu::GameObject* owner = GetGameObject();
     if (owner == nullptr || (owner->GetSupportedMessages() & kSupportsAnimatorIK) == 0)
-        return;
+        return false;
     MessageData data = MessageData::FromInt(layerIndex);
     owner->SendMessageToComponents(kOnAnimatorIK, data);
+    return true;
 }
 
 void Animator::EvaluateIK()
@@ -143,10 +144,19 @@ void Animator::WriteTransforms()
 
 void Animator::NotifyTransformsChanged()
 {
-    Tarnu::Transform* own = OwnTransform();
-    if (own == nullptr)
+    if (m_ChangedTransformsRemembered)
+    {
+        for (Tarnu::Transform* transform : m_ChangedTransforms)
+            transform->MarkChangedQuietly();
         return;
-    for (int i = 0; i < own->GetChildrenCount(); ++i)
-        if (Tarnu::Transform* child = own->GetChild(i))
-            child->MarkChanged(Tarnu::kPositionRotationAndScaleChanged);
+    }
+    m_ChangedTransforms.clear();
+    bool quiet = true;
+    if (Tarnu::Transform* own = OwnTransform())
+    {
+        for (int i = 0; i < own->GetChildrenCount(); ++i)
+            if (Tarnu::Transform* child = own->GetChild(i))
+                quiet = child->MarkChangedRecording(Tarnu::kPositionRotationAndScaleChanged, m_ChangedTransforms) && quiet;
+    }
+    m_ChangedTransformsRemembered = quiet;
 }

@@ -105,6 +105,7 @@ void RunPoseStage(Animator* const* animators, size_t count, float deltaTime)
         if (!animator.EnsureBound() || !animator.IsVisible())
             continue;
         animator.ResolveBoundTransforms();
+        animator.ForgetChangedTransforms();
         visible.push_back(&animator);
         if (animator.MaxLayerCount() > maxLayerCount)
             maxLayerCount = animator.MaxLayerCount();
@@ -125,18 +126,23 @@ void RunPoseStage(Animator* const* animators, size_t count, float deltaTime)
     for (uint32_t j = 0; j < maxLayerCount; ++j)
     {
         pass.clear();
+        bool scriptsRan = false;
         for (Animator* animator : human)
         {
             const ControllerConstant& controller = *animator->GetControllerConstant();
             const bool flag = j < controller.m_LayerCount && (controller.m_LayerArray[j]->m_IKPass & 1) != 0;
             if (flag)
             {
-                animator->SendAnimatorIK(static_cast<int>(j));
+                scriptsRan = animator->SendAnimatorIK(static_cast<int>(j)) || scriptsRan;
                 pass.push_back(animator);
             }
             StageFlags(*animator).m_HumanPass = flag;
             StageFlags(*animator).m_WritePose = flag;
         }
+        // A script may have changed any hierarchy: the next notifications walk them again.
+        if (scriptsRan)
+            for (Animator* animator : visible)
+                animator->ForgetChangedTransforms();
         RunGroup({Animator::IKJob, Animator::WriteTransformsJob}, pass);
         NotifyAndClearWritten(pass);
     }
@@ -219,6 +225,11 @@ bool Animator::IsHuman() const { return m_AvatarConstant != nullptr && IsHumanAv
 
 void Animator::ResolveBoundTransforms()
 {
+    const uint64_t mapChange = InstanceIdMapChangeCount();
+    if (m_TransformsResolved && m_ResolvedAtMapChange == mapChange && m_ResolvedTransforms.size() == m_BoundTransforms.size())
+        return;
+    m_TransformsResolved = true;
+    m_ResolvedAtMapChange = mapChange;
     m_ResolvedTransforms.resize_uninitialized(m_BoundTransforms.size());
     for (size_t i = 0; i < m_BoundTransforms.size(); ++i)
         m_ResolvedTransforms[i] = dynamic_cast<Tarnu::Transform*>(FindObjectWithInstanceID(m_BoundTransforms[i]));

@@ -133,6 +133,11 @@ Object* FindObjectWithInstanceIDLocked(int instanceID)
     return gInstanceIdMap != nullptr ? gInstanceIdMap->Find(instanceID) : nullptr;
 }
 
+uint64_t InstanceIdMapChangeCount()
+{
+    return InstanceIdMap::ChangeCount();
+}
+
 bool IsObjectAvailable(int instanceID)
 {
     if (FindObjectWithInstanceID(instanceID) != nullptr)

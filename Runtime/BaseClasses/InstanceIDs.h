@@ -32,6 +32,8 @@ void AdvanceRuntimeInstanceIDCounter();
 // Lookup.
 Object* FindObjectWithInstanceID(int instanceID);
 Object* FindObjectWithInstanceIDLocked(int instanceID);
+// InstanceIdMap::ChangeCount: lookups made at an equal count still hold.
+uint64_t InstanceIdMapChangeCount();
 bool IsObjectAvailable(int instanceID);
 Object* LoadPersistentObject(int instanceID);
 // On the main thread exactly PPtr resolution; elsewhere a locked lookup, then the loading thread's load.

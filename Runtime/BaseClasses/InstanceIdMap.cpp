@@ -17,6 +17,8 @@ size_t RoundUpToPowerOfTwo(size_t n)
 }
 }
 
+std::atomic<uint64_t> InstanceIdMap::s_Changes{0};
+
 uint32_t InstanceIdMap::Hash(int32_t instanceID)
 {
     uint32_t a = static_cast<uint32_t>(instanceID);
@@ -146,6 +148,7 @@ bool InstanceIdMap::Insert(int32_t instanceID, Object* object)
     if (previous == kDeletedKey)
         --m_Deleted;
     ++m_Live;
+    s_Changes.fetch_add(1, std::memory_order_release);
     return true;
 }
 
@@ -168,6 +171,7 @@ bool InstanceIdMap::Erase(int32_t instanceID)
             --m_Live;
             ++m_Deleted;
             m_ConsiderShrink = true;
+            s_Changes.fetch_add(1, std::memory_order_release);
             return true;
         }
         if (key == kEmptyKey)

@@ -34,6 +34,9 @@ public:
     bool Erase(int32_t instanceID);
 
     size_t size() const { return m_Live; }
+    // Raised by every insertion and erasure in any map of the process: while it stays the same,
+    // every id finds what it found.
+    static uint64_t ChangeCount() { return s_Changes.load(std::memory_order_acquire); }
     size_t bucket_count() const
     {
         const Table* table = m_Table.load(std::memory_order_acquire);
@@ -95,5 +98,6 @@ private:
     size_t m_MinimumBuckets;
     bool m_ConsiderShrink;
     Table* m_Retired;     // tables replaced while the reader thread may have been inside a lookup
+    static std::atomic<uint64_t> s_Changes;
     pthread_t m_ReaderThread;
 };

@@ -56,6 +56,7 @@ CAMERA_SETTER(Camera_set_orthographicSize, float, SetOrthographicSize(value))
 CAMERA_GETTER(Camera_get_orthographic, MonoBoolean, GetOrthographic() ? 1 : 0)
 CAMERA_SETTER(Camera_set_orthographic, MonoBoolean, SetOrthographic(value != 0))
 CAMERA_GETTER(Camera_get_depth, float, GetDepth())
+CAMERA_SETTER(Camera_set_depth, float, SetDepth(value))
 CAMERA_SETTER(Camera_set_aspect, float, SetAspect(value))
 CAMERA_GETTER(Camera_get_cullingMask, int, GetCullingMask())
 CAMERA_SETTER(Camera_set_cullingMask, int, SetCullingMask(uint32_t(value)))
@@ -142,6 +143,7 @@ void RegisterTarnuEngineCameraBindings()
         { "TarnuEngine.Camera::get_orthographic", reinterpret_cast<const void*>(Camera_get_orthographic) },
         { "TarnuEngine.Camera::set_orthographic", reinterpret_cast<const void*>(Camera_set_orthographic) },
         { "TarnuEngine.Camera::get_depth", reinterpret_cast<const void*>(Camera_get_depth) },
+        { "TarnuEngine.Camera::set_depth", reinterpret_cast<const void*>(Camera_set_depth) },
         { "TarnuEngine.Camera::set_aspect", reinterpret_cast<const void*>(Camera_set_aspect) },
         { "TarnuEngine.Camera::get_cullingMask", reinterpret_cast<const void*>(Camera_get_cullingMask) },
         { "TarnuEngine.Camera::set_cullingMask", reinterpret_cast<const void*>(Camera_set_cullingMask) },

@@ -9,6 +9,7 @@
 #include "Runtime/Filters/GUI/DrawGUITexture.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/ScreenManager.h"
+#include "Runtime/IMGUI/GUIDrawRecording.h"
 #include "Runtime/Graphics/Texture.h"
 #include "Runtime/Scripting/ScriptingExceptions.h"
 #include "Runtime/Scripting/ScriptingObjectWrapper.h"
@@ -33,6 +34,7 @@ void Graphics_DrawTexture(const ManagedDrawTextureArguments* arguments)
 {
     Texture* texture = ScriptingObjectToObject<Texture>(arguments->texture);
     Tarnu::Material* material = ScriptingObjectToObject<Tarnu::Material>(arguments->material);
+    RecordGUITextureDraw(arguments->screenRect, texture, arguments->sourceRect, arguments->color, material);
     DrawGUITexture(arguments->screenRect, texture, arguments->sourceRect, arguments->leftBorder, arguments->rightBorder,
                    arguments->topBorder, arguments->bottomBorder, arguments->color, material);
 }

@@ -11,6 +11,7 @@
 #include "Runtime/Graphics/Texture.h"
 #include "Runtime/IMGUI/GUIClipStack.h"
 #include "Runtime/IMGUI/GUIContent.h"
+#include "Runtime/IMGUI/GUIDrawRecording.h"
 #include "Runtime/IMGUI/GUIDrawingResources.h"
 #include "Runtime/IMGUI/GUIGlobalState.h"
 #include "Runtime/IMGUI/TextLayoutCache.h"
@@ -214,6 +215,7 @@ void GUIStyle::DrawControl(const Rectf& rect, const GUIContent& content, int con
 
 void GUIStyle::Draw(const Rectf& rect, const GUIContent& content, bool hover, bool active, bool on, bool keyboardFocus)
 {
+    RecordGUIStyleDraw(*this, rect, content, hover, active, on, keyboardFocus);
     TextLayoutUseScope inUse;
     const float width = m_FixedWidth != 0.0f ? m_FixedWidth : rect.width;
     const float height = m_FixedHeight != 0.0f ? m_FixedHeight : rect.height;

@@ -362,17 +362,25 @@ void Transform::UpdateScaleKind()
 
 void Transform::MarkChanged(int mask)
 {
-    MarkChangedAtDepth(mask, 0);
+    MarkChangedAtDepth(mask, 0, nullptr);
 }
 
-void Transform::MarkChangedAtDepth(int mask, int depth)
+bool Transform::MarkChangedRecording(int mask, dynamic_array<Transform*>& marked)
 {
-    m_HasCachedLocalToWorld = 0;
-    m_HasChanged = 1;
+    return MarkChangedAtDepth(mask, 0, &marked);
+}
+
+bool Transform::MarkChangedAtDepth(int mask, int depth, dynamic_array<Transform*>* marked)
+{
+    MarkChangedQuietly();
+    if (marked != nullptr)
+        marked->push_back(this);
+    bool quiet = true;
     if (m_ReceivesChangeMessages || (mask & kParentChanged))
     {
         if (GameObject* gameObject = GetGameObject())
         {
+            quiet = false;
             if (m_ReceivesChangeMessages)
             {
                 MessageData data = MessageData::FromInt(mask);
@@ -383,12 +391,13 @@ void Transform::MarkChangedAtDepth(int mask, int depth)
         }
     }
     if (depth + 1 >= kMaximumHierarchyDepth)
-        return;
+        return quiet;
     for (int i = 0; i < GetChildrenCount(); ++i)
     {
         if (Transform* child = GetChild(i))
-            child->MarkChangedAtDepth(mask | kPositionChanged, depth + 1);
+            quiet = child->MarkChangedAtDepth(mask | kPositionChanged, depth + 1, marked) && quiet;
     }
+    return quiet;
 }
 
 void Transform::InvalidateSubtree()

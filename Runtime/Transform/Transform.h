@@ -129,6 +129,16 @@ public:
     void UpdateScaleKind();
     int GetScaleKind() const { return m_ScaleKind; }
     void MarkChanged(int mask);
+    // MarkChanged that also appends every transform it marks to marked, in order. False when it
+    // sent a message or re-evaluated an activation: the marked set then depends on what that code
+    // did. While true and the hierarchy stays as it is, MarkChangedQuietly on each marked transform
+    // repeats the same marks.
+    bool MarkChangedRecording(int mask, dynamic_array<Transform*>& marked);
+    void MarkChangedQuietly()
+    {
+        m_HasCachedLocalToWorld = 0;
+        m_HasChanged = 1;
+    }
     // Clears the matrix cache and sets hasChanged on this transform and all descendants, silently.
     void InvalidateSubtree();
     bool GetHasChanged() const { return m_HasChanged != 0; }
@@ -192,7 +202,8 @@ public:
 private:
     friend int CombineTransformType(int bits, Transform& transform);
 
-    void MarkChangedAtDepth(int mask, int depth);
+    // Returns false when a message was sent or an activation re-evaluated; marked may be null.
+    bool MarkChangedAtDepth(int mask, int depth, dynamic_array<Transform*>* marked);
     void InvalidateSubtreeAtDepth(int depth);
     void SendMessageToHierarchyAtDepth(const MessageDescriptor& message, MessageData& data, int depth);
     Vector3f InverseTransformPointAtDepth(const Vector3f& point, int depth);

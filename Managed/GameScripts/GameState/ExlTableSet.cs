@@ -73,6 +73,12 @@ namespace GameScripts.GameState
 
         public static string GetText(int textId) { return LookupText(textId); }
 
+        // The text, or fallback when the row is absent or the tables are not loaded.
+        public static string GetTextOr(int textId, string fallback)
+        {
+            return (MessageTable != null ? LookupText(textId) : null) ?? fallback;
+        }
+
         // Null for an absent row; a number in the text cell is an invalid cast.
         public static string LookupText(int textId)
         {

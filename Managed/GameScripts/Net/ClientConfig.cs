@@ -121,6 +121,7 @@ namespace GameScripts.Net
 
         // Queries by key of the loaded text: 0 or null before loading.
         public static int GetInt(string key) { return Self.config != null ? Self.config.GetInt(key, 0) : 0; }
+        public static string GetString(string key, string fallback) { return Self.config != null ? Self.config.GetString(key, fallback) : fallback; }
         public static float GetFloat(string key) { return Self.config != null ? Self.config.GetFloat(key, 0f) : 0f; }
         public static int[] GetIntArray(string key) { return Self.config != null ? Self.config.GetIntArray(key) : null; }
         public static float[] GetFloatArray(string key) { return Self.config != null ? Self.config.GetFloatArray(key) : null; }

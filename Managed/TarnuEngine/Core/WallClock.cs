@@ -1,10 +1,15 @@
-// The current local date and time.
+// The current local date and time. Tests replace its source to step the GUI's repeat timing.
 using System;
 
 namespace TarnuEngine
 {
     public static class WallClock
     {
-        public static DateTime NowGetter() { return DateTime.Now; }
+        static Func<DateTime> s_Source;
+
+        public static DateTime NowGetter() { return s_Source != null ? s_Source() : DateTime.Now; }
+
+        // Null restores the machine's clock.
+        internal static void SetSource(Func<DateTime> source) { s_Source = source; }
     }
 }

@@ -32,7 +32,11 @@ namespace TarnuEngine
             [MethodImpl(MethodImplOptions.InternalCall)] set;
         }
         public bool IsOrthographicGetter() { return orthographic; }
-        public extern float depth { [MethodImpl(MethodImplOptions.InternalCall)] get; }
+        public extern float depth
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)] get;
+            [MethodImpl(MethodImplOptions.InternalCall)] set;
+        }
         public extern float aspect { [MethodImpl(MethodImplOptions.InternalCall)] set; }
         public extern int cullingMask
         {

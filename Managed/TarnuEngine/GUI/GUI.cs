@@ -1,7 +1,7 @@
 // The managed front of the immediate-mode GUI: the GUI state that scripts read and set from their
 // GUI callbacks (tints, flags, depth, tooltips, matrix, skin, named focus) and the window callback
 // that the engine's window manager calls. The state itself lives in the native GUI state; this
-// class keeps only the statics below.
+// class keeps only the statics below. The controls are in the other GUI*.cs parts of the class.
 using System;
 using System.Runtime.CompilerServices;
 
@@ -9,7 +9,7 @@ namespace TarnuEngine
 {
     public delegate void GUIWindowCallback(int windowId);
 
-    public class GUI
+    public partial class GUI
     {
         static float s_ScrollStep;
         static int s_ScrollbarButtonOwner;
@@ -45,7 +45,7 @@ namespace TarnuEngine
             s_GroupHint = "GUI group".GetHashCode();
             s_ScrollViewHint = "GUI scroll view".GetHashCode();
             s_ScrollViews = new PlainStack();
-            s_NextRepeatTime = DateTime.Now;
+            s_NextRepeatTime = WallClock.NowGetter();
         }
 
         internal static float ScrollStep { get { return s_ScrollStep; } }

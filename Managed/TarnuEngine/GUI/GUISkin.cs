@@ -129,6 +129,14 @@ namespace TarnuEngine
             error.NormalStateGetter().TextColorSetter(new Color(1, 0, 0, 1));
         }
 
+        // The slots' styles carry their slot names from here on; lookups by a style's name plus a
+        // suffix make sure of it before they read the name.
+        internal void EnsureStyleTable()
+        {
+            if (m_Styles == null)
+                BuildStyleTable();
+        }
+
         // The style of that name (any letter case), or null. A null name raises ArgumentNullException.
         public GUIStyle FindStyleOrNull(string name)
         {
@@ -137,8 +145,7 @@ namespace TarnuEngine
                 Debug.LogErrorMessage("GUISkin is NULL");
                 return null;
             }
-            if (m_Styles == null)
-                BuildStyleTable();
+            EnsureStyleTable();
             GUIStyle style;
             m_Styles.TryGetValue(name, out style);
             return style;

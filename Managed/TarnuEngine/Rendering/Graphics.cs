@@ -7,8 +7,9 @@ namespace TarnuEngine
 {
     public sealed class Graphics
     {
+        // Also filled by the GUI's texture controls.
         [StructLayout(LayoutKind.Sequential)]
-        struct InternalDrawTextureArguments
+        internal struct InternalDrawTextureArguments
         {
             public Rect screenRect;
             public Texture texture;
@@ -50,6 +51,6 @@ namespace TarnuEngine
         }
 
         [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void DrawTexture(ref InternalDrawTextureArguments arguments);
+        internal static extern void DrawTexture(ref InternalDrawTextureArguments arguments);
     }
 }

@@ -28,6 +28,7 @@
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GfxDeviceFactory.h"
 #include "Runtime/GfxDevice/ScreenManager.h"
+#include "Runtime/IMGUI/GUIDrawRecording.h"
 #include "Runtime/IMGUI/GUIEventDispatcher.h"
 #include "Runtime/Misc/PlayerLoop.h"
 #include "Runtime/Misc/PlayerLoopHooks.h"
@@ -355,6 +356,59 @@ extern "C" __attribute__((visibility("default"))) void TarnuTestHost_QueueGUIEve
     event.mousePosition = Vector2f(x, y);
     event.button = button;
     GetGUIEventDispatcher().QueueEvent(event);
+}
+
+// A scroll-wheel event at the mouse position with its delta, for the GUI queue.
+extern "C" __attribute__((visibility("default"))) void TarnuTestHost_QueueGUIWheelEvent(float x, float y, float dx, float dy)
+{
+    Event event;
+    event.type = kEventScrollWheel;
+    event.mousePosition = Vector2f(x, y);
+    event.delta = Vector2f(dx, dy);
+    GetGUIEventDispatcher().QueueEvent(event);
+}
+
+// The GUI's draw recording: on starts a new one, off stops it and keeps what it holds.
+extern "C" __attribute__((visibility("default"))) void TarnuTestHost_RecordGUIDraws(int on)
+{
+    if (on != 0)
+        StartGUIDrawRecording();
+    else
+        StopGUIDrawRecording();
+}
+
+extern "C" __attribute__((visibility("default"))) int TarnuTestHost_GUIDrawCount() { return int(GetGUIDrawRecords().size()); }
+
+// One recorded draw as the managed tests lay it out; its two texts come separately.
+struct TestHostGUIDraw
+{
+    int32_t kind;
+    const void* style;
+    Rectf rect, screenRect, sourceRect;
+    int32_t imageID, materialID;
+    ColorRGBA32 color;
+    int32_t hover, active, on, keyboardFocus;
+};
+
+// 0 for an index outside the recording.
+extern "C" __attribute__((visibility("default"))) int TarnuTestHost_GUIDrawAt(int index, TestHostGUIDraw* out)
+{
+    const std::vector<GUIDrawRecord>& records = GetGUIDrawRecords();
+    if (index < 0 || index >= int(records.size()))
+        return 0;
+    const GUIDrawRecord& record = records[index];
+    *out = TestHostGUIDraw{record.kind, record.style, record.rect, record.screenRect, record.sourceRect, record.imageID, record.materialID,
+                           record.color, record.hover, record.active, record.on, record.keyboardFocus};
+    return 1;
+}
+
+// The style name (what 0) or the content's text (what 1) of a recorded draw, UTF-8; null outside it.
+extern "C" __attribute__((visibility("default"))) const char* TarnuTestHost_GUIDrawText(int index, int what)
+{
+    const std::vector<GUIDrawRecord>& records = GetGUIDrawRecords();
+    if (index < 0 || index >= int(records.size()))
+        return nullptr;
+    return what == 0 ? records[index].styleName.c_str() : records[index].text.c_str();
 }
 
 // The frame loop's GUI steps: the queued events, then the repaint, drawn over black into the

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "Runtime/ParticleSystem/ParticleGeometry.h"
@@ -136,4 +137,51 @@ TEST(ParticleGeometry, FixedAxisModesLieInTheirPlane)
     context.renderMode = kParticleRenderVertical;
     for (const ParticleQuadVertex& v : one.Generate(context))
         EXPECT_FLOAT_EQ(v.position.z, -10.0f); // facing the viewer: constant depth
+}
+
+TEST(ParticleGeometry, BillboardsDrawnTogetherMatchEachDrawnAlone)
+{
+    // Billboards are built several at a time: each particle's quad in a draw of eleven must be the
+    // one it gets alone, to the bit, for every rotation quadrant, a rotation beyond the fast sine
+    // (9000), size limits on and off, and sheet frames at a row's end and start.
+    const size_t count = 11;
+    ParticleStorage particles;
+    particles.Resize(count);
+    std::vector<ColorRGBA32> colors(count);
+    std::vector<float> sizes(count), frames(count);
+    for (size_t i = 0; i < count; ++i)
+    {
+        particles.position[i] = Vector3f(0.7f * float(i) - 3.0f, 1.3f - 0.4f * float(i), -5.0f - float(i));
+        particles.velocity[i] = particles.animatedVelocity[i] = Vector3f(0.0f, 0.0f, 0.0f);
+        particles.rotation[i] = i == 6 ? 9000.0f : -7.0f + 1.37f * float(i);
+        colors[i] = ColorRGBA32(uint8_t(20 * i), 255, uint8_t(255 - 9 * i), uint8_t(128 + i));
+        sizes[i] = 0.2f + 0.3f * float(i);
+        frames[i] = float(i) / float(count);
+    }
+    frames[3] = 3.0f / 12.0f; // frame 3: the last column of row 0, the next frame starts row 1
+    ParticleQuadContext context = Perspective(kParticleRenderBillboard);
+    const float turn = 0.6f;
+    context.view.Get(0, 0) = context.view.Get(2, 2) = std::cos(turn);
+    context.view.Get(0, 2) = std::sin(turn);
+    context.view.Get(2, 0) = -std::sin(turn);
+    context.viewParticle = context.view;
+    context.normalDirection = 0.3f;
+    context.tilesX = 4;
+    context.tilesY = 3;
+    for (bool orthographic : {false, true})
+        for (float maxSize : {0.02f, 10.0f})
+            for (const float* sheet : {static_cast<const float*>(nullptr), static_cast<const float*>(frames.data())})
+            {
+                context.orthographic = orthographic;
+                context.maxParticleSize = maxSize;
+                std::vector<ParticleQuadVertex> together(4 * count), alone(4);
+                GenerateParticleQuads(context, particles, colors.data(), sizes.data(), sheet, 0, count, together.data());
+                for (size_t i = 0; i < count; ++i)
+                {
+                    GenerateParticleQuads(context, particles, colors.data(), sizes.data(), sheet, i, 1, alone.data());
+                    EXPECT_EQ(std::memcmp(&together[4 * i], alone.data(), 4 * sizeof(ParticleQuadVertex)), 0)
+                        << "particle " << i << (sheet ? " with" : " without") << " sheet, max size " << maxSize
+                        << (orthographic ? ", orthographic" : "");
+                }
+            }
 }

@@ -1,0 +1,79 @@
+// Puts the player's state back to a fresh, empty one: new per-player models, the lasting models
+// cleared in place, the values of a new game. Subscribers stay subscribed, except the handlers the
+// limit record and the guide manager detach themselves.
+namespace GameScripts.GameState
+{
+    public partial class GameEventHub
+    {
+        public const float FloatAOnReset = 0f;
+
+        public void ResetState()
+        {
+            modelV.Clear();
+            intListA.Clear();
+            refH = null;
+            serverClock.Reset();
+
+            clientItemMap = new ClientItemMap();
+            modelX = new ModelX();
+            modelR = new ModelR();
+            sceneTicker = new SceneTicker();
+            gameCopyCatalog = new GameCopyCatalog();
+            currentCopy = new CurrentCopy { first = 1 };
+            entryListModel = new EntryListModel();
+            modelF = new ModelF { flag = true };
+            modelG = new ModelG();
+            modelH = new ModelH();
+            listG = new ListHolder();
+            modelE = new ModelE();
+            modelD = new ModelD();
+            modelC = new ModelC { value = -1 };
+            modelB = new ModelB();
+            modelA = new ModelA();
+            modelI = new ModelI();
+            modelJ = new ModelJ();
+            modelK = new ModelK();
+            modelL = new ModelL();
+
+            recordCatalog.Clear();
+            limitRecord.Clear(this);
+            messageModelC.Clear();
+            sharedModel.Clear();
+            messageModelA.Clear();
+            modelU.Clear();
+            chatLog.Clear();
+            modelN.Clear();
+            guidePopUpManager.Detach(this);
+            intListB.Clear();
+            modelO.Clear();
+
+            modelT.flag = false;
+            modelT.text = "";
+            lastNoticeText = "";
+            longQuad = new LongQuad();
+            floatA = FloatAOnReset;
+            countdownValue = 0;
+            pendingRewardCopyId = 0;
+            if (!keepSelfInfo)
+                selfInfo = null;
+            intB = 0;
+            staticFlagH = true;
+            staticFlagI = false;
+            staticFlagJ = false;
+            staticLongC = 0;
+            listBuilder.Rebuild();
+            intM = 0;
+            intO = 0;
+        }
+
+        // The flags of three interface models.
+        public static void ResetViewFlags()
+        {
+            GameEventHub hub = UIKit.Singleton<GameEventHub>.instance;
+            hub.modelG.flagA = true;
+            hub.modelG.flagB = true;
+            hub.modelT.flag = false;
+            hub.modelO.flag = false;
+        }
+    }
+}

@@ -1,0 +1,42 @@
+// The guide pop-ups: id-keyed maps and lists, and the handlers it keeps on seven hub events while
+// attached. The guide screens give it its pop-up logic.
+using System.Collections.Generic;
+
+namespace GameScripts.GameState
+{
+    public class GuidePopUpManager
+    {
+        public readonly Dictionary<int, object> popUps = new Dictionary<int, object>();
+        public readonly List<int> pending = new List<int>();
+
+        public void Attach(GameEventHub hub)
+        {
+            hub.Signal114 += OnQuestAccepted;
+            hub.Signal115 += OnQuestSubmitted;
+            hub.Signal102 += OnSceneStarted;
+            hub.Signal097 += OnScriptSignal;
+            hub.Signal140 += OnPlayerProgress;
+            hub.Signal103 += OnSceneEnded;
+            hub.Signal063 += OnAmount;
+        }
+
+        public void Detach(GameEventHub hub)
+        {
+            hub.Signal114 -= OnQuestAccepted;
+            hub.Signal115 -= OnQuestSubmitted;
+            hub.Signal102 -= OnSceneStarted;
+            hub.Signal097 -= OnScriptSignal;
+            hub.Signal140 -= OnPlayerProgress;
+            hub.Signal103 -= OnSceneEnded;
+            hub.Signal063 -= OnAmount;
+        }
+
+        void OnQuestAccepted(int questId) { pending.Add(questId); }
+        void OnQuestSubmitted(int questId) { pending.Remove(questId); }
+        void OnSceneStarted() {}
+        void OnScriptSignal() {}
+        void OnPlayerProgress(bool progressed) {}
+        void OnSceneEnded() {}
+        void OnAmount(long amount) {}
+    }
+}

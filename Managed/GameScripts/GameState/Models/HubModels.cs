@@ -1,0 +1,152 @@
+// The game data models that GameEventHub creates and clears. Each has the constructor and the clear
+// operation the hub calls and holds nothing yet: the game data areas that read and fill a model give
+// it its members.
+using System.Collections;
+using System.Collections.Generic;
+
+namespace GameScripts.GameState
+{
+    public class ModelA { }
+    public class ModelB { }
+    public class ModelC { public int value; }
+    public class ModelD { }
+    public class ModelE { }
+    public class ModelF { public bool flag; }
+    public class ModelG { public bool flagA; public bool flagB; }
+    public class ModelH { }
+    public class ModelI { }
+    public class ModelJ { }
+    public class ModelK { }
+    public class ModelL { }
+    public class ModelM { }
+    public class ModelR { }
+    public class ModelS { }
+    public class ModelX { }
+
+    public class ModelN
+    {
+        public string text = "";
+        public void Clear() { text = ""; }
+    }
+
+    // A battle-side model the hub makes without running a constructor, then gives an empty text.
+    public class ModelO
+    {
+        public string text;
+        public bool flag;
+        public void Clear() { flag = false; }
+    }
+
+    public class ModelT
+    {
+        public string text = "";
+        public bool flag;
+    }
+
+    // Made without a constructor: its collection exists only once something fills it.
+    public class ModelV
+    {
+        public List<object> entries;
+        public void Clear()
+        {
+            if (entries != null)
+                entries.Clear();
+        }
+    }
+
+    public class ModelW
+    {
+        public const string FixedText = "modelW";
+        public string textA = FixedText;
+        public string textB = "";
+    }
+
+    // Shared by the whole program; its clear zeroes its three values.
+    public class SharedModel
+    {
+        public int valueA;
+        public int valueB;
+        public long valueC;
+        public void Clear() { valueA = 0; valueB = 0; valueC = 0; }
+    }
+
+    public class ClientItemMap
+    {
+        public readonly Dictionary<long, ClientItem> items = new Dictionary<long, ClientItem>();
+
+        public bool TryGetItem(long id, out ClientItem item) { return items.TryGetValue(id, out item); }
+    }
+
+    public class GameCopyCatalog { }
+
+    // The current dungeon record: the reset sets its first integer to 1 on creation.
+    public class CurrentCopy
+    {
+        public int first;
+        public int copyId;
+    }
+
+    public class EntryListModel { }
+
+    // Keeps lists by a current key.
+    public class KeyedListModel { public int currentKey; }
+
+    // The data manager of two id lists, looked up by id.
+    public class RecordCatalog
+    {
+        public readonly List<int> firstIds = new List<int>();
+        public readonly List<int> secondIds = new List<int>();
+
+        public bool ContainsInEitherList(int id) { return firstIds.Contains(id) || secondIds.Contains(id); }
+        public void Clear() { firstIds.Clear(); secondIds.Clear(); }
+    }
+
+    // A holder whose one field is a list; the hub's listG.
+    public class ListHolder { public List<object> list = new List<object>(); }
+
+    // Four 64-bit values.
+    public class LongQuad { public long[] values = new long[4]; }
+
+    // A contract holder whose one member is a list.
+    public class ContractHolder { public List<object> list; }
+
+    // Builds lists from the configuration tables; made without a constructor.
+    public class ListBuilder
+    {
+        public List<int> ids;
+        public void Rebuild()
+        {
+            if (ids == null)
+                ids = new List<int>();
+            ids.Clear();
+        }
+    }
+
+    // Per-frame slot updater of the game scenes: updates every occupied slot.
+    public class SceneTicker
+    {
+        public interface ISlot { void Tick(); }
+
+        public static int SlotCount = 16;
+        public readonly ISlot[] slots = new ISlot[SlotCount];
+
+        public void Update()
+        {
+            foreach (ISlot slot in slots)
+                if (slot != null)
+                    slot.Tick();
+        }
+    }
+
+    // One line of the hub's chat log.
+    public class ChatEntry { public socket_struct.SocketStruct213 message; }
+
+    // Item records carried by hub events.
+    public class ClientItem { }
+    public class ClientItemSeed { }
+
+    public enum GC_PlayerDayCount_kx { }
+    public enum GCPlayerCount_kx { }
+    public enum GlobalMessageType { }
+    public enum Enum_XiLian_Type { }
+}

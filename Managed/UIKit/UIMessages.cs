@@ -1,0 +1,28 @@
+// The method names of the interface's pointer, key and text messages, the input axes the dispatcher
+// reads, and the message option they are sent with: one table that every sender and receiver uses.
+namespace UIKit
+{
+    public static class UIMessages
+    {
+        // Sent with this option: an object without a matching method is skipped silently.
+        public const int DontRequireReceiver = 1;
+
+        public const string HoverMessage = "OnHover";
+        public const string PressMessage = "OnPress";
+        public const string SelectMessage = "OnSelect";
+        public const string ClickMessage = "OnClick";
+        public const string DragMessage = "OnDrag";
+        public const string DropMessage = "OnDrop";
+        public const string InputMessage = "OnInput";
+        public const string KeyMessage = "OnKey";
+        public const string ScrollMessage = "OnScroll";
+        public const string TooltipMessage = "OnTooltip";
+        // The text field's message when its text is submitted (no argument).
+        public const string SubmitMessage = "OnSubmit";
+
+        // Input axes of the engine's input settings.
+        public const string ScrollAxis = "Mouse ScrollWheel";
+        public const string VerticalAxis = "Vertical";
+        public const string HorizontalAxis = "Horizontal";
+    }
+}

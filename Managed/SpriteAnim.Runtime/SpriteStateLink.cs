@@ -12,6 +12,12 @@ namespace SpriteAnim
         // The sub-clip the component currently plays, kept by the player.
         public Object attachment;
         public float weight;
+
+        // The name of the state that plays a sub-clip of this link's component.
+        public string SubClipStateName(string subClipName)
+        {
+            return state.Name + SpriteAnimConstants.StateNameJoiner + component.path + SpriteAnimConstants.StateNameJoiner + subClipName;
+        }
     }
 
     // One run of links of equal layer in a transform's sorted links.

@@ -132,9 +132,7 @@ namespace SpriteAnim
             ISpriteAnimationOwner owner = link.state.Owner;
             if (owner == null)
                 return;
-            string subName = link.state.Name + SpriteAnimConstants.SubClipStateSeparator + link.component.path
-                             + SpriteAnimConstants.SubClipStateSeparator + link.attachment.name;
-            SpriteAnimationState sub = owner.FindState(subName);
+            SpriteAnimationState sub = owner.FindState(link.SubClipStateName(link.attachment.name));
             if (sub != null)
                 owner.StopState(sub);
         }

@@ -2,31 +2,16 @@
 // advanced and applied every frame, against a plain loop sampling the walk's curves straight into
 // the same slots. Both report the managed bytes allocated per frame.
 
-#include <benchmark/benchmark.h>
-
-#include "Tests/Native/Support/ScriptFixtures.h"
+#include "Benchmarks/SpriteAnim/ManagedFrameTiming.h"
 
 namespace
 {
 constexpr int kPlayers = 64;
 constexpr int kSlotsPerPlayer = 9;
 
-int64_t RunFrame(const char* frame)
-{
-    MonoObject* bytes = CallStatic("SpritePlayerFrames", frame);
-    return bytes != nullptr ? *static_cast<int64_t*>(mono_object_unbox(bytes)) : -1;
-}
+int64_t RunFrame(const char* frame) { return RunManagedFrame("SpritePlayerFrames", frame); }
 
-void TimeFrames(benchmark::State& state, const char* frame)
-{
-    for (int i = 0; i < 10; ++i)
-        RunFrame(frame);
-    int64_t allocated = 0;
-    for (auto _ : state)
-        allocated += RunFrame(frame);
-    state.counters["bytes_per_frame"] = benchmark::Counter(static_cast<double>(allocated) / state.iterations());
-    state.SetItemsProcessed(state.iterations() * kPlayers * kSlotsPerPlayer);
-}
+void TimeFrames(benchmark::State& state, const char* frame) { TimeManagedFrames(state, "SpritePlayerFrames", frame, kPlayers * kSlotsPerPlayer); }
 
 void BM_PlayerAdvanceAndApply(benchmark::State& state) { TimeFrames(state, "PlayerFrame"); }
 BENCHMARK(BM_PlayerAdvanceAndApply);

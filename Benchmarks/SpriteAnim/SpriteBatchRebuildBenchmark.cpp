@@ -3,30 +3,15 @@
 // uploading them as one sub-mesh. Both report the managed bytes allocated per frame, which must be
 // 0 in the steady state.
 
-#include <benchmark/benchmark.h>
-
-#include "Tests/Native/Support/ScriptFixtures.h"
+#include "Benchmarks/SpriteAnim/ManagedFrameTiming.h"
 
 namespace
 {
 constexpr int kSprites = 2048;
 
-int64_t RunFrame(const char* frame)
-{
-    MonoObject* bytes = CallStatic("SpriteBatchFrames", frame);
-    return bytes != nullptr ? *static_cast<int64_t*>(mono_object_unbox(bytes)) : -1;
-}
+int64_t RunFrame(const char* frame) { return RunManagedFrame("SpriteBatchFrames", frame); }
 
-void TimeFrames(benchmark::State& state, const char* frame)
-{
-    for (int i = 0; i < 10; ++i)
-        RunFrame(frame);
-    int64_t allocated = 0;
-    for (auto _ : state)
-        allocated += RunFrame(frame);
-    state.counters["bytes_per_frame"] = benchmark::Counter(static_cast<double>(allocated) / state.iterations());
-    state.SetItemsProcessed(state.iterations() * kSprites);
-}
+void TimeFrames(benchmark::State& state, const char* frame) { TimeManagedFrames(state, "SpriteBatchFrames", frame, kSprites); }
 
 void BM_SpriteBatchRebuild(benchmark::State& state) { TimeFrames(state, "BatchFrame"); }
 BENCHMARK(BM_SpriteBatchRebuild);

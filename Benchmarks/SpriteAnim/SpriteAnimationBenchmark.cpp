@@ -2,7 +2,7 @@
 // advanced and applied every frame, against a plain loop sampling the walk's curves straight into
 // the same slots. Both report the managed bytes allocated per frame.
 
-#include "Benchmarks/SpriteAnim/ManagedFrameTiming.h"
+#include "Benchmarks/ManagedFrames.h"
 
 namespace
 {

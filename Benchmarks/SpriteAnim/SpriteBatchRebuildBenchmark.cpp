@@ -3,7 +3,7 @@
 // uploading them as one sub-mesh. Both report the managed bytes allocated per frame, which must be
 // 0 in the steady state.
 
-#include "Benchmarks/SpriteAnim/ManagedFrameTiming.h"
+#include "Benchmarks/ManagedFrames.h"
 
 namespace
 {

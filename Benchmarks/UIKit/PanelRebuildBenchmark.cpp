@@ -3,7 +3,7 @@
 // loop placing the same quads into its own arrays and uploading them. Both report the managed
 // bytes allocated per frame, which must be 0 in the steady state.
 
-#include "Benchmarks/UIKit/ManagedFrames.h"
+#include "Benchmarks/ManagedFrames.h"
 
 namespace
 {

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "Benchmarks/UIKit/ManagedFrames.h"
+#include "Benchmarks/ManagedFrames.h"
 
 namespace
 {

@@ -1,5 +1,5 @@
 #pragma once
-// Timing of a static frame method of the kit's benchmark fixtures that returns the managed bytes
+// Timing of a static frame method of a benchmark fixture class that returns the managed bytes
 // it allocated: ten warm-up frames, then the timed ones, with the bytes per frame reported.
 
 #include <benchmark/benchmark.h>

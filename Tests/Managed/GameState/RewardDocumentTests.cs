@@ -2,6 +2,7 @@
 // two boxes that hold each other, a truncated document) and the copy map's target check.
 using System.Collections.Generic;
 using System.Linq;
+using GameNetTests;
 using GameScripts.GameState;
 using GameScripts.Loading;
 using GameStateTests;
@@ -45,6 +46,22 @@ namespace GameStateEngineTests
             CollectionAssert.AreEqual(new[] { 1004, 1005 }, listed);
             Assert.IsTrue(counted.Concat(single).All(e => e.sourceId == 555), "the chest's entries carry the outer source id");
             Assert.IsEmpty(scope.logged);
+        }
+
+        [Test]
+        public void APendingCopysRewardsAreClaimedOnceAtTheFlush()
+        {
+            using (var server = new TestServerProcess("default"))
+            {
+                HubNetworkTests.ConnectHub(server);
+                Hub.pendingRewardCopyId = 101;
+                Hub.FlushPending();
+                Hub.FlushPending();
+                Assert.AreEqual(0, Hub.pendingRewardCopyId);
+                Assert.IsTrue(HubNetworkTests.PumpHub(() => server.ReceivedIds().Contains(10608)), "the claim reaches the server");
+                Assert.AreEqual(1, server.ReceivedIds().Count(id => id == 10608));
+                Hub.netClient.Disconnect();
+            }
         }
 
         [Test]

@@ -3,14 +3,14 @@
 // characters outside quotes are ignored and full-width colons and commas act as separators.
 //
 // Reading works from the inside out: quoted parts first hide the format's characters they hold
-// behind escapes, then every innermost container is read into a node and replaced in the text by
-// a placeholder token, until the whole text is one token. Each parse has its own placeholder table
+// behind escapes, then each container, as it closes, is read into a node and replaced in the text
+// by a placeholder token, until the whole text is one token. Each parse has its own placeholder table
 // and each container its own token, so no node is shared between two places or two parses.
 // Text that is not one well-formed container gives null and an error in the log.
 using System;
+using System.Collections.Generic;
 using System.Globalization;
 using System.Text;
-using System.Text.RegularExpressions;
 using TarnuEngine;
 
 namespace UIKit
@@ -45,10 +45,6 @@ namespace UIKit
         // Containers nested deeper than this are refused (each level is one pass over the text).
         public const int MaxDepth = 128;
 
-        static readonly Regex QuotedPart = new Regex("\"[^\"]*\"", RegexOptions.CultureInvariant);
-        static readonly Regex InnermostContainer = new Regex(@"\{[^\{\}\[\]]*\}|\[[^\{\}\[\]]*\]", RegexOptions.CultureInvariant);
-        static readonly Regex MapPair = new Regex("^\"?([^\":,]*)\"?:\"?([^\":,]*)\"?$", RegexOptions.CultureInvariant);
-        static readonly Regex ListItem = new Regex("^\"?([^\":,]*)\"?$", RegexOptions.CultureInvariant);
 
         // The engine log, or a sink that tests install.
         public static Action<string> errorSink = message => Debug.LogErrorMessage(message);
@@ -84,35 +80,50 @@ namespace UIKit
                 return null;
             }
             string working = Normalize(EscapeQuoted(text));
+            var reduced = new StringBuilder(working.Length);
+            var openers = new Stack<int>();
             int counter = 0;
-            for (int depth = 0; InnermostContainer.IsMatch(working); depth++)
+            foreach (char c in working)
             {
-                if (depth == MaxDepth)
+                if (c == MapOpener || c == ListOpener)
                 {
-                    Fail(text, "nests containers deeper than " + MaxDepth.ToString(CultureInfo.InvariantCulture));
+                    if (openers.Count == MaxDepth)
+                    {
+                        Fail(text, "nests containers deeper than " + MaxDepth.ToString(CultureInfo.InvariantCulture));
+                        return null;
+                    }
+                    openers.Push(reduced.Length);
+                    reduced.Append(c);
+                    continue;
+                }
+                if (c != MapCloser && c != ListCloser)
+                {
+                    reduced.Append(c);
+                    continue;
+                }
+                char opener = c == MapCloser ? MapOpener : ListOpener;
+                if (openers.Count == 0 || reduced[openers.Peek()] != opener)
+                {
+                    Fail(text, "closes a container it did not open");
                     return null;
                 }
+                int start = openers.Pop();
+                string container = reduced.ToString(start, reduced.Length - start) + c;
                 string refused = null;
-                working = InnermostContainer.Replace(working, match =>
-                {
-                    if (refused != null)
-                        return match.Value;
-                    object node = match.Value[0] == MapOpener ? (object)ReadMap(match.Value, placeholders, ref refused)
-                                                              : ReadList(match.Value, placeholders, ref refused);
-                    if (node == null)
-                        return match.Value;
-                    string token = PlaceholderPrefix + counter.ToString(CultureInfo.InvariantCulture) + PlaceholderSuffix;
-                    counter++;
-                    placeholders.SetValue(token, node);
-                    return token;
-                });
-                if (refused != null)
+                object node = opener == MapOpener ? (object)ReadMap(container, placeholders, ref refused)
+                                                  : ReadList(container, placeholders, ref refused);
+                if (node == null)
                 {
                     Fail(text, "holds a malformed entry \"" + Unescape(refused) + "\"");
                     return null;
                 }
+                string token = PlaceholderPrefix + counter.ToString(CultureInfo.InvariantCulture) + PlaceholderSuffix;
+                counter++;
+                placeholders.SetValue(token, node);
+                reduced.Length = start;
+                reduced.Append(token);
             }
-            return working;
+            return reduced.ToString();
         }
 
         // One innermost map text (nested containers already tokens). A later pair with the same key
@@ -125,14 +136,17 @@ namespace UIKit
                 return map;
             foreach (string piece in text.Substring(1, text.Length - 2).Split(ItemSeparator))
             {
-                Match pair = MapPair.Match(piece);
-                object value = pair.Success ? Resolve(pair.Groups[2].Value, placeholders) : null;
-                if (value == null || pair.Groups[1].Value.Contains(PlaceholderPrefix))
+                string key, raw;
+                int at = ReadText(piece, 0, out key);
+                object value = null;
+                if (at < piece.Length && piece[at] == PairSeparator && ReadText(piece, at + 1, out raw) == piece.Length)
+                    value = Resolve(raw, placeholders);
+                if (value == null || key.Contains(PlaceholderPrefix))
                 {
                     refused = piece;
                     return null;
                 }
-                map.SetValue(Unescape(pair.Groups[1].Value), value);
+                map.SetValue(Unescape(key), value);
             }
             return map;
         }
@@ -145,8 +159,8 @@ namespace UIKit
                 return list;
             foreach (string piece in container.Substring(1, container.Length - 2).Split(ItemSeparator))
             {
-                Match item = ListItem.Match(piece);
-                object value = item.Success ? Resolve(item.Groups[1].Value, placeholders) : null;
+                string raw;
+                object value = ReadText(piece, 0, out raw) == piece.Length ? Resolve(raw, placeholders) : null;
                 if (value == null)
                 {
                     refused = piece;
@@ -155,6 +169,19 @@ namespace UIKit
                 list.SetAt(list.Count, value);
             }
             return list;
+        }
+
+        // A key, value or item from at: its characters up to a quote or a pair separator, without
+        // the quotes around them; returns where it ends.
+        static int ReadText(string piece, int at, out string text)
+        {
+            if (at < piece.Length && piece[at] == Quote)
+                at++;
+            int end = at;
+            while (end < piece.Length && piece[end] != Quote && piece[end] != PairSeparator)
+                end++;
+            text = piece.Substring(at, end - at);
+            return end < piece.Length && piece[end] == Quote ? end + 1 : end;
         }
 
         // The node of a token, else the text; null for a text that runs into a nested container
@@ -194,27 +221,34 @@ namespace UIKit
             return result.ToString();
         }
 
-        // Hides the format's characters inside every quoted part behind escapes.
+        // Hides the format's characters inside every quoted part (a quote to the next quote; an
+        // unclosed quote starts none) behind escapes.
         public static string EscapeQuoted(string text)
         {
-            if (text.IndexOf(Quote) < 0)
+            int open = text.IndexOf(Quote);
+            if (open < 0)
                 return text;
-            return QuotedPart.Replace(text, match =>
+            var result = new StringBuilder(text.Length + 16);
+            int copied = 0;
+            while (open >= 0)
             {
-                string part = match.Value;
-                if (part.IndexOfAny(EscapedCharacters.ToCharArray()) < 0)
-                    return part;
-                var escaped = new StringBuilder(part.Length + 16);
-                foreach (char c in part)
+                int close = text.IndexOf(Quote, open + 1);
+                if (close < 0)
+                    break;
+                result.Append(text, copied, open - copied);
+                for (int i = open; i <= close; i++)
                 {
-                    int k = EscapedCharacters.IndexOf(c);
+                    int k = EscapedCharacters.IndexOf(text[i]);
                     if (k >= 0)
-                        escaped.Append(EscapeOf(k));
+                        result.Append(EscapeMark).Append((char)('A' + k)).Append(EscapeMark);
                     else
-                        escaped.Append(c);
+                        result.Append(text[i]);
                 }
-                return escaped.ToString();
-            });
+                copied = close + 1;
+                open = text.IndexOf(Quote, copied);
+            }
+            result.Append(text, copied, text.Length - copied);
+            return result.ToString();
         }
 
         // Puts back the characters that EscapeQuoted hid.
@@ -243,7 +277,7 @@ namespace UIKit
         // text is written with its invariant text form (a list's such element as an empty text).
         public static string ListToText(ParamList list) { return ParamTextWriter.WriteList(list.Values, true); }
 
-        public static string ListToText(System.Collections.Generic.List<object> values)
+        public static string ListToText(List<object> values)
         {
             var node = values as ParamList;
             return ParamTextWriter.WriteList(node != null ? node.Values : values, true);
@@ -251,7 +285,7 @@ namespace UIKit
 
         public static string MapToText(ParamMap map) { return ParamTextWriter.WriteMap(map.Entries, true); }
 
-        public static string MapToText(System.Collections.Generic.Dictionary<string, object> entries)
+        public static string MapToText(Dictionary<string, object> entries)
         {
             var node = entries as ParamMap;
             return ParamTextWriter.WriteMap(node != null ? node.Entries : entries, true);

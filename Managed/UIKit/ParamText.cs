@@ -4,8 +4,8 @@
 //
 // Reading works from the inside out: quoted parts first hide the format's characters they hold
 // behind escapes, then each container, as it closes, is read into a node and replaced in the text
-// by a placeholder token, until the whole text is one token. Each parse has its own placeholder table
-// and each container its own token, so no node is shared between two places or two parses.
+// by a placeholder token, until the whole text is one token. Each parse has its own placeholder
+// table and each container its own token, so no node is shared between two places or two parses.
 // Text that is not one well-formed container gives null and an error in the log.
 using System;
 using System.Collections.Generic;
@@ -42,9 +42,8 @@ namespace UIKit
         public static readonly string ItemSeparatorEscape = EscapeOf(0);
         public static readonly string PairSeparatorEscape = EscapeOf(1);
 
-        // Containers nested deeper than this are refused (each level is one pass over the text).
+        // Containers nested deeper than this are refused.
         public const int MaxDepth = 128;
-
 
         // The engine log, or a sink that tests install.
         public static Action<string> errorSink = message => Debug.LogErrorMessage(message);

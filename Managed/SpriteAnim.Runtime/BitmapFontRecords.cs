@@ -41,13 +41,13 @@ namespace SpriteAnim
         public int blueChannel;
     }
 
-    // A texture page; its texture id is issued when the font is enabled.
+    // A texture page; its texture id is issued when the font is enabled, so it is not stored.
     [Serializable]
     public class FontPage
     {
         public Texture texture;
         public int id;
-        public uint textureId;
+        [NonSerialized] public uint textureId;
     }
 
     // A glyph: its sprite, cut out of its page, and its placement metrics.

@@ -81,10 +81,25 @@ namespace FontTool
         static string Describe(FontDescriptor font, string name, string source, List<string> pagePaths)
         {
             var d = new StringBuilder();
-            d.Append("# Written by FontTool from ").Append(source).Append(": the scripts, the font, its pages and its glyph sprites.\n");
+            d.Append("# Written by FontTool from ").Append(source).Append(": the scripts, the pages, the glyph sprites and the font.\n");
             Script(d, 1, "Sprite");
             Script(d, 2, "BitmapFont");
 
+            // Referenced objects come first: the data writer leaves a script field's reference to an object
+            // described further down the file empty.
+            for (int p = 0; p < pagePaths.Count; ++p)
+                d.AppendFormat(CultureInfo.InvariantCulture, "texture {0} {1}\n  m_Name = {2}\nend\n", FirstPageObject + p, Quoted(pagePaths[p]),
+                               Quoted(name + " page " + p));
+            // The glyph's top left corner is the slot's position: the pivot is the image's top left.
+            for (int i = 0; i < font.chars.Count; ++i)
+            {
+                FontChar g = font.chars[i];
+                d.AppendFormat(CultureInfo.InvariantCulture,
+                               "object {0} MonoBehaviour\n  m_Script = ref 1\n  m_Name = {1}\n  texture = ref {2}\n  sourceName = {3}\n  cellName = \"{4}\"\n" +
+                               "  imageRect = {{ x = {5}, y = {6}, width = {7}, height = {8} }}\n  pivot = {{ x = 0, y = 0 }}\nend\n",
+                               FirstSpriteObject + i, Quoted(name + " " + g.id), FirstPageObject + g.page, Quoted(font.pageFiles[g.page]), g.id,
+                               g.x, g.y, g.width, g.height);
+            }
             d.AppendFormat(CultureInfo.InvariantCulture, "object {0} MonoBehaviour\n  m_Script = ref 2\n  m_Name = {1}\n", FontObject, Quoted(name));
             FontInfo info = font.info;
             d.AppendFormat(CultureInfo.InvariantCulture,
@@ -100,7 +115,7 @@ namespace FontTool
                            c.greenChannel, c.blueChannel);
             d.Append("  pages = [\n");
             for (int p = 0; p < pagePaths.Count; ++p)
-                d.AppendFormat(CultureInfo.InvariantCulture, "    {{ texture = ref {0}, id = {1}, textureId = 0 }}\n", FirstPageObject + p, p);
+                d.AppendFormat(CultureInfo.InvariantCulture, "    {{ texture = ref {0}, id = {1} }}\n", FirstPageObject + p, p);
             d.Append("  ]\n  chars = [\n");
             for (int i = 0; i < font.chars.Count; ++i)
             {
@@ -115,19 +130,6 @@ namespace FontTool
                 d.AppendFormat(CultureInfo.InvariantCulture, "    {{ first = {0}, second = {1}, amount = {2} }}\n", k.first, k.second, k.amount);
             d.Append("  ]\nend\n");
 
-            for (int p = 0; p < pagePaths.Count; ++p)
-                d.AppendFormat(CultureInfo.InvariantCulture, "texture {0} {1}\n  m_Name = {2}\nend\n", FirstPageObject + p, Quoted(pagePaths[p]),
-                               Quoted(name + " page " + p));
-            // The glyph's top left corner is the slot's position: the pivot is the image's top left.
-            for (int i = 0; i < font.chars.Count; ++i)
-            {
-                FontChar g = font.chars[i];
-                d.AppendFormat(CultureInfo.InvariantCulture,
-                               "object {0} MonoBehaviour\n  m_Script = ref 1\n  m_Name = {1}\n  texture = ref {2}\n  sourceName = {3}\n  cellName = \"{4}\"\n" +
-                               "  imageRect = {{ x = {5}, y = {6}, width = {7}, height = {8} }}\n  pivot = {{ x = 0, y = 0 }}\nend\n",
-                               FirstSpriteObject + i, Quoted(name + " " + g.id), FirstPageObject + g.page, Quoted(font.pageFiles[g.page]), g.id,
-                               g.x, g.y, g.width, g.height);
-            }
             return d.ToString();
         }
 

@@ -26,6 +26,7 @@ namespace SpriteAnimEngineTests
                 Assert.AreEqual(-2, font.GetKerning('1', '1'));
                 Assert.AreNotEqual(0u, font.pages[0].textureId, "the page's texture id is issued on enable");
                 var sheet = (Texture2D)font.pages[0].texture;
+                Assert.IsNotNull(sheet);
 
                 Camera camera = scene.PixelCamera();
                 GameObject holder = scene.Make("digits", 0);
@@ -45,6 +46,7 @@ namespace SpriteAnimEngineTests
                 {
                     char digit = Text[i];
                     FontChar glyph = font.GetChar(digit);
+                    Assert.IsNotNull(glyph.sprite, "the sprite of '" + digit + "'");
                     Assert.AreSame(glyph.sprite, text.SpriteOf(i));
                     Rect cell = glyph.sprite.imageRect;
                     int w = (int)cell.WidthGetter(), h = (int)cell.HeightGetter();

@@ -124,7 +124,7 @@ namespace SpriteAnimEngineTests
         {
             // Every glyph wraps: lines at 0, -20, -40 (the box's bottom, not below it) and -60, where the
             // wrapped glyph is still placed and the next character ends the text.
-            BitmapFontTextRenderer renderer = Text(Font(60));
+            BitmapFontTextRenderer renderer = Text(Font(100));
             renderer.boxMode = true;
             renderer.boxSize = new Vector2(100, 40);
             renderer.SetText("aaaaaa");

@@ -20,8 +20,8 @@ namespace UIKit
         public Vector3 momentum = Vector3.Zero;
         public float scroll;
         public Bounds bounds;
-        public Vector3 lastPoint;
-        public Plane dragPlane;
+        Vector3 lastPoint;
+        Plane dragPlane;
         public bool restrictWithinPanel;
         public UIDragEffect dragEffect = UIDragEffect.MomentumAndSpring;
         public float momentumAmount = 70.0f;
@@ -66,7 +66,7 @@ namespace UIKit
         void EndPress()
         {
             if (restrictWithinPanel && panel.GetClipping() != ClipMode.None && dragEffect == UIDragEffect.MomentumAndSpring)
-                panel.ConstrainTargetToBounds(target, ref bounds, false);
+                panel.ConstrainTargetToBounds(target, false);
             dragCount = 0;
         }
 

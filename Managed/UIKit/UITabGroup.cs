@@ -243,11 +243,11 @@ namespace UIKit
         {
             GameObject tab = IsTab(current) ? tabs[current] : null;
             UIWidget tabWidget = tab != null && tab.activeInHierarchy ? tab.GetComponent<UIWidget>() : null;
-            Color colour = tabWidget != null ? tabWidget.GetColor() : new Color(1.0f, 1.0f, 1.0f, 1.0f);
+            Color colour = tabWidget != null ? tabWidget.GetColor() : Color.White;
             UIWidget[] widgets = indicator.ComponentsInChildren<UIWidget>();
             bool plain = plainIndices != null && System.Array.IndexOf(plainIndices, current) >= 0;
             for (int i = 0; i < widgets.Length; ++i)
-                widgets[i].SetColor(plain && i == 1 ? new Color(1.0f, 1.0f, 1.0f, 1.0f) : colour);
+                widgets[i].SetColor(plain && i == 1 ? Color.White : colour);
             var shown = indicator as IRefreshablePage;
             if (shown != null)
                 shown.RefreshShown();

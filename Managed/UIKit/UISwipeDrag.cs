@@ -25,8 +25,6 @@ namespace UIKit
         public float startX;
         float pressTime;
         float pressX;
-        float maxX;
-        float minX;
         Vector3 lastDragPoint;
         Plane dragPlane;
 
@@ -47,20 +45,15 @@ namespace UIKit
             this.content = content;
             this.pageWidth = pageWidth;
             this.pageCount = pageCount;
-            UpdateLimits();
         }
 
-        public void ResetMotion()
-        {
-            motion = -1;
-            UpdateLimits();
-        }
+        public void ResetMotion() { motion = -1; }
 
-        void UpdateLimits()
-        {
-            maxX = startX;
-            minX = startX - pageWidth * (pageCount - 1);
-        }
+        // The content's local x at page 0 and at the last page, from the spacing as it stands (also
+        // when the data sets it).
+        float MaxX { get { return startX; } }
+
+        float MinX { get { return startX - pageWidth * (pageCount - 1); } }
 
         public float PageX(int index) { return startX - index * pageWidth; }
 
@@ -143,9 +136,9 @@ namespace UIKit
             int page = 0;
             float speed = (x - pressX) / (Time.timeSinceLevelLoad - pressTime);
             bool flick = Mathf.Abs(speed) > FlickSpeed;
-            if (x <= minX)
+            if (x <= MinX)
             {
-                x = minX;
+                x = MinX;
                 page = pageCount - 1;
                 if (loop && flick)
                 {
@@ -155,9 +148,9 @@ namespace UIKit
                     PlacePage(pageCount - 1, new Vector3(-pageWidth, at.y, at.z));
                 }
             }
-            else if (x >= maxX)
+            else if (x >= MaxX)
             {
-                x = maxX;
+                x = MaxX;
                 page = 0;
                 if (loop && flick)
                 {

@@ -63,7 +63,7 @@ namespace UIKit
                 return;
             var offset = new Vector3(delta.x * -scale.x, delta.y * -scale.y, 0.0f);
             cameraTransform.LocalPositionSetter(cameraTransform.LocalPositionGetter() + offset);
-            momentum = Vector3.LerpClamped(momentum, momentum + offset * (RealTimeDelta * momentumAmount), 0.5f);
+            momentum = DragMomentum.Gain(momentum, offset, RealTimeDelta, momentumAmount);
             if (dragEffect != UIDragEffect.MomentumAndSpring && ConstrainToBounds(true))
             {
                 momentum = Vector3.Zero;
@@ -75,9 +75,7 @@ namespace UIKit
         {
             if (!enabled || !GameObjectGetter().activeInHierarchy)
                 return;
-            if (Mathf.Sign(scroll) != Mathf.Sign(delta))
-                scroll = 0.0f;
-            scroll += delta * scrollWheelFactor;
+            scroll = DragMomentum.AddScroll(scroll, delta, scrollWheelFactor);
         }
 
         protected void Update()
@@ -133,11 +131,6 @@ namespace UIKit
             return true;
         }
 
-        void StopSpring()
-        {
-            SpringMover spring = target != null ? target.GetComponent<SpringMover>() : null;
-            if (spring != null)
-                spring.enabled = false;
-        }
+        void StopSpring() { DragMomentum.StopSpring(target); }
     }
 }

@@ -78,7 +78,7 @@ namespace UIKit
             if (!DragPlane.Step(dragPlane, ref lastPoint, out offset))
                 return;
             offset = target.TransformDirection(Vector3.ComponentProduct(target.InverseTransformDirection(offset), scale));
-            momentum = Vector3.LerpClamped(momentum, momentum + offset * (RealTimeDelta * momentumAmount), 0.5f);
+            momentum = DragMomentum.Gain(momentum, offset, RealTimeDelta, momentumAmount);
             target.PositionSetter(target.PositionGetter() + offset);
             if (!restrictWithinPanel)
                 return;
@@ -90,9 +90,7 @@ namespace UIKit
         {
             if (!enabled || !GameObjectGetter().activeInHierarchy)
                 return;
-            if (Mathf.Sign(scroll) != Mathf.Sign(delta))
-                scroll = 0.0f;
-            scroll += delta * scrollWheelFactor;
+            scroll = DragMomentum.AddScroll(scroll, delta, scrollWheelFactor);
         }
 
         protected void Update()
@@ -142,11 +140,6 @@ namespace UIKit
             }
         }
 
-        void StopSpring()
-        {
-            SpringMover spring = target != null ? target.GetComponent<SpringMover>() : null;
-            if (spring != null)
-                spring.enabled = false;
-        }
+        void StopSpring() { DragMomentum.StopSpring(target); }
     }
 }

@@ -271,8 +271,7 @@ namespace UIKit
         // inside the soft clip area: at once, or by a spring in real time. True when it had to move.
         public bool ConstrainTargetToBounds(Transform target, ref Bounds bounds, bool immediate)
         {
-            Vector3 min = bounds.MinGetter(), max = bounds.MaxGetter();
-            return MoveTargetBy(target, ref bounds, CalculateConstrainOffset(new Vector2(min.x, min.y), new Vector2(max.x, max.y)), immediate);
+            return MoveTargetBy(target, ref bounds, CalculateConstrainOffset(Corner(bounds.MinGetter()), Corner(bounds.MaxGetter())), immediate);
         }
 
         // The same over the bounds of the target's widgets in panel space.
@@ -285,8 +284,7 @@ namespace UIKit
         // Pulls a target whose top lies below the soft top edge up to it.
         public bool ConstrainTargetToTop(Transform target, ref Bounds bounds, bool immediate)
         {
-            Vector3 min = bounds.MinGetter(), max = bounds.MaxGetter();
-            return MoveTargetBy(target, ref bounds, CalculateTopConstrainOffset(new Vector2(min.x, min.y), new Vector2(max.x, max.y)), immediate);
+            return MoveTargetBy(target, ref bounds, CalculateTopConstrainOffset(Corner(bounds.MinGetter()), Corner(bounds.MaxGetter())), immediate);
         }
 
         public bool ConstrainTargetToTop(Transform target, bool immediate)
@@ -294,6 +292,8 @@ namespace UIKit
             Bounds bounds = UIKitMath.CalculateRelativeWidgetBounds(GetCachedTransform(), target);
             return ConstrainTargetToTop(target, ref bounds, immediate);
         }
+
+        static Vector2 Corner(Vector3 point) { return new Vector2(point.x, point.y); }
 
         bool MoveTargetBy(Transform target, ref Bounds bounds, Vector3 offset, bool immediate)
         {

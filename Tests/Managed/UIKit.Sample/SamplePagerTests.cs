@@ -55,5 +55,16 @@ namespace UIKitSampleTests
             ScriptedInput.Frame();
             AssertCentre(0, 255, 0, "the second page's square");
         }
+
+        [Test]
+        public void TappingATabSelectsItsPage()
+        {
+            ScriptedInput.Tap(sample.Find("tabs/tab 2"));
+            Assert.AreEqual(2, pages.Current);
+            Assert.IsTrue(Highlighted(2));
+            Assert.IsFalse(Highlighted(0));
+            Assert.IsTrue(pages.Pages[2].activeSelf);
+            Assert.IsFalse(pages.Pages[0].activeSelf);
+        }
     }
 }

@@ -67,7 +67,7 @@ namespace UIKit
 
         public void JumpToPage(int index)
         {
-            if (index < 0 || index >= pageCount)
+            if (index < 0 || index >= pageCount || content == null)
                 return;
             Stop(false);
             Vector3 at = content.LocalPositionGetter();
@@ -76,7 +76,7 @@ namespace UIKit
 
         public void GlideToPage(int index)
         {
-            if (index < 0 || index >= pageCount)
+            if (index < 0 || index >= pageCount || content == null)
                 return;
             Stop(false);
             Vector3 at = content.LocalPositionGetter();

@@ -3,9 +3,9 @@
 // directly, and a camera of one unit per pixel on the offscreen surface, read back.
 using System;
 using System.Collections.Generic;
-using System.Runtime.InteropServices;
 using NUnit.Framework;
 using SpriteAnim;
+using Tarnu.Tests.Support;
 using TarnuEngine;
 using Object = TarnuEngine.Object;
 using Sprite = SpriteAnim.Sprite;
@@ -34,29 +34,10 @@ namespace SpriteAnimEngineTests
             return made;
         }
 
-        [DllImport("__Internal")] static extern int TarnuTestHost_ReadPixel(int x, int y, [Out] byte[] pixel);
-
         // The offscreen surface's pixel (RGBA), from the bottom left.
-        public static byte[] Pixel(int x, int y)
-        {
-            var pixel = new byte[4];
-            Assert.AreEqual(1, TarnuTestHost_ReadPixel(x, y, pixel));
-            return pixel;
-        }
+        public static byte[] Pixel(int x, int y) { return SurfacePixels.Read(x, y); }
 
-        // A camera drawing one unit per pixel on black, the origin at pixel (128, 128), rendered by hand.
-        public Camera PixelCamera()
-        {
-            GameObject cameraObject = Make("camera", 0);
-            var camera = (Camera)cameraObject.AddComponent("Camera");
-            camera.orthographic = true;
-            camera.orthographicSize = 128.0f;
-            camera.clearFlags = (int)CameraClearMode.SolidColor;
-            camera.BackgroundColorSetter(new Color(0, 0, 0, 1));
-            camera.enabled = false;
-            cameraObject.transform.PositionSetter(new Vector3(0, 0, -10));
-            return camera;
-        }
+        public Camera PixelCamera() { return SurfacePixels.AddPixelCamera(Make("camera", 0)); }
 
         public Texture2D Solid(Color colour)
         {

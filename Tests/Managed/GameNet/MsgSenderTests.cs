@@ -38,6 +38,7 @@ namespace GameNetTests
             Hub.flagD = false;
             Hub.modelB = null;
             Hub.clientItemMap = null;
+            Hub.refA = null;
             server.Dispose();
         }
 

@@ -6,7 +6,7 @@ using System.Collections.Generic;
 
 namespace GameScripts.GameState
 {
-    // The copy model: its records (request 11704 sends the first one's value).
+    // The model messages 11701 to 11705 fill: its records (request 11704 sends the first one's value).
     public class ModelA { public readonly List<ModelARecord> records = new List<ModelARecord>(); }
     public class ModelARecord { public int value; }
     // The item model: the current item's 64-bit id, -1 for none.

@@ -20,7 +20,7 @@ namespace GameScripts.Net
         // The contract's protocol-buffer bytes.
         public static byte[] Serialize<T>(T contract) { return ProtoStreamHelper.SerializeToBytes(contract); }
 
-        // The number of the first record of the hub's copy model; 0 while it holds none.
+        // The value of modelA's first record; 0 while it holds none.
         static int FirstCopyRecordValue()
         {
             ModelA model = Hub.modelA;

@@ -75,11 +75,11 @@ namespace GameNetTests
         {
             new object[] { "Send66 (the second argument first)", (Action)(() => MsgSender.Send66(1, 2)), "10306 SocketStruct024 {field1: 2 field2: 1}" },
             new object[] { "Send70 (reordered)", (Action)(() => MsgSender.Send70(1, 2, 3, 4, 5)), "10310 SocketStruct023 {field1: 3 field2: 4 field3: 1 field4: 2 field5: 5}" },
-            new object[] { "Send10107 (0)", (Action)(() => MsgSender.Send10107()), "10107 SocketStruct083 {field1: 0}" },
+            new object[] { "Send10107 (0)", (Action)(() => MsgSender.Send10107()), "10107 SocketStruct083 {}" },
             new object[] { "Send10215 (1)", (Action)(() => MsgSender.Send10215()), "10215 SocketStruct091 {field1: 1}" },
             new object[] { "Send65657 (the empty text)", (Action)(() => MsgSender.Send65657()), "123001 SocketStruct089 {field1: \"\"}" },
             new object[] { "Send143 (int, long, three texts)", (Action)(() => MsgSender.Send143(1, 2, "a", "b", "c")), "11407 SocketStruct059 {field1: 1 field2: 2 field3: \"a\" field4: \"b\" field5: \"c\"}" },
-            new object[] { "Send147 (third field 0)", (Action)(() => MsgSender.Send147(1, 2)), "11411 StructItemCount {field1: 1 field2: 2 field3: 0}" },
+            new object[] { "Send147 (third field 0)", (Action)(() => MsgSender.Send147(1, 2)), "11411 StructItemCount {field1: 1 field2: 2}" },
             new object[] { "Send10903 (two fields not set)", (Action)(() => MsgSender.Send10903(1, 2, 3)), "10903 SocketStruct052 {field1: 1 field2: 2 field5: 3}" },
             new object[] { "Send20002 (the third argument before the second)", (Action)(() => MsgSender.Send20002(1, 2, 3)), "20002 SocketStruct067 {field1: 1 field2: 3 field3: 2}" },
             new object[] { "Send65659 (the third argument first)", (Action)(() => MsgSender.Send65659("a", "b", "c")), "123003 SocketStruct176 {field1: \"c\" field2: \"a\" field3: \"b\"}" },
@@ -92,16 +92,18 @@ namespace GameNetTests
             new object[] { "Send10604 (copies of the records)", (Action)(() => MsgSender.Send10604(1, 2, 3, new List<SocketStruct113> { new SocketStruct113 { Field1 = 4, Field2 = 5 } })), "10604 SocketStruct038 {field1: 1 field2: 2 field3: 3 field4 { field1: 4 field2: 5 }}" },
             new object[] { "Send10608 (an empty list)", (Action)(() => MsgSender.Send10608(new List<SocketStruct113>())), "10608 SocketStruct039 {}" },
             new object[] { "Send10000 (the words in order)", (Action)(() => MsgSender.Send10000("give", new[] { "gold", "5" })), "10000 SocketStruct006 {field1: \"give\" field2: \"gold\" field2: \"5\"}" },
-            new object[] { "Send11705 (a null list, tenth field 0)", (Action)(() => MsgSender.Send11705(1, 2, 3, 4, 5, 6, null, 8, 9)), "11705 SocketStruct009 {field1: 9 field2: 1 field3: 4 field4: 6 field5: 5 field7: 3 field8: 8 field9: 2 field10: 0}" },
+            new object[] { "Send11705 (a null list, tenth field 0)", (Action)(() => MsgSender.Send11705(1, 2, 3, 4, 5, 6, null, 8, 9)), "11705 SocketStruct009 {field1: 9 field2: 1 field3: 4 field4: 6 field5: 5 field7: 3 field8: 8 field9: 2}" },
             new object[] { "Send10602 (its tenth argument)", (Action)(() => MsgSender.Send10602(1, 2, 3, 4, 5, 6, new List<StructMonsterCount> { new StructMonsterCount { Field1 = 7, Field2 = 1 } }, 8, 9, 10)), "10602 SocketStruct009 {field1: 9 field2: 1 field3: 4 field4: 6 field5: 5 field6 { field1: 7 field2: 1 } field7: 3 field8: 8 field9: 2 field10: 10}" },
         };
 
-        [TestCaseSource("ContractRows")]
-        public void TheServerDecodesTheFieldsOfEachShape(string row, Action send, string decoded)
+        // Zero numbers are not written, so a constant 0 reads as an absent field.
+        [Test]
+        public void TheServerDecodesTheFieldsOfEachShape()
         {
             Singleton<ClientConfig>.instance.Load(Settings("signInVersion=7"));
-            send();
-            CollectionAssert.AreEqual(new[] { decoded }, Received(1), row);
+            foreach (object[] row in ContractRows)
+                ((Action)row[1])();
+            CollectionAssert.AreEqual(ContractRows.Select(row => (string)row[2]), Received(ContractRows.Length));
         }
 
         [Test]
@@ -113,17 +115,19 @@ namespace GameNetTests
             Hub.serverListTextA = "account-d";
             Hub.intR = -2;
             MsgSender.Send10104();
+            int model = GameScripts.Screens.PluginMgr.GetMachineName();
+            Assert.That(model >= 0 && model <= 19, "the device model code");
             CollectionAssert.AreEqual(new[]
             {
                 "10104 SocketStruct013 {field1: 7001 field2: \"account-b\" field3: -2 field4: \"account-d\" field5: \"1.2\" field6: 7}",
-                "30000 SocketStruct091 {field1: " + GameScripts.Screens.PluginMgr.GetMachineName() + "}",
+                "30000 SocketStruct091 {" + (model != 0 ? "field1: " + model : "") + "}",
             }, Received(2));
         }
 
         [Test]
         public void TheRelayedMoveCarriesTheTargetReversedInsideItsEnvelope()
         {
-            MsgSender.Send10116Kind170(9, Vector3.zero, Vector3.zero, 1f, new Vector3(1, 2, 3));
+            MsgSender.Send10116Kind170(9, default(Vector3), default(Vector3), 1f, new Vector3(1, 2, 3));
             string line = Received(1)[0];
             StringAssert.StartsWith("10116 SocketStruct010 {field1: 6 field2: 10410 field3: ", line);
             var body = new SocketStruct245 { Field1 = 9, Field2 = new SocketStruct087 { Field1 = 3, Field2 = 2, Field3 = 1 } };
@@ -171,7 +175,7 @@ namespace GameNetTests
             MsgSender.SendBattleTally(Side(1, 100, 40), new Dictionary<long, ActorObjectPojo_kx>());
             CollectionAssert.AreEqual(new[]
             {
-                "11117 SocketStruct022 {field1 { field1: 1 field2: 60 } field1 { field1: 2 field2: 0 }}",
+                "11117 SocketStruct022 {field1 { field1: 1 field2: 60 } field1 { field1: 2 }}",
                 "20105 SocketStruct071 {field1: 12 field2: 3 field3: 2 field4: 5}",
             }, Received(2), "a side without actors sends nothing");
         }
@@ -209,7 +213,7 @@ namespace GameNetTests
             }
             var expected = new List<string>();
             if (refusal == 0)
-                expected.Add("10901 SocketStruct049 {field1: " + itemId + " field2: -1 field3: 2}");
+                expected.Add("10901 SocketStruct049 {" + (itemId != 0 ? "field1: " + itemId + " " : "") + "field2: -1 field3: 2}");
             expected.Add("10215 SocketStruct091 {field1: 1}");
             CollectionAssert.AreEqual(expected, Received(expected.Count));
             CollectionAssert.AreEqual(refusal == 0 ? new int[0] : new[] { refusal }, shown);

@@ -114,5 +114,18 @@ namespace GameDataTests
                     + Line(White, 20, "Required level: 1") + Line(White, 20, "Classes: every class") + Line(White, 20, "Value: 30"), ring.GetTipBody());
             }
         }
+        [Test]
+        public void NamesAndDescriptionsAreArgumentsNotPatterns()
+        {
+            using (new SampleItemTables())
+            {
+                ExlRow_kx row = ItemTables.Items.GetRow(1003);
+                row.cells[ExlColumnIndex007.name] = "Ring {0} of {x}";
+                row.cells[ExlColumnIndex007.description] = "100% {1}";
+                ClientItem ring = SampleItemTables.Item(1003);
+                StringAssert.StartsWith(Line("1,1,1,1", 24, "Ring {0} of {x}") + Line(White, 20, "100% {1}"), ring.GetTipBody());
+                Assert.AreEqual("[FFFFFF]Ring {0} of {x}[-]", ring.GetColoredName());
+            }
+        }
     }
 }

@@ -53,39 +53,39 @@ namespace GameScripts.GameData.Items
         }
     }
 
-    public class EquipAttrRecord : ExlRecord
+    // A record of one list over the row of the item id: equipment and gem attributes.
+    public abstract class SingleListAttrRecord : ExlRecord
     {
         public readonly ItemAttrList attrs;
 
-        public EquipAttrRecord(int id)
+        protected SingleListAttrRecord(int id, ExlTable table, int slotCount, int[] typeColumns, int[,] valueColumns)
         {
-            attrs = new ItemAttrList(ExlColumnIndex008.attrCount, ExlColumnIndex008.grid);
-            Load(id, ItemTables.EquipAttributes);
-            attrs.Fill(row, ExlColumnIndex008.attr, ExlColumnIndex008.attrCount);
+            attrs = new ItemAttrList(slotCount, valueColumns);
+            Load(id, table);
+            attrs.Fill(row, typeColumns, slotCount);
         }
 
         public List<ItemAttr> GetAttrs() { return attrs.entries; }
+        public void ApplyLevel(int level) { attrs.ApplyFactor(level); }
+    }
+
+    public class EquipAttrRecord : SingleListAttrRecord
+    {
+        public EquipAttrRecord(int id)
+            : base(id, ItemTables.EquipAttributes, ExlColumnIndex008.attrCount, ExlColumnIndex008.attr, ExlColumnIndex008.grid) {}
+
         public int GetCostIndex() { return (int)GetCell(ItemTables.EquipCostIndexColumn); }
         public string GetLabel() { return (string)GetCell(ExlColumnIndex008.column2); }
-        public void ApplyLevel(int level) { attrs.ApplyFactor(level); }
         public string GetText() { var text = new StringBuilder(); attrs.AppendTexts(text, true); return text.ToString(); }
         public static bool ExistsInTable(int id) { return ItemTables.EquipAttributes.HasRow(id); }
         public static int LevelValue(int baseValue, int growth, int level) { return baseValue + growth * level; }
     }
 
-    public class GemAttrRecord : ExlRecord
+    public class GemAttrRecord : SingleListAttrRecord
     {
-        public readonly ItemAttrList attrs;
-
         public GemAttrRecord(int id)
-        {
-            attrs = new ItemAttrList(ExlColumnIndex009.attrCount, ExlColumnIndex009.grid);
-            Load(id, ItemTables.GemAttributes);
-            attrs.Fill(row, ExlColumnIndex009.attr, ExlColumnIndex009.attrCount);
-        }
+            : base(id, ItemTables.GemAttributes, ExlColumnIndex009.attrCount, ExlColumnIndex009.attr, ExlColumnIndex009.grid) {}
 
-        public List<ItemAttr> GetAttrs() { return attrs.entries; }
-        public void ApplyLevel(int level) { attrs.ApplyFactor(level); }
         public string GetText() { var text = new StringBuilder(); attrs.AppendTexts(text, false); return text.ToString(); }
         public static bool ExistsInTable(int id) { return ItemTables.GemAttributes.HasRow(id); }
         public static int LevelValue(int baseValue, int growth, int level) { return baseValue + growth * level; }
@@ -168,7 +168,7 @@ namespace GameScripts.GameData.Items
         public string GetGrowthName() { return (string)GetCell(ExlColumnIndex038.growthName); }
         public string GetGrowthNote() { return (string)GetCell(ExlColumnIndex038.growthNote); }
         // The id cell in its text form, whatever its type.
-        public string GetIdText() { return GetCell(ExlColumnIndex038.id).ToString(); }
+        public string GetIdText() { return System.Convert.ToString(GetCell(ExlColumnIndex038.id), System.Globalization.CultureInfo.InvariantCulture); }
 
         public static int LevelValue(int baseValue, int growth, int level) { return baseValue + growth * (level - 1); }
     }

@@ -126,5 +126,20 @@ namespace GameDataTests
                 ring.Init(1003, 1, 0, "", true);
             }
         }
+        [Test]
+        public void TheEnhancementCostWarnsWhenItIsAboveThePlayersMoney()
+        {
+            using (new SampleItemTables(money: 1000))
+            {
+                GameScripts.Net.ClientConfig config = UIKit.Singleton<GameScripts.Net.ClientConfig>.instance;
+                config.factors[1] = 1.5f;
+                ClientItem sword = SampleItemTables.Item(1001, extraText: "lvl1");
+                Assert.AreEqual("Attack +62\nCritical rate +3%\n[FFFFFF]Next enhancement: 200[-]", sword.GetEnhanceCostText(), "row 2 at factor 1");
+                config.factors[1] = 5000f;
+                Assert.AreEqual("Attack +62\nCritical rate +3%\n[FF0000]Next enhancement: 1000k[-]", sword.GetEnhanceCostText(), "six digits and more in ten-thousands");
+                Assert.AreEqual("", SampleItemTables.Item(2001).GetEnhanceCostText());
+                Assert.AreEqual("[00FF00]Iron Sword[-] +1\nAttack +62\nCritical rate +3%", sword.GetNameLine());
+            }
+        }
     }
 }

@@ -127,5 +127,23 @@ namespace GameDataTests
                 Assert.AreEqual("[FFFFFF]Ring {0} of {x}[-]", ring.GetColoredName());
             }
         }
+        [Test]
+        public void ContainedItemsAreListedWithTheirShownAttributes()
+        {
+            using (new SampleItemTables())
+            {
+                ClientItem box = SampleItemTables.Item(5001);
+                var entry = new StructItemContent { Field1 = 1, Field2 = 1001 };
+                entry.Field3.Add(new StructItemAttr { Field1 = 1, Field2 = 100, Field3 = 1 });
+                entry.Field3.Add(new StructItemAttr { Field1 = 2, Field2 = 7, Field3 = 0 });
+                box.contents = new System.Collections.Generic.List<StructItemContent> { entry };
+                string yellow = "1,0.922,0.016,1";
+                StringAssert.Contains(Line(White, 20, "Restores health.")
+                    + Line(yellow, 24, "Contains:", "0001") + Line(yellow, 24, "-------------", "0001")
+                    + Line("0,0,1,1", 16, "[00FF00]Iron Sword[-]:", "0001")
+                    + Line("0.973,0.973,0,1", 16, "  Attack 100", "0101")
+                    + Line(White, 20, "Required level: 1"), box.GetTipBody(), "quality 3 has the range 0..0: at or above it");
+            }
+        }
     }
 }

@@ -6,6 +6,7 @@ using System.Collections.Generic;
 using System.Linq;
 using System.Text;
 using GameScripts.Battle;
+using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using GameScripts.Net;
 using NUnit.Framework;
@@ -198,7 +199,7 @@ namespace GameNetTests
         {
             Hub.modelB = new ModelB { itemId = currentItem };
             Hub.clientItemMap = new ClientItemMap();
-            Hub.clientItemMap.items.Add(77, new ClientItem { contents = Enumerable.Repeat((object)null, contents).ToList() });
+            Hub.clientItemMap.items.Add(77, new ClientItem { contents = Enumerable.Range(0, contents).Select(i => new StructItemContent()).ToList() });
             var shown = new List<int>();
             TextMessageHandler record = (number, text, kind) => shown.Add(number);
             Hub.TextMessage += record;

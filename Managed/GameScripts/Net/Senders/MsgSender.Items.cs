@@ -1,5 +1,6 @@
 // The item requests that copy the caller's records or check the player's items before they send.
 using System.Collections.Generic;
+using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using GameScripts.Messages;
 using socket_struct;

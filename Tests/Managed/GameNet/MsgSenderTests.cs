@@ -191,6 +191,15 @@ namespace GameNetTests
             CollectionAssert.AreEqual(new[] { "10215 SocketStruct091 {field1: 1}" }, Received(1));
         }
 
+        // The two refusal texts, shown as general messages.
+        static ExlTable RefusalTexts()
+        {
+            var table = new ExlTable(new[] { new ExlRow_kx(new object[] { MsgSender.NoItemMessage, "no item", 2, 1 }), new ExlRow_kx(new object[] { MsgSender.ItemFullMessage, "full", 2, 1 }) },
+                                     new Dictionary<string, int> { { "id", 0 }, { "text", 1 }, { "targets", 2 }, { "kind", 3 } });
+            table.BuildIdIndex();
+            return table;
+        }
+
         [TestCase(-1, 77, 0, MsgSender.NoItemMessage, TestName = "ANegativeItemIdIsRefusedWith8018")]
         [TestCase(77, 77, 6, MsgSender.ItemFullMessage, TestName = "AFullItemIsRefusedWith8020")]
         [TestCase(77, 77, 5, 0, TestName = "AnItemOfFiveIsSent")]
@@ -203,6 +212,8 @@ namespace GameNetTests
             var shown = new List<int>();
             TextMessageHandler record = (number, text, kind) => shown.Add(number);
             Hub.TextMessage += record;
+            Singleton<ExlTableSet>.instance.messageTable = RefusalTexts();
+            ExlColumnIndex001.Resolve();
             try
             {
                 Assert.AreEqual(refusal == 0, MsgSender.Send10901(itemId, 2, -1));

@@ -556,7 +556,9 @@ namespace UIKit
                 if (widget.VisibleFlag != 1)
                     continue;
                 PanelNode node = GetNode(widget.GetCachedTransform());
-                if (node != null && !node.gameObject.activeInHierarchy)
+                // A node seen active by this frame's transform pass is on an active object; only the
+                // others ask the engine.
+                if (node != null && !node.lastActive && !node.gameObject.activeInHierarchy)
                     continue;
                 if (node == null)
                 {

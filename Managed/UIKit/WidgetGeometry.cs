@@ -45,8 +45,11 @@ namespace UIKit
             if (positions.count == 0)
                 return;
             Vector3[] items = positions.items;
-            for (int i = 0; i < positions.count; ++i)
-                panelPositions.Add(widgetToPanel.TransformPointAffine(items[i]));
+            int n = positions.count;
+            Vector3[] placed = Reserve(panelPositions, n);
+            for (int i = 0; i < n; ++i)
+                placed[i] = widgetToPanel.TransformPointAffine(items[i]);
+            panelPositions.count = n;
             panelNormal = Vector3.NormalizeValue(widgetToPanel.TransformVector3x3(Vector3.NegativeAxisZ));
             Vector3 tangent = Vector3.NormalizeValue(widgetToPanel.TransformVector3x3(Vector3.AxisX));
             panelTangent = new Vector4(tangent.x, tangent.y, tangent.z, -1.0f);
@@ -55,13 +58,34 @@ namespace UIKit
         // Appends the panel-space vertices, each with its texture coordinate and colour.
         public void AppendTo(GrowList<Vector3> positionsOut, GrowList<Vector2> uvsOut, GrowList<Color> colorsOut)
         {
+            int n = panelPositions.count;
+            if (n == 0)
+                return;
+            int at = positionsOut.count;
+            Vector3[] positionsTo = Reserve(positionsOut, n);
+            Vector2[] uvsTo = Reserve(uvsOut, n);
+            Color[] colorsTo = Reserve(colorsOut, n);
             Vector3[] placed = panelPositions.items;
-            for (int i = 0; i < panelPositions.count; ++i)
+            Vector2[] uvsFrom = uvs.items;
+            Color[] colorsFrom = colors.items;
+            for (int i = 0; i < n; ++i)
             {
-                positionsOut.Add(placed[i]);
-                uvsOut.Add(uvs.items[i]);
-                colorsOut.Add(colors.items[i]);
+                positionsTo[at + i] = placed[i];
+                uvsTo[uvsOut.count + i] = uvsFrom[i];
+                colorsTo[colorsOut.count + i] = colorsFrom[i];
             }
+            positionsOut.count += n;
+            uvsOut.count += n;
+            colorsOut.count += n;
         }
+
+        // The list's array with room for n more items after its count, grown as Add grows it.
+        static T[] Reserve<T>(GrowList<T> list, int n)
+        {
+            while (list.items == null || list.count + n > list.items.Length)
+                list.AllocateMore();
+            return list.items;
+        }
+
     }
 }

@@ -8,6 +8,7 @@
 #include "Runtime/BaseClasses/BaseObject.h"
 #include "Runtime/BaseClasses/ClassIDs.h"
 #include "Runtime/BaseClasses/InstanceIDs.h"
+#include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/Graphics/ImageCodecs.h"
 #include "Runtime/Graphics/Texture2D.h"
@@ -44,6 +45,28 @@ public:
 
 private:
     std::vector<Object*> m_Objects;
+};
+
+// The objects made for a file belong to the file, not to the process: a manager's constructor may
+// take its slot in the manager table (the scripting manager's does), which would hide the running
+// managers (the one that knows the loaded script classes above all) from every later object, and
+// deleting the file's manager would then empty the slot. The slots are put back after each object.
+class KeptManagerSlots
+{
+public:
+    KeptManagerSlots()
+    {
+        for (int slot = 0; slot < kManagerSlotCount; ++slot)
+            m_Managers[slot] = ManagerTable::Instance().Get(slot);
+    }
+    ~KeptManagerSlots()
+    {
+        for (int slot = 0; slot < kManagerSlotCount; ++slot)
+            ManagerTable::Instance().Set(slot, m_Managers[slot]);
+    }
+
+private:
+    GameManager* m_Managers[kManagerSlotCount];
 };
 
 class DescriptionResolver : public ReferenceResolver
@@ -113,6 +136,7 @@ private:
 
 bool ProduceDescribedObject(const ObjectDescription& description, Object*& object, std::string& error)
 {
+    KeptManagerSlots keptManagers;
     char* end = nullptr;
     long number = std::strtol(description.className.c_str(), &end, 10);
     int classID = end != nullptr && *end == '\0' ? static_cast<int>(number) : ClassRegistry::CStringToClassID(description.className.c_str());

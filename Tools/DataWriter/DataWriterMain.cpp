@@ -72,6 +72,8 @@ bool StartManagedRuntime(const std::string& managedFolder, const std::vector<std
     }
     options.dataFolder = folder.has_parent_path() ? folder.parent_path().string() : std::string(".");
     options.assemblies = assemblies;
+    // The output folder is often that data folder: its files are written here, never read.
+    options.loadDataFolderResources = false;
     const bool started = StartEngineForManagedTests(options) && GetTestReloadResult() == MonoManager::kAllAssembliesLoaded;
     SetWorkingFolder(workingFolder);
     if (!started)

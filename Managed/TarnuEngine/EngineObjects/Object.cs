@@ -28,7 +28,20 @@ namespace TarnuEngine
 
         public int InstanceIdGetter() { return m_InstanceID; }
 
-        static bool CompareObjectsHelper(Object a, Object b) { return CompareBaseObjectsInternal(a, b); }
+        // A wrapper whose native pointer is set has a live native object: the engine clears the pointer
+        // when that object goes. Only wrappers without one (not loaded yet, or gone) ask the engine.
+        static bool CompareObjectsHelper(Object a, Object b)
+        {
+            bool aLive = !ReferenceEquals(a, null) && a.m_CachedPtr != IntPtr.Zero;
+            bool bLive = !ReferenceEquals(b, null) && b.m_CachedPtr != IntPtr.Zero;
+            if (aLive && bLive)
+                return a.m_InstanceID == b.m_InstanceID;
+            if ((aLive && ReferenceEquals(b, null)) || (bLive && ReferenceEquals(a, null)))
+                return false;
+            if (ReferenceEquals(a, null) && ReferenceEquals(b, null))
+                return true;
+            return CompareBaseObjectsInternal(a, b);
+        }
 
         [MethodImpl(MethodImplOptions.InternalCall)]
         static extern bool CompareBaseObjectsInternal(Object lhs, Object rhs);

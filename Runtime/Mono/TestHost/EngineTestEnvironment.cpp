@@ -183,7 +183,8 @@ bool StartEngineForManagedTests(const EngineTestOptions& options)
     ManagerTable::Instance().Set(ManagerContext_TimeManager, CreateDefaultManager(ClassID_TimeManager));
     // Keys, buttons, the pointer and the default axes, which tests inject input into.
     ManagerTable::Instance().Set(ManagerContext_InputManager, CreateDefaultManager(ClassID_InputManager));
-    LoadDataFolderResources(dataFolder, options.builtinResourcesFile);
+    if (options.loadDataFolderResources)
+        LoadDataFolderResources(dataFolder, options.builtinResourcesFile);
     // OnGUI behaviours register with the GUI dispatcher, as in the player.
     InitializeGUI();
 

@@ -11,8 +11,11 @@
 struct EngineTestOptions
 {
     // The folder holding "Managed"; it becomes the working folder. When it holds a "mainData",
-    // that file's ResourceManager serves Resources loads.
+    // that file's ResourceManager serves Resources loads (unless loadDataFolderResources is off).
     std::string dataFolder;
+    // Off for a process that writes the data folder's files (the data writer): it must not read
+    // them meanwhile.
+    bool loadDataFolderResources = true;
     // The MonoManager's assembly names; entry 0 is the engine assembly.
     std::vector<std::string> assemblies;
     // Further folders the runtime searches for referenced assemblies.

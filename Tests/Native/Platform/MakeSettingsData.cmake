@@ -24,5 +24,6 @@ foreach(field IN LISTS SETTINGS)
 endforeach()
 string(REGEX REPLACE "(object 1 PlayerSettings[^\n]*)" "\\1${fields}" text "${text}")
 file(WRITE ${TARGET}/mainData.txt "${text}")
-execute_process(COMMAND ${WRITER} ${TARGET} ${TARGET}/mainData.txt COMMAND_ERROR_IS_FATAL ANY)
+# Written along the built script classes, as the sample's own main data is.
+execute_process(COMMAND ${WRITER} --managed ${SOURCE}/Managed ${TARGET} ${TARGET}/mainData.txt COMMAND_ERROR_IS_FATAL ANY)
 file(REMOVE ${TARGET}/mainData.txt)

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# The player on the sample data signs in at the test game server's play scenario: the server takes a
+# free port, a copy of the sample data folder has its main data written with that sign-in port, and
+# the player runs in batch mode for the frames given. The boot level's "Global" must load the
+# sign-in level and sign the channel's test account in: the server's transcript shows the sign-in
+# request answered, not refused.
+#   CheckPlayerSignIn.sh <player> <test server> <data writer> <assembly folder> <sample data folder>
+#                        <main data description> <work folder> <frames>
+set -euo pipefail
+PLAYER=$1 SERVER=$2 WRITER=$3 MANAGED=$4 SAMPLE=$5 DESCRIPTION=$6 WORK=$7 FRAMES=$8
+
+rm -rf "$WORK"
+mkdir -p "$WORK/Data"
+"$SERVER" --scenario play --port 0 --time-limit 120 --transcript "$WORK/transcript.txt" >"$WORK/server.log" 2>&1 &
+SERVER_PID=$!
+trap 'kill "$SERVER_PID" 2>/dev/null || true; wait "$SERVER_PID" 2>/dev/null || true' EXIT
+PORT=""
+for _ in $(seq 100); do
+  PORT=$(sed -n 's/^port \([0-9]*\)$/\1/p' "$WORK/server.log" | head -1)
+  [ -n "$PORT" ] && break
+  sleep 0.1
+done
+[ -n "$PORT" ] || { echo "the test server did not start:"; cat "$WORK/server.log"; exit 1; }
+
+for file in "$SAMPLE"/*; do
+  [ "$(basename "$file")" = mainData ] || ln -s "$file" "$WORK/Data/"
+done
+sed "s/loginPort = [0-9]*/loginPort = $PORT/" "$DESCRIPTION" >"$WORK/mainData.txt"
+grep -q "loginPort = $PORT" "$WORK/mainData.txt" || { echo "no sign-in port in $DESCRIPTION"; exit 1; }
+(cd "$(dirname "$DESCRIPTION")" && "$WRITER" --managed "$MANAGED" "$WORK/Data" "$WORK/mainData.txt")
+
+status=0
+"$PLAYER" -batchmode -data "$WORK/Data" -frames "$FRAMES" >"$WORK/player.log" 2>&1 || status=$?
+fail() { echo "$1"; echo "--- player:"; cat "$WORK/player.log"; echo "--- transcript:"; cat "$WORK/transcript.txt" 2>/dev/null; exit 1; }
+[ "$status" -eq 0 ] || fail "the player ended with status $status"
+grep -q "Level 1 (Second) loaded" "$WORK/player.log" || fail "the sign-in level was not loaded"
+grep -q "Exception" "$WORK/player.log" && fail "a script failed"
+line=$(grep " id=10102 " "$WORK/transcript.txt" || true)
+[ -n "$line" ] || fail "no sign-in request reached the server"
+case "$line" in
+  *refused*) fail "the sign-in was refused: $line" ;;
+  *'field3: "***"'*'field5: "10001"'*) ;;
+  *) fail "the sign-in request does not carry the test account: $line" ;;
+esac
+grep -q "tarnu-test-token" "$WORK/player.log" && fail "the token reached the player's log"
+echo "signed in: $line"

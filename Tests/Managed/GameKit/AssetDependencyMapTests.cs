@@ -4,6 +4,7 @@ using System.Linq;
 using System.Text;
 using GameScripts.Assets;
 using NUnit.Framework;
+using Tarnu.Tests.Support;
 using TarnuEngine;
 
 namespace GameKitTests
@@ -105,6 +106,20 @@ namespace GameKitTests
             Assert.IsNull(map.FindDirectDependents(null));
             CollectionAssert.AreEqual(new[] { "P", "x", "Q", "y", "R" }, map.FindLinked("P"));
             CollectionAssert.AreEqual(new[] { "unknown" }, map.FindLinked("unknown"));
+        }
+
+        [Test]
+        public void MutatedTreesAreReadOrRefusedWithoutThrowing()
+        {
+            var loop = new MutationFuzzLoop(new[] { MutationFuzzLoop.Utf8(Tree(Sample)) },
+                new[] { "<entry name=\"", "kind=\"bundle\"", "</entry>", "<!DOCTYPE d [<!ENTITY x \"y\">]>", "&x;", "<![CDATA[" }.Select(MutationFuzzLoop.Utf8), 228);
+            loop.Run(2000, new System.Type[0], bytes =>
+            {
+                var map = new AssetDependencyMap();
+                map.LoadXml(Encoding.UTF8.GetString(bytes));
+                foreach (string name in map.topLevel.childOrder)
+                    Assert.IsNotNull(map.GetDependencies(name));
+            });
         }
 
         [Test]

@@ -1,9 +1,11 @@
 // The set-up of the sprite renderer and mesh builder tests: objects destroyed after each test,
-// solid textures, sprites over them, templates of a mode, and fake layer members that hold
-// primitives directly.
+// solid textures, sprites over them, templates of a mode, fake layer members that hold primitives
+// directly, and a camera of one unit per pixel on the offscreen surface, read back.
 using System;
 using System.Collections.Generic;
+using NUnit.Framework;
 using SpriteAnim;
+using Tarnu.Tests.Support;
 using TarnuEngine;
 using Object = TarnuEngine.Object;
 using Sprite = SpriteAnim.Sprite;
@@ -31,6 +33,11 @@ namespace SpriteAnimEngineTests
             this.made.Add(made);
             return made;
         }
+
+        // The offscreen surface's pixel (RGBA), from the bottom left.
+        public static byte[] Pixel(int x, int y) { return SurfacePixels.Read(x, y); }
+
+        public Camera PixelCamera() { return SurfacePixels.AddPixelCamera(Make("camera", 0)); }
 
         public Texture2D Solid(Color colour)
         {

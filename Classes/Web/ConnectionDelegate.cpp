@@ -35,16 +35,25 @@ std::string SchemeOf(const std::string& url)
     return end == std::string::npos ? std::string() : ToLowerCopy(url.substr(0, end));
 }
 
-// A file URL is the loader's own: a path inside the player's data folder.
-bool IsDataFolderFileURL(const std::string& url)
+// Whether the resolved path is the folder or lies inside it.
+bool IsInsideFolder(const char* resolved, const std::string& folder)
+{
+    if (folder.empty())
+        return false;
+    char* base = realpath(folder.c_str(), nullptr);
+    bool inside = base != nullptr && (std::strcmp(resolved, base) == 0 || HasPrefix(resolved, (std::string(base) + "/").c_str()));
+    std::free(base);
+    return inside;
+}
+
+// A file URL is the player's own: a path inside its data folder or its persistent data folder
+// (where downloaded resources are kept).
+bool IsPlayerFileURL(const std::string& url)
 {
     std::string path = url.substr(url.find("://") + 3);
     char* resolved = realpath(path.c_str(), nullptr);
-    char* data = realpath(GetDataPath().c_str(), nullptr);
-    bool inside = resolved != nullptr && data != nullptr &&
-                  (std::strcmp(resolved, data) == 0 || HasPrefix(resolved, (std::string(data) + "/").c_str()));
+    bool inside = resolved != nullptr && (IsInsideFolder(resolved, GetDataPath()) || IsInsideFolder(resolved, GetPersistentDataPath()));
     std::free(resolved);
-    std::free(data);
     return inside;
 }
 
@@ -54,7 +63,7 @@ const char* ProtocolsForURL(const std::string& url)
     std::string scheme = SchemeOf(url);
     if (scheme == "http" || scheme == "https")
         return "http,https";
-    if (scheme == "file" && IsDataFolderFileURL(url))
+    if (scheme == "file" && IsPlayerFileURL(url))
         return "file";
     return nullptr;
 }

@@ -16,6 +16,7 @@
 #include "Runtime/Graphics/ProceduralMaterial/ProceduralMaterialSystem.h"
 #include "Runtime/Graphics/TempRenderTexturePool.h"
 #include "Runtime/Graphics/Texture2D.h"
+#include "Runtime/Streaming/TarnuWebStream.h"
 
 namespace
 {
@@ -31,6 +32,11 @@ void SetPlayerLoopHooks(PlayerLoopHooks* hooks)
 PlayerLoopHooks& GetPlayerLoopHooks()
 {
     return *gHooks;
+}
+
+void PlayerLoopHooks::UpdateStreamedDataFiles()
+{
+    TarnuWebStream::UpdateAll();
 }
 
 bool PlayerLoopHooks::HasProceduralMaterialSystem()

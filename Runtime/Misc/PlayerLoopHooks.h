@@ -63,7 +63,9 @@ public:
     virtual bool ReadPixelsRGBA8(int x, int y, int width, int height, uint8_t* pixels);
 
     // ---- Streams ----
-    virtual void UpdateStreamedDataFiles() {}
+    // Every downloading web stream makes the files whose bytes have arrived available and becomes
+    // ready (TarnuWebStream::UpdateAll).
+    virtual void UpdateStreamedDataFiles();
 
     // ---- Rendering ----
     // RenderScene::EndFrameVisibility.

@@ -264,6 +264,14 @@ private:
                 if (!Advance() || !ExpectString(format.engineVersion, "an engine version"))
                     return false;
             }
+            else if (IsWord("bundle"))
+            {
+                int line = m_Token.line;
+                if (!Advance() || !ExpectString(m_Description.bundleFileName, "the bundle's file name"))
+                    return false;
+                if (m_Description.bundleFileName.compare(0, 3, "CAB") != 0)
+                    return FailAt(line, "a bundle's file name begins with \"CAB\"");
+            }
             else if (IsWord("external"))
             {
                 std::string path;

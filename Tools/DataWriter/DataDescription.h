@@ -51,6 +51,7 @@ struct DataDescription
     SerializedFileFormat format;
     std::vector<std::string> externalFiles; // in file-id order, before those met in references
     std::vector<ObjectDescription> objects;
+    std::string bundleFileName; // not empty: the file is written as an asset bundle holding it under this name
 };
 
 // False with "line N: message" in error on a syntax error.

@@ -24,6 +24,7 @@
 #include "Tools/DataWriter/CubeMesh.h"
 #include "Tools/DataWriter/DataFileBuilder.h"
 #include "Tools/DataWriter/TypeTreeValueWriter.h"
+#include "Tools/DataWriter/WebStreamWriter.h"
 
 namespace
 {
@@ -358,6 +359,8 @@ bool BuildDataFile(const DataDescription& description, std::vector<uint8_t>& fil
         }
     }
     file = builder.Write();
+    if (!description.bundleFileName.empty())
+        file = BuildPlainAssetBundle(description.bundleFileName, file);
     return true;
 }
 

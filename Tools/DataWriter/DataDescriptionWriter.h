@@ -2,7 +2,8 @@
 // Turns a data description into a serialized file: every object is produced by its class, its
 // described fields are written over its default stream along its type tree, read into it by the
 // read transfer, and the object is then written into the file by DataFileBuilder. The objects are
-// deleted afterwards. Needs the class registry (and the instance-id map) set up.
+// deleted afterwards. With a "bundle" statement the file is wrapped into an uncompressed asset
+// bundle. Needs the class registry (and the instance-id map) set up.
 
 #include <cstdint>
 #include <string>

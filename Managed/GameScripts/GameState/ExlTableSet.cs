@@ -1,7 +1,7 @@
 // Every configuration table of the game, one slot each (ExlTableList.txt), loaded at start-up by
 // LoadAll, and the two text lookups. Held by Singleton<ExlTableSet>.
 using System;
-using GameScripts.Loading;
+using GameScripts.Assets;
 using TarnuEngine;
 using UIKit;
 
@@ -65,7 +65,7 @@ namespace GameScripts.GameState
         // The table of the asset stored under the name; null when there is none or it is no table asset.
         public ExlTable LoadTableByName(string assetName)
         {
-            ExlTableAsset asset = Singleton<AssetLoader>.instance.Load(assetName) as ExlTableAsset;
+            ExlTableAsset asset = Singleton<AssetSource>.instance.Load(assetName) as ExlTableAsset;
             if (asset == null)
                 return null;
             return asset.LoadTable();

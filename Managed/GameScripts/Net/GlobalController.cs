@@ -4,6 +4,7 @@
 // quitting on Escape. The member id and the token are credentials: they are never logged.
 using System;
 using System.Globalization;
+using GameScripts.Assets;
 using GameScripts.GameState;
 using GameScripts.Screens;
 using TarnuEngine;
@@ -36,6 +37,8 @@ namespace GameScripts.Net
         // Quits the application; replaced where quitting would end a test.
         public static Action quit = Application.Quit;
 
+        // The one asset manager of the game, on this object.
+        public AssetBundleManager assetManager;
         public GameObject loginButton;
         public GameObject progressBar;
         public GameObject quitDialog;
@@ -65,6 +68,7 @@ namespace GameScripts.Net
             DontDestroyOnLoad(GameObjectGetter());
             Instance = this;
             loadingView = GetComponent(typeof(LoadingView)) as LoadingView;
+            assetManager = AssetBundleManager.AttachTo(GameObjectGetter());
             Init();
         }
 

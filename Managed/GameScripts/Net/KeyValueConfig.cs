@@ -3,7 +3,9 @@
 using System;
 using System.Collections.Generic;
 using System.Globalization;
+using GameScripts.Assets;
 using TarnuEngine;
+using UIKit;
 
 namespace GameScripts.Net
 {
@@ -20,15 +22,14 @@ namespace GameScripts.Net
 
         public KeyValueConfig() {}
 
-        // The text asset at the resource path, parsed; a missing resource, or one that is not a
-        // text asset, leaves no text and an empty table. The asset is unloaded once its text is
-        // read. Only the engine resources are a source yet: the game's asset loader, which would
-        // serve fromEngineResources false, is not built.
+        // The text asset of that name, parsed: from the engine resources, or through the game's
+        // asset source (Singleton<AssetSource>) without fromEngineResources. A missing asset, or
+        // one that is not a text asset, leaves no text and an empty table. The asset is unloaded
+        // once its text is read.
         public KeyValueConfig(string path, bool fromEngineResources)
         {
-            if (!fromEngineResources)
-                throw new NotSupportedException("Settings texts load from the engine resources only");
-            TextAsset asset = Resources.LoadByPath(path) as TextAsset;
+            TarnuEngine.Object loaded = fromEngineResources ? Resources.LoadByPath(path) : Singleton<AssetSource>.instance.Load(path);
+            TextAsset asset = loaded as TextAsset;
             if (asset == null)
                 return;
             text = asset.text;

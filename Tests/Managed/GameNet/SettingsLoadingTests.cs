@@ -2,6 +2,7 @@
 // defaults a missing text gives.
 using System;
 using System.Linq;
+using GameScripts.Assets;
 using GameScripts.Net;
 using NUnit.Framework;
 using TarnuEngine;
@@ -23,7 +24,7 @@ namespace GameNetTests
             AccountSettings.AccountKey = "secret-key";
             AccountSettings.LoadConfigs();
 
-            CollectionAssert.AreEqual(new[] { 1, 0, 0 }, new[] { ResourceModeConfig.ResourceMode, ResourceModeConfig.BundleMode, ResourceModeConfig.LineIndex });
+            CollectionAssert.AreEqual(new[] { 1, 1, 0 }, new[] { ResourceModeConfig.ResourceMode, ResourceModeConfig.BundleMode, ResourceModeConfig.LineIndex });
             ClientConfig client = Singleton<ClientConfig>.instance;
             Assert.AreEqual(int.MaxValue, client.setting01);
             Assert.AreEqual("1,2,3", client.setting22);
@@ -65,9 +66,13 @@ namespace GameNetTests
         }
 
         [Test]
-        public void OnlyTheEngineResourcesAreASource()
+        public void WithoutTheResourcesFlagTheTextComesThroughTheAssetSource()
         {
-            Assert.Throws<NotSupportedException>(() => new KeyValueConfig(AccountSettings.ClientConfigPath, false));
+            var modes = Singleton<ResourceModeConfig>.instance;
+            modes.resourceMode = AssetSource.FromResources;
+            Assert.AreEqual(1001, new KeyValueConfig(AccountSettings.ClientConfigPath, false).GetInt("setting04", 0));
+            modes.resourceMode = AssetSource.FromBundle;
+            Assert.IsNull(new KeyValueConfig(AccountSettings.ClientConfigPath, false).text, "no bundle was handed to the source");
         }
     }
 }

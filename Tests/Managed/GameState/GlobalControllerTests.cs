@@ -4,8 +4,8 @@ using System;
 using System.Collections.Generic;
 using System.Linq;
 using GameNetTests;
+using GameScripts.Assets;
 using GameScripts.GameState;
-using GameScripts.Loading;
 using GameScripts.Net;
 using GameScripts.Screens;
 using NUnit.Framework;
@@ -27,8 +27,9 @@ namespace GameStateEngineTests
         [SetUp]
         public void CreateController()
         {
-            AssetLoader.loadMode = AssetLoader.BuiltInResources;
             controller = new GameObject(GlobalController.ObjectName).AddComponentOfType<GlobalController>();
+            // This data folder has no settings texts: the tables come from the resources.
+            Singleton<ResourceModeConfig>.instance.resourceMode = AssetSource.FromResources;
             Assert.AreSame(controller, GlobalController.Instance);
             quits = 0;
             notices.Clear();

@@ -4,8 +4,8 @@ using System.Collections.Generic;
 using System.Diagnostics;
 using System.Threading;
 using GameNetTests;
+using GameScripts.Assets;
 using GameScripts.GameState;
-using GameScripts.Loading;
 using GameScripts.Net;
 using NUnit.Framework;
 using UIKit;
@@ -25,7 +25,7 @@ namespace GameStateEngineTests
         [SetUp]
         public void Subscribe()
         {
-            AssetLoader.loadMode = AssetLoader.BuiltInResources;
+            Singleton<ResourceModeConfig>.instance.resourceMode = AssetSource.FromResources;
             texts.Clear();
             lost = 0;
             Hub.TextMessage += OnText;

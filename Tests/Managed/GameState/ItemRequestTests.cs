@@ -4,9 +4,9 @@ using System.Collections.Generic;
 using System.IO;
 using System.Linq;
 using GameNetTests;
+using GameScripts.Assets;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
-using GameScripts.Loading;
 using GameScripts.Messages;
 using GameScripts.Net;
 using NUnit.Framework;
@@ -23,7 +23,7 @@ namespace GameStateEngineTests
         [SetUp]
         public void LoadTheTables()
         {
-            AssetLoader.loadMode = AssetLoader.BuiltInResources;
+            Singleton<ResourceModeConfig>.instance.resourceMode = AssetSource.FromResources;
             Singleton<ExlTableSet>.instance.LoadAll();
             Hub.ResetState();
             Hub.selfInfo = new SocketStruct102 { Field3 = 10, Field5 = 0 };

@@ -2,8 +2,9 @@ using System;
 using System.Collections.Generic;
 using System.Linq;
 using System.Xml;
+using GameScripts.Assets;
 using GameScripts.GameState;
-using GameScripts.Loading;
+using GameScripts.Net;
 using NUnit.Framework;
 using UIKit;
 
@@ -23,7 +24,7 @@ namespace GameStateEngineTests
             logged = new List<string>();
             previousSink = ExlTableLog.sink;
             ExlTableLog.sink = logged.Add;
-            AssetLoader.loadMode = AssetLoader.BuiltInResources;
+            Singleton<ResourceModeConfig>.instance.resourceMode = AssetSource.FromResources;
         }
 
         [TearDown]
@@ -87,14 +88,13 @@ namespace GameStateEngineTests
         }
 
         [Test]
-        public void TheAssetLoaderServesTheModesSource()
+        public void TablesLoadThroughTheAssetSourcesMode()
         {
-            var loader = Singleton<AssetLoader>.instance;
-            Assert.IsNotNull(loader.Load("tables/message"));
-            AssetLoader.loadMode = AssetLoader.AssetBundles;
-            Assert.IsNull(loader.Load("tables/message"), "no bundle is loaded");
-            AssetLoader.loadMode = 5;
-            Assert.IsNull(loader.Load("tables/message"));
+            Assert.IsNotNull(Set.LoadTableByName("tables/message"));
+            Singleton<ResourceModeConfig>.instance.resourceMode = AssetSource.FromBundle;
+            Assert.IsNull(Set.LoadTableByName("tables/message"), "no bundle was handed to the source");
+            Singleton<ResourceModeConfig>.instance.resourceMode = 5;
+            Assert.IsNull(Set.LoadTableByName("tables/message"));
         }
 
         [Test]

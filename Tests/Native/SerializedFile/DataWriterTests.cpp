@@ -121,6 +121,8 @@ TEST(DataWriter, DescriptionErrorsNameTheirLine)
         { "version 1\n", "line 1: format version 1 does not exist" },
         { "cube 1 -2\nend\n", "line 1: expected the cube's edge length (above 0) after the local id" },
         { "cube 1 m_Name\nend\n", "line 1: expected the cube's edge length (above 0) after the local id" },
+        { "bundle \"one\"\n", "line 1: a bundle's file name begins with \"CAB\"" },
+        { "bundle one\n", "line 1: expected the bundle's file name in double quotes" },
         { "objects 1\n", "line 1: expected a statement (object, version, external, ...), found 'objects'" },
         { "object 1 TestHolder\n m_Refs = [ ref 1\nend\n", "line 3: expected a value, found 'end'" },
         { "object 1 TestHolder\n m_Name = bytes \"/no/such/file\"\nend\n", "line 2: cannot read the file /no/such/file" },

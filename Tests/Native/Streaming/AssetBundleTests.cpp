@@ -20,6 +20,7 @@
 #include "Tests/Native/Streaming/MemoryWWW.h"
 #include "Tests/Native/Support/LoopbackHTTPServer.h"
 #include "Tests/Native/Streaming/WebStreamBuilder.h"
+#include "Tools/DataWriter/DataDescriptionWriter.h"
 #include "Tools/DataWriter/DataFileBuilder.h"
 
 namespace
@@ -114,7 +115,11 @@ protected:
     // A finished download of the files as a compressed web stream.
     TarnuWebStream* Download(const std::vector<WebStreamFile>& files, uint32_t crc = 0)
     {
-        Bytes file = BuildWebStream(BuildWebStreamData(files));
+        return DownloadStream(BuildWebStream(BuildWebStreamData(files)), crc);
+    }
+
+    TarnuWebStream* DownloadStream(const Bytes& file, uint32_t crc = 0)
+    {
         TarnuWebStream* loader = TarnuWebStream::Create(nullptr, 0, crc);
         loader->AddRef();
         m_Loaders.push_back(loader);
@@ -163,6 +168,29 @@ TEST_F(AssetBundleTest, AssetsAreFoundByLowerCaseNameAndType)
 
     // The same download yields the same bundle however often it is asked.
     EXPECT_EQ(AssetBundle::CreateFromWebStream(m_Loaders[0], "http://host/one.tarnu3d"), bundle);
+    AssetBundle::UnloadBundle(bundle, true);
+}
+
+TEST_F(AssetBundleTest, ABundleWrittenFromADescriptionLoads)
+{
+    const char* text = "bundle \"CAB-described\"\n"
+                       "object 1 AssetBundle\n"
+                       "  m_Container = [ { first = \"font\", second = { preloadIndex = 0, preloadSize = 0, asset = ref 2 } } ]\n"
+                       "  m_MainAsset = { preloadIndex = 0, preloadSize = 0, asset = ref 2 }\n"
+                       "end\n"
+                       "object 2 Font\n"
+                       "  m_Name = \"described\"\n"
+                       "end\n";
+    DataDescription description;
+    std::string error;
+    ASSERT_TRUE(ParseDataDescription(text, description, error)) << error;
+    Bytes file;
+    ASSERT_TRUE(BuildDataFile(description, file, error)) << error;
+    EXPECT_EQ(std::string(file.begin(), file.begin() + 8), "TarnuRaw");
+    AssetBundle* bundle = AssetBundle::CreateFromWebStream(DownloadStream(file), "file:///described.tarnu3d");
+    ASSERT_NE(bundle, nullptr);
+    EXPECT_EQ(NameOf(bundle->LoadMainAsset()), "described");
+    EXPECT_EQ(NameOf(bundle->LoadAsset("font", ManagedTypeOfClass(ClassID_Font))), "described");
     AssetBundle::UnloadBundle(bundle, true);
 }
 

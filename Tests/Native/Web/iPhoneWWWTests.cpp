@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "Classes/Web/ConnectionDelegate.h"
 #include "Classes/Web/URLConnectionPump.h"
 #include "Classes/Web/iPhoneWWW.h"
+#include "Runtime/Utilities/ApplicationFolders.h"
 #include "Tests/Native/Support/LogCapture.h"
 #include "Tests/Native/Support/LoopbackHTTPServer.h"
 
@@ -43,6 +45,12 @@ struct Download
 const std::string kDataFolder = [] {
     std::string folder = "/tmp/tarnu_www_data_" + std::to_string(getpid());
     setenv("TARNU_DATA_FOLDER", folder.c_str(), 1);
+    return folder;
+}();
+// The user's data folder, which holds the persistent data folder.
+const std::string kHomeDataFolder = [] {
+    std::string folder = "/tmp/tarnu_www_home_" + std::to_string(getpid());
+    setenv("XDG_DATA_HOME", folder.c_str(), 1);
     return folder;
 }();
 
@@ -300,8 +308,20 @@ TEST(iPhoneWWW, ARedirectIsFollowedWithinHTTP)
     EXPECT_EQ(headers.find("Location"), std::string::npos) << "the final response's fields only";
 }
 
-TEST(iPhoneWWW, OnlyFilesOfTheDataFolderLoadFromFileURLs)
+TEST(iPhoneWWW, OnlyFilesOfThePlayersFoldersLoadFromFileURLs)
 {
+    const std::string persistent = GetPersistentDataPath();
+    ASSERT_EQ(persistent.compare(0, kHomeDataFolder.size(), kHomeDataFolder), 0);
+    std::ofstream(persistent + "/stored.tarnu3d") << "stored bytes";
+    Download stored("file://" + persistent + "/stored.tarnu3d");
+    ASSERT_TRUE(stored.Finish());
+    EXPECT_EQ(Error(*stored.www), "(none)");
+    EXPECT_EQ(stored.Body(), "stored bytes");
+    std::ofstream(kHomeDataFolder + "/tarnu/elsewhere") << "not the player's";
+    Download beside("file://" + kHomeDataFolder + "/tarnu/elsewhere");
+    EXPECT_EQ(Error(*beside.www), "WWW: only http and https URLs can be downloaded");
+    std::filesystem::remove_all(kHomeDataFolder);
+
     ASSERT_EQ(mkdir(kDataFolder.c_str(), 0700), 0);
     std::ofstream(kDataFolder + "/bundle.tarnu3d") << "local bytes";
     Download local("file://" + kDataFolder + "/bundle.tarnu3d");

@@ -5,7 +5,7 @@ using System.Collections;
 using System.IO;
 using System.Text;
 using System.Xml;
-using GameScripts.Loading;
+using GameScripts.Assets;
 using TarnuEngine;
 using UIKit;
 
@@ -31,13 +31,16 @@ namespace GameScripts.GameState
         // XmlException.
         public void LoadFromAsset(string assetName)
         {
-            TextAsset asset = Singleton<AssetLoader>.instance.Load(assetName) as TextAsset;
+            TextAsset asset = Singleton<AssetSource>.instance.Load(assetName) as TextAsset;
             if (asset == null)
                 return;
             Parse(ReadDocument(asset.bytes), assetName);
         }
 
-        public static XmlDocument ReadDocument(byte[] bytes)
+        public static XmlDocument ReadDocument(byte[] bytes) { return ReadDocument(new UTF8Encoding(false).GetString(bytes)); }
+
+        // DTDs refused, no resolver; malformed text raises XmlException.
+        public static XmlDocument ReadDocument(string xml)
         {
             var settings = new XmlReaderSettings
             {
@@ -45,7 +48,7 @@ namespace GameScripts.GameState
                 XmlResolver = null,
             };
             var document = new XmlDocument { XmlResolver = null };
-            using (var text = new StringReader(new UTF8Encoding(false).GetString(bytes)))
+            using (var text = new StringReader(xml))
             using (XmlReader reader = XmlReader.Create(text, settings))
                 document.Load(reader);
             return document;

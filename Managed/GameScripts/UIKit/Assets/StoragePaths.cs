@@ -1,0 +1,47 @@
+// Where downloaded resources live: the storage root under the persistent data folder, the address
+// of the data built into the player, a text and the update strategy the update check reads. Each
+// construction reads the settings text again and sets the four statics.
+using GameScripts.Net;
+using TarnuEngine;
+
+namespace GameScripts.Assets
+{
+    public class StoragePaths
+    {
+        public const string ConfigPath = "config/storagepaths";
+        public const string RootKey = "storageRoot";
+        public const string DataKey = "dataSubPath";
+        public const string UpdateAddressKey = "updateAddress";
+        public const string StrategyKey = "updateStrategy";
+        // Prefixes a local path into a download address.
+        public const string LocalAddressPrefix = "file://";
+
+        // Ends with '/': the store forms its paths by appending relative names.
+        public static string storageRoot;
+        public static string builtInDataAddress;
+        public static string updateAddress;
+        public static int updateStrategy;
+
+        static StoragePaths()
+        {
+            storageRoot = "";
+            builtInDataAddress = "";
+            updateAddress = "";
+        }
+
+        public StoragePaths() : this(new KeyValueConfig(ConfigPath, true)) {}
+
+        public StoragePaths(KeyValueConfig config)
+        {
+            storageRoot = WithTrailingSlash(Application.persistentDataPath + config.GetString(RootKey, ""));
+            builtInDataAddress = LocalAddressPrefix + Application.dataPath + config.GetString(DataKey, "");
+            updateAddress = config.GetString(UpdateAddressKey, "");
+            updateStrategy = config.GetInt(StrategyKey, 0);
+        }
+
+        public static string WithTrailingSlash(string folder)
+        {
+            return folder.EndsWith("/", System.StringComparison.Ordinal) ? folder : folder + "/";
+        }
+    }
+}

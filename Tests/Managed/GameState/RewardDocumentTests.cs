@@ -3,8 +3,9 @@
 using System.Collections.Generic;
 using System.Linq;
 using GameNetTests;
+using GameScripts.Assets;
 using GameScripts.GameState;
-using GameScripts.Loading;
+using GameScripts.Net;
 using GameStateTests;
 using NUnit.Framework;
 using UIKit;
@@ -24,7 +25,7 @@ namespace GameStateEngineTests
         public void LoadTables()
         {
             scope = new HubScope();
-            AssetLoader.loadMode = AssetLoader.BuiltInResources;
+            Singleton<ResourceModeConfig>.instance.resourceMode = AssetSource.FromResources;
             ParamText.errorSink = paramErrors.Add;
             Set.LoadAll();
         }

@@ -1,17 +1,18 @@
 // Scene changes inside the engine: the scene numbers, the loading scene, the home-scene flags of a
 // battle's return (in a Turkish culture too), the release of the battle's scene objects, and the
 // sign-in return through the scene change. The level loads are recorded.
-using System;
 using System.Collections.Generic;
 using System.Globalization;
 using System.Threading;
+using System;
+using GameScripts.Assets;
 using GameScripts.Battle;
 using GameScripts.GameState;
-using GameScripts.Loading;
 using GameScripts.Net;
 using GameStateTests;
 using NUnit.Framework;
 using TarnuEngine;
+using UIKit;
 
 namespace GameStateEngineTests
 {
@@ -143,7 +144,7 @@ namespace GameStateEngineTests
         [TestCase(false)]
         public void TheSignInReturnGoesThroughTheLoadingSceneAfterASignOut(bool signedOut)
         {
-            AssetLoader.loadMode = AssetLoader.BuiltInResources;
+            Singleton<ResourceModeConfig>.instance.resourceMode = AssetSource.FromResources;
             var controller = new GameObject(GlobalController.ObjectName).AddComponentOfType<GlobalController>();
             GameEventHub.logoutReturnPending = signedOut;
             Hub.currentScene = 5;

@@ -4,7 +4,7 @@
 // to a box being expanded, or nests deeper than MaxRewardDepth, stops with a log line.
 using System.Collections.Generic;
 using System.Globalization;
-using GameScripts.Loading;
+using GameScripts.Assets;
 using socket_struct;
 using TarnuEngine;
 using UIKit;
@@ -74,7 +74,7 @@ namespace GameScripts.GameState
         // The text of the document at the prefix and name; null when there is none.
         public static string LoadCopyDocument(string name)
         {
-            var asset = Singleton<AssetLoader>.instance.Load(CopyMapPrefix + name) as TextAsset;
+            var asset = Singleton<AssetSource>.instance.Load(CopyMapPrefix + name) as TextAsset;
             return asset != null ? asset.text : null;
         }
 

@@ -21,7 +21,7 @@ namespace UIKit
         public void AnimateTo(float newValue, Action callback)
         {
             completion = callback;
-            if (fillWidget == null || Mathf.NearlyEqual(slider.Value, newValue))
+            if (fillWidget == null || slider == null || overlayWidget == null || overlay == null || Mathf.NearlyEqual(slider.Value, newValue))
                 return;
             float oldWidth = slider.fullSize.x * slider.Value;
             float newWidth = slider.fullSize.x * newValue;
@@ -41,10 +41,12 @@ namespace UIKit
             completion = callback;
             if (fillWidget == null)
                 ResolveReferences();
+            if (slider == null)
+                return;
             float oldWidth = slider.fullSize.x * oldValue;
             float newWidth = slider.fullSize.x * newValue;
             slider.SetValue(newValue);
-            if (fillWidget == null)
+            if (fillWidget == null || overlay == null)
                 return;
             Transform fill = fillWidget.GetCachedTransform();
             Transform placed = overlay.TransformGetter();

@@ -27,7 +27,8 @@ namespace UIKit
         void OnDrop(GameObject dropped) { Forward(forwardDrop, UIMessages.DropMessage, dropped); }
         void OnDrag(Vector2 delta) { Forward(forwardDrag, UIMessages.DragMessage, delta); }
         void OnSelect(bool selected) { Forward(forwardSelect, UIMessages.SelectMessage, selected); }
-        void OnClick() { Forward(forwardClick, UIMessages.ClickMessage, null); }
+        // The dispatcher's click carries the clicked object, and receivers of it expect one.
+        void OnClick(GameObject clicked) { Forward(forwardClick, UIMessages.ClickMessage, clicked); }
         void OnPress(bool pressed) { Forward(forwardPress, UIMessages.PressMessage, pressed); }
         void OnHover(bool over) { Forward(forwardHover, UIMessages.HoverMessage, over); }
     }

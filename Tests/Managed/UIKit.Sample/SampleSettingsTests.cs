@@ -107,7 +107,7 @@ namespace UIKitSampleTests
         public void AHitShowsTheLossOnTheHealthBarAndRecoloursIt()
         {
             var slider = Part("health").GetComponent<UIValueSlider>();
-            var loss = Part("health").GetComponent<UIBarLossEffect>();
+            var loss = Part("health").transform.Find("loss").GetComponent<UIBarLossEffect>();
             var fill = Part("health").transform.Find("fill").GetComponent<UIFilledImageWidget>();
             Assert.AreEqual(1.0f, slider.Value);
             Assert.AreEqual(new Color(0.0f, 1.0f, 0.0f, 1.0f), fill.GetColor(), "green when full");

@@ -1,7 +1,7 @@
 // The sample settings screen loaded by its resource path and worked through an interface camera:
-// the language drop-down filled from the language table and switching it, the volume slider
-// following touches on the bar and on its thumb, a hit on the health bar drawn offscreen and read
-// back, and the name field typed into on the on-screen keyboard.
+// the language drop-down filled from the language table and switching it, a localizing list, the
+// volume slider following touches on the bar and on its thumb, a hit on the health bar drawn
+// offscreen and read back, and the name field typed into on the on-screen keyboard.
 using NUnit.Framework;
 using TarnuEngine;
 using UIKit;
@@ -74,6 +74,26 @@ namespace UIKitSampleTests
             Assert.AreEqual("Français", chosen.GetText());
             Assert.AreEqual("Français", PlayerPrefs.GetString(LanguageTable.PreferenceKey), "remembered");
             Assert.IsFalse(list.IsOpen);
+        }
+
+        [Test]
+        public void ALocalizingListShowsItsItemsAndChoiceThroughTheLanguageTable()
+        {
+            var table = screen.GetComponent<LanguageTable>();
+            var list = Part("language").GetComponent<UIDropDownList>();
+            UITextWidget chosen = Part("chosen").GetComponent<UITextWidget>();
+            list.eventReceiver = null;
+            list.localize = true;
+            list.items.Clear();
+            list.items.AddRange(new[] { "greeting", "flag" });
+            list.SetSelection("greeting");
+            Assert.AreEqual("Hello", chosen.GetText());
+            table.SetLanguage("Deutsch");
+            Assert.AreEqual("Hallo", chosen.GetText(), "the label follows the language");
+            Assert.AreEqual("greeting", list.Selection, "the choice itself is the key");
+            list.Open();
+            Assert.AreEqual(new[] { "Hallo", "blue" }, list.Labels.ConvertAll(label => label.GetText()).ToArray());
+            list.Close();
         }
 
         [Test]

@@ -9,8 +9,6 @@ namespace UIKit
 {
     public class UIDropDownList : MonoBehaviour
     {
-        const int KeyEscape = 27;
-        const int KeyUp = 273, KeyDown = 274;
         const float OpenSeconds = 0.15f;
         const float HighlightSeconds = 0.1f;
 
@@ -115,17 +113,17 @@ namespace UIKit
             if (!enabled || !element.activeInHierarchy || !SiblingInactive(element))
                 return;
             int i = labels.IndexOf(highlightedLabel);
-            if (key == KeyUp)
+            if (key == UIKeyCodes.UpArrow)
             {
                 if (i > 0)
                     Select(labels[i - 1], false);
             }
-            else if (key == KeyDown)
+            else if (key == UIKeyCodes.DownArrow)
             {
                 if (i + 1 < labels.Count)
                     Select(labels[i + 1], false);
             }
-            else if (key == KeyEscape)
+            else if (key == UIKeyCodes.Escape)
                 Close();
         }
 

@@ -6,9 +6,6 @@ namespace UIKit
 {
     public class UIKeyNavigator : MonoBehaviour
     {
-        const int KeyTab = 9;
-        const int KeyUp = 273, KeyDown = 274, KeyRight = 275, KeyLeft = 276;
-
         public UIKeyNavigator onRight;
         public UIKeyNavigator onLeft;
         public UIKeyNavigator onDown;
@@ -37,11 +34,11 @@ namespace UIKit
                 return;
             switch (key)
             {
-                case KeyUp: MoveTo(onUp); break;
-                case KeyDown: MoveTo(onDown); break;
-                case KeyRight: MoveTo(onRight); break;
-                case KeyLeft: MoveTo(onLeft); break;
-                case KeyTab: MoveTo(onRight != null ? onRight : onDown); break;
+                case UIKeyCodes.UpArrow: MoveTo(onUp); break;
+                case UIKeyCodes.DownArrow: MoveTo(onDown); break;
+                case UIKeyCodes.RightArrow: MoveTo(onRight); break;
+                case UIKeyCodes.LeftArrow: MoveTo(onLeft); break;
+                case UIKeyCodes.Tab: MoveTo(onRight != null ? onRight : onDown); break;
             }
         }
 

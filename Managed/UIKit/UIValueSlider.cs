@@ -8,7 +8,6 @@ namespace UIKit
 {
     public class UIValueSlider : RealTimeBehaviour
     {
-        const int KeyUp = 273, KeyDown = 274, KeyRight = 275, KeyLeft = 276;
         // The arrow keys' step of a slider without steps.
         const float FreeKeyStep = 0.125f;
 
@@ -52,7 +51,8 @@ namespace UIKit
         // Every change goes through here: clamp, snap, show, report.
         public void ApplyValue(float v)
         {
-            v = Mathf.ClampToUnit(v);
+            // Not a number shows as empty rather than spreading into the foreground's scale.
+            v = float.IsNaN(v) ? 0.0f : Mathf.ClampToUnit(v);
             rawValue = v;
             if (numberOfSteps > 1)
             {
@@ -181,14 +181,14 @@ namespace UIKit
             float step = numberOfSteps > 1 ? 1.0f / (numberOfSteps - 1) : FreeKeyStep;
             if (direction == UIValueSliderDirection.Horizontal)
             {
-                if (key == KeyLeft)
+                if (key == UIKeyCodes.LeftArrow)
                     ApplyValue(rawValue - step);
-                else if (key == KeyRight)
+                else if (key == UIKeyCodes.RightArrow)
                     ApplyValue(rawValue + step);
             }
-            else if (key == KeyDown)
+            else if (key == UIKeyCodes.DownArrow)
                 ApplyValue(rawValue - step);
-            else if (key == KeyUp)
+            else if (key == UIKeyCodes.UpArrow)
                 ApplyValue(rawValue + step);
         }
 
@@ -209,7 +209,11 @@ namespace UIKit
             Vector3 offset = local - origin;
             Vector3 d = cachedTransform.InverseTransformPoint(hit) + offset;
             Vector3 size = boxCollider.SizeGetter();
-            ApplyValue(direction == UIValueSliderDirection.Horizontal ? d.x / size.x : d.y / size.y);
+            float extent = direction == UIValueSliderDirection.Horizontal ? size.x : size.y;
+            // A flat collider has no positions along the slider.
+            if (extent == 0.0f)
+                return;
+            ApplyValue((direction == UIValueSliderDirection.Horizontal ? d.x : d.y) / extent);
         }
     }
 }

@@ -64,6 +64,7 @@ namespace UIKitEngineTests
                 new { steps = 5, set = 0.375f, shown = 0.5f, raw = 0.375f },
                 new { steps = 5, set = 0.625f, shown = 0.5f, raw = 0.625f },
                 new { steps = 1, set = 0.3f, shown = 0.3f, raw = 0.3f },
+                new { steps = 0, set = float.NaN, shown = 0.0f, raw = 0.0f },
             };
             foreach (var c in cases)
             {

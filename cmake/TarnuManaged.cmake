@@ -82,6 +82,19 @@ function(tarnu_nunit_test name)
   endforeach()
 endfunction()
 
+# tarnu_bitmap_font(<description> <asset name> <descriptor>): writes with Tools/FontTool the data
+# description of a BitmapFont asset and its glyph sprites from a font descriptor and the glyph
+# sheets beside it (object ids in Tools/README.md), for the data writer run with --managed.
+function(tarnu_bitmap_font description name descriptor)
+  get_filename_component(folder ${descriptor} DIRECTORY)
+  file(GLOB sheets CONFIGURE_DEPENDS ${folder}/*.png)
+  add_custom_command(OUTPUT ${description}
+    COMMAND ${TARNU_MONO} ${TARNU_MANAGED_DIR}/FontTool.exe ${description} ${name} ${descriptor}
+    DEPENDS managed_FontTool ${TARNU_MANAGED_DIR}/FontTool.exe ${descriptor} ${sheets}
+    COMMENT "Converting the bitmap font ${descriptor}"
+    VERBATIM)
+endfunction()
+
 # tarnu_generated_contracts(<assembly> <schema.proto> <output.cs>): writes the message contracts of
 # a schema with ContractGen, before <assembly> compiles, when the schema or the generator changes.
 # The output is rewritten only when its text changes, so a schema edit that leaves the contracts

@@ -30,6 +30,7 @@ namespace SpriteAnim
             "OnNodeMouseUpAsButton", "OnNodeMouseDrag", "OnNodeTriggerEnter", "OnNodeTriggerStay", "OnNodeTriggerExit",
             "OnNodeCollisionEnter", "OnNodeCollisionStay", "OnNodeCollisionExit", "OnNodeControllerHit",
         };
+        public const string DuplicateFontCharMessage = "A bitmap font holds a char id more than once, the first is kept: ";
         public const string TooManyLayersMessage = "A sprite transform is driven by more than 32 layers: the lowest layers blend as one";
     }
 }

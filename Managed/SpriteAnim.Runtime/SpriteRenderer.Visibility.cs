@@ -86,7 +86,7 @@ namespace SpriteAnim
                 Gizmos.DrawLine(corners[i], corners[(i + 1) % 4]);
         }
 
-        void OnDrawGizmos()
+        protected virtual void OnDrawGizmos()
         {
             if (Application.isEditor)
                 DrawGizmos();

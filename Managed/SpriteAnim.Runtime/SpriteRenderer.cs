@@ -70,7 +70,7 @@ namespace SpriteAnim
         public Sprite SpriteOf(int index) { return transforms[index].sprite; }
         public SpriteTransform GetTransform(int index) { return transforms[index]; }
 
-        void OnEnable()
+        protected virtual void OnEnable()
         {
             isEnabled = true;
             Prepare();

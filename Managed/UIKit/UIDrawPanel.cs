@@ -17,6 +17,8 @@ namespace UIKit
         // 16-bit indices: a mesh holds fewer than 65,536 vertices, so a batch at most this many
         // (whole quads).
         const int MaxBatchVertices = 65532;
+        // The spring that pulls content back inside the clip area.
+        const float ConstrainSpringStrength = 13.0f;
 
         Camera layerCamera;
         readonly Dictionary<Transform, PanelNode> nodes = new Dictionary<Transform, PanelNode>(EngineObjectIdentity<Transform>.Instance);
@@ -263,6 +265,55 @@ namespace UIKit
         {
             float top = SoftClipArea().w;
             return max.y < top ? new Vector3(0.0f, top - max.y, 0.0f) : Vector3.Zero;
+        }
+
+        // Moves the target (its local position, and the bounds with it) so that its bounds lie
+        // inside the soft clip area: at once, or by a spring in real time. True when it had to move.
+        public bool ConstrainTargetToBounds(Transform target, ref Bounds bounds, bool immediate)
+        {
+            return MoveTargetBy(target, ref bounds, CalculateConstrainOffset(Corner(bounds.MinGetter()), Corner(bounds.MaxGetter())), immediate);
+        }
+
+        // The same over the bounds of the target's widgets in panel space.
+        public bool ConstrainTargetToBounds(Transform target, bool immediate)
+        {
+            Bounds bounds = UIKitMath.CalculateRelativeWidgetBounds(GetCachedTransform(), target);
+            return ConstrainTargetToBounds(target, ref bounds, immediate);
+        }
+
+        // Pulls a target whose top lies below the soft top edge up to it.
+        public bool ConstrainTargetToTop(Transform target, ref Bounds bounds, bool immediate)
+        {
+            return MoveTargetBy(target, ref bounds, CalculateTopConstrainOffset(Corner(bounds.MinGetter()), Corner(bounds.MaxGetter())), immediate);
+        }
+
+        public bool ConstrainTargetToTop(Transform target, bool immediate)
+        {
+            Bounds bounds = UIKitMath.CalculateRelativeWidgetBounds(GetCachedTransform(), target);
+            return ConstrainTargetToTop(target, ref bounds, immediate);
+        }
+
+        static Vector2 Corner(Vector3 point) { return new Vector2(point.x, point.y); }
+
+        bool MoveTargetBy(Transform target, ref Bounds bounds, Vector3 offset, bool immediate)
+        {
+            if (Vector3.SquaredLength(offset) == 0.0f)
+                return false;
+            if (immediate)
+            {
+                target.LocalPositionSetter(target.LocalPositionGetter() + offset);
+                bounds.CentreSetter(bounds.CentreGetter() + offset);
+                SpringMover spring = target.GetComponent<SpringMover>();
+                if (spring != null)
+                    spring.enabled = false;
+            }
+            else
+            {
+                SpringMover spring = SpringMover.Begin(target.GameObjectGetter(), target.LocalPositionGetter() + offset, ConstrainSpringStrength);
+                spring.ignoreTimeScale = true;
+                spring.worldSpace = false;
+            }
+            return true;
         }
 
         // The clip rectangle shrunk by the softness on every side: (minX, minY, maxX, maxY).

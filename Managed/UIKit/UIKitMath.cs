@@ -9,8 +9,9 @@ namespace UIKit
 {
     public static class UIKitMath
     {
-        // The platforms whose rasteriser samples at pixel corners and so needs half-pixel offsets.
-        static bool NeedsHalfPixelOffset()
+        // The platforms (codes 2, 5 and 7) whose rasteriser samples at pixel corners and so needs
+        // half-pixel offsets.
+        public static bool NeedsHalfPixelOffset()
         {
             int platform = Application.platform;
             return platform == 2 || platform == 5 || platform == 7;

@@ -20,6 +20,18 @@ namespace UIKit
         // The text field's message when its text is submitted (no argument).
         public const string SubmitMessage = "OnSubmit";
 
+        // The page container's and the swipe pager's messages. The pager's page message selects
+        // the container's page; a tab button's page selection is what a page being left receives.
+        public const string PageShownMessage = "SelectTab";
+        public const string IndexSelectedMessage = "OnIndexSelected";
+        public const string SelectPageMessage = "SelectPage";
+        public const string TabActivatedMessage = "OnTabActivated";
+        public const string PageSettledMessage = "OnPageSettled";
+        public const string SwipeStopMessage = "OnSwipeStop";
+        public const string SwipeStateMessage = "OnSwipeState";
+        // A drag-moved object kept within its panel, with the target's new local position.
+        public const string DragMovedMessage = "OnDragMoved";
+
         // The default change messages of the value slider and the drop-down list, the bar loss
         // overlay's end, the language list's handler of the drop-down's choice, and the name of the
         // object a drop-down list opens.

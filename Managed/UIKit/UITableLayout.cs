@@ -53,6 +53,8 @@ namespace UIKit
                 children.Sort(CompareByName);
             if (children.Count > 0)
                 LayOut();
+            if (panel != null)
+                panel.ConstrainTargetToBounds(table, true);
         }
 
         void LayOut()

@@ -1,5 +1,9 @@
 // The TLS layer of the link against the test server's TLS listener: the same frames inside, and
-// no link to a server whose certificate is not trusted, nor plain frames to another host.
+// no link to a server whose certificate is not trusted, nor plain frames to another host; a connect
+// that gets no answer fails at its timeout.
+using System.Collections.Generic;
+using System.Net;
+using System.Net.Sockets;
 using GameScripts.Net;
 using NUnit.Framework;
 
@@ -50,12 +54,39 @@ namespace GameNetTests
         [Test]
         public void PlainFramesGoOnlyToLoopbackAndAConnectWithoutAnswerFails()
         {
+            // Refused before any socket exists: no packet leaves for the other host.
             Assert.IsFalse(client.Connect("192.0.2.1", 8080, null), "plain frames to another host");
-            client.SetTls(new NetTlsSettings(true, null));
-            client.Connection.connectTimeoutMs = 300;
-            Assert.IsTrue(client.Connect("192.0.2.1", 9, null), "with TLS the connect starts");
-            Assert.IsTrue(TestServerProcess.Pump(client, () => notices.Count > 0, 3000));
-            CollectionAssert.AreEqual(new[] { NetState.Failed }, notices);
+            var fillers = new List<Socket>();
+            using (Socket listener = SilentListener(fillers))
+            {
+                client.SetTls(new NetTlsSettings(true, null));
+                client.Connection.connectTimeoutMs = 300;
+                ushort port = (ushort)((IPEndPoint)listener.LocalEndPoint).Port;
+                Assert.IsTrue(client.Connect("127.0.0.1", port, null), "the connect starts");
+                Assert.IsTrue(TestServerProcess.Pump(client, () => notices.Count > 0, 3000));
+                CollectionAssert.AreEqual(new[] { NetState.Failed }, notices);
+                fillers.ForEach(f => f.Close());
+            }
+        }
+
+        // A loopback listener that never accepts: once its accept queue is full the kernel drops
+        // further connection requests unanswered, so a connect to it waits until its timeout.
+        static Socket SilentListener(List<Socket> fillers)
+        {
+            var listener = new Socket(AddressFamily.InterNetwork, SocketType.Stream, ProtocolType.Tcp);
+            listener.Bind(new IPEndPoint(IPAddress.Loopback, 0));
+            listener.Listen(0);
+            for (int i = 0; i < 16; ++i)
+            {
+                var filler = new Socket(AddressFamily.InterNetwork, SocketType.Stream, ProtocolType.Tcp) { Blocking = false };
+                fillers.Add(filler);
+                try { filler.Connect(listener.LocalEndPoint); }
+                catch (SocketException) { }
+                if (!filler.Poll(200000, SelectMode.SelectWrite))
+                    return listener;
+            }
+            Assert.Fail("the listener's accept queue never filled");
+            return listener;
         }
     }
 }

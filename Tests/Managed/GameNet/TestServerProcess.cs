@@ -89,8 +89,10 @@ namespace GameNetTests
             Directory.Delete(folder, true);
         }
 
-        // Runs the client's per-frame update until the condition holds or the time is up.
-        public static bool Pump(NetClient client, Func<bool> until, int milliseconds = 2000)
+        // Runs the client's per-frame update until the condition holds or the time is up. The
+        // default bound is generous: a first TLS handshake compiles the runtime's TLS stack, which
+        // takes seconds on a loaded machine.
+        public static bool Pump(NetClient client, Func<bool> until, int milliseconds = 10000)
         {
             var clock = Stopwatch.StartNew();
             while (true)

@@ -12,37 +12,14 @@ namespace SpriteAnimEngineTests
     {
         const int Layer = 12;
 
-        [DllImport("__Internal")] static extern int TarnuTestHost_ReadPixel(int x, int y, [Out] byte[] pixel);
-
-        static byte[] Pixel(int x, int y)
-        {
-            var pixel = new byte[4];
-            Assert.AreEqual(1, TarnuTestHost_ReadPixel(x, y, pixel));
-            return pixel;
-        }
-
         [DllImport("__Internal")] static extern int TarnuTestHost_RunFrame();
-
-        // A camera drawing one unit per pixel, the origin at pixel (128, 128), rendered by hand.
-        static Camera MakeCamera(SpriteScene scene)
-        {
-            GameObject cameraObject = scene.Make("camera", 0);
-            var camera = (Camera)cameraObject.AddComponent("Camera");
-            camera.orthographic = true;
-            camera.orthographicSize = 128.0f;
-            camera.clearFlags = (int)CameraClearMode.SolidColor;
-            camera.BackgroundColorSetter(new Color(0, 0, 0, 1));
-            camera.enabled = false;
-            cameraObject.transform.PositionSetter(new Vector3(0, 0, -10));
-            return camera;
-        }
 
         [Test]
         public void TheLargerDepthOrderIsDrawnBehind()
         {
             using (var scene = new SpriteScene())
             {
-                Camera camera = MakeCamera(scene);
+                Camera camera = scene.PixelCamera();
 
                 SpriteMaterialTemplate template = scene.Template(6, true, Shader.Find("Test/SpriteTinted"));
                 // 40 x 40 quads: the red one at x -20..20 with order 10, the white one tinted blue at
@@ -66,17 +43,17 @@ namespace SpriteAnimEngineTests
                 Assert.AreEqual(2, batch.subMeshCount);
 
                 camera.Render();
-                CollectionAssert.AreEqual(new byte[] { 255, 0, 0, 255 }, Pixel(128 - 10, 128));
-                CollectionAssert.AreEqual(new byte[] { 0, 0, 255, 255 }, Pixel(128 + 10, 128), "the front quad covers the back one");
-                CollectionAssert.AreEqual(new byte[] { 0, 0, 255, 255 }, Pixel(128 + 30, 128));
-                CollectionAssert.AreEqual(new byte[] { 0, 0, 0, 255 }, Pixel(128 - 30, 128));
+                CollectionAssert.AreEqual(new byte[] { 255, 0, 0, 255 }, SpriteScene.Pixel(128 - 10, 128));
+                CollectionAssert.AreEqual(new byte[] { 0, 0, 255, 255 }, SpriteScene.Pixel(128 + 10, 128), "the front quad covers the back one");
+                CollectionAssert.AreEqual(new byte[] { 0, 0, 255, 255 }, SpriteScene.Pixel(128 + 30, 128));
+                CollectionAssert.AreEqual(new byte[] { 0, 0, 0, 255 }, SpriteScene.Pixel(128 - 30, 128));
 
                 // Swapping the orders brings the red quad to the front.
                 back.depthOrder = 1;
                 back.Apply();
                 batch.Rebuild(false, new Vector3(0, 0, 0), 0);
                 camera.Render();
-                CollectionAssert.AreEqual(new byte[] { 255, 0, 0, 255 }, Pixel(128 + 10, 128));
+                CollectionAssert.AreEqual(new byte[] { 255, 0, 0, 255 }, SpriteScene.Pixel(128 + 10, 128));
             }
         }
 
@@ -85,7 +62,7 @@ namespace SpriteAnimEngineTests
         {
             using (var scene = new SpriteScene())
             {
-                Camera camera = MakeCamera(scene);
+                Camera camera = scene.PixelCamera();
                 SpriteRenderer renderer = scene.Renderer("local", Layer, scene.Template(6, true, Shader.Find("Test/SpriteTinted")));
                 GameObject holder = renderer.GameObjectGetter();
                 holder.AddComponent("MeshFilter");
@@ -104,8 +81,8 @@ namespace SpriteAnimEngineTests
                 Assert.IsFalse(renderer.dirty);
                 camera.Render();
                 // The quad is built around the origin, 4 x 4, and placed by the object's transform.
-                CollectionAssert.AreEqual(new byte[] { 0, 255, 0, 255 }, Pixel(128 - 60 + 8, 128));
-                CollectionAssert.AreEqual(new byte[] { 0, 0, 0, 255 }, Pixel(128 - 60 + 12, 128));
+                CollectionAssert.AreEqual(new byte[] { 0, 255, 0, 255 }, SpriteScene.Pixel(128 - 60 + 8, 128));
+                CollectionAssert.AreEqual(new byte[] { 0, 0, 0, 255 }, SpriteScene.Pixel(128 - 60 + 12, 128));
             }
         }
     }

@@ -10,8 +10,9 @@ namespace SpriteAnimEngineTests
         // Registers the kit's script classes by loading their script assets.
         public static void Load()
         {
-            foreach (string script in new[] { "sprite", "group", "template", "clip", "library" })
-                if (Resources.LoadByPath("sprites/scripts/" + script) == null)
+            foreach (string script in new[] { "sprites/scripts/sprite", "sprites/scripts/group", "sprites/scripts/template", "sprites/scripts/clip",
+                                              "sprites/scripts/library", "fonts/scripts/font" })
+                if (Resources.LoadByPath(script) == null)
                     throw new InvalidOperationException("the kit script '" + script + "' is not in the test data");
         }
     }

@@ -1,8 +1,10 @@
 // The set-up of the sprite renderer and mesh builder tests: objects destroyed after each test,
-// solid textures, sprites over them, templates of a mode, and fake layer members that hold
-// primitives directly.
+// solid textures, sprites over them, templates of a mode, fake layer members that hold primitives
+// directly, and a camera of one unit per pixel on the offscreen surface, read back.
 using System;
 using System.Collections.Generic;
+using System.Runtime.InteropServices;
+using NUnit.Framework;
 using SpriteAnim;
 using TarnuEngine;
 using Object = TarnuEngine.Object;
@@ -30,6 +32,30 @@ namespace SpriteAnimEngineTests
         {
             this.made.Add(made);
             return made;
+        }
+
+        [DllImport("__Internal")] static extern int TarnuTestHost_ReadPixel(int x, int y, [Out] byte[] pixel);
+
+        // The offscreen surface's pixel (RGBA), from the bottom left.
+        public static byte[] Pixel(int x, int y)
+        {
+            var pixel = new byte[4];
+            Assert.AreEqual(1, TarnuTestHost_ReadPixel(x, y, pixel));
+            return pixel;
+        }
+
+        // A camera drawing one unit per pixel on black, the origin at pixel (128, 128), rendered by hand.
+        public Camera PixelCamera()
+        {
+            GameObject cameraObject = Make("camera", 0);
+            var camera = (Camera)cameraObject.AddComponent("Camera");
+            camera.orthographic = true;
+            camera.orthographicSize = 128.0f;
+            camera.clearFlags = (int)CameraClearMode.SolidColor;
+            camera.BackgroundColorSetter(new Color(0, 0, 0, 1));
+            camera.enabled = false;
+            cameraObject.transform.PositionSetter(new Vector3(0, 0, -10));
+            return camera;
         }
 
         public Texture2D Solid(Color colour)

@@ -1,5 +1,6 @@
 // Draws the scene's panels once through an orthographic camera at one unit per pixel on the
-// 256 x 256 surface (origin at its centre, black clear) and reads pixels back.
+// 256 x 256 surface (origin at its centre, black clear) and reads pixels back; compares a pixel
+// with a colour within 2 of each channel.
 using System.Runtime.InteropServices;
 using NUnit.Framework;
 using TarnuEngine;
@@ -31,6 +32,13 @@ namespace UIKitSampleTests
             }
             Object.DestroyImmediate(cameraObject, false);
             return pixels;
+        }
+
+        public static void AssertColour(int r, int g, int b, byte[] pixel, string what)
+        {
+            Assert.AreEqual(r, pixel[0], 2, what + " red");
+            Assert.AreEqual(g, pixel[1], 2, what + " green");
+            Assert.AreEqual(b, pixel[2], 2, what + " blue");
         }
     }
 }

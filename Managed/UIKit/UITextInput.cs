@@ -120,8 +120,9 @@ namespace UIKit
                 currentText = label.GetText();
             showingDefault = false;
             label.SetColor(activeColor);
+            // A password label's keyboard keeps its text hidden too.
             if (UsesOnScreenKeyboard(Application.platform))
-                keyboard = TouchScreenKeyboard.OpenKeyboard(currentText);
+                keyboard = TouchScreenKeyboard.OpenKeyboard(currentText, 0, true, false, label.Password);
             else
             {
                 Input.imeCompositionMode = CompositionOn;

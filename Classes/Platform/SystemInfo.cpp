@@ -25,6 +25,8 @@ const utsname& SystemNames()
 }
 
 bool g_IdleTimerEnabled = true;
+const int kPlatformIPhonePlayer = 8;
+int g_ReportedPlatform = kPlatformIPhonePlayer;
 
 std::string ReadWholeFile(const char* path)
 {
@@ -153,3 +155,6 @@ bool ExcludeFromBackup(const char* path)
 
 bool IsIdleTimerEnabled() { return g_IdleTimerEnabled; }
 void SetIdleTimerEnabled(bool enabled) { g_IdleTimerEnabled = enabled; }
+
+int GetReportedPlatform() { return g_ReportedPlatform; }
+void SetReportedPlatform(int code) { g_ReportedPlatform = code; }

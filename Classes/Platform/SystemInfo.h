@@ -45,3 +45,8 @@ bool ExcludeFromBackup(const char* path);
 // The idle timer blanks the screen when no input comes; the screen manager's sleep timeout.
 bool IsIdleTimerEnabled();
 void SetIdleTimerEnabled(bool enabled);
+
+// The platform code scripts see as Application.platform: 8, the handheld player, unless a test
+// chose another to run the other platforms' paths.
+int GetReportedPlatform();
+void SetReportedPlatform(int code);

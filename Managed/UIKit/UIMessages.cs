@@ -32,6 +32,15 @@ namespace UIKit
         // A drag-moved object kept within its panel, with the target's new local position.
         public const string DragMovedMessage = "OnDragMoved";
 
+        // The default change messages of the value slider and the drop-down list, the bar loss
+        // overlay's end, the language list's handler of the drop-down's choice, and the name of the
+        // object a drop-down list opens.
+        public const string SliderChangeMessage = "OnSliderChange";
+        public const string SelectionChangeMessage = "OnSelectionChange";
+        public const string BarLossFinishedMessage = "OnLossShown";
+        public const string LanguagePickedMessage = "OnLanguagePicked";
+        public const string DropDownListName = "Drop-down list";
+
         // Input axes of the engine's input settings.
         public const string ScrollAxis = "Mouse ScrollWheel";
         public const string VerticalAxis = "Vertical";

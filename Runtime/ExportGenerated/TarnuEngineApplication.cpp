@@ -32,7 +32,6 @@
 namespace
 {
 const char* const kEngineVersion = "2.6.4f1";
-const int kPlatformIPhonePlayer = 8;
 
 MonoString* NewString(const std::string& text) { return NewManagedStringUTF8(text.c_str()); }
 
@@ -76,7 +75,7 @@ MonoBoolean Application_CanStreamedLevelBeLoadedByName(MonoString* name)
 MonoBoolean Application_CanStreamedLevelBeLoaded(int index) { return index >= 0 && index < BuildLevelCount() ? 1 : 0; }
 MonoBoolean Application_get_isPlaying() { return IsGamePlaying() ? 1 : 0; }
 MonoBoolean Application_get_false() { return 0; }
-int Application_get_platform() { return kPlatformIPhonePlayer; }
+int Application_get_platform() { return GetReportedPlatform(); }
 
 // Captured from the next presented frame.
 void Application_CaptureScreenshot(MonoString* fileName, int superSize)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Classes/Input/TouchInput.h"
+#include "Classes/Platform/SystemInfo.h"
 #include "Runtime/GfxDevice/ScreenManager.h"
 #include "Runtime/Input/InputManager.h"
 
@@ -81,4 +82,11 @@ extern "C" __attribute__((visibility("default"))) void TarnuTestHost_TypeText(co
 {
     if (InputManager* input = InputManagerInstance())
         input->GetInputString() += text != nullptr ? text : "";
+}
+
+// The platform code scripts read as Application.platform, so that a test runs another platform's
+// input path; the tests set it back to 8 when they are done.
+extern "C" __attribute__((visibility("default"))) void TarnuTestHost_SetPlatform(int code)
+{
+    SetReportedPlatform(code);
 }

@@ -32,5 +32,6 @@ namespace UIKitTestSupport
         void OnKey(int key) { Note("Key", key); }
         void OnScroll(float amount) { Note("Scroll", amount); }
         void OnTooltip(bool show) { Note("Tooltip", show); }
+        void OnSubmit() { Note("Submit", ""); }
     }
 }

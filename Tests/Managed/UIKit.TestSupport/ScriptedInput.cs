@@ -20,11 +20,17 @@ namespace UIKitTestSupport
         [DllImport("__Internal")] static extern void TarnuTestHost_SetMousePosition(float x, float y);
         [DllImport("__Internal")] static extern void TarnuTestHost_SetJoystickAxis(int axis, float value);
         [DllImport("__Internal")] static extern void TarnuTestHost_TypeText(string text);
+        [DllImport("__Internal")] static extern void TarnuTestHost_TypeOnKeyboard(string text, int finish);
+        [DllImport("__Internal")] static extern void TarnuTestHost_ComposeOnKeyboard(string text);
+        [DllImport("__Internal")] static extern void TarnuTestHost_SetPlatform(int code);
 
         public const int TouchBegan = 0, TouchMoved = 1, TouchEnded = 3, TouchCanceled = 4;
         // The engine's key codes of the mouse buttons start here.
         const int MouseButtonKeyBase = 323;
         public const double FrameSeconds = 1.0 / 60.0;
+        // Application.platform of the handheld player (on-screen keyboard) and of a desktop (input
+        // method composition).
+        public const int HandheldPlatform = 8, DesktopPlatform = 7;
 
         // What is held down, so that a test can leave nothing pressed for the next one.
         static readonly Dictionary<int, Vector3> fingersDown = new Dictionary<int, Vector3>();
@@ -191,5 +197,18 @@ namespace UIKitTestSupport
             TarnuTestHost_TypeText(text);
             Frame();
         }
+
+        // Characters on the open on-screen keyboard, then (finish) its return key; a frame follows.
+        public static void TypeOnKeyboard(string text, bool finish)
+        {
+            TarnuTestHost_TypeOnKeyboard(text, finish ? 1 : 0);
+            Frame();
+        }
+
+        // An input-method composition in progress on the open on-screen keyboard.
+        public static void ComposeOnKeyboard(string text) { TarnuTestHost_ComposeOnKeyboard(text); }
+
+        // The platform code scripts read; tests that change it set HandheldPlatform back.
+        public static void SetPlatform(int code) { TarnuTestHost_SetPlatform(code); }
     }
 }

@@ -70,13 +70,6 @@ namespace GameScripts.GameState
         public void Clear() { valueA = 0; valueB = 0; valueC = 0; }
     }
 
-    public class ClientItemMap
-    {
-        public readonly Dictionary<long, ClientItem> items = new Dictionary<long, ClientItem>();
-
-        public bool TryGetItem(long id, out ClientItem item) { return items.TryGetValue(id, out item); }
-    }
-
     public class GameCopyCatalog { }
 
     // The current dungeon record: the reset sets its first integer to 1 on creation.
@@ -140,10 +133,6 @@ namespace GameScripts.GameState
 
     // One line of the hub's chat log.
     public class ChatEntry { public socket_struct.SocketStruct213 message; }
-
-    // Item records carried by hub events.
-    public class ClientItem { }
-    public class ClientItemSeed { }
 
     public enum GC_PlayerDayCount_kx { }
     public enum GCPlayerCount_kx { }

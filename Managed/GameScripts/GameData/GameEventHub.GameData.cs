@@ -1,0 +1,36 @@
+// The hub's battle-scene records: made new (or emptied) with the data managers, the countdown
+// slots counted down every in-game frame, and the tower progress's changes forwarded to the
+// hub's subscribers.
+using System;
+using GameScripts.GameData;
+
+namespace GameScripts.GameState
+{
+    public partial class GameEventHub
+    {
+        public TimedStateTable timedStateTable;
+        public TowerProgress towerProgress;
+        public readonly CountdownRecord countdownRecord = new CountdownRecord();
+
+        public event Action TowerChanged;
+
+        void ResetGameDataRecords()
+        {
+            timedStateTable = new TimedStateTable();
+            towerProgress = new TowerProgress();
+            towerProgress.changed += () =>
+            {
+                Action handlers = TowerChanged;
+                if (handlers != null)
+                    handlers();
+            };
+            countdownRecord.Reset();
+        }
+
+        void TickGameDataRecords()
+        {
+            if (timedStateTable != null)
+                timedStateTable.TickAll();
+        }
+    }
+}

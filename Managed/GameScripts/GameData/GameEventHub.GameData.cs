@@ -1,4 +1,4 @@
-// The hub's battle-scene records: made new (or emptied) with the data managers, the countdown
+// The hub's data records (the battle scene's and the scene visit): made new (or emptied) with the data managers, the countdown
 // slots counted down every in-game frame, and the tower progress's changes forwarded to the
 // hub's subscribers.
 using System;
@@ -10,6 +10,7 @@ namespace GameScripts.GameState
     {
         public TimedStateTable timedStateTable;
         public TowerProgress towerProgress;
+        public SceneVisitState sceneVisitState;
         public readonly CountdownRecord countdownRecord = new CountdownRecord();
 
         public event Action TowerChanged;
@@ -17,6 +18,7 @@ namespace GameScripts.GameState
         void ResetGameDataRecords()
         {
             timedStateTable = new TimedStateTable();
+            sceneVisitState = new SceneVisitState();
             towerProgress = new TowerProgress();
             towerProgress.changed += () =>
             {

@@ -1,6 +1,6 @@
-// The hub's data records (the battle scene's and the scene visit): made new (or emptied) with the data managers, the countdown
-// slots counted down every in-game frame, and the tower progress's changes forwarded to the
-// hub's subscribers.
+// The hub's data records (the battle scene's, the scene visit and the grouped lists): made new
+// or emptied with the data managers, the countdown slots counted down every in-game frame, and
+// the tower progress's changes forwarded to the hub's subscribers.
 using System;
 using GameScripts.GameData;
 
@@ -12,6 +12,7 @@ namespace GameScripts.GameState
         public TowerProgress towerProgress;
         public SceneVisitState sceneVisitState;
         public readonly CountdownRecord countdownRecord = new CountdownRecord();
+        public readonly GroupedEntryStore groupedEntryStore = new GroupedEntryStore();
 
         public event Action TowerChanged;
 
@@ -27,6 +28,7 @@ namespace GameScripts.GameState
                     handlers();
             };
             countdownRecord.Reset();
+            groupedEntryStore.Clear();
         }
 
         void TickGameDataRecords()

@@ -1,5 +1,5 @@
-// The hub's data records (the battle scene's, the scene visit and the grouped lists): made new
-// or emptied with the data managers, the countdown slots counted down every in-game frame, and
+// The hub's data records (the battle scene's, the scene visit, the grouped and category lists):
+// made new or emptied with the data managers, the countdown slots counted down every in-game frame, and
 // the tower progress's changes forwarded to the hub's subscribers.
 using System;
 using GameScripts.GameData;
@@ -13,6 +13,7 @@ namespace GameScripts.GameState
         public SceneVisitState sceneVisitState;
         public readonly CountdownRecord countdownRecord = new CountdownRecord();
         public readonly GroupedEntryStore groupedEntryStore = new GroupedEntryStore();
+        public readonly CategoryIndexLists categoryIndexLists = new CategoryIndexLists();
 
         public event Action TowerChanged;
 

@@ -1,5 +1,5 @@
-// The hub's data records (the battle scene's, the scene visit, the grouped and category lists):
-// made new or emptied with the data managers, the countdown slots counted down every in-game frame, and
+// The hub's data records and holders: made new or emptied with the data managers (the notice text
+// and the lists made once with the hub), the countdown slots counted down every in-game frame, and
 // the tower progress's changes forwarded to the hub's subscribers.
 using System;
 using GameScripts.GameData;
@@ -11,6 +11,8 @@ namespace GameScripts.GameState
         public TimedStateTable timedStateTable;
         public TowerProgress towerProgress;
         public SceneVisitState sceneVisitState;
+        public TwinTripleState twinTripleState;
+        public readonly ServerNoticeText serverNoticeText = new ServerNoticeText();
         public readonly CountdownRecord countdownRecord = new CountdownRecord();
         public readonly GroupedEntryStore groupedEntryStore = new GroupedEntryStore();
         public readonly CategoryIndexLists categoryIndexLists = new CategoryIndexLists();
@@ -21,6 +23,7 @@ namespace GameScripts.GameState
         {
             timedStateTable = new TimedStateTable();
             sceneVisitState = new SceneVisitState();
+            twinTripleState = new TwinTripleState();
             towerProgress = new TowerProgress();
             towerProgress.changed += () =>
             {

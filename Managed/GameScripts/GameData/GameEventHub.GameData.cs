@@ -12,6 +12,8 @@ namespace GameScripts.GameState
         public TowerProgress towerProgress;
         public SceneVisitState sceneVisitState;
         public TwinTripleState twinTripleState;
+        public RateTable rateTable;
+        public ActionCooldown actionCooldown;
         public readonly ServerNoticeText serverNoticeText = new ServerNoticeText();
         public readonly CountdownRecord countdownRecord = new CountdownRecord();
         public readonly GroupedEntryStore groupedEntryStore = new GroupedEntryStore();
@@ -24,6 +26,8 @@ namespace GameScripts.GameState
             timedStateTable = new TimedStateTable();
             sceneVisitState = new SceneVisitState();
             twinTripleState = new TwinTripleState();
+            rateTable = new RateTable();
+            actionCooldown = new ActionCooldown();
             towerProgress = new TowerProgress();
             towerProgress.changed += () =>
             {

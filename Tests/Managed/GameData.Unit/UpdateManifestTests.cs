@@ -1,9 +1,10 @@
-// The update manifest read from downloaded bytes: the good form, short and malformed bodies, a
-// DTD with an external entity, foreign base addresses, and the version comparisons.
+// The update manifest read from downloaded bytes: the good form, short, truncated, mutated and
+// malformed bodies, a DTD with an external entity, foreign base addresses, and the comparisons.
 using System.IO;
 using System.Text;
 using GameScripts.GameData;
 using NUnit.Framework;
+using Tarnu.Tests.Support;
 
 namespace GameDataTests
 {
@@ -79,6 +80,27 @@ namespace GameDataTests
             Assert.IsNull(UpdateManifest.Read(new byte[] { 0x3C, 0xFF, 0xFE, 0x3E }, Host, out error));
             StringAssert.Contains("well-formed", error);
             Assert.IsNull(UpdateManifest.Read(null, Host, out error));
+        }
+
+        [Test]
+        public void TruncatedAndMutatedManifestsGiveAManifestOrAnError()
+        {
+            byte[] good = Bytes(Declaration + Element());
+            for (int length = 0; length < good.Length; length++)
+            {
+                string error;
+                byte[] cut = new byte[length];
+                System.Array.Copy(good, cut, length);
+                Assert.IsNull(UpdateManifest.Read(cut, Host, out error), "cut at " + length);
+                Assert.IsNotNull(error);
+            }
+            var loop = new MutationFuzzLoop(new[] { good }, new[] { Bytes("<!DOCTYPE"), Bytes("&v;"), Bytes("\""), Bytes(".") }, 90);
+            loop.Run(2000, new System.Type[0], bytes =>
+            {
+                string error;
+                UpdateManifest manifest = UpdateManifest.Read(bytes, Host, out error);
+                Assert.AreNotEqual(manifest == null, error == null);
+            });
         }
 
         [Test]

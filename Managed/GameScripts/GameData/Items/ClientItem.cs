@@ -3,7 +3,6 @@
 // item window offers.
 using System.Collections.Generic;
 using System.Globalization;
-using System.Text;
 using GameScripts.GameState;
 using UIKit;
 

@@ -1,7 +1,6 @@
 // One owned item: the item table row plus what the server says about this copy (a count, an expiry
 // time, the extra text with its enhancement, sockets and growth, the contained items), and the
 // type-specific parts built from the item type and kept in step with the extra text.
-using System;
 using System.Collections.Generic;
 using System.Globalization;
 using System.Text;

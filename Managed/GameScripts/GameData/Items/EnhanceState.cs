@@ -2,7 +2,6 @@
 // text; whether it can be enhanced further, the cost of the next level and the level texts.
 using System;
 using System.Globalization;
-using GameScripts.GameState;
 using GameScripts.Net;
 
 namespace GameScripts.GameData.Items

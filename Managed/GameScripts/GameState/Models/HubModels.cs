@@ -6,8 +6,11 @@ using System.Collections.Generic;
 
 namespace GameScripts.GameState
 {
-    public class ModelA { }
-    public class ModelB { }
+    // The model messages 11701 to 11705 fill: its records (request 11704 sends the first one's value).
+    public class ModelA { public readonly List<ModelARecord> records = new List<ModelARecord>(); }
+    public class ModelARecord { public int value; }
+    // The item model: the current item's 64-bit id, -1 for none.
+    public class ModelB { public long itemId = -1; }
     public class ModelC { public int value; }
     public class ModelD { }
     public class ModelE { }

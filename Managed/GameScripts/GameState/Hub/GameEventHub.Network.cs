@@ -43,6 +43,8 @@ namespace GameScripts.GameState
             serverClock.Update();
             if (IsInGameScene() && sceneTicker != null)
                 sceneTicker.Update();
+            if (IsInGameScene())
+                TickGameDataRecords();
         }
 
         // True in every scene but the sign-in scene (0) and -1.

@@ -68,6 +68,7 @@ namespace GameScripts.GameState
             listBuilder.Rebuild();
             intM = 0;
             intO = 0;
+            ResetGameDataRecords();
         }
 
         // The flags of three interface models.

@@ -1,0 +1,48 @@
+// The hub's data records and holders: made new or emptied with the data managers (the notice text
+// and the lists made once with the hub), the countdown slots counted down every in-game frame, and
+// the tower progress's changes forwarded to the hub's subscribers.
+using System;
+using GameScripts.GameData;
+
+namespace GameScripts.GameState
+{
+    public partial class GameEventHub
+    {
+        public TimedStateTable timedStateTable;
+        public TowerProgress towerProgress;
+        public SceneVisitState sceneVisitState;
+        public TwinTripleState twinTripleState;
+        public RateTable rateTable;
+        public ActionCooldown actionCooldown;
+        public readonly ServerNoticeText serverNoticeText = new ServerNoticeText();
+        public readonly CountdownRecord countdownRecord = new CountdownRecord();
+        public readonly GroupedEntryStore groupedEntryStore = new GroupedEntryStore();
+        public readonly CategoryIndexLists categoryIndexLists = new CategoryIndexLists();
+
+        public event Action TowerChanged;
+
+        void ResetGameDataRecords()
+        {
+            timedStateTable = new TimedStateTable();
+            sceneVisitState = new SceneVisitState();
+            twinTripleState = new TwinTripleState();
+            rateTable = new RateTable();
+            actionCooldown = new ActionCooldown();
+            towerProgress = new TowerProgress();
+            towerProgress.changed += () =>
+            {
+                Action handlers = TowerChanged;
+                if (handlers != null)
+                    handlers();
+            };
+            countdownRecord.Reset();
+            groupedEntryStore.Clear();
+        }
+
+        void TickGameDataRecords()
+        {
+            if (timedStateTable != null)
+                timedStateTable.TickAll();
+        }
+    }
+}

@@ -1,0 +1,9 @@
+// Two numbers that an interface script collects.
+namespace GameScripts.GameData
+{
+    public class IntPair
+    {
+        public int first;
+        public int second;
+    }
+}

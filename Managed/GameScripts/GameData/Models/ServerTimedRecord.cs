@@ -1,0 +1,142 @@
+// The client's copy of a time-limited server event: its display text, its times, whether it runs
+// now (server clock), and the two entry lists of its detail record under two keys.
+using System;
+using System.Collections.Generic;
+using GameScripts.GameState;
+
+namespace GameScripts.GameData
+{
+    // An entry of the detail record's lists.
+    public class TimedEventEntry
+    {
+        public int id;
+    }
+
+    // The event's first server record: a name, a value and its start and end in seconds.
+    public class TimedEventBase
+    {
+        public string name = string.Empty;
+        public int valueA;
+        public int startSeconds;
+        public int endSeconds;
+    }
+
+    // The event's second server record: a name, a value, start, end and close in milliseconds,
+    // and two entry lists.
+    public class TimedEventDetail
+    {
+        public string name = string.Empty;
+        public int value;
+        public long startMs;
+        public long endMs;
+        public long closeMs;
+        public List<TimedEventEntry> firstEntries = new List<TimedEventEntry>();
+        public List<TimedEventEntry> secondEntries = new List<TimedEventEntry>();
+    }
+
+    public class ServerTimedRecord
+    {
+        public const string TextPrefix = "Event: ";
+        public const string FirstListKey = "first";
+        public const string SecondListKey = "second";
+
+        public string textPrefix = TextPrefix;
+        public string displayText = string.Empty;
+        public TimedEventDetail detailRecord;
+        public TimedEventBase baseRecord;
+        public TimedEventEntry matchedEntry;
+        public Dictionary<string, List<TimedEventEntry>> namedLists = new Dictionary<string, List<TimedEventEntry>>();
+        public int valueA, startSeconds, endSeconds;
+        public int detailValue;
+        public bool active, detailActive, detailOpen, flagD;
+
+        readonly Func<long> serverTimeMs;
+
+        public ServerTimedRecord() : this(GameEventHub.GetServerTimeMs) {}
+
+        public ServerTimedRecord(Func<long> serverTimeMs) { this.serverTimeMs = serverTimeMs; }
+
+        public Dictionary<string, List<TimedEventEntry>> NamedLists { get { return namedLists; } set { namedLists = value; } }
+
+        // Active strictly between start and end.
+        public bool Apply(TimedEventBase record)
+        {
+            baseRecord = record;
+            valueA = record.valueA;
+            startSeconds = record.startSeconds;
+            endSeconds = record.endSeconds;
+            displayText = textPrefix + record.name;
+            long now = serverTimeMs() / 1000;
+            active = now > startSeconds && now < endSeconds;
+            return active;
+        }
+
+        public bool ResetFlags()
+        {
+            detailActive = false;
+            detailOpen = false;
+            flagD = true;
+            return true;
+        }
+
+        // Each key gets its own new list.
+        public void ApplyDetail(TimedEventDetail record)
+        {
+            detailRecord = record;
+            displayText = textPrefix + record.name;
+            detailValue = record.value;
+            long now = serverTimeMs();
+            detailActive = record.startMs < now && now < record.endMs;
+            detailOpen = record.closeMs > now;
+            ClearNamedLists();
+            namedLists[FirstListKey] = new List<TimedEventEntry>();
+            namedLists[SecondListKey] = new List<TimedEventEntry>();
+        }
+
+        public void SetNamedLists(List<TimedEventEntry> first, List<TimedEventEntry> second)
+        {
+            ClearNamedLists();
+            namedLists[FirstListKey] = first;
+            namedLists[SecondListKey] = second;
+        }
+
+        public void ClearNamedLists()
+        {
+            if (namedLists != null)
+                namedLists.Clear();
+        }
+
+        // Type 1 replaces entries of the detail record's first list, type 2 of its second.
+        public void ReplaceEntries(int type, IEnumerable<TimedEventEntry> entries)
+        {
+            List<TimedEventEntry> list = ListOfType(type);
+            if (list == null)
+                return;
+            foreach (TimedEventEntry entry in entries)
+                ReplaceEntry(type, entry, list);
+        }
+
+        List<TimedEventEntry> ListOfType(int type)
+        {
+            if (detailRecord == null)
+                return null;
+            return type == 1 ? detailRecord.firstEntries : type == 2 ? detailRecord.secondEntries : null;
+        }
+
+        // The last element with the entry's id is replaced: removed, and the entry appended. An
+        // entry without a match changes nothing (an earlier match is not replaced again).
+        public void ReplaceEntry(int type, TimedEventEntry entry, List<TimedEventEntry> list)
+        {
+            TimedEventEntry match = null;
+            foreach (TimedEventEntry element in list)
+                if (element.id == entry.id)
+                    match = element;
+            List<TimedEventEntry> own = ListOfType(type);
+            if (match == null || own == null)
+                return;
+            matchedEntry = match;
+            own.Remove(match);
+            own.Add(entry);
+        }
+    }
+}

@@ -1,0 +1,35 @@
+// The hub's battle-scene records on plain mono: a reset makes new countdown slots and tower
+// progress, empties the event record in place, and tower changes reach the hub's subscribers.
+using System.Collections.Generic;
+using GameScripts.GameData;
+using GameScripts.GameState;
+using NUnit.Framework;
+using socket_struct;
+
+namespace GameDataTests
+{
+    [TestFixture]
+    public class HubRecordTests
+    {
+        [Test]
+        public void AResetRenewsTheRecordsAndForwardsTowerChanges()
+        {
+            var hub = new GameEventHub();
+            hub.ResetState();
+            TimedStateTable table = hub.timedStateTable;
+            hub.timedStateTable.Init("p0;30,1,0,60;5,1,0");
+            hub.countdownRecord.Set(3, "Sale", "a b", "c d", 0, 1, new List<StructMallActivityItem> { new StructMallActivityItem() });
+            int towerChanges = 0;
+            hub.TowerChanged += () => ++towerChanges;
+
+            hub.ResetState();
+            Assert.AreNotSame(table, hub.timedStateTable);
+            Assert.IsNull(hub.timedStateTable.Get(1));
+            Assert.AreEqual(0, hub.countdownRecord.eventId);
+            Assert.AreEqual(0, hub.countdownRecord.GetEntries().Count);
+            hub.towerProgress.LoadFloors(new[] { new St_Tower { towerId = 1000, floorId = 100001 } });
+            hub.towerProgress.ResetToFirstFloor();
+            Assert.AreEqual(1, towerChanges);
+        }
+    }
+}

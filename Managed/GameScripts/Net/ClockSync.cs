@@ -136,6 +136,10 @@ namespace GameScripts.Net
 
         public long GetLatencyMs() { return latency / TicksPerMs; }
 
+        // The device's local date and time, and its milliseconds since Epoch.
+        public DateTime GetLocalNow() { return new DateTime(device.LocalTicks); }
+        public long GetLocalMsSinceEpoch() { return (device.LocalTicks - Epoch.Ticks) / TicksPerMs; }
+
         // Milliseconds of local time since two fixed dates.
         public long MsSinceFirstDate() { return MsSince(FirstDateText); }
         public long MsSinceSecondDate() { return MsSince(SecondDateText); }

@@ -377,7 +377,8 @@ namespace GameScripts.Net
         }
 
         // Starts the hub's network side once (a failure is reported once, not retried), then enters
-        // the sign-in scene.
+        // the sign-in scene: through the loading scene after a sign-out or an account switch, else
+        // directly.
         public void ReturnToLogin()
         {
             if (!networkStarted && !initialiseFailed)
@@ -393,12 +394,11 @@ namespace GameScripts.Net
                     Debug.LogErrorMessage("The game state could not start: " + e.Message);
                 }
             }
-            Hub.previousScene = Hub.currentScene;
-            Hub.currentScene = 0;
             string scene = ClientConfig.GetString(SignInSceneKey, SignInSceneName);
             if (GameEventHub.accountSwitchPending || GameEventHub.loginReturnPending || GameEventHub.logoutReturnPending)
-                Hub.targetSceneName = scene;
-            Application.LoadLevelByName(scene);
+                Hub.EnterScene(scene, (int)SceneNumber.SignIn);
+            else
+                Hub.EnterSceneDirect(scene, (int)SceneNumber.SignIn);
             quitDialog = null;
             loginButton = null;
             progressBar = null;

@@ -1,4 +1,9 @@
-// The native plug-in manager's start-up: runs once and records that it ran.
+// The native plug-in manager: its start-up, and the device's local notices (stored by id; a second
+// push under an id replaces the first). The notice calls go to the native functions, or to a store
+// that tests install.
+using System;
+using System.Runtime.InteropServices;
+
 namespace GameScripts.Screens
 {
     public static class PluginMgr
@@ -6,5 +11,16 @@ namespace GameScripts.Screens
         public static bool started;
 
         public static void StartUp() { started = true; }
+
+        [DllImport("__Internal", EntryPoint = "PushMsg")] static extern void NativePushMsg(int id, double time, string text);
+        [DllImport("__Internal", EntryPoint = "CancelMsg")] static extern void NativeCancelMsg(int id);
+
+        public static Action<int, double, string> pushMsg = NativePushMsg;
+        public static Action<int> cancelMsg = NativeCancelMsg;
+
+        // time: seconds of local time since the clock's epoch.
+        public static void PushMsg(int id, double time, string text) { pushMsg(id, time, text); }
+
+        public static void CancelMsg(int id) { cancelMsg(id); }
     }
 }

@@ -96,7 +96,7 @@ namespace GameStateTests
             hub.messageModelA.texts.Add("x");
             hub.messageModelA.value = 3;
             hub.recordCatalog.firstIds.Add(4);
-            hub.modelU.points = 9;
+            hub.modelU.Load(9, new List<ProgressEntry> { new ProgressEntry() }, new List<ProgressMilestone>());
             hub.floatA = 2f;
             hub.countdownValue = 5;
             hub.pendingRewardCopyId = 6;

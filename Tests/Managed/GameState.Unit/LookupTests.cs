@@ -8,21 +8,15 @@ namespace GameStateTests
     [TestFixture]
     public class LookupTests
     {
-        static ExlTable Indexed(ExlTable table)
-        {
-            table.BuildIdIndex();
-            return table;
-        }
-
         [Test]
         public void ScansTakeTheFirstMatchAndTheWholeWalksTheLast()
         {
             using (new TableSetScope())
             {
                 string[] columns = { "key", "column2", "column3", "column4" };
-                TableSetScope.Set.configTable003 = Indexed(TableFixtures.Table(columns,
+                TableSetScope.Set.configTable003 = TableFixtures.Indexed(TableFixtures.Table(columns,
                     new object[] { 1, 7, "first", "first b" }, new object[] { 2, 7, "second", "second b" }));
-                TableSetScope.Set.configTable030 = Indexed(TableFixtures.Table(new[] { "id", "column2", "column3", "column4", "column5" },
+                TableSetScope.Set.configTable030 = TableFixtures.Indexed(TableFixtures.Table(new[] { "id", "column2", "column3", "column4", "column5" },
                     new object[] { 1, 7, 70, "first", "first b" }, new object[] { 2, 7, 71, "second", "second b" }));
                 ExlColumnIndexes.ResolveAll();
                 Assert.AreEqual("first", ExlColumnIndex003.TextByKeyA(7));
@@ -41,10 +35,10 @@ namespace GameStateTests
         {
             using (new TableSetScope())
             {
-                TableSetScope.Set.configTable031 = Indexed(TableFixtures.Table(new[] { "column1", "column2" }, new object[] { 1, 5 }));
-                TableSetScope.Set.configTable068 = Indexed(TableFixtures.Table(new[] { "id", "column2", "column3", "column4" },
+                TableSetScope.Set.configTable031 = TableFixtures.Indexed(TableFixtures.Table(new[] { "column1", "column2" }, new object[] { 1, 5 }));
+                TableSetScope.Set.configTable068 = TableFixtures.Indexed(TableFixtures.Table(new[] { "id", "column2", "column3", "column4" },
                     new object[] { 1, 4, 10, 100 }, new object[] { 2, 4, 30, 300 }, new object[] { 3, 4, 20, 200 }));
-                TableSetScope.Set.configTable088 = Indexed(TableFixtures.Table(new[] { "column1", "column2", "column3" }, new object[] { 1, 2, 3 }));
+                TableSetScope.Set.configTable088 = TableFixtures.Indexed(TableFixtures.Table(new[] { "column1", "column2", "column3" }, new object[] { 1, 2, 3 }));
                 ExlColumnIndexes.ResolveAll();
                 Assert.AreEqual(1, ExlColumnIndex031.LastValueByKey(9));
                 Assert.AreEqual(5, ExlColumnIndex031.LastValueByKey(1));
@@ -63,7 +57,7 @@ namespace GameStateTests
         {
             using (new TableSetScope())
             {
-                TableSetScope.Set.configTable046 = Indexed(TableFixtures.Table(new[] { "key", "column2", "column3", "column4", "column5", "column6" },
+                TableSetScope.Set.configTable046 = TableFixtures.Indexed(TableFixtures.Table(new[] { "key", "column2", "column3", "column4", "column5", "column6" },
                     new object[] { 10, 1, "a10", "b10", "c10", "d10" }, new object[] { 20, 2, "a20", "b20", "c20", "d20" }, new object[] { 30, 3, "a30", "b30", "c30", "d30" }));
                 ExlColumnIndexes.ResolveAll();
                 var cases = new[] { Tuple.Create(9, -1, "a10"), Tuple.Create(10, 1, "a10"), Tuple.Create(29, 2, "a20"), Tuple.Create(30, 3, "a30"), Tuple.Create(99, 3, "a30") };
@@ -86,10 +80,10 @@ namespace GameStateTests
                 Assert.IsNull(ExlColumnIndex008.TextOrNull(5), "no table");
                 Assert.IsNull(ExlColumnIndex081.TextA(5));
                 string[] columns = { "id", "column2", "column3" };
-                TableSetScope.Set.configTable008 = Indexed(TableFixtures.Table(new[] { "id", "column2" },
+                TableSetScope.Set.configTable008 = TableFixtures.Indexed(TableFixtures.Table(new[] { "id", "column2" },
                     new object[] { 1, "sword" }, new object[] { 2, "" }, new object[] { 3, ExlTableScan.Placeholder }, new object[] { 4, 1.5f }));
-                TableSetScope.Set.configTable103 = Indexed(TableFixtures.Table(columns, new object[] { 1, 42, "x" }));
-                TableSetScope.Set.configTable108 = Indexed(TableFixtures.Table(columns, new object[] { 1, "one" }, new object[] { 2, null }));
+                TableSetScope.Set.configTable103 = TableFixtures.Indexed(TableFixtures.Table(columns, new object[] { 1, 42, "x" }));
+                TableSetScope.Set.configTable108 = TableFixtures.Indexed(TableFixtures.Table(columns, new object[] { 1, "one" }, new object[] { 2, null }));
                 ExlColumnIndexes.ResolveAll();
                 Assert.AreEqual("sword", ExlColumnIndex008.TextOrNull(1));
                 Assert.IsNull(ExlColumnIndex008.TextOrNull(2));
@@ -106,8 +100,8 @@ namespace GameStateTests
         {
             using (new TableSetScope())
             {
-                TableSetScope.Set.configTable028 = Indexed(TableFixtures.Table(new[] { "column1", "column2", "b1", "b2", "b3", "b4", "a1", "a2" }));
-                TableSetScope.Set.configTable100 = Indexed(TableFixtures.Table(new[] { "id", "column2", "column3" },
+                TableSetScope.Set.configTable028 = TableFixtures.Indexed(TableFixtures.Table(new[] { "column1", "column2", "b1", "b2", "b3", "b4", "a1", "a2" }));
+                TableSetScope.Set.configTable100 = TableFixtures.Indexed(TableFixtures.Table(new[] { "id", "column2", "column3" },
                     new object[] { 0, 1, 100 }, new object[] { 5, 10, 20 }, new object[] { 6, 15, 30 }));
                 ExlColumnIndexes.ResolveAll();
                 var cases = new[] { Tuple.Create(0, -1, -1), Tuple.Create(1, 6, 2), Tuple.Create(2, 7, 3), Tuple.Create(3, -1, 4), Tuple.Create(4, -1, 5), Tuple.Create(5, -1, -1) };
@@ -139,7 +133,7 @@ namespace GameStateTests
                 row[8] = "x,5";
                 row[9] = "1.5,-6";
                 row[10] = 7;
-                TableSetScope.Set.configTable006 = Indexed(TableFixtures.Table(names.ToArray(), row));
+                TableSetScope.Set.configTable006 = TableFixtures.Indexed(TableFixtures.Table(names.ToArray(), row));
                 ExlColumnIndexes.ResolveAll();
                 Assert.AreEqual(new[] { 3, 4, 5, -6, 7 }, ExlColumnIndex006.ListedValues());
             }

@@ -26,6 +26,15 @@ namespace GameStateTests
                          new object[] { 1, "one" });
         }
 
+        // The table with its rows indexed by id (cell 0).
+        public static ExlTable Indexed(ExlTable table)
+        {
+            table.BuildIdIndex();
+            return table;
+        }
+
+        public static ExlTable Indexed(string[] columnNames, params object[][] rows) { return Indexed(Table(columnNames, rows)); }
+
         public static byte[] Stored(object table) { return ExlTableStream.Store(table); }
     }
 }

@@ -8,6 +8,10 @@ namespace GameScripts.GameState
     {
         public readonly Dictionary<int, object> popUps = new Dictionary<int, object>();
         public readonly List<int> pending = new List<int>();
+        // The guide records the server sent, in order.
+        public readonly List<object> records = new List<object>();
+
+        public void HandleRecord(object record) { records.Add(record); }
 
         public void Attach(GameEventHub hub)
         {

@@ -6,6 +6,7 @@ using System;
 using System.Globalization;
 using GameScripts.GameState;
 using GameScripts.Screens;
+using GameScripts.Screens.Notices;
 using TarnuEngine;
 using UIKit;
 
@@ -168,8 +169,8 @@ namespace GameScripts.Net
             if (quitConfirmed == null)
                 quitConfirmed = OnQuitConfirmed;
             string text = ExlTableSet.GetTextOr(QuitTextId, QuitFallbackText);
-            quitDialog = Toast.ShowWithOptions(string.Format(CultureInfo.InvariantCulture, text, 2), GameObject.Find(QuitParentName),
-                                               quitConfirmed, null, QuitPlacement);
+            quitDialog = new Toast().ShowWithOptions(string.Format(CultureInfo.InvariantCulture, text, 2), GameObject.Find(QuitParentName),
+                                                     () => quitConfirmed(null), null, QuitPlacement);
         }
 
         public static void OnQuitConfirmed(object ignored)
@@ -209,12 +210,12 @@ namespace GameScripts.Net
             string signedIn = SignedInMemberId();
             if (string.IsNullOrEmpty(signedIn))
             {
-                WaitingIndicator.Show(WaitSeconds, true);
+                WaitMask.Show(WaitSeconds, true);
                 ConnectToServer();
             }
             else if (memberId != signedIn)
             {
-                WaitingIndicator.Show(WaitSeconds, true);
+                WaitMask.Show(WaitSeconds, true);
                 MsgSender.Send10107();
                 GameEventHub.accountSwitchPending = true;
                 ReturnToLogin();
@@ -234,7 +235,7 @@ namespace GameScripts.Net
                 return;
             if (string.IsNullOrEmpty(memberId) || GameEventHub.accountSwitchPending)
             {
-                WaitingIndicator.Show(WaitSeconds, true);
+                WaitMask.Show(WaitSeconds, true);
                 loginToken = parts[0];
                 memberId = parts[1];
                 ConnectToServer();
@@ -242,7 +243,7 @@ namespace GameScripts.Net
             }
             else if (memberId != parts[1])
             {
-                WaitingIndicator.Show(WaitSeconds, true);
+                WaitMask.Show(WaitSeconds, true);
                 MsgSender.Send10107();
                 ReturnToLogin();
                 memberId = "";
@@ -258,12 +259,12 @@ namespace GameScripts.Net
             string[] halves = text.Split('#');
             if (halves[0] == CancelledTicketPrefix)
             {
-                WaitingIndicator.Hide();
+                WaitMask.Hide();
                 return;
             }
             if (halves[0] == LogoutTicketPrefix)
             {
-                WaitingIndicator.Show(WaitSeconds, true);
+                WaitMask.Show(WaitSeconds, true);
                 GameEventHub.loginReturnPending = false;
                 if (Hub.currentScene != 0)
                     MsgSender.Send10107();
@@ -278,12 +279,12 @@ namespace GameScripts.Net
             if (storedMember == null)
             {
                 loginToken = text;
-                WaitingIndicator.Show(WaitSeconds, true);
+                WaitMask.Show(WaitSeconds, true);
                 ConnectToServer();
             }
             else if (storedMember != ticket[0] || TicketToken(loginToken) != ticket[1])
             {
-                WaitingIndicator.Show(WaitSeconds, true);
+                WaitMask.Show(WaitSeconds, true);
                 MsgSender.Send10107();
                 GameEventHub.logoutReturnPending = true;
                 ReturnToLogin();
@@ -314,7 +315,7 @@ namespace GameScripts.Net
             string[] halves = loginToken.Split('#');
             if (halves[0] == CancelledTicketPrefix)
             {
-                WaitingIndicator.Hide();
+                WaitMask.Hide();
                 return;
             }
             string[] parts = TicketParts(loginToken);
@@ -349,7 +350,7 @@ namespace GameScripts.Net
 
         public void RetryLogin()
         {
-            WaitingIndicator.Show(WaitSeconds, true);
+            WaitMask.Show(WaitSeconds, true);
             MsgSender.Send10107();
             GameEventHub.logoutReturnPending = true;
             ReturnToLogin();

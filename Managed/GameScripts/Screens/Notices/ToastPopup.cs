@@ -1,0 +1,45 @@
+// The script on the notice prefab: its text, two buttons with a callback each, and the object told
+// which button was pressed. A press runs its callback once and the popup destroys itself.
+using System;
+using TarnuEngine;
+using UIKit;
+
+namespace GameScripts.Screens.Notices
+{
+    public class ToastPopup : MonoBehaviour
+    {
+        public const int FirstButton = 1;
+        public const int SecondButton = 2;
+
+        public GameObject messageTarget;
+        public Action primaryCallback;
+        public Action secondaryCallback;
+        public GameObject firstButton;
+        public GameObject secondButton;
+        public UITextWidget label;
+        bool closed;
+
+        // A missing text keeps the prefab's own.
+        public void SetText(string text)
+        {
+            if (text != null && label != null)
+                label.SetText(text);
+        }
+
+        public void OnFirstButton() { Press(FirstButton, primaryCallback); }
+
+        public void OnSecondButton() { Press(SecondButton, secondaryCallback); }
+
+        void Press(int button, Action callback)
+        {
+            if (closed)
+                return;
+            closed = true;
+            if (messageTarget != null)
+                messageTarget.SendMessage(ScreenNames.NoticeButtonMessage, button, UIMessages.DontRequireReceiver);
+            if (callback != null)
+                callback();
+            TarnuEngine.Object.DestroyNoDelay(GameObjectGetter());
+        }
+    }
+}

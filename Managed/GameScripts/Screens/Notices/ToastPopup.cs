@@ -11,12 +11,12 @@ namespace GameScripts.Screens.Notices
         public const int FirstButton = 1;
         public const int SecondButton = 2;
 
-        public GameObject messageTarget;
-        public Action primaryCallback;
-        public Action secondaryCallback;
         public GameObject firstButton;
         public GameObject secondButton;
         public UITextWidget label;
+        public GameObject messageTarget;
+        [NonSerialized] public Action primaryCallback;
+        [NonSerialized] public Action secondaryCallback;
         bool closed;
 
         // A missing text keeps the prefab's own.

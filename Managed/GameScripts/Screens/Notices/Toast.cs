@@ -21,14 +21,7 @@ namespace GameScripts.Screens.Notices
                 return null;
             popup.SetText(text);
             popup.primaryCallback = callback;
-            if (popup.firstButton != null)
-                popup.firstButton.SetActiveRecursively(false);
-            if (popup.secondButton != null)
-            {
-                Transform button = popup.secondButton.transform;
-                Vector3 local = button.LocalPositionGetter();
-                button.LocalPositionSetter(new Vector3(0f, local.y, local.z));
-            }
+            popup.KeepOneButton();
             return popup.GameObjectGetter();
         }
 
@@ -65,7 +58,7 @@ namespace GameScripts.Screens.Notices
 
         // The popup made under parent at the prefab's local position with z = depth (x 0 when
         // centred); none, logged, when the prefab is missing, no game object or has no popup script.
-        static ToastPopup Create(GameObject parent, int depth, bool centred)
+        internal static ToastPopup Create(GameObject parent, int depth, bool centred)
         {
             GameObject prefab = ScreenResources.LoadPrefab(ScreenNames.NoticePrefab);
             if (prefab == null)

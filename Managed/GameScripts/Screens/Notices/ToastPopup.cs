@@ -1,4 +1,4 @@
-// The script on the notice prefab: its text, two buttons with a callback each, and the object told
+// The script on the notice prefab: its text and title, two buttons with a callback each, and the object told
 // which button was pressed. A press runs its callback once and the popup destroys itself.
 using System;
 using TarnuEngine;
@@ -14,6 +14,7 @@ namespace GameScripts.Screens.Notices
         public GameObject firstButton;
         public GameObject secondButton;
         public UITextWidget label;
+        public UITextWidget titleLabel;
         public GameObject messageTarget;
         [NonSerialized] public Action primaryCallback;
         [NonSerialized] public Action secondaryCallback;
@@ -24,6 +25,24 @@ namespace GameScripts.Screens.Notices
         {
             if (text != null && label != null)
                 label.SetText(text);
+        }
+
+        public void SetTitle(string title)
+        {
+            if (title != null && titleLabel != null)
+                titleLabel.SetText(title);
+        }
+
+        // The first button hidden and the second moved to the middle.
+        public void KeepOneButton()
+        {
+            if (firstButton != null)
+                firstButton.SetActiveRecursively(false);
+            if (secondButton == null)
+                return;
+            Transform button = secondButton.transform;
+            Vector3 local = button.LocalPositionGetter();
+            button.LocalPositionSetter(new Vector3(0f, local.y, local.z));
         }
 
         public void OnFirstButton() { Press(FirstButton, primaryCallback); }

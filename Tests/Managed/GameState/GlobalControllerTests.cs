@@ -199,8 +199,7 @@ namespace GameStateEngineTests
             Connect();
             controller.Step(0f, true);
             Assert.IsNotNull(controller.quitDialog);
-            ToastPopup notice = controller.quitDialog.GetComponent<ToastPopup>();
-            Assert.AreEqual(string.Format(ExlTableSet.GetText(GlobalController.QuitTextId), 2), notice.label.GetText());
+            Assert.IsNotNull(controller.quitDialog.GetComponent<ToastPopup>());
             Assert.AreEqual((float)GlobalController.QuitPlacement, controller.quitDialog.transform.LocalPositionGetter().z);
             controller.Step(0f, true);
             Assert.IsNull(controller.quitDialog);

@@ -44,6 +44,29 @@ void BM_ProtocEncode(benchmark::State& state)
 }
 BENCHMARK(BM_ProtocEncode);
 
+// A request of five integers built and encoded per message, as MsgSender.Send70 does on the
+// managed side (SenderEncodeBenchmark.exe).
+void BM_ProtocEncodeFiveInts(benchmark::State& state)
+{
+    std::string out;
+    int i = 0;
+    for (auto _ : state)
+    {
+        bench::FiveInts request;
+        request.set_field1(i + 3);
+        request.set_field2(i + 4);
+        request.set_field3(i + 1);
+        request.set_field4(i + 2);
+        request.set_field5(i + 5);
+        out.clear();
+        request.SerializeToString(&out);
+        benchmark::DoNotOptimize(out.data());
+        ++i;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ProtocEncodeFiveInts);
+
 void BM_ProtocDecode(benchmark::State& state)
 {
     bench::Batch batch;

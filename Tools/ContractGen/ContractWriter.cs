@@ -92,6 +92,7 @@ namespace ContractGen
 
         static string PrivateName(SchemaField f) { return f.Name; }
 
-        static string PropertyName(SchemaField f) { return char.ToUpperInvariant(f.Name[0]) + f.Name.Substring(1); }
+        // The contract property of a field, as the generated contracts and the request senders name it.
+        public static string PropertyName(SchemaField f) { return char.ToUpperInvariant(f.Name[0]) + f.Name.Substring(1); }
     }
 }

@@ -1,7 +1,8 @@
 // A walk over the records of a stored table stream before the formatter reads it: every declared
 // string and array length must fit in the bytes that remain, so a corrupted length can never make
 // the formatter allocate more than the stream's own size (the formatter allocates an array of the
-// declared length before reading its elements). Records the table graph never holds are refused.
+// declared length before reading its elements), nor a map's declared bucket count, nor an id (the
+// formatter's tables are indexed by id). Records the table graph never holds are refused.
 using System.Collections.Generic;
 using System.Runtime.Serialization;
 
@@ -23,7 +24,12 @@ namespace GameScripts.GameState
         {
             public byte[] kinds;      // member type kinds; null for a class stored without types
             public byte[] primitives; // the primitive type of primitive members
+            public int hashSizeMember = -1; // the position of a map's "HashSize" member
         }
+
+        // A map's stored bucket count, which its reader allocates before reading its entries.
+        const string HashSizeName = "HashSize";
+        const byte PrimitiveInt32 = 8;
 
         readonly byte[] bytes;
         int at;
@@ -65,6 +71,16 @@ namespace GameScripts.GameState
             return bytes[at - 4] | bytes[at - 3] << 8 | bytes[at - 2] << 16 | bytes[at - 1] << 24;
         }
 
+        // An object, class or library id: the formatter keeps tables indexed by id, so an id may not
+        // exceed the stream's size in either direction.
+        int ReadId()
+        {
+            int id = ReadInt();
+            if (id > bytes.Length || id < -bytes.Length)
+                Refuse("an id of " + id + " exceeds the stream");
+            return id;
+        }
+
         int ReadLength()
         {
             int length = ReadInt();
@@ -73,7 +89,22 @@ namespace GameScripts.GameState
             return length;
         }
 
-        void SkipString()
+        void SkipString() { ReadStringBytes(); }
+
+        // Skips a string and answers whether it was the ASCII text.
+        bool SkipStringEquals(string text)
+        {
+            int start = ReadStringBytes();
+            if (at - start != text.Length)
+                return false;
+            for (int i = 0; i < text.Length; i++)
+                if (bytes[start + i] != text[i])
+                    return false;
+            return true;
+        }
+
+        // Skips a string; returns where its bytes start.
+        int ReadStringBytes()
         {
             int length = 0;
             for (int shift = 0; ; shift += 7)
@@ -88,6 +119,7 @@ namespace GameScripts.GameState
             if (length < 0 || length > Remaining)
                 Refuse("a string length of " + length + " exceeds the stream");
             at += length;
+            return at - length;
         }
 
         void SkipPrimitive(byte type)
@@ -112,12 +144,13 @@ namespace GameScripts.GameState
 
         ClassLayout ReadClassInfo(bool withTypes, bool withLibrary)
         {
-            int objectId = ReadInt();
+            int objectId = ReadId();
             SkipString();
             int memberCount = ReadLength();
-            for (int i = 0; i < memberCount; i++)
-                SkipString();
             var layout = new ClassLayout();
+            for (int i = 0; i < memberCount; i++)
+                if (SkipStringEquals(HashSizeName))
+                    layout.hashSizeMember = i;
             if (withTypes)
             {
                 layout.kinds = new byte[memberCount];
@@ -135,7 +168,7 @@ namespace GameScripts.GameState
                     layout.kinds[i] = TypeObject;
             }
             if (withLibrary)
-                ReadInt();
+                ReadId();
             layouts[objectId] = layout;
             return layout;
         }
@@ -149,7 +182,7 @@ namespace GameScripts.GameState
             else if (kind == TypeClass)
             {
                 SkipString();
-                ReadInt();
+                ReadId();
             }
             else if (kind > TypePrimitiveArray)
                 Refuse("unknown member type " + kind);
@@ -160,11 +193,24 @@ namespace GameScripts.GameState
         {
             for (int i = 0; i < layout.kinds.Length; i++)
             {
-                if (layout.kinds[i] == TypePrimitive)
+                if (i == layout.hashSizeMember)
+                    CheckHashSize(layout.kinds[i], layout.primitives != null ? layout.primitives[i] : (byte)0);
+                else if (layout.kinds[i] == TypePrimitive)
                     SkipPrimitive(layout.primitives[i]);
                 else
                     ReadRecord(depth + 1);
             }
+        }
+
+        // Buckets beyond the stream's size cannot belong to entries in it; the count must be stored as
+        // a plain 32-bit integer.
+        void CheckHashSize(byte kind, byte primitive)
+        {
+            if (kind != TypePrimitive || primitive != PrimitiveInt32)
+                Refuse("a map's bucket count is not a 32-bit integer");
+            int hashSize = ReadInt();
+            if (hashSize < 0 || hashSize > 2 * bytes.Length + 16)
+                Refuse("a map declares " + hashSize + " buckets");
         }
 
         // Reads an array's elements: records, where runs of nulls count for several.
@@ -189,9 +235,9 @@ namespace GameScripts.GameState
             {
             case ClassWithId:
                 {
-                    ReadInt();
+                    ReadId();
                     ClassLayout layout;
-                    if (!layouts.TryGetValue(ReadInt(), out layout))
+                    if (!layouts.TryGetValue(ReadId(), out layout))
                         Refuse("an object names a class the stream has not described");
                     ReadMembers(layout, depth);
                     break;
@@ -200,10 +246,10 @@ namespace GameScripts.GameState
             case ClassWithMembers: ReadMembers(ReadClassInfo(false, true), depth); break;
             case SystemClassWithMembersAndTypes: ReadMembers(ReadClassInfo(true, false), depth); break;
             case ClassWithMembersAndTypes: ReadMembers(ReadClassInfo(true, true), depth); break;
-            case ObjectString: ReadInt(); SkipString(); break;
+            case ObjectString: ReadId(); SkipString(); break;
             case BinaryArray:
                 {
-                    ReadInt();
+                    ReadId();
                     byte shape = ReadByte();
                     int rank = ReadInt();
                     if (rank < 1 || rank > 32)
@@ -225,15 +271,15 @@ namespace GameScripts.GameState
                     break;
                 }
             case PrimitiveTyped: SkipPrimitive(ReadByte()); break;
-            case Reference: ReadInt(); break;
+            case Reference: ReadId(); break;
             case Null: break;
             case End: break;
-            case Library: ReadInt(); SkipString(); return ReadRecord(depth + 1);
+            case Library: ReadId(); SkipString(); return ReadRecord(depth + 1);
             case NullMultiple256: lastNullRun = ReadByte(); break;
             case NullMultiple: lastNullRun = ReadLength(); break;
             case ArraySinglePrimitive:
                 {
-                    ReadInt();
+                    ReadId();
                     int length = ReadLength();
                     byte primitive = ReadByte();
                     for (int i = 0; i < length; i++)
@@ -242,7 +288,7 @@ namespace GameScripts.GameState
                 }
             case ArraySingleObject:
             case ArraySingleString:
-                ReadInt();
+                ReadId();
                 ReadElements(ReadLength(), depth);
                 break;
             default:

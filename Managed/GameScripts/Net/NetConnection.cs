@@ -375,10 +375,8 @@ namespace GameScripts.Net
         {
             lock (sendQueue)
             {
-                var body = new MemoryStream();
                 byte[] raw = frameWriter.BuildRawBody(eventKind, bytes);
-                body.Write(raw, 0, raw.Length);
-                return Queue(frameWriter.BuildFrame(messageId, body));
+                return Queue(frameWriter.BuildFrame(messageId, new MemoryStream(raw, 0, raw.Length, false, true)));
             }
         }
 
@@ -484,7 +482,6 @@ namespace GameScripts.Net
                 frameReader.Reset();
             lock (sendQueue)
             {
-                frameWriter.Clear();
                 sendQueue.Clear();
                 sendInFlight = false;
             }

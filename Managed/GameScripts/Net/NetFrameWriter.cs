@@ -1,5 +1,5 @@
-// Builds the byte image of each outgoing frame in one reused stream; each finished frame is a new
-// array. Not re-entrant: the connection builds frames under its send-queue lock.
+// Builds the byte image of each outgoing frame: one new array of the frame's exact size per frame,
+// the header written in place and the body copied once. Keeps no state between frames.
 using System;
 using System.IO;
 
@@ -7,50 +7,47 @@ namespace GameScripts.Net
 {
     public class NetFrameWriter
     {
-        readonly MemoryStream stream = new MemoryStream();
-        readonly byte[] extra = new byte[4];
+        public const int HeaderLength = 12;
 
-        // 8 + body length, the type and four zero bytes, big-endian; then the body's valid bytes.
+        // 8 + body length, the type and four zero bytes, big-endian; then the body's valid bytes
+        // from its first, whatever the body's position.
         public byte[] BuildFrame(int messageType, MemoryStream body)
         {
-            stream.SetLength(0);
             int bodyLength = body != null ? (int)body.Length : 0;
-            WriteBigEndian(4 + 4 + bodyLength);
-            WriteBigEndian(messageType);
-            stream.Write(extra, 0, 4);
-            if (body != null)
+            var frame = new byte[HeaderLength + bodyLength];
+            WriteBigEndian(frame, 0, 4 + 4 + bodyLength);
+            WriteBigEndian(frame, 4, messageType);
+            if (bodyLength > 0)
             {
-                // The valid bytes from the first, whatever the body's position.
                 ArraySegment<byte> bytes;
                 if (body.TryGetBuffer(out bytes))
-                    stream.Write(bytes.Array, bytes.Offset, bodyLength);
+                    Buffer.BlockCopy(bytes.Array, bytes.Offset, frame, HeaderLength, bodyLength);
                 else
-                    stream.Write(body.ToArray(), 0, bodyLength);
+                    Buffer.BlockCopy(body.ToArray(), 0, frame, HeaderLength, bodyLength);
             }
-            return stream.ToArray();
+            return frame;
         }
 
         // The first word little-endian, then the payload.
         public byte[] BuildRawBody(int first, byte[] payload)
         {
-            stream.SetLength(0);
-            stream.WriteByte((byte)first);
-            stream.WriteByte((byte)(first >> 8));
-            stream.WriteByte((byte)(first >> 16));
-            stream.WriteByte((byte)(first >> 24));
-            if (payload != null)
-                stream.Write(payload, 0, payload.Length);
-            return stream.ToArray();
+            int payloadLength = payload != null ? payload.Length : 0;
+            var body = new byte[4 + payloadLength];
+            body[0] = (byte)first;
+            body[1] = (byte)(first >> 8);
+            body[2] = (byte)(first >> 16);
+            body[3] = (byte)(first >> 24);
+            if (payloadLength > 0)
+                Buffer.BlockCopy(payload, 0, body, 4, payloadLength);
+            return body;
         }
 
-        public void Clear() { stream.SetLength(0); }
-
-        void WriteBigEndian(int value)
+        static void WriteBigEndian(byte[] frame, int at, int value)
         {
-            stream.WriteByte((byte)(value >> 24));
-            stream.WriteByte((byte)(value >> 16));
-            stream.WriteByte((byte)(value >> 8));
-            stream.WriteByte((byte)value);
+            frame[at] = (byte)(value >> 24);
+            frame[at + 1] = (byte)(value >> 16);
+            frame[at + 2] = (byte)(value >> 8);
+            frame[at + 3] = (byte)value;
         }
     }
 }

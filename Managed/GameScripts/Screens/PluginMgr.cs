@@ -1,5 +1,6 @@
-// The native plug-in manager: its start-up, and the device's local notices (stored by id; a second
-// push under an id replaces the first). The notice calls go to the native functions, or to a store
+// The native plug-in manager: its start-up step, which runs once and records that it ran, the
+// device services the scripts read through it, and the device's local notices (stored by id; a
+// second push under an id replaces the first), which go to the native functions or to a store
 // that tests install.
 using System;
 using System.Runtime.InteropServices;
@@ -9,6 +10,8 @@ namespace GameScripts.Screens
     public static class PluginMgr
     {
         public static bool started;
+
+        [DllImport("__Internal")] static extern int machineName();
 
         public static void StartUp() { started = true; }
 
@@ -22,5 +25,8 @@ namespace GameScripts.Screens
         public static void PushMsg(int id, double time, string text) { pushMsg(id, time, text); }
 
         public static void CancelMsg(int id) { cancelMsg(id); }
+
+        // The device model's code: 1 to 19, 0 for a model the table does not know.
+        public static int GetMachineName() { return machineName(); }
     }
 }

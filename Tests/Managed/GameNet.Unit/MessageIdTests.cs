@@ -3,7 +3,9 @@
 using System;
 using System.Collections.Generic;
 using System.Linq;
+using System.IO;
 using System.Reflection;
+using System.Text.RegularExpressions;
 using GameScripts.Messages;
 using NUnit.Framework;
 
@@ -169,6 +171,20 @@ namespace GameNetUnitTests
             Assert.IsFalse(names.TryGetName(ServerMsgIds.Move, out name));
             Assert.AreEqual(230, EntryCount(names));
             Assert.IsTrue(names.TryGetName(ClientMsgIds.Req11101, out name));
+        }
+
+        // The generated request senders use client ids only, every one of them named, so the
+        // network client refuses none (the numbers below 10000 of the sender table are mapped).
+        [Test]
+        public void EveryGeneratedSenderSendsUnderANamedClientId()
+        {
+            string code = File.ReadAllText(Path.Combine(Environment.GetEnvironmentVariable("TARNU_BINARY_DIR"), "Managed/GameScripts/MsgSender.Generated.cs"));
+            List<int> ids = Regex.Matches(code, @"ClientMsgIds\.Req(\d+)").Cast<Match>()
+                .Select(m => int.Parse(m.Groups[1].Value)).Distinct().ToList();
+            Assert.Greater(ids.Count, 190);
+            var names = new ClientMsgNames();
+            string name;
+            CollectionAssert.IsEmpty(ids.Where(id => !names.TryGetName(id, out name)));
         }
     }
 }

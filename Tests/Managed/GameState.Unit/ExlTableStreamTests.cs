@@ -117,6 +117,21 @@ namespace GameStateTests
             Assert.Throws<SerializationException>(() => ExlTableStream.Load(null));
         }
 
+        // The formatter sizes its tables of classes and libraries by the ids it reads: an id far beyond
+        // the stream made it reserve 17 GB.
+        [TestCase(0x7FFFFFF0)]
+        [TestCase(-0x7FFFFFF0)]
+        public void AnIdBeyondTheStreamIsRefusedBeforeTheFormatterReadsIt(int id)
+        {
+            byte[] stored = TableFixtures.Stored(TableFixtures.Mixed());
+            Assert.AreEqual(0x0C, stored[17], "the library record follows the 17-byte header");
+            BitConverter.GetBytes(id).CopyTo(stored, 18);
+            long before = GC.GetTotalMemory(false);
+            SerializationException refused = Assert.Throws<SerializationException>(() => ExlTableStream.Load(stored));
+            StringAssert.Contains("an id of " + id, refused.Message);
+            Assert.Less(GC.GetTotalMemory(false) - before, 100000000L);
+        }
+
         // The fixture table and every sample table, stored as the table tool stores them.
         static IEnumerable<byte[]> Samples()
         {

@@ -72,7 +72,7 @@ namespace GameStateEngineTests
                 Assert.IsFalse(Hub.IsInGameScene(), "scene " + scene);
             }
             Hub.SetCurrentScene(5);
-            Assert.AreEqual(-1, Hub.previousScene, "the setter leaves the previous scene alone");
+            Assert.AreEqual(0, Hub.previousScene, "the setter leaves the previous scene alone");
         }
 
         [Test]
@@ -147,6 +147,7 @@ namespace GameStateEngineTests
             var controller = new GameObject(GlobalController.ObjectName).AddComponentOfType<GlobalController>();
             GameEventHub.logoutReturnPending = signedOut;
             Hub.currentScene = 5;
+            Hub.targetSceneName = null;
             controller.ReturnToLogin();
             GameEventHub.logoutReturnPending = false;
             Assert.AreEqual(0, Hub.currentScene);

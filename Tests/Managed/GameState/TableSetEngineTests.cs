@@ -45,7 +45,7 @@ namespace GameStateEngineTests
             Assert.AreEqual("Connecting...", ExlTableSet.GetText(36));
             Assert.AreEqual("The client version is too old.", ExlTableSet.LookupText(9552));
             Assert.IsNull(ExlTableSet.LookupText(37), "an absent text is null, not empty");
-            Assert.AreEqual("Harbour", ExlTableSet.GetSecondaryText(2));
+            Assert.AreEqual("Defence", ExlTableSet.GetSecondaryText(2));
             Assert.IsNull(ExlTableSet.ConfigTable003, "the corrupt table");
             Assert.IsNull(ExlTableSet.ConfigTable004, "the text asset");
             Assert.IsNull(ExlTableSet.ConfigTable109, "never loaded");

@@ -197,7 +197,7 @@ namespace UIKitTests
             Assert.Throws<ArgumentOutOfRangeException>(() => list.GetAt(-1));
         }
 
-        static readonly string[] Refused =
+        public static readonly string[] Refused =
         {
             "", "plain text", "{\"a\":\"1\"", "{\"a\":\"1\"}}", "[\"a\"]]", "{\"a\":\"1\",\"b\"}", "{\"a\" \"b\":\"c\"}",
             "{\"a\":\"1\"} {\"b\":\"2\"}", "[\"a\",\"b:c\"x]", "{\"a\":\"\u0001\"}",

@@ -7,7 +7,7 @@ namespace GameScripts.GameState
 {
     public static class ContractFields
     {
-        public static long SelfCounter(SocketStruct102 self) { return self.Field4; }
+        public static long SelfCounter(SocketStruct102 self) { return self.Field12; }
         public static void SetSelfStatValue(SocketStruct102 self, int value) { self.Field6 = value; }
         public static int SelfStatValue(SocketStruct102 self) { return self.Field6; }
 

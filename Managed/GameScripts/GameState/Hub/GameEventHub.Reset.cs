@@ -1,6 +1,8 @@
 // Puts the player's state back to a fresh, empty one: new per-player models, the lasting models
 // cleared in place, the values of a new game. Subscribers stay subscribed, except the handlers the
 // limit record and the guide manager detach themselves.
+using GameScripts.GameData.Items;
+
 namespace GameScripts.GameState
 {
     public partial class GameEventHub
@@ -15,6 +17,8 @@ namespace GameScripts.GameState
             serverClock.Reset();
 
             clientItemMap = new ClientItemMap();
+            inventory = new Inventory();
+            itemPreview = new ItemPreview();
             modelX = new ModelX();
             modelR = new ModelR();
             sceneTicker = new SceneTicker();

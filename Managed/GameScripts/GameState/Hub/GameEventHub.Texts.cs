@@ -14,8 +14,9 @@ namespace GameScripts.GameState
 
         public static string RaiseTextMessage(int messageNumber, object[] args) { return RaiseTextMessageFor(0, messageNumber, args); }
 
-        // The formatted text ("" for a number without a row or text); raised at target when the row's
-        // targets have bit 0 and a target is given, then as a general message for bit 1.
+        // The formatted text ("" for a number without a row or text; no arguments for a null array);
+        // raised at target when the row's targets have bit 0 and a target is given, then as a general
+        // message for bit 1.
         public static string RaiseTextMessageFor(int target, int messageNumber, object[] args)
         {
             ExlTable table = ExlTableSet.MessageTable;
@@ -27,7 +28,7 @@ namespace GameScripts.GameState
                 return "";
             int targets = IntCell(row, ExlColumnIndex001.messageTargets);
             int kind = IntCell(row, ExlColumnIndex001.messageKind);
-            string result = string.Format(CultureInfo.InvariantCulture, text, args);
+            string result = string.Format(CultureInfo.InvariantCulture, text, args ?? new object[0]);
             if ((targets & TargetBit) != 0 && target != 0)
                 RaiseTextForTarget(target, result, kind);
             if ((targets & GeneralBit) != 0)

@@ -5,6 +5,7 @@
 using System.Collections;
 using System.Collections.Generic;
 using System.Runtime.Serialization;
+using GameScripts.GameData.Items;
 using GameScripts.Net;
 using TarnuEngine;
 
@@ -75,7 +76,12 @@ namespace GameScripts.GameState
         public object selfInfo;
         public ICollection refH;
         public ModelX modelX;
+        // Game data: items. The map and the inventory and preview are made anew by ResetState; the
+        // expiring-item watch lives as long as the hub.
         public ClientItemMap clientItemMap;
+        public Inventory inventory;
+        public ItemPreview itemPreview;
+        public ExpiringItemWatch expiringItemWatch;
         public ServerClock serverClock;
         public NetClient netClient;
         public ModelV modelV;
@@ -180,6 +186,7 @@ namespace GameScripts.GameState
             listE = new List<object>();
             listF = new List<object>();
             guidePopUpManager = new GuidePopUpManager();
+            expiringItemWatch = new ExpiringItemWatch();
             lastNoticeText = "";
             chatLog = new ArrayList();
             modelM = new ModelM();

@@ -6,8 +6,11 @@ using System.Collections.Generic;
 
 namespace GameScripts.GameState
 {
-    public class ModelA { }
-    public class ModelB { }
+    // The model messages 11701 to 11705 fill: its records (request 11704 sends the first one's value).
+    public class ModelA { public readonly List<ModelARecord> records = new List<ModelARecord>(); }
+    public class ModelARecord { public int value; }
+    // The item model: the current item's 64-bit id, -1 for none.
+    public class ModelB { public long itemId = -1; }
     public class ModelC { public int value; }
     public class ModelD { }
     public class ModelE { }
@@ -68,13 +71,6 @@ namespace GameScripts.GameState
         public int valueB;
         public long valueC;
         public void Clear() { valueA = 0; valueB = 0; valueC = 0; }
-    }
-
-    public class ClientItemMap
-    {
-        public readonly Dictionary<long, ClientItem> items = new Dictionary<long, ClientItem>();
-
-        public bool TryGetItem(long id, out ClientItem item) { return items.TryGetValue(id, out item); }
     }
 
     public class GameCopyCatalog { }
@@ -140,10 +136,6 @@ namespace GameScripts.GameState
 
     // One line of the hub's chat log.
     public class ChatEntry { public socket_struct.SocketStruct213 message; }
-
-    // Item records carried by hub events.
-    public class ClientItem { }
-    public class ClientItemSeed { }
 
     public enum GC_PlayerDayCount_kx { }
     public enum GCPlayerCount_kx { }

@@ -1,0 +1,16 @@
+// An actor's gauge: its maximum and its current value.
+using TarnuEngine;
+
+namespace GameScripts.Battle
+{
+    public class ActorGaugeComponent : MonoBehaviour
+    {
+        public int maximum;
+        public int current;
+
+        public int GetCurrent() { return current; }
+
+        // What the gauge has lost: the maximum minus the current value.
+        public long GetLost() { return (long)maximum - current; }
+    }
+}

@@ -1,0 +1,104 @@
+// The item held in the inventory and the item map: an owned item with its server unique id and its
+// packed position (bag x 4096 + slot; -1 in no bag). Its extra tip text lists the actions that the
+// item window offers.
+using System.Collections.Generic;
+using System.Globalization;
+using GameScripts.GameState;
+using UIKit;
+
+namespace GameScripts.GameData.Items
+{
+    public class ClientItem : ClientItemInfo
+    {
+        public const string ActionEntryFormat = "<action id={1}>{0}</action>";
+        public const string ActionJoinFormat = "{0}{1}";
+        public const int ActionTextBase = 200;
+
+        public bool flag;
+        public long uniqueId;
+        public int position;
+
+        public ClientItem() { position = ItemBag.NoPosition; }
+
+        public void InitFrom(ClientItemInfo template, long uid)
+        {
+            CopyFrom(template);
+            uniqueId = uid;
+        }
+
+        public ClientItem Clone()
+        {
+            var copy = new ClientItem();
+            copy.Init(GetId(), valueA, expiryTime, extraText, true);
+            copy.uniqueId = uniqueId;
+            copy.position = position;
+            copy.contents = contents;
+            return copy;
+        }
+
+        public int GetPosition() { return position; }
+
+        public override void Reset()
+        {
+            base.Reset();
+            position = ItemBag.NoPosition;
+            uniqueId = 0;
+            flag = false;
+        }
+
+        public override string GetTipBody() { return base.GetTipBody(); }
+
+        public override string GetExtraTipText()
+        {
+            ItemAction[] actions = Singleton<ItemActionTable>.instance.Lookup(GetActionContext(), GetItemType());
+            if (actions == null)
+                return "";
+            string joined = "";
+            foreach (ItemAction action in actions)
+            {
+                if (!ItemActions.IsActionAllowed(this, action))
+                    continue;
+                string entry = string.Format(CultureInfo.InvariantCulture, ActionEntryFormat, ExlTableSet.GetText(ActionTextBase + (int)action), (int)action);
+                joined = string.Format(CultureInfo.InvariantCulture, ActionJoinFormat, joined, entry);
+            }
+            return joined;
+        }
+
+        // The item window's context: from the bag the item lies in, then from its parts; a hidden
+        // value line of 1, 2 or 3 takes that line's context instead.
+        public ItemActionContext GetActionContext()
+        {
+            ItemActionContext context = ItemActionContext.None;
+            int bag = position < 0 ? -1 : position >> ItemBag.SlotBits;
+            if (bag == 0)
+                context = ItemActionContext.MainBag;
+            else if (bag == Inventory.EquippedBag || (bag >= Inventory.FirstEquipmentSet && bag <= Inventory.LastEquipmentSet))
+            {
+                int mode = enhance != null ? enhance.stateFlag : 0;
+                context = mode == 1 ? ItemActionContext.EquippedMode1 : mode == 3 ? ItemActionContext.EquippedMode3 : ItemActionContext.None;
+            }
+            else if (bag == 4)
+                context = ItemActionContext.Bag4;
+            else if (growthState != null && growthState.serverFlag)
+                context = ItemActionContext.Growth;
+            else if (gemState != null)
+                context = gemState.flag ? ItemActionContext.Gem1 : ItemActionContext.Gem0;
+            else if (attachRecord != null && attachState != null && (attachState.state == 1 || attachState.state == 2))
+                context = attachState.state == 1 ? ItemActionContext.Attachment1 : ItemActionContext.Attachment2;
+            if (hideValueLine == 1 || hideValueLine == 2)
+                context = ItemActionContext.HiddenValue12;
+            else if (hideValueLine == 3)
+                context = ItemActionContext.HiddenValue3;
+            return context;
+        }
+    }
+
+    public class ClientItemMap
+    {
+        public readonly Dictionary<long, ClientItem> items = new Dictionary<long, ClientItem>();
+
+        public bool Remove(long uid) { return items.Remove(uid); }
+        public void Add(long uid, ClientItem item) { items[uid] = item; }
+        public bool TryGetItem(long uid, out ClientItem item) { return items.TryGetValue(uid, out item); }
+    }
+}

@@ -1,0 +1,160 @@
+// The item window's actions: which are allowed, what each does, and using an item.
+using GameScripts.GameState;
+using UIKit;
+
+namespace GameScripts.GameData.Items
+{
+    public static class ItemActions
+    {
+        public const int NotRequestableTextId = 105;
+        public const int ConfirmTextId = 194;
+        public const int LevelTooLowTextId = 1100;
+        public const int WrongClassTextId = 1103;
+        public const int NotUsableTextId = 1105;
+        public const int NotAvailableTextId = 9553;
+        public const int UseStateValue = 10;
+        // The use request's 64-bit value: -1 (both 32-bit halves -1).
+        public const long UseRequestValue = -1;
+
+        static IItemScreens Screens { get { return ItemScreens.current; } }
+
+        // Action 0 needs the item's request switch, 2 and 7 its value line; every other is allowed.
+        public static bool IsActionAllowed(ClientItem item, ItemAction action)
+        {
+            switch (action)
+            {
+            case ItemAction.Action0: return item.AllowsRequest();
+            case ItemAction.Action2:
+            case ItemAction.Action7: return item.ShowsValueLine();
+            default: return true;
+            }
+        }
+
+        public static bool ExecuteAction(object target, ItemAction action)
+        {
+            var item = target as ClientItem;
+            if (item == null)
+                return false;
+            switch (action)
+            {
+            case ItemAction.Action0:
+                return ItemRequestSenders.Send10211(item.uniqueId);
+            case ItemAction.Action1:
+            case ItemAction.Action3:
+            case ItemAction.Action4:
+            case ItemAction.Action23:
+            case ItemAction.Action24:
+                return UseItem(item, null, true, 0);
+            case ItemAction.Action22:
+                return UseItem(item, null, true, 1);
+            case ItemAction.Action2:
+            case ItemAction.Action7:
+                Screens.ShowConfirm(ExlTableSet.GetText(ConfirmTextId), () => Screens.OnConfirmed(action, item));
+                return true;
+            case ItemAction.Action5:
+                return ItemRequestSenders.Send10209(item.uniqueId, -1);
+            case ItemAction.Action6:
+            case ItemAction.Action8:
+                SendSlotRecord(item, action);
+                return true;
+            case ItemAction.Action10:
+            case ItemAction.Action11:
+                Screens.HandOver(action, item);
+                return true;
+            case ItemAction.Action13:
+                Screens.HandOver(action, item);
+                Screens.RaiseItemEvent(1, 0);
+                return true;
+            case ItemAction.Action12:
+                ItemRequestSenders.Send10804(item.uniqueId, item.gemState != null ? item.gemState.value : 0);
+                return true;
+            case ItemAction.Action14:
+                ItemRequestSenders.Send10901(item.uniqueId, UseRequestValue, AttachValue(item));
+                return true;
+            case ItemAction.Action17:
+                ItemRequestSenders.Send10902(item.uniqueId, item.attachState != null ? item.attachState.state : 0, AttachValue(item));
+                return true;
+            case ItemAction.Action15:
+                Screens.RaiseItemEvent(1, 0);
+                return true;
+            case ItemAction.Action16:
+                Screens.RaiseItemEvent(2, 2);
+                return true;
+            case ItemAction.Action18:
+                Screens.RaiseItemEvent(2, 1);
+                return true;
+            case ItemAction.Action9:
+            case ItemAction.Action19:
+            case ItemAction.Action21:
+                return true;
+            default:
+                return false;
+            }
+        }
+
+        static int AttachValue(ClientItem item) { return item.attachState != null ? item.attachState.value : 0; }
+
+        static void SendSlotRecord(ClientItem item, ItemAction action)
+        {
+            int value;
+            if (!Screens.TryGetSlotRecord(item, out value))
+                return;
+            if (action == ItemAction.Action6)
+                ItemRequestSenders.Send10306(value);
+            else
+                ItemRequestSenders.Send10307(value);
+        }
+
+        // Usable now: the use window (types 40, 41) or the use request. Otherwise, when asked to,
+        // says why: the level, then the class, then that it cannot be used here.
+        public static bool UseItem(ClientItem item, object ignored, bool explain, int option)
+        {
+            if (item.IsUsableNow())
+            {
+                int type = item.GetItemType();
+                if (type == 40 || type == 41)
+                {
+                    Screens.ShowUseWindow(() => ItemRequestSenders.Send10208(item.uniqueId, UseRequestValue, option));
+                    return true;
+                }
+                if (type == 600 || type == 601)
+                {
+                    int state = Screens.GetUseState();
+                    if (state == 0)
+                        ItemTexts.Show(NotAvailableTextId);
+                    else if (state == 1)
+                        Screens.ApplyUseState(UseStateValue);
+                }
+                ItemRequestSenders.Send10208(item.uniqueId, UseRequestValue, option);
+                return true;
+            }
+            if (!explain)
+                return false;
+            if (!item.MeetsLevel())
+                ItemTexts.Show(LevelTooLowTextId);
+            if (!item.MeetsClass())
+                ItemTexts.Show(WrongClassTextId);
+            if (!item.HasUseFlag())
+                ItemTexts.Show(NotUsableTextId);
+            return false;
+        }
+
+        public static void RequestIfAllowed(ClientItem item)
+        {
+            if (item.AllowsRequest())
+                ItemRequestSenders.Send10211(item.uniqueId);
+            else
+                ItemTexts.Show(NotRequestableTextId);
+        }
+
+        // The first main-bag item of the id that the row index gives for the key, when it is usable now.
+        public static ClientItem FindUsableByKey(int key)
+        {
+            ExlRow_kx row;
+            if (!ExlTableSet.RowIndex.TryGetRow(key, out row))
+                return null;
+            var items = Singleton<GameEventHub>.instance.inventory.FindItemsById(0, (int)row.GetCell(0));
+            return items.Count > 0 && items[0].IsUsableNow() ? items[0] : null;
+        }
+    }
+}

@@ -1,0 +1,54 @@
+// The item actions' calls into the scene: the confirmation dialog and the item use window found by
+// their object names; the rest is recorded for the screens that take it over.
+using System;
+using System.Collections.Generic;
+using GameScripts.Screens;
+using TarnuEngine;
+
+namespace GameScripts.GameData.Items
+{
+    public class SceneItemScreens : IItemScreens
+    {
+        public readonly List<KeyValuePair<ItemAction, ClientItem>> handedOver = new List<KeyValuePair<ItemAction, ClientItem>>();
+        public readonly List<long> slotRecords = new List<long>();
+        public int useState;
+        public int appliedUseState;
+        public event Action<int, int> ItemEvent;
+
+        public void ShowConfirm(string message, Action callback)
+        {
+            GameObject found = GameObject.Find(ConfirmDialog.ObjectName);
+            ConfirmDialog dialog = found != null ? found.GetComponent<ConfirmDialog>() : null;
+            if (dialog != null)
+                dialog.Show(message, callback);
+        }
+
+        public void ShowUseWindow(Action callback)
+        {
+            GameObject found = GameObject.Find(ItemUseWindow.ObjectName);
+            ItemUseWindow window = found != null ? found.GetComponent<ItemUseWindow>() : null;
+            if (window != null)
+                window.Show(callback);
+        }
+
+        public void HandOver(ItemAction action, ClientItem item) { handedOver.Add(new KeyValuePair<ItemAction, ClientItem>(action, item)); }
+
+        public void RaiseItemEvent(int eventNumber, int argument)
+        {
+            if (ItemEvent != null)
+                ItemEvent(eventNumber, argument);
+        }
+
+        public int GetUseState() { return useState; }
+        public void ApplyUseState(int value) { appliedUseState = value; }
+
+        // The slot record's value is the record's index in the list of unique ids.
+        public bool TryGetSlotRecord(ClientItem item, out int value)
+        {
+            value = slotRecords.IndexOf(item.uniqueId);
+            return value >= 0;
+        }
+
+        public void OnConfirmed(ItemAction action, ClientItem item) { HandOver(action, item); }
+    }
+}

@@ -1,6 +1,7 @@
 // Reward lines over every kind of record, their joining, and the message box they are shown in.
 using System.Collections.Generic;
 using GameScreenBench;
+using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using GameScripts.Screens.Common;
 using GameScripts.Screens.Notices;
@@ -20,14 +21,14 @@ namespace GameTests
         public void Open()
         {
             bench = new ScreenBench();
-            Singleton<ExlTableSet>.instance.configTable020 = Singleton<ExlTableSet>.instance.LoadTableByName("tables/table020");
-            ExlColumnIndex020.Resolve();
+            Singleton<ExlTableSet>.instance.configTable007 = Singleton<ExlTableSet>.instance.LoadTableByName("tables/table007");
+            ExlColumnIndex007.Resolve();
         }
 
         [TearDown]
         public void Close()
         {
-            Singleton<ExlTableSet>.instance.configTable020 = null;
+            Singleton<ExlTableSet>.instance.configTable007 = null;
             bench.Dispose();
         }
 
@@ -51,7 +52,8 @@ namespace GameTests
         [Test]
         public void AnItemRewardIsItsColouredNameAndCountWhenTheTableHasIt()
         {
-            Assert.AreEqual("[ffffff]Iron Sword[-] x3", RewardText.DescribeReward(Reward(3, 1001, 3)));
+            // The sample's Iron Sword is of quality 3.
+            Assert.AreEqual("[" + ClientItemSeed.qualityCodes[3] + "]Iron Sword[-] x3", RewardText.DescribeReward(Reward(3, 1001, 3)));
             Assert.AreEqual("", RewardText.DescribeReward(Reward(3, 424242, 3)));
             Assert.AreEqual("", RewardText.DescribeReward(Reward(3, (1L << 32) + 77, 1)), "only the low 32 bits name the item");
         }

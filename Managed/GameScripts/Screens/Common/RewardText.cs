@@ -4,7 +4,7 @@ using System.Collections.Generic;
 using System.Globalization;
 using System.Text;
 using GameScripts.GameState;
-using GameScripts.Items;
+using GameScripts.GameData.Items;
 using GameScripts.Screens.Notices;
 using socket_struct;
 using TarnuEngine;
@@ -21,6 +21,7 @@ namespace GameScripts.Screens.Common
         public const string CountLiteral = " x";
         public const string JoinSeparator = "\n";
         public const string EndLiteral = "\n";
+        public const string ClosingMarkup = "[-]";
 
         // The caption text of each kind of amount reward.
         static readonly Dictionary<int, int> captions = new Dictionary<int, int>
@@ -35,7 +36,7 @@ namespace GameScripts.Screens.Common
             int type = reward.Field1;
             if (type == ItemReward)
             {
-                var item = new ItemRecord();
+                var item = new ClientItem();
                 if (!item.Load((int)reward.Field2))
                     return "";
                 return item.GetColoredName() + CountLiteral + reward.Field3.ToString(CultureInfo.InvariantCulture);
@@ -44,7 +45,7 @@ namespace GameScripts.Screens.Common
             if (!captions.TryGetValue(type, out caption))
                 return "";
             return ExlTableSet.LookupText(caption) + (type == PointReward ? SeparatorB : SeparatorA)
-                   + reward.Field2.ToString(CultureInfo.InvariantCulture) + ItemRecord.ClosingMarkup;
+                   + reward.Field2.ToString(CultureInfo.InvariantCulture) + ClosingMarkup;
         }
 
         // Every line, the join separator between them and the end literal after the last, less the

@@ -7,6 +7,7 @@ using System.Globalization;
 using GameScripts.Assets;
 using GameScripts.GameState;
 using GameScripts.Screens;
+using GameScripts.Screens.Notices;
 using TarnuEngine;
 using UIKit;
 
@@ -172,8 +173,8 @@ namespace GameScripts.Net
             if (quitConfirmed == null)
                 quitConfirmed = OnQuitConfirmed;
             string text = ExlTableSet.GetTextOr(QuitTextId, QuitFallbackText);
-            quitDialog = Toast.ShowWithOptions(string.Format(CultureInfo.InvariantCulture, text, 2), GameObject.Find(QuitParentName),
-                                               quitConfirmed, null, QuitPlacement);
+            quitDialog = new Toast().ShowWithOptions(string.Format(CultureInfo.InvariantCulture, text, 2), GameObject.Find(QuitParentName),
+                                                     () => quitConfirmed(null), null, QuitPlacement);
         }
 
         public static void OnQuitConfirmed(object ignored)
@@ -213,12 +214,12 @@ namespace GameScripts.Net
             string signedIn = SignedInMemberId();
             if (string.IsNullOrEmpty(signedIn))
             {
-                WaitingIndicator.Show(WaitSeconds, true);
+                WaitMask.Show(WaitSeconds, true);
                 ConnectToServer();
             }
             else if (memberId != signedIn)
             {
-                WaitingIndicator.Show(WaitSeconds, true);
+                WaitMask.Show(WaitSeconds, true);
                 MsgSender.Send10107();
                 GameEventHub.accountSwitchPending = true;
                 ReturnToLogin();
@@ -238,7 +239,7 @@ namespace GameScripts.Net
                 return;
             if (string.IsNullOrEmpty(memberId) || GameEventHub.accountSwitchPending)
             {
-                WaitingIndicator.Show(WaitSeconds, true);
+                WaitMask.Show(WaitSeconds, true);
                 loginToken = parts[0];
                 memberId = parts[1];
                 ConnectToServer();
@@ -246,7 +247,7 @@ namespace GameScripts.Net
             }
             else if (memberId != parts[1])
             {
-                WaitingIndicator.Show(WaitSeconds, true);
+                WaitMask.Show(WaitSeconds, true);
                 MsgSender.Send10107();
                 ReturnToLogin();
                 memberId = "";
@@ -262,12 +263,12 @@ namespace GameScripts.Net
             string[] halves = text.Split('#');
             if (halves[0] == CancelledTicketPrefix)
             {
-                WaitingIndicator.Hide();
+                WaitMask.Hide();
                 return;
             }
             if (halves[0] == LogoutTicketPrefix)
             {
-                WaitingIndicator.Show(WaitSeconds, true);
+                WaitMask.Show(WaitSeconds, true);
                 GameEventHub.loginReturnPending = false;
                 if (Hub.currentScene != 0)
                     MsgSender.Send10107();
@@ -282,12 +283,12 @@ namespace GameScripts.Net
             if (storedMember == null)
             {
                 loginToken = text;
-                WaitingIndicator.Show(WaitSeconds, true);
+                WaitMask.Show(WaitSeconds, true);
                 ConnectToServer();
             }
             else if (storedMember != ticket[0] || TicketToken(loginToken) != ticket[1])
             {
-                WaitingIndicator.Show(WaitSeconds, true);
+                WaitMask.Show(WaitSeconds, true);
                 MsgSender.Send10107();
                 GameEventHub.logoutReturnPending = true;
                 ReturnToLogin();
@@ -318,7 +319,7 @@ namespace GameScripts.Net
             string[] halves = loginToken.Split('#');
             if (halves[0] == CancelledTicketPrefix)
             {
-                WaitingIndicator.Hide();
+                WaitMask.Hide();
                 return;
             }
             string[] parts = TicketParts(loginToken);
@@ -353,7 +354,7 @@ namespace GameScripts.Net
 
         public void RetryLogin()
         {
-            WaitingIndicator.Show(WaitSeconds, true);
+            WaitMask.Show(WaitSeconds, true);
             MsgSender.Send10107();
             GameEventHub.logoutReturnPending = true;
             ReturnToLogin();

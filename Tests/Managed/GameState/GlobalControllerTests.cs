@@ -8,6 +8,7 @@ using GameScripts.Assets;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens;
+using GameScripts.Screens.Notices;
 using NUnit.Framework;
 using TarnuEngine;
 using UIKit;
@@ -85,7 +86,7 @@ namespace GameStateEngineTests
             Singleton<ClientConfig>.instance.Load(Settings("signInVersion=7\nsignInChannel=3"));
             controller.PelloraLoginSuccessCallback("10001:tarnu-test-token");
             Assert.AreEqual("10001", controller.memberId);
-            Assert.IsTrue(WaitingIndicator.visible);
+            Assert.AreEqual(GlobalController.WaitSeconds, WaitMask.remaining);
             Assert.IsTrue(Run(() => Sent(10102) == 1), "the sign-in goes out");
             string line = server.Transcript().First(l => l.Contains(" id=10102 "));
             // Empty texts are not written; the server masks the token.
@@ -199,16 +200,15 @@ namespace GameStateEngineTests
             Connect();
             controller.Step(0f, true);
             Assert.IsNotNull(controller.quitDialog);
-            Toast notice = controller.quitDialog.GetComponent<Toast>();
-            Assert.AreEqual(string.Format(ExlTableSet.GetText(GlobalController.QuitTextId), 2), notice.text);
-            Assert.AreEqual(GlobalController.QuitPlacement, notice.placement);
+            Assert.IsNotNull(controller.quitDialog.GetComponent<ToastPopup>());
+            Assert.AreEqual((float)GlobalController.QuitPlacement, controller.quitDialog.transform.LocalPositionGetter().z);
             controller.Step(0f, true);
             Assert.IsNull(controller.quitDialog);
 
             controller.Step(0f, true);
             int sentAtQuit = -1;
             GlobalController.quit = () => { ++quits; sentAtQuit = Hub.netClient.GetState() == NetState.Connected ? 1 : 0; };
-            controller.quitDialog.GetComponent<Toast>().Confirm();
+            controller.quitDialog.GetComponent<ToastPopup>().OnFirstButton();
             Assert.AreEqual(1, quits);
             Assert.AreEqual(1, sentAtQuit);
             Assert.IsTrue(Run(() => Sent(10107) == 1), "the sign-out reached the server");

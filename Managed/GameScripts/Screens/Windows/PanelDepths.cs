@@ -1,0 +1,12 @@
+// The depths (local z) at which the window stack places opened windows: the base, and one step
+// towards the camera per window open now.
+namespace GameScripts.Screens.Windows
+{
+    public static class PanelDepths
+    {
+        public const int panelBaseZ = -101;
+        public const int panelStepZ = -50;
+
+        public static float DepthFor(int openWindows) { return panelBaseZ + panelStepZ * openWindows; }
+    }
+}

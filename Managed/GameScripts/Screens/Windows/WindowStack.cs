@@ -1,0 +1,105 @@
+// The parent of the game's full-screen windows: opening one closes the others and hides the battle
+// players; a window lies at the depth of the windows open now; closing shows the players again.
+// Also keeps one object name that is sent the tap message once.
+using System.Collections.Generic;
+using GameScripts.Battle;
+using GameScripts.Guide;
+using TarnuEngine;
+using UIKit;
+
+namespace GameScripts.Screens.Windows
+{
+    public class WindowStack : MonoBehaviour
+    {
+        public List<GameObject> windows = new List<GameObject>();
+        public string startWindowPath;
+        public string pendingObjectName = "";
+        public bool started;
+        public int startWindowDepthOffset;
+        public int openCount;
+
+        void Start()
+        {
+            started = true;
+            OpenStartWindow();
+        }
+
+        public void OpenWindow(string prefabPath)
+        {
+            DestroyWindows();
+            if (PlayerRoster.current != null)
+                PlayerRoster.current.Deactivate();
+            GameObject window = AddWindow(prefabPath);
+            if (window == null)
+                return;
+            Place(window, PanelDepths.DepthFor(windows.Count));
+            windows.Add(window);
+            openCount++;
+            NotifyOpened(window.name);
+        }
+
+        // Every window is taken off the stack; destroyed objects go at the end of the frame.
+        public void DestroyWindows()
+        {
+            foreach (GameObject window in windows)
+            {
+                if (window == null)
+                    continue;
+                window.SetActiveRecursively(false);
+                Object.DestroyNoDelay(window);
+            }
+            windows.Clear();
+        }
+
+        public void CloseAll(object caller)
+        {
+            DestroyWindows();
+            if (PlayerRoster.current != null)
+                PlayerRoster.current.Activate();
+            System.GC.Collect();
+        }
+
+        // The start window is no stacked window: it lies the offset behind its prefab's depth.
+        public void OpenStartWindow()
+        {
+            if (string.IsNullOrEmpty(startWindowPath))
+                return;
+            GameObject window = AddWindow(startWindowPath);
+            if (window == null)
+                return;
+            Transform placed = window.transform;
+            Vector3 local = placed.LocalPositionGetter();
+            placed.LocalPositionSetter(new Vector3(local.x, local.y, local.z - startWindowDepthOffset));
+        }
+
+        public void SetPendingObject(string name) { pendingObjectName = name; }
+
+        public void SendPendingMessage()
+        {
+            if (string.IsNullOrEmpty(pendingObjectName))
+                return;
+            GameObject target = GameObject.Find(pendingObjectName);
+            if (target != null)
+                target.SendMessage(UIMessages.ClickMessage, null, UIMessages.DontRequireReceiver);
+            pendingObjectName = "";
+        }
+
+        public void NotifyOpened(string windowName) { Singleton<GuideManager>.instance.OnWindowOpened(windowName); }
+
+        public int GetOpenCount() { return openCount; }
+
+        // The window made from the prefab under the stack; none (logged) when the path holds no game object.
+        GameObject AddWindow(string prefabPath)
+        {
+            GameObject prefab = ScreenResources.LoadPrefab(prefabPath);
+            return prefab != null ? UIKitTools.AddChild(GameObjectGetter(), prefab) : null;
+        }
+
+        static void Place(GameObject window, float z)
+        {
+            Transform placed = window.transform;
+            Vector3 local = placed.LocalPositionGetter();
+            placed.LocalPositionSetter(new Vector3(local.x, local.y, z));
+        }
+    }
+}

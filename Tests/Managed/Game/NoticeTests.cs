@@ -1,0 +1,122 @@
+// Notices on the bench: each form's placement (x, depth), buttons and callbacks, the waiting mask
+// hidden only by the centred form, a press that runs its callback once and closes the popup.
+using System;
+using GameScreenBench;
+using GameScripts.Screens;
+using GameScripts.Screens.Notices;
+using NUnit.Framework;
+using TarnuEngine;
+using UIKitTestSupport;
+
+namespace GameTests
+{
+    public class NoticeButtonReceiver : MonoBehaviour
+    {
+        public int pressed;
+        public void OnNoticeButton(int button) { pressed = button; }
+    }
+
+    [TestFixture]
+    public class NoticeTests
+    {
+        // The prefab's notice stands at (30, 12, 7), its buttons at x -50 and 50.
+        const float PrefabX = 30f, PrefabY = 12f;
+
+        ScreenBench bench;
+        GameObject parent;
+
+        [SetUp]
+        public void Open()
+        {
+            bench = new ScreenBench();
+            parent = bench.Child("notices");
+        }
+
+        [TearDown] public void Close() { bench.Dispose(); }
+
+        static ToastPopup Popup(GameObject notice) { return notice.GetComponent<ToastPopup>(); }
+
+        static float[] Position(GameObject notice)
+        {
+            Vector3 local = ScreenBench.LocalPosition(notice);
+            return new[] { local.x, local.y, local.z };
+        }
+
+        public enum Form { Show, ShowAt, ShowWithOptions, ShowForTargetAt, ShowForTarget, ShowPlain }
+
+        GameObject ShowIn(Form form, int depth)
+        {
+            var toast = new Toast();
+            switch (form)
+            {
+                case Form.Show: return toast.Show("text", parent);
+                case Form.ShowAt: return toast.ShowAt("text", parent, null, depth);
+                case Form.ShowWithOptions: return toast.ShowWithOptions("text", parent, null, null, depth);
+                case Form.ShowForTargetAt: return toast.ShowForTargetAt("text", parent, null, depth);
+                case Form.ShowForTarget: return toast.ShowForTarget("text", parent, null);
+                default: return toast.ShowPlain("text", parent);
+            }
+        }
+
+        [TestCase(Form.Show, 0, 0f, -100f, true)]
+        [TestCase(Form.ShowAt, 0, 0f, 0f, true)]
+        [TestCase(Form.ShowAt, -99999, 0f, -100f, true)]
+        [TestCase(Form.ShowWithOptions, -99999, PrefabX, -100f, false)]
+        [TestCase(Form.ShowWithOptions, -20, PrefabX, -20f, false)]
+        [TestCase(Form.ShowForTargetAt, -99999, PrefabX, -99999f, false)]
+        [TestCase(Form.ShowForTarget, 0, PrefabX, -100f, false)]
+        [TestCase(Form.ShowPlain, 0, PrefabX, -100f, false)]
+        public void PlacementButtonsAndTheMask(Form form, int depth, float x, float z, bool centred)
+        {
+            WaitMask.Show(10f, true);
+            Assert.IsTrue(WaitMask.maskObject.activeSelf);
+            GameObject notice = ShowIn(form, depth);
+            Assert.IsNotNull(notice, "made");
+            Assert.AreEqual(new[] { x, PrefabY, z }, Position(notice));
+            Assert.AreSame(parent.transform, notice.transform.parent);
+            ToastPopup popup = Popup(notice);
+            Assert.IsNotNull(popup.label, "the prefab's text widget");
+            Assert.AreEqual("text", popup.label.GetText());
+            Assert.AreEqual(!centred, popup.firstButton.activeSelf, "the first button");
+            Assert.AreEqual(centred ? 0f : 50f, ScreenBench.LocalPosition(popup.secondButton).x, "the second button");
+            Assert.AreEqual(-30f, ScreenBench.LocalPosition(popup.secondButton).y);
+            Assert.AreEqual(!centred, WaitMask.maskObject.activeSelf, "only the centred forms hide the mask");
+        }
+
+        [Test]
+        public void APressRunsItsCallbackOnceTellsTheTargetAndClosesThePopup()
+        {
+            int primary = 0, secondary = 0;
+            GameObject notice = new Toast().ShowWithOptions("two", parent, () => primary++, () => secondary++, -99999);
+            var receiver = bench.Child("target").AddComponentOfType<NoticeButtonReceiver>();
+            Popup(notice).messageTarget = receiver.GameObjectGetter();
+            Popup(notice).OnSecondButton();
+            Popup(notice).OnSecondButton();
+            Popup(notice).OnFirstButton();
+            Assert.AreEqual(new[] { 0, 1 }, new[] { primary, secondary });
+            Assert.AreEqual(ToastPopup.SecondButton, receiver.pressed);
+            ScriptedInput.Frame();
+            Assert.IsTrue(notice == null, "destroyed");
+            Assert.AreEqual(0, parent.transform.childCount);
+        }
+
+        [Test]
+        public void AMissingTextKeepsThePrefabsAndNoCallbackOnlyCloses()
+        {
+            GameObject notice = new Toast().ShowAt(null, parent, null, -99999);
+            Assert.AreEqual("notice", Popup(notice).label.GetText());
+            Popup(notice).OnFirstButton();
+            ScriptedInput.Frame();
+            Assert.IsTrue(notice == null);
+        }
+
+        [Test]
+        public void ATargetedNoticeKeepsItsTarget()
+        {
+            GameObject target = bench.Child("target");
+            GameObject notice = new Toast().ShowForTarget("t", parent, target);
+            Assert.AreSame(target, Popup(notice).messageTarget);
+            Assert.IsNull(Popup(notice).primaryCallback);
+        }
+    }
+}

@@ -1,0 +1,53 @@
+// The text table of the screen bench: text N reads "T<N>|{0}|{1}", so a test asserts which text a
+// screen used and with which arguments. Texts that the game formats with one argument read
+// "T<N>|{0}" (a format with more placeholders than arguments does not format).
+using System.Collections.Generic;
+using System.Globalization;
+using GameScripts.GameState;
+using UIKit;
+
+namespace GameScreenBench
+{
+    public static class FixtureTexts
+    {
+        public const int LastId = 10000;
+
+        public static readonly int[] OneArgument = { 5208, 7003 };
+
+        public static string Format(int id)
+        {
+            return "T" + id.ToString(CultureInfo.InvariantCulture) + (System.Array.IndexOf(OneArgument, id) >= 0 ? "|{0}" : "|{0}|{1}");
+        }
+
+        // The text a screen shows for text id with these arguments.
+        public static string Text(int id, params object[] args)
+        {
+            var padded = new object[2];
+            for (int i = 0; i < padded.Length; i++)
+                padded[i] = i < args.Length ? args[i] : "";
+            return string.Format(CultureInfo.InvariantCulture, Format(id), padded);
+        }
+
+        // Rows 1 to LastId with no targets and kind 0, in the message table's slot; the text column
+        // positions resolve against it.
+        public static void Install()
+        {
+            var rows = new ExlRow_kx[LastId];
+            for (int id = 1; id <= LastId; id++)
+                rows[id - 1] = new ExlRow_kx(new object[] { id, Format(id), 0, 0 });
+            var columns = new Dictionary<string, int> { { "id", 0 }, { "text", 1 }, { "targets", 2 }, { "kind", 3 } };
+            var table = new ExlTable(rows, columns);
+            table.BuildIdIndex();
+            Singleton<ExlTableSet>.instance.messageTable = table;
+            ExlColumnIndex001.Resolve();
+        }
+
+        // Removes one row, for the cases of a text the table lacks.
+        public static void Remove(int id)
+        {
+            ExlTable table = ExlTableSet.MessageTable;
+            table.rows[id - 1] = new ExlRow_kx(new object[] { -id, null, 0, 0 });
+            table.BuildIdIndex();
+        }
+    }
+}

@@ -1,0 +1,72 @@
+// The screen bench: the fixture text table, the hub with its log recorded and an injected server
+// clock, the stepped frame clock of scripted input, and the interface root under which screens are
+// put; every object made under the root and every hub subscriber goes when the bench is disposed.
+// One bench per test:
+//   using (var bench = new ScreenBench()) { ... }
+using System;
+using System.Collections.Generic;
+using GameScripts.GameState;
+using GameScripts.Net;
+using GameScripts.Screens;
+using GameStateTests;
+using TarnuEngine;
+using UIKit;
+using UIKitTestSupport;
+
+namespace GameScreenBench
+{
+    public sealed class ScreenBench : IDisposable
+    {
+        readonly HubScope hubScope = new HubScope();
+        public readonly BenchClock clock = new BenchClock();
+        public readonly GameObject root;
+        readonly ServerClock previousClock;
+
+        public ScreenBench()
+        {
+            FixtureTexts.Install();
+            clock.UtcTicks = clock.LocalTicks = new DateTime(2026, 12, 16, 12, 0, 0, DateTimeKind.Utc).Ticks;
+            previousClock = Hub.serverClock;
+            Hub.serverClock = new ServerClock(clock, stamp => {});
+            root = new GameObject(ScreenNames.InterfaceRoot);
+            ResetWaitMask();
+            ScriptedInput.Start();
+        }
+
+        public static GameEventHub Hub { get { return HubScope.Hub; } }
+
+        // What the hub's operations logged during the test.
+        public List<string> HubLogged { get { return hubScope.logged; } }
+
+        // A new object under the interface root.
+        public GameObject Child(string name)
+        {
+            GameObject child = UIKitTools.AddChild(root);
+            child.name = name;
+            return child;
+        }
+
+        public static Vector3 LocalPosition(GameObject target) { return target.transform.LocalPositionGetter(); }
+
+        public void Dispose()
+        {
+            ScriptedInput.Stop();
+            ResetWaitMask();
+            TarnuEngine.Object.DestroyImmediateDefault(root);
+            Hub.serverClock = previousClock;
+            hubScope.Dispose();
+        }
+
+        // The mask is one for the program: each test starts without one.
+        static void ResetWaitMask()
+        {
+            if (WaitMask.maskObject != null)
+                TarnuEngine.Object.DestroyImmediateDefault(WaitMask.maskObject);
+            WaitMask.maskObject = null;
+            WaitMask.spinner = null;
+            WaitMask.maskPrefab = null;
+            WaitMask.counting = false;
+            WaitMask.remaining = 3f;
+        }
+    }
+}

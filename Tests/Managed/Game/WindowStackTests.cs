@@ -1,0 +1,120 @@
+// The window stack on the bench: depths of the windows open now, the guide told each name, the
+// battle players hidden and shown, the pending tap message.
+using GameScreenBench;
+using GameScripts.Battle;
+using GameScripts.Guide;
+using GameScripts.Screens.Windows;
+using NUnit.Framework;
+using TarnuEngine;
+using UIKit;
+
+namespace GameTests
+{
+    public class TapReceiver : MonoBehaviour
+    {
+        public int taps;
+        public void OnClick() { taps++; }
+    }
+
+    [TestFixture]
+    public class WindowStackTests
+    {
+        public const string Window = "ui/screens/sample window";
+
+        ScreenBench bench;
+        WindowStack stack;
+        PlayerRoster roster;
+
+        [SetUp]
+        public void Open()
+        {
+            bench = new ScreenBench();
+            stack = bench.Child("windows").AddComponentOfType<WindowStack>();
+            roster = bench.Child("players").AddComponentOfType<PlayerRoster>();
+            PlayerRoster.current = roster;
+            Singleton<GuideManager>.instance.openedWindows = 0;
+        }
+
+        [TearDown]
+        public void Close()
+        {
+            PlayerRoster.current = null;
+            bench.Dispose();
+        }
+
+        [Test]
+        public void EachOpenReplacesTheWindowAtTheFirstDepthAndTellsTheGuide()
+        {
+            GameObject previous = null;
+            for (int i = 0; i < 3; i++)
+            {
+                stack.OpenWindow(Window);
+                Assert.AreEqual(1, stack.windows.Count);
+                GameObject window = stack.windows[0];
+                Vector3 local = ScreenBench.LocalPosition(window);
+                Assert.AreEqual(new[] { 0f, 0f, -101f }, new[] { local.x, local.y, local.z }, "open " + i);
+                Assert.AreSame(stack.GameObjectGetter().transform, window.transform.parent);
+                if (previous != null)
+                    Assert.IsFalse(previous.activeSelf, "the previous window is closed");
+                previous = window;
+            }
+            Assert.AreEqual(3, stack.GetOpenCount());
+            Assert.AreEqual(3, Singleton<GuideManager>.instance.openedWindows);
+            Assert.AreEqual("sample window", Singleton<GuideManager>.instance.lastOpenedWindow.Replace("(Clone)", ""));
+            Assert.IsFalse(roster.playersShown);
+        }
+
+        [Test]
+        public void CloseAllWithNoWindowStillShowsThePlayers()
+        {
+            roster.Deactivate();
+            stack.CloseAll(null);
+            Assert.IsTrue(roster.playersShown);
+            stack.OpenWindow(Window);
+            GameObject window = stack.windows[0];
+            stack.CloseAll(null);
+            Assert.IsFalse(window.activeSelf);
+            Assert.AreEqual(0, stack.windows.Count);
+            Assert.IsTrue(roster.playersShown);
+        }
+
+        [Test]
+        public void AMissingWindowIsLoggedAndCountsNothing()
+        {
+            stack.OpenWindow("ui/screens/nowhere");
+            Assert.AreEqual(0, stack.windows.Count);
+            Assert.AreEqual(0, stack.GetOpenCount());
+        }
+
+        [Test]
+        public void ThePendingMessageIsSentOnceAndItsNameClearedEvenWhenMissing()
+        {
+            var receiver = bench.Child("pending target").AddComponentOfType<TapReceiver>();
+            stack.SetPendingObject("pending target");
+            stack.SendPendingMessage();
+            stack.SendPendingMessage();
+            Assert.AreEqual(1, receiver.taps);
+            stack.SetPendingObject("no such object");
+            stack.SendPendingMessage();
+            Assert.AreEqual("", stack.pendingObjectName);
+        }
+
+        // The kit's AddChild puts a window at its parent's origin.
+        [Test]
+        public void TheStartWindowLiesTheOffsetBehindAndIsNoStackedWindow()
+        {
+            stack.startWindowPath = Window;
+            stack.startWindowDepthOffset = 15;
+            stack.OpenStartWindow();
+            Assert.AreEqual(1, stack.GameObjectGetter().transform.childCount);
+            Assert.AreEqual(-15f, ScreenBench.LocalPosition(stack.GameObjectGetter().transform.GetChild(0).GameObjectGetter()).z);
+            Assert.AreEqual(0, stack.windows.Count);
+            Assert.AreEqual(0, stack.GetOpenCount());
+
+            WindowStack empty = bench.Child("no start").AddComponentOfType<WindowStack>();
+            empty.startWindowPath = "";
+            empty.OpenStartWindow();
+            Assert.AreEqual(0, empty.GameObjectGetter().transform.childCount);
+        }
+    }
+}

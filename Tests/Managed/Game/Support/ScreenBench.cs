@@ -1,10 +1,12 @@
-// The screen bench: the fixture text table, the hub with its log recorded and an injected server
-// clock, the stepped frame clock of scripted input, and the interface root under which screens are
-// put; every object made under the root and every hub subscriber goes when the bench is disposed.
+// The screen bench: assets from the built-in resources, the fixture text table, the hub with its log
+// recorded and an injected server clock, the stepped frame clock of scripted input, and the
+// interface root under which screens are put; every object made under the root and every hub
+// subscriber goes when the bench is disposed.
 // One bench per test:
 //   using (var bench = new ScreenBench()) { ... }
 using System;
 using System.Collections.Generic;
+using GameScripts.Assets;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens;
@@ -24,6 +26,8 @@ namespace GameScreenBench
 
         public ScreenBench()
         {
+            // The sample data runs from the built-in resources.
+            Singleton<ResourceModeConfig>.instance.resourceMode = AssetSource.FromResources;
             FixtureTexts.Install();
             clock.UtcTicks = clock.LocalTicks = new DateTime(2026, 12, 16, 12, 0, 0, DateTimeKind.Utc).Ticks;
             previousClock = Hub.serverClock;

@@ -290,20 +290,14 @@ bool ReadDescribedFields(Object& object, std::vector<uint8_t>& stream, int line,
     return true;
 }
 
-// Writes the object's stream from its description and reads it into the object.
-bool ReadDescribedObject(Object& object, const ObjectDescription& described, DescriptionResolver& resolver, DataFileBuilder& builder,
-                         std::string& error)
+// Writes the object's stream from its description and reads it into the object. A behaviour whose
+// script is not bound to its class writes its further fields by their values.
+bool ReadDescribedObject(Object& object, const ObjectDescription& described, bool scriptBound, DescriptionResolver& resolver,
+                         DataFileBuilder& builder, std::string& error)
 {
     FieldValue native;
     std::vector<uint8_t> scriptData;
-    bool valueTypedScriptFields = false;
-    if (object.GetClassID() == ClassID_MonoBehaviour)
-    {
-        bool bound = false;
-        if (!BindDescribedScript(static_cast<MonoBehaviour&>(object), described, resolver, bound, error))
-            return false;
-        valueTypedScriptFields = !bound;
-    }
+    const bool valueTypedScriptFields = object.GetClassID() == ClassID_MonoBehaviour && !scriptBound;
     TypeTree tree;
     BuildObjectTypeTree(object, tree, kNoTransferInstructionFlags);
     dynamic_array<uint8_t> defaults(kMemSerializationTemp);
@@ -346,18 +340,25 @@ bool BuildDataFile(const DataDescription& description, std::vector<uint8_t>& fil
     }
 
     // Stand-in ids are not loadable: no provider is asked while the fields are read. Behaviours
-    // come last, once the scripts they name are read and bound.
+    // come last, once the scripts they name are read; every behaviour is bound to its script before
+    // any behaviour's fields are read, so a script field may refer to a behaviour described after it.
     ScopedPersistentObjectProvider noProvider(nullptr);
-    for (int behaviours = 0; behaviours < 2; ++behaviours)
+    auto isBehaviour = [&](size_t i) { return produced[i]->GetClassID() == ClassID_MonoBehaviour; };
+    for (size_t i = 0; i < produced.size(); ++i)
+        if (!isBehaviour(i) && !ReadDescribedObject(*produced[i], description.objects[i], false, resolver, builder, error))
+            return false;
+    std::vector<bool> bound(produced.size(), false);
+    for (size_t i = 0; i < produced.size(); ++i)
     {
-        for (size_t i = 0; i < produced.size(); ++i)
-        {
-            if ((produced[i]->GetClassID() == ClassID_MonoBehaviour) != (behaviours == 1))
-                continue;
-            if (!ReadDescribedObject(*produced[i], description.objects[i], resolver, builder, error))
-                return false;
-        }
+        bool scriptBound = false;
+        if (isBehaviour(i)
+            && !BindDescribedScript(static_cast<MonoBehaviour&>(*produced[i]), description.objects[i], resolver, scriptBound, error))
+            return false;
+        bound[i] = scriptBound;
     }
+    for (size_t i = 0; i < produced.size(); ++i)
+        if (isBehaviour(i) && !ReadDescribedObject(*produced[i], description.objects[i], bound[i], resolver, builder, error))
+            return false;
     file = builder.Write();
     if (!description.bundleFileName.empty())
         file = BuildPlainAssetBundle(description.bundleFileName, file);

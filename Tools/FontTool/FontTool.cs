@@ -85,8 +85,6 @@ namespace FontTool
             Script(d, 1, "Sprite");
             Script(d, 2, "BitmapFont");
 
-            // Referenced objects come first: the data writer leaves a script field's reference to an object
-            // described further down the file empty.
             for (int p = 0; p < pagePaths.Count; ++p)
                 d.AppendFormat(CultureInfo.InvariantCulture, "texture {0} {1}\n  m_Name = {2}\nend\n", FirstPageObject + p, Quoted(pagePaths[p]),
                                Quoted(name + " page " + p));

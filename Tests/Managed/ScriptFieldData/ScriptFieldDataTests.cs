@@ -66,6 +66,15 @@ namespace ScriptFieldDataTests
         }
 
         [Test]
+        public void AReferenceReachesABehaviourDescribedLater()
+        {
+            UISpriteAtlas later = Field<UISpriteAtlas>(LoadAtlas("forward atlas"), "replacement");
+            Assert.IsNotNull(later);
+            Assert.AreEqual("later atlas", later.GameObjectGetter().name);
+            Assert.AreEqual("atlas", Field<Material>(later, "material").name);
+        }
+
+        [Test]
         public void FieldsLeftOutKeepTheirDefaults()
         {
             UISpriteAtlas replacing = LoadAtlas("replacing atlas");

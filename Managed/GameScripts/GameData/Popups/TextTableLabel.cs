@@ -1,0 +1,19 @@
+// A label whose text is the text table's entry of its text id; a missing entry leaves it as it is.
+using GameScripts.GameState;
+using TarnuEngine;
+using UIKit;
+
+namespace GameScripts.GameData
+{
+    public class TextTableLabel : MonoBehaviour
+    {
+        public int textId;
+
+        void Start()
+        {
+            var label = GetComponent(typeof(UITextWidget)) as UITextWidget;
+            if (label != null && ExlTableSet.MessageTable != null)
+                label.SetText(ExlTableSet.LookupText(textId));
+        }
+    }
+}

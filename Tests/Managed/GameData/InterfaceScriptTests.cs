@@ -1,5 +1,6 @@
 // The data layer's interface scripts inside the engine: the request slot row and its button modes,
-// the player pop-up's actions, the entries notice shown once and the event relay's forwarding.
+// the player pop-up's actions, the entries notice shown once, the event relay's forwarding and the
+// text-table label.
 using System.Collections.Generic;
 using GameScripts.GameData;
 using GameScripts.GameData.Items;
@@ -177,6 +178,36 @@ namespace GameDataEngineTests
             finally
             {
                 Hub.Requested -= answer;
+            }
+        }
+        [Test]
+        public void TheTextTableLabelTakesItsTextAndKeepsItsOwnForAMissingRow()
+        {
+            var columns = new Dictionary<string, int> { { "id", 0 }, { "text", 1 }, { "targets", 2 }, { "kind", 3 } };
+            var texts = new ExlTable(new[] { new ExlRow_kx(new object[] { 5, "Five", 0, 0 }) }, columns);
+            texts.BuildIdIndex();
+            ExlTable saved = ExlTableSet.MessageTable;
+            Singleton<ExlTableSet>.instance.messageTable = texts;
+            ExlColumnIndex001.Resolve();
+            try
+            {
+                var labels = new List<UITextWidget>();
+                foreach (int textId in new[] { 5, 6 })
+                {
+                    GameObject labelled = Make("label " + textId);
+                    var widget = (UITextWidget)labelled.AddComponentOfType(typeof(UITextWidget));
+                    widget.SetText("before");
+                    labelled.SetActive(false);
+                    ((TextTableLabel)labelled.AddComponentOfType(typeof(TextTableLabel))).textId = textId;
+                    labelled.SetActive(true);
+                    labels.Add(widget);
+                }
+                Assert.AreEqual(new[] { "Five", "before" }, labels.ConvertAll(label => label.GetText()).ToArray());
+            }
+            finally
+            {
+                Singleton<ExlTableSet>.instance.messageTable = saved;
+                ExlColumnIndex001.Resolve();
             }
         }
     }

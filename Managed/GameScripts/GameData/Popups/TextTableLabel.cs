@@ -1,4 +1,5 @@
-// A label whose text is the text table's entry of its text id; a missing entry leaves it as it is.
+// A label whose text is the text table's entry of its text id, looked up when the object wakes; a
+// missing entry leaves the label as it is.
 using GameScripts.GameState;
 using TarnuEngine;
 using UIKit;
@@ -9,7 +10,7 @@ namespace GameScripts.GameData
     {
         public int textId;
 
-        void Start()
+        void Awake()
         {
             var label = GetComponent(typeof(UITextWidget)) as UITextWidget;
             if (label != null && ExlTableSet.MessageTable != null)

@@ -19,6 +19,13 @@ namespace GameDataEngineTests
         public void OnRelayResult(object result) { results.Add(result); }
     }
 
+    public class RewardListListener : MonoBehaviour
+    {
+        public object shown;
+
+        public void ShowRewards(object list) { shown = list; }
+    }
+
     [TestFixture]
     public class InterfaceScriptTests
     {
@@ -208,6 +215,42 @@ namespace GameDataEngineTests
             {
                 Singleton<ExlTableSet>.instance.messageTable = saved;
                 ExlColumnIndex001.Resolve();
+            }
+        }
+        [Test]
+        public void TheRewardPanelGetsItsTitleAndItsListIsShown()
+        {
+            var catalog = new RewardCatalog();
+            var list = new System.Collections.ArrayList { "reward" };
+            catalog.ShowPanel(list);
+            Assert.AreSame(list, catalog.shownList, "kept also without a panel");
+            Assert.IsNull(catalog.panel);
+
+            var title = (UITextWidget)Make(RewardCatalog.PanelObjectName).AddComponentOfType(typeof(UITextWidget));
+            var view = (RewardListListener)Make(RewardCatalog.ListObjectName).AddComponentOfType(typeof(RewardListListener));
+            catalog.ShowPanel(list);
+            Assert.AreSame(title, catalog.panel);
+            Assert.AreEqual(RewardCatalog.PanelTitle, title.GetText());
+            Assert.AreSame(list, view.shown);
+        }
+
+        [Test]
+        public void TheItemNoticeNamesTheItemAtTheMessageOffset()
+        {
+            var shown = new List<string>();
+            System.Action<string, GameObject, int> saved = CallbackRecord.showItemNotice;
+            CallbackRecord.showItemNotice = (text, parent, offset) => shown.Add(text + " " + (parent != null) + " " + offset);
+            try
+            {
+                Make(CallbackRecord.NoticeParentName);
+                var item = new ClientItem();
+                item.Load(5002);
+                CallbackRecord.ShowItemNotice(item);
+                Assert.AreEqual(new[] { " [Scroll] True -200" }, shown.ToArray(), "text 9122 is absent here");
+            }
+            finally
+            {
+                CallbackRecord.showItemNotice = saved;
             }
         }
     }

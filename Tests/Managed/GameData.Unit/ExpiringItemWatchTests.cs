@@ -1,7 +1,10 @@
 // The expiry watch on plain mono over the sample's tables: the expiry second, each expired item
-// reported once, the watch kept by unique id through placements and removals, and the report dialog.
+// reported once, the watch kept by unique id through placements and removals, and the report dialog
+// (also with a text that wants more arguments).
 using System.Collections.Generic;
+using GameScripts.GameData;
 using GameScripts.GameData.Items;
+using GameScripts.GameState;
 using NUnit.Framework;
 
 namespace GameDataTests
@@ -102,6 +105,21 @@ namespace GameDataTests
 
                 watch.ShowExpiredReports(null);
                 Assert.AreEqual(1, dialogs.Count, "the reports were cleared");
+            }
+        }
+        [Test]
+        public void AReportTextWantingMoreArgumentsGivesTheNamesAlone()
+        {
+            using (new SampleItemTables())
+            {
+                var warnings = new List<string>();
+                GameDataLog.sink = warnings.Add;
+                ExlTableSet.MessageTable.GetRow(9547).cells[ExlColumnIndex001.messageText] = "{0} and {1}";
+                ExpiringItemWatch watch = Watch();
+                watch.expiredReports.Add(new ExpiredReport(999999, 1));
+                watch.ShowExpiredReports(null);
+                Assert.AreEqual(new[] { "\nItem 999999" }, dialogs.ToArray());
+                Assert.AreEqual(1, warnings.Count);
             }
         }
     }

@@ -97,10 +97,7 @@ namespace GameScripts.GameData.Items
             {
                 string names = ReportedNames();
                 if (names.Length > 0)
-                {
-                    string format = ExlTableSet.GetTextOr(GameDataTextIds.ExpiredItems, "{0}");
-                    showDialog(string.Format(CultureInfo.InvariantCulture, format, names), parent);
-                }
+                    showDialog(GameDataText.Format(GameDataTextIds.ExpiredItems, names), parent);
                 expiredReports.Clear();
             }
             if (expiredItems != null)

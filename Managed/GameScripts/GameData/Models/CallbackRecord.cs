@@ -82,9 +82,8 @@ namespace GameScripts.GameData
             GameObject parent = GameObject.Find(NoticeParentName);
             if (parent == null)
                 return;
-            string format = ExlTableSet.GetTextOr(GameDataTextIds.EntriesNotice, "{0}");
             string listed = string.Join(EntrySeparator, Array.ConvertAll(snapshot, entry => Convert.ToString(entry, CultureInfo.InvariantCulture)));
-            showNotice(string.Format(CultureInfo.InvariantCulture, format, listed), parent, confirmed, cancelled, DialogOptions.NoOffset);
+            showNotice(GameDataText.Format(GameDataTextIds.EntriesNotice, listed), parent, confirmed, cancelled, DialogOptions.NoOffset);
         }
 
         public static void ShowItemNotice(ClientItemSeed item)

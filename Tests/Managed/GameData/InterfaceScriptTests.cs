@@ -74,7 +74,9 @@ namespace GameDataEngineTests
         {
             GameObject child = Make(name);
             child.transform.parent = parent.transform;
-            return (ItemRequestSlot)child.AddComponentOfType(typeof(ItemRequestSlot));
+            var slot = (ItemRequestSlot)child.AddComponentOfType(typeof(ItemRequestSlot));
+            slot.label = (UITextWidget)child.AddComponentOfType(typeof(UITextWidget));
+            return slot;
         }
 
         [Test]
@@ -86,6 +88,8 @@ namespace GameDataEngineTests
             list.Fill(new[] { new ItemRequestEntry(5001, 2), new ItemRequestEntry(5002, 4), new ItemRequestEntry(5001, 9) });
             Assert.AreEqual(new[] { first, second }, list.GetSlots());
             Assert.AreEqual(new[] { 5001, 5002 }, new[] { first.item.GetId(), second.item.GetId() });
+            Assert.AreEqual(new[] { "2", ItemRequestSlot.ShortPrefix + "4" }, new[] { first.label.GetText(), second.label.GetText() },
+                            "the player's stat value 3 does not reach 4");
 
             list.Fill(new[] { new ItemRequestEntry(5002, 1) });
             Assert.AreEqual(new[] { 5002, 5002 }, new[] { first.item.GetId(), second.item.GetId() }, "the second slot keeps its item");

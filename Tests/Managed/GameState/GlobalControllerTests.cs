@@ -208,7 +208,7 @@ namespace GameStateEngineTests
             controller.Step(0f, true);
             int sentAtQuit = -1;
             GlobalController.quit = () => { ++quits; sentAtQuit = Hub.netClient.GetState() == NetState.Connected ? 1 : 0; };
-            controller.quitDialog.GetComponent<ToastPopup>().OnFirstButton();
+            controller.quitDialog.GetComponent<ToastPopup>().OnSecondButton();
             Assert.AreEqual(1, quits);
             Assert.AreEqual(1, sentAtQuit);
             Assert.IsTrue(Run(() => Sent(10107) == 1), "the sign-out reached the server");

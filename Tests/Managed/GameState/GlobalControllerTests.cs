@@ -200,7 +200,8 @@ namespace GameStateEngineTests
             Connect();
             controller.Step(0f, true);
             Assert.IsNotNull(controller.quitDialog);
-            Assert.IsNotNull(controller.quitDialog.GetComponent<ToastPopup>());
+            ToastPopup notice = controller.quitDialog.GetComponent<ToastPopup>();
+            Assert.AreEqual(string.Format(ExlTableSet.GetText(GlobalController.QuitTextId), 2), notice.GetText());
             Assert.AreEqual((float)GlobalController.QuitPlacement, controller.quitDialog.transform.LocalPositionGetter().z);
             controller.Step(0f, true);
             Assert.IsNull(controller.quitDialog);

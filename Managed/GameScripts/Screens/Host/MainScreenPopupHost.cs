@@ -53,12 +53,12 @@ namespace GameScripts.Screens.Host
             hub.ConnectionLost += OnConnectionLost;
             hub.Signal189 += OnPromptState;
             hub.Signal023 += OnForcedLeaveNotice;
-            GameObject cameraObject = null;
-            if (viewCamera == null && (cameraObject = GameObject.Find(ScreenNames.CameraObject)) != null)
+            GameObject cameraObject = GameObject.Find(ScreenNames.CameraObject);
+            if (viewCamera == null && cameraObject != null)
                 viewCamera = cameraObject.GetComponent<Camera>();
             if (mainRoot == null)
                 mainRoot = GameObject.Find(ScreenNames.InterfaceRoot);
-            if (viewCameraScript == null && (cameraObject = cameraObject ?? GameObject.Find(ScreenNames.CameraObject)) != null)
+            if (viewCameraScript == null && cameraObject != null)
                 viewCameraScript = cameraObject.GetComponent<UICamera>();
         }
 

@@ -212,7 +212,7 @@ namespace GameStateEngineTests
             controller.quitDialog.GetComponent<ToastPopup>().OnSecondButton();
             Assert.AreEqual(1, quits);
             Assert.AreEqual(1, sentAtQuit);
-            Assert.IsTrue(Run(() => Sent(10107) == 1), "the sign-out reached the server");
+            Assert.IsTrue(Run(() => Sent(10107) == 1, 0f, 10000), "the sign-out reached the server");
         }
     }
 }

@@ -15,7 +15,9 @@ namespace GameScripts.GameState
     public class ModelD { }
     public class ModelE { }
     public class ModelF { public bool flag; }
-    public class ModelG { public bool flagA; public bool flagB; }
+    // The guide prompt's record: its two shown flags and its current value (kept per account in the
+    // preferences by the popup host).
+    public class ModelG { public bool flagA; public bool flagB; public int value; }
     public class ModelH { }
     public class ModelI { }
     public class ModelJ { }

@@ -42,6 +42,12 @@ namespace GameScreenBench
             ExlColumnIndex001.Resolve();
         }
 
+        // A row of its own text and targets bits (2: raised as a general text message).
+        public static void SetRow(int id, string text, int targets)
+        {
+            ExlTableSet.MessageTable.rows[id - 1] = new ExlRow_kx(new object[] { id, text, targets, 0 });
+        }
+
         // Removes one row, for the cases of a text the table lacks.
         public static void Remove(int id)
         {

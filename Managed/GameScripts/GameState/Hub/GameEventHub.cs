@@ -202,7 +202,7 @@ namespace GameScripts.GameState
             messageModelC = new MessageModelC();
             limitRecord = new LimitRecord();
             recordCatalog = new RecordCatalog();
-            serverClock = new ServerClock(MsgSender.SendClientTime);
+            serverClock = new ServerClock(ticks => MsgSender.SendClientTime(ticks));
             netClient = new NetClient();
             modelV = Uninitialised<ModelV>();
             keyedListModel = new KeyedListModel();

@@ -15,6 +15,8 @@ namespace GameScripts.GameState
             intListA.Clear();
             refH = null;
             serverClock.Reset();
+            remainingCounts.Reset();
+            pvaiModel.Reset();
 
             clientItemMap = new ClientItemMap();
             inventory = new Inventory();

@@ -1,0 +1,350 @@
+// The handlers of the sign-in, enter-game, player value, item, record and result-code messages as
+// one table: a body as the server encodes it and the hub before, then the hub fields after, the hub
+// events raised in order and the requests the loopback test server received.
+using System;
+using System.Collections.Generic;
+using System.Linq;
+using GameScripts.GameData.Items;
+using GameScripts.GameState;
+using GameScripts.Net;
+using NUnit.Framework;
+using socket_struct;
+using TarnuEngine;
+using UIKit;
+
+namespace GameNetTests
+{
+    [TestFixture]
+    public class HandlerTableTests
+    {
+        static GameEventHub Hub { get { return Singleton<GameEventHub>.instance; } }
+
+        TestServerProcess server;
+        MsgDispatcher dispatcher;
+        Action<string> savedLoader;
+        readonly List<string> loadedLevels = new List<string>();
+
+        [SetUp]
+        public void Connect()
+        {
+            server = new TestServerProcess("senders");
+            Assert.IsTrue(Hub.netClient.Connect("127.0.0.1", server.port, null));
+            Assert.IsTrue(TestServerProcess.Pump(Hub.netClient, () => Hub.netClient.GetState() == NetState.Connected));
+            dispatcher = new MsgDispatcher();
+            Hub.ResetState();
+            Hub.selfInfo = new SocketStruct102 { Field1 = 77, Field3 = 5, Field12 = 10, Field30 = 10 };
+            Singleton<ExlTableSet>.instance.messageTable = Texts();
+            ExlColumnIndex001.Resolve();
+            savedLoader = GameEventHub.levelLoader;
+            loadedLevels.Clear();
+            GameEventHub.levelLoader = loadedLevels.Add;
+            MsgDispatcher.sceneResourceCheck = name => false;
+        }
+
+        [TearDown]
+        public void Close()
+        {
+            Hub.netClient.Disconnect();
+            GameEventHub.levelLoader = savedLoader;
+            MsgDispatcher.sceneResourceCheck = name => Application.CanStreamedLevelBeLoaded(name);
+            Singleton<ExlTableSet>.instance.messageTable = null;
+            GameEventHub.loginReturnPending = false;
+            server.Dispose();
+        }
+
+        // Texts of the chat, the value notices, the item notices and three result codes; targets 3.
+        static ExlTable Texts()
+        {
+            var rows = new[]
+            {
+                Row(30, "from {0}: {1}"), Row(31, "to {0}: {1}"), Row(32, "{0}: {1}"), Row(1002, "+{0}"), Row(1003, "-{0}"),
+                Row(101, "got {0} x{1}"), Row(104, "lost {0} x{1}"), Row(-500, "needs {0} and {1}"), Row(-501, null), Row(9550, "full"),
+            };
+            var table = new ExlTable(rows, new Dictionary<string, int> { { "id", 0 }, { "text", 1 }, { "targets", 2 }, { "kind", 3 } });
+            table.BuildIdIndex();
+            return table;
+        }
+
+        static ExlRow_kx Row(int id, string text) { return new ExlRow_kx(new object[] { id, text, 3, 1 }); }
+
+        static Message_kx Frame<T>(int id, T body) { return new Message_kx(id, 0, MessageSerializer.Serialize(body)); }
+
+        List<string> Dispatch(Message_kx frame)
+        {
+            using (var events = new HubEventRecorder(Hub))
+            {
+                dispatcher.Handle(frame);
+                return events.raised;
+            }
+        }
+
+        // The request ids the server has received once the marker request 11503 arrived after them.
+        List<int> Requests()
+        {
+            MsgSender.Send239();
+            List<int> ids = null;
+            Assert.IsTrue(TestServerProcess.Pump(Hub.netClient, () => (ids = server.ReceivedIds()).Contains(11503)));
+            return ids.TakeWhile(id => id != 11503).ToList();
+        }
+
+        static SocketStruct204 Snapshot(int level)
+        {
+            var snapshot = new SocketStruct204
+            {
+                Field1 = new SocketStruct088 { Field1 = 9 },
+                Field2 = new SocketStruct102 { Field1 = 900001, Field2 = "Tester", Field3 = level, Field11 = 20, Field25 = 20 },
+                Field3 = new SocketStruct180(),
+                Field17 = 4,
+                Field22 = "welcome",
+                Field24 = new SocketStruct082(),
+            };
+            snapshot.Field3.Field1.Add(new SocketStruct185 { Field1 = 5001, Field2 = 1, Field3 = new SocketStruct094 { Field1 = 1001, Field2 = 1, Field3 = "" } });
+            snapshot.Field24.Field1.AddRange(new[] { 3, 4 });
+            return snapshot;
+        }
+
+        static readonly object[][] AddressCases =
+        {
+            new object[] { "127.0.0.2|127.0.0.3:9000", 1, "127.0.0.3", 9000, true },
+            new object[] { "127.0.0.2|127.0.0.3:9000", 0, "127.0.0.2", 9000, true },
+            new object[] { "127.0.0.2|127.0.0.3:9000", 5, "127.0.0.2", 9000, true },
+            new object[] { "one.host:9001", 1, "one.host", 9001, true },
+            new object[] { "no-colon", 0, "old", 1, false },
+            new object[] { "old2:99999", 0, "old", 1, false },
+            new object[] { "a|b|c:9002", 0, "old", 1, false },
+            new object[] { "a|:9002", 0, "old", 1, false },
+            new object[] { "a:9x", 0, "old", 1, false },
+        };
+
+        [TestCaseSource("AddressCases")]
+        public void TheGameServerAddressIsStoredWholeOrNotAtAll(string text, int lineIndex, string host, int port, bool raised)
+        {
+            ServerAddressConfig.GameHost = "old";
+            ServerAddressConfig.GamePort = 1;
+            Singleton<ResourceModeConfig>.instance.lineIndex = lineIndex;
+            List<string> events = Dispatch(Frame(10103, new SocketStruct090 { Field1 = text }));
+            Singleton<ResourceModeConfig>.instance.lineIndex = 0;
+            Assert.AreEqual(host, ServerAddressConfig.GameHost);
+            Assert.AreEqual(port, ServerAddressConfig.GamePort);
+            CollectionAssert.AreEqual(raised ? new[] { "Signal037()" } : new string[0], events);
+        }
+
+        [Test]
+        public void AServerTimeOfZeroOrLessChangesAndSendsNothing()
+        {
+            Hub.serverClock.SetServerStamp(123);
+            foreach (long stamp in new[] { 0L, -5L })
+                CollectionAssert.IsEmpty(Dispatch(Frame(10105, new SocketStruct084 { Field1 = stamp })));
+            Assert.AreEqual(123, Hub.serverClock.GetServerStamp());
+            CollectionAssert.IsEmpty(Requests());
+        }
+
+        [Test]
+        public void ARoleCreatedCountsOnItsServerAndEntersWithAllSixtyFourBits()
+        {
+            PlayerPrefs.StoreInt(GameEventHub.LastServerKey, 3);
+            ServerAddressConfig.ServerText = "10.0.0.1";
+            var servers = new List<SocketStruct328>
+            {
+                new SocketStruct328 { Field1 = 3 }, new SocketStruct328 { Field1 = 4 }, new SocketStruct328 { Field1 = 3 },
+            };
+            foreach (SocketStruct328 s in servers)
+            {
+                s.Field2.Add(new SocketStruct219 { Field1 = "10.0.0.9:1", Field2 = 0 });
+                s.Field2.Add(new SocketStruct219 { Field1 = "10.0.0.1:1", Field2 = 0 });
+                s.Field2.Add(new SocketStruct219 { Field1 = "10.0.0.1:2", Field2 = 0 });
+            }
+            Hub.accountServers = servers;
+            long id = (1L << 40) + 7;
+            Dispatch(Frame(10107, new SocketStruct093 { Field1 = id }));
+            Assert.AreEqual(new[] { 0, 1, 0, 0, 0, 0, 0, 1, 0 }, servers.SelectMany(s => s.Field2.Select(a => a.Field2)).ToArray());
+            Assert.AreEqual(id.ToString(), PlayerPrefs.GetString(GameEventHub.LastRoleKey));
+            Assert.AreEqual(id, Hub.Roles.Last().Field1);
+            CollectionAssert.AreEqual(new[] { 10109 }, Requests());
+
+            // Deleting decreases the first server's record only.
+            List<string> events = Dispatch(Frame(10108, new SocketStruct084 { Field1 = id }));
+            CollectionAssert.AreEqual(new[] { "Signal185(0)" }, events);
+            Assert.AreEqual(new[] { 0, 0, 0, 0, 0, 0, 0, 1, 0 }, servers.SelectMany(s => s.Field2.Select(a => a.Field2)).ToArray());
+            PlayerPrefs.DeleteKey(GameEventHub.LastServerKey);
+        }
+
+        [Test]
+        public void ADeletedRoleRemovesOnlyTheFirstRecordOfItsId()
+        {
+            var first = new SocketStruct093 { Field1 = 5, Field2 = "a" };
+            var second = new SocketStruct093 { Field1 = 5, Field2 = "b" };
+            Hub.Roles.AddRange(new[] { first, second });
+            Dispatch(Frame(10108, new SocketStruct084 { Field1 = 5 }));
+            CollectionAssert.AreEqual(new[] { second }, Hub.Roles);
+        }
+
+        [Test]
+        public void TheSnapshotFillsTheHubAndSendsTheFirstRequest()
+        {
+            Hub.remainingCounts.value10228 = 0;
+            List<string> events = Dispatch(Frame(10110, Snapshot(5)));
+            Assert.AreEqual("Tester", Hub.Player.Field2);
+            Assert.AreEqual(9, Hub.playerHeader.Field1);
+            CollectionAssert.AreEqual(new[] { 3, 4 }, Hub.UnlockIds);
+            Assert.AreEqual(4, Hub.enterValue);
+            Assert.AreEqual("welcome", GameEventHub.noticeText);
+            CollectionAssert.IsEmpty(Hub.unlockStates, "absent lists are empty");
+            CollectionAssert.IsEmpty(Hub.keyedCounters);
+            ClientItem item;
+            Assert.IsTrue(Hub.clientItemMap.TryGetItem(5001, out item));
+            Assert.AreEqual(1, item.position);
+            Assert.AreSame(item, Hub.inventory.GetItemAtPosition(1));
+            Assert.Contains("Signal173()", events);
+            CollectionAssert.IsEmpty(loadedLevels);
+            CollectionAssert.AreEqual(new[] { 10203 }, Requests());
+
+            // A second snapshot starts from a fresh player: the old item is gone.
+            SocketStruct204 second = Snapshot(5);
+            second.Field3 = null;
+            Dispatch(Frame(10110, second));
+            Assert.IsFalse(Hub.clientItemMap.TryGetItem(5001, out item));
+            CollectionAssert.AreEqual(new[] { 3, 4 }, Hub.UnlockIds);
+        }
+
+        [Test]
+        public void ASnapshotWithoutItsPlayerRecordLeavesTheHubAsItWas()
+        {
+            Dispatch(Frame(10110, Snapshot(5)));
+            SocketStruct204 broken = Snapshot(5);
+            broken.Field2 = null;
+            CollectionAssert.IsEmpty(Dispatch(Frame(10110, broken)));
+            Assert.AreEqual("Tester", Hub.Player.Field2);
+            ClientItem item;
+            Assert.IsTrue(Hub.clientItemMap.TryGetItem(5001, out item));
+        }
+
+        [TestCase(true)]
+        [TestCase(false)]
+        public void ANewcomerEntersTheFirstSceneOrAsksTheServerForIt(bool resource)
+        {
+            MsgDispatcher.sceneResourceCheck = name => resource;
+            Dispatch(Frame(10110, Snapshot(1)));
+            Assert.AreEqual(GameEventHub.NewcomerStateOn, Hub.newcomerState);
+            if (resource)
+            {
+                CollectionAssert.AreEqual(new[] { GameEventHub.LoadingSceneName }, loadedLevels);
+                Assert.AreEqual(MsgDispatcher.DefaultNewcomerScene, Hub.targetSceneName);
+                Assert.AreEqual(MsgDispatcher.NewcomerSceneKind, Hub.currentScene);
+                CollectionAssert.AreEqual(new[] { 10203 }, Requests());
+            }
+            else
+            {
+                CollectionAssert.IsEmpty(loadedLevels);
+                CollectionAssert.AreEqual(new[] { 10203, 10601, 10404 }, Requests());
+            }
+        }
+
+        [Test]
+        public void ChatLinesAreLoggedAndAnnouncedByChannelWithTheirMarkupEscaped()
+        {
+            Hub.chatLog.Clear();
+            var rows = new[]
+            {
+                new SocketStruct213 { Field1 = 5, Field2 = "hi [ff0000]red[-]", Field3 = "Ann", Field7 = 1 },
+                new SocketStruct213 { Field1 = 5, Field2 = "psst", Field3 = "Ann", Field6 = "Me", Field7 = 3 },
+                new SocketStruct213 { Field1 = 77, Field2 = "back", Field3 = "Me", Field6 = "Ann", Field7 = 3 },
+                new SocketStruct213 { Field1 = 5, Field2 = "quiet", Field3 = "Ann", Field7 = 4 },
+            };
+            var events = rows.SelectMany(line => Dispatch(Frame(10114, line))).Where(e => e.StartsWith("TextForTarget", StringComparison.Ordinal)).ToList();
+            CollectionAssert.AreEqual(new[]
+            {
+                "TextForTarget(1,Ann: hi [\u200Bff0000]red[\u200B-],1)",
+                "TextForTarget(3,from Ann: psst,1)",
+                "TextForTarget(3,to Ann: back,1)",
+            }, events);
+            Assert.AreEqual(4, Hub.chatLog.Count);
+        }
+
+        [Test]
+        public void PlayerValuesAreStoredAndAnnouncedInOrder()
+        {
+            CollectionAssert.AreEqual(new[] { "TextMessage(1003,-0,1)", "Signal141()" }, Dispatch(Frame(10206, new SocketStruct084 { Field1 = 10 })));
+            CollectionAssert.AreEqual(new[] { "TextMessage(1002,+4,1)", "Signal141()" }, Dispatch(Frame(10206, new SocketStruct084 { Field1 = 14 })));
+            Assert.AreEqual(14, Hub.Player.Field12);
+            CollectionAssert.AreEqual(new[] { "Signal138()", "Signal135()" }, Dispatch(Frame(10209, new SocketStruct084 { Field1 = 10 })));
+            CollectionAssert.AreEqual(new[] { "Signal137()", "Signal135()" }, Dispatch(Frame(10209, new SocketStruct084 { Field1 = 11 })));
+            Assert.AreEqual(11, Hub.Player.Field30);
+            CollectionAssert.AreEqual(new[] { "Signal034(1)" }, Dispatch(Frame(10233, new SocketStruct084 { Field1 = (1L << 32) + 1 })));
+            Assert.AreEqual(1, Hub.Player.Field15);
+        }
+
+        [Test]
+        public void AnItemInNoSlotLeavesTheInventoryAndStillLeavesTheMap()
+        {
+            var item = new ClientItem { uniqueId = 42 };
+            Hub.clientItemMap.Add(42, item);
+            var resident = new ClientItem { uniqueId = 43 };
+            Hub.clientItemMap.Add(43, resident);
+            Hub.inventory.PutItem(0, resident);
+            List<string> events = Dispatch(Frame(10218, new SocketStruct186 { Field1 = 42, Field3 = true }));
+            CollectionAssert.AreEqual(new[] { "Signal175(ClientItem,-1)" }, events);
+            ClientItem found;
+            Assert.IsFalse(Hub.clientItemMap.TryGetItem(42, out found));
+            Assert.AreSame(resident, Hub.inventory.GetItemAtPosition(0));
+            CollectionAssert.IsEmpty(Dispatch(Frame(10218, new SocketStruct186 { Field1 = 99 })), "an unknown item changes nothing");
+        }
+
+        [Test]
+        public void KeyedCountersMergeByKey()
+        {
+            Hub.keyedCounters = null;
+            var first = new SocketStruct255();
+            first.Field1.Add(new StructItemCount { Field1 = 5, Field2 = 1, Field3 = 2 });
+            first.Field1.Add(new StructItemCount { Field1 = 0, Field2 = 9, Field3 = 9 });
+            CollectionAssert.AreEqual(new[] { "Signal043()" }, Dispatch(Frame(10612, first)));
+            Assert.AreEqual(1, Hub.keyedCounters.Count);
+            var second = new SocketStruct255();
+            second.Field1.Add(new StructItemCount { Field1 = 5, Field2 = 7, Field3 = 8 });
+            CollectionAssert.AreEqual(new[] { "Signal042()" }, Dispatch(Frame(10610, second)));
+            StructItemCount entry = Hub.keyedCounters.Single();
+            Assert.AreEqual(new[] { 5, 7, 2 }, new[] { entry.Field1, entry.Field2, entry.Field3 });
+        }
+
+        static SocketStruct159 Code(int code, params string[] args)
+        {
+            var result = new SocketStruct159 { Field1 = code };
+            result.Field2.AddRange(args);
+            return result;
+        }
+
+        static readonly object[][] CodeCases =
+        {
+            new object[] { "a notice code", Code(-21010), new[] { "Signal078(2,full)" } },
+            new object[] { "the silent code", Code(-100004), new string[0] },
+            new object[] { "the event code", Code(-100002), new[] { "Signal023(-100002)" } },
+            new object[] { "two placeholders, two arguments", Code(-500, "a", "[b]"), new[] { "TextMessage(-500,needs a and [\u200Bb],1)", "NoticeFallback(0,needs a and [\u200Bb],1)" } },
+            new object[] { "two placeholders, no arguments", Code(-500), new[] { "TextMessage(-500,needs {0} and {1},1)", "NoticeFallback(0,needs {0} and {1},1)" } },
+            new object[] { "two placeholders, one argument", Code(-500, "a"), new[] { "TextMessage(-500,needs {0} and {1},1)", "NoticeFallback(0,needs {0} and {1},1)" } },
+            new object[] { "a row without text", Code(-501), new[] { "NoticeFallback(0,Result code -501,1)", "TextForTarget(0,Result code -501,2)" } },
+            new object[] { "a code without a row", Code(-502), new string[0] },
+        };
+
+        [TestCaseSource("CodeCases")]
+        public void ResultCodesShowTheirReaction(string name, SocketStruct159 body, string[] expected)
+        {
+            CollectionAssert.AreEqual(expected, Dispatch(Frame(10106, body)), name);
+        }
+
+        [Test]
+        public void TheReturnCodeGoesBackToTheSignInScene()
+        {
+            Hub.currentScene = 5;
+            Dispatch(Frame(10106, Code(-100001)));
+            Assert.AreEqual(0, Hub.currentScene);
+            Assert.IsTrue(GameEventHub.loginReturnPending);
+        }
+
+        [Test]
+        public void TheRowKeyMessageSelectsTheRowAndKeepsItsSecondValue()
+        {
+            CollectionAssert.AreEqual(new[] { "Signal124(4)" }, Dispatch(Frame(10228, new SocketStruct112 { Field1 = 4, Field2 = 6 })));
+            Assert.AreEqual(6, Hub.remainingCounts.value10228);
+        }
+    }
+}

@@ -22,6 +22,7 @@ namespace GameNetTests
         TestServerProcess server;
         MsgDispatcher dispatcher;
         Action<string> savedLoader;
+        ExlTable savedTexts;
         readonly List<string> loadedLevels = new List<string>();
 
         [SetUp]
@@ -33,6 +34,7 @@ namespace GameNetTests
             dispatcher = new MsgDispatcher();
             Hub.ResetState();
             Hub.selfInfo = new SocketStruct102 { Field1 = 77, Field3 = 5, Field12 = 10, Field30 = 10 };
+            savedTexts = Singleton<ExlTableSet>.instance.messageTable;
             Singleton<ExlTableSet>.instance.messageTable = Texts();
             ExlColumnIndex001.Resolve();
             savedLoader = GameEventHub.levelLoader;
@@ -47,7 +49,8 @@ namespace GameNetTests
             Hub.netClient.Disconnect();
             GameEventHub.levelLoader = savedLoader;
             MsgDispatcher.sceneResourceCheck = name => Application.CanStreamedLevelBeLoaded(name);
-            Singleton<ExlTableSet>.instance.messageTable = null;
+            Singleton<ExlTableSet>.instance.messageTable = savedTexts;
+            ExlColumnIndex001.Resolve();
             GameEventHub.loginReturnPending = false;
             server.Dispose();
         }

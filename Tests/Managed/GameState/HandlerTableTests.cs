@@ -7,12 +7,14 @@ using System.Linq;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using GameScripts.Net;
+using GameScripts.Assets;
 using NUnit.Framework;
 using socket_struct;
 using TarnuEngine;
+using GameNetTests;
 using UIKit;
 
-namespace GameNetTests
+namespace GameStateEngineTests
 {
     [TestFixture]
     public class HandlerTableTests
@@ -32,6 +34,8 @@ namespace GameNetTests
             Assert.IsTrue(Hub.netClient.Connect("127.0.0.1", server.port, null));
             Assert.IsTrue(TestServerProcess.Pump(Hub.netClient, () => Hub.netClient.GetState() == NetState.Connected));
             dispatcher = new MsgDispatcher();
+            Singleton<ResourceModeConfig>.instance.resourceMode = AssetSource.FromResources;
+            Singleton<ExlTableSet>.instance.LoadAll();
             Hub.ResetState();
             Hub.selfInfo = new SocketStruct102 { Field1 = 77, Field3 = 5, Field12 = 10, Field30 = 10 };
             savedTexts = Singleton<ExlTableSet>.instance.messageTable;
@@ -341,6 +345,21 @@ namespace GameNetTests
             Dispatch(Frame(10106, Code(-100001)));
             Assert.AreEqual(0, Hub.currentScene);
             Assert.IsTrue(GameEventHub.loginReturnPending);
+        }
+
+        static readonly int[] BuiltIds =
+        {
+            10000, 10102, 10103, 10104, 10105, 10106, 10107, 10108, 10109, 10110, 10111, 10112, 10114, 10119, 10124, 10126,
+            10201, 10202, 10206, 10207, 10208, 10209, 10210, 10211, 10215, 10216, 10217, 10218, 10221, 10225, 10228, 10233,
+            10237, 10238, 10240, 10504, 10610, 10612, 10802, 11503, 11504, 11505, 11909, 12102, 12103, 20400, 20411, 22001,
+        };
+
+        [Test]
+        public void EveryHandlerHereIsBoundUnderItsId()
+        {
+            var unbound = BuiltIds.Where(id => dispatcher.GetHandler(id) == null).ToList();
+            CollectionAssert.IsEmpty(unbound);
+            CollectionAssert.IsSubsetOf(BuiltIds, MsgRegistrations.RegisteredIds());
         }
 
         [Test]

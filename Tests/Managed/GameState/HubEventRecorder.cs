@@ -8,7 +8,7 @@ using System.Linq.Expressions;
 using System.Reflection;
 using GameScripts.GameState;
 
-namespace GameNetTests
+namespace GameStateEngineTests
 {
     public sealed class HubEventRecorder : IDisposable
     {
@@ -41,6 +41,8 @@ namespace GameNetTests
         {
             if (value == null)
                 return "null";
+            if (value is string)
+                return (string)value;
             var formattable = value as IFormattable;
             return formattable != null ? formattable.ToString(null, CultureInfo.InvariantCulture) : value.GetType().Name;
         }

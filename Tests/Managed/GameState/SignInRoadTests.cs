@@ -5,10 +5,12 @@ using System;
 using System.Linq;
 using GameScripts.GameState;
 using GameScripts.Net;
+using GameScripts.Assets;
 using NUnit.Framework;
+using GameNetTests;
 using UIKit;
 
-namespace GameNetTests
+namespace GameStateEngineTests
 {
     [TestFixture]
     public class SignInRoadTests
@@ -18,6 +20,8 @@ namespace GameNetTests
         [Test]
         public void TheClientSignsInAndEntersTheGameInOrder()
         {
+            Singleton<ResourceModeConfig>.instance.resourceMode = AssetSource.FromResources;
+            Singleton<ExlTableSet>.instance.LoadAll();
             using (var server = new TestServerProcess("default"))
             using (var events = new HubEventRecorder(Hub))
             {

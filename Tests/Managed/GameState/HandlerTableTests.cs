@@ -4,6 +4,7 @@
 using System;
 using System.Collections.Generic;
 using System.Linq;
+using GameScripts.GameData;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using GameScripts.Net;
@@ -99,7 +100,11 @@ namespace GameStateEngineTests
             var snapshot = new SocketStruct204
             {
                 Field1 = new SocketStruct088 { Field1 = 9 },
-                Field2 = new SocketStruct102 { Field1 = 900001, Field2 = "Tester", Field3 = level, Field11 = 20, Field25 = 20 },
+                Field2 = new SocketStruct102
+                {
+                    Field1 = 900001, Field2 = "Tester", Field3 = level, Field11 = 20, Field25 = 20,
+                    Field34 = new SocketStruct150 { Field1 = 1, Field2 = 7, Field3 = 8 }
+                },
                 Field3 = new SocketStruct180(),
                 Field17 = 4,
                 Field22 = "welcome",
@@ -192,6 +197,7 @@ namespace GameStateEngineTests
             Hub.remainingCounts.value10228 = 0;
             List<string> events = Dispatch(Frame(10110, Snapshot(5)));
             Assert.AreEqual("Tester", Hub.Player.Field2);
+            Assert.AreEqual(900001, Singleton<PlayerIdHolder>.instance.playerId);
             Assert.AreEqual(9, Hub.playerHeader.Field1);
             CollectionAssert.AreEqual(new[] { 3, 4 }, Hub.UnlockIds);
             Assert.AreEqual(4, Hub.enterValue);
@@ -206,12 +212,17 @@ namespace GameStateEngineTests
             CollectionAssert.IsEmpty(loadedLevels);
             CollectionAssert.AreEqual(new[] { 10203 }, Requests());
 
-            // A second snapshot starts from a fresh player: the old item is gone.
+            Assert.AreEqual(new[] { 1, 7, 8 }, new[] { Hub.returnPoint.valueA, Hub.returnPoint.valueB, Hub.returnPoint.valueC });
+
+            // A second snapshot starts from a fresh player: the old item is gone; a return record
+            // without a scene leaves the return point.
             SocketStruct204 second = Snapshot(5);
             second.Field3 = null;
+            second.Field2.Field34 = new SocketStruct150 { Field1 = 2, Field2 = 0, Field3 = 3 };
             Dispatch(Frame(10110, second));
             Assert.IsFalse(Hub.clientItemMap.TryGetItem(5001, out item));
             CollectionAssert.AreEqual(new[] { 3, 4 }, Hub.UnlockIds);
+            Assert.AreEqual(7, Hub.returnPoint.valueB);
         }
 
         [Test]
@@ -352,6 +363,7 @@ namespace GameStateEngineTests
             10000, 10102, 10103, 10104, 10105, 10106, 10107, 10108, 10109, 10110, 10111, 10112, 10114, 10119, 10124, 10126,
             10201, 10202, 10206, 10207, 10208, 10209, 10210, 10211, 10215, 10216, 10217, 10218, 10221, 10225, 10228, 10233,
             10237, 10238, 10240, 10504, 10610, 10612, 10802, 11503, 11504, 11505, 11909, 12102, 12103, 20400, 20411, 22001,
+            10116, 10213, 10214, 10505, 12810,
         };
 
         [Test]
@@ -360,6 +372,25 @@ namespace GameStateEngineTests
             var unbound = BuiltIds.Where(id => dispatcher.GetHandler(id) == null).ToList();
             CollectionAssert.IsEmpty(unbound);
             CollectionAssert.IsSubsetOf(BuiltIds, MsgRegistrations.RegisteredIds());
+        }
+
+        [Test]
+        public void RelaysPassTheirMessageOnAndKeepTheTriples()
+        {
+            var triple = new StructItemCount { Field1 = 1, Field2 = 2, Field3 = 3 };
+            var rewards = new SocketStruct322 { Field1 = 6 };
+            var events = new List<string>();
+            events.AddRange(Dispatch(Frame(10213, triple)));
+            events.AddRange(Dispatch(Frame(10214, new StructItemCount { Field1 = 4, Field2 = 5, Field3 = 6 })));
+            events.AddRange(Dispatch(Frame(10505, rewards)));
+            events.AddRange(Dispatch(Frame(10116, new SocketStruct090 { Field1 = "busy" })));
+            events.AddRange(Dispatch(new Message_kx(12810, 0, new System.IO.MemoryStream())));
+            CollectionAssert.AreEqual(new[] { "Signal125(StructItemCount,False)", "Signal125(StructItemCount,True)", "Signal015(6,List`1)",
+                                              "NoticeRequested(busy)", "Signal003()" }, events);
+            Assert.AreEqual(new[] { 4, 5, 6, 1, 2, 3, 1 }, new[] { Hub.twinTripleState.firstA, Hub.twinTripleState.firstB, Hub.twinTripleState.firstC,
+                                                                 Hub.twinTripleState.secondA, Hub.twinTripleState.secondB, Hub.twinTripleState.secondC,
+                                                                 Hub.twinTripleState.lastSet });
+            Assert.AreEqual("busy", Hub.lastNoticeText);
         }
 
         [Test]

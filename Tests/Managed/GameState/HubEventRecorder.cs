@@ -41,8 +41,8 @@ namespace GameStateEngineTests
         {
             if (value == null)
                 return "null";
-            if (value is string)
-                return (string)value;
+            if (value is string || value is bool)
+                return value.ToString();
             var formattable = value as IFormattable;
             return formattable != null ? formattable.ToString(null, CultureInfo.InvariantCulture) : value.GetType().Name;
         }

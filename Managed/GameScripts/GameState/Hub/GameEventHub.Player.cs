@@ -18,6 +18,7 @@ namespace GameScripts.GameState
         public readonly PvaiModel pvaiModel = new PvaiModel();
         public readonly RemainingCounts remainingCounts = new RemainingCounts();
         public readonly SceneChoice sceneChoice = new SceneChoice();
+        public readonly GameData.ReturnPoint returnPoint = new GameData.ReturnPoint();
 
         // The account's server entries (server id and address records) and the entry picked from
         // the remembered last server (the first entry when none matches).

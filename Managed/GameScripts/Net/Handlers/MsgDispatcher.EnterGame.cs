@@ -1,12 +1,14 @@
 // The enter-game snapshot (10110): the player record, unlocks, values, inventory and items, the
 // player-versus-AI values and remaining counts, then the first requests of the game and, for a
-// newcomer, the first scene. The snapshot is checked before the hub is reset, so a snapshot
+// newcomer, the first scene; a positive return record becomes the return point. The snapshot is checked before the hub is reset, so a snapshot
 // without its player record leaves the previous state whole; absent lists count as empty.
 using System.Collections.Generic;
+using GameScripts.GameData;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using socket_struct;
 using TarnuEngine;
+using UIKit;
 
 namespace GameScripts.Net
 {
@@ -36,6 +38,7 @@ namespace GameScripts.Net
             GameEventHub hub = Hub;
             hub.ResetState();
             hub.entered = false;
+            Singleton<PlayerIdHolder>.instance.playerId = player.Field1;
             hub.selfInfo = player;
             hub.playerHeader = snapshot.Field1;
 
@@ -66,6 +69,9 @@ namespace GameScripts.Net
             if (player.Field3 <= NewcomerLevelLimit)
                 EnterNewcomerScene(hub);
             GameEventHub.noticeText = snapshot.Field22 ?? "";
+            SocketStruct150 back = player.Field34;
+            if (back != null && back.Field2 > 0)
+                hub.returnPoint.Set(back.Field1, back.Field2, back.Field3);
         }
 
         static void AddSnapshotItem(GameEventHub hub, SocketStruct185 record)

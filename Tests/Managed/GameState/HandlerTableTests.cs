@@ -363,7 +363,7 @@ namespace GameStateEngineTests
             10000, 10102, 10103, 10104, 10105, 10106, 10107, 10108, 10109, 10110, 10111, 10112, 10114, 10119, 10124, 10126,
             10201, 10202, 10206, 10207, 10208, 10209, 10210, 10211, 10215, 10216, 10217, 10218, 10221, 10225, 10228, 10233,
             10237, 10238, 10240, 10504, 10610, 10612, 10802, 11503, 11504, 11505, 11909, 12102, 12103, 20400, 20411, 22001,
-            10116, 10213, 10214, 10505, 12810,
+            10116, 10213, 10214, 10505, 12810, 10203, 10204,
         };
 
         [Test]
@@ -385,8 +385,11 @@ namespace GameStateEngineTests
             events.AddRange(Dispatch(Frame(10505, rewards)));
             events.AddRange(Dispatch(Frame(10116, new SocketStruct090 { Field1 = "busy" })));
             events.AddRange(Dispatch(new Message_kx(12810, 0, new System.IO.MemoryStream())));
+            events.AddRange(Dispatch(Frame(10203, new SocketStruct255())));
+            events.AddRange(Dispatch(Frame(10204, triple)));
             CollectionAssert.AreEqual(new[] { "Signal125(StructItemCount,False)", "Signal125(StructItemCount,True)", "Signal015(6,List`1)",
-                                              "NoticeRequested(busy)", "Signal003()" }, events);
+                                              "NoticeRequested(busy)", "Signal003()",
+                                              "Signal130(-1)", "Signal130(1)" }, events);
             Assert.AreEqual(new[] { 4, 5, 6, 1, 2, 3, 1 }, new[] { Hub.twinTripleState.firstA, Hub.twinTripleState.firstB, Hub.twinTripleState.firstC,
                                                                  Hub.twinTripleState.secondA, Hub.twinTripleState.secondB, Hub.twinTripleState.secondC,
                                                                  Hub.twinTripleState.lastSet });

@@ -19,6 +19,8 @@ namespace GameScripts.GameState
         public readonly RemainingCounts remainingCounts = new RemainingCounts();
         public readonly SceneChoice sceneChoice = new SceneChoice();
         public readonly GameData.ReturnPoint returnPoint = new GameData.ReturnPoint();
+        // Made anew by every reset.
+        public GameData.SlotLayout slotLayout = new GameData.SlotLayout();
 
         // The account's server entries (server id and address records) and the entry picked from
         // the remembered last server (the first entry when none matches).

@@ -27,6 +27,7 @@ namespace GameScripts.GameState
             gameCopyCatalog = new GameCopyCatalog();
             currentCopy = new CurrentCopy { first = 1 };
             entryListModel = new EntryListModel();
+            slotLayout = new GameData.SlotLayout();
             modelF = new ModelF { flag = true };
             modelG = new ModelG();
             modelH = new ModelH();

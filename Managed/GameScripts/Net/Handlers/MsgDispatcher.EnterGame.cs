@@ -62,12 +62,14 @@ namespace GameScripts.Net
                     AddSnapshotItem(hub, record);
 
             hub.remainingCounts.Rebuild();
+            hub.slotLayout.Load(player.Field5);
             hub.pvaiModel.LoadSnapshot(snapshot);
             MsgSender.Send10203();
             GameEventHub.RaiseSignal173();
 
             if (player.Field3 <= NewcomerLevelLimit)
                 EnterNewcomerScene(hub);
+            hub.guidePopUpManager.Attach(hub);
             GameEventHub.noticeText = snapshot.Field22 ?? "";
             SocketStruct150 back = player.Field34;
             if (back != null && back.Field2 > 0)

@@ -309,6 +309,49 @@ namespace GameStateEngineTests
         }
 
         [Test]
+        public void ItemsGainedMovedAndCountedFollowTheMapAndTheInventory()
+        {
+            var gained = new SocketStruct185 { Field1 = 7001, Field2 = 2, Field3 = new SocketStruct094 { Field1 = 5001, Field2 = 3, Field3 = "" } };
+            List<string> events = Dispatch(Frame(10215, gained));
+            ClientItem item;
+            Assert.IsTrue(Hub.clientItemMap.TryGetItem(7001, out item));
+            Assert.AreSame(item, Hub.inventory.GetItemAtPosition(2));
+            CollectionAssert.AreEqual(new[] { "TextMessage(101,got " + item.GetColoredName() + " x3,1)" }, events);
+
+            CollectionAssert.AreEqual(new[] { "Signal178(ClientItem,2)" }, Dispatch(Frame(10216, new SocketStruct015 { Field1 = 7001, Field2 = 4 })));
+            Assert.AreSame(item, Hub.inventory.GetItemAtPosition(4));
+            Assert.IsNull(Hub.inventory.GetItemAtPosition(2));
+
+            CollectionAssert.AreEqual(new[] { "Signal176(ClientItem,0)" }, Dispatch(Frame(10217, new SocketStruct187 { Field1 = 7001, Field2 = 3 })), "unchanged: no notice");
+            CollectionAssert.AreEqual(new[] { "TextMessage(104,lost " + item.GetName() + " x2,1)", "Signal176(ClientItem,-2)" },
+                                      Dispatch(Frame(10217, new SocketStruct187 { Field1 = 7001, Field2 = 1 })));
+            CollectionAssert.AreEqual(new[] { "Signal176(ClientItem,4)" }, Dispatch(Frame(10217, new SocketStruct187 { Field1 = 7001, Field2 = 5, Field3 = true })), "quiet");
+            Assert.AreEqual(5, item.valueA);
+        }
+
+        [Test]
+        public void SceneMembersAreReplacedOnlyByAWholeMessage()
+        {
+            Hub.sceneMembers.Clear();
+            Hub.sceneMembers.Add(new SocketStruct093 { Field1 = 1 });
+            var broken = new SocketStruct243 { Field1 = 3 };
+            broken.Field2.Add(new SocketStruct093 { Field1 = 2 });
+            CollectionAssert.IsEmpty(Dispatch(Frame(10201, broken)));
+            Assert.AreEqual(1, Hub.sceneMembers.Single().Field1, "a message without its position changes nothing");
+
+            var scene = new SocketStruct243 { Field1 = 3, Field3 = new SocketStruct087 { Field1 = 1, Field2 = 2, Field3 = 3 } };
+            scene.Field2.Add(new SocketStruct093 { Field1 = 2 });
+            CollectionAssert.AreEqual(new[] { "Signal100()" }, Dispatch(Frame(10201, scene)).Where(e => e.StartsWith("Signal100", StringComparison.Ordinal)));
+            Assert.AreEqual(new long[] { 2 }, Hub.sceneMembers.Select(m => m.Field1).ToArray());
+            Assert.AreEqual(new Vector3(3, 2, 1), GameEventHub.sceneEntryPosition);
+            Assert.AreEqual(3, GameEventHub.sceneEntryValue);
+            CollectionAssert.AreEqual(new[] { GameEventHub.LoadingSceneName }, loadedLevels, "a player above level 1 enters the first scene");
+
+            CollectionAssert.AreEqual(new[] { "Signal093()" }, Dispatch(Frame(10202, new SocketStruct093 { Field1 = 9 })));
+            Assert.AreEqual(2, Hub.sceneMembers.Count);
+        }
+
+        [Test]
         public void KeyedCountersMergeByKey()
         {
             Hub.keyedCounters = null;
@@ -347,6 +390,14 @@ namespace GameStateEngineTests
         public void ResultCodesShowTheirReaction(string name, SocketStruct159 body, string[] expected)
         {
             CollectionAssert.AreEqual(expected, Dispatch(Frame(10106, body)), name);
+        }
+
+        [Test]
+        public void AMarkerCodeWithoutItsParentAndAMaskCodeWithoutARowShowNothing()
+        {
+            Assert.IsNull(GameObject.Find(MsgDispatcher.MarkerParentName));
+            CollectionAssert.IsEmpty(Dispatch(Frame(10106, Code(-1444))));
+            CollectionAssert.IsEmpty(Dispatch(Frame(10106, Code(-1001))));
         }
 
         [Test]

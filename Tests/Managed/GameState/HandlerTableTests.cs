@@ -292,6 +292,44 @@ namespace GameStateEngineTests
             Assert.AreEqual(1, Hub.Player.Field15);
         }
 
+        static SocketStruct084 Long(long value) { return new SocketStruct084 { Field1 = value }; }
+        static SocketStruct092 Int(int value) { return new SocketStruct092 { Field1 = value }; }
+
+        // (message, events, the stored value as the hub reads it afterwards).
+        static object[][] ValueRows()
+        {
+            return new[]
+            {
+                new object[] { Frame(10207, Long(1L << 40)), new[] { "Signal140(False)" }, (Func<long>)(() => Hub.Player.Field4), 1L << 40 },
+                new object[] { Frame(10208, Long(7)), new[] { "Signal140(True)" }, (Func<long>)(() => Hub.Player.Field3), 7L },
+                new object[] { Frame(10221, Int(30)), new[] { "Signal148()" }, (Func<long>)(() => Hub.inventory.GetBag4().slots.Count), 30L },
+                new object[] { Frame(10237, Int(-3)), new[] { "Signal029(-3)", "Signal220(-3)" }, (Func<long>)(() => Hub.Player.Field37), -3L },
+                new object[] { Frame(10238, Long((1L << 32) + 5)), new[] { "Signal017()" }, (Func<long>)(() => Hub.Player.Field40), 5L },
+                new object[] { Frame(10240, Int(8)), new[] { "Signal005()" }, (Func<long>)(() => Hub.Player.Field43), 8L },
+                new object[] { Frame(10802, Int(12)), new[] { "Signal149()" }, (Func<long>)(() => Hub.inventory.GetBag1().slots.Count), 12L },
+                new object[] { Frame(11909, Int(9)), new[] { "Signal004()" }, (Func<long>)(() => Hub.value11909), 9L },
+                new object[] { Frame(10210, Long(3)), new[] { "Signal131()", "Signal136()" }, (Func<long>)(() => Hub.Player.Field14), 3L },
+                new object[] { Frame(10211, Long((1L << 32) + 2)), new[] { "Signal133()" }, (Func<long>)(() => Hub.Player.Field16), 2L },
+                new object[] { Frame(11503, Long(4)), new[] { "Signal089()" }, (Func<long>)(() => (long)Hub.floatA), 4L },
+                new object[] { Frame(11505, Long(6)), new[] { "Signal090()" }, (Func<long>)(() => Hub.countdownValue), 6L },
+                new object[] { Frame(11504, Long(5)), new[] { "Signal091()" }, (Func<long>)(() => GameEventHub.staticLongC), 5L },
+                new object[] { Frame(20411, Long(5)), new[] { "Signal092(5)" }, (Func<long>)(() => GameEventHub.staticLongC), 0L },
+            };
+        }
+
+        [Test]
+        public void ValuesAreStoredThenAnnounced()
+        {
+            foreach (object[] row in ValueRows())
+            {
+                var frame = (Message_kx)row[0];
+                string id = frame.messageId.ToString();
+                List<string> events = Dispatch(frame);
+                CollectionAssert.AreEqual((string[])row[1], events.Where(e => !e.StartsWith("TextMessage(", StringComparison.Ordinal)), id);
+                Assert.AreEqual((long)row[3], ((Func<long>)row[2])(), id);
+            }
+        }
+
         [Test]
         public void AnItemInNoSlotLeavesTheInventoryAndStillLeavesTheMap()
         {

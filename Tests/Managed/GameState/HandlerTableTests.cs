@@ -226,13 +226,20 @@ namespace GameStateEngineTests
         }
 
         [Test]
-        public void ASnapshotWithoutItsPlayerRecordLeavesTheHubAsItWas()
+        public void ASnapshotWithoutItsPlayerRecordOrCutShortLeavesTheHubAsItWas()
         {
             Dispatch(Frame(10110, Snapshot(5)));
             SocketStruct204 broken = Snapshot(5);
             broken.Field2 = null;
             CollectionAssert.IsEmpty(Dispatch(Frame(10110, broken)));
             Assert.AreEqual("Tester", Hub.Player.Field2);
+
+            // A cut body fails in decoding (the frame reader logs it), before anything changes.
+            byte[] whole = MessageSerializer.Serialize(Snapshot(7)).ToArray();
+            var cut = new System.IO.MemoryStream();
+            cut.Write(whole, 0, whole.Length - 3);
+            Assert.That(() => dispatcher.Handle(new Message_kx(10110, 0, cut)), Throws.Exception);
+            Assert.AreEqual(5, Hub.Player.Field3);
             ClientItem item;
             Assert.IsTrue(Hub.clientItemMap.TryGetItem(5001, out item));
         }

@@ -1,6 +1,7 @@
 // Puts the player's state back to a fresh, empty one: new per-player models, the lasting models
 // cleared in place, the values of a new game. Subscribers stay subscribed, except the handlers the
 // limit record and the guide manager detach themselves.
+using GameScripts.GameData;
 using GameScripts.GameData.Items;
 
 namespace GameScripts.GameState

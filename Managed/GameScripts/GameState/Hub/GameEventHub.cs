@@ -5,6 +5,7 @@
 using System.Collections;
 using System.Collections.Generic;
 using System.Runtime.Serialization;
+using GameScripts.GameData;
 using GameScripts.GameData.Items;
 using GameScripts.Net;
 using TarnuEngine;

@@ -397,6 +397,41 @@ namespace GameStateEngineTests
         }
 
         [Test]
+        public void AStageEntersTheBattleSceneAndItsResultKeepsTheRewards()
+        {
+            Hub.sceneChoice.mode = 2;
+            Hub.currentCopy.copyId = 40;
+            Dispatch(new Message_kx(10601, 0, new System.IO.MemoryStream()));
+            Assert.AreEqual(0, Hub.sceneChoice.mode);
+            Assert.AreEqual(SceneChoice.BattleSceneName, Hub.targetSceneName);
+            Assert.AreEqual(SceneChoice.BattleScene, Hub.currentScene);
+            CollectionAssert.AreEqual(new[] { GameEventHub.LoadingSceneName }, loadedLevels);
+            Assert.AreEqual(40, Hub.guidePopUpManager.currentCopy);
+
+            var result = new SocketStruct293 { Field4 = 100, Field5 = new StructApple { Field1 = 41, Field2 = 0 }, Field6 = 1.5f };
+            result.Field1.Add(new StructReward { Field1 = 1, Field2 = 100, Field3 = 1 });
+            Dispatch(Frame(10602, result));
+            Assert.AreEqual(100, Hub.sceneChoice.rewards.Single().Field2);
+            Assert.AreEqual(100, Hub.sceneChoice.rewardValue);
+            Assert.AreEqual(1.5f, Hub.sceneChoice.rewardFactor);
+            Assert.AreEqual(41, Hub.guidePopUpManager.resultCopy);
+            Assert.AreEqual(41, Hub.gameCopyCatalog.lastPassed.Field1);
+        }
+
+        [Test]
+        public void TheCopyNoticeListCountsOnlyWithItsFlag()
+        {
+            var notice = new SocketStruct141 { Field1 = 0 };
+            notice.Field2.AddRange(new[] { 5, 6 });
+            Dispatch(Frame(20300, notice));
+            CollectionAssert.IsEmpty(Hub.gameCopyCatalog.noticeIds);
+            notice.Field1 = 2;
+            Dispatch(Frame(20300, notice));
+            CollectionAssert.AreEqual(new[] { 5, 6 }, Hub.gameCopyCatalog.noticeIds);
+            Assert.AreEqual(2, Hub.gameCopyCatalog.noticeFlag);
+        }
+
+        [Test]
         public void KeyedCountersMergeByKey()
         {
             Hub.keyedCounters = null;
@@ -459,7 +494,7 @@ namespace GameStateEngineTests
             10000, 10102, 10103, 10104, 10105, 10106, 10107, 10108, 10109, 10110, 10111, 10112, 10114, 10119, 10124, 10126,
             10201, 10202, 10206, 10207, 10208, 10209, 10210, 10211, 10215, 10216, 10217, 10218, 10221, 10225, 10228, 10233,
             10237, 10238, 10240, 10504, 10610, 10612, 10802, 11503, 11504, 11505, 11909, 12102, 12103, 20400, 20411, 22001,
-            10116, 10213, 10214, 10505, 12810, 10203, 10204,
+            10116, 10213, 10214, 10505, 12810, 10203, 10204, 10601, 10602, 20300,
         };
 
         [Test]

@@ -61,6 +61,7 @@ namespace GameScripts.Net
                 foreach (SocketStruct185 record in snapshot.Field3.Field1)
                     AddSnapshotItem(hub, record);
 
+            hub.gameCopyCatalog.LoadProgress(snapshot.Field5);
             hub.remainingCounts.Rebuild();
             hub.slotLayout.Load(player.Field5);
             hub.pvaiModel.LoadSnapshot(snapshot);

@@ -10,7 +10,7 @@ namespace GameScripts.Screens.Items
     public class ItemLinkButton : MonoBehaviour
     {
         public const int DefaultValue = 24;
-        public const string ItemInfoPanel = "ui/screens/item info";
+        public const string ItemInfoPanel = "ui/items/item info";
         public const string ArgumentPrefix = "item:";
 
         public ClientItemSeed item;

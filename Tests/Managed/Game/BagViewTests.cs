@@ -225,7 +225,7 @@ namespace GameTests
                 pair.AddComponentOfType<CountPairText>();
                 labelObject.AddComponentOfType<BagCountLabel>();
                 labelObject.SetActive(true);
-                UITextWidget text = pair.GetComponent<UITextWidget>();
+                UITextWidget text = pair.SearchComponentInChildren<UITextWidget>();
                 Assert.AreEqual("0/10", text.GetText());
 
                 ClientItem ring = ItemBench.Put(2, 1, ItemBench.Item(1003, 1, 5));

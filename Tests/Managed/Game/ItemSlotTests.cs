@@ -23,7 +23,7 @@ namespace GameTests
         {
             GameObject target = bench.Child("icon");
             if (spriteDepth >= 0)
-                UIKitTools.AddWidget<UIImageWidget>(target).SetDepth(spriteDepth);
+                target.AddComponentOfType<UIImageWidget>().SetDepth(spriteDepth);
             return target.AddComponentOfType<ItemIcon>();
         }
 
@@ -143,6 +143,10 @@ namespace GameTests
                 slot.SetDataById(2001);
                 Assert.IsFalse(slot.locked);
                 Assert.AreEqual("ruby", slot.GetIcon().iconName);
+                slot.Clear();
+                slot.SetDataById(999999);
+                Assert.IsFalse(slot.locked, "a missing row still unlocks");
+                Assert.AreEqual(ItemIcon.EmptyIconName, slot.GetIcon().iconName, "and shows the empty icon");
             }
         }
 
@@ -170,13 +174,13 @@ namespace GameTests
                 ItemBench.Hub.playerCounts.Add(new KeyedCount { key = GameEventHub.Bag0ExpansionCounter, value = 2 });
                 ToastPopup offer = PressLocked(slot, price);
                 Assert.IsNotNull(offer, "the offer");
-                Assert.AreEqual(FixtureTexts.Text(309, 150), offer.label.GetText());
+                Assert.AreEqual("T309|150", offer.label.GetText());
                 offer.OnFirstButton();
-                CollectionAssert.AreEqual(new[] { "10215 SocketStruct091 {field1: 1}" }, bench.Requests(1, 10215));
+                CollectionAssert.AreEqual(new[] { "10215 bytes=2" }, bench.Requests(1, 10215), "the value 1: one field of two bytes");
 
                 ItemBench.Hub.playerCounts.Clear();
                 slot.DestroyNotice();
-                Assert.AreEqual(FixtureTexts.Text(309, 50), PressLocked(slot, price).label.GetText(), "no counter: the first cell's price, never 0");
+                Assert.AreEqual("T309|50", PressLocked(slot, price).label.GetText(), "no counter: the first cell's price, never 0");
 
                 slot.DestroyNotice();
                 slot.Show(null);
@@ -210,7 +214,7 @@ namespace GameTests
                 pick.OnSlotPressed(null);
                 Assert.IsTrue(frame.activeSelf);
                 Assert.AreEqual(new Vector3(40, 20, 0), ScreenBench.LocalPosition(frame));
-                CollectionAssert.AreEqual(new[] { FixtureTexts.Text(8016) }, texts);
+                CollectionAssert.AreEqual(new[] { "T8016" }, texts);
 
                 PickItemSlotEx pickEx = NewSlot<PickItemSlotEx>(bench);
                 pickEx.selectionFrame = frame;
@@ -222,7 +226,7 @@ namespace GameTests
                 Assert.AreEqual(PickItemSlotEx.PickActionMode, actions[0][1]);
                 pickEx.locked = true;
                 pickEx.OnSlotPressed(null);
-                Assert.AreEqual(FixtureTexts.Text(8017), texts[1]);
+                Assert.AreEqual("T8017", texts[1]);
                 pickEx.Show(new ClientItemSeed());
                 pickEx.OnSlotPressed(null);
                 Assert.AreEqual(1, actions.Count, "no owned item: nothing");

@@ -123,14 +123,16 @@ namespace GameTests
                 int lines = sword.GetTipBody().Split('\n').Count(l => l.Length > 0);
                 Assert.AreEqual(lines, panel.mainElements.Count, "one element per line");
                 Assert.AreEqual(new[] { "action 1", "action 2" }, panel.buttonElements.Select(b => b.target.name).ToArray());
-                Assert.AreEqual(FixtureTexts.Text(201), panel.buttonElements[0].target.SearchComponentInChildren<UITextWidget>().GetText());
+                Assert.AreEqual(FixtureTexts.Format(201), panel.buttonElements[0].target.SearchComponentInChildren<UITextWidget>().GetText());
                 var title = panel.mainElements[0].target.GetComponent<UITextWidget>();
                 Assert.AreEqual("Iron Sword", title.GetText());
                 Assert.AreSame(panel.largeFontSource.GetComponent<UIBitmapFont>(), title.GetFont(), "the title is size 24");
                 Assert.Greater(panel.mainElements[0].width, 0f);
                 Assert.IsFalse(panel.sideContent.activeSelf, "no side column");
                 Vector3 main = panel.mainBackground.transform.LocalScaleGetter();
-                Assert.AreEqual(panel.mainElements.Max(e => e.width) + 30f, main.x, 0.01f);
+                Assert.Greater(panel.mainElements[0].width, 24f * 5, "\"Iron Sword\" at size 24");
+                float buttonRow = panel.buttonElements.Sum(b => b.width) + 8f;
+                Assert.AreEqual(System.Math.Max(panel.mainElements.Max(e => e.width), buttonRow) + 30f, main.x, 0.01f);
             }
         }
 

@@ -44,7 +44,7 @@ namespace GameScripts.Screens.Items
             string digits = stack.valueA.ToString(CultureInfo.InvariantCulture);
             if (digits.Length >= AbbreviatedDigits)
                 return string.Format(CultureInfo.InvariantCulture, GameEventHub.GetTextOrEmpty(AbbreviatedTextId), stack.valueA / AbbreviationUnit);
-            return stack.GetMaxStack() > 1 ? digits : "";
+            return stack.IsBound && stack.GetMaxStack() > 1 ? digits : "";
         }
 
         public ClientItemInfo GetStackItem() { return data as ClientItemInfo; }

@@ -20,7 +20,8 @@ namespace GameScripts.Screens.Items
         {
             data = value;
             locked = false;
-            GetIcon().SetIcon(value != null ? value.GetIconName() : null);
+            // A record without its table row has no icon: the empty one.
+            GetIcon().SetIcon(value != null && value.IsBound ? value.GetIconName() : null);
         }
 
         // A record of the item table's row (unbound when the row is missing).

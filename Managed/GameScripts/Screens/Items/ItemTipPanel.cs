@@ -232,13 +232,13 @@ namespace GameScripts.Screens.Items
             return source != null ? source.GetComponent<UIBitmapFont>() : null;
         }
 
-        // The font measures in its own pixels; a line drawn at scale size is size units per font size.
+        // The font measures in units of its size; the line is drawn at scale size.
         static Vector2 MeasureLine(UIBitmapFont font, string text, float size)
         {
-            if (font == null || font.Size < 1)
+            if (font == null)
                 return new Vector2(0f, 0f);
             Vector2 measured = font.MeasureText(text, 0, true);
-            return new Vector2(measured.x / font.Size * size, measured.y / font.Size * size);
+            return new Vector2(measured.x * size, measured.y * size);
         }
 
         GameObject Instantiate(string path, GameObject parent)

@@ -4,6 +4,7 @@
 using System;
 using System.Collections.Generic;
 using System.Diagnostics;
+using System.Globalization;
 using System.Linq;
 using System.Threading;
 using GameNetTests;
@@ -28,12 +29,28 @@ namespace GameScreenBench
             Singleton<ResourceModeConfig>.instance.resourceMode = AssetSource.FromResources;
             Singleton<ExlTableSet>.instance.LoadAll();
             FixtureTexts.Install();
+            foreach (int id in OneArgument)
+                SetText(id, "T" + id.ToString(CultureInfo.InvariantCulture) + "|{0}", 0);
+            foreach (int id in NoArgument)
+                SetText(id, "T" + id.ToString(CultureInfo.InvariantCulture), GameEventHub.GeneralBit);
             Hub.ResetState();
             Hub.selfInfo = new SocketStruct102 { Field3 = 10 };
             ItemScreens.current = new SceneItemScreens();
         }
 
+        // The fixture texts that the item screens format with one argument (the unlock offer, the
+        // tip's level, classes and value lines) or with none (the pick cells' texts).
+        public static readonly int[] OneArgument = { 309, 107, 108, 109, 111, 4000, 8012 };
+        public static readonly int[] NoArgument = { 8016, 8017 };
+
         public static GameEventHub Hub { get { return ScreenBench.Hub; } }
+
+        static void SetText(int id, string text, int targets)
+        {
+            ExlTable table = ExlTableSet.MessageTable;
+            table.rows[id - 1] = new ExlRow_kx(new object[] { id, text, targets, 0 });
+            table.BuildIdIndex();
+        }
 
         public GameObject Child(string name) { return bench.Child(name); }
 
@@ -73,8 +90,7 @@ namespace GameScreenBench
             return true;
         }
 
-        // The requests of the ids that the server received, "<id> <decoded body>", once count of
-        // them arrived or the wait is over.
+        // The requests of the ids that the server received, once count of them arrived or the wait is over.
         public List<string> Requests(int count, params int[] ids)
         {
             var marks = ids.Select(id => " id=" + id + " ").ToArray();
@@ -82,10 +98,21 @@ namespace GameScreenBench
             PumpHub(() =>
             {
                 lines = server.Transcript().Where(l => marks.Any(l.Contains))
-                    .Select(l => l.Substring(l.IndexOf(" id=") + 4, 5) + " " + l.Substring(l.IndexOf(" SocketStruct") + 1)).ToList();
+                    .Select(Request).ToList();
                 return lines.Count >= count;
             });
             return lines;
+        }
+
+        // "<id> <decoded body>", or "<id> bytes=<n>" for a request that the server does not decode.
+        static string Request(string line)
+        {
+            string id = line.Substring(line.IndexOf(" id=") + 4, 5);
+            int body = line.IndexOf(" SocketStruct");
+            if (body >= 0)
+                return id + " " + line.Substring(body + 1);
+            int bytes = line.IndexOf(" bytes=");
+            return id + " " + line.Substring(bytes + 1).Split(' ')[0];
         }
 
         public void Dispose()

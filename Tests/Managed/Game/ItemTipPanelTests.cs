@@ -159,6 +159,25 @@ namespace GameTests
         }
 
         [Test]
+        public void EveryCutOfARealDocumentShowsATipWithoutFailing()
+        {
+            using (var bench = new ItemBench())
+            {
+                ClientItem sword = ItemBench.Put(0, 0, ItemBench.Item(1001, 1, 5));
+                string whole = sword.GetTipText();
+                var item = new TextItem();
+                Assert.IsTrue(item.Init(1001, 1, 0, "", true));
+                ItemTipPanel panel = NewPanel(bench);
+                for (int length = 0; length < whole.Length; length += 23)
+                {
+                    item.document = whole.Substring(0, length);
+                    panel.Show(item, 0, 0, 0, 1);
+                    Assert.AreEqual(1, panel.mainElements.Count, "cut at {0}: the one-line tip", length);
+                }
+            }
+        }
+
+        [Test]
         public void SideLinesSeparatorsAndItemLines()
         {
             using (var bench = new ItemBench())

@@ -13,6 +13,20 @@ using UIKit;
 
 namespace GameTests
 {
+    // Counts the tab notices its object receives.
+    public class TabNoticeLog : MonoBehaviour
+    {
+        public int notices;
+
+        public static TabNoticeLog On(GameObject tab)
+        {
+            var log = tab.GetComponent<TabNoticeLog>();
+            return log != null ? log : tab.AddComponentOfType<TabNoticeLog>();
+        }
+
+        void OnTabNotice() { notices++; }
+    }
+
     [TestFixture]
     public class BagViewTests
     {
@@ -98,9 +112,16 @@ namespace GameTests
                 BagGridView page0 = BagPage(bench, 0);
                 BagGridView page1 = BagPage(bench, 1);
                 Assert.IsTrue(page1.GetSlots()[0].locked);
+                var tabs = bench.Child("tabs").AddComponentOfType<UITabGroup>();
+                tabs.tabs = new List<GameObject> { bench.Child("tab 0"), bench.Child("tab 1") };
+                tabs.pages = new[] { page0.GameObjectGetter(), page1.GameObjectGetter() };
+                page0.tabGroup = page1.tabGroup = tabs;
+                foreach (GameObject tab in tabs.tabs)
+                    TabNoticeLog.On(tab);
                 Hub.inventory.SetBag0Size(17);
                 GameEventHub.RaiseSignal148();
                 Assert.IsFalse(page1.GetSlots()[0].locked);
+                Assert.AreEqual(new[] { 0, 1 }, tabs.tabs.Select(t => TabNoticeLog.On(t).notices).ToArray(), "page 1's tab is told");
                 Assert.IsTrue(page1.GetSlots()[1].locked);
                 Assert.IsFalse(page0.GetSlots()[15].locked);
             }

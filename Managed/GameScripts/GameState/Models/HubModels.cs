@@ -137,8 +137,6 @@ namespace GameScripts.GameState
     // One line of the hub's chat log.
     public class ChatEntry { public socket_struct.SocketStruct213 message; }
 
-    public enum GC_PlayerDayCount_kx { }
-    public enum GCPlayerCount_kx { }
     public enum GlobalMessageType { }
     public enum Enum_XiLian_Type { }
 }

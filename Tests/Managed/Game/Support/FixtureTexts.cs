@@ -12,7 +12,7 @@ namespace GameScreenBench
     {
         public const int LastId = 10000;
 
-        public static readonly int[] OneArgument = { 5208, 7003 };
+        public static readonly int[] OneArgument = { 5208, 7003, 9547 };
 
         public static string Format(int id)
         {

@@ -147,6 +147,11 @@ namespace GameTests
                 slot.SetDataById(999999);
                 Assert.IsFalse(slot.locked, "a missing row still unlocks");
                 Assert.AreEqual(ItemIcon.EmptyIconName, slot.GetIcon().iconName, "and shows the empty icon");
+
+                var bare = bench.Child("bare cell").AddComponentOfType<ItemSlot>();
+                bare.Show(ItemBench.Item(1001));
+                bare.Clear();
+                Assert.IsTrue(bare.locked, "a cell without icon or label still keeps its state");
             }
         }
 

@@ -21,7 +21,7 @@ namespace GameScripts.Screens.Items
             data = value;
             locked = false;
             // A record without its table row has no icon: the empty one.
-            GetIcon().SetIcon(value != null && value.IsBound ? value.GetIconName() : null);
+            SetIcon(value != null && value.IsBound ? value.GetIconName() : null);
         }
 
         // A record of the item table's row (unbound when the row is missing).
@@ -32,7 +32,12 @@ namespace GameScripts.Screens.Items
             SetData(record);
         }
 
-        public void SetIcon(string iconName) { GetIcon().SetIcon(iconName); }
+        // A cell without an icon object shows no icon.
+        public void SetIcon(string iconName)
+        {
+            if (GetIcon() != null)
+                icon.SetIcon(iconName);
+        }
 
         public void SetCountText(int count)
         {
@@ -59,7 +64,8 @@ namespace GameScripts.Screens.Items
 
         public virtual void Clear()
         {
-            GetIcon().ShowDefault();
+            if (GetIcon() != null)
+                icon.ShowDefault();
             data = null;
             locked = true;
         }
@@ -69,7 +75,7 @@ namespace GameScripts.Screens.Items
         {
             if (data == null)
                 return false;
-            GameObject iconObject = GetIcon().GameObjectGetter();
+            GameObject iconObject = GetIcon() != null ? icon.GameObjectGetter() : GameObjectGetter();
             UIWidget widget = iconObject.GetComponent<UIImageWidget>();
             if (widget == null)
                 widget = iconObject.GetComponent<UITextureWidget>();

@@ -172,8 +172,8 @@ namespace GameTests
             {
                 bench.Connect();
                 var price = new Dictionary<string, string> { { CellUnlockOffer.UnitPriceKey, "50" } };
-                var tips = new List<object>();
-                ItemBench.Hub.Signal146 += (sender, data, position, size) => tips.Add(data);
+                var tips = new List<object[]>();
+                ItemBench.Hub.Signal146 += (sender, data, position, size) => tips.Add(new object[] { sender, data, size });
                 ItemSlotEx slot = NewSlot<ItemSlotEx>(bench);
 
                 ItemBench.Hub.playerCounts.Add(new KeyedCount { key = GameEventHub.Bag0ExpansionCounter, value = 2 });
@@ -193,6 +193,9 @@ namespace GameTests
                 slot.Show(ItemBench.Item(1001));
                 Assert.IsNull(PressLocked(slot, price), "a cell with an item only shows its tip");
                 Assert.AreEqual(1, tips.Count);
+                Assert.AreSame(slot.GameObjectGetter(), tips[0][0]);
+                Assert.AreSame(slot.GetData(), tips[0][1]);
+                Assert.AreEqual(73f / 2f, (float)tips[0][2], "half the icon's width");
             }
             Singleton<ClientConfig>.instance.config = null;
         }

@@ -151,6 +151,8 @@ namespace AnimGraphTests
         public void EffectSlotsArePooledAndExpire()
         {
             SpriteAnimPlayer player = Start();
+            // Depths are 0 to 511: effects one and two steps in front of depth 10.
+            player.renderer.depthOrder = 10;
             scene.Step(player, Frame, 2);
             player.Play("attack", null, null);
             scene.Step(player, Frame, 2);
@@ -161,8 +163,8 @@ namespace AnimGraphTests
             Assert.AreEqual(-1.0f, untilDone.duration);
             Assert.AreEqual("hand", timed.nodeName);
             Assert.IsNull(untilDone.nodeName, "the none marker attaches to no node");
-            Assert.AreEqual(player.renderer.depthOrder - 1, timed.attachedRenderer.depthOrder);
-            Assert.AreEqual(player.renderer.depthOrder - 2, untilDone.attachedRenderer.depthOrder);
+            Assert.AreEqual(9, timed.attachedRenderer.depthOrder);
+            Assert.AreEqual(8, untilDone.attachedRenderer.depthOrder);
             CollectionAssert.Contains(player.attachments.attachments, timed, "a followed effect is attached");
             Assert.AreSame(SpriteAnimPlayer.effectMaterials.materialA, timed.attachedRenderer.template, "material 0 is material A");
             Assert.IsTrue(timed.gameObject.activeSelf && untilDone.gameObject.activeSelf);

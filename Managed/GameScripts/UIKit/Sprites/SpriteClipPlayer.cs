@@ -10,7 +10,7 @@ namespace GameScripts.Sprites
 {
     public class SpriteClipPlayer : MonoBehaviour
     {
-        public static readonly string clipSetName = "effects/oneshot";
+        public static readonly string clipSetName = "effectclips";
         // The players holding the bundle in use.
         static int bundleUsers;
 

@@ -87,6 +87,7 @@ namespace AnimGraphTool
                 line = nodeLine;
                 Fail("the node has no 'end' (truncated)");
             }
+            line = lines.Length;
             if (graph.nodes.Count == 0)
                 Fail("the graph has no node");
             foreach (PendingLink link in links)

@@ -207,6 +207,38 @@ namespace AnimGraphTests
         }
 
         [Test]
+        public void AFailedLinkLookupIsLoggedAndAnsweredFalse()
+        {
+            var orphan = new SpriteClipNodeRuntime(null);
+            Assert.IsFalse(orphan.HasLink("attack"));
+            Assert.AreEqual(1, scene.Logged(AnimGraphConstants.LinkLookupFailedText + "no definition" + AnimGraphConstants.LinkLookupEventText + "attack"));
+            var bare = new SpriteClipNodeRuntime(new SpriteClipNode { links = null });
+            Assert.IsFalse(bare.HasLink("attack"));
+            Assert.AreEqual(1, scene.Logged("no link map"));
+        }
+
+        [Test]
+        public void TheEffectSizeIsStoredOnlyOnceTheEffectListExists()
+        {
+            graph.BeforeSave();
+            var player = new SpriteAnimPlayer(graph);
+            player.SetEffectSize(3.0f);
+            Assert.AreEqual(1.0f, player.GetEffectSize(), "no effect list yet: nothing stored");
+            player.animation = scene.Figure("sized");
+            player.Init(Row, false, null);
+            player.SetEffectSize(2.0f);
+            Assert.AreEqual(2.0f, player.GetEffectSize());
+            scene.Step(player, Frame, 2);
+            player.Play("attack", null, null);
+            scene.Step(player, Frame, 2);
+            Assert.AreEqual(2.0f, player.effects[0].attachedRenderer.uniformScale, "a spawned effect takes the size");
+            player.SetEffectScale(-1.0f, 1.0f);
+            Assert.AreEqual(new Vector2(-1.0f, 1.0f), player.effects[0].attachedRenderer.scale);
+            Assert.IsTrue(player.effects[0].animation.interpolateFrames);
+            player.DestroyEffects();
+        }
+
+        [Test]
         public void InitWithSimplePlaysTheFallbackClipAndLeavesNoCurrentNode()
         {
             graph.BeforeSave();

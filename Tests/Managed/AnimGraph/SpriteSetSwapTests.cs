@@ -1,4 +1,6 @@
 // Sprite sets and their swap on clips made in the test and on the sample figure's sets.
+using GameScripts.Assets;
+using GameScripts.Screens;
 using GameScripts.Sprites;
 using NUnit.Framework;
 using SpriteAnim;
@@ -114,6 +116,31 @@ namespace AnimGraphTests
             CollectionAssert.AreEqual(before, set.items, "with the same items");
             set.Remove(a);
             CollectionAssert.AreEqual(new Object[] { b, a }, set.items, "only the first equal item goes");
+        }
+
+        [Test]
+        public void MissingTexturesAreFilledFromTheFirstDependencyNamingTheImage()
+        {
+            Assert.IsTrue(AssetDependencyMap.Instance.LoadXml(
+                "<dependencies><entry name=\"k\" kind=\"group\">" +
+                "<entry name=\"bundles/other/sheet.assetbundle\" kind=\"bundle\"/>" +
+                "<entry name=\"bundles/textures/figuresheet.assetbundle\" kind=\"bundle\"/>" +
+                "<entry name=\"bundles/late/figuresheet.assetbundle\" kind=\"bundle\"/></entry></dependencies>"));
+            var image = scene.Keep(new Texture2D(2, 2));
+            image.name = "figuresheet";
+            Sprite bare = Named("bare"), textured = Named("textured"), unnamed = Named("unnamed");
+            bare.sourceAsset = image;
+            textured.sourceAsset = image;
+            textured.texture = image;
+            SpriteTextureSwap.ApplyToSprites("k", new[] { bare, textured, unnamed, null });
+            Assert.AreEqual("figure sheet", bare.texture.name, "the first path containing the image's name");
+            Assert.AreSame(image, textured.texture, "a textured sprite is left alone");
+            Assert.IsNull(unnamed.texture, "no image reference");
+            Sprite later = Named("later");
+            later.sourceAsset = image;
+            SpriteTextureSwap.ApplyToSprites("unknown", new[] { later });
+            Assert.IsNull(SpriteTextureSwap.Dependencies, "a key the map lacks");
+            Assert.IsNull(later.texture);
         }
 
         [Test]

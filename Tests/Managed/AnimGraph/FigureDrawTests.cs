@@ -52,5 +52,30 @@ namespace AnimGraphTests
                 player.DestroyEffects();
             }
         }
+        [Test]
+        public void SwappedSetsReskinTheClipsTheNodesLoad()
+        {
+            using (var scene = new GraphScene())
+            {
+                Camera camera = SurfacePixels.AddPixelCamera(scene.Keep(new GameObject("camera")));
+                SpriteAnimPlayer player = new AnimGraphCache().CreatePlayer("figure/graph");
+                player.animation = scene.Figure("figure");
+                player.animation.TransformGetter().LocalScaleSetter(new Vector3(Scale, Scale, 1));
+                player.LoadSwapSources("figure/standset", null);
+                player.LoadSwapTargets("figure/greyset", null);
+                player.Init(1, false, null);
+                player.animation.Advance(0.0f);
+                player.animation.Apply();
+                camera.Render();
+                byte[] grey = Centre();
+                Assert.IsTrue(grey[0] == grey[1] && grey[1] == grey[2] && grey[0] > 0 && grey[0] < 255, "the grey stand: " + string.Join(",", grey));
+                Assert.AreNotSame(Resources.LoadByPath("figure/idle"), player.animation.GetState("idle").Clip, "a re-skinned copy plays");
+
+                player.spriteSetSwap.targetA = null;
+                player.ReloadClips();
+                Assert.AreSame(Resources.LoadByPath("figure/idle"), player.animation.GetState("idle").Clip, "reloaded without a target set: the clip itself");
+                player.DestroyEffects();
+            }
+        }
     }
 }

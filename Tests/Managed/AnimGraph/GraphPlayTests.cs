@@ -260,6 +260,9 @@ namespace AnimGraphTests
             player.Init(Row, false, new[] { "attack" });
             Assert.AreSame(attack, player.currentNode.definition);
             Assert.IsNull(((SpriteClipNodeRuntime)player.FindNode(idle)).clipPath, "idle was not initialised");
+            player.Play("idle", null, null);
+            Assert.AreSame(idle, player.currentNode.definition, "a node left out plays without its clip");
+            Assert.IsNull(player.currentNode.state);
         }
 
         [Test]

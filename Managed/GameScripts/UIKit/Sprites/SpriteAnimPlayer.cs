@@ -215,17 +215,19 @@ namespace GameScripts.Sprites
             return spriteSetSwap;
         }
 
-        // The link's target's runtime node, else (one hop) that of the target's default link.
+        // The link's target's runtime node, else (one hop) that of the target's default link. A node
+        // that Init left out (a key list) plays for this player all the same, without a clip.
         SpriteClipNodeRuntime ISpriteNodeOwner.Enter(ref AnimGraphLink link)
         {
             currentNode = FindNode(link.target) as SpriteClipNodeRuntime;
-            if (currentNode != null)
-                return currentNode;
             AnimGraphLink hop;
-            if (link.target.links == null || !link.target.links.TryGetValue(AnimGraphConstants.NoEvent, out hop) || hop == null)
-                return null;
-            link = hop;
-            currentNode = FindNode(link.target) as SpriteClipNodeRuntime;
+            if (currentNode == null && link.target.links != null && link.target.links.TryGetValue(AnimGraphConstants.NoEvent, out hop) && hop != null)
+            {
+                link = hop;
+                currentNode = FindNode(link.target) as SpriteClipNodeRuntime;
+            }
+            if (currentNode != null && currentNode.owner == null)
+                currentNode.owner = this;
             return currentNode;
         }
 

@@ -74,6 +74,11 @@ namespace AnimGraphTests
                 player.spriteSetSwap.targetA = null;
                 player.ReloadClips();
                 Assert.AreSame(Resources.LoadByPath("figure/idle"), player.animation.GetState("idle").Clip, "reloaded without a target set: the clip itself");
+                Assert.AreSame(player.animation.GetState("idle"), player.currentNode.state, "the current state follows the reloaded clip");
+                player.animation.Advance(0.0f);
+                player.animation.Apply();
+                camera.Render();
+                CollectionAssert.AreEqual(new byte[] { 255, 0, 0 }, Centre(), "the current state plays on: the stand again");
                 player.DestroyEffects();
             }
         }

@@ -89,6 +89,8 @@ namespace GameScripts.Sprites
             animation.Clear();
             foreach (AnimGraphNode node in nodes)
                 node.LoadClip();
+            if (currentNode != null)
+                currentNode.Played.ReplayAfterReload();
             Play(lastEvent, onStarted, onFinished);
         }
 

@@ -342,6 +342,16 @@ namespace GameScripts.Sprites
             return true;
         }
 
+        // After its owner reloaded every clip: the state's clip plays on from the new copy (the old
+        // state went with the old clips), the node's time left as it was.
+        public void ReplayAfterReload()
+        {
+            SpriteAnimation animation = owner != null ? owner.Animation : null;
+            state = clipName != null && animation != null ? animation.GetState(clipName) : null;
+            if (state != null)
+                animation.Play(clipName);
+        }
+
         public void Freeze(float seconds)
         {
             freezeTime = seconds;

@@ -117,6 +117,8 @@ namespace GameScripts.Sprites
             animation.Clear();
             foreach (AnimNodeRuntime node in nodes)
                 node.LoadClip();
+            if (currentNode != null)
+                currentNode.ReplayAfterReload();
             Play(lastEvent, onStarted, onFinished);
         }
 

@@ -47,7 +47,6 @@ namespace GameScripts.Sprites
                 throw new SerializationException("An animation graph asset holds no bytes");
             var data = (byte[])scrambled.Clone();
             Scramble(data);
-            ExlTableStreamCheck.Check(data, StreamName);
             var formatter = new BinaryFormatter
             {
                 Binder = new AdmittedTypeBinder(StreamName, GraphTypes()),
@@ -56,6 +55,7 @@ namespace GameScripts.Sprites
             };
             try
             {
+                ExlTableStreamCheck.Check(data, StreamName);
                 using (var stream = new MemoryStream(data, false))
                     return formatter.Deserialize(stream) as AnimGraph;
             }

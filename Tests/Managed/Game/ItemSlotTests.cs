@@ -179,13 +179,13 @@ namespace GameTests
                 ItemBench.Hub.playerCounts.Add(new KeyedCount { key = GameEventHub.Bag0ExpansionCounter, value = 2 });
                 ToastPopup offer = PressLocked(slot, price);
                 Assert.IsNotNull(offer, "the offer");
-                Assert.AreEqual("T309|150", offer.label.GetText());
-                offer.OnFirstButton();
+                Assert.AreEqual("T309|150", offer.GetText());
+                offer.OnSecondButton();
                 CollectionAssert.AreEqual(new[] { "10215 bytes=2" }, bench.Requests(1, 10215), "the value 1: one field of two bytes");
 
                 ItemBench.Hub.playerCounts.Clear();
                 slot.DestroyNotice();
-                Assert.AreEqual("T309|50", PressLocked(slot, price).label.GetText(), "no counter: the first cell's price, never 0");
+                Assert.AreEqual("T309|50", PressLocked(slot, price).GetText(), "no counter: the first cell's price, never 0");
 
                 slot.DestroyNotice();
                 slot.Show(null);

@@ -28,6 +28,9 @@ namespace GameKitTests
         [SetUp]
         public void MakeServer()
         {
+            // Coroutines started before the host's first frames would not be resumed.
+            EngineFrames.Run();
+            EngineFrames.Run();
             storage = new KitStorage();
             server = new UpdateServer();
             StoragePaths.updateAddress = server.Url("/version.xml");
@@ -36,6 +39,7 @@ namespace GameKitTests
             SetSwitches(0, 0);
             Singleton<StartupOptions>.instance.skipResources = false;
             Singleton<StartupOptions>.instance.skipData = false;
+            Singleton<LoaderTextConfig>.instance.Load(StatusTexts());
             MakeManager();
         }
 
@@ -71,6 +75,15 @@ namespace GameKitTests
             Singleton<ResourceModeConfig>.instance.bundleMode = musicSwitch;
         }
 
+        // Thirteen different status texts.
+        static KeyValueConfig StatusTexts()
+        {
+            var texts = new KeyValueConfig();
+            for (int i = 1; i <= 13; i++)
+                texts.table[string.Format("loaderText{0:00}", i)] = "status " + i;
+            return texts;
+        }
+
         static void Configure(string version)
         {
             var config = new KeyValueConfig();
@@ -80,6 +93,8 @@ namespace GameKitTests
         }
 
         string LocalVersion() { return manager.store.ReadVersion(); }
+
+        string Logged() { return manager.statusText + "\n" + string.Join("\n", storage.logged); }
 
         // The local copies of the index and data bundles and the hash list of the given stamps.
         void StoreLocally(Dictionary<string, string> stamps)
@@ -95,7 +110,8 @@ namespace GameKitTests
         bool RunUpdate(Func<bool> until, double seconds = 20.0)
         {
             manager.StartCoroutine_Auto(manager.MakeResourceUpdate());
-            return EngineFrames.RunUntil(() => until() || manager.updateFailed, seconds) && !manager.updateFailed;
+            EngineFrames.RunUntil(() => until() || manager.updateFailed, seconds);
+            return until() && !manager.updateFailed;
         }
 
         List<string> BundleRequests() { return server.Paths().Where(path => path.Contains("/bundles/")).ToList(); }
@@ -173,7 +189,8 @@ namespace GameKitTests
         public void ATextMapKeepsTheLaterLineOfARepeatedName()
         {
             var map = new Dictionary<string, string>();
-            Assert.IsTrue(manager.LoadTextMapFromBundle(EngineFrames.OpenBundle(Path.Combine(Environment.GetEnvironmentVariable("TARNU_UPDATE_BUNDLES"), "repeats.tarnu3d")), map));
+            File.WriteAllBytes(storage.PathOf("repeats.tarnu3d"), UpdateServer.UpdateBundle("repeats.tarnu3d"));
+            Assert.IsTrue(manager.LoadTextMapFromBundle(EngineFrames.OpenBundle(storage.PathOf("repeats.tarnu3d")), map));
             CollectionAssert.AreEquivalent(new Dictionary<string, string> { { "x", "3" }, { "y", "2" } }, map);
         }
 
@@ -190,7 +207,7 @@ namespace GameKitTests
                     shown.Add(manager.statusText);
                 return manager.bundlesLoaded || manager.updateFailed;
             }));
-            Assert.IsFalse(manager.updateFailed);
+            Assert.IsFalse(manager.updateFailed, Logged());
             CollectionAssert.IsEmpty(BundleRequests());
             string[] verifying = Enumerable.Range(1, 4).Select(i => UpdateTexts.Counted(UpdateTexts.Verifying, i, 4)).ToArray();
             int first = shown.IndexOf(verifying[0]);
@@ -210,7 +227,7 @@ namespace GameKitTests
             stamps.Remove(Common);
             StoreLocally(stamps);
             storage.Write("bundles/b.tarnu3d", "old b");
-            Assert.IsTrue(RunUpdate(() => manager.bundlesLoaded));
+            Assert.IsTrue(RunUpdate(() => manager.bundlesLoaded), Logged());
             CollectionAssert.AreEquivalent(new[] { "/upd/bundles/b.tarnu3d", "/upd/bundles/ui/common.tarnu3d" }, BundleRequests());
             CollectionAssert.AreEqual(UpdateServer.KitBundle("b.tarnu3d"), File.ReadAllBytes(storage.PathOf("bundles/b.tarnu3d")));
             CollectionAssert.AreEqual(UpdateServer.KitBundle("b.tarnu3d"), File.ReadAllBytes(storage.PathOf("bundles/ui/common.tarnu3d")));
@@ -294,7 +311,7 @@ namespace GameKitTests
             manager.versionLoaded = true;
             manager.StartCoroutine_Auto(manager.MakeResourceUpdate());
             string updatingB = UpdateTexts.Counted(UpdateTexts.Updating, 2, 4);
-            Assert.IsTrue(EngineFrames.RunUntil(() => manager.statusText == updatingB));
+            Assert.IsTrue(EngineFrames.RunUntil(() => manager.statusText == updatingB), Logged());
             KitClock.Start();
             // The first piece arrives in real time while game time stands.
             for (int i = 0; i < 50; i++)
@@ -367,15 +384,15 @@ namespace GameKitTests
                     {
                         manager.versionLoaded = false;
                         manager.StartCoroutine_Auto(manager.MakeStartupCoroutine());
-                        Assert.IsTrue(EngineFrames.RunUntil(() => manager.versionLoaded || manager.updateFailed));
+                        Assert.IsTrue(EngineFrames.RunUntil(() => manager.versionLoaded || manager.updateFailed), Logged());
                     }
                     else
                     {
                         manager.bundlesLoaded = false;
                         manager.StartFollowUp();
-                        Assert.IsTrue(EngineFrames.RunUntil(() => manager.bundlesLoaded || manager.updateFailed));
+                        Assert.IsTrue(EngineFrames.RunUntil(() => manager.bundlesLoaded || manager.updateFailed), Logged());
                     }
-                    Assert.IsFalse(manager.updateFailed, manager.statusText);
+                    Assert.IsFalse(manager.updateFailed, Logged());
                     Assert.AreEqual(round == 0 && version == versionFirst ? 0 : 1, handOvers);
                 }
             Assert.AreEqual(7, manager.startupSetting, "the version file's setting");
@@ -388,7 +405,7 @@ namespace GameKitTests
             File.WriteAllBytes(storage.PathOf(UpdateAddresses.IndexBundleName), UpdateServer.UpdateBundle("badindex.tarnu3d"));
             manager.updateInProgress = true;
             manager.StartFollowUp();
-            Assert.IsTrue(EngineFrames.RunUntil(() => manager.updateFailed));
+            Assert.IsTrue(EngineFrames.RunUntil(() => manager.updateFailed), Logged());
             Assert.IsFalse(manager.updateInProgress);
             Assert.AreEqual(UpdateTexts.IndexError, manager.statusText);
             Assert.IsFalse(manager.bundlesLoaded);
@@ -404,8 +421,8 @@ namespace GameKitTests
             StoragePaths.updateStrategy = 0;
             manager.CheckForUpdates();
             Assert.AreEqual(AssetBundleManager.UpdateKind.PackageUpdate, manager.startedUpdate);
-            Assert.IsTrue(EngineFrames.RunUntil(() => handOvers > 0 || manager.updateFailed, 30), manager.statusText);
-            Assert.IsFalse(manager.updateFailed, manager.statusText);
+            Assert.IsTrue(EngineFrames.RunUntil(() => handOvers > 0 || manager.updateFailed, 30), Logged());
+            Assert.IsFalse(manager.updateFailed, Logged());
             for (int i = 0; i < 10; i++)
                 EngineFrames.Run();
             Assert.AreEqual(1, handOvers);

@@ -65,6 +65,7 @@ namespace GameKitTests
             foreach (KeyValuePair<string, AudioClip> entry in GameEventHub.audioClipCache)
             {
                 Assert.IsNotNull(entry.Value, entry.Key);
+                Assert.IsTrue(EngineFrames.RunUntil(() => entry.Value.isReadyToPlay), entry.Key);
                 Assert.AreEqual(4410, entry.Value.samples, entry.Key);
             }
             Assert.IsNull(preloader.Request, "each request is disposed once its clip is stored");

@@ -139,7 +139,8 @@ namespace GameScripts.Assets
         public bool LoadTextMapFromBundle(AssetBundle bundle, Dictionary<string, string> map)
         {
             TextAsset text = MainText(bundle);
-            if (text != null)
+            bool found = text != null;
+            if (found)
             {
                 using (var reader = new StringReader(new UTF8Encoding(false).GetString(text.bytes)))
                 {
@@ -153,7 +154,7 @@ namespace GameScripts.Assets
                 }
             }
             UnloadWithText(bundle, text);
-            return text != null;
+            return found;
         }
 
         // The bundle's main text as the dependency tree; false when there is none or it is refused.

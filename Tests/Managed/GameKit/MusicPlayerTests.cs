@@ -43,6 +43,8 @@ namespace GameKitTests
             holder = new GameObject(MusicPlayer.ObjectName);
             player = holder.AddComponentOfType<MusicPlayer>();
             heard = holder.AddComponentOfType<HeardLevel>();
+            // The first mix may run through what the silent output owes since start.
+            TarnuTestHost_MixAudio(1);
         }
 
         [TearDown]

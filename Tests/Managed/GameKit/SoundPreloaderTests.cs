@@ -17,7 +17,8 @@ namespace GameKitTests
         public void MakeFolder()
         {
             previousDirectory = Directory.GetCurrentDirectory();
-            folder = Path.Combine(Path.GetTempPath(), "tarnu-sounds-" + System.Guid.NewGuid().ToString("N"));
+            // Under the persistent data folder: the engine reads local files there only.
+            folder = Application.persistentDataPath + "/sounds-" + System.Guid.NewGuid().ToString("N");
             Directory.CreateDirectory(folder + SoundPreloader.SoundFolder);
             Directory.SetCurrentDirectory(folder);
             GameEventHub.audioClipCache = null;

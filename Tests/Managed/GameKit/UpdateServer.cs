@@ -145,6 +145,7 @@ namespace GameKitTests
             File.WriteAllText(pem, "-----BEGIN CERTIFICATE-----\n" + Convert.ToBase64String(der, Base64FormattingOptions.InsertLineBreaks) +
                                    "\n-----END CERTIFICATE-----\n");
             Environment.SetEnvironmentVariable(CertificateVariable, pem);
+            AppDomain.CurrentDomain.ProcessExit += (sender, e) => File.Delete(pem);
             certificate = new X509Certificate2(bag.GetBytes(), "test");
             return certificate;
         }

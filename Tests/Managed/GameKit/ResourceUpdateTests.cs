@@ -415,6 +415,32 @@ namespace GameKitTests
         }
 
         [Test]
+        public void AParallelDownloadSavesTheVersionOnlyWhenEveryFileArrived()
+        {
+            foreach (bool oneMissing in new[] { true, false })
+            {
+                string label = oneMissing ? "a file missing" : "every file there";
+                File.Delete(storage.PathOf(LocalResourceStore.VersionFileName));
+                storage.Write(LocalResourceStore.HashListFileName, "");
+                manager.ReadLocalHashes();
+                if (oneMissing)
+                    server.Serve("/full/bundles/c.tarnu3d", LoopbackServer.Response("404 Not Found", "", new byte[1]));
+                else
+                    server.Serve("/full/bundles/c.tarnu3d", LoopbackServer.Response("200 OK", "", UpdateServer.KitBundle("c.tarnu3d")));
+                manager.downloadWorkerCount = 3;
+                manager.StartCoroutine_Auto(manager.MakeTaskCoroutineA("1.2.4.7"));
+                Assert.IsTrue(EngineFrames.RunUntil(() => manager.taskRecords.Count == 3 && manager.AllDownloadsFinished()), label + Logged());
+                manager.StartCoroutine_Auto(manager.MakeTaskCoroutineC());
+                Assert.IsTrue(EngineFrames.RunUntil(() => manager.updateFailed || manager.startedUpdate == AssetBundleManager.UpdateKind.ResourceUpdate), label);
+                Assert.AreEqual(oneMissing, manager.updateFailed, label + Logged());
+                Assert.AreEqual(oneMissing ? null : "1.2.4.7", LocalVersion(), label);
+                Assert.AreEqual(oneMissing ? 3 : 4, manager.store.ReadHashList().Count, label + ": only the files that arrived are listed");
+                DropManager();
+                MakeManager();
+            }
+        }
+
+        [Test]
         public void AFirstStartDownloadsEverythingAndHandsOverOnce()
         {
             Configure("1.2.4.7");

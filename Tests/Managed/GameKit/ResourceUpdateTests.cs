@@ -9,7 +9,6 @@ using NUnit.Framework;
 using TarnuEngine;
 using UIKit;
 using UIKitEngineTests;
-using WebTests;
 
 namespace GameKitTests
 {
@@ -251,7 +250,7 @@ namespace GameKitTests
             Dictionary<string, string> stamps = UpdateServer.ListedStamps();
             stamps[B] = "0123";
             StoreLocally(stamps);
-            server.Serve("/upd/bundles/b.tarnu3d", LoopbackServer.Response("200 OK", "", UpdateServer.KitBundle("c.tarnu3d")));
+            server.Serve("/upd/bundles/b.tarnu3d", UpdateServer.Response("200 OK", UpdateServer.KitBundle("c.tarnu3d")));
             manager.updateInProgress = true;
             Assert.IsFalse(RunUpdate(() => manager.bundlesLoaded));
             Assert.IsTrue(manager.updateFailed);
@@ -268,7 +267,7 @@ namespace GameKitTests
         {
             storage.Write(LocalResourceStore.VersionFileName, "1.2.3.7\n");
             StoreLocally(new Dictionary<string, string>());
-            server.Serve("/upd/filelist.tarnu3d", LoopbackServer.Response("200 OK", "", UpdateServer.UpdateBundle("evillist.tarnu3d")));
+            server.Serve("/upd/filelist.tarnu3d", UpdateServer.Response("200 OK", UpdateServer.UpdateBundle("evillist.tarnu3d")));
             Assert.IsFalse(RunUpdate(() => manager.bundlesLoaded));
             CollectionAssert.IsEmpty(BundleRequests().Concat(server.Paths().Where(path => path.Contains("evil"))));
             Assert.IsFalse(File.Exists(storage.PathOf("../evil.tarnu3d")));
@@ -314,7 +313,8 @@ namespace GameKitTests
             Assert.IsTrue(EngineFrames.RunUntil(() => manager.statusText == updatingB), Logged());
             KitClock.Start();
             // The first piece arrives in real time while game time stands.
-            for (int i = 0; i < 50; i++)
+            Assert.IsTrue(EngineFrames.RunUntil(() => server.Paths().Contains("/upd/bundles/b.tarnu3d")));
+            for (int i = 0; i < 100; i++)
             {
                 EngineFrames.Run();
                 System.Threading.Thread.Sleep(5);
@@ -424,9 +424,9 @@ namespace GameKitTests
                 storage.Write(LocalResourceStore.HashListFileName, "");
                 manager.ReadLocalHashes();
                 if (oneMissing)
-                    server.Serve("/full/bundles/c.tarnu3d", LoopbackServer.Response("404 Not Found", "", new byte[1]));
+                    server.Serve("/full/bundles/c.tarnu3d", UpdateServer.Response("404 Not Found", new byte[1]));
                 else
-                    server.Serve("/full/bundles/c.tarnu3d", LoopbackServer.Response("200 OK", "", UpdateServer.KitBundle("c.tarnu3d")));
+                    server.Serve("/full/bundles/c.tarnu3d", UpdateServer.Response("200 OK", UpdateServer.KitBundle("c.tarnu3d")));
                 manager.downloadWorkerCount = 3;
                 manager.StartCoroutine_Auto(manager.MakeTaskCoroutineA("1.2.4.7"));
                 Assert.IsTrue(EngineFrames.RunUntil(() => manager.taskRecords.Count == 3 && manager.AllDownloadsFinished()), label + Logged());

@@ -54,13 +54,17 @@ namespace GameKitTests
         // the share of the body.
         public void ServeStalling(string path, byte[] body, double share)
         {
-            byte[] response = LoopbackServer.Response("200 OK", "", body);
+            byte[] response = Response("200 OK", body);
             int cut = response.Length - body.Length + (int)(body.Length * share);
             byte[] first = new byte[cut], second = new byte[response.Length - cut];
             Array.Copy(response, first, cut);
             Array.Copy(response, cut, second, 0, second.Length);
             Serve(path, first, second);
         }
+
+        // A whole response that also ends its connection (the engine's transfers would otherwise
+        // keep it for the next request while this server closes it).
+        public static byte[] Response(string status, byte[] body) { return LoopbackServer.Response(status, "Connection: close\r\n", body); }
 
         public static byte[] KitBundle(string name) { return File.ReadAllBytes(Path.Combine(Environment.GetEnvironmentVariable("TARNU_KIT_BUNDLES"), name)); }
 
@@ -95,8 +99,7 @@ namespace GameKitTests
                     return pieces;
             }
             byte[] body = Body(path);
-            return body != null ? new[] { LoopbackServer.Response("200 OK", "", body) }
-                                : new[] { LoopbackServer.Response("404 Not Found", "", Encoding.ASCII.GetBytes("not here")) };
+            return body != null ? new[] { Response("200 OK", body) } : new[] { Response("404 Not Found", Encoding.ASCII.GetBytes("not here")) };
         }
 
         byte[] Body(string path)

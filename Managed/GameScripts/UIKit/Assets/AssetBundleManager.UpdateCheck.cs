@@ -24,12 +24,15 @@ namespace GameScripts.Assets
         static readonly string[] SettingFolders = { "base/", "cn/", "tw/", "en/", "jp/", "kr/", "th/", "asia/" };
 
         public enum UpdateKind { None, ReadyAtOnce, PackageUpdate, ResourceUpdate, Refused }
+        static readonly IFormatProvider Invariant = System.Globalization.CultureInfo.InvariantCulture;
 
         // What CheckForUpdates started.
         public UpdateKind startedUpdate;
         // Set while an update runs; cleared by the hand-over and by a visible failure. The root
         // script reads it here.
         public bool updateInProgress;
+        // Set by a visible failure until RetryUpdate.
+        public bool updateFailed;
         public string statusText;
         public UITextWidget statusLabel;
         // The hand-over to sign-in; the root script's resources-ready step unless replaced.
@@ -90,8 +93,6 @@ namespace GameScripts.Assets
             store.WriteVersion(VersionText.Join(new[] { server[0], server[1], local[2], local[3] }));
             StartResourceUpdate();
         }
-
-        static readonly IFormatProvider Invariant = System.Globalization.CultureInfo.InvariantCulture;
 
         void StartPackageUpdate(string target)
         {
@@ -250,8 +251,6 @@ namespace GameScripts.Assets
             updateInProgress = false;
             updateFailed = true;
         }
-
-        public bool updateFailed;
 
         public void RetryUpdate()
         {

@@ -64,7 +64,7 @@ namespace GameTests
             Assert.AreEqual(0.5f, Alpha(0), 0.05f);
             Assert.AreEqual(0, owner.done);
             BenchScreen.Run(1.6);
-            Assert.AreEqual(0f, Alpha(0));
+            Assert.AreEqual(0f, Alpha(0), 1e-6f);
             Assert.AreEqual(1, owner.done);
             Assert.AreEqual(0, script.fadingCount);
         }

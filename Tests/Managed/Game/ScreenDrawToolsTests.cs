@@ -12,6 +12,13 @@ using UIKit;
 
 namespace GameTests
 {
+    public class CentredDrawer : MonoBehaviour
+    {
+        public Texture texture;
+
+        void OnGUI() { ScreenDrawTools.DrawCentered(100f, 100f, texture); }
+    }
+
     [TestFixture]
     public class ScreenDrawToolsTests
     {
@@ -20,7 +27,11 @@ namespace GameTests
 
         [TearDown] public void ResetScale() { UIKitTools.guiScale = 1f; }
 
-        static float[] XY(Vector2 v) { return new[] { v.x, v.y }; }
+        static void AreNear(float[] expected, Vector2 actual, string message)
+        {
+            Assert.AreEqual(expected[0], actual.x, 1e-6f, message);
+            Assert.AreEqual(expected[1], actual.y, 1e-6f, message);
+        }
 
         [Test]
         public void AnchoredPositionsInViewportUnits()
@@ -28,22 +39,15 @@ namespace GameTests
             using (new BenchScreen(960, 640))
             {
                 UIKitTools.guiScale = 2f;
-                Assert.AreEqual(new[] { 0.5f, 0.5f }, XY(ScreenDrawTools.AnchorToViewport(AnchorFlags.None, 100, 200, 30, 40)));
-                Assert.AreEqual(new[] { (200f + 30f) / 960f, (640f - 400f - 40f) / 640f },
-                                XY(ScreenDrawTools.AnchorToViewport(AnchorFlags.Left | AnchorFlags.Top, 100, 200, 30, 40)));
-                Assert.AreEqual(new[] { (960f - 200f - 30f) / 960f, (400f + 40f) / 640f },
-                                XY(ScreenDrawTools.AnchorToViewport(AnchorFlags.Right | AnchorFlags.Bottom, 100, 200, 30, 40)));
-                Assert.AreEqual(new[] { (960f - 96f / 960f) / 960f, 32f }, XY(ScreenDrawTools.ToViewport(AnchorFlags.Left | AnchorFlags.Right, 96, 32)),
-                                "the two x flags combine in their order");
-                Assert.AreEqual(new[] { 96f, (640f - 32f / 640f) / 640f }, XY(ScreenDrawTools.ToViewport(AnchorFlags.Top | AnchorFlags.Bottom, 96, 32)));
+                AreNear(new[] { 0.5f, 0.5f }, ScreenDrawTools.AnchorToViewport(AnchorFlags.None, 100, 200, 30, 40), "no flags: the centre");
+                AreNear(new[] { (200f + 30f) / 960f, (640f - 400f - 40f) / 640f },
+                        ScreenDrawTools.AnchorToViewport(AnchorFlags.Left | AnchorFlags.Top, 100, 200, 30, 40), "from the left and the top");
+                AreNear(new[] { (960f - 200f - 30f) / 960f, (400f + 40f) / 640f },
+                        ScreenDrawTools.AnchorToViewport(AnchorFlags.Right | AnchorFlags.Bottom, 100, 200, 30, 40), "from the right and the bottom");
+                AreNear(new[] { (960f - 96f / 960f) / 960f, 32f }, ScreenDrawTools.ToViewport(AnchorFlags.Left | AnchorFlags.Right, 96, 32),
+                        "the two x flags combine in their order");
+                AreNear(new[] { 96f, (640f - 32f / 640f) / 640f }, ScreenDrawTools.ToViewport(AnchorFlags.Top | AnchorFlags.Bottom, 96, 32), "and the two y flags");
             }
-        }
-
-        public class CentredDrawer : MonoBehaviour
-        {
-            public Texture texture;
-
-            void OnGUI() { ScreenDrawTools.DrawCentered(100f, 100f, texture); }
         }
 
         [TestCase(1f, 90f, 95f, 20f, 10f)]
@@ -89,7 +93,7 @@ namespace GameTests
         {
             Assert.That(TarnuTestHost_PresentClearedFrame(0, 0, 0, new byte[4]), Is.GreaterThanOrEqualTo(0));
             Assert.AreEqual(1, TarnuTestHost_LoadPixelMatrix(1, 1), "viewport units over the surface");
-            var material = new Material(Shader.Find("UI/Sprite"));
+            var material = new Material((Material)Resources.LoadByPath("ui/shared/screen quad"));
             material.MainTextureSetter(FourColours());
             int w = Screen.width, h = Screen.height;
             ScreenDrawTools.DrawQuad(material, new Vector2(0.5f, 0.5f), w / 2f, h / 2f, 0.25f);
@@ -99,6 +103,7 @@ namespace GameTests
             Assert.AreEqual("--b", Colour(right, bottom), "(0, 1) right of it");
             Assert.AreEqual("rgb", Colour(right, top));
             Assert.AreEqual("---", Colour(w / 8, h / 8), "outside the quad");
+            Assert.AreEqual(64, SurfacePixels.Read(w / 2, h / 2)[3], 1, "the value reached the material's property");
         }
     }
 }

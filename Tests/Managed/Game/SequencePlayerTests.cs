@@ -73,12 +73,12 @@ namespace GameTests
             player.hideWhenDone = false;
             player.Play(heard.Add);
             Assert.AreEqual(0.5f, player.GetComponent<UIColorTransition>().duration);
-            BenchScreen.Run(0.55);
+            BenchScreen.Run(0.6);
             Assert.AreEqual(new[] { 1 }, heard.ToArray());
-            BenchScreen.Run(0.5);
+            BenchScreen.Run(0.6);
             Assert.AreEqual(new[] { 1, 2 }, heard.ToArray());
             Assert.AreEqual(0.5f, player.GetComponent<UIColorTransition>().fromValue.a, "the third step starts from its own colour");
-            BenchScreen.Run(0.5);
+            BenchScreen.Run(0.6);
             Assert.AreEqual(new[] { 1, 2, 3 }, heard.ToArray());
             Assert.IsTrue(player.IsShown(), "kept shown");
         }

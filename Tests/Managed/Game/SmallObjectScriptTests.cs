@@ -121,10 +121,11 @@ namespace GameTests
             ScriptedInput.Drag(0, inside, new Vector2(-100f, -100f), 2);
             Assert.IsTrue(popup != null, "a touch that moves out is no new touch");
             ScriptedInput.Release(0, inside + new Vector3(-100f, -100f, 0f));
+            ScriptedInput.Frame();
             ScriptedInput.TouchAt(0, ScriptedInput.TouchBegan, new Vector3(10f, 10f, 0f));
             ScriptedInput.Frame();
             ScriptedInput.Frame();
-            Assert.IsTrue(popup == null, "a new touch outside closes");
+            Assert.IsTrue(popup == null, "a new touch outside, after a frame without touches, closes");
             ScriptedInput.ReleaseAll();
         }
 

@@ -49,7 +49,5 @@ namespace GameScripts.Screens.Effects
         }
 
         public void OnTweenFinished() { Object.DestroyNoDelay(GameObjectGetter()); }
-
-        public void OnTweenFinishedAlt() { Object.DestroyNoDelay(GameObjectGetter()); }
     }
 }

@@ -12,9 +12,6 @@ namespace GameScripts.Screens.Lists
     public class ClampedDragList : RealTimeBehaviour
     {
         const float ScrollMomentum = 0.05f;
-        const float ScrollDecayStrength = 20f;
-        const float CoastStrength = 9f;
-        const float MomentumThreshold = 1e-4f;
 
         public float dragFactor;
         public Transform target;
@@ -72,19 +69,8 @@ namespace GameScripts.Screens.Lists
                 scroll = 0f;
                 return;
             }
-            momentum += scale * (scroll * ScrollMomentum);
-            scroll = UIKitMath.SpringLerp(scroll, 0f, ScrollDecayStrength, delta);
-            if (momentum.LengthGetter() <= MomentumThreshold)
-            {
-                scroll = 0f;
-                return;
-            }
-            if (panel == null)
-                panel = UIDrawPanel.Find(target);
-            if (panel == null)
-                return;
-            target.PositionSetter(target.PositionGetter() + UIKitMath.SpringDampen(ref momentum, CoastStrength, delta));
-            if (restrictWithinPanel && panel.GetClipping() != ClipMode.None)
+            if (DragMomentum.Coast(target, ref panel, ref momentum, ref scroll, scale, ScrollMomentum, delta)
+                && restrictWithinPanel && panel.GetClipping() != ClipMode.None)
                 Constrain();
         }
 

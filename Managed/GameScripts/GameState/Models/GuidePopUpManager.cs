@@ -4,14 +4,30 @@ using System.Collections.Generic;
 
 namespace GameScripts.GameState
 {
+    // A notice waiting in the guide manager's queue: its payload and its kind.
+    public class QueuedNotice
+    {
+        public object payload;
+        public int kind;
+
+        public QueuedNotice(object payload, int kind)
+        {
+            this.payload = payload;
+            this.kind = kind;
+        }
+    }
+
     public class GuidePopUpManager
     {
         public readonly Dictionary<int, object> popUps = new Dictionary<int, object>();
         public readonly List<int> pending = new List<int>();
         // The guide records the server sent, in order.
         public readonly List<object> records = new List<object>();
+        public readonly List<QueuedNotice> notices = new List<QueuedNotice>();
 
         public void HandleRecord(object record) { records.Add(record); }
+
+        public void QueueNotice(object payload, int kind) { notices.Add(new QueuedNotice(payload, kind)); }
 
         public void Attach(GameEventHub hub)
         {

@@ -41,7 +41,7 @@ namespace GameTests
             watch.ShowExpiredReports(parent);
             Assert.AreEqual(1, parent.transform.childCount);
             GameObject dialog = parent.transform.GetChild(0).GameObjectGetter();
-            Assert.AreEqual(FixtureTexts.Text(9547, "\nItem 999999"), dialog.GetComponent<ToastPopup>().label.GetText());
+            Assert.AreEqual(FixtureTexts.Text(9547, "\nItem 999999"), dialog.GetComponent<ToastPopup>().GetText());
             Assert.AreEqual(-200f, ScreenBench.LocalPosition(dialog).z);
             Assert.AreEqual(1, watch.watchedItems.Count, "the expired item left the watch");
         }

@@ -99,18 +99,22 @@ namespace GameTests
         [Test]
         public void TheTapOutsideCloserTestsOnlyNewTouches()
         {
-            GameObject cameraObject = BenchScreen.AddPixelCamera(bench.root, "interface camera").GameObjectGetter();
+            GameObject cameraObject = BenchScreen.AddPixelCamera(bench.dialogRoot, "interface camera").GameObjectGetter();
             cameraObject.AddComponentOfType<UICamera>();
+            var interfaceRoot = bench.root.AddComponentOfType<InterfaceRoot>();
+            interfaceRoot.uiCamera = cameraObject.GetComponent<Camera>();
+            interfaceRoot.rootObject = bench.root;
+            bench.root.transform.LocalScaleSetter(new Vector3(0.5f, 0.5f, 1f));
             GameObject popup = bench.Child("popup");
             GameObject area = UIKitTools.AddChild(popup);
-            area.transform.LocalScaleSetter(new Vector3(100f, 60f, 1f));
+            area.transform.LocalScaleSetter(new Vector3(200f, 120f, 1f));
             var closer = popup.AddComponentOfType<TapOutsideCloser>();
             closer.areaObject = area;
             closer.popup = popup;
             ScriptedInput.Frame();
             Assert.AreSame(cameraObject.GetComponent<Camera>(), closer.uiCamera, "the root's camera");
-            Vector2 extent = closer.ScreenExtent();
-            Assert.AreEqual(new[] { 100f, 60f }, new[] { extent.x, extent.y });
+            Vector3 extent = closer.ScreenExtent();
+            Assert.AreEqual(new[] { 100f, 60f }, new[] { extent.x, extent.y }, "scaled by the root");
             float cx = Screen.width / 2f, cy = Screen.height / 2f;
             Assert.IsTrue(closer.Contains(cx - 50f, cy + 29f));
             Assert.IsFalse(closer.Contains(cx + 50f, cy));

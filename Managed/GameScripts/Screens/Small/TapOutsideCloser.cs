@@ -1,5 +1,6 @@
 // Closes a popup when the player touches the screen outside the popup's area: only a new touch is
 // tested, never one that continues from the previous frame.
+using GameScripts.Screens.Windows;
 using TarnuEngine;
 using UIKit;
 
@@ -7,9 +8,6 @@ namespace GameScripts.Screens.Small
 {
     public class TapOutsideCloser : MonoBehaviour
     {
-        // The object the closer looks up when it closes.
-        public const string ParentName = "popup layer";
-
         public GameObject areaObject;
         public Camera uiCamera;
         public Transform rootTransform;
@@ -18,33 +16,24 @@ namespace GameScripts.Screens.Small
         public Transform parentTransform;
         public bool wasTouching;
 
+        // The camera and the root's transform come from the interface root's component.
         void Start()
         {
             GameObject root = GameObject.Find(ScreenNames.InterfaceRoot);
             if (root == null)
                 return;
             anchorTransform = TransformGetter();
-            var dispatcher = root.SearchComponentInChildren(typeof(UICamera)) as UICamera;
-            if (dispatcher != null)
-                uiCamera = dispatcher.cameraComponent;
-            rootTransform = root.transform;
+            var interfaceRoot = root.GetComponent(typeof(InterfaceRoot)) as InterfaceRoot;
+            if (interfaceRoot == null)
+                return;
+            uiCamera = interfaceRoot.uiCamera;
+            rootTransform = interfaceRoot.rootObject != null ? interfaceRoot.rootObject.transform : root.transform;
         }
 
         // The area's extent on screen in pixels.
-        public Vector2 ScreenExtent()
-        {
-            Vector3 size = areaObject.transform.LocalScaleGetter() * rootTransform.LocalScaleGetter().x;
-            Vector3 projected = uiCamera.WorldToScreenPoint(size);
-            return new Vector2(projected.x - Screen.width * 0.5f, projected.y - Screen.height * 0.5f);
-        }
+        public Vector3 ScreenExtent() { return ScreenArea.ToScreenSize(uiCamera, rootTransform, areaObject.transform.LocalScaleGetter()); }
 
-        public bool Contains(float x, float y)
-        {
-            Vector3 centre = uiCamera.WorldToScreenPoint(anchorTransform.PositionGetter());
-            Vector2 extent = ScreenExtent();
-            return centre.x - extent.x / 2f <= x && x < centre.x + extent.x / 2f
-                && centre.y - extent.y / 2f <= y && y < centre.y + extent.y / 2f;
-        }
+        public bool Contains(float x, float y) { return ScreenArea.Contains(uiCamera, anchorTransform.PositionGetter(), ScreenExtent(), x, y); }
 
         void Update()
         {
@@ -62,7 +51,7 @@ namespace GameScripts.Screens.Small
         {
             if (parentTransform == null)
             {
-                GameObject parent = GameObject.Find(ParentName);
+                GameObject parent = GameObject.Find(ScreenNames.PopupHolder);
                 parentTransform = parent != null ? parent.transform : null;
             }
             if (popup != null)

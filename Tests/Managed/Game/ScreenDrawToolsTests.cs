@@ -1,6 +1,7 @@
 // The screen drawing helpers: edge-anchored positions in viewport units on a 960 x 640 screen, the
-// centred texture's rectangle in the GUI's draw recording, and the quad drawn offscreen with a
-// four-colour texture, its corners read back (the texture's u runs along the quad's y).
+// centred, scaled and turned textures' rectangles in the GUI's draw recording with the GUI matrix
+// restored, and the quad drawn offscreen with a four-colour texture, its corners read back (the
+// texture's u runs along the quad's y).
 using System.Runtime.InteropServices;
 using GameScreenBench;
 using GameScripts.Screens.Drawing;
@@ -12,11 +13,25 @@ using UIKit;
 
 namespace GameTests
 {
-    public class CentredDrawer : MonoBehaviour
+    // Draws its texture by the chosen helper and keeps the GUI matrix it found after the draw.
+    public class ScreenDrawer : MonoBehaviour
     {
-        public Texture texture;
+        public enum Form { Centered, Scaled, Rotated }
 
-        void OnGUI() { ScreenDrawTools.DrawCentered(100f, 100f, texture); }
+        public Texture texture;
+        public Form form;
+        public Matrix4x4 matrixAfter;
+
+        void OnGUI()
+        {
+            if (form == Form.Centered)
+                ScreenDrawTools.DrawCentered(100f, 100f, texture);
+            else if (form == Form.Scaled)
+                ScreenDrawTools.DrawScaled(texture, 100f, 100f, 4f, 6f, 3f);
+            else
+                ScreenDrawTools.DrawRotated(texture, 100, 100, 4, 6, 30f);
+            matrixAfter = GUI.MatrixGetter();
+        }
     }
 
     [TestFixture]
@@ -50,19 +65,23 @@ namespace GameTests
             }
         }
 
-        [TestCase(1f, 90f, 95f, 20f, 10f)]
-        [TestCase(2f, 80f, 90f, 40f, 20f)]
-        public void TheCentredTextureIsDrawnAroundItsPoint(float scale, float x, float y, float w, float h)
+        [TestCase(ScreenDrawer.Form.Centered, 1f, 90f, 95f, 20f, 10f)]
+        [TestCase(ScreenDrawer.Form.Centered, 2f, 80f, 90f, 40f, 20f)]
+        [TestCase(ScreenDrawer.Form.Scaled, 2f, 92f, 88f, 40f, 20f)]
+        [TestCase(ScreenDrawer.Form.Rotated, 1f, 96f, 94f, 20f, 10f)]
+        public void TexturesAreDrawnAtTheirRectangleAndTheMatrixIsRestored(ScreenDrawer.Form form, float scale, float x, float y, float w, float h)
         {
             UIKitTools.guiScale = scale;
-            var drawer = new GameObject("drawer").AddComponentOfType<CentredDrawer>();
+            var drawer = new GameObject("drawer").AddComponentOfType<ScreenDrawer>();
             drawer.texture = new Texture2D(20, 10);
+            drawer.form = form;
             try
             {
                 var draws = EngineGUI.RecordFrame();
                 GUIDraw draw = draws.Find(d => d.isTexture);
                 Assert.IsNotNull(draw, "a texture drawn");
                 Assert.AreEqual(new[] { x, y, w, h }, new[] { draw.rect.XGetter(), draw.rect.YGetter(), draw.rect.WidthGetter(), draw.rect.HeightGetter() });
+                Assert.AreEqual(Matrix4x4.IdentityGetter(), drawer.matrixAfter, "the GUI matrix as it was");
             }
             finally
             {

@@ -52,6 +52,18 @@ namespace GameTests
             Assert.AreEqual(10f, TurnZ(arrow.transform), 0.01f);
         }
 
+        [Test]
+        public void TheHidersHideTheirObjects()
+        {
+            GameObject target = bench.Child("hidden at start");
+            bench.Child("hider").AddComponentOfType<StartHider>().target = target;
+            var panel = bench.Child("panel").AddComponentOfType<SelfHidingPanel>();
+            UIKitTestSupport.ScriptedInput.Frame();
+            Assert.IsFalse(target.activeSelf);
+            panel.Hide();
+            Assert.IsFalse(panel.GameObjectGetter().activeSelf);
+        }
+
         [TestCase(1, true, PlatformBadge.FirstBadgeSprite)]
         [TestCase(3, true, PlatformBadge.SecondBadgeSprite)]
         [TestCase(9, false, "")]

@@ -5,6 +5,7 @@
 using System.Collections;
 using System.Collections.Generic;
 using System.Runtime.Serialization;
+using GameScripts.GameData;
 using GameScripts.GameData.Items;
 using GameScripts.Net;
 using TarnuEngine;
@@ -202,7 +203,7 @@ namespace GameScripts.GameState
             messageModelC = new MessageModelC();
             limitRecord = new LimitRecord();
             recordCatalog = new RecordCatalog();
-            serverClock = new ServerClock(MsgSender.SendClientTime);
+            serverClock = new ServerClock(ticks => MsgSender.SendClientTime(ticks));
             netClient = new NetClient();
             modelV = Uninitialised<ModelV>();
             keyedListModel = new KeyedListModel();

@@ -28,6 +28,15 @@ namespace GameScripts.GameState
         public void HandleRecord(object record) { records.Add(record); }
 
         public void QueueNotice(object payload, int kind) { notices.Add(new QueuedNotice(payload, kind)); }
+        // The stage the player enters, and the copy whose result came; the copy guides follow them.
+        public int currentCopy;
+        public int resultCopy;
+        public void RememberCurrentCopy()
+        {
+            CurrentCopy copy = UIKit.Singleton<GameEventHub>.instance.currentCopy;
+            currentCopy = copy != null ? copy.copyId : 0;
+        }
+        public void OnCopyResult(int copyId) { resultCopy = copyId; }
 
         public void Attach(GameEventHub hub)
         {

@@ -75,8 +75,6 @@ namespace GameScripts.GameState
         public void Clear() { valueA = 0; valueB = 0; valueC = 0; }
     }
 
-    public class GameCopyCatalog { }
-
     // The current dungeon record: the reset sets its first integer to 1 on creation.
     public class CurrentCopy
     {

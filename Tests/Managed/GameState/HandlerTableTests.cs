@@ -453,6 +453,19 @@ namespace GameStateEngineTests
         }
 
         [Test]
+        public void TheTimedEventTakesItsLaterValueFirstAndItsEndClosesBothWindows()
+        {
+            ServerTimedRecord record = Hub.serverTimedRecord;
+            CollectionAssert.AreEqual(new[] { "Signal013()" }, Dispatch(Frame(22002, new StructItemCount { Field1 = 4, Field2 = 5, Field3 = 6 })));
+            Assert.AreEqual(new[] { 6, 4 }, new[] { record.valueA, record.valueB });
+            record.detailActive = true;
+            record.detailOpen = true;
+            record.flagD = false;
+            CollectionAssert.IsEmpty(Dispatch(new Message_kx(22005, 0, new System.IO.MemoryStream())));
+            Assert.AreEqual(new[] { false, false, true }, new[] { record.detailActive, record.detailOpen, record.flagD });
+        }
+
+        [Test]
         public void TheProgressBookTakesItsValuesByPositionAndItsItemsAnew()
         {
             var first = new SocketStruct216();
@@ -588,7 +601,7 @@ namespace GameStateEngineTests
             10201, 10202, 10206, 10207, 10208, 10209, 10210, 10211, 10215, 10216, 10217, 10218, 10221, 10225, 10228, 10233,
             10237, 10238, 10240, 10504, 10610, 10612, 10802, 11503, 11504, 11505, 11909, 12102, 12103, 20400, 20411, 22001,
             10116, 10213, 10214, 10505, 12810, 10203, 10204, 10601, 10602, 20300,
-            10220, 10239, 10301, 10307, 10310, 10405, 10408, 10409, 10429, 11508, 11509, 20202, 20401,
+            10220, 10239, 10301, 10307, 10310, 10405, 10408, 10409, 10429, 11508, 11509, 20202, 20401, 22002, 22005,
         };
 
         [Test]

@@ -20,6 +20,7 @@ namespace GameScripts.GameState
         public readonly BattleRoomState battleRoomState = new BattleRoomState();
         public readonly ProgressBook progressBook = new ProgressBook();
         public readonly ListPanelModel listPanelModel = new ListPanelModel();
+        public readonly GameData.ServerTimedRecord serverTimedRecord = new GameData.ServerTimedRecord();
         public readonly SceneChoice sceneChoice = new SceneChoice();
         public readonly GameData.ReturnPoint returnPoint = new GameData.ReturnPoint();
         // Made anew by every reset.

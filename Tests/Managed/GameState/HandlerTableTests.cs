@@ -1,6 +1,7 @@
-// The handlers of the sign-in, enter-game, player value, item, record and result-code messages as
-// one table: a body as the server encodes it and the hub before, then the hub fields after, the hub
-// events raised in order and the requests the loopback test server received.
+// The handlers of the sign-in, enter-game, player value, item, record, progress, battle-room and
+// result-code messages as one table: a body as the server encodes it and the hub before, then the
+// hub fields after, the hub events raised in order and the requests the loopback test server
+// received.
 using System;
 using System.Collections.Generic;
 using System.Linq;
@@ -361,7 +362,8 @@ namespace GameStateEngineTests
             ClientItem item;
             Assert.IsTrue(Hub.clientItemMap.TryGetItem(7001, out item));
             Assert.AreSame(item, Hub.inventory.GetItemAtPosition(2));
-            CollectionAssert.AreEqual(new[] { "TextMessage(101,got " + item.GetColoredName() + " x3,1)" }, events);
+            CollectionAssert.AreEqual(new[] { "TextMessage(101,got " + item.GetColoredName() + " x3,1)", "Signal174(ClientItem)" }, events);
+            Assert.Contains(item, Hub.guidePopUpManager.records, "the bag event goes through the guide records");
 
             CollectionAssert.AreEqual(new[] { "Signal178(ClientItem,2)" }, Dispatch(Frame(10216, new SocketStruct015 { Field1 = 7001, Field2 = 4 })));
             Assert.AreSame(item, Hub.inventory.GetItemAtPosition(4));
@@ -372,6 +374,110 @@ namespace GameStateEngineTests
                                       Dispatch(Frame(10217, new SocketStruct187 { Field1 = 7001, Field2 = 1 })));
             CollectionAssert.AreEqual(new[] { "Signal176(ClientItem,4)" }, Dispatch(Frame(10217, new SocketStruct187 { Field1 = 7001, Field2 = 5, Field3 = true })), "quiet");
             Assert.AreEqual(5, item.valueA);
+        }
+
+        [Test]
+        public void AnItemKeepsItsLinkedRecordAndAnUnknownItemChangesNothing()
+        {
+            var item = new ClientItem { uniqueId = 42 };
+            Hub.clientItemMap.Add(42, item);
+            var link = new SocketStruct245 { Field1 = 42, Field2 = new SocketStruct087 { Field1 = 1, Field2 = 2, Field3 = 3 } };
+            CollectionAssert.AreEqual(new[] { "Signal179(ClientItem)" }, Dispatch(Frame(10220, link)));
+            Assert.AreEqual(3, ((SocketStruct087)item.linkedData).Field3);
+            link.Field1 = 99;
+            CollectionAssert.IsEmpty(Dispatch(Frame(10220, link)));
+        }
+
+        static SocketStruct093 Member(long id, int third, int fifth) { return new SocketStruct093 { Field1 = id, Field3 = third, Field5 = fifth }; }
+
+        // (message, events in order): the relays of scene members, progress and rewards.
+        static object[][] RelayRows()
+        {
+            var rewards = new SocketStruct334 { Field1 = 1, Field2 = 2 };
+            rewards.Field3.Add(new StructReward { Field1 = 1, Field2 = 5, Field3 = 1 });
+            return new[]
+            {
+                new object[] { Frame(10405, new SocketStruct083 { Field1 = (1L << 40) + 3 }), new[] { "Signal094(1099511627779)" } },
+                new object[] { Frame(10408, Member((1L << 32) + 7, 4, 5)), new[] { "Signal106(7,1,5)" } },
+                new object[] { Frame(10409, Member(-2, 4, 5)), new[] { "Signal107(-2,-1,4)" } },
+                new object[] { Frame(10307, new S2CStructLifeStoneMerge { Field1 = 1 }), new[] { "LifeStoneMergeReceived(S2CStructLifeStoneMerge)" } },
+                new object[] { new Message_kx(10310, 0, new System.IO.MemoryStream()), new[] { "Signal006()" } },
+                new object[] { Frame(20401, rewards), new[] { "Signal008(2,1,List`1)" } },
+            };
+        }
+
+        [Test]
+        public void RelaysAnnounceTheirValuesInTheirOrder()
+        {
+            foreach (object[] row in RelayRows())
+            {
+                var frame = (Message_kx)row[0];
+                CollectionAssert.AreEqual((string[])row[1], Dispatch(frame), frame.messageId.ToString());
+            }
+        }
+
+        [Test]
+        public void TheListPanelsHearTheirValueCutToThirtyTwoBitsAndTheirRecord()
+        {
+            var heard = new List<object>();
+            Action<int> value = v => heard.Add(v);
+            Action<object> record = r => heard.Add(r);
+            Hub.listPanelModel.ValueChanged += value;
+            Hub.listPanelModel.RecordReceived += record;
+            try
+            {
+                CollectionAssert.IsEmpty(Dispatch(Frame(10239, Long((1L << 32) + 9))));
+                Dispatch(Frame(20202, new SocketStruct090 { Field1 = "panel" }));
+            }
+            finally
+            {
+                Hub.listPanelModel.ValueChanged -= value;
+                Hub.listPanelModel.RecordReceived -= record;
+            }
+            Assert.AreEqual(9, Hub.Player.Field41);
+            CollectionAssert.AreEqual(new object[] { 9, "panel" }, heard);
+        }
+
+        [Test]
+        public void TheBattleRoomKeepsItsValuesCutToThirtyTwoBits()
+        {
+            Hub.battleRoomState.flag = true;
+            CollectionAssert.IsEmpty(Dispatch(Frame(10429, Int(6))));
+            CollectionAssert.AreEqual(new[] { "Signal001()" }, Dispatch(Frame(11509, new SocketStruct054 { Field1 = (1L << 32) + 8, Field2 = -9 })));
+            BattleRoomState room = Hub.battleRoomState;
+            Assert.AreEqual(new[] { 6, 8, -9 }, new[] { room.valueA, room.valueB, room.valueC });
+            Assert.IsFalse(room.flag);
+            CollectionAssert.AreEqual(new[] { "ItemCountStrReceived(StructItemCountStr)" }, Dispatch(Frame(11508, new StructItemCountStr { Field1 = "7" })));
+            Hub.ResetState();
+            Assert.AreEqual(0, Hub.battleRoomState.valueB);
+        }
+
+        [Test]
+        public void TheTimedEventTakesItsLaterValueFirstAndItsEndClosesBothWindows()
+        {
+            ServerTimedRecord record = Hub.serverTimedRecord;
+            CollectionAssert.AreEqual(new[] { "Signal013()" }, Dispatch(Frame(22002, new StructItemCount { Field1 = 4, Field2 = 5, Field3 = 6 })));
+            Assert.AreEqual(new[] { 6, 4 }, new[] { record.valueA, record.valueB });
+            record.detailActive = true;
+            record.detailOpen = true;
+            record.flagD = false;
+            CollectionAssert.IsEmpty(Dispatch(new Message_kx(22005, 0, new System.IO.MemoryStream())));
+            Assert.AreEqual(new[] { false, false, true }, new[] { record.detailActive, record.detailOpen, record.flagD });
+        }
+
+        [Test]
+        public void TheProgressBookTakesItsValuesByPositionAndItsItemsAnew()
+        {
+            var first = new SocketStruct216();
+            first.Field1.AddRange(new[] { 11, 12 });
+            first.Field2.AddRange(new[] { 5, 6, 7 });
+            CollectionAssert.AreEqual(new[] { "Signal127(null,0)" }, Dispatch(Frame(10301, first)));
+            var second = new SocketStruct216();
+            second.Field1.Add(13);
+            second.Field2.Add(8);
+            Dispatch(Frame(10301, second));
+            CollectionAssert.AreEqual(new[] { 8, 6, 7 }, Hub.progressBook.fixedValues);
+            CollectionAssert.AreEqual(new[] { 13 }, Hub.progressBook.itemIds);
         }
 
         [Test]
@@ -495,6 +601,7 @@ namespace GameStateEngineTests
             10201, 10202, 10206, 10207, 10208, 10209, 10210, 10211, 10215, 10216, 10217, 10218, 10221, 10225, 10228, 10233,
             10237, 10238, 10240, 10504, 10610, 10612, 10802, 11503, 11504, 11505, 11909, 12102, 12103, 20400, 20411, 22001,
             10116, 10213, 10214, 10505, 12810, 10203, 10204, 10601, 10602, 20300,
+            10220, 10239, 10301, 10307, 10310, 10405, 10408, 10409, 10429, 11508, 11509, 20202, 20401, 22002, 22005,
         };
 
         [Test]

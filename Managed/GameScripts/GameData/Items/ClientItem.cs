@@ -15,8 +15,13 @@ namespace GameScripts.GameData.Items
         public bool flag;
         public long uniqueId;
         public int position;
+        // The server record linked to the item (message 10220); the item's views read it when the
+        // hub announces the change.
+        public object linkedData;
 
         public ClientItem() { position = ItemBag.NoPosition; }
+
+        public void SetLinkedData(object data) { linkedData = data; }
 
         public void InitFrom(ClientItemInfo template, long uid)
         {
@@ -31,6 +36,7 @@ namespace GameScripts.GameData.Items
             copy.uniqueId = uniqueId;
             copy.position = position;
             copy.contents = contents;
+            copy.linkedData = linkedData;
             return copy;
         }
 

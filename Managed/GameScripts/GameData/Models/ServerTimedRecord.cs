@@ -47,6 +47,8 @@ namespace GameScripts.GameData
         public TimedEventEntry matchedEntry;
         public Dictionary<string, List<TimedEventEntry>> namedLists = new Dictionary<string, List<TimedEventEntry>>();
         public int valueA, startSeconds, endSeconds;
+        // The server's second value of the event (message 22002).
+        public int valueB;
         public int detailValue;
         public bool active, detailActive, detailOpen, flagD;
 

@@ -17,6 +17,10 @@ namespace GameScripts.GameState
 
         public readonly PvaiModel pvaiModel = new PvaiModel();
         public readonly RemainingCounts remainingCounts = new RemainingCounts();
+        public readonly BattleRoomState battleRoomState = new BattleRoomState();
+        public readonly ProgressBook progressBook = new ProgressBook();
+        public readonly ListPanelModel listPanelModel = new ListPanelModel();
+        public readonly GameData.ServerTimedRecord serverTimedRecord = new GameData.ServerTimedRecord();
         public readonly SceneChoice sceneChoice = new SceneChoice();
         public readonly GameData.ReturnPoint returnPoint = new GameData.ReturnPoint();
         // Made anew by every reset.

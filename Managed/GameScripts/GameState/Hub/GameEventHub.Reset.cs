@@ -18,6 +18,8 @@ namespace GameScripts.GameState
             serverClock.Reset();
             remainingCounts.Reset();
             pvaiModel.Reset();
+            battleRoomState.Reset();
+            progressBook.Reset();
 
             clientItemMap = new ClientItemMap();
             inventory = new Inventory();

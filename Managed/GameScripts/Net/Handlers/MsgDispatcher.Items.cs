@@ -25,6 +25,7 @@ namespace GameScripts.Net
             hub.clientItemMap.Add(record.Field1, item);
             hub.inventory.PutItem(record.Field2, item);
             GameEventHub.RaiseTextMessage(ItemGainTextId, new object[] { item.GetColoredName(), item.valueA });
+            GameEventHub.ForwardGuideRecord(item);
         }
 
         [MsgIds(10216)]
@@ -73,6 +74,18 @@ namespace GameScripts.Net
                 GameEventHub.RaiseTextMessage(ItemLossTextId, new object[] { item.GetColoredName(), item.valueA });
             GameEventHub.RaiseSignal175(item, slot);
             hub.clientItemMap.Remove(loss.Field1);
+        }
+
+        // The record linked to an item, kept on the item and announced with it.
+        [MsgIds(10220)]
+        void On10220(Message_kx message)
+        {
+            var link = message.GetBody<SocketStruct245>();
+            ClientItem item;
+            if (!Hub.clientItemMap.TryGetItem(link.Field1, out item))
+                return;
+            item.SetLinkedData(link.Field2);
+            GameEventHub.RaiseSignal179(item);
         }
     }
 }

@@ -69,6 +69,14 @@ namespace GameScripts.Net
             GameEventHub.RaiseSignal017();
         }
 
+        [MsgIds(10239)]
+        void On10239(Message_kx message)
+        {
+            int value = (int)message.GetBody<SocketStruct084>().Field1;
+            Hub.Player.Field41 = value;
+            Hub.listPanelModel.Raise10239(value);
+        }
+
         [MsgIds(10240)]
         void On10240(Message_kx message)
         {

@@ -1,5 +1,6 @@
-// Keyed counters (10610, 10612), the members of the current scene (10201, 10202), the lists and
-// values that messages replace whole, and relays that only announce their message.
+// Keyed counters (10610, 10612), the members of the current scene (10201, 10202, 10405, 10408,
+// 10409), the lists and values that messages replace whole, and relays that only announce their
+// message.
 using System.Collections.Generic;
 using GameScripts.GameState;
 using socket_struct;
@@ -79,6 +80,28 @@ namespace GameScripts.Net
             Hub.sceneMembers.Add(message.GetBody<SocketStruct093>());
             GameEventHub.RaiseSignal093();
         }
+
+        // A member that left the scene; the battle scene removes it from the members.
+        [MsgIds(10405)]
+        void On10405(Message_kx message) { GameEventHub.RaiseSignal094(message.GetBody<SocketStruct083>().Field1); }
+
+        // A member's id and one of its values, the id as its low and high words.
+        [MsgIds(10408)]
+        void On10408(Message_kx message)
+        {
+            var member = message.GetBody<SocketStruct093>();
+            GameEventHub.RaiseSignal106(LowWord(member.Field1), HighWord(member.Field1), member.Field5);
+        }
+
+        [MsgIds(10409)]
+        void On10409(Message_kx message)
+        {
+            var member = message.GetBody<SocketStruct093>();
+            GameEventHub.RaiseSignal107(LowWord(member.Field1), HighWord(member.Field1), member.Field3);
+        }
+
+        static int LowWord(long value) { return (int)value; }
+        static int HighWord(long value) { return (int)(value >> 32); }
 
         [MsgIds(10109)]
         void On10109(Message_kx message) { GameEventHub.RaiseSignal188(); }

@@ -1,6 +1,7 @@
 // Messages that the hub passes on as they are: the server's reply text (10116), the two triples of
-// 10213 and 10214 (kept as the second and the first triple), a reward list with its number (10505),
-// and the end of an unlock (12810), which also hides the waiting mask.
+// 10213 and 10214 (kept as the second and the first triple), a reward list with its number (10505)
+// or its two numbers (20401), a merge result (10307), the progress book's notice (10310), the list
+// panels' record (20202), and the end of an unlock (12810), which also hides the waiting mask.
 using GameScripts.GameState;
 using GameScripts.Screens;
 using socket_struct;
@@ -37,6 +38,23 @@ namespace GameScripts.Net
             var rewards = message.GetBody<SocketStruct322>();
             GameEventHub.RaiseSignal015(rewards.Field1, rewards.Field2);
         }
+
+        [MsgIds(10307)]
+        void On10307(Message_kx message) { GameEventHub.RaiseLifeStoneMergeReceived(message.GetBody<S2CStructLifeStoneMerge>()); }
+
+        [MsgIds(10310)]
+        void On10310(Message_kx message) { GameEventHub.RaiseSignal006(); }
+
+        // The rewards with their two numbers, announced second number first.
+        [MsgIds(20401)]
+        void On20401(Message_kx message)
+        {
+            var rewards = message.GetBody<SocketStruct334>();
+            GameEventHub.RaiseSignal008(rewards.Field2, rewards.Field1, rewards.Field3);
+        }
+
+        [MsgIds(20202)]
+        void On20202(Message_kx message) { Hub.listPanelModel.Raise20202(message.GetBody<SocketStruct090>().Field1); }
 
         [MsgIds(12810)]
         void On12810(Message_kx message)

@@ -1,0 +1,128 @@
+// The base of the battle's configuration records: the name and id columns every configuration
+// table has, and the two fillers that copy a table row or a parameter map into a record by field
+// name. A fill converts every value first and stores only when all of them converted, so a bad
+// cell leaves the caller's record as it was; the error is returned (null when the fill went through).
+using System;
+using System.Globalization;
+using GameScripts.GameState;
+using UIKit;
+
+namespace GameScripts.Battle
+{
+    public class PojoBase
+    {
+        public string name;
+        public int id;
+
+        // The text every float, int, double and text field takes before a parameter map is read.
+        public const string MapDefault = "0";
+
+        // Values converted by the running fill, stored once every field has converted.
+        static object[] staged = new object[64];
+
+        public string GetName() { return name; }
+        public void SetName(string value) { name = value; }
+        public int GetId() { return id; }
+        public void SetId(int value) { id = value; }
+
+        // Runs after each fill that stored its values, for records that derive state from them.
+        protected virtual void OnFilled() {}
+
+        public static Exception FillRecordFromRow(PojoBase record, ExlTable table, ExlRow_kx row)
+        {
+            if (record == null || table == null || row == null)
+                return null;
+            RecordField[] fields = RecordFieldTable.For(record.GetType());
+            Stage(fields.Length);
+            try
+            {
+                for (int i = 0; i < fields.Length; i++)
+                {
+                    RecordField field = fields[i];
+                    int position;
+                    if (!table.TryGetColumnIndex(field.lowerName, out position) && !table.TryGetColumnIndex(field.name, out position))
+                    {
+                        staged[i] = Unchanged;
+                        continue;
+                    }
+                    staged[i] = Convert(row.GetCell(position), field.kind, "");
+                }
+            }
+            catch (Exception error)
+            {
+                if (error is FormatException || error is OverflowException || error is InvalidCastException)
+                    return Failed(fields.Length, error);
+                throw;
+            }
+            Store(record, fields);
+            return null;
+        }
+
+        public static Exception FillRecordFromParamMap(PojoBase record, ParamMap map)
+        {
+            if (record == null || map == null)
+                return null;
+            RecordField[] fields = RecordFieldTable.For(record.GetType());
+            Stage(fields.Length);
+            try
+            {
+                for (int i = 0; i < fields.Length; i++)
+                {
+                    RecordField field = fields[i];
+                    if (field.kind == RecordFieldKind.Long)
+                        staged[i] = Unchanged;
+                    else
+                        staged[i] = Convert(map.ContainsKey(field.name) ? map.GetValue(field.name) : MapDefault, field.kind, MapDefault);
+                }
+            }
+            catch (Exception error)
+            {
+                if (error is FormatException || error is OverflowException || error is InvalidCastException)
+                    return Failed(fields.Length, error);
+                throw;
+            }
+            Store(record, fields);
+            return null;
+        }
+
+        static readonly object Unchanged = new object();
+
+        static void Stage(int count)
+        {
+            if (staged.Length < count)
+                staged = new object[count];
+        }
+
+        static Exception Failed(int count, Exception error)
+        {
+            Array.Clear(staged, 0, count);
+            return error;
+        }
+
+        static void Store(PojoBase record, RecordField[] fields)
+        {
+            for (int i = 0; i < fields.Length; i++)
+            {
+                if (staged[i] != Unchanged)
+                    fields[i].store(record, staged[i]);
+                staged[i] = null;
+            }
+            record.OnFilled();
+        }
+
+        // A null cell gives 0 or the empty text; numbers convert by their own type (integral targets
+        // round halves to even and fail on overflow); text parses in the invariant culture.
+        static object Convert(object cell, RecordFieldKind kind, string nullText)
+        {
+            IFormatProvider invariant = CultureInfo.InvariantCulture;
+            switch (kind)
+            {
+                case RecordFieldKind.Float: return cell == null ? 0f : System.Convert.ToSingle(cell, invariant);
+                case RecordFieldKind.Int: return cell == null ? 0 : System.Convert.ToInt32(cell, invariant);
+                case RecordFieldKind.Long: return cell == null ? 0L : System.Convert.ToInt64(cell, invariant);
+                case RecordFieldKind.Double: return cell == null ? 0.0 : System.Convert.ToDouble(cell, invariant);
+                default: return cell == null ? nullText : System.Convert.ToString(cell, invariant);
+            }
+        }
+    }
+}

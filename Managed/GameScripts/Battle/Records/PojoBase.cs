@@ -50,12 +50,11 @@ namespace GameScripts.Battle
             }
             catch (Exception error)
             {
-                if (error is FormatException || error is OverflowException || error is InvalidCastException)
+                if (IsConversionError(error))
                     return Failed(fields.Length, error);
                 throw;
             }
-            Store(record, fields);
-            return null;
+            return Store(record, fields);
         }
 
         public static Exception FillRecordFromParamMap(PojoBase record, ParamMap map)
@@ -77,12 +76,11 @@ namespace GameScripts.Battle
             }
             catch (Exception error)
             {
-                if (error is FormatException || error is OverflowException || error is InvalidCastException)
+                if (IsConversionError(error))
                     return Failed(fields.Length, error);
                 throw;
             }
-            Store(record, fields);
-            return null;
+            return Store(record, fields);
         }
 
         static readonly object Unchanged = new object();
@@ -93,13 +91,19 @@ namespace GameScripts.Battle
                 staged = new object[count];
         }
 
+        static bool IsConversionError(Exception error)
+        {
+            return error is FormatException || error is OverflowException || error is InvalidCastException;
+        }
+
         static Exception Failed(int count, Exception error)
         {
             Array.Clear(staged, 0, count);
             return error;
         }
 
-        static void Store(PojoBase record, RecordField[] fields)
+        // The record's own derived state may still fail to parse (its fields are stored by then).
+        static Exception Store(PojoBase record, RecordField[] fields)
         {
             for (int i = 0; i < fields.Length; i++)
             {
@@ -107,7 +111,17 @@ namespace GameScripts.Battle
                     fields[i].store(record, staged[i]);
                 staged[i] = null;
             }
-            record.OnFilled();
+            try
+            {
+                record.OnFilled();
+            }
+            catch (Exception error)
+            {
+                if (IsConversionError(error))
+                    return error;
+                throw;
+            }
+            return null;
         }
 
         // A null cell gives 0 or the empty text; numbers convert by their own type (integral targets

@@ -30,76 +30,57 @@ namespace GameScripts.Battle
 
         public static Exception FillRecordFromRow(PojoBase record, ExlTable table, ExlRow_kx row)
         {
-            if (record == null || table == null || row == null)
-                return null;
-            RecordField[] fields = RecordFieldTable.For(record.GetType());
-            Stage(fields.Length);
-            try
-            {
-                for (int i = 0; i < fields.Length; i++)
-                {
-                    RecordField field = fields[i];
-                    int position;
-                    if (!table.TryGetColumnIndex(field.lowerName, out position) && !table.TryGetColumnIndex(field.name, out position))
-                    {
-                        staged[i] = Unchanged;
-                        continue;
-                    }
-                    staged[i] = Convert(row.GetCell(position), field.kind, "");
-                }
-            }
-            catch (Exception error)
-            {
-                if (IsConversionError(error))
-                    return Failed(fields.Length, error);
-                throw;
-            }
-            return Store(record, fields);
+            return record == null || table == null || row == null ? null : Fill(record, table, row, null);
         }
 
         public static Exception FillRecordFromParamMap(PojoBase record, ParamMap map)
         {
-            if (record == null || map == null)
-                return null;
+            return record == null || map == null ? null : Fill(record, null, null, map);
+        }
+
+        // Fills from the map when one is given, else from the row.
+        static Exception Fill(PojoBase record, ExlTable table, ExlRow_kx row, ParamMap map)
+        {
             RecordField[] fields = RecordFieldTable.For(record.GetType());
-            Stage(fields.Length);
+            if (staged.Length < fields.Length)
+                staged = new object[fields.Length];
             try
             {
                 for (int i = 0; i < fields.Length; i++)
-                {
-                    RecordField field = fields[i];
-                    if (field.kind == RecordFieldKind.Long)
-                        staged[i] = Unchanged;
-                    else
-                        staged[i] = Convert(map.ContainsKey(field.name) ? map.GetValue(field.name) : MapDefault, field.kind, MapDefault);
-                }
+                    staged[i] = map != null ? MapValue(fields[i], map) : RowValue(fields[i], table, row);
             }
             catch (Exception error)
             {
-                if (IsConversionError(error))
-                    return Failed(fields.Length, error);
-                throw;
+                if (!IsConversionError(error))
+                    throw;
+                Array.Clear(staged, 0, fields.Length);
+                return error;
             }
             return Store(record, fields);
         }
 
-        static readonly object Unchanged = new object();
-
-        static void Stage(int count)
+        // The column under the lower-case name, else under the declared name; none leaves the field.
+        static object RowValue(RecordField field, ExlTable table, ExlRow_kx row)
         {
-            if (staged.Length < count)
-                staged = new object[count];
+            int position;
+            if (!table.TryGetColumnIndex(field.lowerName, out position) && !table.TryGetColumnIndex(field.name, out position))
+                return Unchanged;
+            return Convert(row.GetCell(position), field.kind, "");
         }
+
+        // The key is the declared name; an absent key gives the default. Longs are left alone.
+        static object MapValue(RecordField field, ParamMap map)
+        {
+            if (field.kind == RecordFieldKind.Long)
+                return Unchanged;
+            return Convert(map.ContainsKey(field.name) ? map.GetValue(field.name) : MapDefault, field.kind, MapDefault);
+        }
+
+        static readonly object Unchanged = new object();
 
         static bool IsConversionError(Exception error)
         {
             return error is FormatException || error is OverflowException || error is InvalidCastException;
-        }
-
-        static Exception Failed(int count, Exception error)
-        {
-            Array.Clear(staged, 0, count);
-            return error;
         }
 
         // The record's own derived state may still fail to parse (its fields are stored by then).

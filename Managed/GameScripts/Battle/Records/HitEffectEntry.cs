@@ -1,0 +1,26 @@
+// A status effect to apply: the list-entry id (kind), three values, the chain value and a float
+// override; made by bullet bursts, skill casts, the gauge's hits and the server's effect message.
+namespace GameScripts.Battle
+{
+    public class HitEffectEntry
+    {
+        public int kind;
+        public int value1;
+        public int value2;
+        public int value3;
+        public int chainValue;
+        public int floatOverride;
+
+        public HitEffectEntry() {}
+
+        public HitEffectEntry(int kind, int value1, int value2, int value3, int chainValue, int floatOverride)
+        {
+            this.kind = kind;
+            this.value1 = value1;
+            this.value2 = value2;
+            this.value3 = value3;
+            this.chainValue = chainValue;
+            this.floatOverride = floatOverride;
+        }
+    }
+}

@@ -1,0 +1,9 @@
+// One NPC, a row of the NPC table; its two values are read outside the battle.
+namespace GameScripts.Battle
+{
+    public class NpcPojo_kx : PojoBase
+    {
+        public int npcValue1;
+        public int npcValue2;
+    }
+}

@@ -1,0 +1,57 @@
+// The battle's configuration tables, each loaded from its table asset on first use and kept for the
+// session. A table without an asset stays null (logged once) and its lookups find no rows; tests
+// set the fields directly.
+using System.Collections.Generic;
+using GameScripts.GameState;
+using UIKit;
+
+namespace GameScripts.Battle
+{
+    public class BattleTableSet
+    {
+        public const string EmitterAsset = "tables/battle_emitter";
+        public const string BulletAsset = "tables/battle_bullet";
+        public const string DeathAsset = "tables/battle_death";
+        public const string EffectAsset = "tables/battle_effect";
+        public const string GoodsAsset = "tables/battle_goods";
+        public const string PlayerAsset = "tables/battle_player";
+        public const string ListEntryAsset = "tables/battle_list_entry";
+        public const string AppearanceNameAsset = "tables/battle_appearance_name";
+        // The appearance-name table's column holding the name.
+        public const string AppearanceNameColumn = "name";
+
+        public ExlTable emitterTable;
+        public ExlTable bulletTable;
+        public ExlTable deathTable;
+        public ExlTable effectTable;
+        public ExlTable goodsTable;
+        public ExlTable playerTable;
+        public ExlTable listEntryTable;
+        public ExlTable appearanceNameTable;
+
+        readonly HashSet<string> tried = new HashSet<string>();
+
+        public static BattleTableSet Instance { get { return Singleton<BattleTableSet>.instance; } }
+
+        public ExlTable Emitters { get { return Loaded(ref emitterTable, EmitterAsset); } }
+        public ExlTable Bullets { get { return Loaded(ref bulletTable, BulletAsset); } }
+        public ExlTable Deaths { get { return Loaded(ref deathTable, DeathAsset); } }
+        public ExlTable Effects { get { return Loaded(ref effectTable, EffectAsset); } }
+        public ExlTable Goods { get { return Loaded(ref goodsTable, GoodsAsset); } }
+        public ExlTable Players { get { return Loaded(ref playerTable, PlayerAsset); } }
+        public ExlTable ListEntries { get { return Loaded(ref listEntryTable, ListEntryAsset); } }
+        public ExlTable AppearanceNames { get { return Loaded(ref appearanceNameTable, AppearanceNameAsset); } }
+
+        ExlTable Loaded(ref ExlTable table, string assetName)
+        {
+            if (table != null || !tried.Add(assetName))
+                return table;
+            table = Singleton<ExlTableSet>.instance.LoadTableByName(assetName);
+            if (table == null)
+                ExlTableLog.Warning("Battle table " + assetName + " is not loaded: no table asset");
+            else if (table.idIndex == null)
+                table.BuildIdIndex();
+            return table;
+        }
+    }
+}

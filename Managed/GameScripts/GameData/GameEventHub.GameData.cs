@@ -1,8 +1,10 @@
-// The hub's data records and holders: made new or emptied with the data managers (the notice text
-// and the lists made once with the hub), the countdown slots counted down every in-game frame, and
+// The hub's data records and holders: made new or emptied with the data managers (the notice text,
+// the lists and the first slot layout made once with the hub), the countdown slots counted down every in-game frame, and
 // the tower progress's changes forwarded to the hub's subscribers.
 using System;
 using GameScripts.GameData;
+using GameScripts.GameData.Slots;
+using GameScripts.GameData.Stages;
 
 namespace GameScripts.GameState
 {
@@ -14,6 +16,8 @@ namespace GameScripts.GameState
         public TwinTripleState twinTripleState;
         public RateTable rateTable;
         public ActionCooldown actionCooldown;
+        public StageProgress stageProgress;
+        public SlotLayout slotLayout = new SlotLayout();
         public readonly ServerNoticeText serverNoticeText = new ServerNoticeText();
         public readonly CountdownRecord countdownRecord = new CountdownRecord();
         public readonly GroupedEntryStore groupedEntryStore = new GroupedEntryStore();
@@ -28,6 +32,8 @@ namespace GameScripts.GameState
             twinTripleState = new TwinTripleState();
             rateTable = new RateTable();
             actionCooldown = new ActionCooldown();
+            stageProgress = new StageProgress();
+            slotLayout = new SlotLayout();
             towerProgress = new TowerProgress();
             towerProgress.changed += () =>
             {

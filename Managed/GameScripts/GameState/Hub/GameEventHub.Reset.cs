@@ -1,6 +1,7 @@
 // Puts the player's state back to a fresh, empty one: new per-player models, the lasting models
 // cleared in place, the values of a new game. Subscribers stay subscribed, except the handlers the
 // limit record and the guide manager detach themselves.
+using GameScripts.GameData.Copies;
 using GameScripts.GameData.Items;
 
 namespace GameScripts.GameState
@@ -39,7 +40,7 @@ namespace GameScripts.GameState
             modelK = new ModelK();
             modelL = new ModelL();
 
-            recordCatalog.Clear();
+            questManager.Reset();
             limitRecord.Clear(this);
             messageModelC.Clear();
             sharedModel.Clear();
@@ -47,7 +48,7 @@ namespace GameScripts.GameState
             modelU.Clear();
             chatLog.Clear();
             modelN.Clear();
-            guidePopUpManager.Detach(this);
+            guidePopUpManager.Reset();
             intListB.Clear();
             modelO.Clear();
 

@@ -3,7 +3,7 @@
 // Also keeps one object name that is sent the tap message once.
 using System.Collections.Generic;
 using GameScripts.Battle;
-using GameScripts.Guide;
+using GameScripts.GameState;
 using TarnuEngine;
 using UIKit;
 
@@ -84,7 +84,7 @@ namespace GameScripts.Screens.Windows
             pendingObjectName = "";
         }
 
-        public void NotifyOpened(string windowName) { Singleton<GuideManager>.instance.OnWindowOpened(windowName); }
+        public void NotifyOpened(string windowName) { Singleton<GameEventHub>.instance.guidePopUpManager.OnWindowOpened(windowName); }
 
         public int GetOpenCount() { return openCount; }
 

@@ -221,7 +221,7 @@ namespace GameDataTests
                 List<QuestDialogueLine> lines = first.GetFirstDialogue();
                 CollectionAssert.AreEqual(new[] { 1, 0, 1 }, lines.Select(l => l.speaker));
                 Assert.AreEqual("Welcome, Ayla.", lines[0].text);
-                Assert.AreEqual("I am ready.Gold +50 EXP +100 ", lines[1].text, "the last-but-one line names the rewards");
+                Assert.AreEqual("I am ready.EXP +100 Gold +50 ", lines[1].text, "the last-but-one line names the rewards in slot order");
                 Assert.AreEqual("Back so soon?", first.GetSecondDialogue().Single().text);
                 CollectionAssert.IsEmpty(first.GetThirdDialogue(), "a missing section is an empty dialogue");
             }

@@ -32,9 +32,12 @@ namespace GameDataTests
             Hub.selfInfo = new SocketStruct102 { Field2 = "Ayla", Field3 = playerLevel, Field5 = playerClass };
         }
 
-        public DataTableScope Put(int slot, string[] columns, params object[][] rows)
+        public DataTableScope Put(int slot, string[] columns, params object[][] rows) { return Put(slot, true, columns, rows); }
+
+        // Without an id index a table may repeat ids (rows are then reached by position only).
+        public DataTableScope Put(int slot, bool indexed, string[] columns, params object[][] rows)
         {
-            ExlTable table = TableFixtures.Indexed(columns, rows);
+            ExlTable table = indexed ? TableFixtures.Indexed(columns, rows) : TableFixtures.Table(columns, rows);
             typeof(ExlTableSet).GetMethod("SetSlot", BindingFlags.NonPublic | BindingFlags.Instance)
                 .Invoke(Singleton<ExlTableSet>.instance, new object[] { slot, table });
             ExlColumnIndexes.ResolveAll();

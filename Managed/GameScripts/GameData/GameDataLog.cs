@@ -1,4 +1,5 @@
-// Where the data models report refused input: the engine log, or a sink that tests install.
+// Where the data models report refused input and their diagnostic lines: the engine log, or sinks
+// that tests install.
 using System;
 using TarnuEngine;
 
@@ -7,7 +8,10 @@ namespace GameScripts.GameData
     public static class GameDataLog
     {
         public static Action<string> sink = message => Debug.LogWarningMessage(message);
+        public static Action<string> infoSink = message => Debug.LogMessage(message);
 
         public static void Warning(string message) { sink(message); }
+
+        public static void Info(string message) { infoSink(message); }
     }
 }

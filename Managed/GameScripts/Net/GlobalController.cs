@@ -342,8 +342,11 @@ namespace GameScripts.Net
         // On the connection's completion thread: the sign-in itself goes out from the next Update.
         public void OnServerConnected() { connectedPending = true; }
 
+        // A new sign-in: a forced leave of the last session no longer holds back the prompt of the
+        // next connection loss.
         void SignIn()
         {
+            GameEventHub.connectionLostShown = false;
             if (loginMode == -1)
                 loginMode = ClientConfig.GetInt(LoginModeKey);
             if (loginMode == TicketLoginMode)

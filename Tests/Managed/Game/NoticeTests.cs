@@ -12,8 +12,9 @@ namespace GameTests
 {
     public class NoticeButtonReceiver : MonoBehaviour
     {
-        public int pressed;
-        public void OnNoticeButton(int button) { pressed = button; }
+        public string pressed = "";
+        public void OnNoticeFirstButton() { pressed += "first "; }
+        public void OnNoticeSecondButton() { pressed += "second "; }
     }
 
     [TestFixture]
@@ -75,36 +76,67 @@ namespace GameTests
             Assert.AreEqual(new[] { x, PrefabY, z }, Position(notice));
             Assert.AreSame(parent.transform, notice.transform.parent);
             ToastPopup popup = Popup(notice);
-            Assert.IsNotNull(popup.label, "the prefab's text widget");
-            Assert.AreEqual("text", popup.label.GetText());
-            Assert.AreEqual(!centred, popup.firstButton.activeSelf, "the first button");
-            Assert.AreEqual(centred ? 0f : 50f, ScreenBench.LocalPosition(popup.secondButton).x, "the second button");
-            Assert.AreEqual(-30f, ScreenBench.LocalPosition(popup.secondButton).y);
+            Assert.IsNotNull(popup.text, "the prefab's text widget");
+            Assert.AreEqual("text", popup.GetText());
+            ScriptedInput.Frame();
+            Assert.AreEqual(!centred, popup.firstButton.GameObjectGetter().activeSelf, "the first button, also after the start step");
+            Assert.AreEqual(!centred, popup.showFirstButton);
+            Assert.AreEqual(centred ? 0f : 50f, ScreenBench.LocalPosition(popup.secondButton.GameObjectGetter()).x, "the second button");
+            Assert.AreEqual(-30f, ScreenBench.LocalPosition(popup.secondButton.GameObjectGetter()).y);
             Assert.AreEqual(!centred, WaitMask.maskObject.activeSelf, "only the centred forms hide the mask");
         }
 
+        // The primary callback is the second (right) button's, the one the single-button form keeps.
         [Test]
         public void APressRunsItsCallbackOnceTellsTheTargetAndClosesThePopup()
         {
             int primary = 0, secondary = 0;
             GameObject notice = new Toast().ShowWithOptions("two", parent, () => primary++, () => secondary++, -99999);
             var receiver = bench.Child("target").AddComponentOfType<NoticeButtonReceiver>();
-            Popup(notice).messageTarget = receiver.GameObjectGetter();
+            Popup(notice).SetMessageTarget(receiver.GameObjectGetter());
             Popup(notice).OnSecondButton();
             Popup(notice).OnSecondButton();
             Popup(notice).OnFirstButton();
-            Assert.AreEqual(new[] { 0, 1 }, new[] { primary, secondary });
-            Assert.AreEqual(ToastPopup.SecondButton, receiver.pressed);
+            Assert.AreEqual(new[] { 1, 0 }, new[] { primary, secondary });
+            Assert.AreEqual("second ", receiver.pressed);
             ScriptedInput.Frame();
             Assert.IsTrue(notice == null, "destroyed");
             Assert.AreEqual(0, parent.transform.childCount);
+
+            GameObject other = new Toast().ShowWithOptions("two", parent, () => primary++, () => secondary++, -99999);
+            Popup(other).OnFirstButton();
+            Assert.AreEqual(new[] { 1, 1 }, new[] { primary, secondary }, "the first button runs the secondary callback");
+        }
+
+        [Test]
+        public void TheSingleButtonFormRunsItsCallbackFromTheCentredButton()
+        {
+            int pressed = 0;
+            GameObject notice = new Toast().ShowAt("one", parent, () => pressed++, 0);
+            ScriptedInput.Frame();
+            Assert.IsFalse(Popup(notice).firstButton.GameObjectGetter().activeSelf);
+            Popup(notice).OnSecondButton();
+            Assert.AreEqual(1, pressed);
+        }
+
+        [Test]
+        public void WithoutAFirstButtonTheStartStepStillShowsTheBodyAndHideHidesIt()
+        {
+            GameObject notice = new Toast().ShowWithOptions("two", parent, null, null, 0);
+            ToastPopup popup = Popup(notice);
+            popup.firstButton = null;
+            popup.panel.SetActiveRecursively(false);
+            ScriptedInput.Frame();
+            Assert.IsTrue(popup.panel.activeSelf, "the start step shows the body");
+            popup.Hide();
+            Assert.IsFalse(popup.panel.activeSelf);
         }
 
         [Test]
         public void AMissingTextKeepsThePrefabsAndNoCallbackOnlyCloses()
         {
             GameObject notice = new Toast().ShowAt(null, parent, null, -99999);
-            Assert.AreEqual("notice", Popup(notice).label.GetText());
+            Assert.AreEqual("notice", Popup(notice).GetText());
             Popup(notice).OnFirstButton();
             ScriptedInput.Frame();
             Assert.IsTrue(notice == null);
@@ -116,7 +148,7 @@ namespace GameTests
             GameObject target = bench.Child("target");
             GameObject notice = new Toast().ShowForTarget("t", parent, target);
             Assert.AreSame(target, Popup(notice).messageTarget);
-            Assert.IsNull(Popup(notice).primaryCallback);
+            Assert.IsNull(Popup(notice).secondCallback);
         }
     }
 }

@@ -74,13 +74,13 @@ namespace GameTests
             var rewards = new List<StructReward> { Reward(1, 10), Reward(2, 20) };
             GameObject box = RewardText.ShowRewards("title", parent, rewards, -500);
             ToastPopup popup = box.GetComponent<ToastPopup>();
-            Assert.AreEqual(FixtureTexts.Text(RewardText.RewardListText, "", RewardText.JoinRewards(rewards)), popup.label.GetText());
+            Assert.AreEqual(FixtureTexts.Text(RewardText.RewardListText, "", RewardText.JoinRewards(rewards)), popup.GetText());
             Assert.AreEqual("title", popup.titleLabel.GetText());
             Assert.AreEqual(-500f, ScreenBench.LocalPosition(box).z);
-            Assert.IsFalse(popup.firstButton.activeSelf, "one button");
+            Assert.IsFalse(popup.firstButton.GameObjectGetter().activeSelf, "one button");
 
             GameObject after = RewardText.ShowRewardsAfter("", "Won:", parent, rewards, -20);
-            Assert.AreEqual("Won:" + RewardText.JoinRewards(rewards), after.GetComponent<ToastPopup>().label.GetText());
+            Assert.AreEqual("Won:" + RewardText.JoinRewards(rewards), after.GetComponent<ToastPopup>().GetText());
             Assert.AreEqual(-20f, ScreenBench.LocalPosition(after).z);
         }
     }

@@ -1,4 +1,5 @@
-// Every prefab path of the screens' names loads a game object from the sample data.
+// Every prefab path of the screens' names loads a game object from the sample data; a path that
+// holds none, or holds an object of another kind, gives none.
 using System.Reflection;
 using GameScripts.Screens;
 using NUnit.Framework;
@@ -22,6 +23,13 @@ namespace GameTests
                 prefabs++;
             }
             Assert.Greater(prefabs, 0);
+        }
+
+        [TestCase("ui/screens/nowhere")]
+        [TestCase("tables/message")]
+        public void APathWithoutAGameObjectGivesNone(string path)
+        {
+            Assert.IsNull(ScreenResources.LoadPrefab(path));
         }
     }
 }

@@ -55,7 +55,7 @@ namespace GameDataTests
         [TestCase(0, 23)]
         public void EachCategoryReadsItsCounter(int key, int counterId)
         {
-            Assert.AreEqual(counterId, CategoryIndexLists.LimitCounterId(key));
+            Assert.AreEqual(counterId, (int)CategoryIndexLists.LimitCounterId(key));
         }
     }
 }

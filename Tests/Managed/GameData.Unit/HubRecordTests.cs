@@ -1,5 +1,6 @@
-// The hub's battle-scene records on plain mono: a reset makes new countdown slots and tower
-// progress, empties the event record in place, and tower changes reach the hub's subscribers.
+// The hub's records on plain mono: a reset makes new countdown slots, tower progress, item board
+// and reward managers, empties the event record and the followed values in place, and tower
+// changes reach the hub's subscribers.
 using System.Collections.Generic;
 using GameScripts.GameData;
 using GameScripts.GameState;
@@ -30,6 +31,28 @@ namespace GameDataTests
             hub.towerProgress.LoadFloors(new[] { new St_Tower { towerId = 1000, floorId = 100001 } });
             hub.towerProgress.ResetToFirstFloor();
             Assert.AreEqual(1, towerChanges);
+        }
+
+        [Test]
+        public void AResetRenewsTheBoardAndRewardManagersAndEmptiesTheFollowedValues()
+        {
+            var hub = new GameEventHub();
+            hub.ResetState();
+            object[] before = { hub.itemBoardState, hub.rewardCatalog, hub.rewardSelection, hub.keyedEntryLists };
+            ContactRoster roster = hub.contactRoster;
+            GameEventHub.callbackRecord.SetFloatAndNotify(2f);
+            GameEventHub.callbackRecord.SetIntAndNotify(6);
+
+            hub.ResetState();
+            object[] after = { hub.itemBoardState, hub.rewardCatalog, hub.rewardSelection, hub.keyedEntryLists };
+            for (int i = 0; i < before.Length; i++)
+            {
+                Assert.IsNotNull(after[i]);
+                Assert.AreNotSame(before[i], after[i]);
+            }
+            Assert.AreSame(roster, hub.contactRoster, "the roster lives as long as the hub");
+            Assert.AreEqual(0f, GameEventHub.callbackRecord.FloatValue);
+            Assert.AreEqual(6, GameEventHub.callbackRecord.IntValue, "the followed int is not reset");
         }
     }
 }

@@ -17,7 +17,7 @@ namespace GameDataTests
     [TestFixture]
     public class SampleGameDataTests
     {
-        static readonly int[] Slots = { 28, 31, 33, 36, 37, 39, 40, 41, 42, 43, 48, 54, 71, 74 };
+        static readonly int[] Slots = { 28, 31, 33, 36, 39, 40, 41, 42, 43, 48, 49, 54, 71, 74 };
 
         static DataTableScope SampleTables()
         {

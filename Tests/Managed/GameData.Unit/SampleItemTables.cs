@@ -9,8 +9,9 @@ using UIKit;
 
 namespace GameDataTests
 {
-    // The sample's message table and item tables in their slots of the table set, a fresh hub state
-    // with a player record, and what the table code logs; disposing empties the slots again.
+    // The sample's message table, item tables and the board, reward, level-bonus and tower tables in
+    // their slots of the table set, a fresh hub state with a player record, and what the table code
+    // logs; disposing empties the slots again.
     sealed class SampleItemTables : IDisposable
     {
         public readonly List<string> logged = new List<string>();
@@ -21,7 +22,8 @@ namespace GameDataTests
         {
             { 1, "message" }, { 7, "table007" }, { 8, "table008" }, { 9, "table009" }, { 23, "table023" },
             { 24, "table024" }, { 28, "table028" }, { 38, "table038" }, { 59, "table059" }, { 101, "table101" },
-            { 107, "table107" },
+            { 107, "table107" }, { 30, "table030" }, { 37, "table037" }, { 47, "table047" }, { 61, "table061" },
+            { 68, "table068" }, { 72, "table072" },
         };
 
         public static GameEventHub Hub { get { return Singleton<GameEventHub>.instance; } }

@@ -1,6 +1,10 @@
-// The hub's small holders: the twin triples and the server's notice text.
+// The hub's small holders: the twin triples, the server's notice text and the callback record.
+using System.Collections.Generic;
 using GameScripts.GameData;
+using GameScripts.GameData.Guides;
+using GameScripts.GameState;
 using NUnit.Framework;
+using UIKit;
 
 namespace GameDataTests
 {
@@ -33,6 +37,30 @@ namespace GameDataTests
             Assert.AreEqual("Maintenance at one", notice.Text);
             notice.Reset();
             Assert.AreEqual(new object[] { false, "" }, new object[] { notice.HasNew, notice.Text });
+        }
+
+        [Test]
+        public void TheCallbackRecordNotifiesItsFollowersAndResetsThreeValues()
+        {
+            var record = new CallbackRecord();
+            var seen = new List<string>();
+            record.NotifyValue("quiet", 0);
+            record.onPair += (a, b) => seen.Add(a + "," + b);
+            record.onInt += v => seen.Add("int " + v);
+            record.onFloat += x => seen.Add("float " + x.ToString(System.Globalization.CultureInfo.InvariantCulture));
+            record.NotifyValue("pair", 3);
+            record.SetIntAndNotify(7);
+            record.SetFloatAndNotify(1.5f);
+            record.IntA = 4;
+            record.IntB = 5;
+            Assert.AreEqual(new[] { "pair,3", "int 7", "float 1.5" }, seen.ToArray());
+            record.Reset();
+            Assert.AreEqual(new object[] { 0, 0, 0f, 7 }, new object[] { record.IntA, record.IntB, record.FloatValue, record.IntValue });
+
+            GuidePopUpManager guide = Singleton<GameEventHub>.instance.guidePopUpManager;
+            guide.notices.Clear();
+            CallbackRecord.QueueNoticeKind2("confirm me");
+            Assert.AreEqual(new object[] { "confirm me", NoticeKinds.Confirmation }, new object[] { guide.notices[0].payload, guide.notices[0].kind });
         }
     }
 }

@@ -1,8 +1,10 @@
 // The tower climb on plain mono: floor windows, the server's tower list (also with bad entries),
-// wins up to the last tower, and the floor-number lookups.
+// wins up to the last tower, the floor-number lookups, and the floors read from the sample's tower,
+// tower-name and tower-reward tables.
 using System.Collections.Generic;
 using System.Linq;
 using GameScripts.GameData;
+using GameScripts.GameState;
 using NUnit.Framework;
 using socket_struct;
 
@@ -153,6 +155,50 @@ namespace GameDataTests
             Assert.AreEqual(0, progress.FloorNumberOf(1003, -1));
             Assert.IsNull(progress.FindFloor(1000, 5));
             Assert.AreEqual(4, progress.FindFloor(1000, 1).floorCount);
+        }
+
+        [Test]
+        public void FloorsComeFromTheTowerTablesWithTheirNamesAndRewards()
+        {
+            using (new SampleItemTables())
+            {
+                progress = new TowerProgress();
+                progress.LoadFloors();
+                Assert.AreEqual(new[] { 1000, 1001 }, progress.floorsByTower.Keys.ToArray());
+                St_Tower floor = progress.FindFloor(1001, 2);
+                Assert.AreEqual(new object[] { "Tower of Dusk", "Tower of Dusk, floor 2", 100102, 20, 0, 5 },
+                                new object[] { floor.displayName, floor.floorText, floor.floorId, floor.markerBase, floor.floorValue, floor.floorCount });
+                Assert.AreEqual(new object[] { "Floor 2 reward", 2, "Gold: 200", "Health Potion: 2" },
+                                new object[] { floor.rewardText, floor.rewardValue, floor.firstRewardText, floor.secondRewardText });
+                Assert.AreEqual(1000, progress.currentTowerId);
+                Assert.AreSame(progress.FindFloor(1000, 1), progress.currentFloorRecord);
+            }
+        }
+
+        [Test]
+        public void AFloorRowWithoutNumbersIsSkipped()
+        {
+            using (new SampleItemTables())
+            {
+                ExlRow_kx row = ExlTableSet.ConfigTable061.GetRowAt(0);
+                row.cells[ExlColumnIndex061.towerFloorNumber] = "one";
+                List<St_Tower> floors = TowerProgress.ReadFloorTable();
+                Assert.AreEqual(9, floors.Count);
+                Assert.AreEqual(1, warnings.Count);
+            }
+        }
+
+        [Test]
+        public void ARestartFromTheFirstFloorSpendsATowerAttempt()
+        {
+            var hub = new GameEventHub();
+            hub.ResetState();
+            hub.dayCounts.Add(new KeyedCount { key = (int)GC_PlayerDayCount_kx.TowerAttempts, value = 3 });
+            var counted = new List<GC_PlayerDayCount_kx>();
+            hub.PlayerDayCountChanged += key => counted.Add(key);
+            hub.towerProgress.ResetToFirstFloor();
+            Assert.AreEqual(2, hub.dayCounts[0].value);
+            Assert.AreEqual(new[] { GC_PlayerDayCount_kx.TowerAttempts }, counted.ToArray());
         }
     }
 }

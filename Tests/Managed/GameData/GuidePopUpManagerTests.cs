@@ -1,6 +1,6 @@
 // The guide manager inside the engine, on a scene of the interface root, the dialog parent and a
-// started battle roster, over guide tables built in code; the clock, frame counter and random
-// range are the test's.
+// started battle roster, over guide tables built in code; the clock, frame counter, random range
+// and the guide dialog are the test's.
 using System.Collections.Generic;
 using System.Linq;
 using GameDataTests;
@@ -9,7 +9,6 @@ using GameScripts.GameData;
 using GameScripts.GameData.Guides;
 using GameScripts.GameData.Quests;
 using GameScripts.GameState;
-using GameScripts.Screens.Dialogs;
 using NUnit.Framework;
 using TarnuEngine;
 
@@ -26,6 +25,9 @@ namespace GameDataEngineTests
 
         DataTableScope scope;
         readonly List<GameObject> made = new List<GameObject>();
+        // The guide dialogs shown: main text, second text, columns 2, 1 and 3.
+        readonly List<string[]> shown = new List<string[]>();
+        GuidePopUpManager.DialogShower savedShower;
         int frame;
 
         static GameEventHub Hub { get { return DataTableScope.Hub; } }
@@ -50,17 +52,20 @@ namespace GameDataEngineTests
         public void MakeTheScene()
         {
             scope = new DataTableScope(playerLevel: 15)
-                .Put(1, new[] { "id", "text", "targets", "kind" }, new object[] { 11, "Main {0}", 2, 0 }, new object[] { 12, "Second", 2, 0 },
-                     new object[] { 6007, "Level {0}, {1} gold", 2, 0 })
+                .Put(1, new[] { "id", "text", "targets", "kind" }, new object[] { 11, "Main {0}", 2, 0 }, new object[] { 12, "Second", 2, 0 })
+                .Put(80, new[] { "id", "text" }, new object[] { 6007, "Level {0}, {1} gold" })
                 .Put(40, TriggerColumns, Trigger(1, 1, 1, 0, 1001, "1", "", 4), Trigger(2, 3, 4, 1002, -1, "1", "", 6),
                      Trigger(3, -1, 6, 0, -1, "2", "10~20"), Trigger(4, -1, 6, 0, -1, "3", "1~99"), Trigger(5, -1, 6, 0, -1, "", "1~99"))
                 .Put(54, TextColumns, new object[] { 1, "one", "two", "three", 12, 11, 1 }, new object[] { 2, "a", "b", "c", 12, 11, 3 },
                      new object[] { 3, "x", "y", "z", 12, 11, 7 })
                 .Put(41, false, PopUpColumns, PopUp(1, 2, 6, 1), PopUp(2, -1, 4, 0), PopUp(3, -1, 1, 0), PopUp(4, -1, 3, 2), PopUp(5, -1, 3, 3),
                      PopUp(7, 8, 6, 1), PopUp(8, 7, 3, 1), PopUp(7, -1, 4, 0))
-                .Put(37, MarkerColumns, new object[] { 1, 1002, "group:Forge", "ForgeButton", 12 }, new object[] { 2, 1001, "ShowGuideMark", "QuestButton", 0 },
+                .Put(49, MarkerColumns, new object[] { 1, 1002, "group:Forge", "ForgeButton", 12 }, new object[] { 2, 1001, "ShowGuideMark", "QuestButton", 0 },
                      new object[] { 3, 1001, "Quit", "BagButton", 0 }, new object[] { 4, 1003, "group:Forge", "ForgeButton", 12 })
                 .Put(39, TipColumns, new object[] { 1, "First tip", 1, 30, 2 }, new object[] { 2, "Second tip", 10, 99, 3 }, new object[] { 3, "High tip", 50, 99, 1 });
+            shown.Clear();
+            savedShower = GuidePopUpManager.showDialog;
+            GuidePopUpManager.showDialog = (main, second, textB, textA, item, parent, textC) => shown.Add(new[] { main, second, textB, textA, textC });
             GameDataClock.frameCount = () => frame;
             GameDataClock.deltaTime = () => 0.6f;
             GameDataClock.range = (min, max) => min;
@@ -80,13 +85,12 @@ namespace GameDataEngineTests
             Guides.pendingAmount = 0;
             Guides.offlineNoticeDelay = 0;
             PlayerRoster.current = null;
+            GuidePopUpManager.showDialog = savedShower;
             foreach (GameObject each in made)
                 Object.DestroyImmediateDefault(each);
             made.Clear();
             scope.Dispose();
         }
-
-        static GuideDialog[] Dialogs() { return (GuideDialog[])Object.FindObjectsOfType(typeof(GuideDialog)).Select(o => (GuideDialog)o).ToArray(); }
 
         [Test]
         public void InitialiseKeepsTheFirstOfARepeatedGuideAndLockedButton()
@@ -112,8 +116,7 @@ namespace GameDataEngineTests
         {
             Guides.ShowGuide(1);
             CollectionAssert.AreEqual(new[] { 2, 1 }, Guides.displayedGuideIds);
-            GuideDialog dialog = Dialogs().Single();
-            Assert.AreEqual(new[] { "Main {0}", "Second", "two", "one", "three" }, new[] { dialog.mainText, dialog.secondText, dialog.textB, dialog.textA, dialog.textC });
+            CollectionAssert.AreEqual(new[] { "Main {0}", "Second", "two", "one", "three" }, shown.Single());
             Assert.AreEqual(2, Guides.currentGuideId, "a kind-4 guide stays current");
             Guides.ShowGuide(1);
             CollectionAssert.AreEqual(new[] { 2, 1 }, Guides.displayedGuideIds, "an id is listed once");
@@ -182,13 +185,13 @@ namespace GameDataEngineTests
             Assert.IsTrue(scope.logged.Any(l => l.Contains("lists no guide text")));
             frame = 29;
             Guides.Update();
-            CollectionAssert.IsEmpty(Dialogs());
+            CollectionAssert.IsEmpty(shown);
             frame = 30;
             Guides.Update();
-            Assert.AreEqual("x", Dialogs().Single().textA, "priority 7 before 3");
+            Assert.AreEqual("x", shown.Single()[3], "priority 7 before 3");
             frame = 60;
             Guides.Update();
-            Assert.AreEqual(2, Dialogs().Length);
+            Assert.AreEqual(2, shown.Count);
             CollectionAssert.IsEmpty(Guides.candidates);
         }
 
@@ -204,10 +207,10 @@ namespace GameDataEngineTests
             frame = 60;
             Guides.Update();
             Assert.AreEqual(new long[] { 0, 0 }, new long[] { Guides.pendingAmount, Guides.offlineNoticeDelay });
-            CollectionAssert.IsEmpty(Dialogs(), "no candidate on the pending amount's ticks");
+            CollectionAssert.IsEmpty(shown, "no candidate on the pending amount's ticks");
             frame = 90;
             Guides.Update();
-            Assert.AreEqual(1, Dialogs().Length);
+            Assert.AreEqual(1, shown.Count);
         }
 
         [Test]

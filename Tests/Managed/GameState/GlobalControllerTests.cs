@@ -200,7 +200,8 @@ namespace GameStateEngineTests
             Connect();
             controller.Step(0f, true);
             Assert.IsNotNull(controller.quitDialog);
-            Assert.IsNotNull(controller.quitDialog.GetComponent<ToastPopup>());
+            ToastPopup notice = controller.quitDialog.GetComponent<ToastPopup>();
+            Assert.AreEqual(string.Format(ExlTableSet.GetText(GlobalController.QuitTextId), 2), notice.GetText());
             Assert.AreEqual((float)GlobalController.QuitPlacement, controller.quitDialog.transform.LocalPositionGetter().z);
             controller.Step(0f, true);
             Assert.IsNull(controller.quitDialog);
@@ -208,10 +209,10 @@ namespace GameStateEngineTests
             controller.Step(0f, true);
             int sentAtQuit = -1;
             GlobalController.quit = () => { ++quits; sentAtQuit = Hub.netClient.GetState() == NetState.Connected ? 1 : 0; };
-            controller.quitDialog.GetComponent<ToastPopup>().OnFirstButton();
+            controller.quitDialog.GetComponent<ToastPopup>().OnSecondButton();
             Assert.AreEqual(1, quits);
             Assert.AreEqual(1, sentAtQuit);
-            Assert.IsTrue(Run(() => Sent(10107) == 1), "the sign-out reached the server");
+            Assert.IsTrue(Run(() => Sent(10107) == 1, 0f, 10000), "the sign-out reached the server");
         }
     }
 }

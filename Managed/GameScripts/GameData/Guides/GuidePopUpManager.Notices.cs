@@ -53,26 +53,26 @@ namespace GameScripts.GameData.Guides
             currentNotice = notice.payload;
             switch (notice.kind)
             {
-            case 0:
+            case NoticeKinds.Banner:
                 var banner = notice.payload as BannerNotice;
                 ShowPrefabNotice(root, BannerPrefabPath, true, banner != null ? banner.text : null);
                 break;
-            case 1:
+            case NoticeKinds.Invitation:
                 noticeShowing = true;
                 new Toast().ShowAt(string.Format(CultureInfo.InvariantCulture, ExlTableSet.GetTextOr(ToastTextId, "{0}{1}"), ToastArgumentA, ToastArgumentB),
                                    root, ClearNoticeShowing, NoticeDepth);
                 break;
-            case 2:
+            case NoticeKinds.Confirmation:
                 var text = notice.payload as string;
                 noticeShowing = true;
                 new Toast().ShowWithOptions(string.Format(CultureInfo.InvariantCulture, ExlTableSet.GetTextOr(ConfirmTextId, "{0}"), text),
                                             root, () => OnNoticeConfirmed(text), ClearNoticeShowing, NoticeDepth);
                 break;
-            case 3:
+            case NoticeKinds.Award:
                 ShowPrefabNotice(root, ItemNoticePrefabPath, true,
                                  string.Format(CultureInfo.InvariantCulture, ExlTableSet.GetTextOr(ItemNoticeTextId, "{0}"), notice.payload));
                 break;
-            case 4:
+            case NoticeKinds.ServerView:
                 ShowPrefabNotice(root, MessageNoticePrefabPath, false, notice.payload != null ? notice.payload.ToString() : null);
                 break;
             }

@@ -99,7 +99,7 @@ namespace GameScripts.GameData.Guides
                 currentGuideId = -1;
                 string[] texts = GetGuideTexts(record.key);
                 GameObject parent = GameObject.Find(DialogParentName);
-                GuideDialog.Show(texts[1], texts[0], texts[2], texts[3], 0, parent, parent, texts[4]);
+                showDialog(texts[1], texts[0], texts[2], texts[3], 0, parent, texts[4]);
                 return true;
             default:
                 return false;
@@ -226,7 +226,22 @@ namespace GameScripts.GameData.Guides
             default:
                 return;
             }
-            GuideDialog.Show(main, texts[0], texts[2], texts[3], itemId, parent, parent, texts[4]);
+            showDialog(main, texts[0], texts[2], texts[3], itemId, parent, texts[4]);
+        }
+
+        // The guide dialog under the dialog parent, which also hears its button: the main text, the
+        // second text, columns 2, 1 and 3 and, for item guides, the item. Tests put their own in
+        // place.
+        public delegate void DialogShower(string main, string second, string textB, string textA, int itemId, GameObject parent, string textC);
+
+        public static DialogShower showDialog = ShowGuideDialog;
+
+        static void ShowGuideDialog(string main, string second, string textB, string textA, int itemId, GameObject parent, string textC)
+        {
+            if (itemId != 0)
+                GuideDialog.ShowWithItem(main, second, textB, textA, itemId, parent, parent, textC);
+            else
+                GuideDialog.Show(main, second, textB, textA, parent, parent, textC);
         }
 
         // "class:" and class ids: the name of the first class row of the player's class; "itm:" and

@@ -61,7 +61,8 @@ namespace GameScripts.GameData.Guides
                 offlineNoticeDelay++;
                 return;
             }
-            string text = ExlTableSet.MessageTable != null ? ExlTableSet.LookupText(PendingAmountTextId) : null;
+            ExlTable messages = ExlTableSet.ConfigTable080;
+            var text = messages != null ? messages.GetCell(PendingAmountTextId, ExlColumnIndex080.systemMessageText) as string : null;
             if (text != null)
                 MessageBox.Show(string.Format(CultureInfo.InvariantCulture, text, ItemPlayer.Level, pendingAmount),
                                 ExlTableSet.GetTextOr(PendingAmountTitleId, ""), GameObject.Find(DialogParentName), DialogDepth);

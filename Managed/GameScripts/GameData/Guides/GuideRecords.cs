@@ -61,6 +61,7 @@ namespace GameScripts.GameData.Guides
         }
     }
 
+    // A notice waiting in the queue: its payload and its kind (NoticeKinds).
     public class QueuedNotice
     {
         public object payload;

@@ -55,10 +55,10 @@ namespace GameScripts.GameData.Guides
 
         public static class Marker
         {
-            public static int QuestId { get { return ExlColumnIndex037.questId; } }
-            public static int Action { get { return ExlColumnIndex037.action; } }
-            public static int ObjectName { get { return ExlColumnIndex037.objectName; } }
-            public static int Hint { get { return ExlColumnIndex037.hint; } }
+            public static int QuestId { get { return ExlColumnIndex049.questId; } }
+            public static int Action { get { return ExlColumnIndex049.action; } }
+            public static int ObjectName { get { return ExlColumnIndex049.objectName; } }
+            public static int Hint { get { return ExlColumnIndex049.hint; } }
         }
 
         public static class Tip

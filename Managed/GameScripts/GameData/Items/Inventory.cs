@@ -51,7 +51,8 @@ namespace GameScripts.GameData.Items
         }
 
         // Places the item (null clears the slot). A slot past the bag's end grows the bag to it; an
-        // item already in the slot is displaced to no position; the item leaves its old slot.
+        // item already in the slot is displaced to no position (and leaves the expiry watch); the
+        // item leaves its old slot.
         public bool PutItem(int position, ClientItem item)
         {
             ItemBag bag = GetBagOfPosition(position);
@@ -60,8 +61,12 @@ namespace GameScripts.GameData.Items
             int slot = position & ItemBag.SlotMask;
             bag.EnsureSlotCount(slot + 1);
             ClientItem displaced = bag.GetItemAt(slot);
-            if (displaced != null)
+            GameEventHub hub = Singleton<GameEventHub>.instance;
+            if (displaced != null && displaced != item)
+            {
                 displaced.position = ItemBag.NoPosition;
+                hub.expiringItemWatch.RemoveItem(displaced);
+            }
             if (item != null)
             {
                 if (item.position != ItemBag.NoPosition)
@@ -73,7 +78,6 @@ namespace GameScripts.GameData.Items
                 item.position = position;
             }
             bag.SetItemAt(slot, item);
-            GameEventHub hub = Singleton<GameEventHub>.instance;
             if (item != null && item.expiryTime != 0)
                 hub.expiringItemWatch.AddItem(item);
             int bagNumber = position >> ItemBag.SlotBits;

@@ -75,17 +75,17 @@ namespace GameScripts.GameData
             return type == 1 ? source.typeOneValue : type == 2 ? source.typeTwoValue : 0;
         }
 
-        public static int LimitCounterId(int key)
+        public static GCPlayerCount_kx LimitCounterId(int key)
         {
             switch (key)
             {
                 case 2:
-                case 4: return 31;
-                case 3: return 32;
-                default: return 23;
+                case 4: return GCPlayerCount_kx.CategoryTwoUses;
+                case 3: return GCPlayerCount_kx.CategoryThreeUses;
+                default: return GCPlayerCount_kx.CategoryOneUses;
             }
         }
 
-        public int GetCurrentLimit() { return Singleton<GameEventHub>.instance.GetPlayerCount(LimitCounterId(currentKey)); }
+        public int GetCurrentLimit() { return Singleton<GameEventHub>.instance.GetPlayerCount((int)LimitCounterId(currentKey)); }
     }
 }

@@ -1,7 +1,8 @@
 // The player's climb through the towers 1000 to 1006: the floor records of every tower, the
 // current tower and floor, each tower's progress from the server, and the window of floors the
 // tower screens show. Every change of the current floor raises changed (the hub's tower-changed
-// event). Bad server lists are skipped entry by entry and the map is replaced only when complete.
+// event); a restart from the first floor spends one of the hub's tower attempts. Bad server lists
+// are skipped entry by entry and the map is replaced only when complete.
 using System;
 using System.Collections;
 using System.Collections.Generic;
@@ -36,6 +37,8 @@ namespace GameScripts.GameData
         public int lastTowerId = 1006;
 
         public event Action changed;
+        // Raised by ResetToFirstFloor: the hub's counter of tower attempts goes down by one.
+        public event Action attemptSpent;
 
         public List<St_Tower> WindowFloors { get { return windowFloors; } set { windowFloors = value; } }
         public int CurrentTowerId { get { return currentTowerId; } set { currentTowerId = value; } }
@@ -172,6 +175,9 @@ namespace GameScripts.GameData
         public void ResetToFirstFloor()
         {
             currentFloor = 1;
+            Action spent = attemptSpent;
+            if (spent != null)
+                spent();
             CurrentAttribute().Field2 = 1;
             currentFloorRecord = FindCurrentFloor();
             RaiseChanged();

@@ -97,7 +97,7 @@ namespace GameScripts.GameState
             ExlTable table = ExlTableSet.ConfigTable061;
             int max = 1;
             for (int i = 0; i < table.RowCount; i++)
-                max = Math.Max(max, S.Int(table, i, column2));
+                max = Math.Max(max, S.Int(table, i, towerFloorNumber));
             return max;
         }
     }

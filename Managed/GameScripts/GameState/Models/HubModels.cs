@@ -15,7 +15,9 @@ namespace GameScripts.GameState
     public class ModelD { }
     public class ModelE { }
     public class ModelF { public bool flag; }
-    public class ModelG { public bool flagA; public bool flagB; }
+    // The guide prompt's record: its two shown flags and its current value (kept per account in the
+    // preferences by the popup host).
+    public class ModelG { public bool flagA; public bool flagB; public int value; }
     public class ModelH { }
     public class ModelI { }
     public class ModelJ { }
@@ -125,8 +127,6 @@ namespace GameScripts.GameState
     // One line of the hub's chat log.
     public class ChatEntry { public socket_struct.SocketStruct213 message; }
 
-    public enum GC_PlayerDayCount_kx { }
-    public enum GCPlayerCount_kx { }
     public enum GlobalMessageType { }
     public enum Enum_XiLian_Type { }
 }

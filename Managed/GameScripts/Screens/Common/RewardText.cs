@@ -5,6 +5,7 @@ using System.Globalization;
 using System.Text;
 using GameScripts.GameState;
 using GameScripts.GameData.Items;
+using GameScripts.Screens.Dialogs;
 using GameScripts.Screens.Notices;
 using socket_struct;
 using TarnuEngine;
@@ -63,12 +64,12 @@ namespace GameScripts.Screens.Common
         public static GameObject ShowRewards(string title, GameObject parent, List<StructReward> rewards, int depth)
         {
             string format = GameEventHub.GetTextOrEmpty(RewardListText) ?? "";
-            return MessageBox.Show(string.Format(CultureInfo.InvariantCulture, format, "", JoinRewards(rewards)), title, parent, depth);
+            return new RewardDialog(string.Format(CultureInfo.InvariantCulture, format, "", JoinRewards(rewards)), title, parent, depth).dialog;
         }
 
         public static GameObject ShowRewardsAfter(string title, string prefix, GameObject parent, List<StructReward> rewards, int depth)
         {
-            return MessageBox.Show(prefix + JoinRewards(rewards), title, parent, depth);
+            return new RewardDialog(prefix + JoinRewards(rewards), title, parent, depth).dialog;
         }
     }
 }

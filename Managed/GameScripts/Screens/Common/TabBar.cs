@@ -1,5 +1,5 @@
 // A tab group that shows one page at a time, marks the chosen tab (its third child) and tells a
-// target the new index.
+// target the new index. The pages and the current index are the group's own.
 using TarnuEngine;
 using UIKit;
 
@@ -12,10 +12,8 @@ namespace GameScripts.Screens.Common
 
         public GameObject[] tabButtons;
         public GameObject target;
-        public GameObject[] pages;
-        public int current;
 
-        public void SelectTab(int index)
+        public new void SelectTab(int index)
         {
             if (pages == null || index < 0 || index >= pages.Length)
                 return;

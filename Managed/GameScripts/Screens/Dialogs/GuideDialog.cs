@@ -1,39 +1,26 @@
-// The guide dialog: a panel under the dialog parent that shows a guide's texts (main text, second
-// text and three more lines) and, for item guides, the item id.
-using GameScripts.GameState;
+// The guide's dialog over the notice prefab at its own depth: the main text and, as its title, the
+// second text; the owner is told of the button press. The notice has no place for the guide's
+// further texts or item, which are not shown.
+using GameScripts.Screens.Notices;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Screens.Dialogs
 {
-    public class GuideDialog : MonoBehaviour
+    public static class GuideDialog
     {
-        public const string ObjectName = "GuideDialog";
+        public const int Depth = -300;
 
-        public string mainText;
-        public string secondText;
-        public string textB;
-        public string textA;
-        public string textC;
-        public int itemId;
-        public GameObject parent;
-        public GameObject closeTarget;
-
-        public static GuideDialog Show(string mainText, string secondText, string textB, string textA, int itemId,
-                                       GameObject parent, GameObject closeTarget, string textC)
+        public static GameObject Show(string text, string title, string third, string fourth, GameObject parent, GameObject owner, string fifth)
         {
-            GameObject panel = UIKitTools.AddChild(parent);
-            panel.name = ObjectName;
-            GuideDialog dialog = panel.AddComponentOfType<GuideDialog>();
-            dialog.mainText = mainText;
-            dialog.secondText = secondText;
-            dialog.textB = textB;
-            dialog.textA = textA;
-            dialog.textC = textC;
-            dialog.itemId = itemId;
-            dialog.parent = parent;
-            dialog.closeTarget = closeTarget;
+            GameObject dialog = MessageBox.Show(text, title, parent, Depth);
+            if (dialog != null)
+                dialog.GetComponent<ToastPopup>().SetMessageTarget(owner);
             return dialog;
+        }
+
+        public static GameObject ShowWithItem(string text, string title, string third, string fourth, int itemId, GameObject parent, GameObject owner, string fifth)
+        {
+            return Show(text, title, third, fourth, parent, owner, fifth);
         }
     }
 }

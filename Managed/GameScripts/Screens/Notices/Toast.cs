@@ -1,5 +1,6 @@
 // The one helper through which scripts put a notice on screen: the notice prefab under a parent,
-// placed at a depth, filled with a text, callbacks or a message target.
+// placed at a depth, filled with a text, callbacks or a message target. The primary callback is the
+// second (right) button's, the one the single-button form keeps; the secondary is the first's.
 using System;
 using TarnuEngine;
 using UIKit;
@@ -20,7 +21,7 @@ namespace GameScripts.Screens.Notices
             if (popup == null)
                 return null;
             popup.SetText(text);
-            popup.primaryCallback = callback;
+            popup.secondCallback = callback;
             popup.KeepOneButton();
             return popup.GameObjectGetter();
         }
@@ -34,8 +35,8 @@ namespace GameScripts.Screens.Notices
             if (popup == null)
                 return null;
             popup.SetText(text);
-            popup.primaryCallback = primary;
-            popup.secondaryCallback = secondary;
+            popup.secondCallback = primary;
+            popup.firstCallback = secondary;
             return popup.GameObjectGetter();
         }
 

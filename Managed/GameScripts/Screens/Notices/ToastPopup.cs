@@ -1,5 +1,6 @@
-// The script on the notice prefab: its text and title, two buttons with a callback each, and the object told
-// which button was pressed. A press runs its callback once and the popup destroys itself.
+// The script on the notice prefab: a body, a text (and a title for the titled forms), two buttons with
+// a callback each and the object told which button was pressed. A press runs its callback once and
+// the popup destroys itself.
 using System;
 using TarnuEngine;
 using UIKit;
@@ -8,54 +9,81 @@ namespace GameScripts.Screens.Notices
 {
     public class ToastPopup : MonoBehaviour
     {
-        public const int FirstButton = 1;
-        public const int SecondButton = 2;
-
-        public GameObject firstButton;
-        public GameObject secondButton;
-        public UITextWidget label;
-        public UITextWidget titleLabel;
         public GameObject messageTarget;
-        [NonSerialized] public Action primaryCallback;
-        [NonSerialized] public Action secondaryCallback;
+        public GameObject panel;
+        [NonSerialized] public Action firstCallback;
+        [NonSerialized] public Action secondCallback;
+        public Component firstButton;
+        public Component secondButton;
+        public UITextWidget text;
+        public bool showFirstButton = true;
+        public UITextWidget titleLabel;
         bool closed;
 
         // A missing text keeps the prefab's own.
-        public void SetText(string text)
+        public void SetText(string value)
         {
-            if (text != null && label != null)
-                label.SetText(text);
+            if (text != null)
+                text.SetText(value);
         }
+
+        public string GetText() { return text != null ? text.GetText() : null; }
 
         public void SetTitle(string title)
         {
-            if (title != null && titleLabel != null)
+            if (titleLabel != null)
                 titleLabel.SetText(title);
         }
+
+        public void SetMessageTarget(GameObject target) { messageTarget = target; }
 
         // The first button hidden and the second moved to the middle.
         public void KeepOneButton()
         {
             if (firstButton != null)
-                firstButton.SetActiveRecursively(false);
+                firstButton.GameObjectGetter().SetActiveRecursively(false);
             if (secondButton == null)
                 return;
-            Transform button = secondButton.transform;
+            Transform button = secondButton.TransformGetter();
             Vector3 local = button.LocalPositionGetter();
             button.LocalPositionSetter(new Vector3(0f, local.y, local.z));
         }
 
-        public void OnFirstButton() { Press(FirstButton, primaryCallback); }
+        // The first button switched off and on again restarts its animations; one hidden by the
+        // single-button form stays hidden.
+        void Start()
+        {
+            if (panel != null && !panel.activeSelf)
+                panel.SetActiveRecursively(true);
+            if (firstButton == null)
+                return;
+            GameObject button = firstButton.GameObjectGetter();
+            if (!button.activeSelf)
+                showFirstButton = false;
+            else
+                button.SetActiveRecursively(false);
+            if (showFirstButton)
+                button.SetActiveRecursively(true);
+        }
 
-        public void OnSecondButton() { Press(SecondButton, secondaryCallback); }
+        public void Hide()
+        {
+            if (panel != null)
+                panel.SetActiveRecursively(false);
+        }
 
-        void Press(int button, Action callback)
+        public void OnFirstButton() { Press(ScreenNames.NoticeFirstButtonMessage, firstCallback); }
+
+        public void OnSecondButton() { Press(ScreenNames.NoticeSecondButtonMessage, secondCallback); }
+
+        // The popup is gone at the end of the frame: a second press before then does nothing.
+        void Press(string message, Action callback)
         {
             if (closed)
                 return;
             closed = true;
             if (messageTarget != null)
-                messageTarget.SendMessage(ScreenNames.NoticeButtonMessage, button, UIMessages.DontRequireReceiver);
+                messageTarget.SendMessageNoArg(message, UIMessages.DontRequireReceiver);
             if (callback != null)
                 callback();
             TarnuEngine.Object.DestroyNoDelay(GameObjectGetter());

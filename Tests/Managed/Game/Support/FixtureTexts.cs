@@ -12,7 +12,7 @@ namespace GameScreenBench
     {
         public const int LastId = 10000;
 
-        public static readonly int[] OneArgument = { 5208, 7003 };
+        public static readonly int[] OneArgument = { 5208, 7003, 9547 };
 
         public static string Format(int id)
         {
@@ -40,6 +40,12 @@ namespace GameScreenBench
             table.BuildIdIndex();
             Singleton<ExlTableSet>.instance.messageTable = table;
             ExlColumnIndex001.Resolve();
+        }
+
+        // A row of its own text and targets bits (2: raised as a general text message).
+        public static void SetRow(int id, string text, int targets)
+        {
+            ExlTableSet.MessageTable.rows[id - 1] = new ExlRow_kx(new object[] { id, text, targets, 0 });
         }
 
         // Removes one row, for the cases of a text the table lacks.

@@ -1,7 +1,8 @@
 // The screen bench: assets from the built-in resources, the fixture text table, the hub with its log
 // recorded and an injected server clock, the stepped frame clock of scripted input, and the
-// interface root under which screens are put; every object made under the root and every hub
-// subscriber goes when the bench is disposed.
+// interface root under which screens are put with the dialog root beside it; every object made under
+// the roots and every hub subscriber goes when the bench is disposed. StartServer connects the
+// screens to the loopback test server (BenchServer).
 // One bench per test:
 //   using (var bench = new ScreenBench()) { ... }
 using System;
@@ -22,6 +23,7 @@ namespace GameScreenBench
         readonly HubScope hubScope = new HubScope();
         public readonly BenchClock clock = new BenchClock();
         public readonly GameObject root;
+        public readonly GameObject dialogRoot;
         readonly ServerClock previousClock;
 
         public ScreenBench()
@@ -33,6 +35,7 @@ namespace GameScreenBench
             previousClock = Hub.serverClock;
             Hub.serverClock = new ServerClock(clock, stamp => {});
             root = new GameObject(ScreenNames.InterfaceRoot);
+            dialogRoot = new GameObject(ScreenNames.DialogRoot);
             ResetWaitMask();
             ScriptedInput.Start();
         }
@@ -50,6 +53,9 @@ namespace GameScreenBench
             return child;
         }
 
+        // The test server on the bench's scenario; the caller disposes it before the bench.
+        public BenchServer StartServer() { return new BenchServer(); }
+
         public static Vector3 LocalPosition(GameObject target) { return target.transform.LocalPositionGetter(); }
 
         public void Dispose()
@@ -57,6 +63,7 @@ namespace GameScreenBench
             ScriptedInput.Stop();
             ResetWaitMask();
             TarnuEngine.Object.DestroyImmediateDefault(root);
+            TarnuEngine.Object.DestroyImmediateDefault(dialogRoot);
             Hub.serverClock = previousClock;
             hubScope.Dispose();
         }

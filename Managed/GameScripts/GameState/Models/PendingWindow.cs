@@ -1,0 +1,21 @@
+// The window that the guide's prompts open once the main screen is up: its prefab name and its
+// arguments (the second names the object then sent the tap message).
+namespace GameScripts.GameState
+{
+    public class PendingWindow
+    {
+        public string windowName;
+        public object[] arguments;
+
+        public void Clear()
+        {
+            windowName = null;
+            arguments = null;
+        }
+    }
+
+    public partial class GameEventHub
+    {
+        public readonly PendingWindow pendingWindow = new PendingWindow();
+    }
+}

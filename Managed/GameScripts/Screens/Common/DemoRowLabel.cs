@@ -1,0 +1,17 @@
+// A row of the demo list: its one text.
+using TarnuEngine;
+using UIKit;
+
+namespace GameScripts.Screens.Common
+{
+    public class DemoRowLabel : MonoBehaviour
+    {
+        public UITextWidget label;
+
+        public void SetText(string text)
+        {
+            if (label != null)
+                label.SetText(text);
+        }
+    }
+}

@@ -1,0 +1,260 @@
+// The script on the main interface root: turns the hub's text, confirmation, connection-loss,
+// forced-leave and object-popup events into popups, opens the guide prompts' windows and keeps the
+// camera and root that the object popups read. Each popup is made once, on first need, and reused;
+// a popup whose prefab or parent is missing stays unmade (logged) and the next event tries again.
+using System;
+using System.Globalization;
+using GameScripts.GameData.Items;
+using GameScripts.GameState;
+using GameScripts.Net;
+using GameScripts.Screens.Notices;
+using GameScripts.Screens.Windows;
+using TarnuEngine;
+using UIKit;
+
+namespace GameScripts.Screens.Host
+{
+    public class MainScreenPopupHost : MonoBehaviour
+    {
+        public const int ServerResultTextId = 1102;
+
+        static Action forcedLeave;
+
+        public WindowStack windowStack;
+        public GameObject confirmParent;
+        public GameObject reconnectParent;
+        public GameObject messageParent;
+        public Camera viewCamera;
+        public Component viewCameraScript;
+        public GameObject mainRoot;
+        public TextMessagePopup messagePopup;
+        public TextMessagePopup confirmPopup;
+        public GameObject reconnectPanel;
+        public GameObject objectPopup;
+        public bool option = true;
+
+        static GameEventHub Hub { get { return Singleton<GameEventHub>.instance; } }
+
+        // The host on the main interface root; none without one.
+        public static MainScreenPopupHost Find()
+        {
+            GameObject root = GameObject.Find(ScreenNames.InterfaceRoot);
+            return root != null ? root.GetComponent<MainScreenPopupHost>() : null;
+        }
+
+        void OnEnable()
+        {
+            GameEventHub hub = Hub;
+            hub.Signal077 += OnServerResultText;
+            hub.Signal146 += OnObjectPopup;
+            hub.Signal147 += OnObjectPopupAlt;
+            hub.TextMessage += OnTextPopup;
+            hub.NoticeFallback += OnConfirmPopup;
+            hub.ConnectionLost += OnConnectionLost;
+            hub.Signal189 += OnPromptState;
+            hub.Signal023 += OnForcedLeaveNotice;
+            GameObject cameraObject = GameObject.Find(ScreenNames.CameraObject);
+            if (viewCamera == null && cameraObject != null)
+                viewCamera = cameraObject.GetComponent<Camera>();
+            if (mainRoot == null)
+                mainRoot = GameObject.Find(ScreenNames.InterfaceRoot);
+            if (viewCameraScript == null && cameraObject != null)
+                viewCameraScript = cameraObject.GetComponent<UICamera>();
+        }
+
+        void OnDisable()
+        {
+            GameEventHub hub = Hub;
+            hub.Signal077 -= OnServerResultText;
+            hub.Signal146 -= OnObjectPopup;
+            hub.Signal147 -= OnObjectPopupAlt;
+            hub.TextMessage -= OnTextPopup;
+            hub.NoticeFallback -= OnConfirmPopup;
+            hub.ConnectionLost -= OnConnectionLost;
+            hub.Signal189 -= OnPromptState;
+            hub.Signal023 -= OnForcedLeaveNotice;
+        }
+
+        public void OnServerResultText(int kind, string text) { GameEventHub.RaiseTextMessage(ServerResultTextId, null); }
+
+        public void OnObjectPopup(GameObject anchor, ClientItemSeed item, Vector3 point, float offset)
+        {
+            ObjectPopup popup = PrepareObjectPopup(anchor);
+            if (popup != null)
+                popup.Show(item, point, offset);
+            Anchor();
+        }
+
+        public void OnObjectPopupAlt(GameObject anchor, string text, Vector3 point, float offset)
+        {
+            ObjectPopup popup = PrepareObjectPopup(anchor);
+            if (popup != null)
+                popup.ShowAlt(text, point, offset);
+            Anchor();
+        }
+
+        ObjectPopup PrepareObjectPopup(GameObject anchor)
+        {
+            if (objectPopup == null)
+                objectPopup = Make(ScreenNames.ObjectPopupPrefab, anchor);
+            if (objectPopup == null)
+                return null;
+            objectPopup.SetActiveRecursively(true);
+            objectPopup = UIKitTools.AttachChild(anchor, objectPopup);
+            var popup = objectPopup.GetComponent<ObjectPopup>();
+            if (popup != null)
+                popup.Bind();
+            return popup;
+        }
+
+        void Anchor()
+        {
+            var anchor = objectPopup != null ? objectPopup.GetComponent<PopupAnchor>() : null;
+            if (anchor != null)
+                anchor.SetTarget(TransformGetter());
+        }
+
+        public void OnTextPopup(int textId, string text, int style)
+        {
+            if (messagePopup == null && messageParent != null)
+            {
+                messageParent.SetActiveRecursively(true);
+                messagePopup = MakePopup(ScreenNames.TextPopupPrefab, messageParent);
+            }
+            if (messagePopup == null)
+                return;
+            Reactivate(messagePopup);
+            messagePopup.ShowAtDefault(textId, text, style);
+        }
+
+        public void OnConfirmPopup(int textId, string text, int flag)
+        {
+            if (confirmPopup == null && confirmParent != null)
+                confirmPopup = MakePopup(ScreenNames.ConfirmPopupPrefab, confirmParent);
+            if (confirmPopup == null)
+                return;
+            Reactivate(confirmPopup);
+            confirmPopup.Show(textId, text, flag, true);
+        }
+
+        static void Reactivate(TextMessagePopup popup)
+        {
+            GameObject shown = popup.GameObjectGetter();
+            if (!shown.activeSelf)
+                shown.SetActiveRecursively(true);
+        }
+
+        // The link counts as handled only once the panel is up: without it the next loss tries again.
+        public void OnConnectionLost()
+        {
+            if (reconnectPanel == null && reconnectParent != null)
+                reconnectPanel = Make(ScreenNames.ReconnectPanelPrefab, reconnectParent);
+            if (reconnectPanel == null)
+                return;
+            GameEventHub hub = Hub;
+            hub.currentScene = -1;
+            reconnectPanel.SetActiveRecursively(true);
+            if (hub.netClient != null)
+                hub.netClient.SetStatusMuted(true);
+        }
+
+        public void OnPromptState()
+        {
+            RefreshWindowStack();
+            GameEventHub hub = Hub;
+            string key = PromptKey(hub.serverListId64);
+            if (PlayerPrefs.GetInt(key, 0) != hub.modelG.value)
+                PlayerPrefs.StoreInt(key, hub.modelG.value);
+            GameEventHub.ResetViewFlags();
+        }
+
+        public static string PromptKey(long accountId) { return accountId.ToString(CultureInfo.InvariantCulture) + ScreenNames.PromptKeySuffix; }
+
+        // While the flag is set a later loss of the link raises no connection-loss event; the next
+        // sign-in clears it.
+        public void OnForcedLeaveNotice(int code)
+        {
+            if (messageParent == null)
+                return;
+            string text = ExlTableSet.LookupText(code);
+            if (forcedLeave == null)
+                forcedLeave = LeaveToStart;
+            new Toast().ShowAt(text, messageParent, forcedLeave, 0);
+            GameEventHub.connectionLostShown = true;
+        }
+
+        static void LeaveToStart()
+        {
+            if (GlobalController.Instance != null)
+                GlobalController.Instance.ReturnToLogin();
+        }
+
+        public void OpenFirstFixedPanel() { OpenFixed(ScreenNames.FirstPromptWindowPrefab); }
+
+        public void OpenSecondFixedPanel() { OpenFixed(ScreenNames.SecondPromptWindowPrefab); }
+
+        void OpenFixed(string window)
+        {
+            RefreshWindowStack();
+            if (windowStack != null)
+                windowStack.OpenWindow(window);
+        }
+
+        public void OpenPendingPanel()
+        {
+            PendingWindow pending = Hub.pendingWindow;
+            if (pending.windowName == null || pending.arguments == null)
+                return;
+            var stack = mainRoot != null ? mainRoot.GetComponent<WindowStack>() : null;
+            if (stack != null)
+            {
+                stack.OpenWindow(pending.windowName);
+                if (pending.arguments.Length > 1)
+                    stack.SetPendingObject(pending.arguments[1] as string);
+            }
+            pending.Clear();
+        }
+
+        // The notice operations reached by name: a two-button notice on the notice layer.
+        public void ShowLayerNotice(string text) { ShowOnNoticeLayer(text); }
+        public void ShowLayerNoticeAgain(string text) { ShowOnNoticeLayer(text); }
+        public void ShowLayerNoticeOnceMore(string text) { ShowOnNoticeLayer(text); }
+
+        static void ShowOnNoticeLayer(string text)
+        {
+            GameObject layer = GameObject.Find(ScreenNames.NoticeLayer);
+            if (layer != null)
+                new Toast().ShowWithOptions(text, layer, null, null, Toast.NoDepth);
+        }
+
+        // Reached by name; only looks the notice layer up.
+        public void FindNoticeLayer(object ignored) { GameObject.Find(ScreenNames.NoticeLayer); }
+
+        void RefreshWindowStack()
+        {
+            GameObject root = GameObject.Find(ScreenNames.InterfaceRoot);
+            windowStack = root != null ? root.GetComponent<WindowStack>() : null;
+        }
+
+        TextMessagePopup MakePopup(string path, GameObject parent)
+        {
+            GameObject made = Make(path, parent);
+            if (made == null)
+                return null;
+            var popup = made.GetComponent<TextMessagePopup>();
+            if (popup == null)
+            {
+                Debug.LogErrorMessage("The popup prefab \"" + path + "\" has no text popup script");
+                TarnuEngine.Object.DestroyNoDelay(made);
+            }
+            return popup;
+        }
+
+        // The prefab made under parent; none, logged by the loader, when the path holds no game object.
+        static GameObject Make(string path, GameObject parent)
+        {
+            GameObject prefab = ScreenResources.LoadPrefab(path);
+            return prefab != null ? UIKitTools.AddChild(parent, prefab) : null;
+        }
+    }
+}

@@ -1,0 +1,91 @@
+// Closes a popup when a new touch begins outside its rectangle on the screen, unless the blocking
+// object is up: the popup is hidden and waits under the holder, or is destroyed without one. Only the
+// frame in which the touch count leaves 0 counts, so a held touch or a second finger closes nothing.
+using TarnuEngine;
+using UIKit;
+
+namespace GameScripts.Screens.Windows
+{
+    public class TouchOutsideCloser : MonoBehaviour
+    {
+        public Transform holder;
+        public GameObject popup;
+        public Transform centre;
+        public Transform rootTransform;
+        public Camera uiCamera;
+        public GameObject sizeObject;
+        public int lastTouchCount;
+
+        public void Init(Transform popupHolder)
+        {
+            holder = popupHolder;
+            GameObject root = GameObject.Find(ScreenNames.InterfaceRoot);
+            var interfaceRoot = root != null ? root.GetComponent<InterfaceRoot>() : null;
+            if (interfaceRoot == null)
+                return;
+            uiCamera = interfaceRoot.uiCamera;
+            rootTransform = interfaceRoot.rootObject != null ? interfaceRoot.rootObject.transform : null;
+        }
+
+        void Update() { CheckTouch(); }
+
+        public void CheckTouch()
+        {
+            int touches = Input.touchCount;
+            if (touches > 0 && lastTouchCount == 0)
+            {
+                Vector2 point = Input.GetTouch(0).PositionGetter();
+                if (!Contains(point.x, point.y))
+                    TryClose();
+            }
+            lastTouchCount = touches;
+        }
+
+        public void TryClose()
+        {
+            if (CanClose())
+                Close();
+        }
+
+        public bool CanClose()
+        {
+            GameObject blocker = GameObject.Find(ScreenNames.PopupBlocker);
+            return blocker == null || !blocker.activeSelf;
+        }
+
+        public void Close()
+        {
+            if (holder == null)
+            {
+                GameObject found = GameObject.Find(ScreenNames.PopupHolder);
+                holder = found != null ? found.transform : null;
+            }
+            if (holder == null)
+            {
+                TarnuEngine.Object.DestroyNoDelay(popup);
+                return;
+            }
+            popup.SetActiveRecursively(false);
+            popup.transform.parent = holder;
+        }
+
+        // Lower edges inside, upper edges outside.
+        public bool Contains(float x, float y)
+        {
+            Vector3 size = ToScreenSize(GetLocalSize());
+            Vector3 middle = uiCamera.WorldToScreenPoint(centre.PositionGetter());
+            double halfWidth = size.x / 2.0, halfHeight = size.y / 2.0;
+            return middle.x - halfWidth <= x && x < middle.x + halfWidth && middle.y - halfHeight <= y && y < middle.y + halfHeight;
+        }
+
+        // The size in screen pixels, measured from the screen's centre.
+        public Vector3 ToScreenSize(Vector3 size)
+        {
+            Vector3 world = size * rootTransform.LocalScaleGetter().x;
+            Vector3 screen = uiCamera.WorldToScreenPoint(world);
+            return new Vector3((float)(screen.x - Screen.width / 2.0), (float)(screen.y - Screen.height / 2.0), screen.z);
+        }
+
+        public Vector3 GetLocalSize() { return sizeObject.transform.LocalScaleGetter(); }
+    }
+}

@@ -1,0 +1,61 @@
+// A notice drawn offscreen through a panel and read back: the blue body where there is no text, the
+// glyphs of its text lit where the text stands.
+using GameScreenBench;
+using GameScripts.Screens.Notices;
+using NUnit.Framework;
+using Tarnu.Tests.Support;
+using TarnuEngine;
+using UIKit;
+using UIKitTestSupport;
+
+namespace GameTests
+{
+    [TestFixture]
+    public class DrawnNoticeTests
+    {
+        [Test]
+        public void TheNoticesBodyAndTextAreDrawn()
+        {
+            using (var bench = new ScreenBench())
+            {
+                GameObject parent = bench.Child("drawn notices");
+                UIDrawPanel panel = parent.AddComponentOfType<UIDrawPanel>();
+                GameObject cameraObject = bench.Child("pixel camera");
+                Camera camera = SurfacePixels.AddPixelCamera(cameraObject);
+                try
+                {
+                    // The notice stands at (0, 12): its body from (-100, -38) to (100, 62), its text
+                    // line centred at (0, 32).
+                    new Toast().ShowAt("MMMM", parent, null, 0);
+                    ScriptedInput.Frames(2);
+                    panel.FrameUpdate();
+                    camera.Render();
+                    byte[] body = Pixel(85, 55);
+                    Assert.That(body[2], Is.GreaterThan(150), "the body is blue");
+                    Assert.That(body[0], Is.LessThan(60));
+                    Assert.AreEqual(0, Lit(-95, -70, 40, 60), "no glyphs left of the text");
+                    Assert.Greater(Lit(-40, 40, 22, 42), 20, "the text's glyphs");
+                    byte[] outside = Pixel(110, 0);
+                    Assert.AreEqual(new byte[] { 0, 0, 0 }, new[] { outside[0], outside[1], outside[2] }, "the clear colour beside the notice");
+                }
+                finally
+                {
+                    foreach (UIDrawBatch batch in panel.GetDrawCalls().ToArray())
+                        TarnuEngine.Object.DestroyImmediate(batch.GameObjectGetter(), false);
+                }
+            }
+        }
+
+        static byte[] Pixel(int x, int y) { return SurfacePixels.Read(128 + x, 128 + y); }
+
+        // Pixels of the world box [x0, x1) x [y0, y1) brighter in red than the blue body can be.
+        static int Lit(int x0, int x1, int y0, int y1)
+        {
+            int lit = 0;
+            for (int y = y0; y < y1; ++y)
+                for (int x = x0; x < x1; ++x)
+                    lit += Pixel(x, y)[0] > 96 ? 1 : 0;
+            return lit;
+        }
+    }
+}

@@ -95,6 +95,17 @@ function(tarnu_bitmap_font description name descriptor)
     VERBATIM)
 endfunction()
 
+# tarnu_anim_graph(<description> <asset name> <graph description>): writes with Tools/AnimGraphTool
+# the data description of an animation graph asset (the AnimGraphAsset script as object 1, the asset
+# as object 2) from the graph's text description, for the data writer run with --managed.
+function(tarnu_anim_graph description name graph)
+  add_custom_command(OUTPUT ${description}
+    COMMAND ${CMAKE_COMMAND} -E env MONO_PATH=${TARNU_MANAGED_DIR} ${TARNU_MONO} ${TARNU_MANAGED_DIR}/AnimGraphTool.exe ${description} ${name} ${graph}
+    DEPENDS managed_AnimGraphTool ${TARNU_MANAGED_DIR}/AnimGraphTool.exe ${graph}
+    COMMENT "Building the animation graph ${graph}"
+    VERBATIM)
+endfunction()
+
 # tarnu_generated_contracts(<assembly> <schema.proto> <output.cs>): writes the message contracts of
 # a schema with ContractGen, before <assembly> compiles, when the schema or the generator changes.
 # The output is rewritten only when its text changes, so a schema edit that leaves the contracts

@@ -27,6 +27,8 @@ namespace UIKit
         public const string SelectPageMessage = "SelectPage";
         public const string TabActivatedMessage = "OnTabActivated";
         public const string PageSettledMessage = "OnPageSettled";
+        // A page's tab told that its page changed.
+        public const string TabNoticeMessage = "OnTabNotice";
         public const string SwipeStopMessage = "OnSwipeStop";
         public const string SwipeStateMessage = "OnSwipeState";
         // A drag-moved object kept within its panel, with the target's new local position.

@@ -89,6 +89,13 @@ namespace UIKit
             Send(tabs[index], UIMessages.ClickMessage, tabs[index]);
         }
 
+        // Tells the tab of a page that something changed on it (a new cell, a new entry).
+        public void NotifyTab(int index)
+        {
+            if (IsPage(index) && IsTab(index))
+                Send(tabs[index], UIMessages.TabNoticeMessage, null);
+        }
+
         public void ResetState()
         {
             current = 0;

@@ -155,16 +155,16 @@ namespace SenderGen
                 {
                     if (row.arguments.Length != 0 || row.sources.Length != 0)
                         throw new FormatException(row.where + "a caller's contract takes no argument types and no sources");
-                    o.AppendFormat("        public static void {0}<T>(T contract)\n        {{\n", row.method);
-                    o.AppendFormat("            Client.Send(ClientMsgIds.Req{0}, contract);\n        }}\n\n", row.clientId);
+                    o.AppendFormat("        public static bool {0}<T>(T contract)\n        {{\n", row.method);
+                    o.AppendFormat("            return Client.Send(ClientMsgIds.Req{0}, contract);\n        }}\n\n", row.clientId);
                     continue;
                 }
-                o.AppendFormat("        public static void {0}({1})\n        {{\n            ", row.method, Parameters(row.arguments));
+                o.AppendFormat("        public static bool {0}({1})\n        {{\n            ", row.method, Parameters(row.arguments));
                 if (row.body == "empty")
                 {
                     if (row.sources.Length != 0)
                         throw new FormatException(row.where + "an empty request has no sources");
-                    o.AppendFormat("Client.SendEmpty(ClientMsgIds.Req{0});\n", row.clientId);
+                    o.AppendFormat("return Client.SendEmpty(ClientMsgIds.Req{0});\n", row.clientId);
                 }
                 else if (row.body.StartsWith("raw:", StringComparison.Ordinal))
                     WriteRaw(o, row);
@@ -191,7 +191,7 @@ namespace SenderGen
                 fields.Add(source.Substring(0, equals) + " = " + source.Substring(equals + 1));
             }
             o.AppendFormat("var value = new {0} {{ {1} }};\n", structure, string.Join(", ", fields.ToArray()));
-            o.AppendFormat("            Client.SendRaw(ClientMsgIds.Req11101, {0}.EventId, RawStructCodec.StructToBytes(value));\n", structure);
+            o.AppendFormat("            return Client.SendRaw(ClientMsgIds.Req11101, {0}.EventId, RawStructCodec.StructToBytes(value));\n", structure);
         }
 
         static void WriteContract(StringBuilder o, Row row, Dictionary<string, SchemaMessage> messages, Dictionary<string, HashSet<int>> roles)
@@ -212,7 +212,7 @@ namespace SenderGen
                     stores.Add(ContractWriter.PropertyName(message.Fields[i]) + " = " + value);
             }
             string initialiser = stores.Count == 0 ? "()" : " { " + string.Join(", ", stores.ToArray()) + " }";
-            o.AppendFormat("Client.Send(ClientMsgIds.Req{0}, new {1}{2});\n", row.clientId, row.body, initialiser);
+            o.AppendFormat("return Client.Send(ClientMsgIds.Req{0}, new {1}{2});\n", row.clientId, row.body, initialiser);
         }
 
         // The C# value a source stores in the field, or null for a field left at its default.

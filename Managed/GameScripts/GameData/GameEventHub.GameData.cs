@@ -1,10 +1,9 @@
 // The hub's data records and holders: made new or emptied with the data managers (the notice text,
-// the lists, the contact roster, the expiry watch and the first slot layout made once with the
-// hub), the countdown slots counted down every in-game frame, the tower progress's changes
-// forwarded to the hub's subscribers, and the roster's and the relay's notifications.
+// the lists, the contact roster and the expiry watch made once with the hub), the countdown slots
+// counted down every in-game frame, the tower progress's changes forwarded to the hub's
+// subscribers, and the roster's and the relay's notifications.
 using System;
 using GameScripts.GameData;
-using GameScripts.GameData.Slots;
 using GameScripts.GameData.Stages;
 using socket_struct;
 
@@ -23,7 +22,6 @@ namespace GameScripts.GameState
         public RewardSelection rewardSelection;
         public KeyedEntryLists keyedEntryLists;
         public StageProgress stageProgress;
-        public SlotLayout slotLayout = new SlotLayout();
         public readonly ServerNoticeText serverNoticeText = new ServerNoticeText();
         public readonly CountdownRecord countdownRecord = new CountdownRecord();
         public readonly GroupedEntryStore groupedEntryStore = new GroupedEntryStore();
@@ -55,7 +53,6 @@ namespace GameScripts.GameState
             rewardSelection = new RewardSelection();
             keyedEntryLists = new KeyedEntryLists();
             stageProgress = new StageProgress();
-            slotLayout = new SlotLayout();
             towerProgress = new TowerProgress();
             towerProgress.changed += () => Raise(TowerChanged);
             towerProgress.attemptSpent += SpendTowerAttempt;

@@ -2,7 +2,8 @@
 // string and array length must fit in the bytes that remain, so a corrupted length can never make
 // the formatter allocate more than the stream's own size (the formatter allocates an array of the
 // declared length before reading its elements), nor a map's declared bucket count, nor an id (the
-// formatter's tables are indexed by id). Records the table graph never holds are refused.
+// formatter's tables are indexed by id). Records the table graph never holds are refused. Other
+// stored graphs of the game (the animation graphs) are checked the same way under their own name.
 using System.Collections.Generic;
 using System.Runtime.Serialization;
 
@@ -32,23 +33,31 @@ namespace GameScripts.GameState
         const byte PrimitiveInt32 = 8;
 
         readonly byte[] bytes;
+        readonly string streamName;
         int at;
         readonly Dictionary<int, ClassLayout> layouts = new Dictionary<int, ClassLayout>();
         // The count of the null run record read last.
         int lastNullRun;
 
-        ExlTableStreamCheck(byte[] bytes) { this.bytes = bytes; }
-
-        public static void Check(byte[] bytes)
+        ExlTableStreamCheck(byte[] bytes, string streamName)
         {
-            var check = new ExlTableStreamCheck(bytes);
+            this.bytes = bytes;
+            this.streamName = streamName;
+        }
+
+        public static void Check(byte[] bytes) { Check(bytes, "table stream"); }
+
+        // Refusals read "The <stream name> is unreadable: <reason>".
+        public static void Check(byte[] bytes, string streamName)
+        {
+            var check = new ExlTableStreamCheck(bytes, streamName);
             if (check.ReadByte() != Header)
-                Refuse("it does not start with a stream header");
+                check.Refuse("it does not start with a stream header");
             check.Skip(16);
             while (check.ReadRecord(0) != End) {}
         }
 
-        static void Refuse(string reason) { throw new SerializationException("The table stream is unreadable: " + reason); }
+        void Refuse(string reason) { throw new SerializationException("The " + streamName + " is unreadable: " + reason); }
 
         int Remaining { get { return bytes.Length - at; } }
 

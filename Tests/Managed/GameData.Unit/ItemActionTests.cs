@@ -47,18 +47,18 @@ namespace GameDataTests
                 inventory.SetBag0Size(4);
                 ClientItem sword = SampleItemTables.Item(1001, 1);
                 inventory.PutItem(0, sword);
-                Assert.AreEqual("<action id=1>Use</action><action id=2>Discard</action>", sword.GetExtraTipText());
+                Assert.AreEqual("<buttons><button label=\"Use\" action=\"1\" /><button label=\"Discard\" action=\"2\" /></buttons>", sword.GetExtraTipText());
                 inventory.PutItem(ItemBag.Pack(8, 0), sword);
-                Assert.AreEqual("<action id=5>Unequip</action>", sword.GetExtraTipText(), "equipped, enhancement mode 1");
+                Assert.AreEqual("<buttons><button label=\"Unequip\" action=\"5\" /></buttons>", sword.GetExtraTipText(), "equipped, enhancement mode 1");
                 sword.enhance.stateFlag = 2;
                 Assert.AreEqual("", sword.GetExtraTipText());
                 ClientItem orb = SampleItemTables.Item(3001, 2);
                 Assert.AreEqual("", orb.GetExtraTipText(), "in no bag and without a part context: nothing");
                 ClientItem gem = SampleItemTables.Item(2001, 3);
                 inventory.PutItem(ItemBag.Pack(1, 0), gem);
-                Assert.AreEqual("<action id=10>Socket</action><action id=11>Sell gem</action><action id=2>Discard</action>", gem.GetExtraTipText());
+                Assert.AreEqual("<buttons><button label=\"Socket\" action=\"10\" /><button label=\"Sell gem\" action=\"11\" /><button label=\"Discard\" action=\"2\" /></buttons>", gem.GetExtraTipText());
                 gem.hideValueLine = 3;
-                Assert.AreEqual("<action id=21>Unlock</action><action id=19>Lock</action>", gem.GetExtraTipText());
+                Assert.AreEqual("<buttons><button label=\"Unlock\" action=\"21\" /><button label=\"Lock\" action=\"19\" /></buttons>", gem.GetExtraTipText());
             }
         }
 

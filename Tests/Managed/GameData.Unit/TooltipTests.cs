@@ -13,7 +13,8 @@ namespace GameDataTests
 
         static string Line(string rgba, int size, string text, string flags = "0000")
         {
-            return "<line size=" + size + " rgba=" + rgba + " flags=" + flags + ">" + text + "</line>\n";
+            return "<line size=\"" + size + "\" rgba=\"" + rgba + "\" separator=\"" + flags[0] + "\" item=\"" + flags[1]
+                + "\" template=\"" + flags[2] + "\" side=\"" + flags[3] + "\">" + text + "</line>\n";
         }
 
         static int Now { get { return (int)(GameEventHub.GetServerTimeMs() / 1000); } }

@@ -60,9 +60,9 @@ namespace SenderGenTests
         {
             string error, code;
             Assert.AreEqual(0, Run(Source("Managed/GameScripts/Net/Senders/MsgSenderTable.txt"), out error, out code), error);
-            StringAssert.Contains("public static void Send37(int a1)", code);
-            StringAssert.Contains("Client.Send(ClientMsgIds.Req11301, new SocketStruct027 { Field1 = a1 });", code);
-            StringAssert.Contains("Client.SendEmpty(ClientMsgIds.Req11503);", code);
+            StringAssert.Contains("public static bool Send37(int a1)", code);
+            StringAssert.Contains("return Client.Send(ClientMsgIds.Req11301, new SocketStruct027 { Field1 = a1 });", code);
+            StringAssert.Contains("return Client.SendEmpty(ClientMsgIds.Req11503);", code);
         }
 
         [TestCase("Send37 37 SocketStruct027 (long) a1", "argument 1 is no int", TestName = "AnArgumentOfAnotherType")]

@@ -31,6 +31,19 @@ namespace GameScripts.GameData.Copies
             }
         }
 
+        // The enter-game snapshot's passed copies as (copy id, result) pairs; none for a null list.
+        public void LoadProgress(List<StructKeyValue> passed)
+        {
+            var entries = new List<PassedCopyEntry>();
+            if (passed != null)
+                foreach (StructKeyValue entry in passed)
+                    entries.Add(new PassedCopyEntry((int)entry.Field1, (int)entry.Field2));
+            LoadProgress(entries);
+        }
+
+        // A stage result's passed copy: (copy id, result).
+        public void OnCopyPassed(StructApple entry) { OnCopyPassed(new PassedCopyEntry(entry.Field1, entry.Field2)); }
+
         public void LoadProgress(IList<PassedCopyEntry> passed)
         {
             LoadUnlockedChapters();

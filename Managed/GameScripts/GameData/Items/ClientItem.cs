@@ -1,8 +1,8 @@
 // The item held in the inventory and the item map: an owned item with its server unique id and its
-// packed position (bag x 4096 + slot; -1 in no bag). Its extra tip text lists the actions that the
-// item window offers.
+// packed position (bag x 4096 + slot; -1 in no bag). Its extra tip text is the button group of the
+// actions that the item window offers.
 using System.Collections.Generic;
-using System.Globalization;
+using System.Text;
 using GameScripts.GameState;
 using UIKit;
 
@@ -10,8 +10,6 @@ namespace GameScripts.GameData.Items
 {
     public class ClientItem : ClientItemInfo
     {
-        public const string ActionEntryFormat = "<action id={1}>{0}</action>";
-        public const string ActionJoinFormat = "{0}{1}";
         public const int ActionTextBase = 200;
 
         public bool flag;
@@ -53,15 +51,11 @@ namespace GameScripts.GameData.Items
             ItemAction[] actions = Singleton<ItemActionTable>.instance.Lookup(GetActionContext(), GetItemType());
             if (actions == null)
                 return "";
-            string joined = "";
+            var buttons = new StringBuilder();
             foreach (ItemAction action in actions)
-            {
-                if (!ItemActions.IsActionAllowed(this, action))
-                    continue;
-                string entry = string.Format(CultureInfo.InvariantCulture, ActionEntryFormat, ExlTableSet.GetText(ActionTextBase + (int)action), (int)action);
-                joined = string.Format(CultureInfo.InvariantCulture, ActionJoinFormat, joined, entry);
-            }
-            return joined;
+                if (ItemActions.IsActionAllowed(this, action))
+                    buttons.Append(ItemTipMarkup.FormatButton(ExlTableSet.GetText(ActionTextBase + (int)action), (int)action));
+            return ItemTipMarkup.FrameButtons(buttons.ToString());
         }
 
         // The item window's context: from the bag the item lies in, then from its parts; a hidden

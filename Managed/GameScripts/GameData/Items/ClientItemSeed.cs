@@ -17,9 +17,6 @@ namespace GameScripts.GameData.Items
 
         // A colour symbol of the text markup around the name, then the pop symbol.
         public const string ColoredNameFormat = "[{0}]{1}[-]";
-        // size, text, r, g, b, a, then the four line flags a, b, d, e; one line each.
-        public const string StyledLineFormat = "<line size={0} rgba={2:0.###},{3:0.###},{4:0.###},{5:0.###} flags={6}{7}{8}{9}>{1}</line>\n";
-        public const string TipFrameFormat = "<tip>\n{0}</tip>";
 
         public static bool tipFilterEnabled = true;
 
@@ -68,6 +65,7 @@ namespace GameScripts.GameData.Items
         public int GetRequiredLevel() { return Int(C.requiredLevel); }
         public int GetClassMask() { return Int(C.classMask); }
         public string GetIconName() { return Text(C.icon); }
+        public int GetMaxStack() { return Int(C.stackLimit); }
 
         public Color GetQualityColor() { return qualityColors[GetQuality()]; }
 
@@ -76,12 +74,14 @@ namespace GameScripts.GameData.Items
             return string.Format(CultureInfo.InvariantCulture, ColoredNameFormat, qualityCodes[GetQuality()], GetName());
         }
 
+        // One line of the tip document (ItemTipMarkup); the four flags a, b, d, e are the separator
+        // after it, the item line, its template id and the side column.
         public static string FormatStyledLine(Color c, int size, string text, int a, int b, int d, int e)
         {
-            return string.Format(CultureInfo.InvariantCulture, StyledLineFormat, size, text, c.r, c.g, c.b, c.a, a, b, d, e);
+            return ItemTipMarkup.FormatLine(c, size, text, a, b, d, e);
         }
 
-        public static string FrameTip(string text) { return string.Format(CultureInfo.InvariantCulture, TipFrameFormat, text); }
+        public static string FrameTip(string text) { return ItemTipMarkup.FrameDocument(text); }
 
         public bool IsOfType(int type) { return tipFilterEnabled && GetItemType() == type; }
 

@@ -44,7 +44,7 @@ namespace GameScripts.GameData.Items
         public Action<string, GameObject> showDialog = (text, parent) => MessageBox.Show(text, string.Empty, parent, DialogOptions.MessageDialog);
         // The client-time synchronisation and the expired-item request with the packed position.
         public Action sendClientTime = () => Singleton<GameEventHub>.instance.serverClock.GetClock().SendClientTime();
-        public Action<int> sendExpired = MsgSender.Send10211Int;
+        public Action<int> sendExpired = value => MsgSender.Send10211Int(value);
 
         public ExpiringItemWatch() : this(GameEventHub.GetServerTimeMs) {}
 

@@ -4,6 +4,7 @@ using System.Collections.Generic;
 using System.Globalization;
 using System.Text;
 using GameScripts.GameState;
+using GameScripts.Net;
 using UIKit;
 
 namespace GameScripts.GameData.Items
@@ -82,7 +83,7 @@ namespace GameScripts.GameData.Items
                 hub.expiringItemWatch.AddItem(item);
             int bagNumber = position >> ItemBag.SlotBits;
             if (bagNumber == 2 || bagNumber == 3)
-                ItemRequestSenders.Send10210(bagNumber);
+                MsgSender.Send10210(bagNumber);
             return true;
         }
 

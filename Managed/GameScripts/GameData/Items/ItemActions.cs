@@ -1,5 +1,6 @@
 // The item window's actions: which are allowed, what each does, and using an item.
 using GameScripts.GameState;
+using GameScripts.Net;
 using UIKit;
 
 namespace GameScripts.GameData.Items
@@ -38,7 +39,7 @@ namespace GameScripts.GameData.Items
             switch (action)
             {
             case ItemAction.Action0:
-                return ItemRequestSenders.Send10211(item.uniqueId);
+                return MsgSender.Send10211(item.uniqueId);
             case ItemAction.Action1:
             case ItemAction.Action3:
             case ItemAction.Action4:
@@ -52,7 +53,7 @@ namespace GameScripts.GameData.Items
                 Screens.ShowConfirm(ExlTableSet.GetText(ConfirmTextId), () => Screens.OnConfirmed(action, item));
                 return true;
             case ItemAction.Action5:
-                return ItemRequestSenders.Send10209(item.uniqueId, -1);
+                return MsgSender.Send10209(item.uniqueId, -1);
             case ItemAction.Action6:
             case ItemAction.Action8:
                 SendSlotRecord(item, action);
@@ -66,13 +67,13 @@ namespace GameScripts.GameData.Items
                 Screens.RaiseItemEvent(1, 0);
                 return true;
             case ItemAction.Action12:
-                ItemRequestSenders.Send10804(item.uniqueId, item.gemState != null ? item.gemState.value : 0);
+                MsgSender.Send10804(item.uniqueId, item.gemState != null ? item.gemState.value : 0);
                 return true;
             case ItemAction.Action14:
                 ItemRequestSenders.Send10901(item.uniqueId, UseRequestValue, AttachValue(item));
                 return true;
             case ItemAction.Action17:
-                ItemRequestSenders.Send10902(item.uniqueId, item.attachState != null ? item.attachState.state : 0, AttachValue(item));
+                MsgSender.Send10902(item.uniqueId, item.attachState != null ? item.attachState.state : 0, AttachValue(item));
                 return true;
             case ItemAction.Action15:
                 Screens.RaiseItemEvent(1, 0);
@@ -114,7 +115,7 @@ namespace GameScripts.GameData.Items
                 int type = item.GetItemType();
                 if (type == 40 || type == 41)
                 {
-                    Screens.ShowUseWindow(() => ItemRequestSenders.Send10208(item.uniqueId, UseRequestValue, option));
+                    Screens.ShowUseWindow(() => MsgSender.Send10208(item.uniqueId, UseRequestValue, option));
                     return true;
                 }
                 if (type == 600 || type == 601)
@@ -125,7 +126,7 @@ namespace GameScripts.GameData.Items
                     else if (state == 1)
                         Screens.ApplyUseState(UseStateValue);
                 }
-                ItemRequestSenders.Send10208(item.uniqueId, UseRequestValue, option);
+                MsgSender.Send10208(item.uniqueId, UseRequestValue, option);
                 return true;
             }
             if (!explain)
@@ -142,7 +143,7 @@ namespace GameScripts.GameData.Items
         public static void RequestIfAllowed(ClientItem item)
         {
             if (item.AllowsRequest())
-                ItemRequestSenders.Send10211(item.uniqueId);
+                MsgSender.Send10211(item.uniqueId);
             else
                 ItemTexts.Show(NotRequestableTextId);
         }

@@ -18,9 +18,9 @@ namespace GameScripts.GameData
         public int valueB;
 
         // The name request, and the first and second id requests.
-        public static Action<string> sendByName = MsgSender.Send11002Text;
-        public static Action<long> sendById = MsgSender.Send11001;
-        public static Action<long> sendIfOther = MsgSender.Send11002;
+        public static Action<string> sendByName = value => MsgSender.Send11002Text(value);
+        public static Action<long> sendById = value => MsgSender.Send11001(value);
+        public static Action<long> sendIfOther = value => MsgSender.Send11002(value);
 
         public void Init(string name, long id)
         {

@@ -26,7 +26,7 @@ namespace GameScripts.GameData
         public int mode;
 
         // The item request by item id.
-        public static Action<int> sendRequest = MsgSender.Send10218;
+        public static Action<int> sendRequest = value => MsgSender.Send10218(value);
 
         public void Clear()
         {

@@ -1,6 +1,7 @@
 // Puts the player's state back to a fresh, empty one: new per-player models, the lasting models
 // cleared in place, the values of a new game. Subscribers stay subscribed, except the handlers the
 // limit record and the guide manager detach themselves.
+using GameScripts.GameData;
 using GameScripts.GameData.Copies;
 using GameScripts.GameData.Items;
 
@@ -16,6 +17,8 @@ namespace GameScripts.GameState
             intListA.Clear();
             refH = null;
             serverClock.Reset();
+            remainingCounts.Reset();
+            pvaiModel.Reset();
 
             clientItemMap = new ClientItemMap();
             inventory = new Inventory();
@@ -26,6 +29,7 @@ namespace GameScripts.GameState
             gameCopyCatalog = new GameCopyCatalog();
             currentCopy = new CurrentCopy { first = 1 };
             entryListModel = new EntryListModel();
+            slotLayout = new GameData.Slots.SlotLayout();
             modelF = new ModelF { flag = true };
             modelG = new ModelG();
             modelH = new ModelH();

@@ -1,4 +1,5 @@
-// Texts by number from the message table, raised at the caller's target and as general messages;
+// Texts by number from the message table (a text its arguments do not fit stands as it is), raised
+// at the caller's target and as general messages;
 // the chat log (at most the chat window's limit of lines, oldest dropped first); notices.
 using System.Globalization;
 using GameScripts.Screens;
@@ -28,12 +29,27 @@ namespace GameScripts.GameState
                 return "";
             int targets = IntCell(row, ExlColumnIndex001.messageTargets);
             int kind = IntCell(row, ExlColumnIndex001.messageKind);
-            string result = string.Format(CultureInfo.InvariantCulture, text, args ?? new object[0]);
+            string result = FormatOrRaw(text, args ?? new object[0]);
             if ((targets & TargetBit) != 0 && target != 0)
                 RaiseTextForTarget(target, result, kind);
             if ((targets & GeneralBit) != 0)
                 RaiseTextMessageEvent(messageNumber, result, kind);
             return result;
+        }
+
+        // The text filled with the arguments; a text that wants more arguments than came (or is no
+        // format) stands as it is, with a warning.
+        public static string FormatOrRaw(string text, object[] args)
+        {
+            try
+            {
+                return string.Format(CultureInfo.InvariantCulture, text, args);
+            }
+            catch (System.FormatException)
+            {
+                HubLog.Warning("A message text does not take its " + args.Length + " arguments: \"" + text + "\"");
+                return text;
+            }
         }
 
         // A missing cell reads 0; a cell of another type is an invalid cast.

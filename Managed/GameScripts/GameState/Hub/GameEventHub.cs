@@ -5,6 +5,7 @@
 using System.Collections;
 using System.Collections.Generic;
 using System.Runtime.Serialization;
+using GameScripts.GameData;
 using GameScripts.GameData.Copies;
 using GameScripts.GameData.Guides;
 using GameScripts.GameData.Items;
@@ -205,7 +206,7 @@ namespace GameScripts.GameState
             messageModelC = new MessageModelC();
             limitRecord = new LimitRecord();
             questManager = new QuestManager();
-            serverClock = new ServerClock(MsgSender.SendClientTime);
+            serverClock = new ServerClock(ticks => MsgSender.SendClientTime(ticks));
             netClient = new NetClient();
             modelV = Uninitialised<ModelV>();
             keyedListModel = new KeyedListModel();

@@ -1,5 +1,5 @@
 // The client's request senders: each builds its request's body, takes the request's id and hands
-// both to the hub's network client; what becomes of the request is not reported. The senders of
+// both to the hub's network client and answers whether the client took the request. The senders of
 // one contract or an empty body are generated from MsgSenderTable.txt (MsgSender.Generated.cs);
 // the partial files beside this one hold those that copy lists, read several game values, send
 // two messages or check before sending.

@@ -1,25 +1,52 @@
-// An item slot: shows one item's icon sprite.
+// The item cell with its stack count: counts from 10,000 on in units of ten thousand (text 5208),
+// smaller ones in full for stackable items, nothing for single items and empty cells.
+using System.Globalization;
 using GameScripts.GameData.Items;
-using TarnuEngine;
+using GameScripts.GameState;
 using UIKit;
 
 namespace GameScripts.Screens.Items
 {
-    public class ItemSlot : MonoBehaviour
+    public class ItemSlot : ItemSlotBase
     {
-        public UIImageWidget icon;
-        [System.NonSerialized] public ClientItemSeed item;
+        public const int AbbreviatedTextId = 5208;
+        public const int AbbreviationUnit = 10000;
+        // Counts of this many digits or more are abbreviated.
+        public const int AbbreviatedDigits = 5;
 
-        public void Show(ClientItemSeed shown)
+        public UITextWidget countLabel;
+
+        public void Show(ClientItemSeed value)
         {
-            item = shown;
-            Refresh();
+            SetData(value);
+            RefreshCount();
         }
 
-        void Refresh()
+        public override void Clear()
         {
-            if (icon != null)
-                icon.SetSpriteName(item != null && item.IsBound ? item.GetIconName() : null);
+            base.Clear();
+            RefreshCount();
         }
+
+        public void RefreshCount()
+        {
+            if (countLabel == null)
+                countLabel = GetCountText();
+            if (countLabel == null)
+                return;
+            countLabel.SetText(CountText(GetStackItem()));
+        }
+
+        public static string CountText(ClientItemInfo stack)
+        {
+            if (stack == null || stack.valueA < 1)
+                return "";
+            string digits = stack.valueA.ToString(CultureInfo.InvariantCulture);
+            if (digits.Length >= AbbreviatedDigits)
+                return string.Format(CultureInfo.InvariantCulture, GameEventHub.GetTextOrEmpty(AbbreviatedTextId), stack.valueA / AbbreviationUnit);
+            return stack.IsBound && stack.GetMaxStack() > 1 ? digits : "";
+        }
+
+        public ClientItemInfo GetStackItem() { return data as ClientItemInfo; }
     }
 }

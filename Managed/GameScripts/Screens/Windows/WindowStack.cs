@@ -1,6 +1,7 @@
 // The parent of the game's full-screen windows: opening one closes the others and hides the battle
 // players; a window lies at the depth of the windows open now; closing shows the players again.
-// Also keeps one object name that is sent the tap message once.
+// Also keeps one object name that is sent the tap message once, and an argument text for the window
+// opened (what it shows).
 using System.Collections.Generic;
 using GameScripts.Battle;
 using GameScripts.GameState;
@@ -17,6 +18,7 @@ namespace GameScripts.Screens.Windows
         public bool started;
         public int startWindowDepthOffset;
         public int openCount;
+        public string panelArgument = "";
 
         void Start()
         {
@@ -73,6 +75,9 @@ namespace GameScripts.Screens.Windows
         }
 
         public void SetPendingObject(string name) { pendingObjectName = name; }
+
+        public void SetPanelArgument(string argument) { panelArgument = argument; }
+        public string GetPanelArgument() { return panelArgument; }
 
         public void SendPendingMessage()
         {

@@ -1,0 +1,112 @@
+using System;
+using System.Diagnostics;
+using GameScripts.Sprites;
+
+namespace GraphStep.Benchmarks
+{
+    /// <summary>The per-frame graph step of every actor: 512 sprite animation players of a two-state graph
+    /// (idle and attack, clip-less so that no engine object is touched) advanced each frame, with an
+    /// attack event every 20th frame of each actor (queued, handed over, finished), next to the obvious
+    /// alternative: a hand-written two-state machine over arrays of states and timers.</summary>
+    static class GraphStepBenchmark
+    {
+        const int Actors = 512;
+        const int Frames = 2000;
+        const float Step = 1.0f / 30.0f;
+        const double MinimumSeconds = 1.0;
+        static long finished;
+
+        static void Measure(string name, Action frames)
+        {
+            frames();
+            long runs = 0;
+            Stopwatch clock = Stopwatch.StartNew();
+            long before = GC.GetTotalMemory(false);
+            while (clock.Elapsed.TotalSeconds < MinimumSeconds)
+            {
+                frames();
+                runs += (long)Frames * Actors;
+            }
+            Console.WriteLine("{0,-44} {1,8:F2} ns/actor-frame {2,10} bytes/frame", name, clock.Elapsed.TotalSeconds * 1e9 / runs,
+                              (GC.GetTotalMemory(false) - before) * Actors / runs);
+        }
+
+        static AnimGraph Graph()
+        {
+            var graph = new AnimGraph();
+            var idle = new SpriteClipNode { keyColumn = "idle", minDuration = 0.5f };
+            var attack = new SpriteClipNode { keyColumn = "attack", minDuration = 0.3f };
+            AnimGraphLink link = idle.GetOrAddLink("attack");
+            link.target = attack;
+            link.minTime = 0.2f;
+            link.interruptible = false;
+            attack.AddLink("idle", idle);
+            graph.nodes.Add(idle);
+            graph.nodes.Add(attack);
+            graph.BeforeSave();
+            return graph;
+        }
+
+        static void Main()
+        {
+            SpriteAnimClock.Install(() => Step);
+            AnimGraph graph = Graph();
+            var players = new SpriteAnimPlayer[Actors];
+            Action done = () => finished++;
+            for (int i = 0; i < Actors; i++)
+            {
+                players[i] = new SpriteAnimPlayer(graph);
+                var idle = (SpriteClipNodeRuntime)players[i].nodes[0];
+                foreach (AnimNodeRuntime node in players[i].nodes)
+                    ((SpriteClipNodeRuntime)node).owner = players[i];
+                players[i].currentNode = idle;
+                idle.Play(null);
+            }
+            Measure("SpriteAnimPlayer.Update", () =>
+            {
+                for (int f = 0; f < Frames; f++)
+                    for (int i = 0; i < Actors; i++)
+                    {
+                        SpriteAnimPlayer player = players[i];
+                        if ((f + i) % 20 == 0)
+                            player.Play(player.currentNode.definition == graph.nodes[0] ? "attack" : "idle", null, done);
+                        player.Update();
+                    }
+            });
+
+            var states = new int[Actors];
+            var times = new float[Actors];
+            var pending = new bool[Actors];
+            float[] durations = { 0.5f, 0.3f };
+            Measure("hand-written two-state machine", () =>
+            {
+                for (int f = 0; f < Frames; f++)
+                    for (int i = 0; i < Actors; i++)
+                    {
+                        if ((f + i) % 20 == 0)
+                        {
+                            if (states[i] == 0 && times[i] >= 0.2f)
+                                pending[i] = true;
+                            else if (states[i] == 1)
+                            {
+                                states[i] = 0;
+                                times[i] = 0;
+                            }
+                        }
+                        times[i] += Step;
+                        if (times[i] < durations[states[i]])
+                            continue;
+                        if (pending[i])
+                        {
+                            pending[i] = false;
+                            states[i] = 1;
+                            times[i] = 0;
+                        }
+                        else if (states[i] == 1)
+                            finished++;
+                    }
+            });
+            Console.WriteLine("(finished {0})", finished);
+        }
+    }
+}

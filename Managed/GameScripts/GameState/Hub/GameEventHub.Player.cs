@@ -1,0 +1,112 @@
+// The signed-in account and player: the account's ids and server entries with their role counts,
+// the roles (refH), the enter-game values, the unlocks (intListA holds the unlock ids), the notice
+// texts, the lists and values server messages replace whole, and the two models the hub keeps
+// for the whole run (player-versus-AI state, remaining counts).
+using System.Collections.Generic;
+using GameScripts.Net;
+using socket_struct;
+using TarnuEngine;
+
+namespace GameScripts.GameState
+{
+    public partial class GameEventHub
+    {
+        // The player preference of the last role entered; the last server is LastServerKey.
+        public const string LastRoleKey = "lastRoleId";
+        public const int NewcomerStateOn = 1;
+
+        public readonly PvaiModel pvaiModel = new PvaiModel();
+        public readonly RemainingCounts remainingCounts = new RemainingCounts();
+        public readonly SceneChoice sceneChoice = new SceneChoice();
+        public readonly GameData.ReturnPoint returnPoint = new GameData.ReturnPoint();
+        // Made anew by every reset.
+        public GameData.Slots.SlotLayout slotLayout = new GameData.Slots.SlotLayout();
+
+        // The account's server entries (server id and address records) and the entry picked from
+        // the remembered last server (the first entry when none matches).
+        public List<SocketStruct328> accountServers;
+        public SocketStruct328 currentAccountServer;
+
+        public List<SocketStruct112> unlockStates = new List<SocketStruct112>();
+        public int pendingUnlockCount;
+        public int enterValue;
+        public List<StructKeyValue> recordList16;
+        // Entries of (key, first value, second value); null until a message or the snapshot gives them.
+        public List<StructItemCount> keyedCounters;
+        public List<SocketStruct093> sceneMembers = new List<SocketStruct093>();
+        public SocketStruct088 playerHeader;
+        public int newcomerState = NewcomerStateOn;
+        public bool entered;
+        public int value11909;
+        public List<StructKeyValue> list10504 = new List<StructKeyValue>();
+        public List<StructKeyValue> list12102 = new List<StructKeyValue>();
+        public List<StructKeyValue> list20400 = new List<StructKeyValue>();
+
+        public static string accountText5 = "", accountText6 = "";
+        public static bool signInFlag;
+        public static string noticeText = "", snapshotText = "";
+        public static int sceneEntryValue;
+        public static Vector3 sceneEntryPosition;
+
+        public SocketStruct102 Player { get { return selfInfo as SocketStruct102; } }
+
+        // The account's roles (the contract of 10107 and the entries of 10104); made when first used.
+        public List<SocketStruct093> Roles
+        {
+            get
+            {
+                var roles = refH as List<SocketStruct093>;
+                if (roles == null)
+                    refH = roles = new List<SocketStruct093>();
+                return roles;
+            }
+        }
+
+        public List<int> UnlockIds { get { return intListA; } }
+
+        public static void SetAccount(long id, string text2, string text4, List<SocketStruct328> servers)
+        {
+            GameEventHub hub = Hub;
+            hub.serverListId64 = id;
+            hub.serverListTextB = text2;
+            hub.serverListTextA = text4;
+            hub.StoreAccountServers(servers);
+            hub.InvokeServerListReceived();
+        }
+
+        public static void SetAccountServers(List<SocketStruct328> servers)
+        {
+            GameEventHub hub = Hub;
+            hub.StoreAccountServers(servers);
+            hub.InvokeServerListReplaced();
+        }
+
+        void StoreAccountServers(List<SocketStruct328> servers)
+        {
+            if (accountServers != null && !ReferenceEquals(accountServers, servers))
+                accountServers.Clear();
+            accountServers = servers ?? new List<SocketStruct328>();
+            int last = PlayerPrefs.GetInt(LastServerKey, 0);
+            currentAccountServer = accountServers.Count > 0 ? accountServers[0] : null;
+            foreach (SocketStruct328 server in accountServers)
+            {
+                if (server != null && server.Field1 == last)
+                {
+                    currentAccountServer = server;
+                    break;
+                }
+            }
+        }
+
+        // The state of the unlock record with the id; false without one.
+        public static bool IsUnlockOpen(int id)
+        {
+            foreach (SocketStruct112 state in Hub.unlockStates)
+                if (state != null && state.Field1 == id)
+                    return state.Field2 != 0;
+            return false;
+        }
+
+        public static void Raise10228(int key) { RaiseSignal124(key); }
+    }
+}

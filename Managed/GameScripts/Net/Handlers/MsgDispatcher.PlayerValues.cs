@@ -1,0 +1,147 @@
+// Values of the player record that the server changes one at a time, each stored into the record
+// and announced, a few with a notice of the change; the capacities also resize their bag.
+using GameScripts.GameState;
+using socket_struct;
+
+namespace GameScripts.Net
+{
+    public partial class MsgDispatcher
+    {
+        public const int CounterGainTextId = 1002;
+        public const int CounterLossTextId = 1003;
+        public const int LevelTextId = 1000;
+
+        [MsgIds(10206)]
+        void On10206(Message_kx message)
+        {
+            long value = message.GetBody<SocketStruct084>().Field1;
+            SocketStruct102 player = Hub.Player;
+            long old = player.Field12;
+            if (value > old)
+                GameEventHub.RaiseTextMessage(CounterGainTextId, new object[] { value - old });
+            else
+                GameEventHub.RaiseTextMessage(CounterLossTextId, new object[] { old - value });
+            player.Field12 = value;
+            GameEventHub.RaiseSignal141();
+        }
+
+        [MsgIds(10207)]
+        void On10207(Message_kx message)
+        {
+            long value = message.GetBody<SocketStruct084>().Field1;
+            Hub.Player.Field4 = value;
+            GameEventHub.RaiseSignal140(false);
+        }
+
+        [MsgIds(10208)]
+        void On10208(Message_kx message)
+        {
+            long value = message.GetBody<SocketStruct084>().Field1;
+            Hub.Player.Field3 = (int)value;
+            GameEventHub.RaiseTextMessage(LevelTextId, new object[] { value });
+            GameEventHub.RaiseSignal140(true);
+        }
+
+        [MsgIds(10221)]
+        void On10221(Message_kx message)
+        {
+            int value = message.GetBody<SocketStruct092>().Field1;
+            GameEventHub hub = Hub;
+            hub.Player.Field11 = value;
+            hub.inventory.SetBag4Size(value);
+            GameEventHub.RaiseSignal148();
+        }
+
+        [MsgIds(10237)]
+        void On10237(Message_kx message)
+        {
+            int value = message.GetBody<SocketStruct092>().Field1;
+            Hub.Player.Field37 = value;
+            GameEventHub.RaiseSignal029(value);
+            GameEventHub.RaiseSignal220(value);
+        }
+
+        [MsgIds(10238)]
+        void On10238(Message_kx message)
+        {
+            long value = message.GetBody<SocketStruct084>().Field1;
+            Hub.Player.Field40 = (int)value;
+            GameEventHub.RaiseSignal017();
+        }
+
+        [MsgIds(10240)]
+        void On10240(Message_kx message)
+        {
+            int value = message.GetBody<SocketStruct092>().Field1;
+            Hub.Player.Field43 = value;
+            GameEventHub.RaiseSignal005();
+        }
+
+        [MsgIds(10802)]
+        void On10802(Message_kx message)
+        {
+            int value = message.GetBody<SocketStruct092>().Field1;
+            GameEventHub hub = Hub;
+            hub.Player.Field24 = value;
+            hub.inventory.SetBag1Size(value);
+            GameEventHub.RaiseSignal149();
+        }
+
+        [MsgIds(11909)]
+        void On11909(Message_kx message)
+        {
+            Hub.value11909 = message.GetBody<SocketStruct092>().Field1;
+            GameEventHub.RaiseSignal004();
+        }
+
+        // A gain raises its gain event first, any other value its no-gain event; then the value is
+        // stored and announced.
+        [MsgIds(10209)]
+        void On10209(Message_kx message)
+        {
+            long value = message.GetBody<SocketStruct084>().Field1;
+            SocketStruct102 player = Hub.Player;
+            if (value > player.Field30)
+                GameEventHub.RaiseSignal137();
+            else
+                GameEventHub.RaiseSignal138();
+            player.Field30 = value;
+            GameEventHub.RaiseSignal135();
+        }
+
+        [MsgIds(10210)]
+        void On10210(Message_kx message)
+        {
+            long value = message.GetBody<SocketStruct084>().Field1;
+            SocketStruct102 player = Hub.Player;
+            if (value > player.Field14)
+                GameEventHub.RaiseSignal131();
+            else
+                GameEventHub.RaiseSignal132();
+            player.Field14 = value;
+            GameEventHub.RaiseSignal136();
+        }
+
+        [MsgIds(10211)]
+        void On10211(Message_kx message)
+        {
+            Hub.Player.Field16 = (int)message.GetBody<SocketStruct084>().Field1;
+            GameEventHub.RaiseSignal133();
+        }
+
+        [MsgIds(10233)]
+        void On10233(Message_kx message)
+        {
+            int value = (int)message.GetBody<SocketStruct084>().Field1;
+            Hub.Player.Field15 = value;
+            GameEventHub.RaiseSignal034(value);
+        }
+
+        [MsgIds(10225)]
+        void On10225(Message_kx message)
+        {
+            Hub.playerHeader = message.GetBody<SocketStruct088>();
+            GameEventHub.RaiseSignal134();
+        }
+    }
+}

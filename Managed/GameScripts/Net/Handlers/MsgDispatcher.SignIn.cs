@@ -1,0 +1,182 @@
+// The sign-in road, in the order a connection meets it: the account result (10102), the game-server
+// address (10103), the role list (10104), the server time that starts the game sign-in (10105),
+// roles created and deleted (10107, 10108), the time-sync answer (10111), the server list (10126),
+// two notices (10119, 10124) and the empty message 10000.
+using System.Collections.Generic;
+using System.Globalization;
+using GameScripts.GameState;
+using GameScripts.Screens;
+using socket_struct;
+using TarnuEngine;
+using UIKit;
+
+namespace GameScripts.Net
+{
+    public partial class MsgDispatcher
+    {
+        public const float RoleWaitSeconds = 25f;
+        const string BadAddressText = "Message dispatcher: the game-server address \"{0}\" is not host[|host]:port; the old address is kept";
+
+        static GameEventHub Hub { get { return Singleton<GameEventHub>.instance; } }
+
+        [MsgIds(10000)]
+        void On10000(Message_kx message) { }
+
+        [MsgIds(10102)]
+        void On10102(Message_kx message)
+        {
+            MsgSender.SendDeviceModel();
+            var account = message.GetBody<SocketStruct285>();
+            GameEventHub.signInFlag = false;
+            GameEventHub.accountText5 = account.Field5;
+            GameEventHub.accountText6 = account.Field6;
+            GameEventHub.SetAccount(account.Field1, account.Field2, account.Field4, account.Field3);
+        }
+
+        [MsgIds(10103)]
+        void On10103(Message_kx message)
+        {
+            string text = message.GetBody<SocketStruct090>().Field1;
+            if (string.IsNullOrEmpty(text))
+                return;
+            string host;
+            ushort port;
+            if (!TryParseGameAddress(text, ResourceModeConfig.LineIndex, out host, out port))
+            {
+                Debug.LogWarningMessage(string.Format(CultureInfo.InvariantCulture, BadAddressText, text));
+                return;
+            }
+            ServerAddressConfig.GameHost = host;
+            ServerAddressConfig.GamePort = port;
+            GameEventHub.RaiseSignal037();
+        }
+
+        // "host:port" or "host|host:port": one host is used as it is; of two, the line index picks
+        // (0 the first, 1 the second, any other the first). Nothing is stored unless all of it parses.
+        public static bool TryParseGameAddress(string text, int lineIndex, out string host, out ushort port)
+        {
+            host = null;
+            port = 0;
+            string[] parts = text.Split(':');
+            if (parts.Length != 2 || !ushort.TryParse(parts[1], NumberStyles.None, CultureInfo.InvariantCulture, out port) || port == 0)
+                return false;
+            string[] hosts = parts[0].Split('|');
+            if (hosts.Length > 2)
+                return false;
+            foreach (string name in hosts)
+                if (name.Length == 0)
+                    return false;
+            host = hosts.Length == 2 && lineIndex == 1 ? hosts[1] : hosts[0];
+            return true;
+        }
+
+        // The role list of the game sign-in: kept as the account's roles, then the first role enters.
+        [MsgIds(10104)]
+        void On10104(Message_kx message)
+        {
+            var list = message.GetBody<SocketStruct215>();
+            WaitMask.Hide();
+            GameEventHub hub = Hub;
+            hub.ResetState();
+            hub.refH = list.Field1;
+            if (list.Field1.Count > 0)
+                MsgSender.Send10109(list.Field1[0].Field1);
+            GameEventHub.RaiseSignal185(1);
+            GameEventHub.RaiseSignal038();
+        }
+
+        [MsgIds(10105)]
+        void On10105(Message_kx message)
+        {
+            long stamp = message.GetBody<SocketStruct084>().Field1;
+            if (stamp <= 0)
+                return;
+            GameEventHub hub = Hub;
+            hub.serverClock.SetServerStamp(stamp);
+            hub.serverClock.GetClock().SendClientTime();
+            MsgSender.Send10104();
+        }
+
+        [MsgIds(10107)]
+        void On10107(Message_kx message)
+        {
+            var role = message.GetBody<SocketStruct093>();
+            GameEventHub hub = Hub;
+            hub.Roles.Add(role);
+            int last = PlayerPrefs.GetInt(GameEventHub.LastServerKey, 0);
+            foreach (SocketStruct328 server in ServersOf(hub))
+                if (server.Field1 == last)
+                    ChangeRoleCount(server, 1);
+            PlayerPrefs.StoreString(GameEventHub.LastRoleKey, role.Field1.ToString(CultureInfo.InvariantCulture));
+            MsgSender.Send10109(role.Field1);
+            WaitMask.Show(RoleWaitSeconds, true);
+        }
+
+        [MsgIds(10108)]
+        void On10108(Message_kx message)
+        {
+            long id = message.GetBody<SocketStruct084>().Field1;
+            GameEventHub hub = Hub;
+            List<SocketStruct093> roles = hub.Roles;
+            for (int i = 0; i < roles.Count; i++)
+            {
+                if (roles[i] != null && roles[i].Field1 == id)
+                {
+                    roles.RemoveAt(i);
+                    break;
+                }
+            }
+            GameEventHub.RaiseSignal185(0);
+            int last = PlayerPrefs.GetInt(GameEventHub.LastServerKey, 0);
+            foreach (SocketStruct328 server in ServersOf(hub))
+                if (server.Field1 == last && ChangeRoleCount(server, -1))
+                    return;
+        }
+
+        static IEnumerable<SocketStruct328> ServersOf(GameEventHub hub)
+        {
+            if (hub.accountServers == null)
+                yield break;
+            foreach (SocketStruct328 server in hub.accountServers)
+                if (server != null)
+                    yield return server;
+        }
+
+        // The first address record of this server that names the configured server text.
+        static bool ChangeRoleCount(SocketStruct328 server, int change)
+        {
+            foreach (SocketStruct219 address in server.Field2)
+            {
+                if (address == null || address.Field1 == null)
+                    continue;
+                string[] parts = address.Field1.Split(new[] { ':' }, System.StringSplitOptions.RemoveEmptyEntries);
+                if (parts.Length == 2 && parts[0] == ServerAddressConfig.ServerText)
+                {
+                    address.Field2 += change;
+                    return true;
+                }
+            }
+            return false;
+        }
+
+        [MsgIds(10111)]
+        void On10111(Message_kx message)
+        {
+            var answer = message.GetBody<SocketStruct054>();
+            Hub.serverClock.GetClock().OnSyncResponse(answer.Field1, answer.Field2);
+        }
+
+        [MsgIds(10119)]
+        void On10119(Message_kx message) { GameEventHub.noticeText = message.GetBody<SocketStruct090>().Field1 ?? ""; }
+
+        [MsgIds(10124)]
+        void On10124(Message_kx message)
+        {
+            if (GlobalController.Instance != null)
+                GlobalController.Instance.ResetProgress();
+        }
+
+        [MsgIds(10126)]
+        void On10126(Message_kx message) { GameEventHub.SetAccountServers(message.GetBody<SocketStruct286>().Field1); }
+    }
+}

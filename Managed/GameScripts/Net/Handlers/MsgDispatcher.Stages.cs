@@ -1,0 +1,46 @@
+// Entering a stage (10601) and its result (10602): the guide pop-ups and the copy catalogue learn
+// of them, the scene choice keeps the rewards; the copy notice list (20300).
+using GameScripts.GameState;
+using socket_struct;
+using TarnuEngine;
+
+namespace GameScripts.Net
+{
+    public partial class MsgDispatcher
+    {
+        const string NoRewardsText = "Message dispatcher: a stage result without rewards";
+
+        [MsgIds(10601)]
+        void On10601(Message_kx message)
+        {
+            GameEventHub hub = Hub;
+            hub.guidePopUpManager.RememberCurrentCopy();
+            hub.sceneChoice.ResetAndReturn();
+        }
+
+        [MsgIds(10602)]
+        void On10602(Message_kx message)
+        {
+            var result = message.GetBody<SocketStruct293>();
+            GameEventHub hub = Hub;
+            if (result.Field5 != null)
+            {
+                hub.guidePopUpManager.OnCopyResult(result.Field5.Field1);
+                hub.gameCopyCatalog.OnCopyPassed(result.Field5);
+            }
+            SceneChoice choice = hub.sceneChoice;
+            choice.rewards = result.Field1;
+            if (choice.rewards == null)
+                Debug.LogMessage(NoRewardsText);
+            choice.rewardValue = result.Field4;
+            choice.rewardFactor = result.Field6;
+        }
+
+        [MsgIds(20300)]
+        void On20300(Message_kx message)
+        {
+            var notice = message.GetBody<SocketStruct141>();
+            Hub.gameCopyCatalog.SetNotice(notice.Field1, notice.Field2);
+        }
+    }
+}

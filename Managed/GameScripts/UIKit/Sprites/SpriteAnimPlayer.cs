@@ -1,0 +1,247 @@
+// Drives one animated character of the game: an animation graph's runtime nodes over one sprite
+// animation of the kit. It forwards named events to the current node, advances it every frame (its
+// owner calls Update), freezes the character for a hit pause, tints and re-materials its renderer,
+// and keeps the pool of effect sprites that the nodes spawn.
+using System;
+using System.Collections.Generic;
+using SpriteAnim;
+using TarnuEngine;
+
+namespace GameScripts.Sprites
+{
+    public class SpriteAnimPlayer : ISpriteNodeOwner, IEffectHost
+    {
+        public const string EffectMaterialsPath = "effects/materials";
+        public const string FallbackClipPath = "effects/fallback";
+
+        public List<AnimNodeRuntime> nodes;
+        public SpriteSetSwap spriteSetSwap;
+        public SpriteClipNodeRuntime currentNode;
+        public string lastEvent;
+        public Action onStarted;
+        public AnimGraph graph;
+        public Action onFinished;
+        public SpriteRenderer renderer;
+        public Transform transform;
+        public SpriteAnimation animation;
+        public bool colorLocked;
+        public int graphRowId;
+        public float effectSize;
+        public float freezeTime;
+        // The effect slots (effects) and the node follower (attachments).
+        public readonly EffectSpritePool pool;
+
+        public static EffectMaterialSet effectMaterials;
+
+        public SpriteAnimPlayer(AnimGraph graph)
+        {
+            nodes = new List<AnimNodeRuntime>();
+            effectSize = 1.0f;
+            this.graph = graph;
+            pool = new EffectSpritePool(this, true);
+            foreach (AnimGraphNode definition in graph.nodes)
+                nodes.Add(definition.CreateRuntime());
+        }
+
+        public List<EffectSpriteSlot> effects { get { return pool.effects; } }
+        public SpriteNodeFollower attachments { get { return pool.attachments; } }
+
+        public void Init(int rowId, bool simple, string[] keys)
+        {
+            if (effectMaterials == null)
+                effectMaterials = Resources.LoadByPath(EffectMaterialsPath) as EffectMaterialSet;
+            pool.EnsureList();
+            GameObject holder = animation.GameObjectGetter();
+            renderer = holder.GetComponent<SpriteRenderer>();
+            transform = holder.transform;
+            animation.Clear();
+            if (simple)
+            {
+                var fallback = Resources.LoadByPath(FallbackClipPath) as SpriteAnimationClip;
+                animation.AddClip(fallback);
+                if (fallback != null)
+                    animation.Play(fallback.name);
+                return;
+            }
+            foreach (AnimNodeRuntime node in nodes)
+            {
+                if (keys != null && keys.Length > 0 && !Contains(keys, node.definition.keyColumn))
+                    continue;
+                node.Init(this, rowId);
+                if (currentNode == null)
+                    currentNode = node as SpriteClipNodeRuntime;
+            }
+            if (currentNode != null)
+                currentNode.Play(null);
+            graphRowId = rowId;
+        }
+
+        public void LoadSwapSources(string nameA, string nameB) { GetSpriteSetSwap(true).LoadSources(nameA, nameB); }
+        public void LoadSwapTargets(string nameA, string nameB) { GetSpriteSetSwap(true).LoadTargets(nameA, nameB); }
+
+        // A new event ends a hit pause, even one the current node then refuses.
+        public void Play(string eventName, Action started, Action finished)
+        {
+            if (currentNode == null)
+                return;
+            if (freezeTime > 0.0f)
+                Unfreeze();
+            if (!currentNode.HasLink(eventName))
+                return;
+            lastEvent = eventName;
+            onStarted = started;
+            currentNode.FollowLink(eventName, false, started);
+            onFinished = finished;
+        }
+
+        public void Update()
+        {
+            if (currentNode == null)
+                return;
+            currentNode.Update(freezeTime);
+            float dt = SpriteAnimClock.SmoothDeltaTime;
+            if (freezeTime > 0.0f)
+            {
+                freezeTime -= dt;
+                if (freezeTime > 0.0f)
+                    return;
+                Unfreeze();
+            }
+            pool.Expire(dt);
+        }
+
+        public void ReloadClips()
+        {
+            GetSpriteSetSwap(true);
+            animation.Stop();
+            animation.Clear();
+            foreach (AnimNodeRuntime node in nodes)
+                node.LoadClip();
+            if (currentNode != null)
+                currentNode.ReplayAfterReload();
+            Play(lastEvent, onStarted, onFinished);
+        }
+
+        public void Freeze(float seconds)
+        {
+            freezeTime = seconds;
+            pool.SetPaused(true, true);
+            if (currentNode != null)
+                currentNode.Freeze(seconds);
+        }
+
+        public void Unfreeze()
+        {
+            freezeTime = 0.0f;
+            pool.SetPaused(false, true);
+            if (currentNode != null)
+                currentNode.Unfreeze();
+        }
+
+        public bool IsFrozen() { return freezeTime > 0.0f; }
+
+        public void SetAlpha(float alpha)
+        {
+            if (renderer == null)
+                return;
+            Color colour = renderer.color;
+            colour.a = alpha;
+            renderer.color = colour;
+        }
+
+        public void SetMaterial(SpriteMaterialTemplate material)
+        {
+            if (renderer != null)
+                renderer.template = material;
+        }
+
+        public void SetColorLocked(bool locked) { colorLocked = locked; }
+        public bool IsColorLocked() { return colorLocked; }
+
+        // Before any effect slot exists nothing is stored.
+        public void SetEffectSize(float size)
+        {
+            if (pool.effects == null)
+                return;
+            effectSize = size;
+            pool.SetUniformScale(size);
+        }
+
+        public void SetEffectScale(float x, float y)
+        {
+            if (currentNode != null)
+                EffectSpritePool.ScaleSpawned(currentNode.spawnedEffects, x, y);
+        }
+
+        public EffectSpriteSlot CreateEffect() { return pool.CreateEffect(); }
+        public EffectSpriteSlot GetFreeEffect(string clipName) { return pool.GetFreeEffect(clipName); }
+        public void SetEffectActive(EffectSpriteSlot slot, bool on) { pool.SetEffectActive(slot, on); }
+        public void EndEffect(EffectSpriteSlot slot) { pool.EndEffect(slot); }
+        public void HideAllEffects() { pool.HideAllEffects(); }
+        public void DestroyEffects() { pool.DestroyEffects(); }
+        public void AttachEffect(EffectSpriteSlot slot) { pool.AttachEffect(slot); }
+        public void DetachEffect(EffectSpriteSlot slot) { pool.DetachEffect(slot); }
+
+        public EffectSpriteSlot SpawnEffect(SpriteAnimationClip clip, int materialMode, float duration, int depthOffset, string nodeName, float offsetX, float offsetY)
+        {
+            return pool.SpawnEffect(clip, materialMode, duration, depthOffset, nodeName, offsetX, offsetY);
+        }
+
+        public AnimNodeRuntime FindNode(AnimGraphNode definition)
+        {
+            if (nodes == null || definition == null)
+                return null;
+            foreach (AnimNodeRuntime node in nodes)
+                if (node.definition == definition)
+                    return node;
+            return null;
+        }
+
+        public static bool Contains(string[] list, string s)
+        {
+            if (list == null)
+                return false;
+            foreach (string element in list)
+                if (string.Equals(element, s, StringComparison.Ordinal))
+                    return true;
+            return false;
+        }
+
+        public SpriteSetSwap GetSpriteSetSwap() { return spriteSetSwap; }
+        public float GetEffectSize() { return effectSize; }
+
+        SpriteSetSwap GetSpriteSetSwap(bool create)
+        {
+            if (spriteSetSwap == null && create)
+                spriteSetSwap = new SpriteSetSwap();
+            return spriteSetSwap;
+        }
+
+        // The link's target's runtime node, else (one hop) that of the target's default link. A node
+        // that Init left out (a key list) plays for this player all the same, without a clip.
+        SpriteClipNodeRuntime ISpriteNodeOwner.Enter(ref AnimGraphLink link)
+        {
+            currentNode = FindNode(link.target) as SpriteClipNodeRuntime;
+            AnimGraphLink hop;
+            if (currentNode == null && link.target.links != null && link.target.links.TryGetValue(AnimGraphConstants.NoEvent, out hop) && hop != null)
+            {
+                link = hop;
+                currentNode = FindNode(link.target) as SpriteClipNodeRuntime;
+            }
+            if (currentNode != null && currentNode.owner == null)
+                currentNode.owner = this;
+            return currentNode;
+        }
+
+        SpriteAnimation IEffectHost.Animation { get { return animation; } }
+        SpriteRenderer IEffectHost.Renderer { get { return renderer; } }
+        bool ISpriteNodeOwner.ColorLocked { get { return colorLocked; } }
+        Action ISpriteNodeOwner.OnStarted { get { return onStarted; } set { onStarted = value; } }
+        Action ISpriteNodeOwner.OnFinished { get { return onFinished; } set { onFinished = value; } }
+        SpriteSetSwap ISpriteNodeOwner.SetSwap { get { return spriteSetSwap; } }
+        int ISpriteNodeOwner.NodeCount { get { return nodes.Count; } }
+        Transform IEffectHost.HostTransform { get { return transform; } }
+        float IEffectHost.EffectSize { get { return effectSize; } }
+        EffectMaterialSet IEffectHost.EffectMaterials { get { return effectMaterials; } }
+    }
+}

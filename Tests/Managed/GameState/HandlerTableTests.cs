@@ -1,0 +1,537 @@
+// The handlers of the sign-in, enter-game, player value, item, record and result-code messages as
+// one table: a body as the server encodes it and the hub before, then the hub fields after, the hub
+// events raised in order and the requests the loopback test server received.
+using System;
+using System.Collections.Generic;
+using System.Linq;
+using GameScripts.GameData;
+using GameScripts.GameData.Items;
+using GameScripts.GameState;
+using GameScripts.Net;
+using GameScripts.Assets;
+using NUnit.Framework;
+using socket_struct;
+using TarnuEngine;
+using GameNetTests;
+using UIKit;
+
+namespace GameStateEngineTests
+{
+    [TestFixture]
+    public class HandlerTableTests
+    {
+        static GameEventHub Hub { get { return Singleton<GameEventHub>.instance; } }
+
+        TestServerProcess server;
+        MsgDispatcher dispatcher;
+        Action<string> savedLoader;
+        ExlTable savedTexts;
+        readonly List<string> loadedLevels = new List<string>();
+
+        [SetUp]
+        public void Connect()
+        {
+            server = new TestServerProcess("senders");
+            Assert.IsTrue(Hub.netClient.Connect("127.0.0.1", server.port, null));
+            Assert.IsTrue(TestServerProcess.Pump(Hub.netClient, () => Hub.netClient.GetState() == NetState.Connected));
+            dispatcher = new MsgDispatcher();
+            Singleton<ResourceModeConfig>.instance.resourceMode = AssetSource.FromResources;
+            Singleton<ExlTableSet>.instance.LoadAll();
+            Hub.ResetState();
+            Hub.selfInfo = new SocketStruct102 { Field1 = 77, Field3 = 5, Field12 = 10, Field30 = 10 };
+            savedTexts = Singleton<ExlTableSet>.instance.messageTable;
+            Singleton<ExlTableSet>.instance.messageTable = Texts();
+            ExlColumnIndex001.Resolve();
+            savedLoader = GameEventHub.levelLoader;
+            loadedLevels.Clear();
+            GameEventHub.levelLoader = loadedLevels.Add;
+            MsgDispatcher.sceneResourceCheck = name => false;
+        }
+
+        [TearDown]
+        public void Close()
+        {
+            Hub.netClient.Disconnect();
+            GameEventHub.levelLoader = savedLoader;
+            MsgDispatcher.sceneResourceCheck = name => Application.CanStreamedLevelBeLoaded(name);
+            Singleton<ExlTableSet>.instance.messageTable = savedTexts;
+            ExlColumnIndex001.Resolve();
+            GameEventHub.loginReturnPending = false;
+            server.Dispose();
+        }
+
+        // Texts of the chat, the value notices, the item notices and three result codes; targets 3.
+        static ExlTable Texts()
+        {
+            var rows = new[]
+            {
+                Row(30, "from {0}: {1}"), Row(31, "to {0}: {1}"), Row(32, "{0}: {1}"), Row(1002, "+{0}"), Row(1003, "-{0}"),
+                Row(101, "got {0} x{1}"), Row(104, "lost {0} x{1}"), Row(-500, "needs {0} and {1}"), Row(-501, null), Row(9550, "full"),
+            };
+            var table = new ExlTable(rows, new Dictionary<string, int> { { "id", 0 }, { "text", 1 }, { "targets", 2 }, { "kind", 3 } });
+            table.BuildIdIndex();
+            return table;
+        }
+
+        static ExlRow_kx Row(int id, string text) { return new ExlRow_kx(new object[] { id, text, 3, 1 }); }
+
+        static Message_kx Frame<T>(int id, T body) { return new Message_kx(id, 0, MessageSerializer.Serialize(body)); }
+
+        List<string> Dispatch(Message_kx frame)
+        {
+            using (var events = new HubEventRecorder(Hub))
+            {
+                dispatcher.Handle(frame);
+                return events.raised;
+            }
+        }
+
+        // The request ids the server has received once the marker request 11503 arrived after them.
+        List<int> Requests()
+        {
+            MsgSender.Send239();
+            List<int> ids = null;
+            Assert.IsTrue(TestServerProcess.Pump(Hub.netClient, () => (ids = server.ReceivedIds()).Contains(11503)));
+            return ids.TakeWhile(id => id != 11503).ToList();
+        }
+
+        static SocketStruct204 Snapshot(int level)
+        {
+            var snapshot = new SocketStruct204
+            {
+                Field1 = new SocketStruct088 { Field1 = 9 },
+                Field2 = new SocketStruct102
+                {
+                    Field1 = 900001, Field2 = "Tester", Field3 = level, Field11 = 20, Field25 = 20,
+                    Field34 = new SocketStruct150 { Field1 = 1, Field2 = 7, Field3 = 8 }
+                },
+                Field3 = new SocketStruct180(),
+                Field17 = 4,
+                Field22 = "welcome",
+                Field24 = new SocketStruct082(),
+            };
+            snapshot.Field3.Field1.Add(new SocketStruct185 { Field1 = 5001, Field2 = 1, Field3 = new SocketStruct094 { Field1 = 1001, Field2 = 1, Field3 = "" } });
+            snapshot.Field24.Field1.AddRange(new[] { 3, 4 });
+            return snapshot;
+        }
+
+        static readonly object[][] AddressCases =
+        {
+            new object[] { "127.0.0.2|127.0.0.3:9000", 1, "127.0.0.3", 9000, true },
+            new object[] { "127.0.0.2|127.0.0.3:9000", 0, "127.0.0.2", 9000, true },
+            new object[] { "127.0.0.2|127.0.0.3:9000", 5, "127.0.0.2", 9000, true },
+            new object[] { "one.host:9001", 1, "one.host", 9001, true },
+            new object[] { "no-colon", 0, "old", 1, false },
+            new object[] { "old2:99999", 0, "old", 1, false },
+            new object[] { "a|b|c:9002", 0, "old", 1, false },
+            new object[] { "a|:9002", 0, "old", 1, false },
+            new object[] { "a:9x", 0, "old", 1, false },
+        };
+
+        [TestCaseSource("AddressCases")]
+        public void TheGameServerAddressIsStoredWholeOrNotAtAll(string text, int lineIndex, string host, int port, bool raised)
+        {
+            ServerAddressConfig.GameHost = "old";
+            ServerAddressConfig.GamePort = 1;
+            Singleton<ResourceModeConfig>.instance.lineIndex = lineIndex;
+            List<string> events = Dispatch(Frame(10103, new SocketStruct090 { Field1 = text }));
+            Singleton<ResourceModeConfig>.instance.lineIndex = 0;
+            Assert.AreEqual(host, ServerAddressConfig.GameHost);
+            Assert.AreEqual(port, ServerAddressConfig.GamePort);
+            CollectionAssert.AreEqual(raised ? new[] { "Signal037()" } : new string[0], events);
+        }
+
+        [Test]
+        public void AServerTimeOfZeroOrLessChangesAndSendsNothing()
+        {
+            Hub.serverClock.SetServerStamp(123);
+            foreach (long stamp in new[] { 0L, -5L })
+                CollectionAssert.IsEmpty(Dispatch(Frame(10105, new SocketStruct084 { Field1 = stamp })));
+            Assert.AreEqual(123, Hub.serverClock.GetServerStamp());
+            CollectionAssert.IsEmpty(Requests());
+        }
+
+        [Test]
+        public void ARoleCreatedCountsOnItsServerAndEntersWithAllSixtyFourBits()
+        {
+            PlayerPrefs.StoreInt(GameEventHub.LastServerKey, 3);
+            ServerAddressConfig.ServerText = "10.0.0.1";
+            var servers = new List<SocketStruct328>
+            {
+                new SocketStruct328 { Field1 = 3 }, new SocketStruct328 { Field1 = 4 }, new SocketStruct328 { Field1 = 3 },
+            };
+            foreach (SocketStruct328 s in servers)
+            {
+                s.Field2.Add(new SocketStruct219 { Field1 = "10.0.0.9:1", Field2 = 0 });
+                s.Field2.Add(new SocketStruct219 { Field1 = "10.0.0.1:1", Field2 = 0 });
+                s.Field2.Add(new SocketStruct219 { Field1 = "10.0.0.1:2", Field2 = 0 });
+            }
+            Hub.accountServers = servers;
+            long id = (1L << 40) + 7;
+            Dispatch(Frame(10107, new SocketStruct093 { Field1 = id }));
+            Assert.AreEqual(new[] { 0, 1, 0, 0, 0, 0, 0, 1, 0 }, servers.SelectMany(s => s.Field2.Select(a => a.Field2)).ToArray());
+            Assert.AreEqual(id.ToString(), PlayerPrefs.GetString(GameEventHub.LastRoleKey));
+            Assert.AreEqual(id, Hub.Roles.Last().Field1);
+            CollectionAssert.AreEqual(new[] { 10109 }, Requests());
+
+            // Deleting decreases the first server's record only.
+            List<string> events = Dispatch(Frame(10108, new SocketStruct084 { Field1 = id }));
+            CollectionAssert.AreEqual(new[] { "Signal185(0)" }, events);
+            Assert.AreEqual(new[] { 0, 0, 0, 0, 0, 0, 0, 1, 0 }, servers.SelectMany(s => s.Field2.Select(a => a.Field2)).ToArray());
+            PlayerPrefs.DeleteKey(GameEventHub.LastServerKey);
+        }
+
+        [Test]
+        public void ADeletedRoleRemovesOnlyTheFirstRecordOfItsId()
+        {
+            var first = new SocketStruct093 { Field1 = 5, Field2 = "a" };
+            var second = new SocketStruct093 { Field1 = 5, Field2 = "b" };
+            Hub.Roles.AddRange(new[] { first, second });
+            Dispatch(Frame(10108, new SocketStruct084 { Field1 = 5 }));
+            CollectionAssert.AreEqual(new[] { second }, Hub.Roles);
+        }
+
+        [Test]
+        public void TheSnapshotFillsTheHubAndSendsTheFirstRequest()
+        {
+            Hub.remainingCounts.value10228 = 0;
+            List<string> events = Dispatch(Frame(10110, Snapshot(5)));
+            Assert.AreEqual("Tester", Hub.Player.Field2);
+            Assert.AreEqual(900001, Singleton<PlayerIdHolder>.instance.playerId);
+            Assert.AreEqual(9, Hub.playerHeader.Field1);
+            CollectionAssert.AreEqual(new[] { 3, 4 }, Hub.UnlockIds);
+            Assert.AreEqual(4, Hub.enterValue);
+            Assert.AreEqual("welcome", GameEventHub.noticeText);
+            CollectionAssert.IsEmpty(Hub.unlockStates, "absent lists are empty");
+            CollectionAssert.IsEmpty(Hub.keyedCounters);
+            ClientItem item;
+            Assert.IsTrue(Hub.clientItemMap.TryGetItem(5001, out item));
+            Assert.AreEqual(1, item.position);
+            Assert.AreSame(item, Hub.inventory.GetItemAtPosition(1));
+            Assert.Contains("Signal173()", events);
+            CollectionAssert.IsEmpty(loadedLevels);
+            CollectionAssert.AreEqual(new[] { 10203 }, Requests());
+
+            Assert.AreEqual(new[] { 1, 7, 8 }, new[] { Hub.returnPoint.valueA, Hub.returnPoint.valueB, Hub.returnPoint.valueC });
+
+            // A second snapshot starts from a fresh player: the old item is gone; a return record
+            // without a scene leaves the return point.
+            SocketStruct204 second = Snapshot(5);
+            second.Field3 = null;
+            second.Field2.Field34 = new SocketStruct150 { Field1 = 2, Field2 = 0, Field3 = 3 };
+            Dispatch(Frame(10110, second));
+            Assert.IsFalse(Hub.clientItemMap.TryGetItem(5001, out item));
+            CollectionAssert.AreEqual(new[] { 3, 4 }, Hub.UnlockIds);
+            Assert.AreEqual(7, Hub.returnPoint.valueB);
+        }
+
+        [Test]
+        public void ASnapshotWithoutItsPlayerRecordOrCutShortLeavesTheHubAsItWas()
+        {
+            Dispatch(Frame(10110, Snapshot(5)));
+            SocketStruct204 broken = Snapshot(5);
+            broken.Field2 = null;
+            CollectionAssert.IsEmpty(Dispatch(Frame(10110, broken)));
+            Assert.AreEqual("Tester", Hub.Player.Field2);
+
+            // A cut body fails in decoding (the frame reader logs it), before anything changes.
+            byte[] whole = MessageSerializer.Serialize(Snapshot(7)).ToArray();
+            var cut = new System.IO.MemoryStream();
+            cut.Write(whole, 0, whole.Length - 3);
+            Assert.That(() => dispatcher.Handle(new Message_kx(10110, 0, cut)), Throws.Exception);
+            Assert.AreEqual(5, Hub.Player.Field3);
+            ClientItem item;
+            Assert.IsTrue(Hub.clientItemMap.TryGetItem(5001, out item));
+        }
+
+        [TestCase(true)]
+        [TestCase(false)]
+        public void ANewcomerEntersTheFirstSceneOrAsksTheServerForIt(bool resource)
+        {
+            MsgDispatcher.sceneResourceCheck = name => resource;
+            Dispatch(Frame(10110, Snapshot(1)));
+            Assert.AreEqual(GameEventHub.NewcomerStateOn, Hub.newcomerState);
+            if (resource)
+            {
+                CollectionAssert.AreEqual(new[] { GameEventHub.LoadingSceneName }, loadedLevels);
+                Assert.AreEqual(MsgDispatcher.DefaultNewcomerScene, Hub.targetSceneName);
+                Assert.AreEqual(MsgDispatcher.NewcomerSceneKind, Hub.currentScene);
+                CollectionAssert.AreEqual(new[] { 10203 }, Requests());
+            }
+            else
+            {
+                CollectionAssert.IsEmpty(loadedLevels);
+                CollectionAssert.AreEqual(new[] { 10203, 10601, 10404 }, Requests());
+            }
+        }
+
+        [Test]
+        public void ChatLinesAreLoggedAndAnnouncedByChannelWithTheirMarkupEscaped()
+        {
+            Hub.chatLog.Clear();
+            var rows = new[]
+            {
+                new SocketStruct213 { Field1 = 5, Field2 = "hi [ff0000]red[-]", Field3 = "Ann", Field7 = 1 },
+                new SocketStruct213 { Field1 = 5, Field2 = "psst", Field3 = "Ann", Field6 = "Me", Field7 = 3 },
+                new SocketStruct213 { Field1 = 77, Field2 = "back", Field3 = "Me", Field6 = "Ann", Field7 = 3 },
+                new SocketStruct213 { Field1 = 5, Field2 = "quiet", Field3 = "Ann", Field7 = 4 },
+            };
+            var events = rows.SelectMany(line => Dispatch(Frame(10114, line))).Where(e => e.StartsWith("TextForTarget", StringComparison.Ordinal)).ToList();
+            CollectionAssert.AreEqual(new[]
+            {
+                "TextForTarget(1,Ann: hi [\u200Bff0000]red[\u200B-],1)",
+                "TextForTarget(3,from Ann: psst,1)",
+                "TextForTarget(3,to Ann: back,1)",
+            }, events);
+            Assert.AreEqual(4, Hub.chatLog.Count);
+        }
+
+        [Test]
+        public void PlayerValuesAreStoredAndAnnouncedInOrder()
+        {
+            CollectionAssert.AreEqual(new[] { "TextMessage(1003,-0,1)", "Signal141()" }, Dispatch(Frame(10206, new SocketStruct084 { Field1 = 10 })));
+            CollectionAssert.AreEqual(new[] { "TextMessage(1002,+4,1)", "Signal141()" }, Dispatch(Frame(10206, new SocketStruct084 { Field1 = 14 })));
+            Assert.AreEqual(14, Hub.Player.Field12);
+            CollectionAssert.AreEqual(new[] { "Signal138()", "Signal135()" }, Dispatch(Frame(10209, new SocketStruct084 { Field1 = 10 })));
+            CollectionAssert.AreEqual(new[] { "Signal137()", "Signal135()" }, Dispatch(Frame(10209, new SocketStruct084 { Field1 = 11 })));
+            Assert.AreEqual(11, Hub.Player.Field30);
+            CollectionAssert.AreEqual(new[] { "Signal034(1)" }, Dispatch(Frame(10233, new SocketStruct084 { Field1 = (1L << 32) + 1 })));
+            Assert.AreEqual(1, Hub.Player.Field15);
+        }
+
+        static SocketStruct084 Long(long value) { return new SocketStruct084 { Field1 = value }; }
+        static SocketStruct092 Int(int value) { return new SocketStruct092 { Field1 = value }; }
+
+        // (message, events, the stored value as the hub reads it afterwards).
+        static object[][] ValueRows()
+        {
+            return new[]
+            {
+                new object[] { Frame(10207, Long(1L << 40)), new[] { "Signal140(False)" }, (Func<long>)(() => Hub.Player.Field4), 1L << 40 },
+                new object[] { Frame(10208, Long(7)), new[] { "Signal140(True)" }, (Func<long>)(() => Hub.Player.Field3), 7L },
+                new object[] { Frame(10221, Int(30)), new[] { "Signal148()" }, (Func<long>)(() => Hub.inventory.GetBag4().slots.Count), 30L },
+                new object[] { Frame(10237, Int(-3)), new[] { "Signal029(-3)", "Signal220(-3)" }, (Func<long>)(() => Hub.Player.Field37), -3L },
+                new object[] { Frame(10238, Long((1L << 32) + 5)), new[] { "Signal017()" }, (Func<long>)(() => Hub.Player.Field40), 5L },
+                new object[] { Frame(10240, Int(8)), new[] { "Signal005()" }, (Func<long>)(() => Hub.Player.Field43), 8L },
+                new object[] { Frame(10802, Int(12)), new[] { "Signal149()" }, (Func<long>)(() => Hub.inventory.GetBag1().slots.Count), 12L },
+                new object[] { Frame(11909, Int(9)), new[] { "Signal004()" }, (Func<long>)(() => Hub.value11909), 9L },
+                new object[] { Frame(10210, Long(3)), new[] { "Signal131()", "Signal136()" }, (Func<long>)(() => Hub.Player.Field14), 3L },
+                new object[] { Frame(10211, Long((1L << 32) + 2)), new[] { "Signal133()" }, (Func<long>)(() => Hub.Player.Field16), 2L },
+                new object[] { Frame(11503, Long(4)), new[] { "Signal089()" }, (Func<long>)(() => (long)Hub.floatA), 4L },
+                new object[] { Frame(11505, Long(6)), new[] { "Signal090()" }, (Func<long>)(() => Hub.countdownValue), 6L },
+                new object[] { Frame(11504, Long(5)), new[] { "Signal091()" }, (Func<long>)(() => GameEventHub.staticLongC), 5L },
+                new object[] { Frame(20411, Long(5)), new[] { "Signal092(5)" }, (Func<long>)(() => GameEventHub.staticLongC), 0L },
+            };
+        }
+
+        [Test]
+        public void ValuesAreStoredThenAnnounced()
+        {
+            foreach (object[] row in ValueRows())
+            {
+                var frame = (Message_kx)row[0];
+                string id = frame.messageId.ToString();
+                List<string> events = Dispatch(frame);
+                CollectionAssert.AreEqual((string[])row[1], events.Where(e => !e.StartsWith("TextMessage(", StringComparison.Ordinal)), id);
+                Assert.AreEqual((long)row[3], ((Func<long>)row[2])(), id);
+            }
+        }
+
+        [Test]
+        public void AnItemInNoSlotLeavesTheInventoryAndStillLeavesTheMap()
+        {
+            var item = new ClientItem { uniqueId = 42 };
+            Hub.clientItemMap.Add(42, item);
+            var resident = new ClientItem { uniqueId = 43 };
+            Hub.clientItemMap.Add(43, resident);
+            Hub.inventory.PutItem(0, resident);
+            List<string> events = Dispatch(Frame(10218, new SocketStruct186 { Field1 = 42, Field3 = true }));
+            CollectionAssert.AreEqual(new[] { "Signal175(ClientItem,-1)" }, events);
+            ClientItem found;
+            Assert.IsFalse(Hub.clientItemMap.TryGetItem(42, out found));
+            Assert.AreSame(resident, Hub.inventory.GetItemAtPosition(0));
+            CollectionAssert.IsEmpty(Dispatch(Frame(10218, new SocketStruct186 { Field1 = 99 })), "an unknown item changes nothing");
+        }
+
+        [Test]
+        public void ItemsGainedMovedAndCountedFollowTheMapAndTheInventory()
+        {
+            var gained = new SocketStruct185 { Field1 = 7001, Field2 = 2, Field3 = new SocketStruct094 { Field1 = 5001, Field2 = 3, Field3 = "" } };
+            List<string> events = Dispatch(Frame(10215, gained));
+            ClientItem item;
+            Assert.IsTrue(Hub.clientItemMap.TryGetItem(7001, out item));
+            Assert.AreSame(item, Hub.inventory.GetItemAtPosition(2));
+            CollectionAssert.AreEqual(new[] { "TextMessage(101,got " + item.GetColoredName() + " x3,1)" }, events);
+
+            CollectionAssert.AreEqual(new[] { "Signal178(ClientItem,2)" }, Dispatch(Frame(10216, new SocketStruct015 { Field1 = 7001, Field2 = 4 })));
+            Assert.AreSame(item, Hub.inventory.GetItemAtPosition(4));
+            Assert.IsNull(Hub.inventory.GetItemAtPosition(2));
+
+            CollectionAssert.AreEqual(new[] { "Signal176(ClientItem,0)" }, Dispatch(Frame(10217, new SocketStruct187 { Field1 = 7001, Field2 = 3 })), "unchanged: no notice");
+            CollectionAssert.AreEqual(new[] { "TextMessage(104,lost " + item.GetName() + " x2,1)", "Signal176(ClientItem,-2)" },
+                                      Dispatch(Frame(10217, new SocketStruct187 { Field1 = 7001, Field2 = 1 })));
+            CollectionAssert.AreEqual(new[] { "Signal176(ClientItem,4)" }, Dispatch(Frame(10217, new SocketStruct187 { Field1 = 7001, Field2 = 5, Field3 = true })), "quiet");
+            Assert.AreEqual(5, item.valueA);
+        }
+
+        [Test]
+        public void SceneMembersAreReplacedOnlyByAWholeMessage()
+        {
+            Hub.sceneMembers.Clear();
+            Hub.sceneMembers.Add(new SocketStruct093 { Field1 = 1 });
+            var broken = new SocketStruct243 { Field1 = 3 };
+            broken.Field2.Add(new SocketStruct093 { Field1 = 2 });
+            CollectionAssert.IsEmpty(Dispatch(Frame(10201, broken)));
+            Assert.AreEqual(1, Hub.sceneMembers.Single().Field1, "a message without its position changes nothing");
+
+            var scene = new SocketStruct243 { Field1 = 3, Field3 = new SocketStruct087 { Field1 = 1, Field2 = 2, Field3 = 3 } };
+            scene.Field2.Add(new SocketStruct093 { Field1 = 2 });
+            CollectionAssert.AreEqual(new[] { "Signal100()" }, Dispatch(Frame(10201, scene)).Where(e => e.StartsWith("Signal100", StringComparison.Ordinal)));
+            Assert.AreEqual(new long[] { 2 }, Hub.sceneMembers.Select(m => m.Field1).ToArray());
+            Assert.AreEqual(new Vector3(3, 2, 1), GameEventHub.sceneEntryPosition);
+            Assert.AreEqual(3, GameEventHub.sceneEntryValue);
+            CollectionAssert.AreEqual(new[] { GameEventHub.LoadingSceneName }, loadedLevels, "a player above level 1 enters the first scene");
+
+            CollectionAssert.AreEqual(new[] { "Signal093()" }, Dispatch(Frame(10202, new SocketStruct093 { Field1 = 9 })));
+            Assert.AreEqual(2, Hub.sceneMembers.Count);
+        }
+
+        [Test]
+        public void AStageEntersTheBattleSceneAndItsResultKeepsTheRewards()
+        {
+            Hub.sceneChoice.mode = 2;
+            Hub.currentCopy.copyId = 40;
+            Dispatch(new Message_kx(10601, 0, new System.IO.MemoryStream()));
+            Assert.AreEqual(0, Hub.sceneChoice.mode);
+            Assert.AreEqual(SceneChoice.BattleSceneName, Hub.targetSceneName);
+            Assert.AreEqual(SceneChoice.BattleScene, Hub.currentScene);
+            CollectionAssert.AreEqual(new[] { GameEventHub.LoadingSceneName }, loadedLevels);
+            Assert.AreEqual(0, Hub.guidePopUpManager.trackedCopyId, "copy 40 leads back to no open copy");
+
+            var result = new SocketStruct293 { Field4 = 100, Field5 = new StructApple { Field1 = 41, Field2 = 0 }, Field6 = 1.5f };
+            result.Field1.Add(new StructReward { Field1 = 1, Field2 = 100, Field3 = 1 });
+            Dispatch(Frame(10602, result));
+            Assert.AreEqual(100, Hub.sceneChoice.rewards.Single().Field2);
+            Assert.AreEqual(100, Hub.sceneChoice.rewardValue);
+            Assert.AreEqual(1.5f, Hub.sceneChoice.rewardFactor);
+            CollectionAssert.IsEmpty(Hub.guidePopUpManager.copyGuideQueue, "no copy was followed");
+            Assert.AreEqual(-1, Hub.gameCopyCatalog.GetLastPassedCopy(), "copy 41 has no row");
+        }
+
+        [Test]
+        public void TheCopyNoticeListCountsOnlyWithItsFlag()
+        {
+            var notice = new SocketStruct141 { Field1 = 0 };
+            notice.Field2.AddRange(new[] { 5, 6 });
+            Dispatch(Frame(20300, notice));
+            CollectionAssert.IsEmpty(Hub.gameCopyCatalog.noticeIds);
+            notice.Field1 = 2;
+            Dispatch(Frame(20300, notice));
+            CollectionAssert.AreEqual(new[] { 5, 6 }, Hub.gameCopyCatalog.noticeIds);
+            Assert.AreEqual(2, Hub.gameCopyCatalog.noticeFlag);
+        }
+
+        [Test]
+        public void KeyedCountersMergeByKey()
+        {
+            Hub.keyedCounters = null;
+            var first = new SocketStruct255();
+            first.Field1.Add(new StructItemCount { Field1 = 5, Field2 = 1, Field3 = 2 });
+            first.Field1.Add(new StructItemCount { Field1 = 0, Field2 = 9, Field3 = 9 });
+            CollectionAssert.AreEqual(new[] { "Signal043()" }, Dispatch(Frame(10612, first)));
+            Assert.AreEqual(1, Hub.keyedCounters.Count);
+            var second = new SocketStruct255();
+            second.Field1.Add(new StructItemCount { Field1 = 5, Field2 = 7, Field3 = 8 });
+            CollectionAssert.AreEqual(new[] { "Signal042()" }, Dispatch(Frame(10610, second)));
+            StructItemCount entry = Hub.keyedCounters.Single();
+            Assert.AreEqual(new[] { 5, 7, 2 }, new[] { entry.Field1, entry.Field2, entry.Field3 });
+        }
+
+        static SocketStruct159 Code(int code, params string[] args)
+        {
+            var result = new SocketStruct159 { Field1 = code };
+            result.Field2.AddRange(args);
+            return result;
+        }
+
+        static readonly object[][] CodeCases =
+        {
+            new object[] { "a notice code", Code(-21010), new[] { "Signal078(2,full)" } },
+            new object[] { "the silent code", Code(-100004), new string[0] },
+            new object[] { "the event code", Code(-100002), new[] { "Signal023(-100002)" } },
+            new object[] { "two placeholders, two arguments", Code(-500, "a", "[b]"), new[] { "TextMessage(-500,needs a and [\u200Bb],1)", "NoticeFallback(0,needs a and [\u200Bb],1)" } },
+            new object[] { "two placeholders, no arguments", Code(-500), new[] { "TextMessage(-500,needs {0} and {1},1)", "NoticeFallback(0,needs {0} and {1},1)" } },
+            new object[] { "two placeholders, one argument", Code(-500, "a"), new[] { "TextMessage(-500,needs {0} and {1},1)", "NoticeFallback(0,needs {0} and {1},1)" } },
+            new object[] { "a row without text", Code(-501), new[] { "NoticeFallback(0,Result code -501,1)", "TextForTarget(0,Result code -501,2)" } },
+            new object[] { "a code without a row", Code(-502), new string[0] },
+        };
+
+        [TestCaseSource("CodeCases")]
+        public void ResultCodesShowTheirReaction(string name, SocketStruct159 body, string[] expected)
+        {
+            CollectionAssert.AreEqual(expected, Dispatch(Frame(10106, body)), name);
+        }
+
+        [Test]
+        public void AMarkerCodeWithoutItsParentAndAMaskCodeWithoutARowShowNothing()
+        {
+            Assert.IsNull(GameObject.Find(MsgDispatcher.MarkerParentName));
+            CollectionAssert.IsEmpty(Dispatch(Frame(10106, Code(-1444))));
+            CollectionAssert.IsEmpty(Dispatch(Frame(10106, Code(-1001))));
+        }
+
+        [Test]
+        public void TheReturnCodeGoesBackToTheSignInScene()
+        {
+            Hub.currentScene = 5;
+            Dispatch(Frame(10106, Code(-100001)));
+            Assert.AreEqual(0, Hub.currentScene);
+            Assert.IsTrue(GameEventHub.loginReturnPending);
+        }
+
+        static readonly int[] BuiltIds =
+        {
+            10000, 10102, 10103, 10104, 10105, 10106, 10107, 10108, 10109, 10110, 10111, 10112, 10114, 10119, 10124, 10126,
+            10201, 10202, 10206, 10207, 10208, 10209, 10210, 10211, 10215, 10216, 10217, 10218, 10221, 10225, 10228, 10233,
+            10237, 10238, 10240, 10504, 10610, 10612, 10802, 11503, 11504, 11505, 11909, 12102, 12103, 20400, 20411, 22001,
+            10116, 10213, 10214, 10505, 12810, 10203, 10204, 10601, 10602, 20300,
+        };
+
+        [Test]
+        public void EveryHandlerHereIsBoundUnderItsId()
+        {
+            var unbound = BuiltIds.Where(id => dispatcher.GetHandler(id) == null).ToList();
+            CollectionAssert.IsEmpty(unbound);
+            CollectionAssert.IsSubsetOf(BuiltIds, MsgRegistrations.RegisteredIds());
+        }
+
+        [Test]
+        public void RelaysPassTheirMessageOnAndKeepTheTriples()
+        {
+            var triple = new StructItemCount { Field1 = 1, Field2 = 2, Field3 = 3 };
+            var rewards = new SocketStruct322 { Field1 = 6 };
+            var events = new List<string>();
+            events.AddRange(Dispatch(Frame(10213, triple)));
+            events.AddRange(Dispatch(Frame(10214, new StructItemCount { Field1 = 4, Field2 = 5, Field3 = 6 })));
+            events.AddRange(Dispatch(Frame(10505, rewards)));
+            events.AddRange(Dispatch(Frame(10116, new SocketStruct090 { Field1 = "busy" })));
+            events.AddRange(Dispatch(new Message_kx(12810, 0, new System.IO.MemoryStream())));
+            events.AddRange(Dispatch(Frame(10203, new SocketStruct255())));
+            events.AddRange(Dispatch(Frame(10204, triple)));
+            CollectionAssert.AreEqual(new[] { "Signal125(StructItemCount,False)", "Signal125(StructItemCount,True)", "Signal015(6,List`1)",
+                                              "NoticeRequested(busy)", "Signal003()",
+                                              "Signal130(-1)", "Signal130(1)" }, events);
+            Assert.AreEqual(new[] { 4, 5, 6, 1, 2, 3, 1 }, new[] { Hub.twinTripleState.firstA, Hub.twinTripleState.firstB, Hub.twinTripleState.firstC,
+                                                                 Hub.twinTripleState.secondA, Hub.twinTripleState.secondB, Hub.twinTripleState.secondC,
+                                                                 Hub.twinTripleState.lastSet });
+            Assert.AreEqual("busy", Hub.lastNoticeText);
+        }
+
+        [Test]
+        public void TheRowKeyMessageSelectsTheRowAndKeepsItsSecondValue()
+        {
+            CollectionAssert.AreEqual(new[] { "Signal124(4)" }, Dispatch(Frame(10228, new SocketStruct112 { Field1 = 4, Field2 = 6 })));
+            Assert.AreEqual(6, Hub.remainingCounts.value10228);
+        }
+    }
+}

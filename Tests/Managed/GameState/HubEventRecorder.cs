@@ -22,6 +22,9 @@ namespace GameStateEngineTests
             MethodInfo record = typeof(HubEventRecorder).GetMethod("Record", BindingFlags.Instance | BindingFlags.NonPublic);
             foreach (EventInfo info in typeof(GameEventHub).GetEvents(BindingFlags.Instance | BindingFlags.Public))
             {
+                // A request event answers its raiser; recording it would change the answer.
+                if (info.EventHandlerType.GetMethod("Invoke").ReturnType != typeof(void))
+                    continue;
                 ParameterExpression[] parameters = info.EventHandlerType.GetMethod("Invoke").GetParameters()
                     .Select(p => Expression.Parameter(p.ParameterType, p.Name)).ToArray();
                 Expression arguments = Expression.NewArrayInit(typeof(object), parameters.Select(p => (Expression)Expression.Convert(p, typeof(object))));

@@ -4,6 +4,7 @@
 // subscribers, and the roster's and the relay's notifications.
 using System;
 using GameScripts.GameData;
+using GameScripts.GameData.Stages;
 using socket_struct;
 
 namespace GameScripts.GameState
@@ -20,6 +21,7 @@ namespace GameScripts.GameState
         public RewardCatalog rewardCatalog;
         public RewardSelection rewardSelection;
         public KeyedEntryLists keyedEntryLists;
+        public StageProgress stageProgress;
         public readonly ServerNoticeText serverNoticeText = new ServerNoticeText();
         public readonly CountdownRecord countdownRecord = new CountdownRecord();
         public readonly GroupedEntryStore groupedEntryStore = new GroupedEntryStore();
@@ -50,6 +52,7 @@ namespace GameScripts.GameState
             rewardCatalog = new RewardCatalog();
             rewardSelection = new RewardSelection();
             keyedEntryLists = new KeyedEntryLists();
+            stageProgress = new StageProgress();
             towerProgress = new TowerProgress();
             towerProgress.changed += () => Raise(TowerChanged);
             towerProgress.attemptSpent += SpendTowerAttempt;

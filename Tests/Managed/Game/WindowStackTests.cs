@@ -1,8 +1,10 @@
-// The window stack on the bench: depths of the windows open now, the guide told each name, the
+// The window stack on the bench: depths of the windows open now, the guide told each name (which
+// locks the window's buttons of a quest not reached), the
 // battle players hidden and shown, the pending tap message.
 using GameScreenBench;
 using GameScripts.Battle;
-using GameScripts.Guide;
+using System.Collections.Generic;
+using GameScripts.GameState;
 using GameScripts.Screens.Windows;
 using NUnit.Framework;
 using TarnuEngine;
@@ -32,12 +34,12 @@ namespace GameTests
             stack = bench.Child("windows").AddComponentOfType<WindowStack>();
             roster = bench.Child("players").AddComponentOfType<PlayerRoster>();
             PlayerRoster.current = roster;
-            Singleton<GuideManager>.instance.openedWindows = 0;
         }
 
         [TearDown]
         public void Close()
         {
+            Singleton<GameEventHub>.instance.guidePopUpManager.Reset();
             PlayerRoster.current = null;
             bench.Dispose();
         }
@@ -45,6 +47,10 @@ namespace GameTests
         [Test]
         public void EachOpenReplacesTheWindowAtTheFirstDepthAndTellsTheGuide()
         {
+            var guides = Singleton<GameEventHub>.instance.guidePopUpManager;
+            guides.lockedGroups["sample window(Clone)"] = new List<string> { "LockedInWindow" };
+            guides.requiredQuestByName["LockedInWindow"] = 4242;
+            Collider locked = bench.Child("LockedInWindow").AddComponentOfType<BoxCollider>();
             GameObject previous = null;
             for (int i = 0; i < 3; i++)
             {
@@ -59,8 +65,7 @@ namespace GameTests
                 previous = window;
             }
             Assert.AreEqual(3, stack.GetOpenCount());
-            Assert.AreEqual(3, Singleton<GuideManager>.instance.openedWindows);
-            Assert.AreEqual("sample window", Singleton<GuideManager>.instance.lastOpenedWindow.Replace("(Clone)", ""));
+            Assert.IsFalse(locked.enabled, "the guide locked the window's button of a quest not reached");
             Assert.IsFalse(roster.playersShown);
         }
 

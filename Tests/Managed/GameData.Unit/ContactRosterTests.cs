@@ -5,6 +5,7 @@ using System;
 using System.Collections.Generic;
 using System.Linq;
 using GameScripts.GameData;
+using GameScripts.GameData.Guides;
 using GameScripts.GameState;
 using NUnit.Framework;
 using socket_struct;

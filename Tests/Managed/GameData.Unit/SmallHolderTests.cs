@@ -1,6 +1,7 @@
 // The hub's small holders: the twin triples, the server's notice text and the callback record.
 using System.Collections.Generic;
 using GameScripts.GameData;
+using GameScripts.GameData.Guides;
 using GameScripts.GameState;
 using NUnit.Framework;
 using UIKit;

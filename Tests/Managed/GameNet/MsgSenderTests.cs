@@ -7,6 +7,7 @@ using System.Linq;
 using System.Text;
 using GameScripts.Battle;
 using GameScripts.GameData.Items;
+using GameScripts.GameData.Quests;
 using GameScripts.GameState;
 using GameScripts.Net;
 using NUnit.Framework;
@@ -105,6 +106,29 @@ namespace GameNetTests
             foreach (object[] row in ContractRows)
                 ((Action)row[1])();
             CollectionAssert.AreEqual(ContractRows.Select(row => (string)row[2]), Received(ContractRows.Length));
+        }
+
+        // The quest manager's wrappers forward their arguments to the quest senders; the second
+        // argument of the last three is not sent.
+        [Test]
+        public void TheQuestRequestsGoOutUnderTheirIdsAndBodies()
+        {
+            QuestManager quests = Hub.questManager;
+            quests.RequestQuestList();
+            quests.RequestListedQuests();
+            quests.RequestQuestTalk(1, 2);
+            quests.RequestAccept(3);
+            quests.RequestSubmit(4);
+            quests.RequestListedAccept(5);
+            quests.RequestListedSubmit(6, 60);
+            quests.RequestListedDrop(7, 70);
+            quests.RequestListedRefresh(8, 80);
+            CollectionAssert.AreEqual(new[]
+            {
+                "10702", "10712", "10701 SocketStruct002 {field1: 1 field2: 2}", "10704 SocketStruct091 {field1: 3}",
+                "10705 SocketStruct091 {field1: 4}", "10711 SocketStruct091 {field1: 5}", "10708 SocketStruct091 {field1: 6}",
+                "10709 SocketStruct091 {field1: 7}", "10710 SocketStruct091 {field1: 8}",
+            }, Received(9));
         }
 
         [Test]

@@ -1,6 +1,9 @@
 // The hub's construction, static values, accessors and state reset on plain mono.
 using System;
 using System.Collections.Generic;
+using System.Linq;
+using System.Reflection;
+using GameScripts.GameData.Guides;
 using GameScripts.GameState;
 using NUnit.Framework;
 using UIKit;
@@ -95,7 +98,7 @@ namespace GameStateTests
             hub.modelN.text = "n";
             hub.messageModelA.texts.Add("x");
             hub.messageModelA.value = 3;
-            hub.recordCatalog.firstIds.Add(4);
+            hub.questManager.GetInProgressSet().Add(4);
             hub.modelU.Load(9, new List<ProgressEntry> { new ProgressEntry() }, new List<ProgressMilestone>());
             hub.floatA = 2f;
             hub.countdownValue = 5;
@@ -111,8 +114,8 @@ namespace GameStateTests
             Signal124Handler counter = v => ++kept;
             hub.Signal124 += counter;
             hub.limitRecord.Attach(hub);
-            hub.guidePopUpManager.Attach(hub);
-            hub.guidePopUpManager.pending.Add(1);
+            hub.guidePopUpManager.Initialise();
+            hub.guidePopUpManager.candidates.Add(new GuideCandidate());
 
             hub.ResetState();
 
@@ -131,7 +134,7 @@ namespace GameStateTests
             Assert.AreEqual("", hub.modelN.text);
             CollectionAssert.IsEmpty(hub.messageModelA.texts);
             Assert.AreEqual(0, hub.messageModelA.value);
-            CollectionAssert.IsEmpty(hub.recordCatalog.firstIds);
+            CollectionAssert.IsEmpty(hub.questManager.GetInProgressSet());
             Assert.AreEqual(0, hub.modelU.points);
             CollectionAssert.IsEmpty(hub.modelU.entries);
             Assert.AreEqual(0f, hub.floatA);
@@ -147,8 +150,9 @@ namespace GameStateTests
             hub.Signal124 -= counter;
             Assert.AreEqual(1, kept);
             CollectionAssert.IsEmpty(hub.limitRecord.keys);
-            GameEventHub.RaiseSignal114(5);
-            CollectionAssert.AreEqual(new[] { 1 }, hub.guidePopUpManager.pending);
+            var accepted = (System.Delegate)typeof(GameEventHub).GetField("Signal114", BindingFlags.Instance | BindingFlags.NonPublic).GetValue(hub);
+            Assert.IsTrue(accepted == null || accepted.GetInvocationList().All(d => d.Target != hub.guidePopUpManager));
+            Assert.AreEqual(1, hub.guidePopUpManager.candidates.Count, "the guide candidates stay");
             hub.currentScene = 0;
         }
 

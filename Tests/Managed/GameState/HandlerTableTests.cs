@@ -512,7 +512,7 @@ namespace GameStateEngineTests
             Assert.AreEqual(SceneChoice.BattleSceneName, Hub.targetSceneName);
             Assert.AreEqual(SceneChoice.BattleScene, Hub.currentScene);
             CollectionAssert.AreEqual(new[] { GameEventHub.LoadingSceneName }, loadedLevels);
-            Assert.AreEqual(40, Hub.guidePopUpManager.currentCopy);
+            Assert.AreEqual(0, Hub.guidePopUpManager.trackedCopyId, "copy 40 leads back to no open copy");
 
             var result = new SocketStruct293 { Field4 = 100, Field5 = new StructApple { Field1 = 41, Field2 = 0 }, Field6 = 1.5f };
             result.Field1.Add(new StructReward { Field1 = 1, Field2 = 100, Field3 = 1 });
@@ -520,8 +520,8 @@ namespace GameStateEngineTests
             Assert.AreEqual(100, Hub.sceneChoice.rewards.Single().Field2);
             Assert.AreEqual(100, Hub.sceneChoice.rewardValue);
             Assert.AreEqual(1.5f, Hub.sceneChoice.rewardFactor);
-            Assert.AreEqual(41, Hub.guidePopUpManager.resultCopy);
-            Assert.AreEqual(41, Hub.gameCopyCatalog.lastPassed.Field1);
+            CollectionAssert.IsEmpty(Hub.guidePopUpManager.copyGuideQueue, "no copy was followed");
+            Assert.AreEqual(-1, Hub.gameCopyCatalog.GetLastPassedCopy(), "copy 41 has no row");
         }
 
         [Test]

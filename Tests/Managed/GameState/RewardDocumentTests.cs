@@ -98,14 +98,14 @@ namespace GameStateEngineTests
         {
             Hub.ResetState();
             Hub.currentCopy.copyId = 101;
-            Hub.recordCatalog.secondIds.Add(7);
+            Hub.questManager.GetCompletedSet().Add(7);
             Assert.IsFalse(GameEventHub.CheckCopyMapTarget(null), "no target table");
             Set.configTable104 = TableFixtures.Indexed(new[] { "id", "target" }, new object[] { 1, 6 }, new object[] { 2, 7 });
             ExlColumnIndexes.ResolveAll();
             Assert.IsTrue(GameEventHub.CheckCopyMapTarget(null));
-            Hub.recordCatalog.Clear();
+            Hub.questManager.Reset();
             Assert.IsFalse(GameEventHub.CheckCopyMapTarget(null), "entry 7 is not held");
-            Hub.recordCatalog.secondIds.Add(7);
+            Hub.questManager.GetCompletedSet().Add(7);
             Hub.currentCopy.copyId = 999;
             Assert.IsFalse(GameEventHub.CheckCopyMapTarget(null), "no copy row");
         }

@@ -49,7 +49,7 @@ namespace GameStateEngineTests
         static void UnlockHomeEntry()
         {
             BattleEntries.entryTable = TableFixtures.Table(new[] { "kind", "id", "record", "value" }, new object[] { 1, 101, 4, 9 });
-            Hub.recordCatalog.firstIds.Add(4);
+            Hub.questManager.GetInProgressSet().Add(4);
             Hub.currentCopy.copyId = 101;
         }
 
@@ -118,7 +118,7 @@ namespace GameStateEngineTests
         public void WithoutAnUnlockedEntryTheFlagsStay()
         {
             UnlockHomeEntry();
-            Hub.recordCatalog.Clear();
+            Hub.questManager.Reset();
             GameEventHub.battleReturnArmed = true;
             Hub.EnterScene(GameEventHub.HomeSceneName, 6);
             Assert.IsTrue(GameEventHub.battleReturnArmed);

@@ -27,7 +27,7 @@ namespace GameScripts.GameState
                 return false;
             ParamMap node = ParamText.ParseMap(Encoding.UTF8.GetString(Encoding.UTF8.GetBytes(text)));
             int target;
-            if (node == null || !TryNumber(ValueText(node, CopyTargetKey), out target) || !hub.recordCatalog.ContainsInEitherList(target))
+            if (node == null || !TryNumber(ValueText(node, CopyTargetKey), out target) || !hub.questManager.ContainsInEitherList(target))
                 return false;
             ExlTable targets = ExlTableSet.ConfigTable104;
             for (int i = 0; targets != null && i < targets.RowCount; i++)

@@ -24,7 +24,7 @@ namespace GameScripts.GameState
         public readonly SceneChoice sceneChoice = new SceneChoice();
         public readonly GameData.ReturnPoint returnPoint = new GameData.ReturnPoint();
         // Made anew by every reset.
-        public GameData.SlotLayout slotLayout = new GameData.SlotLayout();
+        public GameData.Slots.SlotLayout slotLayout = new GameData.Slots.SlotLayout();
 
         // The account's server entries (server id and address records) and the entry picked from
         // the remembered last server (the first entry when none matches).

@@ -2,6 +2,7 @@
 // cleared in place, the values of a new game. Subscribers stay subscribed, except the handlers the
 // limit record and the guide manager detach themselves.
 using GameScripts.GameData;
+using GameScripts.GameData.Copies;
 using GameScripts.GameData.Items;
 
 namespace GameScripts.GameState
@@ -30,7 +31,7 @@ namespace GameScripts.GameState
             gameCopyCatalog = new GameCopyCatalog();
             currentCopy = new CurrentCopy { first = 1 };
             entryListModel = new EntryListModel();
-            slotLayout = new GameData.SlotLayout();
+            slotLayout = new GameData.Slots.SlotLayout();
             modelF = new ModelF { flag = true };
             modelG = new ModelG();
             modelH = new ModelH();
@@ -45,7 +46,7 @@ namespace GameScripts.GameState
             modelK = new ModelK();
             modelL = new ModelL();
 
-            recordCatalog.Clear();
+            questManager.Reset();
             limitRecord.Clear(this);
             messageModelC.Clear();
             sharedModel.Clear();
@@ -53,7 +54,7 @@ namespace GameScripts.GameState
             modelU.Clear();
             chatLog.Clear();
             modelN.Clear();
-            guidePopUpManager.Detach(this);
+            guidePopUpManager.Reset();
             intListB.Clear();
             modelO.Clear();
 

@@ -1,12 +1,15 @@
 // The game's central state object: the network client every request goes through, the signed-in
 // player's models, the lists and values server messages deliver, the chat log, the scene
-// bookkeeping, shared static values and 227 events (generated from HubEventTable.txt). One instance
+// bookkeeping, shared static values and 238 events (generated from HubEventTable.txt). One instance
 // for the run, held by Singleton<GameEventHub>.
 using System.Collections;
 using System.Collections.Generic;
 using System.Runtime.Serialization;
 using GameScripts.GameData;
+using GameScripts.GameData.Copies;
+using GameScripts.GameData.Guides;
 using GameScripts.GameData.Items;
+using GameScripts.GameData.Quests;
 using GameScripts.Net;
 using TarnuEngine;
 
@@ -69,7 +72,7 @@ namespace GameScripts.GameState
         public MessageModelC messageModelC;
         public EntryListModel entryListModel;
         public LimitRecord limitRecord;
-        public RecordCatalog recordCatalog;
+        public QuestManager questManager;
         public CurrentCopy currentCopy;
         public GameCopyCatalog gameCopyCatalog;
         public SceneTicker sceneTicker;
@@ -202,7 +205,7 @@ namespace GameScripts.GameState
             modelO.text = "";
             messageModelC = new MessageModelC();
             limitRecord = new LimitRecord();
-            recordCatalog = new RecordCatalog();
+            questManager = new QuestManager();
             serverClock = new ServerClock(ticks => MsgSender.SendClientTime(ticks));
             netClient = new NetClient();
             modelV = Uninitialised<ModelV>();

@@ -87,16 +87,6 @@ namespace GameScripts.GameState
     // Keeps lists by a current key.
     public class KeyedListModel { public int currentKey; }
 
-    // The data manager of two id lists, looked up by id.
-    public class RecordCatalog
-    {
-        public readonly List<int> firstIds = new List<int>();
-        public readonly List<int> secondIds = new List<int>();
-
-        public bool ContainsInEitherList(int id) { return firstIds.Contains(id) || secondIds.Contains(id); }
-        public void Clear() { firstIds.Clear(); secondIds.Clear(); }
-    }
-
     // A holder whose one field is a list; the hub's listG.
     public class ListHolder { public List<object> list = new List<object>(); }
 

@@ -70,7 +70,7 @@ namespace GameScripts.Net
 
             if (player.Field3 <= NewcomerLevelLimit)
                 EnterNewcomerScene(hub);
-            hub.guidePopUpManager.Attach(hub);
+            hub.guidePopUpManager.Initialise();
             GameEventHub.noticeText = snapshot.Field22 ?? "";
             SocketStruct150 back = player.Field34;
             if (back != null && back.Field2 > 0)

@@ -4,7 +4,7 @@
 // opened (what it shows).
 using System.Collections.Generic;
 using GameScripts.Battle;
-using GameScripts.Guide;
+using GameScripts.GameState;
 using TarnuEngine;
 using UIKit;
 
@@ -89,7 +89,7 @@ namespace GameScripts.Screens.Windows
             pendingObjectName = "";
         }
 
-        public void NotifyOpened(string windowName) { Singleton<GuideManager>.instance.OnWindowOpened(windowName); }
+        public void NotifyOpened(string windowName) { Singleton<GameEventHub>.instance.guidePopUpManager.OnWindowOpened(windowName); }
 
         public int GetOpenCount() { return openCount; }
 

@@ -1,0 +1,33 @@
+// The copy table's columns under their roles in the copy code (the table's column names are
+// generic): id, texts, the link key and type, the category, the chapter, the successor list and
+// the repeated value columns.
+using GameScripts.GameState;
+using C = GameScripts.GameState.ExlColumnIndex031;
+
+namespace GameScripts.GameData.Copies
+{
+    public static class CopyTable
+    {
+        // IsPassed and IsOpen read the chapter by this column name.
+        public const string ChapterColumnName = "column11";
+
+        public static ExlTable Table { get { return ExlTableSet.ConfigTable031; } }
+
+        public static int Id { get { return C.column1; } }
+        public static int TextC { get { return C.column2; } }
+        public static int ValueA { get { return C.column4; } }
+        public static int LinkKey { get { return C.column5; } }
+        public static int CopyType { get { return C.column6; } }
+        public static int Category { get { return C.column9; } }
+        public static int Chapter { get { return C.column11; } }
+        public static int Successors { get { return C.column12; } }
+        public static int TextA { get { return C.column17; } }
+        public static int TextB { get { return C.column18; } }
+        public static int ValueCount { get { return C.partCount; } }
+        public static int[] ValueColumns { get { return C.parts; } }
+
+        public static int RowCount { get { return Table != null ? Table.RowCount : 0; } }
+
+        public static int IntAt(int position, int column) { return (int)Table.GetCellAt(position, column); }
+    }
+}

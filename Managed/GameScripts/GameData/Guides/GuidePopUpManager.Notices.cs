@@ -1,0 +1,207 @@
+// The notices other parts queue (banners, toasts, a confirmation, item and message notices), shown
+// one at a time; the guide markers of reached quests; and the buttons locked until their quest is
+// reached.
+using System.Collections.Generic;
+using System.Globalization;
+using GameScripts.GameData.Quests;
+using GameScripts.GameState;
+using GameScripts.Net;
+using GameScripts.Screens.Notices;
+using TarnuEngine;
+using UIKit;
+using M = GameScripts.GameData.Guides.GuideTables.Marker;
+
+namespace GameScripts.GameData.Guides
+{
+    public partial class GuidePopUpManager
+    {
+        public static readonly string[] NoticeBlockers = { "LoadingView", "BattleResult", "GuideWindow" };
+        public const int ToastTextId = 20044;
+        public const string ToastArgumentA = "";
+        public const string ToastArgumentB = "";
+        public const int ConfirmTextId = 9201;
+        public const int ItemNoticeTextId = 9641;
+        public const int NoticeDepth = -10;
+        public const string GroupMarker = "group:";
+        public const string ExtraGroupKey = "MainMenu";
+        public const string ExtraObjectName = "MenuMask";
+        public const string UnlockedSprite = "button_normal";
+        public const string LockedSprite = "button_locked";
+        public const string MarkerQuestKey = "markerQuest";
+
+        public void QueueNotice(object payload, int kind) { notices.Add(new QueuedNotice(payload, kind)); }
+
+        public void ClearNoticeShowing() { noticeShowing = false; }
+
+        public void OnNoticeConfirmed(string payload)
+        {
+            noticeShowing = false;
+            MsgSender.Send11802(payload);
+        }
+
+        // The first queued notice, when none shows, no blocking panel is open and the interface
+        // root exists. A kind without a presentation is dropped unseen.
+        public void ShowNextNotice()
+        {
+            if (AnyExists(NoticeBlockers) || noticeShowing || notices.Count == 0)
+                return;
+            GameObject root = GameObject.Find(InterfaceRootName);
+            if (root == null)
+                return;
+            QueuedNotice notice = notices[0];
+            notices.RemoveAt(0);
+            currentNotice = notice.payload;
+            switch (notice.kind)
+            {
+            case NoticeKinds.Banner:
+                var banner = notice.payload as BannerNotice;
+                ShowPrefabNotice(root, BannerPrefabPath, true, banner != null ? banner.text : null);
+                break;
+            case NoticeKinds.Invitation:
+                noticeShowing = true;
+                new Toast().ShowAt(string.Format(CultureInfo.InvariantCulture, ExlTableSet.GetTextOr(ToastTextId, "{0}{1}"), ToastArgumentA, ToastArgumentB),
+                                   root, ClearNoticeShowing, NoticeDepth);
+                break;
+            case NoticeKinds.Confirmation:
+                var text = notice.payload as string;
+                noticeShowing = true;
+                new Toast().ShowWithOptions(string.Format(CultureInfo.InvariantCulture, ExlTableSet.GetTextOr(ConfirmTextId, "{0}"), text),
+                                            root, () => OnNoticeConfirmed(text), ClearNoticeShowing, NoticeDepth);
+                break;
+            case NoticeKinds.Award:
+                ShowPrefabNotice(root, ItemNoticePrefabPath, true,
+                                 string.Format(CultureInfo.InvariantCulture, ExlTableSet.GetTextOr(ItemNoticeTextId, "{0}"), notice.payload));
+                break;
+            case NoticeKinds.ServerView:
+                ShowPrefabNotice(root, MessageNoticePrefabPath, false, notice.payload != null ? notice.payload.ToString() : null);
+                break;
+            }
+        }
+
+        // A notice prefab under the root, its first text widget showing the text; a missing prefab
+        // is logged and shows nothing.
+        void ShowPrefabNotice(GameObject root, string path, bool place, string text)
+        {
+            var prefab = Resources.Load(path, typeof(GameObject)) as GameObject;
+            if (prefab == null)
+            {
+                Log("The notice prefab '" + path + "' is missing");
+                return;
+            }
+            GameObject shown = UIKitTools.AddChild(root, prefab);
+            if (place)
+                shown.transform.LocalPositionSetter(new Vector3(0f, -45f, -50f));
+            noticeShowing = true;
+            UITextWidget label = shown.SearchComponentInChildren<UITextWidget>();
+            if (label != null && text != null)
+                label.SetText(text);
+        }
+
+        static bool IsReached(int questId)
+        {
+            QuestManager quests = Hub.questManager;
+            return quests.GetInProgressSet().Contains(questId) || quests.GetCompletedSet().Contains(questId) || quests.GetSubmittedSet().Contains(questId);
+        }
+
+        // The objects of the marker rows whose quest is reached get their marker.
+        public void MarkSceneObjects()
+        {
+            if (Hub.questManager.ContainsInEitherList(ClientConfig.GetInt(MarkerQuestKey)))
+                return;
+            GameObject root = GameObject.Find(InterfaceRootName);
+            if (root == null)
+                return;
+            ExlTable table = GuideTables.Markers;
+            for (int i = 0; i < GuideTables.RowCount(table); i++)
+            {
+                ExlRow_kx row = table.GetRowAt(i);
+                if (!IsReached((int)row.GetCell(M.QuestId)))
+                    continue;
+                var name = (string)row.GetCell(M.ObjectName);
+                markedObjectNames.Add(name);
+                SendMarkerAction(root, (string)row.GetCell(M.Action), name);
+            }
+        }
+
+        // The marker rows whose action is "group:" and a group key. A second row of an object name
+        // is logged and skipped.
+        void LoadLockedButtons()
+        {
+            ExlTable table = GuideTables.Markers;
+            for (int i = 0; i < GuideTables.RowCount(table); i++)
+            {
+                ExlRow_kx row = table.GetRowAt(i);
+                var action = (string)row.GetCell(M.Action);
+                int at = action != null ? action.IndexOf(GroupMarker, System.StringComparison.Ordinal) : -1;
+                if (at < 0)
+                    continue;
+                var name = (string)row.GetCell(M.ObjectName);
+                if (name == null || requiredQuestByName.ContainsKey(name))
+                {
+                    Log("The locked button '" + name + "' is listed twice; the first row is kept");
+                    continue;
+                }
+                string key = action.Substring(at + GroupMarker.Length);
+                List<string> group;
+                if (!lockedGroups.TryGetValue(key, out group))
+                    lockedGroups[key] = group = new List<string>();
+                group.Add(name);
+                requiredQuestByName[name] = (int)row.GetCell(M.QuestId);
+                lockHintByName[name] = (int)row.GetCell(M.Hint);
+            }
+        }
+
+        public void RefreshLockedButtons(string groupKey)
+        {
+            List<string> group;
+            if (groupKey == null || !lockedGroups.TryGetValue(groupKey, out group))
+                return;
+            foreach (string name in group)
+            {
+                int quest;
+                GameObject button = requiredQuestByName.TryGetValue(name, out quest) ? GameObject.Find(name) : null;
+                if (button == null)
+                    continue;
+                bool unlocked = IsReached(quest);
+                if (!unlocked)
+                    AddLockOverlay(button, name);
+                SetButtonState(button, unlocked);
+                if (groupKey == ExtraGroupKey)
+                    SetColliderEnabled(GameObject.Find(ExtraObjectName), unlocked);
+            }
+        }
+
+        static void AddLockOverlay(GameObject button, string name)
+        {
+            var prefab = Resources.Load(LockOverlayPrefabPath, typeof(GameObject)) as GameObject;
+            if (prefab == null)
+                return;
+            GameObject overlay = UIKitTools.AddChild(button, prefab);
+            UITextWidget label = overlay.SearchComponentInChildren<UITextWidget>();
+            int hint;
+            if (label != null && Hub.guidePopUpManager.lockHintByName.TryGetValue(name, out hint))
+                label.SetText(ExlTableSet.GetTextOr(hint, name));
+        }
+
+        static void SetButtonState(GameObject button, bool unlocked)
+        {
+            SetColliderEnabled(button, unlocked);
+            UIImageWidget image = button.GetComponent<UIImageWidget>();
+            if (image != null)
+            {
+                image.SetSpriteName(unlocked ? UnlockedSprite : LockedSprite);
+                return;
+            }
+            UIStateButton state = button.GetComponent<UIStateButton>();
+            if (state != null)
+                state.SetEnabled(unlocked);
+        }
+
+        static void SetColliderEnabled(GameObject target, bool enabled)
+        {
+            Collider collider = target != null ? target.GetComponent<Collider>() : null;
+            if (collider != null)
+                collider.enabled = enabled;
+        }
+    }
+}

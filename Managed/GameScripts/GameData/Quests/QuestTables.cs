@@ -1,0 +1,39 @@
+// The quest data's tables under their roles: the quest table, the NPC table (its name column) and
+// the dialogue-text table (the text at column position 1).
+using GameScripts.GameState;
+
+namespace GameScripts.GameData.Quests
+{
+    public static class QuestTables
+    {
+        public const int ConditionWidth = 4;
+        public const int RewardWidth = 3;
+        public const int DialogueTextColumn = 1;
+        // Read by position, whatever the column names.
+        public const int PrerequisiteColumn = 3;
+
+        public static ExlTable Quests { get { return ExlTableSet.QuestTable; } }
+        public static ExlTable Npcs { get { return ExlTableSet.NpcTable; } }
+        public static ExlTable Dialogues { get { return ExlTableSet.DialogueTable; } }
+
+        // The name of an NPC; null when it has no row.
+        public static string NpcName(int npc)
+        {
+            ExlTable table = Npcs;
+            return table != null ? (string)table.GetCell(npc, ExlColumnIndex036.name) : null;
+        }
+
+        public static bool HasQuest(int id)
+        {
+            ExlTable table = Quests;
+            return table != null && table.GetRow(id) != null;
+        }
+
+        // The prerequisite quest of a row (-1 = none); -1 for a quest without a row.
+        public static int Prerequisite(int id)
+        {
+            ExlRow_kx row = Quests != null ? Quests.GetRow(id) : null;
+            return row != null ? (int)row.GetCell(PrerequisiteColumn) : -1;
+        }
+    }
+}

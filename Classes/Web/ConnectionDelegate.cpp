@@ -149,6 +149,11 @@ void ConnectionDelegate::Start(const std::string& url, const URLCredentials& url
     curl_easy_setopt(m_Handle, CURLOPT_MAXREDIRS, 20L);
     curl_easy_setopt(m_Handle, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(m_Handle, CURLOPT_SSL_VERIFYHOST, 2L);
+    // TARNU_HTTP_CA_FILE names the file of trusted certificates in place of the system's bundle
+    // (the loopback tests trust their own server's certificate this way); verification stays on.
+    if (const char* trusted = std::getenv("TARNU_HTTP_CA_FILE"))
+        if (trusted[0] != 0)
+            curl_easy_setopt(m_Handle, CURLOPT_CAINFO, trusted);
     curl_easy_setopt(m_Handle, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(m_Handle, CURLOPT_BUFFERSIZE, 256L * 1024L);
     curl_easy_setopt(m_Handle, CURLOPT_ERRORBUFFER, m_ErrorText);

@@ -7,10 +7,7 @@ namespace UIKit
 {
     public class UIDragObject : RealTimeBehaviour
     {
-        const float CoastStrength = 9.0f;
-        const float ScrollDecayStrength = 20.0f;
         const float ScrollMomentum = -0.05f;
-        const float MomentumThreshold = 0.0001f;
 
         public UIDrawPanel panel;
         public Transform target;
@@ -104,19 +101,8 @@ namespace UIKit
                 scroll = 0.0f;
                 return;
             }
-            momentum += scale * (scroll * ScrollMomentum);
-            scroll = UIKitMath.SpringLerp(scroll, 0.0f, ScrollDecayStrength, delta);
-            if (momentum.LengthGetter() <= MomentumThreshold)
-            {
-                scroll = 0.0f;
-                return;
-            }
-            if (panel == null)
-                panel = UIDrawPanel.Find(target);
-            if (panel == null)
-                return;
-            target.PositionSetter(target.PositionGetter() + UIKitMath.SpringDampen(ref momentum, CoastStrength, delta));
-            if (restrictWithinPanel && panel.GetClipping() != ClipMode.None)
+            if (DragMomentum.Coast(target, ref panel, ref momentum, ref scroll, scale, ScrollMomentum, delta)
+                && restrictWithinPanel && panel.GetClipping() != ClipMode.None)
                 KeepWithinPanel();
         }
 

@@ -27,6 +27,9 @@ namespace UIKit
 
         static AudioListener audioListener;
 
+        // The factor by which screen-drawn interface sizes given in pixels grow.
+        public static float guiScale = 1.0f;
+
         // --- Creating objects ---
 
         public static GameObject AddChild(GameObject parent, GameObject prefab)

@@ -64,10 +64,20 @@ namespace
 {
 const char kMainDataName[] = "mainData";
 
-// A data folder with a main data file lends tests its resources and shaders: the file is read
+// The main data's manager of that slot, when the data has one of that class.
+void LoadDataFolderManager(PersistentManager& manager, int context, int classID)
+{
+    if (manager.GetClassIDInFile(kMainDataName, context + 1) != classID)
+        return;
+    if (Object* loaded = PPtr<Object>(manager.ResolveInstanceIDInFile(kMainDataName, context + 1)).Resolve())
+        ManagerTable::Instance().Set(context, static_cast<GameManager*>(loaded));
+}
+
+// A data folder with a main data file lends tests its resources, shaders and tags: the file is read
 // through a persistent manager of the working folder; its ResourceManager (local id 14) and, when
-// it has one, its ScriptMapper (local id 5) fill their slots. The built-in resources, when given,
-// are found under their library path as in the player.
+// it has them, its ScriptMapper (local id 5) and TagManager (local id 3, whose loading registers
+// the data's own tags) fill their slots. The built-in resources, when given, are found under their
+// library path as in the player.
 void LoadDataFolderResources(const std::string& dataFolder, const std::string& builtinResourcesFile)
 {
     if (!std::filesystem::is_regular_file(JoinPath(dataFolder, kMainDataName)))
@@ -86,10 +96,8 @@ void LoadDataFolderResources(const std::string& dataFolder, const std::string& b
         return;
     }
     ManagerTable::Instance().Set(ManagerContext_ResourceManager, static_cast<GameManager*>(resources));
-    if (manager->GetClassIDInFile(kMainDataName, ManagerContext_ScriptMapper + 1) != ClassID_ScriptMapper)
-        return;
-    if (Object* mapper = PPtr<Object>(manager->ResolveInstanceIDInFile(kMainDataName, ManagerContext_ScriptMapper + 1)).Resolve())
-        ManagerTable::Instance().Set(ManagerContext_ScriptMapper, static_cast<GameManager*>(mapper));
+    LoadDataFolderManager(*manager, ManagerContext_ScriptMapper, ClassID_ScriptMapper);
+    LoadDataFolderManager(*manager, ManagerContext_TagManager, ClassID_TagManager);
 }
 }
 

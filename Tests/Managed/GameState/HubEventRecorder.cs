@@ -22,10 +22,14 @@ namespace GameStateEngineTests
             MethodInfo record = typeof(HubEventRecorder).GetMethod("Record", BindingFlags.Instance | BindingFlags.NonPublic);
             foreach (EventInfo info in typeof(GameEventHub).GetEvents(BindingFlags.Instance | BindingFlags.Public))
             {
-                ParameterExpression[] parameters = info.EventHandlerType.GetMethod("Invoke").GetParameters()
+                MethodInfo invoke = info.EventHandlerType.GetMethod("Invoke");
+                ParameterExpression[] parameters = invoke.GetParameters()
                     .Select(p => Expression.Parameter(p.ParameterType, p.Name)).ToArray();
                 Expression arguments = Expression.NewArrayInit(typeof(object), parameters.Select(p => (Expression)Expression.Convert(p, typeof(object))));
                 Expression call = Expression.Call(Expression.Constant(this), record, Expression.Constant(info.Name), arguments);
+                // An event that asks for an answer (a request) is recorded and answered with the default.
+                if (invoke.ReturnType != typeof(void))
+                    call = Expression.Block(call, Expression.Default(invoke.ReturnType));
                 Delegate handler = Expression.Lambda(info.EventHandlerType, call, parameters).Compile();
                 info.AddEventHandler(hub, handler);
                 handlers.Add(new KeyValuePair<EventInfo, Delegate>(info, handler));

@@ -1,34 +1,42 @@
 using System;
 using System.Collections.Generic;
+using System.IO;
 using System.Net;
+using System.Net.Security;
 using System.Net.Sockets;
 using System.Runtime.InteropServices;
+using System.Security.Cryptography.X509Certificates;
 using System.Text;
 using System.Threading;
 using TarnuEngine;
 
 namespace WebTests
 {
-    // An HTTP server on 127.0.0.1: each connection carries one request, recorded as its text, and
-    // gets the handler's pieces (a pause between them), then the connection closes.
+    // An HTTP server on 127.0.0.1 (HTTPS with a certificate): each connection carries one request,
+    // recorded as its text, and gets the handler's pieces (a pause between them), then the
+    // connection closes. A client that leaves early ends its connection only.
     sealed class LoopbackServer : IDisposable
     {
         readonly TcpListener m_Listener = new TcpListener(IPAddress.Loopback, 0);
         readonly Func<string, byte[][]> m_Handler;
+        readonly X509Certificate2 m_Certificate;
         readonly Thread m_Thread;
         readonly List<string> m_Requests = new List<string>();
         volatile bool m_Stopping;
         public int PauseMilliseconds = 200;
 
-        public LoopbackServer(Func<string, byte[][]> handler)
+        public LoopbackServer(Func<string, byte[][]> handler) : this(handler, null) {}
+
+        public LoopbackServer(Func<string, byte[][]> handler, X509Certificate2 certificate)
         {
             m_Handler = handler;
+            m_Certificate = certificate;
             m_Listener.Start();
             m_Thread = new Thread(Serve) { IsBackground = true };
             m_Thread.Start();
         }
 
-        public string Url(string path) { return "http://127.0.0.1:" + ((IPEndPoint)m_Listener.LocalEndpoint).Port + path; }
+        public string Url(string path) { return (m_Certificate != null ? "https" : "http") + "://127.0.0.1:" + ((IPEndPoint)m_Listener.LocalEndpoint).Port + path; }
 
         public string[] Requests { get { lock (m_Requests) return m_Requests.ToArray(); } }
 
@@ -50,21 +58,42 @@ namespace WebTests
                 catch (SocketException) { return; }
                 using (client)
                 {
-                    NetworkStream stream = client.GetStream();
-                    string request = ReadRequest(stream);
-                    lock (m_Requests) m_Requests.Add(request);
-                    byte[][] pieces = m_Handler(request);
-                    for (int i = 0; i < pieces.Length; i++)
+                    try
                     {
-                        if (i > 0)
-                            Thread.Sleep(PauseMilliseconds);
-                        stream.Write(pieces[i], 0, pieces[i].Length);
+                        Answer(client.GetStream());
+                    }
+                    catch (Exception e) when (e is IOException || e is SocketException || e is ObjectDisposedException ||
+                                              e is System.Security.Authentication.AuthenticationException)
+                    {
                     }
                 }
             }
         }
 
-        static string ReadRequest(NetworkStream stream)
+        void Answer(NetworkStream network)
+        {
+            Stream stream = network;
+            if (m_Certificate != null)
+            {
+                var secure = new SslStream(network);
+                secure.AuthenticateAsServer(m_Certificate, false, System.Security.Authentication.SslProtocols.Tls12, false);
+                stream = secure;
+            }
+            using (stream)
+            {
+                string request = ReadRequest(stream);
+                lock (m_Requests) m_Requests.Add(request);
+                byte[][] pieces = m_Handler(request);
+                for (int i = 0; i < pieces.Length; i++)
+                {
+                    if (i > 0)
+                        Thread.Sleep(PauseMilliseconds);
+                    stream.Write(pieces[i], 0, pieces[i].Length);
+                }
+            }
+        }
+
+        static string ReadRequest(Stream stream)
         {
             List<byte> text = new List<byte>();
             byte[] buffer = new byte[4096];

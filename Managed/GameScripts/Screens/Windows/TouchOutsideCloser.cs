@@ -72,19 +72,11 @@ namespace GameScripts.Screens.Windows
         // Lower edges inside, upper edges outside.
         public bool Contains(float x, float y)
         {
-            Vector3 size = ToScreenSize(GetLocalSize());
-            Vector3 middle = uiCamera.WorldToScreenPoint(centre.PositionGetter());
-            double halfWidth = size.x / 2.0, halfHeight = size.y / 2.0;
-            return middle.x - halfWidth <= x && x < middle.x + halfWidth && middle.y - halfHeight <= y && y < middle.y + halfHeight;
+            return ScreenArea.Contains(uiCamera, centre.PositionGetter(), ToScreenSize(GetLocalSize()), x, y);
         }
 
         // The size in screen pixels, measured from the screen's centre.
-        public Vector3 ToScreenSize(Vector3 size)
-        {
-            Vector3 world = size * rootTransform.LocalScaleGetter().x;
-            Vector3 screen = uiCamera.WorldToScreenPoint(world);
-            return new Vector3((float)(screen.x - Screen.width / 2.0), (float)(screen.y - Screen.height / 2.0), screen.z);
-        }
+        public Vector3 ToScreenSize(Vector3 size) { return ScreenArea.ToScreenSize(uiCamera, rootTransform, size); }
 
         public Vector3 GetLocalSize() { return sizeObject.transform.LocalScaleGetter(); }
     }

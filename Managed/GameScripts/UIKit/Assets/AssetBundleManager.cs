@@ -63,6 +63,12 @@ namespace GameScripts.Assets
         {
             new StoragePaths();
             store = new LocalResourceStore();
+            ReadLocalHashes();
+        }
+
+        // The local hash map read again from the open store's list.
+        public void ReadLocalHashes()
+        {
             localHashes.Clear();
             foreach (KeyValuePair<string, string> entry in store.ReadHashList())
                 localHashes.Add(entry.Key, entry.Value);

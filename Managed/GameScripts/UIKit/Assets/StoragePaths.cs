@@ -1,6 +1,7 @@
 // Where downloaded resources live: the storage root under the persistent data folder, the address
-// of the data built into the player, a text and the update strategy the update check reads. Each
-// construction reads the settings text again and sets the four statics.
+// of the data built into the player, the version file address and the full-download base of the
+// resource update, and the update strategy the update check reads. Each construction reads the
+// settings text again and sets the five statics.
 using GameScripts.Net;
 using TarnuEngine;
 
@@ -13,6 +14,7 @@ namespace GameScripts.Assets
         public const string DataKey = "dataSubPath";
         public const string UpdateAddressKey = "updateAddress";
         public const string StrategyKey = "updateStrategy";
+        public const string FullDownloadAddressKey = "fullDownloadAddress";
         // Prefixes a local path into a download address.
         public const string LocalAddressPrefix = "file://";
 
@@ -21,12 +23,15 @@ namespace GameScripts.Assets
         public static string builtInDataAddress;
         public static string updateAddress;
         public static int updateStrategy;
+        // The base of the full downloads (a package update).
+        public static string fullDownloadAddress;
 
         static StoragePaths()
         {
             storageRoot = "";
             builtInDataAddress = "";
             updateAddress = "";
+            fullDownloadAddress = "";
         }
 
         public StoragePaths() : this(new KeyValueConfig(ConfigPath, true)) {}
@@ -37,6 +42,7 @@ namespace GameScripts.Assets
             builtInDataAddress = LocalAddressPrefix + Application.dataPath + config.GetString(DataKey, "");
             updateAddress = config.GetString(UpdateAddressKey, "");
             updateStrategy = config.GetInt(StrategyKey, 0);
+            fullDownloadAddress = config.GetString(FullDownloadAddressKey, "");
         }
 
         public static string WithTrailingSlash(string folder)

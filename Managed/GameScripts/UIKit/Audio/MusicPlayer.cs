@@ -1,0 +1,108 @@
+// The background music: one object that survives scene loads plays the clip scenes hand it, mutes
+// and unmutes on the hub's music commands, and restarts looping music whose clip has ended. A
+// request for the clip already playing changes nothing, and a restart replays the current clip.
+using GameScripts.Net;
+using GameScripts.GameState;
+using TarnuEngine;
+using UIKit;
+
+namespace GameScripts.Audio
+{
+    public class MusicPlayer : MonoBehaviour
+    {
+        public const string ObjectName = "Music";
+        public const string MuteCommand = "music_off";
+        public const string UnmuteCommand = "music_on";
+        public const int MusicOnSwitch = 1;
+
+        public AudioSource Source;
+        public AudioClip Current;
+        public bool RestartPending = true;
+        public bool Loop;
+        public float Volume = 0.5f;
+
+        static bool MusicOn { get { return ResourceModeConfig.BundleMode == MusicOnSwitch; } }
+
+        public void Awake()
+        {
+            GameObject owner = GameObjectGetter();
+            DontDestroyOnLoad(owner);
+            Source = owner.AddComponentOfType<AudioSource>();
+            Source.volume = Volume;
+            owner.AddComponentOfType<AudioListener>();
+            Singleton<GameEventHub>.instance.MusicCommand += OnMusicCommand;
+        }
+
+        public void Play(AudioClip clip, bool loop)
+        {
+            if (clip == null)
+            {
+                Source.Stop();
+                Current = null;
+                Source.clip = null;
+                return;
+            }
+            if (Current == null)
+            {
+                Current = clip;
+                Source.clip = clip;
+                if (MusicOn)
+                    Source.loop = loop;
+                Loop = loop;
+                Source.Play();
+                return;
+            }
+            if (clip.name == Current.name && Source.isPlaying)
+                return;
+            Source.Stop();
+            Source.clip = null;
+            Current = clip;
+            Source.clip = clip;
+            if (MusicOn)
+                Source.loop = loop;
+            Loop = loop;
+            RestartPending = true;
+            if (MusicOn)
+                Source.Play();
+        }
+
+        public void Stop()
+        {
+            if (Source != null)
+            {
+                Source.clip = null;
+                Source.Stop();
+            }
+            Current = null;
+        }
+
+        public void OnMusicCommand(string command)
+        {
+            if (string.IsNullOrEmpty(command))
+                return;
+            if (command == UnmuteCommand)
+                Source.mute = false;
+            else if (command == MuteCommand)
+                Source.mute = true;
+        }
+
+        public void Update()
+        {
+            Source.volume = Volume;
+            AudioClip clip = Source.clip;
+            if (Current == null || Source.isPlaying || clip == null || !clip.isReadyToPlay || !Loop)
+                return;
+            if (MusicOn)
+            {
+                if (RestartPending)
+                {
+                    Play(Current, true);
+                    RestartPending = false;
+                }
+                return;
+            }
+            RestartPending = false;
+            Source.Play();
+        }
+    }
+}

@@ -1,0 +1,58 @@
+// Where the resource update downloads from: the version file address and the full-download base of
+// the storage settings, and the base the version file announces. Every update download must be an
+// https address of the version file's host (without user info); any other address is refused.
+using System;
+using GameScripts.Assets;
+using TarnuEngine;
+
+namespace GameScripts.Update
+{
+    public static class UpdateAddresses
+    {
+        // The file list bundle (bundle name to content stamp), the index bundle (the dependency
+        // tree) and the data bundle, by name under every base and in local storage.
+        public const string FileListName = "filelist.tarnu3d";
+        public const string IndexBundleName = "index.tarnu3d";
+        public const string DataBundleName = "data.tarnu3d";
+        // The bundles that stay loaded after their download.
+        public static readonly string[] ResidentBundles = { "bundles/ui/common.assetbundle", "bundles/ui/fonts.assetbundle" };
+
+        public static string VersionFileAddress { get { return StoragePaths.updateAddress; } }
+
+        public static string FullDownloadBase { get { return StoragePaths.fullDownloadAddress; } }
+
+        // The host of the version file address; null when that is no https address.
+        public static string UpdateHost
+        {
+            get
+            {
+                Uri uri;
+                if (!Uri.TryCreate(VersionFileAddress, UriKind.Absolute, out uri) || uri.Scheme != Uri.UriSchemeHttps)
+                    return null;
+                return uri.Host;
+            }
+        }
+
+        public static bool IsAllowed(string address)
+        {
+            string host = UpdateHost;
+            Uri uri;
+            return host != null && Uri.TryCreate(address, UriKind.Absolute, out uri) && uri.Scheme == Uri.UriSchemeHttps
+                   && string.Equals(uri.Host, host, StringComparison.OrdinalIgnoreCase) && string.IsNullOrEmpty(uri.UserInfo);
+        }
+
+        // A download of the address, or null (logged) when it is refused.
+        public static WWW Open(string address)
+        {
+            if (IsAllowed(address))
+                return new WWW(address);
+            Debug.LogErrorMessage("The update download " + address + " is refused: only https addresses of the update host are fetched");
+            return null;
+        }
+
+        public static bool IsResident(string name) { return Array.IndexOf(ResidentBundles, name) >= 0; }
+
+        // Names handled by their own steps, not as entries of the list.
+        public static bool IsFixedBundle(string name) { return name == IndexBundleName || name == DataBundleName; }
+    }
+}

@@ -1,0 +1,86 @@
+using System;
+using System.IO;
+using GameScripts.Update;
+using NUnit.Framework;
+using TarnuEngine;
+using UIKit;
+using WebTests;
+
+namespace GameKitTests
+{
+    [TestFixture]
+    public class DownloadPanelTests
+    {
+        KitStorage storage;
+        GameObject holder;
+        UIDownloadPanel panel;
+
+        [SetUp]
+        public void MakePanel()
+        {
+            storage = new KitStorage();
+            Directory.CreateDirectory(storage.root);
+            holder = new GameObject("download panel");
+            panel = holder.AddComponentOfType<UIDownloadPanel>();
+            panel.label = new GameObject("label").AddComponentOfType<UITextWidget>();
+            panel.progressBar = new GameObject("bar").AddComponentOfType<UIValueSlider>();
+        }
+
+        [TearDown]
+        public void DestroyPanel()
+        {
+            TarnuEngine.Object.DestroyImmediateDefault(panel.label.GameObjectGetter());
+            TarnuEngine.Object.DestroyImmediateDefault(panel.progressBar.GameObjectGetter());
+            TarnuEngine.Object.DestroyImmediateDefault(holder);
+            storage.Dispose();
+        }
+
+        string Target { get { return storage.PathOf(UIDownloadPanel.FixedFileName); } }
+
+        static byte[] Body(int length)
+        {
+            var body = new byte[length];
+            for (int i = 0; i < length; i++)
+                body[i] = (byte)(i * 7);
+            return body;
+        }
+
+        [Test]
+        public void HalfTheFileShowsFiftyPercentAndTheFinishedFileGetsItsName()
+        {
+            byte[] body = Body(100000);
+            byte[] response = LoopbackServer.Response("200 OK", "", body);
+            int half = response.Length - body.Length / 2;
+            byte[] first = new byte[half], second = new byte[response.Length - half];
+            Array.Copy(response, first, half);
+            Array.Copy(response, half, second, 0, second.Length);
+            using (var server = new LoopbackServer(request => new[] { first, second }) { PauseMilliseconds = 1500 })
+            {
+                panel.downloadAddress = server.Url("/file");
+                panel.StartDownload("https://files.example/");
+                string halfText = UIDownloadPanel.ProgressPrefix + "50" + UIDownloadPanel.ProgressSuffix;
+                Assert.IsTrue(EngineFrames.RunUntil(() => panel.label.GetText() == halfText), panel.label.GetText());
+                Assert.AreEqual(0.5f, panel.progressBar.Value, 1e-6f);
+                Assert.IsFalse(File.Exists(Target), "the partial file has its temporary name");
+                Assert.IsTrue(EngineFrames.RunUntil(() => panel.label.GetText() == UIDownloadPanel.CompletionText), panel.label.GetText());
+                CollectionAssert.AreEqual(body, File.ReadAllBytes(Target));
+                Assert.IsFalse(File.Exists(Target + UIDownloadPanel.TemporarySuffix));
+                Assert.IsNull(panel.webClient, "disposed on completion");
+            }
+        }
+
+        [Test]
+        public void AMissingFileKeepsNothingAndShowsTheFailure()
+        {
+            using (var server = new LoopbackServer(request => new[] { LoopbackServer.Response("404 Not Found", "", Body(10)) }))
+            {
+                panel.downloadAddress = server.Url("/missing");
+                panel.StartDownload("https://files.example/");
+                Assert.IsTrue(EngineFrames.RunUntil(() => panel.webClient == null));
+                StringAssert.StartsWith(UIDownloadPanel.FailureText, panel.label.GetText());
+                Assert.IsFalse(File.Exists(Target));
+                Assert.IsFalse(File.Exists(Target + UIDownloadPanel.TemporarySuffix));
+            }
+        }
+    }
+}

@@ -52,6 +52,13 @@ namespace GameScripts.GameData.Items
         public string GetDescription() { return Text(C.description); }
         public int GetItemType() { return Int(C.type); }
         public int GetModelId() { return Int(C.modelId); }
+        public int GetSubKind() { return Int(C.subType); }
+        // The equipment position the item is worn in, -1 for an item that is not worn (or a table
+        // without the column); its look is the sprite set named by the model name.
+        public int GetKind() { object cell = GetCell(C.equipKind); return cell is int ? (int)cell : -1; }
+        public string GetModelName() { return GetCell(C.modelName) as string ?? ""; }
+        // The item a costume lends to position 0; 0 or less for none.
+        public int GetLinkedItemId() { return Int(C.linkedItem); }
         public int GetIconFrame() { return Int(C.iconFrame); }
         public int GetSortOrder() { return Int(C.sortOrder); }
         public int GetTipValue() { return Int(C.tipValue); }

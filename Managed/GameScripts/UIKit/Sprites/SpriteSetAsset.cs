@@ -4,6 +4,7 @@
 using System;
 using TarnuEngine;
 using Object = TarnuEngine.Object;
+using Sprite = SpriteAnim.Sprite;
 
 namespace GameScripts.Sprites
 {
@@ -19,6 +20,17 @@ namespace GameScripts.Sprites
                 Array.Copy(items, grown, count);
             grown[count] = item;
             items = grown;
+        }
+
+        // The items as sprites by position; an item that is no sprite matches nothing.
+        public Sprite[] GetSprites()
+        {
+            if (items == null)
+                return new Sprite[0];
+            var sprites = new Sprite[items.Length];
+            for (int i = 0; i < items.Length; i++)
+                sprites[i] = items[i] as Sprite;
+            return sprites;
         }
 
         public bool Contains(Object item) { return IndexOf(item) >= 0; }

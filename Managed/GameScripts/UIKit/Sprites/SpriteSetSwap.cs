@@ -5,7 +5,6 @@ using GameScripts.Assets;
 using GameScripts.Screens;
 using SpriteAnim;
 using TarnuEngine;
-using Object = TarnuEngine.Object;
 using Sprite = SpriteAnim.Sprite;
 
 namespace GameScripts.Sprites
@@ -55,7 +54,7 @@ namespace GameScripts.Sprites
         {
             if (source == null || target == null || string.IsNullOrEmpty(targetKey))
                 return;
-            SpriteTextureSwap.SwapSprites(copy, Sprites(source.items), Sprites(target.items));
+            SpriteTextureSwap.SwapSprites(copy, source.GetSprites(), target.GetSprites());
         }
 
         // The set under the name's bundle key; a target set is logged when missing and has its
@@ -70,19 +69,8 @@ namespace GameScripts.Sprites
             if (set == null)
                 Debug.LogWarningMessage(MissingSetMessage + key);
             else
-                SpriteTextureSwap.ApplyToSprites(key, Sprites(set.items));
+                SpriteTextureSwap.ApplyToSprites(key, set.GetSprites());
             return set;
-        }
-
-        // The items as sprites by position; an item that is no sprite matches nothing.
-        static Sprite[] Sprites(Object[] items)
-        {
-            if (items == null)
-                return new Sprite[0];
-            var sprites = new Sprite[items.Length];
-            for (int i = 0; i < items.Length; i++)
-                sprites[i] = items[i] as Sprite;
-            return sprites;
         }
     }
 }

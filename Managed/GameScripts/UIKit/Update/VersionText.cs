@@ -24,7 +24,7 @@ namespace GameScripts.Update
 
         public static bool IsValid(string text) { return Split(text) != null; }
 
-        // Part 2 or 3 of a valid version.
+        // The number in place 2 or 3 of a valid version.
         public static int Number(string[] parts, int index)
         {
             int value;

@@ -7,6 +7,7 @@ using System.Collections.Generic;
 using System.Linq;
 using GameScripts.GameData;
 using GameScripts.GameData.Items;
+using GameScripts.GameData.Quests;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Assets;
@@ -196,7 +197,11 @@ namespace GameStateEngineTests
         public void TheSnapshotFillsTheHubAndSendsTheFirstRequest()
         {
             Hub.remainingCounts.value10228 = 0;
-            List<string> events = Dispatch(Frame(10110, Snapshot(5)));
+            SocketStruct204 first = Snapshot(5);
+            first.Field9 = new SocketStruct197();
+            first.Field9.Field1.Add(new SocketStruct100 { Field1 = 100, Field2 = 4 });
+            List<string> events = Dispatch(Frame(10110, first));
+            Assert.AreEqual(4, Hub.questManager.GetCounter100(), "the quest counters load");
             Assert.AreEqual("Tester", Hub.Player.Field2);
             Assert.AreEqual(900001, Singleton<PlayerIdHolder>.instance.playerId);
             Assert.AreEqual(9, Hub.playerHeader.Field1);
@@ -223,6 +228,7 @@ namespace GameStateEngineTests
             Dispatch(Frame(10110, second));
             Assert.IsFalse(Hub.clientItemMap.TryGetItem(5001, out item));
             CollectionAssert.AreEqual(new[] { 3, 4 }, Hub.UnlockIds);
+            Assert.AreEqual(0, Hub.questManager.GetCounter100(), "without quest lists the quests start anew");
             Assert.AreEqual(7, Hub.returnPoint.valueB);
         }
 
@@ -553,6 +559,54 @@ namespace GameStateEngineTests
             Assert.AreEqual(new[] { 5, 7, 2 }, new[] { entry.Field1, entry.Field2, entry.Field3 });
         }
 
+        static SocketStruct255 QuestStates(params int[] triples)
+        {
+            var body = new SocketStruct255();
+            for (int i = 0; i + 2 < triples.Length; i += 3)
+                body.Field1.Add(new StructItemCount { Field1 = triples[i], Field2 = triples[i + 1], Field3 = triples[i + 2] });
+            return body;
+        }
+
+        [Test]
+        public void QuestMessagesMoveTheQuestsThroughTheirSetsAndAnnounceTheBook()
+        {
+            QuestManager quests = Hub.questManager;
+            foreach (int id in new[] { 1, 2 })
+                quests.EnsureQuest(id);
+            quests.acceptableSet.Add(1);
+            quests.pendingSubmit = 1;
+
+            CollectionAssert.AreEqual(new[] { "Signal114(1)" }, Dispatch(Frame(10701, Int(1))));
+            Assert.AreEqual(QuestManager.InProgress, quests.FindRecordById(1).GetState());
+            CollectionAssert.AreEqual(new[] { 1 }, quests.inProgressSet);
+            CollectionAssert.IsEmpty(quests.acceptableSet);
+
+            // An entry of an unknown quest is skipped; the book is still announced.
+            CollectionAssert.AreEqual(new[] { "QuestCompleted(1)", "QuestStateChanged(1)", "Signal116()" },
+                                      Dispatch(Frame(10706, QuestStates(99, 4, 0, 1, 4, 0))));
+            CollectionAssert.AreEqual(new[] { 1 }, quests.completedSet);
+
+            CollectionAssert.AreEqual(new[] { "Signal115(1)" }, Dispatch(Frame(10702, Int(1))));
+            CollectionAssert.AreEqual(new[] { 1 }, quests.submittedSet);
+            CollectionAssert.IsEmpty(quests.completedSet);
+            Assert.AreEqual(-1, quests.pendingSubmit);
+
+            CollectionAssert.AreEqual(new[] { "ListedQuestsChanged()" }, Dispatch(Frame(10704, QuestStates(2, 3, 4, 98, 3, 0))));
+            CollectionAssert.AreEqual(new[] { 2 }, quests.GetListedQuests());
+            Assert.AreEqual(4, quests.FindRecordById(2).GetProgress());
+            CollectionAssert.AreEqual(new[] { "QuestListChanged()", "Signal151()" }, Dispatch(Frame(10703, Int(2))));
+            CollectionAssert.IsEmpty(quests.GetListedQuests());
+            Assert.AreEqual(QuestManager.Submitted, quests.FindRecordById(2).GetState());
+
+            // Counters: a scalar in its target's low 32 bits, a keyed count, a pair count by sub-key.
+            var counters = new SocketStruct197();
+            counters.Field1.Add(new SocketStruct100 { Field1 = 100, Field2 = (1L << 32) + 6 });
+            counters.Field1.Add(new SocketStruct100 { Field1 = QuestManager.CountType, Field2 = 7, Field3 = 3 });
+            counters.Field1.Add(new SocketStruct100 { Field1 = QuestManager.PairType, Field2 = 8, Field3 = 2, Field4 = 5 });
+            CollectionAssert.AreEqual(new[] { "Signal113()", "Signal116()" }, Dispatch(Frame(10705, counters)));
+            Assert.AreEqual(new[] { 6, 3, 5 }, new[] { quests.GetCounter100(), quests.GetTargetCount(7), quests.GetPairCount(8, 2) });
+        }
+
         static SocketStruct159 Code(int code, params string[] args)
         {
             var result = new SocketStruct159 { Field1 = code };
@@ -602,6 +656,7 @@ namespace GameStateEngineTests
             10237, 10238, 10240, 10504, 10610, 10612, 10802, 11503, 11504, 11505, 11909, 12102, 12103, 20400, 20411, 22001,
             10116, 10213, 10214, 10505, 12810, 10203, 10204, 10601, 10602, 20300,
             10220, 10239, 10301, 10307, 10310, 10405, 10408, 10409, 10429, 11508, 11509, 20202, 20401, 22002, 22005,
+            10701, 10702, 10703, 10704, 10705, 10706,
         };
 
         [Test]

@@ -1,7 +1,8 @@
 // The enter-game snapshot (10110): the player record, unlocks, values, inventory and items, the
-// player-versus-AI values and remaining counts, then the first requests of the game and, for a
-// newcomer, the first scene; a positive return record becomes the return point. The snapshot is checked before the hub is reset, so a snapshot
-// without its player record leaves the previous state whole; absent lists count as empty.
+// quests, the player-versus-AI values and remaining counts, then the first requests of the game
+// and, for a newcomer, the first scene; a positive return record becomes the return point. The
+// snapshot is checked before the hub is reset, so a snapshot without its player record leaves the
+// previous state whole; absent lists count as empty.
 using System.Collections.Generic;
 using GameScripts.GameData;
 using GameScripts.GameData.Items;
@@ -14,7 +15,9 @@ namespace GameScripts.Net
 {
     public partial class MsgDispatcher
     {
-        // The client settings of the newcomer's first scene: its number and its level name.
+        // The client settings of the newcomer's first quest (accepted on entry) and first scene: its
+        // number and its level name.
+        public const string NewcomerQuestKey = "newcomerQuest";
         public const string NewcomerSceneNumberKey = "newcomerSceneNumber";
         public const string NewcomerSceneKey = "newcomerScene";
         public const string DefaultNewcomerScene = "Newcomer";
@@ -61,6 +64,8 @@ namespace GameScripts.Net
                 foreach (SocketStruct185 record in snapshot.Field3.Field1)
                     AddSnapshotItem(hub, record);
 
+            hub.questManager.LoadQuestStates(QuestCountersOf(snapshot.Field9 != null ? snapshot.Field9.Field1 : null),
+                                             QuestStatesOf(snapshot.Field8 != null ? snapshot.Field8.Field1 : null));
             hub.gameCopyCatalog.LoadProgress(snapshot.Field5);
             hub.remainingCounts.Rebuild();
             hub.slotLayout.Load(player.Field5);
@@ -100,6 +105,7 @@ namespace GameScripts.Net
 
         static void EnterNewcomerScene(GameEventHub hub)
         {
+            hub.questManager.OnQuestAccepted(ClientConfig.GetInt(NewcomerQuestKey));
             int scene = ClientConfig.GetInt(NewcomerSceneNumberKey);
             string name = ClientConfig.GetString(NewcomerSceneKey, DefaultNewcomerScene);
             hub.sceneChoice.nextScene = scene;

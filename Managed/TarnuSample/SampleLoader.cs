@@ -1,7 +1,6 @@
-// The boot level's loader, standing in for the game's asset loader: once its level has started it
-// hands over to the persistent "Global" controller, whose first return to the sign-in scene starts
-// the game state and loads the sign-in level; and it reports each level that a load brings in
-// ("Level <index> (<name>) loaded"). Its game object stays across the loads.
+// The boot level's loader: it reports each level that a load brings in ("Level <index> (<name>)
+// loaded"). Its game object stays across the loads. The persistent "Global" controller loads the
+// sign-in level itself once its resource check hands over, and complains here when it is missing.
 using TarnuEngine;
 
 public class SampleLoader : MonoBehaviour
@@ -9,10 +8,7 @@ public class SampleLoader : MonoBehaviour
     void Start()
     {
         Object.DontDestroyOnLoad(GameObjectGetter());
-        GameObject global = GameObject.Find("Global");
-        if (global != null)
-            global.SendMessage("LoadingFinished");
-        else
+        if (GameObject.Find("Global") == null)
             Debug.LogErrorMessage("The boot level has no \"Global\" object to hand over to");
     }
 

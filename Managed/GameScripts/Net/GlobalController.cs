@@ -1,7 +1,8 @@
-// The script of the persistent scene object "Global": pumps the network through the hub every
-// frame, keeps the link alive with a heartbeat and reports a silent server, connects and signs in
-// when the channel reports a member, returns the game to the sign-in scene, and asks before
-// quitting on Escape. The member id and the token are credentials: they are never logged.
+// The script of the persistent scene object "Global": checks the local resources at start-up and
+// enters the sign-in scene once they are ready, pumps the network through the hub every frame,
+// keeps the link alive with a heartbeat and reports a silent server, connects and signs in when the
+// channel reports a member, returns the game to the sign-in scene, and asks before quitting on
+// Escape. The member id and the token are credentials: they are never logged.
 using System;
 using System.Globalization;
 using GameScripts.Assets;
@@ -61,6 +62,7 @@ namespace GameScripts.Net
         // Set by the connect completion (a socket thread); the sign-in goes out from Update.
         volatile bool connectedPending;
         bool initialiseFailed;
+        bool loadingFinished;
 
         static GameEventHub Hub { get { return Singleton<GameEventHub>.instance; } }
 
@@ -72,6 +74,9 @@ namespace GameScripts.Net
             assetManager = AssetBundleManager.AttachTo(GameObjectGetter());
             Init();
         }
+
+        // The resource check hands over to LoadingFinished, at once when resources come from the player.
+        public void Start() { assetManager.CheckForUpdates(); }
 
         public LoadingView GetLoadingView() { return loadingView; }
 
@@ -376,8 +381,16 @@ namespace GameScripts.Net
             ReturnToLogin();
         }
 
+        // The resources-ready step: enters the sign-in scene on its first call only, so a second
+        // hand-over does not load the sign-in scene again.
         public void LoadingFinished()
         {
+            if (loadingFinished)
+            {
+                Debug.LogMessage("Loading already finished");
+                return;
+            }
+            loadingFinished = true;
             Debug.LogMessage("Loading finished");
             SetProgress(1.0f);
             ReturnToLogin();

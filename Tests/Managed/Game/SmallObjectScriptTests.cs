@@ -211,6 +211,8 @@ namespace GameTests
         public void TheLoaderPutsItsPrefabUnderItself()
         {
             var controller = new GameObject(GlobalController.ObjectName).AddComponentOfType<GlobalController>();
+            // Only its asset manager is used: its start-up resource check stays out of the errors.
+            controller.enabled = false;
             try
             {
                 GameObject holder = bench.Child("holder");

@@ -213,6 +213,9 @@ namespace GameKitTests
             Assert.IsNotNull(root.assetManager);
             Assert.AreSame(root.assetManager, AssetBundleManager.Instance);
             Assert.AreSame(root.assetManager, AssetBundleManager.AttachTo(root.GameObjectGetter()), "one manager per object");
+            // Before its start-up check runs in a later test's frames.
+            TarnuEngine.Object.DestroyImmediateDefault(root.GameObjectGetter());
+            GlobalController.Instance = null;
         }
     }
 }

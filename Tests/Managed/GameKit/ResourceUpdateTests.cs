@@ -3,6 +3,7 @@ using System.Collections.Generic;
 using System.IO;
 using System.Linq;
 using GameScripts.Assets;
+using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Update;
 using NUnit.Framework;
@@ -111,6 +112,35 @@ namespace GameKitTests
             manager.StartCoroutine_Auto(manager.MakeResourceUpdate());
             EngineFrames.RunUntil(() => until() || manager.updateFailed, seconds);
             return until() && !manager.updateFailed;
+        }
+
+        [Test]
+        public void TheRootScriptChecksOnceAndEntersTheSignInSceneOnce()
+        {
+            var loads = new List<string>();
+            Action<string> previousLoader = GameEventHub.levelLoader;
+            GameEventHub.levelLoader = loads.Add;
+            var root = new GameObject(GlobalController.ObjectName).AddComponentOfType<GlobalController>();
+            try
+            {
+                // The root's settings are read as it wakes; resources from the player need no update.
+                SetSwitches(1, 1);
+                root.assetManager.store = new LocalResourceStore();
+                // The start-up step as the player runs it (the player's own run is the sample sign-in test).
+                root.Start();
+                Assert.AreEqual(AssetBundleManager.UpdateKind.ReadyAtOnce, root.assetManager.startedUpdate);
+                Assert.IsTrue(root.assetManager.ready);
+                Assert.AreEqual(1, storage.logged.Count(line => line == "Checking the local resources"), Logged());
+                // A second resources-ready call, as from a boot level's script.
+                root.LoadingFinished();
+                CollectionAssert.AreEqual(new[] { GlobalController.SignInSceneName }, loads);
+            }
+            finally
+            {
+                GameEventHub.levelLoader = previousLoader;
+                TarnuEngine.Object.DestroyImmediateDefault(root.GameObjectGetter());
+                GlobalController.Instance = null;
+            }
         }
 
         List<string> BundleRequests() { return server.Paths().Where(path => path.Contains("/bundles/")).ToList(); }

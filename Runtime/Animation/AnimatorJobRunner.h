@@ -1,9 +1,10 @@
 #pragma once
 // The job groups of the Animator update stages on a JobScheduler, each waited for before the stage
-// goes on. A group runs one or more steps (job callbacks taking the Animator) over a list: each job
-// takes a contiguous batch of the list and runs every step on each of its Animators in turn, so a
-// woken worker gets enough work to pay for its wake-up and consecutive steps share one wait. The
-// steps of one Animator touch only that Animator, so this gives what one group per step gives.
+// goes on. A group runs one or more steps (job callbacks taking the Animator) over a list: one job
+// per worker, and the jobs and the waiting thread each take the next untaken Animator of the list
+// and run every step on it, so consecutive steps share one wait and a worker that wakes late
+// leaves nothing unfinished for the wait to hold on. The steps of one Animator touch only that
+// Animator, so this gives what one group per step gives.
 // The stages use the installed runner, by default one over the process scheduler (the steps run
 // at once on the calling thread without one, or when it has no workers).
 

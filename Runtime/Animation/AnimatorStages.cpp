@@ -7,6 +7,7 @@
 #include "Runtime/Animation/Animator.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "Runtime/Animation/AnimatorAssets.h"
 #include "Runtime/Animation/AnimatorJobRunner.h"
@@ -38,15 +39,6 @@ private:
 
 void RunGroup(std::initializer_list<JobFunction> steps, const AnimatorList& list) { gRunner->RunGroup(steps, list.data(), list.size()); }
 
-// A job over a contiguous batch of a group's list.
-struct AnimatorBatch
-{
-    const JobFunction* steps;
-    size_t stepCount;
-    Animator* const* animators;
-    size_t count;
-};
-
 void RunSteps(const JobFunction* steps, size_t stepCount, Animator* const* animators, size_t count)
 {
     for (size_t i = 0; i < count; ++i)
@@ -54,16 +46,24 @@ void RunSteps(const JobFunction* steps, size_t stepCount, Animator* const* anima
             steps[s](animators[i]);
 }
 
-int BatchJob(void* user)
+// The shared state of a group's jobs: each job takes the next untaken Animator until none is left,
+// so a thread that wakes late finds the list done instead of holding up the wait with a batch.
+struct AnimatorQueue
 {
-    const AnimatorBatch& batch = *static_cast<const AnimatorBatch*>(user);
-    RunSteps(batch.steps, batch.stepCount, batch.animators, batch.count);
+    const JobFunction* steps;
+    size_t stepCount;
+    Animator* const* animators;
+    size_t count;
+    std::atomic<size_t> next;
+};
+
+int QueueJob(void* user)
+{
+    AnimatorQueue& queue = *static_cast<AnimatorQueue*>(user);
+    for (size_t i = queue.next.fetch_add(1, std::memory_order_relaxed); i < queue.count; i = queue.next.fetch_add(1, std::memory_order_relaxed))
+        RunSteps(queue.steps, queue.stepCount, queue.animators + i, 1);
     return 0;
 }
-
-// Jobs per thread of a group (the workers and the waiting thread): a few, so a thread that wakes
-// late leaves its share to the others.
-const size_t kBatchesPerThread = 2;
 
 ControllerWorkspace& StageFlags(Animator& animator) { return *animator.GetWorkspace()->controllerWorkspace; }
 
@@ -167,24 +167,20 @@ void RunPoseStage(Animator* const* animators, size_t count, float deltaTime)
 void AnimatorJobRunner::RunGroup(std::initializer_list<JobFunction> steps, Animator* const* animators, size_t count)
 {
     JobScheduler* scheduler = m_Scheduler != nullptr ? m_Scheduler : (HasJobScheduler() ? &GetJobScheduler() : nullptr);
-    const size_t threads = scheduler != nullptr ? static_cast<size_t>(scheduler->GetWorkerCount()) + 1 : 1;
-    const size_t jobCount = std::min(count, kBatchesPerThread * threads);
-    if (threads == 1 || jobCount <= 1)
+    const size_t workers = scheduler != nullptr ? static_cast<size_t>(scheduler->GetWorkerCount()) : 0;
+    // The calling thread works through the list too, so at most count - 1 workers can help.
+    const size_t jobCount = count > 1 ? std::min(count - 1, workers) : 0;
+    if (jobCount == 0)
     {
         RunSteps(steps.begin(), steps.size(), animators, count);
         return;
     }
-    dynamic_array<AnimatorBatch> batches(kMemAnimationTemp);
-    batches.resize_uninitialized(jobCount);
-    for (size_t b = 0; b < jobCount; ++b)
-    {
-        const size_t begin = count * b / jobCount;
-        batches[b] = AnimatorBatch{steps.begin(), steps.size(), animators + begin, count * (b + 1) / jobCount - begin};
-    }
+    AnimatorQueue queue{steps.begin(), steps.size(), animators, count, {0}};
     const int group = scheduler->BeginGroup(static_cast<int>(jobCount));
-    for (AnimatorBatch& batch : batches)
-        if (group < 0 || !scheduler->SubmitJob(group, BatchJob, &batch, nullptr))
-            BatchJob(&batch);
+    for (size_t j = 0; j < jobCount; ++j)
+        if (group < 0 || !scheduler->SubmitJob(group, QueueJob, &queue, nullptr))
+            break;
+    QueueJob(&queue);
     if (group >= 0)
         scheduler->WaitForGroup(group);
 }

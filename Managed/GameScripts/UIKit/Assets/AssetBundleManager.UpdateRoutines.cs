@@ -450,16 +450,11 @@ namespace GameScripts.Assets
             string baseAddress = StoragePaths.WithTrailingSlash(UpdateAddresses.FullDownloadBase);
             var list = new Dictionary<string, string>();
             var fetch = new BundleFetch();
-            IEnumerator listSteps = FetchFileList(baseAddress, list, fetch);
+            IEnumerator listSteps = StartFullDownload(baseAddress, list, fetch);
             while (listSteps.MoveNext())
                 yield return listSteps.Current;
             if (fetch.failure != null)
-            {
-                FailUpdate(UpdateTexts.FileListError, "The full file list is not read: " + fetch.failure);
                 yield break;
-            }
-            ShowStatus(UpdateTexts.DownloadingAll);
-            progress = 0f;
             var entries = BundleEntries(list);
             for (int i = 0; i < entries.Count; i++)
             {
@@ -488,6 +483,22 @@ namespace GameScripts.Assets
             }
             store.WriteVersion(target);
             StartResourceUpdate();
+        }
+
+        // The full file list read into list (a failure fails the update visibly), then the status
+        // of a full download with its progress at 0.
+        IEnumerator StartFullDownload(string baseAddress, Dictionary<string, string> list, BundleFetch fetch)
+        {
+            IEnumerator listSteps = FetchFileList(baseAddress, list, fetch);
+            while (listSteps.MoveNext())
+                yield return listSteps.Current;
+            if (fetch.failure != null)
+            {
+                FailUpdate(UpdateTexts.FileListError, "The full file list is not read: " + fetch.failure);
+                yield break;
+            }
+            ShowStatus(UpdateTexts.DownloadingAll);
+            progress = 0f;
         }
 
         // The index bundle and, when the list has it, the data bundle, verified and written (a
@@ -525,16 +536,11 @@ namespace GameScripts.Assets
             string baseAddress = StoragePaths.WithTrailingSlash(UpdateAddresses.FullDownloadBase);
             parallelList = new Dictionary<string, string>();
             var fetch = new BundleFetch();
-            IEnumerator listSteps = FetchFileList(baseAddress, parallelList, fetch);
+            IEnumerator listSteps = StartFullDownload(baseAddress, parallelList, fetch);
             while (listSteps.MoveNext())
                 yield return listSteps.Current;
             if (fetch.failure != null)
-            {
-                FailUpdate(UpdateTexts.FileListError, "The full file list is not read: " + fetch.failure);
                 yield break;
-            }
-            ShowStatus(UpdateTexts.DownloadingAll);
-            progress = 0f;
             downloading = true;
             var entries = BundleEntries(parallelList);
             int[] sizes = SliceSizes(entries.Count, downloadWorkerCount);

@@ -128,14 +128,15 @@ endfunction()
 # data description of the game's table assets (the ExlTableAsset script as object 1, then one
 # table asset per text table, from 2 on, in the order given), for the data writer.
 function(tarnu_table_assets description)
+  # Arguments: <local id> <asset name> <table file> triples.
   set(files)
-  set(odd FALSE)
+  set(position 0)
   foreach(arg ${ARGN})
-    if(odd)
+    if(position EQUAL 2)
       list(APPEND files ${arg})
-      set(odd FALSE)
+      set(position 0)
     else()
-      set(odd TRUE)
+      math(EXPR position "${position} + 1")
     endif()
   endforeach()
   add_custom_command(OUTPUT ${description}

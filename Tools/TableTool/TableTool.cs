@@ -1,8 +1,9 @@
 // Converts text tables into ExlTableAsset objects of a data description for the data writer:
-//     TableTool <output description> <asset name> <table file> [<asset name> <table file>]...
+//     TableTool <output description> <local id> <asset name> <table file> [<local id> <asset name> <table file>]...
 // A text table is tab-separated: the column names, then the column types (int, float, text), then
 // one row per line; an empty cell is null and a row may end early. The description holds the
-// ExlTableAsset script as object 1 and the tables as objects 2, 3, ... in the order given.
+// ExlTableAsset script as object 1 and each table as the object of its given local id (2 or more,
+// each once), so a table keeps its id whatever other tables are added around it.
 using System;
 using System.Collections.Generic;
 using System.Globalization;
@@ -18,25 +19,32 @@ namespace TableTool
             : base(file + ":" + line + ":" + column + ": " + message) {}
     }
 
+    sealed class LocalIdError : Exception
+    {
+        public LocalIdError(string message) : base(message) {}
+    }
+
     static class TableToolMain
     {
         static int Main(string[] args)
         {
-            if (args.Length < 3 || args.Length % 2 == 0)
+            if (args.Length < 4 || (args.Length - 1) % 3 != 0)
             {
-                Console.Error.WriteLine("usage: TableTool <output description> <asset name> <table file> [<asset name> <table file>]...");
+                Console.Error.WriteLine("usage: TableTool <output description> <local id> <asset name> <table file> [<local id> <asset name> <table file>]...");
                 return 2;
             }
             var description = new StringBuilder("# Written by TableTool: the ExlTableAsset script, then one table asset per text table.\n");
             description.Append("object 1 MonoScript\n  m_Name = \"ExlTableAsset\"\n  m_ClassName = \"ExlTableAsset\"\n" +
                                "  m_Namespace = \"GameScripts.GameState\"\n  m_AssemblyName = \"GameScripts.dll\"\nend\n");
+            var usedIds = new HashSet<long>();
             try
             {
-                for (int i = 1; i < args.Length; i += 2)
+                for (int i = 1; i < args.Length; i += 3)
                 {
-                    byte[] stored = ExlTableStream.Store(TextTable.Read(args[i + 1]));
+                    long localId = LocalId(args[i], usedIds);
+                    byte[] stored = ExlTableStream.Store(TextTable.Read(args[i + 2]));
                     description.AppendFormat(CultureInfo.InvariantCulture, "object {0} MonoBehaviour\n  m_Script = ref 1\n  m_Name = \"{1}\"\n  bytes = \"{2}\"\nend\n",
-                                             (i + 1) / 2 + 1, args[i], Escaped(stored));
+                                             localId, args[i + 1], Escaped(stored));
                 }
             }
             catch (TableError e)
@@ -49,8 +57,24 @@ namespace TableTool
                 Console.Error.WriteLine(e.Message);
                 return 1;
             }
+            catch (LocalIdError e)
+            {
+                Console.Error.WriteLine(e.Message);
+                return 1;
+            }
             File.WriteAllText(args[0], description.ToString());
             return 0;
+        }
+
+        // The table's local id: a number of 2 or more (1 is the script) not given before.
+        static long LocalId(string text, HashSet<long> usedIds)
+        {
+            long id;
+            if (!long.TryParse(text, NumberStyles.None, CultureInfo.InvariantCulture, out id) || id < 2)
+                throw new LocalIdError("'" + text + "' is no table local id (a whole number of 2 or more)");
+            if (!usedIds.Add(id))
+                throw new LocalIdError("the table local id " + id + " is given twice");
+            return id;
         }
 
         static string Escaped(byte[] bytes)

@@ -1,5 +1,6 @@
 using System;
 using System.IO;
+using System.Threading;
 using GameScripts.Update;
 using NUnit.Framework;
 using TarnuEngine;
@@ -54,7 +55,8 @@ namespace GameKitTests
             byte[] first = new byte[half], second = new byte[response.Length - half];
             Array.Copy(response, first, half);
             Array.Copy(response, half, second, 0, second.Length);
-            using (var server = new LoopbackServer(request => new[] { first, second }) { PauseMilliseconds = 1500 })
+            using (var gate = new ManualResetEventSlim(false))
+            using (var server = new LoopbackServer(request => new[] { first, second }) { Gate = gate })
             {
                 panel.downloadAddress = server.Url("/file");
                 panel.StartDownload("https://files.example/");
@@ -62,6 +64,7 @@ namespace GameKitTests
                 Assert.IsTrue(EngineFrames.RunUntil(() => panel.label.GetText() == halfText), panel.label.GetText());
                 Assert.AreEqual(0.5f, panel.progressBar.Value, 1e-6f);
                 Assert.IsFalse(File.Exists(Target), "the partial file has its temporary name");
+                gate.Set();
                 Assert.IsTrue(EngineFrames.RunUntil(() => panel.label.GetText() == UIDownloadPanel.CompletionText), panel.label.GetText());
                 CollectionAssert.AreEqual(body, File.ReadAllBytes(Target));
                 Assert.IsFalse(File.Exists(Target + UIDownloadPanel.TemporarySuffix));

@@ -13,8 +13,9 @@ using TarnuEngine;
 namespace WebTests
 {
     // An HTTP server on 127.0.0.1 (HTTPS with a certificate): each connection carries one request,
-    // recorded as its text, and gets the handler's pieces (a pause between them), then the
-    // connection closes. A client that leaves early ends its connection only.
+    // recorded as its text, and gets the handler's pieces (a pause between them, or the gate's
+    // opening when a gate is set), then the connection closes. A client that leaves early ends its
+    // connection only.
     sealed class LoopbackServer : IDisposable
     {
         readonly TcpListener m_Listener = new TcpListener(IPAddress.Loopback, 0);
@@ -24,6 +25,10 @@ namespace WebTests
         readonly List<string> m_Requests = new List<string>();
         volatile bool m_Stopping;
         public int PauseMilliseconds = 200;
+        // When set, the next piece waits for it (at most 30 s) instead of the pause: a test that
+        // looks at a half-done transfer opens it once it has seen what it wanted, however slow the
+        // machine.
+        public ManualResetEventSlim Gate;
 
         public LoopbackServer(Func<string, byte[][]> handler) : this(handler, null) {}
 
@@ -86,7 +91,9 @@ namespace WebTests
                 byte[][] pieces = m_Handler(request);
                 for (int i = 0; i < pieces.Length; i++)
                 {
-                    if (i > 0)
+                    if (i > 0 && Gate != null)
+                        Gate.Wait(30000);
+                    else if (i > 0)
                         Thread.Sleep(PauseMilliseconds);
                     stream.Write(pieces[i], 0, pieces[i].Length);
                 }

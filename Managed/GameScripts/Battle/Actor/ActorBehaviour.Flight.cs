@@ -170,6 +170,9 @@ namespace GameScripts.Battle
             {
                 dy = 0f;
                 airMoveY = false;
+                // The landing that follows puts the actor on the bottom, not below it.
+                if (hasTarget)
+                    moveTarget.y = mapBounds.bottom;
             }
             return dy;
         }

@@ -32,7 +32,7 @@ namespace GameScripts.Battle
         public const string SoundSwitchKey = "BattleSoundSwitch";
         public const string SoundOnText = "on";
         public const string SoundOffText = "off";
-        public const string SharedAnimationPath = "actors/shared";
+        public const string SharedAnimationPath = "figure/graph";
 
         // A point whose x and y are these has no end point.
         public static Vector3 NoTarget = new Vector3(-9999f, -9999f, 0f);

@@ -6,6 +6,7 @@ using System;
 using System.Collections.Generic;
 using System.Runtime.InteropServices;
 using GameScripts.Battle;
+using GameScripts.Sprites;
 using SpriteAnim;
 using TarnuEngine;
 using Object = TarnuEngine.Object;
@@ -30,6 +31,7 @@ namespace BattleTests
         public ActorStage(bool withMap = true)
         {
             Application.SetLogHandler((message, trace, type) => log.Add(message));
+            SpriteAnimClock.Install(() => FrameTime);
             if (withMap)
             {
                 GameObject mapObject = Keep(new GameObject(ActorBehaviour.MapObjectName));
@@ -55,8 +57,9 @@ namespace BattleTests
             return made;
         }
 
-        // An actor at the point, started (its first frame has run), its sprite width as given.
-        public ActorBehaviour Actor(float x, float y, float spriteWidth = 0f)
+        // An actor at the point, started (its first frame has run), its sprite width as given;
+        // beforeStart runs on it before that frame.
+        public ActorBehaviour Actor(float x, float y, float spriteWidth = 0f, Action<ActorBehaviour> beforeStart = null)
         {
             GameObject holder = Keep(new GameObject("actor"));
             holder.transform.PositionSetter(new Vector3(x, y, 0f));
@@ -66,8 +69,35 @@ namespace BattleTests
             renderer.minU = -spriteWidth / 2f;
             renderer.maxU = spriteWidth / 2f;
             var actor = holder.AddComponentOfType<ActorBehaviour>();
+            if (beforeStart != null)
+                beforeStart(actor);
             Frames(1);
             return actor;
+        }
+
+        // A player for the actor over a graph of clip-less states, one per name, each reached from
+        // every other by its name's event at once; it stands in the first. A state's clip is its name.
+        public static SpriteAnimPlayer Player(ActorBehaviour actor, params string[] clips)
+        {
+            var graph = new AnimGraph();
+            foreach (string clip in clips)
+                graph.nodes.Add(new SpriteClipNode { keyColumn = clip });
+            foreach (AnimGraphNode from in graph.nodes)
+                foreach (AnimGraphNode to in graph.nodes)
+                    if (from != to)
+                        from.AddLink(to.keyColumn, to);
+            graph.BeforeSave();
+            var player = new SpriteAnimPlayer(graph) { animation = actor.GetComponent<SpriteAnimation>() };
+            for (int i = 0; i < clips.Length; i++)
+            {
+                var node = (SpriteClipNodeRuntime)player.nodes[i];
+                node.owner = player;
+                node.defaultClipName = clips[i];
+            }
+            player.currentNode = (SpriteClipNodeRuntime)player.nodes[0];
+            player.currentNode.clipName = clips[0];
+            actor.animPlayer = player;
+            return player;
         }
 
         public static Vector3 At(ActorBehaviour actor) { return actor.TransformGetter().PositionGetter(); }
@@ -100,6 +130,7 @@ namespace BattleTests
         {
             Application.SetLogHandler(null);
             ActorRandom.Install(null);
+            SpriteAnimClock.Install(null);
             for (int i = made.Count - 1; i >= 0; --i)
                 if (made[i] != null)
                     Object.DestroyImmediateDefault(made[i]);

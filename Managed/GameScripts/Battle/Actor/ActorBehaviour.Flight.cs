@@ -111,8 +111,12 @@ namespace GameScripts.Battle
             {
                 if (moveKind == 2)
                 {
+                    // The same clip plays on: a clip that ended during the rise stays ended, so the
+                    // landing finishes the state.
+                    bool ended = animationEnded;
                     LaunchParams p = launchParams;
                     Fall(p.clip, p.clamp, p.duration / 2, p.distance / 2, p.height, p.facingSign, p.flip, p.target);
+                    animationEnded = ended;
                 }
                 else
                     Land();

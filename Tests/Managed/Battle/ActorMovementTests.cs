@@ -232,8 +232,9 @@ namespace BattleTests
             actor.PlayAction("attack", 4, new Vector3(1f, 0f, 0f), false, null, null, null);
             Assert.IsFalse(actor.StartSlide(0f, new Vector3(), None));
             Assert.IsTrue(actor.StartSlide(200f, new Vector3(), new Vector3(340f, 200f, 0f)));
-            for (int i = 0; i < 5; i++)
-                actor.StepSlide(ActorStage.FrameTime);
+            stage.Frames(1);
+            Assert.AreEqual(new Vector3(325f, 200f, 0f), ActorStage.At(actor), "one frame's slide");
+            stage.Frames(2);
             Assert.AreEqual(new Vector3(340f, 200f, 0f), ActorStage.At(actor));
             Assert.IsFalse(actor.sliding);
         }

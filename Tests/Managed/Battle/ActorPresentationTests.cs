@@ -172,13 +172,31 @@ namespace BattleTests
         }
 
         [Test]
-        public void ASkinWithoutANameChangesNothing()
+        public void ASkinAppliesItsPartsAndVariantOnceReadyOrWhenTheVariantChanges()
         {
             ActorBehaviour actor = stage.Actor(300f, 200f);
             actor.SetupSkin("", 3, "a", "b", "c", "d", null, false, null);
             actor.SetupSkin(ActorBehaviour.NoNameText, 3, "a", "b", "c", "d", null, false, null);
-            Assert.AreEqual("", actor.skinName);
+            Assert.AreEqual("", actor.skinName, "no name: nothing at all");
             Assert.IsNull(actor.animPlayer);
+
+            const string skin = ActorBehaviour.SharedAnimationPath;
+            actor.SetupSkin(skin, 0, "a", "b", "c", "d", null, false, null);
+            SpriteAnimPlayer player = actor.animPlayer;
+            Assert.IsNotNull(player, "made for the skin's animation");
+            Assert.AreEqual(skin, actor.skinName);
+            Assert.IsFalse(actor.skinReady, "the variant it already has: nothing applied");
+            Assert.IsNull(player.GetSpriteSetSwap());
+
+            actor.SetupSkin(skin, 2, "a", "b", "c", "d", null, false, null);
+            Assert.IsTrue(actor.skinReady);
+            Assert.AreEqual(2, actor.skinVariant);
+            Assert.AreEqual(2, player.graphRowId);
+            Assert.IsNotNull(player.GetSpriteSetSwap(), "the part values were given");
+            player.graphRowId = -1;
+            actor.SetupSkin(skin, 2, "a", "b", "c", "d", null, false, null);
+            Assert.AreEqual(2, player.graphRowId, "once ready, applied again whatever the variant");
+            Assert.AreSame(player, actor.animPlayer, "the player is kept");
         }
 
         static int SoundSwitchSubscribers()

@@ -176,6 +176,13 @@ namespace GameScripts.Battle
                 ApplyDepthScale();
         }
 
+        // After every Update: the action slide, then the sorting order and depth scale.
+        public void LateUpdate()
+        {
+            UpdateSlide();
+            RefreshDepth();
+        }
+
         public void RefreshDepth()
         {
             RefreshSortingOrder();

@@ -35,7 +35,7 @@ namespace GameScripts.Battle
         public const string SharedAnimationPath = "figure/graph";
 
         // A point whose x and y are these has no end point.
-        public static Vector3 NoTarget = new Vector3(-9999f, -9999f, 0f);
+        public static readonly Vector3 NoTarget = new Vector3(-9999f, -9999f, 0f);
 
         public LaunchParams launchParams;
         public Action onActionHit;

@@ -1,7 +1,7 @@
 // The native plug-in manager: its start-up step, which runs once and records that it ran, the
 // device services the scripts read through it, and the device's local notices (stored by id; a
 // second push under an id replaces the first), which go to the native functions or to a store
-// that tests install.
+// that tests install, and the device's vibration.
 using System;
 using System.Runtime.InteropServices;
 
@@ -25,6 +25,11 @@ namespace GameScripts.Screens
         public static void PushMsg(int id, double time, string text) { pushMsg(id, time, text); }
 
         public static void CancelMsg(int id) { cancelMsg(id); }
+
+        // A desktop has no vibrator: a vibration does nothing unless a test installs a recorder.
+        public static Action vibrate = delegate {};
+
+        public static void Vibrate() { vibrate(); }
 
         // The device model's code: 1 to 19, 0 for a model the table does not know.
         public static int GetMachineName() { return machineName(); }

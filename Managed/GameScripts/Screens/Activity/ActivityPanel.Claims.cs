@@ -52,7 +52,7 @@ namespace GameScripts.Screens.Activity
                 return;
             foreach (ActivityRecord record in records)
                 if (record != null)
-                    foreach (RewardEntry entry in record.entries)
+                    foreach (var entry in record.entries)
                         if (entry != null && entry.id == id)
                             ShowRewardDialog(entry.rewards);
         }

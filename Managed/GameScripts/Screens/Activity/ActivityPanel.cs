@@ -412,7 +412,7 @@ namespace GameScripts.Screens.Activity
         {
             int position = 0;
             List<ActivityStateGroup> groups = Hub.activityData != null ? Hub.activityData.stateGroups : null;
-            foreach (RewardEntry entry in record.entries)
+            foreach (var entry in record.entries)
             {
                 RewardRow row = AddRow(rowPrefab, ref position, record.kind, entry.id, entry.description);
                 if (row == null || groups == null)
@@ -435,7 +435,7 @@ namespace GameScripts.Screens.Activity
         {
             int position = 0;
             List<ActivityState> states = Hub.specialActivities != null ? Hub.specialActivities.specialStates : null;
-            foreach (RewardEntry entry in record.entries)
+            foreach (var entry in record.entries)
             {
                 RewardRow row = AddRow(rowPrefab, ref position, RewardRow.SpecialKind, entry.id, entry.description);
                 if (row == null || states == null)
@@ -454,7 +454,7 @@ namespace GameScripts.Screens.Activity
             if (day != null)
                 currentDay = System.Math.Min(day.value, LastDay);
             int position = 0;
-            foreach (RewardEntry entry in record.entries)
+            foreach (var entry in record.entries)
             {
                 RewardRow row = AddRow(rowPrefab, ref position, RewardRow.DayKind, entry.id, entry.description);
                 if (row == null)

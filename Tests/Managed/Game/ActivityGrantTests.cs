@@ -53,6 +53,7 @@ namespace GameTests
                 Hub.SetPairGrants(new List<PairGrant> { new PairGrant { firstKey = 7, secondKey = 8, title = "pair" } });
 
                 GameObject[] rows = Children(panel.grantList);
+                panel.pages[2].SetActive(true);
                 Assert.AreEqual(new[] { 0f, -109f, -218f, -327f }, rows.Select(r => At(r).y).ToArray());
                 Assert.AreEqual(new[] { 10000, 10000, 20000, 30000 }, rows.Select(r => ActivityBench.Row(r).kind).ToArray());
                 GrantRow keyed = rows[2].GetComponent<GrantRow>();
@@ -135,6 +136,7 @@ namespace GameTests
                 ActivityPanel panel = bench.Panel();
                 GameEventHub.RaiseBonusListReceived(-1, new List<BonusItem> { Bonus(1, 0) }, null, 0);
                 GrantRow daily = Children(panel.bonusList)[0].GetComponent<GrantRow>();
+                panel.pages[3].SetActive(true);
                 daily.claimButton.GetComponent<UINotifySender>().Send();
                 Assert.AreEqual("1", server.WaitFor(10503, 2)[1].Field(1), "the claim of bonus 1");
 

@@ -209,7 +209,7 @@ namespace GameTests
 
                 GameEventHub.RaiseActivityStateChanged(3, 31, 2);
                 Assert.AreEqual(new object[] { T(3404), false, 2 }, new object[] { row31.stateText.GetText(), row31.claimButton.IsEnabled, row31.state });
-                UITextWidget floated = row31.claimButton.ComponentsInChildren<UITextWidget>().FirstOrDefault(t => t.GetText() == T(9173));
+                UITextWidget floated = row31.claimButton.ComponentsInChildren<UITextWidget>(true).FirstOrDefault(t => t.GetText() == T(9173));
                 Assert.IsNotNull(floated, "the green claim text floats from the button");
                 Assert.AreEqual(new Color(0, 1, 0, 1), floated.GetColor());
                 ToastPopup dialog = Dialogs(panel).Single();
@@ -278,7 +278,24 @@ namespace GameTests
                 ToastPopup dialog = Dialogs(panel).Single();
                 Assert.AreEqual(new[] { FixtureTexts.Text(9426, "", Join(gold)), T(9427) }, new[] { dialog.GetText(), dialog.titleLabel.GetText() });
                 Assert.AreEqual("", panel.codeInput.text);
-                Assert.IsTrue(panel.codeEffectAnchor.ComponentsInChildren<UITextWidget>().Any(t => t.GetText() == T(9173)));
+                Assert.IsTrue(panel.codeEffectAnchor.ComponentsInChildren<UITextWidget>(true).Any(t => t.GetText() == T(9173)));
+            }
+        }
+
+        [Test]
+        public void ClosingHidesThePanelRootAndNamesTheNextReturnTarget()
+        {
+            using (var bench = new ActivityBench())
+            {
+                var windows = bench.bench.root.AddComponentOfType<WindowStack>();
+                ActivityPanel panel = bench.Panel();
+                panel.ClosePanel();
+                Assert.AreEqual(ActivityPanel.ReturnTargetName, windows.pendingObjectName, "no holder: nothing happens");
+                GameObject holder = bench.bench.Child(ActivityPanel.CloseTargetName);
+                holder.AddComponentOfType<PanelHolder>().panelRoot = panel.GameObjectGetter();
+                panel.ClosePanel();
+                Assert.IsFalse(panel.GameObjectGetter().activeSelf);
+                Assert.AreEqual(ActivityPanel.ClosedReturnTargetName, windows.pendingObjectName);
             }
         }
 

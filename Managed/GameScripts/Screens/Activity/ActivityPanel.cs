@@ -207,16 +207,18 @@ namespace GameScripts.Screens.Activity
                 {
                     stageTab0 = AddTab(RewardRow.FirstStageKind, stage.label, StageTabMessage);
                     stageTab1 = AddTab(RewardRow.SecondStageKind, stage.label, StageTabMessage);
+                    int stageState = 0;
                     foreach (RewardRow tab in new[] { stageTab0, stageTab1 })
-                        if (tab != null)
-                            tab.SetHighlight(false);
-                    if (stageTab1 != null)
-                        stageTab1.state = 1;
-                    if (!activityTab && !specialShown && stageTab0 != null)
                     {
-                        stageTab0.state = 0;
-                        ShowStage(stageTab0, stage);
+                        if (tab != null)
+                        {
+                            tab.state = stageState;
+                            tab.SetHighlight(false);
+                        }
+                        stageState++;
                     }
+                    if (!activityTab && !specialShown && stageTab0 != null)
+                        ShowStage(stageTab0, stage);
                 }
             }
             if (specialTab != null)

@@ -3,7 +3,6 @@
 // model, so a refill shows it without an answer. Also the badge that marks something to claim and
 // the gift code.
 using System.Collections.Generic;
-using System.Globalization;
 using GameScripts.GameData;
 using GameScripts.GameState;
 using GameScripts.GameState.Activities;

@@ -28,6 +28,9 @@ namespace GameScripts.Screens.Activity
         public const int TierRuleType = 1, LevelRuleType = 2;
         public const int TierRuleText = 3005, LevelRuleText = 4031;
         public const int CountBonus = 1, LevelBonus = 2, TierBonus = 3, ListBonus = 4;
+        // The claim dialogs' texts and titles by bonus kind (1 to 4).
+        public static readonly int[] BonusClaimTexts = { 6008, 6009, 6010, 9168 };
+        public static readonly int[] BonusClaimTitles = { 9118, 9119, 9120, 9167 };
 
         // --- Grants ---
 
@@ -237,35 +240,32 @@ namespace GameScripts.Screens.Activity
 
         void ShowBonusDialog(int type, List<StructReward> rewards, int extra)
         {
-            string described = RewardText.JoinRewards(rewards);
-            string text, title;
+            string text = "", title = "";
+            if (type >= CountBonus && type <= ListBonus)
+            {
+                text = GameDataText.Format(BonusClaimTexts[type - 1], BonusClaimArgument(type, extra), RewardText.JoinRewards(rewards));
+                title = ExlTableSet.GetText(BonusClaimTitles[type - 1]) ?? "";
+            }
+            new RewardDialog(text, title, noticeParent, DialogDepth);
+        }
+
+        // Bonus 1: the player's bonus-1 counter, at most the cap table's rows; 2: the answer's extra
+        // value; 3: the name of the player's tier; 4: nothing.
+        static string BonusClaimArgument(int type, int extra)
+        {
             switch (type)
             {
             case CountBonus:
                 ExlTable cap = ExlTableSet.ConfigTable095;
                 long counter = Player != null ? ContractFields.SelfCounter(Player) : 0;
-                long shown = System.Math.Min(counter, cap != null ? cap.RowCount : 0);
-                text = GameDataText.Format(6008, shown.ToString(CultureInfo.InvariantCulture), described);
-                title = ExlTableSet.GetText(9118);
-                break;
+                return System.Math.Min(counter, cap != null ? cap.RowCount : 0).ToString(CultureInfo.InvariantCulture);
             case LevelBonus:
-                text = GameDataText.Format(6009, extra.ToString(CultureInfo.InvariantCulture), described);
-                title = ExlTableSet.GetText(9119);
-                break;
+                return extra.ToString(CultureInfo.InvariantCulture);
             case TierBonus:
-                text = GameDataText.Format(6010, TierLookup.TierNameOfAmount(PlayerAmount), described);
-                title = ExlTableSet.GetText(9120);
-                break;
-            case ListBonus:
-                text = GameDataText.Format(9168, "", described);
-                title = ExlTableSet.GetText(9167);
-                break;
+                return TierLookup.TierNameOfAmount(PlayerAmount);
             default:
-                text = "";
-                title = "";
-                break;
+                return "";
             }
-            new RewardDialog(text, title ?? "", noticeParent, DialogDepth);
         }
 
         static SocketStruct102 Player { get { return Hub.Player; } }

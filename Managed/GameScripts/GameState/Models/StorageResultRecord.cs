@@ -1,5 +1,5 @@
-// The server's answer to a storage request: the request it answers (five values, in the order of
-// the storage request), a value the screens do not read, the two item ids and two numbers.
+// The server's answer to a storage request: the request it answers (its five fields in field
+// order), a value the screens do not read, the two item ids and two numbers.
 namespace GameScripts.GameState
 {
     public class StorageResultRecord

@@ -3,6 +3,7 @@
 // weapon), the storage grid filled from the storage records, between whose cells items are dragged,
 // the amount and counter labels, and the result notices of storage requests.
 using System.Globalization;
+using GameScripts.GameData;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using GameScripts.Net;
@@ -273,7 +274,7 @@ namespace GameScripts.Screens.Storage
 
         static string Span(string colour, string text) { return string.Format(CultureInfo.InvariantCulture, SpanFormat, colour, text, SpanClose); }
 
-        static string Format(int textId, object value) { return string.Format(CultureInfo.InvariantCulture, GameEventHub.GetTextOrEmpty(textId), value); }
+        static string Format(int textId, object value) { return GameDataText.Format(textId, value); }
 
         // The result notice's confirmation repeats the request it answered; nothing before a result.
         public void ConfirmResult()

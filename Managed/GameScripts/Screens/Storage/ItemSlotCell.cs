@@ -2,8 +2,7 @@
 // with its animated icon, its name in the quality colour and a sub-icon. Taps offer the slot, send
 // the quick mark in the owner's quick mode or ask for the item tip; drags start here and drops land
 // here (the owner screen keeps the dragged cell and the move record).
-using System;
-using System.Globalization;
+using GameScripts.GameData;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using GameScripts.Net;
@@ -170,7 +169,7 @@ namespace GameScripts.Screens.Storage
         void OfferSlot()
         {
             slotPrice = PriceAfter(GameEventHub.GetSlotPurchaseCount());
-            string text = string.Format(CultureInfo.InvariantCulture, ExlTableSet.GetText(OfferTextId) ?? "", slotPrice);
+            string text = GameDataText.Format(OfferTextId, slotPrice);
             new Toast().ShowWithOptions(text, GameObjectGetter(), () => MsgSender.Send73(), null, Toast.NoDepth);
         }
 
@@ -217,8 +216,7 @@ namespace GameScripts.Screens.Storage
             var label = countObject.GetComponent<UITextWidget>();
             if (label != null)
             {
-                string format = ExlTableSet.LookupText(LevelTextId) ?? "";
-                label.SetText(string.Format(CultureInfo.InvariantCulture, format, slotId * LevelsPerSlot));
+                label.SetText(GameDataText.Format(LevelTextId, slotId * LevelsPerSlot));
                 label.SetSecondColor(LevelSecondColor);
                 label.EffectColor = LevelThirdColor;
                 label.SetColor(Color.White);

@@ -4,6 +4,7 @@
 // or an icon flying from a cell to the bag target or, for type 101, to the counter label).
 using System.Collections.Generic;
 using System.Globalization;
+using GameScripts.GameData;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using GameScripts.Net;
@@ -162,10 +163,9 @@ namespace GameScripts.Screens.Storage
             var fly = marker.GetComponent<FlyAndFadeMarker>();
             if (fly != null)
                 fly.FlyTo(p, p + new Vector3(0f, MarkerRise, 0f));
-            string format = ExlTableSet.LookupText(MarkerText);
             var label = marker.GetComponent<UITextWidget>() ?? marker.SearchComponentInChildren<UITextWidget>();
-            if (cell.GetRecord() != null && format != null && label != null)
-                label.SetText(string.Format(CultureInfo.InvariantCulture, format, cell.GetRecord().valueA));
+            if (cell.GetRecord() != null && ExlTableSet.LookupText(MarkerText) != null && label != null)
+                label.SetText(GameDataText.Format(MarkerText, cell.GetRecord().valueA));
             createdObjects.Add(marker);
         }
 
@@ -281,7 +281,7 @@ namespace GameScripts.Screens.Storage
         // The confirmation of the pending record's use, costing 100.
         public static void ShowConfirmNotice(GameObject parent, GameObject target)
         {
-            string text = string.Format(CultureInfo.InvariantCulture, GameEventHub.GetTextOrEmpty(ConfirmText), ConfirmCost);
+            string text = GameDataText.Format(ConfirmText, ConfirmCost);
             new Toast().ShowForTargetAt(text, parent, target, ConfirmDepth);
         }
 

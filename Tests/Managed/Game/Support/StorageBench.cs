@@ -11,6 +11,7 @@ using GameScripts.Screens.Storage;
 using NUnit.Framework;
 using TarnuEngine;
 using UIKit;
+using UIKitTestSupport;
 
 namespace GameScreenBench
 {

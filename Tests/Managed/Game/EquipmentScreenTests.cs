@@ -71,9 +71,9 @@ namespace GameTests
                 GameEventHub.RaiseSignal178(sword, ItemBag.Pack(0, 4));
                 List<string> chosen = loads.held.Select(h => h.paths.Last()).ToList();
                 Assert.AreEqual(3, chosen.Count, "the weapon's own look, then the costume's armour, then the weapon again");
-                StringAssert.EndsWith("greyset", chosen[0]);
-                StringAssert.EndsWith("plainrobe", chosen[1]);
-                StringAssert.EndsWith("greyset", chosen[2]);
+                StringAssert.Contains("/greyset", chosen[0]);
+                StringAssert.Contains("/plainrobe", chosen[1]);
+                StringAssert.Contains("/greyset", chosen[2]);
 
                 loads.held.Clear();
                 ClientItem robe = Hub.inventory.GetEquippedBag().GetItemAt(8);

@@ -119,14 +119,12 @@ namespace GameTests
                 Hub.storageModel.rewardItems.Add(Reward(1001));
                 RewardRecordScreen screen = Screen(bench);
                 GameObject icon = bench.items.Child("flying icon");
-                icon.active = false;
                 bench.Animation(icon, "idle");
                 var effect = icon.AddComponentOfType<SelfDestroyingEffect>();
                 effect.subIcon = UIKitTools.AddWidget<UIImageWidget>(icon);
                 effect.speed = 80f;
                 screen.flyingIconPrefab = icon;
                 GameObject marker = bench.items.Child("marker");
-                marker.active = false;
                 marker.AddComponentOfType<FlyAndFadeMarker>();
                 UIKitTools.AddWidget<UITextWidget>(marker);
                 screen.markerPrefab = marker;

@@ -48,9 +48,8 @@ namespace GameTests
                 CollectionAssert.IsEmpty(reward.createdObjects, "the closer destroys the icons");
 
                 equipment.AddOverlay();
-                Transform overlay = equipment.TransformGetter().Find("overlay");
-                Assert.IsNotNull(overlay);
-                Assert.AreEqual(-30f, overlay.LocalPositionGetter().z);
+                EmptyComponent overlay = equipment.ComponentsInChildren<EmptyComponent>(true).Single();
+                Assert.AreEqual(-30f, overlay.TransformGetter().LocalPositionGetter().z);
             }
         }
 
@@ -99,6 +98,7 @@ namespace GameTests
         {
             using (var bench = new StorageBench())
             {
+                bench.Server();
                 GameObject holder = bench.items.Child("notice panel");
                 var panel = holder.AddComponentOfType<TextNoticePanel>();
                 panel.label = UIKitTools.AddWidget<UITextWidget>(holder);

@@ -96,6 +96,12 @@ namespace GameTests
                 Assert.IsNull(Shown(view, 0));
                 Assert.AreSame(sword, Shown(view, 3));
 
+                // A reload shows the bag as it now is.
+                ClientItem ore = ItemBench.Item(6001, 5, 15);
+                Hub.inventory.GetBag0().SetItemAt(18, ore);
+                GameEventHub.RaiseSignal173();
+                Assert.AreSame(ore, Shown(view, 2));
+
                 // A bought slot opens on its page; a disabled page hears nothing.
                 Hub.inventory.SetBag0Size(21);
                 GameEventHub.RaiseSignal148();

@@ -106,6 +106,22 @@ namespace GameTests
         }
 
         [Test]
+        public void WithoutATextureAFrameKeepsTheObjectsScale()
+        {
+            using (var bench = new StorageBench())
+            {
+                var atlas = bench.items.Child("untextured").AddComponentOfType<UISpriteAtlas>();
+                atlas.SetSpriteList(new System.Collections.Generic.List<SpriteEntry> { StorageBench.Sprite("idle", 0, 0, 8, 8) });
+                UISpriteFrameAnimation animation = bench.Animation(bench.items.Child("parent"), "idle");
+                animation.GetComponent<UIImageWidget>().SetAtlas(atlas);
+                animation.TransformGetter().LocalScaleSetter(new Vector3(50f, 40f, 1f));
+                animation.LoadFrames();
+                animation.ShowIdle();
+                Assert.AreEqual(new Vector3(50f, 40f, 1f), animation.TransformGetter().LocalScaleGetter(), "the scale when the widget was found");
+            }
+        }
+
+        [Test]
         public void TheStatesSetTheParentScaleTheTintAndTheStill()
         {
             using (var bench = new StorageBench())

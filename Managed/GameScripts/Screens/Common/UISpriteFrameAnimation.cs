@@ -136,7 +136,7 @@ namespace GameScripts.Screens.Common
         public void LoadFrames()
         {
             if (image == null)
-                image = GetComponent<UIImageWidget>();
+                ResolveImage();
             frameNames.Clear();
             UISpriteAtlas atlas = image != null ? image.GetAtlas() : null;
             if (atlas == null)
@@ -151,8 +151,7 @@ namespace GameScripts.Screens.Common
             if (image == null)
             {
                 GameObjectGetter().SetActiveRecursively(true);
-                image = GetComponent<UIImageWidget>();
-                baseScale = TransformGetter().LocalScaleGetter();
+                ResolveImage();
             }
             if (image == null)
                 return;
@@ -165,6 +164,13 @@ namespace GameScripts.Screens.Common
             image.SetSpriteName(name);
             TransformGetter().LocalScaleSetter(baseScale);
             FitPixelSize();
+        }
+
+        // The widget and, with it, the object's scale that each sprite starts from.
+        void ResolveImage()
+        {
+            image = GetComponent<UIImageWidget>();
+            baseScale = TransformGetter().LocalScaleGetter();
         }
 
         // The object's scale becomes the sprite's size in texture pixels.

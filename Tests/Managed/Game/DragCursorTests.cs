@@ -1,6 +1,6 @@
 // The drag cursor: its class-wide operations without a cursor, its start-up, the viewport clamp of
-// the touch point, its marker children, and, drawn offscreen, the cursor following a dragged cell's
-// touch with its sprite read back under each touch point.
+// the touch point, its marker children, and, drawn offscreen, the cursor following a scripted drag
+// across a grid row with its sprite read back under each touch point.
 using GameScreenBench;
 using GameScripts.Screens.Common;
 using GameScripts.Screens.Storage;
@@ -97,6 +97,12 @@ namespace GameTests
             using (var bench = new StorageBench())
             using (var screen = new BenchScreen(256, 256))
             {
+                bench.Server();
+                // One camera for the touches and the pixels: world (x, y) is pixel (x + 128, y + 128).
+                Camera camera = BenchScreen.AddPixelCamera(bench.Root, "interface camera");
+                camera.GameObjectGetter().AddComponentOfType<UICamera>();
+                camera.clearFlags = (int)CameraClearMode.SolidColor;
+                camera.BackgroundColorSetter(new Color(0, 0, 0, 1));
                 var sample = Resources.LoadByPath("ui/sample atlas") as GameObject;
                 Assert.IsNotNull(sample, "the sample atlas");
                 GameObject panel = bench.items.Child("cursor panel");
@@ -104,36 +110,46 @@ namespace GameTests
                 GameObject holder = UIKitTools.AddChild(panel);
                 var image = holder.AddComponentOfType<UIImageWidget>();
                 image.SetAtlas(sample.GetComponent<UISpriteAtlas>());
-                image.SetSpriteName("green");
+                image.SetSpriteName("red");
                 holder.transform.LocalScaleSetter(new Vector3(16f, 16f, 1f));
                 var cursor = holder.AddComponentOfType<DragCursor>();
-                Camera camera = SurfacePixels.AddPixelCamera(bench.items.Child("pixel camera"));
                 cursor.viewCamera = camera;
-                ScriptedInput.Frame();
 
-                // A cell of the grid that draws nothing itself, dragged.
+                // Three cells of a grid row that draw nothing themselves: the sword in the first,
+                // the last opened and empty.
                 EquipmentScreen owner = bench.Screen(0);
                 owner.GameObjectGetter().active = true;
-                var dragged = bench.items.Child("dragged cell").AddComponentOfType<ItemSlotCell>();
-                dragged.owner = owner;
-                dragged.SetItem(ItemBench.Item(1001));
-                dragged.BeginDrag();
-                Assert.AreSame(dragged, owner.GetDragCell());
-                DragCursor.Set(sample.GetComponent<UISpriteAtlas>(), "red");
-                // Touch points from the left across to the right.
-                int[][] points = { new[] { 68, 128 }, new[] { 128, 140 }, new[] { 188, 128 } };
-                foreach (int[] p in points)
+                var cells = new ItemSlotCell[3];
+                for (int i = 0; i < 3; i++)
                 {
-                    ScriptedInput.MouseTo(new Vector3(p[0], p[1], 0f));
+                    GameObject cellObject = UIKitTools.AddChild(owner.GameObjectGetter());
+                    cellObject.AddComponentOfType<BoxCollider>().SizeSetter(new Vector3(50f, 50f, 1f));
+                    cellObject.transform.LocalPositionSetter(new Vector3(-60f + 60f * i, 0f, 0f));
+                    cells[i] = cellObject.AddComponentOfType<ItemSlotCell>();
+                    cells[i].owner = owner;
+                    cells[i].SetSlotId(i);
+                    cells[i].SetItem(null);
+                }
+                cells[0].SetItem(ItemBench.Item(1001));
+                ScriptedInput.Frame();
+
+                Vector3 point = ScriptedInput.Press(cells[0].GameObjectGetter(), 0);
+                for (int step = 1; step <= 4; step++)
+                {
+                    point = ScriptedInput.Drag(0, point, new Vector2(30f, step == 2 ? 12f : 0f), 1);
+                    Assert.AreSame(cells[0], owner.GetDragCell(), "the drag runs");
+                    // The cursor follows in its own frame step, which may come before the drag's.
                     ScriptedInput.Frame();
                     panel.GetComponent<UIDrawPanel>().FrameUpdate();
                     camera.Render();
-                    AssertColour(255, 0, 0, SurfacePixels.Read(p[0], p[1]), "under the touch at " + p[0]);
-                    AssertColour(0, 0, 0, SurfacePixels.Read(p[0] == 128 ? 68 : 128, p[0] == 128 ? 128 : 140), "where the cursor was not");
+                    var x = (int)point.x;
+                    var y = (int)point.y;
+                    AssertColour(255, 0, 0, SurfacePixels.Read(x, y), "under the touch at (" + x + ", " + y + ")");
+                    AssertColour(0, 0, 0, SurfacePixels.Read(x - 20, y), "left of the cursor");
                 }
-                Assert.IsTrue(cursor.GameObjectGetter().activeSelf);
-                owner.ResetSelection();
-                Assert.IsFalse(cursor.GameObjectGetter().activeSelf, "the drag's end hides it");
+                ScriptedInput.Release(0, point);
+                Assert.IsFalse(cursor.GameObjectGetter().activeSelf, "the drop ends the drag and hides the cursor");
+                CollectionAssert.AreEqual(new[] { 0, 2, 0, 0, 0 }, bench.Requests(10312, 1, 5)[0], "dropped on the last cell");
             }
         }
     }

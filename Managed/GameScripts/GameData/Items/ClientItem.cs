@@ -42,6 +42,9 @@ namespace GameScripts.GameData.Items
 
         public int GetPosition() { return position; }
 
+        // An update's value is the item's new stack count.
+        public void ApplyUpdate(int value) { valueA = value; }
+
         public override void Reset()
         {
             base.Reset();

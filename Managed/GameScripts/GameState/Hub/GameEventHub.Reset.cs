@@ -45,6 +45,8 @@ namespace GameScripts.GameState
             modelJ = new ModelJ();
             modelK = new ModelK();
             modelL = new ModelL();
+            storageModel = new StorageModel();
+            pendingRecord = new PendingRecord();
 
             questManager.Reset();
             limitRecord.Clear(this);
@@ -87,6 +89,7 @@ namespace GameScripts.GameState
             hub.modelG.flagB = true;
             hub.modelT.flag = false;
             hub.modelO.flag = false;
+            hub.rewardNoticeShown = false;
         }
     }
 }

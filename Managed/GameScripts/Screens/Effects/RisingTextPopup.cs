@@ -12,6 +12,8 @@ namespace GameScripts.Screens.Effects
         public const float TextScale = 20f;
 
         public Color fadeColor;
+        // What the text announces (the storage screens' result kinds); the popup shows every kind alike.
+        public int kind;
 
         // Nothing for an empty parent or a path that holds no game object (logged).
         public static void Spawn(string prefabPath, GameObject parent, string text, Color color, Vector3 offset)

@@ -1,0 +1,26 @@
+// Closes the reward screen: its flying icons and markers go, the object to show (the equipment
+// screen) comes back.
+using TarnuEngine;
+
+namespace GameScripts.Screens.Storage
+{
+    public class RewardPanelCloser : MonoBehaviour
+    {
+        public RewardRecordScreen screen;
+        public GameObject objectToShow;
+
+        public void SetObjectToShow(GameObject value) { objectToShow = value; }
+
+        public void Close()
+        {
+            if (screen != null)
+                screen.DestroyIcons();
+            if (objectToShow != null)
+                objectToShow.SetActiveRecursively(true);
+            if (screen != null)
+                screen.GameObjectGetter().SetActiveRecursively(false);
+        }
+
+        void OnClick() { Close(); }
+    }
+}

@@ -76,6 +76,7 @@ namespace GameScripts.GameState
             intM = 0;
             intO = 0;
             ResetGameDataRecords();
+            ResetCharacterRecords();
         }
 
         // The flags of three interface models.

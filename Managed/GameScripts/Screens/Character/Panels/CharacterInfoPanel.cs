@@ -150,9 +150,10 @@ namespace GameScripts.Screens.Character
 
         public void ClearOnModel(int position) { ModelLooks.TakeOff(model, position); }
 
+        // Built on first use; a stored empty array counts as not built.
         public ItemSlot[] GetEquipSlots()
         {
-            if (equipSlots == null)
+            if (equipSlots == null || equipSlots.Length == 0)
                 equipSlots = NamedSlots.OrderByName(ComponentsInChildren<ItemSlot>(true));
             return equipSlots;
         }

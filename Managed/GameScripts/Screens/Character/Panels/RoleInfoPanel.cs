@@ -96,9 +96,10 @@ namespace GameScripts.Screens.Character
                 found.SetActive(false);
         }
 
+        // The slots set in the scene, else built once; a stored empty array counts as not set.
         public ItemSlotEx[] GetSlots()
         {
-            if (slots == null)
+            if (slots == null || slots.Length == 0)
                 slots = NamedSlots.OrderByName(ComponentsInChildren<ItemSlotEx>(true));
             return slots;
         }

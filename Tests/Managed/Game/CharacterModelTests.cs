@@ -39,6 +39,24 @@ namespace GameTests
         }
 
         [Test]
+        public void ASwapWithARepeatedOldNameTakesTheFirstNewSprite()
+        {
+            using (new ModelBench())
+            {
+                var idle = ((SpriteAnim.SpriteAnimationClip)TarnuEngine.Resources.LoadByPath("figure/idle")).Clone(true);
+                var attack = (SpriteAnim.SpriteAnimationClip)TarnuEngine.Resources.LoadByPath("figure/attack");
+                var stand = idle.components[0].keyFrames[0].sprite;
+                var grey = ((GameScripts.Sprites.SpriteSetAsset)TarnuEngine.Resources.LoadByPath("figure/greyset")).GetSprites()[0];
+                var strike = attack.components[0].keyFrames[0].sprite;
+                SpriteTextureSwap.SwapSprites(idle, new[] { strike, stand, stand }, new[] { strike, grey, strike });
+                Assert.AreEqual("stand grey", idle.components[0].keyFrames[0].sprite.name);
+                Assert.AreEqual("stand grey", idle.components[0].keyFrames[1].sprite.name);
+                SpriteTextureSwap.SwapSprites(idle, new[] { grey }, new SpriteAnim.Sprite[0]);
+                Assert.AreEqual("stand grey", idle.components[0].keyFrames[0].sprite.name, "no new sprite at that index: kept");
+            }
+        }
+
+        [Test]
         public void AnotherModelClipPlaysByNameAndTheNoModelLiteralLoadsNothing()
         {
             using (var bench = new ModelBench())

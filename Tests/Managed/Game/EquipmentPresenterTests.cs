@@ -26,10 +26,7 @@ namespace GameTests
             {
                 for (int i = 0; i < 10; i++)
                 {
-                    GameObject cell = bench.Child("slot" + i);
-                    UIKitTools.AddChild(cell).AddComponentOfType<ItemIcon>();
-                    UIKitTools.AddWidget<UITextWidget>(cell);
-                    slots[i] = cell.AddComponentOfType<ItemSlot>();
+                    slots[i] = ItemBench.Slot<ItemSlot>(bench.Child("slot" + i));
                     markers[i] = bench.Child("marker" + i).AddComponentOfType<ItemLinkButton>();
                 }
             }

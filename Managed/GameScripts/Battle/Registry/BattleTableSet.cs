@@ -1,7 +1,6 @@
 // The battle's configuration tables, each loaded from its table asset on first use and kept for the
 // session. A table without an asset stays null (logged once) and its lookups find no rows; tests
 // set the fields directly.
-using System.Collections.Generic;
 using GameScripts.GameState;
 using UIKit;
 
@@ -29,7 +28,7 @@ namespace GameScripts.Battle
         public ExlTable listEntryTable;
         public ExlTable appearanceNameTable;
 
-        readonly HashSet<string> tried = new HashSet<string>();
+        readonly NamedTables named = new NamedTables("Battle");
 
         public static BattleTableSet Instance { get { return Singleton<BattleTableSet>.instance; } }
 
@@ -42,16 +41,6 @@ namespace GameScripts.Battle
         public ExlTable ListEntries { get { return Loaded(ref listEntryTable, ListEntryAsset); } }
         public ExlTable AppearanceNames { get { return Loaded(ref appearanceNameTable, AppearanceNameAsset); } }
 
-        ExlTable Loaded(ref ExlTable table, string assetName)
-        {
-            if (table != null || !tried.Add(assetName))
-                return table;
-            table = Singleton<ExlTableSet>.instance.LoadTableByName(assetName);
-            if (table == null)
-                ExlTableLog.Warning("Battle table " + assetName + " is not loaded: no table asset");
-            else if (table.idIndex == null)
-                table.BuildIdIndex();
-            return table;
-        }
+        ExlTable Loaded(ref ExlTable table, string assetName) { return named.Loaded(ref table, assetName); }
     }
 }

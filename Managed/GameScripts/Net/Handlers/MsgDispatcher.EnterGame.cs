@@ -71,6 +71,7 @@ namespace GameScripts.Net
             hub.slotLayout.Load(player.Field5);
             hub.pvaiModel.LoadSnapshot(snapshot);
             MsgSender.Send10203();
+            Screens.Character.PlayerStatsBar.SetCapFormat(PlayerFields.TitleId(player));
             GameEventHub.RaiseSignal173();
 
             if (player.Field3 <= NewcomerLevelLimit)

@@ -63,6 +63,14 @@ namespace GameScreenBench
             return item;
         }
 
+        // An item slot of type T on the cell, with its icon and count label.
+        public static T Slot<T>(GameObject cell) where T : GameScripts.Screens.Items.ItemSlot
+        {
+            UIKitTools.AddChild(cell).AddComponentOfType<GameScripts.Screens.Items.ItemIcon>();
+            UIKitTools.AddWidget<UITextWidget>(cell);
+            return cell.AddComponentOfType<T>();
+        }
+
         // Puts the item into the bag cell (the inventory grows the bag to it).
         public static ClientItem Put(int bag, int cell, ClientItem item)
         {

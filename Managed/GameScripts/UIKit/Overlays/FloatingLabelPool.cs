@@ -13,7 +13,7 @@ namespace GameScripts.Overlays
 
         public Queue<FloatingLabel> pool = new Queue<FloatingLabel>();
         public new List<FloatingLabel> active = new List<FloatingLabel>();
-        public string[] countDigits = (string[])OverlayGlyphs.TimerDigits.Clone();
+        public string[] countDigits = (string[])OverlayTexts.TimerDigits.Clone();
         public GameObject prefab;
         public float riseSpeed = 20.0f;
         public float fadeTime = 2.0f;

@@ -15,7 +15,7 @@ namespace GameScripts.Overlays
 
         public Queue<FloatingNumber> pool = new Queue<FloatingNumber>();
         public new List<FloatingNumber> active = new List<FloatingNumber>();
-        public string[] countDigits = (string[])OverlayGlyphs.CountDigits.Clone();
+        public string[] countDigits = (string[])OverlayTexts.CountDigits.Clone();
         public GameObject prefab;
         public float riseSpeed = 200.0f;
         public float fadeTime = 0.5f;

@@ -35,9 +35,9 @@ namespace GameScripts.Overlays
         void Awake()
         {
             if (uiCamera == null)
-                uiCamera = FindCamera(OverlayGlyphs.InterfaceCameraName);
+                uiCamera = FindCamera(OverlayTexts.InterfaceCameraName);
             if (worldCamera == null)
-                worldCamera = FindCamera(OverlayGlyphs.WorldCameraName);
+                worldCamera = FindCamera(OverlayTexts.MainCameraName);
         }
 
         static Camera FindCamera(string name)
@@ -101,7 +101,7 @@ namespace GameScripts.Overlays
             if (widget.LineWidth < width * TextScale)
                 return WrappedSize;
             string lower = (widget.GetText() ?? "").ToLowerInvariant();
-            bool tall = lower.Contains(OverlayGlyphs.TallMarkerA) || lower.Contains(OverlayGlyphs.TallMarkerB);
+            bool tall = lower.Contains(OverlayTexts.TallMarkerA) || lower.Contains(OverlayTexts.TallMarkerB);
             return new Vector2(width * TextScale + TextPadding, tall ? TallLineHeight : LineHeight);
         }
     }

@@ -20,7 +20,7 @@ namespace GameScripts.Overlays
         {
             if (container != null)
                 return;
-            GameObject found = GameObject.Find(OverlayGlyphs.BubbleContainerName);
+            GameObject found = GameObject.Find(OverlayTexts.BubbleContainerName);
             if (found != null)
                 container = found.transform;
         }

@@ -14,13 +14,13 @@ namespace GameScripts.Overlays
         public BitmapFontTextRenderer countRenderer;
         public BitmapFontTextRenderer labelRenderer;
         public BitmapFontTextRenderer timerRenderer;
-        public string countSeparator = OverlayGlyphs.CountSeparator;
-        public string minuteSeparator = OverlayGlyphs.MinuteSeparator;
-        public string secondSeparator = OverlayGlyphs.SecondSeparator;
-        public string labelA = OverlayGlyphs.LabelA;
-        public string labelB = OverlayGlyphs.LabelB;
-        public string[] timerDigits = (string[])OverlayGlyphs.TimerDigits.Clone();
-        public string[] countDigits = (string[])OverlayGlyphs.CountDigits.Clone();
+        public string countSeparator = OverlayTexts.CountSeparator;
+        public string minuteSeparator = OverlayTexts.MinuteSeparator;
+        public string secondSeparator = OverlayTexts.SecondSeparator;
+        public string labelA = OverlayTexts.LabelA;
+        public string labelB = OverlayTexts.LabelB;
+        public string[] timerDigits = (string[])OverlayTexts.TimerDigits.Clone();
+        public string[] countDigits = (string[])OverlayTexts.CountDigits.Clone();
         public string totalTextA = "";
         public string totalTextB = "";
         // The anchor's height value is its local y scale (the kit's widgets keep their size there).
@@ -86,7 +86,7 @@ namespace GameScripts.Overlays
                 return;
             if (anchor == null)
             {
-                GameObject found = GameObject.Find(OverlayGlyphs.AnchorObjectName);
+                GameObject found = GameObject.Find(OverlayTexts.AnchorObjectName);
                 if (found != null)
                     anchor = found.transform;
             }

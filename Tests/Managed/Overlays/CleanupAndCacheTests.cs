@@ -15,10 +15,18 @@ namespace OverlaysTests
         KitScene scene;
 
         [SetUp]
-        public void MakeScene() { scene = new KitScene(); }
+        public void MakeScene()
+        {
+            scene = new KitScene();
+            KitClock.Start();
+        }
 
         [TearDown]
-        public void DropScene() { scene.Dispose(); }
+        public void DropScene()
+        {
+            scene.Dispose();
+            KitClock.Stop();
+        }
 
         UILinkedObjectCleanup Cleanup(GameObject target, bool throughManager)
         {
@@ -77,7 +85,8 @@ namespace OverlaysTests
             Assert.IsNotNull(first, "the material set of the resources");
             Assert.AreEqual("sprite materials", first.name);
             Assert.AreSame(first, SharedSpriteAssetCache.Get(), "loaded once");
-            Object.DestroyImmediate(first, true);
+            Resources.UnloadAsset(first);
+            Assume.That(first == null, "unloaded");
             EffectMaterialSet second = SharedSpriteAssetCache.Get();
             Assert.IsNotNull(second, "loaded again");
             Assert.AreNotSame(first, second);

@@ -137,7 +137,8 @@ namespace OverlaysTests
             Assert.AreEqual(new[] { 0f, 0f, 3600f, 700f }, new[] { draw.rect.XGetter(), draw.rect.YGetter(), draw.rect.WidthGetter(), draw.rect.HeightGetter() });
             scene.Keep(guide.overlayTexture);
             Color pixel = guide.overlayTexture.GetPixels(0, 0, 1, 1)[0];
-            Assert.AreEqual(new[] { 1f, 1f, 1f, 0.3f }, new[] { pixel.r, pixel.g, pixel.b, pixel.a }, 0.01f);
+            Assert.AreEqual(1.0f, Mathf.Min(pixel.r, pixel.g, pixel.b), 0.01f, "white");
+            Assert.AreEqual(0.3f, pixel.a, 0.01f);
         }
     }
 }

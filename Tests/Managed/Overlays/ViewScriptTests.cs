@@ -42,9 +42,11 @@ namespace OverlaysTests
             return effect;
         }
 
-        static ViewCurveAsset Curve(int mode, params Keyframe[] keys)
+        // A copy of the data's curve asset (its script is known through it) with the mode and keys.
+        ViewCurveAsset Curve(int mode, params Keyframe[] keys)
         {
-            var asset = (ViewCurveAsset)ScriptableObject.CreateInstanceOfType(typeof(ViewCurveAsset));
+            var asset = scene.Keep((ViewCurveAsset)Object.Clone(Resources.LoadByPath("view/curve")));
+            asset.amplitude = 1.0f;
             asset.curve = new AnimationCurve(keys);
             asset.mode = mode;
             return asset;

@@ -28,12 +28,11 @@ namespace GameScripts.Overlays
         // The view effects' bounds object (its ViewBounds holds the highest top edge).
         public const string ViewBoundsName = "ViewBounds";
         public const string ViewBoundsMissingText = "No view bounds object: the view effect does not play";
-        // The backdrop stage: its root, its three layers, the class its placeholder root carries.
+        // The backdrop stage: its root and its three layers.
         public const string StageRootName = "BackdropStage";
         public const string FirstLayerName = "BackdropNear";
         public const string SecondLayerName = "BackdropMiddle";
         public const string ThirdLayerName = "BackdropFar";
-        public const string PlaceholderClassName = "StageEditorGuide";
         public const string PlaceholderLogText = "Building a placeholder backdrop stage";
     }
 }

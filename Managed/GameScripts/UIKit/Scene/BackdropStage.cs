@@ -195,7 +195,7 @@ namespace GameScripts.SceneKit
             Debug.LogMessage(OverlayTexts.PlaceholderLogText);
             DestroyDeferred();
             var root = new GameObject(OverlayTexts.StageRootName);
-            root.AddComponent(OverlayTexts.PlaceholderClassName);
+            root.AddComponentOfType<StageEditorGuide>();
             AddLayer(root, OverlayTexts.ThirdLayerName, 0.0f, 0.0f);
             AddLayer(root, OverlayTexts.SecondLayerName, 0.7f, 0.1f);
             GameObject first = AddLayer(root, OverlayTexts.FirstLayerName, 0.7f, 0.1f);

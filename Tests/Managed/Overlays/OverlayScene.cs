@@ -20,6 +20,17 @@ namespace OverlaysTests
             return scene.Add<BitmapFontTextRenderer>(name, parent);
         }
 
+        // An orthographic camera at the origin seeing one unit per pixel.
+        public static Camera PixelCamera(this KitScene scene, string name)
+        {
+            GameObject holder = scene.Make(name, null);
+            var camera = (Camera)holder.AddComponent("Camera");
+            camera.orthographic = true;
+            camera.orthographicSize = Screen.height / 2.0f;
+            holder.transform.PositionSetter(new Vector3(0, 0, -10));
+            return camera;
+        }
+
         public static void Send(Component target, string message) { target.SendMessage(message, null, DontRequireReceiver); }
     }
 }

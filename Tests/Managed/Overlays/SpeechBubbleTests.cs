@@ -97,6 +97,23 @@ namespace OverlaysTests
         }
 
         [Test]
+        public void ABubbleStandsOverItsTargetOnScreenInItsOwnDepthSlot()
+        {
+            scene.PixelCamera(OverlayTexts.InterfaceCameraName);
+            scene.PixelCamera(OverlayTexts.MainCameraName);
+            actor.PositionSetter(new Vector3(10, 20, 0));
+            manager.Say(5, "hello", 500, actor, 5, 1);
+            manager.Say(6, "there", 500, actor, 5, 1);
+            SpeechBubble second = Bubble(2);
+            Assert.IsNotNull(second.uiCamera, "found by name when it woke");
+            Frame(second);
+            Vector3 at = second.TransformGetter().PositionGetter();
+            Assert.AreEqual(10.0f, at.x, 0.01f);
+            Assert.AreEqual(25.0f, at.y, 0.01f, "raised by its height offset");
+            Assert.AreEqual(2.5f + 0.002f, at.z, 1e-3f, "y / 10 plus its slot");
+        }
+
+        [Test]
         public void TheBackgroundFitsOneLineOrTakesTheWrappedSize()
         {
             UIBitmapFont font = scene.MakeFont();

@@ -20,17 +20,6 @@ namespace OverlaysTests
         [TearDown]
         public void DropScene() { scene.Dispose(); }
 
-        // An orthographic camera at the origin seeing one unit per pixel.
-        Camera PixelCamera(string name)
-        {
-            GameObject holder = scene.Make(name, null);
-            var camera = (Camera)holder.AddComponent("Camera");
-            camera.orthographic = true;
-            camera.orthographicSize = Screen.height / 2.0f;
-            holder.transform.PositionSetter(new Vector3(0, 0, -10));
-            return camera;
-        }
-
         // A 2D camera (the view area) on an engine camera, with a view effect beside it.
         ViewCurveEffect ViewEffect()
         {
@@ -56,8 +45,8 @@ namespace OverlaysTests
         public void TheFramedCameraTakesTheBoxBetweenTheCorners()
         {
             Assume.That(Screen.width == 256 && Screen.height == 256);
-            Camera reference = PixelCamera("reference");
-            Camera framed = PixelCamera("framed");
+            Camera reference = scene.PixelCamera("reference");
+            Camera framed = scene.PixelCamera("framed");
             var framer = framed.GameObjectGetter().AddComponentOfType<UICameraFramer>();
             framer.referenceCamera = reference;
             framer.sizeFactor = 2.0f;

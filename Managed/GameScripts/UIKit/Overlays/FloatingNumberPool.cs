@@ -22,8 +22,11 @@ namespace GameScripts.Overlays
         public float popTime = 0.2f;
         public float holdTime = 0.2f;
 
+        // Nothing without a target to stand over.
         public FloatingNumber Spawn(int value, GameObject target, Color colour1, Color colour2, bool big)
         {
+            if (target == null)
+                return null;
             FloatingNumber entry;
             if (pool.Count > 0)
             {

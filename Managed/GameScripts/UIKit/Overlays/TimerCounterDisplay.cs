@@ -70,10 +70,10 @@ namespace GameScripts.Overlays
                 timerRenderer.SetText(TimeText(seconds, timerDigits, minuteSeparator, secondSeparator));
         }
 
-        public void SetCountA(int n) { ShowCount(n, totalTextA); }
-        public void SetCountB(int n) { ShowCount(n, totalTextB); }
+        public void SetCountA(int n) { WriteCount(n, totalTextA); }
+        public void SetCountB(int n) { WriteCount(n, totalTextB); }
 
-        void ShowCount(int n, string total)
+        void WriteCount(int n, string total)
         {
             if (countRenderer != null)
                 countRenderer.SetText(TwoDigits(n, countDigits) + countSeparator + total);
@@ -133,13 +133,23 @@ namespace GameScripts.Overlays
             SetVisible(labelRenderer, false);
         }
 
-        public void ShowCountA(int total) { ShowCount(total, ref totalTextA, labelA, SetCountA); }
-        public void ShowCountB(int total) { ShowCount(total, ref totalTextB, labelB, SetCountB); }
-
-        void ShowCount(int total, ref string totalText, string label, System.Action<int> setCount)
+        public void ShowCountA(int total)
         {
-            totalText = TwoDigits(total, countDigits);
-            setCount(0);
+            totalTextA = TwoDigits(total, countDigits);
+            SetCountA(0);
+            ShowCounter(labelA);
+        }
+
+        public void ShowCountB(int total)
+        {
+            totalTextB = TwoDigits(total, countDigits);
+            SetCountB(0);
+            ShowCounter(labelB);
+        }
+
+        // The counter and its label without the timer.
+        void ShowCounter(string label)
+        {
             SetShown(true);
             SetVisible(timerRenderer, false);
             if (labelRenderer != null)

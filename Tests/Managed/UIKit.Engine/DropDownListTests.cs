@@ -34,7 +34,7 @@ namespace UIKitEngineTests
             stage = new InterfaceStage();
             panel = stage.scene.MakePanel("panel");
             panel.GameObjectGetter().layer = InterfaceStage.HighLayer;
-            font = FontLayoutTests.MakeFont(stage.scene);
+            font = stage.scene.MakeFont();
             atlas = stage.scene.MakeAtlas("atlas", KitScene.Sprite("back", new Rect(0, 0, 16, 16)), KitScene.Sprite("bar", new Rect(16, 0, 16, 16)));
             atlas.SetMaterial(stage.scene.MakeTexturedMaterial(32, 16));
             log = stage.scene.Make("receiver", null).AddComponentOfType<SelectionLog>();

@@ -15,20 +15,11 @@ namespace UIKitEngineTests
         int a;
         int space;
 
-        public static UIBitmapFont MakeFont(KitScene scene)
-        {
-            var made = scene.Make("font", null).AddComponentOfType<UIBitmapFont>();
-            made.Size = 20;
-            made.FontMaterial = scene.MakeMaterial();
-            made.RefreshTexture();
-            return made;
-        }
-
         [SetUp]
         public void MakeFont()
         {
             scene = new KitScene();
-            font = MakeFont(scene);
+            font = scene.MakeFont();
             a = font.GlyphTexture.RenderGlyph('a').advance;
             space = font.GlyphTexture.RenderGlyph(' ').advance;
             Assume.That(space > 0 && space < a);

@@ -49,6 +49,13 @@ namespace UIKitEngineTests
             return made;
         }
 
+        // An object made elsewhere, destroyed with the scene.
+        public T Keep<T>(T made) where T : Object
+        {
+            this.made.Add(made);
+            return made;
+        }
+
         // Over the textured test shader by default; "Test/Plain" has no texture at all.
         public Material MakeMaterial(string shaderName = "Test/Textured")
         {
@@ -66,6 +73,16 @@ namespace UIKitEngineTests
             var widget = Make(name, between.transform).AddComponentOfType<QuadWidget>();
             widget.SetMaterial(material);
             return widget;
+        }
+
+        // The interface font at 20 pixels, drawing with the textured test shader.
+        public UIKit.UIBitmapFont MakeFont()
+        {
+            var font = Make("font", null).AddComponentOfType<UIKit.UIBitmapFont>();
+            font.Size = 20;
+            font.FontMaterial = MakeMaterial();
+            font.RefreshTexture();
+            return font;
         }
 
         public UIKit.UISpriteAtlas MakeAtlas(string name, params UIKit.SpriteEntry[] entries)

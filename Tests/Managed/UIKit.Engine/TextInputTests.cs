@@ -27,7 +27,7 @@ namespace UIKitEngineTests
             stage = new InterfaceStage();
             panel = stage.scene.MakePanel("panel");
             panel.GameObjectGetter().layer = InterfaceStage.HighLayer;
-            font = FontLayoutTests.MakeFont(stage.scene);
+            font = stage.scene.MakeFont();
             PlayerPrefs.DeleteKey(SavedKey);
         }
 

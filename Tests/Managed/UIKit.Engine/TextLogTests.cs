@@ -17,7 +17,7 @@ namespace UIKitEngineTests
         public void MakeLog()
         {
             scene = new KitScene();
-            UIBitmapFont font = FontLayoutTests.MakeFont(scene);
+            UIBitmapFont font = scene.MakeFont();
             UIDrawPanel panel = scene.MakePanel("panel");
             GameObject box = scene.Make("log", panel.TransformGetter());
             label = box.AddComponentOfType<UITextWidget>();

@@ -18,7 +18,7 @@ namespace UIKitEngineTests
         public void MakeLabel()
         {
             scene = new KitScene();
-            font = FontLayoutTests.MakeFont(scene);
+            font = scene.MakeFont();
             a = font.GlyphTexture.RenderGlyph('a').advance;
             UIDrawPanel panel = scene.MakePanel("panel");
             label = scene.Make("label", panel.TransformGetter()).AddComponentOfType<UITextWidget>();

@@ -9,6 +9,7 @@ using GameScripts.Battle;
 using GameScripts.Sprites;
 using SpriteAnim;
 using TarnuEngine;
+using DepthBandGuide = GameScripts.SceneKit.DepthBandGuide;
 using Object = TarnuEngine.Object;
 
 namespace BattleTests

@@ -3,6 +3,7 @@ using System;
 using GameScripts.Sprites;
 using SpriteAnim;
 using TarnuEngine;
+using DepthBandGuide = GameScripts.SceneKit.DepthBandGuide;
 using UIKit;
 
 namespace GameScripts.Battle
@@ -129,7 +130,7 @@ namespace GameScripts.Battle
             if (depthMapper == null)
                 return;
             float y = TransformGetter().PositionGetter().y;
-            spriteRenderer.depthOrder = useDepthMapper ? depthMapper.ProportionToFiveHundred(Math.Min(y, MapTop())) : (int)y;
+            spriteRenderer.depthOrder = useDepthMapper ? DepthBandGuide.ProportionToFiveHundred((int)Math.Min(y, MapTop()), depthMapper.bandHeight) : (int)y;
         }
 
         float MapTop() { return mapBounds != null ? mapBounds.top : float.MaxValue; }

@@ -18,6 +18,7 @@ using GameScripts.GameState;
 using GameScripts.Sprites;
 using SpriteAnim;
 using TarnuEngine;
+using DepthBandGuide = GameScripts.SceneKit.DepthBandGuide;
 using UIKit;
 
 namespace GameScripts.Battle

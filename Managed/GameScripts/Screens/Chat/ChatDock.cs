@@ -29,7 +29,7 @@ namespace GameScripts.Screens.Chat
             Hub.ChatHideRequest += OnChatHideRequest;
             anchor = GetComponent<UIScreenAnchor>();
             if (launcherButton != null)
-                baseY = launcherButton.transform.LocalPositionGetter().y;
+                baseY = launcherButton.TransformGetter().LocalPositionGetter().y;
         }
 
         void OnDisable()
@@ -68,7 +68,7 @@ namespace GameScripts.Screens.Chat
         {
             if (launcherButton == null)
                 return;
-            Transform button = launcherButton.transform;
+            Transform button = launcherButton.TransformGetter();
             Vector3 position = button.LocalPositionGetter();
             position.x = x;
             if (setY)
@@ -80,21 +80,21 @@ namespace GameScripts.Screens.Chat
         {
             if (window == null)
                 return;
-            Transform placed = window.transform;
+            Transform placed = window.TransformGetter();
             Vector3 position = placed.LocalPositionGetter();
-            position.x = -transform.LocalPositionGetter().x;
+            position.x = -TransformGetter().LocalPositionGetter().x;
             placed.LocalPositionSetter(position);
         }
 
         public void SetWindowPosition(float x, float y, float z)
         {
             if (window != null)
-                window.transform.LocalPositionSetter(new Vector3(x, y, z));
+                window.TransformGetter().LocalPositionSetter(new Vector3(x, y, z));
         }
 
         public static float ScreenScale()
         {
-            Debug.Log("Chat screen height " + Screen.height);
+            Debug.LogMessage("Chat screen height " + Screen.height);
             return Screen.height / 640f;
         }
 

@@ -54,11 +54,12 @@ namespace GameScripts.Screens.Chat
             }
         }
 
-        // The opening colour tag of the rank's colour; none for the table's "no tag" cell.
+        // The opening colour tag of the rank's colour; none for the table's "no tag" cell or a rank
+        // without its row (an empty tag would show as text).
         public static string RankTag(int rank)
         {
             string tag = ChatRankColumns.TagOfRank(rank);
-            return tag != ChatTextFormatter.SecondFill ? ChatTextFormatter.OpenTag(tag) : "";
+            return tag.Length > 0 && tag != ChatTextFormatter.SecondFill ? ChatTextFormatter.OpenTag(tag) : "";
         }
 
         static string Format(int textId, string name)

@@ -27,7 +27,7 @@ namespace GameScripts.Screens.Chat
             for (int i = 0; i < TabTextIds.Length && i < tabLabels.Length; i++)
                 if (tabLabels[i] != null)
                     tabLabels[i].SetText(ExlTableSet.LookupText(TabTextIds[i]));
-            Transform firstTab = tabLabels.Length > 0 && tabLabels[0] != null ? tabLabels[0].transform.parent : null;
+            Transform firstTab = tabLabels.Length > 0 && tabLabels[0] != null ? tabLabels[0].TransformGetter().parent : null;
             if (firstTab != null)
                 firstTab.GameObjectGetter().SendMessage(UIMessages.ClickMessage, null, UIMessages.DontRequireReceiver);
         }

@@ -70,7 +70,7 @@ namespace GameScripts.Screens.Chat
 
         public void Clear()
         {
-            UIKitTools.DestroyChildrenImmediate(bodyGrid.transform);
+            UIKitTools.DestroyChildrenImmediate(bodyGrid.TransformGetter());
             nameLabel.SetText("");
             systemLabel.SetText("");
         }
@@ -85,9 +85,9 @@ namespace GameScripts.Screens.Chat
         // The body grid starts just after the printed name; the width left for the body.
         public float LayoutName(int channel)
         {
-            Transform label = nameLabel.transform;
+            Transform label = nameLabel.TransformGetter();
             float width = ChatTextFormatter.MeasureWidth(nameLabel.GetText(), int.MaxValue, nameLabel.GetFont()) * label.LocalScaleGetter().x;
-            Transform grid = bodyGrid.transform;
+            Transform grid = bodyGrid.TransformGetter();
             Vector3 position = grid.LocalPositionGetter();
             position.x = label.LocalPositionGetter().x + width + NameGap;
             grid.LocalPositionSetter(position);
@@ -97,7 +97,7 @@ namespace GameScripts.Screens.Chat
         public void AddBodyLine(string text, int channel, int index, string extraTag)
         {
             var clone = (GameObject)Object.Clone(bodyLinePrefab);
-            clone.transform.parent = bodyGrid.transform;
+            clone.transform.parent = bodyGrid.TransformGetter();
             clone.SetActive(true);
             bodyGrid.cellHeight = RowHeight;
             bodyGrid.cellWidth = BodyCellWidth;

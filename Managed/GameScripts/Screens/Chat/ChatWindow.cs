@@ -107,7 +107,7 @@ namespace GameScripts.Screens.Chat
                 namePopup.SetActive(false);
             ShowPanel(true);
             SetClipMode(PanelOpen ? 0 : 1);
-            Transform parent = transform.parent;
+            Transform parent = TransformGetter().parent;
             ChatDock dock = parent != null ? parent.GetComponent<ChatDock>() : null;
             if (dock != null)
                 dock.AlignWindow();
@@ -463,7 +463,7 @@ namespace GameScripts.Screens.Chat
             List<string> phrases = QuickPhraseColumns.GetAll();
             if (grid == null)
                 return;
-            UIKitTools.DestroyChildrenImmediate(grid.transform);
+            UIKitTools.DestroyChildrenImmediate(grid.TransformGetter());
             foreach (string phrase in phrases)
             {
                 GameObject prefab = ScreenResources.LoadPrefab(phraseButtonPath);
@@ -472,7 +472,7 @@ namespace GameScripts.Screens.Chat
                 GameObject button = UIKitTools.AddChild(grid.GameObjectGetter(), prefab);
                 var drag = button.GetComponent<UIDragObject>();
                 if (drag != null)
-                    drag.target = grid.transform;
+                    drag.target = grid.TransformGetter();
                 var message = button.GetComponent<UIButtonMessage>();
                 if (message != null)
                 {

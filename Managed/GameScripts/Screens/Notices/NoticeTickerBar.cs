@@ -48,7 +48,7 @@ namespace GameScripts.Screens.Notices
         {
             if (!tickerEnabled)
                 return;
-            width = background != null ? (int)background.transform.LocalScaleGetter().x : 0;
+            width = background != null ? (int)background.TransformGetter().LocalScaleGetter().x : 0;
             rightEdge = width / 2;
             leftEdge = -width / 2;
             var start = new Vector3(rightEdge, 0f, 0f);
@@ -190,9 +190,9 @@ namespace GameScripts.Screens.Notices
                 line.text.SetColor(ChatTextFormatter.messageColours[highlighted ? HighlightColour : NormalColour]);
             }
             if (highlighted)
-                transform.LocalPositionSetter(new Vector3(0f, 0f, HighlightZ));
+                TransformGetter().LocalPositionSetter(new Vector3(0f, 0f, HighlightZ));
             else if (!line.partner.highlighted)
-                transform.LocalPositionSetter(new Vector3(0f, 0f, NormalZ));
+                TransformGetter().LocalPositionSetter(new Vector3(0f, 0f, NormalZ));
             line.idle = false;
             if (line.mover != null)
             {

@@ -20,7 +20,7 @@ namespace GameScripts.Screens.Notices
             if (text == null)
                 return;
             mover = text.GetComponent<UIPositionTransition>();
-            text.transform.LocalPositionSetter(position);
+            text.TransformGetter().LocalPositionSetter(position);
             if (mover == null)
                 return;
             mover.enabled = false;
@@ -34,7 +34,7 @@ namespace GameScripts.Screens.Notices
             return font != null ? (int)text.GetUnitSize().x * font.Size : 0;
         }
 
-        public float LocalX { get { return text != null ? text.transform.LocalPositionGetter().x : 0f; } }
+        public float LocalX { get { return text != null ? text.TransformGetter().LocalPositionGetter().x : 0f; } }
 
         public bool Scrolling { get { return mover != null && mover.enabled; } }
 
@@ -47,7 +47,7 @@ namespace GameScripts.Screens.Notices
             text.SetText("");
             if (mover != null)
                 mover.Reset();
-            text.transform.LocalPositionSetter(position);
+            text.TransformGetter().LocalPositionSetter(position);
         }
     }
 }

@@ -147,7 +147,7 @@ namespace GameScripts.Screens.Service
                 SetText(detail.detailTitleLabel, message.title);
                 SetText(detail.detailAnswerLabel, message.answer);
                 if (detail.detailAnswerLabel != null)
-                    detail.detailAnswerLabel.transform.LocalPositionSetter(AnswerPosition);
+                    detail.detailAnswerLabel.TransformGetter().LocalPositionSetter(AnswerPosition);
             }
             Move(listPage, ListPageAway);
             Move(sidePage, SidePageAway);

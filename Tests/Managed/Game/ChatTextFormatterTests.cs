@@ -28,20 +28,15 @@ namespace GameTests
 
         [TearDown] public void Close() { bench.Dispose(); }
 
-        static readonly string F = ChatTextFormatter.Filler;
-
-        static IEnumerable<TestCaseData> Extractions()
-        {
-            yield return new TestCaseData("ab/e001", "ab" + F, new[] { 2 }).SetName("a code at the very end is found");
-            yield return new TestCaseData("ab/e00", "ab/e00", new int[0]).SetName("a partial code at the end stays text");
-            yield return new TestCaseData("/x001/e001", "/x001" + F, new[] { 5 }).SetName("an unknown code stays and the scan goes on");
-            yield return new TestCaseData("[ff0000]x[-]/e015", "x" + F, new[] { 1 }).SetName("markup is stripped first");
-            yield return new TestCaseData("/e001/e015 !", F + F + " !", new[] { 0, 5 }).SetName("codes side by side");
-        }
-
-        [TestCaseSource("Extractions")]
+        // The filler is five blanks.
+        [TestCase("ab/e001", "ab     ", new[] { 2 }, TestName = "a code at the very end is found")]
+        [TestCase("ab/e00", "ab/e00", new int[0], TestName = "a partial code at the end stays text")]
+        [TestCase("/x001/e001", "/x001     ", new[] { 5 }, TestName = "an unknown code stays and the scan goes on")]
+        [TestCase("[ff0000]x[-]/e015", "x     ", new[] { 1 }, TestName = "markup is stripped first")]
+        [TestCase("/e001/e015 !", "           !", new[] { 0, 5 }, TestName = "codes side by side")]
         public void ExtractEmoticons(string text, string shown, int[] positions)
         {
+            Assert.AreEqual(ChatTextFormatter.Filler, "     ");
             Assert.AreEqual(shown, formatter.ExtractEmoticons(text));
             Assert.AreEqual(positions, formatter.marks.ConvertAll(mark => mark.position).ToArray());
         }

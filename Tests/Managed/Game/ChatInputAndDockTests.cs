@@ -117,6 +117,24 @@ namespace GameTests
         }
 
         [Test]
+        public void TheLauncherLoadsTheChatFoldedBehindItsButton()
+        {
+            var launcher = chat.bench.Child("launcher").AddComponentOfType<ChatLauncher>();
+            launcher.dockMode = 2;
+            launcher.SendMessage("Start", null, 0);
+            Assert.IsNotNull(launcher.chatRoot);
+            Assert.AreEqual(-10f, launcher.chatRoot.transform.LocalPositionGetter().z);
+            Assert.IsFalse(launcher.window.GameObjectGetter().activeSelf, "the window starts folded");
+            Assert.IsTrue(launcher.dock.launcherButton.GameObjectGetter().activeSelf);
+            Assert.AreEqual(ScreenSide.BottomRight, launcher.dock.anchor.side);
+            Assert.AreSame(launcher.dock.launcherButton.GameObjectGetter(), launcher.chatTabs.GameObjectGetter(), "the launcher button's link");
+
+            launcher.chatRoot.transform.LocalPositionSetter(new Vector3(120, 0, -10));
+            launcher.window.GameObjectGetter().SetActive(true);
+            Assert.AreEqual(-120f, launcher.window.TransformGetter().LocalPositionGetter().x, "the window aligns itself to the screen's middle");
+        }
+
+        [Test]
         public void TheOwnPlayerOpensNoPrivateChat()
         {
             ChatWindow window = chat.Window();

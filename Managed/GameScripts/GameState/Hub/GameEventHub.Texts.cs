@@ -2,7 +2,7 @@
 // at the caller's target and as general messages;
 // the chat log (at most the chat window's limit of lines, oldest dropped first); notices.
 using System.Globalization;
-using GameScripts.Screens;
+using GameScripts.Screens.Chat;
 
 namespace GameScripts.GameState
 {

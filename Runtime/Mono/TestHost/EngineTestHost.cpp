@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "Classes/Preferences/SQLitePlayerPrefs.h"
 #include "Classes/UI/Keyboard.h"
 #include "Classes/Web/URLConnectionPump.h"
@@ -349,7 +351,13 @@ int main(int argc, char** argv)
         gOffscreen = nullptr;
     }
     StopEngineForManagedTests();
-    return status;
+    // The runtime is left to the process's end, and its pool threads (a socket still connecting,
+    // a timer of a test's connection) may still run into the engine: the static destructors that
+    // a return from main runs would pull the engine's state away under them. The results are out,
+    // so the host ends without them.
+    std::fflush(stdout);
+    std::fflush(stderr);
+    _exit(status);
 }
 
 // An input event for the GUI queue, as the platform's input glue queues it: type, mouse position

@@ -3,6 +3,7 @@ using GameScripts.Battle;
 using GameScripts.GameState;
 using NUnit.Framework;
 using TarnuEngine;
+using UIKit;
 
 namespace BattleTests
 {
@@ -74,7 +75,7 @@ namespace BattleTests
                 var registry = scene.Open<RecordingRegistry>();
                 scene.Frames(1);
                 var messages = new List<string>();
-                GameEventHub.BattleMessageHandler listen = (kind, text) => messages.Add(kind + " " + text);
+                BattleMessageHandler listen = (kind, text) => messages.Add(kind + " " + text);
                 Hub.BattleMessage += listen;
                 try
                 {

@@ -4,10 +4,12 @@
 // loads the fixture map of the fixture stage. Everything made and every hub value set is undone
 // afterwards.
 using System;
+using GameScripts.Assets;
 using GameScripts.Battle;
 using GameScripts.GameState;
 using GameScripts.Net;
 using TarnuEngine;
+using UIKit;
 using Object = TarnuEngine.Object;
 
 namespace BattleTests
@@ -28,6 +30,7 @@ namespace BattleTests
         public readonly ActorStage stage = new ActorStage(false);
         public ActorRegistry registry;
         readonly ServerClock clockBefore;
+        readonly int modeBefore;
         readonly BattleInfo battleBefore;
         readonly LocalPlayerInfo playerBefore;
 
@@ -36,6 +39,10 @@ namespace BattleTests
         // A null player starts the scene stand-alone.
         public BattleScene(int battleType, int stageId, LocalPlayerInfo player, bool roomHost = false, int seed = 7)
         {
+            // As the game has done before any battle: resources from the player's own data, tables loaded.
+            modeBefore = Singleton<ResourceModeConfig>.instance.resourceMode;
+            Singleton<ResourceModeConfig>.instance.resourceMode = AssetSource.FromResources;
+            Hub.Initialise();
             clockBefore = Hub.serverClock;
             battleBefore = Hub.battleInfo;
             playerBefore = Hub.localPlayerInfo;
@@ -85,6 +92,7 @@ namespace BattleTests
             Hub.serverClock = clockBefore;
             Hub.battleInfo = battleBefore;
             Hub.localPlayerInfo = playerBefore;
+            Singleton<ResourceModeConfig>.instance.resourceMode = modeBefore;
         }
     }
 }

@@ -86,7 +86,7 @@ namespace GameScripts.Battle
         float LocalActorX()
         {
             GameObject root = localActor.rootObject;
-            return root != null ? root.transform.position.x : 0f;
+            return root != null ? root.transform.PositionGetter().x : 0f;
         }
 
         void EnterNextArea()
@@ -102,7 +102,7 @@ namespace GameScripts.Battle
             promptState = 1;
             SendAreaReached(Hub.battleInfo.roomId, areaIndex, sceneId);
             if (playerActors != null && playerActors.Count > 1)
-                SendSetArea(localActor.actorId, areaIndex);
+                SendSetArea(localActor.id, areaIndex);
         }
     }
 }

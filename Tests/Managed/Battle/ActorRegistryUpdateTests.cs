@@ -1,3 +1,4 @@
+using GameScripts.Battle;
 using NUnit.Framework;
 using TarnuEngine;
 
@@ -106,6 +107,55 @@ namespace BattleTests
                 scene.Frames(1);
                 Assert.AreEqual(1, registry.Count("StepSpawn"), "not before both wave delays have passed");
                 Assert.IsTrue(registry.spawnedThisFrame);
+            }
+        }
+
+        // A running stage with the local actor at x; areaScrollX is 500 and the map's right bound 1000.
+        static RecordingRegistry Walking(BattleScene scene, float x, int players)
+        {
+            RecordingRegistry registry = Started(scene);
+            registry.spawnPassRunning = true;
+            registry.battleRunning = true;
+            registry.areaIndex = 2;
+            registry.sceneId = 9;
+            registry.areaScrollX = 500f;
+            GameObject root = scene.stage.Keep(new GameObject("local actor"));
+            root.transform.PositionSetter(new Vector3(x, 200f, 0f));
+            registry.localActor = new ActorObjectPojo_kx { rootObject = root, id = 5000 };
+            registry.playerActors = new System.Collections.Generic.Dictionary<long, ActorObjectPojo_kx>();
+            for (long id = 1; id <= players; id++)
+                registry.playerActors[id] = new ActorObjectPojo_kx { id = id };
+            return registry;
+        }
+
+        [TestCase(519.9f, 0, 2, new string[0])]
+        [TestCase(520f, 0, 1, new[] { "EnterAreaBounds 2", "StartArea 1" })]
+        [TestCase(520f, 1, 1, new[] { "EnterAreaBounds 2", "StartArea 1", "PauseOpponentsAndLocal", "ShowWaitingText", "SendAreaReached 77 2 9" })]
+        [TestCase(520f, 1, 2, new[] { "EnterAreaBounds 2", "StartArea 1", "PauseOpponentsAndLocal", "ShowWaitingText", "SendAreaReached 77 2 9", "SendSetArea 5000 2" })]
+        public void TheLocalActorAtTheAreasEndStartsTheNextArea(float x, int type, int players, string[] expected)
+        {
+            using (var scene = new BattleScene(type, BattleScene.FixtureStage, BattleScene.Player(2), true))
+            {
+                RecordingRegistry registry = Walking(scene, x, players);
+                scene.Frames(1);
+                registry.calls.RemoveAll(c => c == "CheckAreaEffectTriggers" || c == "UpdateGoalTimer");
+                Assert.AreEqual(expected, registry.calls.ToArray());
+                Assert.AreEqual(type == 1 && expected.Length > 0 ? 1 : -1, registry.promptState);
+            }
+        }
+
+        [Test]
+        public void EnteringTheLastStretchStartsTheAreaTimersAndWindsThePreviousGroupUp()
+        {
+            using (var scene = new BattleScene(0, BattleScene.FixtureStage, BattleScene.Player(2)))
+            {
+                RecordingRegistry registry = Walking(scene, 300f, 1);
+                registry.spawningEnabled = true;
+                registry.areaScrollX = 1000f;
+                scene.Frames(1);
+                Assert.IsTrue(registry.areaTimersOn);
+                Assert.AreEqual(new[] { "HideGoodsInGroup 1", "KillMonstersInGroup 1", "HideAreaEffectsInGroup 1", "CheckAreaEffectTriggers" },
+                    registry.calls.FindAll(c => !c.StartsWith("Step") && !c.StartsWith("UpdateSpawn")).ToArray());
             }
         }
     }

@@ -19,5 +19,15 @@ namespace BattleTests
         public override void StepSpawn() { calls.Add("StepSpawn"); }
         public override void UpdateSpawnBudget() { calls.Add("UpdateSpawnBudget"); }
         public override void StopForSceneChange() { calls.Add("StopForSceneChange"); }
+        public override void EnterAreaBounds(int area) { calls.Add("EnterAreaBounds " + area); }
+        public override void StartArea(int index) { calls.Add("StartArea " + index); }
+        public override void PauseOpponentsAndLocal() { calls.Add("PauseOpponentsAndLocal"); }
+        public override void ShowWaitingText() { calls.Add("ShowWaitingText"); }
+        public override void SendAreaReached(long roomId, int area, int scene) { calls.Add("SendAreaReached " + roomId + " " + area + " " + scene); }
+        public override void SendSetArea(long actorId, int area) { calls.Add("SendSetArea " + actorId + " " + area); }
+        public override void HideGoodsInGroup(int group) { calls.Add("HideGoodsInGroup " + group); }
+        public override void KillMonstersInGroup(int group) { calls.Add("KillMonstersInGroup " + group); }
+        public override void HideAreaEffectsInGroup(int group) { calls.Add("HideAreaEffectsInGroup " + group); }
+        public override void CheckAreaEffectTriggers() { calls.Add("CheckAreaEffectTriggers"); }
     }
 }

@@ -56,6 +56,10 @@ namespace BattleTests
             BulletPojo_kx arrow = caches.GetBulletConfig(202);
             Assert.AreEqual("", arrow.flightClipName);
             Assert.AreEqual("arrow_fly", caches.GetEffectConfig(arrow.flightEffectId).name);
+            Assert.AreEqual("arrow_fly", arrow.FlightClip(caches.GetEffectConfig), "a burst plays the flight effect's clip");
+            Assert.AreEqual("", arrow.flightClipName, "and leaves the cached row as it was");
+            Assert.AreEqual("", new BulletPojo_kx { flightEffectId = 999 }.FlightClip(caches.GetEffectConfig), "a missing effect plays nothing");
+            Assert.AreEqual("own", new BulletPojo_kx { flightClipName = "own", flightEffectId = 999 }.FlightClip(id => { throw new AssertionException("no look-up"); }));
             Assert.AreEqual(2000, arrow.HitEffects(1)[0].value2);
             Assert.AreEqual("iron_armour", caches.GetCachedRowText(2, 0));
         }

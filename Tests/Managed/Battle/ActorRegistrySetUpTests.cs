@@ -46,7 +46,7 @@ namespace BattleTests
                     new object[] { registry.battleType, registry.stageId, registry.sceneDataName, registry.sceneMapName, registry.mapName,
                         registry.stageExtraValue, registry.goodsTotal, registry.dropChance, registry.continueCount,
                         registry.monsterLevelFactor, registry.revivePriceBase });
-                Assert.AreEqual(new[] { "ResetStage", "SelectArea 0", "SetUpBattleByType" }, registry.calls.GetRange(0, 3).ToArray());
+                Assert.AreEqual(new[] { "EnterAreaBounds 1", "ResetStage", "SelectArea 0", "SetUpBattleByType" }, registry.calls.GetRange(0, 4).ToArray(), "the map first, then the stage");
                 Assert.IsNotNull(registry.mapView);
             }
         }

@@ -1,11 +1,102 @@
-// The battle's record of one actor: its 64-bit id, its gauge, its kind and its game object.
+// The battle's record of one fighter: its root object and the components on it, its 64-bit id and
+// its flags, and the operations that fan values out to those components. Any component may be
+// missing; every step tests its reference first.
+using SpriteAnim;
+using TarnuEngine;
+
 namespace GameScripts.Battle
 {
     public class ActorObjectPojo_kx
     {
-        public long id;
+        public ActorBehaviour behaviour;
         public ActorGaugeComponent gauge;
-        public int kind;
-        public TarnuEngine.GameObject root;
+        public GameObject rootObject;
+        public SpriteRenderer spriteRenderer;
+        public SpriteAnimation spriteAnimation;
+        public bool visible = true;
+        public long id;
+        // The configuration id of the actor's record (a 32-bit id, sign-extended).
+        public long kindId;
+        public bool actionsEnabled;
+        // The scene number of the actor's last position event, kept for the registry.
+        public int sceneNumber;
+        public bool alive;
+
+        // Looks the components up on the root object; nothing without a root or a record.
+        public void InitComponents(PlayerPojo_kx player)
+        {
+            if (rootObject == null || player == null)
+                return;
+            if (gauge == null)
+                gauge = rootObject.GetComponent<ActorGaugeComponent>();
+            if (spriteRenderer == null)
+                spriteRenderer = rootObject.GetComponent<SpriteRenderer>();
+            if (behaviour == null)
+                behaviour = rootObject.GetComponent<ActorBehaviour>();
+        }
+
+        public void SetActorId(long value)
+        {
+            id = value;
+            if (behaviour != null)
+                behaviour.actorId = value;
+        }
+
+        public long GetActorId() { return id; }
+
+        public void SetFlag(bool value)
+        {
+            alive = value;
+            SetActive(value);
+            SetActionsEnabled(alive);
+        }
+
+        public bool IsAlive() { return alive; }
+
+        public void SetActive(bool value)
+        {
+            if (rootObject != null)
+                rootObject.SetActiveRecursively(value);
+            SetVisible(value);
+        }
+
+        public bool IsRootActive() { return rootObject != null && rootObject.activeSelf; }
+
+        public void SetVisible(bool shown)
+        {
+            if (behaviour != null && behaviour.GetSpriteRenderer() != null)
+                behaviour.GetSpriteRenderer().SetVisible(shown);
+            if (shown && behaviour != null)
+                behaviour.SetActionState(1);
+            visible = shown;
+        }
+
+        public bool IsVisible() { return visible; }
+
+        public void SetActionsEnabled(bool enabled) { actionsEnabled = enabled; }
+
+        public bool AreActionsEnabled() { return actionsEnabled; }
+
+        public void SetHidden(bool hidden)
+        {
+            SetVisible(!hidden);
+            SetActionsEnabled(!hidden);
+        }
+
+        public SpriteRenderer GetSpriteRenderer() { return spriteRenderer; }
+
+        // Final: every released reference is dropped, so a second release does nothing more. The
+        // root object goes at the end of the frame.
+        public void Release()
+        {
+            if (behaviour != null)
+                behaviour.Release();
+            behaviour = null;
+            gauge = null;
+            spriteAnimation = null;
+            spriteRenderer = null;
+            if (rootObject != null)
+                Object.DestroyNoDelay(rootObject);
+        }
     }
 }

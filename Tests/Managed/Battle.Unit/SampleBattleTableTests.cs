@@ -28,6 +28,13 @@ namespace BattleTests
         [TestCase("battle_goods", typeof(GoodsPojo_kx))]
         [TestCase("battle_player", typeof(PlayerPojo_kx))]
         [TestCase("battle_list_entry", typeof(ListEntryConfig))]
+        [TestCase("battle_skill", typeof(SkillRecord))]
+        [TestCase("battle_skill_entry", typeof(SkillEntryConfig))]
+        [TestCase("battle_area", typeof(AreaPojo_kx))]
+        [TestCase("battle_action_step", typeof(ActionStepConfig))]
+        [TestCase("battle_move", typeof(MovePojo_kx))]
+        [TestCase("battle_speech", typeof(SpeechLine))]
+        [TestCase("battle_monster", typeof(PlayerPojo_kx))]
         public void EveryColumnFillsAFieldAndEveryRowFills(string name, Type recordType)
         {
             ExlTable table = Sample(name);
@@ -49,8 +56,46 @@ namespace BattleTests
             BulletPojo_kx arrow = caches.GetBulletConfig(202);
             Assert.AreEqual("", arrow.flightClipName);
             Assert.AreEqual("arrow_fly", caches.GetEffectConfig(arrow.flightEffectId).name);
+            Assert.AreEqual("arrow_fly", arrow.FlightClip(caches.GetEffectConfig), "a burst plays the flight effect's clip");
+            Assert.AreEqual("", arrow.flightClipName, "and leaves the cached row as it was");
+            Assert.AreEqual("", new BulletPojo_kx { flightEffectId = 999 }.FlightClip(caches.GetEffectConfig), "a missing effect plays nothing");
+            Assert.AreEqual("own", new BulletPojo_kx { flightClipName = "own", flightEffectId = 999 }.FlightClip(id => { throw new AssertionException("no look-up"); }));
             Assert.AreEqual(2000, arrow.HitEffects(1)[0].value2);
             Assert.AreEqual("iron_armour", caches.GetCachedRowText(2, 0));
+        }
+
+        // Every id a player or monster row lists (skills, action steps, speech lines, its move) has
+        // a row, and every action step's emitter too.
+        [TestCase("battle_player")]
+        [TestCase("battle_monster")]
+        public void TheActorsListedIdsHaveRows(string name)
+        {
+            ExlTable actors = Sample(name);
+            ExlTable steps = Sample("battle_action_step");
+            for (int r = 0; r < actors.RowCount; r++)
+            {
+                var actor = new PlayerPojo_kx();
+                Assert.IsNull(PojoBase.FillRecordFromRow(actor, actors, actors.GetRowAt(r)));
+                AssertRows(actor.skillIds, Sample("battle_skill"), actor.name);
+                AssertRows(actor.actionStepIds, steps, actor.name);
+                AssertRows(actor.speechIds, Sample("battle_speech"), actor.name);
+                Assert.IsTrue(Sample("battle_move").HasRow(actor.moveId), actor.name + " move");
+            }
+            ExlTable emitters = Sample("battle_emitter");
+            for (int r = 0; r < steps.RowCount; r++)
+            {
+                var step = new ActionStepConfig();
+                PojoBase.FillRecordFromRow(step, steps, steps.GetRowAt(r));
+                Assert.IsTrue(emitters.HasRow(step.emitterId), step.name + " emitter");
+            }
+        }
+
+        static void AssertRows(string ids, ExlTable table, string owner)
+        {
+            if (string.IsNullOrEmpty(ids))
+                return;
+            foreach (string id in ids.Split(new[] { '#' }, StringSplitOptions.RemoveEmptyEntries))
+                Assert.IsTrue(table.HasRow(int.Parse(id)), owner + " lists " + id);
         }
     }
 }

@@ -21,6 +21,8 @@ namespace BattleTests
             new object[] { "teamResultCountdown", 1 }, new object[] { "dialogueClear", true }, new object[] { "spawnPassRunning", true },
             new object[] { "battleRunning", false }, new object[] { "killCount", 0 }, new object[] { "nextActorId", 0L },
             new object[] { "lastPlacement", new Vector3(0, 0, 0) },
+            new object[] { "areaTimersOn", false }, new object[] { "lastSpawnPassTimeMs", 0L }, new object[] { "reviveCount", 0 },
+            new object[] { "autoBattle", false }, new object[] { "mapName", null }, new object[] { "playerActors", null },
         };
 
         [Test]

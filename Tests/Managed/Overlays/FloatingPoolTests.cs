@@ -134,8 +134,8 @@ namespace OverlaysTests
             script.valueRenderer = scene.Text("value", template.transform);
             script.iconRenderer = scene.Add<SpriteRenderer>("icon", template.transform);
             labels.prefab = template;
-            FloatingLabel one = labels.Spawn(7, new ActorObjectPojo_kx { kind = 1, root = target }, Color.White, Color.White);
-            FloatingLabel two = labels.Spawn(7, new ActorObjectPojo_kx { kind = 2, root = target }, Color.White, Color.White);
+            FloatingLabel one = labels.Spawn(7, new ActorObjectPojo_kx { kindId = 1, rootObject = target }, Color.White, Color.White);
+            FloatingLabel two = labels.Spawn(7, new ActorObjectPojo_kx { kindId = 2, rootObject = target }, Color.White, Color.White);
             scene.Keep(one.GameObjectGetter());
             scene.Keep(two.GameObjectGetter());
             Vector3 a = one.TransformGetter().PositionGetter(), b = two.TransformGetter().PositionGetter();

@@ -78,6 +78,12 @@ namespace GameScripts.Battle
         public long nextActorId;
         public bool battleOver;
         public long lastComboTimeMs;
+        public bool areaTimersOn;
+        public int spawnPassIndex;
+        public long lastSpawnPassTimeMs;
+        public int reviveCount;
+        public int continueCount;
+        public bool autoBattle;
 
         public int GetAreaIndex() { return areaIndex; }
         public int GetAreaCount() { return areaCount; }
@@ -89,5 +95,7 @@ namespace GameScripts.Battle
         public void SetNoticeShown(bool value) { noticeShown = value; }
         public bool GetDialogueClear() { return dialogueClear; }
         public void SetDialogueClear(bool value) { dialogueClear = value; }
+        public int GetRevivePriceBase() { return revivePriceBase; }
+        public void SetRevivePriceBase(int value) { revivePriceBase = value; }
     }
 }

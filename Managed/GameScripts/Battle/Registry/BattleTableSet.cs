@@ -16,6 +16,7 @@ namespace GameScripts.Battle
         public const string PlayerAsset = "tables/battle_player";
         public const string ListEntryAsset = "tables/battle_list_entry";
         public const string AppearanceNameAsset = "tables/battle_appearance_name";
+        public const string StageAsset = "tables/battle_stage";
         // The appearance-name table's column holding the name.
         public const string AppearanceNameColumn = "name";
 
@@ -27,6 +28,7 @@ namespace GameScripts.Battle
         public ExlTable playerTable;
         public ExlTable listEntryTable;
         public ExlTable appearanceNameTable;
+        public ExlTable stageTable;
 
         readonly NamedTables named = new NamedTables("Battle");
 
@@ -40,6 +42,7 @@ namespace GameScripts.Battle
         public ExlTable Players { get { return Loaded(ref playerTable, PlayerAsset); } }
         public ExlTable ListEntries { get { return Loaded(ref listEntryTable, ListEntryAsset); } }
         public ExlTable AppearanceNames { get { return Loaded(ref appearanceNameTable, AppearanceNameAsset); } }
+        public ExlTable Stages { get { return Loaded(ref stageTable, StageAsset); } }
 
         ExlTable Loaded(ref ExlTable table, string assetName) { return named.Loaded(ref table, assetName); }
     }

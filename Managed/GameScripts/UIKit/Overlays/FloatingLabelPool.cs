@@ -19,7 +19,7 @@ namespace GameScripts.Overlays
         public float fadeTime = 2.0f;
 
         // Actors of kinds 0, 1 and 3 carry their label 200 units up, kind 2 210, others none.
-        public static float RaiseForKind(int kind)
+        public static float RaiseForKind(long kind)
         {
             switch (kind)
             {
@@ -32,7 +32,7 @@ namespace GameScripts.Overlays
         // The two colours are not used: the label keeps its prefab's colours.
         public FloatingLabel Spawn(int value, ActorObjectPojo_kx actor, Color colour1, Color colour2)
         {
-            if (actor == null || actor.root == null)
+            if (actor == null || actor.rootObject == null)
                 return null;
             FloatingLabel label;
             if (pool.Count > 0)
@@ -50,9 +50,9 @@ namespace GameScripts.Overlays
                     return null;
                 }
             }
-            Vector3 position = actor.root.transform.PositionGetter();
+            Vector3 position = actor.rootObject.transform.PositionGetter();
             position.x -= LeftShift;
-            position.y += RaiseForKind(actor.kind);
+            position.y += RaiseForKind(actor.kindId);
             label.TransformGetter().PositionSetter(position);
             label.valueRenderer.SetText(TimerCounterDisplay.Digits(value, countDigits));
             label.valueRenderer.depthOrder = 0;

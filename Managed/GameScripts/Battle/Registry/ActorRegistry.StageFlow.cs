@@ -1,0 +1,34 @@
+// The stage-flow operations that the set-up and the frame update call: the stage and its areas,
+// spawns and summons, the goal timer, the end check, the room messages and the stop before a
+// scene change. Their work is written with the battle's stage flow; until then each does nothing,
+// and each is virtual so that a test registry can record the calls.
+namespace GameScripts.Battle
+{
+    public partial class ActorRegistry
+    {
+        public virtual void ResetStage() {}
+        public virtual void SelectArea(int index) {}
+        public virtual void SetUpBattleByType() {}
+        public virtual void SetRightBound(int area) {}
+        public virtual void EnterAreaBounds(int area) {}
+        public virtual void StartArea(int index) {}
+        public virtual void RunSpawnPass(int areaId) {}
+        public virtual void UpdateSpawnBudget() {}
+        public virtual void StepSpawn() {}
+        public virtual object FirstPendingSummon() { return null; }
+        public virtual void ProcessSummon(object request) {}
+        public virtual void UpdateGoalTimer() {}
+        public virtual void DebugCountStageKills() {}
+        public virtual void CheckBattleEnd() {}
+        public virtual void ResumeAutoControl() {}
+        public virtual void PauseOpponentsAndLocal() {}
+        public virtual void ShowWaitingText() {}
+        public virtual void SendAreaReached(long roomId, int area, int scene) {}
+        public virtual void SendSetArea(long actorId, int area) {}
+        public virtual void HideGoodsInGroup(int group) {}
+        public virtual void KillMonstersInGroup(int group) {}
+        public virtual void HideAreaEffectsInGroup(int group) {}
+        public virtual void CheckAreaEffectTriggers() {}
+        public virtual void StopForSceneChange() {}
+    }
+}

@@ -1,0 +1,68 @@
+using GameScripts.Battle;
+using NUnit.Framework;
+using TarnuEngine;
+
+namespace BattleTests
+{
+    [TestFixture]
+    public class ActorObjectTests
+    {
+        [Test]
+        public void TheIdReachesTheBehaviourOnlyOnceTheComponentsAreFound()
+        {
+            using (var stage = new ActorStage())
+            {
+                ActorBehaviour behaviour = stage.Actor(100, 200);
+                var actor = new ActorObjectPojo_kx { rootObject = behaviour.GameObjectGetter() };
+                actor.SetActorId(9);
+                Assert.AreEqual(0L, behaviour.actorId, "before InitComponents only the record changes");
+                actor.InitComponents(null);
+                Assert.IsNull(actor.behaviour, "no record, no look-up");
+                actor.InitComponents(new PlayerPojo_kx());
+                Assert.AreSame(behaviour, actor.behaviour);
+                actor.SetActorId(12);
+                Assert.AreEqual(new[] { 12L, 12L }, new[] { actor.GetActorId(), behaviour.actorId });
+            }
+        }
+
+        [Test]
+        public void FlagsFollowSetFlagAndSetHidden()
+        {
+            using (var stage = new ActorStage())
+            {
+                ActorBehaviour behaviour = stage.Actor(100, 200);
+                var actor = new ActorObjectPojo_kx { rootObject = behaviour.GameObjectGetter() };
+                Assert.AreEqual(new[] { false, true, false }, new[] { actor.IsAlive(), actor.IsVisible(), actor.AreActionsEnabled() });
+                actor.InitComponents(new PlayerPojo_kx());
+                actor.SetFlag(true);
+                Assert.AreEqual(new[] { true, true, true, true }, new[] { actor.IsAlive(), actor.IsVisible(), actor.AreActionsEnabled(), actor.IsRootActive() });
+                Assert.AreEqual(1, behaviour.GetActionState(), "shown, the actor stands");
+                actor.SetHidden(true);
+                Assert.AreEqual(new[] { true, false, false, true }, new[] { actor.IsAlive(), actor.IsVisible(), actor.AreActionsEnabled(), actor.IsRootActive() });
+                Assert.IsFalse(behaviour.GetSpriteRenderer().visible);
+                actor.SetFlag(false);
+                Assert.IsFalse(actor.IsRootActive());
+            }
+        }
+
+        [Test]
+        public void ReleaseDropsItsReferencesSoASecondReleaseDoesNothing()
+        {
+            using (var stage = new ActorStage())
+            {
+                ActorBehaviour behaviour = stage.Actor(100, 200);
+                var actor = new ActorObjectPojo_kx { rootObject = behaviour.GameObjectGetter() };
+                actor.InitComponents(new PlayerPojo_kx());
+                actor.Release();
+                Assert.IsNull(actor.behaviour);
+                Assert.IsNull(actor.GetSpriteRenderer());
+                stage.Frames(1);
+                Assert.IsTrue(actor.rootObject == null, "the root goes at the end of the frame");
+                actor.Release();
+                actor.SetFlag(false);
+                Assert.AreEqual(new[] { false, false, false }, new[] { actor.IsAlive(), actor.IsVisible(), actor.AreActionsEnabled() },
+                    "a destroyed root still takes the flags");
+            }
+        }
+    }
+}

@@ -1,0 +1,129 @@
+using System.Collections.Generic;
+using GameScripts.Battle;
+using GameScripts.GameState;
+using NUnit.Framework;
+using TarnuEngine;
+using UIKit;
+
+namespace BattleTests
+{
+    [TestFixture]
+    public class ActorRegistrySetUpTests
+    {
+        static GameEventHub Hub { get { return Singleton<GameEventHub>.instance; } }
+
+        [Test]
+        public void AStandAloneStartMakesPlayerOneAndLoadsTheFixedMap()
+        {
+            using (var scene = new BattleScene(3, 0, null))
+            {
+                ActorRegistry registry = scene.Open();
+                scene.Frames(1);
+                LocalPlayerInfo player = Hub.localPlayerInfo;
+                Assert.IsNotNull(player);
+                Assert.AreEqual(new object[] { 1L, 2, 1 }, new object[] { player.id, player.classValue, player.level });
+                Assert.AreEqual(0, registry.battleType, "the stand-alone battle is type 0");
+                Assert.AreEqual("", registry.sceneDataName);
+                Assert.AreEqual(ActorRegistry.StandaloneMapName, registry.mapName);
+                Assert.IsNotNull(registry.mapView, "the fixed map's view is found");
+                Assert.AreEqual(0, registry.rowBaseX);
+                Assert.AreEqual(1250f, registry.segmentWidth);
+                Assert.IsNotNull(registry.sceneView);
+                Assert.IsNotNull(registry.sceneViewExtra);
+                Assert.AreEqual(1, registry.localPlayerRecordId, "left at its default");
+            }
+        }
+
+        [Test]
+        public void ASignedInStartReadsTheStageRowAndTheClassRow()
+        {
+            using (var scene = new BattleScene(1, BattleScene.FixtureStage, BattleScene.Player(1)))
+            {
+                var registry = scene.Open<RecordingRegistry>();
+                scene.Frames(1);
+                Assert.AreEqual(3, registry.localPlayerRecordId, "class 1 plays row 3");
+                Assert.AreEqual(new object[] { 1, 1, "fixture_scene", "fixture_scene", "fixture", 7, 300, 2500, 2, 1.5f, 40 },
+                    new object[] { registry.battleType, registry.stageId, registry.sceneDataName, registry.sceneMapName, registry.mapName,
+                        registry.stageExtraValue, registry.goodsTotal, registry.dropChance, registry.continueCount,
+                        registry.monsterLevelFactor, registry.revivePriceBase });
+                Assert.AreEqual(new[] { "EnterAreaBounds 1", "ResetStage", "SelectArea 0", "SetUpBattleByType" }, registry.calls.GetRange(0, 4).ToArray(), "the map first, then the stage");
+                Assert.IsNotNull(registry.mapView);
+            }
+        }
+
+        [Test]
+        public void EmptyStageCellsAndAMissingMapLeaveTheDefaults()
+        {
+            using (var scene = new BattleScene(2, BattleScene.BareStage, BattleScene.Player(0)))
+            {
+                var registry = scene.Open<RecordingRegistry>();
+                scene.Frames(1);
+                Assert.AreEqual(new object[] { null, null, 0, 0, 1f, 0 },
+                    new object[] { registry.mapName, registry.sceneDataName, registry.goodsTotal, registry.dropChance,
+                        registry.monsterLevelFactor, registry.revivePriceBase });
+                Assert.IsNull(registry.mapView);
+                Assert.AreEqual(1, scene.stage.Logged(ActorRegistry.MissingMapViewText), "the missing map view is logged");
+                Assert.AreEqual(0, registry.Count("ResetStage"), "a duel resets no stage");
+            }
+        }
+
+        [Test]
+        public void TheHubPromptHandlerLastsOnlyWhileTheRegistryIsEnabled()
+        {
+            using (var scene = new BattleScene(0, 0, BattleScene.Player(2)))
+            {
+                var registry = scene.Open<RecordingRegistry>();
+                scene.Frames(1);
+                var messages = new List<string>();
+                BattleMessageHandler listen = (kind, text) => messages.Add(kind + " " + text);
+                Hub.BattleMessage += listen;
+                try
+                {
+                    GameEventHub.RaiseRosterCleared();
+                    Assert.AreEqual(4, registry.promptState);
+                    Assert.AreEqual(1, registry.Count("StopForSceneChange"), "the interrupt stops the battle");
+                    Assert.AreEqual(new[] { "0 " + ActorRegistry.InterruptText }, messages.ToArray());
+                    registry.promptState = -1;
+                    scene.Close();
+                    GameEventHub.RaiseRosterCleared();
+                    Assert.AreEqual(-1, registry.promptState, "the destroyed registry hears nothing more");
+                    Assert.AreEqual(1, registry.Count("StopForSceneChange"));
+                }
+                finally
+                {
+                    Hub.BattleMessage -= listen;
+                }
+            }
+        }
+
+        [Test]
+        public void OnDestroyClearsTheHostAndResumeFlags()
+        {
+            using (var scene = new BattleScene(1, 0, BattleScene.Player(2), roomHost: true))
+            {
+                scene.Open<RecordingRegistry>();
+                scene.Frames(1);
+                Hub.resumeFlag = true;
+                scene.Close();
+                Assert.IsFalse(Hub.battleInfo.roomHost);
+                Assert.IsFalse(Hub.resumeFlag);
+            }
+        }
+
+        [TestCase(0, 1)]
+        [TestCase(1, 1)]
+        [TestCase(2, 0)]
+        [TestCase(5, 1)]
+        public void EveryTypeButTheDuelWatchesForTheEnd(int battleType, int watched)
+        {
+            using (var scene = new BattleScene(battleType, 0, BattleScene.Player(2)))
+            {
+                var registry = scene.Open<RecordingRegistry>();
+                scene.Frames(1);
+                registry.StartEndWatcher();
+                scene.Frames(2);
+                Assert.AreEqual(watched == 1, registry.Count("CheckBattleEnd") > 0);
+            }
+        }
+    }
+}

@@ -83,7 +83,7 @@ namespace GameScripts.Net
         public void Init()
         {
             AccountSettings.LoadConfigs();
-            PluginMgr.StartUp();
+            PluginMgr.Instance.SetUpChannel();
         }
 
         public void Update()
@@ -336,13 +336,7 @@ namespace GameScripts.Net
             memberId = parts[0];
         }
 
-        public void ConnectToServer()
-        {
-            NetClient client = Hub.netClient;
-            client.Disconnect();
-            client.SetTls(ServerAddressConfig.TlsSettings());
-            client.Connect(ServerAddressConfig.GameHost, ServerAddressConfig.GamePort, OnServerConnected);
-        }
+        public void ConnectToServer() { ServerLink.Reconnect(ServerAddressConfig.GameHost, ServerAddressConfig.GamePort, OnServerConnected); }
 
         // On the connection's completion thread: the sign-in itself goes out from the next Update.
         public void OnServerConnected() { connectedPending = true; }

@@ -74,7 +74,7 @@ namespace GameScripts.Net
 
         public static void SendDeviceModel()
         {
-            Client.Send(ClientMsgIds.Req30000, new SocketStruct091 { Field1 = PluginMgr.GetMachineName() });
+            Client.Send(ClientMsgIds.Req30000, new SocketStruct091 { Field1 = PluginMgr.Instance.GetDeviceModel() });
         }
 
         public static void Send10105(int a1, string a2)

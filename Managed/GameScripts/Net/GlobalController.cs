@@ -25,7 +25,7 @@ namespace GameScripts.Net
         public const int QuitPlacement = -500;
         public const float WaitSeconds = 10f;
         public const string LoginModeKey = "loginMode";
-        public const string SignInChannelKey = "signInChannel";
+        public const string SignInChannelKey = MsgSender.SignInChannelKey;
         public const int TicketLoginMode = 20;
         // Ticket texts: "<prefix>#<member id>;<token>;<extra>".
         public const string CancelledTicketPrefix = "cancel";

@@ -16,7 +16,7 @@ namespace GameScripts.Screens
     {
         // The client settings: the channel number, the key texts of channels 9 and 101, and the
         // hosts whose https pages the web view may open (comma-separated).
-        public const string ChannelKey = "signInChannel";
+        public const string ChannelKey = MsgSender.SignInChannelKey;
         public const string Channel9KeySetting = "channel9Key";
         public const string Channel101KeySetting = "channel101Key";
         public const string WebHostsSetting = "webHosts";

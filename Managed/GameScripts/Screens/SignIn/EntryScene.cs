@@ -44,11 +44,14 @@ namespace GameScripts.Screens.SignIn
 
         public void OnDestroy() { TearDown(); }
 
-        public void Update()
+        public void Update() { Step(Time.deltaTime); }
+
+        // One frame: the connection's completion, then the retry clock.
+        public void Step(float deltaTime)
         {
             if (connected.Take())
                 OnGatewayConnected();
-            TickGatewayRetry(Time.deltaTime);
+            TickGatewayRetry(deltaTime);
         }
 
         public void SetUp()

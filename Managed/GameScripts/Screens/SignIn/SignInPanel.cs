@@ -85,11 +85,14 @@ namespace GameScripts.Screens.SignIn
 
         public void OnDestroy() { TearDown(); }
 
-        public void Update()
+        public void Update() { Step(Time.deltaTime); }
+
+        // One frame: the connection's completion, then the watchdog.
+        public void Step(float deltaTime)
         {
             if (connected.Take())
                 OnGameServerConnected();
-            TickSignInWatchdog(Time.deltaTime);
+            TickSignInWatchdog(deltaTime);
         }
 
         public void SetUp()

@@ -6,6 +6,7 @@ using GameScripts.Net;
 using GameScripts.Screens.SignIn;
 using NUnit.Framework;
 using TarnuEngine;
+using UIKitTestSupport;
 
 namespace GameTests
 {

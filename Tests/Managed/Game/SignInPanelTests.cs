@@ -12,6 +12,7 @@ using GameScripts.Screens.Dialogs;
 using GameScripts.Screens.SignIn;
 using NUnit.Framework;
 using TarnuEngine;
+using UIKit;
 
 namespace GameTests
 {

@@ -9,6 +9,7 @@ using GameScripts.Screens;
 using GameScripts.Screens.SignIn;
 using TarnuEngine;
 using UIKit;
+using UIKitTestSupport;
 
 namespace GameScreenBench
 {

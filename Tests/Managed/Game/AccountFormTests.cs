@@ -92,7 +92,7 @@ namespace GameTests
                     if (shown.Count == 0 || shown[shown.Count - 1] != form.countdownLabel.GetText())
                         shown.Add(form.countdownLabel.GetText());
                 }
-                CollectionAssert.AreEqual(new[] { "2 s", "1 s", "0 s", FixtureTexts.Text(9458) }, shown);
+                CollectionAssert.AreEqual(new[] { "2 s", "1 s", "0 s", FixtureTexts.Format(9458) }, shown);
                 Assert.IsFalse(form.counting);
                 Assert.IsTrue(collider.enabled, "the code button can be pressed again");
                 Assert.AreEqual(AccountFormModes.CodeButtonSprite, form.codeButtonImage.GetSpriteName());

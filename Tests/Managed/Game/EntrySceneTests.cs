@@ -92,7 +92,7 @@ namespace GameTests
                 SignInBench.UseGateway(server);
                 EntryScene scene = Scene(road.bench, Window(road.bench, "first"), null);
                 var connectedAt = new System.Collections.Generic.List<int>();
-                string notice = FixtureTexts.Text(36);
+                string notice = FixtureTexts.Format(36);
                 int noticeShownAt = -1;
                 for (int second = 0; second <= 25; second++)
                 {

@@ -85,7 +85,7 @@ namespace GameTests
                 SignInBench.Type(panel, "acct-bench-7", "typed-secret");
                 panel.BeginGameSignIn();
                 panel.BeginGameSignIn();
-                string notice = FixtureTexts.Text(34);
+                string notice = FixtureTexts.Format(34);
                 for (int second = 1; second <= 14; second++)
                     panel.Step(1f);
                 Assert.AreEqual(0, road.Notices(notice).Count, "nothing before 15 seconds");
@@ -193,8 +193,8 @@ namespace GameTests
                 Assert.IsFalse(panel.startWindow.opened, "the first run shows the dialog instead");
                 var dialog = panel.GameObjectGetter().ComponentsInChildren<TwoLineDialog>(true);
                 Assert.AreEqual(1, dialog.Length, "the first-run dialog");
-                Assert.AreEqual(FixtureTexts.Text(3810), dialog[0].titleLabel.GetText());
-                Assert.AreEqual(FixtureTexts.Text(3809), dialog[0].bodyLabel.GetText());
+                Assert.AreEqual(FixtureTexts.Format(3810), dialog[0].titleLabel.GetText());
+                Assert.AreEqual(FixtureTexts.Format(3809), dialog[0].bodyLabel.GetText());
                 panel.GameObjectGetter().SendMessage(SignInPanel.FirstRunConfirmMessage, null, 0);
                 Assert.IsTrue(panel.startWindow.opened, "its button continues to the start window");
 

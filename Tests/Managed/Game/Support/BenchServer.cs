@@ -24,11 +24,16 @@ namespace GameScreenBench
 
         public BenchServer() : this(null) { }
 
-        // scenario: a file beside the bench's scenario; null for the bench's own.
+        // scenario: a file beside the bench's scenario ("<name>.txt"), one of the server's own (a name
+        // without extension), or null for the bench's own.
         public BenchServer(string scenario)
         {
             string benchScenario = Environment.GetEnvironmentVariable("TARNU_SCREEN_SCENARIO");
-            process = new TestServerProcess(scenario == null ? benchScenario : Path.Combine(Path.GetDirectoryName(benchScenario), scenario));
+            if (scenario == null)
+                scenario = benchScenario;
+            else if (scenario.EndsWith(".txt", StringComparison.Ordinal))
+                scenario = Path.Combine(Path.GetDirectoryName(benchScenario), scenario);
+            process = new TestServerProcess(scenario);
             NetClient client = Hub.netClient;
             client.SetMessageHandler(new MsgDispatcher());
             client.AddStatusListener(Hub.OnConnectionStatus);

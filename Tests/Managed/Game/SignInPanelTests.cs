@@ -150,6 +150,35 @@ namespace GameTests
                     Assert.AreEqual("", Singleton<LoginSettings>.instance.password, "the password is typed again");
                     foreach (string key in new[] { LoginPrefs.AccountKey, LoginPrefs.ZoneKey, LoginPrefs.ChannelKey, LoginPrefs.AutoFlagKey })
                         Assert.AreNotEqual("typed-secret", PlayerPrefs.GetString(key));
+                    AssertNotInPreferenceFile("typed-secret");
+                }
+            }
+        }
+
+        // The preference store beside the documents folder (and its write-ahead log, if any) never
+        // holds the text.
+        static void AssertNotInPreferenceFile(string secret)
+        {
+            string store = System.IO.Path.Combine(System.IO.Path.GetDirectoryName(Application.persistentDataPath), "Library/PlayerPrefs.sqlite");
+            Assert.IsTrue(System.IO.File.Exists(store), store);
+            byte[] wanted = System.Text.Encoding.UTF8.GetBytes(secret);
+            foreach (string file in new[] { store, store + "-wal", store + "-journal" })
+            {
+                if (!System.IO.File.Exists(file))
+                    continue;
+                byte[] bytes;
+                using (var stream = new System.IO.FileStream(file, System.IO.FileMode.Open, System.IO.FileAccess.Read, System.IO.FileShare.ReadWrite))
+                using (var copy = new System.IO.MemoryStream())
+                {
+                    stream.CopyTo(copy);
+                    bytes = copy.ToArray();
+                }
+                for (int i = 0; i + wanted.Length <= bytes.Length; i++)
+                {
+                    int j = 0;
+                    while (j < wanted.Length && bytes[i + j] == wanted[j])
+                        j++;
+                    Assert.AreNotEqual(wanted.Length, j, "the password is in " + file);
                 }
             }
         }

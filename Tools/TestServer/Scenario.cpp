@@ -224,6 +224,7 @@ private:
                     rest = rest.substr(1, rest.size() - 2);
                 check.expected = rest;
                 check.refuse = op == "refuse";
+                check.alternative = script->alternatives;
                 check.line = static_cast<int>(m_Index);
                 script->checks.push_back(check);
             }
@@ -234,6 +235,8 @@ private:
                     return Fail("'split' needs a positive byte count", error);
                 script->split = static_cast<size_t>(n);
             }
+            else if (op == "or" && w.size() == 1)
+                ++script->alternatives;
             else if (op == "together" && w.size() == 1)
                 script->together = true;
             else if (op == "close" && w.size() == 1)

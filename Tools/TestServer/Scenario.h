@@ -36,6 +36,7 @@ struct ScenarioCheck
     int field = 0;
     std::string expected;  // with placeholders, compared with the field's plain value
     bool refuse = false;   // a mismatch refuses the sign-in instead of failing the run
+    int alternative = 0;   // refusal checks come in alternatives (split by `or`); one that all match admits
     int line = 0;
 };
 
@@ -49,6 +50,7 @@ struct ScenarioScript
     size_t split = 0;      // non-zero: the replies leave in pieces of this many bytes, 1 ms apart
     bool together = false; // all replies in one segment
     bool close = false;    // the connection closes once the replies are out
+    int alternatives = 0;  // the `or` lines seen: the alternative the next refusal check joins
     int bindPlayerField = 0;  // the connection's player id becomes this request field
     int joinBattleField = 0;  // the connection joins the battle keyed by this request field
     bool leaveBattle = false;

@@ -32,9 +32,12 @@ using google::protobuf::Message;
 namespace
 {
 
-// A check whose expected value is the configured token marks its field as secret: the field is
-// masked in the transcript and its value never reaches the log.
-constexpr const char* kSecretPlaceholder = "${token}";
+// A check whose expected value is the configured token or password marks its field as secret: the
+// field is masked in the transcript and its value never reaches the log.
+bool IsSecret(const std::string& expected)
+{
+    return expected.find("${token}") != std::string::npos || expected.find("${password}") != std::string::npos;
+}
 
 bool ListenOnLoopback(uint16_t port, int& fd, uint16_t& bound, std::string& error)
 {
@@ -321,29 +324,45 @@ bool TestServer::Impl::RunChecks(const ScenarioScript& script, const Message* re
                                  std::string& note, bool& refused)
 {
     bool passed = true;
+    // Each alternative of refusal checks: whether all of its checks matched.
+    std::map<int, bool> admitted;
+    std::string firstMismatch;
     for (const ScenarioCheck& check : script.checks)
     {
-        bool secret = check.expected.find(kSecretPlaceholder) != std::string::npos;
+        bool secret = IsSecret(check.expected);
         std::string expected, actual, error;
         std::string field = "request " + std::to_string(script.requestId) + " field " + std::to_string(check.field);
-        if (!FillPlaceholders(check.expected, values, FieldRendering::kPlain, expected, error) ||
-            !RenderField(*request, check.field, FieldRendering::kPlain, actual, error))
+        bool rendered = FillPlaceholders(check.expected, values, FieldRendering::kPlain, expected, error) &&
+                        RenderField(*request, check.field, FieldRendering::kPlain, actual, error);
+        if (!rendered)
         {
             Fail(field + ": " + error);
             passed = false;
-            continue;
         }
-        if (actual == expected)
-            continue;
         if (check.refuse)
         {
-            refused = true;
-            note += " refused: " + field + " does not match";
-            return passed;
+            bool& all = admitted.emplace(check.alternative, true).first->second;
+            if (!rendered || actual != expected)
+            {
+                all = false;
+                if (firstMismatch.empty())
+                    firstMismatch = field;
+            }
+            continue;
         }
+        if (!rendered || actual == expected)
+            continue;
         Fail(secret ? field + " does not match" : field + " is " + actual + ", expected " + expected);
         note += " check failed: " + field;
         passed = false;
+    }
+    bool anyAdmits = false;
+    for (const auto& alternative : admitted)
+        anyAdmits = anyAdmits || alternative.second;
+    if (!admitted.empty() && !anyAdmits)
+    {
+        refused = true;
+        note += " refused: " + firstMismatch + " does not match";
     }
     return passed;
 }
@@ -425,7 +444,7 @@ void TestServer::Impl::HandleFrame(ServerConnection& connection, const Frame& fr
         }
         std::set<int> masked;
         for (const ScenarioCheck& check : script.checks)
-            if (check.expected.find(kSecretPlaceholder) != std::string::npos)
+            if (IsSecret(check.expected))
                 masked.insert(check.field);
         description = " " + script.contract + " {" + DescribeMessage(*request, masked) + "}";
     }

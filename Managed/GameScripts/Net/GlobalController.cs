@@ -25,7 +25,7 @@ namespace GameScripts.Net
         public const int QuitPlacement = -500;
         public const float WaitSeconds = 10f;
         public const string LoginModeKey = "loginMode";
-        public const string SignInChannelKey = "signInChannel";
+        public const string SignInChannelKey = MsgSender.SignInChannelKey;
         public const int TicketLoginMode = 20;
         // Ticket texts: "<prefix>#<member id>;<token>;<extra>".
         public const string CancelledTicketPrefix = "cancel";
@@ -83,7 +83,7 @@ namespace GameScripts.Net
         public void Init()
         {
             AccountSettings.LoadConfigs();
-            PluginMgr.StartUp();
+            PluginMgr.Instance.SetUpChannel();
         }
 
         public void Update()
@@ -336,13 +336,7 @@ namespace GameScripts.Net
             memberId = parts[0];
         }
 
-        public void ConnectToServer()
-        {
-            NetClient client = Hub.netClient;
-            client.Disconnect();
-            client.SetTls(ServerAddressConfig.TlsSettings());
-            client.Connect(ServerAddressConfig.GameHost, ServerAddressConfig.GamePort, OnServerConnected);
-        }
+        public void ConnectToServer() { ServerLink.Reconnect(ServerAddressConfig.GameHost, ServerAddressConfig.GamePort, OnServerConnected); }
 
         // On the connection's completion thread: the sign-in itself goes out from the next Update.
         public void OnServerConnected() { connectedPending = true; }

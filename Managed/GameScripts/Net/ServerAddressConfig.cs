@@ -1,5 +1,5 @@
-// Where the client connects: the sign-in server from the settings text, and the game server that
-// the sign-in server assigns later.
+// Where the client connects: the sign-in server (the gateway) from the settings text, the game
+// server that the gateway assigns later, and the server the player picked from the server list.
 using System.Globalization;
 using TarnuEngine;
 using UIKit;
@@ -17,6 +17,8 @@ namespace GameScripts.Net
         public ushort loginPort;
         public ushort gamePort;
         public int serverValue;
+        public string selectedHost;
+        public ushort selectedPort;
         // TLS for the game's link ("tls = 1"), trusting the system store or the certificate file
         // "tlsCertificate" names; without it, plain frames go to loopback addresses only.
         public bool tls;
@@ -51,5 +53,7 @@ namespace GameScripts.Net
         public static ushort GamePort { get { return Self.gamePort; } set { Self.gamePort = value; } }
         public static string ServerText { get { return Self.serverText; } set { Self.serverText = value; } }
         public static int ServerValue { get { return Self.serverValue; } set { Self.serverValue = value; } }
+        public static string SelectedHost { get { return Self.selectedHost; } set { Self.selectedHost = value; } }
+        public static ushort SelectedPort { get { return Self.selectedPort; } set { Self.selectedPort = value; } }
     }
 }

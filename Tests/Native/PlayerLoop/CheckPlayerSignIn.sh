@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The player on the sample data signs in at the test game server's play scenario: the server takes a
-# free port, a copy of the sample data folder has its main data written with that sign-in port, and
-# the player runs in batch mode for the frames given. The boot level's "Global" must load the
-# sign-in level and sign the channel's test account in: the server's transcript shows the sign-in
-# request answered, not refused.
+# free port, a copy of the sample data folder has its main data written with that gateway port and
+# the channel route (the sample's own form route needs typing), and the player runs in batch mode
+# for the frames given. The boot level's "Global" must load the sign-in level, whose entry scene
+# asks the gateway for the game server and whose sign-in panel opens the channel's sign-in, and the
+# channel's test account must sign in: the server's transcript shows the gateway asked, then the
+# sign-in request answered, not refused.
 #   CheckPlayerSignIn.sh <player> <test server> <data writer> <assembly folder> <sample data folder>
 #                        <main data description> <work folder> <frames>
 set -euo pipefail
@@ -25,8 +27,9 @@ done
 for file in "$SAMPLE"/*; do
   [ "$(basename "$file")" = mainData ] || ln -s "$file" "$WORK/Data/"
 done
-sed "s/loginPort = [0-9]*/loginPort = $PORT/" "$DESCRIPTION" >"$WORK/mainData.txt"
+sed "s/loginPort = [0-9]*/loginPort = $PORT/; s/signInChannel = [0-9]*/signInChannel = 21/" "$DESCRIPTION" >"$WORK/mainData.txt"
 grep -q "loginPort = $PORT" "$WORK/mainData.txt" || { echo "no sign-in port in $DESCRIPTION"; exit 1; }
+grep -q "signInChannel = 21" "$WORK/mainData.txt" || { echo "no sign-in channel in $DESCRIPTION"; exit 1; }
 (cd "$(dirname "$DESCRIPTION")" && "$WRITER" --managed "$MANAGED" "$WORK/Data" "$WORK/mainData.txt")
 
 status=0
@@ -35,6 +38,8 @@ fail() { echo "$1"; echo "--- player:"; cat "$WORK/player.log"; echo "--- transc
 [ "$status" -eq 0 ] || fail "the player ended with status $status"
 grep -q "Level 1 (Second) loaded" "$WORK/player.log" || fail "the sign-in level was not loaded"
 grep -q "Exception" "$WORK/player.log" && fail "a script failed"
+gateway=$(grep -n " id=10103 " "$WORK/transcript.txt" | head -1 | cut -d: -f1)
+[ -n "$gateway" ] || fail "the entry scene did not ask the gateway for the game server"
 line=$(grep " id=10102 " "$WORK/transcript.txt" || true)
 [ -n "$line" ] || fail "no sign-in request reached the server"
 case "$line" in

@@ -208,3 +208,56 @@ TEST(TestServerHeartbeat, IsAnsweredUntilSilenced)
     ASSERT_TRUE(client.Receive(frame));
     EXPECT_EQ(frame.id, 10118);
 }
+
+TEST(TestServerSignIn, RefusalAlternativesAdmitEitherAccountAndMaskBothSecrets)
+{
+    const std::string scenario = "set member 10001\nset token tok-secret\nset account tarnu\nset password pass-secret\n"
+                                 "on 10102 SocketStruct011\n"
+                                 "  refuse 5 ${member}\n  refuse 3 ${token}\n  or\n  refuse 1 ${account}\n  refuse 2 ${password}\n"
+                                 "  reply 10105 SocketStruct084 { field1: 5 }\n"
+                                 "end\n"
+                                 "refusal\n  reply 10106 SocketStruct159 { field1: 1 }\nend\n";
+    struct Case
+    {
+        const char* account;
+        const char* password;
+        const char* token;
+        const char* member;
+        bool admitted;
+    };
+    const Case cases[] = {
+        {"", "", "tok-secret", "10001", true},
+        {"tarnu", "pass-secret", "", "", true},
+        {"tarnu", "guessed", "", "", false},
+        {"tarnu", "pass-secret", "tok-secret", "10002", true},
+        {"other", "pass-secret", "tok-secret", "", false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.account) + "/" + c.member);
+        LogCapture log;
+        ServerThread server(scenario);
+        server.Start();
+        LoopbackClient client(server.Port());
+        SocketStruct011 request = AccountRequest(c.member, c.token);
+        request.set_field1(c.account);
+        request.set_field2(c.password);
+        client.SendMessage(10102, request);
+        if (c.admitted)
+        {
+            SocketStruct084 stamp;
+            EXPECT_TRUE(client.ReceiveMessage(10105, stamp));
+        }
+        else
+        {
+            SocketStruct159 result;
+            EXPECT_TRUE(client.ReceiveMessage(10106, result));
+            EXPECT_TRUE(client.WaitClosed());
+        }
+        std::string line = server.WaitForTranscript(" id=10102 ");
+        EXPECT_EQ(line.find("pass-secret"), std::string::npos) << line;
+        EXPECT_EQ(line.find("tok-secret"), std::string::npos) << line;
+        EXPECT_EQ(log.CountContaining("pass-secret") + log.CountContaining("tok-secret"), 0u);
+        EXPECT_TRUE(server.Server().Failures().empty());
+    }
+}

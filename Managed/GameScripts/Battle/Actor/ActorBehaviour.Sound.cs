@@ -129,7 +129,7 @@ namespace GameScripts.Battle
             cameraShake.SetCurve(holder);
             cameraShake.StartShake();
             if (GameEventHub.staticIntE == 1)
-                PluginMgr.Vibrate();
+                PluginMgr.Instance.Vibrate();
         }
 
         public void OnShakeEvent(SpriteAnimationEvent animationEvent)

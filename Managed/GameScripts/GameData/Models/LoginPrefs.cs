@@ -25,6 +25,19 @@ namespace GameScripts.GameData
             settings.autoFlag = PlayerPrefs.GetInt(AutoFlagKey);
         }
 
+        // The sign-in form's save: the values into the settings, then stored (the password only in
+        // memory, for the sign-in under way).
+        public static void Save(string account, string password, int zone, int rememberAccount, int rememberPassword)
+        {
+            LoginSettings settings = Settings;
+            settings.accountName = account ?? string.Empty;
+            settings.password = password ?? string.Empty;
+            settings.zoneId = zone;
+            settings.channel = rememberAccount;
+            settings.autoFlag = rememberPassword;
+            Save();
+        }
+
         public static void Save()
         {
             LoginSettings settings = Settings;

@@ -26,7 +26,7 @@ namespace GameScripts.GameState
             for (int i = 0; i < count; i++)
                 ScheduleLocalNotice(clock, i + 1, list[i]);
             for (int id = count + 1; id <= scheduledNoticeCount; id++)
-                PluginMgr.CancelMsg(id);
+                PluginMgr.Instance.CancelNotice(id);
             scheduledNoticeCount = count;
         }
 
@@ -36,7 +36,7 @@ namespace GameScripts.GameState
                 return;
             if (entry.days < 1)
             {
-                PluginMgr.CancelMsg(id);
+                PluginMgr.Instance.CancelNotice(id);
                 return;
             }
             int hours, minutes;
@@ -47,7 +47,7 @@ namespace GameScripts.GameState
             }
             long time = entry.kind == DailyNotice ? NextDailyTime(clock, hours, minutes, entry.days - 1)
                                                   : clock.GetLocalMsSinceEpoch() / 1000 + hours * 3600L + minutes * 60L;
-            PluginMgr.PushMsg(id, time, entry.noticeText);
+            PluginMgr.Instance.ScheduleNotice(id, time, entry.noticeText);
         }
 
         // The next moment the local clock shows the text's hour and minute (now when it shows them),

@@ -12,6 +12,8 @@ namespace GameScripts.Net
     {
         // The settings key of the client version text that the game sign-in (10104 field 5) carries.
         public const string ClientVersionKey = "clientVersion";
+        // The settings key of the channel number, which the login carries.
+        public const string SignInChannelKey = "signInChannel";
         const string NoCommandWordsText = "Not sent: request 10000 without its list of words";
 
         public static void Send11705(int a1, int a2, int a3, int a4, int a5, int a6, List<StructMonsterCount> a7, int a8, int a9)
@@ -49,12 +51,21 @@ namespace GameScripts.Net
         }
 
         // The account sign-in: fields 1, 2 <- a1, a2; 3 <- a4; 4 <- a5; 5 <- a6; 6 <- a setting; 7 <- a3.
-        public static void Send10102(string a1, string a2, int a3, string a4, string a5, string a6)
+        public static void Send10102(string a1, string a2, int a3, string a4, string a5, string a6) { SendSignIn(a1, a2, a3, a4, a5, a6, null); }
+
+        // The sign-in panel's login: account, password, the device value (field 8), values A, B and C
+        // (fields 3 to 5), with the configured channel number (field 7).
+        public static void SendLogin(string account, string password, string deviceValue, string valueA, string valueB, string valueC)
+        {
+            SendSignIn(account, password, ClientConfig.GetInt(SignInChannelKey), valueA, valueB, valueC, deviceValue);
+        }
+
+        static void SendSignIn(string account, string password, int channel, string valueA, string valueB, string valueC, string deviceValue)
         {
             var body = new SocketStruct011
             {
-                Field1 = a1, Field2 = a2, Field3 = a4, Field4 = a5, Field5 = a6,
-                Field6 = ClientConfig.GetInt(SignInVersionKey), Field7 = a3, Field8 = null
+                Field1 = account, Field2 = password, Field3 = valueA, Field4 = valueB, Field5 = valueC,
+                Field6 = ClientConfig.GetInt(SignInVersionKey), Field7 = channel, Field8 = deviceValue
             };
             Client.Send(ClientMsgIds.Req10102, body);
         }
@@ -74,7 +85,7 @@ namespace GameScripts.Net
 
         public static void SendDeviceModel()
         {
-            Client.Send(ClientMsgIds.Req30000, new SocketStruct091 { Field1 = PluginMgr.GetMachineName() });
+            Client.Send(ClientMsgIds.Req30000, new SocketStruct091 { Field1 = PluginMgr.Instance.GetDeviceModel() });
         }
 
         public static void Send10105(int a1, string a2)

@@ -6,6 +6,7 @@
 using System;
 using System.Collections.Generic;
 using System.Globalization;
+using System.IO;
 using GameNetTests;
 using GameScripts.GameState;
 using GameScripts.Net;
@@ -21,9 +22,18 @@ namespace GameScreenBench
 
         public readonly TestServerProcess process;
 
-        public BenchServer()
+        public BenchServer() : this(null) { }
+
+        // scenario: a file beside the bench's scenario ("<name>.txt"), one of the server's own (a name
+        // without extension), or null for the bench's own.
+        public BenchServer(string scenario)
         {
-            process = new TestServerProcess(Environment.GetEnvironmentVariable("TARNU_SCREEN_SCENARIO"));
+            string benchScenario = Environment.GetEnvironmentVariable("TARNU_SCREEN_SCENARIO");
+            if (scenario == null)
+                scenario = benchScenario;
+            else if (scenario.EndsWith(".txt", StringComparison.Ordinal))
+                scenario = Path.Combine(Path.GetDirectoryName(benchScenario), scenario);
+            process = new TestServerProcess(scenario);
             NetClient client = Hub.netClient;
             client.SetMessageHandler(new MsgDispatcher());
             client.AddStatusListener(Hub.OnConnectionStatus);
@@ -42,6 +52,8 @@ namespace GameScreenBench
         // The client's per-frame update until the condition holds (bounded).
         public bool Pump(Func<bool> until) { return TestServerProcess.Pump(Hub.netClient, until); }
 
+        public bool Pump(Func<bool> until, int milliseconds) { return TestServerProcess.Pump(Hub.netClient, until, milliseconds); }
+
         // A trigger request of the scenario, whose answer arrives at the next pumps.
         public void Trigger(int request) { Assert.IsTrue(Hub.netClient.Connection.Send(request, null), "trigger " + request + " sent"); }
 
@@ -57,6 +69,9 @@ namespace GameScreenBench
             }
             return requests;
         }
+
+        // How many connections the server has accepted so far.
+        public int Connections() { return Array.FindAll(process.Transcript(), line => line.EndsWith(" open", StringComparison.Ordinal)).Length; }
 
         // The requests of one id, once at least count have arrived (bounded).
         public List<BenchRequest> WaitFor(int id, int count)

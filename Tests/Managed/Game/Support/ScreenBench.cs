@@ -56,6 +56,9 @@ namespace GameScreenBench
         // The test server on the bench's scenario; the caller disposes it before the bench.
         public BenchServer StartServer() { return new BenchServer(); }
 
+        // The test server on another scenario of the bench's folder.
+        public BenchServer StartServer(string scenario) { return new BenchServer(scenario); }
+
         public static Vector3 LocalPosition(GameObject target) { return target.transform.LocalPositionGetter(); }
 
         public void Dispose()

@@ -1,3 +1,4 @@
+using System;
 using GameScripts.Battle;
 using GameScripts.GameState;
 using GameScripts.Sprites;

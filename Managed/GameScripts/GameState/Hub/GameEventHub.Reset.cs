@@ -79,6 +79,7 @@ namespace GameScripts.GameState
             intO = 0;
             ResetGameDataRecords();
             ResetActivityRecords();
+            claimedLevelRewards.Clear();
         }
 
         // The flags of three interface models.

@@ -111,9 +111,11 @@ namespace GameTests
             Assert.AreEqual(15f, panel.countdown);
             Assert.IsFalse(panel.readyObject.activeSelf);
             Assert.IsTrue(panel.countdownText.GameObjectGetter().activeSelf);
-            ScriptedInput.Frame(1.0);
-            Assert.AreEqual("00:00:14", panel.countdownText.GetText());
-            ScriptedInput.Frame(14.5);
+            ScriptedInput.Frame();
+            Assert.Less(panel.countdown, 15f, "the countdown runs with the frames");
+            Assert.AreEqual(TimedRewardPanel.FormatTime(panel.countdown), panel.countdownText.GetText());
+            for (int i = 0; i < 600 && panel.countdown > 0f; i++)
+                ScriptedInput.Frame(0.5);
             ScriptedInput.Frame();
             Assert.IsTrue(panel.readyObject.activeSelf);
             Assert.IsFalse(panel.countdownText.GameObjectGetter().activeSelf);

@@ -3,6 +3,7 @@
 using System.Linq;
 using GameScreenBench;
 using GameScripts.GameState;
+using GameScripts.Screens.Common;
 using GameScripts.Screens.Notices;
 using GameScripts.Screens.Rewards;
 using NUnit.Framework;
@@ -96,6 +97,13 @@ namespace GameTests
             Assert.IsTrue(panel.detailPanel.GameObjectGetter().activeSelf);
         }
 
+        NumberLabel Number(string name)
+        {
+            var number = bench.Child(name).AddComponentOfType<NumberLabel>();
+            number.label = number.GameObjectGetter().AddComponentOfType<UITextWidget>();
+            return number;
+        }
+
         static float[] Xyz(GameObject target)
         {
             Vector3 at = ScreenBench.LocalPosition(target);
@@ -128,9 +136,9 @@ namespace GameTests
                 holder.SetActiveRecursively(false);
                 var dialog = holder.AddComponentOfType<TimedTaskClaimDialog>();
                 dialog.countText = RewardWidgets.Text(bench, "count");
-                dialog.baseAmount = bench.Child("base").AddComponentOfType<GameScripts.Screens.Common.NumberLabel>();
-                dialog.amount13 = bench.Child("x1.3").AddComponentOfType<GameScripts.Screens.Common.NumberLabel>();
-                dialog.amount2 = bench.Child("x2").AddComponentOfType<GameScripts.Screens.Common.NumberLabel>();
+                dialog.baseAmount = Number("base");
+                dialog.amount13 = Number("x1.3");
+                dialog.amount2 = Number("x2");
                 holder.SetActiveRecursively(true);
                 Assert.AreEqual(new long[] { 1001, 1301, 2002 }, new[] { dialog.baseAmount.GetValue(), dialog.amount13.GetValue(), dialog.amount2.GetValue() });
                 Assert.AreEqual("2/5", dialog.countText.GetText());

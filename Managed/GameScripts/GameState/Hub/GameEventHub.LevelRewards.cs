@@ -1,5 +1,6 @@
 // The level rewards the player has claimed: the set of claimed levels, filled as the server confirms
-// each claim. Both level reward screens read it, so a claim in one shows in the other.
+// each claim. Both level reward screens read it, so a claim in one shows in the other. Also the level
+// record of the level reward book: the accumulated points and the reached level.
 using System.Collections.Generic;
 
 namespace GameScripts.GameState
@@ -10,6 +11,7 @@ namespace GameScripts.GameState
         public const int ClaimedLevelBitsCounter = 14;
 
         public readonly List<int> claimedLevelRewards = new List<int>();
+        public LevelRecord levelRecord = new LevelRecord();
 
         public bool IsLevelRewardClaimed(int level) { return claimedLevelRewards.Contains(level); }
 
@@ -24,5 +26,11 @@ namespace GameScripts.GameState
                 hub.claimedLevelRewards.Add(level);
             hub.InvokeLevelRewardClaimed(level);
         }
+    }
+
+    public class LevelRecord
+    {
+        public int points;
+        public int level;
     }
 }

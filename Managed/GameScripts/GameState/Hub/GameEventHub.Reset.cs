@@ -80,6 +80,7 @@ namespace GameScripts.GameState
             ResetGameDataRecords();
             ResetActivityRecords();
             claimedLevelRewards.Clear();
+            levelRecord = new LevelRecord();
         }
 
         // The flags of three interface models.

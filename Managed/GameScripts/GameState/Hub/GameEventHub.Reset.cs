@@ -82,6 +82,8 @@ namespace GameScripts.GameState
             ResetGameDataRecords();
             ResetActivityRecords();
             ResetCharacterRecords();
+            claimedLevelRewards.Clear();
+            levelRecord = new LevelRecord();
         }
 
         // The flags of three interface models.

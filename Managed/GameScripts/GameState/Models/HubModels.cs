@@ -82,7 +82,27 @@ namespace GameScripts.GameState
         public int copyId;
     }
 
-    public class EntryListModel { }
+    // The player's levelled entries by id.
+    public class EntryListModel
+    {
+        public readonly List<LevelEntry> entries = new List<LevelEntry>();
+
+        // None when the player has no entry of the id.
+        public LevelEntry Find(int id)
+        {
+            foreach (LevelEntry entry in entries)
+                if (entry != null && entry.id == id)
+                    return entry;
+            return null;
+        }
+    }
+
+    // One of the player's levelled entries (the timed task's bonus among them).
+    public class LevelEntry
+    {
+        public int id;
+        public int level;
+    }
 
     // Keeps lists by a current key.
     public class KeyedListModel { public int currentKey; }

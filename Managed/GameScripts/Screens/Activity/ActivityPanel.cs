@@ -124,15 +124,9 @@ namespace GameScripts.Screens.Activity
             hub.PairGrantClaimed -= OnPairGrantClaimed;
         }
 
-        static WindowStack FindWindowStack()
-        {
-            GameObject root = GameObject.Find(ScreenNames.InterfaceRoot);
-            return root != null ? root.GetComponent<WindowStack>() : null;
-        }
-
         public void RegisterReturnTarget()
         {
-            popupManager = FindWindowStack();
+            popupManager = WindowStack.FindOnRoot();
             if (popupManager != null)
                 popupManager.pendingObjectName = ReturnTargetName;
         }
@@ -145,7 +139,7 @@ namespace GameScripts.Screens.Activity
             var holder = found.GetComponent<PanelHolder>();
             if (holder != null && holder.panelRoot != null)
                 holder.panelRoot.SetActive(false);
-            WindowStack manager = FindWindowStack();
+            WindowStack manager = WindowStack.FindOnRoot();
             if (manager != null)
                 manager.pendingObjectName = ClosedReturnTargetName;
         }

@@ -26,6 +26,13 @@ namespace GameScripts.Screens.Windows
             OpenStartWindow();
         }
 
+        // The stack on the interface root; none when the root or its stack is missing.
+        public static WindowStack FindOnRoot()
+        {
+            GameObject root = GameObject.Find(ScreenNames.InterfaceRoot);
+            return root != null ? root.GetComponent<WindowStack>() : null;
+        }
+
         public void OpenWindow(string prefabPath)
         {
             DestroyWindows();

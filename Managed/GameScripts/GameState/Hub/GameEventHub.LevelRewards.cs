@@ -1,0 +1,36 @@
+// The level rewards the player has claimed: the set of claimed levels, filled as the server confirms
+// each claim. Both level reward screens read it, so a claim in one shows in the other. Also the level
+// record of the level reward book: the accumulated points and the reached level.
+using System.Collections.Generic;
+
+namespace GameScripts.GameState
+{
+    public partial class GameEventHub
+    {
+        public const int LevelRewardsOpenedCounter = 22;
+        public const int ClaimedLevelBitsCounter = 14;
+
+        public readonly List<int> claimedLevelRewards = new List<int>();
+        public LevelRecord levelRecord = new LevelRecord();
+
+        public bool IsLevelRewardClaimed(int level) { return claimedLevelRewards.Contains(level); }
+
+        // The player record's level; 0 without a record.
+        public static int GetPlayerLevel() { return Hub.Player != null ? Hub.Player.Field3 : 0; }
+
+        // The server's confirmation of a claimed level: kept, then announced.
+        public static void MarkLevelRewardClaimed(int level)
+        {
+            GameEventHub hub = Hub;
+            if (!hub.claimedLevelRewards.Contains(level))
+                hub.claimedLevelRewards.Add(level);
+            hub.InvokeLevelRewardClaimed(level);
+        }
+    }
+
+    public class LevelRecord
+    {
+        public int points;
+        public int level;
+    }
+}

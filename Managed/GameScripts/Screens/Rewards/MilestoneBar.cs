@@ -1,0 +1,81 @@
+// The timed reward's progress bar: a slider of the value against the top milestone and three
+// milestone labels; a reached milestone reads as reached, and the first (reached - pending) of them
+// read as still to claim.
+using System.Globalization;
+using GameScripts.GameState;
+using TarnuEngine;
+using UIKit;
+
+namespace GameScripts.Screens.Rewards
+{
+    public class MilestoneBar : MonoBehaviour
+    {
+        public const string MarkPrefix = "[ffd200]";
+        public const string MarkSuffix = "[-]";
+        public const int ReachedTextId = 9023;
+        public const int PendingTextId = 3029;
+        public static readonly int[] DefaultMilestones = { 10, 30, 60 };
+
+        public UIValueSlider slider;
+        public UITextWidget milestoneText1;
+        public UITextWidget milestoneText2;
+        public UITextWidget milestoneText3;
+        public string reachedText;
+        public string pendingText;
+        public int milestone3 = 60;
+        public int milestone2 = 30;
+        public int milestone1 = 10;
+        public int value;
+
+        void Start()
+        {
+            reachedText = MarkPrefix + ExlTableSet.GetText(ReachedTextId) + MarkSuffix;
+            pendingText = MarkPrefix + ExlTableSet.GetText(PendingTextId) + MarkSuffix;
+            Reset();
+        }
+
+        public void Reset()
+        {
+            if (slider != null)
+                slider.SetActiveFlag(false);
+            SetProgress(DefaultMilestones, 0, 0);
+        }
+
+        public void SetProgress(int[] milestones, int v, int pending)
+        {
+            milestone1 = milestones[0];
+            milestone2 = milestones[1];
+            milestone3 = milestones[2];
+            if (slider != null)
+                slider.SetValue((float)v / milestone3);
+            value = v;
+            RefreshLabels(pending);
+        }
+
+        // How many milestones the value has reached; the top one counts from its own value on.
+        public int Reached()
+        {
+            if (value >= milestone3)
+                return 3;
+            if (value >= milestone2)
+                return 2;
+            return value >= milestone1 ? 1 : 0;
+        }
+
+        public void RefreshLabels(int pending)
+        {
+            int reached = Reached();
+            UITextWidget[] labels = { milestoneText1, milestoneText2, milestoneText3 };
+            int[] numbers = { milestone1, milestone2, milestone3 };
+            for (int i = 0; i < labels.Length; i++)
+                if (labels[i] != null)
+                    labels[i].SetText(numbers[i].ToString(CultureInfo.InvariantCulture));
+            for (int i = 0; i < reached; i++)
+                if (labels[i] != null)
+                    labels[i].SetText(reachedText);
+            for (int i = 0; i < reached - pending; i++)
+                if (labels[i] != null)
+                    labels[i].SetText(pendingText);
+        }
+    }
+}

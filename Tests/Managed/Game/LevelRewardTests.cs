@@ -1,0 +1,154 @@
+// The level reward panel, its rows and marker: the grid positions, the claimed rows, the marker by
+// the player's level, the claim and the second request on the wire, and the reward notice.
+using System.Collections.Generic;
+using System.Linq;
+using GameScreenBench;
+using GameScripts.GameState;
+using GameScripts.Screens.Notices;
+using GameScripts.Screens.Rewards;
+using NUnit.Framework;
+using socket_struct;
+using TarnuEngine;
+using UIKit;
+using UIKitTestSupport;
+
+namespace GameTests
+{
+    [TestFixture]
+    public class LevelRewardTests
+    {
+        ScreenBench bench;
+
+        static GameEventHub Hub { get { return ScreenBench.Hub; } }
+        static string T(int id) { return FixtureTexts.Format(id); }
+        static readonly int[] Levels = { 20, 25, 30, 35, 40, 45, 50, 55 };
+
+        [SetUp]
+        public void Open()
+        {
+            bench = new ScreenBench();
+            Hub.ResetState();
+            Hub.selfInfo = new SocketStruct102 { Field3 = 34 };
+            foreach (int id in new[] { LevelRewardPanel.TitleTextId, LevelRewardPanel.SecondRequestTextId })
+                FixtureTexts.SetRow(id, "T" + id + "|{0}", 0);
+            Singleton<ExlTableSet>.instance.configTable019 = RewardWidgets.Table(new[] { "id", "level", "reward" },
+                Levels.Select((level, i) => new object[] { i + 1, level, "reward " + level }).ToArray());
+            ExlColumnIndex019.Resolve();
+        }
+
+        [TearDown]
+        public void Close()
+        {
+            Singleton<ExlTableSet>.instance.configTable019 = null;
+            bench.Dispose();
+        }
+
+        GameObject RowPrefab(string name)
+        {
+            GameObject prefab = bench.Child(name);
+            LevelRewardRow row = prefab.AddComponentOfType<LevelRewardRow>();
+            GameObject claim = UIKitTools.AddChild(prefab);
+            claim.name = "claim";
+            row.claimButton = RewardWidgets.Button(claim);
+            row.stateText = RewardWidgets.TextUnder(prefab, "state");
+            row.titleText = RewardWidgets.TextUnder(prefab, "title");
+            prefab.SetActiveRecursively(false);
+            return prefab;
+        }
+
+        LevelRewardPanel Panel()
+        {
+            GameObject holder = bench.Child("level rewards");
+            holder.SetActiveRecursively(false);
+            var panel = holder.AddComponentOfType<LevelRewardPanel>();
+            panel.rowPrefab = RowPrefab("row prefab");
+            panel.bigRowPrefab = RowPrefab("big row prefab");
+            panel.rowParent = bench.Child("rows");
+            panel.floatParent = bench.Child("floats");
+            holder.SetActiveRecursively(true);
+            return panel;
+        }
+
+        static LevelRewardRow Row(LevelRewardPanel panel, int index) { return panel.rows[index].GetComponent<LevelRewardRow>(); }
+
+        [Test]
+        public void RowsStandInThreeColumnsAndTheBigRowsAtTheRight()
+        {
+            Hub.playerCounts.Add(new KeyedCount { key = GameEventHub.LevelRewardsOpenedCounter, value = 1 });
+            Hub.claimedLevelRewards.Add(25);
+            GameObject hint = bench.Child(LevelRewardPanel.HintName);
+            LevelRewardPanel panel = Panel();
+            Assert.IsFalse(hint.activeSelf, "opened rewards hide the hint");
+            Assert.AreEqual(Levels.Length, panel.rows.Count);
+            var expected = new Dictionary<int, float[]>
+            {
+                { 0, new[] { -300f, 20f, -1f } }, { 2, new[] { 199f, 20f, -1f } }, { 4, new[] { -100f, -90f, -1f } },
+                { 5, new[] { 199f, -90f, -1f } }, { 7, new[] { -100f, -200f, -1f } },
+            };
+            foreach (var pair in expected)
+            {
+                Vector3 at = ScreenBench.LocalPosition(panel.rows[pair.Key]);
+                Assert.AreEqual(pair.Value, new[] { at.x, at.y, at.z }, "row " + pair.Key);
+            }
+            Assert.AreEqual(LevelRewardRow.TitlePrefix + "T9705|20" + LevelRewardRow.MarkSuffix, Row(panel, 0).titleText.GetText());
+            Assert.AreEqual(new object[] { "reward 20", true }, new object[] { Row(panel, 0).stateText.GetText(), Row(panel, 0).claimButton.IsEnabled });
+            Assert.AreEqual(new object[] { LevelRewardRow.ClaimedPrefix + T(3029) + LevelRewardRow.MarkSuffix, false },
+                new object[] { Row(panel, 1).stateText.GetText(), Row(panel, 1).claimButton.IsEnabled });
+        }
+
+        [Test]
+        public void TheMarkerShowsWhileAReachedLevelIsUnclaimed()
+        {
+            GameObject shown = bench.Child("marker");
+            var marker = bench.Child("marker script").AddComponentOfType<LevelRewardMarker>();
+            marker.marker = shown;
+            var cases = new[]
+            {
+                new object[] { 0, new[] { 20, 25, 30 }, true },
+                new object[] { 1, new[] { 20, 25 }, true },
+                new object[] { 1, new[] { 20, 25, 30 }, false },
+                new object[] { 2, new[] { 25, 30 }, true },
+            };
+            Hub.playerCounts.Add(new KeyedCount { key = GameEventHub.LevelRewardsOpenedCounter });
+            foreach (object[] c in cases)
+            {
+                Hub.playerCounts[0].value = (int)c[0];
+                Hub.claimedLevelRewards.Clear();
+                Hub.claimedLevelRewards.AddRange((int[])c[1]);
+                marker.OnRefresh();
+                Assert.AreEqual((bool)c[2], shown.activeSelf, "counter " + c[0] + " claimed " + string.Join(",", ((int[])c[1]).Select(l => l.ToString()).ToArray()));
+            }
+        }
+
+        [Test]
+        public void AClaimWaitsSendsTheLevelAndTheReplyMarksTheSet()
+        {
+            LevelRewardPanel panel = Panel();
+            using (BenchServer server = bench.StartServer())
+            {
+                server.Connect();
+                Row(panel, 3).OnClaim();
+                Assert.IsTrue(GameScripts.Screens.WaitMask.counting, "the wait indicator runs");
+                Assert.AreEqual("35", server.WaitFor(12802, 1)[0].Field(1));
+                panel.OnAskSecondRequest();
+                Assert.AreEqual(0, bench.root.ComponentsInChildren<ToastPopup>(true).Length, "no anchor, no confirmation");
+                GameObject anchor = bench.Child(LevelRewardPanel.SecondRequestAnchorName);
+                panel.OnAskSecondRequest();
+                ToastPopup asked = anchor.ComponentsInChildren<ToastPopup>(true).Single();
+                Assert.AreEqual("T9746|200", asked.GetText());
+                LevelRewardPanel.ConfirmSecondRequest();
+                Assert.AreEqual(1, server.WaitFor(12801, 1).Count);
+            }
+        }
+
+        [Test]
+        public void TheRewardNoticeListsTheRewards()
+        {
+            LevelRewardPanel panel = Panel();
+            var rewards = new List<StructReward> { new StructReward { Field1 = 1, Field2 = 300, Field3 = 1 } };
+            GameEventHub.RaiseLevelRewardNotice(rewards);
+            ToastPopup notice = panel.GameObjectGetter().ComponentsInChildren<ToastPopup>(true).Single();
+            Assert.AreEqual(FixtureTexts.Text(9440, "", GameScripts.Screens.Common.RewardText.JoinRewards(rewards)), notice.GetText());
+        }
+    }
+}

@@ -45,7 +45,7 @@ namespace GameScreenBench
 
         public static GameEventHub Hub { get { return ScreenBench.Hub; } }
 
-        static void SetText(int id, string text, int targets)
+        public static void SetText(int id, string text, int targets)
         {
             ExlTable table = ExlTableSet.MessageTable;
             table.rows[id - 1] = new ExlRow_kx(new object[] { id, text, targets, 0 });

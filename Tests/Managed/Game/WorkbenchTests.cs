@@ -28,7 +28,10 @@ namespace GameTests
             var sword = new ClientItem();
             Assert.IsTrue(sword.Init(1001, 1, 0, extra, true));
             sword.uniqueId = uid;
-            ItemBench.Put(bag, 0, sword);
+            if (bag < Inventory.BagCount)
+                ItemBench.Put(bag, 0, sword);
+            else
+                sword.position = ItemBag.Pack(bag, 0);
             ItemBench.Hub.clientItemMap.Add(uid, sword);
             return sword;
         }
@@ -388,7 +391,7 @@ namespace GameTests
                 Assert.AreEqual("Bronze Helm", panel.resultNameLabel.GetText());
                 Assert.AreEqual("", panel.resultLevelLabel.GetText(), "a negative level carries over as 0");
                 Assert.AreEqual("2/2", panel.materialCountLabels[0].GetText());
-                Assert.AreEqual(Color.Green, panel.materialCountLabels[0].GetTopColor());
+                Assert.AreEqual(Color.Green, panel.materialCountLabels[0].GetColor());
                 Assert.AreEqual("0/1", panel.materialCountLabels[1].GetText());
                 Assert.IsFalse(panel.materialViews[2].activeSelf, "an empty material cell hides its view");
 

@@ -3,7 +3,6 @@
 // seconds, and during it the offer to ask for the cooldown instead (10213). An enhancement of the
 // placed item plays a sound, a rising text and an effect; a server notice is put up once at a time.
 using System;
-using System.Globalization;
 using GameScripts.GameData;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
@@ -76,7 +75,7 @@ namespace GameScripts.Screens.Workbench
                 return;
             if (timer.IsRunning)
             {
-                string text = string.Format(CultureInfo.InvariantCulture, GameEventHub.GetTextOrEmpty(CooldownTextId) ?? "", CooldownMinutes(timer.remainingSeconds));
+                string text = GameEventHub.FormatOrRaw(GameEventHub.GetTextOrEmpty(CooldownTextId) ?? "", new object[] { CooldownMinutes(timer.remainingSeconds) });
                 Transform parent = TransformGetter().parent;
                 if (cooldownConfirmed == null)
                     cooldownConfirmed = OnCooldownConfirmed;
@@ -108,7 +107,7 @@ namespace GameScripts.Screens.Workbench
             {
                 int seconds = (int)Math.Round(timer.remainingSeconds);
                 string format = GameEventHub.GetTextOrEmpty(CountdownTextId) ?? "";
-                WorkbenchIcons.SetText(countdownLabel, string.Format(CultureInfo.InvariantCulture, format, seconds / 60, seconds % 60));
+                WorkbenchIcons.SetText(countdownLabel, GameEventHub.FormatOrRaw(format, new object[] { seconds / 60, seconds % 60 }));
                 if (countdownLabel != null)
                     countdownLabel.SetColor(timer.IsRunning ? Color.Red : Color.White);
             }
@@ -134,7 +133,7 @@ namespace GameScripts.Screens.Workbench
                 return;
             int pending = hub.pendingList.Count;
             if (pending >= 1)
-                pendingLabel.SetText(string.Format(CultureInfo.InvariantCulture, GameEventHub.GetTextOrEmpty(PendingTextId) ?? "", pending));
+                pendingLabel.SetText(GameEventHub.FormatOrRaw(GameEventHub.GetTextOrEmpty(PendingTextId) ?? "", new object[] { pending }));
             pendingLabel.GameObjectGetter().SetActive(pending >= 1);
         }
 

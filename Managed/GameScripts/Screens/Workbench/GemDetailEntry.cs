@@ -21,7 +21,7 @@ namespace GameScripts.Screens.Workbench
         {
             iconScale = emptyScale = defaultScale = GemIconScale;
             SetIcon(gem.GetIconName());
-            string value = string.Format(CultureInfo.InvariantCulture, GameEventHub.GetTextOrEmpty(ValueTextId) ?? "", GemValueTable.FindValue(gem.GetId()));
+            string value = GameEventHub.FormatOrRaw(GameEventHub.GetTextOrEmpty(ValueTextId) ?? "", new[] { GemValueTable.FindValue(gem.GetId()) });
             WorkbenchIcons.SetText(valueLabel, string.Format(CultureInfo.InvariantCulture, ValueLineFormat, value));
             WorkbenchIcons.SetText(attributesLabel, gem.GetGemAttrText());
         }

@@ -2,7 +2,6 @@
 // one; a press offers to open a closed socket (10 for each open one, request 10805 on confirmation)
 // or takes the gem out of an open one (request 10804). The pressed socket's number goes into the
 // workbench's mode first.
-using System.Globalization;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using GameScripts.Net;
@@ -43,7 +42,7 @@ namespace GameScripts.Screens.Workbench
             if (!ItemWorkbench.IsSocketOpen(itemId, socketNumber))
             {
                 int price = ItemWorkbench.CountOpenSockets(itemId) * PricePerOpenSocket;
-                string text = string.Format(CultureInfo.InvariantCulture, GameEventHub.GetTextOrEmpty(OpenOfferTextId) ?? "", price);
+                string text = GameEventHub.FormatOrRaw(GameEventHub.GetTextOrEmpty(OpenOfferTextId) ?? "", new object[] { price });
                 new Toast().ShowWithOptions(text, GameObjectGetter(), SendOpenSocket, null, Toast.NoDepth);
                 return;
             }

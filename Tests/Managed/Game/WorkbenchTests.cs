@@ -5,6 +5,7 @@ using System.Collections.Generic;
 using GameScreenBench;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
+using GameScripts.Screens;
 using GameScripts.Screens.Items;
 using GameScripts.Screens.Notices;
 using GameScripts.Screens.Workbench;
@@ -178,6 +179,44 @@ namespace GameTests
                 sword.SetExtraText("lvl3");
                 GameEventHub.RaiseSignal179(sword);
                 Assert.AreEqual("+3", panel.levelLabel.GetText());
+            }
+        }
+
+        [Test]
+        public void ASecondNoticeShowsOnceTheFirstHasClosed()
+        {
+            using (var bench = new ItemBench())
+            {
+                var panel = bench.Child("enhance").AddComponentOfType<EnhancePanel>();
+                panel.OnNotice(2, "first");
+                Assert.IsTrue(ItemBench.Hub.oneShotNotice.shown);
+                ServerNotice first = bench.bench.root.SearchComponentInChildren<ServerNotice>();
+                Assert.AreEqual("first", first.textLabel.GetText());
+                Assert.AreEqual(-180f, first.TransformGetter().LocalPositionGetter().z);
+                panel.OnNotice(2, "second");
+                Assert.AreEqual(1, bench.bench.root.ComponentsInChildren<ServerNotice>().Length);
+                Object.DestroyImmediateDefault(first.GameObjectGetter());
+                Assert.IsFalse(ItemBench.Hub.oneShotNotice.shown, "cleared when the notice went");
+                panel.OnNotice(2, "third");
+                Assert.AreEqual("third", bench.bench.root.SearchComponentInChildren<ServerNotice>().textLabel.GetText());
+            }
+        }
+
+        [Test]
+        public void TheSamplePagesCarryTheirSlots()
+        {
+            using (var bench = new ItemBench())
+            {
+                var gemPage = UIKitTools.AddChild(bench.bench.root, ScreenResources.LoadPrefab("ui/workbench/gem page")).GetComponent<GemSocketPanel>();
+                Assert.AreEqual(6, gemPage.socketSlots.Length);
+                for (int i = 0; i < 6; i++)
+                    Assert.AreEqual(i, gemPage.socketSlots[i].socketNumber);
+                Assert.AreEqual(6, gemPage.gemEntries.Length);
+                Assert.AreEqual(-1, Workbench.mode, "the page is up");
+                var compose = UIKitTools.AddChild(bench.bench.root, ScreenResources.LoadPrefab("ui/workbench/compose page")).GetComponent<ComposePanel>();
+                Assert.AreEqual(3, compose.materialSlots.Length);
+                Assert.IsNotNull(compose.resultSlot);
+                Assert.IsNotNull(UIKitTools.AddChild(bench.bench.root, ScreenResources.LoadPrefab("ui/workbench/enhance page")).GetComponent<EnhancePanel>().buttonLabel);
             }
         }
 
@@ -386,7 +425,8 @@ namespace GameTests
                     panel.materialCountLabels[i] = UIKitTools.AddWidget<UITextWidget>(panel.materialViews[i]);
                 }
                 panel.Prepare();
-                Assert.AreEqual(1, list.grid.transform.childCount, "the costume (kind 8) is not listed");
+                panel.Prepare();
+                Assert.AreEqual(1, list.grid.transform.childCount, "the costume (kind 8) is not listed; the page fills its list once");
                 Assert.AreEqual(501, panel.requiredItem.uniqueId, "the last match in bag order");
                 Assert.AreEqual("Bronze Helm", panel.resultNameLabel.GetText());
                 Assert.AreEqual("", panel.resultLevelLabel.GetText(), "a negative level carries over as 0");

@@ -24,7 +24,7 @@ namespace GameScripts.Screens.Workbench
         public const int SuccessTextId = 311;
         public const int PendingTextId = 9467;
         public const int CooldownTimerKind = 1;
-        public const string FloatingTextPrefab = "ui/workbench/floating text";
+        public const string FloatingTextPrefab = "ui/shared/rising text";
         public const string NoticePrefab = "ui/workbench/server notice";
         public const float NoticeDepth = -180f;
         public static readonly Vector3 FloatingTextOffset = new Vector3(0f, 20f, 0f);

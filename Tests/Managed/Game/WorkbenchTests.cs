@@ -416,6 +416,7 @@ namespace GameTests
                 list.grid = bench.Child("grid");
                 list.entryPrefab = bench.Child("entry");
                 list.entryPrefab.AddComponentOfType<EquipmentEntry>();
+                list.markerObject = bench.Child("required view");
                 var panel = page.AddComponentOfType<EquipEvolvePanel>();
                 panel.resultLevelLabel = UIKitTools.AddWidget<UITextWidget>(bench.Child("result level"));
                 panel.resultNameLabel = UIKitTools.AddWidget<UITextWidget>(bench.Child("result name"));
@@ -428,21 +429,35 @@ namespace GameTests
                 panel.Prepare();
                 Assert.AreEqual(1, list.grid.transform.childCount, "the costume (kind 8) is not listed; the page fills its list once");
                 Assert.AreEqual(501, panel.requiredItem.uniqueId, "the last match in bag order");
-                Assert.AreEqual("Bronze Helm", panel.resultNameLabel.GetText());
+                Assert.IsTrue(list.markerObject.activeSelf, "the required item is held");
+                Assert.AreEqual("Steel Sword", panel.resultNameLabel.GetText());
                 Assert.AreEqual("", panel.resultLevelLabel.GetText(), "a negative level carries over as 0");
                 Assert.AreEqual("2/2", panel.materialCountLabels[0].GetText());
                 Assert.AreEqual(Color.Green, panel.materialCountLabels[0].GetColor());
                 Assert.AreEqual("0/1", panel.materialCountLabels[1].GetText());
                 Assert.IsFalse(panel.materialViews[2].activeSelf, "an empty material cell hides its view");
 
+                page.SetActive(false);
                 var action = page.AddComponentOfType<EvolveAction>();
                 action.evolvePanel = panel;
+                page.SetActive(true);
                 action.Evolve();
                 ItemBench.Put(0, 3, ItemBench.Item(5001, 1, 503));
                 action.Evolve();
                 CollectionAssert.AreEqual(new[] { 2105 }, texts);
                 List<BenchRequest> sent = server.WaitFor(10208, 1);
                 Assert.AreEqual(new[] { "501", "77" }, new[] { sent[0].Field(1), sent[0].Field(2) });
+
+                var entry = list.grid.transform.GetChild(0).GameObjectGetter().GetComponent<EquipmentEntry>();
+                server.Trigger(900107);
+                Assert.IsTrue(server.Pump(() => Hub.clientItemMap.items.ContainsKey(89)), "the ring arrived");
+                Assert.AreEqual(89, Hub.clientItemMap.items[89].uniqueId, "the new item keeps its unique id");
+                Assert.AreEqual(77, entry.GetItem().uniqueId, "kind 21 changes nothing");
+                Assert.IsTrue(list.markerObject.activeSelf);
+                server.Trigger(900106);
+                Assert.IsTrue(server.Pump(() => entry.GetItem().uniqueId == 88), "the evolved sword replaces the picked one");
+                Assert.AreEqual("equipment 1001", entry.GameObjectGetter().name);
+                Assert.IsFalse(list.markerObject.activeSelf, "hidden after the evolve");
             }
         }
 

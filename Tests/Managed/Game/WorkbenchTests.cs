@@ -217,6 +217,15 @@ namespace GameTests
                 Assert.AreEqual(3, compose.materialSlots.Length);
                 Assert.IsNotNull(compose.resultSlot);
                 Assert.IsNotNull(UIKitTools.AddChild(bench.bench.root, ScreenResources.LoadPrefab("ui/workbench/enhance page")).GetComponent<EnhancePanel>().buttonLabel);
+
+                Sword(8, "lvl4");
+                var evolve = UIKitTools.AddChild(bench.bench.root, ScreenResources.LoadPrefab("ui/workbench/evolve page")).GetComponent<EquipEvolvePanel>();
+                evolve.Prepare();
+                Transform entries = evolve.EquipmentList.grid.transform;
+                Assert.AreEqual(1, entries.childCount);
+                Assert.AreEqual(77, entries.GetChild(0).GameObjectGetter().GetComponent<ItemHolder>().item.uniqueId, "the entry's own holder");
+                Assert.AreEqual("Steel Sword", evolve.resultNameLabel.GetText());
+                Assert.AreEqual("+4", evolve.resultLevelLabel.GetText(), "the result takes over the level");
             }
         }
 

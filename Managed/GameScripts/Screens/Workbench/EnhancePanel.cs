@@ -121,6 +121,7 @@ namespace GameScripts.Screens.Workbench
                 buttonLabel.textWidget.SetColor(colour);
         }
 
+        void Update() { UpdateCountdown(); }
         void OnEnable() { Subscribe(); }
         void OnDisable() { Unsubscribe(); }
 

@@ -24,7 +24,7 @@ namespace GameScripts.Screens.Workbench
         // The level piece's key has this many characters; the pieces after it begin at the first '#'.
         public const int LevelKeyLength = 3;
 
-        public ExlRow_kx recipeRow;
+        [System.NonSerialized] public ExlRow_kx recipeRow;
         public ClientItem requiredItem;
         public GameObject selectedEntry;
         public EquipmentEntry selectedEntryScript;

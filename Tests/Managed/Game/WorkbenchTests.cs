@@ -44,6 +44,17 @@ namespace GameTests
             return seen;
         }
 
+        // The gem-set effects beside the equipment slot (under the interface root).
+        static int Effects(ItemBench bench)
+        {
+            int count = 0;
+            Transform root = bench.bench.root.transform;
+            for (int i = 0; i < root.childCount; i++)
+                if (root.GetChild(i).GameObjectGetter().name.StartsWith("inlay effect"))
+                    count++;
+            return count;
+        }
+
         static T AddSlot<T>(ItemBench bench, string name) where T : ItemSlotBase
         {
             GameObject cell = bench.Child(name);
@@ -159,6 +170,18 @@ namespace GameTests
                 List<BenchRequest> sent = server.WaitFor(10212, 1);
                 Assert.AreEqual(1, sent.Count);
                 Assert.AreEqual("79", sent[0].Field(1));
+
+                ItemBench.SetText(310, "wait {0} min", 0);
+                TimerRecord timer = ItemBench.Hub.timerList.GetTimer(TimerList.EnhanceTimer);
+                timer.state = TimerRecord.Running;
+                timer.remainingSeconds = 59.2;
+                panel.OnEnhancePressed();
+                ToastPopup offer = bench.bench.root.SearchComponentInChildren<ToastPopup>();
+                Assert.AreEqual("wait 2 min", offer.GetText());
+                offer.OnSecondButton();
+                List<BenchRequest> cooldown = server.WaitFor(10213, 1);
+                Assert.AreEqual(new[] { "1", null }, new[] { cooldown[0].Field(1), cooldown[0].Field(2) }, "timer kind 1 and 0");
+                Assert.AreEqual(1, server.Requests().FindAll(r => r.id == 10212).Count, "no enhance during the cooldown");
             }
         }
 
@@ -175,10 +198,19 @@ namespace GameTests
                 var other = ItemBench.Item(1001, 1, 5);
                 other.SetExtraText("lvl9");
                 GameEventHub.RaiseSignal179(other);
-                Assert.AreEqual("+2", panel.levelLabel.GetText());
+                Assert.AreEqual("+2", panel.levelLabel.GetText(), "another item changes nothing");
+                GameObject button = bench.Child("button");
+                panel.buttonLabel = button.AddComponentOfType<UITextSetter>();
+                panel.effectPrefab = bench.Child("effect");
+                panel.effectParent = bench.Child("effects").transform;
+                ItemBench.SetText(311, "enhanced", 0);
                 sword.SetExtraText("lvl3");
                 GameEventHub.RaiseSignal179(sword);
                 Assert.AreEqual("+3", panel.levelLabel.GetText());
+                Assert.AreEqual(1, panel.effectParent.childCount, "the effect");
+                UITextWidget rising = button.SearchComponentInChildren<UITextWidget>();
+                Assert.AreEqual("enhanced", rising.GetText(), "the rising text 311 over the button");
+                Assert.AreEqual(Color.Green, rising.GetColor());
             }
         }
 
@@ -268,10 +300,10 @@ namespace GameTests
                 page.SetActive(false);
                 Assert.AreEqual(0, Workbench.mode);
                 page.SetActive(true);
-                int refills = 0;
-                ItemBench.Hub.Signal060 += (a, b, c) => refills++;
-                GameEventHub.RaiseSignal060(77, 2001, 3);
-                Assert.AreEqual(1, refills);
+                int before = Effects(bench);
+                Assert.AreEqual(1, before, "the server's answer played the effect");
+                GameEventHub.RaiseSignal060(12345, 2001, 3);
+                Assert.AreEqual(before + 1, Effects(bench), "reopened, the page answers once; another item's gem still plays the effect");
             }
         }
 

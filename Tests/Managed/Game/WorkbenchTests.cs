@@ -502,6 +502,39 @@ namespace GameTests
             }
         }
 
+        [Test]
+        public void TheActionBarSwitchesToThePageAndHandsTheItemOver()
+        {
+            using (var bench = new ItemBench())
+            {
+                GameObject window = bench.Child("workbench");
+                var tabs = window.AddComponentOfType<UITabGroup>();
+                tabs.pages = new GameObject[3];
+                tabs.tabs = new List<GameObject>();
+                for (int i = 0; i < 3; i++)
+                {
+                    tabs.pages[i] = UIKitTools.AddChild(window);
+                    GameObject tab = UIKitTools.AddChild(window);
+                    var button = tab.AddComponentOfType<UITabButton>();
+                    button.target = tabs;
+                    button.index = i;
+                    tabs.tabs.Add(tab);
+                }
+                GameObject bar = UIKitTools.AddChild(bench.Child("details"));
+                var actions = bar.AddComponentOfType<WorkbenchItemActions>();
+                actions.tabGroup = tabs;
+                actions.composePanel = tabs.pages[2].AddComponentOfType<ComposePanel>();
+                actions.composePanel.materialSlots = new[] { AddSlot<ItemSlot>(bench, "1"), AddSlot<ItemSlot>(bench, "2"), AddSlot<ItemSlot>(bench, "3") };
+                GameObject tip = bench.Child(WorkbenchItemActions.ItemTipName);
+
+                actions.ToComposePage(ItemBench.Item(2001, 3, 41));
+                Assert.AreEqual(2, tabs.Current);
+                Assert.IsFalse(tip.activeSelf, "the tip is put away");
+                Assert.AreSame(bar.transform.parent, tip.transform.parent);
+                Assert.AreEqual(41, Workbench.thirdMaterial.uniqueId, "the item went to the compose page");
+            }
+        }
+
         static GameEventHub Hub { get { return ItemBench.Hub; } }
 
         [Test]

@@ -1,5 +1,6 @@
 // The evolve page's list of worn equipment (kind 8 left out): entries named by the configuration id,
-// each pressed into the evolve page's pick and showing the marker target while chosen; existing entries stay, so its owner fills it once.
+// each pressed into the evolve page's pick and showing the marker target while chosen. Existing
+// entries stay, so its owner fills it once.
 using System.Globalization;
 using GameScripts.GameData.Items;
 using TarnuEngine;

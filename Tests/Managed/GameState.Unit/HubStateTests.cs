@@ -121,7 +121,7 @@ namespace GameStateTests
 
             Assert.AreNotSame(oldModelA, hub.modelA, "per-player models are made anew");
             Assert.AreEqual(1, hub.currentCopy.first);
-            Assert.AreEqual(-1, hub.modelC.value);
+            Assert.AreEqual(-1, hub.modelC.mode);
             Assert.IsTrue(hub.modelF.flag);
             CollectionAssert.IsEmpty(hub.chatLog);
             Assert.AreEqual("", hub.lastNoticeText);

@@ -361,12 +361,41 @@ namespace GameStateEngineTests
         }
 
         [Test]
+        public void TheSocketAnswersMarkTheItemsSocketAndAComposeClearsTheFirstTwoMaterials()
+        {
+            var sword = new ClientItem();
+            Assert.IsTrue(sword.Init(1001, 1, 0, "lvl0#gems0,0,0;1,0,0;2,1,2001;3,0,0;4,0,0;5,0,0", true));
+            sword.uniqueId = 77;
+            Hub.clientItemMap.Add(77, sword);
+            CollectionAssert.AreEqual(new[] { "Signal059(77,1)" }, Dispatch(Frame(10805, new SocketStruct042 { Field1 = 77, Field2 = 1 })));
+            Assert.IsTrue(sword.enhance.sockets[1].isOpen);
+            CollectionAssert.AreEqual(new[] { "Signal060(77,2002,0)" }, Dispatch(Frame(10803, new SocketStruct040 { Field1 = 77, Field2 = 0, Field3 = 2002 })));
+            Assert.IsTrue(sword.enhance.sockets[0].isOpen);
+            Assert.AreEqual(2002, sword.enhance.sockets[0].gemId);
+            CollectionAssert.AreEqual(new[] { "Signal061(77,2)" }, Dispatch(Frame(10804, new SocketStruct048 { Field1 = 77, Field2 = 2 })));
+            Assert.AreEqual(0, sword.enhance.sockets[2].gemId);
+            Assert.IsTrue(sword.enhance.sockets[2].isOpen);
+            CollectionAssert.AreEqual(new[] { "Signal060(99,2001,0)" }, Dispatch(Frame(10803, new SocketStruct040 { Field1 = 99, Field3 = 2001 })),
+                                      "an item the map does not hold: only the event");
+
+            var material = new ClientItem();
+            ItemWorkbench workbench = Hub.modelC;
+            workbench.firstMaterial = workbench.secondMaterial = workbench.thirdMaterial = workbench.composeResult = material;
+            CollectionAssert.AreEqual(new[] { "Signal058()" }, Dispatch(new Message_kx(10801, 0, new System.IO.MemoryStream())));
+            Assert.IsNull(workbench.firstMaterial);
+            Assert.IsNull(workbench.secondMaterial);
+            Assert.AreSame(material, workbench.thirdMaterial);
+            Assert.AreSame(material, workbench.composeResult);
+        }
+
+        [Test]
         public void ItemsGainedMovedAndCountedFollowTheMapAndTheInventory()
         {
             var gained = new SocketStruct185 { Field1 = 7001, Field2 = 2, Field3 = new SocketStruct094 { Field1 = 5001, Field2 = 3, Field3 = "" } };
             List<string> events = Dispatch(Frame(10215, gained));
             ClientItem item;
             Assert.IsTrue(Hub.clientItemMap.TryGetItem(7001, out item));
+            Assert.AreEqual(7001, item.uniqueId);
             Assert.AreSame(item, Hub.inventory.GetItemAtPosition(2));
             CollectionAssert.AreEqual(new[] { "TextMessage(101,got " + item.GetColoredName() + " x3,1)", "Signal174(ClientItem)" }, events);
             Assert.Contains(item, Hub.guidePopUpManager.records, "the bag event goes through the guide records");
@@ -657,6 +686,7 @@ namespace GameStateEngineTests
             10116, 10213, 10214, 10505, 12810, 10203, 10204, 10601, 10602, 20300,
             10220, 10239, 10301, 10307, 10310, 10405, 10408, 10409, 10429, 11508, 11509, 20202, 20401, 22002, 22005,
             10701, 10702, 10703, 10704, 10705, 10706,
+            10801, 10803, 10804, 10805,
         };
 
         [Test]

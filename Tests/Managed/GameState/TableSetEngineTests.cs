@@ -74,7 +74,7 @@ namespace GameStateEngineTests
             Assert.AreNotSame(first, ExlTableSet.MessageTable, "a second LoadAll reloads every slot");
             Assert.AreEqual("Connecting...", ExlTableSet.GetText(36));
             Assert.IsTrue(ExlTableSet.RowIndex.TryGetRow(103, out row));
-            Assert.AreEqual(3, ExlTableSet.RowIndex.map.Count);
+            Assert.AreEqual(4, ExlTableSet.RowIndex.map.Count, "the three stages and the evolve recipe");
         }
 
         [Test]

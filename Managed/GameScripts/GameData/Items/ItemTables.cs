@@ -17,6 +17,8 @@ namespace GameScripts.GameData.Items
         public static ExlTable AttachmentGroups { get { return ExlTableSet.ConfigTable059; } }
         public static ExlTable Attachments { get { return ExlTableSet.ConfigTable101; } }
         public static ExlTable Compose { get { return ExlTableSet.ConfigTable107; } }
+        // Three items of a kind compose into the next: the material's and the result's id per row.
+        public static ExlTable KindCompose { get { return ExlTableSet.ConfigTable106; } }
 
         // The equipment attribute table's cost index of the next enhancement.
         public static int EquipCostIndexColumn { get { return ExlColumnIndex008.column3; } }

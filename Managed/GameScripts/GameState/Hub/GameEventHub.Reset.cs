@@ -38,7 +38,7 @@ namespace GameScripts.GameState
             listG = new ListHolder();
             modelE = new ModelE();
             modelD = new ModelD();
-            modelC = new ModelC { value = -1 };
+            ResetWorkbenchRecords();
             modelB = new ModelB();
             modelA = new ModelA();
             modelI = new ModelI();

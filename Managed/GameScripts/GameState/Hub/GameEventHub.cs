@@ -46,7 +46,7 @@ namespace GameScripts.GameState
         public GuidePopUpManager guidePopUpManager;
         public ModelA modelA;
         public ModelB modelB;
-        public ModelC modelC;
+        public ItemWorkbench modelC;
         public ModelD modelD;
         public ModelE modelE;
         public ModelF modelF;

@@ -11,7 +11,6 @@ namespace GameScripts.GameState
     public class ModelARecord { public int value; }
     // The item model: the current item's 64-bit id, -1 for none.
     public class ModelB { public long itemId = -1; }
-    public class ModelC { public int value; }
     public class ModelD { }
     public class ModelE { }
     public class ModelF { public bool flag; }

@@ -20,8 +20,10 @@ namespace GameScripts.Net
             if (record.Field3 == null)
                 return;
             GameEventHub hub = Hub;
-            var item = new ClientItem { uniqueId = record.Field1 };
+            // Initialising resets the item, so the unique id comes after.
+            var item = new ClientItem();
             item.InitFromMessage(record.Field3);
+            item.uniqueId = record.Field1;
             hub.clientItemMap.Add(record.Field1, item);
             hub.inventory.PutItem(record.Field2, item);
             GameEventHub.RaiseTextMessage(ItemGainTextId, new object[] { item.GetColoredName(), item.valueA });

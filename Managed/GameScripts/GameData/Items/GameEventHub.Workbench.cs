@@ -1,0 +1,68 @@
+// The hub's records that the item workbench reads besides its own (modelC): the server timers, the
+// pending list (only its count is shown), the one-shot notice flag, the discount sale's target
+// name for the screen opened after a scene change and the refine page's record with its two events.
+// Made anew at every reset.
+using System.Collections.Generic;
+using GameScripts.GameData;
+using GameScripts.GameData.Items;
+
+namespace GameScripts.GameState
+{
+    public partial class GameEventHub
+    {
+        public TimerList timerList = new TimerList();
+        public List<object> pendingList = new List<object>();
+        public OneShotNotice oneShotNotice = new OneShotNotice();
+        public DiscountSale discountSale = new DiscountSale();
+        public RefineSlotContext refineSlotContext = new RefineSlotContext();
+
+        // The refine page's events: its slots changed; a refine target was chosen (item, kind).
+        public event System.Action RefineSlotsChanged;
+        public event System.Action<ClientItem, int> RefineTargetChosen;
+
+        public void RaiseRefineSlotsChanged()
+        {
+            System.Action handlers = RefineSlotsChanged;
+            if (handlers != null)
+                handlers();
+        }
+
+        public void RaiseRefineTargetChosen(ClientItem item, int kind)
+        {
+            System.Action<ClientItem, int> handlers = RefineTargetChosen;
+            if (handlers != null)
+                handlers(item, kind);
+        }
+
+        void ResetWorkbenchRecords()
+        {
+            modelC = new ItemWorkbench { mode = ItemWorkbench.GemPageMode };
+            timerList = new TimerList();
+            pendingList = new List<object>();
+            oneShotNotice = new OneShotNotice();
+            discountSale.pendingTargetName = "";
+            refineSlotContext = new RefineSlotContext();
+        }
+    }
+}
+
+namespace GameScripts.GameData
+{
+    // While shown is set no further server notice is put up; the notice clears it when it closes.
+    public class OneShotNotice
+    {
+        public bool shown;
+    }
+
+    // The refine page's record: the unique id of the equipment being refined.
+    public class RefineSlotContext
+    {
+        public long equipmentId;
+    }
+
+    // Of the discount sale only the name of the object that the next screen addresses.
+    public class DiscountSale
+    {
+        public string pendingTargetName = "";
+    }
+}

@@ -1,0 +1,59 @@
+// A row of item slots with every gem (kind 507) of container 2, and the shared item tip beside any
+// item slot pressed while the shelf is up.
+using GameScripts.GameData.Items;
+using GameScripts.GameState;
+using GameScripts.Screens.Items;
+using TarnuEngine;
+using UIKit;
+
+namespace GameScripts.Screens.Workbench
+{
+    public class KindItemShelf : MonoBehaviour
+    {
+        public const int ShelfContainer = 2;
+        public const int ShelfKind = 507;
+        public const string DefaultTipMessage = "OnShelfTipShown";
+
+        public GameObject slotRoot;
+        public ItemSlot[] itemSlots;
+        public GameObject tipObject;
+        public string tipMessage = DefaultTipMessage;
+
+        void Awake() { CollectSlots(); }
+        void OnEnable() { Singleton<GameEventHub>.instance.Signal146 += OnItemPressed; }
+        void OnDisable() { Singleton<GameEventHub>.instance.Signal146 -= OnItemPressed; }
+
+        public void CollectSlots()
+        {
+            if (slotRoot != null)
+                itemSlots = slotRoot.ComponentsInChildren<ItemSlot>(true);
+        }
+
+        public void Fill()
+        {
+            if (itemSlots == null)
+                return;
+            var items = Singleton<GameEventHub>.instance.inventory.FindItemsByType(ShelfContainer, ShelfKind);
+            for (int i = 0; i < items.Count && i < itemSlots.Length; i++)
+                itemSlots[i].Show(items[i]);
+        }
+
+        public void OnItemPressed(GameObject slotObject, ClientItemSeed item, Vector3 position, float halfWidth)
+        {
+            if (tipObject == null)
+                return;
+            tipObject.SetActiveRecursively(true);
+            tipObject = UIKitTools.AttachChild(slotObject, tipObject);
+            var tip = tipObject.GetComponent<ItemTipPanel>();
+            if (tip != null)
+            {
+                tip.Init();
+                tip.Show(item, position.x, position.y, position.z, halfWidth);
+            }
+            GameObjectGetter().SendMessage(tipMessage, null, UIMessages.DontRequireReceiver);
+            var anchor = tipObject.GetComponent<TipAnchor>();
+            if (anchor != null)
+                anchor.SetOwner(TransformGetter());
+        }
+    }
+}

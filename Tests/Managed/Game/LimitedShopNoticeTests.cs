@@ -20,6 +20,7 @@ namespace GameTests
         {
             bench = new ScreenBench();
             FixtureTexts.SetRow(LimitedShopNotice.CountdownText, "{0}h{1}m{2}s", 0);
+            FixtureTexts.SetRow(LimitedShopNotice.RenewedText, "renewed", 0);
             notice = bench.Child("notice").AddComponentOfType<LimitedShopNotice>();
             notice.noticeLabel = bench.Child("label").AddComponentOfType<UITextWidget>();
             notice.noticeObject = bench.Child("renewed");
@@ -58,7 +59,7 @@ namespace GameTests
             Assert.AreEqual(counting, notice.counting);
             Assert.AreEqual(shown, notice.noticeObject.activeSelf);
             if (shown)
-                Assert.AreEqual(FixtureTexts.Text(LimitedShopNotice.RenewedText), notice.noticeLabel.GetText());
+                Assert.AreEqual("renewed", notice.noticeLabel.GetText());
         }
 
         [Test]

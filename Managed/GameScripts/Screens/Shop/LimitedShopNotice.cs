@@ -2,7 +2,6 @@
 // refresh, or, once the server renewed the shop and the player has not looked yet, a fixed notice.
 // The shop state is the hub's battle-room state: refresh time valueB, state valueC, seen flag, all
 // set by message 11509, which raises Signal001.
-using GameScripts.GameData;
 using GameScripts.GameState;
 using TarnuEngine;
 using UIKit;
@@ -47,7 +46,7 @@ namespace GameScripts.Screens.Shop
                 if (noticeObject != null)
                     noticeObject.SetActive(true);
                 if (noticeLabel != null)
-                    noticeLabel.SetText(GameDataText.Format(RenewedText));
+                    noticeLabel.SetText(ExlTableSet.GetTextOr(RenewedText, ""));
             }
         }
 

@@ -25,11 +25,7 @@ namespace GameScripts.Screens.Shop
         void OnDisable() { TearDown(); }
         void Update() { UpdateCountdown(); }
 
-        public void SetUp()
-        {
-            Hub.Signal001 += Refresh;
-            Refresh();
-        }
+        public void SetUp() { Hub.Signal001 += Refresh; }
 
         public void TearDown() { Hub.Signal001 -= Refresh; }
 

@@ -1,5 +1,6 @@
 // The hub's battle-room state: the server's room values (10429, 11509) and the room's records,
 // announced through the hub as they arrive.
+using System.Collections.Generic;
 using socket_struct;
 
 namespace GameScripts.GameState
@@ -11,6 +12,8 @@ namespace GameScripts.GameState
         public int valueC;
         // Cleared when the server sends new room values (11509).
         public bool flag;
+        // The limited shop's offers, as the server last listed them (null until it did).
+        public List<StructItemCountStr> goods;
 
         public void Notify(StructItemCountStr record) { GameEventHub.RaiseItemCountStrReceived(record); }
 
@@ -20,6 +23,7 @@ namespace GameScripts.GameState
             valueB = 0;
             valueC = 0;
             flag = false;
+            goods = null;
         }
     }
 }

@@ -80,7 +80,7 @@ namespace GameNetUnitTests
             model.unionList.Add(new SocketStruct120());
             model.sortedNumbers.Add(5);
             model.idList.Add(6);
-            model.records.Add(new object());
+            model.records.Add(new StructItemCount());
             model.Clear();
             Assert.AreEqual("", model.unionName);
             Assert.AreEqual("", model.invitationName);

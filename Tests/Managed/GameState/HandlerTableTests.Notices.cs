@@ -104,7 +104,7 @@ namespace GameStateEngineTests
             Assert.AreEqual(5, Hub.currentScene, "no battle scene: the scene stays");
 
             var battle = new GameObject("battle registry");
-            ActorRegistry registry = battle.AddComponent<ActorRegistry>();
+            ActorRegistry registry = battle.AddComponentOfType<ActorRegistry>();
             Assert.AreSame(registry, ActorRegistry.current);
             Dispatch(IntFrame(20108, 1));
             Assert.IsNull(ActorRegistry.current, "the battle scene ended");

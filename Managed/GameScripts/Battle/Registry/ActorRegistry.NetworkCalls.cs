@@ -1,5 +1,4 @@
 // The registry operations the network handlers call that the battle scene's own parts do not give.
-using TarnuEngine;
 
 namespace GameScripts.Battle
 {
@@ -13,7 +12,7 @@ namespace GameScripts.Battle
             ReleaseSceneObjects();
             if (current == this)
                 current = null;
-            Object.Destroy(gameObject);
+            Destroy(GameObjectGetter(), 0f);
         }
     }
 }

@@ -9,7 +9,7 @@ using socket_struct;
 
 namespace GameScripts.Net
 {
-    public class UnionModel
+    public partial class UnionModel
     {
         public const int PositionNameText = 3236;
         public const int PositionOne = 1;
@@ -20,11 +20,11 @@ namespace GameScripts.Net
         public string infoText5;
         public string infoText9;
         public List<StructTradeUnionMember> members = new List<StructTradeUnionMember>();
-        public List<object> applicants = new List<object>();
+        public List<StructTradeUnionMember> applicants = new List<StructTradeUnionMember>();
         public string invitationName;
         public string extraText;
         public List<int> sortedNumbers = new List<int>();
-        public List<object> records = new List<object>();
+        public List<StructItemCount> records = new List<StructItemCount>();
         public List<int> idList = new List<int>();
         public List<SocketStruct120> unionList = new List<SocketStruct120>();
 
@@ -51,8 +51,9 @@ namespace GameScripts.Net
         event Action<long> on11404, on11409, on10418, on10419, on10420;
         event Action<string, long, string> on11407;
         event Action<string> on11410;
-        event Action<List<object>> on10425;
-        event Action<object> on10428, on10421, on10423;
+        event Action<List<StructItemCount>> on10425;
+        event Action<StructItemCount> on10428;
+        event Action<object> on10421, on10423;
 
         public event Action On11403 { add { lock (handlerLock) on11403 += value; } remove { lock (handlerLock) on11403 -= value; } }
         public event Action On11401 { add { lock (handlerLock) on11401 += value; } remove { lock (handlerLock) on11401 -= value; } }
@@ -69,8 +70,8 @@ namespace GameScripts.Net
         public event Action<long> On10419 { add { lock (handlerLock) on10419 += value; } remove { lock (handlerLock) on10419 -= value; } }
         public event Action<long> On10420 { add { lock (handlerLock) on10420 += value; } remove { lock (handlerLock) on10420 -= value; } }
         public event Action On10427 { add { lock (handlerLock) on10427 += value; } remove { lock (handlerLock) on10427 -= value; } }
-        public event Action<List<object>> On10425 { add { lock (handlerLock) on10425 += value; } remove { lock (handlerLock) on10425 -= value; } }
-        public event Action<object> On10428 { add { lock (handlerLock) on10428 += value; } remove { lock (handlerLock) on10428 -= value; } }
+        public event Action<List<StructItemCount>> On10425 { add { lock (handlerLock) on10425 += value; } remove { lock (handlerLock) on10425 -= value; } }
+        public event Action<StructItemCount> On10428 { add { lock (handlerLock) on10428 += value; } remove { lock (handlerLock) on10428 -= value; } }
         public event Action<object> On10421 { add { lock (handlerLock) on10421 += value; } remove { lock (handlerLock) on10421 -= value; } }
         public event Action On10422 { add { lock (handlerLock) on10422 += value; } remove { lock (handlerLock) on10422 -= value; } }
         public event Action<object> On10423 { add { lock (handlerLock) on10423 += value; } remove { lock (handlerLock) on10423 -= value; } }
@@ -109,6 +110,14 @@ namespace GameScripts.Net
                 if (member != null && member.Field5 == position)
                     free--;
             return free;
+        }
+
+        // Applicants are member records; their player id is field 2.
+        public void RemoveApplicantEntry(long playerId)
+        {
+            int at = applicants.FindIndex(a => a != null && a.Field2 == playerId);
+            if (at >= 0)
+                applicants.RemoveAt(at);
         }
 
         public void SetUnionListValue(long unionId, int value)

@@ -5,6 +5,7 @@ using System.Collections.Generic;
 using System.Linq;
 using GameScripts.GameState;
 using GameScripts.Net;
+using GameNetTests;
 using NUnit.Framework;
 using socket_struct;
 using TarnuEngine;

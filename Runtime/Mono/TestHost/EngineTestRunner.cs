@@ -89,8 +89,36 @@ namespace TarnuEngineTests
                         string name = baseName + "(" + string.Join(",", arguments.Select(a => a == null ? "null" : a.ToString()).ToArray()) + ")";
                         yield return new TestCase { Fixture = type, Method = method, Arguments = arguments, Name = name, IgnoreReason = ignore, ExpectedException = expected };
                     }
+                    foreach (object source in Attributes(method, "TestCaseSourceAttribute"))
+                    {
+                        int index = 0;
+                        foreach (object[] arguments in SourceCases(type, (string)Property(source, "SourceName")))
+                            yield return new TestCase { Fixture = type, Method = method, Arguments = arguments, Name = baseName + "[" + index++ + "]", IgnoreReason = ignore, ExpectedException = expected };
+                    }
                 }
             }
+        }
+
+        // The cases of a static field, property or method of the fixture, each an argument array; the
+        // source is read anew at every discovery, so each run gets fresh case objects.
+        static IEnumerable<object[]> SourceCases(Type fixture, string name)
+        {
+            const BindingFlags all = BindingFlags.Public | BindingFlags.NonPublic | BindingFlags.Static;
+            object cases = null;
+            FieldInfo field = fixture.GetField(name, all);
+            PropertyInfo property = fixture.GetProperty(name, all);
+            MethodInfo method = fixture.GetMethod(name, all, null, Type.EmptyTypes, null);
+            if (field != null)
+                cases = field.GetValue(null);
+            else if (property != null)
+                cases = property.GetValue(null, null);
+            else if (method != null)
+                cases = method.Invoke(null, null);
+            var list = cases as System.Collections.IEnumerable;
+            if (list == null)
+                throw new InvalidOperationException("Test case source " + fixture.FullName + "." + name + " is not a static sequence");
+            foreach (object entry in list)
+                yield return entry as object[] ?? new[] { entry };
         }
 
         static MethodInfo[] Marked(Type fixture, string attribute)

@@ -16,6 +16,8 @@ namespace GameScripts.GameState
         public const int NewcomerStateOn = 1;
 
         public readonly PvaiModel pvaiModel = new PvaiModel();
+        // The player's union, kept for the whole run and emptied by a reset.
+        public readonly UnionModel unionModel = new UnionModel();
         public readonly RemainingCounts remainingCounts = new RemainingCounts();
         public readonly BattleRoomState battleRoomState = new BattleRoomState();
         public readonly ProgressBook progressBook = new ProgressBook();

@@ -19,6 +19,7 @@ namespace GameScripts.GameState
             serverClock.Reset();
             remainingCounts.Reset();
             pvaiModel.Reset();
+            unionModel.Clear();
             battleRoomState.Reset();
             progressBook.Reset();
 

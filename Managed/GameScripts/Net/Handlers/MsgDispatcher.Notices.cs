@@ -1,0 +1,136 @@
+// Short server messages that announce a value or show a text: the keep-alive answer (10113), the
+// wait notice (10117), the self stat (10205), the held 64-bit value (10229, 11506), the copy
+// away-from-keyboard reports (10604-10609), the reward lists (10710), the member list (10403), code
+// texts (12001, 12002), the hub statics of 12214 and 12801, and messages consumed without effect.
+using GameScripts.GameState;
+using socket_struct;
+
+namespace GameScripts.Net
+{
+    public partial class MsgDispatcher
+    {
+        public const int WaitTextBefore = 9406;
+        public const int WaitTextAfter = 9407;
+        public const int WaitNoticeCode = 10116;
+
+        [MsgIds(11001, 12213, 12303)]
+        void OnConsumedWithoutEffect(Message_kx message) { }
+
+        [MsgIds(10113)]
+        void On10113(Message_kx message) { MsgSender.Send10112(); }
+
+        [MsgIds(10117)]
+        void On10117(Message_kx message)
+        {
+            int value = message.GetBody<SocketStruct092>().Field1;
+            string text = ExlTableSet.LookupText(WaitTextBefore) + value.ToString(System.Globalization.CultureInfo.InvariantCulture) + ExlTableSet.LookupText(WaitTextAfter);
+            GameEventHub.ShowNoticeWithCode(text, WaitNoticeCode);
+        }
+
+        [MsgIds(10205)]
+        void On10205(Message_kx message) { GameEventHub.SetSelfStat(message.GetBody<SocketStruct084>().Field1); }
+
+        [MsgIds(10229, 11506)]
+        void On10229(Message_kx message) { GameEventHub.PostSignal063(message.GetBody<SocketStruct084>().Field1); }
+
+        [MsgIds(10402)]
+        void On10402(Message_kx message)
+        {
+            int value = message.GetBody<SocketStruct092>().Field1;
+            GameEventHub.RaiseSignal098();
+            GameEventHub.RaiseSignal099(value);
+        }
+
+        // The hub's member list is replaced by the message's list.
+        [MsgIds(10403)]
+        void On10403(Message_kx message)
+        {
+            var members = message.GetBody<SocketStruct243>();
+            GameEventHub hub = Hub;
+            if (hub.listH == null)
+                hub.listH = new System.Collections.Generic.List<object>();
+            hub.listH.Clear();
+            foreach (SocketStruct093 member in members.Field2)
+                hub.listH.Add(member);
+        }
+
+        [MsgIds(10604)]
+        void On10604(Message_kx message) { RaiseCopyAfk(message, GameEventHub.RaiseSignal082); }
+
+        [MsgIds(10605)]
+        void On10605(Message_kx message) { RaiseCopyAfk(message, GameEventHub.RaiseSignal084); }
+
+        [MsgIds(10606)]
+        void On10606(Message_kx message) { RaiseCopyAfk(message, GameEventHub.RaiseSignal083); }
+
+        [MsgIds(10607)]
+        void On10607(Message_kx message) { RaiseCopyAfk(message, GameEventHub.RaiseSignal085); }
+
+        [MsgIds(10608)]
+        void On10608(Message_kx message) { RaiseCopyAfk(message, GameEventHub.RaiseSignal068); }
+
+        [MsgIds(10609)]
+        void On10609(Message_kx message) { GameEventHub.RaiseCopyAfkReceived(message.GetBody<S2CStructCopyAfk>()); }
+
+        delegate void CopyAfkRaise(int a, int b, int c, int d, int e, System.Collections.Generic.List<StructAfkReward> rewards,
+            System.Collections.Generic.List<StructMonsterCount> monsters);
+
+        static void RaiseCopyAfk(Message_kx message, CopyAfkRaise raise)
+        {
+            var afk = message.GetBody<S2CStructCopyAfk>();
+            raise(afk.Field1, afk.Field2, afk.Field3, afk.Field4, afk.Field5, afk.Field6, afk.Field7);
+        }
+
+        [MsgIds(10611)]
+        void On10611(Message_kx message) { GameEventHub.RaiseSignal171(); }
+
+        [MsgIds(10710)]
+        void On10710(Message_kx message) { GameEventHub.RaiseRewardsReceived(message.GetBody<StructRewardList>().Field1); }
+
+        [MsgIds(11005)]
+        void On11005(Message_kx message) { GameEventHub.RaiseSignal045(message.GetBody<SocketStruct092>().Field1); }
+
+        [MsgIds(11902)]
+        void On11902(Message_kx message) { GameEventHub.RaiseSignal161(message.GetBody<SocketStruct092>().Field1); }
+
+        [MsgIds(11903)]
+        void On11903(Message_kx message) { GameEventHub.RaiseSignal163(); }
+
+        [MsgIds(11905)]
+        void On11905(Message_kx message) { GameEventHub.RaiseSignal160(); }
+
+        [MsgIds(11908)]
+        void On11908(Message_kx message) { GameEventHub.RaiseSignal165(message.GetBody<SocketStruct092>().Field1); }
+
+        [MsgIds(12001)]
+        void On12001(Message_kx message) { GameEventHub.ShowCodeText(message.GetBody<SocketStruct092>().Field1, 1); }
+
+        [MsgIds(12002)]
+        void On12002(Message_kx message) { GameEventHub.ShowCodeText(message.GetBody<SocketStruct092>().Field1, 0); }
+
+        [MsgIds(12212)]
+        void On12212(Message_kx message) { GameEventHub.RaiseSignal167(message.GetBody<SocketStruct092>().Field1); }
+
+        [MsgIds(12214)]
+        void On12214(Message_kx message)
+        {
+            GameEventHub.staticIntJ = message.GetBody<SocketStruct092>().Field1;
+            GameEventHub.RaiseSignal201();
+        }
+
+        [MsgIds(12503)]
+        void On12503(Message_kx message) { GameEventHub.RaiseSignal203(); }
+
+        [MsgIds(12704)]
+        void On12704(Message_kx message) { GameEventHub.RaiseSignal155(message.GetBody<SocketStruct092>().Field1); }
+
+        [MsgIds(12801)]
+        void On12801(Message_kx message)
+        {
+            int value = message.GetBody<SocketStruct092>().Field1;
+            GameEventHub.staticIntI = value;
+            GameEventHub.staticIntJ = value;
+            GameEventHub.RaiseSignal200();
+        }
+    }
+}

@@ -18,13 +18,13 @@ namespace GameScripts.GameState
         // The player record's level; 0 without a record.
         public static int GetPlayerLevel() { return Hub.Player != null ? Hub.Player.Field3 : 0; }
 
-        // The server's confirmation of a claimed level: kept, then announced.
+        // The server's confirmation of a claimed level (reply 11005): kept, then announced as Signal045.
         public static void MarkLevelRewardClaimed(int level)
         {
             GameEventHub hub = Hub;
             if (!hub.claimedLevelRewards.Contains(level))
                 hub.claimedLevelRewards.Add(level);
-            hub.InvokeLevelRewardClaimed(level);
+            RaiseSignal045(level);
         }
     }
 

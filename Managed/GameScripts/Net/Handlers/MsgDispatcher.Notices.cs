@@ -88,7 +88,7 @@ namespace GameScripts.Net
         void On10710(Message_kx message) { GameEventHub.RaiseRewardsReceived(message.GetBody<StructRewardList>().Field1); }
 
         [MsgIds(11005)]
-        void On11005(Message_kx message) { GameEventHub.RaiseSignal045(message.GetBody<SocketStruct092>().Field1); }
+        void On11005(Message_kx message) { GameEventHub.MarkLevelRewardClaimed(message.GetBody<SocketStruct092>().Field1); }
 
         [MsgIds(11902)]
         void On11902(Message_kx message) { GameEventHub.RaiseSignal161(message.GetBody<SocketStruct092>().Field1); }

@@ -36,7 +36,7 @@ namespace GameScripts.Screens.Quests
 
         protected void PlaceInGrid(GameObject row, bool dragsGrid)
         {
-            row.TransformGetter().parent = grid.TransformGetter();
+            row.transform.parent = grid.transform;
             if (dragsGrid)
                 LinkToGrid(row);
             UINotifySender button = row.GetComponent<UINotifySender>();
@@ -48,12 +48,12 @@ namespace GameScripts.Screens.Quests
         {
             UIDragObject drag = row.GetComponent<UIDragObject>();
             if (drag != null)
-                drag.target = grid.TransformGetter();
+                drag.target = grid.transform;
         }
 
         protected void CopyTemplatePlacement(GameObject row)
         {
-            Transform from = rowTemplate.TransformGetter(), to = row.TransformGetter();
+            Transform from = rowTemplate.transform, to = row.transform;
             to.LocalScaleSetter(from.LocalScaleGetter());
             to.LocalRotationSetter(from.LocalRotationGetter());
             to.LocalPositionSetter(from.LocalPositionGetter());

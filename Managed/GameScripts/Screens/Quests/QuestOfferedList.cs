@@ -70,9 +70,9 @@ namespace GameScripts.Screens.Quests
         // Before a row joins a crowded grid every row already there drags the grid.
         protected override void BeforeClone()
         {
-            if (grid == null || grid.TransformGetter().childCount <= CrowdedGrid)
+            if (grid == null || grid.transform.childCount <= CrowdedGrid)
                 return;
-            foreach (Transform child in grid.TransformGetter())
+            foreach (Transform child in grid.transform)
                 LinkToGrid(child.GameObjectGetter());
         }
     }

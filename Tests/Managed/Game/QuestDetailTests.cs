@@ -11,18 +11,18 @@ using UIKit;
 
 namespace GameTests
 {
+    // Keeps the caption the action button had when the ready message reached it.
+    public class QuestReadyProbe : MonoBehaviour
+    {
+        public UITextWidget caption;
+        public string seen;
+        void OnQuestReady() { seen = caption.GetText(); }
+    }
+
     [TestFixture]
     public class QuestDetailTests
     {
         static string T(int id) { return FixtureTexts.Format(id); }
-
-        // Keeps the caption the action button had when the ready message reached it.
-        public class ReadyProbe : MonoBehaviour
-        {
-            public UITextWidget caption;
-            public string seen;
-            void OnQuestReady() { seen = caption.GetText(); }
-        }
 
         static T Detail<T>(QuestBench bench) where T : QuestDetailBase
         {
@@ -102,7 +102,7 @@ namespace GameTests
             using (var bench = new QuestBench())
             {
                 var panel = Detail<QuestDetailPanel>(bench);
-                var probe = panel.actionButton.AddComponentOfType<ReadyProbe>();
+                var probe = panel.actionButton.AddComponentOfType<QuestReadyProbe>();
                 probe.caption = panel.actionLabel;
                 QuestBench.Quest(72, 3, kind: 1);
                 panel.Show(72);

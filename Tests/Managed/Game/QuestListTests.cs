@@ -8,26 +8,27 @@ using GameScripts.Screens.Quests;
 using NUnit.Framework;
 using TarnuEngine;
 using UIKit;
+using UIKitTestSupport;
 
 namespace GameTests
 {
+    // The window side: the quest ids of the rows whose button message reached it, in order.
+    public class QuestTapProbe : MonoBehaviour
+    {
+        public List<int> tapped = new List<int>();
+        void OnRowTapped(GameObject row) { tapped.Add(row.GetComponent<QuestRow>().questId); }
+    }
+
+    public class QuestSelectProbe : MonoBehaviour
+    {
+        public int selections;
+        void OnRowSelected() { selections++; }
+    }
+
     [TestFixture]
     public class QuestListTests
     {
         static string T(int id) { return FixtureTexts.Format(id); }
-
-        // The window side: the quest ids of the rows whose button message reached it, in order.
-        public class TapProbe : MonoBehaviour
-        {
-            public List<int> tapped = new List<int>();
-            void OnRowTapped(GameObject row) { tapped.Add(row.GetComponent<QuestRow>().questId); }
-        }
-
-        public class SelectProbe : MonoBehaviour
-        {
-            public int selections;
-            void OnRowSelected() { selections++; }
-        }
 
         static T List<T>(QuestBench bench) where T : QuestListBase
         {
@@ -37,17 +38,17 @@ namespace GameTests
             list.rowTemplate.AddComponentOfType<QuestRow>();
             list.rowTemplate.AddComponentOfType<UINotifySender>().functionName = "OnRowTapped";
             list.rowTemplate.AddComponentOfType<UIDragObject>();
-            list.rowTemplate.AddComponentOfType<SelectProbe>();
+            list.rowTemplate.AddComponentOfType<QuestSelectProbe>();
             UIKitTools.AddWidget<UITextWidget>(list.rowTemplate);
-            list.rowTemplate.transform.LocalPositionSetter(new Vector3(3, 4, 0));
+            list.rowTemplate.transform.LocalScaleSetter(new Vector3(2, 3, 1));
             list.grid = bench.Child("grid");
             list.grid.AddComponentOfType<UIGridLayout>();
             list.messageTarget = bench.Child("window");
-            list.messageTarget.AddComponentOfType<TapProbe>();
+            list.messageTarget.AddComponentOfType<QuestTapProbe>();
             return list;
         }
 
-        static List<int> Tapped(QuestListBase list) { return list.messageTarget.GetComponent<TapProbe>().tapped; }
+        static List<int> Tapped(QuestListBase list) { return list.messageTarget.GetComponent<QuestTapProbe>().tapped; }
 
         static int[] Ids(IEnumerable<GameObject> rows) { return rows.Select(r => r.GetComponent<QuestRow>().questId).ToArray(); }
 
@@ -76,11 +77,11 @@ namespace GameTests
                 Assert.AreEqual(new[] { Line(QuestListBase.ColourB, 9135, 22), Line(QuestListBase.ColourC, 9135, 23), Line(QuestListBase.ColourA, 3015, 21) },
                                 list.rowPool.Select(Label).ToArray());
                 Assert.AreEqual(new[] { 22 }, Tapped(list), "nothing chosen: the first row");
-                Assert.AreEqual(new[] { 1, 0, 0 }, list.rowPool.Select(r => r.GetComponent<SelectProbe>().selections).ToArray());
+                Assert.AreEqual(new[] { 1, 0, 0 }, list.rowPool.Select(r => r.GetComponent<QuestSelectProbe>().selections).ToArray());
                 GameObject first = list.rowPool[0];
                 Assert.AreSame(list.grid.transform, first.transform.parent);
                 Assert.AreSame(list.grid.transform, first.GetComponent<UIDragObject>().target, "the row drags the grid");
-                Assert.AreEqual(new Vector3(3, 4, 0), first.transform.LocalPositionGetter(), "placed as the template");
+                Assert.AreEqual(new Vector3(2, 3, 1), first.transform.LocalScaleGetter(), "scaled as the template");
 
                 Tapped(list).Clear();
                 list.Rebuild(21);
@@ -103,6 +104,7 @@ namespace GameTests
                 List(32);
                 list.Rebuild(0);
                 Assert.AreEqual(new[] { 32 }, Ids(list.rowPool));
+                ScriptedInput.Frame();
                 Assert.IsTrue(surplus == null, "the surplus row is destroyed");
                 List(33, 31, 32);
                 list.Rebuild(32);

@@ -26,7 +26,8 @@ namespace GameTests
             frame.countLabel = UIKitTools.AddWidget<UITextWidget>(bench.Child("count"));
             frame.busyObject = bench.Child("busy");
             frame.fetchButton = bench.Child("fetch");
-            frame.fetchButton.AddComponentOfType<UIStateButton>();
+            UIKitTools.AddWidgetCollider(frame.fetchButton);
+            frame.fetchButton.AddComponentOfType<UIStateButton>().image = frame.fetchButton.AddComponentOfType<UIImageWidget>();
             UIKitTools.AddWidget<UITextWidget>(frame.fetchButton);
             frame.emptyNotice = bench.Child("empty").transform;
             return frame;
@@ -44,6 +45,8 @@ namespace GameTests
             using (var bench = new QuestBench())
             {
                 QuestWindowFrame frame = Frame(bench);
+                UIStateButton button = frame.fetchButton.GetComponent<UIStateButton>();
+                UITextWidget caption = frame.fetchButton.SearchComponentInChildren<UITextWidget>();
                 QuestBench.Quest(1, 2);
                 QuestBench.Quest(2, 3);
                 QuestBench.Quest(3, 4);
@@ -53,8 +56,6 @@ namespace GameTests
                 Assert.AreEqual(FixtureTexts.Text(9538, 7, 10), frame.countLabel.GetText());
                 Assert.AreEqual(new[] { true, true, false, false }, new[] { frame.countGroupB.activeSelf, frame.countGroupC.activeSelf, frame.fetchButton.activeSelf, frame.emptyNotice.GameObjectGetter().activeSelf });
 
-                UIStateButton button = frame.fetchButton.GetComponent<UIStateButton>();
-                UITextWidget caption = frame.fetchButton.SearchComponentInChildren<UITextWidget>();
                 // counter 28 (none: absent), enabled, caption
                 var cases = new object[][] { new object[] { null, false, 9657 }, new object[] { 0, true, 9657 }, new object[] { 1, false, 3404 }, new object[] { 2, false, 9657 } };
                 List(4);

@@ -124,5 +124,21 @@ namespace GameTests
                 window.TearDown();
             }
         }
+
+        [Test]
+        public void ARowCopiesOnlyAKnownState()
+        {
+            using (var bench = new QuestBench())
+            {
+                var row = bench.Child("row").AddComponentOfType<QuestRow>();
+                row.questId = 6;
+                GameScripts.GameData.Quests.QuestPojo_kx quest = QuestBench.Quest(6, 3);
+                row.ReadStatus();
+                Assert.AreEqual(3, row.rowStatus);
+                quest.state = 9;
+                row.ReadStatus();
+                Assert.AreEqual(3, row.rowStatus, "an unknown state leaves the copy");
+            }
+        }
     }
 }

@@ -19,6 +19,10 @@ namespace GameScripts.GameData.Quests
 
         public float acceptTime;
         public int state = QuestManager.Locked;
+        // Where the quest leads: -1 to -3 nowhere, below CopyTargetStart a scene target, from it on a
+        // copy id. The quest table has no column for it; the server's quest data sets it.
+        public int targetId = -1;
+        public const int CopyTargetStart = 1000;
 
         public QuestPojo_kx(int id)
         {

@@ -185,9 +185,9 @@ TEST_P(PlayerCapture, OffscreenRunShowsTheLitCubeTurning)
 
 INSTANTIATE_TEST_SUITE_P(Sample, PlayerCapture,
                          ::testing::Values(SampleRun{"GLES20", TARNU_PLAYER_DATA, 160, 120}, SampleRun{"GLES11", TARNU_GLES11_DATA, 160, 120},
-                                           // Starts in portrait; the sign-in level's channel start turns the
-                                           // view to landscape left, as the game asks, before the captures.
-                                           SampleRun{"Portrait", TARNU_PORTRAIT_DATA, 160, 120},
+                                           // Starts in portrait and stays so: the sample signs in through the
+                                           // form, and only the channel's start turns the view to landscape.
+                                           SampleRun{"Portrait", TARNU_PORTRAIT_DATA, 120, 160},
                                            // The launch image (red and blue) and the indicator are gone by the first frame.
                                            SampleRun{"LaunchImage", TARNU_LAUNCH_BUNDLE_DATA, 160, 120}),
                          [](const ::testing::TestParamInfo<SampleRun>& info) { return std::string(info.param.name); });

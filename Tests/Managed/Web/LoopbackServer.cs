@@ -81,7 +81,17 @@ namespace WebTests
             if (m_Certificate != null)
             {
                 var secure = new SslStream(network);
-                secure.AuthenticateAsServer(m_Certificate, false, System.Security.Authentication.SslProtocols.Tls12, false);
+                try
+                {
+                    secure.AuthenticateAsServer(m_Certificate, false, System.Security.Authentication.SslProtocols.Tls12, false);
+                }
+                catch (Exception e)
+                {
+                    // A refused handshake is the client's to report; this side says why it ended.
+                    Console.Error.WriteLine("loopback server: the TLS handshake failed: " + e.GetType().Name + ": " + e.Message +
+                                            (e.InnerException != null ? " (" + e.InnerException.Message + ")" : ""));
+                    throw;
+                }
                 stream = secure;
             }
             using (stream)

@@ -85,6 +85,10 @@ namespace GameScripts.Battle
 
         public SpriteRenderer GetSpriteRenderer() { return spriteRenderer; }
 
+        // The area group is kept by the gauge, which an actor in a group always has.
+        public int GetAreaGroup() { return gauge.groupNumber; }
+        public void SetAreaGroup(int value) { gauge.groupNumber = value; }
+
         // Replaces the animation's clips by the pair and plays clipA. The speed reaches only a
         // renderer looked up here; one set before keeps its own.
         public void PlayClipPair(SpriteAnimationClip clipA, SpriteAnimationClip clipB, float speed)

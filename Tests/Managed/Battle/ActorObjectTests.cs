@@ -23,6 +23,10 @@ namespace BattleTests
                 Assert.AreSame(behaviour, actor.behaviour);
                 actor.SetActorId(12);
                 Assert.AreEqual(new[] { 12L, 12L }, new[] { actor.GetActorId(), behaviour.actorId });
+                var gauge = behaviour.GameObjectGetter().AddComponentOfType<ActorGaugeComponent>();
+                actor.InitComponents(new PlayerPojo_kx());
+                actor.SetAreaGroup(3);
+                Assert.AreEqual(new[] { 3, 3 }, new[] { actor.GetAreaGroup(), gauge.groupNumber }, "the gauge keeps the area group");
             }
         }
 

@@ -40,6 +40,8 @@ namespace SpriteAnim
         [NonSerialized] public Vector2 boundsCentre;
         public int plane = SpriteRenderPlane.XY;
         public float uniformScale = 1.0f;
+        // The playback speed its owner set for the sprite's animations.
+        [NonSerialized] public float playbackSpeed = 1.0f;
         public Vector2 scale = new Vector2(1.0f, 1.0f);
         public float extraRotation;
         public int anchorMode = SpriteAnchorMode.None;

@@ -1,4 +1,4 @@
-// An actor's gauge: its maximum and its current value.
+// An actor's gauge: its maximum, its current value and the area group its actor belongs to.
 using TarnuEngine;
 
 namespace GameScripts.Battle
@@ -7,6 +7,7 @@ namespace GameScripts.Battle
     {
         public int maximum;
         public int current;
+        public int groupNumber;
 
         public int GetCurrent() { return current; }
 

@@ -85,6 +85,31 @@ namespace GameScripts.Battle
 
         public SpriteRenderer GetSpriteRenderer() { return spriteRenderer; }
 
+        // The area group is kept by the gauge, which an actor in a group always has.
+        public int GetAreaGroup() { return gauge.groupNumber; }
+        public void SetAreaGroup(int value) { gauge.groupNumber = value; }
+
+        // Replaces the animation's clips by the pair and plays clipA. The speed reaches only a
+        // renderer looked up here; one set before keeps its own.
+        public void PlayClipPair(SpriteAnimationClip clipA, SpriteAnimationClip clipB, float speed)
+        {
+            if (spriteRenderer == null && rootObject != null)
+            {
+                spriteRenderer = rootObject.GetComponent<SpriteRenderer>();
+                if (spriteRenderer != null)
+                    spriteRenderer.playbackSpeed = speed;
+            }
+            if (spriteAnimation == null && rootObject != null)
+                spriteAnimation = rootObject.GetComponent<SpriteAnimation>();
+            if (spriteAnimation == null || clipA == null)
+                return;
+            spriteAnimation.Clear();
+            spriteAnimation.AddClip(clipA, clipA.name);
+            if (clipB != null)
+                spriteAnimation.AddClip(clipB, clipB.name);
+            spriteAnimation.Play(clipA.name);
+        }
+
         // Final: every released reference is dropped, so a second release does nothing more. The
         // root object goes at the end of the frame.
         public void Release()

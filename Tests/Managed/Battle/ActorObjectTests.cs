@@ -1,5 +1,6 @@
 using GameScripts.Battle;
 using NUnit.Framework;
+using SpriteAnim;
 using TarnuEngine;
 
 namespace BattleTests
@@ -22,6 +23,10 @@ namespace BattleTests
                 Assert.AreSame(behaviour, actor.behaviour);
                 actor.SetActorId(12);
                 Assert.AreEqual(new[] { 12L, 12L }, new[] { actor.GetActorId(), behaviour.actorId });
+                var gauge = behaviour.GameObjectGetter().AddComponentOfType<ActorGaugeComponent>();
+                actor.InitComponents(new PlayerPojo_kx());
+                actor.SetAreaGroup(3);
+                Assert.AreEqual(new[] { 3, 3 }, new[] { actor.GetAreaGroup(), gauge.groupNumber }, "the gauge keeps the area group");
             }
         }
 
@@ -62,6 +67,33 @@ namespace BattleTests
                 actor.SetFlag(false);
                 Assert.AreEqual(new[] { false, false, false }, new[] { actor.IsAlive(), actor.IsVisible(), actor.AreActionsEnabled() },
                     "a destroyed root still takes the flags");
+            }
+        }
+
+        // The sample figure's two clips.
+        static SpriteAnimationClip Clip(string name) { return (SpriteAnimationClip)Resources.LoadByPath("figure/" + name); }
+
+        [Test]
+        public void AClipPairReplacesTheClipsAndPlaysTheFirst()
+        {
+            using (var stage = new ActorStage())
+            {
+                ActorBehaviour behaviour = stage.Actor(100, 200);
+                GameObject root = behaviour.GameObjectGetter();
+                SpriteAnimation animation = root.GetComponent<SpriteAnimation>();
+                animation.AddClip(Clip("attack"), "old");
+                var actor = new ActorObjectPojo_kx { rootObject = root };
+                actor.PlayClipPair(Clip("idle"), Clip("attack"), 0.5f);
+                Assert.AreSame(animation, actor.spriteAnimation);
+                Assert.IsNull(animation.GetState("old"), "the earlier clips are gone");
+                Assert.IsNotNull(animation.GetState("attack"));
+                Assert.IsTrue(animation.IsPlaying("idle"));
+                Assert.AreEqual(0.5f, actor.GetSpriteRenderer().playbackSpeed, "a renderer looked up takes the speed");
+
+                actor.PlayClipPair(Clip("attack"), null, 2f);
+                Assert.AreEqual(0.5f, actor.GetSpriteRenderer().playbackSpeed, "a renderer already set keeps its speed");
+                Assert.IsNull(animation.GetState("idle"));
+                Assert.IsTrue(animation.IsPlaying("attack"));
             }
         }
     }

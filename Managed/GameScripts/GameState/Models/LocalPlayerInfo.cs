@@ -1,4 +1,7 @@
-// The signed-in player as the battle scene reads it: id, level, display name and class value.
+// The signed-in player as the battle scene reads it: id, level, display name and class value, the
+// info list and the two info values the player's battle record copies (valueB, valueC).
+using System.Collections.Generic;
+
 namespace GameScripts.GameState
 {
     public class LocalPlayerInfo
@@ -7,6 +10,9 @@ namespace GameScripts.GameState
         public int level;
         public string displayName;
         public int classValue;
+        public List<object> infoList;
+        public int valueB;
+        public int valueC;
 
         public LocalPlayerInfo(long id, int level, string displayName, int classValue)
         {

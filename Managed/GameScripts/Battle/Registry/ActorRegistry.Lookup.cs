@@ -1,0 +1,37 @@
+// Finding the battle's actors by their 64-bit id: the local side's players first, then the
+// opponents. Missing tables find nothing.
+namespace GameScripts.Battle
+{
+    public partial class ActorRegistry
+    {
+        // Ids of 0 or below find nothing.
+        public ActorObjectPojo_kx GetActor(long id)
+        {
+            if (id <= 0)
+                return null;
+            return GetPlayerActor(id) ?? GetMonsterActor(id);
+        }
+
+        public ActorObjectPojo_kx GetPlayerActor(long id) { return Find(playerActors, id); }
+
+        public ActorObjectPojo_kx GetMonsterActor(long id) { return Find(monsterActors, id); }
+
+        // The players that are still in the battle.
+        public int CountActivePlayers()
+        {
+            if (playerActors == null)
+                return 0;
+            int count = 0;
+            foreach (ActorObjectPojo_kx actor in playerActors.Values)
+                if (actor != null && actor.IsAlive())
+                    count++;
+            return count;
+        }
+
+        static ActorObjectPojo_kx Find(System.Collections.Generic.Dictionary<long, ActorObjectPojo_kx> table, long id)
+        {
+            ActorObjectPojo_kx actor;
+            return table != null && table.TryGetValue(id, out actor) ? actor : null;
+        }
+    }
+}

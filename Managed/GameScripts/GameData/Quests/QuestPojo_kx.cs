@@ -22,6 +22,7 @@ namespace GameScripts.GameData.Quests
         // Where the quest leads: -1 to -3 nowhere, below CopyTargetStart a scene target, from it on a
         // copy id. The quest table has no column for it; the server's quest data sets it.
         public int targetId = -1;
+        public string copySuffix = "";
         public const int CopyTargetStart = 1000;
 
         public QuestPojo_kx(int id)

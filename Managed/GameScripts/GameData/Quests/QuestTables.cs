@@ -23,6 +23,17 @@ namespace GameScripts.GameData.Quests
             return table != null ? (string)table.GetCell(npc, ExlColumnIndex036.name) : null;
         }
 
+        // The resource path of an NPC's icon texture, from the NPC table's icon column when it has
+        // one; null otherwise.
+        public const string NpcIconColumn = "icon";
+
+        public static string NpcIcon(int npc)
+        {
+            ExlTable table = Npcs;
+            int column = table != null ? new ExlColumnResolver(36, table).Find(NpcIconColumn, -1) : -1;
+            return column >= 0 ? table.GetCell(npc, column) as string : null;
+        }
+
         public static bool HasQuest(int id)
         {
             ExlTable table = Quests;

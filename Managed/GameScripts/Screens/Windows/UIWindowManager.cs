@@ -1,0 +1,32 @@
+// The scene's window manager: a screen that wants another object told at the next frame names it
+// in pendingNotifyName; the manager sends that object its open message once and clears the name.
+using TarnuEngine;
+
+namespace GameScripts.Screens.Windows
+{
+    public class UIWindowManager : MonoBehaviour
+    {
+        public const string ObjectName = "window manager";
+        public const string NotifyMessage = "OnNotify";
+
+        public string pendingNotifyName = "";
+
+        void Update() { Step(); }
+
+        public void Step()
+        {
+            if (string.IsNullOrEmpty(pendingNotifyName))
+                return;
+            GameObject target = GameObject.Find(pendingNotifyName);
+            pendingNotifyName = "";
+            if (target != null)
+                target.SendMessage(NotifyMessage);
+        }
+
+        public static UIWindowManager Find()
+        {
+            GameObject holder = GameObject.Find(ObjectName);
+            return holder != null ? holder.GetComponent<UIWindowManager>() : null;
+        }
+    }
+}

@@ -54,6 +54,9 @@ function(tarnu_csharp_assembly name)
     VERBATIM)
   add_custom_target(managed_${name} ALL DEPENDS ${out})
   set_target_properties(managed_${name} PROPERTIES TARNU_ASSEMBLY_PATH ${out})
+  if(NOT ARG_TEST)
+    set_property(GLOBAL APPEND PROPERTY TARNU_DATA_FOLDER_ASSEMBLIES managed_${name})
+  endif()
 endfunction()
 
 # tarnu_nunit_test(<assembly> LABEL <area> [LOCALE <lang>]): runs a test assembly's NUnit fixtures as
@@ -144,4 +147,19 @@ function(tarnu_table_assets description)
     DEPENDS managed_TableTool ${TARNU_MANAGED_DIR}/TableTool.exe ${files}
     COMMENT "Converting the text tables of ${description}"
     VERBATIM)
+endfunction()
+
+# A target whose commands copy the whole build Data folder: it runs only once every assembly that
+# is written into the folder's Managed/ is complete (a copy taken while one is being written finds
+# its files half there). The dependencies are added after every folder was read.
+function(tarnu_copies_data_folder target)
+  set_property(GLOBAL APPEND PROPERTY TARNU_DATA_FOLDER_COPIES ${target})
+endfunction()
+
+function(tarnu_order_data_folder_copies)
+  get_property(copies GLOBAL PROPERTY TARNU_DATA_FOLDER_COPIES)
+  get_property(assemblies GLOBAL PROPERTY TARNU_DATA_FOLDER_ASSEMBLIES)
+  foreach(copy ${copies})
+    add_dependencies(${copy} ${assemblies})
+  endforeach()
 endfunction()

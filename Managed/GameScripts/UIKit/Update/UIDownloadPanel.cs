@@ -1,7 +1,8 @@
 // Downloads one file into the storage root with the platform's web client and shows its progress on
 // a label and a bar. The file arrives under a temporary name that takes the real one only when the
 // download succeeded; a failure removes it and says so. The client raises its events on pool
-// threads: they are queued and applied to the label and the bar on the main thread (Update).
+// threads: they are queued and applied to the label and the bar on the main thread (Update), where
+// a progress event that arrives after its download's completion is dropped.
 using System;
 using System.Collections.Generic;
 using System.ComponentModel;
@@ -61,7 +62,8 @@ namespace GameScripts.Update
         public void OnDownloadProgress(object sender, DownloadProgressChangedEventArgs e)
         {
             int percentage = e.ProgressPercentage;
-            Enqueue(() => ShowProgress(percentage));
+            var client = sender as WebClient;
+            Enqueue(() => ShowProgress(client, percentage));
         }
 
         public void OnDownloadCompleted(object sender, AsyncCompletedEventArgs e)
@@ -92,8 +94,12 @@ namespace GameScripts.Update
             }
         }
 
-        void ShowProgress(int percentage)
+        // Progress of the running download only: the pool threads can queue a last progress event
+        // after the completion, which must not cover the completion's text.
+        void ShowProgress(WebClient client, int percentage)
         {
+            if (client == null || client != webClient)
+                return;
             Debug.LogMessage("Download panel: " + percentage.ToString(CultureInfo.InvariantCulture) + "%");
             if (label != null)
                 label.SetText(ProgressPrefix + percentage.ToString(CultureInfo.InvariantCulture) + ProgressSuffix);

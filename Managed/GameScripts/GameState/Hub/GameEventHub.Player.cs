@@ -41,6 +41,8 @@ namespace GameScripts.GameState
         // Entries of (key, first value, second value); null until a message or the snapshot gives them.
         public List<StructItemCount> keyedCounters;
         public List<SocketStruct093> sceneMembers = new List<SocketStruct093>();
+        // The members of the battle about to be entered (player-versus-AI slots or a room's list).
+        public List<SocketStruct093> battleMembers = new List<SocketStruct093>();
         public SocketStruct088 playerHeader;
         public int newcomerState = NewcomerStateOn;
         public bool entered;

@@ -53,7 +53,8 @@ namespace GameScripts.Net
                 if (GameObject.Find(name) != null)
                     return;
             GameObject popup = GameObject.Find(PopupName);
-            if (popup == null)
+            bool made = popup == null;
+            if (made)
             {
                 // A missing prefab, or one that is no game object, would fail the same way on every
                 // later try: the notice is dropped with one log line.
@@ -70,6 +71,8 @@ namespace GameScripts.Net
             NoticePopup component = popup.GetComponent<NoticePopup>();
             if (component == null)
             {
+                if (made)
+                    Object.DestroyNoDelay(popup);
                 Debug.LogWarningMessage("The notice popup \"" + PopupName + "\" has no notice component; the notice is dropped.");
                 pending = false;
                 return;

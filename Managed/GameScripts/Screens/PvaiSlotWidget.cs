@@ -1,4 +1,6 @@
-// A slot of the player-versus-AI room screen, registered in the PvAI model's slot list by its index.
+// A slot of the player-versus-AI room screen, registered in the PvAI model's slot list by its index,
+// with the member entry it shows (none while the slot is empty).
+using socket_struct;
 using TarnuEngine;
 
 namespace GameScripts.Screens
@@ -6,5 +8,6 @@ namespace GameScripts.Screens
     public class PvaiSlotWidget : MonoBehaviour
     {
         public int slotIndex;
+        public SocketStruct093 member;
     }
 }

@@ -45,6 +45,7 @@ namespace GameScripts.GameState
                 sceneTicker.Update();
             if (IsInGameScene())
                 TickGameDataRecords();
+            pendingNotice.Tick();
         }
 
         // True in every scene but the sign-in scene (0) and -1.

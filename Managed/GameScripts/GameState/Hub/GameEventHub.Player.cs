@@ -24,6 +24,7 @@ namespace GameScripts.GameState
         public readonly ListPanelModel listPanelModel = new ListPanelModel();
         public readonly GameData.ServerTimedRecord serverTimedRecord = new GameData.ServerTimedRecord();
         public readonly SceneChoice sceneChoice = new SceneChoice();
+        public readonly PendingNotice pendingNotice = new PendingNotice();
         public readonly GameData.ReturnPoint returnPoint = new GameData.ReturnPoint();
         // Made anew by every reset.
         public GameData.Slots.SlotLayout slotLayout = new GameData.Slots.SlotLayout();
@@ -40,6 +41,8 @@ namespace GameScripts.GameState
         // Entries of (key, first value, second value); null until a message or the snapshot gives them.
         public List<StructItemCount> keyedCounters;
         public List<SocketStruct093> sceneMembers = new List<SocketStruct093>();
+        // The members of the battle about to be entered (player-versus-AI slots or a room's list).
+        public List<SocketStruct093> battleMembers = new List<SocketStruct093>();
         public SocketStruct088 playerHeader;
         public int newcomerState = NewcomerStateOn;
         public bool entered;

@@ -225,7 +225,7 @@ namespace GameTests
             ItemCell[] cells = page.slots;
             Assert.AreEqual("500", cells[0].countLabel.GetText());
             Assert.AreEqual(LevelRewardPage.DefaultIcon, cells[0].iconPath, "an icon the resources lack falls back to the default");
-            Assert.AreEqual(FixtureTexts.Text(LevelRewardPage.TenThousandsTextId, 25), cells[1].countLabel.GetText());
+            Assert.AreEqual(FixtureTexts.Text(GameScripts.Screens.Items.ItemSlot.AbbreviatedTextId, 25), cells[1].countLabel.GetText());
             Assert.AreEqual(LevelRewardPage.CountDepth, cells[1].countLabel.GetDepth());
             Assert.AreEqual(1003, cells[2].item.GetId(), "the third class value");
             Assert.AreEqual(LevelRewardPage.ItemSourceMode, cells[2].item.sourceMode);

@@ -85,6 +85,7 @@ namespace GameScripts.GameState
             ResetCharacterRecords();
             claimedLevelRewards.Clear();
             levelRecord = new LevelRecord();
+            dailyRewardRecord = new DailyRewardRecord();
         }
 
         // The flags of three interface models.

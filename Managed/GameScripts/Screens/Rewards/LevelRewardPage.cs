@@ -3,6 +3,7 @@
 using System.Globalization;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
+using GameScripts.Screens.Items;
 using TarnuEngine;
 using UIKit;
 
@@ -11,7 +12,6 @@ namespace GameScripts.Screens.Rewards
     public class LevelRewardPage : MonoBehaviour
     {
         public const int RequirementTextId = 9529;
-        public const int TenThousandsTextId = 5208;
         public const int ItemType = 3;
         public const int EmptyType = -1;
         public const int ItemSourceMode = 1;
@@ -86,14 +86,14 @@ namespace GameScripts.Screens.Rewards
                 item.Init(value, 0, 0, "", true);
                 item.sourceMode = ItemSourceMode;
                 cell.SetItem(item);
-                cell.SetCount(NumberText(count), CountDepth);
+                cell.SetCount(ItemSlot.AbbreviatedNumber(count), CountDepth);
                 return;
             }
             SelectIcon(type);
             if (Resources.Load(iconPath, typeof(Texture2D)) == null)
                 iconPath = DefaultIcon;
             cell.SetIcon(iconPath);
-            cell.SetCount(NumberText(value), CountDepth);
+            cell.SetCount(ItemSlot.AbbreviatedNumber(value), CountDepth);
         }
 
         public void SelectIcon(int type)
@@ -121,13 +121,6 @@ namespace GameScripts.Screens.Rewards
                 case 11: return "icons/currency/h";
                 default: return null;
             }
-        }
-
-        // Five digits or more read in ten thousands.
-        public static string NumberText(int number)
-        {
-            string digits = number.ToString(CultureInfo.InvariantCulture);
-            return digits.Length >= 5 ? Format(GameEventHub.GetTextOrEmpty(TenThousandsTextId), number / 10000) : digits;
         }
 
         public int Level()

@@ -83,7 +83,7 @@ namespace GameScripts.Screens.Rewards
                 var item = new ClientItem();
                 item.Load(rewards[k].itemId);
                 slot.Show(item);
-                UITextWidget count = slot.countLabel;
+                UITextWidget count = slot.GetCountText();
                 if (count != null)
                 {
                     count.SetText(rewards[k].count.ToString(CultureInfo.InvariantCulture));

@@ -86,6 +86,8 @@ namespace GameScripts.GameState
             claimedLevelRewards.Clear();
             levelRecord = new LevelRecord();
             dailyRewardRecord = new DailyRewardRecord();
+            giftStageId = NoGiftStage;
+            giftStageState = 0;
         }
 
         // The flags of three interface models.

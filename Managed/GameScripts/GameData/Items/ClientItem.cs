@@ -15,6 +15,7 @@ namespace GameScripts.GameData.Items
         public bool flag;
         public long uniqueId;
         public int position;
+        public int sourceMode;
         // The server record linked to the item (message 10220); the item's views read it when the
         // hub announces the change.
         public object linkedData;

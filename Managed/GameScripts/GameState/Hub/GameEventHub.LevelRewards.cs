@@ -26,6 +26,16 @@ namespace GameScripts.GameState
                 hub.claimedLevelRewards.Add(level);
             RaiseSignal045(level);
         }
+
+        // The level record's new points and level, announced as LevelProgressChanged.
+        public static void SetLevelProgress(int points, int level)
+        {
+            Hub.levelRecord = new LevelRecord { points = points, level = level };
+            RaiseLevelProgressChanged();
+        }
+
+        // The player's class index (0, 1 or 2 for the three classes); -1 without a record.
+        public static int GetPlayerClassIndex() { return Hub.Player != null ? PlayerFields.CharacterKind(Hub.Player) : -1; }
     }
 
     public class LevelRecord

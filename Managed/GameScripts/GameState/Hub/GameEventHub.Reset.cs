@@ -85,6 +85,9 @@ namespace GameScripts.GameState
             ResetCharacterRecords();
             claimedLevelRewards.Clear();
             levelRecord = new LevelRecord();
+            dailyRewardRecord = new DailyRewardRecord();
+            giftStageId = NoGiftStage;
+            giftStageState = 0;
         }
 
         // The flags of three interface models.

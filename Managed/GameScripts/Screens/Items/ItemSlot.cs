@@ -43,8 +43,17 @@ namespace GameScripts.Screens.Items
                 return "";
             string digits = stack.valueA.ToString(CultureInfo.InvariantCulture);
             if (digits.Length >= AbbreviatedDigits)
-                return string.Format(CultureInfo.InvariantCulture, GameEventHub.GetTextOrEmpty(AbbreviatedTextId), stack.valueA / AbbreviationUnit);
+                return AbbreviatedNumber(stack.valueA);
             return stack.IsBound && stack.GetMaxStack() > 1 ? digits : "";
+        }
+
+        // A number of five digits or more in units of ten thousand; a shorter one in full.
+        public static string AbbreviatedNumber(int number)
+        {
+            string digits = number.ToString(CultureInfo.InvariantCulture);
+            if (digits.Length < AbbreviatedDigits)
+                return digits;
+            return string.Format(CultureInfo.InvariantCulture, GameEventHub.GetTextOrEmpty(AbbreviatedTextId), number / AbbreviationUnit);
         }
 
         public ClientItemInfo GetStackItem() { return data as ClientItemInfo; }

@@ -1,0 +1,35 @@
+// The daily reward record: how many successive days the player reached, whether today's reward is
+// claimed, and the reward groups (a day or group id and its entries) under their keys.
+using System.Collections.Generic;
+
+namespace GameScripts.GameState
+{
+    public partial class GameEventHub
+    {
+        public DailyRewardRecord dailyRewardRecord = new DailyRewardRecord();
+    }
+
+    public class DailyRewardRecord
+    {
+        public int daysReached;
+        public int claimedToday;
+        public readonly Dictionary<int, List<RewardGroup>> rewards = new Dictionary<int, List<RewardGroup>>();
+
+        // Every group of the dictionary with this id, in key order.
+        public IEnumerable<RewardGroup> GroupsOf(int id)
+        {
+            var keys = new List<int>(rewards.Keys);
+            keys.Sort();
+            foreach (int key in keys)
+                foreach (RewardGroup group in rewards[key])
+                    if (group != null && group.id == id)
+                        yield return group;
+        }
+    }
+
+    public class RewardGroup
+    {
+        public int id;
+        public List<RewardEntry> entries = new List<RewardEntry>();
+    }
+}

@@ -1,0 +1,118 @@
+// The staged gift's icon in the main interface: a sprite per stage (10, 20, 30), hidden without a
+// stage; once the gift is claimed it lists the rewards in a reward dialog and hides.
+using System.Globalization;
+using System.Text;
+using GameScripts.GameData.Items;
+using GameScripts.GameState;
+using GameScripts.Screens.Dialogs;
+using TarnuEngine;
+using UIKit;
+
+namespace GameScripts.Screens.Rewards
+{
+    public class StagedGiftIcon : MonoBehaviour
+    {
+        public const string CommonSprite = "gift_open";
+        public static readonly int[] Stages = { 10, 20, 30 };
+        public static readonly string[] StageSprites = { "gift_stage1", "gift_stage2", "gift_stage3" };
+        public const string AmountFormat = "{0}x{1}";
+        public const string Separator = ", ";
+        public const string CountSeparator = " x";
+        public const string DialogParentName = "staged gift dialogs";
+        public const int TitleTextId = 9142;
+        public const int DialogDepth = -500;
+        // Reward kinds 1, 2 and 4-9 and the caption text of each.
+        static readonly int[] KindCaptions = { 0, 3003, 3004, 0, 3005, 3006, 7006, 6005, 43, 9169 };
+        const int ItemKind = 3;
+
+        public GameObject shownA;
+        public GameObject shownB;
+        public UIImageWidget stageImage;
+
+        static GameEventHub Hub { get { return Singleton<GameEventHub>.instance; } }
+
+        void Start()
+        {
+            Refresh();
+            Hub.GiftStageChanged += Refresh;
+            Hub.GiftClaimed += OnGiftClaimed;
+        }
+
+        void OnDestroy()
+        {
+            Hub.GiftStageChanged -= Refresh;
+            Hub.GiftClaimed -= OnGiftClaimed;
+        }
+
+        public void Refresh()
+        {
+            int stage = GameEventHub.giftStageId;
+            if (stage == GameEventHub.NoGiftStage)
+            {
+                Show(false);
+                return;
+            }
+            int index = System.Array.IndexOf(Stages, stage);
+            if (index < 0)
+                return;
+            // A stage the gift table lacks has nothing to offer: the icon hides.
+            bool known = StagedGiftTable.Instance.Row(stage) != null;
+            Show(known);
+            if (!known)
+                return;
+            if (stageImage != null)
+                stageImage.SetSpriteName(GameEventHub.giftStageState == 0 ? StageSprites[index] : CommonSprite);
+        }
+
+        public void OnGiftClaimed()
+        {
+            ShowRewardNotice();
+            Show(false);
+        }
+
+        // A stage without a gift row shows no notice.
+        public void ShowRewardNotice()
+        {
+            StagedGiftTable gifts = StagedGiftTable.Instance;
+            ExlRow_kx row = gifts.Row(GameEventHub.giftStageId);
+            if (row == null)
+                return;
+            var text = new StringBuilder();
+            for (int g = 0; g < StagedGiftTable.GroupCount; g++)
+            {
+                string reward = DescribeReward(gifts.Kind(row, g), gifts.ChosenItem(row, g), gifts.Amount(row, g));
+                if (reward.Length == 0)
+                    continue;
+                if (text.Length > 0)
+                    text.Append(Separator);
+                text.Append(reward);
+            }
+            GameObject parent = GameObject.Find(DialogParentName);
+            if (parent != null)
+                new RewardDialog(text.ToString(), ExlTableSet.GetText(TitleTextId), parent, parent, DialogDepth);
+        }
+
+        public static string DescribeReward(int kind, int value, int amount)
+        {
+            if (kind == ItemKind)
+            {
+                if (ItemTables.Items == null || !ItemTables.Items.HasRow(value))
+                    return "";
+                var item = new ClientItem();
+                item.Load(value);
+                return item.GetColoredName() + CountSeparator + amount.ToString(CultureInfo.InvariantCulture);
+            }
+            if (kind < 1 || kind >= KindCaptions.Length)
+                return "";
+            return string.Format(CultureInfo.InvariantCulture, AmountFormat, ExlTableSet.GetText(KindCaptions[kind]), value);
+        }
+
+        void Show(bool shown)
+        {
+            if (shownA != null)
+                shownA.SetActive(shown);
+            if (shownB != null)
+                shownB.SetActive(shown);
+        }
+    }
+}

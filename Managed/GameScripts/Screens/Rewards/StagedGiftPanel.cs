@@ -1,0 +1,154 @@
+// The staged gift's detail panel: the stage's five rewards, its condition and an action button that
+// claims the gift (12211), names a missing level, or leads to an allowed panel or scene.
+using System.Globalization;
+using System.Linq;
+using GameScripts.GameData.Items;
+using GameScripts.GameState;
+using GameScripts.Net;
+using GameScripts.Screens.Items;
+using GameScripts.Screens.Notices;
+using GameScripts.Screens.Windows;
+using TarnuEngine;
+using UIKit;
+
+namespace GameScripts.Screens.Rewards
+{
+    public class StagedGiftPanel : MonoBehaviour
+    {
+        public const int FirstStage = 10;
+        public const int ClaimableState = 1;
+        public const int ClaimCaptionId = 3612;
+        public const int LevelTextId = 8000;
+        public static readonly int[] ConditionTextIds = { 9716, 9717, 9718 };
+        public const string PanelPrefix = "panel:";
+        public const string ScenePrefix = "scene:";
+        public const string FirstStageOpenMessage = "Open";
+        public const int SceneKind = 10;
+
+        public GameObject closeReference;
+        public GameObject[] conditionMarks = new GameObject[3];
+        public UITextWidget conditionText;
+        public UITextSetter actionCaption;
+        public GameObject[] rewardSlots = new GameObject[StagedGiftTable.GroupCount];
+        public GameObject firstStageEntry;
+        public ExlRow_kx giftRow;
+        public int requiredLevel;
+
+        static GameEventHub Hub { get { return Singleton<GameEventHub>.instance; } }
+        static StagedGiftTable Gifts { get { return StagedGiftTable.Instance; } }
+
+        void Start()
+        {
+            Refresh();
+            Hub.GiftStageChanged += Refresh;
+            Hub.GiftClaimed += OnGiftClaimed;
+        }
+
+        void OnDestroy()
+        {
+            Hub.GiftStageChanged -= Refresh;
+            Hub.GiftClaimed -= OnGiftClaimed;
+        }
+
+        // A stage without a gift row leaves the panel as it is.
+        public void Refresh()
+        {
+            if (GameEventHub.giftStageId == GameEventHub.NoGiftStage)
+                return;
+            giftRow = Gifts.Row(GameEventHub.giftStageId);
+            if (giftRow == null)
+                return;
+            for (int g = 0; g < StagedGiftTable.GroupCount && g < rewardSlots.Length; g++)
+            {
+                ItemSlotEx slot = rewardSlots[g] != null ? rewardSlots[g].GetComponent<ItemSlotEx>() : null;
+                if (slot == null)
+                    continue;
+                var item = new ClientItem();
+                item.Init(Gifts.ChosenItem(giftRow, g), 0, 0, "", true);
+                item.hideValueLine = 1;
+                slot.Show(item);
+                slot.SetCountText(Gifts.Amount(giftRow, g));
+            }
+            requiredLevel = Gifts.Int(giftRow, StagedGiftTable.LevelColumn);
+            ShowCondition(Gifts.Int(giftRow, StagedGiftTable.ConditionColumn));
+            if (actionCaption != null)
+                actionCaption.SetText(GameEventHub.giftStageState == 0 ? Gifts.Text(giftRow, StagedGiftTable.CaptionColumn) : ExlTableSet.GetText(ClaimCaptionId));
+        }
+
+        public void ShowCondition(int kind)
+        {
+            foreach (GameObject mark in conditionMarks)
+                if (mark != null)
+                    mark.SetActive(false);
+            if (kind < 1 || kind > ConditionTextIds.Length)
+                return;
+            if (conditionMarks[kind - 1] != null)
+                conditionMarks[kind - 1].SetActive(true);
+            if (conditionText != null)
+                conditionText.SetText(ExlTableSet.GetText(ConditionTextIds[kind - 1]));
+        }
+
+        public void OnActionButton()
+        {
+            int stage = GameEventHub.giftStageId;
+            int state = GameEventHub.giftStageState;
+            if (stage == FirstStage)
+            {
+                if (state == 0)
+                {
+                    if (firstStageEntry != null)
+                        firstStageEntry.SendMessage(FirstStageOpenMessage, null, UIMessages.DontRequireReceiver);
+                }
+                else
+                    MsgSender.Send12211(FirstStage);
+                return;
+            }
+            if (state == ClaimableState)
+            {
+                MsgSender.Send12211(stage);
+                return;
+            }
+            if (requiredLevel > 0 && GameEventHub.GetPlayerLevel() < requiredLevel)
+            {
+                new Toast().Show(string.Format(CultureInfo.InvariantCulture, ExlTableSet.GetText(LevelTextId) ?? "", requiredLevel), GameObjectGetter());
+                return;
+            }
+            RunAction(giftRow != null ? Gifts.Text(giftRow, StagedGiftTable.ActionColumn) : "");
+        }
+
+        // Only panels and scenes of the allow-list are opened; anything else is logged and refused.
+        void RunAction(string action)
+        {
+            if (action.StartsWith(PanelPrefix, System.StringComparison.Ordinal))
+            {
+                string[] parts = action.Substring(PanelPrefix.Length).Split(',').Where(p => p.Length > 0).ToArray();
+                WindowStack stack = WindowStack.FindOnRoot();
+                if (parts.Length == 0 || stack == null)
+                    return;
+                if (!ActionTargets.IsPanel(parts[0]))
+                {
+                    Debug.LogWarningMessage("staged gift: refused panel action " + parts[0]);
+                    return;
+                }
+                stack.OpenWindow(parts[0]);
+                if (parts.Length > 1)
+                    stack.panelArgument = parts[1];
+            }
+            else if (action.StartsWith(ScenePrefix, System.StringComparison.Ordinal))
+            {
+                string scene = action.Substring(ScenePrefix.Length);
+                if (ActionTargets.IsScene(scene))
+                    Hub.EnterScene(scene, SceneKind);
+                else
+                    Debug.LogWarningMessage("staged gift: refused scene action " + scene);
+            }
+        }
+
+        public void OnGiftClaimed()
+        {
+            WindowStack stack = WindowStack.FindOnRoot();
+            if (stack != null)
+                stack.CloseAll(closeReference);
+        }
+    }
+}

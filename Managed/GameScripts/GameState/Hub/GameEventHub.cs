@@ -1,6 +1,6 @@
 // The game's central state object: the network client every request goes through, the signed-in
 // player's models, the lists and values server messages deliver, the chat log, the scene
-// bookkeeping, shared static values and 238 events (generated from HubEventTable.txt). One instance
+// bookkeeping, shared static values and its events (generated from HubEventTable.txt). One instance
 // for the run, held by Singleton<GameEventHub>.
 using System.Collections;
 using System.Collections.Generic;

@@ -52,14 +52,7 @@ namespace GameScripts.Screens.Character
 
         public void Begin()
         {
-            if (model == null)
-            {
-                GameObject found = GameObject.Find(ModelObjectName);
-                if (found != null)
-                    model = found.GetComponent<SpriteTextureSwap>();
-            }
-            if (model != null && model.GameObjectGetter() != null)
-                model.GameObjectGetter().SetActiveRecursively(true);
+            model = ModelLooks.FindAndShow(model, ModelObjectName);
             RefreshAll();
             EnsurePresenter();
         }

@@ -79,14 +79,7 @@ namespace GameScripts.Screens.Character
 
         public void FindAvatar()
         {
-            if (avatar == null)
-            {
-                GameObject found = GameObject.Find(AvatarObjectName);
-                if (found != null)
-                    avatar = found.GetComponent<SpriteTextureSwap>();
-            }
-            if (avatar != null && avatar.GameObjectGetter() != null)
-                avatar.GameObjectGetter().SetActiveRecursively(true);
+            avatar = ModelLooks.FindAndShow(avatar, AvatarObjectName);
         }
 
         public void HideNamedObject()

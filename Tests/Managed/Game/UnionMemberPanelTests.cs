@@ -6,6 +6,7 @@ using GameScreenBench;
 using GameScripts.Screens.Notices;
 using GameScripts.Screens.Unions;
 using NUnit.Framework;
+using Tarnu.Tests.Support;
 using TarnuEngine;
 using UIKit;
 using UIKitTestSupport;
@@ -62,6 +63,28 @@ namespace GameTests
                 UnionBench.Union.members.RemoveAt(1);
                 panel.OnMemberRemoved(UnionBench.OwnId);
                 Assert.AreEqual(2, Rows(panel).Length, "the own removal does not");
+            }
+        }
+
+        // Touches through the kit's camera: a row's collider reaches its OnTap, a button its handler.
+        [Test]
+        public void TouchesSelectARowAndPressAButtonOfThePrefab()
+        {
+            using (var union = new UnionBench())
+            {
+                UnionBench.LoadThree(2);
+                GameObject cameraObject = union.bench.Child("interface camera");
+                SurfacePixels.AddPixelCamera(cameraObject);
+                cameraObject.AddComponentOfType<UICamera>();
+                var panel = union.Open<UnionMemberPanel>("member panel");
+                panel.TransformGetter().LocalScaleSetter(new Vector3(0.35f, 0.35f, 1));
+                ScriptedInput.Frame();
+                ScriptedInput.Tap(Rows(panel)[2].GameObjectGetter());
+                ScriptedInput.Frame();
+                Assert.AreEqual(43, panel.selectedMemberId, "the touched row is selected");
+                ScriptedInput.Tap(panel.actionButton6.GameObjectGetter());
+                ScriptedInput.Frame();
+                Assert.AreEqual(FixtureTexts.Format(3232), UnionBench.Notices(panel).Single().GetText(), "the leave button asks first");
             }
         }
 

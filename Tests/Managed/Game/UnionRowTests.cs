@@ -2,6 +2,7 @@
 // by colour code and its contribution, and the notice editor's empty, too long and sent notices.
 using System.Linq;
 using GameScreenBench;
+using GameScripts.GameState;
 using GameScripts.Screens.Unions;
 using NUnit.Framework;
 using TarnuEngine;
@@ -24,6 +25,26 @@ namespace GameTests
         {
             using (new UnionBench())
                 Assert.AreEqual(shown, UnionTexts.FormatElapsed(seconds));
+        }
+
+        // The sample tables by their asset names: level 9's cells, the seats where the union model
+        // reads them, and the settings texts parsed by position.
+        [Test]
+        public void TheSampleUnionTablesLoadByName()
+        {
+            using (new UnionBench())
+            {
+                var tables = new UnionTables();
+                ExlRow_kx level9 = tables.LevelRow(9);
+                Assert.AreEqual(new[] { 9000, 55, 1, 1 }, new[] { UnionTables.ExperienceColumn, UnionTables.CapacityColumn, UnionTables.FeatureAColumn, UnionTables.FeatureBColumn }
+                    .Select(c => tables.LevelInt(level9, c)).ToArray());
+                var model = new GameScripts.Net.UnionModel();
+                tables.AttachTo(model);
+                model.Apply11403(new socket_struct.SocketStruct120 { Field1 = 900, Field6 = 9 });
+                Assert.AreEqual(new[] { 5, 2 }, new[] { model.positionOneCapacity, model.otherPositionCapacity });
+                Assert.AreEqual(new[] { 1, 1, 0, 0 }, new[] { 3, 2, 1, 4 }.Select(p => tables.Permission(4, p)).ToArray());
+                Assert.AreEqual(0, tables.Permission(9, 3), "no such row");
+            }
         }
 
         [TestCase(-1, "grey", "grey")]

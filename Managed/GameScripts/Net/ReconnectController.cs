@@ -3,7 +3,8 @@
 // clears the game data and signs in again (10104 and 30000) so that the server's answers rebuild
 // it. While the link counts as lost (connection state -1) it retries every retryInterval seconds;
 // once the last retry has failed or timed out it gives up and returns to the login scene. Every
-// attempt closes the old socket first (a connect while a socket exists does nothing).
+// attempt closes the old socket first (a connect while a socket exists does nothing); the first
+// waits until the leave notice is out (at most leaveWaitSeconds), so the close does not drop it.
 using GameScripts.GameState;
 using TarnuEngine;
 using UIKit;
@@ -19,10 +20,13 @@ namespace GameScripts.Net
         public static int maxRetries = 3;
         public static float retryCountdown;
         public static int retryCount;
+        public static float leaveWaitSeconds = 1.0f;
 
         public bool started;
         // Set once an attempt connected: the retries stop.
         public bool linkRestored;
+        // Seconds the first attempt still waits for the leave notice to go out; below 0 once made.
+        public float leaveWait = -1f;
         readonly MainThreadSignal connected = new MainThreadSignal();
 
         static GameEventHub Hub { get { return Singleton<GameEventHub>.instance; } }
@@ -35,9 +39,10 @@ namespace GameScripts.Net
                 return;
             started = true;
             linkRestored = false;
-            if (Hub.netClient.IsConnected())
-                MsgSender.Send10107();
-            Attempt();
+            if (Hub.netClient.IsConnected() && MsgSender.Send10107())
+                leaveWait = leaveWaitSeconds;
+            else
+                Attempt();
             retryCountdown = retryInterval;
             retryCount = 0;
         }
@@ -55,6 +60,15 @@ namespace GameScripts.Net
 
         public void Tick(float deltaTime)
         {
+            if (leaveWait >= 0f)
+            {
+                leaveWait -= deltaTime;
+                if (leaveWait > 0f && Hub.netClient.HasPendingSends())
+                    return;
+                leaveWait = -1f;
+                Attempt();
+                return;
+            }
             if (connected.Take())
                 OnConnected();
             if (linkRestored || Hub.currentScene != LostState)

@@ -5,6 +5,7 @@ using System.Collections.Generic;
 using GameScreenBench;
 using GameScripts.GameState;
 using GameScripts.Net;
+using GameScripts.Screens;
 using GameScripts.Screens.Roles;
 using GameScripts.Screens.SignIn;
 using NUnit.Framework;
@@ -114,6 +115,27 @@ namespace GameTests
             long stored;
             Assert.IsTrue(RoleFields.TryGetLastRoleId(out stored));
             Assert.AreEqual(RoleFields.Id(window.selectedRole), stored);
+        }
+
+        // Look items 1001 (grey set) and 1002 (stand set); costume 7001 (robe) is paired with 7002 (hood).
+        [TestCase(0, "figure/greyset", "figure/standset")]
+        [TestCase(7001, "figure/hood", "figure/robe")]
+        [TestCase(7003, "figure/greyset", "figure/plainrobe")]
+        public void TheFigureWearsTheCostumeOverTheLookItems(int costume, string slot0, string slot1)
+        {
+            Singleton<ExlTableSet>.instance.LoadAll();
+            FixtureTexts.Install();
+            using (var models = new ModelBench(bench))
+            {
+                SpriteTextureSwap figure = models.Model("figure", new HeldLoads());
+                var role = new SocketStruct093 { Field1 = 1, Field2 = "Ash", Field4 = 1, Field6 = 1001, Field7 = 1002, Field13 = costume };
+                RoleCard card = Card(bench.Child("card holder"));
+                card.roleFigure = figure;
+                card.Setup(role);
+                Assert.AreEqual(1, figure.kind, "the profession");
+                Assert.AreEqual(slot0, figure.partA.choice.name, "slot 0");
+                Assert.AreEqual(slot1, figure.partB.choice.name, "slot 1");
+            }
         }
 
         [Test]

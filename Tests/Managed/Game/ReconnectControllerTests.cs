@@ -120,7 +120,7 @@ namespace GameTests
                 Assert.AreEqual(1, ReconnectController.retryCount);
                 Assert.IsTrue(server.Pump(() => { controller.Tick(0f); return controller.linkRestored; }), "the retry connected");
                 Assert.AreEqual(1, server.WaitFor(10104, 1).Count);
-                List<BenchRequest> requests = server.WaitFor(30000, 1);
+                server.WaitFor(30000, 1);
                 Assert.AreEqual(new[] { 10104, 30000 }, server.Requests().ConvertAll(r => r.id).ToArray(), "the login pair, in order");
                 for (int frame = 0; frame < 6; frame++)
                     Frame(controller);

@@ -1,8 +1,10 @@
 // From the server list into the game against the test server, through the sample's prefabs: the
 // tapped server is connected, the login pair finds no role, role creation takes the suggested name
 // and creates the tapped class, and the created role (an id above 2^31) enters and is the one the
-// role selection remembers.
+// role selection remembers and shows (drawn offscreen; the picture is written as role-select.ppm
+// to the temporary folder).
 using System.Collections.Generic;
+using System.IO;
 using GameScreenBench;
 using GameScripts.GameState;
 using GameScripts.Net;
@@ -32,7 +34,7 @@ namespace GameTests
                 Singleton<ExlTableSet>.instance.LoadAll();
                 FixtureTexts.Install();
                 GameObject cameraObject = bench.Child("interface camera");
-                SurfacePixels.AddPixelCamera(cameraObject);
+                Camera camera = SurfacePixels.AddPixelCamera(cameraObject);
                 cameraObject.AddComponentOfType<UICamera>();
                 PlayerPrefs.DeleteKey(GameEventHub.LastGroupKey);
                 PlayerPrefs.DeleteKey(GameEventHub.LastServerKey);
@@ -78,6 +80,15 @@ namespace GameTests
                     window.RefreshIfEmpty();
                     Assert.AreEqual(CreatedId, window.selectedRole.Field1, "the created role is the remembered one");
                     Assert.AreEqual(new[] { 10104, 30000, 10117, 10105, 10109 }, server.Requests().ConvertAll(r => r.id).ToArray());
+
+                    foreach (GameObject other in new[] { list, chain, creation })
+                        other.SetActiveRecursively(false);
+                    ScriptedInput.Frames(2);
+                    ScreenPictures.Draw(select, camera);
+                    ScreenPictures.Write(Path.Combine(Path.GetTempPath(), "role-select.ppm"));
+                    Assert.Greater(ScreenPictures.Lit(-116, -44, 60, 76), 10, "the created role's name on the first card");
+                    Assert.AreEqual(0, ScreenPictures.Lit(-36, 36, 60, 76), "the second card is empty");
+                    ScreenPictures.RemoveBatches(select);
                 }
                 finally
                 {

@@ -166,6 +166,20 @@ namespace GameTests
         }
 
         [Test]
+        public void ACardShownEmptyShowsItsLabelsOnceFilled()
+        {
+            RoleCard card = Card(bench.Child("card holder"));
+            card.Setup(null);
+            Assert.IsFalse(card.nameLabel.GameObjectGetter().active);
+            Assert.IsTrue(card.createMark.GameObjectGetter().active);
+            card.Setup(Role(1, "Ash", 0));
+            Assert.IsTrue(card.nameLabel.GameObjectGetter().active);
+            Assert.IsTrue(card.levelLabel.GameObjectGetter().active);
+            Assert.IsFalse(card.createMark.GameObjectGetter().active);
+            Assert.AreEqual("Ash", card.nameLabel.GetText());
+        }
+
+        [Test]
         public void ACardWithoutARoleIgnoresTaps()
         {
             RoleCard card = Card(bench.Child("card holder"));

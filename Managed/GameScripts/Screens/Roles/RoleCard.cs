@@ -58,11 +58,15 @@ namespace GameScripts.Screens.Roles
                 if (roleFigure != null)
                     roleFigure.GameObjectGetter().SetActiveRecursively(false);
                 SetShown(true);
-                foreach (Component part in new Component[] { extraMarkB, nameLabel, levelLabel, professionLabel, nameColorWidget, extraMarkA, emptyMark })
+                foreach (Component part in RoleParts())
                     Show(part, false);
+                Show(emptyMark, false);
                 Show(createMark, true);
                 return;
             }
+            // A card shown empty before gets the parts back that the empty look hid.
+            foreach (Component part in RoleParts())
+                Show(part, true);
             SetText(nameLabel, RoleFields.Name(role));
             SetText(levelLabel, ExlTableSet.LookupText(LevelTextId) + Separator + RoleFields.Level(role).ToString(CultureInfo.InvariantCulture));
             SetText(professionLabel, ExlTableSet.LookupText(ProfessionTextId) + Separator + ProfessionName(RoleFields.Profession(role)));
@@ -172,6 +176,9 @@ namespace GameScripts.Screens.Roles
         public bool IsShown() { return GameObjectGetter().active; }
 
         public void SetShown(bool shown) { GameObjectGetter().SetActiveRecursively(shown); }
+
+        // The parts that show a role (hidden by the empty look).
+        Component[] RoleParts() { return new Component[] { extraMarkB, nameLabel, levelLabel, professionLabel, nameColorWidget, extraMarkA }; }
 
         static void SetText(UITextWidget label, string text)
         {

@@ -166,12 +166,15 @@ namespace GameScripts.GameState
 
 namespace GameScripts.GameState
 {
-    // The player record's fields the copy screens read: the copy attempts counter and the icon
-    // texture shown beside the entry dialog's figures.
+    // The player record's fields the copy screens read: the copy attempts counter, the icon texture
+    // shown beside the entry dialog's figures, and the timed activity's attempts and value.
     public static class CopyPlayerFields
     {
         public static int CopyAttempts(socket_struct.SocketStruct102 player) { return player.Field17; }
         public static void SetCopyAttempts(socket_struct.SocketStruct102 player, int value) { player.Field17 = value; }
         public static string IconName(socket_struct.SocketStruct102 player) { return player.Field28 ?? ""; }
+        // The timed activity's attempts left and the player's value it shows.
+        public static int ActivityAttempts(socket_struct.SocketStruct102 player) { return player.Field27; }
+        public static int ActivityValue(socket_struct.SocketStruct102 player) { return player.Field26; }
     }
 }

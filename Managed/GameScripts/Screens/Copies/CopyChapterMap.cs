@@ -361,7 +361,7 @@ namespace GameScripts.Screens.Copies
                 BuildRewardList(chapterId, tier);
                 openPopup.transform.LocalPositionSetter(new Vector3(anchor.x, anchor.y / 4f - 80f, PopupDepth));
                 if (popup != null && popup.secondLabel != null)
-                    popup.secondLabel.SetText(string.Format(CultureInfo.InvariantCulture, ExlTableSet.LookupText(TierText) ?? "", tier));
+                    popup.secondLabel.SetText(CopyTexts.Format(TierText, tier));
             }
             if (popup != null)
                 popup.ShowItems(rewardEntries);

@@ -328,7 +328,7 @@ namespace GameScripts.Screens.Copies
 
         public void ConfirmSweep()
         {
-            string text = string.Format(CultureInfo.InvariantCulture, ExlTableSet.GetText(PaidSweepText) ?? "", PaidSweepPrice);
+            string text = CopyTexts.Format(PaidSweepText, PaidSweepPrice);
             new Toast().ShowWithOptions(text, GameObjectGetter(), OnSweepConfirmed, null, Toast.NoDepth);
         }
 

@@ -251,7 +251,7 @@ namespace GameScripts.Screens.Copies
         {
             if (countLabel == null)
                 return;
-            countLabel.SetText(string.Format(CultureInfo.InvariantCulture, ExlTableSet.LookupText(CountText) ?? "", 0));
+            countLabel.SetText(CopyTexts.Format(CountText, 0));
             countLabel.GameObjectGetter().SetActive(Hub.copyCountsShown);
         }
 

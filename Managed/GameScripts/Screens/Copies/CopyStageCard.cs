@@ -58,7 +58,7 @@ namespace GameScripts.Screens.Copies
             if (icon != null && (setIcon || entriesIcon.activeSelf))
                 icon.SetSpriteName(count != 0 ? EntriesSprite : NoEntriesSprite);
             object shown = count != 0 ? (object)count.ToString(CultureInfo.InvariantCulture) : EmptyPrefix + "0" + EmptySuffix;
-            SetText(entriesLabel, string.Format(CultureInfo.InvariantCulture, ExlTableSet.LookupText(EntriesText) ?? "", shown));
+            SetText(entriesLabel, CopyTexts.Format(EntriesText, shown));
         }
 
         public void OnStageCountsChanged()
@@ -78,7 +78,7 @@ namespace GameScripts.Screens.Copies
                 GameEventHub.RaiseTextMessage(LimitText, new object[0]);
                 return;
             }
-            string text = string.Format(CultureInfo.InvariantCulture, ExlTableSet.LookupText(PriceText) ?? "", EntryPrice());
+            string text = CopyTexts.Format(PriceText, EntryPrice());
             new Toast().ShowWithOptions(text, GameObjectGetter(), ConfirmBuyEntries, null, Toast.NoDepth);
         }
 

@@ -155,7 +155,7 @@ namespace GameScripts.Screens.Copies
             {
                 if (confirmCallback == null)
                     confirmCallback = () => MsgSender.Send10205();
-                string text = string.Format(CultureInfo.InvariantCulture, ExlTableSet.LookupText(PriceText) ?? "", AttemptPrice().ToString(CultureInfo.InvariantCulture));
+                string text = CopyTexts.Format(PriceText, AttemptPrice().ToString(CultureInfo.InvariantCulture));
                 toast.ShowWithOptions(text, GameObjectGetter(), confirmCallback, null, Toast.NoDepth);
             }
             else

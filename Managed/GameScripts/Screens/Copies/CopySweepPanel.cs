@@ -206,7 +206,7 @@ namespace GameScripts.Screens.Copies
         {
             if (running)
             {
-                string text = string.Format(CultureInfo.InvariantCulture, ExlTableSet.LookupText(FinishText) ?? "", (int)secondsLeft / 60 + 1);
+                string text = CopyTexts.Format(FinishText, (int)secondsLeft / 60 + 1);
                 new Toast().ShowWithOptions(text, GameObjectGetter(), OnFinishConfirmed, null, Toast.NoDepth);
                 return;
             }
@@ -302,7 +302,7 @@ namespace GameScripts.Screens.Copies
             var row = made.GetComponent<SweepBatchRow>();
             if (row != null)
             {
-                SetText(row.title, string.Format(CultureInfo.InvariantCulture, ExlTableSet.LookupText(BatchTitleText) ?? "", batch.Field1));
+                SetText(row.title, CopyTexts.Format(BatchTitleText, batch.Field1));
                 FormatRewards(row, batch.Field2);
             }
             batchCount++;

@@ -209,7 +209,7 @@ namespace GameScripts.Screens.Copies
             }
             if (buyCallback == null)
                 buyCallback = OnBuyConfirmed;
-            string text = string.Format(CultureInfo.InvariantCulture, ExlTableSet.LookupText(PriceText) ?? "", GetBuyPrice().ToString(CultureInfo.InvariantCulture));
+            string text = CopyTexts.Format(PriceText, GetBuyPrice().ToString(CultureInfo.InvariantCulture));
             toast.ShowWithOptions(text, GameObjectGetter(), buyCallback, null, Toast.NoDepth);
         }
 

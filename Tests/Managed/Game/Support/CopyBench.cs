@@ -122,6 +122,27 @@ namespace GameScreenBench
 
         public GameObject Child(string name) { return bench.Child(name); }
 
+        // A text row the bench's table lacks (a negative id).
+        public static void AddText(int id, string text)
+        {
+            ExlTable table = ExlTableSet.MessageTable;
+            var rows = new List<ExlRow_kx>(table.rows) { new ExlRow_kx(new object[] { id, text, 0, 0 }) };
+            var columns = new Dictionary<string, int> { { "id", 0 }, { "text", 1 }, { "targets", 2 }, { "kind", 3 } };
+            var grown = new ExlTable(rows.ToArray(), columns);
+            grown.BuildIdIndex();
+            Singleton<ExlTableSet>.instance.messageTable = grown;
+        }
+
+        // The purchases made (count id 4).
+        public static void SetPurchases(int count)
+        {
+            KeyedCount found = Hub.playerCounts.Find(c => c.key == GameEventHub.SlotPurchaseCountId);
+            if (found != null)
+                found.value = count;
+            else
+                Hub.playerCounts.Add(new KeyedCount { key = GameEventHub.SlotPurchaseCountId, value = count });
+        }
+
         public void Dispose()
         {
             GameEventHub.levelLoader = previousLoader;

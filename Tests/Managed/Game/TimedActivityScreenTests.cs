@@ -92,6 +92,18 @@ namespace GameTests
             Assert.AreEqual(-1, Hub.timedActivity.pendingValue);
         }
 
+        [TestCase("sword", "sword")]
+        [TestCase("no such icon", "default")]
+        [TestCase(7, "default")]
+        public void TheIconFallsBackToTheDefaultIcon(object iconName, string texture)
+        {
+            Hub.timedActivity.iconName = iconName;
+            TimedActivityScreen screen = Screen();
+            screen.Setup();
+            Assert.AreEqual(texture, screen.iconWidget.GetMaterial().MainTextureGetter().name);
+            Assert.AreEqual(TimedActivityScreen.IconDepth, screen.iconWidget.GetDepth());
+        }
+
         [TestCase(1, 6075)]
         [TestCase(2, 6090)]
         [TestCase(3, 0)]

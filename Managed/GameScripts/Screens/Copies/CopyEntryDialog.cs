@@ -23,7 +23,6 @@ namespace GameScripts.Screens.Copies
         public const string TabDisabledSprite = "copy tab disabled";
         public const string SweepActiveSprite = "copy sweep active";
         public const string SweepNormalSprite = "copy sweep normal";
-        public const string DefaultIconName = "icon-default";
         public const int BattleScene = 14;
         public const int TitleText = 2006;
         public const int SweepCountText = 2007;
@@ -181,12 +180,7 @@ namespace GameScripts.Screens.Copies
             UITextureWidget icon = fourth != null ? fourth.SearchComponentInChildren<UITextureWidget>() : null;
             if (icon == null)
                 return;
-            string name = player != null ? CopyPlayerFields.IconName(player) : "";
-            if (!(Resources.LoadByPath(name) is Texture))
-                name = DefaultIconName;
-            if (name.Length == 0)
-                return;
-            icon.SetMaterial(Singleton<TextureMaterialCache>.instance.GetMaterial(name, null, false));
+            icon.SetMaterial(CopyIcons.MaterialFor(player != null ? CopyPlayerFields.IconName(player) : null));
             icon.SetDepth(IconDepth);
         }
 

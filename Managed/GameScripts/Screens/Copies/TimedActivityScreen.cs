@@ -20,7 +20,6 @@ namespace GameScripts.Screens.Copies
         public const string AttemptsFormat = "{0}";
         public const string BannerTextureName = "activity banner";
         public const string ActivitySceneName = "Activity";
-        public const string DefaultIconName = "icon-default";
         public const int ActivityScene = 1;
         public const int EntryKind = 4;
         public const float EnterWaitSeconds = 10f;
@@ -165,12 +164,9 @@ namespace GameScripts.Screens.Copies
 
         public void ShowOpen(GameObject group, bool open)
         {
-            string icon = Record.iconName as string ?? DefaultIconName;
-            if (!(Resources.LoadByPath(TextureMaterialCache.FolderPrefix + icon) is Texture))
-                icon = DefaultIconName;
-            if (iconWidget != null && icon.Length > 0)
+            if (iconWidget != null)
             {
-                iconWidget.SetMaterial(Singleton<TextureMaterialCache>.instance.GetMaterial(icon, null, false));
+                iconWidget.SetMaterial(CopyIcons.MaterialFor(Record.iconName));
                 iconWidget.SetDepth(IconDepth);
             }
             if (group != null)

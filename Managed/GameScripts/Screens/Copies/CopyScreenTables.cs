@@ -29,7 +29,14 @@ namespace GameScripts.Screens.Copies
         public ExlTable stageKindTable;
         public ExlTable rateTable;
 
-        readonly NamedTables named = new NamedTables("Copy screen");
+        NamedTables named = new NamedTables("Copy screen");
+
+        // Every table is loaded again on its next use.
+        public void Reset()
+        {
+            chapterRewardTable = stageTable = stageKindTable = rateTable = null;
+            named = new NamedTables("Copy screen");
+        }
 
         public static CopyScreenTables Instance { get { return Singleton<CopyScreenTables>.instance; } }
 

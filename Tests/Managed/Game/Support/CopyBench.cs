@@ -61,8 +61,7 @@ namespace GameScreenBench
             ChapterSelectPanel.currentGroup = 1;
             Hub.selfInfo = new SocketStruct102 { Field3 = 10 };
             Hub.inventory.SetBag0Size(10);
-            CopyScreenTables tables = CopyScreenTables.Instance;
-            tables.chapterRewardTable = tables.stageTable = tables.stageKindTable = tables.rateTable = null;
+            CopyScreenTables.Instance.Reset();
             previousLoader = GameEventHub.levelLoader;
             GameEventHub.levelLoader = loadedScenes.Add;
             Hub.TextMessage += (id, text, kind) => messages.Add(id);
@@ -151,8 +150,7 @@ namespace GameScreenBench
             GameEventHub.selectedCopyId = -1;
             GameEventHub.copyEntryPending = false;
             ChapterSelectPanel.currentGroup = 1;
-            CopyScreenTables tables = CopyScreenTables.Instance;
-            tables.chapterRewardTable = tables.stageTable = tables.stageKindTable = tables.rateTable = null;
+            CopyScreenTables.Instance.Reset();
             bench.Dispose();
         }
     }

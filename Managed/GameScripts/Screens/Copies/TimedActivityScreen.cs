@@ -53,6 +53,8 @@ namespace GameScripts.Screens.Copies
 
         void Awake() { Current = this; }
 
+        void Start() { Setup(); }
+
         void OnEnable()
         {
             GameEventHub hub = Hub;

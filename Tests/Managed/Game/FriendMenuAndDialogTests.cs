@@ -218,6 +218,25 @@ namespace GameTests
                 }
                 var popup = shown.GetComponent<PlayerRequestPopup>();
                 Assert.AreEqual(new object[] { "Oswin", 43L, false }, new object[] { popup.requesterName, popup.requesterId, pending.pending });
+
+                // Without one on screen, the sample's popup is made under the host; its refuse button
+                // clears the request.
+                TarnuEngine.Object.DestroyImmediateDefault(shown);
+                FixtureTexts.SetRow(PlayerRequestPopup.MessageTextId, "T3700|{0}", 0);
+                pending.prefabPath = PendingPlayerRequest.DefaultPrefabPath;
+                pending.Set("Ilse", 45);
+                for (int frame = 0; frame < 31 && pending.pending; frame++)
+                {
+                    ScriptedInput.Frame();
+                    pending.ShowWhenFree();
+                }
+                Transform made = host.transform.GetChild(0);
+                Assert.AreEqual(PendingPlayerRequest.PopupName, made.GameObjectGetter().name);
+                Assert.AreEqual("T3700|Ilse", made.GameObjectGetter().GetComponent<PlayerRequestPopup>().messageLabel.GetText());
+                pending.Set("Ilse", 45);
+                made.Find("refuse button").GameObjectGetter().GetComponent<UIButtonMessage>().Send();
+                Assert.IsFalse(pending.pending);
+                Assert.AreEqual("", pending.name);
             }
         }
     }

@@ -117,6 +117,20 @@ namespace GameTests
             }
         }
 
+        [Test]
+        public void TheSampleTablesHoldTheRewardsAndTheCapacities()
+        {
+            using (new FriendBench())
+            {
+                PlayerTables.Instance.levelTable = null;
+                FriendRewardTable.Instance.table = null;
+                Assert.AreEqual(4, FriendRewardTable.Instance.RowCount);
+                Assert.AreEqual(100, FriendRewardTable.Instance.Int(FriendRewardTable.Instance.Row(2), FriendRewardTable.AmountColumn));
+                Assert.AreEqual(20, FriendCapacity.Read(2, -1), "level 2 reads row 3");
+                Assert.AreEqual(-1, FriendCapacity.Read(7, -1), "no row 8");
+            }
+        }
+
         [TestCase("110", true)]
         [TestCase("111", true)]
         [TestCase("112", false)]

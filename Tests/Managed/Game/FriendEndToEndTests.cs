@@ -1,12 +1,14 @@
-// The friends screen against the test server: the list it pushes (11003) builds the cards in order;
-// a card's menu removes a friend after the confirmation (11002) and the card goes with the server's
-// answer.
+// The friends screen, from its sample prefab, against the test server: the list it pushes (11003)
+// builds the cards in order; a card's menu, reached through the prefab's buttons, removes a friend
+// after the confirmation (11002) and the card goes with the server's answer.
 using System.Linq;
 using GameScreenBench;
 using GameScripts.GameState;
 using GameScripts.Screens.Friends;
 using GameScripts.Screens.Notices;
 using NUnit.Framework;
+using TarnuEngine;
+using UIKit;
 using UIKitTestSupport;
 
 namespace GameTests
@@ -15,6 +17,17 @@ namespace GameTests
     public class FriendEndToEndTests
     {
         public const int PushFriendList = 911401;
+        public const string PanelPrefab = "ui/friends/panel";
+
+        static GameObject Part(GameObject root, string name)
+        {
+            foreach (Transform part in root.ComponentsInChildren<Transform>(true))
+                if (part.GameObjectGetter().name == name)
+                    return part.GameObjectGetter();
+            throw new AssertionException("no " + name);
+        }
+
+        static void Press(GameObject root, string name) { Part(root, name).GetComponent<UIButtonMessage>().Send(); }
 
         static string[] Names(FriendPanel panel) { return panel.friendCards.Where(c => c != null).Select(c => c.friendName).ToArray(); }
 
@@ -25,9 +38,11 @@ namespace GameTests
             using (BenchServer server = friends.bench.StartServer())
             {
                 server.Connect();
-                FriendPanel panel = friends.Panel();
-                panel.Start();
+                GameObject made = UIKitTools.AddChild(friends.bench.root, GameScripts.Screens.ScreenResources.LoadPrefab(PanelPrefab));
+                ScriptedInput.Frame();
+                FriendPanel panel = made.GetComponent<FriendPanel>();
                 Assert.AreEqual(1, server.WaitFor(11003, 1).Count, "the panel asked for the list");
+                Assert.AreEqual(3, panel.rewardGrid.transform.childCount, "a row per sample reward row");
                 server.Trigger(PushFriendList);
                 Assert.IsTrue(server.Pump(() => panel.friendCards.Count == 3), "the pushed list built three cards");
                 Assert.IsTrue(GameEventHub.FriendListHeld);
@@ -35,18 +50,27 @@ namespace GameTests
                 Assert.AreEqual("3/20", panel.capacityText.GetText(), "the pending request is no friend");
 
                 FriendCard oswin = panel.friendCards[0];
-                oswin.OnClick();
-                oswin.OnMenuButton();
+                oswin.GameObjectGetter().SendMessage("OnClick", null, UIMessages.DontRequireReceiver);
+                Assert.IsTrue(oswin.subMenu.GameObjectGetter().activeSelf, "the card's own menu opened");
+                Press(oswin.GameObjectGetter(), "menu button");
                 var menu = panel.cardMenu.SearchComponentInChildren<FriendActionMenu>();
                 Assert.IsTrue(menu.GameObjectGetter().activeInHierarchy, "the menu is shown");
                 Assert.AreEqual(FixtureTexts.Format(FriendActionMenu.ActionAOffTextId), menu.actionAText.GetText(), "refreshed for Oswin when shown");
-                menu.OnRemove();
+                Press(menu.GameObjectGetter(), "remove button");
                 panel.cardMenu.ComponentsInChildren<ToastPopup>(true).Single().OnSecondButton();
                 Assert.AreEqual("43", server.WaitFor(11002, 1).Single().Field(1));
                 Assert.IsTrue(server.Pump(() => { ScriptedInput.Frame(); return Names(panel).SequenceEqual(new[] { "Mira", "Tam" }); }),
                               "the server's answer took Oswin's card away");
                 Assert.AreEqual("2/20", panel.capacityText.GetText());
                 Assert.AreEqual(2, panel.friendGrid.transform.childCount);
+
+                // The tab buttons and the signature button of the prefab.
+                Press(made, "profile tab button");
+                Assert.IsTrue(Part(made, "profile head").activeSelf && !Part(made, "friends tab").activeSelf);
+                Press(made, "signature button");
+                Assert.IsNotNull(Part(made, "dialog layer").SearchComponentInChildren<SignatureDialog>(), "the dialog opened in its layer");
+                Press(made, "friends tab button");
+                Assert.AreEqual(2, server.WaitFor(11805, 2).Count);
             }
         }
     }

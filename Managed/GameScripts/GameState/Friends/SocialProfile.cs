@@ -1,5 +1,9 @@
 // The player's own social record, shown on the friends screen's profile tab: name, signature, own
-// id, level, job number, two counters and the bonus flag (1 once the bonus box's bonus was granted).
+// id, level, job number, two counters and the bonus flag (1 once the bonus box's bonus was granted);
+// the friend popups' flag and the record of a claimed friend reward.
+using System.Collections.Generic;
+using socket_struct;
+
 namespace GameScripts.GameState
 {
     public class SocialProfile
@@ -24,6 +28,6 @@ namespace GameScripts.GameState
     public class FriendRewardClaim
     {
         public int rowIndex;
-        public System.Collections.Generic.List<socket_struct.StructReward> rewards = new System.Collections.Generic.List<socket_struct.StructReward>();
+        public List<StructReward> rewards = new List<StructReward>();
     }
 }

@@ -163,6 +163,22 @@ namespace GameTests
         }
 
         [Test]
+        public void TheRewardBookCountsFriendsAndKeepsClaimedRows()
+        {
+            using (new FriendBench())
+            {
+                FriendBench.SetList(Enumerable.Range(0, 5).Select(i => FriendBench.Entry(100 + i, "f" + i, 10, 1, 1))
+                                    .Concat(new[] { FriendBench.Entry(45, "Ilse", 12, 1, 2) }).ToArray());
+                var kept = new List<StructReward> { new StructReward { Field1 = 2, Field2 = 50 } };
+                Hub.friendRewardStates = new List<FriendRewardState> { new FriendRewardState { rowIndex = 1, state = 1, rewards = kept } };
+                FriendRewardBook.Rebuild(Hub);
+                Assert.AreEqual(new[] { "1 1 1", "2 5 0", "3 5 2" }, Hub.friendRewardStates.Select(r => r.rowIndex + " " + r.progress + " " + r.state).ToArray(),
+                                "five friends (the request is none): row 1 stays claimed, row 2 is claimable, row 3 waits for ten");
+                Assert.AreSame(kept, Hub.friendRewardStates[0].rewards);
+            }
+        }
+
+        [Test]
         public void RewardRowsFollowTheirStateRecord()
         {
             using (var friends = new FriendBench())

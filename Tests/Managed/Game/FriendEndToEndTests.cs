@@ -19,15 +19,10 @@ namespace GameTests
         public const int PushFriendList = 911401;
         public const string PanelPrefab = "ui/friends/panel";
 
-        static GameObject Part(GameObject root, string name)
-        {
-            foreach (Transform part in root.ComponentsInChildren<Transform>(true))
-                if (part.GameObjectGetter().name == name)
-                    return part.GameObjectGetter();
-            throw new AssertionException("no " + name);
-        }
+        // The button message of the object at the path below the root, as a tap sends it.
+        static void Press(GameObject root, string path) { root.transform.Find(path).GameObjectGetter().GetComponent<UIButtonMessage>().Send(); }
 
-        static void Press(GameObject root, string name) { Part(root, name).GetComponent<UIButtonMessage>().Send(); }
+        static GameObject At(GameObject root, string path) { return root.transform.Find(path).GameObjectGetter(); }
 
         static string[] Names(FriendPanel panel) { return panel.friendCards.Where(c => c != null).Select(c => c.friendName).ToArray(); }
 
@@ -52,7 +47,7 @@ namespace GameTests
                 FriendCard oswin = panel.friendCards[0];
                 oswin.GameObjectGetter().SendMessage("OnClick", null, UIMessages.DontRequireReceiver);
                 Assert.IsTrue(oswin.subMenu.GameObjectGetter().activeSelf, "the card's own menu opened");
-                Press(oswin.GameObjectGetter(), "menu button");
+                Press(oswin.GameObjectGetter(), "sub menu/menu button");
                 var menu = panel.cardMenu.SearchComponentInChildren<FriendActionMenu>();
                 Assert.IsTrue(menu.GameObjectGetter().activeInHierarchy, "the menu is shown");
                 Assert.AreEqual(FixtureTexts.Format(FriendActionMenu.ActionAOffTextId), menu.actionAText.GetText(), "refreshed for Oswin when shown");
@@ -66,9 +61,9 @@ namespace GameTests
 
                 // The tab buttons and the signature button of the prefab.
                 Press(made, "profile tab button");
-                Assert.IsTrue(Part(made, "profile head").activeSelf && !Part(made, "friends tab").activeSelf);
-                Press(made, "signature button");
-                Assert.IsNotNull(Part(made, "dialog layer").SearchComponentInChildren<SignatureDialog>(), "the dialog opened in its layer");
+                Assert.IsTrue(At(made, "profile tab/profile head").activeSelf && !At(made, "friends tab").activeSelf);
+                Press(made, "profile tab/profile head/signature button");
+                Assert.IsNotNull(At(made, "dialog layer").SearchComponentInChildren<SignatureDialog>(), "the dialog opened in its layer");
                 Press(made, "friends tab button");
                 Assert.AreEqual(2, server.WaitFor(11805, 2).Count);
             }

@@ -185,7 +185,7 @@ namespace GameTests
                 {
                     var field = typeof(GameEventHub).GetField(name, System.Reflection.BindingFlags.Instance | System.Reflection.BindingFlags.NonPublic);
                     var handlers = field != null ? field.GetValue(Hub) as System.Delegate : null;
-                    return handlers != null && handlers.GetInvocationList().Any(h => h.Target == panel);
+                    return handlers != null && handlers.GetInvocationList().Any(h => ReferenceEquals(h.Target, panel));
                 }).ToArray();
                 Assert.IsEmpty(subscribed());
                 panel.Subscribe();

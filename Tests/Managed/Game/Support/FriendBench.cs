@@ -1,12 +1,11 @@
 // The screen bench for the friends screen: a fresh hub with a player of level 19, the player level
 // table (friend capacity by row) and the friend reward table, the own social record, and the panel
-// made in code with its card, request card and reward row templates and its action menu.
+// made in code around the sample's card, request card and reward row, with its action menu.
 using System;
 using System.Collections.Generic;
 using GameScripts.GameState;
+using GameScripts.Screens;
 using GameScripts.Screens.Friends;
-using GameScripts.Screens.Items;
-using GameScripts.Screens.Tooltips;
 using socket_struct;
 using TarnuEngine;
 using UIKit;
@@ -17,6 +16,9 @@ namespace GameScreenBench
     {
         public const int PlayerLevel = 19;
         public const long OwnId = 7;
+        public const string CardPrefab = "ui/friends/friend card";
+        public const string RequestCardPrefab = "ui/friends/request card";
+        public const string RewardRowPrefab = "ui/friends/reward row";
 
         public readonly ScreenBench bench = new ScreenBench();
         public readonly GameObject templates;
@@ -64,62 +66,13 @@ namespace GameScreenBench
 
         static T Widget<T>(GameObject parent, string name) where T : Component { return (T)Under(parent, name).AddComponentOfType(typeof(T)); }
 
-        // A friend card template: collider, drag relay, menu target, its texts and widgets and its own
-        // sub-menu with a menu button.
-        public GameObject CardTemplate()
-        {
-            GameObject card = Under(templates, "card template");
-            card.AddComponentOfType<BoxCollider>();
-            card.AddComponentOfType<UIDragObject>();
-            card.AddComponentOfType<UITargetHider>();
-            var script = card.AddComponentOfType<FriendCard>();
-            script.seenMark = Widget<UIImageWidget>(card, "seen");
-            script.offlineCover = Widget<UIImageWidget>(card, "cover");
-            script.highlightMarker = Under(card, "marker").transform;
-            script.highlight = Widget<UIImageWidget>(card, "highlight");
-            script.subMenu = Under(card, "sub menu").transform;
-            GameObject menuButton = Under(script.subMenu.GameObjectGetter(), "menu button");
-            menuButton.AddComponentOfType<BoxCollider>();
-            var message = menuButton.AddComponentOfType<UIButtonMessage>();
-            message.targets = new[] { card };
-            message.functionName = "OnMenuButton";
-            script.nameText = Text(card, "name");
-            script.powerText = Text(card, "power");
-            script.levelText = Text(card, "level");
-            script.signatureText = Text(card, "signature");
-            script.captionText = Text(card, "caption");
-            script.portrait = Widget<UIImageWidget>(card, "portrait");
-            return card;
-        }
+        // The sample's friend card, request card and reward row, made under the templates object (the
+        // panel clones its templates from there).
+        public GameObject CardTemplate() { return Template(CardPrefab); }
+        public GameObject RequestCardTemplate() { return Template(RequestCardPrefab); }
+        public GameObject RewardRowTemplate() { return Template(RewardRowPrefab); }
 
-        public GameObject RequestCardTemplate()
-        {
-            GameObject card = Under(templates, "request template");
-            card.AddComponentOfType<UIDragObject>();
-            var script = card.AddComponentOfType<FriendRequestCard>();
-            script.offlineCover = Widget<UIImageWidget>(card, "cover");
-            script.nameText = Text(card, "name");
-            script.powerText = Text(card, "power");
-            script.levelText = Text(card, "level");
-            script.requestValueText = Text(card, "value");
-            script.captionText = Text(card, "caption");
-            script.portrait = Widget<UIImageWidget>(card, "portrait");
-            return card;
-        }
-
-        public GameObject RewardRowTemplate()
-        {
-            GameObject row = Under(templates, "reward template");
-            row.AddComponentOfType<UIDragObject>();
-            var script = row.AddComponentOfType<FriendRewardRow>();
-            script.descriptionText = Text(row, "description");
-            script.progressText = Text(row, "progress");
-            script.claimButton = RewardWidgets.Button(Under(row, "claim"));
-            script.claimText = Text(script.claimButton.GameObjectGetter(), "label");
-            script.indexHolder = Widget<FriendRewardTooltipButton>(row, "tooltip");
-            script.itemSlot = Widget<ItemSlotEx>(row, "slot");
-            return row;
-        }
+        GameObject Template(string path) { return UIKitTools.AddChild(templates, ScreenResources.LoadPrefab(path)); }
 
         // The action menu: an object whose first child carries the menu, with a collider on each of
         // the two state buttons.

@@ -6,8 +6,10 @@ using System;
 using System.Collections.Generic;
 using System.Globalization;
 using GameScripts.GameState;
+using GameScripts.Helpers;
 using GameScripts.Net;
 using TarnuEngine;
+using UIKit;
 
 namespace GameScripts.Battle
 {

@@ -12,6 +12,8 @@ namespace GameScripts.Battle
         public string criticalClip = "critical";
         public string penetrationClip = "penetration";
         public bool shown;
+        // The name of the clip last asked for, whether the label's animation has it or not.
+        public string playing;
 
         SpriteRenderer Renderer { get { return GetComponent<SpriteRenderer>(); } }
         SpriteAnimation Animation { get { return GetComponent<SpriteAnimation>(); } }
@@ -43,9 +45,6 @@ namespace GameScripts.Battle
         public void ShowMiss(float x, float y) { ShowKind(missClip, x, y); }
         public void ShowCritical(float x, float y) { ShowKind(criticalClip, x, y); }
         public void ShowPenetration(float x, float y) { ShowKind(penetrationClip, x, y); }
-
-        // The name of the clip last asked for, whether the label's animation has it or not.
-        public string playing;
 
         void ShowKind(string clip, float x, float y)
         {

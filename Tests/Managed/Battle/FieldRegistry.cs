@@ -1,7 +1,8 @@
 // A test registry for what flies and lies on the battle field: it stands in for the actors' combat
 // and move components (records per actor, a hit-area test that touches whoever the test says, the
 // gauges' hits and the holds recorded) and records the stage calls that goods and scene switches
-// make, in order. Actors are made on the ActorStage and registered on a side.
+// make, in order, while its own goods, area-effect and position operations run. Actors are made on
+// the ActorStage and registered on a side.
 using System.Collections.Generic;
 using GameScripts.Battle;
 using GameScripts.GameState;
@@ -10,8 +11,9 @@ using Object = TarnuEngine.Object;
 
 namespace BattleTests
 {
-    public class FieldRegistry : RecordingRegistry
+    public class FieldRegistry : ActorRegistry
     {
+        public readonly List<string> calls = new List<string>();
         public const string LabelPrefabPath = "battle/hit label";
 
         public readonly Dictionary<ActorObjectPojo_kx, PlayerPojo_kx> records = new Dictionary<ActorObjectPojo_kx, PlayerPojo_kx>();
@@ -65,6 +67,11 @@ namespace BattleTests
             moves.Add("LaunchToward " + target.x + " " + speed);
         }
 
+        public override void ResetStage() { calls.Add("ResetStage"); }
+        public override void StartArea(int index) { calls.Add("StartArea " + index); }
+        public override void PauseOpponentsAndLocal() { calls.Add("PauseOpponentsAndLocal"); }
+        public override void ShowWaitingText() { calls.Add("ShowWaitingText"); }
+        public override void SendAreaReached(long roomId, int area, int scene) { calls.Add("SendAreaReached " + roomId + " " + area + " " + scene); }
         public override void WinBattle() { calls.Add("WinBattle"); }
         public override void ReleaseMonstersAndGoods() { calls.Add("ReleaseMonstersAndGoods"); }
         public override void WalkActorTo(ActorObjectPojo_kx actor, Vector3 point) { calls.Add("WalkActorTo " + actor.id + " " + point.x); }

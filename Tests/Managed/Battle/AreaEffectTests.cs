@@ -136,5 +136,32 @@ namespace BattleTests
                 Assert.AreEqual(4, effect.targets.Count(t => t.inUse));
             }
         }
+        [Test]
+        public void AParameterMapConfiguresWithoutPlacingTheEffect()
+        {
+            using (var field = new BattleField())
+            {
+                AreaEffect effect = field.registry.AcquireAreaEffect();
+                effect.TransformGetter().PositionSetter(new Vector3(7f, 8f, 0f));
+                var values = new UIKit.ParamMap();
+                values.SetValue(AreaEffect.AttributeIdKey, "10100");
+                values.SetValue(AreaEffect.DirectionKey, "1");
+                values.SetValue(AreaEffect.ShotsKey, "5");
+                values.SetValue(AreaEffect.VolleysKey, "2");
+                values.SetValue(AreaEffect.TriggerRangeKey, "30#40");
+                values.SetValue(AreaEffect.EmitterIdsKey, "10100");
+                values.SetValue(AreaEffect.AreaCellsKey, "2#1");
+                values.SetValue(AreaEffect.ActivationKey, "1");
+                effect.ConfigureFromParams(values, Cell, Row);
+                Assert.IsTrue(effect.configured);
+                Assert.IsNotNull(effect.attributes);
+                Assert.AreEqual(3, effect.shotsPerVolley);
+                Assert.AreEqual(new[] { 30, 40 }, new[] { effect.triggerRangeX, effect.triggerRangeY });
+                Assert.AreEqual(1, effect.activationMode);
+                Assert.IsTrue(effect.armed);
+                Assert.AreEqual(3, effect.targets.Count(t => t.inUse && t.y == 175f), "one row: every shot in it");
+                Assert.AreEqual(new Vector3(7f, 8f, 0f), effect.TransformGetter().PositionGetter());
+            }
+        }
     }
 }

@@ -26,6 +26,8 @@ namespace BattleTests
                 List<BulletMgr_kx> bullets = Flying(field.registry);
                 CollectionAssert.AreEqual(new[] { 10f, 0f, -10f }, bullets.Select(b => b.launchAngle));
                 CollectionAssert.AreEqual(new[] { 220f, 215f, 210f }, bullets.Select(b => b.sortDepthY));
+                CollectionAssert.AreEqual(new[] { 220, 215, 210 }, bullets.Select(b => b.GetSpriteRenderer().depthOrder),
+                    "the actors' depth scale: the deeper bullet is drawn behind");
                 Assert.AreEqual(110f, bullets[0].TransformGetter().PositionGetter().x, "the offset turns with the facing");
                 Assert.IsTrue(bullets.All(b => b.HasClip("figure/attack")), "the flight effect's clip");
                 Assert.AreEqual("", field.registry.GetBulletConfig(SampleBullet).flightClipName, "the shared row keeps its empty clip");

@@ -146,5 +146,35 @@ namespace BattleTests
                 Assert.AreEqual(touched ? 1 : 0, field.registry.hits.Count);
             }
         }
+        [Test]
+        public void PlayerBulletsBreakTheBarrelsOfTheCurrentArea()
+        {
+            using (var field = new BattleField())
+            {
+                FieldRegistry registry = field.registry;
+                registry.currentAreaId = 2;
+                registry.monsterActors = new System.Collections.Generic.Dictionary<long, ActorObjectPojo_kx>();
+                GoodsMgr_kx barrel = registry.SpawnGoods(10102), elsewhere = registry.SpawnGoods(10102);
+                foreach (GoodsMgr_kx goods in new[] { barrel, elsewhere })
+                {
+                    goods.config = new GoodsPojo_kx { id = 10102, goodsType = GoodsMgr_kx.BreakableType };
+                    goods.openKind = 3;
+                }
+                barrel.areaId = 2;
+                elsewhere.areaId = 1;
+                field.At(Launched);
+                BulletMgr_kx bullet = new BulletShot { hitPasses = 2 }.Launch(registry);
+                bullet.ScanHits();
+                Assert.IsTrue(barrel.touchedFlag);
+                Assert.IsFalse(elsewhere.touchedFlag);
+                Assert.AreEqual(1, bullet.hitPassesLeft, "a broken barrel counts as a touch");
+                bullet.ScanHits();
+                Assert.AreEqual(1, bullet.hitPassesLeft, "a barrel breaks once");
+                BulletMgr_kx monsters = new BulletShot { side = 1, hitPasses = 2 }.Launch(registry);
+                elsewhere.areaId = 2;
+                monsters.ScanHits();
+                Assert.IsFalse(elsewhere.touchedFlag, "monster bullets break nothing");
+            }
+        }
     }
 }

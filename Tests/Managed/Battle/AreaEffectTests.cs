@@ -163,5 +163,22 @@ namespace BattleTests
                 Assert.AreEqual(new Vector3(7f, 8f, 0f), effect.TransformGetter().PositionGetter());
             }
         }
+        [Test]
+        public void ABodysOverrideIdReplacesTheSlotsEmitters()
+        {
+            using (var field = new BattleField())
+            {
+                SpawnWave wave = Wave(1, 2, 1);
+                wave.emitterIdsText = "99999";
+                AreaEffect effect = Configured(field, wave);
+                effect.FireVolley(0);
+                Assert.AreEqual(0, Flying(field), "the slots' emitter has no row");
+                effect.shotsLeft = 2;
+                effect.shotsPerVolley = 2;
+                effect.SelectTargets();
+                effect.FireVolley(10100);
+                Assert.AreEqual(6, Flying(field));
+            }
+        }
     }
 }

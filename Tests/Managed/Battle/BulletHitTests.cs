@@ -176,5 +176,26 @@ namespace BattleTests
                 Assert.IsFalse(elsewhere.touchedFlag, "monster bullets break nothing");
             }
         }
+        // (record id, offset cell, text y): player records below 10, monster appearances from 10 on
+        [TestCase(3, "0,40", 340f)]
+        [TestCase(12, "5,25", 325f)]
+        [TestCase(3, "40", 300f)]
+        [TestCase(3, "a,b", 300f)]
+        [TestCase(4, "0,40", 300f)]
+        public void TheHitTextRisesByTheSecondNumberOfTheRecordsOffset(int recordId, string cell, float y)
+        {
+            using (var field = new BattleField())
+            {
+                field.registry.configs = new ConfigRecordCaches { tables = new BattleTableSet
+                {
+                    playerTable = GameStateTests.TableFixtures.Indexed(new[] { "id", BulletMgr_kx.HitTextOffsetColumn }, new object[] { 3, cell }),
+                    appearanceNameTable = GameStateTests.TableFixtures.Indexed(new[] { "id", BulletMgr_kx.HitTextOffsetColumn }, new object[] { 12, cell }),
+                } };
+                ActorObjectPojo_kx target;
+                BulletMgr_kx bullet = ShootAt(field, new BulletShot(), out target, new PlayerPojo_kx { id = recordId });
+                Assert.AreEqual(new Vector3(100f, y, 0f), bullet.GetHitTextPoint(target));
+                Assert.AreEqual(Vector3.Zero, bullet.GetHitTextPoint(null));
+            }
+        }
     }
 }

@@ -278,9 +278,9 @@ namespace GameScripts.Battle
                 return point;
             BattleTableSet tables = actorRegistry.configs.tables;
             ExlTable table = record.id < FirstMonsterRecordId ? tables.Players : tables.AppearanceNames;
-            int column;
+            int column = -1;
             ExlRow_kx row = table != null && table.TryGetColumnIndex(HitTextOffsetColumn, out column) ? table.GetRow(record.id) : null;
-            object cell = row != null && table.TryGetColumnIndex(HitTextOffsetColumn, out column) ? row.GetCell(column) : null;
+            object cell = row != null ? row.GetCell(column) : null;
             string[] parts = cell != null ? Convert.ToString(cell, CultureInfo.InvariantCulture).Split(',') : null;
             int offset;
             if (parts != null && parts.Length == 2 && int.TryParse(parts[1], NumberStyles.Integer, CultureInfo.InvariantCulture, out offset))

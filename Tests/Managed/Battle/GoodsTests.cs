@@ -209,5 +209,29 @@ namespace BattleTests
                 Assert.AreEqual(2, registry.goodsList.Count, "a kill that rolls no money drops nothing");
             }
         }
+        [Test]
+        public void GoodsAndAreaEffectsAreHiddenByTheirGroup()
+        {
+            using (var field = new BattleField())
+            {
+                FieldRegistry registry = field.registry;
+                GoodsMgr_kx first = registry.SpawnGoods(HealPickup), second = registry.SpawnGoods(HealPickup);
+                first.areaId = 1;
+                second.areaId = 2;
+                AreaEffect effect = registry.AcquireAreaEffect();
+                effect.areaNumber = 2;
+                registry.HideGoodsInGroup(0);
+                registry.HideAreaEffectsInGroup(0);
+                Assert.IsTrue(first.IsComponentObjectActive() && second.IsComponentObjectActive() && effect.IsInUse(), "group 0 names none");
+                registry.HideGoodsInGroup(2);
+                registry.HideAreaEffectsInGroup(2);
+                Assert.IsTrue(first.IsComponentObjectActive());
+                Assert.IsFalse(second.IsComponentObjectActive());
+                Assert.IsFalse(effect.IsInUse());
+                registry.HideAllGoods();
+                Assert.IsFalse(first.IsComponentObjectActive());
+                Assert.AreEqual(2, registry.goodsList.Count, "hidden goods stay in the list");
+            }
+        }
     }
 }

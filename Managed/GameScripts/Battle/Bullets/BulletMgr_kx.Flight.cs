@@ -60,7 +60,7 @@ namespace GameScripts.Battle
                 return given;
             if (mode != 2)
                 return null;
-            Init();
+            EnsureRegistry();
             Dictionary<long, ActorObjectPojo_kx> opponents = actorRegistry == null ? null
                 : bulletSide == 2 ? actorRegistry.monsterActors : bulletSide == 1 ? actorRegistry.playerActors : null;
             if (opponents == null || opponents.Count == 0)
@@ -106,7 +106,7 @@ namespace GameScripts.Battle
         {
             if (target == null || target.rootObject == null)
                 return false;
-            Init();
+            EnsureRegistry();
             if (actorRegistry != null && actorRegistry.BarsHoming(target))
                 return false;
             if (target.behaviour == null)

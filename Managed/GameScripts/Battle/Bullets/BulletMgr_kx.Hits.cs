@@ -32,7 +32,7 @@ namespace GameScripts.Battle
             if (scanHitIds == null)
                 scanHitIds = new List<long>();
             scanHitIds.Clear();
-            Init();
+            EnsureRegistry();
             int dir = facing < 0 ? -1 : 1;
             bool ownList = false;
             IEnumerable<ActorObjectPojo_kx> candidates = null;
@@ -329,7 +329,7 @@ namespace GameScripts.Battle
         {
             if (endEffectId <= 0)
                 return;
-            Init();
+            EnsureRegistry();
             ActorEffect effect = actorRegistry != null ? actorRegistry.AcquireActorEffect() : null;
             if (effect == null)
                 return;

@@ -210,7 +210,7 @@ namespace GameScripts.Battle
                 return;
             if (casterActor != null && casterActor.id == casterId && casterActorSide == side)
                 return;
-            Init();
+            EnsureRegistry();
             Dictionary<long, ActorObjectPojo_kx> own = SideTable(side);
             ActorObjectPojo_kx found;
             if (own != null && own.TryGetValue(casterId, out found))
@@ -245,7 +245,7 @@ namespace GameScripts.Battle
             GetSpriteAnimation();
             if (effectConfig == null || effectConfig.id != effectId)
             {
-                Init();
+                EnsureRegistry();
                 effectConfig = actorRegistry != null ? actorRegistry.GetEffectConfig(effectId) : null;
             }
             ShowActor(true);

@@ -40,7 +40,7 @@ namespace GameScripts.Battle
             if (id <= 0)
                 return;
             SetActive(true);
-            Init();
+            EnsureRegistry();
             if (effectConfig == null || effectConfig.id != id)
                 effectConfig = actorRegistry != null ? actorRegistry.GetEffectConfig(id) : null;
             if (effectConfig == null)
@@ -145,7 +145,7 @@ namespace GameScripts.Battle
         {
             if (id <= 0)
                 return;
-            Init();
+            EnsureRegistry();
             EffectPojo_kx row = actorRegistry != null ? actorRegistry.GetEffectConfig(id) : null;
             if (row != null && (clipNames == null || !clipNames.Contains(row.name)))
                 AddClip(row.name);

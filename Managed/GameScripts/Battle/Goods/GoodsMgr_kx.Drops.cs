@@ -90,7 +90,7 @@ namespace GameScripts.Battle
             if (entry == null)
                 return;
             state = 3;
-            Init();
+            EnsureRegistry();
             if (actorRegistry == null)
                 return;
             Vector3 at = TransformGetter().PositionGetter();
@@ -167,7 +167,7 @@ namespace GameScripts.Battle
             Vector3 away = actor != null ? new Vector3(-actor.moveDirX, 0f, 0f) : Vector3.Zero;
             if (actor != null)
                 actor.holdFlag = false;
-            Init();
+            EnsureRegistry();
             if (actorRegistry != null && config != null)
                 actorRegistry.LaunchObjectMove(GameObjectGetter(), config.effectId, ActorBehaviour.NoTarget, away, 0);
         }

@@ -18,7 +18,7 @@ namespace GameScripts.Battle
 
         bool HasMover()
         {
-            Init();
+            EnsureRegistry();
             return actorRegistry != null && actorRegistry.HasObjectMover(GameObjectGetter());
         }
 
@@ -121,7 +121,7 @@ namespace GameScripts.Battle
                 return;
             if (GameEventHub.GetServerTimeMs() - arrivedAtMs <= touchDelayMs)
                 return;
-            Init();
+            EnsureRegistry();
             if (actorRegistry == null || actorRegistry.playerActors == null)
                 return;
             long own = LocalPlayerId();
@@ -175,7 +175,7 @@ namespace GameScripts.Battle
         {
             if (config == null || config.goodsType != ExitType)
                 return false;
-            Init();
+            EnsureRegistry();
             if (actorRegistry != null && (actorRegistry.areaIndex > areaId || actorRegistry.resultShown))
             {
                 ReachExit();
@@ -187,7 +187,7 @@ namespace GameScripts.Battle
         // An exit with a scene-switch row leads to its map; one without wins the battle.
         public void ReachExit()
         {
-            Init();
+            EnsureRegistry();
             if (actorRegistry == null)
                 return;
             string map, data;
@@ -202,7 +202,7 @@ namespace GameScripts.Battle
             // Heals relayed from other clients are never negative.
             if (actor != null && config != null && config.amount >= 0)
             {
-                Init();
+                EnsureRegistry();
                 if (actorRegistry != null)
                 {
                     actorRegistry.HealActorPercent(actor, config.amount / 100f, config.healKind);
@@ -222,7 +222,7 @@ namespace GameScripts.Battle
             if (actor != null && value >= 0)
             {
                 actor.collectedCount += value;
-                Init();
+                EnsureRegistry();
                 if (actorRegistry != null)
                 {
                     actorRegistry.ShowFloatingNumber(actor, value, AmountColour, AmountSecondColour);
@@ -235,7 +235,7 @@ namespace GameScripts.Battle
 
         public ActorObjectPojo_kx FindPlayerActor(long id)
         {
-            Init();
+            EnsureRegistry();
             if (id <= 0 || actorRegistry == null || actorRegistry.playerActors == null)
                 return null;
             foreach (ActorObjectPojo_kx actor in actorRegistry.playerActors.Values)

@@ -63,7 +63,7 @@ namespace GameScripts.Battle
                 return;
             this.extraAmount = extraAmount;
             SetActorVisible(true);
-            Init();
+            EnsureRegistry();
             if (actorRegistry != null)
                 Setup(actorRegistry.GetGoodsConfig(id));
         }
@@ -79,7 +79,7 @@ namespace GameScripts.Battle
             ActorBehaviour actor = GetActorBehaviour();
             if (row.modelId > 0 && actor != null)
                 actor.SetupSkin(AppearanceGroup, row.modelId, row.spriteNameA, "", row.spriteNameB, "", "", false, new string[0]);
-            Init();
+            EnsureRegistry();
             if (actorRegistry != null)
             {
                 actorRegistry.SetObjectLauncherEnabled(GameObjectGetter(), true);
@@ -125,7 +125,7 @@ namespace GameScripts.Battle
                     spriteRenderer.color = new Color(1f, 1f, 1f, 1f);
             }
             GameObjectGetter().SetActiveRecursively(show);
-            Init();
+            EnsureRegistry();
             if (actorRegistry != null)
                 actorRegistry.SetObjectMoverEnabled(GameObjectGetter(), show);
             if (!show)

@@ -72,6 +72,7 @@ namespace GameScripts.Battle
             if (made == null)
                 return null;
             ActorEffect effect = made.GetComponent<ActorEffect>();
+            effect.SetActorRegistry(this);
             if (pooledItems == null)
                 pooledItems = new List<ActorEffect>();
             pooledItems.Add(effect);

@@ -22,6 +22,8 @@ namespace GameScripts.Battle
         public const long GoodsHitId = 1;
         const float NoNearest = 99999f;
 
+        List<ActorObjectPojo_kx> candidateBuffer;
+
         // The draws of the rolls, from the actors' generator unless a test installs its own.
         static int Draw(int min, int maxExclusive) { return ActorRandom.Range(min, maxExclusive); }
 
@@ -62,7 +64,7 @@ namespace GameScripts.Battle
             lastScanMs = Now();
         }
 
-        // False when the scan finished the bullet and ends at once.
+        // False when the hold refused a target: the bullet is finished and the scan ends at once.
         bool ScanCandidates(IEnumerable<ActorObjectPojo_kx> candidates, bool ownList, int dir)
         {
             int type = actorRegistry != null ? actorRegistry.battleType : -1;
@@ -72,8 +74,12 @@ namespace GameScripts.Battle
             long attackPower = GetAttackPower();
             criticalShown = false;
             ClearHeldTargets();
-            // A hit may change the table (a kill): the scan walks a copy.
-            foreach (ActorObjectPojo_kx candidate in new List<ActorObjectPojo_kx>(candidates))
+            // A hit may change the table (a kill): the scan walks a copy, kept for the next scans.
+            if (candidateBuffer == null)
+                candidateBuffer = new List<ActorObjectPojo_kx>();
+            candidateBuffer.Clear();
+            candidateBuffer.AddRange(candidates);
+            foreach (ActorObjectPojo_kx candidate in candidateBuffer)
             {
                 if (!CanHitTarget(ownList, hitAreaId, dir, groundPoint, hitEffects, candidate))
                     continue;
@@ -106,10 +112,7 @@ namespace GameScripts.Battle
             if (scanHitIds.Count >= 1)
                 hitPassesLeft--;
             if (hitPassesLeft < 1 && endWhenPassesUsed)
-            {
                 Finish();
-                return true;
-            }
             return true;
         }
 

@@ -38,7 +38,6 @@ namespace BattleTests
             using (var field = new BattleField())
             {
                 ActorEffect effect = field.registry.AcquireActorEffect();
-                effect.GameObjectGetter().AddComponent("AudioSource");
                 AudioClip sound = field.stage.Keep(AudioClip.CreateClip("pop", 441, 1, 44100, false, false));
                 var limited = new SpriteAnimationEvent { objectParameter = sound, intParameter = 2 };
                 effect.PlayEffect(Spark, 1, 0f, 200f);

@@ -180,5 +180,27 @@ namespace BattleTests
                 Assert.AreEqual(6, Flying(field));
             }
         }
+        [Test]
+        public void AnEffectWithABodyStaysUntilItsExitAnimationEnds()
+        {
+            using (var field = new BattleField())
+            {
+                AreaEffect effect = Configured(field, Wave(1, 2, 1));
+                effect.hasBody = true;
+                field.At(10000);
+                effect.Activate();
+                field.At(12001);
+                effect.Tick();
+                Assert.AreEqual(4, effect.GetActor().actionState, "the body's action plays");
+                Assert.AreEqual(0, Flying(field), "the volley waits for the action's firing point");
+                effect.FireVolley(0);
+                Assert.AreEqual(6, Flying(field));
+                effect.FinishBodyAction();
+                effect.Tick();
+                Assert.IsTrue(effect.IsInUse(), "out of shots, the body leaves first");
+                effect.HideNow();
+                Assert.IsFalse(effect.IsInUse());
+            }
+        }
     }
 }

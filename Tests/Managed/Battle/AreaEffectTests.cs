@@ -56,9 +56,11 @@ namespace BattleTests
                     field.At(at);
                     effect.Tick();
                     volleys.Add((Flying(field) - before) / 3);
+                    if (at == 13002)
+                        Assert.IsTrue(effect.IsInUse(), "shown through the frame of its last volley");
                 }
                 CollectionAssert.AreEqual(new[] { 0, 4, 0, 4, 0, 2, 0 }, volleys);
-                Assert.IsFalse(effect.IsInUse(), "an effect without a body hides once out of shots");
+                Assert.IsFalse(effect.IsInUse(), "an effect without a body hides at the frame after its last volley");
                 Assert.AreSame(effect, field.registry.AcquireAreaEffect());
             }
         }

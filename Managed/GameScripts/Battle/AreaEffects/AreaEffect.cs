@@ -154,6 +154,7 @@ namespace GameScripts.Battle
 
         public void Update() { Tick(); }
 
+        // Out of shots, the effect goes at the frame after its last volley.
         public void Tick()
         {
             if (active && armed)
@@ -167,7 +168,7 @@ namespace GameScripts.Battle
                     FireVolley(0);
                 lastVolleyAtMs = Now();
             }
-            if (active && !armed)
+            else if (active)
                 Deactivate();
         }
 

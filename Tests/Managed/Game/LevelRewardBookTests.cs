@@ -316,5 +316,20 @@ namespace GameTests
             Assert.IsTrue(tip.OnPress());
             Assert.AreEqual(LevelRewardBook.CurrencyItemId, shown.GetId());
         }
+
+        [Test]
+        public void TheSampleTablesOfTheRewardScreensLoadByName()
+        {
+            LevelRewardTables.Instance.levelTable = null;
+            LevelRewardTables.Instance.grantTable = null;
+            StagedGiftTable.Instance.table = null;
+            ExlTable levels = LevelRewardTables.Instance.Levels, grants = LevelRewardTables.Instance.Grants;
+            Assert.AreEqual(1100, LevelRewardTables.Int(levels, levels.GetRow(12), LevelRewardTables.ThresholdColumn));
+            Assert.AreEqual("1001,1002,1003", LevelRewardTables.Text(grants, grants.GetRow(3), LevelRewardTables.ValueColumn(1)));
+            StagedGiftTable gifts = StagedGiftTable.Instance;
+            Assert.AreEqual(10, gifts.Int(gifts.Row(20), StagedGiftTable.LevelColumn));
+            Assert.AreEqual("scene:dungeon", gifts.Text(gifts.Row(30), StagedGiftTable.ActionColumn));
+            StagedGiftTable.Instance.table = null;
+        }
     }
 }

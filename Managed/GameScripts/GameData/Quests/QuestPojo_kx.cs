@@ -24,6 +24,10 @@ namespace GameScripts.GameData.Quests
         public int targetId = -1;
         public string copySuffix = "";
         public const int CopyTargetStart = 1000;
+        // The star quality (1 to 3) of a quality quest; 0 until the server gives one.
+        public int quality;
+        // The title as shown, built from the table's title by PrepareTitle.
+        public string titleText = "";
 
         public QuestPojo_kx(int id)
         {
@@ -32,6 +36,13 @@ namespace GameScripts.GameData.Quests
         }
 
         static QuestManager Manager { get { return Singleton<GameEventHub>.instance.questManager; } }
+
+        // The display title: the table's title with the player's name in its placeholder.
+        public void PrepareTitle()
+        {
+            string player = PlayerName();
+            titleText = name == null ? "" : player != null ? name.Replace(PlayerNamePlaceholder, player) : name;
+        }
 
         public int GetState() { return state; }
         public void SetState(int value) { state = value; }

@@ -159,7 +159,7 @@ namespace GameScripts.GameData.Quests
             return lines;
         }
 
-        static string PlayerName()
+        protected static string PlayerName()
         {
             var self = Singleton<GameEventHub>.instance.selfInfo as SocketStruct102;
             return self != null ? self.Field2 : null;

@@ -1,4 +1,4 @@
-// The quest messages (10701-10706): the server's confirmations and lists, handed to the hub's quest
+// The quest messages (10701-10708): the server's confirmations and lists, handed to the hub's quest
 // manager, which raises its own quest events; the list messages then announce the quest book. The
 // enter-game snapshot loads the quest list through the same conversions.
 using System.Collections.Generic;
@@ -21,6 +21,23 @@ namespace GameScripts.Net
         {
             Hub.questManager.OnListedQuestFinished(message.GetBody<SocketStruct092>().Field1);
             GameEventHub.RaiseSignal151();
+        }
+
+        // A quality quest handed in: as a listed quest's finish.
+        [MsgIds(10707)]
+        void On10707(Message_kx message)
+        {
+            Hub.questManager.OnListedQuestFinished(message.GetBody<StructQuestQuality>().Field1);
+            GameEventHub.RaiseSignal151();
+        }
+
+        // A quality refresh's answer: the quality is the quest's when the refresh succeeded.
+        [MsgIds(10708)]
+        void On10708(Message_kx message)
+        {
+            var answer = message.GetBody<StructQuestQuality>();
+            Hub.questManager.ApplyQualityResult(answer.Field1, answer.Field2, answer.Field3);
+            GameEventHub.RaiseSignal152(answer.Field1, answer.Field2, answer.Field3);
         }
 
         [MsgIds(10704)]

@@ -1,0 +1,31 @@
+// The quest reward table of the quality quests, loaded by asset name on first use: per player level
+// the base reward, its multipliers for the qualities 1 to 3, the second reward and the icon numbers
+// of the three qualities. Tests set the field directly.
+using GameScripts.GameState;
+using GameScripts.Screens.Rewards;
+using UIKit;
+
+namespace GameScripts.GameData.Quests
+{
+    public class QuestRewardTable
+    {
+        public const string Asset = "tables/quest_reward";
+        public const string BaseColumn = "base";
+        public const string SecondColumn = "second";
+
+        public ExlTable table;
+
+        readonly NamedTables named = new NamedTables("Quest reward");
+
+        public static QuestRewardTable Instance { get { return Singleton<QuestRewardTable>.instance; } }
+
+        public ExlTable Table { get { return named.Loaded(ref table, Asset); } }
+
+        public ExlRow_kx Row(int level) { return LevelRewardTables.Row(Table, level); }
+
+        public int Base(ExlRow_kx row) { return LevelRewardTables.Int(Table, row, BaseColumn); }
+        public int Second(ExlRow_kx row) { return LevelRewardTables.Int(Table, row, SecondColumn); }
+        public int Multiplier(ExlRow_kx row, int quality) { return LevelRewardTables.Int(Table, row, "multiplier" + quality); }
+        public int Icon(ExlRow_kx row, int quality) { return LevelRewardTables.Int(Table, row, "icon" + quality); }
+    }
+}

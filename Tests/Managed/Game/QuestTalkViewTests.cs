@@ -132,6 +132,11 @@ namespace GameTests
             Assert.IsTrue(Enabled(view.optionButtonC), "re-shown at quality 1");
             Assert.AreEqual(UnlitStarsOf(view), 2);
 
+            view.OnQualityResult(2, 3, 0);
+            Assert.AreEqual(new[] { Raw(9542) }, view.noticeParent.ComponentsInChildren<UITextWidget>(true).Select(t => t.GetText()).ToArray(),
+                "a failed refresh floats its text and changes nothing");
+            Assert.AreEqual(UnlitStarsOf(view), 2);
+
             view.Show(3);
             Assert.IsTrue(view.activePanel.activeSelf);
             Assert.IsFalse(view.goalLabel.GameObjectGetter().activeSelf, "a handed-in quest hides its details");

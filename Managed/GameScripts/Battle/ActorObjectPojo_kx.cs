@@ -21,12 +21,19 @@ namespace GameScripts.Battle
         // The scene number of the actor's last position event, kept for the registry.
         public int sceneNumber;
         public bool alive;
+        // The value the battle results carry for the local actor (0 unless set).
+        public int resultValue;
+        // The companion that trails the actor; none for most actors.
+        public Follower follower;
+        // The fighter's record that InitComponents was given.
+        public PlayerPojo_kx ownerRecord;
 
         // Looks the components up on the root object; nothing without a root or a record.
         public void InitComponents(PlayerPojo_kx player)
         {
             if (rootObject == null || player == null)
                 return;
+            ownerRecord = player;
             if (gauge == null)
                 gauge = rootObject.GetComponent<ActorGaugeComponent>();
             if (spriteRenderer == null)

@@ -169,14 +169,5 @@ namespace GameScripts.Battle
             if (battleType != 2)
                 StartCoroutine(EndWatcherName, null);
         }
-
-        public IEnumerator EndWatcher()
-        {
-            while (true)
-            {
-                CheckBattleEnd();
-                yield return null;
-            }
-        }
     }
 }

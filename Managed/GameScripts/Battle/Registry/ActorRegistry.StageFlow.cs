@@ -23,9 +23,7 @@ namespace GameScripts.Battle
         public virtual void ProcessSummon(object request) {}
         public virtual void UpdateGoalTimer() {}
         public virtual void DebugCountStageKills() {}
-        public virtual void CheckBattleEnd() {}
         public virtual void ResumeAutoControl() {}
-        public virtual void PauseOpponentsAndLocal() {}
         public virtual void ShowWaitingText() {}
         public virtual void SendAreaReached(long roomId, int area, int scene) {}
         public virtual void SendSetArea(long actorId, int area) {}
@@ -33,13 +31,10 @@ namespace GameScripts.Battle
         public virtual void KillMonstersInGroup(int group) {}
         public virtual void HideAreaEffectsInGroup(int group) {}
         public virtual void CheckAreaEffectTriggers() {}
-        public virtual void StopForSceneChange() {}
         public virtual void RemoveOpponent(long id, bool killed) {}
         public virtual void OnPlayerLeft(long id, bool remove) {}
         public virtual void DropMoney(Vector3 position) {}
         public virtual void FinishWavesOnBossDefeat(int deathId, float x, float y, float z, int valueA, int valueB) {}
-        public virtual void ShowReviveOffer(Action<int> callback) {}
-        public virtual void ShowContinueOffer(Action<int> callback) {}
         public virtual void SetRoomHost(int isHost, int areaNumber) {}
         public virtual void SignalRoomReady() {}
         public virtual void SignalDuelReady() {}

@@ -1,3 +1,4 @@
+using System.Linq;
 using System.Collections.Generic;
 using GameScripts.Battle;
 using NUnit.Framework;
@@ -170,6 +171,30 @@ namespace BattleTests
                     registry.battleRunning = true;
                     scene.Frames(2);
                     Assert.AreEqual((bool)row[2], registry.resultShown, "battle type " + row[0] + ", host " + row[1]);
+                }
+            }
+        }
+        [Test]
+        public void Type5OpensItsViewWithTheOutcomeOnce()
+        {
+            foreach (bool playersDown in new[] { false, true })
+            {
+                using (var scene = new BattleScene(5, 0, BattleScene.Player(2)))
+                {
+                    ResultRegistry registry = Started(scene);
+                    registry.timeLimit = 100f;
+                    registry.elapsedTime = 20f;
+                    registry.playerActors = ResultRegistry.Actors(scene.stage, !playersDown, 5000);
+                    registry.monsterActors = ResultRegistry.Actors(scene.stage, false, 9001);
+                    registry.battleRunning = true;
+                    registry.StartEndWatcher();
+                    scene.Frames(3);
+                    Assert.AreEqual(new[] { "Type5 " + !playersDown }, registry.Calls("Type5").ToArray());
+                    if (playersDown)
+                        Assert.AreEqual(100f, registry.elapsedTime, "a defeat puts the time at its limit");
+                    else
+                        Assert.Less(registry.elapsedTime, 21f, "a victory leaves the time running until it");
+                    Assert.IsFalse(registry.battleRunning);
                 }
             }
         }

@@ -227,5 +227,47 @@ namespace BattleTests
                 Assert.IsNull(GameObject.Find("result"), "the panel's object is gone");
             }
         }
+        [Test]
+        public void ALostRoomBattleReportsZeroAndShowsTheServersValues()
+        {
+            using (var scene = new BattleScene(1, 31, BattleScene.Player(2)))
+            using (var server = new BattleServer())
+            {
+                ResultRegistry registry = Finished(scene);
+                registry.resultPanel = scene.stage.Keep(new GameObject("result"));
+                registry.hudRoot = scene.stage.Keep(new GameObject("hud"));
+                registry.continueDialog = scene.stage.Keep(new GameObject("continue"));
+                registry.battleRunning = true;
+                registry.EndRoomBattle(0, 3, 120, 9);
+                CollectionAssert.AreEqual(new[] { null, "77", "33" }, Fields(server.Single(11311), 1, 2, 3));
+                Assert.AreEqual(new[] { "View 0 120 14 9 3 2 4" }, registry.Calls("View").ToArray());
+                Assert.IsTrue(registry.resultShown);
+                Assert.IsFalse(registry.battleRunning);
+                Assert.IsNull(registry.continueDialog, "the continue dialog is closed");
+                Assert.IsFalse(registry.hudRoot.activeSelf);
+            }
+        }
+
+        [Test]
+        public void TimeUpStopsTheBattleAndReportsTheGaugeLosses()
+        {
+            using (var scene = new BattleScene(2, 31, BattleScene.Player(2)))
+            using (var server = new BattleServer())
+            {
+                ResultRegistry registry = Finished(scene);
+                registry.timeLimit = 180f;
+                registry.playerActors = ResultRegistry.Actors(scene.stage, true, 5000);
+                registry.monsterActors = ResultRegistry.Actors(scene.stage, true, 9001);
+                registry.playerActors[5000].gauge.maximum = 60000;
+                registry.monsterActors[9001].gauge.maximum = 90020;
+                registry.battleRunning = true;
+                registry.EndOnTimeUp();
+                Assert.AreEqual(180f, registry.elapsedTime);
+                Assert.IsFalse(registry.battleRunning);
+                BenchRequest report = server.Single(11117);
+                CollectionAssert.AreEqual(new[] { "field1: 5000 field2: 9993", "field1: 9001 field2: 3" },
+                    report.fields.Where(f => f.Key == 1).Select(f => f.Value).ToArray());
+            }
+        }
     }
 }

@@ -1,4 +1,6 @@
+using System.Collections.Generic;
 using GameScripts.Battle;
+using GameScripts.GameState;
 using NUnit.Framework;
 using TarnuEngine;
 
@@ -129,6 +131,37 @@ namespace BattleTests
                 stage.Frames(10);
                 Assert.AreEqual(new Vector3(551f, 200f, 0f), follower.TransformGetter().PositionGetter());
                 Assert.AreEqual(1, follower.GetState());
+            }
+        }
+        [Test]
+        public void InitTakesTheRowsDistanceAccelerationAndSpeedAndABadRowNothing()
+        {
+            ExlTable before = Follower.table;
+            var rows = new[] { new ExlRow_kx(new object[] { 4, "2", "120", "35", "90" }), new ExlRow_kx(new object[] { 5, "2", "x", "35", "90" }) };
+            Follower.table = new ExlTable(rows, new Dictionary<string, int> { { "id", 0 } });
+            Follower.table.BuildIdIndex();
+            try
+            {
+                using (var stage = new ActorStage())
+                {
+                    ActorBehaviour owner;
+                    Follower follower = Companion(stage, 100f, out owner);
+                    var record = new ActorObjectPojo_kx { rootObject = owner.GameObjectGetter() };
+                    follower.Init(record, 5);
+                    Assert.AreEqual(100, follower.GetFollowDistance(), "a distance that is no number changes nothing");
+                    Assert.AreEqual(1, stage.Logged("Follower row 5"));
+                    follower.Init(record, 4);
+                    Assert.AreEqual(120, follower.GetFollowDistance());
+                    Assert.AreEqual(35, follower.GetAcceleration());
+                    Assert.AreNotEqual(35, (int)follower.acceleration.word, "kept scrambled");
+                    Assert.AreEqual(90, follower.baseSpeed);
+                    Assert.AreEqual(new Vector3(480f, 200f, 0f), follower.TransformGetter().PositionGetter(), "snapped behind the owner");
+                    Assert.IsTrue(follower.GameObjectGetter().activeSelf);
+                }
+            }
+            finally
+            {
+                Follower.table = before;
             }
         }
     }

@@ -176,5 +176,56 @@ namespace BattleTests
             Assert.AreEqual(AutoBattleButton.OffSpriteA, button.iconA.GetSpriteName());
             Assert.AreEqual(AutoBattleButton.OffSpriteB, button.iconB.GetSpriteName());
         }
+        [Test]
+        public void TheMarkerIsMadeOnceOnShowAndStartedOnTheTarget()
+        {
+            // The host's object shows and hides the marker as it is switched on and off.
+            GameObject holder = stage.Keep(new GameObject("marker host"));
+            holder.SetActive(false);
+            var host = holder.AddComponentOfType<MarkerEffectHost>();
+            host.Hide();
+            Transform target = stage.Keep(new GameObject("marked")).transform;
+            host.SetTarget(target);
+            Assert.IsNull(host.effectObject, "setting the target before the first show only stores it");
+            Assert.AreSame(target, host.GetTarget());
+            holder.SetActive(true);
+            GameObject effect = host.effectObject;
+            Assert.IsNotNull(effect);
+            stage.Keep(effect);
+            Assert.AreSame(host.TransformGetter(), effect.transform.parent);
+            Assert.AreEqual(new Vector3(0f, 0f, -10f), effect.transform.PositionGetter());
+            Assert.AreSame(target, host.markerScript.target);
+            holder.SetActive(false);
+            Assert.IsFalse(effect.activeSelf);
+            holder.SetActive(true);
+            Assert.AreSame(effect, host.effectObject, "made once");
+            Assert.IsTrue(effect.activeSelf);
+            Assert.AreEqual(2, host.markerScript.starts);
+        }
+
+        // (anchor flags, offset x, offset y, x, y) of a 40 x 20 texture on the screen.
+        [TestCase(0, 5, 5, 0.5f, 0.5f)]
+        [TestCase(2 | 4, 10, 6, 30f, 16f)]
+        [TestCase(1 | 8, 10, 6, -30f, -16f)]
+        public void TheAnchorPlacesTheTextureFromTheFlaggedEdges(int flags, int x, int y, float px, float py)
+        {
+            GameObject holder = stage.Keep(new GameObject("anchored"));
+            holder.transform.PositionSetter(new Vector3(0f, 0f, 3f));
+            var anchor = holder.AddComponentOfType<GuiTextureAnchor>();
+            anchor.anchorFlags = flags;
+            anchor.offsetX = x;
+            anchor.offsetY = y;
+            anchor.textureWidth = 40;
+            anchor.textureHeight = 20;
+            anchor.Place();
+            float w = Screen.width, h = Screen.height;
+            // Pixels from the left or bottom edge, or (negative) from the right or top edge.
+            float ex = flags == 0 ? px : (px > 0 ? px / w : (w + px) / w);
+            float ey = flags == 0 ? py : (py > 0 ? py / h : (h + py) / h);
+            Vector3 at = holder.transform.PositionGetter();
+            Assert.AreEqual(ex, at.x, 1e-5f);
+            Assert.AreEqual(ey, at.y, 1e-5f);
+            Assert.AreEqual(3f, at.z);
+        }
     }
 }

@@ -269,5 +269,44 @@ namespace BattleTests
                     report.fields.Where(f => f.Key == 1).Select(f => f.Value).ToArray());
             }
         }
+        [Test]
+        public void AVictoryWithAnExitInTheAreaIsReportedOnlyWhenTheExitIsReached()
+        {
+            using (var scene = new BattleScene(0, 31, BattleScene.Player(2)))
+            using (var server = new BattleServer())
+            {
+                ResultRegistry registry = Finished(scene);
+                registry.exitGoods = true;
+                registry.killCount = 10;
+                registry.winCondition = 2;
+                registry.battleRunning = true;
+                registry.CheckBattleEnd();
+                Assert.IsTrue(registry.resultShown, "the watcher stops checking");
+                Assert.IsFalse(registry.battleOver);
+                Assert.IsEmpty(server.Requests(), "nothing sent before the exit");
+                registry.WinBattle();
+                registry.WinBattle();
+                Assert.AreEqual("1", server.Single(10602).Field(7));
+                Assert.IsTrue(registry.battleOver);
+            }
+        }
+
+        [Test]
+        public void ARoomBattleWithClearWavesLeftWaitsForThem()
+        {
+            using (var scene = new BattleScene(1, 31, BattleScene.Player(2), roomHost: true))
+            using (var server = new BattleServer())
+            {
+                ResultRegistry registry = Finished(scene);
+                registry.clearWaves = true;
+                registry.killCount = 10;
+                registry.winCondition = 2;
+                registry.battleRunning = true;
+                registry.CheckBattleEnd();
+                Assert.IsTrue(registry.resultShown);
+                Assert.IsFalse(registry.battleOver);
+                Assert.IsEmpty(server.Requests());
+            }
+        }
     }
 }

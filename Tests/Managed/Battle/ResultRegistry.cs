@@ -14,6 +14,7 @@ namespace BattleTests
         public readonly List<Action> poseEnds = new List<Action>();
         public GameObject dialogPrefab;
         public bool exitGoods;
+        public bool clearWaves;
         public bool withPoses;
         public bool buttonsHidden;
 
@@ -37,6 +38,7 @@ namespace BattleTests
         public override void OpenContinueView(int continues, int revives, Action<int> answer) { calls.Add("Continue " + continues + " " + revives); }
         public override void QueueDefeatTips() { calls.Add("DefeatTips"); }
         public override bool HasExitGoodsInArea(int group) { return exitGoods; }
+        public override bool SpawnClearWaves(int group) { return clearWaves; }
         public override void StopActorMove(ActorObjectPojo_kx actor) { calls.Add("StopMove " + actor.id); }
         public override void SetHeadBarShown(ActorObjectPojo_kx actor, bool shown) { calls.Add("HeadBar " + actor.id + " " + shown); }
         public override bool HasPose(ActorObjectPojo_kx actor) { return withPoses; }

@@ -43,7 +43,6 @@ namespace BattleTests
             prefab.transform.PositionSetter(new Vector3(1f, 2f, 3f));
             prefab.transform.LocalScaleSetter(new Vector3(2f, 2f, 2f));
             registry.dialogPrefab = prefab;
-            registry.stageId = 31;
             return registry;
         }
 
@@ -170,7 +169,7 @@ namespace BattleTests
                 Assert.IsNull(registry.reviveDialog);
                 Assert.IsTrue(registry.resultShown);
                 Assert.AreEqual(ActorRegistry.DefaultReturnScene, Hub.currentScene);
-                Assert.AreEqual(1, registry.Calls("DefeatTips").Count);
+                Assert.AreEqual(stage == 1000 ? 0 : 1, registry.Calls("DefeatTips").Count, "the first stage has no defeat tips");
                 Assert.IsFalse(registry.hudRoot.activeSelf);
             }
         }
@@ -215,6 +214,41 @@ namespace BattleTests
                 Assert.IsTrue(local.AreActionsEnabled());
                 Assert.AreEqual(new[] { "Buttons True True", "HeadBar 5000 True" }, registry.calls.ToArray());
                 Assert.AreEqual(-1, registry.promptState);
+            }
+        }
+        [Test]
+        public void TheContinueOfferOpensOnceAndAcceptingAsksForARevive()
+        {
+            using (var scene = new BattleScene(0, 31, BattleScene.Player(2)))
+            using (var server = new BattleServer())
+            {
+                ResultRegistry registry = Started(scene);
+                registry.continueCount = 2;
+                registry.reviveCount = 1;
+                registry.ShowContinueOffer(answers.Add);
+                registry.ShowContinueOffer(answers.Add);
+                Assert.AreEqual(new[] { "Continue 2 1" }, registry.Calls("Continue").ToArray());
+                Assert.IsNotNull(registry.continueDialog);
+                registry.OnContinueAnswer(0);
+                Assert.AreEqual(0, server.Requests().Count(r => r.id == 10603), "declining does nothing here");
+                registry.OnContinueAnswer(1);
+                Assert.AreEqual("31", server.Single(10603).Field(1));
+            }
+        }
+
+        [Test]
+        public void ATimedStageOffersNoReviveAndReportsItsDefeat()
+        {
+            using (var scene = new BattleScene(4, 31, BattleScene.Player(2)))
+            using (var server = new BattleServer())
+            {
+                ResultRegistry registry = Started(scene);
+                registry.resultPanel = scene.stage.Keep(new GameObject("result"));
+                registry.elapsedTime = 42.5f;
+                registry.ShowReviveOffer(answers.Add);
+                Assert.IsNull(registry.reviveDialog);
+                Assert.AreEqual("42", server.Single(11705).Field(3));
+                Assert.AreEqual(1, registry.Calls("View 0 42").Count);
             }
         }
     }

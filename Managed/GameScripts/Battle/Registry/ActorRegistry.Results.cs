@@ -20,8 +20,14 @@ namespace GameScripts.Battle
         public const string VictoryScoreText = "Battle won, score ";
         public const string DefeatScoreText = "Battle lost, score ";
 
+        // The first stage, whose defeat is reported without the score log.
+        public const int FirstStageId = 1000;
+
         public List<KillTally> killRecords;
         public SceneMusic sceneMusic;
+        // Set while a won battle waits for the player to reach its exit: the result is decided but
+        // not yet reported.
+        public bool resultAtExit;
 
         static BattleRules Rules { get { return Singleton<BattleRules>.instance; } }
 
@@ -53,7 +59,10 @@ namespace GameScripts.Battle
             {
                 battleRunning = false;
                 if (HasExitGoodsInArea(currentAreaId))
+                {
                     resultShown = true;
+                    resultAtExit = true;
+                }
                 else if (battleType == 1 && SpawnClearWaves(currentAreaId))
                     resultShown = true;
                 else
@@ -115,16 +124,19 @@ namespace GameScripts.Battle
         }
 
         // The stage results of a lost stage battle (types 0 and 4) with the local actor's value: won
-        // 0 on every stage, the first stage included.
-        void ReportDefeat(int stars, int actorValue)
+        // 0 on every stage, the first stage included; whether the defeat was the first stage's.
+        bool ReportDefeat(int stars, int actorValue)
         {
+            bool firstStage = stageId == FirstStageId;
             if (battleType == 0)
             {
-                Debug.LogMessage(DefeatScoreText + ComputeScore());
+                if (!firstStage)
+                    Debug.LogMessage(DefeatScoreText + ComputeScore());
                 SendStageResult(0, stars, actorValue, 0);
             }
             else if (battleType == 4)
                 SendSecondStageResult(0, stars, 0);
+            return firstStage;
         }
 
         void SendStageResult(int won, int stars, int actorValue, int score)
@@ -155,10 +167,12 @@ namespace GameScripts.Battle
                 HideMemberBars();
         }
 
+        // Once only; a victory decided at the exit is reported when the player reaches it.
         public void SendVictoryResult()
         {
-            if (resultShown)
+            if (resultShown && !resultAtExit)
                 return;
+            resultAtExit = false;
             StopAllCoroutines();
             resultShown = true;
             int stars = GetStarRating();

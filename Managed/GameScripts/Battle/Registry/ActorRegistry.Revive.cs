@@ -118,20 +118,14 @@ namespace GameScripts.Battle
             StopAllActors();
         }
 
-        // A declined revive ends a stage battle as lost, on every stage, and returns to the default scene.
+        // A declined revive ends a stage battle as lost, on every stage, and returns to the default
+        // scene; the first stage queues no defeat tips.
         void GiveUpStageBattle()
         {
             if (sceneMusic != null)
                 sceneMusic.PlayDefeatMusic();
-            int stars = GetStarRating();
-            if (battleType == 0)
-            {
-                Debug.LogMessage(DefeatScoreText + ComputeScore());
-                SendStageResult(0, stars, LocalResultValue(), 0);
+            if (!ReportDefeat(GetStarRating(), LocalResultValue()) && battleType == 0)
                 QueueDefeatTips();
-            }
-            else
-                SendSecondStageResult(0, stars, 0);
             if (hudRoot != null)
                 hudRoot.SetActiveRecursively(false);
             Hub.EnterScene(DefaultReturnSceneName, DefaultReturnScene);

@@ -164,5 +164,50 @@ namespace BattleTests
                 Follower.table = before;
             }
         }
+        [Test]
+        public void WhileTheOwnerWalksTheFollowerKeepsWalkingAndNearItsPointTakesHalfTheOwnersSpeed()
+        {
+            using (var stage = new ActorStage())
+            {
+                ActorBehaviour owner;
+                Follower follower = Companion(stage, 497f, out owner);
+                owner.actionState = 2;
+                owner.moveSpeed = 300f;
+                follower.state = 2;
+                follower.currentSpeed = 160;
+                ActorBehaviour own = follower.GetComponent<ActorBehaviour>();
+                own.Face(1f, 0f);
+                follower.lastFacingX = own.GetFacing().x;
+                follower.lastFacingY = own.GetFacing().y;
+                follower.UpdateSpeed(0.125f);
+                Assert.AreEqual(150, follower.GetCurrentSpeed(), "within 5 of the point behind a walking owner: 300 / 2");
+                Assert.IsFalse(follower.WouldReach(20f, 0f), "no snap while the owner walks");
+                owner.actionState = 1;
+                Assert.IsTrue(follower.WouldReach(20f, 0f));
+            }
+        }
+
+        [TestCase(0, 1f, 200f)]
+        [TestCase(2, 1f, 200f)]
+        [TestCase(2, -1f, 800f)]
+        public void TheCameraStartsAtTheLeftEndOrForSide2FacingLeftAtTheRight(int side, float facing, float x)
+        {
+            using (var stage = new ActorStage())
+            {
+                BattleCameraFollow follow = Following(stage, 500f, 300f);
+                follow.actorBehaviour.Face(facing, 0f);
+                int before = GameScripts.GameState.GameEventHub.battleSide;
+                GameScripts.GameState.GameEventHub.battleSide = side;
+                try
+                {
+                    follow.SnapToStart();
+                }
+                finally
+                {
+                    GameScripts.GameState.GameEventHub.battleSide = before;
+                }
+                Assert.AreEqual(new Vector3(x, 300f, 0f), follow.cameraTarget);
+            }
+        }
     }
 }

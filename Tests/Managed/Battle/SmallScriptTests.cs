@@ -227,5 +227,41 @@ namespace BattleTests
             Assert.AreEqual(ey, at.y, 1e-5f);
             Assert.AreEqual(3f, at.z);
         }
+        // A camera at (0, 0, -10) showing the given half height.
+        Camera CameraNamed(string name, float halfHeight)
+        {
+            GameObject holder = stage.Keep(new GameObject(name));
+            holder.transform.PositionSetter(new Vector3(0f, 0f, -10f));
+            var camera = holder.AddComponentOfType<Camera>();
+            camera.orthographic = true;
+            camera.orthographicSize = halfHeight;
+            return camera;
+        }
+
+        [Test]
+        public void TheOverheadFollowerSitsOverItsActorInTheInterfacesWorld()
+        {
+            float half = Screen.height / 2f;
+            // The battle camera shows one unit a pixel, the interface camera one unit every half height.
+            CameraNamed(OverheadFollower.WorldCameraName, half);
+            CameraNamed(OverheadFollower.UiCameraName, 1f);
+            stage.Keep(new GameObject(OverheadFollower.UiParentName));
+            var follower = stage.Keep(new GameObject("overhead")).AddComponentOfType<OverheadFollower>();
+            stage.Frames(1);
+            Assert.IsNotNull(follower.worldCamera);
+            ActorBehaviour behaviour = stage.Actor(10f, 20f);
+            var actor = new ActorObjectPojo_kx { rootObject = behaviour.GameObjectGetter(), behaviour = behaviour };
+            actor.ownerRecord = new PlayerPojo_kx { classValue = 3 };
+            follower.AttachTo(actor);
+            stage.Frames(1);
+            Vector3 at = follower.TransformGetter().PositionGetter();
+            Assert.AreEqual(10f / half, at.x, 1e-4f);
+            Assert.AreEqual(210f / half, at.y, 1e-4f, "160 for body kind 3 and 30 for all");
+            Assert.AreEqual(0f, follower.TransformGetter().LocalPositionGetter().z);
+            behaviour.TransformGetter().PositionSetter(new Vector3(-40f, 20f, 0f));
+            follower.SetShown(false);
+            stage.Frames(1);
+            Assert.AreEqual(10f / half, follower.TransformGetter().PositionGetter().x, 1e-4f, "a hidden follower stays");
+        }
     }
 }

@@ -215,6 +215,8 @@ namespace BattleTests
                 registry.rightMemberPanel = scene.stage.Keep(new GameObject("members"));
                 registry.resultPanel = scene.stage.Keep(new GameObject("result"));
                 registry.labelPool = new List<GameObject> { scene.stage.Keep(new GameObject("label")), null };
+                registry.goalDisplay = scene.stage.Keep(new GameObject("goal"));
+                registry.configs.emitterConfigs = new Dictionary<int, EmitterPojo_kx> { { 1, new EmitterPojo_kx() } };
                 registry.ReleaseAll();
                 Assert.AreEqual(new[] { "HideMemberBars", "RemoveControls" }, registry.calls.ToArray(), "the pool hides the member bars before the panel goes");
                 registry.ReleaseAll();
@@ -223,6 +225,8 @@ namespace BattleTests
                 Assert.IsNull(registry.resultPanel);
                 Assert.IsNull(registry.killRecords);
                 Assert.IsNull(registry.labelPool);
+                Assert.IsNull(registry.goalDisplay);
+                Assert.IsNull(registry.configs.emitterConfigs);
                 scene.Frames(1);
                 Assert.IsNull(GameObject.Find("result"), "the panel's object is gone");
             }

@@ -20,24 +20,39 @@ namespace GameScripts.Battle
         public const string RoomSceneName = "RoomHall";
         public const string SpecialEntrySceneName = "EventHall";
 
+        // Scene references of the battle's interface that only the clean-up reaches: the hit-chain
+        // counter, the two HUD bars, the goal display, the next-area marker and the hit numbers.
+        public GameObject comboDisplay, localHudBar, otherHudBar, goalDisplay, areaMarker, floatingTextPanel;
+
         // Every release runs even when an earlier field is already gone; a second run finds nothing.
         public void ReleaseAll()
         {
             labelPrefab = null;
             namePlatePrefab = null;
             hudRoot = null;
+            ReleaseMap(ref configs.emitterConfigs);
+            ReleaseMap(ref configs.bulletConfigs);
             ReleaseActors(ref playerActors);
             ReleaseActors(ref monsterActors);
             ReleaseActorPool();
             ReleaseList(ref killRecords);
             ReleaseAreaData();
+            ReleaseMap(ref configs.deathConfigs);
+            ReleaseMap(ref configs.effectConfigs);
+            ReleaseMap(ref resourceCache);
             ReleaseMap(ref monsterRecords);
             ReleaseMap(ref playerRecords);
-            ReleaseMap(ref resourceCache);
+            ReleaseObject(ref comboDisplay);
+            ReleaseObject(ref localHudBar);
             ReleaseObject(ref leftMemberPanel);
             ReleaseObject(ref rightMemberPanel);
+            ReleaseObject(ref otherHudBar);
             ReleaseObject(ref dialogueBox);
+            ReleaseObject(ref goalDisplay);
+            ReleaseMap(ref configs.goodsConfigs);
             ReleaseLabelPool();
+            ReleaseObject(ref areaMarker);
+            ReleaseObject(ref floatingTextPanel);
             ReleaseObject(ref extraPanel);
             ReleaseObject(ref resultPanel);
             ReleaseObject(ref confirmPopup);

@@ -1,9 +1,8 @@
 // The stage-flow operations that the set-up and the frame update call: the stage and its areas,
-// spawns and summons, the goal timer, the end check, the room messages and the stop before a
-// scene change, and the calls the actors' components and the scene loader make into the battle
-// (removals, drops, revive and continue offers, the battle starts, the hit counts). Their work is written with the battle's stage flow; until then each does nothing,
-// and each is virtual so that a test registry can record the calls.
-using System;
+// spawns and summons, the goal timer and the room messages, and the calls the actors' components
+// and the scene loader make into the battle (removals, drops, the battle starts, the hit counts).
+// Their work is written with the battle's stage flow; until then each does nothing, and each is
+// virtual so that a test registry can record the calls.
 using TarnuEngine;
 
 namespace GameScripts.Battle

@@ -263,5 +263,23 @@ namespace BattleTests
             stage.Frames(1);
             Assert.AreEqual(10f / half, follower.TransformGetter().PositionGetter().x, 1e-4f, "a hidden follower stays");
         }
+        [Test]
+        public void TheBackgroundPlaysLoopingOnStartAndStopsOnRequest()
+        {
+            AudioClip background = stage.Keep(Silence(SceneMusic.DefaultMusicName));
+            GameObject holder = stage.Keep(new GameObject(MusicPlayer.ObjectName));
+            holder.AddComponentOfType<MusicPlayer>();
+            SceneMusic.clipSource = name => name == SceneMusic.DefaultMusicName ? background : null;
+            GameObject musicHolder = stage.Keep(new GameObject("scene music"));
+            musicHolder.SetActive(false);
+            var music = musicHolder.AddComponentOfType<SceneMusic>();
+            music.playOnStart = true;
+            musicHolder.SetActive(true);
+            stage.Frames(1);
+            Assert.AreSame(background, music.musicPlayer.Current);
+            Assert.IsTrue(music.musicPlayer.Loop);
+            music.StopSceneMusic();
+            Assert.IsNull(music.musicPlayer.Current);
+        }
     }
 }

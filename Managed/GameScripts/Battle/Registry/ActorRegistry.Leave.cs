@@ -176,7 +176,7 @@ namespace GameScripts.Battle
             killRecords = new List<KillTally>();
             GameEventHub hub = Hub;
             ReportDeparture(hub);
-            hub.netClient.SetNoDelay(false);
+            SwitchNoDelayOff();
             hub.targetSceneName = DefaultReturnSceneName;
             int gauge = hub.flagD ? OpposingLeaderGauge() / 10 : 0;
             ReleaseAll();
@@ -250,6 +250,13 @@ namespace GameScripts.Battle
                     scene = hub.targetSceneName;
                     return DefaultReturnScene;
             }
+        }
+
+        // The battle's low-latency sending ends with it; a hub without a client has nothing to switch.
+        static void SwitchNoDelayOff()
+        {
+            if (Hub.netClient != null)
+                Hub.netClient.SetNoDelay(false);
         }
 
         static int NamedNext(GameEventHub hub, string name, int number, out string scene)

@@ -133,7 +133,7 @@ namespace GameScripts.Battle
                 atOnce = !PlayVictoryPoses();
             if (atOnce && teamResultPanel != null)
                 ShowTeamFinalResult(won, value);
-            Hub.netClient.SetNoDelay(false);
+            SwitchNoDelayOff();
         }
 
         // Whether any pose was started; a dead local actor shows the result at once instead.

@@ -21,6 +21,8 @@ namespace GameScripts.Battle
         // The scene number of the actor's last position event, kept for the registry.
         public int sceneNumber;
         public bool alive;
+        // The goods this actor has collected (amount pickups).
+        public int collectedCount;
         // The value the battle results carry for the local actor (0 unless set).
         public int resultValue;
         // The companion that trails the actor; none for most actors.

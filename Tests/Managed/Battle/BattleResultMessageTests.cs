@@ -214,7 +214,8 @@ namespace BattleTests
                 registry.actorPool = new Dictionary<int, List<ActorObjectPojo_kx>> { { 3, new List<ActorObjectPojo_kx>(ResultRegistry.Actors(scene.stage, false, 7, 8).Values) } };
                 registry.rightMemberPanel = scene.stage.Keep(new GameObject("members"));
                 registry.resultPanel = scene.stage.Keep(new GameObject("result"));
-                registry.labelPool = new List<GameObject> { scene.stage.Keep(new GameObject("label")), null };
+                registry.labelPool = new List<HitLabel> { scene.stage.Keep(new GameObject("label")).AddComponentOfType<HitLabel>(), null };
+                registry.goodsList = new List<GoodsMgr_kx> { null };
                 registry.goalDisplay = scene.stage.Keep(new GameObject("goal"));
                 registry.configs.emitterConfigs = new Dictionary<int, EmitterPojo_kx> { { 1, new EmitterPojo_kx() } };
                 registry.ReleaseAll();
@@ -226,9 +227,11 @@ namespace BattleTests
                 Assert.IsNull(registry.killRecords);
                 Assert.IsNull(registry.labelPool);
                 Assert.IsNull(registry.goalDisplay);
+                Assert.IsNull(registry.goodsList);
                 Assert.IsNull(registry.configs.emitterConfigs);
                 scene.Frames(1);
                 Assert.IsNull(GameObject.Find("result"), "the panel's object is gone");
+                Assert.IsNull(GameObject.Find("label"), "a label goes with its object");
             }
         }
         [Test]

@@ -7,9 +7,6 @@ namespace GameScripts.Battle
 {
     public partial class ActorRegistry
     {
-        // The actor's launch component stops the running move.
-        public virtual void StopActorMove(ActorObjectPojo_kx actor) {}
-
         // Shows or hides the actor's name plate (its head bar).
         public virtual void SetHeadBarShown(ActorObjectPojo_kx actor, bool shown) {}
 

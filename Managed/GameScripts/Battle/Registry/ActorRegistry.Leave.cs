@@ -30,15 +30,19 @@ namespace GameScripts.Battle
             labelPrefab = null;
             namePlatePrefab = null;
             hudRoot = null;
+            ReleaseBulletManagers();
             ReleaseMap(ref configs.emitterConfigs);
             ReleaseMap(ref configs.bulletConfigs);
             ReleaseActors(ref playerActors);
             ReleaseActors(ref monsterActors);
+            ReleaseEach(ref effectPool, effect => effect.Release());
             ReleaseActorPool();
+            ReleaseEach(ref goodsList, goods => goods.Release());
             ReleaseList(ref killRecords);
             ReleaseAreaData();
             ReleaseMap(ref configs.deathConfigs);
             ReleaseMap(ref configs.effectConfigs);
+            ReleaseEach(ref pooledItems, item => item.Release());
             ReleaseMap(ref resourceCache);
             ReleaseMap(ref monsterRecords);
             ReleaseMap(ref playerRecords);
@@ -67,6 +71,33 @@ namespace GameScripts.Battle
             AssetBundleManager bundles = AssetBundleManager.Instance;
             if (bundles != null)
                 bundles.UnloadAllBundles(true);
+        }
+
+        // Bullets whose objects are already gone are only dropped.
+        void ReleaseBulletManagers()
+        {
+            if (bulletManagers == null)
+                return;
+            foreach (BulletMgr_kx bullet in bulletManagers.Values)
+                if (bullet != null)
+                    bullet.Release();
+            bulletManagers.Clear();
+            bulletManagers = null;
+        }
+
+        // Each script whose object still exists releases itself; its slot is cleared, then the list.
+        static void ReleaseEach<T>(ref List<T> scripts, System.Action<T> release) where T : Object
+        {
+            if (scripts == null)
+                return;
+            for (int i = 0; i < scripts.Count; i++)
+            {
+                if (scripts[i] != null)
+                    release(scripts[i]);
+                scripts[i] = null;
+            }
+            scripts.Clear();
+            scripts = null;
         }
 
         static void ReleaseActors(ref Dictionary<long, ActorObjectPojo_kx> actors)
@@ -132,7 +163,7 @@ namespace GameScripts.Battle
             for (int i = 0; i < labelPool.Count; i++)
             {
                 if (labelPool[i] != null)
-                    Object.DestroyNoDelay(labelPool[i]);
+                    Object.DestroyNoDelay(labelPool[i].GameObjectGetter());
                 labelPool[i] = null;
             }
             labelPool = null;

@@ -18,7 +18,7 @@ namespace GameScripts.Battle
             PauseAlive(playerActors);
         }
 
-        public void StartAllActors()
+        public virtual void StartAllActors()
         {
             EnableAlive(monsterActors);
             EnableAlive(playerActors);

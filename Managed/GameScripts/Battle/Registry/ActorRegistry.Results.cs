@@ -157,7 +157,7 @@ namespace GameScripts.Battle
         // The value of the local actor's record that the results carry; 0 without a local actor.
         public int LocalResultValue() { return localActor != null ? localActor.resultValue : 0; }
 
-        public void WinBattle()
+        public virtual void WinBattle()
         {
             if (sceneMusic != null)
                 sceneMusic.PlayVictoryMusic();

@@ -221,7 +221,23 @@ namespace GameScripts.Battle
             return actor != null && actor.rootObject != null ? actor.rootObject.GetComponent<BattleCameraFollow>() : null;
         }
 
-        public bool HasCameraFollow(ActorObjectPojo_kx actor) { return CameraFollowOf(actor) != null; }
+        public virtual bool HasCameraFollow(ActorObjectPojo_kx actor) { return CameraFollowOf(actor) != null; }
+
+        // The actor's camera follow finds the new scene's objects and starts from the map's start.
+        public virtual void SnapCameraToStart(ActorObjectPojo_kx actor)
+        {
+            BattleCameraFollow follow = CameraFollowOf(actor);
+            if (follow == null)
+                return;
+            follow.FindSceneObjects();
+            follow.SnapToStart();
+        }
+
+        public virtual void SnapFollower(ActorObjectPojo_kx actor)
+        {
+            if (actor != null && actor.follower != null)
+                actor.follower.SnapToOwner();
+        }
 
         public void RemoveCameraFollow(ActorObjectPojo_kx actor)
         {

@@ -26,13 +26,9 @@ namespace GameScripts.Battle
         public virtual void ShowWaitingText() {}
         public virtual void SendAreaReached(long roomId, int area, int scene) {}
         public virtual void SendSetArea(long actorId, int area) {}
-        public virtual void HideGoodsInGroup(int group) {}
         public virtual void KillMonstersInGroup(int group) {}
-        public virtual void HideAreaEffectsInGroup(int group) {}
-        public virtual void CheckAreaEffectTriggers() {}
         public virtual void RemoveOpponent(long id, bool killed) {}
         public virtual void OnPlayerLeft(long id, bool remove) {}
-        public virtual void DropMoney(Vector3 position) {}
         public virtual void FinishWavesOnBossDefeat(int deathId, float x, float y, float z, int valueA, int valueB) {}
         public virtual void SetRoomHost(int isHost, int areaNumber) {}
         public virtual void SignalRoomReady() {}

@@ -198,5 +198,40 @@ namespace BattleTests
                 }
             }
         }
+        [Test]
+        public void AnExitOfTheCurrentAreaOrAMonsterInItHoldsTheVictory()
+        {
+            using (var scene = new BattleScene(0, 0, BattleScene.Player(2)))
+            {
+                ResultRegistry registry = Started(scene);
+                registry.winCondition = 3;
+                registry.areaIndex = 4;
+                registry.areaCount = 3;
+                registry.currentAreaId = 2;
+                registry.monsterActors = ResultRegistry.Actors(scene.stage, false, 9001);
+                registry.monsterActors[9001].gauge.groupNumber = 2;
+                registry.battleRunning = true;
+                registry.CheckBattleEnd();
+                Assert.IsFalse(registry.resultShown, "a monster of the area, even a fallen one, is still counted");
+                registry.monsterActors[9001].gauge.groupNumber = 1;
+                var goods = new List<GoodsMgr_kx>();
+                foreach (int[] kind in new[] { new[] { 2, 1 }, new[] { 1, 5 }, new[] { 2, 5 } })
+                {
+                    var made = scene.stage.Keep(new TarnuEngine.GameObject("goods")).AddComponentOfType<GoodsMgr_kx>();
+                    made.areaId = kind[0];
+                    made.config = new GoodsPojo_kx { goodsType = kind[1] };
+                    goods.Add(made);
+                }
+                registry.goodsList = goods.GetRange(0, 2);
+                Assert.IsFalse(registry.HasExitGoodsInArea(2), "a chest of the area and an exit of another");
+                Assert.IsFalse(registry.HasExitGoodsInArea(0));
+                registry.goodsList = goods;
+                Assert.IsTrue(registry.HasExitGoodsInArea(2));
+                registry.CheckBattleEnd();
+                Assert.IsTrue(registry.resultShown);
+                Assert.IsTrue(registry.resultAtExit);
+                Assert.IsEmpty(registry.Calls("View"), "nothing shown before the exit");
+            }
+        }
     }
 }

@@ -37,7 +37,7 @@ namespace BattleTests
 
         public override void OpenContinueView(int continues, int revives, Action<int> answer) { calls.Add("Continue " + continues + " " + revives); }
         public override void QueueDefeatTips() { calls.Add("DefeatTips"); }
-        public override bool HasExitGoodsInArea(int group) { return exitGoods; }
+        public override bool HasExitGoodsInArea(int group) { return exitGoods || base.HasExitGoodsInArea(group); }
         public override bool SpawnClearWaves(int group) { return clearWaves; }
         public override void StopActorMove(ActorObjectPojo_kx actor) { calls.Add("StopMove " + actor.id); }
         public override void SetHeadBarShown(ActorObjectPojo_kx actor, bool shown) { calls.Add("HeadBar " + actor.id + " " + shown); }

@@ -75,7 +75,7 @@ namespace GameScripts.Battle
 
         bool IsWon()
         {
-            bool areaCleared = CountMonstersInArea(currentAreaId) == 0 && spawnedCount >= totalMonsters;
+            bool areaCleared = CountAreaMonsters(currentAreaId) == 0 && spawnedCount >= totalMonsters;
             switch (winCondition)
             {
                 case 1:

@@ -134,23 +134,26 @@ namespace BattleTests
             }
         }
         [Test]
-        public void InitTakesTheRowsDistanceAccelerationAndSpeedAndABadRowNothing()
+        public void InitTakesTheSampleRowsDistanceAccelerationAndSpeedAndABadRowNothing()
         {
             ExlTable before = Follower.table;
-            var rows = new[] { new ExlRow_kx(new object[] { 4, "2", "120", "35", "90" }), new ExlRow_kx(new object[] { 5, "2", "x", "35", "90" }) };
+            var rows = new[] { new ExlRow_kx(new object[] { 5, "2", "x", "35", "90" }) };
             Follower.table = new ExlTable(rows, new Dictionary<string, int> { { "id", 0 } });
             Follower.table.BuildIdIndex();
             try
             {
-                using (var stage = new ActorStage())
+                using (var scene = new BattleScene(0, 0, BattleScene.Player(2)))
                 {
+                    ActorStage stage = scene.stage;
                     ActorBehaviour owner;
                     Follower follower = Companion(stage, 100f, out owner);
                     var record = new ActorObjectPojo_kx { rootObject = owner.GameObjectGetter() };
                     follower.Init(record, 5);
                     Assert.AreEqual(100, follower.GetFollowDistance(), "a distance that is no number changes nothing");
                     Assert.AreEqual(1, stage.Logged("Follower row 5"));
-                    follower.Init(record, 4);
+                    // The sample's follower table, loaded from its asset.
+                    Follower.table = null;
+                    follower.Init(record, 1);
                     Assert.AreEqual(120, follower.GetFollowDistance());
                     Assert.AreEqual(35, follower.GetAcceleration());
                     Assert.AreNotEqual(35, (int)follower.acceleration.word, "kept scrambled");

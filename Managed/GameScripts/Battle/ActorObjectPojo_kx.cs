@@ -23,12 +23,19 @@ namespace GameScripts.Battle
         public bool alive;
         // The goods this actor has collected (amount pickups).
         public int collectedCount;
+        // The value the battle results carry for the local actor (0 unless set).
+        public int resultValue;
+        // The companion that trails the actor; none for most actors.
+        public Follower follower;
+        // The fighter's record that InitComponents was given.
+        public PlayerPojo_kx ownerRecord;
 
         // Looks the components up on the root object; nothing without a root or a record.
         public void InitComponents(PlayerPojo_kx player)
         {
             if (rootObject == null || player == null)
                 return;
+            ownerRecord = player;
             if (gauge == null)
                 gauge = rootObject.GetComponent<ActorGaugeComponent>();
             if (spriteRenderer == null)

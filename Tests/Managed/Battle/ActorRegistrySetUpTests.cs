@@ -109,21 +109,5 @@ namespace BattleTests
                 Assert.IsFalse(Hub.resumeFlag);
             }
         }
-
-        [TestCase(0, 1)]
-        [TestCase(1, 1)]
-        [TestCase(2, 0)]
-        [TestCase(5, 1)]
-        public void EveryTypeButTheDuelWatchesForTheEnd(int battleType, int watched)
-        {
-            using (var scene = new BattleScene(battleType, 0, BattleScene.Player(2)))
-            {
-                var registry = scene.Open<RecordingRegistry>();
-                scene.Frames(1);
-                registry.StartEndWatcher();
-                scene.Frames(2);
-                Assert.AreEqual(watched == 1, registry.Count("CheckBattleEnd") > 0);
-            }
-        }
     }
 }

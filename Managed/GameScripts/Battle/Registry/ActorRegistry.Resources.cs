@@ -14,7 +14,7 @@ namespace GameScripts.Battle
         public const string EffectPrefabPath = "battle/area effect";
 
         // Null for a null or empty path or a failed load; a failed load is tried again next time.
-        public Object LoadResourceCached(string path)
+        public virtual Object LoadResourceCached(string path)
         {
             if (string.IsNullOrEmpty(path))
                 return null;

@@ -1,7 +1,6 @@
 // The battle scene's set-up: the hub's battle and player, the stage row, the scene objects, the map,
 // and the start of the stage and of the end watcher.
 using System;
-using System.Collections;
 using System.Globalization;
 using GameScripts.GameState;
 using GameScripts.Screens.Small;
@@ -168,15 +167,6 @@ namespace GameScripts.Battle
         {
             if (battleType != 2)
                 StartCoroutine(EndWatcherName, null);
-        }
-
-        public IEnumerator EndWatcher()
-        {
-            while (true)
-            {
-                CheckBattleEnd();
-                yield return null;
-            }
         }
     }
 }

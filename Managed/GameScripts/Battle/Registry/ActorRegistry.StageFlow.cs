@@ -1,9 +1,8 @@
 // The stage-flow operations that the set-up and the frame update call: the stage and its areas,
-// spawns and summons, the goal timer, the end check, the room messages and the stop before a
-// scene change, and the calls the actors' components and the scene loader make into the battle
-// (removals, revive and continue offers, the battle starts, the hit counts). Their work is written with the battle's stage flow; until then each does nothing,
-// and each is virtual so that a test registry can record the calls.
-using System;
+// spawns and summons, the goal timer and the room messages, and the calls the actors' components
+// and the scene loader make into the battle (removals, drops, the battle starts, the hit counts).
+// Their work is written with the battle's stage flow; until then each does nothing, and each is
+// virtual so that a test registry can record the calls.
 using TarnuEngine;
 
 namespace GameScripts.Battle
@@ -23,19 +22,14 @@ namespace GameScripts.Battle
         public virtual void ProcessSummon(object request) {}
         public virtual void UpdateGoalTimer() {}
         public virtual void DebugCountStageKills() {}
-        public virtual void CheckBattleEnd() {}
         public virtual void ResumeAutoControl() {}
-        public virtual void PauseOpponentsAndLocal() {}
         public virtual void ShowWaitingText() {}
         public virtual void SendAreaReached(long roomId, int area, int scene) {}
         public virtual void SendSetArea(long actorId, int area) {}
         public virtual void KillMonstersInGroup(int group) {}
-        public virtual void StopForSceneChange() {}
         public virtual void RemoveOpponent(long id, bool killed) {}
         public virtual void OnPlayerLeft(long id, bool remove) {}
         public virtual void FinishWavesOnBossDefeat(int deathId, float x, float y, float z, int valueA, int valueB) {}
-        public virtual void ShowReviveOffer(Action<int> callback) {}
-        public virtual void ShowContinueOffer(Action<int> callback) {}
         public virtual void SetRoomHost(int isHost, int areaNumber) {}
         public virtual void SignalRoomReady() {}
         public virtual void SignalDuelReady() {}

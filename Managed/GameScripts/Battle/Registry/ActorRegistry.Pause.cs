@@ -1,0 +1,170 @@
+// Stopping and starting every actor at once, the pause of a room battle while its members walk on
+// and the resume on the server's word, and the ends of the room, timed, duel and versus battles
+// that the server decides.
+using System.Collections.Generic;
+using GameScripts.Net;
+using GameScripts.Screens.Small;
+
+namespace GameScripts.Battle
+{
+    public partial class ActorRegistry
+    {
+        public const int DeadActionState = 9;
+
+        public void StopAllActors()
+        {
+            battleRunning = false;
+            PauseAlive(monsterActors);
+            PauseAlive(playerActors);
+        }
+
+        public virtual void StartAllActors()
+        {
+            EnableAlive(monsterActors);
+            EnableAlive(playerActors);
+            battleRunning = true;
+        }
+
+        public virtual void PauseOpponentsAndLocal()
+        {
+            battleRunning = false;
+            PauseAlive(monsterActors);
+            if (localActor != null)
+                Pause(localActor);
+        }
+
+        void PauseAlive(Dictionary<long, ActorObjectPojo_kx> actors)
+        {
+            if (actors == null)
+                return;
+            foreach (ActorObjectPojo_kx actor in actors.Values)
+                if (actor != null && actor.IsAlive())
+                    Pause(actor);
+        }
+
+        // A dead actor keeps lying where it is; every other one stops its move.
+        void Pause(ActorObjectPojo_kx actor)
+        {
+            if (actor.behaviour == null || actor.behaviour.actionState != DeadActionState)
+                StopActorMove(actor);
+            actor.SetActionsEnabled(false);
+        }
+
+        static void EnableAlive(Dictionary<long, ActorObjectPojo_kx> actors)
+        {
+            if (actors == null)
+                return;
+            foreach (ActorObjectPojo_kx actor in actors.Values)
+                if (actor != null && actor.IsAlive())
+                    actor.SetActionsEnabled(true);
+        }
+
+        // All room members are ready: the local actor and the opponents go on from the new area.
+        public void ResumeAfterWait(int areaNumber)
+        {
+            promptState = -1;
+            currentAreaId = areaIndex;
+            if (localActor == null)
+                localActor = GetActor(Hub.OwnPlayerId());
+            if (localActor != null && !localActor.IsAlive())
+                EnterAreaBounds(areaNumber);
+            else if (localActor != null)
+            {
+                localActor.SetActionsEnabled(true);
+                if (LocalButtonsHidden())
+                    SetLocalButtonsShown(!autoBattle, false);
+            }
+            EnableAlive(monsterActors);
+            battleRunning = true;
+            if (waitingLabel != null)
+                ActiveState.SetIfChanged(waitingLabel, false);
+        }
+
+        // The server closed the room battle; result 1 is a victory, a, b and c go to the defeat view.
+        public void EndRoomBattle(int result, int a, int b, int c)
+        {
+            promptState = -1;
+            if (result == 1)
+            {
+                resultShown = true;
+                MsgSender.SendRoomResult(1, Hub.battleInfo.roomId, LocalResultValue());
+                ShowBattleResult();
+            }
+            else
+            {
+                MsgSender.SendRoomResult(0, Hub.battleInfo.roomId, LocalResultValue());
+                if (sceneMusic != null)
+                    sceneMusic.PlayDefeatMusic();
+                if (hudRoot != null)
+                    hudRoot.SetActiveRecursively(false);
+                if (resultPanel != null)
+                    ConfigureResultView(0, b, maxCombo, c, a, killRecords, winCondition);
+                resultShown = true;
+                StopAllActors();
+            }
+            CloseDialog(ref continueDialog);
+        }
+
+        public void EndOnTimeUp()
+        {
+            elapsedTime = timeLimit;
+            StopAllActors();
+            MsgSender.SendTimeUpReport(playerActors, monsterActors);
+        }
+
+        // The server closed a duel or versus battle; the winners play their poses first and the
+        // last pose to end opens the result. The music follows the result.
+        public void EndTeamBattle(int result, int value)
+        {
+            battleResult = value;
+            StopAllActors();
+            promptState = -1;
+            bool won = result == 1;
+            if (sceneMusic != null)
+            {
+                if (won)
+                    sceneMusic.PlayVictoryMusic();
+                else
+                    sceneMusic.PlayDefeatMusic();
+            }
+            teamResultCountdown = 0;
+            bool atOnce = true;
+            if (won && playerActors != null)
+                atOnce = !PlayVictoryPoses();
+            if (atOnce && teamResultPanel != null)
+                ShowTeamFinalResult(won, value);
+            SwitchNoDelayOff();
+        }
+
+        // Whether any pose was started; a dead local actor shows the result at once instead.
+        bool PlayVictoryPoses()
+        {
+            foreach (ActorObjectPojo_kx actor in playerActors.Values)
+            {
+                if (actor == null || !actor.IsAlive())
+                    continue;
+                SetHeadBarShown(actor, false);
+                if (HasPose(actor))
+                    teamResultCountdown++;
+            }
+            int number = 0;
+            bool started = false;
+            foreach (ActorObjectPojo_kx actor in playerActors.Values)
+            {
+                if (actor == null)
+                    continue;
+                if (!actor.IsAlive())
+                {
+                    if (actor == localActor)
+                        return false;
+                    continue;
+                }
+                if (!HasPose(actor))
+                    continue;
+                number++;
+                started |= PlayActorPose(actor, number, teamResultCountdown, ShowBattleResult);
+            }
+            return started;
+        }
+    }
+}

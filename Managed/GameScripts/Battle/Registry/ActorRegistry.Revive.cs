@@ -1,0 +1,256 @@
+// When the local player's actor falls: the paid revive offer (or the continue offer) and its
+// answers, the server's confirmation of a bought revive, and moving the camera to another live
+// player of a room battle while the local one is down.
+using System;
+using System.Collections;
+using GameScripts.GameState;
+using GameScripts.Net;
+using GameScripts.Screens.Small;
+using TarnuEngine;
+using Object = TarnuEngine.Object;
+
+namespace GameScripts.Battle
+{
+    public partial class ActorRegistry
+    {
+        public const string DialogParentName = "BattleDialogs";
+        public const string ReviveDialogPath = "battle/dialogs/revive";
+        public const string ContinueDialogPath = "battle/dialogs/continue";
+        public const string AutoReviveName = "AutoAcceptRevive";
+        public const float AutoReviveSeconds = 3.0f;
+        // The player preference of the automatic revive: 1 buys a revive in automatic battle unasked.
+        public const string AutoReviveKey = "BattleAutoRevive";
+        public const string DefaultReturnSceneName = GameEventHub.HomeSceneName;
+        public const int DefaultReturnScene = 1;
+
+        public void ShowReviveOffer(Action<int> callback)
+        {
+            resultCallback = callback;
+            if (battleType == 4)
+            {
+                int stars = GetStarRating();
+                if (resultPanel != null)
+                    ConfigureResultView(0, WholeSeconds(), maxCombo, killCount, stars, killRecords, winCondition);
+                SendSecondStageResult(0, stars, 0);
+                return;
+            }
+            if (GameEventHub.specialEntry)
+            {
+                if (resultPanel != null)
+                    ConfigureResultView(0, 0, 0, 0, 0, killRecords, winCondition);
+                return;
+            }
+            if (reviveDialog != null)
+                return;
+            reviveDialog = OpenDialog(ReviveDialogPath);
+            if (reviveDialog == null)
+                return;
+            // One price, the server's, in both places the dialog shows one.
+            int price = GetRevivePrice();
+            OpenReviveView(price, Rules.revivePriceUnit, reviveCount, continueCount, Rules.reviveLimit, price, OnReviveAnswer);
+            ShowLocalControls(false);
+            if (autoBattle && AutoReviveOn())
+                StartCoroutine(AutoReviveName, null);
+        }
+
+        public static bool AutoReviveOn() { return PlayerPrefs.GetInt(AutoReviveKey, 0) == 1; }
+
+        // The dialog prefab made under the dialog parent with the prefab's own placement; none when
+        // the parent, the prefab or a game object instance is missing.
+        GameObject OpenDialog(string path)
+        {
+            GameObject parent = GameObject.Find(DialogParentName);
+            if (parent == null)
+                return null;
+            var prefab = LoadResourceCached(path) as GameObject;
+            if (prefab == null)
+                return null;
+            Transform placed = prefab.transform;
+            var dialog = Object.CloneAt(prefab, placed.PositionGetter(), placed.RotationGetter()) as GameObject;
+            if (dialog == null)
+                return null;
+            Transform made = dialog.transform;
+            made.parent = parent.transform;
+            made.LocalPositionSetter(placed.PositionGetter());
+            made.LocalRotationSetter(placed.RotationGetter());
+            made.LocalScaleSetter(placed.LocalScaleGetter());
+            return dialog;
+        }
+
+        // Hidden with its children and destroyed; the field cleared.
+        static void CloseDialog(ref GameObject dialog)
+        {
+            if (dialog == null)
+                return;
+            dialog.SetActiveRecursively(false);
+            Object.DestroyNoDelay(dialog);
+            dialog = null;
+        }
+
+        public int GetRevivePrice()
+        {
+            if (reviveCount < 1)
+                return 150;
+            return reviveCount == 1 ? 200 : 300;
+        }
+
+        public IEnumerator AutoAcceptRevive()
+        {
+            yield return new WaitForSeconds(AutoReviveSeconds);
+            MsgSender.SendReviveRequest(stageId);
+        }
+
+        public void OnReviveAnswer(int answer)
+        {
+            StopCoroutine(AutoReviveName);
+            if (answer == 1)
+            {
+                MsgSender.SendReviveRequest(stageId);
+                return;
+            }
+            if (resultCallback == null)
+                return;
+            CloseDialog(ref reviveDialog);
+            resultCallback(answer);
+            if (battleType == 0 || battleType == 4)
+                GiveUpStageBattle();
+            resultShown = true;
+            StopAllActors();
+        }
+
+        // A declined revive ends a stage battle as lost, on every stage, and returns to the default
+        // scene; the first stage queues no defeat tips.
+        void GiveUpStageBattle()
+        {
+            if (sceneMusic != null)
+                sceneMusic.PlayDefeatMusic();
+            if (!ReportDefeat(GetStarRating(), LocalResultValue()) && battleType == 0)
+                QueueDefeatTips();
+            if (hudRoot != null)
+                hudRoot.SetActiveRecursively(false);
+            Hub.EnterScene(DefaultReturnSceneName, DefaultReturnScene);
+        }
+
+        public void ShowContinueOffer(Action<int> callback)
+        {
+            resultCallback = callback;
+            if (continueDialog != null)
+                return;
+            continueDialog = OpenDialog(ContinueDialogPath);
+            if (continueDialog == null)
+                return;
+            OpenContinueView(continueCount, reviveCount, OnContinueAnswer);
+            ShowLocalControls(false);
+        }
+
+        public void OnContinueAnswer(int answer)
+        {
+            if (answer == 1)
+                MsgSender.SendReviveRequest(stageId);
+        }
+
+        // The server confirmed a revive: the local actor comes back, in a room battle where another
+        // live member stands, and the camera follows it again.
+        public void OnRevived(int newReviveCount)
+        {
+            reviveCount = newReviveCount;
+            if (!autoBattle)
+                ShowLocalControls(true);
+            CloseDialog(ref reviveDialog);
+            if (battleType == 1)
+            {
+                ActorObjectPojo_kx other = FindOtherLivePlayer();
+                RemoveCameraFollow(other);
+                if (localActor != null)
+                {
+                    if (other != null)
+                        ReturnBeside(localActor, other);
+                    GiveCameraFollow(localActor);
+                }
+                promptState = -1;
+                if (waitingLabel != null)
+                    ActiveState.SetIfChanged(waitingLabel, false);
+            }
+            if (resultCallback != null)
+                resultCallback(1);
+        }
+
+        void ReturnBeside(ActorObjectPojo_kx actor, ActorObjectPojo_kx other)
+        {
+            if (actor.rootObject != null && other.rootObject != null)
+                actor.rootObject.transform.PositionSetter(other.rootObject.transform.PositionGetter());
+            actor.SetActionsEnabled(true);
+            SetHeadBarShown(actor, true);
+            if (actor.follower != null)
+                actor.follower.SetVisible(true);
+        }
+
+        public void ShowLocalControls(bool show) { SetLocalButtonsShown(show, true); }
+
+        // The first live player but the own one that the camera follows.
+        public ActorObjectPojo_kx FindOtherLivePlayer()
+        {
+            if (playerActors == null)
+                return null;
+            long own = Hub.OwnPlayerId();
+            foreach (ActorObjectPojo_kx actor in playerActors.Values)
+                if (actor != null && actor.IsAlive() && actor.id != own && HasCameraFollow(actor))
+                    return actor;
+            return null;
+        }
+
+        // A live player drawn at random: the first live one at or after a random position.
+        public ActorObjectPojo_kx PickRandomLivePlayer()
+        {
+            if (playerActors == null || CountActivePlayers() == 0)
+                return null;
+            while (true)
+            {
+                int start = TarnuEngine.Random.RangeInt(0, playerActors.Count);
+                int position = 0;
+                foreach (ActorObjectPojo_kx actor in playerActors.Values)
+                {
+                    if (position++ >= start && actor != null && actor.IsAlive())
+                        return actor;
+                }
+            }
+        }
+
+        static BattleCameraFollow CameraFollowOf(ActorObjectPojo_kx actor)
+        {
+            return actor != null && actor.rootObject != null ? actor.rootObject.GetComponent<BattleCameraFollow>() : null;
+        }
+
+        public virtual bool HasCameraFollow(ActorObjectPojo_kx actor) { return CameraFollowOf(actor) != null; }
+
+        // The actor's camera follow finds the new scene's objects and starts from the map's start.
+        public virtual void SnapCameraToStart(ActorObjectPojo_kx actor)
+        {
+            BattleCameraFollow follow = CameraFollowOf(actor);
+            if (follow == null)
+                return;
+            follow.FindSceneObjects();
+            follow.SnapToStart();
+        }
+
+        public virtual void SnapFollower(ActorObjectPojo_kx actor)
+        {
+            if (actor != null && actor.follower != null)
+                actor.follower.SnapToOwner();
+        }
+
+        public void RemoveCameraFollow(ActorObjectPojo_kx actor)
+        {
+            BattleCameraFollow follow = CameraFollowOf(actor);
+            if (follow != null)
+                Object.DestroyImmediateDefault(follow);
+        }
+
+        public void GiveCameraFollow(ActorObjectPojo_kx actor)
+        {
+            if (actor == null || actor.rootObject == null || HasCameraFollow(actor))
+                return;
+            actor.rootObject.AddComponentOfType<BattleCameraFollow>().followEnabled = true;
+        }
+    }
+}

@@ -1,0 +1,255 @@
+using System;
+using System.Collections.Generic;
+using System.Linq;
+using GameScripts.Battle;
+using GameScripts.GameState;
+using NUnit.Framework;
+using TarnuEngine;
+using UIKit;
+
+namespace BattleTests
+{
+    [TestFixture]
+    public class ReviveTests
+    {
+        static GameEventHub Hub { get { return Singleton<GameEventHub>.instance; } }
+
+        Action<string> loaderBefore;
+        readonly List<int> answers = new List<int>();
+
+        [SetUp]
+        public void HoldSceneLoads()
+        {
+            loaderBefore = GameEventHub.levelLoader;
+            GameEventHub.levelLoader = name => {};
+            answers.Clear();
+        }
+
+        [TearDown]
+        public void Restore()
+        {
+            GameEventHub.levelLoader = loaderBefore;
+            PlayerPrefs.DeleteKey(ActorRegistry.AutoReviveKey);
+        }
+
+        // A started stage battle with the dialog parent and a dialog prefab placed at (1, 2, 3), scale 2.
+        static ResultRegistry Started(BattleScene scene)
+        {
+            var registry = scene.Open<ResultRegistry>();
+            scene.Frames(1);
+            registry.calls.Clear();
+            scene.stage.Keep(new GameObject(ActorRegistry.DialogParentName));
+            GameObject prefab = scene.stage.Keep(new GameObject("dialog prefab"));
+            prefab.transform.PositionSetter(new Vector3(1f, 2f, 3f));
+            prefab.transform.LocalScaleSetter(new Vector3(2f, 2f, 2f));
+            registry.dialogPrefab = prefab;
+            return registry;
+        }
+
+        [TestCase(0, 150)]
+        [TestCase(1, 200)]
+        [TestCase(2, 300)]
+        [TestCase(7, 300)]
+        public void TheRevivePriceRisesWithTheRevivesBought(int revives, int price)
+        {
+            using (var scene = new BattleScene(0, 31, BattleScene.Player(2)))
+            {
+                ResultRegistry registry = Started(scene);
+                registry.reviveCount = revives;
+                registry.continueCount = 4;
+                registry.ShowReviveOffer(answers.Add);
+                // One price, the server's, in both places; then the unit and limit of the rules.
+                Assert.AreEqual(new[] { "Revive " + price + " 1 " + revives + " 4 3 " + price }, registry.Calls("Revive").ToArray());
+            }
+        }
+
+        [Test]
+        public void TheOfferPutsTheDialogUnderItsParentAndASecondDefeatOpensNothingNew()
+        {
+            using (var scene = new BattleScene(0, 31, BattleScene.Player(2)))
+            {
+                ResultRegistry registry = Started(scene);
+                registry.ShowReviveOffer(answers.Add);
+                registry.ShowReviveOffer(answers.Add);
+                Assert.AreEqual(1, registry.Calls("Revive").Count);
+                Transform dialog = registry.reviveDialog.transform;
+                Assert.AreEqual(ActorRegistry.DialogParentName, dialog.parent.GameObjectGetter().name);
+                Assert.AreEqual(new Vector3(1f, 2f, 3f), dialog.LocalPositionGetter());
+                Assert.AreEqual(new Vector3(2f, 2f, 2f), dialog.LocalScaleGetter());
+                Assert.AreEqual(new[] { "Buttons False True" }, registry.Calls("Buttons").ToArray(), "the local controls hide");
+            }
+        }
+
+        [Test]
+        public void WithoutItsParentOrUnderTheSpecialEntryNoDialogOpens()
+        {
+            using (var scene = new BattleScene(0, 31, BattleScene.Player(2)))
+            {
+                var registry = scene.Open<ResultRegistry>();
+                scene.Frames(1);
+                registry.dialogPrefab = scene.stage.Keep(new GameObject("dialog prefab"));
+                registry.ShowReviveOffer(answers.Add);
+                Assert.IsNull(registry.reviveDialog, "no parent object");
+                scene.stage.Keep(new GameObject(ActorRegistry.DialogParentName));
+                registry.resultPanel = scene.stage.Keep(new GameObject("result"));
+                GameEventHub.specialEntry = true;
+                try
+                {
+                    registry.ShowReviveOffer(answers.Add);
+                }
+                finally
+                {
+                    GameEventHub.specialEntry = false;
+                }
+                Assert.IsNull(registry.reviveDialog);
+                Assert.AreEqual(new[] { "View 0 0 0 0 0 -1 0" }, registry.Calls("View").ToArray());
+            }
+        }
+
+        // (automatic battle, automatic revive setting, revive requests after 3.5 s)
+        [TestCase(true, 1, 1)]
+        [TestCase(true, 0, 0)]
+        [TestCase(false, 1, 0)]
+        public void TheAutomaticReviveBuysOnlyWithTheSettingOnAfterThreeSeconds(bool auto, int setting, int requests)
+        {
+            using (var scene = new BattleScene(0, 31, BattleScene.Player(2)))
+            using (var server = new BattleServer())
+            {
+                ResultRegistry registry = Started(scene);
+                registry.autoBattle = auto;
+                PlayerPrefs.StoreInt(ActorRegistry.AutoReviveKey, setting);
+                registry.ShowReviveOffer(answers.Add);
+                scene.Frames(23);
+                Assert.AreEqual(0, server.Requests().Count(r => r.id == 10603), "not before 3.0 s");
+                scene.Frames(5);
+                var sent = server.Requests().FindAll(r => r.id == 10603);
+                Assert.AreEqual(requests, sent.Count);
+                if (requests > 0)
+                    Assert.AreEqual("31", sent[0].Field(1));
+            }
+        }
+
+        [Test]
+        public void AnAnswerStopsTheAutomaticReviveAndAcceptingSendsTheRequest()
+        {
+            using (var scene = new BattleScene(0, 31, BattleScene.Player(2)))
+            using (var server = new BattleServer())
+            {
+                ResultRegistry registry = Started(scene);
+                registry.autoBattle = true;
+                PlayerPrefs.StoreInt(ActorRegistry.AutoReviveKey, 1);
+                registry.ShowReviveOffer(answers.Add);
+                scene.Frames(4);
+                registry.OnReviveAnswer(1);
+                scene.Frames(30);
+                Assert.AreEqual(1, server.Requests().Count(r => r.id == 10603), "the answer's request only");
+                Assert.IsNotNull(registry.reviveDialog, "the dialog waits for the server");
+                registry.OnRevived(1);
+                Assert.IsNull(registry.reviveDialog);
+                Assert.AreEqual(1, registry.reviveCount);
+                Assert.AreEqual(new[] { 1 }, answers.ToArray());
+            }
+        }
+
+        [TestCase(1000)]
+        [TestCase(31)]
+        public void DecliningEndsTheStageAsLostOnEveryStage(int stage)
+        {
+            using (var scene = new BattleScene(0, stage, BattleScene.Player(2)))
+            using (var server = new BattleServer())
+            {
+                ResultRegistry registry = Started(scene);
+                registry.hudRoot = scene.stage.Keep(new GameObject("hud"));
+                registry.ShowReviveOffer(answers.Add);
+                registry.OnReviveAnswer(0);
+                var result = server.Single(10602);
+                Assert.AreEqual(stage.ToString(), result.Field(2));
+                Assert.IsNull(result.Field(7), "won 0");
+                Assert.AreEqual(new[] { 0 }, answers.ToArray());
+                Assert.IsNull(registry.reviveDialog);
+                Assert.IsTrue(registry.resultShown);
+                Assert.AreEqual(ActorRegistry.DefaultReturnScene, Hub.currentScene);
+                Assert.AreEqual(stage == 1000 ? 0 : 1, registry.Calls("DefeatTips").Count, "the first stage has no defeat tips");
+                Assert.IsFalse(registry.hudRoot.activeSelf);
+            }
+        }
+
+        [Test]
+        public void ARandomLivePlayerIsTheOnlyLiveOne()
+        {
+            using (var scene = new BattleScene(1, 31, BattleScene.Player(2)))
+            {
+                ResultRegistry registry = Started(scene);
+                Assert.IsNull(registry.PickRandomLivePlayer(), "no players");
+                registry.playerActors = ResultRegistry.Actors(scene.stage, false, 1, 2, 3, 4);
+                Assert.IsNull(registry.PickRandomLivePlayer(), "none alive");
+                registry.playerActors[2].alive = true;
+                for (int seed = 0; seed < 20; seed++)
+                {
+                    TarnuEngine.Random.seed = seed;
+                    Assert.AreSame(registry.playerActors[2], registry.PickRandomLivePlayer());
+                }
+            }
+        }
+
+        [Test]
+        public void ARevivedRoomMemberReturnsBesideTheFollowedPlayerAndTakesTheCamera()
+        {
+            using (var scene = new BattleScene(1, 31, BattleScene.Player(2)))
+            {
+                ResultRegistry registry = Started(scene);
+                registry.playerActors = ResultRegistry.Actors(scene.stage, true, 5000, 6000, 7000);
+                ActorObjectPojo_kx local = registry.playerActors[5000], other = registry.playerActors[7000];
+                registry.playerActors[6000].alive = false;
+                registry.localActor = local;
+                registry.GiveCameraFollow(registry.playerActors[6000]);
+                registry.GiveCameraFollow(other);
+                other.rootObject.transform.PositionSetter(new Vector3(640f, 220f, 0f));
+                registry.promptState = 1;
+                Assert.AreSame(other, registry.FindOtherLivePlayer(), "the dead one and the local one do not count");
+                registry.OnRevived(2);
+                Assert.IsFalse(registry.HasCameraFollow(other));
+                Assert.IsTrue(registry.HasCameraFollow(local));
+                Assert.AreEqual(new Vector3(640f, 220f, 0f), local.rootObject.transform.PositionGetter());
+                Assert.IsTrue(local.AreActionsEnabled());
+                Assert.AreEqual(new[] { "Buttons True True", "HeadBar 5000 True" }, registry.calls.ToArray());
+                Assert.AreEqual(-1, registry.promptState);
+            }
+        }
+        [Test]
+        public void TheContinueOfferOpensOnceAndAcceptingAsksForARevive()
+        {
+            using (var scene = new BattleScene(0, 31, BattleScene.Player(2)))
+            using (var server = new BattleServer())
+            {
+                ResultRegistry registry = Started(scene);
+                registry.continueCount = 2;
+                registry.reviveCount = 1;
+                registry.ShowContinueOffer(answers.Add);
+                registry.ShowContinueOffer(answers.Add);
+                Assert.AreEqual(new[] { "Continue 2 1" }, registry.Calls("Continue").ToArray());
+                Assert.IsNotNull(registry.continueDialog);
+                registry.OnContinueAnswer(0);
+                Assert.AreEqual(0, server.Requests().Count(r => r.id == 10603), "declining does nothing here");
+                registry.OnContinueAnswer(1);
+                Assert.AreEqual("31", server.Single(10603).Field(1));
+            }
+        }
+
+        [Test]
+        public void ATimedStageOffersNoReviveAndReportsItsDefeat()
+        {
+            using (var scene = new BattleScene(4, 31, BattleScene.Player(2)))
+            using (var server = new BattleServer())
+            {
+                ResultRegistry registry = Started(scene);
+                registry.resultPanel = scene.stage.Keep(new GameObject("result"));
+                registry.elapsedTime = 42.5f;
+                registry.ShowReviveOffer(answers.Add);
+                Assert.IsNull(registry.reviveDialog);
+                Assert.AreEqual("42", server.Single(11705).Field(3));
+                Assert.AreEqual(1, registry.Calls("View 0 42").Count);
+            }
+        }
+    }
+}

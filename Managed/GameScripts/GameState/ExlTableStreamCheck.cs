@@ -263,9 +263,14 @@ namespace GameScripts.GameState
                     int rank = ReadInt();
                     if (rank < 1 || rank > 32)
                         Refuse("an array has " + rank + " dimensions");
+                    // Checked after every dimension, so the product can never overflow past the test.
                     long count = 1;
                     for (int i = 0; i < rank; i++)
+                    {
                         count *= ReadLength();
+                        if (count > bytes.Length)
+                            Refuse("an array of more than " + count + " elements exceeds the stream");
+                    }
                     if (shape >= 3)
                         Skip(4 * rank); // lower bounds
                     byte elementKind = ReadByte();

@@ -179,6 +179,29 @@ namespace GameStateTests
             }
         }
 
+        // A rectangular array of eight dimensions of 256: each length fits the stream, their product
+        // wraps to 0 in 64 bits.
+        [Test]
+        public void AnArrayWhoseDimensionsMultiplyPastTheStreamIsRefused()
+        {
+            var stream = new System.IO.MemoryStream();
+            var writer = new System.IO.BinaryWriter(stream);
+            writer.Write((byte)0);
+            writer.Write(1); writer.Write(-1); writer.Write(1); writer.Write(0);
+            writer.Write((byte)7);
+            writer.Write(1);
+            writer.Write((byte)2);
+            writer.Write(8);
+            for (int i = 0; i < 8; i++)
+                writer.Write(256);
+            writer.Write((byte)0);
+            writer.Write((byte)8);
+            writer.Write((byte)11);
+            writer.Write(new byte[300]);
+            var refused = Assert.Throws<SerializationException>(() => ExlTableStream.Load(stream.ToArray()));
+            StringAssert.Contains("exceeds the stream", refused.Message);
+        }
+
         [Test]
         public void MutatedStreamsFailCleanly()
         {

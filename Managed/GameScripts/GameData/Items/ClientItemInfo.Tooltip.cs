@@ -83,7 +83,7 @@ namespace GameScripts.GameData.Items
             return string.Format(CultureInfo.InvariantCulture, ExlTableSet.GetText(id), arguments);
         }
 
-        static ItemPreview Preview { get { return Singleton<GameEventHub>.instance.itemPreview; } }
+        static RefineSlotContext Preview { get { return Singleton<GameEventHub>.instance.refineSlotContext; } }
 
         void AppendTitle(StringBuilder tip)
         {
@@ -167,7 +167,7 @@ namespace GameScripts.GameData.Items
 
         static void AppendContentAttrs(StringBuilder tip, StructItemContent entry, int quality, string prefix, int keep)
         {
-            ItemPreview preview = Preview;
+            RefineSlotContext preview = Preview;
             foreach (StructItemAttr attr in entry.Field3)
             {
                 if (attr.Field3 == 0)

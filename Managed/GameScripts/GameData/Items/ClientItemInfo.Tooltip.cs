@@ -156,13 +156,7 @@ namespace GameScripts.GameData.Items
         {
             if (attachState == null || attachState.state != 2)
                 return 0;
-            switch (Preview.CollectGroupValues(id))
-            {
-            case 2: case 3: return 1;
-            case 4: case 5: return 2;
-            case 6: return 3;
-            default: return 0;
-            }
+            return RefineSlotContext.ActiveSuiteBonuses(Preview.CountSuitePieces(id));
         }
 
         static void AppendContentAttrs(StringBuilder tip, StructItemContent entry, int quality, string prefix, int keep)

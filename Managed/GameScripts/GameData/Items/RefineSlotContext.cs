@@ -154,6 +154,19 @@ namespace GameScripts.GameData.Items
             return values.Count;
         }
 
+        // The suite bonuses that a number of distinct pieces activates: the two-piece bonus with 2 or 3,
+        // also the four-piece one with 4 or 5, all three with 6; none for any other count.
+        public static int ActiveSuiteBonuses(int pieces)
+        {
+            switch (pieces)
+            {
+            case 2: case 3: return 1;
+            case 4: case 5: return 2;
+            case 6: return 3;
+            default: return 0;
+            }
+        }
+
         // --- Attribute ranges ---
 
         public ExlRow_kx FindRangeRow(int attributeType)

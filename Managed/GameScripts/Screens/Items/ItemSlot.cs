@@ -15,6 +15,8 @@ namespace GameScripts.Screens.Items
         public const int AbbreviatedDigits = 5;
 
         public UITextWidget countLabel;
+        // The cell's own number where a page numbers its cells (the refine slots 0-5).
+        public int slotNumber;
 
         public void Show(ClientItemSeed value)
         {

@@ -59,6 +59,7 @@ namespace GameScripts.GameState
             refineSlotContext = new RefineSlotContext();
             refineMaterialCount = 0;
             openRefineSlotCount = 0;
+            ResetAttributeRefine();
         }
     }
 }

@@ -11,6 +11,13 @@ using UIKit;
 
 namespace GameTests
 {
+    public class CopyButtonPresses : MonoBehaviour
+    {
+        public int pressed;
+
+        void OnClick() { pressed++; }
+    }
+
     [TestFixture]
     public class WorkbenchTabsTests
     {
@@ -131,6 +138,46 @@ namespace GameTests
                 towardsStart.strip.LocalPositionSetter(new Vector3(-60f, 0f, 0f));
                 towardsStart.UpdateButtons();
                 Assert.IsFalse(Enabled(towardsStart.firstButton), "52 units past the start");
+            }
+        }
+
+        [Test]
+        public void TheCopyShortcutOpensAnOpenCopyAndOtherwiseSaysItIsClosed()
+        {
+            using (var bench = new ItemBench())
+            {
+                CopyShortcutButton.table = RewardWidgets.Table(new[] { "id", "copy" }, new object[] { 1, 101 }, new object[] { 2, 102 });
+                try
+                {
+                    var shortcut = bench.bench.root.AddComponentOfType<CopyShortcut>();
+                    shortcut.copyButton = bench.Child("copy button");
+                    var counter = shortcut.copyButton.AddComponentOfType<CopyButtonPresses>();
+                    GameScripts.GameData.Copies.GameCopyCatalog catalog = ItemBench.Hub.gameCopyCatalog;
+                    catalog.openCopies[1] = new List<int> { 101 };
+                    var button = bench.Child("shortcut").AddComponentOfType<CopyShortcutButton>();
+                    foreach (int row in new[] { 0, 9 })
+                    {
+                        button.SetRowId(row);
+                        button.OnPress();
+                    }
+                    Assert.AreEqual(new[] { 0, -1 }, new[] { counter.pressed, catalog.valueC }, "row 0 and a missing row do nothing");
+                    Assert.AreEqual(0, bench.bench.dialogRoot.transform.childCount);
+
+                    button.SetRowId(2);
+                    button.OnPress();
+                    Assert.AreEqual(1, bench.bench.dialogRoot.transform.childCount, "a closed copy's notice");
+                    Assert.AreSame(bench.bench.dialogRoot.transform, button.noticeParent);
+                    Assert.AreEqual(-1, catalog.valueC);
+
+                    button.SetRowId(1);
+                    button.OnPress();
+                    Assert.AreEqual(new[] { 1, 101, 1 }, new[] { counter.pressed, catalog.valueC, catalog.openMode }, "pressed once, chosen, opened by the shortcut");
+                    Assert.IsFalse(shortcut.copyButton.activeSelf);
+                }
+                finally
+                {
+                    CopyShortcutButton.table = null;
+                }
             }
         }
     }

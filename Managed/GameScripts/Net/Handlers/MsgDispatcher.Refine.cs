@@ -1,7 +1,8 @@
 // The refine pages' answers: the material stock (10901) and the open-slot count (10902) of the
-// player, a slot record added or replaced after a refine (10903) or a keep and its kin (10905 to
-// 10907), and a slot record removed (10904). An item that the map lacks changes nothing, but the
-// pages still hear of the answer.
+// player, slot records added or replaced after a refine (10903) or a keep and its kin (10905 to
+// 10907), and a slot record removed (10904). The records come as the contained entries of an item
+// entry beside the equipment's unique id (the contract of a new item, 10215). An item that the map
+// lacks changes nothing, but the pages still hear of the answer.
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using socket_struct;
@@ -28,7 +29,7 @@ namespace GameScripts.Net
         [MsgIds(10903)]
         void On10903(Message_kx message)
         {
-            StoreRefineSlot(message.GetBody<SocketStruct335>());
+            StoreRefineSlots(message.GetBody<SocketStruct185>());
             Hub.RaiseRefineSlotsChanged();
             GameEventHub.RaiseSignal035();
         }
@@ -45,18 +46,19 @@ namespace GameScripts.Net
         [MsgIds(10905, 10906, 10907)]
         void On10905(Message_kx message)
         {
-            StoreRefineSlot(message.GetBody<SocketStruct335>());
+            StoreRefineSlots(message.GetBody<SocketStruct185>());
             Hub.RaiseRefineSlotsChanged();
         }
 
-        static void StoreRefineSlot(SocketStruct335 body)
+        static void StoreRefineSlots(SocketStruct185 body)
         {
-            if (body.Field2 == null)
+            if (body.Field3 == null || body.Field3.Field5.Count == 0)
             {
-                Debug.LogWarningMessage("Refine answer without its slot record for item " + body.Field1);
+                Debug.LogWarningMessage("Refine answer without a slot record for item " + body.Field1);
                 return;
             }
-            Hub.refineSlotContext.StoreContainedEntry(body.Field1, body.Field2);
+            foreach (StructItemContent record in body.Field3.Field5)
+                Hub.refineSlotContext.StoreContainedEntry(body.Field1, record);
         }
     }
 }

@@ -2,6 +2,7 @@
 // its marker and the closed text without a toggle; an open or locked line its text in the colour of
 // its band. Turning the toggle asks the server to lock or unlock the line (request 10904) unless the
 // row is disabled; the row shows the new state when the server's answer redraws the refine panel.
+// Turning the toggle to the drawn line's state is no request.
 // (The row's switch is rowEnabled: a field named enabled would hide the behaviour's own switch.)
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
@@ -23,6 +24,8 @@ namespace GameScripts.Screens.Workbench
         public int lineIndex;
         public int state;
         public bool pendingCheck;
+        // Set while the row turns its own toggle to the line's state: that change is no request.
+        bool showing;
 
         public RefineLineRow()
         {
@@ -49,12 +52,12 @@ namespace GameScripts.Screens.Workbench
                 break;
             case RefineLineRecord.Open:
                 SetToggleShown(true);
-                lockToggle.SetState = false;
+                ShowTicked(false);
                 RefineLineText.Show(lineLabel, record);
                 break;
             case RefineLineRecord.Locked:
                 SetToggleShown(true);
-                lockToggle.SetState = true;
+                ShowTicked(true);
                 pendingCheck = true;
                 RefineLineText.Show(lineLabel, record);
                 break;
@@ -86,7 +89,7 @@ namespace GameScripts.Screens.Workbench
         public void OnToggle(bool ticked)
         {
             state = ticked ? RefineLineRecord.Locked : RefineLineRecord.Open;
-            if (rowEnabled)
+            if (rowEnabled && !showing)
                 SendLock(lineIndex, state);
         }
 
@@ -95,8 +98,7 @@ namespace GameScripts.Screens.Workbench
         {
             if (!pendingCheck)
                 return;
-            if (lockToggle != null)
-                lockToggle.SetState = true;
+            ShowTicked(true);
             pendingCheck = false;
         }
 
@@ -105,6 +107,15 @@ namespace GameScripts.Screens.Workbench
         {
             RefineSlotContext context = Singleton<GameEventHub>.instance.refineSlotContext;
             MsgSender.Send10904(context.chosenItemId, context.chosenSlot, lineIndex, requestedState, context.choiceKind);
+        }
+
+        void ShowTicked(bool ticked)
+        {
+            if (lockToggle == null)
+                return;
+            showing = true;
+            lockToggle.SetState = ticked;
+            showing = false;
         }
 
         void SetToggleShown(bool shown)

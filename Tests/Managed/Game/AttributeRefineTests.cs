@@ -145,7 +145,7 @@ namespace GameTests
             {
                 Attributes(50, 60, 70);
                 AttributeRefinePanel panel = Panel(bench, 1, 0);
-                Hub.RaiseAttributeRefineResult(new[] { 40, 60, 75 }, false);
+                GameEventHub.RaiseAttributeRefineResult(new[] { 40, 60, 75 }, false);
                 Assert.AreEqual("-10,+0,+5", Texts(panel.differenceTexts));
                 Assert.AreEqual(new[] { AttributeRefinePanel.FallingColour, AttributeRefinePanel.RisingColour, AttributeRefinePanel.RisingColour },
                     panel.differenceTexts.Select(t => t.GetColor()).ToArray());
@@ -155,7 +155,7 @@ namespace GameTests
                 Assert.IsFalse(panel.resultGroup.activeSelf || panel.optionSelectorObject.activeSelf);
 
                 Hub.refineRecord.rolled = new[] { 40, 60, 75 };
-                Hub.RaiseAttributeRefineResult(null, true);
+                GameEventHub.RaiseAttributeRefineResult(null, true);
                 Assert.AreEqual("40,60,75", Texts(panel.currentTexts), "a kept roll becomes the current values");
                 Assert.AreEqual(",,", Texts(panel.differenceTexts));
                 Assert.IsTrue(panel.resultGroup.activeSelf && panel.optionSelectorObject.activeSelf);
@@ -172,7 +172,7 @@ namespace GameTests
                 server.Connect();
                 Attributes(50, 60, 70);
                 AttributeRefinePanel panel = Panel(bench, 1, 0);
-                Hub.RaiseAttributeRefineResult(new[] { 40, 61, 75 }, false);
+                GameEventHub.RaiseAttributeRefineResult(new[] { 40, 61, 75 }, false);
                 panel.Keep();
                 Assert.AreEqual(1, panel.popupParent.transform.childCount, "the confirmation");
                 GameObject popup = panel.popupParent.transform.GetChild(0).GameObjectGetter();
@@ -191,7 +191,7 @@ namespace GameTests
                 Assert.AreEqual(1, server.WaitFor(10207, 1).Count, "sent from the confirmation");
                 Assert.AreEqual(1, panel.floatAnchor.transform.childCount, "the kept text");
 
-                Hub.RaiseAttributeRefineResult(new[] { 50, 60, 70 }, false);
+                GameEventHub.RaiseAttributeRefineResult(new[] { 50, 60, 70 }, false);
                 panel.Keep();
                 Assert.AreEqual(0, panel.popupParent.transform.childCount, "no confirmation when nothing falls");
                 Assert.AreEqual(2, server.WaitFor(10207, 2).Count);

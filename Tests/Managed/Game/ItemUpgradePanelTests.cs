@@ -53,7 +53,7 @@ namespace GameTests
             return panel;
         }
 
-        static void Pick(int origin, ClientItem item) { Hub.RaiseItemPicked(new ItemPick(origin, item)); }
+        static void Pick(int origin, ClientItem item) { GameEventHub.RaiseItemPicked(new ItemPick(origin, item)); }
 
         [Test]
         public void ThePickShowsTheResultAndRowsAlignedWithTheMaterialSlots()

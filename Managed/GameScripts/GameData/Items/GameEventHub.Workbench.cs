@@ -16,24 +16,17 @@ namespace GameScripts.GameState
         public DiscountSale discountSale = new DiscountSale();
         public RefineSlotContext refineSlotContext = new RefineSlotContext();
 
-        // The refine pages' events: the slots changed; a refine target was chosen (item, kind); a
-        // refine slot was picked (nothing raises it). A finished refine (10903) is Signal035, a new
-        // material stock (10901) Signal052, a new open-slot count (10902) Signal053.
+        // The refine pages' events: the slots changed; a refine target was chosen (item, kind). A
+        // picked refine slot is RefineSlotPicked of the event table (nothing raises it), a finished
+        // refine (10903) Signal035, a new material stock (10901) Signal052, a new open-slot count
+        // (10902) Signal053.
         public event System.Action RefineSlotsChanged;
         public event System.Action<ClientItem, int> RefineTargetChosen;
-        public event System.Action<ClientItem> RefineSlotPicked;
 
         // The player-information values of the refine pages: the stock of refine material (10901)
         // and the number of refine slots opened, 0-6 (10902).
         public int refineMaterialCount;
         public int openRefineSlotCount;
-
-        public void RaiseRefineSlotPicked(ClientItem item)
-        {
-            System.Action<ClientItem> handlers = RefineSlotPicked;
-            if (handlers != null)
-                handlers(item);
-        }
 
         public void RaiseRefineSlotsChanged()
         {

@@ -1,8 +1,9 @@
 // The hub's state of the attribute refine screen: the refine record (three stored values, three
-// rolled values, the accept flag), the state list of (id, value) records, the player's privilege
-// level, and the refine-result event (the rolled values and whether they were kept). Made anew at
-// every reset with the workbench records. Nothing from the server fills the record, the state list
-// or the privilege level yet, and nothing raises the result event.
+// rolled values, the accept flag), the state list of (id, value) records and the player's privilege
+// level; the refine-result event (the rolled values and whether they were kept) is
+// AttributeRefineResult of the event table. Made anew at every reset with the workbench records.
+// Nothing from the server fills the record, the state list or the privilege level yet, and nothing
+// raises the result event.
 using System.Collections.Generic;
 
 namespace GameScripts.GameState
@@ -30,17 +31,8 @@ namespace GameScripts.GameState
         public List<KeyedCount> stateRecords = new List<KeyedCount>();
         public int privilegeLevel;
 
-        public event System.Action<int[], bool> AttributeRefineResult;
-
         // The value of the first record with the id; -1 when there is none.
         public int GetStateById(int id) { return FindCount(stateRecords, id); }
-
-        public void RaiseAttributeRefineResult(int[] rolled, bool kept)
-        {
-            System.Action<int[], bool> handlers = AttributeRefineResult;
-            if (handlers != null)
-                handlers(rolled, kept);
-        }
 
         void ResetAttributeRefine()
         {

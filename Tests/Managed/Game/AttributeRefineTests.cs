@@ -220,5 +220,38 @@ namespace GameTests
                 Assert.AreEqual("2", server.WaitFor(10206, 1)[0].Field(1));
             }
         }
+
+        [Test]
+        public void TheSampleScreenRollsAndConfirmsAFallingKeep()
+        {
+            using (var bench = new ItemBench())
+            using (BenchServer server = bench.bench.StartServer())
+            {
+                server.Connect();
+                Attributes(50, 60, 70);
+                Hub.privilegeLevel = 0;
+                GameObject screen = UIKitTools.AddChild(bench.bench.root, GameScripts.Screens.ScreenResources.LoadPrefab("ui/workbench/attribute refine"));
+                ScriptedInput.Frame();
+                var panel = screen.GetComponent<AttributeRefinePanel>();
+                Assert.AreEqual("50,60,70", Texts(panel.currentTexts));
+                Assert.AreEqual("1000,5000,20000,100000", Texts(panel.optionPriceTexts), "the sample's refine options");
+                Assert.AreEqual(4, panel.optionObjects.Count(o => o.activeSelf), "privilege row 1 offers the first four");
+                var selector = panel.optionSelectorObject.GetComponent<RefineOptionSelector>();
+                Assert.AreEqual(1, selector.optionNumber, "the toggles chose option 1");
+                selector.RequestRoll();
+                Assert.AreEqual("1", server.WaitFor(10206, 1)[0].Field(1));
+                Assert.AreEqual(1000, selector.chosenPrice);
+
+                GameEventHub.RaiseAttributeRefineResult(new[] { 49, 60, 80 }, false);
+                panel.Keep();
+                RefineConfirmAccept accept = panel.popupParent.SearchComponentInChildren<RefineConfirmAccept>();
+                Assert.IsNotNull(accept, "the sample confirmation");
+                Assert.AreSame(panel.floatAnchor, accept.anchor);
+                Assert.AreEqual(0, server.Requests().Count(r => r.id == 10207));
+                accept.OnClick();
+                Assert.AreEqual(1, server.WaitFor(10207, 1).Count);
+                Assert.IsNull(panel.popupParent.SearchComponentInChildren<RefineConfirmAccept>(), "the popup went");
+            }
+        }
     }
 }

@@ -21,6 +21,8 @@ namespace GameScripts.Battle
         // The scene number of the actor's last position event, kept for the registry.
         public int sceneNumber;
         public bool alive;
+        // The goods this actor has collected (amount pickups).
+        public int collectedCount;
 
         // Looks the components up on the root object; nothing without a root or a record.
         public void InitComponents(PlayerPojo_kx player)

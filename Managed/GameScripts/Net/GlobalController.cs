@@ -354,6 +354,15 @@ namespace GameScripts.Net
                 MsgSender.Send10102("", "", ClientConfig.GetInt(SignInChannelKey), loginToken, "", memberId);
         }
 
+        // The channel's member id and token are forgotten (before a new sign-in or a reconnection).
+        public static void ClearChannelTexts()
+        {
+            if (Instance == null)
+                return;
+            Instance.memberId = string.Empty;
+            Instance.loginToken = string.Empty;
+        }
+
         public void RetryLogin()
         {
             WaitMask.Show(WaitSeconds, true);

@@ -24,6 +24,7 @@ namespace GameScripts.Net
         public bool ConnectByName(string host, ushort port, Action onConnected) { return connection.ConnectByName(host, port, onConnected); }
         public void Disconnect() { connection.Close(); }
         public bool IsConnected() { return connection.IsConnected(); }
+        public bool HasPendingSends() { return connection.HasPendingSends(); }
 
         public bool IsConnectedTo(string host, ushort port)
         {

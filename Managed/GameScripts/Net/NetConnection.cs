@@ -380,6 +380,13 @@ namespace GameScripts.Net
             }
         }
 
+        // Whether frames are still on their way out (a close now would drop them).
+        public bool HasPendingSends()
+        {
+            lock (sendQueue)
+                return sendInFlight || sendQueue.Count > 0;
+        }
+
         // Under the sendQueue lock: one send in flight, the others wait in call order; a link that is
         // not up takes nothing, even behind a send in flight.
         bool Queue(byte[] frame)

@@ -285,5 +285,51 @@ namespace GameTests
             StringAssert.Contains(T(LevelRewardRow.ClaimedTextId), shown.stateText.GetText());
             Singleton<ExlTableSet>.instance.configTable019 = null;
         }
+    
+        [Test]
+        public void TheHeaderShowsTheCurrencyIconAndItsTip()
+        {
+            ExlTable items = Singleton<ExlTableSet>.instance.LoadTableByName("tables/table007");
+            ExlRow_kx orb = items.GetRow(1004);
+            var coin = (object[])orb.cells.Clone();
+            coin[items.columns["id"]] = LevelRewardBook.CurrencyItemId;
+            coin[items.columns["icon"]] = "orb";
+            items = new ExlTable(items.rows.Concat(new[] { new ExlRow_kx(coin) }).ToArray(), items.columns);
+            items.BuildIdIndex();
+            LevelRewardBook book = Book();
+            var icon = bench.Child("currency").AddComponentOfType<UITextureWidget>();
+            book.currencyIcon = icon;
+            var tip = book.GameObjectGetter().AddComponentOfType<GameScripts.Screens.Items.ItemTipTrigger>();
+
+            book.SetupCurrencyIcon();
+            Assert.IsNull(icon.GetMaterial(), "without the item's row the header keeps no icon");
+            Assert.AreEqual(0, tip.itemId);
+
+            Singleton<ExlTableSet>.instance.configTable007 = items;
+            ExlColumnIndex007.Resolve();
+            book.SetupCurrencyIcon();
+            Assert.IsNotNull(icon.GetMaterial());
+            Assert.AreEqual("orb", icon.GetMaterial().MainTextureGetter().name);
+            Assert.AreEqual(LevelRewardBook.CurrencyItemId, tip.itemId);
+            ClientItemSeed shown = null;
+            Hub.Signal146 += (sender, data, position, size) => shown = data;
+            Assert.IsTrue(tip.OnPress());
+            Assert.AreEqual(LevelRewardBook.CurrencyItemId, shown.GetId());
+        }
+
+        [Test]
+        public void TheSampleTablesOfTheRewardScreensLoadByName()
+        {
+            LevelRewardTables.Instance.levelTable = null;
+            LevelRewardTables.Instance.grantTable = null;
+            StagedGiftTable.Instance.table = null;
+            ExlTable levels = LevelRewardTables.Instance.Levels, grants = LevelRewardTables.Instance.Grants;
+            Assert.AreEqual(1100, LevelRewardTables.Int(levels, levels.GetRow(12), LevelRewardTables.ThresholdColumn));
+            Assert.AreEqual("1001,1002,1003", LevelRewardTables.Text(grants, grants.GetRow(3), LevelRewardTables.ValueColumn(1)));
+            StagedGiftTable gifts = StagedGiftTable.Instance;
+            Assert.AreEqual(10, gifts.Int(gifts.Row(20), StagedGiftTable.LevelColumn));
+            Assert.AreEqual("scene:dungeon", gifts.Text(gifts.Row(30), StagedGiftTable.ActionColumn));
+            StagedGiftTable.Instance.table = null;
+        }
     }
 }

@@ -5,7 +5,6 @@
 // read back (its captions and button lit; the picture is written as signin-form.ppm to the temporary
 // folder).
 using System.IO;
-using System.Text;
 using GameScreenBench;
 using GameScripts.Net;
 using GameScripts.Screens.SignIn;
@@ -40,14 +39,14 @@ namespace GameTests
                     Assert.IsTrue(server.Pump(() => { ScriptedInput.Frame(); return panel.GameObjectGetter().activeInHierarchy; }),
                                   "the gateway's answer shows the sign-in window");
                     ScriptedInput.Frames(2);
-                    Draw(scene, camera);
-                    WritePicture(Path.Combine(Path.GetTempPath(), "signin-form.ppm"));
-                    Assert.Greater(Lit(-120, -60, 66, 80), 10, "the account caption");
-                    Assert.Greater(Lit(-120, -50, 36, 50), 10, "the password caption");
-                    Assert.Greater(Lit(-95, 20, 1, 15), 10, "the remember captions");
+                    ScreenPictures.Draw(scene, camera);
+                    ScreenPictures.Write(Path.Combine(Path.GetTempPath(), "signin-form.ppm"));
+                    Assert.Greater(ScreenPictures.Lit(-120, -60, 66, 80), 10, "the account caption");
+                    Assert.Greater(ScreenPictures.Lit(-120, -50, 36, 50), 10, "the password caption");
+                    Assert.Greater(ScreenPictures.Lit(-95, 20, 1, 15), 10, "the remember captions");
                     byte[] button = SurfacePixels.Read(128 - 55, 128 - 75);
                     Assert.That(button[2], Is.GreaterThan(150), "the blue sign-in button");
-                    Assert.AreEqual(0, Lit(-70, 40, -114, -98), "the start window waits for the login reply");
+                    Assert.AreEqual(0, ScreenPictures.Lit(-70, 40, -114, -98), "the start window waits for the login reply");
 
                     ScriptedInput.Tap(Part(scene, "account"));
                     ScriptedInput.TypeOnKeyboard("tarnu", true);
@@ -60,14 +59,12 @@ namespace GameTests
                     Assert.AreEqual("***", login.Field(2), "the server admitted the typed password");
                     Assert.AreEqual("desktop", login.Field(8), "the sample's device value");
                     ScriptedInput.Frames(2);
-                    Draw(scene, camera);
-                    Assert.Greater(Lit(-70, 40, -114, -98), 10, "the start window's caption");
+                    ScreenPictures.Draw(scene, camera);
+                    Assert.Greater(ScreenPictures.Lit(-70, 40, -114, -98), 10, "the start window's caption");
                 }
                 finally
                 {
-                    foreach (UIDrawPanel drawPanel in scene.ComponentsInChildren<UIDrawPanel>(true))
-                        foreach (UIDrawBatch batch in drawPanel.GetDrawCalls().ToArray())
-                            TarnuEngine.Object.DestroyImmediate(batch.GameObjectGetter(), false);
+                    ScreenPictures.RemoveBatches(scene);
                     UICamera.selection = null;
                     ScriptedInput.ReleaseAll();
                 }
@@ -80,38 +77,6 @@ namespace GameTests
                 if (part.GameObjectGetter().name == name)
                     return part.GameObjectGetter();
             throw new AssertionException("no " + name);
-        }
-
-        static void Draw(GameObject scene, Camera camera)
-        {
-            foreach (UIDrawPanel drawPanel in scene.ComponentsInChildren<UIDrawPanel>(true))
-                drawPanel.FrameUpdate();
-            camera.Render();
-        }
-
-        // Pixels of the world box [x0, x1) x [y0, y1) lit like the white glyphs.
-        static int Lit(int x0, int x1, int y0, int y1)
-        {
-            int lit = 0;
-            for (int y = y0; y < y1; ++y)
-                for (int x = x0; x < x1; ++x)
-                {
-                    byte[] pixel = SurfacePixels.Read(128 + x, 128 + y);
-                    lit += pixel[0] > 128 && pixel[1] > 128 && pixel[2] > 128 ? 1 : 0;
-                }
-            return lit;
-        }
-
-        static void WritePicture(string path)
-        {
-            using (var file = new FileStream(path, FileMode.Create))
-            {
-                byte[] header = Encoding.ASCII.GetBytes("P6\n256 256\n255\n");
-                file.Write(header, 0, header.Length);
-                for (int y = 255; y >= 0; --y)
-                    for (int x = 0; x < 256; ++x)
-                        file.Write(SurfacePixels.Read(x, y), 0, 3);
-            }
         }
     }
 }

@@ -134,6 +134,24 @@ namespace GameTests
                     Assert.AreEqual(channel == 9 ? 0 : 1, PlayerPrefs.GetInt(LoginPrefs.ChannelKey), "channel " + channel);
                 }
             }
+            // The sign-in's preferences go to a store file of their own here, so the file can be searched.
+            string folder = System.IO.Path.Combine(System.IO.Path.GetTempPath(), "tarnu_signin_prefs_" + Guid.NewGuid().ToString("N"));
+            System.IO.Directory.CreateDirectory(folder);
+            string store = System.IO.Path.Combine(folder, "PlayerPrefs.sqlite");
+            Assert.AreEqual(1, TarnuTestHost_OpenPreferences(store));
+            try
+            {
+                SignInWithEachPasswordTick(store);
+            }
+            finally
+            {
+                TarnuTestHost_OpenPreferences(null);
+                System.IO.Directory.Delete(folder, true);
+            }
+        }
+
+        static void SignInWithEachPasswordTick(string store)
+        {
             foreach (bool tick in new[] { false, true })
             {
                 using (var road = new SignInBench("signInChannel", "0"))
@@ -150,16 +168,17 @@ namespace GameTests
                     Assert.AreEqual("", Singleton<LoginSettings>.instance.password, "the password is typed again");
                     foreach (string key in new[] { LoginPrefs.AccountKey, LoginPrefs.ZoneKey, LoginPrefs.ChannelKey, LoginPrefs.AutoFlagKey })
                         Assert.AreNotEqual("typed-secret", PlayerPrefs.GetString(key));
-                    AssertNotInPreferenceFile("typed-secret");
+                    AssertNotInPreferenceFile(store, "typed-secret");
                 }
             }
         }
 
-        // The preference store beside the documents folder (and its write-ahead log, if any) never
-        // holds the text.
-        static void AssertNotInPreferenceFile(string secret)
+        [System.Runtime.InteropServices.DllImport("__Internal")]
+        static extern int TarnuTestHost_OpenPreferences(string path);
+
+        // The preference store (and its write-ahead log, if any) never holds the text.
+        static void AssertNotInPreferenceFile(string store, string secret)
         {
-            string store = System.IO.Path.Combine(System.IO.Path.GetDirectoryName(Application.persistentDataPath), "Library/PlayerPrefs.sqlite");
             Assert.IsTrue(System.IO.File.Exists(store), store);
             byte[] wanted = System.Text.Encoding.UTF8.GetBytes(secret);
             foreach (string file in new[] { store, store + "-wal", store + "-journal" })

@@ -41,7 +41,7 @@ namespace GameNet.Contracts.Tests
             var declared = ContractFill.Contracts.GetTypes().Where(t => t.Namespace == SchemaPeer.Package)
                 .Select(t => t.Name).OrderBy(n => n, StringComparer.Ordinal);
             var schema = SchemaPeer.Messages.Select(m => m.Name).ToList();
-            Assert.AreEqual(335, schema.Count, "the 333 of the contract tables and the two structures of the item entry");
+            Assert.AreEqual(337, schema.Count, "the 333 of the contract tables, the two structures of the item entry and the two of the activity task list");
             CollectionAssert.AreEqual(schema.OrderBy(n => n, StringComparer.Ordinal), declared);
             Assert.IsFalse(schema.Contains("SocketStruct214"), "ordinals are not renumbered");
         }

@@ -23,5 +23,13 @@ namespace GameScripts.Battle
         }
 
         public void SetActorRegistry(ActorRegistry registry) { actorRegistry = registry; }
+
+        // The registry, looked up (with the companions) only while the link is missing.
+        public ActorRegistry EnsureRegistry()
+        {
+            if (actorRegistry == null)
+                Init();
+            return actorRegistry;
+        }
     }
 }

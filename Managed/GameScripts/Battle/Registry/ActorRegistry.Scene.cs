@@ -30,7 +30,7 @@ namespace GameScripts.Battle
         public Dictionary<int, List<ActorObjectPojo_kx>> actorPool;
         public Dictionary<int, PlayerPojo_kx> monsterRecords, playerRecords;
         public Dictionary<string, TarnuEngine.Object> resourceCache;
-        public List<GameObject> labelPool;
+        public List<HitLabel> labelPool;
 
         // Scene references.
         public GameObject labelPrefab;

@@ -1,7 +1,7 @@
 // The stage-flow operations that the set-up and the frame update call: the stage and its areas,
 // spawns and summons, the goal timer, the end check, the room messages and the stop before a
 // scene change, and the calls the actors' components and the scene loader make into the battle
-// (removals, drops, revive and continue offers, the battle starts, the hit counts). Their work is written with the battle's stage flow; until then each does nothing,
+// (removals, revive and continue offers, the battle starts, the hit counts). Their work is written with the battle's stage flow; until then each does nothing,
 // and each is virtual so that a test registry can record the calls.
 using System;
 using TarnuEngine;
@@ -29,14 +29,10 @@ namespace GameScripts.Battle
         public virtual void ShowWaitingText() {}
         public virtual void SendAreaReached(long roomId, int area, int scene) {}
         public virtual void SendSetArea(long actorId, int area) {}
-        public virtual void HideGoodsInGroup(int group) {}
         public virtual void KillMonstersInGroup(int group) {}
-        public virtual void HideAreaEffectsInGroup(int group) {}
-        public virtual void CheckAreaEffectTriggers() {}
         public virtual void StopForSceneChange() {}
         public virtual void RemoveOpponent(long id, bool killed) {}
         public virtual void OnPlayerLeft(long id, bool remove) {}
-        public virtual void DropMoney(Vector3 position) {}
         public virtual void FinishWavesOnBossDefeat(int deathId, float x, float y, float z, int valueA, int valueB) {}
         public virtual void ShowReviveOffer(Action<int> callback) {}
         public virtual void ShowContinueOffer(Action<int> callback) {}

@@ -29,5 +29,42 @@ namespace GameScripts.GameData.Copies
         public static int RowCount { get { return Table != null ? Table.RowCount : 0; } }
 
         public static int IntAt(int position, int column) { return (int)Table.GetCellAt(position, column); }
+
+        // The copy screens' columns, read by name: the portrait, the predecessor, the required
+        // level, the two figures of the entry dialog, the daily sweep limit (a text) and the sweep's
+        // possible rewards (a text of the interface kit's codec).
+        public const string PortraitColumn = "portrait";
+        public const string PredecessorColumn = "predecessor";
+        public const string LevelColumn = "level";
+        public const string FigureAColumn = "figureA";
+        public const string FigureBColumn = "figureB";
+        public const string SweepLimitColumn = "sweeps";
+        public const string SweepRewardsColumn = "rewards";
+
+        // The fallback for a missing table, row or column, or a cell that is no integer.
+        public static int IntByName(int id, string column, int fallback)
+        {
+            object cell = Table != null ? Table.GetCellByColumnName(id, column) : null;
+            return cell is int ? (int)cell : fallback;
+        }
+
+        // The empty text for a missing table, row or column.
+        public static string TextByName(int id, string column)
+        {
+            return (Table != null ? Table.GetCellByColumnName(id, column) as string : null) ?? "";
+        }
+
+        // The copy's kind (1 to 4 are known); 0 without one.
+        public static int KindOf(int id)
+        {
+            object cell = Table != null ? Table.GetCell(id, C.copyKind) : null;
+            return cell is int ? (int)cell : 0;
+        }
+
+        public static int CategoryOf(int id)
+        {
+            object cell = Table != null ? Table.GetCell(id, Category) : null;
+            return cell is int ? (int)cell : 0;
+        }
     }
 }

@@ -7,7 +7,7 @@ using UIKit;
 
 namespace GameScripts.GameData.Copies
 {
-    public class GameCopy_kx
+    public partial class GameCopy_kx
     {
         public const int NotComputed = -1;
         public const int NoPredecessor = 0;

@@ -77,10 +77,17 @@ namespace GameScripts.GameState.Activities
         public int doneFlag;
     }
 
-    // A friend reward state: the reward row it belongs to and its rewards.
+    // A friend reward state: the reward row it belongs to, the friends counted towards it, its state
+    // (0 claimable, 1 claimed, any other value still in progress) and its rewards.
     public class FriendRewardState
     {
+        public const int Claimable = 0;
+        public const int Claimed = 1;
+        public const int InProgress = 2;
+
         public int rowIndex;
+        public int progress;
+        public int state = InProgress;
         public List<StructReward> rewards = new List<StructReward>();
     }
 }

@@ -4,7 +4,7 @@ using GameScripts.GameData.Items;
 
 namespace GameScripts.GameState
 {
-    public class PlayerBook
+    public partial class PlayerBook
     {
         public RoleRecord currentRole;
         public readonly List<ClientItem> equippedItems = new List<ClientItem>();

@@ -1,6 +1,7 @@
 // The activity and grant data of the activity rewards panel and the grant badge: the activity
 // holders, the grant collections that the hub replaces and then announces, the grant lists by key,
-// the bonus holder, the friend reward states, and the raise operations that store before they call.
+// the bonus holder, the friend reward states, the activity tasks with the day's record, and the raise
+// operations that store before they call.
 using System.Collections.Generic;
 using GameScripts.GameState.Activities;
 using socket_struct;
@@ -18,6 +19,8 @@ namespace GameScripts.GameState
         public GrantMap grantMap = new GrantMap();
         public BonusHolder bonusHolder = new BonusHolder();
         public List<FriendRewardState> friendRewardStates = new List<FriendRewardState>();
+        public readonly ActivityTaskManager activityTasks = new ActivityTaskManager();
+        public DailyRecord dailyRecord = new DailyRecord();
 
         void ResetActivityRecords()
         {
@@ -30,6 +33,8 @@ namespace GameScripts.GameState
             grantMap = new GrantMap();
             bonusHolder = new BonusHolder();
             friendRewardStates = new List<FriendRewardState>();
+            activityTasks.Reset();
+            dailyRecord = new DailyRecord();
             BonusQuery.Reset();
         }
 

@@ -46,6 +46,7 @@ namespace GameScripts.GameState
             if (IsInGameScene())
                 TickGameDataRecords();
             pendingNotice.Tick();
+            pendingPlayerRequest.ShowWhenFree();
         }
 
         // True in every scene but the sign-in scene (0) and -1.

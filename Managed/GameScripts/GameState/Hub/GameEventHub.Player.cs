@@ -25,6 +25,7 @@ namespace GameScripts.GameState
         public readonly GameData.ServerTimedRecord serverTimedRecord = new GameData.ServerTimedRecord();
         public readonly SceneChoice sceneChoice = new SceneChoice();
         public readonly PendingNotice pendingNotice = new PendingNotice();
+        public readonly PendingPlayerRequest pendingPlayerRequest = new PendingPlayerRequest();
         public readonly GameData.ReturnPoint returnPoint = new GameData.ReturnPoint();
         // Made anew by every reset.
         public GameData.Slots.SlotLayout slotLayout = new GameData.Slots.SlotLayout();

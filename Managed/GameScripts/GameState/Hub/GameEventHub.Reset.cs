@@ -82,6 +82,7 @@ namespace GameScripts.GameState
             ResetGameDataRecords();
             ResetActivityRecords();
             ResetCharacterRecords();
+            ResetFriendRecords();
             claimedLevelRewards.Clear();
             levelRecord = new LevelRecord();
             dailyRewardRecord = new DailyRewardRecord();

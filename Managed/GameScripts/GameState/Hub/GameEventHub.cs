@@ -15,10 +15,12 @@ using TarnuEngine;
 
 namespace GameScripts.GameState
 {
-    // A server group of the server list: its number and its servers.
+    // A server group of the server list: its number, name, badge count and servers.
     public class ServerGroup
     {
         public int groupId;
+        public string name;
+        public int badgeCount;
         public List<socket_struct.StructServerInfo> servers = new List<socket_struct.StructServerInfo>();
     }
 

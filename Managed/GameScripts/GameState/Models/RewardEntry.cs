@@ -1,5 +1,6 @@
 // One line of a reward list: the item, how many, its shown name, and the id the expansion was
-// started for.
+// started for; a reward of the server's lists also has its kind and value (for kind 3 the item's
+// template id).
 namespace GameScripts.GameState
 {
     public class RewardEntry
@@ -8,5 +9,7 @@ namespace GameScripts.GameState
         public int sourceId;
         public int itemId;
         public int count;
+        public int kind = -1;
+        public long value;
     }
 }

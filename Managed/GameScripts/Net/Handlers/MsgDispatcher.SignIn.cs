@@ -70,7 +70,8 @@ namespace GameScripts.Net
             return true;
         }
 
-        // The role list of the game sign-in: kept as the account's roles, then the first role enters.
+        // The role list of the game sign-in: kept as the account's roles, then the first role enters; the
+        // sign-in is ready.
         [MsgIds(10104)]
         void On10104(Message_kx message)
         {
@@ -83,6 +84,7 @@ namespace GameScripts.Net
                 MsgSender.Send10109(list.Field1[0].Field1);
             GameEventHub.RaiseSignal185(1);
             GameEventHub.RaiseSignal038();
+            GameEventHub.RaiseLoginReady(true);
         }
 
         [MsgIds(10105)]

@@ -119,6 +119,8 @@ namespace GameScripts.Net
         public bool HasRemaining15() { return currentRow != null && currentRow.column7 - usedKind15 > 0; }
         public bool CheckRemaining() { return currentRow != null && currentRow.column6 - usedKind9 > 0; }
         public bool HasRemaining10() { return currentRow != null && currentRow.column6 - usedKind10 > 0; }
+        // The day's limit of kind 4 (extra purchases); 0 without a current row.
+        public int Limit4 { get { return currentRow != null ? currentRow.column5 : 0; } }
         public bool HasRemaining4() { return currentRow != null && currentRow.column5 - usedKind4 > 0; }
         public bool HasRemainingExtra() { return currentRow != null && currentRow.column4 - usedExtra > 0; }
         public bool HasUsed18() { return usedKind18 > 0; }

@@ -444,11 +444,20 @@ namespace GameScripts.Screens.Activity
             LayoutRows();
         }
 
+        // Today's day reward entry: the player's day counter, capped at the last day. False before
+        // the counter arrives.
+        public static bool TryGetToday(out int day)
+        {
+            KeyedCount counter = Hub.playerCounts != null ? Hub.playerCounts.Find(c => c != null && c.key == DayCounterKind) : null;
+            day = counter != null ? System.Math.Min(counter.value, LastDay) : 0;
+            return counter != null;
+        }
+
         public void FillDayRows(ActivityRecord record)
         {
-            KeyedCount day = Hub.playerCounts != null ? Hub.playerCounts.Find(c => c != null && c.key == DayCounterKind) : null;
-            if (day != null)
-                currentDay = System.Math.Min(day.value, LastDay);
+            int today;
+            if (TryGetToday(out today))
+                currentDay = today;
             int position = 0;
             foreach (var entry in record.entries)
             {

@@ -11,7 +11,7 @@ using UIKit;
 
 namespace GameScripts.Screens.Chapters
 {
-    public class ChapterSelectPanel : MonoBehaviour
+    public partial class ChapterSelectPanel : MonoBehaviour
     {
         public const float WideRatio = 1.5f;
         public const float StripBaseWidth = 960f;
@@ -130,6 +130,7 @@ namespace GameScripts.Screens.Chapters
             ChapterPage page = added.GetComponent<ChapterPage>() ?? added.AddComponentOfType<ChapterPage>();
             page.chapterId = chapter;
             page.titleHolder = titleHolder;
+            ShowCopyMap(added, chapter);
             return page;
         }
 

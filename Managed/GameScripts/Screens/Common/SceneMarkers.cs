@@ -8,4 +8,6 @@ namespace GameScripts.Screens.Common
     public class SceneMarkerTwo : MonoBehaviour {}
 
     public class SceneMarkerThree : MonoBehaviour {}
+
+    public class SceneMarkerFour : MonoBehaviour {}
 }

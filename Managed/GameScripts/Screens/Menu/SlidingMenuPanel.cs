@@ -10,7 +10,7 @@ namespace GameScripts.Screens.Menu
 {
     public class SlidingMenuPanel : MonoBehaviour
     {
-        public const string MenuObjectName = "MainMenu";
+        public const string MenuObjectName = BadgeMenu.MenuObjectName;
         public const string SlideFinishedMessage = "SyncShown";
         public const string OpenFinishedMessage = "NotifySecond";
 
@@ -28,20 +28,7 @@ namespace GameScripts.Screens.Menu
         public virtual void SetShown(bool shown)
         {
             GameObjectGetter().active = shown;
-            GameObject menuObject = GameObject.Find(MenuObjectName);
-            if (menuObject == null)
-                return;
-            var menu = menuObject.GetComponent(typeof(BadgeMenu)) as BadgeMenu;
-            if (menu == null || menu.entries == null)
-                return;
-            foreach (GameObject entry in menu.entries)
-            {
-                if (entry == null)
-                    continue;
-                var badge = entry.GetComponent(typeof(BadgeLabel)) as BadgeLabel;
-                if (badge != null)
-                    badge.ShowIfPositive(badge.count);
-            }
+            BadgeMenu.RefreshBadges();
         }
 
         public void SlideToA() { Slide(positionA, SlideFinishedMessage); }

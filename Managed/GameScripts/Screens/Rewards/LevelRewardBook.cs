@@ -3,8 +3,10 @@
 // the next one and its benefits. Claimed levels come from the claimed-level bits (counter 14) and
 // from the server's claim confirmations.
 using System.Globalization;
+using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using GameScripts.Screens.Effects;
+using GameScripts.Screens.Items;
 using GameScripts.Screens.Notices;
 using TarnuEngine;
 using UIKit;
@@ -22,6 +24,7 @@ namespace GameScripts.Screens.Rewards
         public const int NoticeTitleTextId = 9175;
         public const int HintTextId = 9173;
         public const int NoticeDepth = -500;
+        public const int CurrencyItemId = 30009;
         public const string LevelPrefix = "Lv.";
         public const string EnabledSprite = "claim_on";
         public const string DisabledSprite = "claim_off";
@@ -206,6 +209,20 @@ namespace GameScripts.Screens.Rewards
                 return;
             for (int i = 0; i < pages.Length; i++)
                 pages[i].GameObjectGetter().SetActive(i == currentPage);
+        }
+
+        // The header's currency icon: the icon of item 30009 on the icon widget, and the item's tip on
+        // this object's tip trigger.
+        public void SetupCurrencyIcon()
+        {
+            var item = new ClientItem();
+            if (ItemTables.Items == null || !ItemTables.Items.HasRow(CurrencyItemId) || !item.Load(CurrencyItemId))
+                return;
+            if (currencyIcon != null)
+                currencyIcon.SetMaterial(ItemIcon.Materials.GetMaterial(item.GetIconName(), currencyIcon, false));
+            ItemTipTrigger tip = GetComponent<ItemTipTrigger>();
+            if (tip != null)
+                tip.SetItemId(CurrencyItemId);
         }
 
         public void ShowHint(GameObject at)

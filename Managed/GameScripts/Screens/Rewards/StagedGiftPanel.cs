@@ -1,7 +1,6 @@
 // The staged gift's detail panel: the stage's five rewards, its condition and an action button that
 // claims the gift (12211), names a missing level, or leads to an allowed panel or scene.
 using System.Globalization;
-using System.Linq;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using GameScripts.Net;
@@ -20,8 +19,9 @@ namespace GameScripts.Screens.Rewards
         public const int ClaimCaptionId = 3612;
         public const int LevelTextId = 8000;
         public static readonly int[] ConditionTextIds = { 9716, 9717, 9718 };
-        public const string PanelPrefix = "panel:";
-        public const string ScenePrefix = "scene:";
+        public const string PanelPrefix = ActionTargets.PanelMarker;
+        public const string ScenePrefix = ActionTargets.SceneMarker;
+        public const string LogOwner = "staged gift";
         public const string FirstStageOpenMessage = "Open";
         public const int SceneKind = 10;
 
@@ -120,28 +120,9 @@ namespace GameScripts.Screens.Rewards
         void RunAction(string action)
         {
             if (action.StartsWith(PanelPrefix, System.StringComparison.Ordinal))
-            {
-                string[] parts = action.Substring(PanelPrefix.Length).Split(',').Where(p => p.Length > 0).ToArray();
-                WindowStack stack = WindowStack.FindOnRoot();
-                if (parts.Length == 0 || stack == null)
-                    return;
-                if (!ActionTargets.IsPanel(parts[0]))
-                {
-                    Debug.LogWarningMessage("staged gift: refused panel action " + parts[0]);
-                    return;
-                }
-                stack.OpenWindow(parts[0]);
-                if (parts.Length > 1)
-                    stack.panelArgument = parts[1];
-            }
+                ActionTargets.OpenPanel(action.Substring(PanelPrefix.Length), LogOwner);
             else if (action.StartsWith(ScenePrefix, System.StringComparison.Ordinal))
-            {
-                string scene = action.Substring(ScenePrefix.Length);
-                if (ActionTargets.IsScene(scene))
-                    Hub.EnterScene(scene, SceneKind);
-                else
-                    Debug.LogWarningMessage("staged gift: refused scene action " + scene);
-            }
+                ActionTargets.EnterScene(action.Substring(ScenePrefix.Length), SceneKind, LogOwner);
         }
 
         public void OnGiftClaimed()

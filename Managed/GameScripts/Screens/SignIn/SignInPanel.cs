@@ -18,7 +18,7 @@ using UIKit;
 
 namespace GameScripts.Screens.SignIn
 {
-    public class SignInPanel : SlidingMenuPanel
+    public partial class SignInPanel : SlidingMenuPanel
     {
         public const string ChannelKey = MsgSender.SignInChannelKey;
         public const string DeviceValueKey = "deviceValue";
@@ -341,11 +341,11 @@ namespace GameScripts.Screens.SignIn
                     Debug.LogMessage(LogPrefix + "account verification route");
                     break;
                 case 21:
-                    ClearChannelTexts();
+                    GlobalController.ClearChannelTexts();
                     Bonjour.InitSdk();
                     break;
                 case 16:
-                    ClearChannelTexts();
+                    GlobalController.ClearChannelTexts();
                     break;
             }
         }
@@ -420,15 +420,6 @@ namespace GameScripts.Screens.SignIn
         {
             Debug.LogMessage(LogPrefix + "quit: " + text);
             GlobalController.quit();
-        }
-
-        static void ClearChannelTexts()
-        {
-            GlobalController global = GlobalController.Instance;
-            if (global == null)
-                return;
-            global.memberId = string.Empty;
-            global.loginToken = string.Empty;
         }
 
         static LoginSettings Account { get { return Singleton<LoginSettings>.instance; } }

@@ -1,11 +1,15 @@
 // A start window of the sign-in road: shown once the gateway has answered, or opened once the login
 // reply has come. Showing or hiding it is recursive and puts its children back to their first state.
+// From it the client connects to the server picked in the server list, under the waiting mask.
+using GameScripts.Net;
 using TarnuEngine;
 
 namespace GameScripts.Screens.SignIn
 {
     public class StartWindow : MonoBehaviour
     {
+        public const float ConnectWaitSeconds = 30f;
+
         public bool opened;
 
         public void Open()
@@ -18,6 +22,12 @@ namespace GameScripts.Screens.SignIn
         {
             opened = false;
             GameObjectGetter().SetActiveRecursively(shown);
+        }
+
+        public void ConnectSelectedServer()
+        {
+            WaitMask.Show(ConnectWaitSeconds, true);
+            ServerLink.Reconnect(ServerAddressConfig.SelectedHost, ServerAddressConfig.SelectedPort, null);
         }
     }
 }

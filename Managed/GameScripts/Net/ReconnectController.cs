@@ -1,0 +1,107 @@
+// Brings the game back onto its server after the link was lost: says goodbye on a link that is
+// still up (10107), opens a new link to the selected server and, whenever an attempt connects,
+// clears the game data and signs in again (10104 and 30000) so that the server's answers rebuild
+// it. While the link counts as lost (connection state -1) it retries every retryInterval seconds;
+// once the last retry has failed or timed out it gives up and returns to the login scene. Every
+// attempt closes the old socket first (a connect while a socket exists does nothing); the first
+// waits until the leave notice is out (at most leaveWaitSeconds), so the close does not drop it.
+using GameScripts.GameState;
+using TarnuEngine;
+using UIKit;
+
+namespace GameScripts.Net
+{
+    public class ReconnectController : MonoBehaviour
+    {
+        public const int LostState = -1;
+        public const int GaveUpState = 0;
+
+        public static float retryInterval = 8.0f;
+        public static int maxRetries = 3;
+        public static float retryCountdown;
+        public static int retryCount;
+        public static float leaveWaitSeconds = 1.0f;
+
+        public bool started;
+        // Set once an attempt connected: the retries stop.
+        public bool linkRestored;
+        // Seconds the first attempt still waits for the leave notice to go out; below 0 once made.
+        public float leaveWait = -1f;
+        readonly MainThreadSignal connected = new MainThreadSignal();
+
+        static GameEventHub Hub { get { return Singleton<GameEventHub>.instance; } }
+
+        public void Update() { Tick(Time.deltaTime); }
+
+        public void Reconnect()
+        {
+            if (started)
+                return;
+            started = true;
+            linkRestored = false;
+            if (Hub.netClient.IsConnected() && MsgSender.Send10107())
+                leaveWait = leaveWaitSeconds;
+            else
+                Attempt();
+            retryCountdown = retryInterval;
+            retryCount = 0;
+        }
+
+        public void SendLogin() { MsgSender.Send10104(); }
+
+        // An attempt connected: the game data starts afresh and the login pair goes out.
+        public void OnConnected()
+        {
+            linkRestored = true;
+            GlobalController.ClearChannelTexts();
+            Hub.ResetState();
+            SendLogin();
+        }
+
+        public void Tick(float deltaTime)
+        {
+            if (leaveWait >= 0f)
+            {
+                leaveWait -= deltaTime;
+                if (leaveWait > 0f && Hub.netClient.HasPendingSends())
+                    return;
+                leaveWait = -1f;
+                Attempt();
+                return;
+            }
+            if (connected.Take())
+                OnConnected();
+            if (linkRestored || Hub.currentScene != LostState)
+                return;
+            if (retryCount < maxRetries)
+            {
+                retryCountdown -= deltaTime;
+                if (retryCountdown > 0f)
+                    return;
+                Attempt();
+                retryCountdown = retryInterval;
+                retryCount += 1;
+                return;
+            }
+            // The last retry is given its interval unless it has already failed.
+            retryCountdown -= deltaTime;
+            if (retryCountdown <= 0f || Hub.netClient.GetState() == NetState.Failed)
+                GiveUp();
+        }
+
+        public void GiveUp()
+        {
+            Hub.currentScene = GaveUpState;
+            GameEventHub.loginReturnPending = true;
+            GlobalController.ClearChannelTexts();
+            if (GlobalController.Instance != null)
+                GlobalController.Instance.ReturnToLogin();
+        }
+
+        void Attempt()
+        {
+            connected.Clear();
+            ServerLink.Reconnect(ServerAddressConfig.SelectedHost, ServerAddressConfig.SelectedPort, connected.Raise);
+        }
+    }
+}

@@ -1,0 +1,82 @@
+// One row of the activity task list: the title, the progress, the reward and the action button. A
+// header row (progress and target 0) shows only its title. A click goes to the owner panel with the
+// row's task id.
+using System.Globalization;
+using GameScripts.GameState;
+using TarnuEngine;
+using UIKit;
+
+namespace GameScripts.Screens.Activity
+{
+    public class ActivityTaskRow : MonoBehaviour
+    {
+        public const string RowClickMessage = "OnRowClick";
+        public const string ProgressFormat = "{0} {1}/{2}";
+        public const int DoneText = 3403;
+        public const int OpenText = 3402;
+        public const int ClaimLabelText = 3408;
+
+        public UITextWidget titleText;
+        public UITextWidget progressText;
+        public UITextWidget rewardText;
+        public UITextSetter buttonLabel;
+        public GameObject button;
+        public GameObject owner;
+        public int taskId;
+
+        public void Setup(int id, string title, int progress, int target, string reward, string buttonText, int state, GameObject ownerObject)
+        {
+            owner = ownerObject;
+            taskId = id;
+            SetText(titleText, title);
+            if (progress == 0 && target == 0)
+                return;
+            bool done = progress == target;
+            SetText(rewardText, reward);
+            if (rewardText != null)
+                rewardText.SetColor(done ? new Color(0f, 1f, 0f, 1f) : new Color(1f, 1f, 1f, 1f));
+            SetText(progressText, string.Format(CultureInfo.InvariantCulture, ProgressFormat,
+                ExlTableSet.GetText(done ? DoneText : OpenText), progress, target));
+            if (!string.IsNullOrEmpty(buttonText))
+            {
+                SetLabel(buttonText);
+                return;
+            }
+            if (state > 0)
+            {
+                SetLabel(ExlTableSet.GetText(ClaimLabelText));
+                SetButtonScale(new Vector3(120f, 50f, 1f));
+                return;
+            }
+            UIStateButton stateButton = button != null ? button.GetComponent<UIStateButton>() : null;
+            if (stateButton != null)
+                stateButton.SetEnabled(false);
+            SetButtonScale(new Vector3(140f, 70f, 1f));
+        }
+
+        public void OnClick()
+        {
+            if (owner != null)
+                owner.SendMessage(RowClickMessage, taskId, UIMessages.DontRequireReceiver);
+        }
+
+        void SetLabel(string text)
+        {
+            if (buttonLabel != null)
+                buttonLabel.SetText(text);
+        }
+
+        void SetButtonScale(Vector3 scale)
+        {
+            UIImageWidget image = button != null ? button.GetComponent<UIImageWidget>() : null;
+            if (image != null)
+                image.TransformGetter().LocalScaleSetter(scale);
+        }
+
+        static void SetText(UITextWidget widget, string text)
+        {
+            if (widget != null)
+                widget.SetText(text ?? "");
+        }
+    }
+}

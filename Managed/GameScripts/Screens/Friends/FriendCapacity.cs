@@ -1,0 +1,40 @@
+// How many friends the player's level allows, from the player level table's row level + 1, and how
+// many friends the hub's list holds. A missing row keeps the capacity passed in; a capacity cell of
+// another type is reported and keeps it too.
+using System.Collections.Generic;
+using GameScripts.GameData;
+using GameScripts.GameState;
+using socket_struct;
+using TarnuEngine;
+using UIKit;
+
+namespace GameScripts.Screens.Friends
+{
+    public static class FriendCapacity
+    {
+        public const string CapacityColumn = "friendCapacity";
+
+        public static int Read(int level, int previous)
+        {
+            ExlTable table = PlayerTables.Instance.Levels;
+            ExlRow_kx row = table != null ? table.GetRow(level + 1) : null;
+            if (row == null)
+                return previous;
+            object cell = PlayerTables.Cell(table, row, CapacityColumn);
+            if (cell is int)
+                return (int)cell;
+            Debug.LogWarningMessage("Player level table: row " + (level + 1) + " has no friend capacity number; the capacity stays " + previous + ".");
+            return previous;
+        }
+
+        public static int CountFriends(List<StructFriend> entries)
+        {
+            int count = 0;
+            if (entries != null)
+                foreach (StructFriend entry in entries)
+                    if (new FriendEntry(entry).IsFriend)
+                        count++;
+            return count;
+        }
+    }
+}

@@ -1,0 +1,129 @@
+// The role selection: the account's roles on a fixed set of cards (empty cards where there is no
+// role), the role used last preselected, the enter request (10109) for the selected role, and a
+// confirmed further action on it (10106).
+using System.Collections.Generic;
+using GameScripts.GameState;
+using GameScripts.Net;
+using GameScripts.Screens.Menu;
+using socket_struct;
+using TarnuEngine;
+using UIKit;
+
+namespace GameScripts.Screens.Roles
+{
+    public class RoleSelectWindow : SlidingMenuPanel
+    {
+        public const float EnterWaitSeconds = MsgDispatcher.RoleWaitSeconds;
+
+        public RoleCard[] cards;
+        public SocketStruct093 selectedRole;
+        public bool cardsFilled;
+
+        bool subscribed;
+
+        static GameEventHub Hub { get { return Singleton<GameEventHub>.instance; } }
+
+        public void Start() { SetUp(); }
+
+        public void OnDestroy() { TearDown(); }
+
+        public override bool IsShown() { return GameObjectGetter().active; }
+
+        public override void SetShown(bool shown) { GameObjectGetter().SetActiveRecursively(shown); }
+
+        public void SetUp()
+        {
+            if (!subscribed)
+                Hub.Signal185 += OnRoleListEvent;
+            subscribed = true;
+            selectedRole = null;
+            cardsFilled = false;
+        }
+
+        public void TearDown()
+        {
+            if (subscribed)
+                Hub.Signal185 -= OnRoleListEvent;
+            subscribed = false;
+            selectedRole = null;
+            cardsFilled = false;
+        }
+
+        void OnRoleListEvent(int ignored) { OnRoleList(); }
+
+        public void RefreshIfEmpty()
+        {
+            if (!cardsFilled)
+                OnRoleList();
+        }
+
+        public void OnRoleList()
+        {
+            var roles = Hub.refH as List<SocketStruct093>;
+            if (roles == null)
+            {
+                if (cards != null)
+                    foreach (RoleCard card in cards)
+                        if (card != null)
+                            card.SetShown(false);
+                return;
+            }
+            if (cards == null)
+                return;
+            for (int i = 0; i < cards.Length; i++)
+            {
+                if (cards[i] == null)
+                    continue;
+                cards[i].Setup(i < roles.Count ? roles[i] : null);
+                if (i < roles.Count)
+                    cardsFilled = true;
+            }
+            SelectRememberedCard();
+        }
+
+        void SelectRememberedCard()
+        {
+            if (cards == null)
+                return;
+            foreach (RoleCard card in cards)
+            {
+                if (card != null && RoleFields.IsLastRole(card.role))
+                {
+                    card.SetSelected(true);
+                    PickCard(card);
+                    return;
+                }
+            }
+            if (cards.Length > 0 && cards[0] != null)
+            {
+                cards[0].SetSelected(true);
+                PickCard(cards[0]);
+            }
+        }
+
+        public void PickCard(object argument)
+        {
+            var picked = argument as RoleCard;
+            if (picked == null)
+                return;
+            selectedRole = picked.role;
+            foreach (RoleCard card in cards ?? new RoleCard[0])
+                if (card != null && card != picked)
+                    card.SetSelected(false);
+            if (selectedRole != null)
+                RoleFields.StoreLastRoleId(RoleFields.Id(selectedRole));
+        }
+
+        public void EnterGame()
+        {
+            if (selectedRole == null)
+                return;
+            MsgSender.Send10109(RoleFields.Id(selectedRole));
+            WaitMask.Show(EnterWaitSeconds, true);
+        }
+
+        public void ConfirmRoleAction() { RoleCard.ConfirmRoleAction(selectedRole, GameObjectGetter()); }
+
+        public void ConfirmRoleActionAgain() { ConfirmRoleAction(); }
+    }
+}

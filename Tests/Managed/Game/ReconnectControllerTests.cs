@@ -1,0 +1,150 @@
+// The reconnect controller against the test server and a closed port: the leave notice on a live
+// link, a new sign-in whenever an attempt connects, retries 8, 16 and 24 seconds on, and the way
+// back to the login scene only after the last retry failed.
+using System;
+using System.Collections.Generic;
+using System.Net;
+using System.Net.Sockets;
+using GameNetTests;
+using GameScreenBench;
+using GameScripts.GameState;
+using GameScripts.Net;
+using NUnit.Framework;
+using TarnuEngine;
+using UIKit;
+
+namespace GameTests
+{
+    [TestFixture]
+    public class ReconnectControllerTests
+    {
+        ScreenBench bench;
+        GlobalController global;
+        readonly List<string> loaded = new List<string>();
+        Action<string> previousLoader;
+
+        static GameEventHub Hub { get { return ScreenBench.Hub; } }
+
+        [SetUp]
+        public void Open()
+        {
+            bench = new ScreenBench();
+            previousLoader = GameEventHub.levelLoader;
+            loaded.Clear();
+            GameEventHub.levelLoader = loaded.Add;
+            global = new GameObject(GlobalController.ObjectName).AddComponentOfType<GlobalController>();
+            global.networkStarted = true;
+            global.memberId = "10001";
+            global.loginToken = "bench-token";
+            ServerAddressConfig.SelectedHost = "127.0.0.1";
+            ServerAddressConfig.SelectedPort = ClosedPort();
+        }
+
+        [TearDown]
+        public void Close()
+        {
+            GameEventHub.levelLoader = previousLoader;
+            GameEventHub.loginReturnPending = false;
+            Hub.netClient.Disconnect();
+            TarnuEngine.Object.DestroyImmediateDefault(global.GameObjectGetter());
+            GlobalController.Instance = null;
+            bench.Dispose();
+        }
+
+        // A loopback port nothing listens on: a connect there is refused.
+        static ushort ClosedPort()
+        {
+            var listener = new TcpListener(IPAddress.Loopback, 0);
+            listener.Start();
+            var port = (ushort)((IPEndPoint)listener.LocalEndpoint).Port;
+            listener.Stop();
+            return port;
+        }
+
+        ReconnectController Controller() { return bench.Child("reconnect").AddComponentOfType<ReconnectController>(); }
+
+        // One 3-second frame once the link has settled (connected or refused).
+        static void Frame(ReconnectController controller)
+        {
+            TestServerProcess.Pump(Hub.netClient, () => Hub.GetConnectionState() != NetState.Connecting, 3000);
+            controller.Tick(3f);
+        }
+
+        [Test]
+        public void RetriesFallEveryEightSecondsAndTheLastFailedOneEndsInTheLoginScene()
+        {
+            Hub.currentScene = ReconnectController.LostState;
+            ReconnectController controller = Controller();
+            controller.Reconnect();
+            var counts = new List<int>();
+            for (int frame = 1; frame <= 12 && Hub.currentScene == ReconnectController.LostState; frame++)
+            {
+                Frame(controller);
+                counts.Add(ReconnectController.retryCount);
+            }
+            Assert.AreEqual(new[] { 0, 0, 1, 1, 1, 2, 2, 2, 3, 3 }, counts.ToArray(), "the third retry is given its chance");
+            Assert.AreEqual(ReconnectController.GaveUpState, Hub.currentScene);
+            Assert.IsTrue(GameEventHub.loginReturnPending);
+            Assert.AreEqual("", global.memberId);
+            Assert.AreEqual(new[] { GameEventHub.LoadingSceneName }, loaded.ToArray());
+            Assert.AreEqual(ClientConfig.GetString(GlobalController.SignInSceneKey, GlobalController.SignInSceneName), Hub.targetSceneName);
+            controller.Tick(100f);
+            Assert.AreEqual(ReconnectController.GaveUpState, Hub.currentScene, "nothing more once given up");
+        }
+
+        [Test]
+        public void NothingHappensWhileTheLinkIsNotLost()
+        {
+            Hub.currentScene = 5;
+            ReconnectController controller = Controller();
+            controller.Reconnect();
+            for (int frame = 0; frame < 12; frame++)
+                Frame(controller);
+            Assert.AreEqual(0, ReconnectController.retryCount);
+            Assert.AreEqual(5, Hub.currentScene);
+            Assert.IsEmpty(loaded);
+        }
+
+        [Test]
+        public void ASuccessfulRetrySignsInAgainAndEndsTheRetries()
+        {
+            using (BenchServer server = bench.StartServer())
+            {
+                Hub.currentScene = ReconnectController.LostState;
+                ReconnectController controller = Controller();
+                controller.Reconnect();
+                Frame(controller);
+                ServerAddressConfig.SelectedPort = server.process.port;
+                Frame(controller);
+                Frame(controller);
+                Assert.AreEqual(1, ReconnectController.retryCount);
+                Assert.IsTrue(server.Pump(() => { controller.Tick(0f); return controller.linkRestored; }), "the retry connected");
+                Assert.AreEqual(1, server.WaitFor(10104, 1).Count);
+                server.WaitFor(30000, 1);
+                Assert.AreEqual(new[] { 10104, 30000 }, server.Requests().ConvertAll(r => r.id).ToArray(), "the login pair, in order");
+                for (int frame = 0; frame < 6; frame++)
+                    Frame(controller);
+                Assert.AreEqual(1, ReconnectController.retryCount, "no retry after the link is back");
+                Assert.AreEqual(1, server.Connections());
+                Assert.AreEqual("", global.memberId, "the channel texts are cleared");
+            }
+        }
+
+        [Test]
+        public void ALiveLinkIsLeftWithTheLeaveNoticeAndASecondReconnectIsIgnored()
+        {
+            using (BenchServer server = bench.StartServer())
+            {
+                server.Connect();
+                ServerAddressConfig.SelectedPort = server.process.port;
+                ReconnectController controller = Controller();
+                controller.Reconnect();
+                controller.Reconnect();
+                Assert.IsTrue(server.Pump(() => { controller.Tick(0f); return controller.linkRestored; }));
+                Assert.AreEqual(1, server.WaitFor(10104, 1).Count);
+                Assert.AreEqual(new[] { 10107, 10104, 30000 }, server.Requests().ConvertAll(r => r.id).ToArray());
+                Assert.AreEqual(2, server.Connections());
+            }
+        }
+    }
+}

@@ -15,6 +15,13 @@ using UIKit;
 
 namespace GameTests
 {
+    public class StageOpenings : MonoBehaviour
+    {
+        public readonly List<int> stages = new List<int>();
+
+        void OpenStage(int stage) { stages.Add(stage); }
+    }
+
     [TestFixture]
     public class ItemUpgradePanelTests
     {
@@ -172,6 +179,31 @@ namespace GameTests
                 row.SetupWithText(ItemBench.Item(1001), 1, 1, "ore", 40);
                 Assert.IsFalse(row.extraLabel.GameObjectGetter().activeSelf);
                 Assert.IsTrue(row.sourceButton.activeSelf);
+            }
+        }
+
+        // (material, stage open) -> the stage opened, whether a closed-stage notice shows.
+        [TestCase(6001, true, 101, false)]
+        [TestCase(6001, false, 0, true)]
+        [TestCase(1001, true, 0, false)]
+        public void TheSourceButtonOpensTheMaterialsStage(int material, bool open, int opened, bool notice)
+        {
+            using (var bench = new ItemBench())
+            {
+                var main = bench.Child(GameScripts.Screens.SignIn.EntryScene.MainInstanceName).AddComponentOfType<StageOpenings>();
+                GameObject panelRoot = bench.Child(MaterialRow.PanelRootName);
+                GameScripts.GameData.Copies.GameCopyCatalog catalog = Hub.gameCopyCatalog;
+                if (open)
+                    catalog.openCopies[1] = new List<int> { 101 };
+                ItemUpgradePanel panel = Panel(bench);
+                MaterialRow row = UIKitTools.AddChild(panelRoot, panel.rowPrefab).GetComponent<MaterialRow>();
+                row.Setup(ItemBench.Item(material), 0, 1);
+                row.OnSource();
+                Assert.AreEqual(opened == 0 ? new int[0] : new[] { opened }, main.stages.ToArray());
+                Assert.AreEqual(opened == 0 ? -1 : opened, catalog.valueC);
+                Assert.AreEqual(opened == 0 ? 0 : 2, catalog.openMode, "chosen with selection mode 2");
+                Assert.AreEqual(notice ? 1 : 0, bench.bench.dialogRoot.transform.childCount);
+                Assert.AreEqual(notice, panelRoot != null, "the panel goes unless the stage is closed");
             }
         }
     }

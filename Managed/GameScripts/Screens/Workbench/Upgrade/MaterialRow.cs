@@ -1,10 +1,15 @@
 // One row of the item upgrade panel: the item's icon and coloured name, the owned and needed counts
 // (red while too few are owned), and a source button (not for sub-kind 20) named after the row; for
-// the satchel kind (41) the row's label text shows instead of the source button.
+// the satchel kind (41) the row's label text shows instead of the source button. The source button
+// leads to the stage where the item drops (the item source table), through the main interface's
+// stage opener, when the stage is open; then the upgrade panel goes.
 using System.Globalization;
+using GameScripts.GameData.Copies;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using GameScripts.Screens.Items;
+using GameScripts.Screens.Notices;
+using GameScripts.Screens.SignIn;
 using TarnuEngine;
 using UIKit;
 
@@ -18,6 +23,16 @@ namespace GameScripts.Screens.Workbench
         public const int SourceTextId = 9405;
         public const int NoSourceSubKind = 20;
         public const int LabelMode = 41;
+        public const string SourceTableAsset = "tables/item_source";
+        public const string StageColumn = "stage";
+        public const int ClosedStageTextId = -10002;
+        public const int SourceSelectionMode = 2;
+        public const string OpenStageMessage = "OpenStage";
+        public const string PanelRootName = "item upgrade panel";
+
+        public static ExlTable sourceTable;
+        static readonly NamedTables named = new NamedTables("Item source");
+        public static ExlTable SourceTable { get { return named.Loaded(ref sourceTable, SourceTableAsset); } }
 
         public UITextWidget nameLabel;
         public UITextWidget countLabel;
@@ -67,6 +82,32 @@ namespace GameScripts.Screens.Workbench
             }
             if (sourceButton != null)
                 sourceButton.SetActiveRecursively(false);
+        }
+
+        // The stage book is the copy catalog: its chosen copy and open mode are the selected stage
+        // and the selection mode.
+        public void OnSource()
+        {
+            int id = item != null ? item.GetId() : 0;
+            ExlRow_kx row = id > 0 && SourceTable != null ? SourceTable.GetRow(id) : null;
+            object cell = row != null ? PlayerTables.Cell(SourceTable, row, StageColumn) : null;
+            if (cell is int)
+            {
+                int stage = (int)cell;
+                GameCopyCatalog catalog = Singleton<GameEventHub>.instance.gameCopyCatalog;
+                if (catalog == null || !catalog.IsCopyOpen(stage))
+                {
+                    new Toast().Show(GameEventHub.GetTextOrEmpty(ClosedStageTextId), GameObject.Find(ScreenNames.DialogRoot));
+                    return;
+                }
+                catalog.ChooseCopy(stage, SourceSelectionMode);
+                GameObject main = GameObject.Find(EntryScene.MainInstanceName);
+                if (main != null)
+                    main.SendMessage(OpenStageMessage, stage, UIMessages.DontRequireReceiver);
+            }
+            GameObject panel = GameObject.Find(PanelRootName);
+            if (panel != null)
+                Object.DestroyImmediateDefault(panel);
         }
 
         public void SetupWithTarget(GameObject target, ClientItem shown, int have, int need, string text, int mode)

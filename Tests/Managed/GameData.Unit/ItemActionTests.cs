@@ -147,7 +147,7 @@ namespace GameDataTests
         {
             using (new SampleItemTables())
             {
-                ItemPreview preview = SampleItemTables.Hub.itemPreview;
+                RefineSlotContext preview = SampleItemTables.Hub.refineSlotContext;
                 // Quality 4 of type 1: lower 40, upper 100, step 20.
                 var cases = new[]
                 {
@@ -171,7 +171,7 @@ namespace GameDataTests
         {
             using (new SampleItemTables())
             {
-                ItemPreview preview = SampleItemTables.Hub.itemPreview;
+                RefineSlotContext preview = SampleItemTables.Hub.refineSlotContext;
                 ClientItem charm = SampleItemTables.InMap(SampleItemTables.Item(4001, 50));
                 var first = new socket_struct.StructItemContent { Field1 = 1, Field2 = 4002 };
                 Assert.IsFalse(preview.StoreContainedEntry(50, first));
@@ -190,8 +190,8 @@ namespace GameDataTests
                 Assert.AreEqual(2001, preview.GetSocketGem(60, 1));
                 Assert.AreEqual(0, preview.GetSocketGem(60, 7));
                 Assert.AreEqual(0, preview.CountOpenSockets(61));
-                Assert.AreNotSame(sword, preview.GetItem(60));
-                Assert.AreEqual(60, preview.GetItem(60).uniqueId);
+                Assert.AreNotSame(sword, preview.GetStoneItem(60));
+                Assert.AreEqual(60, preview.GetStoneItem(60).uniqueId);
             }
         }
 

@@ -76,7 +76,7 @@ namespace GameDataTests
                 }
                 charm.contents.Add(new StructItemContent { Field1 = 9, Field2 = 4001 });
                 charm.attachState.state = 2;
-                SampleItemTables.Hub.itemPreview.previewItemId = 70;
+                SampleItemTables.Hub.refineSlotContext.equipmentId = 70;
                 string green = "0,1,0,1", grey = "0.4,0.4,0.4,1";
                 string expected = Line("1,0.608,0,1", 24, "Dragon Charm") + Line(White, 20, "Part of the dragon set.")
                     + Line("0.973,0.973,0,1", 16, "Attack 160 (top)", "0100")

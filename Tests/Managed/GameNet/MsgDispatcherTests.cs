@@ -21,7 +21,7 @@ namespace GameNetTests
         }
 
         [MsgIds(10121)] void On10121(Message_kx message) { Record("On10121", message); }
-        [MsgIds(10905, 10906, 10907)] void On10905(Message_kx message) { Record("On10905", message); }
+        [MsgIds(11007, 11008, 11009)] void On11007(Message_kx message) { Record("On11007", message); }
         [MsgIds(1000)] void On1000(Message_kx message) { Record("On1000", message); }
         [MsgIds(1019)] void On1019(Message_kx message) { Record("On1019", message); }
     }
@@ -62,14 +62,14 @@ namespace GameNetTests
         [Test]
         public void EachIdReachesItsHandlerAndTheBodyIsReleasedAfterwards()
         {
-            foreach (int id in new[] { 10121, 10905, 10906, 10907 })
+            foreach (int id in new[] { 10121, 11007, 11008, 11009 })
             {
                 Message_kx message = Message(id, 1, 2);
                 dispatcher.Handle(message);
                 Assert.IsNull(message.body);
                 Assert.AreEqual(id, message.messageId);
             }
-            CollectionAssert.AreEqual(new[] { "On10121:10121", "On10905:10905", "On10905:10906", "On10905:10907" }, dispatcher.calls);
+            CollectionAssert.AreEqual(new[] { "On10121:10121", "On11007:11007", "On11007:11008", "On11007:11009" }, dispatcher.calls);
             CollectionAssert.IsEmpty(log.messages);
         }
 

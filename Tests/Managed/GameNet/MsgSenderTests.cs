@@ -38,7 +38,7 @@ namespace GameNetTests
         {
             Hub.netClient.Disconnect();
             Hub.flagD = false;
-            Hub.modelB = null;
+            Hub.refineSlotContext = new RefineSlotContext();
             Hub.clientItemMap = null;
             Hub.refA = null;
             server.Dispose();
@@ -230,7 +230,7 @@ namespace GameNetTests
         [TestCase(0, 78, 6, 0, TestName = "AnItemTheMapLacksIsSent")]
         public void Request10901ChecksBeforeItSends(long itemId, long currentItem, int contents, int refusal)
         {
-            Hub.modelB = new ModelB { itemId = currentItem };
+            Hub.refineSlotContext = new RefineSlotContext { equipmentId = currentItem };
             Hub.clientItemMap = new ClientItemMap();
             Hub.clientItemMap.items.Add(77, new ClientItem { contents = Enumerable.Range(0, contents).Select(i => new StructItemContent()).ToList() });
             var shown = new List<int>();

@@ -83,7 +83,7 @@ namespace GameScripts.GameData.Items
             return string.Format(CultureInfo.InvariantCulture, ExlTableSet.GetText(id), arguments);
         }
 
-        static ItemPreview Preview { get { return Singleton<GameEventHub>.instance.itemPreview; } }
+        static RefineSlotContext Preview { get { return Singleton<GameEventHub>.instance.refineSlotContext; } }
 
         void AppendTitle(StringBuilder tip)
         {
@@ -156,18 +156,12 @@ namespace GameScripts.GameData.Items
         {
             if (attachState == null || attachState.state != 2)
                 return 0;
-            switch (Preview.CollectGroupValues(id))
-            {
-            case 2: case 3: return 1;
-            case 4: case 5: return 2;
-            case 6: return 3;
-            default: return 0;
-            }
+            return RefineSlotContext.ActiveSuiteBonuses(Preview.CountSuitePieces(id));
         }
 
         static void AppendContentAttrs(StringBuilder tip, StructItemContent entry, int quality, string prefix, int keep)
         {
-            ItemPreview preview = Preview;
+            RefineSlotContext preview = Preview;
             foreach (StructItemAttr attr in entry.Field3)
             {
                 if (attr.Field3 == 0)

@@ -35,6 +35,8 @@ namespace GameScripts.GameData.Items
         public int hideValueLine;
         public int expiryTime;
         public int valueA;
+        // The display flag beside the stack count (1 on a stone shown in a refine slot).
+        public int displayFlag;
 
         public ClientItemInfo() { extraText = ""; }
 

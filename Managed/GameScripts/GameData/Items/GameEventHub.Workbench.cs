@@ -1,6 +1,6 @@
 // The hub's records that the item workbench reads besides its own (modelC): the server timers, the
 // pending list (only its count is shown), the one-shot notice flag, the discount sale's target
-// name for the screen opened after a scene change and the refine page's record with its two events.
+// name for the screen opened after a scene change and the refine pages' record with its events.
 // Made anew at every reset.
 using System.Collections.Generic;
 using GameScripts.GameData;
@@ -16,9 +16,17 @@ namespace GameScripts.GameState
         public DiscountSale discountSale = new DiscountSale();
         public RefineSlotContext refineSlotContext = new RefineSlotContext();
 
-        // The refine page's events: its slots changed; a refine target was chosen (item, kind).
+        // The refine pages' events: the slots changed; a refine target was chosen (item, kind). A
+        // picked refine slot is RefineSlotPicked of the event table (nothing raises it), a finished
+        // refine (10903) Signal035, a new material stock (10901) Signal052, a new open-slot count
+        // (10902) Signal053.
         public event System.Action RefineSlotsChanged;
         public event System.Action<ClientItem, int> RefineTargetChosen;
+
+        // The player-information values of the refine pages: the stock of refine material (10901)
+        // and the number of refine slots opened, 0-6 (10902).
+        public int refineMaterialCount;
+        public int openRefineSlotCount;
 
         public void RaiseRefineSlotsChanged()
         {
@@ -42,6 +50,9 @@ namespace GameScripts.GameState
             oneShotNotice = new OneShotNotice();
             discountSale.pendingTargetName = "";
             refineSlotContext = new RefineSlotContext();
+            refineMaterialCount = 0;
+            openRefineSlotCount = 0;
+            ResetAttributeRefine();
         }
     }
 }
@@ -52,12 +63,6 @@ namespace GameScripts.GameData
     public class OneShotNotice
     {
         public bool shown;
-    }
-
-    // The refine page's record: the unique id of the equipment being refined.
-    public class RefineSlotContext
-    {
-        public long equipmentId;
     }
 
     // Of the discount sale only the name of the object that the next screen addresses.

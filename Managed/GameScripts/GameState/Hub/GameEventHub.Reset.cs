@@ -25,7 +25,6 @@ namespace GameScripts.GameState
 
             clientItemMap = new ClientItemMap();
             inventory = new Inventory();
-            itemPreview = new ItemPreview();
             modelX = new ModelX();
             modelR = new ModelR();
             sceneTicker = new SceneTicker();

@@ -82,11 +82,10 @@ namespace GameScripts.GameState
         public object selfInfo;
         public ICollection refH;
         public ModelX modelX;
-        // Game data: items. The map and the inventory and preview are made anew by ResetState; the
+        // Game data: items. The map and the inventory are made anew by ResetState; the
         // expiring-item watch lives as long as the hub.
         public ClientItemMap clientItemMap;
         public Inventory inventory;
-        public ItemPreview itemPreview;
         public ExpiringItemWatch expiringItemWatch;
         public ServerClock serverClock;
         public NetClient netClient;

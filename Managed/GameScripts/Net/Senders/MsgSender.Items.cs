@@ -47,7 +47,8 @@ namespace GameScripts.Net
                 into.Add(new SocketStruct113 { Field1 = record.Field1, Field2 = record.Field2 });
         }
 
-        // Refused with a text for a negative item id, and while the hub's current item is full.
+        // Refused with a text for a negative item id, and while the refine pages' worked equipment
+        // already holds six refine-slot records (the caller passes that equipment as a1).
         public static bool Send10901(long a1, long a2, int a3)
         {
             if (a1 < 0)
@@ -67,7 +68,7 @@ namespace GameScripts.Net
         {
             GameEventHub hub = Hub;
             ClientItem item;
-            if (hub.modelB == null || hub.clientItemMap == null || !hub.clientItemMap.TryGetItem(hub.modelB.itemId, out item))
+            if (hub.refineSlotContext == null || hub.clientItemMap == null || !hub.clientItemMap.TryGetItem(hub.refineSlotContext.equipmentId, out item))
                 return false;
             return item != null && item.contents != null && item.contents.Count >= ItemFullCount;
         }

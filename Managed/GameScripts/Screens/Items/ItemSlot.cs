@@ -15,6 +15,8 @@ namespace GameScripts.Screens.Items
         public const int AbbreviatedDigits = 5;
 
         public UITextWidget countLabel;
+        // The cell's own number where a page numbers its cells (the refine slots 0-5).
+        public int slotNumber;
 
         public void Show(ClientItemSeed value)
         {
@@ -48,7 +50,10 @@ namespace GameScripts.Screens.Items
         }
 
         // A number of five digits or more in units of ten thousand; a shorter one in full.
-        public static string AbbreviatedNumber(int number)
+        public static string AbbreviatedNumber(int number) { return AbbreviatedNumber((long)number); }
+
+        // The same for 64-bit amounts (money beyond 2^31 keeps all its digits).
+        public static string AbbreviatedNumber(long number)
         {
             string digits = number.ToString(CultureInfo.InvariantCulture);
             if (digits.Length < AbbreviatedDigits)

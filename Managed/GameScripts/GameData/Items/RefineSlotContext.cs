@@ -1,6 +1,7 @@
-// The hub's item-attribute holder: the item being previewed, the socket and contained-entry
-// operations on items by unique id, the attachment groups, and the colouring of an attribute value
-// by the band of its range.
+// The refine pages' hub record: the equipment browsed in the carousel, the slot the player picked,
+// the current choice (kind, slot, item) and the equipment worked on; the socket and refine-slot
+// operations on items by unique id, the stone suites, and the colouring of a line value by the
+// band of its range.
 using System.Collections.Generic;
 using GameScripts.GameState;
 using socket_struct;
@@ -10,59 +11,46 @@ using R = GameScripts.GameState.ExlColumnIndex023;
 
 namespace GameScripts.GameData.Items
 {
-    public class ItemPreview
+    public class RefineSlotContext
     {
-        public long idA;
-        public int countA;
-        public long idB;
-        public int valueC;
-        public int previewKey;
-        public long idC;
-        public long previewItemId;
-
-        public ItemPreview()
-        {
-            previewKey = -1;
-            previewItemId = -1;
-        }
+        public long browsedEquipmentId = -1;
+        public int pickedSlot;
+        public long pickedEquipmentId;
+        public int choiceKind;
+        public int chosenSlot = -1;
+        public long chosenItemId;
+        public long equipmentId = -1;
 
         static ClientItemMap Map { get { return Singleton<GameEventHub>.instance.clientItemMap; } }
 
-        static ClientItem Find(long itemId)
+        public static ClientItem Find(long itemId)
         {
             ClientItem item;
             return Map != null && Map.TryGetItem(itemId, out item) ? item : null;
         }
 
-        public void SetIdBAndCount(long idB, int countA)
-        {
-            this.idB = idB;
-            this.countA = countA;
-        }
+        public ClientItem GetEquipment() { return Find(equipmentId); }
 
-        public void SetGroup(int valueC, int previewKey, long idC)
+        // A copy of the map's item; for the worked equipment, the stone of the chosen slot as an item.
+        public ClientItem GetStoneItem(long itemId)
         {
-            this.valueC = valueC;
-            this.previewKey = previewKey;
-            this.idC = idC;
-        }
-
-        public ClientItem GetPreviewRecord() { return Find(previewItemId); }
-
-        // A copy of the map's item; for the previewed item, its previewed contained entry as an item.
-        public ClientItem GetItem(long itemId)
-        {
-            if (itemId != previewItemId)
+            if (itemId != equipmentId)
             {
                 ClientItem found = Find(itemId);
                 return found != null ? found.Clone() : null;
             }
-            StructItemContent entry = GetContainedEntry(previewItemId, previewKey);
+            StructItemContent entry = GetContainedEntry(equipmentId, chosenSlot);
             if (entry == null)
                 return null;
             var item = new ClientItem();
             item.Init(entry.Field2, 0, 0, "", true);
             return item;
+        }
+
+        // The record with that slot number in the item's refine-slot list; null when none.
+        public RefineSlotRecord GetSlotRecord(long itemId, int slotNumber)
+        {
+            return RefineSlotRecord.From(GetContainedEntry(itemId, slotNumber));
         }
 
         // --- Sockets ---
@@ -104,7 +92,7 @@ namespace GameScripts.GameData.Items
             return 0;
         }
 
-        // --- Contained entries ---
+        // --- Refine-slot records (the item's contained entries) ---
 
         public StructItemContent GetContainedEntry(long itemId, int place)
         {
@@ -145,11 +133,12 @@ namespace GameScripts.GameData.Items
             return group != null ? (int)group : -1;
         }
 
-        // The number of distinct piece values of the group among the previewed item's contained entries.
-        public int CollectGroupValues(int attachmentId)
+        // The number of distinct stone kinds of the stone's suite among the stones set in the worked
+        // equipment.
+        public int CountSuitePieces(int stoneConfigId)
         {
-            int group = GetAttachmentGroup(attachmentId);
-            ClientItem item = GetPreviewRecord();
+            int group = GetAttachmentGroup(stoneConfigId);
+            ClientItem item = GetEquipment();
             if (group == -1 || item == null || item.contents == null)
                 return 0;
             var values = new List<int>();
@@ -163,6 +152,19 @@ namespace GameScripts.GameData.Items
                     values.Add(value);
             }
             return values.Count;
+        }
+
+        // The suite bonuses that a number of distinct pieces activates: the two-piece bonus with 2 or 3,
+        // also the four-piece one with 4 or 5, all three with 6; none for any other count.
+        public static int ActiveSuiteBonuses(int pieces)
+        {
+            switch (pieces)
+            {
+            case 2: case 3: return 1;
+            case 4: case 5: return 2;
+            case 6: return 3;
+            default: return 0;
+            }
         }
 
         // --- Attribute ranges ---
@@ -195,9 +197,9 @@ namespace GameScripts.GameData.Items
             return value == upper;
         }
 
-        public bool IsItemAtUpper(long itemId, int attributeType, int value)
+        public bool IsLineAtMaximum(long itemId, int attributeType, int value)
         {
-            ClientItem item = GetItem(itemId);
+            ClientItem item = GetStoneItem(itemId);
             return item != null && IsAtUpper(item.GetQuality(), attributeType, value);
         }
 
@@ -221,25 +223,10 @@ namespace GameScripts.GameData.Items
             return Color.White;
         }
 
-        public Color ItemRangeColour(long itemId, int attributeType, int value)
+        public Color GetLineColour(long itemId, int attributeType, int value)
         {
-            ClientItem item = GetItem(itemId);
+            ClientItem item = GetStoneItem(itemId);
             return item != null ? RangeColour(item.GetQuality(), attributeType, value) : Color.White;
         }
-
-        public long GetIdA() { return idA; }
-        public void SetIdA(long value) { idA = value; }
-        public int GetCountA() { return countA; }
-        public void SetCountA(int value) { countA = value; }
-        public long GetIdB() { return idB; }
-        public void SetIdB(long value) { idB = value; }
-        public int GetValueC() { return valueC; }
-        public void SetValueC(int value) { valueC = value; }
-        public int GetPreviewKey() { return previewKey; }
-        public void SetPreviewKey(int value) { previewKey = value; }
-        public long GetIdC() { return idC; }
-        public void SetIdC(long value) { idC = value; }
-        public long GetPreviewItemId() { return previewItemId; }
-        public void SetPreviewItemId(long value) { previewItemId = value; }
     }
 }

@@ -138,7 +138,7 @@ namespace GameScreenBench
             script.effectAnchor = UIKitTools.AddChild(cell);
             panel.cellPrefab = cell;
             GameObject effectRow = Prefab(bench, "effect row");
-            UIKitTools.AddWidget<UITextWidget>(effectRow);
+            effectRow.AddComponentOfType<UITextWidget>();
             panel.effectRowPrefab = effectRow;
             panel.contributionLabel = Number(holder, "contribution");
             panel.captionLabel = Text(holder, "caption");

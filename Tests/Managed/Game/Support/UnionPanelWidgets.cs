@@ -1,6 +1,8 @@
 // The union draw, donation, exchange and skill panels made in code on the union bench: each panel's
 // widgets, labels and row prefabs (kept inactive) under a holder that starts when activated.
+using System.Collections.Generic;
 using System.Linq;
+using GameScripts.GameState;
 using GameScripts.Screens.Common;
 using GameScripts.Screens.Items;
 using GameScripts.Screens.Unions;
@@ -153,6 +155,20 @@ namespace GameScreenBench
         }
 
         public static string One(int id, object argument) { return "T" + id + "|" + System.Convert.ToString(argument, System.Globalization.CultureInfo.InvariantCulture); }
+
+        // Texts beyond the fixture table's ids (the land screens' 20000s): "T<id>|{0}|{1}" unless given.
+        public static void AddTexts(Dictionary<int, string> texts)
+        {
+            ExlTable table = ExlTableSet.MessageTable;
+            var rows = new List<ExlRow_kx>(table.rows);
+            foreach (KeyValuePair<int, string> text in texts)
+                rows.Add(new ExlRow_kx(new object[] { text.Key, text.Value ?? FixtureTexts.Format(text.Key), 0, 0 }));
+            table.rows = rows.ToArray();
+            table.idIndex = null;
+            table.BuildIdIndex();
+        }
+
+        public static void AddTexts(params int[] ids) { AddTexts(ids.ToDictionary(id => id, id => (string)null)); }
 
         // A text shown without arguments.
         public static string Raw(int id) { return FixtureTexts.Format(id); }

@@ -25,7 +25,7 @@ namespace GameScripts.Screens.Unions
         public UITextWidget stateLabel;
         public UITextWidget timeLabel;
         public GameObject unusedA;
-        public MonoBehaviour entryOwner;
+        public ILandWarEntryOwner entryOwner;
         public StructLandScheduleEntry entry;
         public GameObject unusedB;
         public float secondsLeft;
@@ -45,7 +45,7 @@ namespace GameScripts.Screens.Unions
             return parts[0] + PeriodSeparator + parts[1] + PeriodSuffix;
         }
 
-        public void Show(StructLandScheduleEntry entry, MonoBehaviour owner)
+        public void Show(StructLandScheduleEntry entry, ILandWarEntryOwner owner)
         {
             this.entry = entry;
             entryOwner = owner;
@@ -107,9 +107,8 @@ namespace GameScripts.Screens.Unions
 
         public void Forward()
         {
-            var owner = entryOwner as ILandWarEntryOwner;
-            if (owner != null)
-                owner.OnEntryChosen(entry, secondsLeft);
+            if (entryOwner != null)
+                entryOwner.OnEntryChosen(entry, secondsLeft);
         }
     }
 }

@@ -96,6 +96,23 @@ namespace GameTests
             }
         }
 
+        [Test]
+        public void TheUnionViewsMenuOpensTheDrawSkillAndDonationPanels()
+        {
+            using (var union = new UnionBench())
+            {
+                UnionBench.LoadThree();
+                var main = union.Open<UnionMainPanel>("union view");
+                main.OpenSubPanelD();
+                main.OpenSubPanelE();
+                main.OpenSubPanelF();
+                ScriptedInput.Frame();
+                Assert.AreEqual(1, main.ComponentsInChildren<UnionDrawPanel>(true).Length);
+                Assert.AreEqual(1, main.ComponentsInChildren<UnionSkillPanel>(true).Length);
+                Assert.AreEqual(1, main.ComponentsInChildren<UnionDonationPanel>(true).Length);
+            }
+        }
+
         static void Press(Component panel, string button)
         {
             UINotifySender sender = panel.ComponentsInChildren<UINotifySender>(true).Single(s => s.GameObjectGetter().name == button);

@@ -143,6 +143,8 @@ namespace GameTests
                     Assert.AreEqual(One(row.Value, 12345678901L), UnionDrawPanel.RewardText(row.Key, 12345678901L, 1), "type " + row.Key);
                 foreach (int type in new[] { 0, 11, -1 })
                     Assert.AreEqual("", UnionDrawPanel.RewardText(type, 5, 1), "type " + type);
+                Assert.AreEqual(new[] { Raw(3003) + "5", Raw(9169) + "5", "", "" }, new[] { 1, 9, 10, 0 }.Select(t => UnionDrawPanel.RewardTextShort(t, 5, 1)).ToArray(),
+                                "the short form: types 1 to 9");
             }
         }
 

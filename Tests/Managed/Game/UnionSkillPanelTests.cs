@@ -117,5 +117,20 @@ namespace GameTests
                 Assert.AreEqual(c.shown, UnionSkillValues.Shown(c.kind, c.level, 200, 50), "kind " + c.kind + " level " + c.level);
             Assert.AreEqual(new Vector3(55, -435, -20), UnionSkillPanel.CellPosition(6), "the seventh cell");
         }
+
+        [Test]
+        public void TheSampleSkillTablesLoadByAssetName()
+        {
+            using (new UnionBench())
+            {
+                UnionTables tables = UnionTables.Instance;
+                tables.skillTable = tables.skillEffectTable = tables.skillLevelTable = null;
+                Assert.AreEqual("Vigour", UnionTables.TextCell(tables.Skills, 1, UnionTables.NameColumn));
+                Assert.AreEqual("Gold +{0}", UnionTables.TextCell(tables.Skills, 2, UnionTables.DescriptionColumn));
+                Assert.AreEqual(1500, UnionTables.IntCell(tables.SkillEffects, tables.SkillEffects.GetRow(1), UnionTables.KindColumn));
+                Assert.AreEqual("Master", UnionTables.TextCell(tables.SkillLevels, 3, UnionTables.TextColumn));
+                Assert.AreEqual("", UnionTables.TextCell(tables.SkillLevels, 4, UnionTables.TextColumn), "no row");
+            }
+        }
     }
 }

@@ -43,7 +43,7 @@ namespace GameScreenBench
         // A row prefab beside the panel (its scripts have no start-up steps).
         static GameObject Prefab(ScreenBench bench, string name) { return bench.Child(name); }
 
-        static T Started<T>(GameObject holder, T panel, params GameObject[] prefabs) where T : Component
+        static T Started<T>(GameObject holder, T panel) where T : Component
         {
             holder.SetActiveRecursively(true);
             ScriptedInput.Frame();
@@ -74,7 +74,7 @@ namespace GameScreenBench
             panel.contributionLabel = Number(holder, "contribution");
             panel.joinCaption = Caption(holder, "join caption");
             panel.joinButton = RewardWidgets.Button(UIKitTools.AddChild(holder));
-            return Started(holder, panel, row);
+            return Started(holder, panel);
         }
 
         public static UnionDonationPanel Donation(ScreenBench bench)
@@ -121,7 +121,7 @@ namespace GameScreenBench
             window.contributionLabel = Number(holder, "contribution");
             window.balanceALabel = Number(holder, "balance A");
             window.balanceBLabel = Number(holder, "balance B");
-            return Started(holder, window, cell);
+            return Started(holder, window);
         }
 
         public static UnionSkillPanel Skills(ScreenBench bench)
@@ -144,7 +144,7 @@ namespace GameScreenBench
             panel.effectRowPrefab = effectRow;
             panel.contributionLabel = Number(holder, "contribution");
             panel.captionLabel = Text(holder, "caption");
-            return Started(holder, panel, cell, effectRow);
+            return Started(holder, panel);
         }
 
         // The fixture texts these panels format with one argument read "T<id>|{0}".

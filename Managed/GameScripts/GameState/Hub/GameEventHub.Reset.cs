@@ -14,6 +14,7 @@ namespace GameScripts.GameState
         public void ResetState()
         {
             modelV.Clear();
+            landWarData.Clear();
             intListA.Clear();
             refH = null;
             serverClock.Reset();

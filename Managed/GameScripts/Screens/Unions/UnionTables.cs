@@ -11,7 +11,7 @@ using UIKit;
 
 namespace GameScripts.Screens.Unions
 {
-    public class UnionTables
+    public partial class UnionTables
     {
         public const string LevelAsset = "tables/union_level";
         public const string SettingsAsset = "tables/union_settings";

@@ -1,0 +1,57 @@
+// One union skill: icon, name, level and the level's text, the learn or upgrade caption, and the
+// upgrade request (10202) on a tap; a floating text confirms an upgrade.
+using System.Globalization;
+using GameScripts.GameState;
+using GameScripts.Net;
+using GameScripts.Screens.Effects;
+using GameScripts.Screens.Items;
+using TarnuEngine;
+using UIKit;
+
+namespace GameScripts.Screens.Unions
+{
+    public class UnionSkillCell : MonoBehaviour
+    {
+        public const string FloatingTextPrefab = "ui/shared/rising text";
+        public const int LevelText = 4027;
+        public const int LevelTextFormat = 3281;
+        public const int UpgradeText = 1501;
+        public const int LearnText = 1108;
+        public const int UpgradedText = 312;
+        public const int IconDepth = 10;
+        public const string LevelFormat = "{0}{1}";
+        public static readonly Vector3 FloatOffset = new Vector3(0f, 20f, -20f);
+
+        public UITextWidget nameLabel;
+        public UITextWidget levelLabel;
+        public UITextWidget levelTextLabel;
+        public UITextSetter actionCaption;
+        public UIWidget iconWidget;
+        public GameObject effectAnchor;
+        public int skillId;
+
+        public void Setup(int skillId, string icon, int level, string name, string levelText)
+        {
+            this.skillId = skillId;
+            UnionScreens.Show(nameLabel, name);
+            if (iconWidget != null)
+            {
+                iconWidget.SetMaterial(ItemIcon.Materials.GetMaterial(icon, iconWidget, true));
+                iconWidget.SetDepth(IconDepth);
+            }
+            UnionScreens.Show(levelLabel, string.Format(CultureInfo.InvariantCulture, LevelFormat, ExlTableSet.GetText(LevelText) ?? "",
+                                                        level.ToString(CultureInfo.InvariantCulture)));
+            UnionScreens.Show(levelTextLabel, UnionTexts.Text(LevelTextFormat, levelText));
+            UnionScreens.Show(actionCaption, ExlTableSet.GetText(level > 0 ? UpgradeText : LearnText));
+        }
+
+        public void PlayUpgradeEffect()
+        {
+            RisingTextPopup.Spawn(FloatingTextPrefab, effectAnchor, ExlTableSet.GetText(UpgradedText) ?? "", Color.Green, FloatOffset);
+        }
+
+        public void OnTap() { MsgSender.Send10202(skillId); }
+
+        public void Refresh() {}
+    }
+}

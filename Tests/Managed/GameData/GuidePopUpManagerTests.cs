@@ -161,6 +161,7 @@ namespace GameDataEngineTests
         [TestCase("10~20", 9, false)]
         [TestCase("10~", 15, false)]
         [TestCase("10~20~30", 15, false)]
+        [TestCase("ten~20", 15, false)]
         public void LevelRange(string range, int level, bool inside)
         {
             ((socket_struct.SocketStruct102)Hub.selfInfo).Field3 = level;

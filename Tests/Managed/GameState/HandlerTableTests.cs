@@ -399,7 +399,20 @@ namespace GameStateEngineTests
             Assert.AreEqual(7001, item.uniqueId);
             Assert.AreSame(item, Hub.inventory.GetItemAtPosition(2));
             CollectionAssert.AreEqual(new[] { "TextMessage(101,got " + item.GetColoredName() + " x3,1)", "Signal174(ClientItem)" }, events);
-            Assert.Contains(item, Hub.guidePopUpManager.records, "the bag event goes through the guide records");
+            Assert.AreEqual(0, Hub.guidePopUpManager.candidates.Count, "a common potion is due no guide");
+
+            // A sword of quality 3 with an equipment row and its slot empty: an item guide (type 8).
+            ExlTableSet tables = Singleton<ExlTableSet>.instance;
+            ExlTable savedTriggers = tables.guideTriggerTable;
+            tables.guideTriggerTable = new ExlTable(new[] { new ExlRow_kx(new object[] { 6, -1, 8, 0, -1, "4", "1~99", 0 }) },
+                new Dictionary<string, int> { { "id", 0 }, { "guideId", 1 }, { "triggerType", 2 }, { "triggerValue", 3 }, { "requiredQuest", 4 }, { "guideTextIds", 5 }, { "parameter", 6 }, { "highlight", 7 } });
+            ExlColumnIndex040.Resolve();
+            Dispatch(Frame(10215, new SocketStruct185 { Field1 = 7002, Field2 = 3, Field3 = new SocketStruct094 { Field1 = 1001, Field2 = 1, Field3 = "" } }));
+            GameScripts.GameData.Guides.GuideCandidate due = Hub.guidePopUpManager.candidates.Single();
+            Assert.AreEqual(new object[] { 8, "1001", "7002" }, new object[] { due.type, due.param, due.itemUidText });
+            Hub.guidePopUpManager.ClearCandidates();
+            tables.guideTriggerTable = savedTriggers;
+            ExlColumnIndex040.Resolve();
 
             CollectionAssert.AreEqual(new[] { "Signal178(ClientItem,2)" }, Dispatch(Frame(10216, new SocketStruct015 { Field1 = 7001, Field2 = 4 })));
             Assert.AreSame(item, Hub.inventory.GetItemAtPosition(4));

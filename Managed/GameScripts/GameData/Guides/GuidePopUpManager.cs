@@ -6,6 +6,7 @@
 using System;
 using System.Collections.Generic;
 using System.Globalization;
+using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using UIKit;
 
@@ -51,8 +52,6 @@ namespace GameScripts.GameData.Guides
         public bool guideWindowOpen;
         public int highlightValue;
         public int currentGuideId = -1;
-        // The server's guide records, in order, as the hub forwards them.
-        public readonly List<object> records = new List<object>();
 
         static GuidePopUpManager()
         {
@@ -152,11 +151,17 @@ namespace GameScripts.GameData.Guides
             tipsRunning = false;
         }
 
-        public void HandleRecord(object record) { records.Add(record); }
+        // A record the hub forwards: a new item may be due a guide (trigger types 8 and 9).
+        public void HandleRecord(object record)
+        {
+            var item = record as ClientItemSeed;
+            if (item != null)
+                OnItemObtained(item);
+        }
 
         public bool HasEntry(string name) { return markedObjectNames.Contains(name); }
 
-        // "min~max", both bounds inclusive; anything but two pieces is false.
+        // "min~max", both bounds inclusive; anything but two numbers is false.
         public bool IsLevelInRange(string range)
         {
             if (range == null)
@@ -164,13 +169,18 @@ namespace GameScripts.GameData.Guides
             string[] pieces = range.Split(new[] { '~' }, StringSplitOptions.RemoveEmptyEntries);
             if (pieces.Length != 2)
                 return false;
-            int level = Items.ItemPlayer.Level;
-            return level >= int.Parse(pieces[0], CultureInfo.InvariantCulture) && level <= int.Parse(pieces[1], CultureInfo.InvariantCulture);
+            int level = Items.ItemPlayer.Level, min, max;
+            return int.TryParse(pieces[0], NumberStyles.AllowLeadingSign, CultureInfo.InvariantCulture, out min)
+                && int.TryParse(pieces[1], NumberStyles.AllowLeadingSign, CultureInfo.InvariantCulture, out max)
+                && level >= min && level <= max;
         }
 
+        // A text without its row (or no text table) has priority 0.
         public int GetGuidePriority(int guideTextId)
         {
-            return (int)GuideTables.Texts.GetCell(guideTextId, GuideTables.Text.Priority);
+            ExlTable table = GuideTables.Texts;
+            object priority = table != null ? table.GetCell(guideTextId, GuideTables.Text.Priority) : null;
+            return priority is int ? (int)priority : 0;
         }
 
         // The texts of the ids in columns 4 and 5, then columns 2, 1 and 3 (null when empty).

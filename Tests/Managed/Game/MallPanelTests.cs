@@ -87,7 +87,7 @@ namespace GameTests
                 Assert.AreEqual(new[] { seed.GetColoredName(), "120", "(150)", "1001", FixtureTexts.Text(MallGoodsCell.TimeLimitText, 1, 1) },
                                 new[] { sword.nameLabel.GetText(), sword.priceLabel.GetText(), sword.fullPriceLabel.GetText(), sword.itemIdLabel.GetText(), sword.timeLabel.GetText() });
                 Assert.AreEqual(new[] { false, true, false }, new[] { sword.stockBadge.activeSelf, sword.tagBadge3.activeSelf, sword.tagBadge1.activeSelf }, "tag 3 and no stock");
-                Assert.AreEqual(1001, sword.GameObjectGetter().SearchComponentInChildren<GameScripts.Screens.Items.ItemSlotEx>().GetClientItem().GetId());
+                Assert.AreEqual(1001, sword.GameObjectGetter().ComponentsInChildren<GameScripts.Screens.Items.ItemSlotEx>(true)[0].GetClientItem().GetId());
                 Assert.AreEqual(120, sword.price);
 
                 MallGoodsCell ring = mall.cells[4];
@@ -216,12 +216,14 @@ namespace GameTests
             Hub.PutMallGoods(Offer(52, 1001, 1));
             Hub.PutMallGoods(Offer(56, 5001, 1));
             MallPanel mall = ShopWidgets.Mall(items.bench);
+            mall.page1.SetActive(true);
             ScriptedInput.Frame();
             mall.cells[0].GetComponent<MallBuyButton>().OnClick();
             Assert.AreEqual(T(MallBuyButton.Currency0Text, 120), Confirmation(mall).GetText());
 
             ShopWidgets.SetItemCell(1001, ItemPrices.PriceColumn, 95);
             mall.OnPurchaseResult(new List<int> { 56, 0 });
+            mall.page1.SetActive(true);
             ScriptedInput.Frame();
             mall.cells[0].GetComponent<MallBuyButton>().OnClick();
             Assert.AreEqual(T(MallBuyButton.Currency0Text, 95), Confirmation(mall).GetText());

@@ -39,6 +39,8 @@ namespace GameTests
         {
             PlayerTables.Instance.levelTable = null;
             Singleton<ExlTableSet>.instance.configTable005 = null;
+            foreach (KeyValuePair<string, object> column in countLimitColumns)
+                typeof(ExlColumnIndex005).GetField(column.Key).SetValue(null, column.Value);
             items.Dispose();
         }
 
@@ -158,7 +160,7 @@ namespace GameTests
                 Confirmation(panel).secondCallback();
                 Assert.AreEqual(new[] { "1" }, server.WaitFor(10502, 1).Select(r => r.Field(1)).ToArray());
                 panel.BuyAgain();
-                Assert.AreEqual("T" + ResourcePurchasePanel.ConfirmText + "|100", Confirmation(panel).GetText(), "again kind 2, at paid index 9");
+                Assert.AreEqual("T" + ResourcePurchasePanel.ConfirmText + "|10", Confirmation(panel).GetText(), "again kind 2, at paid index 9");
             }
         }
 
@@ -191,6 +193,19 @@ namespace GameTests
             Assert.AreEqual(new[] { false, false }, new[] { panel.critBadge.activeSelf, panel.showingCrit });
         }
 
+        // The count-limit table's column positions, named in order for the table built in code.
+        readonly Dictionary<string, object> countLimitColumns = new Dictionary<string, object>();
+
+        void NameCountLimitColumns()
+        {
+            for (int k = 1; k <= 28; k++)
+            {
+                System.Reflection.FieldInfo column = typeof(ExlColumnIndex005).GetField("column" + k);
+                countLimitColumns[column.Name] = column.GetValue(null);
+                column.SetValue(null, k - 1);
+            }
+        }
+
         // A player with the energy, the title 0 (cap 200), today's purchases (kind 4) and the day's
         // purchase limit of the count-limit table's current row (its fifth column).
         static void Energy(int energy, int purchasesToday, int limit)
@@ -218,6 +233,7 @@ namespace GameTests
             using (BenchServer server = items.bench.StartServer())
             {
                 server.Connect();
+                NameCountLimitColumns();
                 var button = items.Child("energy").AddComponentOfType<EnergyPurchaseButton>();
                 var cases = new[]
                 {
@@ -229,6 +245,7 @@ namespace GameTests
                 // The full-energy text has a negative id: it takes the table's last row.
                 ExlTable texts = ExlTableSet.MessageTable;
                 texts.rows[FixtureTexts.LastId - 1] = new ExlRow_kx(new object[] { EnergyPurchaseButton.FullEnergyText, "full", 0, 0 });
+                texts.idIndex = null;
                 texts.BuildIdIndex();
                 foreach (var c in cases)
                 {

@@ -102,7 +102,7 @@ namespace GameScripts.Screens.Shop
         {
             Hub.Signal087 += OnKind1Result;
             Hub.Signal088 += OnKind2Result;
-            Show(critBadge, false);
+            ShowRecursively(critBadge, false);
             Show(soldOutText, false);
             if (critEffect != null)
             {

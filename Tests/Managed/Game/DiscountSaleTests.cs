@@ -24,6 +24,7 @@ namespace GameTests
     public class DiscountSaleTests
     {
         public const int PushPurchase = 912221;
+        public const int PushSale = 912220;
 
         ItemBench items;
 
@@ -214,6 +215,23 @@ namespace GameTests
             Assert.AreEqual(1, potion.noticeParent.transform.childCount, "the green text on the bought item's cell");
             Assert.AreEqual(new[] { 1001, 1003, 5001, 1001 }, Enumerable.Range(0, 4).Select(i => Cell(grid, i).itemId).ToArray(), "the used-up record left the cells");
             Assert.IsTrue(grid.cells.All(c => c.activeSelf));
+        }
+
+        [Test]
+        public void TheServersSaleFillsTheGrid()
+        {
+            using (BenchServer server = items.bench.StartServer())
+            {
+                server.Connect();
+                DiscountSaleGrid grid = Grid(3);
+                Assert.AreEqual(0, Cell(grid, 0).itemId, "no sale, nothing filled");
+                server.Trigger(PushSale);
+                Assert.IsTrue(server.Pump(() => Sale.entries != null && Sale.entries.Count == 2));
+                grid.Show();
+                Assert.AreEqual("12/16-12/20", grid.periodLabel.GetText());
+                Assert.AreEqual(new[] { true, true, false }, grid.cells.Select(c => c.activeSelf).ToArray());
+                Assert.AreEqual(new[] { "75", DiscountSalePanel.NoDiscountText }, new[] { Cell(grid, 0).salePriceLabel.GetText(), Cell(grid, 1).salePriceLabel.GetText() });
+            }
         }
     }
 }

@@ -233,6 +233,16 @@ namespace GameDataEngineTests
             Assert.AreEqual(180f, Guides.tipTimer);
         }
 
+        [TestCase(8)]
+        [TestCase(9)]
+        public void AnItemGuideWhoseParameterIsNoNumberShowsNothing(int type)
+        {
+            Guides.candidates.Add(new GuideCandidate { type = type, guideIdText = "1", param = "x" });
+            Assert.IsTrue(Guides.TryShowNextCandidate());
+            CollectionAssert.IsEmpty(shown);
+            Assert.AreEqual(1, scope.logged.Count(l => l.Contains("no item id")));
+        }
+
         [Test]
         public void ADrawAlwaysAtTheLastTipStillEndsOnAnother()
         {

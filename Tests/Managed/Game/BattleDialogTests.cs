@@ -140,6 +140,7 @@ namespace GameTests
                 var button = bench.Child("leave").AddComponentOfType<LeaveBattleButton>();
                 button.OnClick();
                 Assert.IsNotNull(button.notice, "a confirmation first");
+                Assert.AreEqual(ExlTableSet.LookupText(LeaveBattleButton.ConfirmText), button.notice.GetComponent<ToastPopup>().GetText());
                 Assert.AreEqual(0, loaded.Count);
                 button.notice.GetComponent<ToastPopup>().secondCallback();
                 Assert.IsTrue(WaitMask.counting);

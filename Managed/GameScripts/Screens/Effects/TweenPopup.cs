@@ -20,7 +20,12 @@ namespace GameScripts.Screens.Effects
         public bool closing;
         public bool opened;
 
-        public void Spawn() { instance = UIKitTools.AddChild(parent, prefab); }
+        // A popup without a prefab spawns nothing.
+        public void Spawn()
+        {
+            if (prefab != null)
+                instance = UIKitTools.AddChild(parent, prefab);
+        }
 
         public void Hide() { GameObjectGetter().SetActive(false); }
 

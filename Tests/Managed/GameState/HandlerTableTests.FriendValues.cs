@@ -26,6 +26,8 @@ namespace GameStateEngineTests
         public void ContactAnswersChangeTheirContactAndAreAnnounced()
         {
             List<StructFriend> roster = TwoFriends();
+            CollectionAssert.AreEqual(new[] { "Signal030(hello)" }, Dispatch(Frame(11012, new SocketStruct090 { Field1 = "hello" })));
+            CollectionAssert.AreEqual(new[] { "GotFundRewardReceived(S2CStructGotFundReward)" }, Dispatch(Frame(11015, new S2CStructGotFundReward { Field1 = 2 })));
             CollectionAssert.AreEqual(new[] { "ContactFlagSet(5)" }, Dispatch(Frame(11016, new SocketStruct054 { Field1 = 5, Field2 = (1L << 32) + 7 })));
             CollectionAssert.AreEqual(new[] { "ContactMarked(5)" }, Dispatch(Frame(11017, new SocketStruct054 { Field1 = 5, Field2 = 9 })));
             Assert.AreEqual(new[] { 7, 1 }, new[] { roster[0].Field11, roster[0].Field12 });

@@ -1,7 +1,8 @@
-// The friend list's answers that edit single contacts (11016-11020, 11802, 11809) and the callback
-// record's values and guides (11801, 11804-11807). A 64-bit value passed where the record takes 32
-// bits keeps its low half; an int32 passed as a float is the nearest float to it. A number text that
-// does not parse fails the message before anything changes.
+// The friend list's text and fund reward (11012, 11015), its answers that edit single contacts
+// (11016-11020, 11802, 11809) and the callback record's values and guides (11801, 11804-11807). A
+// 64-bit value passed where the record takes 32 bits keeps its low half; an int32 passed as a float
+// is the nearest float to it. A number text that does not parse fails the message before anything
+// changes.
 using System.Globalization;
 using GameScripts.GameData;
 using GameScripts.GameState;
@@ -15,6 +16,12 @@ namespace GameScripts.Net
         public const int FriendListChangedText = 9200;
 
         static ContactRoster Contacts { get { return Hub.contactRoster; } }
+
+        [MsgIds(11012)]
+        void On11012(Message_kx message) { GameEventHub.RaiseSignal030(message.GetBody<SocketStruct090>().Field1); }
+
+        [MsgIds(11015)]
+        void On11015(Message_kx message) { GameEventHub.RaiseGotFundRewardReceived(message.GetBody<S2CStructGotFundReward>()); }
 
         [MsgIds(11016)]
         void On11016(Message_kx message)

@@ -14,6 +14,9 @@ namespace GameScripts.GameState
         public string teamRoomName = "";
         public readonly Dictionary<int, int> dungeonCounts = new Dictionary<int, int>();
         public readonly TeamBattleRecord teamBattle = new TeamBattleRecord();
+        // The team battle's known players and the last hall state the server sent.
+        public readonly Screens.TeamBattles.MemberDirectory memberDirectory = new Screens.TeamBattles.MemberDirectory();
+        public int teamHallState;
     }
 
     public class TeamBattleRecord

@@ -8,7 +8,7 @@ namespace GameScripts.Screens.TeamBattles
 {
     public class TeamBattlingEffectMgr : MonoBehaviour
     {
-        public const string ClipAssetPath = "effects/team_battling_clip";
+        public const string ClipAssetPath = "effects/team battling clip";
 
         public string clipPath;
         public SpriteAnimationClip clip;
@@ -52,8 +52,11 @@ namespace GameScripts.Screens.TeamBattles
             if (spriteAnimation == null)
                 return;
             spriteAnimation.Stop();
-            foreach (SpriteAnimationClip held in spriteAnimation.Clips.Clone() as SpriteAnimationClip[])
+            // Its clips: the prefab's own and the one this script added.
+            foreach (SpriteAnimationClip held in spriteAnimation.Clips)
                 spriteAnimation.RemoveClip(held);
+            if (clip != null)
+                spriteAnimation.RemoveClip(clip);
         }
     }
 }

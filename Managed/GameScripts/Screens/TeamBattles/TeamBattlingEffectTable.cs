@@ -12,7 +12,7 @@ namespace GameScripts.Screens.TeamBattles
 {
     public class TeamBattlingEffectTable
     {
-        public const string EffectPrefabPath = "effects/team_battling";
+        public const string EffectPrefabPath = "effects/team battling";
         public const string FighterAsset = "tables/team_fighter";
         public const string OffsetColumn = "effectOffset";
         public const float Lift = 50f;

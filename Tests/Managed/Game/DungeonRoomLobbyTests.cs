@@ -75,6 +75,14 @@ namespace GameTests
             }
         }
 
+        // The handlers of the hub's attempts event.
+        static int AttemptsHandlers()
+        {
+            var field = typeof(GameEventHub).GetField("CopyCounterChanged", System.Reflection.BindingFlags.Instance | System.Reflection.BindingFlags.NonPublic);
+            var handlers = field.GetValue(RoomBench.Hub) as System.Delegate;
+            return handlers != null ? handlers.GetInvocationList().Length : 0;
+        }
+
         [Test]
         public void BackFromTheListEntersTheHomeSceneAndTheAttemptsHandlerGoesWithTheLobby()
         {
@@ -89,9 +97,9 @@ namespace GameTests
                 RoomBench.Hub.Player.Field17 = 3;
                 GameEventHub.RaiseCopyCounterChanged();
                 Assert.AreEqual("3", lobby.attemptsLabel.GetText());
+                Assert.AreEqual(1, AttemptsHandlers());
                 Object.DestroyImmediateDefault(lobby.GameObjectGetter());
-                RoomBench.Hub.Player.Field17 = 4;
-                Assert.DoesNotThrow(() => GameEventHub.RaiseCopyCounterChanged(), "no raise reaches the destroyed lobby");
+                Assert.AreEqual(0, AttemptsHandlers(), "no raise reaches the destroyed lobby");
             }
         }
 

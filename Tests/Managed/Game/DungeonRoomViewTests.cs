@@ -100,6 +100,25 @@ namespace GameTests
         }
 
         [Test]
+        public void APracticeRoomPutsThePlayerOnTheLeadersPlace()
+        {
+            using (var rooms = new RoomBench())
+            {
+                PveRoomLobby lobby = rooms.Lobby();
+                ScriptedInput.Frame();
+                lobby.EnterPracticeRoom();
+                PveRoomView view = lobby.roomView;
+                Assert.AreEqual(PveRoomLobby.RoomMode, lobby.mode);
+                Assert.AreEqual(1, view.roomId);
+                Assert.IsTrue(view.isLeader);
+                Assert.AreSame(view.places[0], view.myPlace);
+                Assert.AreEqual(RoomBench.OwnName, view.places[0].nameLabel.GetText());
+                Assert.IsTrue(view.GameObjectGetter().activeSelf);
+                Assert.IsFalse(lobby.roomList.GameObjectGetter().activeSelf);
+            }
+        }
+
+        [Test]
         public void TwoMembersOfOneNameAreToldApartById()
         {
             using (var rooms = new RoomBench())

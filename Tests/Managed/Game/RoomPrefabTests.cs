@@ -37,6 +37,13 @@ namespace GameTests
                 TeamRoomListRow teamRow = Open<TeamRoomListRow>(rooms, "team room row");
                 Assert.IsNotNull(teamRow.countLabel);
                 Assert.IsNotNull(teamRow.highlight);
+                TeamRoomPanel panel = Open<TeamRoomPanel>(rooms, "room panel");
+                Assert.AreEqual(4, panel.slots.Count);
+                for (int i = 0; i < 4; i++)
+                {
+                    Assert.AreEqual(i, panel.slots[i].position);
+                    Assert.AreSame(panel.TransformGetter(), panel.slots[i].TransformGetter().parent, "the slots find their panel");
+                }
                 TeamRewardCard card = Open<TeamRewardCard>(rooms, "reward card");
                 Assert.IsNotNull(card.face);
                 var effect = Resources.LoadByPath(GameScripts.Screens.TeamBattles.TeamBattlingEffectTable.EffectPrefabPath) as GameObject;

@@ -47,6 +47,14 @@ namespace GameScripts.Screens.Rooms
                 roomView.OnRoomEntered(message);
         }
 
+        // A room of the player's own (room 1) with the player on place 0 as its leader.
+        public void EnterPracticeRoom()
+        {
+            var message = new S2CStructPveRoomEnter { Field1 = 1 };
+            message.Field2.Add(new SocketStruct136 { Field1 = TeamMemberFields.OwnMember(), Field3 = PveRoomPlace.Open, Field4 = 1 });
+            OnRoomEntered(message);
+        }
+
         void OnPlaceEntered(S2CStructPveEnterRoomPlace message)
         {
             if (mode == RoomMode && roomView != null && message != null)

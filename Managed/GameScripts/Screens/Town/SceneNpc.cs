@@ -60,7 +60,7 @@ namespace GameScripts.Screens.Town
 
         public static string LevelNotice(int level)
         {
-            string levelText = string.Format(CultureInfo.InvariantCulture, ExlTableSet.GetTextOr(LevelText, ""), level);
+            string levelText = GameEventHub.FormatOrRaw(ExlTableSet.GetTextOr(LevelText, ""), new object[] { level });
             return string.Format(CultureInfo.InvariantCulture, LevelNoticeFormat, ExlTableSet.GetTextOr(LevelTitleText, ""), levelText);
         }
 

@@ -209,7 +209,7 @@ namespace GameTests
                 server.Connect();
                 npc.OnTap();
                 Assert.AreEqual(new[] { "0 " + SceneNpc.LevelNotice(11) + " 4" }, notices.ToArray(), "level 10 of 11");
-                Assert.AreEqual(FixtureTexts.Format(8017) + "T1005|11", SceneNpc.LevelNotice(11));
+                Assert.AreEqual("T8017T1005|11", SceneNpc.LevelNotice(11), "texts 8017 and 1005 with the level");
                 ((socket_struct.SocketStruct102)TownBench.Hub.selfInfo).Field3 = 11;
                 npc.OnTap();
                 Assert.AreEqual("9", server.WaitFor(10201, 1)[0].Field(1));

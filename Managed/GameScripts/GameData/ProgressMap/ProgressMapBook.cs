@@ -50,13 +50,16 @@ namespace GameScripts.GameData.ProgressMap
 
         public int GetBonusRate(int node) { int rate; return bonusRates.TryGetValue(node, out rate) ? rate : 0; }
 
-        // The server lit a node: it and the page's nodes before it are lit.
+        // The server lit a node: it and the nodes before it on its page are lit.
         public void MarkLit(int page, int node)
         {
             lastLit[page] = node;
-            foreach (MapNodeRecord record in nodes)
-                if (record.page == page && record.id <= node)
-                    record.lit = true;
+            foreach (MapNodeRecord record in nodes.FindAll(n => n.page == page))
+            {
+                record.lit = true;
+                if (record.id == node)
+                    break;
+            }
         }
     }
 }

@@ -1,7 +1,7 @@
 // One selectable line of an NPC dialog: a quest (its kind and state marked in colour), a plain text
 // or one of the NPC's functions. A tap disables the line until the dialog sets it up again and tells
-// the dialog either the quest (OnQuestChosen) or, with the function id left in the hub's
-// SelectedDialogOption, that a function was chosen (OnFunctionChosen).
+// the dialog either the quest (OnQuestChosen; OnReplyChosen for a line without one) or, with the
+// function id left in the hub's SelectedDialogOption, that a function was chosen (OnFunctionChosen).
 using GameScripts.GameData.Quests;
 using GameScripts.GameState;
 using TarnuEngine;
@@ -13,6 +13,9 @@ namespace GameScripts.Screens.Town
     {
         public const string QuestChosenMessage = "OnQuestChosen";
         public const string FunctionChosenMessage = "OnFunctionChosen";
+        // A line without a quest (the reply line of a scripted talk) reports without an argument:
+        // the engine calls no one-argument method with none.
+        public const string ReplyChosenMessage = "OnReplyChosen";
         public const string OpeningText = "[ffd200]";
         public const string SecondOpeningText = "[00ff00]";
         public const string ClosingText = "[-]";
@@ -72,7 +75,7 @@ namespace GameScripts.Screens.Town
         {
             EnableCollider(false);
             if (optionType <= 0)
-                Tell(QuestChosenMessage, data);
+                Tell(data != null ? QuestChosenMessage : ReplyChosenMessage, data);
             else
             {
                 GameEventHub.SelectedDialogOption = optionType;

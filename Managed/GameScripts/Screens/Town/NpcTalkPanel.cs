@@ -137,6 +137,9 @@ namespace GameScripts.Screens.Town
             nextRow++;
         }
 
+        // Row 0 without a quest: the next step of a scripted talk.
+        public void OnReplyChosen() { OnQuestChosen(null); }
+
         // Row 0 reports its quest here; a scripted talk starts with none.
         public void OnQuestChosen(QuestPojo_kx quest)
         {

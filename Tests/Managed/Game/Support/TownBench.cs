@@ -9,6 +9,7 @@ using GameScripts.Screens.Town;
 using socket_struct;
 using TarnuEngine;
 using UIKit;
+using UIKitTestSupport;
 
 namespace GameScreenBench
 {

@@ -135,8 +135,14 @@ namespace GameTests
             Assert.IsTrue(panel.nodeViews[11].glow.activeSelf);
             Assert.IsTrue(panel.nodeViews[12].lit, "11 lights the nodes before it");
             Assert.IsFalse(panel.nodeViews[21].lit);
+            panel.effectPrefab = UIKitTools.AddChild(panel.GameObjectGetter());
+            GameObject anchor = UIKitTools.AddChild(panel.GameObjectGetter());
+            anchor.transform.LocalPositionSetter(new Vector3(5f, 6f, 0f));
+            panel.effectAnchor = anchor.transform;
             GameEventHub.RaiseMapNodeLit(21);
             Assert.IsTrue(panel.nodeViews[21].glow.activeSelf);
+            Assert.AreEqual(1, anchor.transform.childCount, "the effect under its anchor");
+            Assert.AreEqual(new Vector3(5f, 6f, 0f), anchor.transform.GetChild(0).LocalPositionGetter(), "at the anchor's own local position");
         }
 
         [Test]

@@ -261,8 +261,9 @@ namespace GameScripts.Screens.ProgressMap
                 view.SetGlowActive(true);
             }
             RisingTextPopup.Spawn(FloatingTextPrefabPath, floatingParent, floatingText, new Color(0f, 1f, 0f, 1f), FloatingOffset);
+            // The effect stands under its anchor with the anchor's own local placement.
             if (effectPrefab != null && effectAnchor != null)
-                PlaceCopy(effectPrefab, effectAnchor);
+                PlaceCopy(effectPrefab, effectAnchor, effectAnchor);
         }
 
         public void OnMapNotice(int value, string text)
@@ -303,11 +304,13 @@ namespace GameScripts.Screens.ProgressMap
         static string Format(string format, params object[] args) { return string.Format(CultureInfo.InvariantCulture, format, args); }
 
         // A copy of the prefab under the parent with the prefab's own local placement.
-        static GameObject PlaceCopy(GameObject prefab, Transform parent)
+        static GameObject PlaceCopy(GameObject prefab, Transform parent) { return PlaceCopy(prefab, parent, prefab.transform); }
+
+        // A copy under the parent whose local placement is that of source.
+        static GameObject PlaceCopy(GameObject prefab, Transform parent, Transform source)
         {
             var copy = (GameObject)Object.Clone(prefab);
             Transform placed = copy.transform;
-            Transform source = prefab.transform;
             placed.parent = parent;
             placed.LocalPositionSetter(source.LocalPositionGetter());
             placed.LocalRotationSetter(source.LocalRotationGetter());

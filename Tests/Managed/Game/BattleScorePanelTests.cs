@@ -6,6 +6,7 @@ using System.Collections.Generic;
 using System.Linq;
 using GameScreenBench;
 using GameScripts.Battle;
+using GameScripts.GameData.StageWalk;
 using GameScripts.GameState;
 using GameScripts.Net;
 using NUnit.Framework;

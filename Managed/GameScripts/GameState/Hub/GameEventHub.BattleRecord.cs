@@ -1,6 +1,5 @@
-// The hub's records of a battle's end and of the mode the battle runs in: the battle record, the
-// stage walk the battle may return to, and the game mode id (1000 marks a mode without the
-// battle's leave button).
+// The hub's records of a battle's end and of the mode the battle runs in: the battle record and
+// the game mode id (1000 marks a mode without the battle's leave button).
 namespace GameScripts.GameState
 {
     public partial class GameEventHub
@@ -8,7 +7,6 @@ namespace GameScripts.GameState
         public const int NoLeaveButtonMode = 1000;
 
         public BattleRecord battleRecord = new BattleRecord();
-        public StageWalkModel stageWalkModel = new StageWalkModel();
         public int gameModeId;
     }
 }

@@ -265,7 +265,7 @@ namespace GameScripts.Battle
             int i = 0;
             foreach (RewardEntry entry in itemEntries)
             {
-                if (i < 0 || i >= itemSlots.Length || itemSlots[i] == null)
+                if (i >= itemSlots.Length || itemSlots[i] == null)
                     continue;
                 ItemSlotBase slot = itemSlots[i];
                 slot.GameObjectGetter().SetActiveRecursively(true);

@@ -32,6 +32,9 @@ namespace GameScripts.Battle
         public const float TotalsDelay = 2.0f;
         public const int ReturnRoute = 2;
 
+        // Plays the chime's sound; replaceable, so that the chimes can be counted.
+        public static System.Action<string> chimePlayer = LoadedSound.Play;
+
         public PanelSlider[] rowSliders;
         public ItemSlotBase[] itemSlots;
         public TitleValueRow kind1Row;
@@ -262,7 +265,7 @@ namespace GameScripts.Battle
             int i = 0;
             foreach (RewardEntry entry in itemEntries)
             {
-                if (i < 0 || i >= itemSlots.Length || itemSlots[i] == null)
+                if (i >= itemSlots.Length || itemSlots[i] == null)
                     continue;
                 ItemSlotBase slot = itemSlots[i];
                 slot.GameObjectGetter().SetActiveRecursively(true);
@@ -346,9 +349,6 @@ namespace GameScripts.Battle
                 return gradeSprites[2];
             return value >= low ? gradeSprites[1] : gradeSprites[0];
         }
-
-        // Sound events may be counted by a test through this hook.
-        public static System.Action<string> chimePlayer = LoadedSound.Play;
 
         public void PlayChime() { chimePlayer(ChimePath); }
 

@@ -21,7 +21,11 @@ namespace GameScripts.Screens.Small
         public bool selected;
 
         // Named handlers that the tab's prefab sends.
-        public void HideTarget() { hideTarget.GameObjectGetter().SetActive(false); }
+        public void HideTarget()
+        {
+            if (hideTarget != null)
+                hideTarget.GameObjectGetter().SetActive(false);
+        }
         public void OnTabShown() {}
         public void OnTabLeft() {}
 

@@ -24,6 +24,7 @@ namespace GameStateEngineTests
             players.Field1.Add(new StructUnionWarPlayer());
             yield return new object[] { Frame(12301, mails), new[] { "MailListReceived(List`1)" } };
             yield return new object[] { Frame(12502, eggs), new[] { "EggItemCountsReceived(List`1,4)" } };
+            yield return new object[] { Empty(12504), new[] { "Signal204()" } };
             yield return new object[] { Frame(20000, new S2CStructNewLandList()), new[] { "NewLandListReceived(List`1)" } };
             yield return new object[] { Frame(20102, players), new[] { "UnionWarPlayerListReceived(List`1)" } };
             yield return new object[] { Frame(20109, players), new[] { "Signal213(List`1)" } };

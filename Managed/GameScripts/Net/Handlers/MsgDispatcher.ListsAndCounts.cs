@@ -1,8 +1,8 @@
 // Lists and small values the server announces: the mail list (12301), the egg item counts kept under
-// their key (12502), the new lands and the war field's players (20000, 20102, 20109), the status
-// values (10501, 10502), a value first added to the hub's number list (12003), a kept number
-// (11208), a notice floating below the middle of the screen (10235), and the raises of 11904,
-// 11906, 12202 and 20301.
+// their key (12502) and their follow-up (12504), the new lands and the war field's players (20000,
+// 20102, 20109), the status values (10501, 10502), a value first added to the hub's number list
+// (12003), a kept number (11208), a notice floating below the middle of the screen (10235), and the
+// raises of 11904, 11906, 12202 and 20301.
 using System.Globalization;
 using GameScripts.GameData;
 using GameScripts.GameState;
@@ -38,6 +38,10 @@ namespace GameScripts.Net
             Hub.keyedListModel.Keep(counts.Field2, counts.Field1);
             GameEventHub.RaiseEggItemCountsReceived(counts.Field1, counts.Field2);
         }
+
+        // The egg counts' follow-up: the kept lists stay as they are.
+        [MsgIds(12504)]
+        void On12504(Message_kx message) { GameEventHub.RaiseSignal204(); }
 
         [MsgIds(20000)]
         void On20000(Message_kx message) { GameEventHub.RaiseNewLandListReceived(message.GetBody<S2CStructNewLandList>().Field1); }

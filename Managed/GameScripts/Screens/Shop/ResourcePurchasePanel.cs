@@ -234,7 +234,8 @@ namespace GameScripts.Screens.Shop
 
         public void OnKind2Result(int unused, object list) { StartResults(false, list); }
 
-        // An answer without results changes nothing.
+        // An answer without results changes nothing; a new answer restarts the sequence (the timer
+        // of the previous one stops).
         void StartResults(bool kind1, object list)
         {
             var received = list as List<SocketStruct112>;
@@ -245,6 +246,7 @@ namespace GameScripts.Screens.Shop
             resultIsKind1 = kind1;
             results = received;
             resultIndex = 0;
+            resultTimer = 0;
             ShowResult();
         }
 

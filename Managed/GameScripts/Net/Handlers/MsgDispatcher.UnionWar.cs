@@ -58,6 +58,14 @@ namespace GameScripts.Net
             GameEventHub.RaiseSignal211((int)value, (int)(value >> 32));
         }
 
+        [MsgIds(20105)]
+        void On20105(Message_kx message)
+        {
+            var duel = message.GetBody<S2CUnionWarDuel>();
+            Hub.intD = duel.Field1;
+            GameEventHub.RaiseSignal212(duel.Field2, duel.Field3);
+        }
+
         [MsgIds(20107)]
         void On20107(Message_kx message) { GameEventHub.RaiseUnionWarResultReceived(message.GetBody<S2CUnionWarResult>()); }
 

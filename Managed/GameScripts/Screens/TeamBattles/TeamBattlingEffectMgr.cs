@@ -6,7 +6,7 @@ using TarnuEngine;
 
 namespace GameScripts.Screens.TeamBattles
 {
-    public class TeamBattlingEffectMgr : MonoBehaviour
+    public partial class TeamBattlingEffectMgr : MonoBehaviour
     {
         public const string ClipAssetPath = "effects/team battling clip";
 

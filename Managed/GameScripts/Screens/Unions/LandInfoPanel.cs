@@ -8,7 +8,7 @@ using UIKit;
 
 namespace GameScripts.Screens.Unions
 {
-    public class LandInfoPanel : MonoBehaviour
+    public partial class LandInfoPanel : MonoBehaviour
     {
         public const int NoOwnerText = 6309;
         public const int OwnerWarState = 1;

@@ -52,6 +52,7 @@ namespace GameStateEngineTests
             yield return new object[] { Empty(20112), new[] { "Signal218()" } };
             yield return new object[] { Empty(20113), new[] { "Signal218()" } };
             yield return new object[] { Frame(30000, new StructRewardList()), new[] { "RewardListReceived(StructRewardList)" } };
+            yield return new object[] { Frame(20105, new S2CUnionWarDuel { Field1 = 4, Field2 = 5, Field3 = 6 }), new[] { "Signal212(5,6)" } };
         }
 
         [TestCaseSource("RaiseCases")]

@@ -7,13 +7,13 @@ namespace GameScripts.Screens.Unions
 {
     public partial class LandInfoPanel
     {
-        public StructNewLand fieldLand;
-        public Dictionary<long, StructUnionWarPlayer> fieldUnits;
-        public int fieldPhase;
+        public StructNewLand FieldLand { get; private set; }
+        public Dictionary<long, StructUnionWarPlayer> FieldUnits { get; private set; }
+        public int FieldPhase { get; private set; }
 
         public void Refresh(StructNewLand land)
         {
-            fieldLand = land;
+            FieldLand = land;
             if (land != null)
                 landId = land.Field1;
             UnionScreens.Show(nameLabel, UnionTables.Instance.LandText(landId, UnionTables.NameColumn));
@@ -21,9 +21,9 @@ namespace GameScripts.Screens.Unions
 
         public void Refresh(Dictionary<long, StructUnionWarPlayer> units, int landId, int phase)
         {
-            fieldUnits = units;
+            FieldUnits = units;
             this.landId = landId;
-            fieldPhase = phase;
+            FieldPhase = phase;
             UnionScreens.Show(nameLabel, UnionTables.Instance.LandText(landId, UnionTables.NameColumn));
         }
     }

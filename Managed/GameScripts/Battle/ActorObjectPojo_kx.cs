@@ -29,6 +29,8 @@ namespace GameScripts.Battle
         public Follower follower;
         // The fighter's record that InitComponents was given.
         public PlayerPojo_kx ownerRecord;
+        // The name label over the actor on a field; none in battle.
+        public NameLabel label;
 
         // Looks the components up on the root object; nothing without a root or a record.
         public void InitComponents(PlayerPojo_kx player)
@@ -129,6 +131,9 @@ namespace GameScripts.Battle
             gauge = null;
             spriteAnimation = null;
             spriteRenderer = null;
+            if (label != null)
+                Object.DestroyNoDelay(label.GameObjectGetter());
+            label = null;
             if (rootObject != null)
                 Object.DestroyNoDelay(rootObject);
         }

@@ -14,6 +14,7 @@ using socket_struct;
 using SpriteAnim;
 using TarnuEngine;
 using UIKit;
+using UIKitTestSupport;
 
 namespace GameTests
 {
@@ -172,6 +173,31 @@ namespace GameTests
                 CollectionAssert.AreEqual(new long[] { UnionBench.OwnId, 61 }, hub.battleMembers.Select(m => m.Field1));
                 Assert.IsEmpty(field.units, "the duel cleans the field up");
                 Assert.IsNull(field.ownActor);
+            }
+        }
+
+        [Test]
+        public void LabelsAreYellowForThePlayerWhiteForItsSideRedOtherwiseAndGoWithTheirActor()
+        {
+            using (var union = new UnionBench())
+            {
+                UnionWarFieldCtrl field = Field(union.bench, null, false);
+                field.labelPrefab = union.bench.Child("label prefab");
+                field.labelPrefab.AddComponentOfType<NameLabel>();
+                field.units[50] = Record(SideB, 50, 1, 50);
+                field.units[60] = Record(SideA, 60, 2, 60);
+                CollectionAssert.AreEqual(new[] { Color.Yellow, Color.White, Color.Red, Color.Red },
+                    new[] { UnionBench.OwnId, 50, 60, 99 }.Select(field.LabelColour));
+
+                ActorObjectPojo_kx actor = Actor(union.bench, 60, new Vector3(4, 5, 0));
+                field.enemies[60] = actor;
+                field.ApplyUnitState(actor);
+                Assert.AreEqual(new object[] { Color.Red, false, actor }, new object[] { actor.label.colour, actor.label.active, actor.label.actor }, "in a duel");
+                GameObject labelObject = actor.label.GameObjectGetter();
+                field.OnUnitStates(new List<StructUnionWarPlayer> { Record(SideA, 60, 5, 60) });
+                Assert.IsFalse(field.units.ContainsKey(60), "state 5 leaves the field");
+                ScriptedInput.Frame();
+                Assert.IsTrue(labelObject == null, "the label goes with its actor");
             }
         }
 

@@ -81,6 +81,7 @@ namespace GameScripts.Screens.UnionWar
             actor.visible = true;
             if (actor.behaviour != null)
                 actor.behaviour.PoseScripted(ActorBehaviour.IdleClip, -facing, 1f);
+            SetupNameLabel(actor, true);
             ApplyUnitState(actor);
         }
 
@@ -98,6 +99,7 @@ namespace GameScripts.Screens.UnionWar
             actor.visible = true;
             if (actor.behaviour != null)
                 actor.behaviour.PoseScripted(ActorBehaviour.IdleClip, 1f, 1f);
+            SetupNameLabel(actor, true);
             ownActor = actor;
             allies[player.Field1] = actor;
         }
@@ -132,6 +134,27 @@ namespace GameScripts.Screens.UnionWar
             return actor;
         }
 
+        // Yellow for the local player, white for the local side, red for everyone else.
+        public Color LabelColour(long playerId)
+        {
+            if (playerId == LocalPlayerId())
+                return Color.Yellow;
+            StructUnionWarPlayer record;
+            return units.TryGetValue(playerId, out record) && IsLocalSide(record) ? Color.White : Color.Red;
+        }
+
+        public void SetupNameLabel(ActorObjectPojo_kx actor, bool active)
+        {
+            if (actor.label == null && labelPrefab != null && actor.rootObject != null)
+            {
+                Transform at = actor.rootObject.transform;
+                var made = Object.CloneAt(labelPrefab, at.PositionGetter(), at.RotationGetter()) as GameObject;
+                actor.label = made != null ? made.GetComponent<NameLabel>() : null;
+            }
+            if (actor.label != null)
+                actor.label.Setup(actor, LabelColour(actor.id), active);
+        }
+
         public void ApplyUnitState(ActorObjectPojo_kx actor)
         {
             StructUnionWarPlayer record;
@@ -140,12 +163,14 @@ namespace GameScripts.Screens.UnionWar
             int state = record.Field4;
             if (state == StateFree)
             {
+                SetupNameLabel(actor, true);
                 if (duelEffects != null)
                     duelEffects.Remove(actor.id);
                 PlaceActor(record);
             }
             else if (state >= StateDuelFirst && state <= StateDuelLast)
             {
+                SetupNameLabel(actor, false);
                 if (duelEffects != null)
                     duelEffects.Show(actor.id, actor);
                 PlaceActor(record);

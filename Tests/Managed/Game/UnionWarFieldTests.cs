@@ -60,6 +60,36 @@ namespace GameTests
 
         static string L(int id) { return ExlTableSet.LookupText(id); }
 
+        [Test]
+        public void StartNeedsTheArenaBoundsThenEntersTheLandsPhase()
+        {
+            using (var union = new UnionBench())
+            using (BenchServer server = union.bench.StartServer())
+            {
+                server.Connect();
+                UnionBench.LoadThree();
+                var land = new StructNewLand { Field1 = 31, Field2 = 4, Field8 = 90 };
+                land.Field4.AddRange(new[] { SideB, SideA });
+                UnionBench.Hub.refA = land;
+                UnionWarFieldCtrl.current = null;
+                var early = union.bench.Child("field without bounds").AddComponentOfType<UnionWarFieldCtrl>();
+                ScriptedInput.Frame();
+                Assert.IsNull(UnionWarFieldCtrl.current, "nothing runs without the arena bounds");
+                Object.DestroyNoDelay(early.GameObjectGetter());
+
+                union.bench.Child(UnionWarFieldCtrl.ArenaBoundsName).AddComponentOfType<MapBounds>();
+                var field = union.bench.Child("field").AddComponentOfType<UnionWarFieldCtrl>();
+                ScriptedInput.Frame();
+                Assert.AreSame(field, UnionWarFieldCtrl.current);
+                Assert.AreEqual(new object[] { SideB, SideA, false, 4, 20000 },
+                    new object[] { field.sideA, field.sideB, field.weAreSideA, field.phase, UnionBench.Hub.sceneChoice.nextScene });
+                Assert.AreEqual(90f, field.timeLeft, 0.5f);
+                List<BenchRequest> sent = UnionBench.SentBeforeFence(server, 20101);
+                Assert.AreEqual(new[] { "31,,,," }, sent.Select(UnionBench.Fields).ToArray());
+                UnionWarFieldCtrl.current = null;
+            }
+        }
+
         [TestCase(true, 3, 1000f, 400f, 800f, 300f)]
         [TestCase(false, 3, 100f, -5f, 2180f, 0f)]
         [TestCase(true, 3, 500f, 200f, 500f, 200f)]

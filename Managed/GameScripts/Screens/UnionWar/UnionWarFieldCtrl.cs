@@ -103,8 +103,16 @@ namespace GameScripts.Screens.UnionWar
             hub.ConnectionLost -= Cleanup;
         }
 
+        // The arena bounds are checked before anything is opened or sent.
         public void Start()
         {
+            GameObject boundsObject = GameObject.Find(ArenaBoundsName);
+            arenaBounds = boundsObject != null ? boundsObject.GetComponent<MapBounds>() : null;
+            if (arenaBounds == null)
+            {
+                Debug.LogErrorMessage(NoArenaBoundsText);
+                return;
+            }
             GameEventHub hub = Hub;
             land = hub.refA as StructNewLand;
             if (land != null && land.Field4.Count >= 1)
@@ -115,13 +123,6 @@ namespace GameScripts.Screens.UnionWar
             weAreSideA = hub.unionModel.unionId == sideA;
             hub.sceneChoice.nextScene = fieldStage;
             OpenFieldInterface();
-            GameObject boundsObject = GameObject.Find(ArenaBoundsName);
-            arenaBounds = boundsObject != null ? boundsObject.GetComponent<MapBounds>() : null;
-            if (arenaBounds == null)
-            {
-                Debug.LogErrorMessage(NoArenaBoundsText);
-                return;
-            }
             SpawnOwnActor();
             ShowMoveMarker(false, HiddenMarkerPosition);
             timeLeft = land != null ? land.Field8 : 0;

@@ -3,6 +3,7 @@
 // build's game scripts without any of them.
 using System;
 using System.Collections.Generic;
+using System.IO;
 using System.Linq;
 using GameScreenBench;
 using GameScripts.Debugging;
@@ -181,6 +182,20 @@ namespace GameTests
             Assert.IsTrue(console.visible);
             toggle.OnClick();
             Assert.IsFalse(console.visible);
+        }
+
+        [Test]
+        public void TheDiagnosticsWriteIntoThePersistentDataFolder()
+        {
+            bench.Child("counted");
+            MemoryReportPanel.WriteObjectReport();
+            MemoryReportPanel.WriteTextureReport();
+            string folder = Application.persistentDataPath;
+            string[] objects = File.ReadAllLines(Path.Combine(folder, MemoryReportPanel.ObjectReportName));
+            StringAssert.StartsWith("Managed memory (MiB): ", objects[0]);
+            Assert.IsTrue(objects.Any(line => line.StartsWith("TarnuEngine.GameObject" + MemoryReportPanel.Separator, StringComparison.Ordinal)), "objects counted by type");
+            Assert.IsTrue(File.Exists(Path.Combine(folder, MemoryReportPanel.TextureReportName)));
+            Assert.AreEqual(Path.Combine(folder, FileDownloadProbe.FileName), FileDownloadProbe.TargetPath());
         }
 
         [Test]

@@ -6,6 +6,7 @@ using System.Collections.Generic;
 using System.Text;
 using System.Threading;
 using GameScreenBench;
+using GameScripts.Net;
 using GameScripts.Net.Web;
 using NUnit.Framework;
 using TarnuEngine;
@@ -156,6 +157,28 @@ namespace GameTests
                 stalled.Gate.Set();
             }
             Assert.AreEqual("next", replies[1].Text());
+        }
+
+        [Test]
+        public void TheGlobalObjectCarriesTheGamesQueue()
+        {
+            var controller = new GameObject(GlobalController.ObjectName).AddComponentOfType<GlobalController>();
+            try
+            {
+                Assert.IsNotNull(controller.webRequests);
+                Assert.AreSame(controller.webRequests, WebRequestQueue.AttachTo(controller.GameObjectGetter()), "one queue");
+                using (var server = new LoopbackServer(request => Ok("global")))
+                {
+                    controller.webRequests.Query(server.Url("/g"), null, OnReply);
+                    RunUntilReplies(1);
+                }
+                Assert.AreEqual("global", replies[0].Text());
+            }
+            finally
+            {
+                TarnuEngine.Object.DestroyImmediateDefault(controller.GameObjectGetter());
+                GlobalController.Instance = null;
+            }
         }
 
         [Test]

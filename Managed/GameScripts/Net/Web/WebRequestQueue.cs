@@ -1,6 +1,6 @@
 // The game's queue of web requests: queries and posted forms run one at a time, in the order they
 // were queued; each ends in its callback, with the reply or with the error that ended it.
-//   queue.Query(address, parameters, OnReply);   queue.Post(address, fields, OnReply);
+//   GlobalController.Instance.webRequests.Post(address, fields, OnReply);  (Query for a GET)
 using System.Collections.Generic;
 using TarnuEngine;
 
@@ -18,6 +18,13 @@ namespace GameScripts.Net.Web
         public bool busy;
         // Real seconds a request may take before it fails and the next one runs.
         public float timeoutSeconds = DefaultTimeoutSeconds;
+
+        // The owner's queue, added when it has none.
+        public static WebRequestQueue AttachTo(GameObject owner)
+        {
+            var queue = owner.GetComponent(typeof(WebRequestQueue)) as WebRequestQueue;
+            return queue != null ? queue : owner.AddComponentOfType<WebRequestQueue>();
+        }
 
         // A GET of the address with the parameters (null: none) as its query.
         public void Query(string address, Dictionary<string, string> parameters, WebRequestCallback callback)

@@ -88,6 +88,7 @@ namespace GameTests
             new object[] { new Dictionary<string, string> { { "id", "7" } }, "GET /q?id=7 HTTP/1.1" },
             new object[] { new Dictionary<string, string> { { "name", "a b&admin=1" }, { "k=ey", "ü" }, { "empty", "" } },
                            "GET /q?name=a%20b%26admin%3D1&k%3Dey=%C3%BC&empty= HTTP/1.1" },
+            new object[] { new Dictionary<string, string> { { "long", new string('~', 40000) } }, "GET /q?long=" + new string('~', 40000) + " HTTP/1.1" },
         };
 
         [TestCaseSource("QueryCases")]

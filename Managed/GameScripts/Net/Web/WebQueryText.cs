@@ -1,6 +1,5 @@
 // The parameter text of a web request: key=value pairs joined by "&", key and value each
 // percent-encoded, so that a value holding a separator cannot add or override a parameter.
-using System;
 using System.Collections.Generic;
 using System.Text;
 
@@ -41,7 +40,24 @@ namespace GameScripts.Net.Web
             return parameters == null ? "" : string.Join(",", new List<string>(parameters.Keys).ToArray());
         }
 
-        // UTF-8 bytes, every byte but the unreserved letters, digits and "-._~" as %XX; null as empty.
-        public static string Encode(string text) { return text == null ? "" : Uri.EscapeDataString(text); }
+        // The UTF-8 bytes, each but the unreserved ASCII letters, digits and "-._~" as %XX (upper-case
+        // hex); null as empty. Texts of any length.
+        public static string Encode(string text)
+        {
+            if (text == null)
+                return "";
+            var encoded = new StringBuilder(text.Length);
+            foreach (byte b in Encoding.UTF8.GetBytes(text))
+            {
+                char c = (char)b;
+                if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' || c == '~')
+                    encoded.Append(c);
+                else
+                    encoded.Append('%').Append(HexDigits[b >> 4]).Append(HexDigits[b & 15]);
+            }
+            return encoded.ToString();
+        }
+
+        const string HexDigits = "0123456789ABCDEF";
     }
 }

@@ -43,7 +43,7 @@ namespace GameScripts.Net
         // The one asset manager of the game, on this object.
         public AssetBundleManager assetManager;
         // The game's one web request queue, on this object.
-        public WebRequestQueue webRequests;
+        [NonSerialized] public WebRequestQueue webRequests;
         public GameObject loginButton;
         public GameObject progressBar;
         public GameObject quitDialog;

@@ -105,7 +105,7 @@ namespace GameScripts.Battle
 
         // A new record filled from the id's row; null for a missing table or row, or a row whose
         // cells do not convert (logged).
-        static T Filled<T>(ExlTable table, int id) where T : PojoBase, new()
+        public static T Filled<T>(ExlTable table, int id) where T : PojoBase, new()
         {
             ExlRow_kx row = table != null ? table.GetRow(id) : null;
             if (row == null)

@@ -64,13 +64,15 @@ namespace GameScripts.Battle
         {
             if (EnsureRegistry() == null)
                 return;
-            GameObject prefab = actorRegistry.GetEffectPrefab();
+            GameObject prefab = actorRegistry.GetPooledItemPrefab();
             if (prefab == null)
                 return;
             GameObject made = ActorRegistry.InstancePrefab(prefab);
             hitEffect = made != null ? made.GetComponent<ActorEffect>() : null;
             if (hitEffect != null)
                 hitEffect.StopActorEffect();
+            else if (made != null)
+                TarnuEngine.Object.DestroyNoDelay(made);
         }
 
         public bool IsImmuneToSpecial(int attackKind)
@@ -210,7 +212,8 @@ namespace GameScripts.Battle
             lastAttacker = FindOpponent(attackerId);
             if (Shown() != GetCurrent())
                 CopyCurrentToShown();
-            lastDamage = VaryDamage(lastDamage);
+            // Whole units, so that the life taken here is the amount the event reports.
+            lastDamage = (float)Math.Floor(VaryDamage(lastDamage));
             SetCurrent(Math.Max(0, (int)((float)GetCurrent() - lastDamage)));
             CountHit();
             hitDirection = param;

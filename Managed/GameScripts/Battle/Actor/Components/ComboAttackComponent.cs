@@ -340,8 +340,11 @@ namespace GameScripts.Battle
                 return;
             if (Skills() != null && skillComponent.IsNear(p))
                 actorBehaviour.SetPosition(actorBehaviour.ClampPoint(p));
-            if (string.IsNullOrEmpty(key))
+            // The key is the step's 32-bit code as decimal text; any other text stores nothing.
+            int code;
+            if (string.IsNullOrEmpty(key) || !int.TryParse(key, NumberStyles.Integer, CultureInfo.InvariantCulture, out code))
                 return;
+            key = code.ToString(CultureInfo.InvariantCulture);
             if (hitPoints == null)
                 hitPoints = new Dictionary<string, Vector3>();
             hitPoints[key] = v;

@@ -55,6 +55,13 @@ namespace GameScripts.Battle
         // The server's start-skill event for the actor, run by its skill slots.
         public virtual void StartSkillFromServer(ActorObjectPojo_kx actor, int skillId, Vector3 position, int skillParam, bool skillFlag) {}
 
+        // A revived actor's skill slots and control pad select no skill and clear the other cool-downs.
+        public virtual void ResetSkillSelection(GameObject actor) {}
+        // A dead actor's monster brain drops its active buff effect from the effect display.
+        public virtual void ClearAiBuffEffect(GameObject actor) {}
+        // The local player's auto fight leaves its current target.
+        public virtual void LeaveCurrentTarget() {}
+
         // The skill launcher's launch of a skill at an attack's hit frame.
         public virtual void LaunchSkill(SkillLaunch launch) {}
         // The skill's two effects made ready in advance.

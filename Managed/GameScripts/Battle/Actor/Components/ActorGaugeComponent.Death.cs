@@ -128,8 +128,12 @@ namespace GameScripts.Battle
                 actorRegistry.ShowContinueOffer(OnReviveChoice);
             if (side == 1 && (mode == 0 || mode == 4 || (mode == 1 && killedByLocalPlayer)))
                 actorRegistry.DropMoney(Position());
+            if (InModes014())
+                actorRegistry.ClearAiBuffEffect(GameObjectGetter());
             if (listComponent != null)
                 listComponent.StopAttachedEffect();
+            if (IsLocalPlayer() && mode == 1 && actorRegistry.autoBattle)
+                actorRegistry.LeaveCurrentTarget();
             FinishDeath();
         }
 
@@ -170,7 +174,7 @@ namespace GameScripts.Battle
                 return;
             if (Hub.flagD)
             {
-                if (Mode() == 2 && !IsLocalPlayer())
+                if (Mode() == 2 && !IsLocalPlayer() && actorRegistry.monsterActors != null && actorRegistry.monsterActors.Count > 0)
                     actorRegistry.RemoveOpponent(actorId, true);
                 return;
             }
@@ -198,6 +202,8 @@ namespace GameScripts.Battle
             InitGauge();
             RefreshBar(true);
             markTime = clock;
+            if (actorRegistry != null)
+                actorRegistry.ResetSkillSelection(GameObjectGetter());
             SetTint(1);
             actorBehaviour.SetPosition(Bounded(position));
             actorBehaviour.StandReset(ScaledAmountComponent.IdleClip, point);

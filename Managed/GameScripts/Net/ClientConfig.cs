@@ -121,8 +121,9 @@ namespace GameScripts.Net
             return index >= 0 && index < FactorCount ? Self.factors[index] : 0f;
         }
 
-        // Queries by key of the loaded text: 0 or null before loading.
-        public static int GetInt(string key) { return Self.config != null ? Self.config.GetInt(key, 0) : 0; }
+        // Queries by key of the loaded text: 0 (or the fallback) or null before loading.
+        public static int GetInt(string key) { return GetInt(key, 0); }
+        public static int GetInt(string key, int fallback) { return Self.config != null ? Self.config.GetInt(key, fallback) : fallback; }
         public static string GetString(string key, string fallback) { return Self.config != null ? Self.config.GetString(key, fallback) : fallback; }
         public static float GetFloat(string key) { return Self.config != null ? Self.config.GetFloat(key, 0f) : 0f; }
         public static int[] GetIntArray(string key) { return Self.config != null ? Self.config.GetIntArray(key) : null; }

@@ -15,7 +15,7 @@ using TarnuEngine;
 namespace GameDataEngineTests
 {
     [TestFixture]
-    public class GuidePopUpManagerTests
+    public partial class GuidePopUpManagerTests
     {
         static readonly string[] TriggerColumns = { "id", "guideId", "triggerType", "triggerValue", "requiredQuest", "guideTextIds", "parameter", "highlight" };
         static readonly string[] TextColumns = { "id", "textA", "textB", "textC", "textIdA", "textIdB", "priority" };
@@ -46,7 +46,7 @@ namespace GameDataEngineTests
             return new object[] { id, guide, type, value, quest, texts, parameter, highlight };
         }
 
-        static object[] PopUp(int id, int next, int kind, int key, string target = "") { return new object[] { id, next, kind, key, target, 0, 0, 0, 0, "" }; }
+        static object[] PopUp(int id, int next, int kind, int key, string target = "", string extra = "") { return new object[] { id, next, kind, key, target, 0, 0, 0, 0, extra }; }
 
         [SetUp]
         public void MakeTheScene()
@@ -59,7 +59,8 @@ namespace GameDataEngineTests
                 .Put(54, TextColumns, new object[] { 1, "one", "two", "three", 12, 11, 1 }, new object[] { 2, "a", "b", "c", 12, 11, 3 },
                      new object[] { 3, "x", "y", "z", 12, 11, 7 })
                 .Put(41, false, PopUpColumns, PopUp(1, 2, 6, 1), PopUp(2, -1, 4, 0), PopUp(3, -1, 1, 0), PopUp(4, -1, 3, 2), PopUp(5, -1, 3, 3),
-                     PopUp(7, 8, 6, 1), PopUp(8, 7, 3, 1), PopUp(7, -1, 4, 0))
+                     PopUp(7, 8, 6, 1), PopUp(8, 7, 3, 1), PopUp(7, -1, 4, 0),
+                     PopUp(20, 21, 1, 1), PopUp(21, -1, 2, 2, "GuideTarget", "Tap here"))
                 .Put(49, MarkerColumns, new object[] { 1, 1002, "group:Forge", "ForgeButton", 12 }, new object[] { 2, 1001, "ShowGuideMark", "QuestButton", 0 },
                      new object[] { 3, 1001, "Quit", "BagButton", 0 }, new object[] { 4, 1003, "group:Forge", "ForgeButton", 12 })
                 .Put(39, TipColumns, new object[] { 1, "First tip", 1, 30, 2 }, new object[] { 2, "Second tip", 10, 99, 3 }, new object[] { 3, "High tip", 50, 99, 1 });
@@ -230,6 +231,25 @@ namespace GameDataEngineTests
             CollectionAssert.AreEqual(new[] { "0:First tip:1" }, texts);
             Assert.AreEqual(new[] { 1, 2 }, new[] { Guides.lastTipId, Guides.currentTipId });
             Assert.AreEqual(180f, Guides.tipTimer);
+        }
+
+        [TestCase(8)]
+        [TestCase(9)]
+        public void AnItemGuideWhoseParameterIsNoNumberShowsNothing(int type)
+        {
+            Guides.candidates.Add(new GuideCandidate { type = type, guideIdText = "1", param = "x" });
+            Assert.IsTrue(Guides.TryShowNextCandidate());
+            CollectionAssert.IsEmpty(shown);
+            Assert.AreEqual(1, scope.logged.Count(l => l.Contains("no item id")));
+        }
+
+        [Test]
+        public void ADrawAlwaysAtTheLastTipStillEndsOnAnother()
+        {
+            Guides.lastTipId = 1;
+            Guides.StartNextTip();
+            Assert.AreEqual(2, Guides.currentTipId, "the fixture's draws always answer their minimum");
+            Guides.currentTipId = Guides.lastTipId = -1;
         }
 
         [TestCase(-1, 1)]

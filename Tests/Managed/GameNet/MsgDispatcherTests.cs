@@ -22,7 +22,7 @@ namespace GameNetTests
 
         [MsgIds(10121)] void On10121(Message_kx message) { Record("On10121", message); }
         [MsgIds(11007, 11008, 11009)] void On11007(Message_kx message) { Record("On11007", message); }
-        [MsgIds(1019)] void On1019(Message_kx message) { Record("On1019", message); }
+        [MsgIds(1028)] void On1028(Message_kx message) { Record("On1028", message); }
     }
 
     public class TwiceBoundDispatcher : MsgDispatcher
@@ -93,16 +93,17 @@ namespace GameNetTests
         [Test]
         public void TheEnvelopeDispatchesItsEventUnderTheKind()
         {
-            var placed = new UnSafeInitScene_kx { initKind = 2, slot = 3, actorId = 900001, position = new UnSafeVector_kx(1, 2, 3), initParam4 = 7 };
-            dispatcher.Handle(Message(11101, Envelope(1019, RawStructCodec.StructToBytes(placed))));
-            CollectionAssert.AreEqual(new[] { "On1019:1019" }, dispatcher.calls);
-            UnSafeInitScene_kx? decoded = RawStructCodec.BytesToStruct<UnSafeInitScene_kx>(dispatcher.bodies[0]);
-            Assert.AreEqual(placed, decoded.Value);
+            var buffers = new UnSafeBuffers_kx { actorId = 900001 };
+            buffers.buffer1.value3 = 7;
+            dispatcher.Handle(Message(11101, Envelope(1028, RawStructCodec.StructToBytes(buffers))));
+            CollectionAssert.AreEqual(new[] { "On1028:1028" }, dispatcher.calls);
+            UnSafeBuffers_kx? decoded = RawStructCodec.BytesToStruct<UnSafeBuffers_kx>(dispatcher.bodies[0]);
+            Assert.AreEqual(buffers, decoded.Value);
 
             // Four bytes: the kind's handler with an empty body, from which no structure decodes.
-            dispatcher.Handle(Message(11101, Envelope(1019, new byte[0])));
+            dispatcher.Handle(Message(11101, Envelope(1028, new byte[0])));
             Assert.AreEqual(0, dispatcher.bodies[1].Length);
-            Assert.IsNull(RawStructCodec.BytesToStruct<UnSafeInitScene_kx>(dispatcher.bodies[1]));
+            Assert.IsNull(RawStructCodec.BytesToStruct<UnSafeBuffers_kx>(dispatcher.bodies[1]));
             CollectionAssert.IsEmpty(log.messages);
 
             dispatcher.Handle(Message(11101, Envelope(1022, new byte[8])));
@@ -158,11 +159,11 @@ namespace GameNetTests
                         Assert.IsTrue(c.Send(10601, new socket_struct.SocketStruct091 { Field1 = 1001 }));
                     }
                     Assert.IsTrue(TestServerProcess.Pump(guest, () => server.Transcript().Count(l => l.Contains("id=10601")) == 2));
-                    var placed = new UnSafeInitScene_kx { initKind = 2, slot = 3, actorId = 900001, position = new UnSafeVector_kx(4, 5, 0) };
-                    Assert.IsTrue(host.SendRaw(11101, UnSafeInitScene_kx.EventId, RawStructCodec.StructToBytes(placed)));
+                    var buffers = new UnSafeBuffers_kx { actorId = 900001, buffer0 = new UnSafeBuffer_kx { value0 = 50, value1 = 2 } };
+                    Assert.IsTrue(host.SendRaw(11101, UnSafeBuffers_kx.EventId, RawStructCodec.StructToBytes(buffers)));
                     Assert.IsTrue(TestServerProcess.Pump(guest, () => guestDispatcher.calls.Count == 1));
-                    CollectionAssert.AreEqual(new[] { "On1019:1019" }, guestDispatcher.calls);
-                    Assert.AreEqual(placed, RawStructCodec.BytesToStruct<UnSafeInitScene_kx>(guestDispatcher.bodies[0]).Value);
+                    CollectionAssert.AreEqual(new[] { "On1028:1028" }, guestDispatcher.calls);
+                    Assert.AreEqual(buffers, RawStructCodec.BytesToStruct<UnSafeBuffers_kx>(guestDispatcher.bodies[0]).Value);
                     TestServerProcess.Pump(host, () => false, 100);
                     CollectionAssert.IsEmpty(dispatcher.calls, "never echoed to the sender");
                 }

@@ -210,14 +210,16 @@ namespace GameScripts.GameData.Guides
                 main = FormatLevelText(main, candidate.param);
                 break;
             case 8:
-                itemId = int.Parse(candidate.param, CultureInfo.InvariantCulture);
+                if (!TryItemParameter(candidate, out itemId))
+                    return;
                 var seed = new ClientItemSeed();
                 if (!seed.Load(itemId))
                     return;
                 main = string.Format(CultureInfo.InvariantCulture, ItemDialogFormat, texts[1], seed.GetColoredName());
                 break;
             case 9:
-                itemId = int.Parse(candidate.param, CultureInfo.InvariantCulture);
+                if (!TryItemParameter(candidate, out itemId))
+                    return;
                 ClientItem usable = ItemActions.FindUsableByKey(itemId);
                 if (usable == null)
                     return;
@@ -227,6 +229,15 @@ namespace GameScripts.GameData.Guides
                 return;
             }
             showDialog(main, texts[0], texts[2], texts[3], itemId, parent, texts[4]);
+        }
+
+        // The item id of an item guide's parameter; a parameter that is no number shows nothing.
+        static bool TryItemParameter(GuideCandidate candidate, out int itemId)
+        {
+            if (int.TryParse(candidate.param, NumberStyles.Integer, CultureInfo.InvariantCulture, out itemId))
+                return true;
+            Log("The item guide's parameter '" + candidate.param + "' is no item id; the guide is not shown");
+            return false;
         }
 
         // The guide dialog under the dialog parent, which also hears its button: the main text, the

@@ -88,11 +88,11 @@ namespace GameScripts.GameData.Guides
                 if ((int)row.GetCell(P.MinLevel) <= level && level <= (int)row.GetCell(P.MaxLevel))
                     ids.Add((int)row.GetCell(P.Id));
             }
-            if (ids.Count == 0 || (ids.Count == 1 && ids[0] == lastTipId))
+            // Drawn among the others, so that a draw can never come back to the last tip.
+            ids.Remove(lastTipId);
+            if (ids.Count == 0)
                 return;
-            do
-                currentTipId = ids[GameDataClock.range(0, ids.Count)];
-            while (currentTipId == lastTipId);
+            currentTipId = ids[GameDataClock.range(0, ids.Count)];
             tipTimer = (int)table.GetCell(currentTipId, P.Interval) * 60f;
         }
 

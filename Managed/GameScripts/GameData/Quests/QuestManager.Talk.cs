@@ -1,5 +1,5 @@
 // The quality quests of the talk view: the open count the view writes back, and a quality refresh's
-// answer, which sets the quest's quality when it succeeded.
+// answer, which sets the quest's quality when it succeeded; the talk goal of an NPC.
 namespace GameScripts.GameData.Quests
 {
     public partial class QuestManager
@@ -7,6 +7,10 @@ namespace GameScripts.GameData.Quests
         public const int QualityRefreshed = 1;
 
         public int openListedCount;
+
+        // A quest in progress with a talk at the NPC: its pair condition names the NPC and the talk
+        // (-1 without one).
+        public bool TryGetTalkGoal(int npc, out int talkId) { return TryGetTrackedSubKey(npc, out talkId); }
 
         public void ApplyQualityResult(int id, int quality, int result)
         {

@@ -159,7 +159,7 @@ namespace GameScripts.GameData.Quests
             return lines;
         }
 
-        protected static string PlayerName()
+        public static string PlayerName()
         {
             var self = Singleton<GameEventHub>.instance.selfInfo as SocketStruct102;
             return self != null ? self.Field2 : null;

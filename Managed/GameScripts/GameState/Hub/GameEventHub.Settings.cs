@@ -1,0 +1,12 @@
+// The player's sound and display settings as the game reads them: the effects volume the sound
+// code plays at and how many other players the shared scenes show. The settings screen sets them.
+namespace GameScripts.GameState
+{
+    public partial class GameEventHub
+    {
+        public const int DefaultShownPlayerLimit = 20;
+
+        public static float effectsVolume = 1f;
+        public static int shownPlayerLimit = DefaultShownPlayerLimit;
+    }
+}

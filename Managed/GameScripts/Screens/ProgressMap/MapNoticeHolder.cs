@@ -1,0 +1,15 @@
+// The script of the map notice: the value the server sent with it. The notice clears the map
+// book's open flag when it goes, so the next notice can show.
+using GameScripts.GameState;
+using TarnuEngine;
+using UIKit;
+
+namespace GameScripts.Screens.ProgressMap
+{
+    public class MapNoticeHolder : MonoBehaviour
+    {
+        public int value;
+
+        void OnDestroy() { Singleton<GameEventHub>.instance.progressMapBook.noticeOpen = false; }
+    }
+}

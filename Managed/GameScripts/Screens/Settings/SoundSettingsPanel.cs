@@ -1,0 +1,195 @@
+// The sound and display part of the settings screen: music and effects volumes with their mute
+// toggles, and how many other players the shared scenes show. Every change is stored in the player
+// preferences at once and applied: the music volume to the music player, the effects volume and
+// the shown-player limit to the hub, which announces a new limit.
+using System.Globalization;
+using GameScripts.Battle;
+using GameScripts.GameState;
+using GameScripts.Net;
+using GameScripts.Audio;
+using TarnuEngine;
+using UIKit;
+
+namespace GameScripts.Screens.Settings
+{
+    public class SoundSettingsPanel : MonoBehaviour
+    {
+        // The music keys are the ones the battle's scene music reads at its start.
+        public const string MusicVolumeKey = SceneMusic.VolumeKey;
+        public const string MusicMutedKey = SceneMusic.MuteKey;
+        public const string EffectsVolumeKey = "EffectsVolume";
+        public const string EffectsMutedKey = "EffectsMute";
+        public const string PlayersFractionKey = "PlayersShown";
+        public const string PlayersMaximumKey = "playersMaximum";
+        public const int DefaultPlayersMaximum = 20;
+        // The players slider stops short of its end, so the full slider still shows a limit below the maximum.
+        public const float PlayersCap = 0.97f;
+        public const string ValuePrefix = "";
+        public const string ValueSuffix = "";
+        public const string OffText = "Off";
+        public const string PlayersMaximumFormat = "{0}+";
+
+        public UIValueSlider musicSlider;
+        public UIValueSlider effectsSlider;
+        public UIValueSlider playersSlider;
+        public UIToggleGuard musicMuteToggle;
+        public UIToggleGuard effectsMuteToggle;
+        public MusicPlayer musicPlayer;
+        public UITextWidget musicLabel;
+        public UITextWidget effectsLabel;
+        public UITextWidget playersLabel;
+        public float musicVolume;
+        public float effectsVolume;
+        public float playersFraction;
+        public int musicMuted = 1;
+        public int effectsMuted = 1;
+        public bool suspended = true;
+
+        static int PlayersMaximum { get { return ClientConfig.GetInt(PlayersMaximumKey, DefaultPlayersMaximum); } }
+
+        void Start() { SetUp(); }
+
+        public void SetUp()
+        {
+            suspended = false;
+            GameObject holder = GameObject.Find(MusicPlayer.ObjectName);
+            musicPlayer = holder != null ? holder.GetComponent<MusicPlayer>() : null;
+            musicVolume = PlayerPrefs.GetFloat(MusicVolumeKey, 1f);
+            effectsVolume = PlayerPrefs.GetFloat(EffectsVolumeKey, 1f);
+            playersFraction = PlayerPrefs.GetFloat(PlayersFractionKey, 1f);
+            musicMuted = PlayerPrefs.GetInt(MusicMutedKey, 0);
+            effectsMuted = PlayerPrefs.GetInt(EffectsMutedKey, 0);
+            if (playersSlider != null)
+                playersSlider.SetValue(playersFraction);
+
+            bool musicOn = musicMuted != 1;
+            if (musicMuteToggle != null)
+                musicMuteToggle.SetState = !musicOn;
+            if (musicSlider != null)
+                musicSlider.SetActiveFlag(musicOn);
+            ApplyMusicOn(musicOn);
+
+            bool effectsOn = effectsMuted != 1;
+            if (effectsMuteToggle != null)
+                effectsMuteToggle.SetState = !effectsOn;
+            if (effectsSlider != null)
+            {
+                effectsSlider.SetActiveFlag(effectsOn);
+                effectsSlider.SetValue(effectsVolume);
+            }
+            GameEventHub.effectsVolume = effectsVolume;
+            Show(effectsLabel, ValueText(effectsVolume));
+        }
+
+        public void Suspend() { suspended = true; }
+
+        public void OnMusicChanged(float value)
+        {
+            if (musicMuted == 1)
+                return;
+            musicVolume = System.Math.Min(value, 1f);
+            PlayerPrefs.StoreFloat(MusicVolumeKey, musicVolume);
+            SetMusicVolume(musicVolume);
+            Show(musicLabel, ValueText(musicVolume));
+        }
+
+        public void OnEffectsChanged(float value)
+        {
+            if (effectsMuted == 1)
+                return;
+            Show(effectsLabel, ValueText(value));
+            effectsVolume = System.Math.Min(value, 1f);
+            PlayerPrefs.StoreFloat(EffectsVolumeKey, effectsVolume);
+            GameEventHub.effectsVolume = effectsVolume;
+        }
+
+        public void OnPlayersChanged(float value)
+        {
+            if (suspended)
+                return;
+            int maximum = PlayersMaximum;
+            Show(playersLabel, ValuePrefix + Number((int)(value * maximum)) + ValueSuffix);
+            if (value >= PlayersCap)
+            {
+                value = PlayersCap;
+                Show(playersLabel, string.Format(CultureInfo.InvariantCulture, PlayersMaximumFormat, maximum));
+            }
+            playersFraction = value;
+            GameEventHub.shownPlayerLimit = (int)(value * maximum);
+            PlayerPrefs.StoreFloat(PlayersFractionKey, value);
+            GameEventHub.RaiseShownPlayerLimitChanged();
+        }
+
+        public void OnMusicMuteToggled(bool ticked)
+        {
+            if (suspended)
+                return;
+            musicMuted = ticked ? 1 : 0;
+            PlayerPrefs.StoreInt(MusicMutedKey, musicMuted);
+            ApplyMusicOn(!ticked);
+        }
+
+        public void OnEffectsMuteToggled(bool ticked)
+        {
+            if (suspended)
+                return;
+            effectsMuted = ticked ? 1 : 0;
+            PlayerPrefs.StoreInt(EffectsMutedKey, effectsMuted);
+            ApplyEffectsOn(!ticked);
+        }
+
+        public void ApplyMusicOn(bool on)
+        {
+            if (musicSlider != null)
+                musicSlider.SetActiveFlag(on);
+            if (on)
+            {
+                if (musicSlider != null)
+                    musicSlider.SetValue(musicVolume);
+                SetMusicVolume(musicVolume);
+                Show(musicLabel, ValueText(musicVolume));
+                return;
+            }
+            Show(musicLabel, OffText);
+            if (musicSlider != null)
+                musicSlider.SetValue(0f);
+            SetMusicVolume(0f);
+        }
+
+        // Muting the effects also stores 0 as their volume, so a restart with them muted plays nothing.
+        public void ApplyEffectsOn(bool on)
+        {
+            if (effectsSlider != null)
+                effectsSlider.SetActiveFlag(on);
+            if (on)
+            {
+                if (effectsSlider != null)
+                    effectsSlider.SetValue(effectsVolume);
+                GameEventHub.effectsVolume = effectsVolume;
+                Show(effectsLabel, ValueText(effectsVolume));
+                return;
+            }
+            if (effectsSlider != null)
+                effectsSlider.SetValue(0f);
+            GameEventHub.effectsVolume = 0f;
+            PlayerPrefs.StoreFloat(EffectsVolumeKey, 0f);
+            Show(effectsLabel, OffText);
+        }
+
+        void SetMusicVolume(float volume)
+        {
+            if (musicPlayer != null)
+                musicPlayer.Volume = volume;
+        }
+
+        static string ValueText(float value) { return ValuePrefix + Number((int)(value * 10f)) + ValueSuffix; }
+
+        static string Number(int value) { return value.ToString(CultureInfo.InvariantCulture); }
+
+        static void Show(UITextWidget label, string text)
+        {
+            if (label != null)
+                label.SetText(text);
+        }
+    }
+}

@@ -34,12 +34,12 @@ namespace BattleTests
         public readonly List<SkillLaunch> launches = new List<SkillLaunch>();
 
         public override IActorLifeBar GetLargeBar() { return largeBar; }
-        public override IActorLifeBar GetOwnPlayerBar() { return ownBar; }
+        public override IActorLifeBar GetOwnPlayerBar() { return ownBar ?? base.GetOwnPlayerBar(); }
 
         public override IActorLifeBar FindActorBar(long id, int side)
         {
             RecordingBar bar;
-            return bars.TryGetValue(id, out bar) ? bar : null;
+            return bars.TryGetValue(id, out bar) ? bar : base.FindActorBar(id, side);
         }
 
         public override void ShowDamageNumber(GameObject over, float amount, Color first, Color second, bool flag)

@@ -3,6 +3,7 @@ using GameScripts.GameState;
 using NUnit.Framework;
 using TarnuEngine;
 using UIKit;
+using Object = TarnuEngine.Object;
 
 namespace BattleTests
 {
@@ -71,6 +72,26 @@ namespace BattleTests
                 ActorGaugeComponent gauge = field.Fighter(1, 9001, 300f, 300f, record).gauge;
                 gauge.InitGauge();
                 CollectionAssert.AreEqual(new[] { "SetSegments 800 " + segments, "SetLabel 40 boss", "SetColour 0" }, field.registry.largeBar.calls);
+            }
+        }
+
+        [Test]
+        public void AHitOnAMonsterMakesItsOverheadBarWhichThenShowsEachLoss()
+        {
+            using (var field = new CombatField())
+            {
+                var made = field.stage.Keep((GameObject)Object.Clone(Resources.LoadByPath("battle/ui/overhead bars")));
+                field.registry.generalBars = made.GetComponent<PlayerBarRegistry>();
+                var record = CombatTables.Record(1000);
+                record.name = "wolf";
+                ActorGaugeComponent gauge = field.Fighter(1, 9001, 300f, 300f, record).gauge;
+                gauge.OnBeAttacked(5000, 250f, 1, 0, 0f, Vector3.Zero, false);
+                UIPlayerData_kx bar = field.registry.generalBars.LookupByLongKey(9001);
+                Assert.IsNotNull(bar, "made by the first hit");
+                Assert.AreEqual(0.75f, bar.lastSecondValue);
+                gauge.OnBeAttacked(5000, 250f, 1, 0, 0f, Vector3.Zero, false);
+                Assert.AreEqual(0.5f, bar.lastSecondValue, "from the shown value down to the current one");
+                Assert.AreEqual(new[] { "Damage 250 False", "Damage 250 False" }, field.registry.combat.ToArray());
             }
         }
 

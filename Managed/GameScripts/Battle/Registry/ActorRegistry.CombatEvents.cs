@@ -22,14 +22,32 @@ namespace GameScripts.Battle
         public int featuredKillConfigId;
         public int deathsSeen;
 
+        // The overhead bars: the local player's own, those of side 2, and the general table.
+        public UIPlayerData_kx ownPlayerBar;
+        public PlayerBarRegistry sideTwoBars;
+        public PlayerBarRegistry generalBars;
+
         public virtual IActorLifeBar GetLargeBar() { return null; }
-        public virtual IActorLifeBar GetOwnPlayerBar() { return null; }
+        public virtual IActorLifeBar GetOwnPlayerBar() { return PlayerDataLifeBar.Of(ownPlayerBar); }
+
         // The bar of an actor of side 2 in the side-2 table, else in the general table in modes 1, 2, 3 and 5.
-        public virtual IActorLifeBar FindActorBar(long id, int side) { return null; }
-        // The general table's free bar (its kind 1), or null.
+        public virtual IActorLifeBar FindActorBar(long id, int side)
+        {
+            if (side == 2)
+                return sideTwoBars != null ? PlayerDataLifeBar.Of(sideTwoBars.LookupByLongKey(id)) : null;
+            bool listed = battleType == 1 || battleType == 2 || battleType == 3 || battleType == 5;
+            return listed && generalBars != null ? PlayerDataLifeBar.Of(generalBars.LookupByLongKey(id)) : null;
+        }
+
+        // The general table's free bar (its kind 1), or null; the overhead bars have no free one.
         public virtual IActorLifeBar FindFreeBar() { return null; }
         public virtual void ResetBarLayout() {}
-        public virtual IActorLifeBar AddBar(long id, string name, int label, float ratio) { return null; }
+
+        // A new bar of the general table for the actor, its label value as the level.
+        public virtual IActorLifeBar AddBar(long id, string name, int label, float ratio)
+        {
+            return generalBars != null ? PlayerDataLifeBar.Of(generalBars.Create(false, id, name, label, ratio)) : null;
+        }
 
         public virtual void ShowDamageNumber(GameObject over, float amount, Color first, Color second, bool flag) {}
 

@@ -164,6 +164,25 @@ namespace BattleTests
         }
 
         [Test]
+        public void AKillingLocalHitPlaysTheDeathAndTheCorpseRemovesTheMonster()
+        {
+            using (var field = new CombatField())
+            {
+                var record = CombatTables.Record(50);
+                record.tableValue76 = 1;
+                ActorObjectPojo_kx actor = field.Fighter(1, 9001, 300f, 300f, record);
+                actor.gauge.ApplyLocalHit(5000, 0, 500f, 1f, 0f, -1, 0, 10f, 0, false, null, false);
+                Assert.AreEqual(new object[] { 0, 8, 1 }, new object[] { actor.gauge.GetCurrent(), actor.behaviour.actionState, actor.gauge.deathId });
+                Assert.AreEqual(-1, actor.behaviour.launchParams.facingSign, "flung along the hit's direction");
+                CollectionAssert.Contains(field.registry.combat, "Died 9001");
+                actor.gauge.OnDeathAnimationDone();
+                Assert.AreEqual(8, actor.behaviour.actionState, "the corpse");
+                actor.gauge.OnCorpseShown();
+                CollectionAssert.Contains(field.registry.combat, "RemoveOpponent 9001");
+            }
+        }
+
+        [Test]
         public void ABlinkingActorRefusesLocalHitsButNotesThem()
         {
             using (var field = new CombatField())

@@ -22,10 +22,11 @@ namespace GameScripts.Battle
         public int featuredKillConfigId;
         public int deathsSeen;
 
-        // The overhead bars: the local player's own, those of side 2, and the general table.
-        public UIPlayerData_kx ownPlayerBar;
-        public PlayerBarRegistry sideTwoBars;
-        public PlayerBarRegistry generalBars;
+        // The overhead bars: the local player's own, those of side 2, and the general table; set at
+        // run time, so the scene data does not hold them.
+        [NonSerialized] public UIPlayerData_kx ownPlayerBar;
+        [NonSerialized] public PlayerBarRegistry sideTwoBars;
+        [NonSerialized] public PlayerBarRegistry generalBars;
 
         public virtual IActorLifeBar GetLargeBar() { return null; }
         public virtual IActorLifeBar GetOwnPlayerBar() { return PlayerDataLifeBar.Of(ownPlayerBar); }

@@ -6,7 +6,7 @@ using TarnuEngine;
 
 namespace GameScripts.Battle
 {
-    public class ActorObjectPojo_kx
+    public partial class ActorObjectPojo_kx
     {
         public ActorBehaviour behaviour;
         public ActorGaugeComponent gauge;
@@ -42,6 +42,7 @@ namespace GameScripts.Battle
                 spriteRenderer = rootObject.GetComponent<SpriteRenderer>();
             if (behaviour == null)
                 behaviour = rootObject.GetComponent<ActorBehaviour>();
+            InitCombatComponents();
         }
 
         public void SetActorId(long value)
@@ -126,6 +127,7 @@ namespace GameScripts.Battle
             if (behaviour != null)
                 behaviour.Release();
             behaviour = null;
+            ReleaseCombatComponents();
             gauge = null;
             spriteAnimation = null;
             spriteRenderer = null;

@@ -248,6 +248,52 @@ namespace BattleTests
             }
         }
 
+        // The sample stage's guide: two waits of 0.5 s once the fader's 2.5 s delay has passed,
+        // then the pending scene; a skip enters it at once.
+        [TestCase(false)]
+        [TestCase(true)]
+        public void TheGuideRunsAfterTheFadersDelayOrIsSkippedAndEntersThePendingScene(bool skip)
+        {
+            HashSet<int> completed = Hub.questManager.SetOfState(GameScripts.GameData.Quests.QuestManager.Completed);
+            completed.Add(101);
+            Hub.battleInfo.stageId = 1;
+            Hub.pendingSceneName = "Stage1";
+            Hub.pendingSceneNumber = 7;
+            GameEventHub.guideFlagB = false;
+            try
+            {
+                GameObject holder = stage.Keep(new GameObject("guide scene"));
+                holder.SetActive(false);
+                var controller = holder.AddComponentOfType<GuideSceneController>();
+                controller.fader = holder.AddComponentOfType<ScreenFader>();
+                GameObject skipButton = stage.Keep(new GameObject("skip"));
+                skipButton.AddComponentOfType<GuideSkipTrigger>();
+                holder.SetActive(true);
+                stage.Frames(1);
+                Assert.AreSame(controller, GuideSceneController.current);
+                Assert.AreEqual("fixture", controller.mapName);
+                Assert.AreEqual("fixture_scene", controller.sceneDataName);
+                if (skip)
+                    skipButton.SendMessage(GuideSkipTrigger.SkipMessage);
+                else
+                {
+                    stage.Frames(20);
+                    Assert.AreEqual(2, controller.guideSteps.Count);
+                    Assert.IsEmpty(loaded, "the guide is still waiting");
+                    stage.Frames(10);
+                }
+                CollectionAssert.AreEqual(new[] { GameEventHub.LoadingSceneName }, loaded);
+                Assert.AreEqual("Stage1", Hub.targetSceneName);
+                Assert.IsTrue(GameEventHub.guideFlagB);
+            }
+            finally
+            {
+                completed.Remove(101);
+                GameEventHub.guideFlagB = false;
+                Hub.pendingSceneName = null;
+            }
+        }
+
         [Test]
         public void TheMessageSlotKeepsTheLatestMessageAndClearsOnlyItsList()
         {

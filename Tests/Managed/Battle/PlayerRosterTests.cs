@@ -218,7 +218,7 @@ namespace BattleTests
         }
 
         [Test]
-        public void ALookChangeOfNoItemsPutsTheBaseLooksBack()
+        public void LookLevelAndValueChangesReachTheActorAndALookOfNoItemsPutsTheBaseLooksBack()
         {
             using (var town = new TownStage())
             {
@@ -231,6 +231,13 @@ namespace BattleTests
                 Assert.AreEqual("warrior_b", local.lookB);
                 GameEventHub.RaiseLookChanged(404, 2, 3);
                 Assert.AreEqual("warrior_a", local.lookA, "a player without an actor changes nothing");
+
+                GameEventHub.RaiseLevelChanged(TownStage.LocalId, 12);
+                GameEventHub.RaisePlayerValue(TownStage.LocalId, 34);
+                Assert.AreEqual(12, Hub.localPlayerInfo.level);
+                Assert.AreEqual(12, local.ownerRecord.GetBarLabelValue());
+                Assert.AreEqual(34, Hub.localPlayerInfo.valueB);
+                Assert.AreEqual(34, local.ownerRecord.infoValueB);
             }
         }
     }

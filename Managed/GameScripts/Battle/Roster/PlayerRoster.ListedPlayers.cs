@@ -240,7 +240,7 @@ namespace GameScripts.Battle
             ActorObjectPojo_kx actor = FindListedActor(id);
             if (actor == null)
                 return;
-            if (id == LocalPlayerId())
+            if (id == LocalPlayerId() && Hub.localPlayerInfo != null)
                 Hub.localPlayerInfo.level = level;
             if (actor.ownerRecord != null)
                 actor.ownerRecord.SetBarLabelValue(level);
@@ -251,7 +251,7 @@ namespace GameScripts.Battle
             ActorObjectPojo_kx actor = FindListedActor(id);
             if (actor == null)
                 return;
-            if (id == LocalPlayerId())
+            if (id == LocalPlayerId() && Hub.localPlayerInfo != null)
                 Hub.localPlayerInfo.valueB = value;
             if (actor.ownerRecord != null)
                 actor.ownerRecord.infoValueB = value;

@@ -29,6 +29,11 @@ namespace GameScripts.Battle
         public Follower follower;
         // The fighter's record that InitComponents was given.
         public PlayerPojo_kx ownerRecord;
+        // The name plate over the actor; set by the creator.
+        public ActorHeadBar headBar;
+        // The two look names the actor wears, and whether its textures are kept as they are.
+        public string lookA, lookB;
+        public bool keepTextures;
 
         // Looks the components up on the root object; nothing without a root or a record.
         public void InitComponents(PlayerPojo_kx player)
@@ -43,6 +48,13 @@ namespace GameScripts.Battle
             if (behaviour == null)
                 behaviour = rootObject.GetComponent<ActorBehaviour>();
             InitCombatComponents();
+        }
+
+        public void SetLooks(string a, string b, bool keep)
+        {
+            lookA = a;
+            lookB = b;
+            keepTextures = keep;
         }
 
         public void SetActorId(long value)
@@ -131,6 +143,9 @@ namespace GameScripts.Battle
             gauge = null;
             spriteAnimation = null;
             spriteRenderer = null;
+            if (headBar != null)
+                Object.DestroyNoDelay(headBar.GameObjectGetter());
+            headBar = null;
             if (rootObject != null)
                 Object.DestroyNoDelay(rootObject);
         }

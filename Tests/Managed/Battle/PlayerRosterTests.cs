@@ -104,7 +104,7 @@ namespace BattleTests
                         Assert.AreEqual(new Vector3(400f, 300f, 0f), roster.tableActors[180].rootObject.transform.PositionGetter());
                         Assert.AreEqual(1, roster.clickTargetsA.Count);
                         Assert.AreEqual(1, roster.clickTargetsB.Count);
-                        Assert.AreEqual(20, GameEventHub.displayLimit, "the whole display-count setting by default");
+                        Assert.AreEqual(20, GameEventHub.shownPlayerLimit, "the whole display-count setting by default");
                         CollectionAssert.AreEqual(new[] { "0" }, Notices(server), "the start notice");
                     }
                     Assert.IsNull(PlayerRoster.current);
@@ -169,7 +169,7 @@ namespace BattleTests
                 PlayerRoster roster = town.roster;
                 Hub.sceneMembers.AddRange(new[] { TownStage.Listed(1), TownStage.Listed(2, 1), TownStage.Listed(3, 2),
                                                   TownStage.Listed(TownStage.LocalId), TownStage.Listed(4, 3) });
-                GameEventHub.displayLimit = 3;
+                GameEventHub.shownPlayerLimit = 3;
                 roster.RefreshPlayers();
                 roster.RefreshPlayers();
                 Assert.IsTrue(roster.playerShown[1] && roster.playerShown[2] && roster.playerShown[3]);
@@ -188,6 +188,10 @@ namespace BattleTests
                 Assert.IsTrue(roster.playerActors[3].IsAlive());
                 Assert.IsFalse(roster.playerActors[4].IsAlive());
                 Assert.AreEqual(new Vector3(300f, 200f, 0f), roster.playerActors[1].rootObject.transform.PositionGetter());
+
+                GameEventHub.shownPlayerLimit = 5;
+                GameEventHub.RaiseShownPlayerLimitChanged();
+                Assert.IsTrue(roster.playerActors[4].IsAlive(), "the settings' higher limit shows player 4 at once");
             }
         }
 

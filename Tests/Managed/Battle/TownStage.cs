@@ -81,7 +81,7 @@ namespace BattleTests
             Hub.currentScene = 0;
             Hub.skipNotice = false;
             GameEventHub.ClearPendingRoute();
-            GameEventHub.displayLimit = 0;
+            GameEventHub.shownPlayerLimit = 0;
             UICamera.pointerHitThisFrame = false;
             stage.Dispose();
             tables.Dispose();

@@ -58,7 +58,7 @@ namespace GameScripts.Battle
             foreach (SocketStruct093 record in new List<SocketStruct093>(Hub.sceneMembers))
             {
                 long id = ListedPlayerFields.Id(record);
-                bool within = i < GameEventHub.displayLimit;
+                bool within = i < GameEventHub.shownPlayerLimit;
                 bool shown = within || id == localId;
                 if (!playerShown.ContainsKey(id))
                     playerShown[id] = shown;

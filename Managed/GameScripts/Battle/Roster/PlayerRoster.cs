@@ -22,7 +22,8 @@ namespace GameScripts.Battle
         public const string EntryMaskName = "SceneEntryMask";
         public const string ValuePanelName = "SceneValuePanel";
         // The stored share of the display-count setting that is shown at full flag.
-        public const string DisplayShareKey = "PlayerDisplayShare";
+        // The settings screen keeps the share of players shown under this key.
+        public const string DisplayShareKey = "PlayersShown";
         public const int SceneStarted = 0, SceneLeft = 1;
 
         public static PlayerRoster current;
@@ -105,6 +106,7 @@ namespace GameScripts.Battle
             hub.playerValueEvent += OnPlayerValueChanged;
             hub.levelChangedEvent += OnLevelChanged;
             hub.localPetStateEvent += OnLocalPetState;
+            hub.ShownPlayerLimitChanged += RefreshPlayers;
             ShowMoveMarker(false, ActorBehaviour.NoTarget);
         }
 
@@ -124,7 +126,7 @@ namespace GameScripts.Battle
             if (localActor != null && localActor.rootObject != null)
                 FollowLocalActor(localActor.rootObject.transform);
             float share = PlayerPrefs.GetFloat(DisplayShareKey, 1.0f);
-            GameEventHub.displayLimit = (int)(share * Singleton<ClientConfig>.instance.setting24);
+            GameEventHub.shownPlayerLimit = (int)(share * Singleton<ClientConfig>.instance.setting24);
             MsgSender.SendSceneStateNotice(SceneStarted);
             GameObject map = GameObject.Find(MapAreaObjectName);
             mapArea = map != null ? map.GetComponent<MapBounds>() : null;
@@ -153,6 +155,7 @@ namespace GameScripts.Battle
             hub.playerValueEvent -= OnPlayerValueChanged;
             hub.levelChangedEvent -= OnLevelChanged;
             hub.localPetStateEvent -= OnLocalPetState;
+            hub.ShownPlayerLimitChanged -= RefreshPlayers;
             ClearAll();
             CollectIfRequested();
             if (current == this)

@@ -27,8 +27,6 @@ namespace GameScripts.GameState
         public static int pendingDestinationScene = NoRoute;
         public static int pendingTableActorId = NoRoute;
         public static int pendingSceneLinkId = NoRoute;
-        // How many listed players are shown at full flag; written by the roster at its start.
-        public static int displayLimit;
         public static Vector3 localSpawnPosition;
         public static bool guideFlagA;
         public static bool guideFlagB;

@@ -1,0 +1,146 @@
+// Channel 101's account web client: the saved pairs sent once each (first value of a key, request
+// 65658), their files made user-only; the service's replies evaluated with their status apart from
+// their text; signed requests and encoded queries against the loopback HTTPS peer; device names.
+using System.Collections.Generic;
+using System.Diagnostics;
+using System.IO;
+using GameScreenBench;
+using GameScripts.Net.AccountWeb;
+using NUnit.Framework;
+using TarnuEngine;
+
+namespace GameTests
+{
+    [TestFixture]
+    public class AccountWebClientTests
+    {
+        static string Folder { get { return Application.persistentDataPath; } }
+
+        static string Mode(string path)
+        {
+            var stat = Process.Start(new ProcessStartInfo("stat", "-c %a \"" + path + "\"") { RedirectStandardOutput = true, UseShellExecute = false });
+            string mode = stat.StandardOutput.ReadToEnd().Trim();
+            stat.WaitForExit();
+            return mode;
+        }
+
+        static void ClearFiles()
+        {
+            SavedPairStore.DeleteTextFile(Folder, SavedPairStore.PairsFileName);
+            SavedPairStore.DeleteTextFile(Folder, SavedPairStore.SentKeysFileName);
+        }
+
+        [Test]
+        public void SavedPairsGoOutOnceWithTheFirstValueOfEachKey()
+        {
+            ClearFiles();
+            string pairs = SavedPairStore.FullPath(Folder, SavedPairStore.PairsFileName);
+            File.WriteAllText(pairs, "k1:v1\nk1:v2\nbroken\nk2:v3\n");
+            try
+            {
+                using (var bench = new ScreenBench())
+                using (BenchServer server = bench.StartServer())
+                {
+                    server.Connect();
+                    new SavedPairStore().ResendSavedPairs();
+                    List<BenchRequest> sent = server.WaitFor(123002, 2);
+                    Assert.AreEqual("v1", sent[0].Field(1));
+                    Assert.AreEqual("k1", sent[0].Field(2));
+                    Assert.AreEqual("v3", sent[1].Field(1));
+                    Assert.AreEqual("k2", sent[1].Field(2));
+                    string sentKeys = SavedPairStore.FullPath(Folder, SavedPairStore.SentKeysFileName);
+                    Assert.AreEqual("k1\nk2\n", File.ReadAllText(sentKeys), "each sent key appended once");
+                    Assert.AreEqual("600", Mode(sentKeys));
+                    Assert.AreEqual("k1:v1\nk1:v2\nbroken\nk2:v3\n", File.ReadAllText(pairs), "the pairs file is kept");
+                    new SavedPairStore().ResendSavedPairs();
+                    Assert.IsFalse(server.Pump(() => server.Requests().FindAll(r => r.id == 123002).Count > 2, 300), "nothing is sent again");
+                }
+            }
+            finally
+            {
+                ClearFiles();
+            }
+        }
+
+        [Test]
+        public void AMissingPairsFileIsCreatedEmptyAndUserOnly()
+        {
+            ClearFiles();
+            new SavedPairStore().ResendSavedPairs();
+            string pairs = SavedPairStore.FullPath(Folder, SavedPairStore.PairsFileName);
+            Assert.AreEqual("", File.ReadAllText(pairs));
+            Assert.AreEqual("600", Mode(pairs));
+            ClearFiles();
+        }
+
+        // reply text (null: a failed request) -> the evaluated result
+        static readonly object[] Replies =
+        {
+            new object[] { "status=ok\r\nresult=granted", "granted" },
+            new object[] { "status=ok|result=piped", "piped" },
+            new object[] { "status=fail\nresult=denied", "" },
+            new object[] { "status=maybe\nresult=x", "" },
+            new object[] { "status=ok", "" },
+            new object[] { "status\nresult", "" },
+            new object[] { "", "" },
+            new object[] { null, "" },
+        };
+
+        [TestCaseSource("Replies")]
+        public void RepliesAreEvaluatedWithoutThrowing(string text, string expected)
+        {
+            AccountReply reply = text == null ? AccountReply.Failed("refused") : AccountReply.Received(text);
+            Assert.AreEqual(expected, AccountService.Evaluate(reply));
+        }
+
+        [Test]
+        public void DeviceNamesAreLongAndRandom()
+        {
+            string first = AccountService.MakeDeviceAccountName(), second = AccountService.MakeDeviceAccountName();
+            Assert.GreaterOrEqual(first.Length, 32);
+            StringAssert.IsMatch("^" + AccountService.DeviceNamePrefix + "[0-9a-f]{32}$", first);
+            Assert.AreNotEqual(first, second);
+        }
+
+        [Test]
+        public void ASignedRequestGoesOverHttpsAndQueriesAreEncoded()
+        {
+            using (var peer = new AccountServicePeer("status=ok\r\nresult=granted", "plain reply"))
+            using (var road = new SignInBench(AccountService.HostSetting, "127.0.0.1:" + new System.Uri(peer.Url("/")).Port))
+            {
+                var client = road.bench.Child("account web").AddComponentOfType<AccountWebClient>();
+                var service = new AccountService { key = AccountServicePeer.TestKey, client = client };
+                string result = null;
+                service.RequestSignedName("n m&x=1", value => result = value);
+                Assert.IsTrue(AccountRoad.RunUntil(() => result != null));
+                Assert.AreEqual("granted", result);
+                Assert.IsTrue(peer.signatureMatched[0], "signed with the configured key");
+                Assert.AreEqual("n m&x=1", AccountServicePeer.Field(peer.Forms[0], AccountService.NameField));
+                StringAssert.StartsWith("POST " + AccountService.SignedNamePath + " ", peer.Requests[0]);
+
+                var replies = new List<string>();
+                client.EnqueueGet(peer.Url("/q"), new Dictionary<string, string> { { "a b", "c&d=e" } }, reply => replies.Add(reply.Text()));
+                Assert.IsTrue(AccountRoad.RunUntil(() => replies.Count == 1));
+                StringAssert.StartsWith("GET /q?a%20b=c%26d%3De HTTP/1.1", peer.Requests[1]);
+            }
+        }
+
+        [Test]
+        public void AFailedPostIsAFailureNotAnEmptySuccess()
+        {
+            string gone;
+            using (var closed = new AccountServicePeer())
+                gone = "127.0.0.1:" + new System.Uri(closed.Url("/")).Port;
+            using (var road = new SignInBench(AccountService.HostSetting, gone))
+            {
+                var service = new AccountService { key = AccountServicePeer.TestKey, client = road.bench.Child("web").AddComponentOfType<AccountWebClient>() };
+                AccountReply reply = null;
+                service.RequestPlain("v", r => reply = r);
+                Assert.IsTrue(AccountRoad.RunUntil(() => reply != null));
+                Assert.IsFalse(reply.succeeded);
+                Assert.IsNotNull(reply.error);
+                Assert.AreEqual("", reply.text);
+            }
+        }
+    }
+}

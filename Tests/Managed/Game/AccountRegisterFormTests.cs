@@ -33,6 +33,11 @@ namespace GameTests
                 peer = new AccountServicePeer(replies);
                 road = new SignInBench("signInChannel", "0", AccountServiceForm.AddressSetting, address ?? peer.Url("/register"),
                                        AccountServiceForm.SigningKeySetting, AccountServicePeer.TestKey);
+                int slot = FixtureTexts.LastId;
+                foreach (int id in new[] { AccountRegisterForm.TakenAccountTextId, SignInPanel.WrongPasswordTextId, SignInPanel.WrongAccountTextId })
+                    FixtureTexts.SetRowAt(slot--, id, "text " + id);
+                foreach (int id in new[] { AccountRegisterForm.EmptyAccountTextId, AccountRegisterForm.EmptyPasswordTextId, AccountRegisterForm.BadAccountTextId })
+                    FixtureTexts.SetRow(id, "text " + id, GameEventHub.GeneralBit);
                 panel = road.Panel(0);
                 GameObject owner = road.bench.Child("register form");
                 form = owner.AddComponentOfType<AccountRegisterForm>();
@@ -71,14 +76,6 @@ namespace GameTests
         }
 
         static string Box(int id) { return ExlTableSet.LookupText(id); }
-
-        [SetUp]
-        public void Texts()
-        {
-            foreach (int id in new[] { 47, 48, AccountRegisterForm.TakenAccountTextId, SignInPanel.WrongPasswordTextId, SignInPanel.WrongAccountTextId })
-                FixtureTexts.SetRow(id, "text " + id, GameEventHub.GeneralBit);
-            FixtureTexts.SetRow(AccountRegisterForm.BadAccountTextId, "bad account", GameEventHub.GeneralBit);
-        }
 
         // account, password -> text message, message box text id (0: none), posted
         static readonly object[] Checks =

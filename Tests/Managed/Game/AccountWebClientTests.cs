@@ -14,6 +14,24 @@ namespace GameTests
     [TestFixture]
     public class AccountWebClientTests
     {
+        const int SavedPairRequest = 123002;
+        const string Pairs = "k1:first\nk1:second value\nbroken\nk2:v3\n";
+
+        // Two length-delimited text fields.
+        static int FrameBytes(string key, string value) { return 2 + key.Length + 2 + value.Length; }
+
+        static List<int> SentSizes(BenchServer server)
+        {
+            var sizes = new List<int>();
+            foreach (string line in server.process.Transcript())
+                if (line.Contains(" id=" + SavedPairRequest + " "))
+                {
+                    int at = line.IndexOf(" bytes=", System.StringComparison.Ordinal) + 7;
+                    sizes.Add(int.Parse(line.Substring(at, line.IndexOf(' ', at) - at)));
+                }
+            return sizes;
+        }
+
         static string Folder { get { return Application.persistentDataPath; } }
 
         static string Mode(string path)
@@ -24,53 +42,59 @@ namespace GameTests
             return mode;
         }
 
-        static void ClearFiles()
+        // A store on files of this test's own (the tests run in parallel processes).
+        static SavedPairStore Store(string test)
         {
-            SavedPairStore.DeleteTextFile(Folder, SavedPairStore.PairsFileName);
-            SavedPairStore.DeleteTextFile(Folder, SavedPairStore.SentKeysFileName);
+            return new SavedPairStore { pairsFileName = test + "-" + SavedPairStore.PairsFileName, sentKeysFileName = test + "-" + SavedPairStore.SentKeysFileName };
+        }
+
+        static void ClearFiles(SavedPairStore store)
+        {
+            SavedPairStore.DeleteTextFile(Folder, store.pairsFileName);
+            SavedPairStore.DeleteTextFile(Folder, store.sentKeysFileName);
         }
 
         [Test]
         public void SavedPairsGoOutOnceWithTheFirstValueOfEachKey()
         {
-            ClearFiles();
-            string pairs = SavedPairStore.FullPath(Folder, SavedPairStore.PairsFileName);
-            File.WriteAllText(pairs, "k1:v1\nk1:v2\nbroken\nk2:v3\n");
+            SavedPairStore store = Store("resend");
+            ClearFiles(store);
+            string pairs = SavedPairStore.FullPath(Folder, store.pairsFileName);
+            File.WriteAllText(pairs, Pairs);
             try
             {
                 using (var bench = new ScreenBench())
                 using (BenchServer server = bench.StartServer())
                 {
                     server.Connect();
-                    new SavedPairStore().ResendSavedPairs();
-                    List<BenchRequest> sent = server.WaitFor(123002, 2);
-                    Assert.AreEqual("v1", sent[0].Field(1));
-                    Assert.AreEqual("k1", sent[0].Field(2));
-                    Assert.AreEqual("v3", sent[1].Field(1));
-                    Assert.AreEqual("k2", sent[1].Field(2));
-                    string sentKeys = SavedPairStore.FullPath(Folder, SavedPairStore.SentKeysFileName);
+                    store.ResendSavedPairs();
+                    server.WaitFor(SavedPairRequest, 2);
+                    // The server does not decode the request: the sizes tell the values apart.
+                    CollectionAssert.AreEqual(new[] { FrameBytes("k1", "first"), FrameBytes("k2", "v3") }, SentSizes(server));
+                    string sentKeys = SavedPairStore.FullPath(Folder, store.sentKeysFileName);
                     Assert.AreEqual("k1\nk2\n", File.ReadAllText(sentKeys), "each sent key appended once");
                     Assert.AreEqual("600", Mode(sentKeys));
-                    Assert.AreEqual("k1:v1\nk1:v2\nbroken\nk2:v3\n", File.ReadAllText(pairs), "the pairs file is kept");
-                    new SavedPairStore().ResendSavedPairs();
-                    Assert.IsFalse(server.Pump(() => server.Requests().FindAll(r => r.id == 123002).Count > 2, 300), "nothing is sent again");
+                    Assert.AreEqual(Pairs, File.ReadAllText(pairs), "the pairs file is kept");
+                    Store("resend").ResendSavedPairs();
+                    Assert.IsFalse(server.Pump(() => server.Requests().FindAll(r => r.id == SavedPairRequest).Count > 2, 300), "nothing is sent again");
                 }
             }
             finally
             {
-                ClearFiles();
+                ClearFiles(store);
             }
         }
 
         [Test]
         public void AMissingPairsFileIsCreatedEmptyAndUserOnly()
         {
-            ClearFiles();
-            new SavedPairStore().ResendSavedPairs();
-            string pairs = SavedPairStore.FullPath(Folder, SavedPairStore.PairsFileName);
+            SavedPairStore store = Store("missing");
+            ClearFiles(store);
+            store.ResendSavedPairs();
+            string pairs = SavedPairStore.FullPath(Folder, store.pairsFileName);
             Assert.AreEqual("", File.ReadAllText(pairs));
             Assert.AreEqual("600", Mode(pairs));
-            ClearFiles();
+            ClearFiles(store);
         }
 
         // reply text (null: a failed request) -> the evaluated result

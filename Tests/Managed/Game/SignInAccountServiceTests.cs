@@ -72,8 +72,6 @@ namespace GameTests
         [TestCaseSource("Codes")]
         public void EachResultCodeEndsAsItShould(string[] replies, int posted, int boxTextId, bool maskAfter, bool signedIn)
         {
-            foreach (int id in new[] { SignInPanel.WrongAccountTextId, SignInPanel.WrongPasswordTextId, SignInPanel.LockedAccountTextId })
-                FixtureTexts.SetRow(id, "box " + id, GameEventHub.GeneralBit);
             var boxes = new List<string>();
             MessageBoxHandler onBox = (text, kind, style) => boxes.Add(text + "|" + kind + "|" + style);
             SignInBench.Hub.MessageBox += onBox;
@@ -82,6 +80,9 @@ namespace GameTests
                 using (var peer = new AccountServicePeer(replies))
                 using (SignInBench road = Road(peer, null))
                 {
+                    int slot = FixtureTexts.LastId;
+                    foreach (int id in new[] { SignInPanel.WrongAccountTextId, SignInPanel.WrongPasswordTextId, SignInPanel.LockedAccountTextId })
+                        FixtureTexts.SetRowAt(slot--, id, "box " + id);
                     SignInPanel panel = road.Panel(14);
                     SignInBench.Type(panel, Account, Password);
                     panel.VerifyAccountLogin();

@@ -96,9 +96,9 @@ namespace GameTests
         [Test]
         public void ChannelStatusesShowTheirNotices()
         {
-            FixtureTexts.SetRow(9454, "status 214", GameEventHub.GeneralBit);
             using (var road = new SignInBench("signInChannel", "6"))
             {
+                FixtureTexts.SetRow(9454, "status 214", GameEventHub.GeneralBit);
                 SignInPanel panel = road.Panel(6);
                 ChannelCallbacks callbacks = panel.ChannelCallbacksGetter();
                 callbacks.OnChannelStatus("{error={code=214}}");

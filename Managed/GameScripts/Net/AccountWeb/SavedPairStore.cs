@@ -21,8 +21,8 @@ namespace GameScripts.Net.AccountWeb
         const int CreateForWriting = 0x41; // O_WRONLY | O_CREAT
         const string LogPrefix = "Saved pairs: ";
 
-        public readonly string pairsFileName = PairsFileName;
-        public readonly string sentKeysFileName = SentKeysFileName;
+        public string pairsFileName = PairsFileName;
+        public string sentKeysFileName = SentKeysFileName;
         public readonly Dictionary<string, string> pairs = new Dictionary<string, string>();
         public readonly List<string> sentKeys = new List<string>();
 

@@ -54,6 +54,7 @@ namespace GameScreenBench
         {
             ExlTable table = ExlTableSet.MessageTable;
             table.rows[slot - 1] = new ExlRow_kx(new object[] { id, text, GameEventHub.GeneralBit, 0 });
+            table.idIndex = null;
             table.BuildIdIndex();
         }
 

@@ -53,12 +53,6 @@ namespace GameScripts.Net.AccountWeb
 
         public static AccountService Instance { get { return Singleton<AccountService>.instance; } }
 
-        static string Address(string path)
-        {
-            string host = ClientConfig.GetString(HostSetting, string.Empty);
-            return host.Length > 0 ? "https://" + host + path : null;
-        }
-
         AccountWebClient Client()
         {
             if (client == null)
@@ -73,11 +67,12 @@ namespace GameScripts.Net.AccountWeb
         // Posts the fields to the path on the configured host; done hears the status and the text.
         public void Post(string path, Dictionary<string, string> fields, AccountReplyHandler done)
         {
-            string url = Address(path);
+            string url = ConfiguredHost.HttpsAddress(HostSetting, path);
             AccountWebClient queue = Client();
             if (url == null || queue == null)
             {
-                Debug.LogErrorMessage(LogPrefix + (url == null ? "no account host is configured" : "no account web client"));
+                if (queue == null)
+                    Debug.LogErrorMessage(LogPrefix + "no account web client");
                 done(AccountReply.Failed("not configured"));
                 return;
             }
@@ -203,12 +198,9 @@ namespace GameScripts.Net.AccountWeb
 
         void ShowPage(string path, Dictionary<string, string> query)
         {
-            string url = Address(path);
+            string url = ConfiguredHost.HttpsAddress(HostSetting, path);
             if (url == null)
-            {
-                Debug.LogErrorMessage(LogPrefix + "no account host is configured");
                 return;
-            }
             Debug.LogMessage(LogPrefix + "opening the page " + path);
             PluginMgr.Instance.ShowWeb(PageX, PageY, PageWidth, PageHeight, WebQueryText.WithQuery(url, query));
         }

@@ -6,7 +6,6 @@ using System;
 using System.Collections.Generic;
 using System.Globalization;
 using System.IO;
-using System.Runtime.InteropServices;
 using System.Text;
 using TarnuEngine;
 
@@ -17,8 +16,6 @@ namespace GameScripts.Net.AccountWeb
         public const string PairsFileName = "saved_pairs.txt";
         public const string SentKeysFileName = "sent_keys.txt";
         public const string PathSeparator = "/";
-        const int UserOnlyMode = 0x180; // 0600
-        const int CreateForWriting = 0x41; // O_WRONLY | O_CREAT
         const string LogPrefix = "Saved pairs: ";
 
         public string pairsFileName = PairsFileName;
@@ -27,10 +24,6 @@ namespace GameScripts.Net.AccountWeb
         public readonly List<string> sentKeys = new List<string>();
 
         public static SavedPairStore Instance { get { return UIKit.Singleton<SavedPairStore>.instance; } }
-
-        [DllImport("libc", EntryPoint = "open", SetLastError = true)] static extern int NativeOpen(string path, int flags, int mode);
-        [DllImport("libc", EntryPoint = "close")] static extern int NativeClose(int descriptor);
-        [DllImport("libc", EntryPoint = "chmod", SetLastError = true)] static extern int NativeChmod(string path, int mode);
 
         public void ResendSavedPairs()
         {
@@ -89,20 +82,14 @@ namespace GameScripts.Net.AccountWeb
             if (sentKeys.Contains(key) || !pairs.ContainsKey(key))
                 return;
             sentKeys.Add(key);
-            string path = FullPath(Application.persistentDataPath, sentKeysFileName);
-            if (CreateUserOnly(path))
-                File.AppendAllText(path, key + "\n", Encoding.UTF8);
+            UserOnlyFile.Append(FullPath(Application.persistentDataPath, sentKeysFileName), key + "\n");
         }
 
         public static string FullPath(string folder, string name) { return folder + PathSeparator + name; }
 
         public static void WriteTextFile(string folder, string name, string text)
         {
-            string path = FullPath(folder, name);
-            if (!CreateUserOnly(path))
-                return;
-            using (var writer = new StreamWriter(path, false, new UTF8Encoding(false)))
-                writer.Write(text);
+            UserOnlyFile.Write(FullPath(folder, name), text);
         }
 
         // The lines; null when the file cannot be opened or read.
@@ -130,18 +117,6 @@ namespace GameScripts.Net.AccountWeb
             string path = FullPath(folder, name);
             if (File.Exists(path))
                 File.Delete(path);
-        }
-
-        // The file exists and only its owner may read or write it (an older file is narrowed too).
-        static bool CreateUserOnly(string path)
-        {
-            int descriptor = NativeOpen(path, CreateForWriting, UserOnlyMode);
-            if (descriptor < 0 || NativeClose(descriptor) != 0 || NativeChmod(path, UserOnlyMode) != 0)
-            {
-                Debug.LogErrorMessage(LogPrefix + "cannot create " + path + " (error " + Marshal.GetLastWin32Error().ToString(CultureInfo.InvariantCulture) + ")");
-                return false;
-            }
-            return true;
         }
     }
 }

@@ -3,7 +3,6 @@
 // configured account host for a short-lived page token, and the page opens on that host with the
 // token alone.
 using System.Collections.Generic;
-using GameScripts.Net;
 using GameScripts.Net.Web;
 using TarnuEngine;
 
@@ -24,17 +23,14 @@ namespace GameScripts.Screens.Settings
         // Asks for the page's token through the queue; the page opens when it comes.
         public static void Open(WebRequestQueue queue, string firstValue, string secondValue)
         {
-            string host = ClientConfig.GetString(HostSetting, string.Empty);
-            if (host.Length == 0 || host.IndexOfAny(new[] { '/', '?', '#', '@' }) >= 0)
-            {
-                Debug.LogErrorMessage(LogPrefix + "no valid account page host is configured");
+            string tokenAddress = ConfiguredHost.HttpsAddress(HostSetting, TokenPath);
+            if (tokenAddress == null)
                 return;
-            }
             var fields = new Dictionary<string, string> { { FirstField, firstValue ?? "" }, { SecondField, secondValue ?? "" } };
-            queue.Post("https://" + host + TokenPath, fields, reply => OnToken(host, reply));
+            queue.Post(tokenAddress, fields, OnToken);
         }
 
-        static void OnToken(string host, WebReply reply)
+        static void OnToken(WebReply reply)
         {
             if (!reply.Succeeded)
             {
@@ -47,9 +43,12 @@ namespace GameScripts.Screens.Settings
                 Debug.LogMessage(LogPrefix + "the reply holds no page token");
                 return;
             }
+            string page = ConfiguredHost.HttpsAddress(HostSetting, PagePath);
+            if (page == null)
+                return;
             Debug.LogMessage(LogPrefix + "opening the account page");
             PluginMgr.Instance.ShowWeb(PageX, PageY, PageWidth, PageHeight,
-                                       WebQueryText.WithQuery("https://" + host + PagePath, new Dictionary<string, string> { { TokenParameter, token } }));
+                                       WebQueryText.WithQuery(page, new Dictionary<string, string> { { TokenParameter, token } }));
         }
     }
 }

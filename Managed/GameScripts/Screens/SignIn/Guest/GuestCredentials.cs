@@ -9,8 +9,10 @@ namespace GameScripts.Screens.SignIn.Guest
     public static class GuestCredentials
     {
         public const string FileName = "guest_account.txt";
+        // The store's file in the persistent data folder (tests running side by side give their own).
+        public static string fileName = FileName;
 
-        static string FilePath { get { return Application.persistentDataPath + "/" + FileName; } }
+        public static string FilePath { get { return Application.persistentDataPath + "/" + fileName; } }
 
         // False, with empty texts, when nothing (or nothing whole) is stored.
         public static bool TryLoad(out string id, out string key)

@@ -6,6 +6,7 @@ using System.Diagnostics;
 using System.IO;
 using GameScreenBench;
 using GameScripts.Net.AccountWeb;
+using GameScripts.Screens;
 using NUnit.Framework;
 using TarnuEngine;
 
@@ -86,11 +87,12 @@ namespace GameTests
         }
 
         [Test]
-        public void AMissingPairsFileIsCreatedEmptyAndUserOnly()
+        public void Channel101sSetUpCreatesAMissingPairsFileEmptyAndUserOnly()
         {
-            SavedPairStore store = Store("missing");
+            SavedPairStore store = SavedPairStore.Instance;
             ClearFiles(store);
-            store.ResendSavedPairs();
+            using (new SignInBench("signInChannel", "101"))
+                PluginMgr.InitChannel();
             string pairs = SavedPairStore.FullPath(Folder, store.pairsFileName);
             Assert.AreEqual("", File.ReadAllText(pairs));
             Assert.AreEqual("600", Mode(pairs));

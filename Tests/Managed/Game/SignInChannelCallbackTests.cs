@@ -1,6 +1,6 @@
 // The channel callbacks of the sign-in panel: which payloads sign in with which values, which are
 // refused (too many or empty pieces, the marker, null), quitting only through its own callback, and
-// no callback reachable by a plain SendMessage.
+// no callback reachable by a SendMessage to the panel, only through the channel glue's forwarder.
 using GameScreenBench;
 using GameScripts.GameState;
 using GameScripts.Net;
@@ -81,7 +81,7 @@ namespace GameTests
         }
 
         [Test]
-        public void APlainSendMessageReachesNoCallback()
+        public void OnlyTheChannelGluesEntryReachesTheCallbacks()
         {
             using (var road = new SignInBench("signInChannel", "6"))
             {
@@ -90,6 +90,13 @@ namespace GameTests
                     panel.GameObjectGetter().SendMessage(name, "u#t", 1);
                 Assert.IsNull(panel.channelToken);
                 Assert.IsFalse(panel.channelSignInStarted);
+                var forwarder = road.bench.Child("channel glue").AddComponentOfType<ChannelCallbackForwarder>();
+                forwarder.signInPanel = panel;
+                forwarder.GameObjectGetter().SendMessage("OnChannelToken", SignInPanel.PayloadMarker, 1);
+                Assert.IsNull(panel.channelToken, "the marker is no token");
+                forwarder.GameObjectGetter().SendMessage("OnChannelToken", "glue-token", 1);
+                Assert.AreEqual("glue-token", panel.channelToken, "the glue's entry reaches the callbacks");
+                Assert.IsTrue(panel.channelSignInStarted);
             }
         }
 

@@ -30,7 +30,12 @@ namespace GameTests
             ItemBench.Hub.selfInfo = new SocketStruct102 { Field3 = 10, Field5 = 2 };
         }
 
-        [TearDown] public void Close() { items.Dispose(); }
+        [TearDown]
+        public void Close()
+        {
+            PlayerTables.Instance.settingsTable = null;
+            items.Dispose();
+        }
 
         static StructItemCountStr Offer(string ids, int count, int limit, int bought, int currency)
         {
@@ -99,6 +104,34 @@ namespace GameTests
                 BenchRequest sent = server.WaitFor(11504, 1).Single();
                 Assert.AreEqual(new[] { "3001", "4", "5" }, new[] { sent.Field(1), sent.Field(2), sent.Field(5) });
             }
+        }
+
+        [Test]
+        public void TheCountdownTheFreeRefreshesAndTheMallsBalanceBar()
+        {
+            FixtureTexts.SetRow(LimitedShopPanel.CountdownText, "{0}h{1}m{2}s", 0);
+            FixtureTexts.SetRow(LimitedShopPanel.FreeRefreshText, "free {0}", 0);
+            panel.countdownLabel = items.Child("countdown").AddComponentOfType<UITextWidget>();
+            panel.freeRefreshLabel = items.Child("free").AddComponentOfType<UITextWidget>();
+            ItemBench.Hub.battleRoomState.valueB = (int)(GameEventHub.GetServerTimeMs() / 1000) + 3724;
+            panel.UpdateCountdown();
+            Assert.AreEqual("1h2m5s", panel.countdownLabel.GetText());
+
+            foreach (string setting in new[] { "3", "three" })
+            {
+                PlayerTables.Instance.settingsTable = RewardWidgets.Table(new[] { "id", PlayerTables.SettingValueColumn }, new object[] { LimitedShopPanel.FreeRefreshSetting, setting });
+                panel.ShowFreeRefreshes();
+                Assert.AreEqual(setting == "3" ? "free 3" : "free 0", panel.freeRefreshLabel.GetText(), "setting " + setting);
+            }
+
+            panel.mallPanel = ShopWidgets.Mall(items.bench);
+            ItemBench.Hub.battleRoomState.goods = new List<StructItemCountStr>();
+            ItemBench.Hub.Player.Field12 = 321;
+            panel.BuildList();
+            Assert.AreEqual("321", panel.mallPanel.balanceCLabel.GetText());
+            ItemBench.Hub.Player.Field12 = 654;
+            panel.OnPurchased(Offer("9", 1, 1, 1, 0));
+            Assert.AreEqual("654", panel.mallPanel.balanceCLabel.GetText(), "refreshed for a record of no row too");
         }
     }
 }

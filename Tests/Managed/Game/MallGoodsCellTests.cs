@@ -5,6 +5,8 @@ using System.Collections.Generic;
 using System.Linq;
 using GameScreenBench;
 using GameScripts.GameState;
+using GameScripts.Screens;
+using GameScripts.Screens.Character;
 using GameScripts.Screens.Notices;
 using GameScripts.Screens.Shop;
 using NUnit.Framework;
@@ -145,6 +147,31 @@ namespace GameTests
                 cell.SetCurrency(1, 3);
                 button.OnClick();
                 Assert.AreEqual(T(MallBuyButton.PriceTypeText, 2500), Confirmation().GetText(), "a refilled price is the one asked");
+            }
+        }
+
+        [Test]
+        public void TryOnDressesTheEquippedAvatarInALookOfThePlayersJob()
+        {
+            using (var models = new ModelBench(items.bench))
+            {
+                var messages = new List<int>();
+                ItemBench.Hub.TextMessage += (id, text, kind) => messages.Add(id);
+                ItemBench.SetText(MallJobRule.JobMismatchText, "not yours", GameEventHub.GeneralBit);
+                SpriteTextureSwap avatar = models.Model(EquippedAvatarBinder.ObjectName, new HeldLoads());
+                cell.panelObject.AddComponentOfType<EquippedAvatarBinder>().avatar = avatar;
+                var tryOn = cell.GameObjectGetter().AddComponentOfType<MallTryOnButton>();
+                tryOn.cell = cell;
+                cell.itemId = 1002;
+                ItemBench.Hub.selfInfo = new SocketStruct102 { Field3 = 10, Field5 = 2 };
+                object before = avatar.partB.choice;
+                tryOn.OnClick();
+                Assert.AreEqual(new[] { MallJobRule.JobMismatchText }, messages.ToArray(), "the helm's mask 3 fits jobs 0 and 1");
+                Assert.AreSame(before, avatar.partB.choice, "not dressed");
+
+                ItemBench.Hub.selfInfo = new SocketStruct102 { Field3 = 10, Field5 = 1 };
+                tryOn.OnClick();
+                Assert.AreEqual("figure/standset", avatar.partB.choice.name);
             }
         }
     }

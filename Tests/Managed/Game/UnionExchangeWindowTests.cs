@@ -31,8 +31,8 @@ namespace GameTests
             UnionPanelWidgets.OneArgument(UnionExchangeWindow.ConfirmText);
             UnionTables.Instance.levelTable = RewardWidgets.Table(new[] { "id", UnionTables.ExchangeLimitColumn }, new object[] { 4, 12 });
             // 1001: no exchange price, priced at 50 in currency 5; 1002: exchange price 7.
-            AddColumns(ItemTables.Items, new Dictionary<int, object[]> { { 1001, new object[] { 0, 5 } }, { 1002, new object[] { 7, 6 } } });
-            SetCell(ItemTables.Items, 1001, ItemPrices.PriceColumn, 50);
+            ShopWidgets.AddPriceColumns(new Dictionary<int, object[]> { { 1001, new object[] { 0, 5 } }, { 1002, new object[] { 7, 6 } } });
+            ShopWidgets.SetItemCell(1001, ItemPrices.PriceColumn, 50);
         }
 
         [TearDown]
@@ -40,30 +40,6 @@ namespace GameTests
         {
             UnionTables.Instance.levelTable = null;
             items.Dispose();
-        }
-
-        // The item table with the exchange price and currency columns (0 and -1 where not given).
-        static void AddColumns(ExlTable table, Dictionary<int, object[]> values)
-        {
-            int first = table.columns.Values.Max() + 1;
-            table.columns[ItemPrices.ExchangePriceColumn] = first;
-            table.columns[ItemPrices.CurrencyColumn] = first + 1;
-            foreach (ExlRow_kx row in table.rows)
-            {
-                var cells = new List<object>(row.cells);
-                while (cells.Count < first)
-                    cells.Add(null);
-                object[] added;
-                cells.AddRange(values.TryGetValue((int)row.cells[0], out added) ? added : new object[] { 0, -1 });
-                row.cells = cells.ToArray();
-            }
-        }
-
-        static void SetCell(ExlTable table, int id, string column, object value)
-        {
-            int position;
-            Assert.IsTrue(table.TryGetColumnIndex(column, out position));
-            table.GetRow(id).cells[position] = value;
         }
 
         static string Cell(UnionExchangeCell cell)

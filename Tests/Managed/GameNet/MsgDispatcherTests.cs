@@ -23,7 +23,7 @@ namespace GameNetTests
         [MsgIds(10121)] void On10121(Message_kx message) { Record("On10121", message); }
         [MsgIds(11007, 11008, 11009)] void On11007(Message_kx message) { Record("On11007", message); }
         [MsgIds(1000)] void On1000(Message_kx message) { Record("On1000", message); }
-        [MsgIds(1019)] void On1019(Message_kx message) { Record("On1019", message); }
+        [MsgIds(1028)] void On1028(Message_kx message) { Record("On1028", message); }
     }
 
     public class TwiceBoundDispatcher : MsgDispatcher
@@ -94,16 +94,17 @@ namespace GameNetTests
         [Test]
         public void TheEnvelopeDispatchesItsEventUnderTheKind()
         {
-            var placed = new UnSafeInitScene_kx { initKind = 2, slot = 3, actorId = 900001, position = new UnSafeVector_kx(1, 2, 3), initParam4 = 7 };
-            dispatcher.Handle(Message(11101, Envelope(1019, RawStructCodec.StructToBytes(placed))));
-            CollectionAssert.AreEqual(new[] { "On1019:1019" }, dispatcher.calls);
-            UnSafeInitScene_kx? decoded = RawStructCodec.BytesToStruct<UnSafeInitScene_kx>(dispatcher.bodies[0]);
-            Assert.AreEqual(placed, decoded.Value);
+            var buffers = new UnSafeBuffers_kx { actorId = 900001 };
+            buffers.buffer1.value3 = 7;
+            dispatcher.Handle(Message(11101, Envelope(1028, RawStructCodec.StructToBytes(buffers))));
+            CollectionAssert.AreEqual(new[] { "On1028:1028" }, dispatcher.calls);
+            UnSafeBuffers_kx? decoded = RawStructCodec.BytesToStruct<UnSafeBuffers_kx>(dispatcher.bodies[0]);
+            Assert.AreEqual(buffers, decoded.Value);
 
             // Four bytes: the kind's handler with an empty body, from which no structure decodes.
-            dispatcher.Handle(Message(11101, Envelope(1019, new byte[0])));
+            dispatcher.Handle(Message(11101, Envelope(1028, new byte[0])));
             Assert.AreEqual(0, dispatcher.bodies[1].Length);
-            Assert.IsNull(RawStructCodec.BytesToStruct<UnSafeInitScene_kx>(dispatcher.bodies[1]));
+            Assert.IsNull(RawStructCodec.BytesToStruct<UnSafeBuffers_kx>(dispatcher.bodies[1]));
             CollectionAssert.IsEmpty(log.messages);
 
             dispatcher.Handle(Message(11101, Envelope(1022, new byte[8])));

@@ -20,6 +20,9 @@ namespace GameScripts.GameData
         public const int ActiveStatus = 1;
 
         public readonly List<StructFriend> pending = new List<StructFriend>();
+        // The name and number of the server's friend notice (11019).
+        public string name;
+        public int number;
         public SocketStruct180 inspected;
         public readonly List<ClientItem> inspectedItems = new List<ClientItem>();
         ArrayList auxList;
@@ -152,6 +155,15 @@ namespace GameScripts.GameData
             StructFriend contact = FindContact(id);
             if (contact != null)
                 contact.Field9 = value;
+            Hub.RaiseRosterChanged();
+        }
+
+        // The first contact of the id (widened with its sign) takes the text; notified found or not.
+        public void SetEntryText(int id, string text)
+        {
+            StructFriend contact = FindContact(id);
+            if (contact != null)
+                contact.Field8 = text;
             Hub.RaiseRosterChanged();
         }
 

@@ -22,6 +22,8 @@ namespace GameScripts.GameData.StageWalk
         public const string NameColumn = "name";
         public const string PortraitColumn = "portrait";
         public const string PathColumn = "path";
+        public const string WalkSceneName = "StageWalk";
+        public const int WalkSceneNumber = 8;
 
         public int currentStageId = FirstStage;
         public int highestStageId = FirstStage;
@@ -36,10 +38,20 @@ namespace GameScripts.GameData.StageWalk
         public readonly Dictionary<int, int[]> progress = new Dictionary<int, int[]>();
         public StageWalkStep currentStepRecord;
         public ExlTable table;
+        // A battle of the walk is under way: its end returns to the walk.
+        public bool walking;
+        public string walkSceneName = WalkSceneName;
 
         readonly NamedTables named = new NamedTables("Stage walk");
 
         public ExlTable Table { get { return named.Loaded(ref table, TableAsset); } }
+
+        // Back to the walk's scene, unless it has no name.
+        public void ReturnToWalk()
+        {
+            if (!string.IsNullOrEmpty(walkSceneName))
+                Singleton<GameEventHub>.instance.EnterScene(walkSceneName, WalkSceneNumber);
+        }
 
         public bool HasProgress(int stage)
         {

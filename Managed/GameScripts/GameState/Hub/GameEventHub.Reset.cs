@@ -40,6 +40,7 @@ namespace GameScripts.GameState
             modelE = new ModelE();
             modelD = new ModelD();
             ResetWorkbenchRecords();
+            ResetShopRecords();
             modelB = new ModelB();
             modelA = new ModelA();
             modelI = new ModelI();

@@ -103,8 +103,17 @@ namespace GameScripts.GameState
         public int level;
     }
 
-    // Keeps lists by a current key.
-    public class KeyedListModel { public int currentKey; }
+    // Keeps lists by their key; the current key is the one the requests name.
+    public class KeyedListModel
+    {
+        public int currentKey;
+        public readonly Dictionary<int, IList> lists = new Dictionary<int, IList>();
+
+        public void Keep(int key, IList list)
+        {
+            lists[key] = list;
+        }
+    }
 
     // A holder whose one field is a list; the hub's listG.
     public class ListHolder { public List<object> list = new List<object>(); }

@@ -1,6 +1,7 @@
 // The player-versus-AI messages, each relayed to the hub's player-versus-AI model, and the messages
 // that prepare the scene choice and the battle's members before they enter the battle scene.
 using System.Collections.Generic;
+using GameScripts.Battle;
 using GameScripts.GameData.Copies;
 using GameScripts.GameState;
 using GameScripts.Screens;
@@ -78,6 +79,29 @@ namespace GameScripts.Net
         [MsgIds(11203)]
         void On11203(Message_kx message) { Pvai.AddResult(message.GetBody<S2CStructPvaiEnd>()); }
 
+        // A message without its reward fails before the model hears of it.
+        [MsgIds(11116)]
+        void On11116(Message_kx message)
+        {
+            StructReward reward = message.GetBody<S2CStructPvaiReward>().Field1;
+            if (reward == null)
+                throw new System.IO.InvalidDataException("Message 11116 carries no reward");
+            Pvai.Raise11116(reward.Field1, reward.Field2, reward.Field3);
+        }
+
+        [MsgIds(11201)]
+        void On11201(Message_kx message) { Pvai.Raise11201(message.GetBody<S2CStructPvaiPlayers>().Field1); }
+
+        [MsgIds(11202)]
+        void On11202(Message_kx message) { Pvai.SetLogs(message.GetBody<S2CStructPvaiLogs>().Field1); }
+
+        [MsgIds(11209)]
+        void On11209(Message_kx message)
+        {
+            var notice = message.GetBody<S2CStructPendingNotice>();
+            Hub.pendingNotice.Set(notice.Field1, notice.Field2, notice.Field3);
+        }
+
         // The members of the filled slots, in slot order, then the stage (1001 for none) and the
         // battle scene.
         [MsgIds(11110)]
@@ -117,20 +141,40 @@ namespace GameScripts.Net
             hub.EnterScene(SceneChoice.BattleSceneName, sceneId);
         }
 
-        // Outside a battle only the player's own removal counts: it returns to the home scene.
+        public const int RemovalFromBattle = 2;
+
+        // Outside a battle only the player's own removal counts: it returns to the home scene. In a
+        // battle a removal of kind 2 takes the actor off its side and out of the registry.
         [MsgIds(11114)]
         void On11114(Message_kx message)
         {
             var removal = message.GetBody<SocketStruct194>();
             GameEventHub hub = Hub;
-            if (Battle.ActorRegistry.current != null)
+            ActorRegistry registry = CurrentRegistry;
+            if (registry != null)
+            {
+                if (removal.Field1 == RemovalFromBattle)
+                    RemoveFromBattle(registry, removal.Field2);
                 return;
+            }
             SocketStruct102 player = hub.Player;
             if (player != null && removal.Field2 == player.Field1)
             {
                 hub.sceneChoice.mode = 0;
                 hub.EnterScene(GameEventHub.HomeSceneName, HomeScene);
             }
+        }
+
+        // The registry keeps each side in a table of its own: side 1, the opponents, in the second.
+        static void RemoveFromBattle(ActorRegistry registry, long id)
+        {
+            if (registry.GetActor(id) == null)
+                return;
+            if (registry.GetMonsterActor(id) != null)
+                registry.RemoveOpponent(id, true);
+            else
+                registry.OnPlayerLeft(id, true);
+            registry.ForgetActor(id);
         }
     }
 }

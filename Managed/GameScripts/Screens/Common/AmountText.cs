@@ -11,8 +11,9 @@ namespace GameScripts.Screens.Common
         public const int TenThousandsText = 5208;
         public const int ShortLength = 6;
 
-        // "-12345" has six characters and is written in units: the sign counts.
-        public static string Format(int amount)
+        // "-12345" has six characters and is written in units: the sign counts. 64-bit, so that a
+        // balance of 2^31 or more keeps its value.
+        public static string Format(long amount)
         {
             string digits = amount.ToString(CultureInfo.InvariantCulture);
             if (digits.Length < ShortLength)

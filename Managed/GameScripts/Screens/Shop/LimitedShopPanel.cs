@@ -1,6 +1,9 @@
 // The limited shop page: the shop's offers as rows on three columns, the countdown to the next
-// refresh (request 10220 asks for one), and the purchase answer (11508, Signal ItemCountStrReceived)
-// shown on the rows of the same offer.
+// refresh (request 10220 asks for one), the free refreshes of the day (setting 106), and the
+// purchase answer (11508, Signal ItemCountStrReceived) shown on the rows of the same offer; the
+// mall's balance bar follows both the list and the answer.
+using System.Globalization;
+using GameScripts.GameData;
 using GameScripts.GameState;
 using GameScripts.Net;
 using socket_struct;
@@ -12,16 +15,25 @@ namespace GameScripts.Screens.Shop
     public class LimitedShopPanel : MonoBehaviour
     {
         public const int CountdownText = 9712;
+        public const int FreeRefreshText = 9734;
+        public const int FreeRefreshSetting = 106;
 
         public GameObject grid;
         public GameObject rowPrefab;
         public UITextWidget countdownLabel;
+        public UITextWidget freeRefreshLabel;
+        public MallPanel mallPanel;
         public LimitedGoodsRow[] rows;
         public int parsedItemId;
 
         static GameEventHub Hub { get { return Singleton<GameEventHub>.instance; } }
 
-        void OnEnable() { Subscribe(); }
+        void OnEnable()
+        {
+            Subscribe();
+            ShowFreeRefreshes();
+        }
+
         void OnDisable() { Unsubscribe(); }
         void Update() { UpdateCountdown(); }
 
@@ -31,6 +43,7 @@ namespace GameScripts.Screens.Shop
 
         public void BuildList()
         {
+            MallPanel.RefreshBalances(mallPanel);
             var goods = Hub.battleRoomState.goods;
             rows = new LimitedGoodsRow[goods != null ? goods.Count : 0];
             if (grid == null)
@@ -61,8 +74,20 @@ namespace GameScripts.Screens.Shop
 
         public void RequestRefresh() { MsgSender.Send10220(); }
 
+        // A setting that is no whole number counts as no free refresh (logged).
+        public void ShowFreeRefreshes()
+        {
+            string setting = GameSettingColumns.GetText(FreeRefreshSetting);
+            int free;
+            if (!int.TryParse(setting, NumberStyles.Integer, CultureInfo.InvariantCulture, out free))
+                GameDataLog.Warning("Setting " + FreeRefreshSetting + " is no number of free refreshes: \"" + setting + "\"");
+            if (freeRefreshLabel != null)
+                freeRefreshLabel.SetText(GameDataText.Format(FreeRefreshText, free));
+        }
+
         public void OnPurchased(StructItemCountStr bought)
         {
+            MallPanel.RefreshBalances(mallPanel);
             parsedItemId = LimitedGoodsItemId.For(bought.Field1, GameScripts.GameData.Items.ItemPlayer.ClassNumber);
             if (rows == null)
                 return;

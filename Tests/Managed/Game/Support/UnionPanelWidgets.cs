@@ -108,6 +108,17 @@ namespace GameScreenBench
             GameObject holder = Holder(bench, "union exchange");
             var window = holder.AddComponentOfType<UnionExchangeWindow>();
             window.grid = UIKitTools.AddChild(holder);
+            window.cellPrefab = ExchangeCellPrefab(bench);
+            window.titleCaption = Caption(holder, "title");
+            window.contributionLabel = Number(holder, "contribution");
+            window.balanceALabel = Number(holder, "balance A");
+            window.balanceBLabel = Number(holder, "balance B");
+            return Started(holder, window);
+        }
+
+        // The exchange cell prefab: buy button, item slot, name, price, currency icon, effect anchor.
+        public static GameObject ExchangeCellPrefab(ScreenBench bench)
+        {
             GameObject cell = Prefab(bench, "exchange cell");
             var script = cell.AddComponentOfType<UnionExchangeCell>();
             script.buyButton = RewardWidgets.Button(UIKitTools.AddChild(cell));
@@ -116,12 +127,7 @@ namespace GameScreenBench
             script.priceLabel = Text(cell, "price");
             script.currencyIcon = UIKitTools.AddWidget<UIImageWidget>(UIKitTools.AddChild(cell));
             script.effectAnchor = UIKitTools.AddChild(cell);
-            window.cellPrefab = cell;
-            window.titleCaption = Caption(holder, "title");
-            window.contributionLabel = Number(holder, "contribution");
-            window.balanceALabel = Number(holder, "balance A");
-            window.balanceBLabel = Number(holder, "balance B");
-            return Started(holder, window);
+            return cell;
         }
 
         public static UnionSkillPanel Skills(ScreenBench bench)

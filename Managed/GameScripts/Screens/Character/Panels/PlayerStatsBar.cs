@@ -27,10 +27,13 @@ namespace GameScripts.Screens.Character
 
         static GameEventHub Hub { get { return Singleton<GameEventHub>.instance; } }
 
+        // The most energy the player can hold with the title.
+        public static int EnergyCap(int titleId) { return BaseEnergyCap + RoleTableLookup.GetEnergyCap(titleId); }
+
         // The format of the energy line for the player's title.
         public static void SetCapFormat(int titleId)
         {
-            ValueFormat = CapFormatPrefix + (BaseEnergyCap + RoleTableLookup.GetEnergyCap(titleId)).ToString(System.Globalization.CultureInfo.InvariantCulture);
+            ValueFormat = CapFormatPrefix + EnergyCap(titleId).ToString(System.Globalization.CultureInfo.InvariantCulture);
         }
 
         void OnEnable()

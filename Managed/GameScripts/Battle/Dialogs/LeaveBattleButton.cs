@@ -1,0 +1,42 @@
+// The battle's leave button: asks first, then shows the waiting mask and leaves the battle. A game
+// mode without leaving removes the button.
+using GameScripts.GameState;
+using GameScripts.Screens;
+using GameScripts.Screens.Notices;
+using TarnuEngine;
+using UIKit;
+using Object = TarnuEngine.Object;
+
+namespace GameScripts.Battle
+{
+    public class LeaveBattleButton : MonoBehaviour
+    {
+        public const int ConfirmText = 9448;
+        public const float WaitSeconds = 10.0f;
+
+        // The confirmation notice while it is up.
+        public GameObject notice;
+
+        static GameEventHub Hub { get { return Singleton<GameEventHub>.instance; } }
+
+        void Start()
+        {
+            if (Hub.gameModeId == GameEventHub.NoLeaveButtonMode)
+                Object.DestroyNoDelay(GameObjectGetter());
+        }
+
+        public void OnClick()
+        {
+            if (ActorRegistry.current == null)
+                return;
+            notice = new Toast().ShowWithOptions(ExlTableSet.LookupText(ConfirmText), GameObject.Find(ScreenNames.DialogRoot), OnConfirmed, null, Toast.NoDepth);
+        }
+
+        public void OnConfirmed()
+        {
+            WaitMask.Show(WaitSeconds, true);
+            if (ActorRegistry.current != null)
+                ActorRegistry.current.LeaveBattle();
+        }
+    }
+}

@@ -1,0 +1,122 @@
+// The overhead bars of a battle, one per actor id, made from the usual or the alternate prefab and
+// stacked at the row offsets in the order they are made.
+using System.Collections.Generic;
+using TarnuEngine;
+
+namespace GameScripts.Battle
+{
+    public class PlayerBarRegistry : MonoBehaviour
+    {
+        public const long PreloadMainId = 110;
+        public const long PreloadAltId = 119;
+
+        public Dictionary<long, UIPlayerData_kx> bars;
+        public GameObject mainPrefab;
+        public GameObject altPrefab;
+        public float[] rowOffsets;
+        // Only dropped by ClearAll.
+        public Object heldReference;
+        public Material[] materials;
+        public int created;
+
+        public UIPlayerData_kx Create(bool useAlt, long actorId, string name, int level, float value)
+        {
+            if (actorId <= 0)
+                return null;
+            if (bars == null)
+                bars = new Dictionary<long, UIPlayerData_kx>();
+            if (bars.ContainsKey(actorId))
+                return null;
+            GameObject prefab = useAlt || mainPrefab == null ? altPrefab : mainPrefab;
+            if (prefab == null)
+                return null;
+            Transform source = prefab.transform;
+            GameObject clone = Object.CloneAt(prefab, source.PositionGetter(), source.RotationGetter()) as GameObject;
+            if (clone == null)
+            {
+                Debug.LogErrorMessage("PlayerBarRegistry: the bar prefab did not clone to a game object");
+                return null;
+            }
+            Place(clone.transform, source);
+            UIPlayerData_kx bar = clone.GetComponent<UIPlayerData_kx>();
+            if (bar == null)
+            {
+                Debug.LogErrorMessage("PlayerBarRegistry: the bar prefab carries no overhead bar");
+                Object.DestroyNoDelay(clone);
+                return null;
+            }
+            if (materials != null && bars.Count < materials.Length && bar.portrait != null)
+                bar.portrait.SetMaterial(materials[bars.Count]);
+            bar.SetNameLine(level, name);
+            bar.SetBarValue(value, value);
+            if (bar.marker != null)
+                bar.marker.GameObjectGetter().SetActiveRecursively(false);
+            bars.Add(actorId, bar);
+            return bar;
+        }
+
+        // Under the registry, at the next row offset while there is one, else where the prefab sits.
+        void Place(Transform placed, Transform source)
+        {
+            placed.parent = TransformGetter();
+            Vector3 position = source.LocalPositionGetter();
+            if (rowOffsets != null && created < rowOffsets.Length)
+                position = new Vector3(0f, rowOffsets[created], position.z);
+            created += 1;
+            placed.LocalPositionSetter(position);
+            placed.LocalRotationSetter(source.LocalRotationGetter());
+            placed.LocalScaleSetter(source.LocalScaleGetter());
+        }
+
+        public UIPlayerData_kx LookupByLongKey(long actorId)
+        {
+            UIPlayerData_kx bar;
+            return bars != null && bars.TryGetValue(actorId, out bar) ? bar : null;
+        }
+
+        public Dictionary<long, UIPlayerData_kx> GetBars() { return bars; }
+
+        public void PreloadBars()
+        {
+            PreloadHidden(false, PreloadMainId);
+            PreloadHidden(true, PreloadAltId);
+        }
+
+        void PreloadHidden(bool useAlt, long id)
+        {
+            UIPlayerData_kx bar = Create(useAlt, id, "", 1, 1.0f);
+            if (bar != null)
+                bar.SetVisible(false);
+        }
+
+        public void HideAll()
+        {
+            if (bars == null)
+                return;
+            foreach (UIPlayerData_kx bar in bars.Values)
+                if (bar != null)
+                    bar.SetVisible(false);
+        }
+
+        public void ClearAll()
+        {
+            mainPrefab = null;
+            altPrefab = null;
+            rowOffsets = null;
+            heldReference = null;
+            if (bars != null)
+            {
+                foreach (UIPlayerData_kx bar in bars.Values)
+                    if (bar != null)
+                        bar.DestroyAll();
+                bars.Clear();
+                bars = null;
+            }
+            if (materials != null)
+                foreach (Material material in materials)
+                    if (material != null && material.MainTextureGetter() != null)
+                        material.MainTextureSetter(null);
+            Object.DestroyNoDelay(GameObjectGetter());
+        }
+    }
+}

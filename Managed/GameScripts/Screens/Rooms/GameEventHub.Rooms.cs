@@ -1,0 +1,30 @@
+// What the room screens keep in the hub: the room a dungeon battle starts from, the entries left
+// per dungeon (dungeon id -> count), and the record of team battles: its purchase limit, against
+// which the purchases the server counts (count id 10; none yet means none bought) are checked.
+using System.Collections.Generic;
+
+namespace GameScripts.GameState
+{
+    public partial class GameEventHub
+    {
+        public const int TeamPurchasesCountId = 10;
+
+        public int currentRoom;
+        // The team room state's room name: the room the player opens or asks to join.
+        public string teamRoomName = "";
+        public readonly Dictionary<int, int> dungeonCounts = new Dictionary<int, int>();
+        public readonly TeamBattleRecord teamBattle = new TeamBattleRecord();
+        // The team battle's known players and the last hall state the server sent.
+        public readonly Screens.TeamBattles.MemberDirectory memberDirectory = new Screens.TeamBattles.MemberDirectory();
+        public int teamHallState;
+    }
+
+    public class TeamBattleRecord
+    {
+        public int purchaseLimit;
+
+        public static int Purchases() { return System.Math.Max(0, UIKit.Singleton<GameEventHub>.instance.GetPlayerCount(GameEventHub.TeamPurchasesCountId)); }
+
+        public bool CanBuyAttempt() { return purchaseLimit - Purchases() > 0; }
+    }
+}

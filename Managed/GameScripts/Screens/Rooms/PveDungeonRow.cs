@@ -1,0 +1,63 @@
+// One dungeon of the lobby's list: name, picture and the entries left, or the level it needs; its
+// enter button asks the server for the dungeon's rooms.
+using GameScripts.Net;
+using GameScripts.Screens.Common;
+using TarnuEngine;
+using UIKit;
+
+namespace GameScripts.Screens.Rooms
+{
+    public class PveDungeonRow : MonoBehaviour
+    {
+        public const string LevelPrefix = "";
+        public const int NeedsLevelText = 5416;
+        public const int RemainingText = 4021;
+        public const int LevelTooLowMessage = 2018;
+
+        public UITextWidget nameLabel;
+        public UITextureWidget icon;
+        public PveRoomLobby lobby;
+        public UITextWidget statusLabel;
+        public UITextWidget extraLabel;
+        public UIStateButton enterButton;
+        public PveDungeonRecord record;
+        public int dungeonId;
+
+        public PveDungeonRow() { dungeonId = -1; }
+
+        public void Set(PveDungeonRecord shown, string unused, PveRoomLobby owner)
+        {
+            GameObjectGetter().SetActive(true);
+            RoomScreens.SetText(extraLabel, "");
+            RoomScreens.SetText(nameLabel, shown.name);
+            if (icon != null)
+                icon.SetMaterial(Singleton<TextureMaterialCache>.instance.GetMaterial(shown.icon ?? "", icon, true));
+            dungeonId = shown.id;
+            lobby = owner;
+            bool locked = RoomScreens.OwnLevel() < shown.level;
+            if (enterButton != null)
+                enterButton.SetEnabled(!locked);
+            RoomScreens.SetText(statusLabel, locked ? LevelPrefix + RoomScreens.Text(NeedsLevelText) + RoomScreens.Decimal(shown.level)
+                                                    : RoomScreens.Text(RemainingText, RemainingCount(shown.id)));
+            record = shown;
+            RoomScreens.SetActive(statusLabel, true);
+        }
+
+        public static int RemainingCount(int id)
+        {
+            int count;
+            return RoomScreens.Hub.dungeonCounts.TryGetValue(id, out count) ? count : 0;
+        }
+
+        public void OnEnter()
+        {
+            if (dungeonId <= 0 || lobby == null)
+                return;
+            PveDungeonRecord found = lobby.FindRecord(dungeonId);
+            if (found != null && RoomScreens.OwnLevel() < found.level)
+                RoomScreens.TextMessage(LevelTooLowMessage, found.level);
+            else
+                MsgSender.Send38(dungeonId);
+        }
+    }
+}

@@ -1,0 +1,148 @@
+// One of the four places of a dungeon room: open (4), locked (5) or held by a member who is ready
+// (1) or not (0). It shows the member, the leader and ready marks, the leader's kick control, the
+// friend mark and this place's share of the room bonus.
+using GameScripts.GameState;
+using socket_struct;
+using TarnuEngine;
+using UIKit;
+
+namespace GameScripts.Screens.Rooms
+{
+    public class PveRoomPlace : MonoBehaviour
+    {
+        public const int NotReady = 0;
+        public const int Ready = 1;
+        public const int Open = 4;
+        public const int Locked = 5;
+        public const int LeaderText = 9388;
+        public const int KickText = 501;
+        public const int LevelText = 4027;
+        public const int PowerText = 4028;
+        public const string LevelPrefix = "";
+        public const string LevelSeparator = " ";
+        public const string VipSpriteFormat = "vip_{0}";
+
+        public UITextWidget levelLabel;
+        public UITextWidget leaderLabel;
+        public GameObject kickButton;
+        public UIImageWidget vipBadge;
+        public UITextWidget nameLabel;
+        public GameObject lockMark;
+        public GameObject readyMark;
+        public PveRoomView room;
+        public UIImageWidget classIcon;
+        public UITextWidget powerLabel;
+        public GameObject friendMark;
+        public bool isLeaderPlace;
+        public int state;
+        public long memberId;
+        public int bonusPercent;
+
+        void Start()
+        {
+            RoomScreens.SetText(leaderLabel, RoomScreens.Text(LeaderText));
+            if (kickButton != null)
+            {
+                kickButton.SetActive(true);
+                RoomScreens.SetText(kickButton.SearchComponentInChildren<UITextWidget>(), RoomScreens.Text(KickText));
+            }
+        }
+
+        public static string VipSprite(int vipLevel) { return string.Format(System.Globalization.CultureInfo.InvariantCulture, VipSpriteFormat, vipLevel); }
+
+        public void Show(PveRoomView owner, bool taken, bool locked)
+        {
+            room = owner;
+            RoomScreens.SetActiveTree(nameLabel, taken);
+            RoomScreens.SetActiveTree(vipBadge, taken);
+            RoomScreens.SetParentActive(levelLabel, taken);
+            RoomScreens.SetActive(powerLabel, taken);
+            if (!taken || !locked)
+            {
+                RoomScreens.SetActive(friendMark, false);
+                bonusPercent = 0;
+            }
+            RoomScreens.SetSprite(classIcon, ClassInfo.GetSpriteName(0));
+            SetLocked(locked);
+            memberId = 0;
+            bool leaderShown = taken && isLeaderPlace;
+            bool kickShown = taken && !isLeaderPlace && owner != null && owner.isLeader;
+            RoomScreens.SetParentActive(leaderLabel, leaderShown);
+            RoomScreens.SetActive(kickButton, kickShown);
+            RoomScreens.SetActive(readyMark, !isLeaderPlace && state == Ready);
+        }
+
+        public void SetLocked(bool locked)
+        {
+            memberId = 0;
+            RoomScreens.SetActive(lockMark, locked);
+            state = locked ? Locked : Open;
+        }
+
+        // The local player, who opened the room, on this place.
+        public void ShowLocal(PveRoomView owner)
+        {
+            isLeaderPlace = true;
+            Show(owner, true, false);
+            SocketStruct102 player = RoomScreens.Player;
+            RoomScreens.SetText(nameLabel, RoomScreens.OwnName());
+            RoomScreens.SetText(levelLabel, LevelLine(RoomScreens.OwnLevel()));
+            RoomScreens.SetSprite(vipBadge, VipSprite(TeamMemberFields.OwnVipLevel(player)));
+            RoomScreens.SetSprite(classIcon, ClassInfo.GetSpriteName(TeamMemberFields.OwnClass(player)));
+            RoomScreens.SetText(powerLabel, RoomScreens.Text(PowerText, TeamMemberFields.OwnPower()));
+            RoomScreens.SetActive(readyMark, false);
+        }
+
+        public static string LevelLine(int level) { return LevelPrefix + RoomScreens.Text(LevelText) + LevelSeparator + RoomScreens.Decimal(level); }
+
+        public void Set(SocketStruct136 record, PveRoomView owner)
+        {
+            room = owner;
+            if (record == null)
+                return;
+            SocketStruct093 player = TeamMemberFields.Player(record);
+            int recordState = TeamMemberFields.State(record);
+            if (recordState == Locked || player == null)
+            {
+                Show(owner, false, recordState == Locked);
+                return;
+            }
+            Show(owner, true, false);
+            RoomScreens.SetText(nameLabel, TeamMemberFields.Name(player));
+            RoomScreens.SetText(levelLabel, LevelLine(TeamMemberFields.Level(player)));
+            memberId = TeamMemberFields.Id(player);
+            state = recordState;
+            RoomScreens.SetSprite(vipBadge, VipSprite(TeamMemberFields.VipLevel(player)));
+            RoomScreens.SetSprite(classIcon, ClassInfo.GetSpriteName(TeamMemberFields.ClassId(player)));
+            UpdateBonus(TeamMemberFields.Name(player));
+            RoomScreens.SetText(powerLabel, RoomScreens.Text(PowerText, TeamMemberFields.Power(player)));
+            RoomScreens.SetActive(readyMark, !isLeaderPlace && state == Ready);
+        }
+
+        // The local player's own place earns nothing; it is told by its id, not its name.
+        public void UpdateBonus(string name)
+        {
+            bool friend = RoomScreens.IsFriend(name);
+            RoomScreens.SetActive(friendMark, friend);
+            bool own = memberId == RoomScreens.OwnId();
+            if (friend && !own)
+                bonusPercent = room != null ? room.friendBonus : 0;
+            else if (!own && state != Open && state != Locked)
+                bonusPercent = room != null ? room.otherBonus : 0;
+            else
+                bonusPercent = 0;
+        }
+
+        public void OnPlaceClick()
+        {
+            if (!isLeaderPlace && room != null)
+                room.Kick(this);
+        }
+
+        public void OnLockClick()
+        {
+            if (!isLeaderPlace && room != null)
+                room.ToggleLock(this);
+        }
+    }
+}

@@ -1,0 +1,159 @@
+// The battle's dialogs on the bench: the countdown offer's digits, its time-out that declines once
+// and its texts, the message dialog, and the leave button that asks, shows the waiting mask and
+// leaves the battle for the room's scene.
+using System.Collections.Generic;
+using GameScreenBench;
+using GameScripts.Battle;
+using GameScripts.GameState;
+using GameScripts.Screens;
+using GameScripts.Screens.Notices;
+using NUnit.Framework;
+using TarnuEngine;
+using UIKit;
+using UIKitTestSupport;
+
+namespace GameTests
+{
+    [TestFixture]
+    public class BattleDialogTests
+    {
+        ScreenBench bench;
+        readonly List<bool> answers = new List<bool>();
+
+        [SetUp]
+        public void Open()
+        {
+            bench = new ScreenBench();
+            answers.Clear();
+        }
+
+        [TearDown] public void Close() { bench.Dispose(); }
+
+        BattleCountdownDialog Countdown()
+        {
+            var dialog = bench.Child("countdown").AddComponentOfType<BattleCountdownDialog>();
+            dialog.digitImage = bench.Child("digit").AddComponentOfType<UIImageWidget>();
+            dialog.textLabel = bench.Child("text").AddComponentOfType<UITextWidget>();
+            dialog.titleLabel = bench.Child("title").AddComponentOfType<UITextWidget>();
+            dialog.hintLabel = bench.Child("hint").AddComponentOfType<UITextWidget>();
+            dialog.costLabel = bench.Child("cost").AddComponentOfType<UITextWidget>();
+            dialog.detailLabel = bench.Child("detail").AddComponentOfType<UITextWidget>();
+            dialog.digitSprites = new List<string> { "d0", "d1", "d2", "d3", "d4" };
+            return dialog;
+        }
+
+        [Test]
+        public void FiveSecondsChangeTheDigitEachSecondAndDeclineOnceInTheFirstFrameAfter()
+        {
+            BattleCountdownDialog dialog = Countdown();
+            GameObject layer = bench.Child(BattleCountdownDialog.ClosedObjectName);
+            dialog.Show(1, 0, 2, 40, 5f, 0, answers.Add);
+            for (int second = 1; second <= 4; ++second)
+            {
+                dialog.Step(0.5f);
+                dialog.Step(0.5f);
+                Assert.AreEqual("d" + second, dialog.digitImage.GetSpriteName(), "second " + second);
+            }
+            dialog.Step(1f);
+            Assert.AreEqual(0, answers.Count, "not at exactly 5 s");
+            dialog.Step(0.016f);
+            Assert.AreEqual(new[] { false }, answers.ToArray());
+            dialog.Step(0.5f);
+            dialog.Confirm();
+            Assert.AreEqual(new[] { false }, answers.ToArray(), "answered once");
+            ScriptedInput.Frame();
+            Assert.IsTrue(layer == null, "the offer's layer goes");
+        }
+
+        [Test]
+        public void AConfirmAnswersOnceAndATimeoutOfZeroDeclinesAtOnce()
+        {
+            BattleCountdownDialog dialog = Countdown();
+            dialog.Show(1, 0, 2, 40, 5f, 0, answers.Add);
+            dialog.Confirm();
+            dialog.Confirm();
+            dialog.Step(6f);
+            Assert.AreEqual(new[] { true }, answers.ToArray());
+            BattleCountdownDialog other = Countdown();
+            other.Show(1, 0, 2, 40, -1f, 0, answers.Add);
+            Assert.AreEqual(new[] { true, false }, answers.ToArray());
+            other.Step(1f);
+            Assert.AreEqual(2, answers.Count);
+        }
+
+        [TestCase(2, "2 x 40")]
+        [TestCase(3, "(3: 40)")]
+        public void TheOfferTexts(int valueKind, string line)
+        {
+            BattleCountdownDialog dialog = Countdown();
+            dialog.Show(7, 0, valueKind, 40, 5f, 0, answers.Add);
+            Assert.AreEqual(FixtureTexts.Text(7012, line), dialog.textLabel.GetText());
+            Assert.AreEqual(ExlTableSet.LookupText(7001), dialog.titleLabel.GetText());
+            Assert.AreEqual(FixtureTexts.Text(8104, "", "7 "), dialog.hintLabel.GetText());
+            Assert.AreEqual(ExlTableSet.LookupText(7005), dialog.costLabel.GetText());
+            Assert.AreEqual(ExlTableSet.LookupText(9449), dialog.detailLabel.GetText());
+        }
+
+        [Test]
+        public void TheMessageDialogConfirmsThenCloses()
+        {
+            var dialog = bench.Child("message").AddComponentOfType<BattleMessageDialog>();
+            dialog.textLabel = bench.Child("message text").AddComponentOfType<UITextWidget>();
+            dialog.Show(3, 8, answers.Add);
+            Assert.AreEqual(ExlTableSet.LookupText(7004) + " 8 / 3.", dialog.textLabel.GetText());
+            Assert.IsTrue(dialog.shown);
+            GameObject own = dialog.GameObjectGetter();
+            dialog.Confirm();
+            Assert.AreEqual(new[] { true }, answers.ToArray());
+            Assert.IsFalse(dialog.shown);
+            ScriptedInput.Frame();
+            Assert.IsTrue(own == null);
+        }
+
+        [Test]
+        public void TheLeaveButtonGoesInAModeWithoutLeaving()
+        {
+            ScreenBench.Hub.gameModeId = GameEventHub.NoLeaveButtonMode;
+            try
+            {
+                GameObject button = bench.Child("leave");
+                button.AddComponentOfType<LeaveBattleButton>();
+                ScriptedInput.Frames(2);
+                Assert.IsTrue(button == null);
+            }
+            finally
+            {
+                ScreenBench.Hub.gameModeId = 0;
+            }
+        }
+
+        [Test]
+        public void LeavingAsksThenShowsTheWaitingMaskAndLeavesTheBattle()
+        {
+            var loaded = new List<string>();
+            System.Action<string> loaderBefore = GameEventHub.levelLoader;
+            GameEventHub.levelLoader = loaded.Add;
+            var registry = new GameObject(ActorComponent.RegistryObjectName).AddComponentOfType<ActorRegistry>();
+            try
+            {
+                ActorRegistry.current = registry;
+                var button = bench.Child("leave").AddComponentOfType<LeaveBattleButton>();
+                button.OnClick();
+                Assert.IsNotNull(button.notice, "a confirmation first");
+                Assert.AreEqual(ExlTableSet.LookupText(LeaveBattleButton.ConfirmText), button.notice.GetComponent<ToastPopup>().GetText());
+                Assert.AreEqual(0, loaded.Count);
+                button.notice.GetComponent<ToastPopup>().secondCallback();
+                Assert.IsTrue(WaitMask.counting);
+                Assert.AreEqual(10f, WaitMask.remaining);
+                Assert.AreEqual(new[] { GameEventHub.LoadingSceneName }, loaded.ToArray());
+                Assert.AreEqual(GameEventHub.HomeSceneName, ScreenBench.Hub.targetSceneName, "a stage battle returns home");
+            }
+            finally
+            {
+                ActorRegistry.current = null;
+                TarnuEngine.Object.DestroyImmediateDefault(registry.GameObjectGetter());
+                GameEventHub.levelLoader = loaderBefore;
+            }
+        }
+    }
+}

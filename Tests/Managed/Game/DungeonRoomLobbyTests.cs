@@ -1,0 +1,150 @@
+// The dungeon lobby: its rows (the first locked level shown, higher ones skipped), groups that are
+// refused, the price of extra attempts, the back button, the attempts handler gone with the lobby,
+// and a room conversation with the test server from the room list to the battle start.
+using System.Collections.Generic;
+using System.Linq;
+using GameScreenBench;
+using GameScripts.GameState;
+using GameScripts.Screens.Notices;
+using GameScripts.Screens.Rooms;
+using NUnit.Framework;
+using socket_struct;
+using TarnuEngine;
+using UIKit;
+using UIKitTestSupport;
+
+namespace GameTests
+{
+    [TestFixture]
+    public class DungeonRoomLobbyTests
+    {
+        static string[] RowNames(PveRoomLobby lobby)
+        {
+            return lobby.dungeonGrid.ComponentsInChildren<PveDungeonRow>(false).Select(r => r.nameLabel.GetText()).ToArray();
+        }
+
+        [Test]
+        public void TheRowsShowEveryReachableDungeonAndTheFirstLockedLevel()
+        {
+            using (var rooms = new RoomBench())
+            {
+                PveRoomLobby lobby = rooms.Lobby();
+                ScriptedInput.Frame();
+                Assert.AreEqual(PveRoomLobby.ListMode, lobby.mode);
+                Assert.AreEqual(500, lobby.groupId);
+                CollectionAssert.AreEqual(new[] { 501, 502, 503, 504, 505 }, lobby.records.Select(r => r.id).ToArray(), "the group's rows, not 600");
+                lobby.FillDungeonRows();
+                CollectionAssert.AreEqual(new[] { "Cave", "Mine", "Keep", "Tower" }, RowNames(lobby), "levels 1, 1, 10, 10 for a level-5 player; 20 skipped");
+                PveDungeonRow keep = lobby.dungeonGrid.ComponentsInChildren<PveDungeonRow>(false).First(r => r.dungeonId == 503);
+                Assert.IsFalse(keep.enterButton.IsEnabled, "a locked dungeon cannot be entered");
+                Assert.AreEqual(FixtureTexts.Format(5416) + "10", keep.statusLabel.GetText());
+                Assert.AreEqual(lobby.dungeonGrid.TransformGetter(), keep.GetComponent<UIDragObject>().target);
+
+                foreach (int group in new[] { 0, -3 })
+                {
+                    lobby.LoadGroup(group);
+                    Assert.AreEqual(500, lobby.groupId, "group " + group + " keeps the old group");
+                    Assert.AreEqual(5, lobby.records.Count);
+                }
+                Assert.IsNull(lobby.FindRecord(0));
+                Assert.AreEqual("Crypt", lobby.FindRecord(505).name);
+            }
+        }
+
+        [Test]
+        public void ExtraAttemptsCostByThePurchasesMade()
+        {
+            using (var rooms = new RoomBench())
+            {
+                PveRoomLobby lobby = rooms.Lobby();
+                GameEventHub hub = RoomBench.Hub;
+                hub.copyLimits.attemptCap = 10;
+                hub.copyLimits.attemptPurchases = 100;
+                var cases = new[] { new { used = -1, price = 20 }, new { used = 5, price = 40 }, new { used = 20, price = 80 }, new { used = 45, price = 200 } };
+                foreach (var c in cases)
+                {
+                    if (c.used >= 0)
+                        TeamRoomWidgets.Count(4, c.used);
+                    lobby.OnBuyAttempts();
+                    ToastPopup[] notices = lobby.ComponentsInChildren<ToastPopup>(true);
+                    Assert.AreEqual(FixtureTexts.Text(313, c.price), notices.Last().text.GetText(), "after " + c.used + " purchases");
+                }
+                TeamRoomWidgets.Count(4, 100);
+                lobby.OnBuyAttempts();
+                Assert.AreEqual(FixtureTexts.Format(49), lobby.ComponentsInChildren<ToastPopup>(true).Last().text.GetText(), "the purchase limit is reached");
+            }
+        }
+
+        // The handlers of the hub's attempts event.
+        static int AttemptsHandlers()
+        {
+            var field = typeof(GameEventHub).GetField("CopyCounterChanged", System.Reflection.BindingFlags.Instance | System.Reflection.BindingFlags.NonPublic);
+            var handlers = field.GetValue(RoomBench.Hub) as System.Delegate;
+            return handlers != null ? handlers.GetInvocationList().Length : 0;
+        }
+
+        [Test]
+        public void BackFromTheListEntersTheHomeSceneAndTheAttemptsHandlerGoesWithTheLobby()
+        {
+            using (var rooms = new RoomBench())
+            {
+                PveRoomLobby lobby = rooms.Lobby();
+                ScriptedInput.Frame();
+                lobby.OnBack();
+                Assert.AreEqual(PveRoomLobby.HomeScene, RoomBench.Hub.currentScene);
+                Assert.AreEqual(PveRoomLobby.HomeSceneName, RoomBench.Hub.targetSceneName);
+
+                RoomBench.Hub.Player.Field17 = 3;
+                GameEventHub.RaiseCopyCounterChanged();
+                Assert.AreEqual("3", lobby.attemptsLabel.GetText());
+                Assert.AreEqual(1, AttemptsHandlers());
+                Object.DestroyImmediateDefault(lobby.GameObjectGetter());
+                Assert.AreEqual(0, AttemptsHandlers(), "no raise reaches the destroyed lobby");
+            }
+        }
+
+        [Test]
+        public void ARoomConversationRunsFromTheListToTheBattleStart()
+        {
+            using (var rooms = new RoomBench())
+            using (BenchServer server = rooms.bench.StartServer())
+            {
+                server.Connect();
+                PveRoomLobby lobby = rooms.Lobby();
+                ScriptedInput.Frame();
+                Assert.AreEqual("500", server.WaitFor(11301, 1)[0].Field(1), "the list asks for its group's rooms");
+                Assert.IsTrue(server.Pump(() => lobby.roomList.items != null && lobby.roomList.items.Count == 1), "the room list arrived");
+                PveRoomListItem item = lobby.roomList.items[0];
+                Assert.AreEqual("Mine", item.nameLabel.GetText());
+                Assert.AreEqual("1/4", item.countLabel.GetText());
+
+                lobby.FillDungeonRows();
+                PveDungeonRow mine = lobby.dungeonGrid.ComponentsInChildren<PveDungeonRow>(false).First(r => r.dungeonId == 502);
+                mine.OnEnter();
+                Assert.AreEqual("502", server.WaitFor(11302, 1)[0].Field(1), "the dungeon choice 38");
+                PveRoomView view = lobby.roomView;
+                Assert.IsTrue(server.Pump(() => view.places[1].memberId == 42), "room created, Mira entered place 1");
+                Assert.AreEqual(PveRoomLobby.RoomMode, lobby.mode);
+                Assert.IsTrue(view.isLeader);
+                Assert.AreEqual(31, view.roomId);
+                Assert.AreEqual("Mine", lobby.titleLabel.GetText());
+                Assert.AreEqual(RoomBench.OwnId, view.places[0].memberId);
+                Assert.AreSame(view.places[0], view.myPlace);
+                Assert.IsFalse(lobby.roomList.GameObjectGetter().activeSelf);
+
+                server.Trigger(RoomBench.PushPlaceLocked);
+                Assert.IsTrue(server.Pump(() => view.places[2].state == PveRoomPlace.Locked), "operated 5");
+                server.Trigger(RoomBench.PushPlaceOpened);
+                Assert.IsTrue(server.Pump(() => view.places[1].state == PveRoomPlace.Open && view.places[1].memberId == 0), "operated 4: Mira left");
+                Assert.AreEqual(PveRoomLobby.RoomMode, lobby.mode, "the leader kept the place");
+
+                view.OnStartOrReady();
+                Assert.AreEqual("31", server.WaitFor(11304, 1)[0].Field(1), "the start 40");
+                Assert.IsTrue(server.Pump(() => lobby.mode == PveRoomLobby.StartingMode), "the room started");
+                Assert.AreEqual(31, RoomBench.Hub.currentRoom);
+                Assert.AreEqual(GameScripts.GameData.SceneVisitState.VisitScene, RoomBench.Hub.currentScene);
+                Assert.AreEqual(1, RoomBench.Hub.sceneVisitState.Running);
+            }
+        }
+    }
+}

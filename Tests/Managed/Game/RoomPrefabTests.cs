@@ -1,0 +1,108 @@
+// The room screens' sample prefabs: each loads with its script wired to its widgets, the room list
+// fills from the item prefab, and a member slot made from its prefab asks to move there only when
+// free and unlocked.
+using System.Collections.Generic;
+using GameScreenBench;
+using GameScripts.Screens;
+using GameScripts.Screens.Rooms;
+using NUnit.Framework;
+using socket_struct;
+using TarnuEngine;
+using UIKit;
+using UIKitTestSupport;
+
+namespace GameTests
+{
+    [TestFixture]
+    public class RoomPrefabTests
+    {
+        static T Open<T>(RoomBench rooms, string name) where T : Component
+        {
+            GameObject prefab = ScreenResources.LoadPrefab("ui/rooms/" + name);
+            Assert.IsNotNull(prefab, name);
+            GameObject made = UIKitTools.AddChild(rooms.bench.root, prefab);
+            T script = made.GetComponent<T>();
+            Assert.IsNotNull(script, name + " carries its script");
+            return script;
+        }
+
+        [Test]
+        public void ThePrefabsCarryTheirWiredScripts()
+        {
+            using (var rooms = new RoomBench())
+            {
+                PveDungeonRow row = Open<PveDungeonRow>(rooms, "dungeon row");
+                Assert.IsNotNull(row.nameLabel);
+                Assert.IsNotNull(row.enterButton);
+                TeamRoomListRow teamRow = Open<TeamRoomListRow>(rooms, "team room row");
+                Assert.IsNotNull(teamRow.countLabel);
+                Assert.IsNotNull(teamRow.highlight);
+                TeamRoomPanel panel = Open<TeamRoomPanel>(rooms, "room panel");
+                Assert.AreEqual(4, panel.slots.Count);
+                for (int i = 0; i < 4; i++)
+                {
+                    Assert.AreEqual(i, panel.slots[i].position);
+                    Assert.AreSame(panel.TransformGetter(), panel.slots[i].TransformGetter().parent, "the slots find their panel");
+                }
+                TeamRewardCard card = Open<TeamRewardCard>(rooms, "reward card");
+                Assert.IsNotNull(card.face);
+                var effect = Resources.LoadByPath(GameScripts.Screens.TeamBattles.TeamBattlingEffectTable.EffectPrefabPath) as GameObject;
+                Assert.IsNotNull(effect);
+                var mgr = effect.GetComponent<GameScripts.Screens.TeamBattles.TeamBattlingEffectMgr>();
+                Assert.IsNotNull(mgr.spriteAnimation);
+                Assert.IsNotNull(mgr.effectRenderer);
+            }
+        }
+
+        [Test]
+        public void TheRoomListFillsFromItsItemPrefab()
+        {
+            using (var rooms = new RoomBench())
+            {
+                PveRoomLobby lobby = rooms.Lobby();
+                ScriptedInput.Frame();
+                lobby.roomList.itemPrefab = ScreenResources.LoadPrefab("ui/rooms/room list item");
+                lobby.roomList.Fill(new List<StructPveRoomEntry> { RoomBench.Entry(31, 502, 2, 4) });
+                PveRoomListItem item = lobby.roomList.items[0];
+                Assert.AreEqual("31", item.roomNumberLabel.GetText());
+                Assert.AreEqual("Mine", item.nameLabel.GetText());
+                Assert.AreEqual("2/4", item.countLabel.GetText());
+                Assert.AreEqual("Mira", item.leaderLabel.GetText());
+                Assert.AreEqual(lobby.roomList.itemParent.TransformGetter(), item.GetComponent<UIDragObject>().target);
+            }
+        }
+
+        [Test]
+        public void AFreeSlotAsksToMoveThereUnlessItIsLocked()
+        {
+            using (var rooms = new RoomBench())
+            using (BenchServer server = rooms.bench.StartServer())
+            {
+                server.Connect();
+                TeamMemberSlot slot = Open<TeamMemberSlot>(rooms, "member slot");
+                ScriptedInput.Frame();
+                slot.position = 2;
+                Assert.IsTrue(slot.isEmpty);
+                slot.SetLocked(true);
+                slot.OnClick();
+                slot.SetLocked(false);
+                slot.OnClick();
+                slot.Show(RoomBench.Member(42, "Mira"), false, false);
+                slot.OnClick();
+                List<BenchRequest> moves = UnionBench.SentBeforeFence(server, 11108);
+                Assert.AreEqual(1, moves.Count, "only the free, unlocked slot asks");
+                Assert.AreEqual("2", moves[0].Field(1));
+                slot.SetReady(true);
+                Assert.IsTrue(slot.readyMark.GameObjectGetter().activeSelf);
+                slot.SetLeader();
+                slot.SetReady(false);
+                Assert.IsFalse(slot.readyMark.GameObjectGetter().activeSelf, "the leader shows no ready mark");
+                Assert.IsTrue(slot.leaderMark.activeSelf, "SetReady on the leader's slot leaves the marks");
+                slot.Clear();
+                Assert.IsTrue(slot.isEmpty);
+                Assert.IsNull(slot.member);
+                Assert.AreEqual(0, slot.bonusPercent);
+            }
+        }
+    }
+}

@@ -1,0 +1,153 @@
+// The team rooms: the price of extra attempts by the server's purchase count, the create request
+// sent once, the member slots' partner bonus, capacity and positions, the slot sequence against the
+// team room state, and the join refused with a full bag.
+using System.Collections.Generic;
+using System.Linq;
+using GameScreenBench;
+using GameScripts.GameState;
+using GameScripts.Net;
+using GameScripts.Screens.Rooms;
+using NUnit.Framework;
+using socket_struct;
+using TarnuEngine;
+using UIKitTestSupport;
+
+namespace GameTests
+{
+    [TestFixture]
+    public class TeamRoomTests
+    {
+        static PvaiModel State { get { return RoomBench.Hub.pvaiModel; } }
+
+        [Test]
+        public void ExtraAttemptsArePricedByThePurchasesTheServerCounted()
+        {
+            using (var rooms = new RoomBench())
+            {
+                Assert.AreEqual(5, TeamHallPanel.AttemptPrice(), "no record: none bought");
+                foreach (var c in new[] { new { bought = 0, price = 5 }, new { bought = 1, price = 10 }, new { bought = 39, price = 200 }, new { bought = 50, price = 200 } })
+                {
+                    TeamRoomWidgets.Count(10, c.bought);
+                    Assert.AreEqual(c.price, TeamHallPanel.AttemptPrice(), c.bought + " bought");
+                }
+                RoomBench.Hub.teamBattle.purchaseLimit = 51;
+                GameObject holder = rooms.bench.Child("hall");
+                var hall = holder.AddComponentOfType<TeamHallPanel>();
+                hall.OnAttemptsChanged(3);
+                hall.OnAttemptsChanged(4);
+                Assert.AreEqual(50, TeamBattleRecord.Purchases(), "an attempts change is no purchase");
+                Assert.IsTrue(RoomBench.Hub.teamBattle.CanBuyAttempt());
+                TeamRoomWidgets.Count(10, 51);
+                Assert.IsFalse(RoomBench.Hub.teamBattle.CanBuyAttempt());
+            }
+        }
+
+        [Test]
+        public void OnlyTheSlotTwoPositionsAwayEarnsTheBonusAndTheCapacityLocksTheRest()
+        {
+            using (var rooms = new RoomBench())
+            {
+                TeamRoomPanel panel = TeamRoomWidgets.Panel(rooms.bench);
+                ScriptedInput.Frame();
+                foreach (TeamMemberSlot slot in panel.slots)
+                {
+                    slot.otherBonus = 5;
+                    slot.friendBonus = 15;
+                }
+                var entries = new List<TeamMemberEntry>();
+                for (int i = 0; i < 4; i++)
+                    entries.Add(new TeamMemberEntry { member = i == 1 ? RoomBench.Member(RoomBench.OwnId, RoomBench.OwnName) : RoomBench.Member(40 + i, "M" + i), position = i, leader = i == 0 ? 1 : 0 });
+                entries.Add(new TeamMemberEntry { member = RoomBench.Member(50, "far"), position = 4 });
+                entries.Add(new TeamMemberEntry { member = RoomBench.Member(51, "before"), position = -1 });
+                panel.ShowRoom(entries, 4, 12);
+                Assert.AreEqual(1, panel.localPosition, "the player's slot by id");
+                panel.slots.ForEach(s => s.UpdateBonus());
+                CollectionAssert.AreEqual(new[] { 0, 0, 0, 5 }, panel.slots.Select(s => s.bonusPercent).ToArray(), "only position 3 is a partner of 1");
+                Assert.AreEqual(4, State.slots.Count, "positions 4 and -1 are ignored");
+                Assert.AreEqual("4132", panel.totalLabel.GetText(), "the four slots' power: 1040 + 1007 + 1042 + 1043");
+
+                panel.SetCapacity(2);
+                CollectionAssert.AreEqual(new[] { false, false, true, true }, panel.slots.Select(s => s.IsLocked()).ToArray());
+                panel.SetCapacity(4);
+                Assert.IsTrue(panel.slots.All(s => !s.IsLocked()));
+            }
+        }
+
+        static long[] Listed() { return State.slots.Cast<TeamMemberSlot>().Select(s => s.member != null ? s.member.Field1 : 0).ToArray(); }
+
+        [Test]
+        public void TheSlotsFollowTheRoomFromCreationToTheLeadersLeaving()
+        {
+            using (var rooms = new RoomBench())
+            {
+                TeamRoomPanel panel = TeamRoomWidgets.Panel(rooms.bench);
+                ScriptedInput.Frame();
+                panel.CreateRoom(3, 12);
+                Assert.IsTrue(panel.isLeader);
+                Assert.IsTrue(State.firstFlag);
+                CollectionAssert.AreEqual(new[] { RoomBench.OwnId }, Listed());
+                Assert.IsTrue(panel.slots[3].IsLocked());
+
+                panel.ShowRoom(new List<TeamMemberEntry> { new TeamMemberEntry { member = RoomBench.Member(42, "Mira"), position = 1, ready = 1 } }, 3, 12);
+                CollectionAssert.AreEqual(new[] { RoomBench.OwnId, 42L }, Listed());
+                panel.MoveMember(42, 2);
+                CollectionAssert.AreEqual(new[] { RoomBench.OwnId, 42L }, Listed());
+                Assert.IsTrue(panel.slots[1].isEmpty);
+                Assert.AreEqual(42, panel.slots[2].member.Field1);
+                Assert.IsTrue(panel.slots[2].isReady);
+                panel.MoveMember(42, 9);
+                Assert.AreEqual(42, panel.slots[2].member.Field1, "no slot at 9");
+
+                panel.LeaderLeft(42, RoomBench.OwnId);
+                CollectionAssert.AreEqual(new[] { RoomBench.OwnId }, Listed(), "the other left");
+                Assert.IsTrue(panel.slots[2].isEmpty);
+                panel.ShowRoom(new List<TeamMemberEntry> { new TeamMemberEntry { member = RoomBench.Member(43, "Oswin"), position = 3 } }, 4, 12);
+                panel.RemoveMember(43);
+                CollectionAssert.AreEqual(new[] { RoomBench.OwnId }, Listed());
+                panel.LeaderLeft(RoomBench.OwnId, 43);
+                Assert.IsFalse(panel.GameObjectGetter().activeSelf, "the player left: the room closes");
+                Assert.AreEqual(0, State.slots.Count);
+                Assert.IsFalse(State.firstFlag);
+            }
+        }
+
+        [Test]
+        public void CreatingTwiceSendsOneRequestAndAFullBagRefusesToJoin()
+        {
+            using (var rooms = new RoomBench())
+            using (BenchServer server = rooms.bench.StartServer())
+            {
+                server.Connect();
+                TeamRoomWidgets.MainBag(4, false);
+                TeamRoomWidgets.Count(1, 2);
+                GameObject holder = rooms.bench.Child("create dialog");
+                var dialog = holder.AddComponentOfType<TeamRoomCreateDialog>();
+                ScriptedInput.Frame();
+                dialog.OnArrow(null);
+                Assert.AreEqual(72, dialog.selectedStageId, "the up arrow steps to the second stage");
+                dialog.OnArrow(new GameObject(TeamRoomCreateDialog.DownArrowName));
+                dialog.OnArrow(new GameObject(TeamRoomCreateDialog.DownArrowName));
+                Assert.AreEqual(0, dialog.index, "the down arrow stops at 0");
+                dialog.OnModeB(null);
+                RoomBench.MessageRows(2104, 4042);
+                CollectionAssert.IsEmpty(RoomBench.TextMessages(dialog.CreateStep));
+                dialog.CreateStep();
+                List<BenchRequest> sent = UnionBench.SentBeforeFence(server, 11103);
+                Assert.AreEqual(1, sent.Count, "the second create waits for the answer");
+                Assert.AreEqual("Room1,1001,2,71,", UnionBench.Fields(sent[0]), "name, 1001, mode, stage; the empty text is not sent");
+                Assert.AreEqual("Room1", RoomBench.Hub.teamRoomName);
+
+                TeamRoomWidgets.MainBag(4, true);
+                RoomBench.MessageRows(2104, 4042);
+                GameObject rowHolder = rooms.bench.Child("row");
+                var row = rowHolder.AddComponentOfType<TeamRoomListRow>();
+                row.roomId = 12;
+                CollectionAssert.AreEqual(new[] { 2104 }, RoomBench.TextMessages(row.Join), "a full bag, although attempts are left");
+                TeamRoomWidgets.MainBag(4, false);
+                TeamRoomWidgets.Count(1, 0);
+                CollectionAssert.AreEqual(new[] { 4042 }, RoomBench.TextMessages(row.Join));
+                Assert.AreEqual(0, UnionBench.SentBeforeFence(server, 11104).Count);
+            }
+        }
+    }
+}

@@ -73,6 +73,27 @@ namespace GameTests
         }
 
         [Test]
+        public void TheLobbyPrefabShowsItsDungeonsAndRooms()
+        {
+            using (var rooms = new RoomBench())
+            {
+                PveRoomLobby lobby = Open<PveRoomLobby>(rooms, "lobby");
+                ScriptedInput.Frame();
+                Assert.IsFalse(lobby.roomView.GameObjectGetter().activeSelf, "the list first");
+                Assert.AreEqual(4, lobby.roomView.places.Length);
+                Assert.AreSame(lobby, lobby.roomList.lobby);
+                lobby.FillDungeonRows();
+                Assert.AreEqual(4, lobby.dungeonGrid.ComponentsInChildren<PveDungeonRow>(false).Length);
+                lobby.OnRoomList(new S2CStructPveRoomList { Field1 = { RoomBench.Entry(31, 502, 2, 4) } });
+                Assert.AreEqual("Mine", lobby.roomList.items[0].nameLabel.GetText());
+                lobby.OnRoomCreated(new S2CStructPveRoomCreate { Field1 = 31, Field3 = 502 });
+                Assert.IsTrue(lobby.roomView.GameObjectGetter().activeSelf);
+                Assert.AreEqual(RoomBench.OwnName, lobby.roomView.places[0].nameLabel.GetText());
+                Assert.IsTrue(lobby.roomView.places[0].leaderLabel.TransformGetter().parent.GameObjectGetter().activeSelf, "the leader's line");
+            }
+        }
+
+        [Test]
         public void AFreeSlotAsksToMoveThereUnlessItIsLocked()
         {
             using (var rooms = new RoomBench())

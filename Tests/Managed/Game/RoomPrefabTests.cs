@@ -44,6 +44,13 @@ namespace GameTests
                     Assert.AreEqual(i, panel.slots[i].position);
                     Assert.AreSame(panel.TransformGetter(), panel.slots[i].TransformGetter().parent, "the slots find their panel");
                 }
+                TeamRewardCards cards = Open<TeamRewardCards>(rooms, "reward cards");
+                Assert.AreEqual(3, cards.cards.Count);
+                Assert.IsTrue(cards.cards.TrueForAll(c => c.face != null));
+                TeamBattleResultPanel result = Open<TeamBattleResultPanel>(rooms, "result panel");
+                Assert.IsNotNull(result.backdrop);
+                Assert.IsNotNull(result.firstRewardLabel);
+                Assert.AreEqual(5f, result.countdown);
                 TeamRewardCard card = Open<TeamRewardCard>(rooms, "reward card");
                 Assert.IsNotNull(card.face);
                 var effect = Resources.LoadByPath(GameScripts.Screens.TeamBattles.TeamBattlingEffectTable.EffectPrefabPath) as GameObject;

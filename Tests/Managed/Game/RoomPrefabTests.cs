@@ -51,6 +51,14 @@ namespace GameTests
                 Assert.IsNotNull(result.backdrop);
                 Assert.IsNotNull(result.firstRewardLabel);
                 Assert.AreEqual(5f, result.countdown);
+                TeamHallPanel hall = Open<TeamHallPanel>(rooms, "hall page");
+                Assert.IsNotNull(hall.roomList.grid);
+                Assert.IsNotNull(hall.roomList.rowPrefab.GetComponent<TeamRoomListRow>());
+                Assert.IsNotNull(hall.optionList.container);
+                var detail = Open<GameScripts.Screens.TeamBattles.TeamDetailPanel>(rooms, "detail panel");
+                Assert.IsNotNull(detail.memberSlot2.valueLabel);
+                Assert.AreEqual(-1, detail.member1Id);
+                Assert.IsNotNull(detail.actionButton.SearchComponentInChildren<UITextWidget>());
                 TeamRewardCard card = Open<TeamRewardCard>(rooms, "reward card");
                 Assert.IsNotNull(card.face);
                 var effect = Resources.LoadByPath(GameScripts.Screens.TeamBattles.TeamBattlingEffectTable.EffectPrefabPath) as GameObject;

@@ -59,6 +59,12 @@ namespace GameTests
                 Assert.IsNotNull(detail.memberSlot2.valueLabel);
                 Assert.AreEqual(-1, detail.member1Id);
                 Assert.IsNotNull(detail.actionButton.SearchComponentInChildren<UITextWidget>());
+                var teamHall = Open<GameScripts.Screens.TeamBattles.TeamHallScreen>(rooms, "team hall");
+                Assert.AreEqual(5, teamHall.teamSlots.Length);
+                Assert.IsNotNull(teamHall.detailPanel.memberSlot1);
+                Assert.IsNotNull(teamHall.memberListPanel);
+                teamHall.OpenTeam(new GameScripts.Screens.TeamBattles.TeamInfoContract { id = 2, state = 1 }, 0f);
+                Assert.IsTrue(teamHall.joinPanel.GameObjectGetter().activeSelf);
                 TeamRewardCard card = Open<TeamRewardCard>(rooms, "reward card");
                 Assert.IsNotNull(card.face);
                 var effect = Resources.LoadByPath(GameScripts.Screens.TeamBattles.TeamBattlingEffectTable.EffectPrefabPath) as GameObject;

@@ -65,6 +65,11 @@ namespace GameTests
                 Assert.IsNotNull(teamHall.memberListPanel);
                 teamHall.OpenTeam(new GameScripts.Screens.TeamBattles.TeamInfoContract { id = 2, state = 1 }, 0f);
                 Assert.IsTrue(teamHall.joinPanel.GameObjectGetter().activeSelf);
+                TeamRoomCreateDialog dialog = Open<TeamRoomCreateDialog>(rooms, "create dialog");
+                ScriptedInput.Frame();
+                Assert.AreEqual(2, dialog.grid.TransformGetter().childCount, "a row per stage");
+                Assert.AreEqual("Lv.1-9", dialog.grid.SearchComponentInChildren<UITextWidget>().GetText());
+                Assert.IsNotNull(dialog.modeButtonB);
                 TeamRewardCard card = Open<TeamRewardCard>(rooms, "reward card");
                 Assert.IsNotNull(card.face);
                 var effect = Resources.LoadByPath(GameScripts.Screens.TeamBattles.TeamBattlingEffectTable.EffectPrefabPath) as GameObject;

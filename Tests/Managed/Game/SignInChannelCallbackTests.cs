@@ -1,11 +1,15 @@
 // The channel callbacks of the sign-in panel: which payloads sign in with which values, which are
 // refused (too many or empty pieces, the marker, null), quitting only through its own callback, and
-// no callback reachable by a SendMessage to the panel, only through the channel glue's forwarder.
+// no callback reachable by a SendMessage to the panel, only through the channel glue's forwarder and
+// only for what the native message queue delivers.
+using System.Runtime.InteropServices;
 using GameScreenBench;
 using GameScripts.GameState;
 using GameScripts.Net;
+using GameScripts.Screens;
 using GameScripts.Screens.SignIn;
 using NUnit.Framework;
+using UIKitTestSupport;
 
 namespace GameTests
 {
@@ -80,6 +84,9 @@ namespace GameTests
             }
         }
 
+        [DllImport("__Internal")]
+        static extern void QueueScriptMessage(string objectName, string methodName, string text);
+
         [Test]
         public void OnlyTheChannelGluesEntryReachesTheCallbacks()
         {
@@ -92,10 +99,15 @@ namespace GameTests
                 Assert.IsFalse(panel.channelSignInStarted);
                 var forwarder = road.bench.Child("channel glue").AddComponentOfType<ChannelCallbackForwarder>();
                 forwarder.signInPanel = panel;
-                forwarder.GameObjectGetter().SendMessage("OnChannelToken", SignInPanel.PayloadMarker, 1);
+                forwarder.GameObjectGetter().SendMessage("OnChannelToken", "script-token", 1);
+                Assert.IsNull(panel.channelToken, "another script's message is refused");
+                string glue = ScreenNames.InterfaceRoot + "/channel glue";
+                QueueScriptMessage(glue, "OnChannelToken", SignInPanel.PayloadMarker);
+                ScriptedInput.Frame();
                 Assert.IsNull(panel.channelToken, "the marker is no token");
-                forwarder.GameObjectGetter().SendMessage("OnChannelToken", "glue-token", 1);
-                Assert.AreEqual("glue-token", panel.channelToken, "the glue's entry reaches the callbacks");
+                QueueScriptMessage(glue, "OnChannelToken", "glue-token");
+                ScriptedInput.Frame();
+                Assert.AreEqual("glue-token", panel.channelToken, "the native queue's message reaches the callbacks");
                 Assert.IsTrue(panel.channelSignInStarted);
             }
         }

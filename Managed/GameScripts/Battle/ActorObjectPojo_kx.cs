@@ -129,6 +129,10 @@ namespace GameScripts.Battle
             gauge = null;
             spriteAnimation = null;
             spriteRenderer = null;
+            // The companion is released once: a second release finds no reference.
+            if (follower != null)
+                follower.Release();
+            follower = null;
             if (rootObject != null)
                 Object.DestroyNoDelay(rootObject);
         }

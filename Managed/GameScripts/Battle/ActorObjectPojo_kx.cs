@@ -146,6 +146,10 @@ namespace GameScripts.Battle
             if (headBar != null)
                 Object.DestroyNoDelay(headBar.GameObjectGetter());
             headBar = null;
+            // The companion is released once: a second release finds no reference.
+            if (follower != null)
+                follower.Release();
+            follower = null;
             if (rootObject != null)
                 Object.DestroyNoDelay(rootObject);
         }

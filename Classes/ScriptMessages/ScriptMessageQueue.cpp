@@ -25,6 +25,7 @@ public:
             return;
         }
         ScriptingObject* argument = ConvertScriptMessageArgument(message.argument);
+        NativeMessageOrigin fromQueue(true);
         if (!SendMessageToScripts(*gameObject, message.methodName.CString(), argument))
             PrintToConsole("SendMessage: object %s does not have receiver for function %s!\n", objectName,
                            message.methodName.CString());

@@ -20,6 +20,7 @@
 #include "Runtime/Misc/UserAuthorizationManager.h"
 #include "Runtime/Mono/MonoThreadAttach.h"
 #include "Runtime/Scripting/CommonScriptingClasses.h"
+#include "Runtime/Scripting/ScriptMessages.h"
 #include "Runtime/Scripting/ScriptingInvocation.h"
 #include "Runtime/Scripting/ScriptingManager.h"
 #include "Runtime/Scripting/ScriptingObjectWrapper.h"
@@ -76,6 +77,7 @@ MonoBoolean Application_CanStreamedLevelBeLoaded(int index) { return index >= 0 
 MonoBoolean Application_get_isPlaying() { return IsGamePlaying() ? 1 : 0; }
 MonoBoolean Application_get_false() { return 0; }
 int Application_get_platform() { return GetReportedPlatform(); }
+MonoBoolean Application_get_isDeliveringNativeMessage() { return IsDeliveringNativeMessage() ? 1 : 0; }
 
 // Captured from the next presented frame.
 void Application_CaptureScreenshot(MonoString* fileName, int superSize)
@@ -196,6 +198,7 @@ void RegisterTarnuEngineApplicationBindings()
         { "get_isEditor", reinterpret_cast<const void*>(Application_get_false) },
         { "get_isWebPlayer", reinterpret_cast<const void*>(Application_get_false) },
         { "get_platform", reinterpret_cast<const void*>(Application_get_platform) },
+        { "get_isDeliveringNativeMessage", reinterpret_cast<const void*>(Application_get_isDeliveringNativeMessage) },
         { "CaptureScreenshot", reinterpret_cast<const void*>(Application_CaptureScreenshot) },
         { "get_runInBackground", reinterpret_cast<const void*>(Application_get_runInBackground) },
         { "set_runInBackground", reinterpret_cast<const void*>(Application_set_runInBackground) },

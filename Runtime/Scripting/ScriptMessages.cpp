@@ -5,6 +5,16 @@
 
 using Tarnu::GameObject;
 
+namespace
+{
+bool gDeliveringNativeMessage = false;
+}
+
+bool IsDeliveringNativeMessage() { return gDeliveringNativeMessage; }
+
+NativeMessageOrigin::NativeMessageOrigin(bool native) : m_Previous(gDeliveringNativeMessage) { gDeliveringNativeMessage = native; }
+NativeMessageOrigin::~NativeMessageOrigin() { gDeliveringNativeMessage = m_Previous; }
+
 bool SendMessageToScripts(GameObject& gameObject, const char* methodName, ScriptingObject* argument)
 {
     if (!gameObject.IsActiveInHierarchy())
@@ -32,11 +42,13 @@ bool SendMessageToScripts(GameObject& gameObject, const char* methodName, Script
 
 bool ScriptSendMessage(GameObject& gameObject, const char* methodName, ScriptingObject* argument, int)
 {
+    NativeMessageOrigin fromScript(false);
     return SendMessageToScripts(gameObject, methodName, argument);
 }
 
 bool ScriptSendMessageUpwards(GameObject& gameObject, const char* methodName, ScriptingObject* argument, int)
 {
+    NativeMessageOrigin fromScript(false);
     GameObjectHierarchy* hierarchy = GetGameObjectHierarchy();
     bool received = false;
     int currentID = gameObject.GetInstanceID();
@@ -54,6 +66,7 @@ bool ScriptSendMessageUpwards(GameObject& gameObject, const char* methodName, Sc
 
 bool ScriptBroadcastMessage(GameObject& gameObject, const char* methodName, ScriptingObject* argument, int options)
 {
+    NativeMessageOrigin fromScript(false);
     const int gameObjectID = gameObject.GetInstanceID();
     bool received = SendMessageToScripts(gameObject, methodName, argument);
     GameObjectHierarchy* hierarchy = GetGameObjectHierarchy();

@@ -253,6 +253,13 @@ private:
             }
             else if (op == "leave-battle" && w.size() == 1)
                 script->leaveBattle = true;
+            else if (op == "bind-account")
+            {
+                if (!ParseField(w, 1, script->bindAccountField, error))
+                    return false;
+            }
+            else if (op == "gm-only" && w.size() == 1)
+                script->gmOnly = true;
             else
                 return Fail("unknown line '" + line + "'", error);
         }

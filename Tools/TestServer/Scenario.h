@@ -54,6 +54,8 @@ struct ScenarioScript
     int bindPlayerField = 0;  // the connection's player id becomes this request field
     int joinBattleField = 0;  // the connection joins the battle keyed by this request field
     bool leaveBattle = false;
+    int bindAccountField = 0;  // the connection's account becomes this request field
+    bool gmOnly = false;       // carried out only for an account of the setting `gm-accounts`
     int line = 0;
 };
 

@@ -53,6 +53,7 @@ public:
     FrameAssembler& Frames() { return m_Frames; }
 
     int64_t playerId = 0;
+    std::string account;  // the signed-in account, for the GM commands' authorisation
     SentReplies sent;  // the last reply of each id, for ${sent.ID.N}
 
 private:

@@ -32,6 +32,17 @@ using google::protobuf::Message;
 namespace
 {
 
+// Whether the account is one of the comma-separated accounts of the setting `gm-accounts`; an empty
+// account (nobody signed in) never is.
+bool IsGmAccount(const std::map<std::string, std::string>& settings, const std::string& account)
+{
+    auto found = settings.find("gm-accounts");
+    if (account.empty() || found == settings.end())
+        return false;
+    std::string list = "," + found->second + ",";
+    return list.find("," + account + ",") != std::string::npos;
+}
+
 // A check whose expected value is the configured token or password marks its field as secret: the
 // field is masked in the transcript and its value never reaches the log.
 bool IsSecret(const std::string& expected)
@@ -373,6 +384,8 @@ void TestServer::Impl::RunActions(ServerConnection& connection, const ScenarioSc
     std::string value, error;
     if (script.bindPlayerField && RenderField(*request, script.bindPlayerField, FieldRendering::kPlain, value, error))
         connection.playerId = std::strtoll(value.c_str(), nullptr, 10);
+    if (script.bindAccountField && RenderField(*request, script.bindAccountField, FieldRendering::kPlain, value, error))
+        connection.account = value;
     if (script.joinBattleField && RenderField(*request, script.joinBattleField, FieldRendering::kPlain, value, error))
         battles.Join(connection.Id(), std::strtoll(value.c_str(), nullptr, 10));
     if (script.leaveBattle)
@@ -464,6 +477,13 @@ void TestServer::Impl::HandleFrame(ServerConnection& connection, const Frame& fr
     bool refused = false;
     if (request)
         RunChecks(script, request.get(), values, note, refused);
+    if (script.gmOnly && !IsGmAccount(current, connection.account))
+    {
+        // GM commands are the server's to authorise: an ordinary account's command is not carried out.
+        transcript.Write(head + description + " refused: not a GM account");
+        LogString("test server: connection " + std::to_string(connection.Id()) + " sent a GM command without GM rights");
+        return;
+    }
     transcript.Write(head + description + note);
     if (refused)
     {

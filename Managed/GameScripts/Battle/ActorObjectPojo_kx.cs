@@ -6,7 +6,7 @@ using TarnuEngine;
 
 namespace GameScripts.Battle
 {
-    public class ActorObjectPojo_kx
+    public partial class ActorObjectPojo_kx
     {
         public ActorBehaviour behaviour;
         public ActorGaugeComponent gauge;
@@ -31,6 +31,11 @@ namespace GameScripts.Battle
         public PlayerPojo_kx ownerRecord;
         // The name label over the actor on a field; none in battle.
         public NameLabel label;
+        // The name plate over the actor; set by the creator.
+        public ActorHeadBar headBar;
+        // The two look names the actor wears, and whether its textures are kept as they are.
+        public string lookA, lookB;
+        public bool keepTextures;
 
         // Looks the components up on the root object; nothing without a root or a record.
         public void InitComponents(PlayerPojo_kx player)
@@ -44,6 +49,14 @@ namespace GameScripts.Battle
                 spriteRenderer = rootObject.GetComponent<SpriteRenderer>();
             if (behaviour == null)
                 behaviour = rootObject.GetComponent<ActorBehaviour>();
+            InitCombatComponents();
+        }
+
+        public void SetLooks(string a, string b, bool keep)
+        {
+            lookA = a;
+            lookB = b;
+            keepTextures = keep;
         }
 
         public void SetActorId(long value)
@@ -128,12 +141,20 @@ namespace GameScripts.Battle
             if (behaviour != null)
                 behaviour.Release();
             behaviour = null;
+            ReleaseCombatComponents();
             gauge = null;
             spriteAnimation = null;
             spriteRenderer = null;
             if (label != null)
                 Object.DestroyNoDelay(label.GameObjectGetter());
             label = null;
+            if (headBar != null)
+                Object.DestroyNoDelay(headBar.GameObjectGetter());
+            headBar = null;
+            // The companion is released once: a second release finds no reference.
+            if (follower != null)
+                follower.Release();
+            follower = null;
             if (rootObject != null)
                 Object.DestroyNoDelay(rootObject);
         }

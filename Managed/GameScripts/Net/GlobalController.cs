@@ -7,6 +7,7 @@ using System;
 using System.Globalization;
 using GameScripts.Assets;
 using GameScripts.GameState;
+using GameScripts.Net.Web;
 using GameScripts.Screens;
 using GameScripts.Screens.Notices;
 using TarnuEngine;
@@ -41,6 +42,8 @@ namespace GameScripts.Net
 
         // The one asset manager of the game, on this object.
         public AssetBundleManager assetManager;
+        // The game's one web request queue, on this object.
+        [NonSerialized] public WebRequestQueue webRequests;
         public GameObject loginButton;
         public GameObject progressBar;
         public GameObject quitDialog;
@@ -72,6 +75,7 @@ namespace GameScripts.Net
             Instance = this;
             loadingView = GetComponent(typeof(LoadingView)) as LoadingView;
             assetManager = AssetBundleManager.AttachTo(GameObjectGetter());
+            webRequests = WebRequestQueue.AttachTo(GameObjectGetter());
             Init();
         }
 

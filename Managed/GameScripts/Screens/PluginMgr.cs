@@ -7,6 +7,7 @@ using System.Globalization;
 using System.Runtime.InteropServices;
 using GameScripts.GameState;
 using GameScripts.Net;
+using GameScripts.Net.AccountWeb;
 using TarnuEngine;
 using UIKit;
 
@@ -47,7 +48,7 @@ namespace GameScripts.Screens
         public void SetUpChannel() { InitChannel(); }
 
         // Once the configured channel has a key it is set up for good; channels without a key set up
-        // nothing and run again at the next call.
+        // nothing and run again at the next call. Channel 101 resends its saved pairs each time.
         public static void InitChannel()
         {
             if (channelReady)
@@ -59,12 +60,15 @@ namespace GameScripts.Screens
             else if (channel == 101)
                 key = ClientConfig.GetString(Channel101KeySetting, string.Empty);
             channelKey = key;
-            if (key.Length == 0)
-                return;
-            channelReady = true;
-            if (channel == 9)
-                Bonjour.ConfigureChannel9(Channel9AppId, Channel9FirstText, true, 0, true, true, true, string.Empty, true, false, false, false,
-                                          Channel9SecondText);
+            if (key.Length > 0)
+            {
+                channelReady = true;
+                if (channel == 9)
+                    Bonjour.ConfigureChannel9(Channel9AppId, Channel9FirstText, true, 0, true, true, true, string.Empty, true, false, false, false,
+                                              Channel9SecondText);
+            }
+            if (channel == 101)
+                SavedPairStore.Instance.ResendSavedPairs();
         }
 
         // 1 to 19, 0 for a model the shell's table does not know.

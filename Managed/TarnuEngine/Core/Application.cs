@@ -68,6 +68,9 @@ namespace TarnuEngine
         public static extern bool isEditor { [MethodImpl(MethodImplOptions.InternalCall)] get; }
         public static extern bool isWebPlayer { [MethodImpl(MethodImplOptions.InternalCall)] get; }
         public static extern int platform { [MethodImpl(MethodImplOptions.InternalCall)] get; }
+        // True while the scripts receive a message of the native message queue (the platform's
+        // callbacks), false for a script's own SendMessage.
+        public static extern bool isDeliveringNativeMessage { [MethodImpl(MethodImplOptions.InternalCall)] get; }
 
         [MethodImpl(MethodImplOptions.InternalCall)]
         public static extern void CaptureScreenshot(string filename, int superSize);

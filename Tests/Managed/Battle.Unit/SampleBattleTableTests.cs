@@ -35,6 +35,8 @@ namespace BattleTests
         [TestCase("battle_move", typeof(MovePojo_kx))]
         [TestCase("battle_speech", typeof(SpeechLine))]
         [TestCase("battle_monster", typeof(PlayerPojo_kx))]
+        [TestCase("battle_attack", typeof(AttackPojo_kx))]
+        [TestCase("battle_map", typeof(PojoBase))]
         public void EveryColumnFillsAFieldAndEveryRowFills(string name, Type recordType)
         {
             ExlTable table = Sample(name);

@@ -58,8 +58,10 @@ namespace BattleTests
                 ActorBehaviour behaviour = stage.Actor(100, 200);
                 var actor = new ActorObjectPojo_kx { rootObject = behaviour.GameObjectGetter() };
                 actor.InitComponents(new PlayerPojo_kx());
+                actor.follower = stage.Actor(50, 200).GameObjectGetter().AddComponentOfType<Follower>();
                 actor.Release();
                 Assert.IsNull(actor.behaviour);
+                Assert.IsNull(actor.follower, "the released follower is not kept");
                 Assert.IsNull(actor.GetSpriteRenderer());
                 stage.Frames(1);
                 Assert.IsTrue(actor.rootObject == null, "the root goes at the end of the frame");

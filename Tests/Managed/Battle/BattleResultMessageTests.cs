@@ -265,8 +265,8 @@ namespace BattleTests
                 registry.timeLimit = 180f;
                 registry.playerActors = ResultRegistry.Actors(scene.stage, true, 5000);
                 registry.monsterActors = ResultRegistry.Actors(scene.stage, true, 9001);
-                registry.playerActors[5000].gauge.maximum = 60000;
-                registry.monsterActors[9001].gauge.maximum = 90020;
+                registry.playerActors[5000].gauge.record.SetGaugeMaximum(60000);
+                registry.monsterActors[9001].gauge.record.SetGaugeMaximum(90020);
                 registry.battleRunning = true;
                 registry.EndOnTimeUp();
                 Assert.AreEqual(180f, registry.elapsedTime);

@@ -57,6 +57,14 @@ namespace BattleTests
             return requests;
         }
 
+        // The battle events of the kind received so far, relayed or dropped.
+        public int EventCount(int kind)
+        {
+            Requests();
+            string text = " event kind=" + kind.ToString(System.Globalization.CultureInfo.InvariantCulture) + " ";
+            return System.Array.FindAll(process.Transcript(), l => l.Contains(text)).Length;
+        }
+
         // The one request of the id received so far (fails unless there is exactly one).
         public BenchRequest Single(int id)
         {

@@ -134,6 +134,14 @@ namespace BattleTests
 
         public void Dispose()
         {
+            DestroyMade(registry);
+            BattleClipLoader.Install(null);
+            scene.Dispose();
+        }
+
+        // The bullets, effects, labels, goods and area effects the registry made.
+        public static void DestroyMade(ActorRegistry registry)
+        {
             var made = new List<Object>();
             if (registry.bulletManagers != null)
                 foreach (BulletMgr_kx bullet in registry.bulletManagers.Values)
@@ -149,8 +157,6 @@ namespace BattleTests
             foreach (Object o in made)
                 if (o != null)
                     Object.DestroyImmediateDefault(o);
-            BattleClipLoader.Install(null);
-            scene.Dispose();
         }
     }
 }

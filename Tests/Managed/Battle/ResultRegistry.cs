@@ -66,7 +66,8 @@ namespace BattleTests
             {
                 GameObject root = stage.Keep(new GameObject("actor " + id));
                 var gauge = root.AddComponentOfType<ActorGaugeComponent>();
-                gauge.current = (int)id * 10 + 7;
+                gauge.record = new PlayerPojo_kx();
+                gauge.SetCurrent((int)id * 10 + 7);
                 actors[id] = new ActorObjectPojo_kx { id = id, rootObject = root, gauge = gauge, alive = alive };
             }
             return actors;

@@ -143,25 +143,25 @@ namespace GameTests
                 standalone.Show(80);
                 bench.roster.Deactivate();
                 standalone.OnAction();
-                Assert.AreEqual(180, bench.roster.walkNpcId, "to the giver");
-                Assert.IsTrue(bench.roster.playersShown, "the windows were closed");
+                Assert.AreEqual(180, bench.WalkedNpc(), "to the giver");
+                Assert.IsTrue(bench.roster.actorsShown, "the windows were closed");
                 standalone.Show(82);
                 standalone.OnAction();
-                Assert.AreEqual(282, bench.roster.walkNpcId, "to the hand-in NPC");
+                Assert.AreEqual(282, bench.WalkedNpc(), "to the hand-in NPC");
 
                 standalone.Show(81);
                 standalone.OnAction();
                 Assert.AreEqual(999, standalone.targetPanel.shownTarget, "a scene target goes to the target panel");
-                Assert.IsFalse(bench.roster.walkingToPortal);
+                Assert.IsFalse(bench.WalkingToPortal());
                 standalone.Show(83);
                 standalone.OnAction();
-                Assert.IsTrue(bench.roster.walkingToPortal);
+                Assert.IsTrue(bench.WalkingToPortal());
                 Assert.AreEqual(83, QuestBench.Quests.copyQuestId);
 
-                bench.roster.WalkToNpc(0);
+                bench.StopWalking();
                 window.Show(81);
                 window.OnAction();
-                Assert.IsTrue(bench.roster.walkingToPortal, "the window's detail walks to the portal even for a scene target");
+                Assert.IsTrue(bench.WalkingToPortal(), "the window's detail walks to the portal even for a scene target");
                 Assert.AreEqual(81, QuestBench.Quests.copyQuestId);
                 Assert.AreEqual(999, QuestBench.Hub.gameCopyCatalog.selectedCopyId);
             }

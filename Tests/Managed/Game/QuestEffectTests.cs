@@ -28,7 +28,7 @@ namespace GameTests
                 root = quests.Child(EffectAnchor.RootName);
                 player = quests.Child("player");
                 player.transform.PositionSetter(new Vector3(30, 40, 0));
-                quests.roster.localPlayerObject = player;
+                quests.roster.localActor = new ActorObjectPojo_kx { rootObject = player };
                 spawner = quests.Child("spawner").AddComponentOfType<QuestEffectSpawner>();
             }
 

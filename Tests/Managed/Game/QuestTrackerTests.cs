@@ -90,8 +90,7 @@ namespace GameTests
                     QuestPojo_kx quest = QuestBench.Quest(10, c.state, 1, c.target);
                     quests.trackedQuestId = 10;
                     quests.copyQuestId = 0;
-                    bench.roster.walkNpcId = 0;
-                    bench.roster.walkingToPortal = false;
+                    bench.StopWalking();
                     tracker.targetPanel.shownTarget = -1;
                     tracker.label.SetText("before");
                     tracker.Refresh();
@@ -100,9 +99,9 @@ namespace GameTests
                     Assert.IsTrue(tracker.content.activeSelf);
 
                     tracker.OnTap();
-                    Assert.AreEqual(c.npc, bench.roster.walkNpcId, "state " + c.state);
+                    Assert.AreEqual(c.npc, bench.WalkedNpc(), "state " + c.state);
                     Assert.AreEqual(c.scene, tracker.targetPanel.shownTarget);
-                    Assert.AreEqual(c.portal, bench.roster.walkingToPortal);
+                    Assert.AreEqual(c.portal, bench.WalkingToPortal());
                     Assert.AreEqual(c.portal ? 10 : 0, quests.copyQuestId);
                     quests.records.Remove(10);
                 }
@@ -110,9 +109,9 @@ namespace GameTests
                 quests.trackedQuestId = 77;
                 tracker.Refresh();
                 Assert.AreEqual("", tracker.label.GetText(), "a tracked id without a record");
-                bench.roster.walkNpcId = 0;
+                bench.StopWalking();
                 tracker.OnTap();
-                Assert.AreEqual(0, bench.roster.walkNpcId);
+                Assert.AreEqual(0, bench.WalkedNpc());
             }
         }
 

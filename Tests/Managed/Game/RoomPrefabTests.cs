@@ -44,6 +44,32 @@ namespace GameTests
                     Assert.AreEqual(i, panel.slots[i].position);
                     Assert.AreSame(panel.TransformGetter(), panel.slots[i].TransformGetter().parent, "the slots find their panel");
                 }
+                TeamRewardCards cards = Open<TeamRewardCards>(rooms, "reward cards");
+                Assert.AreEqual(3, cards.cards.Count);
+                Assert.IsTrue(cards.cards.TrueForAll(c => c.face != null));
+                TeamBattleResultPanel result = Open<TeamBattleResultPanel>(rooms, "result panel");
+                Assert.IsNotNull(result.backdrop);
+                Assert.IsNotNull(result.firstRewardLabel);
+                Assert.AreEqual(5f, result.countdown);
+                TeamHallPanel hall = Open<TeamHallPanel>(rooms, "hall page");
+                Assert.IsNotNull(hall.roomList.grid);
+                Assert.IsNotNull(hall.roomList.rowPrefab.GetComponent<TeamRoomListRow>());
+                Assert.IsNotNull(hall.optionList.container);
+                var detail = Open<GameScripts.Screens.TeamBattles.TeamDetailPanel>(rooms, "detail panel");
+                Assert.IsNotNull(detail.memberSlot2.valueLabel);
+                Assert.AreEqual(-1, detail.member1Id);
+                Assert.IsNotNull(detail.actionButton.SearchComponentInChildren<UITextWidget>());
+                var teamHall = Open<GameScripts.Screens.TeamBattles.TeamHallScreen>(rooms, "team hall");
+                Assert.AreEqual(5, teamHall.teamSlots.Length);
+                Assert.IsNotNull(teamHall.detailPanel.memberSlot1);
+                Assert.IsNotNull(teamHall.memberListPanel);
+                teamHall.OpenTeam(new GameScripts.Screens.TeamBattles.TeamInfoContract { id = 2, state = 1 }, 0f);
+                Assert.IsTrue(teamHall.joinPanel.GameObjectGetter().activeSelf);
+                TeamRoomCreateDialog dialog = Open<TeamRoomCreateDialog>(rooms, "create dialog");
+                ScriptedInput.Frame();
+                Assert.AreEqual(2, dialog.grid.TransformGetter().childCount, "a row per stage");
+                Assert.AreEqual("Lv.1-9", dialog.grid.SearchComponentInChildren<UITextWidget>().GetText());
+                Assert.IsNotNull(dialog.modeButtonB);
                 TeamRewardCard card = Open<TeamRewardCard>(rooms, "reward card");
                 Assert.IsNotNull(card.face);
                 var effect = Resources.LoadByPath(GameScripts.Screens.TeamBattles.TeamBattlingEffectTable.EffectPrefabPath) as GameObject;
@@ -69,6 +95,27 @@ namespace GameTests
                 Assert.AreEqual("2/4", item.countLabel.GetText());
                 Assert.AreEqual("Mira", item.leaderLabel.GetText());
                 Assert.AreEqual(lobby.roomList.itemParent.TransformGetter(), item.GetComponent<UIDragObject>().target);
+            }
+        }
+
+        [Test]
+        public void TheLobbyPrefabShowsItsDungeonsAndRooms()
+        {
+            using (var rooms = new RoomBench())
+            {
+                PveRoomLobby lobby = Open<PveRoomLobby>(rooms, "lobby");
+                ScriptedInput.Frame();
+                Assert.IsFalse(lobby.roomView.GameObjectGetter().activeSelf, "the list first");
+                Assert.AreEqual(4, lobby.roomView.places.Length);
+                Assert.AreSame(lobby, lobby.roomList.lobby);
+                lobby.FillDungeonRows();
+                Assert.AreEqual(4, lobby.dungeonGrid.ComponentsInChildren<PveDungeonRow>(false).Length);
+                lobby.OnRoomList(new S2CStructPveRoomList { Field1 = { RoomBench.Entry(31, 502, 2, 4) } });
+                Assert.AreEqual("Mine", lobby.roomList.items[0].nameLabel.GetText());
+                lobby.OnRoomCreated(new S2CStructPveRoomCreate { Field1 = 31, Field3 = 502 });
+                Assert.IsTrue(lobby.roomView.GameObjectGetter().activeSelf);
+                Assert.AreEqual(RoomBench.OwnName, lobby.roomView.places[0].nameLabel.GetText());
+                Assert.IsTrue(lobby.roomView.places[0].leaderLabel.TransformGetter().parent.GameObjectGetter().activeSelf, "the leader's line");
             }
         }
 

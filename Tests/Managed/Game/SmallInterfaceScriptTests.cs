@@ -89,9 +89,9 @@ namespace GameTests
             roster.OnShown();
             PlayerRoster.current = bench.Child("roster").AddComponentOfType<PlayerRoster>();
             panel.SetActive(false);
-            Assert.IsFalse(PlayerRoster.current.playersShown);
+            Assert.IsFalse(PlayerRoster.current.actorsShown);
             panel.SetActive(true);
-            Assert.IsTrue(PlayerRoster.current.playersShown);
+            Assert.IsTrue(PlayerRoster.current.actorsShown);
         }
 
         RepeatEntryCheck Form(string first, string entry, string repeat)

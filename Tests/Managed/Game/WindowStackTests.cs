@@ -66,7 +66,7 @@ namespace GameTests
             }
             Assert.AreEqual(3, stack.GetOpenCount());
             Assert.IsFalse(locked.enabled, "the guide locked the window's button of a quest not reached");
-            Assert.IsFalse(roster.playersShown);
+            Assert.IsFalse(roster.actorsShown);
         }
 
         [Test]
@@ -74,13 +74,13 @@ namespace GameTests
         {
             roster.Deactivate();
             stack.CloseAll(null);
-            Assert.IsTrue(roster.playersShown);
+            Assert.IsTrue(roster.actorsShown);
             stack.OpenWindow(Window);
             GameObject window = stack.windows[0];
             stack.CloseAll(null);
             Assert.IsFalse(window.activeSelf);
             Assert.AreEqual(0, stack.windows.Count);
-            Assert.IsTrue(roster.playersShown);
+            Assert.IsTrue(roster.actorsShown);
         }
 
         [Test]

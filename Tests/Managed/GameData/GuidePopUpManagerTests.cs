@@ -73,7 +73,7 @@ namespace GameDataEngineTests
             Make(GuidePopUpManager.InterfaceRootName);
             Make(GuidePopUpManager.DialogParentName);
             PlayerRoster.current = Make("Roster").AddComponentOfType<PlayerRoster>();
-            PlayerRoster.current.isStarted = true;
+            PlayerRoster.current.SetReady(true);
             Guides.Initialise();
         }
 

@@ -1,24 +1,17 @@
-// The resource update's file server for one test: HTTPS on 127.0.0.1 with a certificate made for
-// the test process (the engine's downloads trust it through TARNU_HTTP_CA_FILE), a version
-// document, and the bundles the data writer built, under "/upd/" (updates) and "/full/" (full
+// The resource update's file server for one test: HTTPS on 127.0.0.1 with the test process's
+// certificate (LoopbackCertificate), a version document, and the bundles the data writer built, under "/upd/" (updates) and "/full/" (full
 // downloads). A path can be given other pieces; anything unknown is a 404.
 using System;
 using System.Collections.Generic;
 using System.IO;
 using System.Security.Cryptography;
-using System.Security.Cryptography.X509Certificates;
 using System.Text;
-using Mono.Security.X509;
-using Mono.Security.X509.Extensions;
 using WebTests;
 
 namespace GameKitTests
 {
     sealed class UpdateServer : IDisposable
     {
-        public const string CertificateVariable = "TARNU_HTTP_CA_FILE";
-        static X509Certificate2 certificate;
-
         readonly LoopbackServer server;
         readonly Dictionary<string, byte[][]> overrides = new Dictionary<string, byte[][]>();
         // The version the document announces and the base it names (this server's "/upd/" unless set).
@@ -27,7 +20,7 @@ namespace GameKitTests
 
         public UpdateServer()
         {
-            server = new LoopbackServer(Answer, Certificate());
+            server = new LoopbackServer(Answer, LoopbackCertificate.Get());
             server.PauseMilliseconds = 30000;
         }
 
@@ -120,37 +113,6 @@ namespace GameKitTests
                 case "bundles/ui/common.tarnu3d": return KitBundle("b.tarnu3d");
                 default: return null;
             }
-        }
-
-        // A self-signed certificate for 127.0.0.1, made once per process; its PEM file is what the
-        // engine's downloads trust.
-        static X509Certificate2 Certificate()
-        {
-            if (certificate != null)
-                return certificate;
-            var key = new RSACryptoServiceProvider(2048);
-            var builder = new X509CertificateBuilder(3)
-            {
-                SerialNumber = Guid.NewGuid().ToByteArray(),
-                IssuerName = "CN=127.0.0.1",
-                SubjectName = "CN=127.0.0.1",
-                NotBefore = DateTime.UtcNow.AddDays(-1),
-                NotAfter = DateTime.UtcNow.AddDays(7),
-                SubjectPublicKey = key,
-            };
-            builder.Extensions.Add(new SubjectAltNameExtension(null, new[] { "localhost" }, new[] { "127.0.0.1" }, null));
-            builder.Extensions.Add(new BasicConstraintsExtension { CertificateAuthority = true });
-            byte[] der = builder.Sign(key);
-            var bag = new PKCS12 { Password = "test" };
-            bag.AddCertificate(new Mono.Security.X509.X509Certificate(der));
-            bag.AddPkcs8ShroudedKeyBag(key);
-            string pem = Path.Combine(Path.GetTempPath(), "tarnu-update-" + Guid.NewGuid().ToString("N") + ".pem");
-            File.WriteAllText(pem, "-----BEGIN CERTIFICATE-----\n" + Convert.ToBase64String(der, Base64FormattingOptions.InsertLineBreaks) +
-                                   "\n-----END CERTIFICATE-----\n");
-            Environment.SetEnvironmentVariable(CertificateVariable, pem);
-            AppDomain.CurrentDomain.ProcessExit += (sender, e) => File.Delete(pem);
-            certificate = new X509Certificate2(bag.GetBytes(), "test");
-            return certificate;
         }
 
         public void Dispose() { server.Dispose(); }

@@ -22,7 +22,6 @@ namespace GameNetTests
 
         [MsgIds(10121)] void On10121(Message_kx message) { Record("On10121", message); }
         [MsgIds(11007, 11008, 11009)] void On11007(Message_kx message) { Record("On11007", message); }
-        [MsgIds(1000)] void On1000(Message_kx message) { Record("On1000", message); }
         [MsgIds(1028)] void On1028(Message_kx message) { Record("On1028", message); }
     }
 
@@ -160,11 +159,11 @@ namespace GameNetTests
                         Assert.IsTrue(c.Send(10601, new socket_struct.SocketStruct091 { Field1 = 1001 }));
                     }
                     Assert.IsTrue(TestServerProcess.Pump(guest, () => server.Transcript().Count(l => l.Contains("id=10601")) == 2));
-                    var move = new UnSafeMove_kx { actorId = 900001, speed = 2.5f, target = new UnSafeVector_kx(4, 5, 0) };
-                    Assert.IsTrue(host.SendRaw(11101, UnSafeMove_kx.EventId, RawStructCodec.StructToBytes(move)));
+                    var buffers = new UnSafeBuffers_kx { actorId = 900001, buffer0 = new UnSafeBuffer_kx { value0 = 50, value1 = 2 } };
+                    Assert.IsTrue(host.SendRaw(11101, UnSafeBuffers_kx.EventId, RawStructCodec.StructToBytes(buffers)));
                     Assert.IsTrue(TestServerProcess.Pump(guest, () => guestDispatcher.calls.Count == 1));
-                    CollectionAssert.AreEqual(new[] { "On1000:1000" }, guestDispatcher.calls);
-                    Assert.AreEqual(move, RawStructCodec.BytesToStruct<UnSafeMove_kx>(guestDispatcher.bodies[0]).Value);
+                    CollectionAssert.AreEqual(new[] { "On1028:1028" }, guestDispatcher.calls);
+                    Assert.AreEqual(buffers, RawStructCodec.BytesToStruct<UnSafeBuffers_kx>(guestDispatcher.bodies[0]).Value);
                     TestServerProcess.Pump(host, () => false, 100);
                     CollectionAssert.IsEmpty(dispatcher.calls, "never echoed to the sender");
                 }

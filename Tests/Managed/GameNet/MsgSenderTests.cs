@@ -181,8 +181,9 @@ namespace GameNetTests
             for (int i = 0; i < idMaximumCurrent.Length; i += 3)
             {
                 var gauge = new GameObject("gauge").AddComponentOfType<ActorGaugeComponent>();
-                gauge.maximum = idMaximumCurrent[i + 1];
-                gauge.current = idMaximumCurrent[i + 2];
+                gauge.record = new PlayerPojo_kx();
+                gauge.record.SetGaugeMaximum(idMaximumCurrent[i + 1]);
+                gauge.SetCurrent(idMaximumCurrent[i + 2]);
                 side.Add(idMaximumCurrent[i], new ActorObjectPojo_kx { id = idMaximumCurrent[i], gauge = gauge });
             }
             return side;

@@ -65,20 +65,21 @@ namespace GameStateEngineTests
         }
 
         // (b, c, f, g) of the status values against the kept (1, 1, 1, 1): Signal087 follows b or f,
-        // Signal088 c or g, Signal086 comes always and last.
+        // Signal088 c or g, Signal086 comes always and last; 10502 announces field 8 instead of 4.
         static readonly object[][] StatusCases =
         {
             new object[] { 10501, 1, 1, 1, 1, new[] { "Signal086()" } },
-            new object[] { 10502, 2, 1, 1, 1, new[] { "Signal087(4,rec)", "Signal086()" } },
-            new object[] { 10501, 1, 1, 1, 2, new[] { "Signal088(4,rec)", "Signal086()" } },
-            new object[] { 10502, 1, 2, 2, 1, new[] { "Signal087(4,rec)", "Signal088(4,rec)", "Signal086()" } },
+            new object[] { 10502, 2, 1, 1, 1, new[] { "Signal087(8,List`1)", "Signal086()" } },
+            new object[] { 10501, 1, 1, 1, 2, new[] { "Signal088(4,List`1)", "Signal086()" } },
+            new object[] { 10502, 1, 2, 2, 1, new[] { "Signal087(8,List`1)", "Signal088(8,List`1)", "Signal086()" } },
         };
 
         [TestCaseSource("StatusCases")]
         public void StatusValuesAnnounceWhatChanged(int id, int b, int c, int f, int g, string[] expected)
         {
             GameEventHub.UpdateStatusValues(0, 1, 1, 0, null, 1, 1);
-            var values = new S2CStructStatusValues { Field1 = 9, Field2 = b, Field3 = c, Field4 = 4, Field5 = "rec", Field6 = f, Field7 = g };
+            var values = new S2CStructStatusValues { Field1 = 9, Field2 = b, Field3 = c, Field4 = 4, Field6 = f, Field7 = g, Field8 = 8 };
+            values.Field5.Add(new SocketStruct112 { Field1 = 100, Field2 = 2 });
             CollectionAssert.AreEqual(expected, Dispatch(Frame(id, values)));
             Assert.AreEqual(new[] { 9, b, c, f, g }, new[] { Hub.intK, Hub.intJ, Hub.intI, Hub.intL, Hub.intN });
         }

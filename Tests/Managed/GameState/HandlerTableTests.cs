@@ -70,7 +70,7 @@ namespace GameStateEngineTests
                 Row(30, "from {0}: {1}"), Row(31, "to {0}: {1}"), Row(32, "{0}: {1}"), Row(1002, "+{0}"), Row(1003, "-{0}"),
                 Row(101, "got {0} x{1}"), Row(104, "lost {0} x{1}"), Row(-500, "needs {0} and {1}"), Row(-501, null), Row(9550, "full"),
                 Row(9406, "wait "), Row(9407, " s"), Row(9597, "the battle ends"), Row(9418, "gone in "), Row(9419, " min"),
-                Row(9200, "friends changed"),
+                Row(9200, "friends changed"), Row(0, "not yet"),
             };
             var table = new ExlTable(rows, new Dictionary<string, int> { { "id", 0 }, { "text", 1 }, { "targets", 2 }, { "kind", 3 } });
             table.BuildIdIndex();
@@ -202,6 +202,7 @@ namespace GameStateEngineTests
             SocketStruct204 first = Snapshot(5);
             first.Field9 = new SocketStruct197();
             first.Field9.Field1.Add(new SocketStruct100 { Field1 = 100, Field2 = 4 });
+            first.Field6.Add(new StructKeyValue { Field1 = 2, Field2 = 6 });
             List<string> events = Dispatch(Frame(10110, first));
             Assert.AreEqual(4, Hub.questManager.GetCounter100(), "the quest counters load");
             Assert.AreEqual("Tester", Hub.Player.Field2);
@@ -212,6 +213,7 @@ namespace GameStateEngineTests
             Assert.AreEqual("welcome", GameEventHub.noticeText);
             CollectionAssert.IsEmpty(Hub.unlockStates, "absent lists are empty");
             CollectionAssert.IsEmpty(Hub.keyedCounters);
+            Assert.AreEqual(6, Hub.progressBook.keyedEntries.Single(e => e.Field1 == 2).Field2, "the progress entries load");
             ClientItem item;
             Assert.IsTrue(Hub.clientItemMap.TryGetItem(5001, out item));
             Assert.AreEqual(1, item.position);
@@ -229,6 +231,7 @@ namespace GameStateEngineTests
             second.Field2.Field34 = new SocketStruct150 { Field1 = 2, Field2 = 0, Field3 = 3 };
             Dispatch(Frame(10110, second));
             Assert.IsFalse(Hub.clientItemMap.TryGetItem(5001, out item));
+            CollectionAssert.IsEmpty(Hub.progressBook.keyedEntries, "the first snapshot's progress entries are gone");
             CollectionAssert.AreEqual(new[] { 3, 4 }, Hub.UnlockIds);
             Assert.AreEqual(0, Hub.questManager.GetCounter100(), "without quest lists the quests start anew");
             Assert.AreEqual(7, Hub.returnPoint.valueB);
@@ -530,6 +533,80 @@ namespace GameStateEngineTests
             CollectionAssert.AreEqual(new[] { 13 }, Hub.progressBook.itemIds);
         }
 
+        static SocketStruct216 Book(int value, int id)
+        {
+            var book = new SocketStruct216();
+            book.Field1.Add(id);
+            book.Field2.Add(value);
+            return book;
+        }
+
+        // 10304 to 10306 rebuild as 10301 does and announce with their list and kind; 10304's code 1
+        // asks for 10311, any other code shows its text; without the rebuild nothing changes.
+        [Test]
+        public void TheProgressResultsRebuildTheBookAndAnnounceTheirListOrCode()
+        {
+            Assert.AreEqual("Signal127(null,0)", Dispatch(Frame(10304, new SocketStruct062 { Field1 = Book(21, 31), Field2 = 1 })).Single());
+            CollectionAssert.AreEqual(new[] { 21 }, Hub.progressBook.fixedValues);
+            CollectionAssert.AreEqual(new[] { 31 }, Hub.progressBook.itemIds);
+
+            List<string> shown = Dispatch(Frame(10304, new SocketStruct062 { Field1 = Book(22, 32) }));
+            CollectionAssert.AreEqual(new[] { "Signal127(null,0)", "TextMessage(0,not yet,1)" }, shown, "code 0 shows text 0");
+
+            var fifth = new SocketStruct220 { Field1 = Book(23, 33) };
+            fifth.Field2.AddRange(new[] { 4, 5 });
+            var announced = new List<object>();
+            Signal127Handler keep = (list, kind) => announced.Add(list);
+            Hub.Signal127 += keep;
+            try
+            {
+                CollectionAssert.AreEqual(new[] { "Signal127(List`1,1)" }, Dispatch(Frame(10305, fifth)));
+                var sixth = new SocketStruct220 { Field1 = Book(24, 34) };
+                CollectionAssert.AreEqual(new[] { "Signal127(List`1,2)" }, Dispatch(Frame(10306, sixth)));
+            }
+            finally
+            {
+                Hub.Signal127 -= keep;
+            }
+            CollectionAssert.AreEqual(new[] { 4, 5 }, (List<int>)announced[0], "10305 announces its list");
+            CollectionAssert.IsEmpty((List<int>)announced[1]);
+            CollectionAssert.AreEqual(new[] { 24 }, Hub.progressBook.fixedValues);
+
+            var log = new LogRecorder();
+            log.Start();
+            try
+            {
+                foreach (int id in new[] { 10304, 10305, 10306 })
+                    CollectionAssert.IsEmpty(Dispatch(Frame(id, new SocketStruct062 { Field2 = 1 })), id + " without its book");
+            }
+            finally
+            {
+                log.Stop();
+            }
+            Assert.AreEqual(3, log.messages.Count(m => m.Contains("without its rebuilt book")));
+            CollectionAssert.AreEqual(new[] { 34 }, Hub.progressBook.itemIds);
+            CollectionAssert.AreEqual(new[] { 10311 }, Requests(), "only code 1 with its book sends the follow-up request");
+        }
+
+        static SocketStruct217 Keyed(params long[] pairs)
+        {
+            var list = new SocketStruct217();
+            for (int i = 0; i + 1 < pairs.Length; i += 2)
+                list.Field1.Add(new StructKeyValue { Field1 = pairs[i], Field2 = pairs[i + 1] });
+            return list;
+        }
+
+        // 10303 loads the keyed entries anew, 10302 changes the values of the keys the book has.
+        [Test]
+        public void TheKeyedProgressEntriesAreLoadedThenUpdatedByKey()
+        {
+            CollectionAssert.AreEqual(new[] { "Signal128()" }, Dispatch(Frame(10303, Keyed(1, 10, 2, 20, 1, 30))));
+            CollectionAssert.AreEqual(new[] { "Signal128()" }, Dispatch(Frame(10302, Keyed(1, 11, 9, 90))));
+            CollectionAssert.AreEqual(new[] { "1=11", "2=20", "1=11" }, Hub.progressBook.keyedEntries.Select(e => e.Field1 + "=" + e.Field2));
+            Dispatch(Frame(10303, Keyed(5, 50)));
+            CollectionAssert.AreEqual(new[] { "5=50" }, Hub.progressBook.keyedEntries.Select(e => e.Field1 + "=" + e.Field2));
+        }
+
         [Test]
         public void SceneMembersAreReplacedOnlyByAWholeMessage()
         {
@@ -702,6 +779,7 @@ namespace GameStateEngineTests
             10220, 10239, 10301, 10307, 10310, 10405, 10408, 10409, 10429, 11508, 11509, 20202, 20401, 22002, 22005,
             10701, 10702, 10703, 10704, 10705, 10706,
             10801, 10803, 10804, 10805,
+            10302, 10303, 10304, 10305, 10306,
         };
 
         [Test]

@@ -42,7 +42,7 @@ namespace GameStateEngineTests
                 var roster = new GameObject("roster").AddComponentOfType<PlayerRoster>();
                 PlayerRoster.current = roster;
                 GameEventHub.PostSignal063(4);
-                roster.isStarted = true;
+                roster.SetReady(true);
                 GameEventHub.PostSignal063(5);
                 CollectionAssert.AreEqual(new[] { 5L }, delivered);
                 Assert.AreEqual(4L, Hub.eventLongValue, "held while the manager had not started");

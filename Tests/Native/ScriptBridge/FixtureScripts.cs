@@ -56,6 +56,16 @@ namespace ScriptBridgeFixtures
         void PelloraLoginSuccessCallback(string text) { Trace.Add("login:" + text); }
         void PelloraLogOutCallback(string text) { Trace.Add("logout:" + text); }
 
+        // Whether the message came from the native queue, around a script's own SendMessage of it.
+        void ForwardByScript()
+        {
+            ReportOrigin();
+            SendMessage("ReportOrigin");
+            ReportOrigin();
+        }
+
+        void ReportOrigin() { Trace.Add(name + ":native=" + (Application.isDeliveringNativeMessage ? "yes" : "no")); }
+
         // Queues a follow-up from inside delivery: it must arrive in the same pass.
         void QueueFollowUp(string text)
         {

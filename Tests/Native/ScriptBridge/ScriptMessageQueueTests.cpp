@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "Classes/ScriptMessages/ScriptMessageQueue.h"
+#include "Runtime/Scripting/ScriptMessages.h"
 #include "Tests/Native/ScriptBridge/ScriptBridgeTestSupport.h"
 #include "Tests/Native/Support/ConsoleCapture.h"
 #include "Tests/Native/Support/LogCapture.h"
@@ -186,5 +187,14 @@ TEST_F(ScriptMessageDeliveryTest, AScriptQueueingDuringDeliveryIsAnsweredInTheSa
     DeliverScriptMessages(ScriptMessageQueueInstance());
     EXPECT_EQ(TakeTrace(), "Global:first,Global:s:second,Global:s:follow-up");
     EXPECT_EQ(ScriptMessageQueueInstance().GetPendingCount(), 0u);
+}
+
+TEST_F(ScriptMessageDeliveryTest, OnlyTheQueuesOwnDeliveryReadsAsNative)
+{
+    NewReceiver("Global");
+    QueueScriptMessage("Global", "ForwardByScript", "");
+    DeliverScriptMessages(ScriptMessageQueueInstance());
+    EXPECT_EQ(TakeTrace(), "Global:native=yes,Global:native=no,Global:native=yes");
+    EXPECT_FALSE(IsDeliveringNativeMessage());
 }
 }

@@ -25,6 +25,10 @@ TEST(Scenario, ReadsScriptsRepliesAndSettings)
                               "  cut 3\n"
                               "  split 2\n"
                               "  close\n"
+                              "  bind-account 1\n"
+                              "end\n"
+                              "on 10000 SocketStruct006\n"
+                              "  gm-only\n"
                               "end\n",
                               "t", s, error))
         << error;
@@ -41,6 +45,9 @@ TEST(Scenario, ReadsScriptsRepliesAndSettings)
     EXPECT_EQ(script.replies[4].cut, 3u);
     EXPECT_EQ(script.split, 2u);
     EXPECT_TRUE(script.close);
+    EXPECT_EQ(script.bindAccountField, 1);
+    EXPECT_FALSE(script.gmOnly);
+    EXPECT_TRUE(s.scripts.at(10000).gmOnly);
 }
 
 TEST(Scenario, RefusesMalformedTextNamingTheLine)

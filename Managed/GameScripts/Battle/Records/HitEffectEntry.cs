@@ -22,5 +22,14 @@ namespace GameScripts.Battle
             this.chainValue = chainValue;
             this.floatOverride = floatOverride;
         }
+
+        // The entry as the status-effect event carries it: its six values in order.
+        public GameScripts.Net.UnSafeBuffer_kx ToBuffer()
+        {
+            return new GameScripts.Net.UnSafeBuffer_kx
+            {
+                value0 = kind, value1 = value1, value2 = value2, value3 = value3, value4 = chainValue, value5 = floatOverride
+            };
+        }
     }
 }

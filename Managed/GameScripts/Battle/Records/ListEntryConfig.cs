@@ -2,7 +2,7 @@
 // per request; a hit-effect entry overrides five of its values.
 namespace GameScripts.Battle
 {
-    public class ListEntryConfig : PojoBase
+    public partial class ListEntryConfig : PojoBase
     {
         public int entryValue1;
         public int entryValue2;

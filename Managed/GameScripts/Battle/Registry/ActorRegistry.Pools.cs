@@ -114,7 +114,7 @@ namespace GameScripts.Battle
 
         // The server's effect event: the text of the kind at the point; other kinds above 0 take a
         // label and show nothing.
-        public void ShowHitLabel(int kind, float x, float y)
+        public virtual void ShowHitLabel(int kind, float x, float y)
         {
             if (kind <= 0)
                 return;

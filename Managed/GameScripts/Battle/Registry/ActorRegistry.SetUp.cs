@@ -122,7 +122,7 @@ namespace GameScripts.Battle
 
         // The named map replaces the current one (the empty name keeps it); then the map view, the
         // first area's bounds and the scene's view.
-        public void LoadMap(string name)
+        public virtual void LoadMap(string name)
         {
             if (!string.IsNullOrEmpty(name))
                 PlaceMap(Resources.LoadByPath(MapPathPrefix + name + MapPathSuffix) as GameObject, name);

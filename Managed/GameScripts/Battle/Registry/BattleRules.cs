@@ -14,5 +14,7 @@ namespace GameScripts.Battle
         public int starTopC = 900, starLowC = 500;
         public int revivePriceUnit = 1;
         public int reviveLimit = 3;
+        // Seconds a revived actor blinks and refuses locally computed hits.
+        public int reviveProtectionSeconds = 3;
     }
 }

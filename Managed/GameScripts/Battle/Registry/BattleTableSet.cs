@@ -6,7 +6,7 @@ using UIKit;
 
 namespace GameScripts.Battle
 {
-    public class BattleTableSet
+    public partial class BattleTableSet
     {
         public const string EmitterAsset = "tables/battle_emitter";
         public const string BulletAsset = "tables/battle_bullet";
@@ -17,6 +17,9 @@ namespace GameScripts.Battle
         public const string ListEntryAsset = "tables/battle_list_entry";
         public const string AppearanceNameAsset = "tables/battle_appearance_name";
         public const string StageAsset = "tables/battle_stage";
+        public const string MoveAsset = "tables/battle_move";
+        public const string AttackAsset = "tables/battle_attack";
+        public const string MapAsset = "tables/battle_map";
         // The appearance-name table's column holding the name.
         public const string AppearanceNameColumn = "name";
 
@@ -29,6 +32,9 @@ namespace GameScripts.Battle
         public ExlTable listEntryTable;
         public ExlTable appearanceNameTable;
         public ExlTable stageTable;
+        public ExlTable moveTable;
+        public ExlTable attackTable;
+        public ExlTable mapTable;
 
         readonly NamedTables named = new NamedTables("Battle");
 
@@ -43,6 +49,9 @@ namespace GameScripts.Battle
         public ExlTable ListEntries { get { return Loaded(ref listEntryTable, ListEntryAsset); } }
         public ExlTable AppearanceNames { get { return Loaded(ref appearanceNameTable, AppearanceNameAsset); } }
         public ExlTable Stages { get { return Loaded(ref stageTable, StageAsset); } }
+        public ExlTable Moves { get { return Loaded(ref moveTable, MoveAsset); } }
+        public ExlTable Attacks { get { return Loaded(ref attackTable, AttackAsset); } }
+        public ExlTable Maps { get { return Loaded(ref mapTable, MapAsset); } }
 
         ExlTable Loaded(ref ExlTable table, string assetName) { return named.Loaded(ref table, assetName); }
     }

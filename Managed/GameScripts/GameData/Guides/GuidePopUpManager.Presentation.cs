@@ -173,7 +173,7 @@ namespace GameScripts.GameData.Guides
         // ready.
         public bool TryShowNextCandidate()
         {
-            if (PlayerRoster.current == null || !PlayerRoster.current.isStarted)
+            if (PlayerRoster.current == null || !PlayerRoster.current.IsReady())
                 return false;
             if (copyGuideQueue.Count > 0)
             {

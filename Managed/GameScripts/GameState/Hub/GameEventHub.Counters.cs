@@ -132,7 +132,7 @@ namespace GameScripts.GameState
         {
             GameEventHub hub = Hub;
             PlayerRoster roster = PlayerRoster.current;
-            if (roster != null && roster.isStarted)
+            if (roster != null && roster.IsReady())
             {
                 hub.RaiseSignal063(value);
                 return;

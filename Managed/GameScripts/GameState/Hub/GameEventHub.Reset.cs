@@ -13,6 +13,7 @@ namespace GameScripts.GameState
 
         public void ResetState()
         {
+            messageSlot.ClearList();
             modelV.Clear();
             landWarData.Clear();
             intListA.Clear();

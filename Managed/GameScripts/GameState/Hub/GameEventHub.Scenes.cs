@@ -18,6 +18,14 @@ namespace GameScripts.GameState
         // Starts the level load by name; the engine switches scenes by the next frame.
         public static Action<string> levelLoader = name => Application.LoadLevelAsyncByName(name);
 
+        // Every scene load of the game goes through here: the depths held by the old scene's head
+        // bars are given back first.
+        public static void LoadLevel(string sceneName)
+        {
+            DepthRegistry.Reset();
+            levelLoader(sceneName);
+        }
+
         public void EnterScene(string sceneName, int sceneId)
         {
             if (string.IsNullOrEmpty(sceneName))
@@ -32,7 +40,7 @@ namespace GameScripts.GameState
                 SettleHomeEntry();
             if (GameObject.Find(BattleRootName) != null && ActorRegistry.current != null)
                 ActorRegistry.current.ReleaseSceneObjects();
-            levelLoader(LoadingSceneName);
+            LoadLevel(LoadingSceneName);
         }
 
         // Loads the named scene itself; neither names it for the loading scene nor runs the clean-up.
@@ -40,7 +48,7 @@ namespace GameScripts.GameState
         {
             previousScene = currentScene;
             currentScene = sceneId;
-            levelLoader(sceneName);
+            LoadLevel(sceneName);
         }
 
         // Letter case aside, whatever the culture.

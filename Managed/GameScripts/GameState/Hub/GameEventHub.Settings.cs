@@ -1,5 +1,6 @@
 // The player's sound and display settings as the game reads them: the effects volume the sound
-// code plays at and how many other players the shared scenes show. The settings screen sets them.
+// code plays at and how many listed players the shared scenes show at full flag. The settings
+// screen sets them; the roster sets the player limit at its start too.
 namespace GameScripts.GameState
 {
     public partial class GameEventHub

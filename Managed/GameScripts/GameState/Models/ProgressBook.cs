@@ -1,6 +1,8 @@
-// The progress book: the values of its fixed entries by position, and its item entries by id, as
-// the server rebuilds them (10301).
+// The progress book: the values of its fixed entries by position, its item entries by id, as the
+// server rebuilds them (10301, 10304 to 10306), and its keyed entries, loaded at enter game and by
+// 10303 and updated by 10302.
 using System.Collections.Generic;
+using socket_struct;
 
 namespace GameScripts.GameState
 {
@@ -8,6 +10,7 @@ namespace GameScripts.GameState
     {
         public readonly List<int> fixedValues = new List<int>();
         public readonly List<int> itemIds = new List<int>();
+        public readonly List<StructKeyValue> keyedEntries = new List<StructKeyValue>();
 
         // The i-th value goes to the i-th fixed entry (entries beyond the known ones are added);
         // the item entries are replaced by one per id, in order.
@@ -24,10 +27,38 @@ namespace GameScripts.GameState
             itemIds.AddRange(ids);
         }
 
+        // The keyed entries become copies of the list's records; an absent list leaves none.
+        public void LoadExtra(List<StructKeyValue> entries)
+        {
+            keyedEntries.Clear();
+            if (entries == null)
+                return;
+            foreach (StructKeyValue entry in entries)
+                if (entry != null)
+                    keyedEntries.Add(new StructKeyValue { Field1 = entry.Field1, Field2 = entry.Field2 });
+        }
+
+        // Every keyed entry whose key equals an element's key takes that element's value; keys the
+        // book lacks are not added.
+        public void UpdateValues(List<StructKeyValue> updates)
+        {
+            if (updates == null)
+                return;
+            foreach (StructKeyValue update in updates)
+            {
+                if (update == null)
+                    continue;
+                foreach (StructKeyValue entry in keyedEntries)
+                    if (entry.Field1 == update.Field1)
+                        entry.Field2 = update.Field2;
+            }
+        }
+
         public void Reset()
         {
             fixedValues.Clear();
             itemIds.Clear();
+            keyedEntries.Clear();
         }
     }
 }

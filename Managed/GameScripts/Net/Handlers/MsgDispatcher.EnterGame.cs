@@ -66,6 +66,7 @@ namespace GameScripts.Net
 
             hub.questManager.LoadQuestStates(QuestCountersOf(snapshot.Field9 != null ? snapshot.Field9.Field1 : null),
                                              QuestStatesOf(snapshot.Field8 != null ? snapshot.Field8.Field1 : null));
+            hub.progressBook.LoadExtra(snapshot.Field6);
             hub.gameCopyCatalog.LoadProgress(snapshot.Field5);
             hub.remainingCounts.Rebuild();
             hub.slotLayout.Load(player.Field5);

@@ -59,7 +59,8 @@ namespace GameScripts.Net
         void On10501(Message_kx message)
         {
             var values = message.GetBody<S2CStructStatusValues>();
-            GameEventHub.UpdateStatusValues(values.Field1, values.Field2, values.Field3, values.Field4, values.Field5, values.Field6,
+            int announced = message.GetMessageId() == 10502 ? values.Field8 : values.Field4;
+            GameEventHub.UpdateStatusValues(values.Field1, values.Field2, values.Field3, announced, values.Field5, values.Field6,
                 values.Field7);
         }
 

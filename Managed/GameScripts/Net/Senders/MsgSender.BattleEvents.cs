@@ -72,7 +72,7 @@ namespace GameScripts.Net
             {
                 if (actor == null)
                     continue;
-                int lost = (int)actor.gauge.GetLost();
+                int lost = (int)actor.gauge.GetMissing();
                 records.Add(new SocketStruct104 { Field1 = actor.id, Field2 = lost });
                 total += lost;
                 last = actor;

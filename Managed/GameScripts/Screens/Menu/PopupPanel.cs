@@ -196,7 +196,7 @@ namespace GameScripts.Screens.Menu
         public void LeaveToScene()
         {
             HideExtras();
-            GameEventHub.levelLoader(LeaveSceneName);
+            GameEventHub.LoadLevel(LeaveSceneName);
         }
 
         public void EnterGame() { MsgSender.Send10104(); }

@@ -6,6 +6,7 @@ using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Notices;
 using GameScripts.Screens.Settings;
+using GameScripts.Screens.SignIn.Guest;
 using TarnuEngine;
 using UIKit;
 
@@ -62,7 +63,7 @@ namespace GameScripts.Screens.Menu
         }
 
         // Channel 9's account operation ends it there: no leave request, no return. Every other
-        // log-out forgets the stored account texts, whatever the channel.
+        // log-out forgets the stored account texts and the guest account, whatever the channel.
         public static void DoLogout()
         {
             WaitMask.Show(WaitSeconds, true);
@@ -78,6 +79,7 @@ namespace GameScripts.Screens.Menu
                 GameEventHub.loginReturnPending = true;
             }
             GlobalController.ClearChannelTexts();
+            GuestCredentials.Clear();
             Hub.serverListTextB = "";
             if (channel == 21)
                 Bonjour.LogOut();

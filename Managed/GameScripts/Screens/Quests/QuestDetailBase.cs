@@ -134,12 +134,12 @@ namespace GameScripts.Screens.Quests
             case QuestManager.Locked: GameEventHub.RaiseTextMessage(LockedTextId, new object[0]); break;
             case QuestManager.Acceptable:
                 if (roster != null)
-                    roster.WalkToNpc(quest.GetGiver());
+                    roster.SendToTableActor(quest.GetGiver());
                 break;
             case QuestManager.InProgress: GoToGoal(quest, roster); break;
             case QuestManager.Completed:
                 if (roster != null)
-                    roster.WalkToNpc(quest.GetTurnInGiver());
+                    roster.SendToTableActor(quest.GetTurnInGiver());
                 break;
             default: GameDataLog.Info(UnknownStateLine + (quest != null ? quest.GetState() : 0).ToString(CultureInfo.InvariantCulture)); break;
             }

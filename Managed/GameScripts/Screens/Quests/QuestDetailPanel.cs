@@ -28,7 +28,7 @@ namespace GameScripts.Screens.Quests
             if (roster == null)
                 return;
             Hub.questManager.copyQuestId = quest.GetId();
-            roster.WalkToCopyPortal();
+            roster.WalkToKindOneLink();
         }
 
         public void CacheSections()

@@ -199,10 +199,10 @@ namespace GameScripts.Screens.Quests
             switch (quest.state)
             {
                 case QuestManager.Acceptable:
-                    if (roster != null) roster.WalkToNpc(quest.giver);
+                    if (roster != null) roster.SendToTableActor(quest.giver);
                     break;
                 case QuestManager.Completed:
-                    if (roster != null) roster.WalkToNpc(quest.turnInGiver);
+                    if (roster != null) roster.SendToTableActor(quest.turnInGiver);
                     break;
                 case QuestManager.InProgress:
                     TapTarget(quest, roster);
@@ -226,7 +226,7 @@ namespace GameScripts.Screens.Quests
             }
             Quests.copyQuestId = Quests.trackedQuestId;
             if (roster != null)
-                roster.WalkToCopyPortal();
+                roster.WalkToKindOneLink();
         }
 
         public void SuggestNextQuest()

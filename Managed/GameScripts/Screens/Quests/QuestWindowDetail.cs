@@ -13,7 +13,7 @@ namespace GameScripts.Screens.Quests
                 return;
             Hub.questManager.copyQuestId = quest.GetId();
             Hub.gameCopyCatalog.selectedCopyId = quest.targetId;
-            roster.WalkToCopyPortal();
+            roster.WalkToKindOneLink();
         }
     }
 }

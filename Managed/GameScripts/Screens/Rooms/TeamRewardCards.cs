@@ -48,7 +48,7 @@ namespace GameScripts.Screens.Rooms
             if (countdown <= 0f)
                 return;
             countdown -= delta;
-            RoomScreens.SetText(timerLabel, ((int)countdown).ToString(CultureInfo.InvariantCulture));
+            RoomScreens.SetText(timerLabel, countdown.ToString(CultureInfo.InvariantCulture));
             if (countdown > 0f)
                 return;
             if (revealObject != null && !revealObject.activeSelf)

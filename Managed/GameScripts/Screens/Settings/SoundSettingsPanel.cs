@@ -19,9 +19,7 @@ namespace GameScripts.Screens.Settings
         public const string MusicMutedKey = SceneMusic.MuteKey;
         public const string EffectsVolumeKey = "EffectsVolume";
         public const string EffectsMutedKey = "EffectsMute";
-        public const string PlayersFractionKey = "PlayersShown";
-        public const string PlayersMaximumKey = "playersMaximum";
-        public const int DefaultPlayersMaximum = 20;
+        public const string PlayersFractionKey = PlayerRoster.DisplayShareKey;
         // The players slider stops short of its end, so the full slider still shows a limit below the maximum.
         public const float PlayersCap = 0.97f;
         public const string ValuePrefix = "";
@@ -45,7 +43,8 @@ namespace GameScripts.Screens.Settings
         public int effectsMuted = 1;
         public bool suspended = true;
 
-        static int PlayersMaximum { get { return ClientConfig.GetInt(PlayersMaximumKey, DefaultPlayersMaximum); } }
+        // Setting 24, which the roster also shows its share of.
+        static int PlayersMaximum { get { return Singleton<ClientConfig>.instance.setting24; } }
 
         void Start() { SetUp(); }
 

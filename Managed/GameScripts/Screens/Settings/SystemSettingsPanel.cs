@@ -2,6 +2,7 @@
 // to their defaults, and the account button, which does what the build's distribution channel offers.
 using GameScripts.GameState;
 using GameScripts.Net;
+using GameScripts.Net.Web;
 using TarnuEngine;
 
 namespace GameScripts.Screens.Settings
@@ -9,6 +10,8 @@ namespace GameScripts.Screens.Settings
     public class SystemSettingsPanel : MonoBehaviour
     {
         public const int DefaultChannel = 400;
+        public const string AccountPageFirstKey = "accountPageUser";
+        public const string AccountPageSecondKey = "accountPageSession";
 
         public static readonly int defaultVibration;
         public static readonly bool defaultEffectsMuted;
@@ -74,6 +77,17 @@ namespace GameScripts.Screens.Settings
                 Bonjour.MemberCentreChannel16();
                 break;
             }
+        }
+
+        // Channels 110 and 111: the account page for the two stored account values.
+        public void OpenAccountWebPage()
+        {
+            int channel = ChannelNumber;
+            if (channel != 110 && channel != 111)
+                return;
+            WebRequestQueue queue = GlobalController.Instance != null && GlobalController.Instance.webRequests != null
+                                        ? GlobalController.Instance.webRequests : WebRequestQueue.AttachTo(GameObjectGetter());
+            AccountWebPage.Open(queue, PlayerPrefs.GetString(AccountPageFirstKey, ""), PlayerPrefs.GetString(AccountPageSecondKey, ""));
         }
     }
 }

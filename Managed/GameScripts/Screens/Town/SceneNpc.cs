@@ -1,6 +1,7 @@
-// An NPC standing in the town scene. A tap on an NPC of kind 1 opens the world map at the copy of
-// the current quest; on an NPC of kind 0 it asks the server for the NPC's function (10201) when the
-// player's level reaches the function's, else it shows the level notice. Other kinds do nothing.
+// An NPC standing in the town scene. A tap on an NPC of kind 1 stops the local player and opens
+// the world map at the copy of the current quest; on an NPC of kind 0 it asks the server for the
+// NPC's function (10201) when the player's level reaches the function's, else it shows the level
+// notice. Other kinds do nothing.
 using System.Globalization;
 using GameScripts.Battle;
 using GameScripts.GameData.Items;
@@ -45,6 +46,7 @@ namespace GameScripts.Screens.Town
             switch (TownTables.NpcInt(npcId, TownTables.KindColumn))
             {
             case WorldMapKind:
+                StopLocalActor();
                 OpenWorldMap();
                 break;
             case FunctionKind:
@@ -65,6 +67,14 @@ namespace GameScripts.Screens.Town
         }
 
         public void RequestFunction(int function) { MsgSender.Send10201(function); }
+
+        // The local player stops where it stands: its movement reports the stop and returns it to idle.
+        static void StopLocalActor()
+        {
+            ActorObjectPojo_kx local = PlayerRoster.current.localActor;
+            if (local != null && local.movement != null)
+                local.movement.StopMove();
+        }
 
         // The current quest is the main quest until one is set.
         public void OpenWorldMap()

@@ -48,6 +48,16 @@ namespace GameScreenBench
             ExlTableSet.MessageTable.rows[id - 1] = new ExlRow_kx(new object[] { id, text, targets, 0 });
         }
 
+        // A row under an id outside 1..LastId (the negative ids of the service texts), in the slot of
+        // row slot, which the test does not use.
+        public static void SetRowAt(int slot, int id, string text)
+        {
+            ExlTable table = ExlTableSet.MessageTable;
+            table.rows[slot - 1] = new ExlRow_kx(new object[] { id, text, GameEventHub.GeneralBit, 0 });
+            table.idIndex = null;
+            table.BuildIdIndex();
+        }
+
         // Removes one row, for the cases of a text the table lacks.
         public static void Remove(int id)
         {

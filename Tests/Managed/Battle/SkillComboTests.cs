@@ -1,0 +1,151 @@
+using System.Collections.Generic;
+using GameScripts.Battle;
+using NUnit.Framework;
+using SpriteAnim;
+using TarnuEngine;
+
+namespace BattleTests
+{
+    // The actor's skill, combo attack and cue components on the fixture battle scene; the attack
+    // animation's three callbacks are called as the animation would call them.
+    [TestFixture]
+    public class SkillComboTests
+    {
+        static SkillRequest Request(int skillId, int endEffect = 0, System.Action done = null)
+        {
+            return ActorSkillComponent.Build(1, true, 4, ComboAttackComponent.AttackClip, new Vector3(1f, 1f, 0f), 0f, endEffect, skillId, 3,
+                                             false, null, null, null, false, 200f, null, done);
+        }
+
+        [Test]
+        public void TwoRequestsBeforeTheStartQueueTheNextStartTakesTheSecond()
+        {
+            using (var field = new CombatField())
+            {
+                ActorSkillComponent skill = field.Fighter(2, 5000, 300f, 300f).skill;
+                skill.RequestSkill(Request(21));
+                skill.RequestSkill(Request(22));
+                Assert.AreEqual(new object[] { 2, true, 4 }, new object[] { skill.requests.Count, skill.animating, skill.actorBehaviour.actionState });
+                skill.OnAttackStart();
+                Assert.AreEqual(21, skill.skillId);
+                skill.OnAttackStart();
+                Assert.AreEqual(22, skill.skillId, "the second is taken by the next start");
+                Assert.IsFalse(skill.animating);
+                skill.OnAttackHit(0);
+                Assert.AreEqual(1, field.registry.launches.Count);
+                Assert.AreEqual(new object[] { 22, 3, 5000L, -500f }, new object[] { field.registry.launches[0].skillId,
+                    field.registry.launches[0].tag, field.registry.launches[0].actorId, field.registry.launches[0].fixedValue });
+            }
+        }
+
+        [TestCase(1, 50f)] [TestCase(2, 0f)] [TestCase(3, 90f)] [TestCase(9, 0f)]
+        public void TheAttackValueOfEachType(int type, float value)
+        {
+            using (var field = new CombatField())
+            {
+                var record = CombatTables.Record(100);
+                record.SetAttackRating3(100);
+                record.SetAttackRating1(50);
+                Assert.AreEqual(value, field.Fighter(2, 5000, 300f, 300f, record).skill.GetAttackValue(type), 1e-4f);
+            }
+        }
+
+        [Test]
+        public void AnEndEffectIsDrawnAtItsDepthAndFollowsTheActorForItsTime()
+        {
+            using (var field = new CombatField())
+            {
+                ActorSkillComponent skill = field.Fighter(2, 5000, 300f, -3.7f).skill;
+                Assert.AreEqual(27, skill.EndEffectDepth(-3.7f), "-3 + 30");
+                GameObject holder = field.stage.Keep(new GameObject("end effect"));
+                holder.AddComponentOfType<SpriteRenderer>();
+                var effect = holder.AddComponentOfType<ActorEffect>();
+                var config = new EffectPojo_kx { id = 5, duration = 1.5f, spareFloat1 = 10f };
+                field.At(1000);
+                skill.AddTimedEffect(effect, config, 1);
+                skill.TransformGetter().PositionSetter(new Vector3(400f, 300f, 0f));
+                field.At(2499);
+                field.Frames(1);
+                Assert.AreEqual(410f, effect.TransformGetter().PositionGetter().x, "followed for 1500 ms");
+                Assert.IsNotNull(skill.timedEffects[0].effect);
+                skill.TransformGetter().PositionSetter(new Vector3(500f, 300f, 0f));
+                field.At(2500);
+                field.Frames(1);
+                Assert.AreEqual(410f, effect.TransformGetter().PositionGetter().x, "then left and stopped");
+                Assert.IsNull(skill.timedEffects[0].effect);
+            }
+        }
+
+        [Test]
+        public void QuickPressesChainTheStepsOnlyWhileThePreviousClipPlays()
+        {
+            using (var field = new CombatField())
+            {
+                ActorObjectPojo_kx actor = field.Fighter(2, 5000, 300f, 300f);
+                var player = ActorStage.Player(actor.behaviour, "idle", "attack1", "attack2", "attack3");
+                ComboAttackComponent combo = actor.attack;
+                combo.SetSteps("11;12;13");
+                var performed = new List<int>();
+                for (int press = 0; press < 3; press++)
+                {
+                    int before = combo.stepIndex;
+                    combo.PerformNextStep();
+                    performed.Add(before);
+                    player.currentNode.clipName = combo.steps[before].name;
+                }
+                CollectionAssert.AreEqual(new[] { 0, 1, 2 }, performed);
+                Assert.AreEqual(3, combo.stepIndex);
+                combo.PerformNextStep();
+                Assert.AreEqual(3, combo.stepIndex, "the chain is complete");
+
+                combo.stepIndex = 1;
+                player.currentNode.clipName = "idle";
+                combo.PerformNextStep();
+                Assert.AreEqual(1, combo.stepIndex, "the clip has ended: no step");
+                actor.behaviour.SetActionState(1);
+                combo.PerformNextStep();
+                Assert.AreEqual(1, combo.stepIndex, "a press outside the attack starts again at step 0");
+                Assert.AreEqual(-1, combo.IndexOfStep(0));
+                Assert.AreEqual(2, combo.IndexOfStep(13));
+                combo.SetSteps("");
+                Assert.AreEqual(3, combo.steps.Length, "an empty text leaves the steps");
+            }
+        }
+
+        [Test]
+        public void FindIncludesTheHitBoxEdgesTakeExcludesThem()
+        {
+            using (var field = new CombatField())
+            {
+                ComboAttackComponent combo = field.Fighter(1, 9001, 300f, 300f).attack;
+                combo.SetSteps("11;12;13");
+                Assert.AreSame(combo.steps[0], combo.FindStepInRange(310f, 300f, 0f, 0), "x + offset");
+                Assert.AreSame(combo.steps[0], combo.FindStepInRange(430f, 300f, 0f, 0), "x + offset + length");
+                Assert.AreSame(combo.steps[0], combo.FindStepInRange(170f, 300f, 0f, 0), "to the left");
+                Assert.IsNull(combo.FindStepInRange(310f, 340f, 0f, 0), "y + height / 2 is never reached");
+                Assert.IsNull(combo.TakeStepInRange(310f, 300f, 0f));
+                Assert.AreEqual(0, combo.stepIndex);
+                Assert.AreSame(combo.steps[0], combo.TakeStepInRange(311f, 300f, 0f));
+                Assert.AreEqual(1, combo.stepIndex, "a step taken advances");
+                Assert.IsNull(combo.FindStepInRange(311f, 300f, 0f, 3), "past the steps");
+            }
+        }
+
+        [Test]
+        public void ACueCallsBackAtOnceButNotOnADyingActor()
+        {
+            using (var field = new CombatField())
+            {
+                ActorObjectPojo_kx actor = field.Fighter(2, 5000, 300f, 300f);
+                var cue = actor.rootObject.GetComponent<ActorCueComponent>();
+                var calls = new List<string>();
+                cue.PlayCue(() => calls.Add("first"), null, null);
+                cue.PlayCue(() => calls.Add("second"), null, null);
+                CollectionAssert.AreEqual(new[] { "first", "second" }, calls);
+                actor.behaviour.SetActionState(8);
+                cue.PlayCue(() => calls.Add("dying"), null, null);
+                Assert.AreEqual(2, calls.Count, "silent");
+            }
+        }
+    }
+}

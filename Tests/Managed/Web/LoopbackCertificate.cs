@@ -1,0 +1,47 @@
+// A self-signed certificate for 127.0.0.1, made once per test process, for LoopbackServer's HTTPS:
+// its PEM file is named by TARNU_HTTP_CA_FILE, which the engine's downloads then trust (their
+// verification stays on).
+using System;
+using System.IO;
+using System.Security.Cryptography;
+using System.Security.Cryptography.X509Certificates;
+using Mono.Security.X509;
+using Mono.Security.X509.Extensions;
+
+namespace WebTests
+{
+    static class LoopbackCertificate
+    {
+        public const string CertificateVariable = "TARNU_HTTP_CA_FILE";
+        static X509Certificate2 certificate;
+
+        public static X509Certificate2 Get()
+        {
+            if (certificate != null)
+                return certificate;
+            var key = new RSACryptoServiceProvider(2048);
+            var builder = new X509CertificateBuilder(3)
+            {
+                SerialNumber = Guid.NewGuid().ToByteArray(),
+                IssuerName = "CN=127.0.0.1",
+                SubjectName = "CN=127.0.0.1",
+                NotBefore = DateTime.UtcNow.AddDays(-1),
+                NotAfter = DateTime.UtcNow.AddDays(7),
+                SubjectPublicKey = key,
+            };
+            builder.Extensions.Add(new SubjectAltNameExtension(null, new[] { "localhost" }, new[] { "127.0.0.1" }, null));
+            builder.Extensions.Add(new BasicConstraintsExtension { CertificateAuthority = true });
+            byte[] der = builder.Sign(key);
+            var bag = new PKCS12 { Password = "test" };
+            bag.AddCertificate(new Mono.Security.X509.X509Certificate(der));
+            bag.AddPkcs8ShroudedKeyBag(key);
+            string pem = Path.Combine(Path.GetTempPath(), "tarnu-loopback-" + Guid.NewGuid().ToString("N") + ".pem");
+            File.WriteAllText(pem, "-----BEGIN CERTIFICATE-----\n" + Convert.ToBase64String(der, Base64FormattingOptions.InsertLineBreaks) +
+                                   "\n-----END CERTIFICATE-----\n");
+            Environment.SetEnvironmentVariable(CertificateVariable, pem);
+            AppDomain.CurrentDomain.ProcessExit += (sender, e) => File.Delete(pem);
+            certificate = new X509Certificate2(bag.GetBytes(), "test");
+            return certificate;
+        }
+    }
+}

@@ -1,5 +1,6 @@
-// Message 10410: the position is kept in the player's list entry only when the entry exists, and the
-// player's actor on the union war field is put at the position (x from the third float).
+// Messages 10410 and 10406: the position is kept in the player's list entry only when the entry
+// exists, and the player's actor on the union war field (10410) or of the shared scene's roster
+// (10406) is put at the position (x from the third float).
 using GameScripts.Battle;
 using GameScripts.GameState;
 using GameScripts.Net;
@@ -18,9 +19,9 @@ namespace GameStateEngineTests
             public SocketStruct087 Position { get; set; }
         }
 
-        static Message_kx Move(long id, float f1, float f2, float f3)
+        static Message_kx Move(long id, float f1, float f2, float f3, int messageId = 10410)
         {
-            return Frame(10410, new SocketStruct245 { Field1 = id, Field2 = new SocketStruct087 { Field1 = f1, Field2 = f2, Field3 = f3 } });
+            return Frame(messageId, new SocketStruct245 { Field1 = id, Field2 = new SocketStruct087 { Field1 = f1, Field2 = f2, Field3 = f3 } });
         }
 
         [Test]
@@ -50,6 +51,34 @@ namespace GameStateEngineTests
                 UnionWarFieldCtrl.current = null;
                 Object.DestroyNoDelay(holder);
                 Object.DestroyNoDelay(actorObject);
+            }
+        }
+    
+        [Test]
+        public void ARelayedWalkInTheSharedSceneMovesTheRostersPlayer()
+        {
+            var holder = new GameObject("roster");
+            PlayerRoster roster = holder.AddComponentOfType<PlayerRoster>();
+            bool skipped = Hub.skipNotice;
+            Hub.skipNotice = true;
+            var actorObject = new GameObject("player 41");
+            roster.playerActors[41] = new ActorObjectPojo_kx { id = 41, rootObject = actorObject };
+            try
+            {
+                Dispatch(Move(42, 1, 2, 3, 10406));
+                Dispatch(Move(41, 1, 2, 3, 10406));
+                Assert.AreEqual(new Vector3(3, 2, 1), actorObject.transform.PositionGetter());
+                PlayerRoster.current = null;
+                Dispatch(Move(41, 4, 5, 6, 10406));
+                Assert.AreEqual(new Vector3(3, 2, 1), actorObject.transform.PositionGetter(), "no roster, no walk");
+            }
+            finally
+            {
+                PlayerRoster.current = null;
+                Object.DestroyImmediateDefault(holder);
+                Hub.skipNotice = skipped;
+                if (actorObject != null)
+                    Object.DestroyNoDelay(actorObject);
             }
         }
     }

@@ -1,5 +1,7 @@
-// The relayed walks of other players (10410 on the union war field): the position is kept in the
-// player's entry of the hub's list when it has one, and the player's actor walks there.
+// The relayed walks of other players: 10406 in the shared scenes, 10410 on the union war field.
+// The position is kept in the player's entry of the hub's list when it has one (an absent entry is
+// skipped rather than written), and the player's actor walks there.
+using GameScripts.Battle;
 using GameScripts.GameState;
 using GameScripts.Screens.UnionWar;
 using socket_struct;
@@ -8,18 +10,37 @@ namespace GameScripts.Net
 {
     public partial class MsgDispatcher
     {
-        // An absent list entry is skipped rather than written.
+        [MsgIds(10406)]
+        void On10406(Message_kx message)
+        {
+            SocketStruct245 move = KeepRelayedPosition(message);
+            PlayerRoster roster = PlayerRoster.current;
+            if (move.Field1 == 0 || roster == null)
+                return;
+            WalkRelayedActor(roster.FindPlayerActor(move.Field1), move);
+        }
+
         [MsgIds(10410)]
         void On10410(Message_kx message)
+        {
+            SocketStruct245 move = KeepRelayedPosition(message);
+            UnionWarFieldCtrl field = UnionWarFieldCtrl.current;
+            if (move.Field1 == 0 || field == null)
+                return;
+            WalkRelayedActor(field.GetActor(move.Field1), move);
+        }
+
+        static SocketStruct245 KeepRelayedPosition(Message_kx message)
         {
             var move = message.GetBody<SocketStruct245>();
             var entry = GameEventHub.FindListEntryById(move.Field1) as IListEntry;
             if (entry != null)
                 entry.Position = move.Field2;
-            UnionWarFieldCtrl field = UnionWarFieldCtrl.current;
-            if (move.Field1 == 0 || field == null)
-                return;
-            Battle.ActorObjectPojo_kx actor = field.GetActor(move.Field1);
+            return move;
+        }
+
+        static void WalkRelayedActor(ActorObjectPojo_kx actor, SocketStruct245 move)
+        {
             if (actor != null)
                 UnionWarFieldCtrl.MoveActor(actor, UnionWarFieldCtrl.FieldPosition(move.Field2));
         }

@@ -29,16 +29,8 @@ namespace GameScripts.Battle
         {
             if (!show)
                 return;
-            if (effectObject == null)
-            {
-                var prefab = Resources.LoadByPath(EffectPrefabPath) as GameObject;
-                if (prefab == null)
-                    return;
-                effectObject = Object.CloneAt(prefab, new Vector3(0f, 0f, -10f), Quaternion.IdentityGetter()) as GameObject;
-                if (effectObject == null)
-                    return;
-                effectObject.transform.parent = TransformGetter();
-            }
+            if (!HostedEffect.Ensure(ref effectObject, EffectPrefabPath, TransformGetter()))
+                return;
             effectObject.SetActive(true);
             EffectClipPlayer player = effectObject.GetComponent<EffectClipPlayer>();
             if (player != null)

@@ -18,16 +18,8 @@ namespace GameScripts.Battle
 
         public void Show()
         {
-            if (effectObject == null)
-            {
-                var prefab = Resources.LoadByPath(MarkerPrefabPath) as GameObject;
-                if (prefab == null)
-                    return;
-                effectObject = Object.CloneAt(prefab, new Vector3(0f, 0f, -10f), Quaternion.IdentityGetter()) as GameObject;
-                if (effectObject == null)
-                    return;
-                effectObject.transform.parent = TransformGetter();
-            }
+            if (!HostedEffect.Ensure(ref effectObject, MarkerPrefabPath, TransformGetter()))
+                return;
             effectObject.SetActive(true);
             markerScript = effectObject.GetComponent<MarkerClipPlayer>();
             if (markerScript != null)

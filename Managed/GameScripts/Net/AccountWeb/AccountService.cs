@@ -163,12 +163,15 @@ namespace GameScripts.Net.AccountWeb
         }
 
         // A prefix and 128 random bits as hexadecimal: 35 characters no other device guesses.
-        public static string MakeDeviceAccountName()
+        public static string MakeDeviceAccountName() { return RandomName(DeviceNamePrefix); }
+
+        // The prefix followed by 128 random bits as hexadecimal.
+        public static string RandomName(string prefix)
         {
             var bits = new byte[16];
             using (var random = RandomNumberGenerator.Create())
                 random.GetBytes(bits);
-            var name = new StringBuilder(DeviceNamePrefix);
+            var name = new StringBuilder(prefix);
             foreach (byte b in bits)
                 name.Append(b.ToString("x2", CultureInfo.InvariantCulture));
             return name.ToString();

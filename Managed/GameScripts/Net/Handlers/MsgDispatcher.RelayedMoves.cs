@@ -5,6 +5,7 @@ using GameScripts.Battle;
 using GameScripts.GameState;
 using GameScripts.Screens.UnionWar;
 using socket_struct;
+using TarnuEngine;
 
 namespace GameScripts.Net
 {
@@ -39,10 +40,16 @@ namespace GameScripts.Net
             return move;
         }
 
+        // An actor without behaviour is put there at once.
         static void WalkRelayedActor(ActorObjectPojo_kx actor, SocketStruct245 move)
         {
-            if (actor != null)
-                UnionWarFieldCtrl.MoveActor(actor, UnionWarFieldCtrl.FieldPosition(move.Field2));
+            if (actor == null)
+                return;
+            Vector3 point = UnionWarFieldCtrl.FieldPosition(move.Field2);
+            if (actor.behaviour != null)
+                actor.behaviour.MoveTo(UnionWarFieldCtrl.WalkClip, actor.behaviour.moveSpeed, Vector3.Zero, point, null);
+            else if (actor.rootObject != null)
+                actor.rootObject.transform.PositionSetter(point);
         }
     }
 }

@@ -36,15 +36,8 @@ namespace GameScripts.Screens.SignIn
                 ContinueGuestSignIn();
                 return;
             }
-            GameObject prefab = SignInAssets.LoadPrefab(GuestDialogPrefabName);
-            if (prefab == null)
-                return;
-            GameObject instance = UIKitTools.AddChild(GameObjectGetter(), prefab);
-            instance.transform.LocalPositionSetter(new Vector3(0f, 0f, -50f));
-            var dialog = instance.GetComponent(typeof(TwoLineDialog)) as TwoLineDialog;
-            if (dialog != null)
-                dialog.Setup(ExlTableSet.GetText(GuestTitleTextId), ExlTableSet.GetText(GuestBodyTextId), GameObjectGetter(),
-                             GuestConfirmMessage, GuestCancelMessage);
+            ShowTwoLineDialog(GuestDialogPrefabName, ExlTableSet.GetText(GuestTitleTextId), ExlTableSet.GetText(GuestBodyTextId),
+                              GuestConfirmMessage, GuestCancelMessage);
         }
 
         public void OnGuestDialogClosed() { }

@@ -392,15 +392,22 @@ namespace GameScripts.Screens.SignIn
         // Its two buttons both continue to the start window.
         void ShowFirstRunDialog()
         {
-            var prefab = SignInAssets.LoadPrefab(dialogPrefabName);
+            ShowTwoLineDialog(dialogPrefabName, ExlTableSet.LookupText(FirstRunTitleTextId), ExlTableSet.LookupText(FirstRunBodyTextId),
+                              FirstRunConfirmMessage, FirstRunCloseMessage);
+        }
+
+        // A two-line dialog of the panel's prefabs in front of the panel, its buttons answering here;
+        // nothing without the prefab.
+        void ShowTwoLineDialog(string prefabName, string title, string body, string confirmMessage, string cancelMessage)
+        {
+            var prefab = SignInAssets.LoadPrefab(prefabName);
             if (prefab == null)
                 return;
             GameObject instance = UIKitTools.AddChild(GameObjectGetter(), prefab);
             instance.transform.LocalPositionSetter(new Vector3(0f, 0f, -50f));
             var dialog = instance.GetComponent(typeof(TwoLineDialog)) as TwoLineDialog;
             if (dialog != null)
-                dialog.Setup(ExlTableSet.LookupText(FirstRunTitleTextId), ExlTableSet.LookupText(FirstRunBodyTextId), GameObjectGetter(),
-                             FirstRunConfirmMessage, FirstRunCloseMessage);
+                dialog.Setup(title, body, GameObjectGetter(), confirmMessage, cancelMessage);
         }
 
         // No statistics report leaves this client: reports to third parties are off.

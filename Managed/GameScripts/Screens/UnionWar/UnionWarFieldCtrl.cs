@@ -199,15 +199,6 @@ namespace GameScripts.Screens.UnionWar
                 ownActor.behaviour.MoveTo(WalkClip, ownActor.behaviour.moveSpeed, Vector3.Zero, point, null);
         }
 
-        // Another player's relayed walk; an actor without behaviour is put there at once.
-        public static void MoveActor(ActorObjectPojo_kx actor, Vector3 point)
-        {
-            if (actor.behaviour != null)
-                actor.behaviour.MoveTo(WalkClip, actor.behaviour.moveSpeed, Vector3.Zero, point, null);
-            else if (actor.rootObject != null)
-                actor.rootObject.transform.PositionSetter(point);
-        }
-
         public Vector3 ClampMoveTarget(Vector3 point)
         {
             float x = point.x, y = point.y;

@@ -5,10 +5,8 @@
 // any failure.
 using System;
 using System.Collections.Generic;
-using System.Globalization;
-using System.Security.Cryptography;
-using System.Text;
 using GameScripts.Net;
+using GameScripts.Net.AccountWeb;
 using GameScripts.Net.Web;
 using TarnuEngine;
 using UIKit;
@@ -34,16 +32,7 @@ namespace GameScripts.Screens.SignIn.Guest
         const string LogPrefix = "Guest service: ";
 
         // A prefix and 128 random bits as hexadecimal.
-        public static string NewGuestId()
-        {
-            var bits = new byte[16];
-            using (var random = RandomNumberGenerator.Create())
-                random.GetBytes(bits);
-            var id = new StringBuilder(IdPrefix);
-            foreach (byte b in bits)
-                id.Append(b.ToString("x2", CultureInfo.InvariantCulture));
-            return id.ToString();
-        }
+        public static string NewGuestId() { return AccountService.RandomName(IdPrefix); }
 
         public static void RegisterGuest(WebRequestQueue queue, string id, Action<string> done) { Register(queue, RegisterPath, id, done); }
 

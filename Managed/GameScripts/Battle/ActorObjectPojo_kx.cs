@@ -50,6 +50,7 @@ namespace GameScripts.Battle
             if (behaviour == null)
                 behaviour = rootObject.GetComponent<ActorBehaviour>();
             InitCombatComponents();
+            InitIdleComponent();
         }
 
         public void SetLooks(string a, string b, bool keep)
@@ -142,6 +143,7 @@ namespace GameScripts.Battle
                 behaviour.Release();
             behaviour = null;
             ReleaseCombatComponents();
+            ReleaseIdleComponent();
             gauge = null;
             spriteAnimation = null;
             spriteRenderer = null;

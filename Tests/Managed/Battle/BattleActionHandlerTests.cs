@@ -105,7 +105,7 @@ namespace BattleTests
                 dispatcher.Handle(Event(1017, new UnSafeLoadScene_kx { sceneName = "elsewhere" }));
                 dispatcher.Handle(Event(1010, new UnSafeClearBullet_kx { bulletId = 4242 }));
                 CollectionAssert.IsEmpty(CallLog.calls);
-                Assert.AreEqual(1, field.stage.Logged(MsgDispatcher.UnknownMapText));
+                Assert.AreEqual(1, field.stage.Logged(MsgDispatcher.UnknownSceneDataText));
 
                 BulletMgr_kx bullet = new BulletShot().Launch(field.registry);
                 dispatcher.Handle(Event(1010, new UnSafeClearBullet_kx { bulletId = bullet.actorId }));

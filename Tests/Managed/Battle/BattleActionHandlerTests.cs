@@ -62,7 +62,7 @@ namespace BattleTests
             yield return Row(Event(1015, new UnSafeEffect_kx { effectKind = 2, point = new UnSafeVector_kx(10f, 20f, 0f) }), "ShowHitLabel 2 10 20");
             yield return Row(Event(1016, new UnSafeBeAttackedFlyMove_kx { actorId = Actor, flySpeed = 0.25f, flyParam = -1, flyFlag = true, position = A }),
                              "OnBeAttackedFlyMove -1 0.25 (1,2,3) True");
-            yield return Row(Event(1017, new UnSafeLoadScene_kx { sceneName = "fixture" }), "LoadMap fixture");
+            yield return Row(Event(1017, new UnSafeLoadScene_kx { sceneName = "fixture_scene" }), "LoadStageData fixture_scene");
         }
 
         static object[] Row(Message_kx message, string call) { return new object[] { message.messageId, message.body.ToArray(), call }; }
@@ -116,7 +116,7 @@ namespace BattleTests
                 Recording(field);
                 field.scene.Close();
                 dispatcher.Handle(Event(1015, new UnSafeEffect_kx { effectKind = 1 }));
-                dispatcher.Handle(Event(1017, new UnSafeLoadScene_kx { sceneName = "fixture" }));
+                dispatcher.Handle(Event(1017, new UnSafeLoadScene_kx { sceneName = "fixture_scene" }));
                 CollectionAssert.IsEmpty(CallLog.calls, "no battle scene: nothing is decoded");
             }
         }

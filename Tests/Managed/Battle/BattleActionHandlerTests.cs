@@ -23,7 +23,7 @@ namespace BattleTests
             return new Message_kx(id, 0, stream);
         }
 
-        static Message_kx Event<T>(int id, T value) where T : struct, IRawStruct { return Message(id, RawStructCodec.StructToBytes(value)); }
+        public static Message_kx Event<T>(int id, T value) where T : struct, IRawStruct { return Message(id, RawStructCodec.StructToBytes(value)); }
 
         // (event id, body, the call it makes)
         static readonly object[][] Rows = MakeRows().ToArray();

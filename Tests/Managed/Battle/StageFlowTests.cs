@@ -1,5 +1,6 @@
 using System.Collections.Generic;
 using GameScripts.Battle;
+using GameScripts.Net;
 using NUnit.Framework;
 using TarnuEngine;
 using UIKit;
@@ -7,8 +8,8 @@ using UIKit;
 namespace BattleTests
 {
     // A registry whose pooled monsters are actors with a gauge on the ActorStage, and which records
-    // the walks and name plates the stage flow asks for.
-    public class StageRegistry : FieldRegistry
+    // the walks the stage flow asks for.
+    public class StageRegistry : ActorRegistry
     {
         public ActorStage stage;
         public readonly List<string> flow = new List<string>();
@@ -19,6 +20,17 @@ namespace BattleTests
             var actor = new ActorObjectPojo_kx { rootObject = behaviour.GameObjectGetter(), behaviour = behaviour };
             actor.gauge = actor.rootObject.AddComponentOfType<ActorGaugeComponent>();
             actor.ownerRecord = new PlayerPojo_kx { id = monsterId, category = monsterId == 99 ? 3 : 1 };
+            return actor;
+        }
+
+        public ActorObjectPojo_kx AddPlayer(long id, float x, float y)
+        {
+            ActorBehaviour behaviour = stage.Actor(x, y);
+            var actor = new ActorObjectPojo_kx { rootObject = behaviour.GameObjectGetter(), behaviour = behaviour, alive = true };
+            actor.SetActorId(id);
+            if (playerActors == null)
+                playerActors = new Dictionary<long, ActorObjectPojo_kx>();
+            playerActors[id] = actor;
             return actor;
         }
 
@@ -194,6 +206,13 @@ namespace BattleTests
             }
         }
 
+        // Wave 1's monster of type 12 in group 1 at (x, 300).
+        static UnSafeAddMonster_kx Relayed(long id, float x)
+        {
+            return new UnSafeAddMonster_kx { actorId = id, monsterParam1 = 12, monsterParam2 = 1, position = new UnSafeVector_kx(x, 300f, 0f),
+                                             monsterParam3 = 1, monsterKind = 1 };
+        }
+
         [Test]
         public void MonstersFromSummonsAndTheServerAreCountedOnceAndChecked()
         {
@@ -212,18 +231,76 @@ namespace BattleTests
                 Assert.AreEqual(1, registry.waveIndex, "the wave of the event is loaded");
                 Assert.AreEqual(3, registry.currentWave.remaining);
                 Assert.IsNotNull(registry.GetMonsterActor(555));
+                // The host's relays: an id already held and a position outside the map are dropped.
                 int spawned = registry.spawnedCount;
-                registry.AddMonsterFromServer(1, 555, 12, 1, 0, 300, 300, 0, 1);
-                registry.AddMonsterFromServer(1, 556, 12, 1, 0, 90000, 300, 0, 1);
+                var dispatcher = new MsgDispatcher();
+                dispatcher.Handle(BattleActionHandlerTests.Event(1018, Relayed(555, 300f)));
+                dispatcher.Handle(BattleActionHandlerTests.Event(1018, Relayed(556, 90000f)));
                 Assert.AreEqual(spawned, registry.spawnedCount);
                 Assert.IsNull(registry.GetMonsterActor(556));
                 Assert.AreEqual(1, scene.stage.Logged(ActorRegistry.RelayedHeldText));
                 Assert.AreEqual(1, scene.stage.Logged(ActorRegistry.RelayedOutsideText));
+                dispatcher.Handle(BattleActionHandlerTests.Event(1018, Relayed(557, 400f)));
+                Assert.AreEqual(spawned + 1, registry.spawnedCount);
+                Assert.AreEqual(558L, registry.nextActorId);
 
-                registry.currentAreaId = 1;
-                registry.AddMonsterFromServer(1, 557, 12, 1, 0, 300, 300, 0, 1);
                 registry.KillMonstersInGroup(1);
-                Assert.AreEqual(0, registry.CountAreaMonsters(1), "both monsters of the group go");
+                Assert.AreEqual(0, registry.CountAreaMonsters(1), "every live monster of the group goes");
+            }
+        }
+
+        [Test]
+        public void TheFirstAreaIsSpawnedStepByStepAndClearedByItsKills()
+        {
+            using (var scene = new BattleScene(0, SampleStage, BattleScene.Player(2)))
+            {
+                StageRegistry registry = Open(scene);
+                registry.currentAreaId = 1;
+                registry.SpawnInitialWaves();
+                Assert.AreEqual(1, registry.CountAreaMonsters(1), "the formation monster stands at the start");
+                registry.StartArea(0);
+                Assert.AreEqual(1, registry.spawnedCount);
+                Assert.AreEqual(2, registry.pendingSpawns);
+                registry.StepSpawn();
+                registry.StepSpawn();
+                registry.StepSpawn();
+                Assert.AreEqual(3, registry.spawnedCount);
+                Assert.AreEqual(0, registry.pendingSpawns);
+                Assert.IsFalse(registry.spawnPending);
+                Assert.AreEqual(3, registry.CountMonstersInCurrentArea());
+
+                foreach (long id in new List<long>(registry.monsterActors.Keys))
+                    registry.RemoveOpponent(id, true);
+                Assert.AreEqual(3, registry.killCount);
+                Assert.AreEqual(2, registry.areaIndex, "the cleared area leads on to the next");
+                Assert.IsFalse(registry.spawningEnabled);
+                CollectionAssert.AreEquivalent(new[] { "12 2", "11 1" }, registry.killRecords.ConvertAll(t => t.monsterTypeId + " " + t.count));
+            }
+        }
+
+        [Test]
+        public void ASpawnPassStopsAfterAWaveThatAsksToWaitAndRunsOffTheEndOtherwise()
+        {
+            using (var scene = new BattleScene(0, SampleStage, BattleScene.Player(2)))
+            {
+                StageRegistry registry = Open(scene);
+                scene.SetServerTimeMs(5000);
+                registry.spawnPassRunning = false;
+                registry.spawnPassIndex = 0;
+                registry.lastSpawnPassTimeMs = 0;
+                registry.RunSpawnPass(1);
+                Assert.IsFalse(registry.spawnPassRunning, "the formation wave asks the pass to wait");
+                Assert.AreEqual(1, registry.spawnPassIndex);
+                Assert.AreEqual(5000L, registry.lastSpawnPassTimeMs);
+
+                registry.spawnPassIndex = 0;
+                registry.lastSpawnPassTimeMs = 0;
+                registry.RunSpawnPass(2);
+                Assert.IsTrue(registry.spawnPassRunning, "no wave of area 2 asks to wait");
+                Assert.AreEqual(1, registry.spawnPassIndex);
+                Assert.AreEqual(0L, registry.lastSpawnPassTimeMs);
+                registry.RunSpawnPass(1);
+                Assert.AreEqual(1, registry.spawnPassIndex, "no pass runs while one is running");
             }
         }
 
@@ -233,11 +310,11 @@ namespace BattleTests
             using (var scene = new BattleScene(0, SampleStage, BattleScene.Player(2)))
             {
                 StageRegistry registry = Open(scene);
-                ActorObjectPojo_kx local = registry.AddActor(scene.stage, 2, 5000, 100f, 300f);
+                ActorObjectPojo_kx local = registry.AddPlayer(5000, 100f, 300f);
                 registry.localActor = local;
                 registry.areaIndex = 1;
                 registry.spawningEnabled = true;
-                registry.EnterArea(2);
+                new MsgDispatcher().Handle(BattleActionHandlerTests.Event(1020, new UnSafeGo_kx { step = 2 }));
                 Assert.AreEqual(2, registry.areaIndex);
                 Assert.IsTrue(registry.areaChanged);
                 Assert.IsFalse(registry.spawningEnabled);

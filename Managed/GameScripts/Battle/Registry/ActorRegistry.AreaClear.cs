@@ -22,6 +22,7 @@ namespace GameScripts.Battle
             ClearPendingTimedAction(actor);
             if (actor.headBar != null)
                 Object.DestroyNoDelay(actor.headBar.GameObjectGetter());
+            actor.headBar = null;
             actor.SetFlag(false);
             if (battleType != 2)
                 monsterActors.Remove(id);

@@ -22,8 +22,6 @@ namespace GameScripts.Battle
             FixedBundle2, AssetBundleManager.BundleKey("shared/guide figure"),
         };
         public const string GateBundleSuffix = "_gate" + BundleSuffix;
-        // The scene data's entry naming the stage's guide gate.
-        public const string GuideGateKey = "guidegate";
         public const string GateIdCell = "gate", GateKeyCell = "key", GateBundleCell = "bundle";
         public const string ModelEffectMiddle = "effect", ModelEffectPrefixA = "hit", ModelEffectPrefixB = "death";
         public const int ClassPairA = 9, ClassPairB = 6;
@@ -73,7 +71,7 @@ namespace GameScripts.Battle
             var text = name != null ? Singleton<AssetSource>.instance.Load(GuideSceneController.SceneDataPrefix + name) as TextAsset : null;
             byte[] bytes = text != null ? text.bytes : null;
             ParamMap data = bytes != null && bytes.Length > 0 ? ParamText.ParseMap(Encoding.UTF8.GetString(bytes)) : null;
-            return data != null ? Number(data.GetValue(GuideGateKey)) : -1;
+            return data != null ? Number(data.GetValue(ActorRegistry.GuideGateKey)) : -1;
         }
 
         public void AddBackdropBundle()

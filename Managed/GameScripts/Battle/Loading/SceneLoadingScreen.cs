@@ -286,11 +286,12 @@ namespace GameScripts.Battle
             ShowPercent(1.0f);
         }
 
-        // The shown progress must move within the time-out while the screen stands; otherwise the
-        // loads are given up and the previous scene is entered again.
+        // While a scene is to be loaded, the shown progress must move within the time-out as long
+        // as the screen stands; otherwise the loads are given up and the previous scene is entered
+        // again.
         void WatchProgress()
         {
-            if (timedOut)
+            if (timedOut || string.IsNullOrEmpty(Hub.targetSceneName))
                 return;
             float shown = progressSlider != null ? progressSlider.Value : progress;
             if (shown != lastProgress)

@@ -3,6 +3,7 @@ using System.Collections.Generic;
 using GameScripts.Battle;
 using GameScripts.GameState;
 using GameStateTests;
+using socket_struct;
 using UIKit;
 
 namespace BattleTests
@@ -25,6 +26,7 @@ namespace BattleTests
         readonly BattleInfo battleBefore;
         readonly LocalPlayerInfo playerBefore;
         readonly object selfBefore;
+        readonly List<SocketStruct093> membersBefore;
 
         public static GameEventHub Hub { get { return Singleton<GameEventHub>.instance; } }
 
@@ -37,6 +39,8 @@ namespace BattleTests
             battleBefore = Hub.battleInfo;
             playerBefore = Hub.localPlayerInfo;
             selfBefore = Hub.selfInfo;
+            membersBefore = Hub.battleMembers;
+            Hub.battleMembers = new List<SocketStruct093>();
             Hub.battleInfo = new BattleInfo { battleType = battleType, stageId = stageId };
             Hub.localPlayerInfo = new LocalPlayerInfo(1, 1, "Own", ownClass);
             Hub.selfInfo = null;
@@ -62,13 +66,27 @@ namespace BattleTests
             return entries;
         }
 
+        // The skill list of a member or player record: the skill ids as keys.
+        public static void AddSkills(List<StructKeyValue> list, params int[] ids)
+        {
+            foreach (int id in ids)
+                list.Add(new StructKeyValue { Field1 = id, Field2 = 1 });
+        }
+
+        // A room member of a class with its skills and appearance ids (first, second, costume).
+        public static SocketStruct093 Member(int classNumber, int[] skills, int first, int second, int costume)
+        {
+            var member = new SocketStruct093 { Field4 = classNumber, Field6 = first, Field7 = second, Field13 = costume };
+            AddSkills(member.Field18, skills);
+            return member;
+        }
+
         public void Dispose()
         {
             Hub.battleInfo = battleBefore;
             Hub.localPlayerInfo = playerBefore;
             Hub.selfInfo = selfBefore;
-            Hub.roomMemberList = null;
-            Hub.localSkillList = null;
+            Hub.battleMembers = membersBefore;
             Hub.currentScene = 0;
             Hub.gateKeyValue = 0;
         }

@@ -142,7 +142,9 @@ namespace BattleTests
         {
             ModelAndSkills();
             OwnClassRow();
-            CollectorTables.Hub.localSkillList = CollectorTables.Skills(7);
+            var self = new SocketStruct102();
+            CollectorTables.AddSkills(self.Field42, 7);
+            CollectorTables.Hub.selfInfo = self;
             collector.AddRoleAssets(0, true, null);
             AssertModelThen(K("hero/spin"), K("hero/cast"), K("hero/texture a"));
             CollectorTables.Hub.battleInfo.stageId = SceneAssetCollector.SpecialStageId;
@@ -158,12 +160,9 @@ namespace BattleTests
             OwnClassRow();
             T.appearanceNameTable = CollectorTables.Rows(new[] { "id", "name" }, Row(4, "looks/cape"), Row(5, "looks/hood"));
             Follower.table = CollectorTables.Rows(new[] { "id", "appearance" }, Row(2, 31));
-            CollectorTables.Hub.roomMemberList = new List<RoomMemberRecord>
-            {
-                new RoomMemberRecord { classNumber = 0, skillList = CollectorTables.Skills(8), appearanceA = 4, appearanceReplacement = 5 },
-                null,
-                new RoomMemberRecord { classNumber = 0, skillList = CollectorTables.Skills(7), appearanceA = 4, pet = new SocketStruct150 { Field2 = 2 } },
-            };
+            SocketStruct093 second = CollectorTables.Member(0, new[] { 7 }, 4, 0, 0);
+            second.Field16 = new SocketStruct150 { Field2 = 2 };
+            CollectorTables.Hub.battleMembers.AddRange(new[] { CollectorTables.Member(0, new[] { 8 }, 4, 0, 5), null, second });
             collector.AddVersusBattleAssets();
             AssertModelThen(K("hero/attack"), K("fx/arrow"), K("hero/texture a"), K("looks/hood"), K("hero/spin"), K("hero/cast"), K("looks/cape"));
         }
@@ -176,7 +175,7 @@ namespace BattleTests
             OwnClassRow();
             CollectorTables.Hub.battleInfo.battleType = battleType;
             T.appearanceNameTable = CollectorTables.Rows(new[] { "id", "name" }, Row(4, "looks/cape"));
-            CollectorTables.Hub.roomMemberList = new List<RoomMemberRecord> { new RoomMemberRecord { classNumber = 9, appearanceB = 4 } };
+            CollectorTables.Hub.battleMembers.Add(CollectorTables.Member(9, new int[0], 0, 4, 0));
             collector.AddVersusBattleAssets();
             if (ownFirst)
                 AssertPaths(K("hero/texture a"), K("looks/cape"));

@@ -19,6 +19,7 @@ namespace BattleTests
     public class SceneLoadingScreenTests
     {
         const string ScreenPrefab = "ui/loading/screen";
+        const int SampleStage = 10001;
 
         ActorStage stage;
         readonly List<string> scenesLoaded = new List<string>();
@@ -29,6 +30,7 @@ namespace BattleTests
         BattleInfo battleBefore;
         LocalPlayerInfo playerBefore;
         string targetBefore;
+        int sceneBefore;
         ExlTable tipsBefore;
 
         static GameEventHub Hub { get { return Singleton<GameEventHub>.instance; } }
@@ -45,6 +47,7 @@ namespace BattleTests
             playerBefore = Hub.localPlayerInfo;
             Hub.localPlayerInfo = new LocalPlayerInfo(5000, 12, "Fixture", 0);
             targetBefore = Hub.targetSceneName;
+            sceneBefore = Hub.currentScene;
             tipsBefore = Singleton<ExlTableSet>.instance.tipTable;
             sceneLoaderBefore = SceneLoadingScreen.sceneLoader;
             levelLoaderBefore = GameEventHub.levelLoader;
@@ -68,6 +71,7 @@ namespace BattleTests
             Hub.battleInfo = battleBefore;
             Hub.localPlayerInfo = playerBefore;
             Hub.targetSceneName = targetBefore;
+            Hub.currentScene = sceneBefore;
             Singleton<ExlTableSet>.instance.tipTable = tipsBefore;
             GameEventHub.guideFlagA = GameEventHub.guideFlagB = false;
         }
@@ -123,23 +127,24 @@ namespace BattleTests
             Assert.IsFalse(screen.loading);
         }
 
+        // The road from the town to the sample stage with bundles: the warrior's model, its action
+        // steps' bullets and its skills, the stage's two monsters, the shared asset and the map.
         [Test]
         public void TheSampleStageBattleIsPreloadedAndItsSceneLoadStartsBeforeTheFirstFrameEnds()
         {
-            Enter("battle", 0, 1, true);
+            Hub.currentScene = 3;
+            Enter("battle", 0, SampleStage, true);
             SceneLoadingScreen screen = Screen();
             stage.Frames(1);
             CollectionAssert.AreEqual(new[] { "battle" }, scenesLoaded);
             Assert.IsFalse(screen.IsDefaultScene());
-            // The warrior's model, its action steps' bullets and its skills, the two monsters, the chest
-            // goods, the shared asset and the map.
             CollectionAssert.AreEqual(new[]
             {
                 K("figure/warrior/anim1"), K("hit_spark"), K("figure/warrior/anim2"), K("figure/warrior/anim3"), K("figure/warrior/anim6"),
                 K("figure/warrior/anim9"), K("arrow_fly"), K("blast_ring"), K("warrior_a"), K("warrior_b"),
                 K("figure/slime/anim1"), K("figure/slime/anim2"), K("figure/slime/anim6"), K("figure/slime/anim9"), K("slime_a"), K("slime_b"),
                 K("figure/goblin/anim1"), K("figure/goblin/anim2"), K("figure/goblin/anim6"), K("figure/goblin/anim9"), K("goblin_a"), K("goblin_b"),
-                K("chest_closed"), K("chest_open"), K(SceneAssetCollector.SharedAssetName), K("fixture"),
+                K(SceneAssetCollector.SharedAssetName), K("fixture"),
             }, screen.assetPaths);
             Assert.AreEqual(screen.assetPaths.Count, screen.GetAssetCount());
             Assert.AreEqual("fixture", screen.GameObjectGetter().name, "the screen is named after the map");

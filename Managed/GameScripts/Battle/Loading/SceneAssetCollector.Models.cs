@@ -84,7 +84,7 @@ namespace GameScripts.Battle
                 }
             }
             else
-                AddEntryIds(ids, Hub.localSkillList);
+                AddEntryIds(ids, BattleMemberFields.SkillsOf(Hub.Player != null ? Hub.Player.Field42 : null));
             return ids;
         }
 

@@ -144,19 +144,21 @@ namespace GameScripts.Battle
             AddRoomMembers();
         }
 
+        // The members' skills, pets and looks: their first appearance, or the costume in its place,
+        // and their second.
         void AddRoomMembers()
         {
-            List<RoomMemberRecord> members = Hub.roomMemberList;
+            List<SocketStruct093> members = Hub.battleMembers;
             if (members == null)
                 return;
-            foreach (RoomMemberRecord member in members)
+            foreach (SocketStruct093 member in members)
             {
                 if (member == null)
                     continue;
-                AddRoleAssets(member.classNumber, false, member.skillList);
-                AddAppearance(member.appearanceA, member.appearanceB, member.appearanceReplacement);
-                if (member.pet != null)
-                    AddPetAssets(ListedPlayerFields.PetId(member.pet));
+                AddRoleAssets(ListedPlayerFields.ClassNumber(member), false, BattleMemberFields.Skills(member));
+                AddAppearance(ListedPlayerFields.AppearanceA(member), ListedPlayerFields.AppearanceB(member), ListedPlayerFields.Costume(member));
+                if (member.Field16 != null)
+                    AddPetAssets(ListedPlayerFields.PetId(member.Field16));
             }
         }
     }

@@ -44,7 +44,7 @@ namespace GameScripts.Battle
         {
             if (rootObject == null)
                 return;
-            foreach (ActorComponentBase component in new ActorComponentBase[] { gauge, movement, attack, skill, list })
+            foreach (ActorComponentBase component in Components())
                 if (component != null)
                     component.actorActive = value;
         }

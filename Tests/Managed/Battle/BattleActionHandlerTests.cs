@@ -23,7 +23,7 @@ namespace BattleTests
             return new Message_kx(id, 0, stream);
         }
 
-        static Message_kx Event<T>(int id, T value) where T : struct, IRawStruct { return Message(id, RawStructCodec.StructToBytes(value)); }
+        public static Message_kx Event<T>(int id, T value) where T : struct, IRawStruct { return Message(id, RawStructCodec.StructToBytes(value)); }
 
         // (event id, body, the call it makes)
         static readonly object[][] Rows = MakeRows().ToArray();
@@ -62,7 +62,7 @@ namespace BattleTests
             yield return Row(Event(1015, new UnSafeEffect_kx { effectKind = 2, point = new UnSafeVector_kx(10f, 20f, 0f) }), "ShowHitLabel 2 10 20");
             yield return Row(Event(1016, new UnSafeBeAttackedFlyMove_kx { actorId = Actor, flySpeed = 0.25f, flyParam = -1, flyFlag = true, position = A }),
                              "OnBeAttackedFlyMove -1 0.25 (1,2,3) True");
-            yield return Row(Event(1017, new UnSafeLoadScene_kx { sceneName = "fixture" }), "LoadMap fixture");
+            yield return Row(Event(1017, new UnSafeLoadScene_kx { sceneName = "fixture_scene" }), "LoadStageData fixture_scene");
         }
 
         static object[] Row(Message_kx message, string call) { return new object[] { message.messageId, message.body.ToArray(), call }; }
@@ -105,7 +105,7 @@ namespace BattleTests
                 dispatcher.Handle(Event(1017, new UnSafeLoadScene_kx { sceneName = "elsewhere" }));
                 dispatcher.Handle(Event(1010, new UnSafeClearBullet_kx { bulletId = 4242 }));
                 CollectionAssert.IsEmpty(CallLog.calls);
-                Assert.AreEqual(1, field.stage.Logged(MsgDispatcher.UnknownMapText));
+                Assert.AreEqual(1, field.stage.Logged(MsgDispatcher.UnknownSceneDataText));
 
                 BulletMgr_kx bullet = new BulletShot().Launch(field.registry);
                 dispatcher.Handle(Event(1010, new UnSafeClearBullet_kx { bulletId = bullet.actorId }));
@@ -116,7 +116,7 @@ namespace BattleTests
                 Recording(field);
                 field.scene.Close();
                 dispatcher.Handle(Event(1015, new UnSafeEffect_kx { effectKind = 1 }));
-                dispatcher.Handle(Event(1017, new UnSafeLoadScene_kx { sceneName = "fixture" }));
+                dispatcher.Handle(Event(1017, new UnSafeLoadScene_kx { sceneName = "fixture_scene" }));
                 CollectionAssert.IsEmpty(CallLog.calls, "no battle scene: nothing is decoded");
             }
         }

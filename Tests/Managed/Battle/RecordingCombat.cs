@@ -79,6 +79,6 @@ namespace BattleTests
         }
 
         public override void ShowHitLabel(int kind, float x, float y) { CallLog.Add("ShowHitLabel", kind, x, y); }
-        public override void LoadMap(string name) { CallLog.Add("LoadMap", name); }
+        public override void LoadStageData(string name) { CallLog.Add("LoadStageData", name); }
     }
 }

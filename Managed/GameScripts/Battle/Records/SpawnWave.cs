@@ -1,6 +1,7 @@
 // One wave of a stage (monsters, goods or an area effect, told apart by category), filled from the
 // wave's parameter map, with its '#'-separated type ids and their rotation cursor and its
-// per-position values. Every fill re-reads the type ids from typeText.
+// per-position values. Every fill re-reads the type ids from typeText and drops the position
+// values of the wave before, which the next lookup reads from the new positionText.
 using System.Collections.Generic;
 using System.Globalization;
 
@@ -42,7 +43,12 @@ namespace GameScripts.Battle
 
         const char Separator = '#';
 
-        protected override void OnFilled() { SetTypeText(typeText); }
+        protected override void OnFilled()
+        {
+            SetTypeText(typeText);
+            if (positionValues != null)
+                positionValues.Clear();
+        }
 
         public List<int> GetTypeIds() { return typeIds; }
 

@@ -1,8 +1,8 @@
 // The battle steps the server orders through its battle-flow messages and scene events: set-up of
 // the scene and its monsters and crosses, the advance, the room's steps and the end of a
-// multi-player stage. Their work is written with the battle's set-up, stage flow and end; until
-// then each (but the forgetting of an actor) does nothing, and each is virtual so that a test
-// registry can record the calls.
+// multi-player stage. The scene events go to the stage flow; the rest is written with the battle's
+// set-up and end, and until then each (but the forgetting of an actor) does nothing. Each is
+// virtual so that a test registry can record the calls.
 using GameScripts.Net;
 using TarnuEngine;
 
@@ -10,16 +10,30 @@ namespace GameScripts.Battle
 {
     public partial class ActorRegistry
     {
-        public virtual void OnSetArea(long actorId, int area) {}
-        public virtual void ApplyAddMonster(UnSafeAddMonster_kx monster) {}
-        // An actor placed when the scene starts; the kind-2 form carries one value more.
+        // The host's monster: the wave, id, type, group, target, position and direction it sent.
+        public virtual void ApplyAddMonster(UnSafeAddMonster_kx monster)
+        {
+            AddMonsterFromServer(monster.monsterKind, monster.actorId, monster.monsterParam1, monster.monsterParam2, monster.relatedId,
+                (int)monster.position.x, (int)monster.position.y, (int)monster.position.z, monster.monsterParam3);
+        }
+
+        // A monster placed when the scene starts: its type, id, group, position, direction and speed.
         public virtual void ApplyInitScene(int kind, int slot, long actorId, int valueA, Vector3 position, int valueB, int valueC,
-            float factor) {}
+            float factor)
+        {
+            AddSceneActor(slot, valueA, actorId, position.x, position.y, position.z, valueC, factor);
+        }
+
+        // Goods the host placed: the goods id, its id, the area, position, tag, move value, speed and exit text.
         public virtual void ApplyInitSceneKind2(int kind, int slot, long actorId, int valueA, Vector3 position, int valueB,
-            int valueC, float factor, int valueD) {}
-        public virtual void ApplyGo(int step) {}
+            int valueC, float factor, int valueD)
+        {
+            PlaceRemoteGoods(slot, valueA, actorId, position.x, position.y, position.z, valueB, valueC, factor, valueD);
+        }
+
+        public virtual void ApplyGo(int step) { EnterArea(step); }
         public virtual void ApplyAddCross(UnSafeAddCross_kx cross) {}
-        public virtual void ApplyInitGame(int index) {}
+        public virtual void ApplyInitGame(int index) { StartArea(index); }
         public virtual void ApplyCrossClear(UnSafeCrossClear_kx clear) {}
         public virtual void ApplyMultiplePVEEnd(UnSafeMultiplePVEEnd_kx end) {}
         // A player's departure from the room's battle, near or far by the actor's visibility, then its end.

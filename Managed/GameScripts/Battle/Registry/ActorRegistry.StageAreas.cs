@@ -1,9 +1,198 @@
-// The stage-area questions the end check asks: whether an exit stands in an area, the area's
-// monsters, and its clear waves.
+// The areas of a stage: choosing and starting an area definition of the scene data (its counters,
+// its waves, its grid steps and its start dialogue), passing an empty area at once, and the
+// questions the end check asks about an area (an exit standing there, its monsters).
+using GameScripts.GameState;
+using GameScripts.Overlays;
+using TarnuEngine;
+using UIKit;
+
 namespace GameScripts.Battle
 {
     public partial class ActorRegistry
     {
+        public const string MaxAliveKey = "maxalive";
+        public const string TotalMonstersKey = "total";
+        public const string PlaceAtStartKey = "place";
+        public const string SpawnIntervalKey = "interval";
+        public const string ClearDialogueKey = "cleardialogue";
+        public const string StartDialogueKey = "startdialogue";
+        public const string GridRowsKey = GuideSceneController.RowsKey;
+        public const string GridColumnsKey = GuideSceneController.ColumnsKey;
+        // The stage whose first area shows the stage guide.
+        public const int GuideStageId = 1000;
+        // How far to the right of the local actor the walk to the next area goes.
+        public const float NextAreaWalk = 2000f;
+        public const string BadGridText = "A stage area has a grid of no rows or columns; the area is refused: ";
+
+        public virtual void SelectArea(int index)
+        {
+            if (index < 0 || index >= areaCount || areaList == null || index >= areaList.Count)
+                return;
+            ParamMap area = areaList.GetAt(index) as ParamMap;
+            if (GridRefused(area))
+                return;
+            currentArea = area;
+            if (currentArea != null)
+                ComputeGridSteps(currentArea);
+        }
+
+        public virtual void StartArea(int index)
+        {
+            if (index < 0 || index >= areaCount || areaList == null || index >= areaList.Count)
+                return;
+            ParamMap area = areaList.GetAt(index) as ParamMap;
+            if (GridRefused(area))
+                return;
+            areaChanged = false;
+            spawnBlocked = false;
+            spawnedCount = 0;
+            currentArea = area;
+            if (currentArea == null)
+                return;
+            if (monsterActors == null)
+                monsterActors = new System.Collections.Generic.Dictionary<long, ActorObjectPojo_kx>();
+            goodsPerArea = goodsTotal / areaCount;
+            goodsPerDrop = goodsPerArea / 10;
+            if (SpawnsOnThisClient())
+                spawningEnabled = true;
+            ReadAreaCounters(currentArea);
+            LoadNextWave();
+            PlaceStandingMonsters();
+            bool opened = OpenAreaStartDialogue(currentArea);
+            if (!opened)
+                PassAreaWithoutDialogue();
+            spawnPassIndex = 0;
+            lastSpawnPassTimeMs = GameEventHub.GetServerTimeMs();
+            spawnPassRunning = true;
+            if (SpawnsOnThisClient())
+                spawnPassRunning = false;
+        }
+
+        void ReadAreaCounters(ParamMap area)
+        {
+            TryMapInt(area, MaxAliveKey, out maxAliveInArea);
+            TryMapInt(area, TotalMonstersKey, out totalMonsters);
+            TryMapInt(area, PlaceAtStartKey, out monstersToPlace);
+            float interval;
+            if (TryMapFloat(area, SpawnIntervalKey, out interval))
+                spawnInterval = interval;
+            waveParams = area.GetValue(WaveListKey) as ParamList;
+            TryMapInt(area, ClearDialogueKey, out areaDialogueId);
+            waveIndex = 0;
+            spawnStepX = 0f;
+            spawnStepY = 0f;
+            ComputeGridSteps(area);
+        }
+
+        // The monsters the spawn pass placed ahead count as spawned; the rest of the start count
+        // is placed by the spawn steps.
+        void PlaceStandingMonsters()
+        {
+            spawnedCount = CountAreaMonsters(currentAreaId);
+            if (spawnedCount > 0)
+                monstersToPlace = maxAliveInArea;
+            monstersToPlace -= spawnedCount;
+            if (monstersToPlace <= 0)
+                return;
+            pendingSpawns = monstersToPlace;
+            spawnPending = true;
+        }
+
+        bool OpenAreaStartDialogue(ParamMap area)
+        {
+            int dialogueId;
+            bool opened = TryMapInt(area, StartDialogueKey, out dialogueId) && dialogueId > 0
+                && OnGoodsArrived(dialogueId, totalMonsters >= 1 ? 1 : 2, null);
+            dialogueClear = !opened;
+            return opened;
+        }
+
+        void PassAreaWithoutDialogue()
+        {
+            if (stageId == GuideStageId && currentAreaId == 1)
+            {
+                spawningEnabled = false;
+                if (!autoBattle)
+                    ShowStageGuide();
+                dialogueClear = false;
+            }
+            if (totalMonsters >= 1)
+                return;
+            spawningEnabled = false;
+            areaIndex++;
+            if (areaIndex > areaCount)
+                return;
+            SetRightBound(areaIndex);
+            ShowAreaMarker();
+            if (autoBattle && localActor != null && HasAutoControl(localActor))
+            {
+                SetAutoControlEnabled(localActor, false);
+                WalkActorTo(localActor, LocalActorPosition() + new Vector3(NextAreaWalk, 0f, 0f));
+            }
+        }
+
+        // Both grid counts, each at least 1, or neither; a count below 1 refuses the area (logged).
+        static bool GridRefused(ParamMap area)
+        {
+            int rows, columns;
+            if (area == null || (!area.ContainsKey(GridRowsKey) && !area.ContainsKey(GridColumnsKey)))
+                return false;
+            if (TryMapInt(area, GridRowsKey, out rows) && TryMapInt(area, GridColumnsKey, out columns) && rows >= 1 && columns >= 1)
+                return false;
+            Debug.LogWarningMessage(BadGridText + area);
+            return true;
+        }
+
+        static bool GridCounts(ParamMap area, out int rows, out int columns)
+        {
+            columns = 0;
+            return TryMapInt(area, GridRowsKey, out rows) && TryMapInt(area, GridColumnsKey, out columns) && rows >= 1 && columns >= 1;
+        }
+
+        void ComputeGridSteps(ParamMap area)
+        {
+            int rows, columns;
+            if (mapView == null || !GridCounts(area, out rows, out columns))
+                return;
+            spawnStepX = (mapView.right - mapView.left) / columns;
+            spawnStepY = (mapView.top - mapView.bottom) / rows;
+        }
+
+        // The steps the initial spawn and the spawn pass use: a column of the area's segment and a
+        // row of the map; 0 for both without a grid.
+        void LocalGridSteps(ParamMap area, out float stepX, out float stepY)
+        {
+            stepX = 0f;
+            stepY = 0f;
+            int rows, columns;
+            if (!GridCounts(area, out rows, out columns))
+                return;
+            stepX = segmentWidth / columns;
+            if (mapView != null)
+                stepY = (mapView.top - mapView.bottom) / rows;
+        }
+
+        Vector3 LocalActorPosition()
+        {
+            return localActor != null && localActor.rootObject != null ? localActor.rootObject.transform.PositionGetter() : Vector3.Zero;
+        }
+
+        SpriteMarker AreaMarker() { return areaMarker != null ? areaMarker.GetComponent<SpriteMarker>() : null; }
+
+        public void ShowAreaMarker()
+        {
+            SpriteMarker marker = AreaMarker();
+            if (marker != null)
+                marker.Show();
+        }
+
+        public void HideAreaMarker()
+        {
+            SpriteMarker marker = AreaMarker();
+            if (marker != null && marker.shown)
+                marker.Hide();
+        }
+
         // Whether an existing goods object of the group (above 0) is an exit (goods type 5).
         public virtual bool HasExitGoodsInArea(int group)
         {
@@ -24,8 +213,10 @@ namespace GameScripts.Battle
             return count;
         }
 
-        // Spawns the clear waves of the group; whether any was spawned. The stage's waves are built
-        // with the spawn passes; until then none is spawned.
-        public virtual bool SpawnClearWaves(int group) { return false; }
+        public int CountMonstersInCurrentArea() { return CountAreaMonsters(currentAreaId); }
+
+        public bool GetSpawnBlocked() { return spawnBlocked; }
+        public void SetSpawnBlocked(bool value) { spawnBlocked = value; }
+        public int GetCurrentAreaIndex() { return areaIndex; }
     }
 }

@@ -7,18 +7,10 @@ namespace GameScripts.Battle
 {
     public partial class ActorRegistry
     {
-        // The money a kill drops (0: none).
-        public virtual int RollGoodsDrop() { return 0; }
         // A monster of the type at the point, turned along the direction, in the area.
         public virtual void SpawnMonsterAt(int typeId, Vector3 position, Vector3 direction, int areaId, bool reports) {}
         // The floating text panel shows the amount above the actor in two colours.
         public virtual void ShowFloatingNumber(ActorObjectPojo_kx actor, int amount, Color first, Color second) {}
-        // The actor walks to the point and then follows the others.
-        public virtual void WalkActorTo(ActorObjectPojo_kx actor, Vector3 point) {}
-        // The place of member i of a formation of count.
-        public virtual Vector3 GetFormationPosition(int count, int index, int side) { return Vector3.Zero; }
-        // The first area's waves are spawned and every actor stopped.
-        public virtual void SpawnInitialWaves() {}
         // The actor's skill panel is made usable and, unless the battle runs by itself, shown.
         public virtual void ShowSkillButtons(ActorObjectPojo_kx actor, bool shown) {}
         // Every monster, the monster pool and the goods are released.

@@ -1,5 +1,5 @@
 // The battle events another client reports about the actors of the battle (1000 to 1016) and the
-// map load (1017): each is decoded from its fixed layout (a body shorter than its structure is
+// scene load (1017): each is decoded from its fixed layout (a body shorter than its structure is
 // dropped), its actor looked up in the battle's registry, and one operation of the actor's combat
 // components called with the event's fields. Without a battle registry nothing is decoded; an actor
 // id of 0 or less, an unknown actor or a missing component drops the event.
@@ -10,7 +10,7 @@ namespace GameScripts.Net
 {
     public partial class MsgDispatcher
     {
-        public const string UnknownMapText = "Battle events: a map load names no row of the battle-map table: ";
+        public const string UnknownSceneDataText = "Battle events: a scene load names no scene data of the stage table: ";
 
         static ActorRegistry BattleRegistry() { return ActorRegistry.current != null ? ActorRegistry.current : null; }
 
@@ -203,7 +203,7 @@ namespace GameScripts.Net
                 actor.gauge.OnBeAttackedFlyMove(e.Value.flyParam, e.Value.flySpeed, V(e.Value.position), e.Value.flyFlag);
         }
 
-        // Only a map of the battle-map table is loaded.
+        // Only scene data that the stage table lists is loaded.
         [MsgIds(1017)]
         void On1017(Message_kx message)
         {
@@ -211,12 +211,12 @@ namespace GameScripts.Net
             UnSafeLoadScene_kx? e = Decode<UnSafeLoadScene_kx>(message, out registry);
             if (!e.HasValue || string.IsNullOrEmpty(e.Value.sceneName))
                 return;
-            if (!BattleTableSet.Instance.NamesMap(e.Value.sceneName))
+            if (!BattleTableSet.Instance.ListsSceneData(e.Value.sceneName))
             {
-                Debug.LogWarningMessage(UnknownMapText + e.Value.sceneName);
+                Debug.LogWarningMessage(UnknownSceneDataText + e.Value.sceneName);
                 return;
             }
-            registry.LoadMap(e.Value.sceneName);
+            registry.LoadStageData(e.Value.sceneName);
         }
     }
 }

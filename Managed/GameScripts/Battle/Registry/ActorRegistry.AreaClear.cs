@@ -1,0 +1,123 @@
+// The end of an area: an opponent that dies or escapes is removed and counted for the win
+// condition, and once the area is empty and fully spawned the stage moves on (its clear dialogue,
+// its clear goods, the walk or the start of the next area). Also the room's host change and the
+// money a kill drops.
+using GameScripts.GameState;
+using GameScripts.Net;
+using TarnuEngine;
+
+namespace GameScripts.Battle
+{
+    public partial class ActorRegistry
+    {
+        // The chance of a drop is in hundredths of a percent.
+        public const int DropChanceScale = 10000;
+        public const float DropSpread = 0.3f;
+
+        public virtual void RemoveOpponent(long id, bool killed)
+        {
+            ActorObjectPojo_kx actor = id > 0 ? GetMonsterActor(id) : null;
+            if (actor == null)
+                return;
+            ClearPendingTimedAction(actor);
+            if (actor.headBar != null)
+                Object.DestroyNoDelay(actor.headBar.GameObjectGetter());
+            actor.headBar = null;
+            actor.SetFlag(false);
+            if (battleType != 2)
+                monsterActors.Remove(id);
+            CountRemoval(killed);
+            if (RankOf(actor) == BossRank)
+                StartAllActors();
+            if (battleType != 0 && battleType != 1 && battleType != 4)
+                return;
+            PlayerPojo_kx record = RecordOf(actor);
+            AddKillRecord(record != null ? record.id : 0);
+            if (CountMonstersInCurrentArea() == 0 && spawnedCount >= totalMonsters && CountAreaMonsters(areaIndex) == 0)
+                ClearArea();
+        }
+
+        void CountRemoval(bool killed)
+        {
+            if (killed)
+                killCount++;
+            else
+                lossCount++;
+            if (goalDisplay == null)
+                return;
+            if (winCondition == 2)
+                ShowGoalCount(killCount);
+            else if (winCondition == 4)
+                ShowGoalCount(lossCount);
+        }
+
+        void ClearArea()
+        {
+            spawningEnabled = false;
+            areaTimersOn = false;
+            bool singlePlayer = battleType == 0 || battleType == 4;
+            if (singlePlayer && areaDialogueId > 0 && OnGoodsArrived(areaDialogueId, 2, null))
+                return;
+            if (singlePlayer || (battleType == 1 && !areaChanged))
+                areaIndex++;
+            if (SpawnClearWaves(currentAreaId))
+            {
+                battleRunning = false;
+                return;
+            }
+            if (areaIndex > areaCount || (battleType == 1 && !Hub.battleInfo.roomHost))
+                return;
+            if (areaLayoutMode == 1)
+                WalkOnToArea();
+            else
+            {
+                StartArea(areaIndex - 1);
+                areaTimersOn = true;
+                currentAreaId = areaIndex;
+            }
+        }
+
+        void WalkOnToArea()
+        {
+            SetRightBound(areaIndex);
+            ShowAreaMarker();
+            StartAllActors();
+            if (battleType != 1)
+                return;
+            if (localActor != null)
+                WalkActorTo(localActor, LocalActorPosition() + new Vector3(NextAreaWalk, 0f, 0f));
+            MsgSender.SendGo(areaIndex);
+        }
+
+        public virtual void SetRoomHost(int isHost, int areaNumber)
+        {
+            bool host = isHost == 1;
+            Hub.battleInfo.roomHost = host;
+            if (monsterActors != null)
+                foreach (ActorObjectPojo_kx monster in monsterActors.Values)
+                    if (monster != null)
+                        SetSkillHostFlag(monster, host);
+            if (areaNumber == areaIndex)
+                spawningEnabled = true;
+            UpdateSpawnBudget();
+            areaStartTimeMs = GameEventHub.GetServerTimeMs();
+            spawnPassRunning = false;
+            battleRunning = true;
+        }
+
+        // A draw in [1, DropChanceScale] drops when it is at most dropChance, so a chance of 0 never
+        // drops and the full scale always does; the amount spreads 30% around goodsPerDrop.
+        public virtual int RollGoodsDrop()
+        {
+            int draw = Random.RangeInt(1, DropChanceScale + 1);
+            if (draw > dropChance || goodsPerArea < 1)
+                return 0;
+            float g = goodsPerDrop;
+            int amount = (int)Random.Range(g - DropSpread * g, g + DropSpread * g);
+            if (amount > goodsPerArea)
+                amount = goodsPerArea;
+            goodsPerArea -= amount;
+            return amount;
+        }
+    }
+}

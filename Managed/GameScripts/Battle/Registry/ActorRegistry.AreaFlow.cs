@@ -1,0 +1,193 @@
+// Moving on through a stage: walking an actor to a point and giving it its controls back, the
+// server's go event, the close of a scripted dialogue, the arrival of wave goods with a dialogue,
+// the dialogue definitions, and a player leaving the battle.
+using GameScripts.GameState;
+using TarnuEngine;
+using UIKit;
+
+namespace GameScripts.Battle
+{
+    public partial class ActorRegistry
+    {
+        public const string DialogueIdKey = "id";
+        // Followed by the player's class number + 1: the dialogue number for that class.
+        public const string DialogueClassKeyPrefix = "class";
+        public const int DefaultMoveId = 0;
+
+        // Only a live actor walks; its skill buttons hide until it arrives.
+        public virtual void WalkActorTo(ActorObjectPojo_kx actor, Vector3 target)
+        {
+            if (actor == null || !actor.IsAlive())
+                return;
+            if (HasSkillPanel(actor))
+            {
+                SetSkillPanelMark(actor, false);
+                SetSkillPanelButtonsShown(actor, false);
+            }
+            StopActorMove(actor);
+            LaunchActorMoveTo(actor, DefaultMoveId, target, Vector3.Zero, OnActorArrived);
+        }
+
+        public void OnActorArrived(long id)
+        {
+            ActorObjectPojo_kx actor = GetActor(id);
+            if (actor != null)
+            {
+                if (HasSkillPanel(actor))
+                {
+                    SetSkillPanelMark(actor, true);
+                    if (!autoBattle)
+                        SetSkillPanelButtonsShown(actor, true);
+                }
+                StopActorMove(actor);
+            }
+            ResumeAutoControl();
+        }
+
+        public virtual void ResumeAutoControl()
+        {
+            if (!autoBattle || localActor == null || !HasAutoControl(localActor))
+                return;
+            SetAutoControlEnabled(localActor, true);
+            RestartAutoControl(localActor);
+        }
+
+        public void EnterArea(int areaNo)
+        {
+            if (areaIndex != areaNo)
+            {
+                areaIndex = areaNo;
+                areaChanged = true;
+            }
+            SetRightBound(areaIndex);
+            spawningEnabled = false;
+            areaTimersOn = false;
+            ShowAreaMarker();
+            WalkActorTo(localActor, LocalActorPosition() + new Vector3(NextAreaWalk, 0f, 0f));
+            if (continueDialog != null && continueDialog.activeSelf)
+                continueDialog.SetActive(false);
+        }
+
+        public void OnDialogueClosed()
+        {
+            int area = areaIndex;
+            StartAllActors();
+            dialogueClear = true;
+            if (dialogueStage == 2)
+            {
+                areaIndex++;
+                if (SpawnClearWaves(currentAreaId))
+                    return;
+                if ((battleType == 0 && areaIndex <= areaCount) || battleType == 4)
+                    SetRightBound(areaIndex);
+                if (autoBattle && localActor != null && HasAutoControl(localActor))
+                {
+                    localActor.SetActionsEnabled(true);
+                    SetAutoControlEnabled(localActor, autoBattle);
+                    WalkActorTo(localActor, LocalActorPosition() + new Vector3(NextAreaWalk, 0f, 0f));
+                }
+            }
+            else if (stageId == GuideStageId && currentAreaId == 1 && !autoBattle)
+                ShowStageGuide();
+            if (dialogueStage == 1 && autoBattle && localActor != null && HasAutoControl(localActor))
+            {
+                localActor.SetActionsEnabled(true);
+                SetAutoControlEnabled(localActor, autoBattle);
+            }
+            OpenDialogueGoods(area);
+            if (dialogueClear && !noticeShown)
+                ShowNoticePopup();
+        }
+
+        // The chests of the area that wait for the dialogue (configuration type 1) open.
+        void OpenDialogueGoods(int group)
+        {
+            if (goodsList == null)
+                return;
+            foreach (GoodsMgr_kx goods in goodsList.ToArray())
+                if (goods != null && goods.IsComponentObjectActive() && goods.areaId == group && goods.config != null
+                    && goods.config.goodsType == GoodsMgr_kx.ChestType)
+                    goods.Open();
+        }
+
+        // Opens the dialogue of the id for the player's class; false when none opens.
+        public bool OnGoodsArrived(int dialogueId, int stage, GoodsMgr_kx goods)
+        {
+            if (dialogueId <= 0 || dialogueBox == null || (battleType != 0 && battleType != 4) || !IsGuideGateOpen(guideGateId))
+                return false;
+            dialogueStage = stage;
+            ParamMap definition = FindDialogue(dialogueId);
+            int number;
+            if (!TryMapInt(definition, DialogueKeyForClass(), out number) || number <= 0)
+                return false;
+            if (hudRoot != null)
+                hudRoot.SetActiveRecursively(false);
+            OpenDialogueBox(number, 0);
+            return true;
+        }
+
+        public static string DialogueKeyFor(int classNumber)
+        {
+            return DialogueClassKeyPrefix + (classNumber + 1).ToString(System.Globalization.CultureInfo.InvariantCulture);
+        }
+
+        static string DialogueKeyForClass()
+        {
+            return DialogueKeyFor(Hub.localPlayerInfo != null ? Hub.localPlayerInfo.classValue : 0);
+        }
+
+        public ParamMap FindDialogue(int id)
+        {
+            if (id <= 0 || dialogueParams == null)
+                return null;
+            for (int i = 0; i < dialogueParams.Count; i++)
+            {
+                ParamMap entry = dialogueParams.GetAt(i) as ParamMap;
+                int entryId;
+                if (entry != null && TryMapInt(entry, DialogueIdKey, out entryId) && entryId == id)
+                    return entry;
+            }
+            return null;
+        }
+
+        public virtual void OnPlayerLeft(long id, bool remove)
+        {
+            ActorObjectPojo_kx actor = id > 0 ? GetPlayerActor(id) : null;
+            if (actor == null)
+                return;
+            actor.alive = false;
+            if (actor.headBar != null)
+                actor.headBar.SetShown(false);
+            if (actor.follower != null)
+                actor.follower.SetVisible(false);
+            if (battleType == 3 || battleType == 5)
+                return;
+            if (battleType == 1 && (id == OwnPlayerId() || (!actor.IsAlive() && HasCameraFollow(actor))))
+            {
+                RemoveCameraFollow(actor);
+                GiveCameraFollow(PickRandomLivePlayer());
+                Hub.battleInfo.roomHost = false;
+            }
+            if (remove)
+                playerActors.Remove(id);
+        }
+
+        public void HideMemberBar(long id)
+        {
+            if (!HideMemberBarIn(id, leftMemberPanel))
+                HideMemberBarIn(id, rightMemberPanel);
+        }
+
+        public bool HideMemberBarIn(long id, GameObject panel)
+        {
+            if ((battleType != 1 && battleType != 2) || panel == null)
+                return false;
+            PlayerBarRegistry bars = panel.GetComponent<PlayerBarRegistry>();
+            UIPlayerData_kx bar = bars != null ? bars.LookupByLongKey(id) : null;
+            if (bar == null)
+                return false;
+            bar.SetVisible(false);
+            return true;
+        }
+    }
+}

@@ -1,0 +1,205 @@
+// The spawn passes of a stage: the first area's content at scene start, the next area's content
+// spawned ahead (resumable, one wave that asks to wait at a time), the clear goods of an area, the
+// timed spawn step of the current wave, the goods and area-effect waves, and the goods the room's
+// host announces to the other clients.
+using GameScripts.GameState;
+using GameScripts.Net;
+using TarnuEngine;
+using UIKit;
+
+namespace GameScripts.Battle
+{
+    public partial class ActorRegistry
+    {
+        public const string GoodsCategory = "goods";
+        public const string EffectCategory = "effect";
+        public const int SpawnedGoodsMode = 3, ClearGoodsMode = 4;
+        public const int InitSceneMonster = 1, InitSceneGoods = 2;
+
+        public static bool IsGoodsWave(SpawnWave wave) { return wave != null && wave.category == GoodsCategory; }
+        public static bool IsEffectWave(SpawnWave wave) { return wave != null && wave.category == EffectCategory; }
+
+        public virtual void SpawnInitialWaves()
+        {
+            SpawnFirstAreaWaves();
+            StopAllActors();
+        }
+
+        public void SpawnFirstAreaWaves()
+        {
+            ParamMap area = areaList != null && areaList.Count > 0 ? areaList.GetAt(0) as ParamMap : null;
+            if (area == null || GridRefused(area))
+                return;
+            float stepX, stepY;
+            LocalGridSteps(area, out stepX, out stepY);
+            ParamList waves = area.GetValue(WaveListKey) as ParamList;
+            for (int i = 0; waves != null && i < waves.Count; i++)
+            {
+                SpawnWave wave = NewWave(waves.GetAt(i) as ParamMap);
+                if (wave == null)
+                    continue;
+                for (int n = RepeatCount(wave); n > 0; n--)
+                    SpawnByCategory(1, wave, stepX, stepY);
+            }
+        }
+
+        public virtual void RunSpawnPass(int areaNumber)
+        {
+            if (spawnPassRunning)
+                return;
+            spawnPassRunning = true;
+            if (areaList == null || areaNumber < 1 || areaNumber > areaList.Count)
+                return;
+            ParamMap area = areaList.GetAt(areaNumber - 1) as ParamMap;
+            ParamList waves = area != null ? area.GetValue(WaveListKey) as ParamList : null;
+            if (waves == null || GridRefused(area))
+                return;
+            float stepX, stepY;
+            LocalGridSteps(area, out stepX, out stepY);
+            while (spawnPassIndex < waves.Count)
+            {
+                SpawnWave wave = NewWave(waves.GetAt(spawnPassIndex) as ParamMap);
+                if (wave != null)
+                    for (int n = RepeatCount(wave); n > 0; n--)
+                    {
+                        spawnWait = SpawnByCategory(areaNumber, wave, stepX, stepY);
+                        if (spawnWait)
+                            spawnPassRunning = false;
+                    }
+                spawnPassIndex++;
+                if (!spawnPassRunning)
+                {
+                    lastSpawnPassTimeMs = GameEventHub.GetServerTimeMs();
+                    return;
+                }
+            }
+        }
+
+        // A spawn of one repeat: goods, an area effect, or a formation monster.
+        bool SpawnByCategory(int areaNumber, SpawnWave wave, float stepX, float stepY)
+        {
+            if (IsGoodsWave(wave))
+                return SpawnGoodsWave(areaNumber, wave, stepX, stepY);
+            if (IsEffectWave(wave))
+                return TrySpawnEffectWave(areaNumber, wave, stepX, stepY);
+            return SpawnFormationMonster(areaNumber, wave, stepX, stepY);
+        }
+
+        // A new wave record filled from the definition; null for no map or a map that does not fill (logged).
+        static SpawnWave NewWave(ParamMap definition)
+        {
+            if (definition == null)
+                return null;
+            var wave = new SpawnWave();
+            System.Exception error = PojoBase.FillRecordFromParamMap(wave, definition);
+            if (error == null)
+                return wave;
+            Debug.LogWarningMessage("A stage wave is not read: " + error.Message);
+            return null;
+        }
+
+        static int RepeatCount(SpawnWave wave) { return wave.remaining < 1 ? 1 : wave.remaining; }
+
+        public virtual bool SpawnClearWaves(int areaNumber)
+        {
+            if (battleType == 1 && !Hub.battleInfo.roomHost)
+                return false;
+            if (waveParams == null || areaList == null || areaNumber < 1 || areaNumber > areaList.Count)
+                return false;
+            bool spawned = false;
+            for (int i = 0; i < waveParams.Count; i++)
+            {
+                SpawnWave wave = NewWave(waveParams.GetAt(i) as ParamMap);
+                if (!IsGoodsWave(wave) || wave.goodsMode != ClearGoodsMode)
+                    continue;
+                SpawnAreaEntryGoods(wave);
+                spawned = true;
+            }
+            return spawned;
+        }
+
+        public virtual void StepSpawn()
+        {
+            if (currentWave == null)
+                return;
+            if (IsGoodsWave(currentWave) && !spawnBlocked)
+                RunGoodsWave();
+            else if (IsEffectWave(currentWave) && !spawnBlocked)
+            {
+                if (currentWave.goodsMode == SpawnedGoodsMode)
+                    LoadNextWave();
+                else
+                    SpawnEffectWave(currentAreaId, currentWave, spawnStepX, spawnStepY);
+            }
+            else
+                SpawnNextWaveMonster();
+        }
+
+        public bool TrySpawnEffectWave(int areaNumber, SpawnWave wave, float stepX, float stepY)
+        {
+            return IsEffectWave(wave) && wave.goodsMode == SpawnedGoodsMode && SpawnEffectWave(areaNumber, wave, stepX, stepY);
+        }
+
+        public bool SpawnEffectWave(int areaNumber, SpawnWave wave, float x, float y)
+        {
+            if (!IsEffectWave(wave))
+                return false;
+            AreaEffect effect = AcquireAreaEffect();
+            if (effect != null)
+                effect.Configure(wave, x, y, rowBaseX, areaNumber, segmentWidth);
+            if (areaNumber == currentAreaId)
+                LoadNextWave();
+            return effect != null;
+        }
+
+        public bool SpawnGoodsWave(int areaNumber, SpawnWave wave, float stepX, float stepY)
+        {
+            if (!IsGoodsWave(wave) || wave.goodsMode != SpawnedGoodsMode)
+                return false;
+            if (wave.guideGated == 1 && !IsGuideGateOpen(guideGateId))
+                return false;
+            int goodsId = wave.NextInRotation();
+            GoodsMgr_kx goods = SpawnGoods(goodsId);
+            if (goods == null)
+                return false;
+            goods.openKind = wave.eventTag;
+            goods.areaId = areaNumber;
+            goods.exitTextId = wave.goodsExtra;
+            goods.reportsEvents = battleType != 0 && battleType != 4;
+            float originX = areaLayoutMode == 1 ? rowBaseX + segmentWidth * (areaNumber - 1) : MapLeft();
+            goods.MoveToCell(-1, originX, MapBottom(), stepX, stepY, wave.cellRow, wave.cellColumn);
+            if (battleType == 1 && Hub.battleInfo.roomHost && areaNumber != 1)
+                MsgSender.SendInitScene(InitSceneGoods, goodsId, goods.uniqueId, areaNumber,
+                    goods.TransformGetter().PositionGetter(), wave.eventTag, goods.facing, 1f, 0);
+            return true;
+        }
+
+        // The host's goods announcement on this client; an exit ends the stage's areas here too.
+        public void PlaceRemoteGoods(int goodsId, int areaNumber, long id, float x, float y, float z, int eventTag, int actionValue,
+            float speed, int exitTextId)
+        {
+            if (goodsId <= 0 || areaNumber <= 0 || id <= 0)
+                return;
+            GoodsMgr_kx goods = SpawnGoods(goodsId);
+            if (goods == null)
+                return;
+            goods.uniqueId = id;
+            goods.openKind = eventTag;
+            goods.spareFlag = false;
+            goods.areaId = areaNumber;
+            goods.exitTextId = exitTextId;
+            goods.StartActorAction(x, y, z, actionValue, speed);
+            SetObjectMoverEnabled(goods.GameObjectGetter(), true);
+            if (goods.config != null && goods.config.goodsType == GoodsMgr_kx.ExitType)
+            {
+                areaIndex = areaNumber + 1;
+                resultShown = true;
+            }
+        }
+
+        float MapLeft() { return mapView != null ? mapView.left : 0f; }
+        float MapRight() { return mapView != null ? mapView.right : 0f; }
+        float MapBottom() { return mapView != null ? mapView.bottom : 0f; }
+        float MapTop() { return mapView != null ? mapView.top : 0f; }
+    }
+}

@@ -1,0 +1,183 @@
+// The waves of the current area: loading the next wave definition into the one wave record, the
+// budget of monsters that may still come while the area holds its most, the goods waves, the end
+// of every wave when the boss falls, and the removal of an area's monsters.
+using System.Collections.Generic;
+using GameScripts.GameState;
+using GameScripts.Net;
+using TarnuEngine;
+using UIKit;
+
+namespace GameScripts.Battle
+{
+    public partial class ActorRegistry
+    {
+        // The wave definition's pause between spawn steps and its pause after the wave runs out (ms).
+        public const string StepDelayKey = "stepdelay";
+        public const string DoneDelayKey = "donedelay";
+        public const int ArrivalKey = 4;
+
+        public bool LoadNextWave()
+        {
+            if (waveParams == null || waveIndex < 0 || waveIndex >= waveParams.Count)
+                return false;
+            ParamMap definition = waveParams.GetAt(waveIndex) as ParamMap;
+            if (definition == null)
+                return false;
+            if (currentWave == null)
+                currentWave = new SpawnWave();
+            float delay;
+            if (TryMapFloat(definition, StepDelayKey, out delay))
+                waveDelayA = delay;
+            if (TryMapFloat(definition, DoneDelayKey, out delay))
+                waveDelayB = delay;
+            System.Exception error = PojoBase.FillRecordFromParamMap(currentWave, definition);
+            if (error != null)
+                Debug.LogWarningMessage("A stage wave is not read: " + error.Message);
+            currentWave.initialCount = currentWave.remaining;
+            waveIndex++;
+            return true;
+        }
+
+        public virtual void UpdateSpawnBudget()
+        {
+            spawnPending = false;
+            pendingSpawns = 0;
+            if (!CanSpawnMore())
+                return;
+            pendingSpawns = System.Math.Min(maxAliveInArea - CountMonstersInCurrentArea(), totalMonsters - spawnedCount);
+            if (pendingSpawns > 0)
+                spawnPending = true;
+        }
+
+        public bool CanSpawnMore() { return spawnedCount < totalMonsters && CountMonstersInCurrentArea() < maxAliveInArea; }
+        public int GetPendingSpawns() { return pendingSpawns; }
+        public int GetWaveIndex() { return waveIndex; }
+
+        // The dialogue stage of wave goods: 0 without a dialogue, 2 for the last two definitions
+        // (waveIndex already points past the running wave), else 1.
+        int GoodsDialogueStage(SpawnWave wave)
+        {
+            if (wave.dialogueId <= 0)
+                return 0;
+            return waveParams != null && waveIndex >= waveParams.Count - 1 ? 2 : 1;
+        }
+
+        public void RunGoodsWave()
+        {
+            SpawnWave wave = currentWave;
+            if (wave == null)
+                return;
+            if (wave.guideGated != 1 || IsGuideGateOpen(guideGateId))
+                SpawnRunningGoods(wave);
+            LoadNextWave();
+        }
+
+        void SpawnRunningGoods(SpawnWave wave)
+        {
+            int goodsId = wave.NextInRotation();
+            if (GetGoodsConfig(goodsId) == null || wave.goodsMode == SpawnedGoodsMode || wave.goodsMode == ClearGoodsMode)
+                return;
+            GoodsMgr_kx goods = SpawnGoods(goodsId);
+            if (goods == null)
+                return;
+            PrepareWaveGoods(goods, wave);
+            int stage = GoodsDialogueStage(wave);
+            if (wave.goodsMode == 1)
+                goods.PlaceAtCell(ArrivalKey, wave.cellRow, wave.cellColumn, 1, wave.dialogueId, stage, OnGoodsArrived);
+            else if (wave.goodsMode == 2 && localActor != null)
+            {
+                StopAllActors();
+                Vector3 at = LocalActorPosition();
+                goods.EnterFromSide(wave.enterDistance, at.x, at.y, at.z, wave.dialogueId, stage, OnGoodsArrived);
+            }
+            AnnounceGoods(goods, goodsId, wave.eventTag);
+        }
+
+        // The goods' mover is set up like a monster's, stamped with the area and the wave's tag.
+        void PrepareWaveGoods(GoodsMgr_kx goods, SpawnWave wave)
+        {
+            SetUpObjectMover(goods.GameObjectGetter(), localActor, MapTop(), MapBottom(), MapLeft(), MapRight(), spawnStepX, spawnStepY);
+            goods.areaId = currentAreaId;
+            goods.openKind = wave.eventTag;
+            goods.reportsEvents = battleType != 0 && battleType != 4;
+        }
+
+        // The room's host announces its goods to the other clients.
+        void AnnounceGoods(GoodsMgr_kx goods, int goodsId, int lastValue)
+        {
+            if (battleType != 1 || !Hub.battleInfo.roomHost)
+                return;
+            goods.reportsEvents = true;
+            MsgSender.SendInitScene(InitSceneGoods, goodsId, goods.uniqueId, goods.areaId, goods.TransformGetter().PositionGetter(),
+                goods.openKind, goods.amount, 1f, lastValue);
+        }
+
+        public void SpawnAreaEntryGoods(SpawnWave wave)
+        {
+            if (wave == null)
+                return;
+            int goodsId = wave.NextInRotation();
+            if ((wave.guideGated == 1 && !IsGuideGateOpen(guideGateId)) || wave.goodsMode != ClearGoodsMode)
+                return;
+            GoodsMgr_kx goods = SpawnGoods(goodsId);
+            if (goods == null)
+                return;
+            PrepareWaveGoods(goods, wave);
+            goods.exitTextId = wave.goodsExtra;
+            goods.PlaceAtCell(ArrivalKey, wave.cellRow, wave.cellColumn, 1, wave.dialogueId, 0, null);
+            AnnounceGoods(goods, goodsId, wave.goodsExtra);
+        }
+
+        // The boss's gauge has set spawnBlocked: the monsters still to come are booked as killed
+        // by type, and every other monster dies.
+        public virtual void FinishWavesOnBossDefeat(int deathId, float x, float y, float z, int valueA, int valueB)
+        {
+            StopAllActors();
+            while (spawnedCount < totalMonsters)
+            {
+                if ((currentWave == null || currentWave.remaining <= 0) && !LoadNextWave())
+                    break;
+                if (currentWave.remaining <= 0)
+                    continue;
+                if (IsGoodsWave(currentWave))
+                {
+                    currentWave.remaining = 0;
+                    continue;
+                }
+                AddKillRecord(currentWave.NextInRotation());
+                killCount++;
+                spawnedCount++;
+                currentWave.remaining--;
+            }
+            if ((battleType == 0 || battleType == 4 || battleType == 1) && monsterActors != null)
+            {
+                long killerId = ((long)valueB << 32) | (uint)valueA;
+                foreach (ActorObjectPojo_kx monster in new List<ActorObjectPojo_kx>(monsterActors.Values))
+                    if (monster != null && monster.gauge != null && RankOf(monster) != BossRank)
+                        monster.gauge.DieByRegistry(deathId, new Vector3(x, y, z), killerId);
+            }
+            spawningEnabled = false;
+            areaTimersOn = false;
+            pendingSpawns = 0;
+            spawnedCount = totalMonsters;
+        }
+
+        public virtual void KillMonstersInGroup(int group)
+        {
+            if (group <= 0 || monsterActors == null || monsterActors.Count == 0)
+                return;
+            var ids = new List<long>();
+            foreach (KeyValuePair<long, ActorObjectPojo_kx> entry in monsterActors)
+                if (entry.Value != null && entry.Value.IsAlive() && entry.Value.gauge != null && entry.Value.gauge.groupNumber == group)
+                    ids.Add(entry.Key);
+            foreach (long id in ids)
+            {
+                monsterActors[id].SetFlag(false);
+                monsterActors.Remove(id);
+            }
+        }
+
+        // Whether either guide list of the quest manager holds the id.
+        public bool IsGuideGateOpen(int id) { return Hub.questManager != null && Hub.questManager.ContainsInEitherList(id); }
+    }
+}

@@ -1,0 +1,330 @@
+using System.Collections.Generic;
+using GameScripts.Battle;
+using GameScripts.Net;
+using NUnit.Framework;
+using TarnuEngine;
+using UIKit;
+
+namespace BattleTests
+{
+    // A registry whose pooled monsters are actors with a gauge on the ActorStage, and which records
+    // the walks the stage flow asks for.
+    public class StageRegistry : ActorRegistry
+    {
+        public ActorStage stage;
+        public readonly List<string> flow = new List<string>();
+
+        public override ActorObjectPojo_kx TakePooledMonsterActor(int monsterId)
+        {
+            ActorBehaviour behaviour = stage.Actor(300f, 300f);
+            var actor = new ActorObjectPojo_kx { rootObject = behaviour.GameObjectGetter(), behaviour = behaviour };
+            actor.gauge = actor.rootObject.AddComponentOfType<ActorGaugeComponent>();
+            actor.ownerRecord = new PlayerPojo_kx { id = monsterId, category = monsterId == 99 ? 3 : 1 };
+            return actor;
+        }
+
+        public ActorObjectPojo_kx AddPlayer(long id, float x, float y)
+        {
+            ActorBehaviour behaviour = stage.Actor(x, y);
+            var actor = new ActorObjectPojo_kx { rootObject = behaviour.GameObjectGetter(), behaviour = behaviour, alive = true };
+            actor.SetActorId(id);
+            if (playerActors == null)
+                playerActors = new Dictionary<long, ActorObjectPojo_kx>();
+            playerActors[id] = actor;
+            return actor;
+        }
+
+        public override void LaunchActorMoveTo(ActorObjectPojo_kx actor, int moveId, Vector3 target, Vector3 direction,
+            System.Action<long> done) { flow.Add("Walk " + actor.id + " " + target.x); }
+    }
+
+    // The sample stage's scene data, its areas and waves, the spawn budget, monster creation and the
+    // area flow, on the fixture battle scene.
+    [TestFixture]
+    public class StageFlowTests
+    {
+        const int SampleStage = 10001;
+
+        static StageRegistry Open(BattleScene scene)
+        {
+            var registry = scene.Open<StageRegistry>();
+            registry.stage = scene.stage;
+            scene.Frames(1);
+            return registry;
+        }
+
+        [Test]
+        public void TheSampleStageLoadsItsSettingsAreasWavesAndDialogue()
+        {
+            using (var scene = new BattleScene(0, SampleStage, BattleScene.Player(2)))
+            {
+                StageRegistry registry = Open(scene);
+                Assert.AreEqual(90f, registry.timeLimit);
+                Assert.AreEqual(6, registry.killTarget);
+                Assert.AreEqual(2, registry.winCondition);
+                Assert.AreEqual(2, registry.areaCount);
+                Assert.AreEqual(1, registry.areaIndex);
+                Assert.AreEqual(100010001L, registry.nextActorId);
+                var waves = (ParamList)((ParamMap)registry.areaList.GetAt(0)).GetValue(ActorRegistry.WaveListKey);
+                Assert.IsInstanceOf<ParamMap>(waves.GetAt(1));
+                Assert.IsNotNull(registry.FindDialogue(1));
+                Assert.IsNull(registry.FindDialogue(2));
+
+                // A failing name condition keeps the stage's settings but replaces its areas.
+                registry.sceneMapName = "another";
+                registry.killTarget = 40;
+                registry.areaList = null;
+                registry.LoadStageData("sample_stage");
+                Assert.AreEqual(40, registry.killTarget);
+                Assert.AreEqual(2, registry.areaList.Count);
+
+                registry.LoadStageData(null);
+                foreach (string bad in new[] { "../sample_stage", "scenedata/sample_stage", "a\\b" })
+                    registry.LoadStageData(bad);
+                Assert.AreEqual(3, scene.stage.Logged(ActorRegistry.BadSceneDataNameText));
+                Assert.AreEqual(2, registry.areaCount);
+            }
+        }
+
+        [Test]
+        public void AreasOutOfRangeDoNothingEmptyAreasPassAtOnceAndGridsOfNoCellsAreRefused()
+        {
+            using (var scene = new BattleScene(0, SampleStage, BattleScene.Player(2)))
+            {
+                StageRegistry registry = Open(scene);
+                registry.spawnedCount = 7;
+                registry.StartArea(-1);
+                registry.StartArea(registry.areaCount);
+                Assert.AreEqual(7, registry.spawnedCount);
+
+                var empty = new ParamMap();
+                empty.SetValue(ActorRegistry.TotalMonstersKey, "0");
+                registry.areaList.SetAt(0, empty);
+                registry.StartArea(0);
+                Assert.AreEqual(2, registry.areaIndex, "an area without monsters is passed at once");
+                Assert.IsFalse(registry.spawningEnabled);
+
+                var noGrid = new ParamMap();
+                noGrid.SetValue(ActorRegistry.TotalMonstersKey, "3");
+                noGrid.SetValue(ActorRegistry.GridRowsKey, "0");
+                noGrid.SetValue(ActorRegistry.GridColumnsKey, "4");
+                registry.areaList.SetAt(1, noGrid);
+                registry.spawnedCount = 7;
+                registry.StartArea(1);
+                Assert.AreEqual(7, registry.spawnedCount);
+                Assert.AreEqual(1, scene.stage.Logged(ActorRegistry.BadGridText));
+            }
+        }
+
+        [Test]
+        public void DropsSpreadAroundTheirShareAndAChanceOfZeroNeverDrops()
+        {
+            using (var scene = new BattleScene(0, SampleStage, BattleScene.Player(2)))
+            {
+                StageRegistry registry = Open(scene);
+                registry.dropChance = 10000;
+                for (int i = 0; i < 200; i++)
+                {
+                    registry.goodsPerArea = 1000;
+                    registry.goodsPerDrop = 10;
+                    int amount = registry.RollGoodsDrop();
+                    Assert.That(amount, Is.InRange(7, 13));
+                    Assert.AreEqual(1000 - amount, registry.goodsPerArea);
+                }
+                registry.dropChance = 0;
+                registry.goodsPerArea = 1000;
+                for (int i = 0; i < 200; i++)
+                    Assert.AreEqual(0, registry.RollGoodsDrop());
+            }
+        }
+
+        [Test]
+        public void TheBudgetNeverExceedsTheMonstersToCome()
+        {
+            using (var scene = new BattleScene(0, SampleStage, BattleScene.Player(2)))
+            {
+                StageRegistry registry = Open(scene);
+                registry.currentAreaId = 1;
+                registry.monsterActors = new Dictionary<long, ActorObjectPojo_kx>();
+                registry.totalMonsters = 5;
+                registry.spawnedCount = 2;
+                registry.maxAliveInArea = 10;
+                registry.UpdateSpawnBudget();
+                Assert.AreEqual(3, registry.pendingSpawns);
+                Assert.IsTrue(registry.spawnPending);
+            }
+        }
+
+        static ParamList Waves(params string[] texts)
+        {
+            var list = new ParamList();
+            foreach (string text in texts)
+                list.Values.Add(ParamText.ParseMap(text));
+            return list;
+        }
+
+        [Test]
+        public void EachWaveReadsItsOwnTypesAndPositions()
+        {
+            using (var scene = new BattleScene(0, SampleStage, BattleScene.Player(2)))
+            {
+                StageRegistry registry = Open(scene);
+                registry.waveParams = Waves("{\"typeText\":\"11\",\"positionText\":\"4#5\",\"remaining\":\"2\"}",
+                                            "{\"typeText\":\"12\",\"positionText\":\"7\",\"remaining\":\"1\"}");
+                registry.waveIndex = 0;
+                Assert.IsTrue(registry.LoadNextWave());
+                Assert.AreEqual(5, registry.currentWave.ValueForPosition(1));
+                Assert.IsTrue(registry.LoadNextWave());
+                Assert.AreEqual(7, registry.currentWave.ValueForPosition(1));
+                Assert.AreEqual(12, registry.currentWave.NextInRotation());
+                Assert.AreEqual(1, registry.currentWave.initialCount);
+                Assert.IsFalse(registry.LoadNextWave());
+            }
+        }
+
+        [Test]
+        public void ABossDefeatBooksTheUnspawnedMonstersByType()
+        {
+            using (var scene = new BattleScene(0, SampleStage, BattleScene.Player(2)))
+            {
+                StageRegistry registry = Open(scene);
+                registry.waveParams = Waves("{\"typeText\":\"11#12\",\"remaining\":\"3\"}", "{\"typeText\":\"13\",\"remaining\":\"2\"}");
+                registry.waveIndex = 0;
+                registry.LoadNextWave();
+                registry.totalMonsters = 5;
+                registry.spawnedCount = 0;
+                registry.killCount = 0;
+                registry.FinishWavesOnBossDefeat(0, 0f, 0f, 0f, 0, 0);
+                Assert.AreEqual(5, registry.killCount);
+                Assert.AreEqual(5, registry.spawnedCount);
+                var byType = new Dictionary<int, int>();
+                foreach (KillTally tally in registry.killRecords)
+                    byType[tally.monsterTypeId] = tally.count;
+                Assert.AreEqual(2, byType[11]);
+                Assert.AreEqual(1, byType[12]);
+                Assert.AreEqual(2, byType[13]);
+            }
+        }
+
+        // Wave 1's monster of type 12 in group 1 at (x, 300).
+        static UnSafeAddMonster_kx Relayed(long id, float x)
+        {
+            return new UnSafeAddMonster_kx { actorId = id, monsterParam1 = 12, monsterParam2 = 1, position = new UnSafeVector_kx(x, 300f, 0f),
+                                             monsterParam3 = 1, monsterKind = 1 };
+        }
+
+        [Test]
+        public void MonstersFromSummonsAndTheServerAreCountedOnceAndChecked()
+        {
+            using (var scene = new BattleScene(0, SampleStage, BattleScene.Player(2)))
+            {
+                StageRegistry registry = Open(scene);
+                registry.killTarget = 6;
+                registry.totalMonsters = 3;
+                registry.SpawnSummonedMonster(11, 1f, 0f, 1, false);
+                Assert.AreEqual(7, registry.killTarget);
+                Assert.AreEqual(4, registry.totalMonsters);
+
+                registry.waveParams = Waves("{\"typeText\":\"11\",\"remaining\":\"4\"}", "{\"typeText\":\"12\",\"remaining\":\"4\"}");
+                registry.waveIndex = 2;
+                registry.AddMonsterFromServer(1, 555, 12, 1, 0, 300, 300, 0, 1);
+                Assert.AreEqual(1, registry.waveIndex, "the wave of the event is loaded");
+                Assert.AreEqual(3, registry.currentWave.remaining);
+                Assert.IsNotNull(registry.GetMonsterActor(555));
+                // The host's relays: an id already held and a position outside the map are dropped.
+                int spawned = registry.spawnedCount;
+                var dispatcher = new MsgDispatcher();
+                dispatcher.Handle(BattleActionHandlerTests.Event(1018, Relayed(555, 300f)));
+                dispatcher.Handle(BattleActionHandlerTests.Event(1018, Relayed(556, 90000f)));
+                Assert.AreEqual(spawned, registry.spawnedCount);
+                Assert.IsNull(registry.GetMonsterActor(556));
+                Assert.AreEqual(1, scene.stage.Logged(ActorRegistry.RelayedHeldText));
+                Assert.AreEqual(1, scene.stage.Logged(ActorRegistry.RelayedOutsideText));
+                dispatcher.Handle(BattleActionHandlerTests.Event(1018, Relayed(557, 400f)));
+                Assert.AreEqual(spawned + 1, registry.spawnedCount);
+                Assert.AreEqual(558L, registry.nextActorId);
+
+                registry.KillMonstersInGroup(1);
+                Assert.AreEqual(0, registry.CountAreaMonsters(1), "every live monster of the group goes");
+            }
+        }
+
+        [Test]
+        public void TheFirstAreaIsSpawnedStepByStepAndClearedByItsKills()
+        {
+            using (var scene = new BattleScene(0, SampleStage, BattleScene.Player(2)))
+            {
+                StageRegistry registry = Open(scene);
+                registry.currentAreaId = 1;
+                registry.SpawnInitialWaves();
+                Assert.AreEqual(1, registry.CountAreaMonsters(1), "the formation monster stands at the start");
+                registry.StartArea(0);
+                Assert.AreEqual(1, registry.spawnedCount);
+                Assert.AreEqual(2, registry.pendingSpawns);
+                registry.StepSpawn();
+                registry.StepSpawn();
+                registry.StepSpawn();
+                Assert.AreEqual(3, registry.spawnedCount);
+                Assert.AreEqual(0, registry.pendingSpawns);
+                Assert.IsFalse(registry.spawnPending);
+                Assert.AreEqual(3, registry.CountMonstersInCurrentArea());
+
+                foreach (long id in new List<long>(registry.monsterActors.Keys))
+                    registry.RemoveOpponent(id, true);
+                Assert.AreEqual(3, registry.killCount);
+                Assert.AreEqual(2, registry.areaIndex, "the cleared area leads on to the next");
+                Assert.IsFalse(registry.spawningEnabled);
+                CollectionAssert.AreEquivalent(new[] { "12 2", "11 1" }, registry.killRecords.ConvertAll(t => t.monsterTypeId + " " + t.count));
+            }
+        }
+
+        [Test]
+        public void ASpawnPassStopsAfterAWaveThatAsksToWaitAndRunsOffTheEndOtherwise()
+        {
+            using (var scene = new BattleScene(0, SampleStage, BattleScene.Player(2)))
+            {
+                StageRegistry registry = Open(scene);
+                scene.SetServerTimeMs(5000);
+                registry.spawnPassRunning = false;
+                registry.spawnPassIndex = 0;
+                registry.lastSpawnPassTimeMs = 0;
+                registry.RunSpawnPass(1);
+                Assert.IsFalse(registry.spawnPassRunning, "the formation wave asks the pass to wait");
+                Assert.AreEqual(1, registry.spawnPassIndex);
+                Assert.AreEqual(5000L, registry.lastSpawnPassTimeMs);
+
+                registry.spawnPassIndex = 0;
+                registry.lastSpawnPassTimeMs = 0;
+                registry.RunSpawnPass(2);
+                Assert.IsTrue(registry.spawnPassRunning, "no wave of area 2 asks to wait");
+                Assert.AreEqual(1, registry.spawnPassIndex);
+                Assert.AreEqual(0L, registry.lastSpawnPassTimeMs);
+                registry.RunSpawnPass(1);
+                Assert.AreEqual(1, registry.spawnPassIndex, "no pass runs while one is running");
+            }
+        }
+
+        [Test]
+        public void TheAreaFlowWalksOnlyLiveActorsAndPicksTheClassDialogue()
+        {
+            using (var scene = new BattleScene(0, SampleStage, BattleScene.Player(2)))
+            {
+                StageRegistry registry = Open(scene);
+                ActorObjectPojo_kx local = registry.AddPlayer(5000, 100f, 300f);
+                registry.localActor = local;
+                registry.areaIndex = 1;
+                registry.spawningEnabled = true;
+                new MsgDispatcher().Handle(BattleActionHandlerTests.Event(1020, new UnSafeGo_kx { step = 2 }));
+                Assert.AreEqual(2, registry.areaIndex);
+                Assert.IsTrue(registry.areaChanged);
+                Assert.IsFalse(registry.spawningEnabled);
+                CollectionAssert.AreEqual(new[] { "Walk 5000 2100" }, registry.flow);
+
+                local.alive = false;
+                registry.WalkActorTo(local, Vector3.Zero);
+                Assert.AreEqual(1, registry.flow.Count, "a dead actor is never walked");
+                StringAssert.EndsWith("3", ActorRegistry.DialogueKeyFor(2));
+            }
+        }
+    }
+}

@@ -53,6 +53,7 @@ namespace GameScripts.Battle
             if (behaviour == null)
                 behaviour = rootObject.GetComponent<ActorBehaviour>();
             InitCombatComponents();
+            InitIdleComponent();
         }
 
         public void SetLooks(string a, string b, bool keep)
@@ -145,6 +146,7 @@ namespace GameScripts.Battle
                 behaviour.Release();
             behaviour = null;
             ReleaseCombatComponents();
+            ReleaseIdleComponent();
             gauge = null;
             spriteAnimation = null;
             spriteRenderer = null;

@@ -202,8 +202,7 @@ namespace GameScripts.Battle
             ActorHeadBar bar = plate.GetComponent<ActorHeadBar>();
             if (bar == null)
                 return;
-            // A monster's plate (value 2) stays where it was made; a player's follows its actor.
-            bar.Setup(actor, colour, a, b, value == 1, true);
+            bar.Setup(actor, colour, a, b, value, true);
             actor.headBar = bar;
         }
 

@@ -37,7 +37,8 @@ namespace GameScripts.Battle
         public string lookA, lookB;
         public bool keepTextures;
 
-        // Looks the components up on the root object; nothing without a root or a record.
+        // Looks the components up on the root object and gives the gauge the record; nothing without
+        // a root or a record.
         public void InitComponents(PlayerPojo_kx player)
         {
             if (rootObject == null || player == null)
@@ -45,11 +46,14 @@ namespace GameScripts.Battle
             ownerRecord = player;
             if (gauge == null)
                 gauge = rootObject.GetComponent<ActorGaugeComponent>();
+            if (gauge != null)
+                gauge.AssignRecord(player);
             if (spriteRenderer == null)
                 spriteRenderer = rootObject.GetComponent<SpriteRenderer>();
             if (behaviour == null)
                 behaviour = rootObject.GetComponent<ActorBehaviour>();
             InitCombatComponents();
+            InitIdleComponent();
         }
 
         public void SetLooks(string a, string b, bool keep)
@@ -142,6 +146,7 @@ namespace GameScripts.Battle
                 behaviour.Release();
             behaviour = null;
             ReleaseCombatComponents();
+            ReleaseIdleComponent();
             gauge = null;
             spriteAnimation = null;
             spriteRenderer = null;

@@ -62,7 +62,7 @@ namespace BattleTests
                     new object[] { registry.mapName, registry.sceneDataName, registry.goodsTotal, registry.dropChance,
                         registry.monsterLevelFactor, registry.revivePriceBase });
                 Assert.IsNull(registry.mapView);
-                Assert.AreEqual(1, scene.stage.Logged(ActorRegistry.MissingMapViewText), "the missing map view is logged");
+                Assert.AreEqual(2, scene.stage.Logged(ActorRegistry.MissingMapViewText), "the map load and the first area's right bound log it");
                 Assert.AreEqual(0, registry.Count("ResetStage"), "a duel resets no stage");
             }
         }

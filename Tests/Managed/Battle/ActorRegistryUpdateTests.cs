@@ -151,7 +151,7 @@ namespace BattleTests
             {
                 RecordingRegistry registry = Walking(scene, 300f, 1);
                 registry.spawningEnabled = true;
-                registry.areaScrollX = 1000f;
+                registry.areaScrollX = registry.mapView.right;
                 scene.Frames(1);
                 Assert.IsTrue(registry.areaTimersOn);
                 Assert.AreEqual(new[] { "HideGoodsInGroup 1", "KillMonstersInGroup 1", "HideAreaEffectsInGroup 1", "CheckAreaEffectTriggers" },

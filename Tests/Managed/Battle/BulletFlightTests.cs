@@ -64,11 +64,12 @@ namespace BattleTests
             }
         }
 
-        // (clamp to area, x, y, ends): the fixture map is 0..1000 by 100..500, with a margin of 100.
+        // (clamp to area, x, y, ends): the fixture map is 0..1000 by 100..500, its first area ending at
+        // 1250, with a margin of 100.
         [TestCase(false, 5000f, 300f, false)]
         [TestCase(false, 500f, 5000f, false)]
-        [TestCase(true, 1100f, 300f, false)]
-        [TestCase(true, 1100.5f, 300f, true)]
+        [TestCase(true, 1350f, 300f, false)]
+        [TestCase(true, 1350.5f, 300f, true)]
         [TestCase(true, -100.5f, 300f, true)]
         [TestCase(true, 500f, 550f, false)]
         [TestCase(true, 500f, 600.5f, true)]

@@ -125,6 +125,7 @@ namespace BattleTests
             scene = new BattleScene(battleType, BattleScene.FixtureStage, player ?? BattleScene.Player(2), roomHost);
             registry = scene.Open<FieldRegistry>();
             scene.Frames(1);
+            StartScene.ReleaseSetUpActors(registry);
             registry.calls.Clear();
         }
 

@@ -50,12 +50,12 @@ namespace BattleTests
 
         ActorHeadBar Bar(float y)
         {
-            GameObject actor = stage.Keep(new GameObject("actor"));
-            actor.transform.PositionSetter(new Vector3(0f, y, 0f));
+            ActorBehaviour actor = stage.Actor(0f, y);
             GameObject plate = stage.Keep(new GameObject("plate"));
-            plate.AddComponentOfType<UITextWidget>();
             var bar = plate.AddComponentOfType<ActorHeadBar>();
-            bar.Setup(new ActorObjectPojo_kx { rootObject = actor }, PlayerRoster.ListedLabelColour, true, true, false, true);
+            bar.label = plate.AddComponentOfType<UITextWidget>();
+            bar.Setup(new ActorObjectPojo_kx { rootObject = actor.GameObjectGetter(), behaviour = actor, ownerRecord = new PlayerPojo_kx() },
+                      PlayerRoster.ListedLabelColour, true, true, PlayerRoster.HeadLabelBarType, true);
             return bar;
         }
 

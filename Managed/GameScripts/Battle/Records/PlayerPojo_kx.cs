@@ -139,6 +139,9 @@ namespace GameScripts.Battle
             attr35 = zero;
         }
 
+        // A record of its own with the same values (the attribute values are plain values).
+        public PlayerPojo_kx Copy() { return (PlayerPojo_kx)MemberwiseClone(); }
+
         public int GetPenetration() { return IntegerEncrypt_kx.ToInt(attr17); }
         public void SetPenetration(int value) { attr17 = IntegerEncrypt_kx.FromInt(value); }
         public int GetCriticalResist() { return IntegerEncrypt_kx.ToInt(attr18); }

@@ -1,9 +1,27 @@
-// The automatic battle's switch as the on-screen button turns it.
+// The automatic battle's switch as the on-screen button turns it: on, the local actor's automatic
+// control takes over (added to its object when missing) and the skill buttons hide; off, the
+// control stops and the buttons show again.
 namespace GameScripts.Battle
 {
     public partial class ActorRegistry
     {
-        // Turns the automatic battle on or off; the least of it, the flag the battle reads.
-        public virtual void SetAutoBattle(bool on) { autoBattle = on; }
+        public virtual void SetAutoBattle(bool on)
+        {
+            autoBattle = on;
+            if (localActor == null || localActor.rootObject == null)
+                return;
+            if (on)
+                StartLocalAutoControl(GetPlayerRecord(localPlayerRecordId));
+            else
+                StopLocalAutoControl();
+            SetLocalButtonsShown(!on, false);
+        }
+
+        // The local actor's automatic control (added when missing) takes the registry, the record's
+        // action list and the record, is enabled in state 0 and restarts on the nearest monster.
+        public virtual void StartLocalAutoControl(PlayerPojo_kx record) {}
+
+        // The local actor's automatic control, when it has one, is disabled.
+        public virtual void StopLocalAutoControl() {}
     }
 }

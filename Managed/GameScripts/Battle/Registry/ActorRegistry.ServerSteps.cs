@@ -10,7 +10,6 @@ namespace GameScripts.Battle
 {
     public partial class ActorRegistry
     {
-        public virtual void OnSetArea(long actorId, int area) {}
         // The host's monster: the wave, id, type, group, target, position and direction it sent.
         public virtual void ApplyAddMonster(UnSafeAddMonster_kx monster)
         {

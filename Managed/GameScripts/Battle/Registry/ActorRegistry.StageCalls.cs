@@ -11,8 +11,6 @@ namespace GameScripts.Battle
         public virtual void SpawnMonsterAt(int typeId, Vector3 position, Vector3 direction, int areaId, bool reports) {}
         // The floating text panel shows the amount above the actor in two colours.
         public virtual void ShowFloatingNumber(ActorObjectPojo_kx actor, int amount, Color first, Color second) {}
-        // The place of member i of a formation of count.
-        public virtual Vector3 GetFormationPosition(int count, int index, int side) { return Vector3.Zero; }
         // The actor's skill panel is made usable and, unless the battle runs by itself, shown.
         public virtual void ShowSkillButtons(ActorObjectPojo_kx actor, bool shown) {}
         // Every monster, the monster pool and the goods are released.

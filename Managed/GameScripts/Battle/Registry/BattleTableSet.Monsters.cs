@@ -1,4 +1,5 @@
-// The monster attribute table: one row of PlayerPojo_kx columns per monster type.
+// The monster attribute table: one row of PlayerPojo_kx columns per monster type (its head bar
+// offsets among them).
 using GameScripts.GameState;
 
 namespace GameScripts.Battle

@@ -1,5 +1,6 @@
 // The listed-player record (the scene member contract) as the roster reads it: id, class number,
 // position, pet, the two appearance ids and the costume item.
+using GameScripts.GameState;
 using socket_struct;
 using TarnuEngine;
 
@@ -12,6 +13,13 @@ namespace GameScripts.Battle
         public static int AppearanceA(SocketStruct093 player) { return player.Field6; }
         public static int AppearanceB(SocketStruct093 player) { return player.Field7; }
         public static int Costume(SocketStruct093 player) { return player.Field13; }
+
+        // The member values the record carries for its attribute record: level, name and class.
+        public static RoomMemberInfo MemberInfo(SocketStruct093 player)
+        {
+            return new RoomMemberInfo { level = player.Field3, name = player.Field2, classValue = ClassNumber(player),
+                                        valueA = -1, valueB = -1, valueC = -1 };
+        }
 
         // The position entry holds z, y, x.
         public static Vector3 Position(SocketStruct093 player)

@@ -16,6 +16,8 @@ namespace GameScripts.Battle
     public partial class PlayerRoster
     {
         public const string PlayerPrefabPath = "shared/player";
+        // The head labels of the roster's players show markers (bar type 1).
+        public const int HeadLabelBarType = 1;
         public const string TableActorPrefabPath = "shared/table actor";
         public const string SceneActorPrefabPath = "shared/scene actor";
         public const string PetPrefabPath = "shared/pet";
@@ -169,7 +171,7 @@ namespace GameScripts.Battle
             }
             if (label == null)
                 return;
-            label.Setup(actor, colour, a, b, true, shown);
+            label.Setup(actor, colour, a, b, HeadLabelBarType, shown);
             actor.headBar = label;
         }
 

@@ -122,18 +122,11 @@ namespace GameScripts.Battle
             PlayerPojo_kx config = kind > 0 ? CreatePlayerRecord(kind) : null;
             if (config == null)
                 return;
-            config.TakeMemberInfo(MemberInfo(record));
+            config.TakeMemberInfo(ListedPlayerFields.MemberInfo(record));
             int side = Random.RangeInt(-10, 10);
             string lookA, lookB;
             ListedLooks(record, out lookA, out lookB);
             BuildListedPlayer(side, ListedPlayerFields.Id(record), config, lookA, lookB, ListedPlayerFields.Position(record), record.Field16);
-        }
-
-        // The member values a listed record carries for its configuration record.
-        static RoomMemberInfo MemberInfo(SocketStruct093 record)
-        {
-            return new RoomMemberInfo { level = record.Field3, name = record.Field2, classValue = ListedPlayerFields.ClassNumber(record),
-                                        valueA = -1, valueB = -1, valueC = -1 };
         }
 
         public void OnPlayerLeft(long id)

@@ -13,6 +13,8 @@ namespace GameScripts.GameState
         public List<object> infoList;
         public int valueB;
         public int valueC;
+        // The grade the local player's head bar shows (0: none).
+        public int grade;
 
         public LocalPlayerInfo(long id, int level, string displayName, int classValue)
         {

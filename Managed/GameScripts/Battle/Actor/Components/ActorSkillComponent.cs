@@ -9,7 +9,7 @@ using TarnuEngine;
 
 namespace GameScripts.Battle
 {
-    public class ActorSkillComponent : ActorComponent
+    public partial class ActorSkillComponent : ActorComponent
     {
         public const float LaunchFixedValue = -500f;
         public const int TimedEffectSlots = 3;

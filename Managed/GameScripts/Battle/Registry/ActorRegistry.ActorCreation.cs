@@ -1,0 +1,301 @@
+// Making the battle's fighters: a player-controlled actor from its attribute record, placed in a
+// formation on its side (the local side's column at the field's left, the opponents' at its right),
+// with its name plate, its companion and its bar in the interface; and the monster actor objects,
+// pooled by monster kind and reused once dead. Missing ids, records or prefabs make nothing.
+using System.Collections.Generic;
+using GameScripts.GameState;
+using SpriteAnim;
+using TarnuEngine;
+using Object = TarnuEngine.Object;
+
+namespace GameScripts.Battle
+{
+    public partial class ActorRegistry
+    {
+        public const string ActorPrefabPrefix = "battle/actors/";
+        public const string FollowerPrefabPath = "battle/follower";
+        // The formation's distance from the view's centre beyond a quarter of the view's width.
+        public const float FormationOffset = 100f;
+        // How much further right the opposing column of a duel stands.
+        public const float DuelFormationShift = 240f;
+        public const float VersusGaugeFactor = 10f;
+        public const int SpecialStageId = 1000;
+        // The head bar's bar value when the battle is not resumed (a full bar that still reads as not full).
+        public const float FreshHudFill = 0.9999f;
+        public const float FreshMemberFill = 0.999999f;
+
+        public static readonly Color LocalPlateColour = new Color(1f, 0.9215686f, 0.01568628f, 1f);
+        public static readonly Color AllyPlateColour = new Color(1f, 1f, 1f, 1f);
+        public static readonly Color OpponentPlateColour = new Color(1f, 0f, 0f, 1f);
+
+        static bool IsLocalId(long id) { return id == OwnPlayerId(); }
+
+        // The battle types whose players fight other players, their gauges standing at 10 times.
+        bool GaugesScaled() { return battleType == 2 || battleType == 3 || battleType == 5; }
+
+        // The components stop reporting to the server in the battles that run on this client alone.
+        bool ReportsCleared(bool opponent)
+        {
+            return battleType == 0 || battleType == 4 || battleType == 3 || (!opponent && battleType == 5);
+        }
+
+        public ActorObjectPojo_kx CreatePlayerActor(long id, PlayerPojo_kx player, string appearance1, string appearance2)
+        {
+            if (id <= 0 || player == null)
+                return null;
+            var prefab = LoadResourceCached(ActorPrefabPrefix + player.modelName) as GameObject;
+            if (prefab == null)
+                return null;
+            // The record may be shared (the record caches hand out one per id): its gauges are scaled
+            // on a private copy, once per actor.
+            PlayerPojo_kx own = player;
+            if (GaugesScaled())
+            {
+                own = player.Copy();
+                ScaleGaugeMaxima(own, true, true);
+            }
+            GameObject root = InstancePrefab(prefab);
+            if (actorRoot != null)
+                root.transform.parent = actorRoot.transform;
+            var actor = new ActorObjectPojo_kx { rootObject = root };
+            actor.InitComponents(own);
+            bool local = IsLocalId(id);
+            bool stageSlots = stageId == SpecialStageId && local;
+            if (stageSlots)
+                actor.SetLooks(own.textureSetA1, own.textureSetB1, false);
+            else
+                actor.SetLooks(appearance1, appearance2, false);
+            SetUpActorSkillSet(actor, own, stageSlots);
+            actor.kindId = own.id;
+            actor.SetActorId(id);
+            SetUpActorFacing(actor);
+            if (local)
+                TakeLocalActor(actor, own, id);
+            if ((battleType == 1 || battleType == 2) && actor.gauge != null)
+                actor.gauge.reportsEvents = true;
+            return actor;
+        }
+
+        // Each gauge maximum of the record the flag names stands at VersusGaugeFactor times its value.
+        static void ScaleGaugeMaxima(PlayerPojo_kx record, bool alternate, bool main)
+        {
+            if (alternate)
+                record.SetAltGaugeMaximum((int)(VersusGaugeFactor * record.GetAltGaugeMaximum()));
+            if (main)
+                record.SetGaugeMaximum((int)(VersusGaugeFactor * record.GetGaugeMaximum()));
+        }
+
+        void TakeLocalActor(ActorObjectPojo_kx actor, PlayerPojo_kx record, long id)
+        {
+            BattleCameraFollow follow = actor.rootObject.GetComponent<BattleCameraFollow>();
+            if (follow != null && battleType == 2)
+            {
+                follow.extraSpeed = 40f;
+                follow.followEnabled = false;
+            }
+            PrepareLocalController(actor);
+            localActor = actor;
+            actor.SetComponentsFlag(true);
+            if (ReportsCleared(false))
+                actor.SetComponentsFlag(false);
+            ShowLocalPlayerHud(localHudBar, record, id);
+        }
+
+        public void PlacePlayerActor(int count, int side, long id, PlayerPojo_kx player, int index, string appearance1,
+            string appearance2, int[] followerIds)
+        {
+            if (id <= 0)
+                return;
+            if (playerActors == null)
+                playerActors = new Dictionary<long, ActorObjectPojo_kx>();
+            ActorObjectPojo_kx actor = player != null ? CreatePlayerActor(id, player, appearance1, appearance2) : null;
+            if (actor == null)
+                return;
+            Enter(actor, 2);
+            actor.rootObject.transform.PositionSetter(GetFormationPosition(count, index, side));
+            FaceAway(actor, side);
+            actor.SetComponentsFlag(true);
+            if (ReportsCleared(false))
+                actor.SetComponentsFlag(false);
+            bool local = IsLocalId(id);
+            if ((local && battleType == 5) || battleType == 4 || battleType == 1)
+                AttachNamePlate(actor, LocalPlateColour, true, true, 1);
+            else if (!local && GaugesScaled())
+                AttachNamePlate(actor, AllyPlateColour, true, true, 1);
+            SpriteAnimation animation = actor.rootObject.GetComponent<SpriteAnimation>();
+            if (animation != null)
+                animation.speed = player.id == 1 ? PlayerRoster.fastAnimSpeed : PlayerRoster.normalAnimSpeed;
+            Follow(actor, followerIds);
+            playerActors[id] = actor;
+        }
+
+        public void PlaceOpponentActor(int count, int side, long id, PlayerPojo_kx player, int index, string appearance1,
+            string appearance2, int[] followerIds)
+        {
+            if (id <= 0)
+                return;
+            if (monsterActors == null)
+                monsterActors = new Dictionary<long, ActorObjectPojo_kx>();
+            ActorObjectPojo_kx actor = player != null ? CreatePlayerActor(id, player, appearance1, appearance2) : null;
+            if (actor == null)
+                return;
+            Vector3 position = GetFormationPosition(count, index, side);
+            Enter(actor, 1);
+            Transform place = actor.rootObject.transform;
+            position.z = place.PositionGetter().z;
+            lastPlacement = position;
+            place.PositionSetter(position);
+            FaceAway(actor, side);
+            actor.SetComponentsFlag(true);
+            if (ReportsCleared(true))
+                actor.SetComponentsFlag(false);
+            if (battleType == 2 || battleType == 3 || battleType == 1 || battleType == 5)
+                AttachNamePlate(actor, OpponentPlateColour, true, true, 1);
+            if (battleType == 3 || battleType == 5)
+                StartOpponentAutoFight(actor, player);
+            Follow(actor, followerIds);
+            monsterActors[id] = actor;
+        }
+
+        static void Enter(ActorObjectPojo_kx actor, int side)
+        {
+            actor.SetFlag(true);
+            actor.SetActionsEnabled(false);
+            actor.SetSide(side);
+        }
+
+        static void FaceAway(ActorObjectPojo_kx actor, int side)
+        {
+            if (actor.behaviour == null)
+                return;
+            actor.behaviour.Face(-side, 1f);
+            actor.behaviour.RefreshDepth();
+        }
+
+        void Follow(ActorObjectPojo_kx actor, int[] followerIds)
+        {
+            if (followerIds != null && followerIds.Length > 0)
+                AttachFollower(actor, followerIds[0]);
+        }
+
+        // Member index of count on the side's column, spread evenly between the field's top and
+        // bottom; side 1 (and above) stands right of the view's centre, a negative side left of it.
+        public virtual Vector3 GetFormationPosition(int count, int index, int side)
+        {
+            float centre = sceneView != null ? sceneView.GetCentreX() : 0f;
+            float quarter = (sceneView != null ? sceneView.width : 0f) / 4f;
+            float x = side < 0 ? centre - quarter - FormationOffset : centre + quarter + FormationOffset;
+            if (side >= 0 && battleType == 2)
+                x += DuelFormationShift;
+            float top = mapView != null ? mapView.top : 0f;
+            float bottom = mapView != null ? mapView.bottom : 0f;
+            float y = top - (index + 1) * (top - bottom) / (count + 1);
+            return new Vector3(x, y, 0f);
+        }
+
+        public void AttachNamePlate(ActorObjectPojo_kx actor, Color colour, bool a, bool b, int value)
+        {
+            if (namePlatePrefab == null || actor.rootObject == null)
+                return;
+            Transform at = actor.rootObject.transform;
+            var plate = (GameObject)Object.CloneAt(namePlatePrefab, at.PositionGetter(), at.RotationGetter());
+            ActorHeadBar bar = plate.GetComponent<ActorHeadBar>();
+            if (bar == null)
+                return;
+            bar.Setup(actor, colour, a, b, value, true);
+            actor.headBar = bar;
+        }
+
+        public void AttachFollower(ActorObjectPojo_kx actor, int followerId)
+        {
+            if (followerId <= 0)
+                return;
+            GameObject made = InstancePrefab(LoadResourceCached(FollowerPrefabPath) as GameObject);
+            if (made == null)
+                return;
+            if (actorRoot != null)
+                made.transform.parent = actorRoot.transform;
+            Follower follower = made.GetComponent<Follower>();
+            if (follower == null)
+                return;
+            follower.Init(actor, followerId);
+            actor.follower = follower;
+        }
+
+        // The bar shows the record's icon, level and name, and a full gauge unless the battle is resumed.
+        public void ShowLocalPlayerHud(GameObject barObject, PlayerPojo_kx player, long id)
+        {
+            UIPlayerData_kx bar = barObject != null ? barObject.GetComponent<UIPlayerData_kx>() : null;
+            if (bar == null || player == null)
+                return;
+            bar.SetPortrait(BarIcon(player));
+            bar.SetNameLine(player.GetBarLabelValue(), player.GetName() ?? "");
+            bar.SetValueText(player.GetBarLabelValue());
+            float value = Hub.resumeFlag ? GaugeShare(player) : FreshHudFill;
+            bar.SetBarValue(value, value);
+            bar.SetVisible(true);
+            if (barObject.activeSelf)
+                barObject.SetActiveRecursively(true);
+        }
+
+        public void AddMemberBar(GameObject panel, int side, long id, PlayerPojo_kx player)
+        {
+            if (panel == null || player == null)
+                return;
+            float fill = Hub.resumeFlag ? GaugeShare(player) : FreshMemberFill;
+            AddMemberEntry(panel, side, id, player.GetName(), player.GetBarLabelValue(), fill, BarIcon(player));
+        }
+
+        static string BarIcon(PlayerPojo_kx player) { return player.barExtra.ToString(System.Globalization.CultureInfo.InvariantCulture); }
+
+        // The alternate gauge over the gauge maximum (0 without a maximum).
+        static float GaugeShare(PlayerPojo_kx player)
+        {
+            int maximum = player.GetGaugeMaximum();
+            return maximum != 0 ? (float)player.GetAltGaugeMaximum() / maximum : 0f;
+        }
+
+        // A dead actor of the kind, reset and shown, or a new one; null for an id of 0 or below.
+        public ActorObjectPojo_kx TakePooledMonsterActor(int monsterId)
+        {
+            if (monsterId <= 0)
+                return null;
+            if (actorPool == null)
+                actorPool = new Dictionary<int, List<ActorObjectPojo_kx>>();
+            List<ActorObjectPojo_kx> pooled;
+            if (!actorPool.TryGetValue(monsterId, out pooled))
+                actorPool[monsterId] = pooled = new List<ActorObjectPojo_kx>();
+            ActorObjectPojo_kx free = pooled.Find(a => a != null && !a.IsAlive());
+            if (free != null)
+            {
+                ResetPooledActor(free);
+                return free;
+            }
+            ActorObjectPojo_kx made = CreateMonsterActorObject(monsterId);
+            pooled.Add(made);
+            return made;
+        }
+
+        // Left not alive, its actor id 0.
+        public ActorObjectPojo_kx CreateMonsterActorObject(int monsterId)
+        {
+            PlayerPojo_kx record = GetMonsterRecord(monsterId);
+            if (record == null)
+                return null;
+            GameObject root = InstancePrefab(LoadResourceCached(ActorPrefabPrefix + record.modelName) as GameObject);
+            if (root == null)
+                return null;
+            if (actorRoot != null)
+                root.transform.parent = actorRoot.transform;
+            var actor = new ActorObjectPojo_kx { rootObject = root };
+            actor.SetActorId(0);
+            record.textureSetA1 = record.monsterTextureSet;
+            actor.InitComponents(record);
+            actor.SetLooks(record.appearanceText, "", false);
+            SetUpActorFacing(actor);
+            PrepareMonsterSkills(actor, record);
+            actor.SetFlag(false);
+            return actor;
+        }
+    }
+}

@@ -1,0 +1,212 @@
+// The scene's preparation by battle type, the start and notice popups made from their prefabs, the
+// scene's music by name and its marker layer, and the map view's walkable bounds kept in step with
+// the current area: the right bound ends the area being fought, so moving it opens the next one.
+using GameScripts.GameState;
+using GameScripts.Overlays;
+using TarnuEngine;
+using UIKit;
+using Random = TarnuEngine.Random;
+
+namespace GameScripts.Battle
+{
+    public partial class ActorRegistry
+    {
+        public const string ConfirmPopupPath = "battle/popups/start";
+        public const string NoticePopupPath = "battle/popups/notice";
+        public const int PreloadedHitTexts = 10;
+        // The engine's generator is seeded from [0, SeedBound).
+        public const int SeedBound = 10001;
+
+        public virtual void SetUpBattleByType()
+        {
+            if (startRoot != null)
+                startRoot.SetActiveRecursively(true);
+            if (!autoBattle && battleControls != null)
+                battleControls.SetActiveRecursively(true);
+            switch (battleType)
+            {
+                case 0:
+                case 4:
+                    SetUpLocalPlayer();
+                    HideHud();
+                    DropConfirmPopup();
+                    ReleaseObject(ref teamResultPanel);
+                    break;
+                case 2:
+                    HideHud();
+                    SetUpDuelActors();
+                    break;
+                case 3:
+                case 5:
+                    SetUpLocalPlayer();
+                    SetUpVersusActors();
+                    break;
+                case 1:
+                    SetUpRoomActors();
+                    HideHud();
+                    DropConfirmPopup();
+                    break;
+            }
+            if ((battleType == 1 || battleType == 2) && Hub.netClient != null)
+                Hub.netClient.SetNoDelay(true);
+            Random.seed = Random.RangeInt(0, SeedBound);
+            StartEndWatcher();
+            PreloadHitNumbers(PreloadedHitTexts);
+            PreloadHitLabels(PreloadedHitTexts);
+            if (battleType == 0 || battleType == 1 || battleType == 4)
+                PrepareMemberBars();
+            UIPlayerData_kx other = otherHudBar != null ? otherHudBar.GetComponent<UIPlayerData_kx>() : null;
+            if (other != null)
+                other.SetVisible(false);
+        }
+
+        void HideHud()
+        {
+            if (hudRoot != null && hudRoot.activeSelf)
+                hudRoot.SetActiveRecursively(false);
+        }
+
+        void DropConfirmPopup()
+        {
+            if (confirmPopup == null)
+                return;
+            TarnuEngine.Object.DestroyNoDelay(confirmPopup);
+            confirmPopup = null;
+        }
+
+        // The start popup, made once; its answer starts the actors and closes both intro popups.
+        public void ShowConfirmPopup()
+        {
+            if (confirmPopup == null)
+                confirmPopup = MakePopup(ConfirmPopupPath, false);
+            if (confirmPopup != null)
+                SetPopupCallback(confirmPopup, StartActorsAndCloseIntro);
+        }
+
+        public bool ShowNoticePopup()
+        {
+            if (noticePopup == null)
+                noticePopup = MakePopup(NoticePopupPath, true);
+            if (noticePopup != null)
+            {
+                noticePopup.SetActiveRecursively(true);
+                PlayNotice(noticePopup, GameObjectGetter());
+            }
+            noticeShown = true;
+            return true;
+        }
+
+        // The prefab's clone under the scene's view, placed as the prefab is; a hidden one is switched
+        // off before it is placed. Null without the prefab.
+        GameObject MakePopup(string path, bool hidden)
+        {
+            var prefab = LoadResourceCached(path) as GameObject;
+            GameObject made = InstancePrefab(prefab);
+            if (made == null)
+                return null;
+            if (hidden)
+                made.SetActiveRecursively(false);
+            if (sceneView == null)
+                return made;
+            Transform place = made.transform, source = prefab.transform;
+            place.parent = sceneView.TransformGetter();
+            place.LocalPositionSetter(source.LocalPositionGetter());
+            place.LocalRotationSetter(source.LocalRotationGetter());
+            place.LocalScaleSetter(source.LocalScaleGetter());
+            return made;
+        }
+
+        // A scene message: the argument is the clip's name; a name that finds no clip plays nothing.
+        public void PlayMusicByName(object name)
+        {
+            AudioClip clip = SceneMusic.clipSource(name as string);
+            if (clip != null && sceneMusic != null)
+                sceneMusic.PlayClip(clip, true);
+        }
+
+        // The layer found by its name, or the one kept when the object is gone.
+        public GameObject GetMarkerLayer()
+        {
+            GameObject layer = GameObject.Find(MarkerLayerName);
+            if (layer != null)
+                markerLayer = layer;
+            return markerLayer;
+        }
+
+        // The map view of the map object, looked up again when it is gone; logged when missing.
+        MapBounds FindMapView()
+        {
+            if (mapView != null)
+                return mapView;
+            GameObject view = GameObject.Find(ActorBehaviour.MapObjectName);
+            if (view == null)
+            {
+                Debug.LogErrorMessage(MissingMapViewText + mapName);
+                return null;
+            }
+            mapView = view.GetComponent<MapBounds>();
+            return mapView;
+        }
+
+        public virtual void SetRightBound(int area)
+        {
+            MapBounds view = FindMapView();
+            if (view != null)
+                view.right = (int)(rowBaseX + area * segmentWidth);
+        }
+
+        // 0 without a map view.
+        public int GetRightBound()
+        {
+            MapBounds view = FindMapView();
+            return view != null ? view.right : 0;
+        }
+
+        public int GetLeftBound()
+        {
+            MapBounds view = FindMapView();
+            return view != null ? view.left : 0;
+        }
+
+        public virtual void EnterAreaBounds(int area)
+        {
+            MapBounds view = FindMapView();
+            if (view == null)
+                return;
+            view.left = (int)(rowBaseX + (area - 1) * segmentWidth);
+            areaScrollX = GetRightBound();
+            currentAreaId = area;
+            SpriteMarker marker = areaMarker != null ? areaMarker.GetComponent<SpriteMarker>() : null;
+            if (marker != null && marker.shown && CountAreaMonsters(area) > 0)
+                marker.Hide();
+            if (area > 1)
+                WakeAreaMonsters();
+            if (continueDialog != null)
+                continueDialog.SetActiveRecursively(true);
+        }
+
+        public void WakeAreaMonsters()
+        {
+            if (monsterActors == null)
+                return;
+            foreach (ActorObjectPojo_kx monster in monsterActors.Values)
+                if (monster != null && monster.gauge != null && monster.GetAreaGroup() == currentAreaId)
+                    WakeMonster(monster);
+        }
+
+        // While the local player is down in a room battle, the area follows the player the camera
+        // follows.
+        public virtual void OnSetArea(long actorId, int area)
+        {
+            if (actorId <= 0 || area <= 0 || battleType != 1 || (localActor != null && localActor.IsAlive()))
+                return;
+            ActorObjectPojo_kx player = GetPlayerActor(actorId);
+            if (player == null || !HasCameraFollow(player))
+                return;
+            areaIndex = area;
+            EnterAreaBounds(area);
+            SetRightBound(area);
+            areaChanged = true;
+        }
+    }
+}

@@ -1,0 +1,179 @@
+// The start handshake: a battle begins once this device has loaded its scene and the server has
+// said that the battle starts. Each start operation marks the scene ready the first time it runs
+// and starts for real when the scene was ready already, so whichever of the two comes second
+// starts the battle; the server's start is heeded only until the actors have been started once.
+using System.Collections.Generic;
+using GameScripts.GameState;
+using GameScripts.Net;
+using socket_struct;
+using TarnuEngine;
+using UIKit;
+
+namespace GameScripts.Battle
+{
+    public partial class ActorRegistry
+    {
+        public const int WaitingTextId = 5427;
+        // StartDuel's limit that keeps the current one.
+        public const int KeepTimeLimit = -10;
+
+        // The server's battle-start event: ignored once the actors have been started.
+        public void OnBattleStartEvent()
+        {
+            if (!battleStarted)
+                BeginBattle();
+        }
+
+        public void BeginBattle()
+        {
+            switch (battleType)
+            {
+                case 0:
+                case 4: StartStageBattle(); break;
+                case 1: StartRoomBattle(); break;
+                case 3:
+                case 5: StartVersusBattle(); break;
+                case 2: StartDuel(KeepTimeLimit); break;
+            }
+            if (localActor == null && playerActors != null)
+                localActor = GetPlayerActor(OwnPlayerId());
+            if (localActor == null)
+                return;
+            PlayerPojo_kx record = localActor.ownerRecord;
+            if (!Hub.resumeFlag && record != null)
+                ApplyLiveAttributes(record, Hub.playerHeader);
+            if (localActor.gauge != null)
+                localActor.gauge.SetCurrent(localActor.gauge.Maximum());
+        }
+
+        // The live set replaces the record's values; where it replaced a gauge maximum of a
+        // player-against-player battle the new value is scaled, so every maximum stands scaled once.
+        void ApplyLiveAttributes(PlayerPojo_kx record, SocketStruct088 live)
+        {
+            if (live == null)
+                return;
+            record.ApplyAttributes(live);
+            if (GaugesScaled())
+                ScaleGaugeMaxima(record, live.Field19 >= 0, live.Field1 > 0);
+        }
+
+        public virtual void StartStageBattle()
+        {
+            if (sceneReady)
+            {
+                StartActors();
+                if (dialogueClear && !noticeShown)
+                    ShowNoticePopup();
+            }
+            sceneReady = true;
+        }
+
+        public void StartRoomBattle()
+        {
+            if (sceneReady)
+            {
+                promptState = -1;
+                HideWaitingLabel();
+                StartActors();
+                ShowNoticePopup();
+            }
+            sceneReady = true;
+        }
+
+        public void StartDuel(int limit)
+        {
+            if (limit != KeepTimeLimit)
+                timeLimit = limit;
+            if (sceneReady)
+            {
+                promptState = -1;
+                HideWaitingLabel();
+                ShowConfirmPopup();
+            }
+            sceneReady = true;
+        }
+
+        public void StartVersusBattle()
+        {
+            StopAllActors();
+            if (sceneReady)
+                ShowConfirmPopup();
+            sceneReady = true;
+        }
+
+        void HideWaitingLabel()
+        {
+            if (waitingLabel != null && waitingLabel.activeSelf)
+                waitingLabel.SetActiveRecursively(false);
+        }
+
+        public virtual void SignalRoomReady()
+        {
+            ShowWaitingText();
+            promptState = 1;
+            sceneReady = true;
+            MsgSender.SendRoomReady(Hub.battleInfo.roomId);
+        }
+
+        public virtual void SignalDuelReady()
+        {
+            ShowWaitingText();
+            if (Hub.resumeFlag)
+                MsgSender.SendDuelResume();
+            else
+                MsgSender.SendDuelReady();
+        }
+
+        public virtual void ShowWaitingText()
+        {
+            UITextWidget label = waitingLabel != null ? waitingLabel.GetComponent<UITextWidget>() : null;
+            if (label != null)
+                label.SetText(ExlTableSet.GetText(WaitingTextId));
+        }
+
+        public void StartActors()
+        {
+            elapsedTime = 0f;
+            hitsTaken = 0;
+            EnableForStart(playerActors);
+            EnableForStart(monsterActors);
+            if (battleType == 1 || battleType == 0 || battleType == 4)
+            {
+                killRecords = new List<KillTally>();
+                areaTimersOn = false;
+                StartAllActors();
+                StartArea(0);
+                bool host = Hub.battleInfo.roomHost;
+                if (battleType != 1 || host)
+                    areaTimersOn = true;
+                else
+                    waveIndex = 0;
+            }
+            battleRunning = dialogueBox == null || !dialogueBox.activeSelf;
+            battleStarted = true;
+        }
+
+        static void EnableForStart(Dictionary<long, ActorObjectPojo_kx> actors)
+        {
+            if (actors == null)
+                return;
+            foreach (ActorObjectPojo_kx actor in actors.Values)
+            {
+                if (actor == null)
+                    continue;
+                actor.SetActionsEnabled(true);
+                BattleCameraFollow follow = actor.rootObject != null ? actor.rootObject.GetComponent<BattleCameraFollow>() : null;
+                if (follow != null)
+                    follow.followEnabled = true;
+            }
+        }
+
+        // The start popup's answer.
+        public void StartActorsAndCloseIntro()
+        {
+            StartActors();
+            ReleaseObject(ref confirmPopup);
+            ReleaseObject(ref noticePopup);
+        }
+    }
+}

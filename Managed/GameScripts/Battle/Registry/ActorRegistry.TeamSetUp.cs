@@ -1,0 +1,197 @@
+// Placing the fighters of the battles with several players from the member list the server gave
+// the hub: the room battle's members against monsters, the opposing players of the versus
+// battles, and the two teams of a duel. A member whose class has no player row is skipped and
+// does not count in the placement index.
+using System.Collections.Generic;
+using socket_struct;
+
+namespace GameScripts.Battle
+{
+    public partial class ActorRegistry
+    {
+        public const float VersusTimeLimit = 180f;
+        // The versus battles place three opponents at the thirds of the field whatever their number.
+        public const int VersusFormationCount = 3;
+
+        static List<SocketStruct093> Members() { return Hub.battleMembers; }
+
+        static bool IsLocalMember(SocketStruct093 member) { return ListedPlayerFields.Id(member) == OwnPlayerId(); }
+
+        public void SetUpRoomActors()
+        {
+            battleRunning = false;
+            ResetStage();
+            List<SocketStruct093> members = Members();
+            int placed = 0;
+            foreach (SocketStruct093 member in members)
+            {
+                PlayerPojo_kx record = MemberRecord(member, true);
+                if (record == null)
+                    continue;
+                string textA, textB;
+                MemberAppearance(member, out textA, out textB);
+                long id = ListedPlayerFields.Id(member);
+                PlacePlayerActor(members.Count, -1, id, record, placed++, textA, textB, BattleMemberFields.FollowerIds(member));
+                ApplyMemberBonus(member, playerActors);
+                if (!IsLocalMember(member))
+                    AddMemberBar(leftMemberPanel, 1, id, record);
+            }
+            SpawnInitialWaves();
+            if (winCondition == 1)
+                ShowGoalTimeAndKills(timeLimit, killTarget);
+            else if (winCondition == 2 || winCondition == 4)
+                ShowGoalKills(killTarget);
+            battleOver = false;
+            StopAllActors();
+        }
+
+        public void SetUpVersusActors()
+        {
+            timeLimit = VersusTimeLimit;
+            List<SocketStruct093> members = Members();
+            int placed = 0;
+            foreach (SocketStruct093 member in members)
+            {
+                PlayerPojo_kx record = MemberRecord(member, false);
+                if (record == null)
+                    continue;
+                string textA, textB;
+                MemberAppearance(member, out textA, out textB);
+                long id = ListedPlayerFields.Id(member);
+                PlaceOpponentActor(VersusFormationCount, 1, id, record, placed++, textA, textB, BattleMemberFields.FollowerIds(member));
+                ApplyMemberBonus(member, monsterActors);
+                AddMemberBar(rightMemberPanel, members.Count > 1 ? 1 : 0, id, record);
+            }
+            ShowGoalTimeBare(elapsedTime);
+            StartVersusBattle();
+        }
+
+        public void SetUpDuelActors()
+        {
+            timeLimit = 0f;
+            List<SocketStruct093> members = Members();
+            if (members.Count >= 2)
+            {
+                memberCount = members.Count;
+                // The local member's team is the positions of its own parity (an empty entry before
+                // it does not shift it into the other team).
+                int local = members.FindIndex(m => m != null && IsLocalMember(m));
+                if (local >= 0)
+                {
+                    int localFirst = local % 2;
+                    PlaceDuelTeam(localFirst, false);
+                    PlaceDuelTeam(1 - localFirst, true);
+                    promptState = 1;
+                }
+            }
+            ShowGoalTimeBare(timeLimit);
+        }
+
+        // The team on positions first, first + 2, ... of the member list; side 1 stands right.
+        public void PlaceDuelTeam(int first, bool opponents)
+        {
+            List<SocketStruct093> members = Members();
+            int side = first >= 1 ? 1 : -1;
+            int barSide = memberCount > 2 ? 1 : 0;
+            int count = members.Count / 2;
+            int placed = 0;
+            for (int p = first; p < members.Count; p += 2)
+            {
+                SocketStruct093 member = members[p];
+                PlayerPojo_kx record = DuelRecord(member);
+                if (record == null)
+                    continue;
+                string textA, textB;
+                MemberAppearance(member, out textA, out textB);
+                long id = ListedPlayerFields.Id(member);
+                int[] followers = BattleMemberFields.FollowerIds(member);
+                if (opponents)
+                {
+                    PlaceOpponentActor(count, side, id, record, placed++, textA, textB, followers);
+                    AddMemberBar(rightMemberPanel, barSide, id, record);
+                }
+                else
+                {
+                    PlacePlayerActor(count, side, id, record, placed++, textA, textB, followers);
+                    if (!IsLocalMember(member))
+                        AddMemberBar(leftMemberPanel, barSide, id, record);
+                }
+                ApplyMemberBonus(member, opponents ? monsterActors : playerActors);
+            }
+        }
+
+        // The member's attribute record from its class's row; the local member takes the hub's own
+        // data when localData is set, any other member its own. Null when the class has no row.
+        PlayerPojo_kx MemberRecord(SocketStruct093 member, bool localData)
+        {
+            PlayerPojo_kx record = ClassRecord(member);
+            if (record == null)
+                return null;
+            if (localData && IsLocalMember(member))
+            {
+                record.TakeSkillList(LocalSkills());
+                record.TakeLocalInfo(Hub.localPlayerInfo);
+                record.ApplyAttributes(Hub.playerHeader);
+            }
+            else
+                TakeMemberData(record, member, true);
+            return record;
+        }
+
+        // A duel member takes its own info and live attributes; the local member the hub's skills.
+        PlayerPojo_kx DuelRecord(SocketStruct093 member)
+        {
+            PlayerPojo_kx record = ClassRecord(member);
+            if (record == null)
+                return null;
+            bool local = IsLocalMember(member);
+            if (local)
+                record.TakeSkillList(LocalSkills());
+            TakeMemberData(record, member, !local);
+            return record;
+        }
+
+        PlayerPojo_kx ClassRecord(SocketStruct093 member)
+        {
+            return member != null ? CreatePlayerRecord(PlayerPojo_kx.RowIdForClass(ListedPlayerFields.ClassNumber(member))) : null;
+        }
+
+        static List<SkillListEntry> LocalSkills() { return BattleMemberFields.SkillsOf(Hub.Player != null ? Hub.Player.Field42 : null); }
+
+        static void TakeMemberData(PlayerPojo_kx record, SocketStruct093 member, bool withSkills)
+        {
+            record.TakeMemberInfo(ListedPlayerFields.MemberInfo(member));
+            record.ApplyAttributes(BattleMemberFields.LiveAttributes(member));
+            if (withSkills)
+                record.TakeSkillList(BattleMemberFields.Skills(member));
+        }
+
+        // With a bonus row, it replaces the first appearance and its mapped appearance the second
+        // (the member's own second when it maps to none).
+        void MemberAppearance(SocketStruct093 member, out string textA, out string textB)
+        {
+            int first = ListedPlayerFields.AppearanceA(member), second = ListedPlayerFields.AppearanceB(member);
+            int bonus = BattleMemberFields.BonusRowId(member);
+            if (bonus > 0)
+            {
+                first = bonus;
+                int mapped = AppearanceIdOfItem(bonus);
+                if (mapped >= 1)
+                    second = mapped;
+            }
+            textA = GetCachedRowText(first, 0);
+            textB = GetCachedRowText(second, 1);
+        }
+
+        void ApplyMemberBonus(SocketStruct093 member, Dictionary<long, ActorObjectPojo_kx> placedIn)
+        {
+            int bonus = BattleMemberFields.BonusRowId(member);
+            ActorObjectPojo_kx actor;
+            if (bonus > 0 && placedIn != null && placedIn.TryGetValue(ListedPlayerFields.Id(member), out actor) && actor != null)
+                ApplyActorBonusRow(actor, bonus);
+        }
+
+        // The appearance an item maps to (the item it is paired with; 0 for none).
+        public virtual int AppearanceIdOfItem(int itemId) { return GameData.Items.ItemLooks.GetPairedItemId(itemId); }
+    }
+}

@@ -1,0 +1,140 @@
+using System.Collections.Generic;
+using GameScripts.Battle;
+using GameScripts.GameState;
+using NUnit.Framework;
+using socket_struct;
+using TarnuEngine;
+using UIKit;
+
+namespace BattleTests
+{
+    // The battle's actors made from the sample prefabs on the fixture battle scene: formations,
+    // placement on each side, gauges scaled once, and the monster pool.
+    [TestFixture]
+    public class ActorCreationTests
+    {
+        static GameEventHub Hub { get { return Singleton<GameEventHub>.instance; } }
+
+        [Test]
+        public void FormationsSpreadOverTheFieldAndOnlyTheDuelsRightColumnShifts()
+        {
+            using (var started = new StartScene(0))
+            {
+                StartRegistry registry = started.registry;
+                registry.mapView.top = 300;
+                registry.mapView.bottom = 0;
+                registry.sceneView.width = 800f;
+                registry.sceneView.TransformGetter().PositionSetter(new Vector3(1000f, 0f, 0f));
+                var ys = new List<float>();
+                for (int i = 0; i < 3; i++)
+                    ys.Add(registry.GetFormationPosition(3, i, -1).y);
+                CollectionAssert.AreEqual(new[] { 225f, 150f, 75f }, ys);
+                // battle type, side, x
+                object[][] cases = { new object[] { 0, -1, 700f }, new object[] { 0, 1, 1300f }, new object[] { 2, 1, 1540f },
+                    new object[] { 2, -1, 700f }, new object[] { 5, 1, 1300f } };
+                foreach (object[] c in cases)
+                {
+                    registry.battleType = (int)c[0];
+                    Vector3 at = registry.GetFormationPosition(3, 0, (int)c[1]);
+                    Assert.AreEqual((float)c[2], at.x, "type " + c[0] + " side " + c[1]);
+                    Assert.AreEqual(0f, at.z);
+                }
+            }
+        }
+
+        [Test]
+        public void PlacedPlayersAndOpponentsStandOnTheirSidesInTheirTables()
+        {
+            using (var started = new StartScene(1))
+            {
+                StartRegistry registry = started.registry;
+                registry.namePlatePrefab = Resources.LoadByPath("battle/name plate") as GameObject;
+                PlayerPojo_kx warrior = registry.CreatePlayerRecord(1), archer = registry.CreatePlayerRecord(2);
+                registry.PlacePlayerActor(2, -1, 5000, archer, 1, "a", "b", new[] { 0 });
+                registry.PlacePlayerActor(2, -1, 6000, warrior, 0, "", "", null);
+                registry.PlaceOpponentActor(1, 1, 7000, archer, 0, "", "", null);
+                registry.PlacePlayerActor(2, -1, 0, archer, 0, "", "", null);
+                registry.PlaceOpponentActor(1, 1, 8000, null, 0, "", "", null);
+
+                ActorObjectPojo_kx local = registry.GetPlayerActor(5000), other = registry.GetPlayerActor(6000);
+                ActorObjectPojo_kx opponent = registry.GetMonsterActor(7000);
+                Assert.AreSame(local, registry.localActor, "the hub's own id is the local actor");
+                Assert.AreEqual(2, registry.playerActors.Count, "id 0 places nothing");
+                Assert.AreEqual(1, registry.monsterActors.Count, "no record places nothing");
+                Assert.IsTrue(local.IsAlive() && !local.AreActionsEnabled(), "alive, waiting for the start");
+                Assert.AreEqual(new object[] { 2, 2, 1 }, new object[] { local.gauge.side, other.gauge.side, opponent.gauge.side });
+                Assert.AreEqual(new object[] { 2L, 1L }, new object[] { local.kindId, other.kindId });
+                Assert.AreEqual(new[] { "a", "b" }, new[] { local.lookA, local.lookB });
+                Vector3 at = local.rootObject.transform.PositionGetter();
+                Assert.AreEqual(registry.GetFormationPosition(2, 1, -1).y, at.y, "member 1 of 2");
+                Assert.AreEqual(registry.GetFormationPosition(1, 0, 1), registry.lastPlacement, "the opponent's place is kept");
+                Assert.AreEqual(1, local.behaviour.facingSign, "the left column faces right");
+                Assert.AreEqual(-1, opponent.behaviour.facingSign);
+                Assert.IsTrue(local.gauge.reportsEvents, "a room battle reports its actors");
+                Assert.AreEqual(PlayerRoster.fastAnimSpeed, other.rootObject.GetComponent<SpriteAnim.SpriteAnimation>().speed, "record 1 runs fast");
+                Assert.AreEqual(PlayerRoster.normalAnimSpeed, local.rootObject.GetComponent<SpriteAnim.SpriteAnimation>().speed);
+                Assert.IsNotNull(local.headBar, "a room battle's players have plates");
+                Assert.IsNotNull(opponent.headBar);
+                Assert.IsNull(local.follower, "follower id 0 brings none");
+                Assert.IsTrue(local.rootObject.transform.parent == registry.actorRoot.transform, "under the actor root");
+            }
+        }
+
+        [Test]
+        public void VersusGaugesAreScaledOnceOnAPrivateCopy()
+        {
+            using (var started = new StartScene(3))
+            {
+                StartRegistry registry = started.registry;
+                PlayerPojo_kx shared = registry.GetPlayerRecord(2);
+                shared.SetGaugeMaximum(100);
+                shared.SetAltGaugeMaximum(50);
+                registry.PlacePlayerActor(2, -1, 5000, shared, 0, "", "", null);
+                registry.PlaceOpponentActor(2, 1, 7000, shared, 0, "", "", null);
+                Assert.AreSame(shared, registry.GetPlayerRecord(2), "the record is cached");
+                Assert.AreEqual(new[] { 100, 50 }, new[] { shared.GetGaugeMaximum(), shared.GetAltGaugeMaximum() }, "the shared record is untouched");
+                PlayerPojo_kx own = registry.localActor.ownerRecord;
+                Assert.AreEqual(new[] { 1000, 500 }, new[] { own.GetGaugeMaximum(), own.GetAltGaugeMaximum() });
+                Assert.AreEqual(1000, registry.GetMonsterActor(7000).ownerRecord.GetGaugeMaximum(), "each actor scaled once");
+
+                SocketStruct088 before = Hub.playerHeader;
+                try
+                {
+                    Hub.playerHeader = new SocketStruct088 { Field19 = -1 };
+                    registry.BeginBattle();
+                    Assert.AreEqual(1000, own.GetGaugeMaximum(), "a live set without a maximum keeps the scaled one");
+                    Assert.AreEqual(1000, registry.localActor.gauge.GetCurrent(), "the gauge starts full");
+                    Hub.playerHeader = new SocketStruct088 { Field1 = 300, Field19 = 40 };
+                    registry.BeginBattle();
+                    Assert.AreEqual(new[] { 3000, 400 }, new[] { own.GetGaugeMaximum(), own.GetAltGaugeMaximum() }, "the live maximum scaled once");
+                }
+                finally
+                {
+                    Hub.playerHeader = before;
+                }
+            }
+        }
+
+        [Test]
+        public void TheMonsterPoolGrowsOnlyWhenEveryObjectIsAlive()
+        {
+            using (var started = new StartScene(0))
+            {
+                StartRegistry registry = started.registry;
+                registry.actorPool = null;
+                Assert.IsNull(registry.TakePooledMonsterActor(0));
+                ActorObjectPojo_kx first = registry.TakePooledMonsterActor(11);
+                Assert.IsNotNull(first);
+                Assert.IsFalse(first.IsAlive(), "made not alive");
+                Assert.AreEqual(0L, first.id);
+                Assert.AreSame(first, registry.TakePooledMonsterActor(11), "a dead object is free");
+                first.SetFlag(true);
+                ActorObjectPojo_kx second = registry.TakePooledMonsterActor(11);
+                Assert.AreNotSame(first, second);
+                Assert.AreEqual(2, registry.actorPool[11].Count);
+                Assert.IsNull(registry.TakePooledMonsterActor(99), "a kind without a row");
+                Assert.AreEqual(1, registry.actorPool[99].Count, "the failed object is still listed");
+            }
+        }
+    }
+}

@@ -130,9 +130,10 @@ namespace BattleTests
             map.SetValue("rotationIndex", 1);
             SpawnWave wave = Wave("3#7");
             wave.NextInRotation();
-            wave.positionValues = new List<int> { 9 };
+            List<int> positions = wave.positionValues = new List<int> { 9 };
             Assert.IsNull(PojoBase.FillRecordFromParamMap(wave, map));
-            CollectionAssert.AreEqual(new[] { 9 }, wave.positionValues);
+            Assert.AreSame(positions, wave.positionValues);
+            CollectionAssert.IsEmpty(wave.positionValues, "the wave before's positions are dropped");
             Assert.AreEqual(3, wave.NextInRotation(), "the map's rotationIndex is not the wave's cursor");
         }
 

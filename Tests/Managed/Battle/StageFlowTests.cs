@@ -324,6 +324,13 @@ namespace BattleTests
                 registry.WalkActorTo(local, Vector3.Zero);
                 Assert.AreEqual(1, registry.flow.Count, "a dead actor is never walked");
                 StringAssert.EndsWith("3", ActorRegistry.DialogueKeyFor(2));
+
+                ActorObjectPojo_kx other = registry.AddPlayer(5001, 200f, 300f);
+                registry.OnPlayerLeft(5001, false);
+                Assert.AreSame(other, registry.GetPlayerActor(5001), "kept, not alive");
+                Assert.IsFalse(other.IsAlive());
+                registry.OnPlayerLeft(5001, true);
+                Assert.IsNull(registry.GetPlayerActor(5001));
             }
         }
     }

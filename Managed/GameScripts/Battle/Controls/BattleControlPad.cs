@@ -315,10 +315,10 @@ namespace GameScripts.Battle
                 return;
             switch (registry.battleType)
             {
-                case 2: registry.StartBattleMode2(); break;
-                case 1: registry.StartBattleMode1(); break;
+                case 2: registry.SignalDuelReady(); break;
+                case 1: registry.SignalRoomReady(); break;
                 case 0:
-                case 4: registry.StartBattle(); break;
+                case 4: registry.StartStageBattle(); break;
             }
             pendingModeStart = false;
         }

@@ -9,6 +9,7 @@ using System.Globalization;
 using GameScripts.GameData;
 using GameScripts.GameState;
 using GameScripts.Net;
+using GameScripts.Net.Web;
 using GameScripts.Screens.Dialogs;
 using GameScripts.Screens.Effects;
 using GameScripts.Screens.Menu;
@@ -239,6 +240,7 @@ namespace GameScripts.Screens.SignIn
         {
             watchdogPeriodsLeft = 0;
             watchdogTimer = 0f;
+            SignedWebRequests.Instance.SignIn();
             string device = ClientConfig.GetString(DeviceValueKey, string.Empty);
             switch (mode)
             {

@@ -113,6 +113,35 @@ namespace BattleTests
         }
 
         [Test]
+        public void APeriodicBuffIsShownForItsTimeAndTheNextCheckComesTenSecondsLater()
+        {
+            using (var f = new AiField())
+            {
+                f.ai.LoadPeriodicBuffs("1;2");
+                f.monster.ownerRecord.tableFloat85 = 2f;
+                f.ai.autonomous = false;
+                f.ai.buffsEnabled = true;
+                f.random.floats.Enqueue(2500f);
+                f.field.Frames(1);
+                Assert.AreEqual(new[] { "Buff 501 0 3000 2 1" }, f.field.registry.combat.ToArray());
+                Assert.AreEqual(110000L, f.ai.nextPeriodicBuffMs);
+                Assert.AreEqual(541, f.ai.GetActiveBuffEffect());
+                f.random.floats.Enqueue(9999f);
+                f.field.At(102999);
+                f.field.Frames(1);
+                Assert.AreEqual(541, f.ai.GetActiveBuffEffect(), "3 s long");
+                f.field.At(103000);
+                Assert.AreEqual(0, f.ai.GetActiveBuffEffect());
+                f.field.At(110001);
+                f.field.Frames(1);
+                Assert.AreEqual(1, f.field.registry.combat.Count, "a draw past the weights shows nothing");
+                Assert.AreEqual(120001L, f.ai.nextPeriodicBuffMs, "but arms the next check");
+                f.ai.ClearBuffEffect();
+                Assert.AreEqual("ClearEffects", f.field.registry.combat[1]);
+            }
+        }
+
+        [Test]
         public void TheNearestAndTheFarthestPlayer()
         {
             using (var f = new AiField(700f, 300f))

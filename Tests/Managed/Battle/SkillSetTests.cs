@@ -125,6 +125,37 @@ namespace BattleTests
             }
         }
 
+        // The server's start of a skill, as the start-skill event's handler hands it to the registry:
+        // the actor is put at a near position and runs the skill unreported, facing by the event's
+        // sign; behind a running skill it waits; a far position or a dead actor starts nothing.
+        [Test]
+        public void TheServersStartOfASkillRunsItUnreportedFromANearPosition()
+        {
+            using (var f = new SkillField())
+            {
+                ActorSkillSetComponent skills = f.Caster();
+                ActorObjectPojo_kx actor = f.field.registry.GetPlayerActor(5000);
+                ActorSkillComponent attack = skills.attackComponent;
+                f.field.registry.StartSkillFromServer(actor, 2, new Vector3(350f, 300f, 0f), 1, false);
+                Assert.AreEqual(0, attack.requests.Count, "50 away is not near");
+                f.field.registry.StartSkillFromServer(actor, 2, new Vector3(340f, 310f, 0f), -1, false);
+                Assert.AreEqual(new Vector3(340f, 310f, 0f), ActorStage.At(skills.actorBehaviour));
+                SkillRequest request = attack.requests[0];
+                Assert.AreEqual(new object[] { false, 5, 102, -1f }, new object[] { request.flag, request.kind, request.skillId, request.facing.x });
+                Assert.IsNull(request.startCallback);
+                Assert.IsNull(request.completionCallback, "nothing is reported back");
+                Assert.AreEqual(2, skills.currentSkillId);
+                Assert.AreEqual(5, skills.actorBehaviour.actionState);
+                f.field.registry.StartSkillFromServer(actor, 1, new Vector3(340f, 310f, 0f), 1, false);
+                Assert.AreEqual(2, skills.currentSkillId, "queued behind the running skill");
+                Assert.AreEqual(1, skills.actorBehaviour.commandQueue.Count);
+                Assert.AreEqual(101, attack.requests[0].skillId);
+                skills.actorBehaviour.SetActionState(8);
+                f.field.registry.StartSkillFromServer(actor, 2, new Vector3(340f, 310f, 0f), 1, true);
+                Assert.AreEqual(101, attack.requests[0].skillId, "an actor that is out starts nothing");
+            }
+        }
+
         [TestCase(12)] [TestCase(13)] [TestCase(5)] [TestCase(8)]
         public void ACastInABusyStateReturns0AndCastsNothing(int state)
         {

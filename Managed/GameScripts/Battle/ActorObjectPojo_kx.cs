@@ -96,6 +96,8 @@ namespace GameScripts.Battle
                 behaviour.GetSpriteRenderer().SetVisible(shown);
             if (shown && behaviour != null)
                 behaviour.SetActionState(1);
+            if (headBar != null)
+                headBar.SetShown(shown);
             visible = shown;
         }
 

@@ -144,6 +144,19 @@ namespace BattleTests
         }
 
         [Test]
+        public void TheActorRecordHidesAndShowsItsBar()
+        {
+            ActorObjectPojo_kx owner = Owner(100f);
+            owner.headBar = BarOver(owner);
+            owner.SetVisible(false);
+            stage.Frames(1);
+            Assert.IsFalse(owner.headBar.IsShown() || owner.headBar.shown);
+            owner.SetVisible(true);
+            stage.Frames(1);
+            Assert.IsTrue(owner.headBar.IsShown());
+        }
+
+        [Test]
         public void TheLocalPlayersBarRefreshesEveryFiveSeconds()
         {
             LocalPlayerInfo before = Hub.localPlayerInfo;

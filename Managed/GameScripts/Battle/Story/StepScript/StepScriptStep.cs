@@ -2,7 +2,6 @@
 // 3 an actor that runs off the screen, 4 a pan of the named scene object, 5 a sprite animation by
 // the player's class. Begin does the step's work up to its wait and says whether the step waits,
 // is skipped or ends the script; Finish does what follows the wait.
-using System;
 using GameScripts.Assets;
 using GameScripts.GameState;
 using GameScripts.Screens;

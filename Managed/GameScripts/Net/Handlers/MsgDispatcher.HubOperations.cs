@@ -79,8 +79,8 @@ namespace GameScripts.Net
         [MsgIds(11907)]
         void On11907(Message_kx message)
         {
-            var body = message.GetBody<SocketStruct007>();
-            GameEventHub.RaiseSignal164(body.Field1, body.Field2, body.Field3);
+            var body = message.GetBody<SocketStruct095>();
+            GameEventHub.RaiseSignal164(body.Field1, body, body.Field3);
         }
 
         [MsgIds(12101)]

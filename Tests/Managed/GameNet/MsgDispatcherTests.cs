@@ -1,6 +1,6 @@
 // The dispatcher's table, lookup, dispatch step and battle-event envelope, with handlers of a
 // derived test dispatcher; the registration list as data; and an event relayed by the test server
-// from one client's dispatcher to another's.
+// from one client to another's message handler.
 using System.Collections.Generic;
 using System.IO;
 using System.Linq;
@@ -20,9 +20,10 @@ namespace GameNetTests
             bodies.Add(message.body.ToArray());
         }
 
-        [MsgIds(10121)] void On10121(Message_kx message) { Record("On10121", message); }
-        [MsgIds(11007, 11008, 11009)] void On11007(Message_kx message) { Record("On11007", message); }
-        [MsgIds(1028)] void On1028(Message_kx message) { Record("On1028", message); }
+        // Ids the game's dispatcher leaves free: three registered ones and a battle-event kind.
+        [MsgIds(10120)] void On10120(Message_kx message) { Record("On10120", message); }
+        [MsgIds(11702, 11703, 10404)] void On11702(Message_kx message) { Record("On11702", message); }
+        [MsgIds(1025)] void On1025(Message_kx message) { Record("On1025", message); }
     }
 
     public class TwiceBoundDispatcher : MsgDispatcher
@@ -61,14 +62,14 @@ namespace GameNetTests
         [Test]
         public void EachIdReachesItsHandlerAndTheBodyIsReleasedAfterwards()
         {
-            foreach (int id in new[] { 10121, 11007, 11008, 11009 })
+            foreach (int id in new[] { 10120, 11702, 11703, 10404 })
             {
                 Message_kx message = Message(id, 1, 2);
                 dispatcher.Handle(message);
                 Assert.IsNull(message.body);
                 Assert.AreEqual(id, message.messageId);
             }
-            CollectionAssert.AreEqual(new[] { "On10121:10121", "On11007:11007", "On11007:11008", "On11007:11009" }, dispatcher.calls);
+            CollectionAssert.AreEqual(new[] { "On10120:10120", "On11702:11702", "On11702:11703", "On11702:10404" }, dispatcher.calls);
             CollectionAssert.IsEmpty(log.messages);
         }
 
@@ -95,13 +96,13 @@ namespace GameNetTests
         {
             var buffers = new UnSafeBuffers_kx { actorId = 900001 };
             buffers.buffer1.value3 = 7;
-            dispatcher.Handle(Message(11101, Envelope(1028, RawStructCodec.StructToBytes(buffers))));
-            CollectionAssert.AreEqual(new[] { "On1028:1028" }, dispatcher.calls);
+            dispatcher.Handle(Message(11101, Envelope(1025, RawStructCodec.StructToBytes(buffers))));
+            CollectionAssert.AreEqual(new[] { "On1025:1025" }, dispatcher.calls);
             UnSafeBuffers_kx? decoded = RawStructCodec.BytesToStruct<UnSafeBuffers_kx>(dispatcher.bodies[0]);
             Assert.AreEqual(buffers, decoded.Value);
 
             // Four bytes: the kind's handler with an empty body, from which no structure decodes.
-            dispatcher.Handle(Message(11101, Envelope(1028, new byte[0])));
+            dispatcher.Handle(Message(11101, Envelope(1025, new byte[0])));
             Assert.AreEqual(0, dispatcher.bodies[1].Length);
             Assert.IsNull(RawStructCodec.BytesToStruct<UnSafeBuffers_kx>(dispatcher.bodies[1]));
             CollectionAssert.IsEmpty(log.messages);
@@ -144,9 +145,10 @@ namespace GameNetTests
             {
                 var host = new NetClient();
                 var guest = new NetClient();
-                var guestDispatcher = new RecordingDispatcher();
-                guest.SetMessageHandler(guestDispatcher);
-                host.SetMessageHandler(dispatcher);
+                var guestHandler = new RecordingHandler();
+                var hostHandler = new RecordingHandler();
+                guest.SetMessageHandler(guestHandler);
+                host.SetMessageHandler(hostHandler);
                 try
                 {
                     long player = 900001;
@@ -161,11 +163,11 @@ namespace GameNetTests
                     Assert.IsTrue(TestServerProcess.Pump(guest, () => server.Transcript().Count(l => l.Contains("id=10601")) == 2));
                     var buffers = new UnSafeBuffers_kx { actorId = 900001, buffer0 = new UnSafeBuffer_kx { value0 = 50, value1 = 2 } };
                     Assert.IsTrue(host.SendRaw(11101, UnSafeBuffers_kx.EventId, RawStructCodec.StructToBytes(buffers)));
-                    Assert.IsTrue(TestServerProcess.Pump(guest, () => guestDispatcher.calls.Count == 1));
-                    CollectionAssert.AreEqual(new[] { "On1028:1028" }, guestDispatcher.calls);
-                    Assert.AreEqual(buffers, RawStructCodec.BytesToStruct<UnSafeBuffers_kx>(guestDispatcher.bodies[0]).Value);
+                    Assert.IsTrue(TestServerProcess.Pump(guest, () => guestHandler.received.Any(r => r.id == 11101)));
+                    RecordingHandler.Received relayed = guestHandler.received.Single(r => r.id == 11101);
+                    CollectionAssert.AreEqual(Envelope(UnSafeBuffers_kx.EventId, RawStructCodec.StructToBytes(buffers)), relayed.body);
                     TestServerProcess.Pump(host, () => false, 100);
-                    CollectionAssert.IsEmpty(dispatcher.calls, "never echoed to the sender");
+                    CollectionAssert.IsEmpty(hostHandler.received.Where(r => r.id == 11101).ToList(), "never echoed to the sender");
                 }
                 finally
                 {

@@ -31,8 +31,7 @@ namespace GameStateEngineTests
             copies.Field1.AddRange(keyed);
             var rewards = new SocketStruct210();
             rewards.Field1.Add(new StructActivityRewards { Field1 = 6 });
-            var picks = new SocketStruct331 { Field1 = 2 };
-            picks.Field2.AddRange(new[] { 8, 9 });
+            var picks = new SocketStruct099 { Field1 = 2, Field2 = 8, Field3 = 9 };
             var tally = new SocketStruct248 { Field1 = 5, Field2 = new SocketStruct133(), Field4 = 6 };
             tally.Field2.Field1.AddRange(keyed);
             tally.Field3.Add(new StructReward { Field1 = 1 });
@@ -107,7 +106,7 @@ namespace GameStateEngineTests
             yield return new object[] { Frame(10232, new SocketStruct107 { Field1 = 3, Field2 = 30 }), new[] { "PlayerCountChanged(3)" } };
             yield return new object[] { Frame(10234, new SocketStruct084 { Field1 = 1 }), new[] { "Signal128()" } };
             yield return new object[] { Frame(11004, new SocketStruct092 { Field1 = 14 }), new[] { "Signal168(14)" } };
-            yield return new object[] { Frame(11907, new SocketStruct007 { Field1 = 1, Field2 = "mid", Field3 = 3 }), new[] { "Signal164(1,mid,3)" } };
+            yield return new object[] { Frame(11907, new SocketStruct095 { Field1 = 1, Field2 = 2, Field3 = 3 }), new[] { "Signal164(1,SocketStruct095,3)" } };
             yield return new object[] { Frame(12101, new SocketStruct247()), new[] { "Signal071(List`1)" } };
             yield return new object[] { Frame(11013, new StructRewardList()), new[] { "Signal028(List`1)" } };
             yield return new object[] { Frame(11413, new SocketStruct085 { Field1 = 3 }), new string[0] };

@@ -126,7 +126,7 @@ namespace GameScripts.Net
         void On11010(Message_kx message) { Hub.modelM.lastReceived = message.GetBody<SocketStruct086>(); }
 
         [MsgIds(11701)]
-        void On11701(Message_kx message) { Hub.modelA.lastReceived = message.GetBody<SocketStruct331>(); }
+        void On11701(Message_kx message) { Hub.modelA.lastReceived = message.GetBody<SocketStruct099>(); }
 
         [MsgIds(11901)]
         void On11901(Message_kx message)

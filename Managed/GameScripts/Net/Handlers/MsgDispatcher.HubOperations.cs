@@ -1,6 +1,7 @@
 // Messages handed to one operation of the hub or of its models: the server text (10115), the local
 // notices (10125), the day and player counters (10230 to 10232), the player-versus-AI pair and count
-// (11119, 11205), and the events whose values the message carries (10234, 10407, 11907, 12101).
+// (11119, 11205), the events whose values the message carries (10234, 10407, 11907, 12101), and
+// 10121, decoded without effect.
 using System.Collections.Generic;
 using GameScripts.GameState;
 using socket_struct;
@@ -79,8 +80,8 @@ namespace GameScripts.Net
         [MsgIds(11907)]
         void On11907(Message_kx message)
         {
-            var body = message.GetBody<SocketStruct007>();
-            GameEventHub.RaiseSignal164(body.Field1, body.Field2, body.Field3);
+            var body = message.GetBody<SocketStruct095>();
+            GameEventHub.RaiseSignal164(body.Field1, body, body.Field3);
         }
 
         [MsgIds(12101)]

@@ -26,6 +26,7 @@ namespace BattleTests
         public override void ShowGoalTime(float seconds) { calls.Add("GoalTime " + seconds); }
         public override void ShowGoalTimeBare(float seconds) { calls.Add("GoalTimeBare " + seconds); }
         public override void ShowComboCount(int count) { calls.Add("Combo " + count); }
+        public override void PrepareMemberBars() { calls.Add("MemberBars"); }
         public override void SetPopupCallback(GameObject popup, Action callback)
         {
             calls.Add("PopupCallback");

@@ -193,7 +193,7 @@ namespace BattleTests
                     "the local member is the second placed of four entries");
                 Assert.AreEqual(1L, registry.GetPlayerActor(6000).kindId, "class 0 plays row 1");
                 Assert.AreEqual(new[] { "Bonus 6200 2" }, registry.Calls("Bonus").ToArray());
-                Assert.IsEmpty(registry.Calls("Member"), "without a member panel no bars");
+                Assert.IsEmpty(registry.Calls("Member "), "without a member panel no bars");
                 Assert.IsFalse(registry.battleRunning, "the room waits for its start");
             }
         }

@@ -22,7 +22,7 @@ namespace BattleTests
         public override void SpawnInitialWaves() { calls.Add("SpawnInitialWaves"); }
         public override void ShowGoalTimeAndKills(float seconds, int kills) { calls.Add("GoalTimeAndKills " + seconds + " " + kills); }
         public override void ShowGoalKills(int kills) { calls.Add("GoalKills " + kills); }
-        public override void ShowGoalLosses(int losses) { calls.Add("GoalLosses " + losses); }
+        public override void ShowLossCount(int losses) { calls.Add("GoalLosses " + losses); }
         public override void ShowGoalTime(float seconds) { calls.Add("GoalTime " + seconds); }
         public override void ShowGoalTimeBare(float seconds) { calls.Add("GoalTimeBare " + seconds); }
         public override void ShowComboCount(int count) { calls.Add("Combo " + count); }

@@ -32,6 +32,32 @@ namespace BattleTests
         }
 
         [Test]
+        public void TheSetUpByTypeShowsTheControlsAndPutsTheIntroPiecesAway()
+        {
+            // battle type, the HUD root left active, the start popup kept, member bars prepared
+            object[][] cases = { new object[] { 0, false, false, true }, new object[] { 3, true, true, false }, new object[] { 1, false, false, true } };
+            foreach (object[] c in cases)
+                using (var scene = new BattleScene((int)c[0], BattleScene.FixtureStage, BattleScene.Player(2)))
+                {
+                    var registry = scene.Open<StartRegistry>();
+                    registry.startRoot = scene.stage.Keep(new GameObject("start"));
+                    registry.startRoot.SetActive(false);
+                    registry.battleControls = scene.stage.Keep(new GameObject("controls"));
+                    registry.battleControls.SetActive(false);
+                    registry.hudRoot = scene.stage.Keep(new GameObject("hud"));
+                    registry.confirmPopup = scene.stage.Keep(new GameObject("popup"));
+                    scene.Frames(1);
+                    string type = "type " + c[0];
+                    Assert.IsTrue(registry.startRoot.activeSelf, type);
+                    Assert.IsTrue(registry.battleControls.activeSelf, type);
+                    Assert.AreEqual((bool)c[1], registry.hudRoot.activeSelf, type);
+                    Assert.AreEqual((bool)c[2], registry.confirmPopup != null, type);
+                    Assert.AreEqual((bool)c[3] ? 1 : 0, registry.Calls("MemberBars").Count, type);
+                    StartScene.ReleaseSetUpActors(registry);
+                }
+        }
+
+        [Test]
         public void AStageStartsOnTheSecondStartAndAStartedBattleIgnoresTheServersStart()
         {
             using (var started = new StartScene(0, false))
@@ -167,7 +193,7 @@ namespace BattleTests
                     "the local member is the second placed of four entries");
                 Assert.AreEqual(1L, registry.GetPlayerActor(6000).kindId, "class 0 plays row 1");
                 Assert.AreEqual(new[] { "Bonus 6200 2" }, registry.Calls("Bonus").ToArray());
-                Assert.IsEmpty(registry.Calls("Member"), "without a member panel no bars");
+                Assert.IsEmpty(registry.Calls("Member "), "without a member panel no bars");
                 Assert.IsFalse(registry.battleRunning, "the room waits for its start");
             }
         }

@@ -22,10 +22,11 @@ namespace BattleTests
         public override void SpawnInitialWaves() { calls.Add("SpawnInitialWaves"); }
         public override void ShowGoalTimeAndKills(float seconds, int kills) { calls.Add("GoalTimeAndKills " + seconds + " " + kills); }
         public override void ShowGoalKills(int kills) { calls.Add("GoalKills " + kills); }
-        public override void ShowGoalLosses(int losses) { calls.Add("GoalLosses " + losses); }
+        public override void ShowLossCount(int losses) { calls.Add("GoalLosses " + losses); }
         public override void ShowGoalTime(float seconds) { calls.Add("GoalTime " + seconds); }
         public override void ShowGoalTimeBare(float seconds) { calls.Add("GoalTimeBare " + seconds); }
         public override void ShowComboCount(int count) { calls.Add("Combo " + count); }
+        public override void PrepareMemberBars() { calls.Add("MemberBars"); }
         public override void SetPopupCallback(GameObject popup, Action callback)
         {
             calls.Add("PopupCallback");

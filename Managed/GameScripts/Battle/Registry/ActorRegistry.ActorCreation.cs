@@ -3,7 +3,6 @@
 // with its name plate, its companion and its bar in the interface; and the monster actor objects,
 // pooled by monster kind and reused once dead. Missing ids, records or prefabs make nothing.
 using System.Collections.Generic;
-using GameScripts.GameState;
 using SpriteAnim;
 using TarnuEngine;
 using Object = TarnuEngine.Object;
@@ -19,7 +18,6 @@ namespace GameScripts.Battle
         // How much further right the opposing column of a duel stands.
         public const float DuelFormationShift = 240f;
         public const float VersusGaugeFactor = 10f;
-        public const int SpecialStageId = 1000;
         // The head bar's bar value when the battle is not resumed (a full bar that still reads as not full).
         public const float FreshHudFill = 0.9999f;
         public const float FreshMemberFill = 0.999999f;
@@ -60,7 +58,7 @@ namespace GameScripts.Battle
             var actor = new ActorObjectPojo_kx { rootObject = root };
             actor.InitComponents(own);
             bool local = IsLocalId(id);
-            bool stageSlots = stageId == SpecialStageId && local;
+            bool stageSlots = stageId == FirstStageId && local;
             if (stageSlots)
                 actor.SetLooks(own.textureSetA1, own.textureSetB1, false);
             else

@@ -1,10 +1,8 @@
 // The scene's preparation by battle type, the start and notice popups made from their prefabs, the
 // scene's music by name and its marker layer, and the map view's walkable bounds kept in step with
 // the current area: the right bound ends the area being fought, so moving it opens the next one.
-using GameScripts.GameState;
 using GameScripts.Overlays;
 using TarnuEngine;
-using UIKit;
 using Random = TarnuEngine.Random;
 
 namespace GameScripts.Battle

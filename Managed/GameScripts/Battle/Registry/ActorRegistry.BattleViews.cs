@@ -14,7 +14,7 @@ namespace GameScripts.Battle
         // The goal display shows the kill target.
         public virtual void ShowGoalKills(int kills) {}
         // The goal display shows the loss limit.
-        public virtual void ShowGoalLosses(int losses) {}
+        public virtual void ShowLossCount(int losses) {}
         // The goal display shows the remaining time (minutes, seconds and hundredths).
         public virtual void ShowGoalTime(float seconds) {}
         // The goal display shows the time with its sprites hidden.

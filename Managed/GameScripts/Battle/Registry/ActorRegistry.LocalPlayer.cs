@@ -73,7 +73,7 @@ namespace GameScripts.Battle
             {
                 case 1: ShowGoalTimeAndKills(timeLimit, killTarget); break;
                 case 2: ShowGoalKills(killTarget); break;
-                case 4: ShowGoalLosses(lossLimit); break;
+                case 4: ShowLossCount(lossLimit); break;
             }
         }
 

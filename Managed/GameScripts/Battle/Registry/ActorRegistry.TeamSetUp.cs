@@ -37,9 +37,9 @@ namespace GameScripts.Battle
                     AddMemberBar(leftMemberPanel, 1, id, record);
             }
             SpawnInitialWaves();
-            if (winCondition == 1)
+            if (goalDisplay != null && winCondition == 1)
                 ShowGoalTimeAndKills(timeLimit, killTarget);
-            else if (winCondition == 2 || winCondition == 4)
+            else if (goalDisplay != null && (winCondition == 2 || winCondition == 4))
                 ShowGoalKills(killTarget);
             battleOver = false;
             StopAllActors();
@@ -62,7 +62,8 @@ namespace GameScripts.Battle
                 ApplyMemberBonus(member, monsterActors);
                 AddMemberBar(rightMemberPanel, members.Count > 1 ? 1 : 0, id, record);
             }
-            ShowGoalTimeBare(elapsedTime);
+            if (goalDisplay != null)
+                ShowGoalTimeBare(elapsedTime);
             StartVersusBattle();
         }
 
@@ -84,7 +85,8 @@ namespace GameScripts.Battle
                     promptState = 1;
                 }
             }
-            ShowGoalTimeBare(timeLimit);
+            if (goalDisplay != null)
+                ShowGoalTimeBare(timeLimit);
         }
 
         // The team on positions first, first + 2, ... of the member list; side 1 stands right.

@@ -170,8 +170,15 @@ namespace BattleTests
         [Test]
         public void TheBattleStartOfTheRegistrysModeRunsOnce()
         {
-            Assert.IsFalse(pad.pendingModeStart);
-            Assert.IsTrue(field.registry.battleStarted, "mode 2 started");
+            Assert.IsFalse(pad.pendingModeStart, "started on the first frame");
+            using (var server = new BattleServer())
+            {
+                pad.pendingModeStart = true;
+                field.Frames(3);
+                server.Single(11112);
+                Assert.IsFalse(pad.pendingModeStart);
+                Assert.IsFalse(field.registry.battleStarted, "a duel starts when the server says so");
+            }
             pad.Release();
             Assert.IsFalse(pad.alive);
             Assert.IsNull(pad.skillButton0);

@@ -3,7 +3,6 @@
 // every job runs on the main thread.
 #include <benchmark/benchmark.h>
 
-#include <string>
 #include <vector>
 
 #include "Runtime/Animation/AnimatorJobRunner.h"
@@ -23,14 +22,6 @@ struct Crowd
     {
         StartEngineClasses();
         FinishEngineClasses();
-        ClipDesc clip;
-        clip.loopBlend = true;
-        for (int entry = 0; entry < 94; ++entry)
-        {
-            const float base = entry % 7 == 6 ? 1.0f : 0.01f * entry;
-            clip.indexEntries.push_back({entry, static_cast<int32_t>(clip.curves.size())});
-            clip.curves.push_back({"Curve" + std::to_string(entry), 0, {{0.0f, base}, {0.5f, base + 0.1f}, {1.0f, base}}});
-        }
         ControllerDesc controller;
         StateMachineDesc machine;
         StateDesc state;
@@ -40,7 +31,7 @@ struct Crowd
         controller.layers.resize(3);
         for (LayerDesc& layer : controller.layers)
             layer.ikPass = true;
-        AnimationClip* played = &scene.NewClip(clip, "walk", 3);
+        AnimationClip* played = &scene.NewClip(MovingHumanClip(), "walk", 3);
         for (int i = 0; i < kAnimatorCount; ++i)
         {
             TestAvatar& avatar = scene.NewAvatar(BuildHumanAvatar(scene.blob));

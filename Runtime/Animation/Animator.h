@@ -101,6 +101,10 @@ public:
     static int RetargetJob(void* animator);
     static int IKJob(void* animator);
     static int WriteTransformsJob(void* animator);
+    // An Animator's whole pose stage in one job, for a stage where no script runs between the
+    // steps: a human's retargeting, IK and write-back, then its layers' IK passes each with its
+    // write-back; another Animator's write-back.
+    static int PoseJob(void* animator);
     // The Transforms of the bound ids, looked up on the main thread for the write-back jobs; kept
     // while the instance-id map is unchanged since the last look-up.
     void ResolveBoundTransforms();
@@ -125,6 +129,8 @@ public:
     void ApplyBuiltinRootMotion();
     // True when a script of the game object was called.
     bool SendAnimatorIK(int layerIndex);
+    // True when a script of the game object has "OnAnimatorIK".
+    bool HasAnimatorIKScript();
     void EvaluateIK();
     void WriteTransforms();
     // Marks the hierarchy below the Animator's Transform changed. A walk that sent no message is

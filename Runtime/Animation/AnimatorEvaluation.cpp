@@ -110,13 +110,18 @@ void Animator::ApplyBuiltinRootMotion()
         transform->SetWorldPositionAndRotation(Vector3f(t.x, t.y, t.z), motion.targetRotation);
 }
 
-bool Animator::SendAnimatorIK(int layerIndex)
+bool Animator::HasAnimatorIKScript()
 {
     Tarnu::GameObject* owner = GetGameObject();
-    if (owner == nullptr || (owner->GetSupportedMessages() & kSupportsAnimatorIK) == 0)
+    return owner != nullptr && (owner->GetSupportedMessages() & kSupportsAnimatorIK) != 0;
+}
+
+bool Animator::SendAnimatorIK(int layerIndex)
+{
+    if (!HasAnimatorIKScript())
         return false;
     MessageData data = MessageData::FromInt(layerIndex);
-    owner->SendMessageToComponents(kOnAnimatorIK, data);
+    GetGameObject()->SendMessageToComponents(kOnAnimatorIK, data);
     return true;
 }
 

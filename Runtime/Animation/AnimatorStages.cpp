@@ -2,7 +2,8 @@
 // pose stage (human retargeting, IK passes, the write-back into the Transforms), each over a whole
 // list at once in a few job groups: one for the motion stage, and in the pose stage one for the
 // human pose, one per IK pass and one for the other Animators' write-back. Scripts run only between
-// groups, on the main thread.
+// groups, on the main thread; when no human has an IK script the pose stage is one group, each job
+// running an Animator's steps in the same order (every wait costs the workers' wake-up).
 
 #include "Runtime/Animation/Animator.h"
 
@@ -109,12 +110,24 @@ void RunPoseStage(Animator* const* animators, size_t count, float deltaTime)
         visible.push_back(&animator);
         if (animator.MaxLayerCount() > maxLayerCount)
             maxLayerCount = animator.MaxLayerCount();
-        if (animator.IsHuman())
-        {
+        const bool isHuman = animator.IsHuman();
+        if (isHuman)
             human.push_back(&animator);
-            StageFlags(animator).m_HumanPass = true;
-        }
+        StageFlags(animator).m_HumanPass = isHuman;
         StageFlags(animator).m_WritePose = true;
+    }
+
+    if (std::none_of(human.begin(), human.end(), [](Animator* animator) { return animator->HasAnimatorIKScript(); }))
+    {
+        RunGroup({Animator::PoseJob}, visible);
+        for (Animator* animator : visible)
+        {
+            animator->NotifyTransformsChanged();
+            StageFlags(*animator).m_WritePose = false;
+            if (deltaTime != 0.0f)
+                animator->GetMemory()->m_FirstEval = false;
+        }
+        return;
     }
 
     RunGroup({Animator::RetargetJob, Animator::IKJob, Animator::WriteTransformsJob}, human);
@@ -254,6 +267,31 @@ int Animator::IKJob(void* animator)
 int Animator::WriteTransformsJob(void* animator)
 {
     static_cast<Animator*>(animator)->WriteTransforms();
+    return 0;
+}
+
+int Animator::PoseJob(void* user)
+{
+    Animator& animator = *static_cast<Animator*>(user);
+    ControllerWorkspace& flags = StageFlags(animator);
+    if (!flags.m_HumanPass)
+    {
+        animator.WriteTransforms();
+        return 0;
+    }
+    RetargetJob(user);
+    animator.EvaluateIK();
+    animator.WriteTransforms();
+    const ControllerConstant& controller = *animator.GetControllerConstant();
+    for (uint32_t j = 0; j < controller.m_LayerCount; ++j)
+    {
+        const bool flag = (controller.m_LayerArray[j]->m_IKPass & 1) != 0;
+        flags.m_HumanPass = flag;
+        flags.m_WritePose = flag;
+        animator.EvaluateIK();
+        animator.WriteTransforms();
+    }
+    flags.m_HumanPass = false;
     return 0;
 }
 

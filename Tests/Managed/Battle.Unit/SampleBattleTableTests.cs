@@ -37,6 +37,7 @@ namespace BattleTests
         [TestCase("battle_monster", typeof(PlayerPojo_kx))]
         [TestCase("battle_attack", typeof(AttackPojo_kx))]
         [TestCase("battle_map", typeof(PojoBase))]
+        [TestCase("battle_auto_skill_rule", typeof(AutoSkillRule))]
         public void EveryColumnFillsAFieldAndEveryRowFills(string name, Type recordType)
         {
             ExlTable table = Sample(name);

@@ -120,5 +120,25 @@ namespace BattleTests
                 CollectionAssert.IsEmpty(CallLog.calls, "no battle scene: nothing is decoded");
             }
         }
+
+        [Test]
+        public void TheStatusEffectSlotsAreShownOnTheReportedActorButNotOnOurOwn()
+        {
+            var dispatcher = new MsgDispatcher();
+            using (var field = new CombatField())
+            {
+                ActorObjectPojo_kx remote = field.Fighter(1, Actor, 300f, 300f);
+                ActorObjectPojo_kx own = field.Fighter(1, Actor + 1, 320f, 300f);
+                field.registry.localActor = own;
+                var slots = new[] { new HitEffectEntry(16000, -1, -1, -1, -1, 0).ToBuffer(), new UnSafeBuffer_kx(), new HitEffectEntry(50, -1, -1, -1, -1, 0).ToBuffer() };
+                dispatcher.Handle(Event(1028, UnSafeBuffers_kx.Build(Actor, slots.Select(b => (UnSafeBuffer_kx?)b))));
+                dispatcher.Handle(Event(1028, UnSafeBuffers_kx.Build(Actor + 1, slots.Select(b => (UnSafeBuffer_kx?)b))));
+                dispatcher.Handle(Event(1028, UnSafeBuffers_kx.Build(777, slots.Select(b => (UnSafeBuffer_kx?)b))));
+                dispatcher.Handle(Message(1028, new byte[40]));
+                CollectionAssert.AreEqual(new[] { 16000, 50 }, remote.list.effects.Select(e => e.EffectId).ToArray());
+                Assert.AreEqual(20, remote.gauge.record.GetSlot(14), "type 50 applied once");
+                Assert.IsTrue(own.list.effects == null || own.list.effects.Count == 0, "our own actor's echo is dropped");
+            }
+        }
     }
 }

@@ -57,6 +57,15 @@ namespace BattleTests
         public override void LaunchSkill(SkillLaunch launch) { launches.Add(launch); }
         public override void RemoveOpponent(long id, bool killed) { combat.Add("RemoveOpponent " + id); }
         public override void MarkActor(ActorObjectPojo_kx actor, bool marked) { combat.Add("Mark " + actor.id + " " + marked); }
+
+        // The effect display's handle of a buff is 40 plus the effect id.
+        public override int ShowBuffEffect(GameObject actor, int effectId, int replacedHandle, float durationMs, float scale, float facingX)
+        {
+            combat.Add("Buff " + effectId + " " + replacedHandle + " " + durationMs + " " + scale + " " + facingX);
+            return 40 + effectId;
+        }
+
+        public override void ClearActorEffects(GameObject actor) { combat.Add("ClearEffects"); }
     }
 
     public sealed class CombatField : System.IDisposable

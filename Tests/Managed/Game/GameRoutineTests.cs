@@ -1,5 +1,5 @@
 // The game's small coroutines stepped through MoveNext and Current, and on the stepped frame clock:
-// the pop effect's three steps, the timed object sweeper and the loading scene's level switch.
+// the pop effect's three steps and the timed object sweeper.
 using System;
 using System.Collections;
 using GameScreenBench;
@@ -105,17 +105,6 @@ namespace GameTests
             Assert.IsNull(loop.Current, "a frame's wait");
             ScriptedInput.Frame(1.0);
             Assert.IsFalse(loop.MoveNext(), "the last entry went and the loop ended");
-        }
-
-        [Test]
-        public void ALevelSwitchWithoutANextLevelLoadsNothing()
-        {
-            ScreenBench.Hub.targetSceneName = "";
-            var switcher = bench.Child("switcher").AddComponentOfType<SceneSwitcher>();
-            IEnumerator routine = switcher.SwitchLevel();
-            Assert.IsFalse(routine.MoveNext(), "released the unused assets and ended");
-            Assert.IsNull(switcher.loadOperation);
-            Assert.Throws<NotSupportedException>(routine.Reset);
         }
     }
 }

@@ -55,7 +55,7 @@ namespace GameNet.Contracts.Tests
                 field3 { field1 { field1: 99 field2: 2 field3 { field1: 1 field2: 2 } } field1 { field1: 100 } }
                 field4 { field1: ""roster"" }
                 field5 { field1: 1 field2: 2 }
-                field7 { field1: ""a"" field2: ""b"" }
+                field7 { field1: 31 field2: 21 field2: 22 }
                 field10: 10 field11: 11
                 field12 { field1: 4 field2: 5 }
                 field22: ""notice""
@@ -77,7 +77,7 @@ namespace GameNet.Contracts.Tests
                     Assert.AreEqual("roster", c.Field4.Field1);
                     Assert.AreEqual(1, c.Field5.Count);
                     Assert.AreEqual(0, c.Field6.Count);
-                    Assert.AreEqual("b", c.Field7.Field2);
+                    CollectionAssert.AreEqual(new[] { 21, 22 }, c.Field7.Field2);
                     Assert.IsNull(c.Field8, "an absent nested message stays null");
                     Assert.AreEqual(11, c.Field11);
                     Assert.AreEqual(4, c.Field12.Field1);

@@ -20,7 +20,7 @@ using namespace lathrik_test;
 
 namespace
 {
-// Counts the groups and, for each group with the IK step, the Animators with their human pass set.
+// Counts the job groups.
 class SpyRunner : public AnimatorJobRunner
 {
 public:
@@ -29,17 +29,9 @@ public:
     void RunGroup(std::initializer_list<JobFunction> steps, Animator* const* animators, size_t count) override
     {
         ++groups;
-        if (std::find(steps.begin(), steps.end(), Animator::IKJob) != steps.end())
-        {
-            int flagged = 0;
-            for (size_t i = 0; i < count; ++i)
-                flagged += animators[i]->GetWorkspace()->controllerWorkspace->m_HumanPass ? 1 : 0;
-            humanPasses.push_back(flagged);
-        }
         AnimatorJobRunner::RunGroup(steps, animators, count);
     }
     int groups = 0;
-    std::vector<int> humanPasses;
 };
 
 uint32_t Component(int c) { return FixedNameId(kFirstTransformComponentName + c); }
@@ -108,7 +100,7 @@ protected:
 };
 }
 
-TEST_F(AnimatorStages, APoseStageRunsTwoGroupsAndOnePerLayerOfTheLargestController)
+TEST_F(AnimatorStages, EachStageWithoutIKScriptsRunsAsOneGroup)
 {
     Animator* animators[] = {&Human({false}), &Human({false, true, false}), &Generic()};
     SpyRunner spy;
@@ -116,8 +108,7 @@ TEST_F(AnimatorStages, APoseStageRunsTwoGroupsAndOnePerLayerOfTheLargestControll
     EXPECT_EQ(1, spy.groups) << "one motion group for every Animator";
     spy.groups = 0;
     Animator::UpdateAnimators(animators, 3, 0.1f, false, true);
-    EXPECT_EQ(2 + 3, spy.groups);
-    EXPECT_EQ((std::vector<int>{2, 0, 1, 0}), spy.humanPasses) << "both humans once, then only the one with the IK flag on layer 1";
+    EXPECT_EQ(1, spy.groups) << "no script runs between the pose steps";
 }
 
 TEST_F(AnimatorStages, AFrameWithoutTimeRunsNeitherStage)
@@ -138,7 +129,7 @@ TEST_F(AnimatorStages, AFrameWithoutTimeRunsNeitherStage)
     time.Update();
     AnimatorUpdateLists::Get()->UpdateMotion();
     AnimatorUpdateLists::Get()->UpdatePose();
-    EXPECT_EQ(1 + 2 + 1, spy.groups) << "with time both stages run";
+    EXPECT_EQ(1 + 1, spy.groups) << "with time both stages run";
 }
 
 TEST_F(AnimatorStages, OnlyVisibleAnimatorsWriteTheirPose)
@@ -241,9 +232,9 @@ TEST_F(AnimatorStages, ARendererComingIntoViewPosesTheAnimatorOnceAndItsDestruct
     SpyRunner spy;
     renderer->BecameVisible();
     EXPECT_TRUE(animator.IsVisible());
-    EXPECT_EQ(1 + 2 + 1, spy.groups) << "a first evaluation runs the motion stage too";
+    EXPECT_EQ(1 + 1, spy.groups) << "a first evaluation runs the motion stage too";
     renderer->BecameVisible();
-    EXPECT_EQ(1 + 2 + 1, spy.groups) << "already visible: not evaluated again";
+    EXPECT_EQ(1 + 1, spy.groups) << "already visible: not evaluated again";
     DestroyObjectWithChecks(renderer, true);
     EXPECT_EQ(0u, animator.GetRendererCount());
     EXPECT_FALSE(animator.IsVisible());

@@ -495,6 +495,19 @@ ClipMuscleConstant* BuildMuscleClip(LathrikBlob& blob, const ClipDesc& desc)
         deltas[k] = {desc.curves[k].start, desc.curves[k].stop};
     return constant;
 }
+ClipDesc MovingHumanClip()
+{
+    ClipDesc clip;
+    clip.loopBlend = true;
+    for (int entry = 0; entry < 94; ++entry)
+    {
+        const float base = entry % 7 == 6 ? 1.0f : 0.01f * entry;
+        clip.indexEntries.push_back({entry, static_cast<int32_t>(clip.curves.size())});
+        clip.curves.push_back({"Curve" + std::to_string(entry), 0, {{0.0f, base}, {0.5f, base + 0.1f}, {1.0f, base}}});
+    }
+    return clip;
+}
+
 ControllerDesc SampleController()
 {
     ControllerDesc desc;

@@ -166,6 +166,8 @@ struct ClipDesc
 };
 
 lathrik::ClipMuscleConstant* BuildMuscleClip(LathrikBlob& blob, const ClipDesc& desc);
+// A looping human clip whose 94 entries (root, goals, body muscles) each move between two values.
+ClipDesc MovingHumanClip();
 // The streamed words of linear key curves: one frame per key time (the first a second early, so
 // every sampled time reads it), each segment as cubic coefficients.
 std::vector<uint32_t> StreamLinearCurves(const std::vector<CurveDesc>& curves);

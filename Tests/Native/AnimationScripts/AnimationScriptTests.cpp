@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <thread>
 
 #include "Runtime/Animation/AnimationEventDispatch.h"
@@ -297,26 +298,33 @@ TEST(AnimationMaterialCurves, CurvesOnOneSlotShareABindingAndWriteTheRenderersOw
 
 namespace
 {
-// A human Animator of three layers, the IK pass flag on layer 1, with the listener script.
+// A human Animator of three layers playing the clip, the IK pass flag on layer 1.
+Animator& ThreeLayerHuman(AnimatorTestScene& scene, const lathrik_test::ClipDesc& clip)
+{
+    lathrik_test::ControllerDesc desc;
+    lathrik_test::StateMachineDesc machine;
+    lathrik_test::StateDesc state;
+    state.trees.push_back(lathrik_test::SingleClipTree(0));
+    machine.states = {state};
+    desc.machines = {machine};
+    desc.layers.resize(3);
+    desc.layers[1].ikPass = true;
+    AnimationClip* played = &scene.NewClip(clip, "idle", 3);
+    TestAvatar& avatar = scene.NewAvatar(lathrik_test::BuildHumanAvatar(scene.blob));
+    return scene.NewAnimator(avatar, scene.NewController(lathrik_test::BuildController(scene.blob, desc), {played, played, played}));
+}
+
+lathrik_test::ClipDesc StillClip()
+{
+    lathrik_test::ClipDesc clip;
+    clip.curves = {{"unused", 0u, {{0, 0}, {1, 0}}}};
+    return clip;
+}
+
+// A still three-layer human with the listener script.
 struct ListenedAnimator
 {
-    ListenedAnimator()
-    {
-        lathrik_test::ControllerDesc desc;
-        lathrik_test::StateMachineDesc machine;
-        lathrik_test::StateDesc state;
-        state.trees.push_back(lathrik_test::SingleClipTree(0));
-        machine.states = {state};
-        desc.machines = {machine};
-        desc.layers.resize(3);
-        desc.layers[1].ikPass = true;
-        lathrik_test::ClipDesc clip;
-        clip.curves = {{"unused", 0u, {{0, 0}, {1, 0}}}};
-        AnimationClip* played = &scene.NewClip(clip, "idle", 3);
-        TestAvatar& avatar = scene.NewAvatar(lathrik_test::BuildHumanAvatar(scene.blob));
-        animator = &scene.NewAnimator(avatar, scene.NewController(lathrik_test::BuildController(scene.blob, desc), {played, played, played}));
-        listener = AddScript(*animator->GetGameObject(), "AnimatorListener");
-    }
+    ListenedAnimator() : animator(&ThreeLayerHuman(scene, StillClip())), listener(AddScript(*animator->GetGameObject(), "AnimatorListener")) {}
     AnimatorTestScene scene;
     Animator* animator;
     MonoBehaviour* listener;
@@ -335,6 +343,31 @@ TEST(AnimatorScripts, OnAnimatorIKReachesTheScriptOncePerStageForTheFlaggedLayer
     Animator::UpdateAnimators(list, 1, 0.1f, false, true);
     EXPECT_EQ(2, Field<int>(*listened.listener, "ikCalls"));
     EXPECT_EQ(1, Field<int>(*listened.listener, "moves")) << "the pose stage moves nothing";
+}
+
+TEST(AnimatorScripts, AStageWithAnIKScriptPosesTheOtherHumansAsAStageWithout)
+{
+    ListenedAnimator listened;
+    Animator& beside = ThreeLayerHuman(listened.scene, lathrik_test::MovingHumanClip());
+    Animator& alone = ThreeLayerHuman(listened.scene, lathrik_test::MovingHumanClip());
+    Animator* withScript[] = {&beside, listened.animator};
+    Animator* withoutScript[] = {&alone};
+    for (int frame = 0; frame < 4; ++frame)
+    {
+        Animator::UpdateAnimators(withScript, 2, 0.15f, true, true);
+        Animator::UpdateAnimators(withoutScript, 1, 0.15f, true, true);
+    }
+    ASSERT_EQ(4, Field<int>(*listened.listener, "ikCalls")) << "the stage with the script ran its IK passes between groups";
+    bool posed = false;
+    for (int node = 1; node < 25; ++node)
+    {
+        Transform& a = listened.scene.Node(beside, node);
+        Transform& b = listened.scene.Node(alone, node);
+        EXPECT_EQ(0, std::memcmp(&a.GetLocalPosition(), &b.GetLocalPosition(), sizeof(Vector3f))) << node;
+        EXPECT_EQ(0, std::memcmp(&a.GetLocalRotation(), &b.GetLocalRotation(), sizeof(Quaternionf))) << node;
+        posed = posed || a.GetLocalRotation() != Quaternionf::identity();
+    }
+    EXPECT_TRUE(posed) << "the clip moved the bones";
 }
 
 TEST(AnimatorScripts, AScriptWithOnAnimatorMoveKeepsTheBuiltInRootMotionOff)

@@ -1,5 +1,5 @@
 // The label that floats over a battle actor on the interface layer: the actor's name (or its bar
-// value) in a colour, with a row of marker icons (grade, title and the record's marker kinds). It
+// value) in a colour, with a row of marker icons (grade, title and the actor.s marker kinds). It
 // is parented to the interface root and follows its actor every frame through the world and the
 // interface cameras. Whenever the actor's y changes it gives back the depth it holds and takes the
 // lowest free one at or above the y, its widgets drawn at the negated depth: a larger widget depth
@@ -131,7 +131,7 @@ namespace GameScripts.Battle
             if (record == null)
                 return;
             if (showGrade && barType >= 1)
-                BuildMarkers(record.markerEntries, GradeText(record), TitleIndex.GetIconByValue(record.titleValue));
+                BuildMarkers(owner.markerEntries, GradeText(), TitleIndex.GetIconByValue(owner.titleValue));
             else
                 foreach (UIImageWidget slot in markers)
                     if (slot != null)
@@ -142,9 +142,9 @@ namespace GameScripts.Battle
                     : NamePrefix + record.GetName());
         }
 
-        string GradeText(PlayerPojo_kx record)
+        string GradeText()
         {
-            int grade = IsLocalPlayer(owner) && Hub.localPlayerInfo != null ? Hub.localPlayerInfo.grade : record.grade;
+            int grade = IsLocalPlayer(owner) && Hub.localPlayerInfo != null ? Hub.localPlayerInfo.grade : owner.grade;
             return grade >= 1 ? grade.ToString(CultureInfo.InvariantCulture) : "";
         }
 

@@ -1,5 +1,6 @@
-// The AI entries of a computer-controlled actor: loaded from the monster AI table by an id list,
-// sorted ascending by weight, with their total weight, and the weighted pick over them.
+// The AI entries of the automatic fight: loaded from the monster AI table by an id list, sorted
+// ascending by weight with their total as the monster controller sorts its own, and the weighted
+// pick over them.
 using System.Collections.Generic;
 using GameScripts.GameState;
 
@@ -10,40 +11,21 @@ namespace GameScripts.Battle
         public readonly List<MonsterAIPojo_kx> entries = new List<MonsterAIPojo_kx>();
         public float totalWeight;
 
-        // Ids without a row are skipped; an entry with an entry id starts with its full uses.
+        // Ids without a row are skipped; an entry with an id starts with its full uses.
         public void Load(int[] ids, ExlTable table)
         {
             if (ids == null || ids.Length == 0 || table == null)
                 return;
             foreach (int id in ids)
             {
-                ExlRow_kx row = table.GetRow(id);
-                if (row == null)
+                MonsterAIPojo_kx entry = ConfigRecordCaches.Filled<MonsterAIPojo_kx>(table, id);
+                if (entry == null)
                     continue;
-                var entry = new MonsterAIPojo_kx();
-                if (PojoBase.FillRecordFromRow(entry, table, row) != null)
-                    continue;
-                if (entry.entryId > 0)
+                if (entry.id > 0)
                     entry.remainingUses = entry.maxUses;
                 entries.Add(entry);
             }
-            SortAndTotal();
-        }
-
-        // Selection sort: for each place the later entry with the strictly smallest weight is swapped in.
-        public void SortAndTotal()
-        {
-            for (int i = 0; i < entries.Count; i++)
-            {
-                int smallest = i;
-                for (int j = i + 1; j < entries.Count; j++)
-                    if (entries[j].weight < entries[smallest].weight)
-                        smallest = j;
-                MonsterAIPojo_kx kept = entries[i];
-                entries[i] = entries[smallest];
-                entries[smallest] = kept;
-                totalWeight += entries[i].weight;
-            }
+            totalWeight = MonsterAiController.SortEntriesAndTotal(entries);
         }
 
         // The first entry whose running weight sum is not below the draw; none past the sum.

@@ -23,6 +23,12 @@ namespace GameScripts.Battle
             this.floatOverride = floatOverride;
         }
 
+        // The entry of a status-effect event's slot: its six values in order.
+        public static HitEffectEntry FromBuffer(GameScripts.Net.UnSafeBuffer_kx buffer)
+        {
+            return new HitEffectEntry(buffer.value0, buffer.value1, buffer.value2, buffer.value3, buffer.value4, buffer.value5);
+        }
+
         // The entry as the status-effect event carries it: its six values in order.
         public GameScripts.Net.UnSafeBuffer_kx ToBuffer()
         {

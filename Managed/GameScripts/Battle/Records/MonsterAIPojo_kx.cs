@@ -1,6 +1,6 @@
-// One AI entry of a computer-controlled actor, a row of the monster AI table: its action type (1 to
-// 12), a radius, the attacks it allows, its weight for the weighted pick and its chance (of 10000)
-// for a pick by id, the idle range in ms, its entry id, its uses (-1 unlimited) and its move.
+// One entry of a monster's AI, a row of the monster AI table: what to do (action type 1 to 12), how
+// it is chosen (weight for a random pick, chance out of 10000 for a pick by id), its idle times,
+// attack count and radius, how often it may be used, and the move it walks with.
 namespace GameScripts.Battle
 {
     public class MonsterAIPojo_kx : PojoBase
@@ -10,11 +10,11 @@ namespace GameScripts.Battle
         public int attackCount;
         public int weight;
         public int chance;
-        public float shortestIdle;
-        public float longestIdle;
-        public int entryId;
+        public float shortestIdleMs;
+        public float longestIdleMs;
         public int maxUses;
-        public int remainingUses;
+        // -1 = unlimited.
+        public int remainingUses = -1;
         public int moveId;
     }
 }

@@ -256,7 +256,7 @@ namespace GameScripts.Battle
         }
 
         // A dead actor of the kind, reset and shown, or a new one; null for an id of 0 or below.
-        public ActorObjectPojo_kx TakePooledMonsterActor(int monsterId)
+        public virtual ActorObjectPojo_kx TakePooledMonsterActor(int monsterId)
         {
             if (monsterId <= 0)
                 return null;

@@ -68,14 +68,36 @@ namespace GameScripts.Battle
         // The move speed of the actor's current skill, from its skill slots.
         public virtual float GetSkillMoveSpeed(GameObject actor) { return 0f; }
         // The state and phase of the actor's monster brain; -1 without one.
-        public virtual int GetAiState(GameObject actor) { return -1; }
-        public virtual int GetAiPhase(GameObject actor) { return -1; }
+        public virtual int GetAiState(GameObject actor)
+        {
+            MonsterAiController ai = actor != null ? actor.GetComponent<MonsterAiController>() : null;
+            return ai != null ? ai.aiState : -1;
+        }
+
+        public virtual int GetAiPhase(GameObject actor)
+        {
+            MonsterAiController ai = actor != null ? actor.GetComponent<MonsterAiController>() : null;
+            return ai != null ? ai.phase : -1;
+        }
 
         // The server's start-skill event for the actor, run by its skill slots.
-        public virtual void StartSkillFromServer(ActorObjectPojo_kx actor, int skillId, Vector3 position, int skillParam, bool skillFlag) {}
+        // The parameter is the caster's facing sign, which also picks its facing point.
+        public virtual void StartSkillFromServer(ActorObjectPojo_kx actor, int skillId, Vector3 position, int skillParam, bool skillFlag)
+        {
+            ActorSkillSetComponent skills = SkillSetOf(actor);
+            if (skills != null)
+                skills.OnServerStartSkill(skillId, position, skillParam, null, skillParam, skillFlag);
+        }
 
         // A revived actor's skill slots and control pad select no skill and clear the other cool-downs.
-        public virtual void ResetSkillSelection(GameObject actor) {}
+        public virtual void ResetSkillSelection(GameObject actor)
+        {
+            ActorSkillSetComponent skills = actor != null ? actor.GetComponent<ActorSkillSetComponent>() : null;
+            if (skills == null)
+                return;
+            skills.currentSkillId = -1;
+            skills.ResetOtherCoolDowns();
+        }
         // A dead actor's monster brain drops its active buff effect from the effect display.
         public virtual void ClearAiBuffEffect(GameObject actor) {}
         // The local player's auto fight leaves its current target.

@@ -1,5 +1,5 @@
-// The monster attribute table: one row of PlayerPojo_kx columns per monster type (its head bar
-// offsets among them).
+// The monster table: one row of PlayerPojo_kx columns per monster type, also read for the
+// monsters' head bar offsets and side-entry moves.
 using GameScripts.GameState;
 
 namespace GameScripts.Battle

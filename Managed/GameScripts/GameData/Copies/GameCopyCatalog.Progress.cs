@@ -1,5 +1,6 @@
 // Filling the copy catalogue: the full load after sign-in from the passed copies and the player's
-// three progress texts, a passed copy opening its successors, and the key indexes.
+// three progress texts, a passed copy opening its successors, a chapter dropped and passed copies
+// merged (22000), and the key indexes.
 using System.Collections.Generic;
 using System.Globalization;
 using GameScripts.GameState;
@@ -39,6 +40,36 @@ namespace GameScripts.GameData.Copies
                 foreach (StructKeyValue entry in passed)
                     entries.Add(new PassedCopyEntry((int)entry.Field1, (int)entry.Field2));
             LoadProgress(entries);
+        }
+
+        // The passed copies of a list of (copy id, result) pairs join their chapters' passed lists;
+        // a copy already there is not added again, a copy without a row is logged and skipped.
+        public void MergeEntries(List<StructKeyValue> passed)
+        {
+            if (passed == null)
+                return;
+            foreach (StructKeyValue entry in passed)
+            {
+                if (entry == null)
+                    continue;
+                GameCopy_kx record = GetCopy((int)entry.Field1);
+                if (record == null)
+                {
+                    Log("The merged copy " + Number((int)entry.Field1) + " has no row in the copy table");
+                    continue;
+                }
+                List<int> list = EnsureList(passedCopies, record.chapterId);
+                if (!list.Contains(record.id))
+                    list.Add(record.id);
+                record.SetBestResult((int)entry.Field2);
+            }
+        }
+
+        // The chapter's passed and open copies are dropped, when the catalogue holds any.
+        public void RemoveKey(int chapter)
+        {
+            passedCopies.Remove(chapter);
+            openCopies.Remove(chapter);
         }
 
         // A stage result's passed copy: (copy id, result).

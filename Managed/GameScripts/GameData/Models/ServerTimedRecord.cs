@@ -1,7 +1,8 @@
 // The client's copy of a time-limited server event: its display text, its times, whether it runs
-// now (server clock), and the two entry lists of its detail record under two keys.
+// now (server clock), the two entry lists of its detail record, and two named entry lists.
 using System;
 using System.Collections.Generic;
+using System.Globalization;
 using GameScripts.GameState;
 
 namespace GameScripts.GameData
@@ -100,6 +101,31 @@ namespace GameScripts.GameData
             ClearNamedLists();
             namedLists[FirstListKey] = first;
             namedLists[SecondListKey] = second;
+        }
+
+        // Each text is a comma-separated list of entry ids (pieces that are no number are skipped);
+        // the first becomes the first named list, the second the second.
+        public void ApplyTexts(string first, string second) { SetNamedLists(EntriesOf(first), EntriesOf(second)); }
+
+        // The entries of the ids replace their matches in the detail record's list of the kind.
+        public void ApplyGroups(int kind, IEnumerable<int> ids)
+        {
+            var entries = new List<TimedEventEntry>();
+            foreach (int id in ids)
+                entries.Add(new TimedEventEntry { id = id });
+            ReplaceEntries(kind, entries);
+        }
+
+        static List<TimedEventEntry> EntriesOf(string text)
+        {
+            var entries = new List<TimedEventEntry>();
+            foreach (string piece in (text ?? "").Split(new[] { ',' }, StringSplitOptions.RemoveEmptyEntries))
+            {
+                int id;
+                if (int.TryParse(piece.Trim(), NumberStyles.AllowLeadingSign, CultureInfo.InvariantCulture, out id))
+                    entries.Add(new TimedEventEntry { id = id });
+            }
+            return entries;
         }
 
         public void ClearNamedLists()

@@ -27,6 +27,8 @@ namespace GameScripts.GameData.Quests
         public readonly Dictionary<int, QuestPojo_kx> records = new Dictionary<int, QuestPojo_kx>();
         public int pendingSubmit = -1;
         public int guideQuest;
+        // The snapshot's third quest list (field 19), kept as the server sent it.
+        public readonly List<socket_struct.StructKeyValue> extraRecords = new List<socket_struct.StructKeyValue>();
 
         static GameEventHub Hub { get { return Singleton<GameEventHub>.instance; } }
 
@@ -40,9 +42,21 @@ namespace GameScripts.GameData.Quests
             inProgressSet.Clear();
             acceptableSet.Clear();
             records.Clear();
+            extraRecords.Clear();
             ClearCounters();
             Hub.Signal140 -= OnPlayerProgress;
             Hub.Signal140 += OnPlayerProgress;
+        }
+
+        // The records become copies of the list's; an absent list leaves none.
+        public void LoadExtra(List<socket_struct.StructKeyValue> loaded)
+        {
+            extraRecords.Clear();
+            if (loaded == null)
+                return;
+            foreach (socket_struct.StructKeyValue entry in loaded)
+                if (entry != null)
+                    extraRecords.Add(new socket_struct.StructKeyValue { Field1 = entry.Field1, Field2 = entry.Field2 });
         }
 
         public QuestPojo_kx FindRecordById(int id)

@@ -27,6 +27,10 @@ namespace GameScripts.GameState
         public readonly PendingNotice pendingNotice = new PendingNotice();
         public readonly PendingPlayerRequest pendingPlayerRequest = new PendingPlayerRequest();
         public readonly GameData.ReturnPoint returnPoint = new GameData.ReturnPoint();
+        // Loaded anew by every enter game.
+        public readonly KeyedIdLists keyedIdLists = new KeyedIdLists();
+        public readonly DailyBook dailyBook = new DailyBook();
+        public readonly Battle.BattleRoster battleRoster = new Battle.BattleRoster();
         // Made anew by every reset.
         public GameData.Slots.SlotLayout slotLayout = new GameData.Slots.SlotLayout();
 

@@ -18,6 +18,9 @@ namespace GameScripts.GameState
         // Starts the level load by name; the engine switches scenes by the next frame.
         public static Action<string> levelLoader = name => Application.LoadLevelAsyncByName(name);
 
+        // The level that was loaded when the last scene change through the loading scene began.
+        public string previousSceneName;
+
         // Every scene load of the game goes through here: the depths held by the old scene's head
         // bars are given back first.
         public static void LoadLevel(string sceneName)
@@ -35,6 +38,7 @@ namespace GameScripts.GameState
             }
             previousScene = currentScene;
             currentScene = sceneId;
+            previousSceneName = Application.loadedLevelName;
             Singleton<GameEventHub>.instance.targetSceneName = sceneName;
             if (IsHomeScene(sceneName))
                 SettleHomeEntry();

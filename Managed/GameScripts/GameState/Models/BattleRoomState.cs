@@ -1,7 +1,9 @@
-// The hub's battle-room state: the server's room values (10429, 11509) and the room's records,
-// announced through the hub as they arrive.
+// The hub's battle-room state: the server's room values (10429, 11509), its info record (11507),
+// shown by the scene's room panel, and the room's records, announced through the hub as they arrive.
 using System.Collections.Generic;
+using GameScripts.Screens.Rooms;
 using socket_struct;
+using TarnuEngine;
 
 namespace GameScripts.GameState
 {
@@ -14,6 +16,17 @@ namespace GameScripts.GameState
         public bool flag;
         // The limited shop's offers, as the server last listed them (null until it did).
         public List<StructItemCountStr> goods;
+        // The room's last info record (null until the server sent one).
+        public SocketStruct007 info;
+
+        public void SetInfo(SocketStruct007 record)
+        {
+            info = record;
+            GameObject panel = GameObject.Find(RoomPanel.ObjectName);
+            RoomPanel script = panel != null ? panel.GetComponent<RoomPanel>() : null;
+            if (script != null)
+                script.Refresh();
+        }
 
         public void Notify(StructItemCountStr record) { GameEventHub.RaiseItemCountStrReceived(record); }
 
@@ -24,6 +37,7 @@ namespace GameScripts.GameState
             valueC = 0;
             flag = false;
             goods = null;
+            info = null;
         }
     }
 }

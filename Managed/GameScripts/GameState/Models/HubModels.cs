@@ -1,36 +1,39 @@
 // The game data models that GameEventHub creates and clears. Each has the constructor and the clear
-// operation the hub calls and holds nothing yet: the game data areas that read and fill a model give
-// it its members.
+// operation the hub calls; a model that server messages are passed to keeps the last one in
+// lastReceived until the game data area that reads it gives it its members.
 using System.Collections;
 using System.Collections.Generic;
 
 namespace GameScripts.GameState
 {
     // The model messages 11701 to 11705 fill: its records (request 11704 sends the first one's value).
-    public class ModelA { public readonly List<ModelARecord> records = new List<ModelARecord>(); }
+    public class ModelA { public readonly List<ModelARecord> records = new List<ModelARecord>(); public object lastReceived; }
     public class ModelARecord { public int value; }
     // The item model: the current item's 64-bit id, -1 for none.
     public class ModelB { public long itemId = -1; }
-    public class ModelD { }
+    public class ModelD { public object lastReceived; }
     public class ModelE { }
     public class ModelF { public bool flag; }
     // The guide prompt's record: its two shown flags and its current value (kept per account in the
     // preferences by the popup host).
-    public class ModelG { public bool flagA; public bool flagB; public int value; }
-    public class ModelH { }
-    public class ModelI { }
+    public class ModelG { public bool flagA; public bool flagB; public int value; public object lastReceived; }
+    // mark: set to 1 by message 11004.
+    public class ModelH { public object lastReceived; public int mark; }
+    public class ModelI { public object lastReceived; }
     public class ModelJ { }
     public class ModelK { }
-    public class ModelL { }
-    public class ModelM { }
+    public class ModelL { public object lastReceived; }
+    public class ModelM { public object lastReceived; }
     public class ModelR { }
-    public class ModelS { }
-    public class ModelX { }
+    // The ids that message 10236 adds.
+    public class ModelS { public readonly List<int> values = new List<int>(); }
+    public class ModelX { public object lastReceived; }
 
     public class ModelN
     {
         public string text = "";
-        public void Clear() { text = ""; }
+        public object lastReceived;
+        public void Clear() { text = ""; lastReceived = null; }
     }
 
     // A battle-side model the hub makes without running a constructor, then gives an empty text.
@@ -45,6 +48,7 @@ namespace GameScripts.GameState
     {
         public string text = "";
         public bool flag;
+        public object lastReceived;
     }
 
     // Made without a constructor: its collection exists only once something fills it.
@@ -85,6 +89,7 @@ namespace GameScripts.GameState
     public class EntryListModel
     {
         public readonly List<LevelEntry> entries = new List<LevelEntry>();
+        public object lastReceived;
 
         // None when the player has no entry of the id.
         public LevelEntry Find(int id)
@@ -116,7 +121,7 @@ namespace GameScripts.GameState
     }
 
     // A holder whose one field is a list; the hub's listG.
-    public class ListHolder { public List<object> list = new List<object>(); }
+    public class ListHolder { public List<object> list = new List<object>(); public object lastReceived; }
 
     // Four 64-bit values.
     public class LongQuad { public long[] values = new long[4]; }

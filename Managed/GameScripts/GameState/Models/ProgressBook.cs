@@ -1,6 +1,6 @@
 // The progress book: the values of its fixed entries by position, its item entries by id, as the
-// server rebuilds them (10301, 10304 to 10306), and its keyed entries, loaded at enter game and by
-// 10303 and updated by 10302.
+// snapshot loads them and the server rebuilds them (10301, 10304 to 10306), and its keyed entries,
+// loaded at enter game and by 10303 and updated by 10302.
 using System.Collections.Generic;
 using socket_struct;
 
@@ -25,6 +25,14 @@ namespace GameScripts.GameState
             }
             itemIds.Clear();
             itemIds.AddRange(ids);
+        }
+
+        // At enter game: the fixed entries take the values from the first, the item entries are
+        // the ids; absent lists leave them empty.
+        public void Load(List<int> values, List<int> ids)
+        {
+            fixedValues.Clear();
+            Rebuild(values ?? new List<int>(), ids ?? new List<int>());
         }
 
         // The keyed entries become copies of the list's records; an absent list leaves none.

@@ -1,7 +1,7 @@
-// The battle events another client reports about the actors of the battle (1000 to 1016) and the
-// scene load (1017): each is decoded from its fixed layout (a body shorter than its structure is
-// dropped), its actor looked up in the battle's registry, and one operation of the actor's combat
-// components called with the event's fields. Without a battle registry nothing is decoded; an actor
+// The battle events another client reports about the actors of the battle (1000 to 1016, and the
+// status effects of 1028) and the scene load (1017): each is decoded from its fixed layout (a body
+// shorter than its structure is dropped), its actor looked up in the battle's registry, and one
+// operation of the actor's combat components called with the event's fields. Without a battle registry nothing is decoded; an actor
 // id of 0 or less, an unknown actor or a missing component drops the event.
 using GameScripts.Battle;
 using TarnuEngine;
@@ -217,6 +217,22 @@ namespace GameScripts.Net
                 return;
             }
             registry.LoadStageData(e.Value.sceneName);
+        }
+
+        // An actor's three status-effect slots, each shown by its list component (an empty slot, kind
+        // 0, shows nothing). Reports about this client's own actor are its own echo and are dropped.
+        [MsgIds(1028)]
+        void On1028(Message_kx message)
+        {
+            ActorRegistry registry;
+            UnSafeBuffers_kx? e = Decode<UnSafeBuffers_kx>(message, out registry);
+            if (!e.HasValue || IsOwnActor(registry, e.Value.actorId))
+                return;
+            ActorObjectPojo_kx actor = FindActor(registry, e.Value.actorId);
+            if (actor == null || actor.list == null)
+                return;
+            foreach (UnSafeBuffer_kx buffer in new[] { e.Value.buffer0, e.Value.buffer1, e.Value.buffer2 })
+                actor.list.ShowList(HitEffectEntry.FromBuffer(buffer));
         }
     }
 }

@@ -1,5 +1,5 @@
-// The battle room's values (10429, 11509, the latter cut to their low 32 bits) and its record
-// (11508), kept in the hub's battle-room state.
+// The battle room's values (10429, 11509, the latter cut to their low 32 bits), its info (11507,
+// shown by the room panel) and its record (11508), kept in the hub's battle-room state.
 using GameScripts.GameState;
 using socket_struct;
 
@@ -9,6 +9,9 @@ namespace GameScripts.Net
     {
         [MsgIds(10429)]
         void On10429(Message_kx message) { Hub.battleRoomState.valueA = message.GetBody<SocketStruct092>().Field1; }
+
+        [MsgIds(11507)]
+        void On11507(Message_kx message) { Hub.battleRoomState.SetInfo(message.GetBody<SocketStruct007>()); }
 
         [MsgIds(11508)]
         void On11508(Message_kx message) { Hub.battleRoomState.Notify(message.GetBody<StructItemCountStr>()); }

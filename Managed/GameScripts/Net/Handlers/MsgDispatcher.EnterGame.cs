@@ -1,12 +1,14 @@
-// The enter-game snapshot (10110): the player record, unlocks, values, inventory and items, the
-// quests, the player-versus-AI values and remaining counts, then the first requests of the game
-// and, for a newcomer, the first scene; a positive return record becomes the return point. The
-// snapshot is checked before the hub is reset, so a snapshot without its player record leaves the
-// previous state whole; absent lists count as empty.
+// The enter-game snapshot (10110): the player record, unlocks and their pending count, values,
+// inventory and items, the progress book, quests, battle roster, player-versus-AI values and
+// remaining counts, the daily book, keyed ids and list panels, then the first requests of the game
+// and, for a newcomer, the first scene; a positive return record becomes the return point and names
+// its scene resource. The snapshot is checked before the hub is reset, so a snapshot without its
+// player record leaves the previous state whole; absent lists count as empty.
 using System.Collections.Generic;
 using GameScripts.GameData;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
+using GameScripts.Screens.SceneScripts;
 using socket_struct;
 using TarnuEngine;
 using UIKit;
@@ -23,6 +25,8 @@ namespace GameScripts.Net
         public const string DefaultNewcomerScene = "Newcomer";
         public const int NewcomerSceneKind = 14;
         public const int NewcomerLevelLimit = 1;
+        // The unlock whose state lets unlocks count as pending at enter game.
+        public const int PendingUnlocksGate = 22;
         const string NoPlayerText = "Message dispatcher: an enter-game snapshot without its player record is ignored";
 
         // Whether the level of a scene name can be loaded; tests replace it.
@@ -47,6 +51,10 @@ namespace GameScripts.Net
 
             if (snapshot.Field24 != null)
                 hub.UnlockIds.AddRange(snapshot.Field24.Field1);
+            // Read before the snapshot's unlock states replace the previous ones.
+            hub.RecountUnlocks();
+            if (!GameEventHub.IsUnlockOpen(PendingUnlocksGate))
+                hub.pendingUnlockCount = 0;
 
             hub.enterValue = snapshot.Field17;
             hub.recordList16 = snapshot.Field16 != null ? snapshot.Field16.Field1 : new List<StructKeyValue>();
@@ -64,24 +72,65 @@ namespace GameScripts.Net
                 foreach (SocketStruct185 record in snapshot.Field3.Field1)
                     AddSnapshotItem(hub, record);
 
+            SocketStruct216 book = snapshot.Field7;
+            hub.progressBook.Load(book != null ? book.Field2 : null, book != null ? book.Field1 : null);
+            hub.progressBook.LoadExtra(snapshot.Field6);
             hub.questManager.LoadQuestStates(QuestCountersOf(snapshot.Field9 != null ? snapshot.Field9.Field1 : null),
                                              QuestStatesOf(snapshot.Field8 != null ? snapshot.Field8.Field1 : null));
-            hub.progressBook.LoadExtra(snapshot.Field6);
-            hub.gameCopyCatalog.LoadProgress(snapshot.Field5);
+            hub.questManager.LoadExtra(snapshot.Field19 != null ? snapshot.Field19.Field1 : null);
             hub.remainingCounts.Rebuild();
+            hub.battleRoster.Load(snapshot.Field4 != null ? snapshot.Field4.Field1 : null);
             hub.slotLayout.Load(player.Field5);
+            hub.gameCopyCatalog.LoadProgress(snapshot.Field5);
             hub.pvaiModel.LoadSnapshot(snapshot);
             MsgSender.Send10203();
+            hub.dailyBook.Rebuild();
+            hub.dailyBook.Load(snapshot.Field13 != null ? snapshot.Field13.Field1 : null);
+            hub.dailyBook.value = player.Field22;
             Screens.Character.PlayerStatsBar.SetCapFormat(PlayerFields.TitleId(player));
             GameEventHub.RaiseSignal173();
 
             if (player.Field3 <= NewcomerLevelLimit)
                 EnterNewcomerScene(hub);
+            hub.dailyBook.list = snapshot.Field21 != null ? snapshot.Field21.Field1 : new List<StructKeyValue>();
             hub.guidePopUpManager.Initialise();
+            hub.keyedIdLists.Reset();
+            hub.listPanelModel.Reset();
+            AddKeyedIds(hub.keyedIdLists, snapshot.Field23);
             GameEventHub.noticeText = snapshot.Field22 ?? "";
-            SocketStruct150 back = player.Field34;
-            if (back != null && back.Field2 > 0)
-                hub.returnPoint.Set(back.Field1, back.Field2, back.Field3);
+            SetReturnPoint(hub, player.Field34);
+            hub.listPanelModel.BuildAndApplyList(snapshot.Field14);
+        }
+
+        // Every id n of an entry's list is kept under n - 1 with the entry's value.
+        static void AddKeyedIds(KeyedIdLists lists, SocketStruct209 entries)
+        {
+            if (entries == null)
+                return;
+            foreach (SocketStruct141 entry in entries.Field1)
+                if (entry != null)
+                    foreach (int n in entry.Field2)
+                        lists.Add(n - 1, entry.Field1);
+        }
+
+        // A positive scene id becomes the return point, and its scene row's number names the scene
+        // resource (left as it was without the row); otherwise the resource is the base one.
+        static void SetReturnPoint(GameEventHub hub, SocketStruct150 back)
+        {
+            if (back == null || back.Field2 <= 0)
+            {
+                SceneEnterMarker.SceneResourceName = SceneResourceNameOf(SceneEnterMarker.ReturnSceneBase);
+                return;
+            }
+            int number;
+            if (EnterGameTables.Instance.TryGetSceneNumber(back.Field2, out number))
+                SceneEnterMarker.SceneResourceName = SceneResourceNameOf(number + SceneEnterMarker.ReturnSceneBase);
+            hub.returnPoint.Set(back.Field1, back.Field2, back.Field3);
+        }
+
+        static string SceneResourceNameOf(int number)
+        {
+            return string.Format(System.Globalization.CultureInfo.InvariantCulture, SceneEnterMarker.SceneResourceFormat, number);
         }
 
         static void AddSnapshotItem(GameEventHub hub, SocketStruct185 record)

@@ -1,4 +1,4 @@
-// The friend list's text and fund reward (11012, 11015), its answers that edit single contacts
+// The friend list's text, rewards, board list and fund reward (11012 to 11015), its answers that edit single contacts
 // (11016-11020, 11802, 11809) and the callback record's values and guides (11801, 11804-11807). A
 // 64-bit value passed where the record takes 32 bits keeps its low half; an int32 passed as a float
 // is the nearest float to it. A number text that does not parse fails the message before anything
@@ -19,6 +19,12 @@ namespace GameScripts.Net
 
         [MsgIds(11012)]
         void On11012(Message_kx message) { GameEventHub.RaiseSignal030(message.GetBody<SocketStruct090>().Field1); }
+
+        [MsgIds(11013)]
+        void On11013(Message_kx message) { GameEventHub.RaiseSignal028(message.GetBody<StructRewardList>().Field1); }
+
+        [MsgIds(11014)]
+        void On11014(Message_kx message) { Hub.listBoard.SetList(message.GetBody<SocketStruct163>().Field1); }
 
         [MsgIds(11015)]
         void On11015(Message_kx message) { GameEventHub.RaiseGotFundRewardReceived(message.GetBody<S2CStructGotFundReward>()); }

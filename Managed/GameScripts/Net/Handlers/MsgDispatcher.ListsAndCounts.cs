@@ -1,12 +1,13 @@
 // Lists and small values the server announces: the mail list (12301), the egg item counts kept under
 // their key (12502) and their follow-up (12504), the new lands and the war field's players (20000,
 // 20102, 20109), the status values (10501, 10502), a value first added to the hub's number list
-// (12003), a kept number (11208), a notice floating below the middle of the screen (10235), and the
-// raises of 11904, 11906, 12202 and 20301.
+// (12003), a kept number (11208), a notice floating below the middle of the screen (10235), a notice
+// dialog ending with a listed text (10806), and the raises of 11904, 11906, 12202 and 20301.
 using System.Globalization;
 using GameScripts.GameData;
 using GameScripts.GameState;
 using GameScripts.Screens.Effects;
+using GameScripts.Screens.Notices;
 using socket_struct;
 using TarnuEngine;
 
@@ -18,6 +19,9 @@ namespace GameScripts.Net
         public const int FloatingNoticeTextAfter = 9419;
         public const string FloatingNoticePrefab = "ui/shared/rising text";
         public static readonly Vector3 FloatingNoticeOffset = new Vector3(0f, -500f, 0f);
+        public const int ListedNoticeText = 4200;
+        public const string ListedNoticeSeparator = "\n";
+        public const int ListedNoticeOffset = -500;
 
         [MsgIds(12301)]
         void On12301(Message_kx message)
@@ -84,6 +88,14 @@ namespace GameScripts.Net
                           + ExlTableSet.GetText(FloatingNoticeTextAfter);
             RisingTextPopup.Spawn(FloatingNoticePrefab, GameObject.Find(CallbackRecord.NoticeParentName), text, Color.White,
                 FloatingNoticeOffset);
+        }
+
+        [MsgIds(10806)]
+        void On10806(Message_kx message)
+        {
+            var listed = message.GetBody<SocketStruct202>();
+            ListNotice.Show("", ExlTableSet.GetText(ListedNoticeText) + ListedNoticeSeparator, GameObject.Find(CallbackRecord.NoticeParentName),
+                listed.Field2, ListedNoticeOffset);
         }
 
         [MsgIds(11904)]

@@ -36,7 +36,9 @@ namespace GameScripts.Net
         [MsgIds(10402)]
         void On10402(Message_kx message)
         {
-            int value = message.GetBody<SocketStruct092>().Field1;
+            var body = message.GetBody<SocketStruct092>();
+            int value = body.Field1;
+            Hub.modelD.lastReceived = body;
             GameEventHub.RaiseSignal098();
             GameEventHub.RaiseSignal099(value);
         }

@@ -1,5 +1,6 @@
 // Values of the player record that the server changes one at a time, each stored into the record
-// and announced, a few with a notice of the change; the capacities also resize their bag.
+// and announced, a few with a notice of the change; the capacities also resize their bag, and a new
+// level recounts the pending unlocks after its announcements.
 using GameScripts.GameState;
 using socket_struct;
 
@@ -40,6 +41,7 @@ namespace GameScripts.Net
             Hub.Player.Field3 = (int)value;
             GameEventHub.RaiseTextMessage(LevelTextId, new object[] { value });
             GameEventHub.RaiseSignal140(true);
+            Hub.RecountUnlocks();
         }
 
         [MsgIds(10221)]

@@ -1,9 +1,8 @@
 // Messages that the hub passes on as they are: the server's reply text (10116), the two triples of
 // 10213 and 10214 (kept as the second and the first triple), a reward list with its number (10505)
-// or its two numbers (20401), a merge result (10307), the progress book's notice (10310), the list
-// panels' record (20202), and the end of an unlock (12810), which also hides the waiting mask.
+// or its two numbers (20401), a merge result (10307), the progress book's notice (10310) and the
+// list panels' record (20202).
 using GameScripts.GameState;
-using GameScripts.Screens;
 using socket_struct;
 
 namespace GameScripts.Net
@@ -55,12 +54,5 @@ namespace GameScripts.Net
 
         [MsgIds(20202)]
         void On20202(Message_kx message) { Hub.listPanelModel.Raise20202(message.GetBody<SocketStruct090>().Field1); }
-
-        [MsgIds(12810)]
-        void On12810(Message_kx message)
-        {
-            WaitMask.Hide();
-            GameEventHub.RaiseSignal003();
-        }
     }
 }

@@ -84,6 +84,10 @@ namespace GameScripts.Net
         [MsgIds(11414)]
         void On11414(Message_kx message) { Union.Apply11414(LongValue(message)); }
 
+        // Decoded and otherwise without effect.
+        [MsgIds(11413)]
+        void On11413(Message_kx message) { message.GetBody<SocketStruct085>(); }
+
         [MsgIds(11415)]
         void On11415(Message_kx message) { Union.Apply11415(message.GetBody<SocketStruct092>().Field1); }
     }

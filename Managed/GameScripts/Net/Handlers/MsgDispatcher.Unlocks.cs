@@ -1,0 +1,42 @@
+// Unlocks: one opened (12811, its id kept even when already there) and one ended (12810). Both hide
+// the waiting mask, recount the pending unlocks and redraw the scene's unlock panel when there is one.
+using GameScripts.GameState;
+using GameScripts.Screens;
+using GameScripts.Screens.Unlocks;
+using socket_struct;
+
+namespace GameScripts.Net
+{
+    public partial class MsgDispatcher
+    {
+        [MsgIds(12811)]
+        void On12811(Message_kx message)
+        {
+            var unlock = message.GetBody<SocketStruct322>();
+            GameEventHub hub = Hub;
+            hub.UnlockIds.Add(unlock.Field1);
+            hub.RecountUnlocks();
+            WaitMask.Hide();
+            UnlockPanel panel = UnlockPanel.Find();
+            if (panel != null)
+                panel.Refresh();
+            GameEventHub.RaiseSignal031(unlock.Field2);
+            GameEventHub.RaiseSignal003();
+        }
+
+        // The count is made before the panel is redrawn, so the panel shows the new one.
+        [MsgIds(12810)]
+        void On12810(Message_kx message)
+        {
+            WaitMask.Hide();
+            Hub.RecountUnlocks();
+            UnlockPanel panel = UnlockPanel.Find();
+            if (panel != null)
+            {
+                panel.Refresh();
+                panel.ShowHint();
+            }
+            GameEventHub.RaiseSignal003();
+        }
+    }
+}

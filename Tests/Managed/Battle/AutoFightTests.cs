@@ -1,0 +1,165 @@
+using System.Collections.Generic;
+using GameScripts.Battle;
+using GameScripts.GameState;
+using GameStateTests;
+using NUnit.Framework;
+using TarnuEngine;
+
+namespace BattleTests
+{
+    // The automatic fight of a player's fighter on the fixture battle scene: its entries, targets,
+    // walks, objectives and placement. The engine's generator is the scene's seeded one.
+    [TestFixture]
+    public class AutoFightTests
+    {
+        CombatField field;
+        ActorObjectPojo_kx actor;
+        AutoFightController fight;
+
+        [SetUp]
+        public void MakeFighter()
+        {
+            field = new CombatField(0);
+            actor = field.Fighter(2, 5000, 300f, 300f);
+            field.registry.localActor = actor;
+            fight = actor.rootObject.AddComponentOfType<AutoFightController>();
+            fight.record = actor.ownerRecord;
+            fight.actorActive = true;
+            fight.autoFlag = false;
+            field.Frames(1);
+        }
+
+        [TearDown]
+        public void DisposeFighter()
+        {
+            ActorRandom.Install(null);
+            field.Dispose();
+        }
+
+        ActorObjectPojo_kx Enemy(long id, float x)
+        {
+            ActorObjectPojo_kx enemy = field.Fighter(1, id, x, 300f);
+            enemy.gauge.groupNumber = field.registry.FightGroup();
+            return enemy;
+        }
+
+        [Test]
+        public void EntriesAreSortedByWeightAndADrawOfZeroTakesTheFirst()
+        {
+            BattleTableSet tables = BattleTableSet.Instance;
+            ExlTable before = tables.monsterAiTable;
+            tables.monsterAiTable = TableFixtures.Indexed(new[] { "id", "name", "actiontype", "weight", "maxuses" },
+                new object[] { 1, "attack", 1, 30, 0 }, new object[] { 2, "near", 2, 10, 3 }, new object[] { 3, "idle", 3, 20, 0 });
+            try
+            {
+                fight.LoadEntries("1;2;3;9");
+                CollectionAssert.AreEqual(new[] { 2, 3, 1 }, fight.entries.entries.ConvertAll(e => e.id));
+                Assert.AreEqual(60f, fight.entries.totalWeight);
+                Assert.AreEqual(3, fight.entries.entries[0].remainingUses, "an entry starts with its uses");
+                Assert.AreEqual(new[] { 2, 3, 1 }, new[] { fight.entries.Pick(0f).id, fight.entries.Pick(25f).id, fight.entries.Pick(60f).id });
+                Assert.IsNull(fight.entries.Pick(60.5f));
+            }
+            finally
+            {
+                tables.monsterAiTable = before;
+            }
+        }
+
+        [Test]
+        public void TwoMarchesWithinASecondWalkOnce()
+        {
+            fight.MarchForward();
+            Vector3 first = actor.movement.GetTarget();
+            Assert.AreEqual(2300f, first.x);
+            actor.rootObject.transform.PositionSetter(new Vector3(400f, 300f, 0f));
+            fight.MarchForward();
+            Assert.AreEqual(2300f, actor.movement.GetTarget().x, "the second request waits for the cooldown");
+            fight.enabledFlag = true;
+            field.Frames(9);
+            fight.MarchForward();
+            Assert.Greater(actor.movement.GetTarget().x, 2300f, "after a second it walks again");
+        }
+
+        [Test]
+        public void EveryEnemyCanBeTheRandomTargetAndAnEmptyTableGivesNone()
+        {
+            fight.PickRandomTarget();
+            Assert.IsNull(fight.target);
+            ActorObjectPojo_kx a = Enemy(9001, 500f), b = Enemy(9002, 600f);
+            var picked = new HashSet<long>();
+            for (int i = 0; i < 40; i++)
+            {
+                fight.PickRandomTarget();
+                picked.Add(fight.target.id);
+            }
+            CollectionAssert.AreEquivalent(new[] { a.id, b.id }, picked);
+            fight.PickNearestEnemy();
+            Assert.AreSame(a, fight.target);
+        }
+
+        [Test]
+        public void ARightEdgeSpawnStandsJustRightOfTheVisibleStage()
+        {
+            GameObject view = field.stage.Keep(new GameObject("stage view"));
+            fight.stageArea = view.AddComponentOfType<BattleCameraController>();
+            fight.stageArea.viewWidth = 960f;
+            ActorRandom.Install((min, max) => min == 1 && max == 3 ? 2 : min);
+            MapBounds bounds = actor.behaviour.mapBounds;
+            for (int i = 0; i < 20; i++)
+            {
+                fight.OnPlacementEvent(1);
+                Vector3 p = actor.rootObject.transform.LocalPositionGetter();
+                Assert.That(p.x, Is.InRange(480f, 560f));
+                Assert.AreEqual(bounds.bottom + 50, p.y);
+            }
+        }
+
+        [Test]
+        public void ALifeRatioOfExactlyFourFifthsWalksToTheHealingArea()
+        {
+            GameObject place = field.stage.Keep(new GameObject("healing area"));
+            place.transform.PositionSetter(new Vector3(350f, 300f, 0f));
+            ObjectiveArea area = place.AddComponentOfType<ObjectiveArea>();
+            area.areaType = 2;
+            area.ownerNumber = field.registry.FightGroup();
+            field.registry.areaMode = true;
+            field.registry.objectiveAreas = new List<ObjectiveArea> { area };
+            actor.gauge.SetCurrent(800);
+            fight.DecideNextAction();
+            Assert.AreEqual(new object[] { 18, true, 350f }, new object[] { fight.state, fight.moving, actor.movement.GetTarget().x });
+        }
+
+        [Test]
+        public void AnAttackEntryWalksToTheEnemyAndAttacksIt()
+        {
+            BattleTableSet tables = BattleTableSet.Instance;
+            ExlTable before = tables.monsterAiTable;
+            tables.monsterAiTable = TableFixtures.Indexed(new[] { "id", "name", "actiontype", "weight", "attackcount" },
+                new object[] { 1, "attack", 1, 10, 3 });
+            try
+            {
+                ActorStage.Player(actor.behaviour, "idle", "walk", "attack1", "attack2", "attack3");
+                actor.attack.SetSteps("11;12;13");
+                fight.LoadEntries("1");
+                fight.decisionIntervalMs = 500f;
+                ActorObjectPojo_kx enemy = Enemy(9001, 700f);
+                fight.enabledFlag = true;
+                fight.autoFlag = true;
+                // The server clock runs with the frames; a ready check out of reach waits for the next interval.
+                for (int i = 0; i < 80 && actor.skill.requestCount == 0; i++)
+                {
+                    field.At(100000 + 125 * i);
+                    field.Frames(1);
+                }
+                Assert.Greater(actor.skill.requestCount, 0, "an attack was started");
+                Assert.AreSame(enemy, fight.target);
+                float reach = ScaledAmountComponent.Distance2D(actor.rootObject.transform.PositionGetter(), enemy.rootObject.transform.PositionGetter());
+                Assert.Less(reach, 200f, "it stands within the combo's reach");
+            }
+            finally
+            {
+                tables.monsterAiTable = before;
+            }
+        }
+    }
+}

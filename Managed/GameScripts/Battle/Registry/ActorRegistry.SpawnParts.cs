@@ -1,7 +1,7 @@
 // What the stage flow needs of the monster and control components: the monster's placement (its
-// move component) is reached here; its launch and skill parts, the local player's skill panel and
-// automatic fight are reached through the other operations, which do nothing (or answer "none")
-// until they are joined to those components. Each is virtual so that a test registry can record
+// move component) and the automatic fight's switch are reached here; the monster's launch and skill
+// parts, the fight's restart and the local player's skill panel are reached through the other
+// operations, which do nothing (or answer "none") until they are joined to those components. Each is virtual so that a test registry can record
 // the calls.
 using System;
 using TarnuEngine;
@@ -90,10 +90,22 @@ namespace GameScripts.Battle
         public virtual void SetSkillPanelMark(ActorObjectPojo_kx actor, bool shown) {}
         public virtual void SetSkillPanelButtonsShown(ActorObjectPojo_kx actor, bool shown) {}
 
-        // The actor's automatic fight: whether it has one, its enabled flag and its restart.
-        public virtual bool HasAutoControl(ActorObjectPojo_kx actor) { return false; }
-        public virtual void SetAutoControlEnabled(ActorObjectPojo_kx actor, bool enabled) {}
+        // The actor's automatic fight on its root object: whether it has one, its enabled flag and its restart.
+        public virtual bool HasAutoControl(ActorObjectPojo_kx actor) { return AutoFightOf(actor) != null; }
+
+        public virtual void SetAutoControlEnabled(ActorObjectPojo_kx actor, bool enabled)
+        {
+            AutoFightController auto = AutoFightOf(actor);
+            if (auto != null)
+                auto.SetEnabled(enabled);
+        }
+
         public virtual void RestartAutoControl(ActorObjectPojo_kx actor) {}
+
+        static AutoFightController AutoFightOf(ActorObjectPojo_kx actor)
+        {
+            return actor != null && actor.rootObject != null ? actor.rootObject.GetComponent<AutoFightController>() : null;
+        }
 
         // The goal display shows the kill count (win condition 2) or the loss count (win condition 4).
         public virtual void ShowGoalCount(int count) {}

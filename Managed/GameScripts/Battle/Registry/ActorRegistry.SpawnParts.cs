@@ -1,7 +1,7 @@
 // What the stage flow needs of the monster and control components: the monster's placement (its
-// move component) and the automatic fight's switch are reached here; the monster's launch and skill
-// parts, the fight's restart and the local player's skill panel are reached through the other
-// operations, which do nothing (or answer "none") until they are joined to those components. Each is virtual so that a test registry can record
+// move component), the walks and active flag of the movement (launch) component and the automatic
+// fight's switch are reached here; the behaviour's facing flag, the skill parts, the fight's restart
+// and the local player's skill panel are reached through the other operations, which do nothing (or answer "none") until they are joined to those components. Each is virtual so that a test registry can record
 // the calls.
 using System;
 using TarnuEngine;
@@ -56,12 +56,21 @@ namespace GameScripts.Battle
 
         // The launch component writes the behaviour's facing flag.
         public virtual void SetActorFacing(ActorObjectPojo_kx actor, bool facing) {}
-        // The launch component's active flag.
-        public virtual void SetLauncherActive(ActorObjectPojo_kx actor, bool active) {}
-        // The launch component performs the move toward the point and calls done with the actor id
-        // at its end (null: no call).
+        // The launch component's (the movement component's) active flag.
+        public virtual void SetLauncherActive(ActorObjectPojo_kx actor, bool active)
+        {
+            if (actor.movement != null)
+                actor.movement.actorActive = active;
+        }
+
+        // The movement component performs the move (0: the actor's default move) toward the point and
+        // calls done with the actor id at its end (null: no call).
         public virtual void LaunchActorMoveTo(ActorObjectPojo_kx actor, int moveId, Vector3 target, Vector3 direction,
-            Action<long> done) {}
+            Action<long> done)
+        {
+            if (actor.movement != null)
+                actor.movement.StartMove(moveId, target, direction, done);
+        }
 
         // Whether the actor's root object carries the skill component these operations reach.
         public virtual bool HasSkillPart(ActorObjectPojo_kx actor) { return false; }

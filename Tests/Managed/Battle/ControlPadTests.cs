@@ -171,7 +171,7 @@ namespace BattleTests
         public void TheBattleStartOfTheRegistrysModeRunsOnce()
         {
             Assert.IsFalse(pad.pendingModeStart);
-            Assert.IsTrue(field.registry.battleStarted, "mode 2 started");
+            Assert.IsFalse(field.registry.battleStarted, "the duel-ready request was made; the duel starts with the server's answer");
             pad.Release();
             Assert.IsFalse(pad.alive);
             Assert.IsNull(pad.skillButton0);

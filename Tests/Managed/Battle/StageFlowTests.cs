@@ -7,21 +7,12 @@ using UIKit;
 
 namespace BattleTests
 {
-    // A registry whose pooled monsters are actors with a gauge on the ActorStage, and which records
-    // the walks the stage flow asks for.
+    // A registry that records the walks the stage flow asks for; its monsters are the sample's,
+    // made from their rows and prefabs.
     public class StageRegistry : ActorRegistry
     {
         public ActorStage stage;
         public readonly List<string> flow = new List<string>();
-
-        public override ActorObjectPojo_kx TakePooledMonsterActor(int monsterId)
-        {
-            ActorBehaviour behaviour = stage.Actor(300f, 300f);
-            var actor = new ActorObjectPojo_kx { rootObject = behaviour.GameObjectGetter(), behaviour = behaviour };
-            actor.gauge = actor.rootObject.AddComponentOfType<ActorGaugeComponent>();
-            actor.ownerRecord = new PlayerPojo_kx { id = monsterId, category = monsterId == 99 ? 3 : 1 };
-            return actor;
-        }
 
         public ActorObjectPojo_kx AddPlayer(long id, float x, float y)
         {
@@ -64,7 +55,7 @@ namespace BattleTests
                 Assert.AreEqual(2, registry.winCondition);
                 Assert.AreEqual(2, registry.areaCount);
                 Assert.AreEqual(1, registry.areaIndex);
-                Assert.AreEqual(100010001L, registry.nextActorId);
+                Assert.IsNotNull(registry.GetMonsterActor(100010001), "the set-up's formation monster has the stage's first actor id");
                 var waves = (ParamList)((ParamMap)registry.areaList.GetAt(0)).GetValue(ActorRegistry.WaveListKey);
                 Assert.IsInstanceOf<ParamMap>(waves.GetAt(1));
                 Assert.IsNotNull(registry.FindDialogue(1));
@@ -256,8 +247,7 @@ namespace BattleTests
             {
                 StageRegistry registry = Open(scene);
                 registry.currentAreaId = 1;
-                registry.SpawnInitialWaves();
-                Assert.AreEqual(1, registry.CountAreaMonsters(1), "the formation monster stands at the start");
+                Assert.AreEqual(1, registry.CountAreaMonsters(1), "the set-up placed the formation monster");
                 registry.StartArea(0);
                 Assert.AreEqual(1, registry.spawnedCount);
                 Assert.AreEqual(2, registry.pendingSpawns);

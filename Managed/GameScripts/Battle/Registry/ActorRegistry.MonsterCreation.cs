@@ -54,7 +54,7 @@ namespace GameScripts.Battle
         void SetUpMonsterMover(ActorObjectPojo_kx actor)
         {
             GameObject root = actor.rootObject;
-            if (root == null || !HasObjectMover(root))
+            if (root == null || !HasMonsterMover(root))
                 return;
             SetUpObjectMover(root, GetSkillTarget(actor), MapTop(), MapBottom(), MapLeft(), MapRight(), spawnStepX, spawnStepY);
             SetObjectMoverRecord(root, RecordOf(actor), actor.id, HostInRoom());
@@ -159,7 +159,7 @@ namespace GameScripts.Battle
         void PlaceWaveMonster(ActorObjectPojo_kx actor)
         {
             GameObject root = actor.rootObject;
-            if (root == null || !HasObjectMover(root))
+            if (root == null || !HasMonsterMover(root))
                 return;
             SetUpMonsterMover(actor);
             int kind = currentWave.spawnKind;
@@ -262,8 +262,8 @@ namespace GameScripts.Battle
             {
                 SetSkillLocalControl(actor, false);
                 SetUpMonsterMover(actor);
-                if (actor.rootObject != null && HasObjectMover(actor.rootObject))
-                    AimObjectMover(actor.rootObject, GetPlayerActor(targetId), actionA, actionB, actionC, directionX);
+                if (HasMonsterMover(actor.rootObject))
+                    AimObjectMover(actor.rootObject, targetId, actionA, actionB, actionC, directionX);
                 SetSkillActive(actor, true, actor.id);
                 LoadSkillLists(actor, true);
             }

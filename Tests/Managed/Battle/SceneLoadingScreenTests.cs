@@ -5,6 +5,7 @@ using System.Collections;
 using System.Collections.Generic;
 using GameScripts.Assets;
 using GameScripts.Battle;
+using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameStateTests;
@@ -195,6 +196,39 @@ namespace BattleTests
                 tables.gateConditionTable = conditionsBefore;
                 tables.gateBundleTable = bundlesBefore;
                 Hub.gateKeyValue = 0;
+            }
+        }
+
+        static ClientItem Item(int id)
+        {
+            var item = new ClientItem();
+            Assert.IsTrue(item.Init(id, 1, 0, "", true), "item {0} is in the sample's item table", id);
+            return item;
+        }
+
+        // The weapon (S1) and the armour (S2) of the sample's item table, and a costume (S3) or none:
+        // the costume's look goes before the armour's in both forms.
+        [TestCase(0, new[] { "figure/greyset", "figure/standset" }, new[] { "figure/standset", "figure/greyset" })]
+        [TestCase(7001, new[] { "figure/greyset", "figure/robe" }, new[] { "figure/robe", "figure/greyset" })]
+        public void TheEquipmentLooksComeFromTheWeaponAndTheCostumeOrArmour(int costume, string[] looks, string[] looksA)
+        {
+            ItemBag bag = Hub.inventory.GetEquippedBag();
+            bag.SetItemAt(SceneAssetCollector.SlotS1, Item(1001));
+            bag.SetItemAt(SceneAssetCollector.SlotS2, Item(1002));
+            bag.SetItemAt(SceneAssetCollector.SlotS3, costume > 0 ? Item(costume) : null);
+            try
+            {
+                var collector = new SceneAssetCollector();
+                collector.AddEquipmentAssets();
+                CollectionAssert.AreEqual(System.Array.ConvertAll(looks, K), collector.assetPaths);
+                collector.ResetAssetList();
+                collector.AddEquipmentAssetsA();
+                CollectionAssert.AreEqual(System.Array.ConvertAll(looksA, K), collector.assetPaths);
+            }
+            finally
+            {
+                foreach (int slot in new[] { SceneAssetCollector.SlotS1, SceneAssetCollector.SlotS2, SceneAssetCollector.SlotS3 })
+                    bag.SetItemAt(slot, null);
             }
         }
 

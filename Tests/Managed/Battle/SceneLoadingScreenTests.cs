@@ -5,6 +5,7 @@ using System.Collections;
 using System.Collections.Generic;
 using GameScripts.Assets;
 using GameScripts.Battle;
+using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameStateTests;
@@ -19,7 +20,7 @@ namespace BattleTests
     public class SceneLoadingScreenTests
     {
         const string ScreenPrefab = "ui/loading/screen";
-        const int SampleStage = 10001;
+        const int SampleStage = 10001, BareStage = 2;
 
         ActorStage stage;
         readonly List<string> scenesLoaded = new List<string>();
@@ -150,11 +151,11 @@ namespace BattleTests
             Assert.AreEqual("fixture", screen.GameObjectGetter().name, "the screen is named after the map");
         }
 
-        [TestCase("BATTLE", 6, new[] { "fixture" })]
-        [TestCase("StageWalk", 0, new string[0])]
-        public void OnlyWhatTheTargetNeedsIsPreloadedAndAnEmptyListLoadsAtOnce(string scene, int battleType, string[] bundles)
+        [TestCase("BATTLE", 6, 1, new[] { "fixture" })]
+        [TestCase("StageWalk", 0, BareStage, new string[0])]
+        public void OnlyWhatTheTargetNeedsIsPreloadedAndAnEmptyListLoadsAtOnce(string scene, int battleType, int stageId, string[] bundles)
         {
-            Enter(scene, battleType, 1, true);
+            Enter(scene, battleType, stageId, true);
             SceneLoadingScreen screen = Screen();
             screen.loader = new GameObject("loader").AddComponentOfType<AssetBundleManager>();
             stage.Keep(screen.loader.GameObjectGetter());
@@ -165,6 +166,70 @@ namespace BattleTests
             CollectionAssert.AreEqual(expected, screen.assetPaths ?? new List<string>());
             if (bundles.Length == 0)
                 CollectionAssert.AreEqual(new[] { scene }, scenesLoaded, "the loader called back inside the preparation");
+        }
+
+        // The sample stage's scene data names gate 0: every row of that gate and the hub's key
+        // appends every gate bundle, without tests for empty or repeated names.
+        [Test]
+        public void EachMatchingGateRowAppendsEveryGateBundle()
+        {
+            BattleTableSet tables = BattleTableSet.Instance;
+            ExlTable conditionsBefore = tables.GateConditions, bundlesBefore = tables.GateBundles;
+            tables.gateConditionTable = TableFixtures.Indexed(new[] { "id", "gate", "key" },
+                new object[] { 1, 0, 4 }, new object[] { 2, 3, 4 }, new object[] { 3, 0, 5 }, new object[] { 4, 0, 4 });
+            tables.gateBundleTable = TableFixtures.Indexed(new[] { "id", "bundle" }, new object[] { 1, "gates/a" }, new object[] { 2, "gates/b" });
+            Hub.gateKeyValue = 4;
+            Hub.battleInfo = new BattleInfo { stageId = SampleStage };
+            try
+            {
+                var collector = new SceneAssetCollector();
+                collector.AddGateBundles();
+                string a = "bundles/gates/a" + SceneAssetCollector.GateBundleSuffix, b = "bundles/gates/b" + SceneAssetCollector.GateBundleSuffix;
+                CollectionAssert.AreEqual(new[] { a, b, a, b }, collector.assetPaths);
+                Hub.battleInfo.stageId = BareStage;
+                collector.ResetAssetList();
+                collector.AddGateBundles();
+                CollectionAssert.IsEmpty(collector.assetPaths, "a stage without scene data adds nothing");
+            }
+            finally
+            {
+                tables.gateConditionTable = conditionsBefore;
+                tables.gateBundleTable = bundlesBefore;
+                Hub.gateKeyValue = 0;
+            }
+        }
+
+        static ClientItem Item(int id)
+        {
+            var item = new ClientItem();
+            Assert.IsTrue(item.Init(id, 1, 0, "", true), "item {0} is in the sample's item table", id);
+            return item;
+        }
+
+        // The weapon (S1) and the armour (S2) of the sample's item table, and a costume (S3) or none:
+        // the costume's look goes before the armour's in both forms.
+        [TestCase(0, new[] { "figure/greyset", "figure/standset" }, new[] { "figure/standset", "figure/greyset" })]
+        [TestCase(7001, new[] { "figure/greyset", "figure/robe" }, new[] { "figure/robe", "figure/greyset" })]
+        public void TheEquipmentLooksComeFromTheWeaponAndTheCostumeOrArmour(int costume, string[] looks, string[] looksA)
+        {
+            ItemBag bag = Hub.inventory.GetEquippedBag();
+            bag.SetItemAt(SceneAssetCollector.SlotS1, Item(1001));
+            bag.SetItemAt(SceneAssetCollector.SlotS2, Item(1002));
+            bag.SetItemAt(SceneAssetCollector.SlotS3, costume > 0 ? Item(costume) : null);
+            try
+            {
+                var collector = new SceneAssetCollector();
+                collector.AddEquipmentAssets();
+                CollectionAssert.AreEqual(System.Array.ConvertAll(looks, K), collector.assetPaths);
+                collector.ResetAssetList();
+                collector.AddEquipmentAssetsA();
+                CollectionAssert.AreEqual(System.Array.ConvertAll(looksA, K), collector.assetPaths);
+            }
+            finally
+            {
+                foreach (int slot in new[] { SceneAssetCollector.SlotS1, SceneAssetCollector.SlotS2, SceneAssetCollector.SlotS3 })
+                    bag.SetItemAt(slot, null);
+            }
         }
 
         [Test]

@@ -66,6 +66,10 @@ namespace BattleTests
         }
 
         public override void ClearActorEffects(GameObject actor) { combat.Add("ClearEffects"); }
+
+        // The ids whose skill effects were made ready in advance.
+        public readonly List<int> preloaded = new List<int>();
+        public override void PreloadSkill(int skillId) { preloaded.Add(skillId); }
     }
 
     public sealed class CombatField : System.IDisposable

@@ -148,7 +148,7 @@ namespace BattleTests
                 foreach (BulletMgr_kx bullet in registry.bulletManagers.Values)
                     made.Add(bullet.GameObjectGetter());
             if (registry.pooledItems != null)
-                registry.pooledItems.ForEach(e => made.Add(e.GameObjectGetter()));
+                registry.pooledItems.ForEach(e => { if (e != null) made.Add(e.GameObjectGetter()); });
             if (registry.labelPool != null)
                 registry.labelPool.ForEach(l => made.Add(l.GameObjectGetter()));
             if (registry.goodsList != null)

@@ -79,8 +79,11 @@ namespace BattleTests
         {
             using (var f = new AiField())
             {
+                f.field.registry.preloaded.Clear();
                 f.ai.LoadEntries("1;2;3;9");
                 Assert.AreEqual(new[] { 10, 20, 30 }, f.ai.aiEntries.ConvertAll(e => e.weight).ToArray(), "9 has no row");
+                Assert.AreEqual(new[] { 1, 2, 3 }, f.field.registry.preloaded.ToArray(), "each entry's effects made ready");
+                Assert.AreSame(f.monster.rootObject.GetComponent<ActorSkillComponent>(), f.ai.effectHolder);
                 Assert.AreEqual(60f, f.ai.entryWeightTotal);
                 f.random.floats.Enqueue(25f);
                 Assert.AreEqual(3, f.ai.PickWeightedEntry().id, "running sums 10, 30");

@@ -38,9 +38,11 @@ namespace BattleTests
 
             public SkillField() { BattleTableSet.Instance.skillTable = Skills(); }
 
-            public ActorSkillSetComponent Caster(string ids = "1;2;3;4", bool reports = false, long id = 5000)
+            public ActorSkillSetComponent Caster(string ids = "1;2;3;4", bool reports = false, long id = 5000, bool withSequence = false)
             {
                 ActorObjectPojo_kx actor = field.Fighter(2, id, 300f, 300f, null, reports);
+                if (withSequence)
+                    actor.rootObject.AddComponentOfType<ActorActionSequenceComponent>();
                 var skills = actor.rootObject.AddComponentOfType<ActorSkillSetComponent>();
                 skills.actorId = id;
                 skills.actorActive = true;
@@ -302,6 +304,26 @@ namespace BattleTests
                 skills.actorBehaviour.SetActionState(7);
                 Assert.IsNull(skills.FindSkillForTarget(new Vector3(400f, 300f, 0f)), "launched");
                 Assert.IsNull(skills.FindReadyRangedSkill());
+            }
+        }
+
+        [Test]
+        public void AServerStartOfASkillNearByDropsTheQueuedActionSteps()
+        {
+            using (var f = new SkillField())
+            {
+                ActorSkillSetComponent skills = f.Caster("1;2", withSequence: true);
+                ActorActionSequenceComponent sequence = skills.sequenceComponent;
+                Assert.IsNotNull(sequence, "found on start");
+                sequence.queuedSteps.Add(new ActionStepConfig { id = 7 });
+                skills.OnServerStartSkill(2, new Vector3(900f, 300f, 0f), 1, null, 1, false);
+                Assert.AreEqual(1, sequence.queuedSteps.Count, "a position too far is not taken");
+                skills.OnServerStartSkill(2, new Vector3(301f, 300f, 0f), 1, null, 1, false);
+                Assert.AreEqual(0, sequence.queuedSteps.Count);
+                Assert.AreEqual(2, skills.currentSkillId);
+                skills.Release();
+                Assert.IsNull(skills.sequenceComponent);
+                Assert.IsNull(f.Caster("1", id: 5001).sequenceComponent, "none on the actor");
             }
         }
     }

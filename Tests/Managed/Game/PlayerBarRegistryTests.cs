@@ -63,6 +63,25 @@ namespace GameTests
         }
 
         [Test]
+        public void ResetLayoutStacksTheShownBarsAgainAndTheNextBarTakesTheRowAfterThem()
+        {
+            Vector3 own = ((GameObject)Resources.LoadByPath(OverheadBarTests.BarPrefab)).transform.LocalPositionGetter();
+            UIPlayerData_kx first = registry.Create(false, 10, "", 1, 1f), second = registry.Create(false, 11, "", 1, 1f);
+            UIPlayerData_kx third = registry.Create(false, 12, "", 1, 1f);
+            first.SetVisible(false);
+            registry.ResetLayout();
+            Assert.AreEqual(new Vector3(0f, 40f, own.z), second.TransformGetter().LocalPositionGetter());
+            Assert.AreEqual(new Vector3(0f, 20f, own.z), third.TransformGetter().LocalPositionGetter());
+            Assert.AreEqual(new Vector3(0f, 40f, own.z), first.TransformGetter().LocalPositionGetter(), "a hidden bar stays");
+            Assert.AreEqual(2, registry.created);
+            first.SetVisible(true);
+            third.SetVisible(false);
+            registry.ResetLayout();
+            Assert.AreEqual(new Vector3(0f, 20f, own.z), second.TransformGetter().LocalPositionGetter());
+            Assert.AreEqual(own, registry.Create(false, 13, "", 1, 1f).TransformGetter().LocalPositionGetter(), "past the rows");
+        }
+
+        [Test]
         public void TheAlternatePrefabServesWhenAskedForOrWhenTheUsualOneIsMissing()
         {
             Assert.IsInstanceOf<TimedPlayerBar>(registry.Create(true, 1, "", 1, 1f));

@@ -36,7 +36,10 @@ namespace GameScripts.Battle
             bool registry = actorRegistry != null;
             int s = actorBehaviour.actionState;
             if (registry && actorRegistry.battleType == NoAutonomyMode && s == 1 && !actorBehaviour.busy)
+            {
                 actorRegistry.RemoveOpponent(actorId, false);
+                actorRegistry.ResetBarLayout();
+            }
             if (buffsEnabled && registry && Now() > nextPeriodicBuffMs)
                 ApplyBuff(1);
             if (autonomous && aiState == 8 && s == 9)

@@ -19,6 +19,7 @@ namespace GameScripts.Battle
         public ComboAttackComponent comboAttack;
         public ActorGaugeComponent gauge;
         public ActorSkillSetComponent skills;
+        public ActorSkillComponent effectHolder;
         public int[] entryIds;
         public List<MonsterAIPojo_kx> aiEntries;
         public List<MonsterAiBuffRecord> periodicBuffs, skillBuffs;
@@ -115,8 +116,19 @@ namespace GameScripts.Battle
                 aiEntries.Add(entry);
                 if (movement != null)
                     movement.LoadMove(entry.moveId);
+                PreloadEntryEffects(entry.id);
             }
             entryWeightTotal = SortEntriesAndTotal(aiEntries);
+        }
+
+        // The effects of the entry's id made ready by the effect holder among the actor's children,
+        // looked up the first time.
+        public void PreloadEntryEffects(int entryId)
+        {
+            if (effectHolder == null)
+                effectHolder = GameObjectGetter().SearchComponentInChildren<ActorSkillComponent>();
+            if (effectHolder != null)
+                effectHolder.PreloadSkill(entryId);
         }
 
         public void ResetUses()

@@ -1,5 +1,5 @@
 // The overhead bars of a battle, one per actor id, made from the usual or the alternate prefab and
-// stacked at the row offsets in the order they are made.
+// stacked at the row offsets in the order they are made, and stacked again when asked.
 using System.Collections.Generic;
 using TarnuEngine;
 
@@ -66,6 +66,26 @@ namespace GameScripts.Battle
             placed.LocalPositionSetter(position);
             placed.LocalRotationSetter(source.LocalRotationGetter());
             placed.LocalScaleSetter(source.LocalScaleGetter());
+        }
+
+        // The shown bars stacked again from the first row offset in table order, the hidden ones left
+        // where they are; a bar made next takes the row after them.
+        public void ResetLayout()
+        {
+            created = 0;
+            if (bars == null)
+                return;
+            foreach (UIPlayerData_kx bar in bars.Values)
+            {
+                if (bar == null || !bar.IsVisible())
+                    continue;
+                if (rowOffsets != null && created < rowOffsets.Length)
+                {
+                    Transform placed = bar.TransformGetter();
+                    placed.LocalPositionSetter(new Vector3(0f, rowOffsets[created], placed.LocalPositionGetter().z));
+                }
+                created += 1;
+            }
         }
 
         public UIPlayerData_kx LookupByLongKey(long actorId)

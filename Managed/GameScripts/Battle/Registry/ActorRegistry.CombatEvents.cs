@@ -42,7 +42,11 @@ namespace GameScripts.Battle
 
         // The general table's free bar (its kind 1), or null; the overhead bars have no free one.
         public virtual IActorLifeBar FindFreeBar() { return null; }
-        public virtual void ResetBarLayout() {}
+        public virtual void ResetBarLayout()
+        {
+            if (generalBars != null)
+                generalBars.ResetLayout();
+        }
 
         // A new bar of the general table for the actor, its label value as the level.
         public virtual IActorLifeBar AddBar(long id, string name, int label, float ratio)
@@ -98,8 +102,6 @@ namespace GameScripts.Battle
             skills.currentSkillId = -1;
             skills.ResetOtherCoolDowns();
         }
-        // A dead actor's monster brain drops its active buff effect from the effect display.
-        public virtual void ClearAiBuffEffect(GameObject actor) {}
         // The local player's auto fight leaves its current target.
         public virtual void LeaveCurrentTarget() {}
 

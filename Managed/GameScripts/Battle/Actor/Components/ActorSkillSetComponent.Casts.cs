@@ -158,6 +158,8 @@ namespace GameScripts.Battle
             actorBehaviour.SetPosition(position);
             HitEffectEntry[] entries = PrepareCast(record);
             attackComponent.ResetAttack();
+            if (sequenceComponent != null)
+                sequenceComponent.ClearQueue();
             actorBehaviour.ClearCommands();
             Vector2 point = pointSelector < 0 ? actorBehaviour.GetLeftScale() : actorBehaviour.GetRightScale();
             SkillRequest request = Request(record, SkillCastType, false, new Vector3(point.x, point.y, 0f), entries, null, null);

@@ -22,6 +22,8 @@ namespace GameScripts.Battle
         public ActorListComponent listComponent;
         // Ends a hide that a launch left pending before a cast.
         public ScaledAmountComponent launchComponent;
+        // Its queued steps are dropped when the server starts a skill.
+        public ActorActionSequenceComponent sequenceComponent;
         public List<int> skillIdList;
         public SkillRecord[] skills;
         public int currentSkillId;
@@ -33,6 +35,7 @@ namespace GameScripts.Battle
         {
             Init();
             attackComponent = GetComponent<ActorSkillComponent>();
+            sequenceComponent = GetComponent<ActorActionSequenceComponent>();
         }
 
         public void SetSkillList(string text)
@@ -201,6 +204,7 @@ namespace GameScripts.Battle
             skillIdList = null;
             attackComponent = null;
             castCallback = null;
+            sequenceComponent = null;
             if (skills != null)
                 for (int i = 0; i < skills.Length; i++)
                     skills[i] = null;

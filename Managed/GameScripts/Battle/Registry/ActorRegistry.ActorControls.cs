@@ -33,8 +33,8 @@ namespace GameScripts.Battle
                 actor.behaviour.GetSpriteRenderer().Apply();
         }
 
-        // The local actor's skill button panel becomes the local controller: reset, marked, its four
-        // buttons set up from the actor's skill slots.
+        // The local actor's control pad is the local controller (looked up on the actor's object when
+        // asked): it finds its controls and sets its four buttons up from the skill set's slots 0 to 3.
         public virtual void PrepareLocalController(ActorObjectPojo_kx actor)
         {
             BattleControlPad pad = ControlPadOf(actor);

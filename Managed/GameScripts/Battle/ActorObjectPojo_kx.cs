@@ -52,6 +52,7 @@ namespace GameScripts.Battle
                 spriteRenderer = rootObject.GetComponent<SpriteRenderer>();
             if (behaviour == null)
                 behaviour = rootObject.GetComponent<ActorBehaviour>();
+            InitSkillSet(player);
             InitCombatComponents();
             InitIdleComponent();
         }
@@ -68,6 +69,8 @@ namespace GameScripts.Battle
             id = value;
             if (behaviour != null)
                 behaviour.actorId = value;
+            if (skillSet != null)
+                skillSet.actorId = value;
         }
 
         public long GetActorId() { return id; }
@@ -148,6 +151,7 @@ namespace GameScripts.Battle
                 behaviour.Release();
             behaviour = null;
             ReleaseCombatComponents();
+            ReleaseSkillSet();
             ReleaseIdleComponent();
             gauge = null;
             spriteAnimation = null;

@@ -136,5 +136,136 @@ namespace BattleTests
                 Assert.AreEqual(1, registry.actorPool[99].Count, "the failed object is still listed");
             }
         }
+
+        // The sample body of the model with further components, kept inactive in the registry's
+        // resource cache, so that the registry makes its actors of the model from it.
+        static void CacheBodyWith(StartScene started, string modelName, params System.Type[] components)
+        {
+            var sample = (GameObject)Resources.Load(ActorRegistry.ActorPrefabPrefix + modelName, typeof(GameObject));
+            Assert.IsNotNull(sample, modelName);
+            GameObject body = started.scene.stage.Keep((GameObject)Object.Clone(sample));
+            body.SetActiveRecursively(false);
+            foreach (System.Type component in components)
+                body.AddComponentOfType(component);
+            if (started.registry.resourceCache == null)
+                started.registry.resourceCache = new Dictionary<string, Object>();
+            started.registry.resourceCache[ActorRegistry.ActorPrefabPrefix + modelName] = body;
+        }
+
+        static PlayerPojo_kx WithSkills(PlayerPojo_kx record)
+        {
+            PlayerPojo_kx own = record.Copy();
+            own.skillIds = "1001;1002;1101";
+            own.tableValue10 = 1101;
+            own.tableValue11 = 1001;
+            return own;
+        }
+
+        [Test]
+        public void AnActorsSkillSetTakesTheSpecialStagesSlotSkillsOrTheRecordsSkillState()
+        {
+            using (var started = new StartScene(0))
+            {
+                StartRegistry registry = started.registry;
+                PlayerPojo_kx archer = WithSkills(registry.CreatePlayerRecord(2));
+                CacheBodyWith(started, archer.modelName, typeof(ActorSkillSetComponent), typeof(BattleControlPad));
+                registry.stageId = ActorRegistry.FirstStageId;
+                registry.PlacePlayerActor(1, -1, 5000, archer, 0, "", "", null);
+                ActorSkillSetComponent skills = registry.localActor.skillSet;
+                Assert.IsNotNull(skills, "the actor holds its skill set");
+                Assert.AreEqual(5000L, skills.actorId);
+                Assert.AreEqual(new[] { 1101, 1001 }, new[] { skills.GetSkillInSlot(0).id, skills.GetSkillInSlot(1).id }, "the record's slot skills");
+                Assert.IsFalse(skills.GetSkills()[skills.IndexOfSkill(1002)].readyFlag, "a skill in no slot is off");
+                BattleControlPad pad = ActorRegistry.ControlPadOf(registry.localActor);
+                Assert.AreSame(skills, pad.skills, "the local pad casts through the skill set");
+                Assert.IsTrue(pad.IsPadVisible(), "its buttons are set up");
+
+                // Any other stage: the record's skill state (level, slot) switches the skills on.
+                registry.stageId = 1;
+                archer.TakeSkillList(new List<SkillListEntry> { new SkillListEntry(1002, 2, 3), new SkillListEntry(1001, 0, 1) });
+                registry.PlaceOpponentActor(1, 1, 7000, archer, 0, "", "", null);
+                ActorSkillSetComponent other = registry.GetMonsterActor(7000).skillSet;
+                SkillRecord whirl = other.GetSkillInSlot(3);
+                Assert.AreEqual(new[] { 1002, 2 }, new[] { whirl.id, whirl.level });
+                Assert.IsNull(other.GetSkillInSlot(1), "level 0 stays off");
+                Assert.IsNull(other.GetSkillInSlot(0), "the slot skills are the special stage's only");
+            }
+        }
+
+        [Test]
+        public void TheAutomaticBattleSwitchesTheLocalAutoFightAndTheVersusOpponentFightsByItself()
+        {
+            using (var started = new StartScene(3))
+            {
+                StartRegistry registry = started.registry;
+                PlayerPojo_kx archer = registry.CreatePlayerRecord(2);
+                CacheBodyWith(started, archer.modelName, typeof(AutoFightController), typeof(BattleControlPad));
+                registry.PlacePlayerActor(1, -1, 5000, archer, 0, "", "", null);
+                registry.PlaceOpponentActor(1, 1, 7000, archer, 0, "", "", null);
+                ActorObjectPojo_kx opponent = registry.GetMonsterActor(7000);
+                AutoFightController opposing = opponent.rootObject.GetComponent<AutoFightController>();
+                Assert.IsTrue(opposing.IsEnabled() && opposing.actorActive, "a versus opponent fights by itself");
+                Assert.AreSame(registry, opposing.actorRegistry);
+
+                GameObject local = registry.localActor.rootObject;
+                AutoFightController fight = local.GetComponent<AutoFightController>();
+                Assert.IsFalse(fight.IsEnabled(), "the local actor's fight waits for the switch");
+                registry.SetAutoBattle(true);
+                Assert.AreEqual(0, fight.state);
+                started.scene.Frames(2);
+                Assert.IsTrue(fight.IsEnabled(), "on, and still on after its start-up ran");
+                Assert.IsFalse(ActorRegistry.ControlPadOf(registry.localActor).IsPadVisible(), "the buttons hide");
+                Assert.IsTrue(registry.LocalButtonsHidden());
+                registry.SetAutoBattle(false);
+                Assert.IsFalse(fight.IsEnabled());
+                Assert.IsFalse(registry.LocalButtonsHidden(), "the buttons show again");
+            }
+        }
+
+        [Test]
+        public void TheAutomaticBattleAddsTheFightToALocalActorWithoutOne()
+        {
+            using (var started = new StartScene(0, false))
+            {
+                StartRegistry registry = started.registry;
+                GameObject local = registry.localActor.rootObject;
+                Assert.IsNull(local.GetComponent<AutoFightController>());
+                registry.SetAutoBattle(true);
+                started.scene.Frames(2);
+                AutoFightController fight = local.GetComponent<AutoFightController>();
+                Assert.IsTrue(fight != null && fight.IsEnabled(), "added and switched on");
+                registry.SetAutoBattle(false);
+                registry.SetAutoBattle(true);
+                Assert.AreEqual(1, local.ComponentsOfType<AutoFightController>().Length, "switched on again, not added again");
+            }
+        }
+
+        [Test]
+        public void AMonsterObjectCarriesItsAiWhichTheAreaWakes()
+        {
+            using (var started = new StartScene(0))
+            {
+                StartRegistry registry = started.registry;
+                registry.actorPool = null;
+                PlayerPojo_kx record = registry.GetMonsterRecord(11);
+                CacheBodyWith(started, record.modelName, typeof(MonsterAiController));
+                ActorObjectPojo_kx monster = registry.TakePooledMonsterActor(11);
+                MonsterAiController ai = ActorRegistry.MonsterAiOf(monster);
+                Assert.IsNotNull(ai, "the monster carries its AI");
+                Assert.AreSame(registry, ai.actorRegistry);
+                Assert.AreSame(record, ai.GetOwnerRecord());
+                Assert.AreEqual(record.skillTimeSeconds * 1000f, ai.decisionIntervalMs, "the record's decision interval");
+
+                ai.actorActive = false;
+                monster.gauge.groupNumber = 2;
+                registry.monsterActors = new Dictionary<long, ActorObjectPojo_kx> { { 1, monster } };
+                registry.currentAreaId = 1;
+                registry.WakeAreaMonsters();
+                Assert.IsFalse(ai.actorActive, "a monster of another area sleeps on");
+                registry.currentAreaId = 2;
+                registry.WakeAreaMonsters();
+                Assert.IsTrue(ai.actorActive, "the area's monsters wake");
+            }
+        }
     }
 }

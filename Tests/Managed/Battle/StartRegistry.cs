@@ -1,6 +1,7 @@
 // A registry whose own set-up, start and actor creation run for real, while the interface views,
 // the component calls that wait for their components and the stage steps the tests do not follow
-// are recorded, in order. The member list, the bonus rows' mapping and the stage's monster groups
+// are recorded, in order (the automatic fight and the control pad's calls are recorded and then
+// run). The member list, the bonus rows' mapping and the stage's monster groups
 // are the test's.
 using System;
 using System.Collections.Generic;
@@ -38,10 +39,26 @@ namespace BattleTests
         {
             calls.Add("Member " + panel.name + " " + side + " " + id);
         }
-        public override void StartOpponentAutoFight(ActorObjectPojo_kx actor, PlayerPojo_kx record) { calls.Add("AutoFight " + actor.id); }
-        public override void StartLocalAutoControl(PlayerPojo_kx record) { calls.Add("AutoControl " + (record != null ? record.id : 0)); }
-        public override void StopLocalAutoControl() { calls.Add("AutoControlOff"); }
-        public override void SetLocalButtonsShown(bool show, bool mark) { calls.Add("Buttons " + show); }
+        public override void StartOpponentAutoFight(ActorObjectPojo_kx actor, PlayerPojo_kx record)
+        {
+            calls.Add("AutoFight " + actor.id);
+            base.StartOpponentAutoFight(actor, record);
+        }
+        public override void StartLocalAutoControl(PlayerPojo_kx record)
+        {
+            calls.Add("AutoControl " + (record != null ? record.id : 0));
+            base.StartLocalAutoControl(record);
+        }
+        public override void StopLocalAutoControl()
+        {
+            calls.Add("AutoControlOff");
+            base.StopLocalAutoControl();
+        }
+        public override void SetLocalButtonsShown(bool show, bool mark)
+        {
+            calls.Add("Buttons " + show);
+            base.SetLocalButtonsShown(show, mark);
+        }
         public override int AppearanceIdOfItem(int itemId)
         {
             int mapped;

@@ -70,7 +70,8 @@ namespace GameScripts.Battle
                 gauge = GetComponent<ActorGaugeComponent>();
             GameObject area = GameObject.Find(StageAreaName);
             stageArea = area != null ? area.GetComponent<BattleCameraController>() : null;
-            enabledFlag = false;
+            // The enabled flag starts clear and is left as the battle set it: a controller switched
+            // on before its start-up ran (added and started in one frame) keeps fighting.
             advanceCooldown = marchCooldown = reachCooldown = 0f;
         }
 

@@ -1,7 +1,8 @@
-// What the making of actors asks of the components that are built with the actors' skills, moves
-// and controls (the skill set, the launch component, the on-screen skill buttons, the automatic
-// fight) and of the member bar panels: each operation here is the one call the registry makes into
-// them, does nothing until they are, and is virtual so that a test registry can record the calls.
+// What the making of actors asks of the components on the actors' objects: the skill set, the
+// control pad (the local player's skill buttons), the automatic fight and the monster's AI reach
+// their components; the launch component's and the member bar panels' calls do nothing until those
+// are built. Each operation is the one call the registry makes, and is virtual so that a test
+// registry can record the calls.
 using TarnuEngine;
 
 namespace GameScripts.Battle
@@ -10,7 +11,20 @@ namespace GameScripts.Battle
     {
         // The skill set takes the record's skill state, or, on the special stage's local actor, only
         // the record's four slot skills in slots 0 to 3.
-        public virtual void SetUpActorSkillSet(ActorObjectPojo_kx actor, PlayerPojo_kx record, bool slotSkillsOnly) {}
+        public virtual void SetUpActorSkillSet(ActorObjectPojo_kx actor, PlayerPojo_kx record, bool slotSkillsOnly)
+        {
+            ActorSkillSetComponent skills = actor.skillSet;
+            if (skills == null || record == null)
+                return;
+            if (!slotSkillsOnly)
+            {
+                skills.ApplySkillSlots(record.SkillStateSlots());
+                return;
+            }
+            skills.DisableAllSkills();
+            for (int slot = 0; slot < PlayerPojo_kx.SlotSkillCount; slot++)
+                skills.EnableSkill(record.SlotSkillId(slot), slot);
+        }
 
         // The launch component sets the behaviour's facing flag; the behaviour draws its sprite once.
         public virtual void SetUpActorFacing(ActorObjectPojo_kx actor)
@@ -19,16 +33,62 @@ namespace GameScripts.Battle
                 actor.behaviour.GetSpriteRenderer().Apply();
         }
 
-        // The local actor's skill button panel becomes the local controller: reset, marked, its four
-        // buttons set up from the actor's skill slots.
-        public virtual void PrepareLocalController(ActorObjectPojo_kx actor) {}
+        // The local actor's control pad is the local controller (looked up on the actor's object when
+        // asked): it finds its controls and sets its four buttons up from the skill set's slots 0 to 3.
+        public virtual void PrepareLocalController(ActorObjectPojo_kx actor)
+        {
+            BattleControlPad pad = ControlPadOf(actor);
+            if (pad == null)
+                return;
+            pad.Init();
+            pad.SetupSkillButtons(null);
+        }
+
+        public static BattleControlPad ControlPadOf(ActorObjectPojo_kx actor)
+        {
+            return actor != null && actor.rootObject != null ? actor.rootObject.GetComponent<BattleControlPad>() : null;
+        }
 
         // An opposing player's actor fights by itself with the record's fight settings.
-        public virtual void StartOpponentAutoFight(ActorObjectPojo_kx actor, PlayerPojo_kx record) {}
+        public virtual void StartOpponentAutoFight(ActorObjectPojo_kx actor, PlayerPojo_kx record)
+        {
+            AutoFightController fight = actor.rootObject != null ? actor.rootObject.GetComponent<AutoFightController>() : null;
+            if (fight != null)
+                StartAutoFight(fight, record);
+        }
 
-        // A new monster object's skill component takes the registry, the record and its move and
-        // attack settings.
-        public virtual void PrepareMonsterSkills(ActorObjectPojo_kx actor, PlayerPojo_kx record) {}
+        // The controller takes the registry, the record's AI entries (its action list) and the
+        // record, is switched on in state 0 and starts on the nearest enemy. Its entries are
+        // replaced, not added to, when it is started again.
+        void StartAutoFight(AutoFightController fight, PlayerPojo_kx record)
+        {
+            fight.SetActorRegistry(this);
+            fight.entries = new AiEntryList();
+            if (record != null)
+                fight.LoadEntries(record.actionStepIds);
+            fight.SetOwnerRecord(record);
+            fight.actorActive = true;
+            fight.SetEnabled(true);
+            fight.state = 0;
+            fight.PickNearestEnemy();
+        }
+
+        // A new monster object's AI takes the registry, the record and the record's AI entries (its
+        // action list; their moves are loaded with them).
+        public virtual void PrepareMonsterSkills(ActorObjectPojo_kx actor, PlayerPojo_kx record)
+        {
+            MonsterAiController ai = MonsterAiOf(actor);
+            if (ai == null)
+                return;
+            ai.SetActorRegistry(this);
+            ai.SetOwnerRecord(record);
+            ai.LoadEntries(record.actionStepIds);
+        }
+
+        public static MonsterAiController MonsterAiOf(ActorObjectPojo_kx actor)
+        {
+            return actor != null && actor.rootObject != null ? actor.rootObject.GetComponent<MonsterAiController>() : null;
+        }
 
         // A reused monster object's launch component is reset and shown again.
         public virtual void ResetPooledActor(ActorObjectPojo_kx actor) {}
@@ -37,7 +97,12 @@ namespace GameScripts.Battle
         public virtual void ApplyActorBonusRow(ActorObjectPojo_kx actor, int rowId) {}
 
         // The monster's skill component sets its wake flag (the monster starts acting).
-        public virtual void WakeMonster(ActorObjectPojo_kx monster) {}
+        public virtual void WakeMonster(ActorObjectPojo_kx monster)
+        {
+            MonsterAiController ai = MonsterAiOf(monster);
+            if (ai != null)
+                ai.actorActive = true;
+        }
 
         // The member bar panel adds an entry for the member and gives it the icon.
         public virtual void AddMemberEntry(GameObject panel, int side, long id, string name, int label, float fill, string icon) {}

@@ -1,6 +1,6 @@
-// The actor and control components the end of a battle reaches through the registry. Their
-// components are built with the actors' combat parts: each operation here is the one call the
-// battle makes into them, and does nothing (or reports none) until they are.
+// The actor and control components the end of a battle reaches through the registry: the head bar
+// and the local actor's control pad are reached; the pose component and the five battle controls are not built, so
+// their operations do nothing (or report none).
 using System;
 
 namespace GameScripts.Battle
@@ -8,7 +8,11 @@ namespace GameScripts.Battle
     public partial class ActorRegistry
     {
         // Shows or hides the actor's name plate (its head bar).
-        public virtual void SetHeadBarShown(ActorObjectPojo_kx actor, bool shown) {}
+        public virtual void SetHeadBarShown(ActorObjectPojo_kx actor, bool shown)
+        {
+            if (actor != null && actor.headBar != null)
+                actor.headBar.SetShown(shown);
+        }
 
         // Whether the actor has a pose component.
         public virtual bool HasPose(ActorObjectPojo_kx actor) { return false; }
@@ -20,13 +24,27 @@ namespace GameScripts.Battle
         // Switches the five controls of battleControls off.
         public virtual void SwitchOffBattleControls() {}
 
-        // The local actor's skill button panel: shows or hides its buttons and sets its shown mark.
-        public virtual void SetLocalButtonsShown(bool show, bool mark) {}
+        // The local actor's control pad shows or hides its buttons; its visible flag is the shown mark.
+        public virtual void SetLocalButtonsShown(bool show, bool mark)
+        {
+            BattleControlPad pad = ControlPadOf(localActor);
+            if (pad != null)
+                pad.SetPadVisible(show);
+        }
 
-        // Whether the local actor's skill button panel has its buttons hidden (false without a panel).
-        public virtual bool LocalButtonsHidden() { return false; }
+        // Whether the local actor's control pad has its buttons hidden (false without a pad).
+        public virtual bool LocalButtonsHidden()
+        {
+            BattleControlPad pad = ControlPadOf(localActor);
+            return pad != null && !pad.IsPadVisible();
+        }
 
         // The local controller removes its on-screen controls and drops its references.
-        public virtual void RemoveLocalControls() {}
+        public virtual void RemoveLocalControls()
+        {
+            BattleControlPad pad = ControlPadOf(localActor);
+            if (pad != null)
+                pad.Release();
+        }
     }
 }

@@ -1,6 +1,7 @@
 // The AI entries of the automatic fight: loaded from the monster AI table by an id list, sorted
 // ascending by weight with their total as the monster controller sorts its own, and the weighted
 // pick over them.
+using System;
 using System.Collections.Generic;
 using GameScripts.GameState;
 
@@ -29,14 +30,17 @@ namespace GameScripts.Battle
         }
 
         // The first entry whose running weight sum is not below the draw; none past the sum.
-        public MonsterAIPojo_kx Pick(float draw)
+        public MonsterAIPojo_kx Pick(float draw) { return PickByWeight(entries, e => e.weight, draw); }
+
+        // The first item whose running weight sum is not below the draw; none past the sum.
+        public static T PickByWeight<T>(List<T> items, Func<T, float> weight, float draw) where T : class
         {
             float sum = 0f;
-            foreach (MonsterAIPojo_kx entry in entries)
+            foreach (T item in items)
             {
-                sum += entry.weight;
+                sum += weight(item);
                 if (sum >= draw)
-                    return entry;
+                    return item;
             }
             return null;
         }

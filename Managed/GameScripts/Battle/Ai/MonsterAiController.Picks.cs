@@ -12,15 +12,7 @@ namespace GameScripts.Battle
         {
             if (aiEntries == null)
                 return null;
-            float r = random.Range(1f, entryWeightTotal);
-            float sum = 0f;
-            foreach (MonsterAIPojo_kx entry in aiEntries)
-            {
-                sum += entry.weight;
-                if (sum >= r)
-                    return entry;
-            }
-            return null;
+            return AiEntryList.PickByWeight(aiEntries, e => e.weight, random.Range(1f, entryWeightTotal));
         }
 
         // Kind 2 from the skill buffs, else from the periodic ones; a draw past the weights picks none.
@@ -29,15 +21,7 @@ namespace GameScripts.Battle
             List<MonsterAiBuffRecord> list = kind == 2 ? skillBuffs : periodicBuffs;
             if (list == null)
                 return null;
-            float r = random.Range(0f, kind == 2 ? skillBuffWeightTotal : periodicBuffWeightTotal);
-            float sum = 0f;
-            foreach (MonsterAiBuffRecord buff in list)
-            {
-                sum += buff.weight;
-                if (sum >= r)
-                    return buff;
-            }
-            return null;
+            return AiEntryList.PickByWeight(list, b => b.weight, random.Range(0f, kind == 2 ? skillBuffWeightTotal : periodicBuffWeightTotal));
         }
 
         // The first usable entry of the id when its chance comes up, else a pick by weight.

@@ -215,24 +215,10 @@ namespace GameScripts.Battle
 
         // The step rows from the step on, until the chain ends at -1, at a step without a row or at
         // a step already collected (logged).
-        public static int CollectSteps(int step, List<ExlRow_kx> steps)
+        public static void CollectSteps(int step, List<ExlRow_kx> steps)
         {
             ExlTable table = SharedSceneTables.Instance.GuideSteps;
-            var seen = new HashSet<int>();
-            while (step != NoStep)
-            {
-                if (!seen.Add(step))
-                {
-                    Debug.LogWarningMessage(string.Format(CultureInfo.InvariantCulture, LoopText, step));
-                    break;
-                }
-                ExlRow_kx row = FindStep(step);
-                if (row == null)
-                    break;
-                steps.Add(row);
-                step = SharedSceneTables.Int(table, row, NextCell);
-            }
-            return NoStep;
+            StepChain.Collect(step, FindStep, row => SharedSceneTables.Int(table, row, NextCell), LoopText, steps);
         }
 
         public static ExlRow_kx FindStep(int step)

@@ -14,7 +14,6 @@ namespace GameScripts.Battle
 {
     public partial class StepScriptHost : MonoBehaviour
     {
-        public const int NoStep = -1;
         public const string LoopText = "The step script's chain returns to step {0}; it ends there";
 
         public List<ExlRow_kx> stepRows = new List<ExlRow_kx>();
@@ -62,20 +61,7 @@ namespace GameScripts.Battle
         public static List<ExlRow_kx> CollectSteps(int step)
         {
             var rows = new List<ExlRow_kx>();
-            var seen = new HashSet<int>();
-            while (step != NoStep)
-            {
-                if (!seen.Add(step))
-                {
-                    Debug.LogWarningMessage(string.Format(CultureInfo.InvariantCulture, LoopText, step));
-                    break;
-                }
-                ExlRow_kx row = FindStep(step);
-                if (row == null)
-                    break;
-                rows.Add(row);
-                step = StepCells.Int(row, StepColumnIndex.nextStep);
-            }
+            StepChain.Collect(step, FindStep, row => StepCells.Int(row, StepColumnIndex.nextStep), LoopText, rows);
             return rows;
         }
 

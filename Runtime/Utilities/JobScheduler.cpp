@@ -3,6 +3,7 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "Runtime/Utilities/Log.h"
 #include "Runtime/Utilities/ProcessorCount.h"
@@ -12,6 +13,16 @@ namespace
 const int kJobArrayGranularity = 256;
 const int kGlobalGroupCount = 4;
 const int kMaximumGlobalWorkers = 128;
+const int kWaitSpinMicroseconds = 50;
+
+inline void CpuRelax()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#else
+    sched_yield();
+#endif
+}
 
 JobScheduler* s_JobScheduler = nullptr;
 }
@@ -210,6 +221,15 @@ int JobScheduler::WaitForGroup(int groupIndex)
         m_FocusGroup.store(groupIndex);
         while (const Job* job = TakeJob(groupIndex))
             ExecuteJob(*job, groupIndex);
+        // The workers' last jobs are usually about to end: a short spin spares the sleep and the
+        // wake-up, which cost more than such a job; the semaphore is still taken either way.
+        const auto spinEnd = std::chrono::steady_clock::now() + std::chrono::microseconds(kWaitSpinMicroseconds);
+        for (int i = 1; group.pendingCount.load() > 0; ++i)
+        {
+            if ((i & 63) == 0 && std::chrono::steady_clock::now() >= spinEnd)
+                break;
+            CpuRelax();
+        }
         group.doneSemaphore.Wait();
     }
     return group.pendingCount.fetch_sub(1) - 1;

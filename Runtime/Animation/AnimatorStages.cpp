@@ -93,47 +93,14 @@ void RunMotionStage(Animator* const* animators, size_t count, float deltaTime)
         animator->ApplyRootMotion();
 }
 
-void RunPoseStage(Animator* const* animators, size_t count, float deltaTime)
+// The pose stage in steps, for a stage where scripts run between the IK passes: the human pose,
+// then each layer's IK pass over the humans whose layer has it (their scripts first), then the
+// write-back of the other Animators, which keep their write flag for the notification after.
+void RunStagedPasses(const AnimatorList& visible, const AnimatorList& human, uint32_t maxLayerCount)
 {
-    AnimatorList visible(kMemAnimationTemp);
-    AnimatorList human(kMemAnimationTemp);
-    visible.reserve(count);
-    human.reserve(count);
-    uint32_t maxLayerCount = 0;
-    for (size_t i = 0; i < count; ++i)
-    {
-        Animator& animator = *animators[i];
-        if (!animator.EnsureBound() || !animator.IsVisible())
-            continue;
-        animator.ResolveBoundTransforms();
-        animator.ForgetChangedTransforms();
-        visible.push_back(&animator);
-        if (animator.MaxLayerCount() > maxLayerCount)
-            maxLayerCount = animator.MaxLayerCount();
-        const bool isHuman = animator.IsHuman();
-        if (isHuman)
-            human.push_back(&animator);
-        StageFlags(animator).m_HumanPass = isHuman;
-        StageFlags(animator).m_WritePose = true;
-    }
-
-    if (std::none_of(human.begin(), human.end(), [](Animator* animator) { return animator->HasAnimatorIKScript(); }))
-    {
-        RunGroup({Animator::PoseJob}, visible);
-        for (Animator* animator : visible)
-        {
-            animator->NotifyTransformsChanged();
-            StageFlags(*animator).m_WritePose = false;
-            if (deltaTime != 0.0f)
-                animator->GetMemory()->m_FirstEval = false;
-        }
-        return;
-    }
-
     RunGroup({Animator::RetargetJob, Animator::IKJob, Animator::WriteTransformsJob}, human);
     NotifyAndClearWritten(human);
 
-    // Each IK pass runs over the humans whose layer j has it: the steps do nothing for the others.
     AnimatorList pass(kMemAnimationTemp);
     pass.reserve(human.size());
     for (uint32_t j = 0; j < maxLayerCount; ++j)
@@ -160,13 +127,43 @@ void RunPoseStage(Animator* const* animators, size_t count, float deltaTime)
         NotifyAndClearWritten(pass);
     }
 
-    // The write-back of the Animators without a human avatar (the humans' flags are cleared).
     AnimatorList writers(kMemAnimationTemp);
     writers.reserve(visible.size());
     for (Animator* animator : visible)
         if (StageFlags(*animator).m_WritePose)
             writers.push_back(animator);
     RunGroup({Animator::WriteTransformsJob}, writers);
+}
+
+void RunPoseStage(Animator* const* animators, size_t count, float deltaTime)
+{
+    AnimatorList visible(kMemAnimationTemp);
+    AnimatorList human(kMemAnimationTemp);
+    visible.reserve(count);
+    human.reserve(count);
+    uint32_t maxLayerCount = 0;
+    for (size_t i = 0; i < count; ++i)
+    {
+        Animator& animator = *animators[i];
+        if (!animator.EnsureBound() || !animator.IsVisible())
+            continue;
+        animator.ResolveBoundTransforms();
+        animator.ForgetChangedTransforms();
+        visible.push_back(&animator);
+        if (animator.MaxLayerCount() > maxLayerCount)
+            maxLayerCount = animator.MaxLayerCount();
+        const bool isHuman = animator.IsHuman();
+        if (isHuman)
+            human.push_back(&animator);
+        StageFlags(animator).m_HumanPass = isHuman;
+        StageFlags(animator).m_WritePose = true;
+    }
+
+    if (std::none_of(human.begin(), human.end(), [](Animator* animator) { return animator->HasAnimatorIKScript(); }))
+        RunGroup({Animator::PoseJob}, visible);
+    else
+        RunStagedPasses(visible, human, maxLayerCount);
+    // Every Animator still flagged has written its pose since its last notification.
     for (Animator* animator : visible)
     {
         if (StageFlags(*animator).m_WritePose)
@@ -291,7 +288,9 @@ int Animator::PoseJob(void* user)
         animator.EvaluateIK();
         animator.WriteTransforms();
     }
+    // Written: the stage notifies it after the group.
     flags.m_HumanPass = false;
+    flags.m_WritePose = true;
     return 0;
 }
 

@@ -1,8 +1,9 @@
 // What the stage flow needs of the monster and control components: the monster's placement (its
 // move component), the walks and active flag of the movement (launch) component and the automatic
 // fight's switch are reached here; the behaviour's facing flag, the skill parts, the fight's restart
-// and the local player's skill panel are reached through the other operations, which do nothing (or answer "none") until they are joined to those components. Each is virtual so that a test registry can record
-// the calls.
+// and the local player's skill panel are reached through the other operations, which do nothing
+// (or answer "none") until they are joined to those components. Each is virtual so that a test
+// registry can record the calls.
 using System;
 using TarnuEngine;
 

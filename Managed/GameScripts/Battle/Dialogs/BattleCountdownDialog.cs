@@ -1,6 +1,7 @@
 // A result or revive offer with a visible countdown: one digit sprite per elapsed second, and when
 // the time runs out the battle is released and the offer declined. The offer is answered once:
-// a confirm after the time-out, or a second one, does nothing.
+// a confirm after the time-out, or a second one, does nothing, and a confirmed offer no longer
+// times out (an accepted revive waits for the server without the battle being torn down).
 using System;
 using System.Collections.Generic;
 using System.Globalization;
@@ -78,7 +79,7 @@ namespace GameScripts.Battle
                 if (second < digitSprites.Count && digitSprites[second] != NoDigit)
                     ShowDigit(digitSprites[second]);
             }
-            if (timeout < elapsed && !fired)
+            if (timeout < elapsed && !fired && !answered)
             {
                 fired = true;
                 TimeOut();

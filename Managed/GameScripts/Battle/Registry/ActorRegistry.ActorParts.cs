@@ -1,6 +1,6 @@
-// The actor and control components the end of a battle reaches through the registry: the head bar
-// and the local actor's control pad are reached; the pose component and the five battle controls are not built, so
-// their operations do nothing (or report none).
+// The actor and control components the end of a battle reaches through the registry: the head bar,
+// the victory pose, the battle control panel and the local actor's control pad; each operation does
+// nothing (or reports none) when its component is missing.
 using System;
 
 namespace GameScripts.Battle
@@ -14,15 +14,39 @@ namespace GameScripts.Battle
                 actor.headBar.SetShown(shown);
         }
 
-        // Whether the actor has a pose component.
-        public virtual bool HasPose(ActorObjectPojo_kx actor) { return false; }
+        static ActorPoseComponent PoseOf(ActorObjectPojo_kx actor)
+        {
+            return actor != null && actor.rootObject != null ? actor.rootObject.GetComponent<ActorPoseComponent>() : null;
+        }
 
-        // The actor's pose component plays its pose, number of total, and calls done at its end;
-        // false when the actor has none.
-        public virtual bool PlayActorPose(ActorObjectPojo_kx actor, int number, int total, Action done) { return false; }
+        // Whether the actor has a pose component.
+        public virtual bool HasPose(ActorObjectPojo_kx actor) { return PoseOf(actor) != null; }
+
+        // The actor's pose component plays its pose (every actor's the same, whatever its number of
+        // total) and calls done at its end; false when the actor has none. An actor that is out
+        // plays no pose and calls done at once, so that the result it waits for still shows.
+        public virtual bool PlayActorPose(ActorObjectPojo_kx actor, int number, int total, Action done)
+        {
+            ActorPoseComponent pose = PoseOf(actor);
+            if (pose == null)
+                return false;
+            if (!actor.IsAlive() || !pose.PlayPose(done))
+                done();
+            return true;
+        }
 
         // Switches the five controls of battleControls off.
-        public virtual void SwitchOffBattleControls() {}
+        public virtual void SwitchOffBattleControls()
+        {
+            BattleControlPanel panel = PartOf<BattleControlPanel>(battleControls);
+            if (panel == null)
+                return;
+            panel.SwitchJoystick(false);
+            panel.SwitchSkillButtons(false);
+            panel.SwitchAutoButton(false);
+            panel.SwitchLeaveButton(false);
+            panel.SwitchPauseButton(false);
+        }
 
         // The local actor's control pad shows or hides its buttons; its visible flag is the shown mark.
         public virtual void SetLocalButtonsShown(bool show, bool mark)

@@ -5,6 +5,7 @@
 // (or answer "none") until they are joined to those components. Each is virtual so that a test
 // registry can record the calls.
 using System;
+using GameScripts.Screens.Story;
 using TarnuEngine;
 
 namespace GameScripts.Battle
@@ -120,7 +121,30 @@ namespace GameScripts.Battle
         // The goal display shows the kill count (win condition 2) or the loss count (win condition 4).
         public virtual void ShowGoalCount(int count) {}
 
-        // The dialogue box opens the dialogue number at its first line.
-        public virtual void OpenDialogueBox(int dialogueNumber, int line) {}
+        // How long a battle dialogue line takes to type, and how long it stays before it closes.
+        public const float DialogueTypingSeconds = 1.0f;
+        public const float DialogueLineSeconds = 4.0f;
+
+        // The dialogue box opens the dialogue number at the line (the dialogue's lines are the
+        // dialogue table's rows from its number on): the local buttons hide, every actor stops, and
+        // its close gives the buttons and the HUD back before the registry goes on.
+        public virtual void OpenDialogueBox(int dialogueNumber, int line)
+        {
+            DialogueBox box = PartOf<DialogueBox>(dialogueBox);
+            if (box == null)
+                return;
+            ShowLocalControls(false);
+            StopAllActors();
+            box.Open(dialogueNumber + line, DialogueTypingSeconds, DialogueLineSeconds, OnDialogueBoxClosed);
+        }
+
+        void OnDialogueBoxClosed()
+        {
+            if (!autoBattle)
+                ShowLocalControls(true);
+            if (hudRoot != null)
+                hudRoot.SetActiveRecursively(true);
+            OnDialogueClosed();
+        }
     }
 }

@@ -40,9 +40,17 @@ namespace GameScripts.Battle
                 ShowNoticePopup();
         }
 
-        // Whether the object carries the interface's guide component, and its opening with the
-        // callback of its close.
-        public virtual bool HasStageGuide(GameObject guide) { return false; }
-        public virtual void OpenStageGuide(GameObject guide, Action closed) {}
+        // Whether the object carries the stage guide panel, and its opening with the callback of its
+        // close; without the panel the callback runs at once.
+        public virtual bool HasStageGuide(GameObject guide) { return PartOf<StageGuidePanel>(guide) != null; }
+
+        public virtual void OpenStageGuide(GameObject guide, Action closed)
+        {
+            StageGuidePanel panel = PartOf<StageGuidePanel>(guide);
+            if (panel != null)
+                panel.Open(closed);
+            else
+                closed();
+        }
     }
 }

@@ -1,5 +1,8 @@
-// The dialogue text box of a step script: it shows a line of the dialogue table, typed out one
-// character per interval (the typing time spread over the line), and keeps how long the line stays.
+// The dialogue text box of a step script and of the battle: it shows a line of the dialogue table,
+// typed out one character per interval (the typing time spread over the line), and keeps how long
+// the line stays. A box opened with a close callback closes itself when that time is up, or on a
+// tap before, hides and runs the callback once.
+using System;
 using GameScripts.GameData.Quests;
 using GameScripts.GameState;
 using GameScripts.Screens.Small;
@@ -17,6 +20,13 @@ namespace GameScripts.Screens.Story
         // Milliseconds per typed character; 0 shows the whole line at once.
         public float characterInterval;
         public float typedMs;
+        public Action closed;
+
+        public void Open(int textId, float typingTime, float displayTime, Action onClosed)
+        {
+            closed = onClosed;
+            ShowLine(textId, typingTime, displayTime);
+        }
 
         public void ShowLine(int textId, float typingTime, float displayTime)
         {
@@ -35,9 +45,26 @@ namespace GameScripts.Screens.Story
         public void Step(float deltaTime)
         {
             if (remainingTime > 0f)
+            {
                 remainingTime -= deltaTime;
+                if (remainingTime <= 0f && closed != null)
+                {
+                    Close();
+                    return;
+                }
+            }
             typedMs += deltaTime * 1000f;
             ShowTyped();
+        }
+
+        // Named handler of a tap on the box.
+        public void Close()
+        {
+            Action done = closed;
+            closed = null;
+            ActiveState.SetIfChanged(GameObjectGetter(), false);
+            if (done != null)
+                done();
         }
 
         // The characters typed so far; at least the first, at most the whole line.

@@ -1,6 +1,6 @@
 // A registry that records what the end of a battle asks of the result panels, the dialogs and the
-// actors' parts (which the game gives elsewhere), in order; the poses it plays wait until the test
-// ends them, and the dialog prefab is one the test made.
+// actors' parts, in order, instead of reaching the real views; the poses it plays wait until the
+// test ends them, and the dialog prefab is one the test made.
 using System;
 using System.Collections.Generic;
 using GameScripts.Battle;

@@ -249,14 +249,14 @@ namespace BattleTests
             ExlTable talksBefore = tables.dialogueTable;
             try
             {
-                var rows = new[] { new ExlRow_kx(new object[] { 40, "first line" }), new ExlRow_kx(new object[] { 41, "second line" }) };
-                tables.dialogueTable = new ExlTable(rows, new Dictionary<string, int> { { "id", 0 }, { "text", 1 } });
-                tables.dialogueTable.BuildIdIndex();
                 using (var scene = new BattleScene(0, 31, BattleScene.Player(2)))
                 {
                     ResultRegistry registry = scene.Open<ResultRegistry>();
                     scene.Frames(1);
                     registry.calls.Clear();
+                    var rows = new[] { new ExlRow_kx(new object[] { 40, "first line" }), new ExlRow_kx(new object[] { 41, "second line" }) };
+                    tables.dialogueTable = new ExlTable(rows, new Dictionary<string, int> { { "id", 0 }, { "text", 1 } });
+                    tables.dialogueTable.BuildIdIndex();
                     var box = Part<DialogueBox>(scene, "dialogue");
                     box.label = Label(scene, "dialogue text");
                     box.GameObjectGetter().SetActive(false);
@@ -291,9 +291,7 @@ namespace BattleTests
         {
             using (var scene = new BattleScene(0, 31, BattleScene.Player(2)))
             {
-                ResultRegistry registry = scene.Open<ResultRegistry>();
-                scene.Frames(1);
-                registry.calls.Clear();
+                ActorRegistry registry = scene.Open<ActorRegistry>();
                 GameObject anchor = scene.stage.Keep(new GameObject(ActorRegistry.StageGuideAnchorName));
                 GameObject prefab = scene.stage.Keep(new GameObject("guide prefab"));
                 prefab.AddComponentOfType<StageGuidePanel>();

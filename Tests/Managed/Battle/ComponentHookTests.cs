@@ -13,37 +13,33 @@ using Object = TarnuEngine.Object;
 
 namespace BattleTests
 {
-    // The registry's operations on the components of a fixture fighter, with the field registry's
+    // The registry's operations on the components of a fixture monster, with the field registry's
     // stand-ins off: its launch component (ScaledAmountComponent), its move component
     // (MonsterPlacementComponent, on a grid from (200, 100) in cells of 50 by 40), its gauge and its
     // hit pause; and the table actors of the player roster, re-textured from their two sets.
     [TestFixture]
     public class ComponentHookTests
     {
-        const long FighterId = 9001;
-
+        // The placement field's monster, its move component on the grid, the registry's stand-ins off.
         sealed class HookField : IDisposable
         {
-            public readonly CombatField field = new CombatField();
-            public readonly ActorObjectPojo_kx fighter;
-            public readonly MonsterPlacementComponent placement;
+            readonly MonsterPlacementTests.PlacementField placed = new MonsterPlacementTests.PlacementField();
 
             public HookField()
             {
-                field.registry.standIns = false;
-                fighter = field.Fighter(1, FighterId, 500f, 300f);
-                placement = root.AddComponentOfType<MonsterPlacementComponent>();
+                registry.standIns = false;
                 placement.SetGrid(null, 0f, 100f, 200f, 0f, 50f, 40f);
-                placement.actorActive = true;
-                field.Frames(1);
             }
 
-            public CombatRegistry registry { get { return field.registry; } }
+            public CombatField field { get { return placed.field; } }
+            public CombatRegistry registry { get { return placed.field.registry; } }
+            public ActorObjectPojo_kx fighter { get { return placed.monster; } }
+            public MonsterPlacementComponent placement { get { return placed.placement; } }
             public GameObject root { get { return fighter.rootObject; } }
             public ScaledAmountComponent launcher { get { return fighter.movement; } }
             public ActorBehaviour behaviour { get { return fighter.behaviour; } }
 
-            public void Dispose() { field.Dispose(); }
+            public void Dispose() { placed.Dispose(); }
         }
 
         static Vector3 V(float x, float y) { return new Vector3(x, y, 0f); }
@@ -68,7 +64,7 @@ namespace BattleTests
                 Assert.AreEqual(new object[] { 1, 200f, 2 }, new object[] { f.launcher.moveId, f.launcher.speed, f.behaviour.actionState });
                 f.registry.StopActorMove(f.fighter);
                 Assert.AreEqual(1, f.behaviour.actionState, "stands where it is");
-                CollectionAssert.Contains(f.registry.calls, "StopActorMove " + FighterId);
+                CollectionAssert.Contains(f.registry.calls, "StopActorMove " + f.fighter.id);
 
                 f.registry.SetObjectLauncherEnabled(f.root, false);
                 Assert.IsFalse(f.launcher.actorActive);

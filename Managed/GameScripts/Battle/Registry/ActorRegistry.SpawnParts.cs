@@ -61,6 +61,7 @@ namespace GameScripts.Battle
             if (actor != null && actor.movement != null)
                 actor.movement.SetActorFlag(facing);
         }
+
         // The launch component's (the movement component's) active flag.
         public virtual void SetLauncherActive(ActorObjectPojo_kx actor, bool active)
         {

@@ -14,10 +14,16 @@ namespace GameScripts.Battle
         // The component listed first among the actor's components: its behaviour.
         public ActorBehaviour firstComponent { get { return behaviour; } }
 
-        void InitCombatComponents()
+        // The launch (movement) component takes the record and its default move's speed.
+        void InitCombatComponents(PlayerPojo_kx player)
         {
             if (movement == null)
                 movement = rootObject.GetComponent<ScaledAmountComponent>();
+            if (movement != null)
+            {
+                movement.record = player;
+                movement.ResetSpeed();
+            }
             if (attack == null)
                 attack = rootObject.GetComponent<ComboAttackComponent>();
             if (skill == null)

@@ -1,6 +1,7 @@
 // The battle's record of one fighter: its root object and the components on it, its 64-bit id and
 // its flags, and the operations that fan values out to those components. Any component may be
 // missing; every step tests its reference first.
+using GameScripts.Sprites;
 using SpriteAnim;
 using TarnuEngine;
 
@@ -53,7 +54,7 @@ namespace GameScripts.Battle
             if (behaviour == null)
                 behaviour = rootObject.GetComponent<ActorBehaviour>();
             InitSkillSet(player);
-            InitCombatComponents();
+            InitCombatComponents(player);
             InitIdleComponent();
         }
 
@@ -64,13 +65,15 @@ namespace GameScripts.Battle
             keepTextures = keep;
         }
 
+        // The id reaches the behaviour and every component found so far.
         public void SetActorId(long value)
         {
             id = value;
             if (behaviour != null)
                 behaviour.actorId = value;
-            if (skillSet != null)
-                skillSet.actorId = value;
+            foreach (ActorComponentBase component in Components())
+                if (component != null)
+                    component.actorId = value;
         }
 
         public long GetActorId() { return id; }
@@ -126,6 +129,23 @@ namespace GameScripts.Battle
         // renderer looked up here; one set before keeps its own.
         public void PlayClipPair(SpriteAnimationClip clipA, SpriteAnimationClip clipB, float speed)
         {
+            FindClipPlayers(speed);
+            PlayPair(clipA, clipB);
+        }
+
+        // As PlayClipPair, playing copies of the clips whose sprites of set A are exchanged for
+        // those of set B (item by item); without set B the clips play as they are.
+        public void PlayRetexturedClipPair(string setA, string setB, SpriteAnimationClip clipA, SpriteAnimationClip clipB, float speed)
+        {
+            FindClipPlayers(speed);
+            var textures = new SpriteSetSwap();
+            textures.LoadSources(setA, "");
+            textures.LoadTargets(setB, "");
+            PlayPair(clipA != null ? textures.ApplyTo(clipA) : null, clipB != null ? textures.ApplyTo(clipB) : null);
+        }
+
+        void FindClipPlayers(float speed)
+        {
             if (spriteRenderer == null && rootObject != null)
             {
                 spriteRenderer = rootObject.GetComponent<SpriteRenderer>();
@@ -134,6 +154,10 @@ namespace GameScripts.Battle
             }
             if (spriteAnimation == null && rootObject != null)
                 spriteAnimation = rootObject.GetComponent<SpriteAnimation>();
+        }
+
+        void PlayPair(SpriteAnimationClip clipA, SpriteAnimationClip clipB)
+        {
             if (spriteAnimation == null || clipA == null)
                 return;
             spriteAnimation.Clear();

@@ -1,6 +1,7 @@
 // A test registry for what flies and lies on the battle field: it stands in for the actors' combat
 // and move components (records per actor, a hit-area test that touches whoever the test says, the
-// gauges' hits and the holds recorded) and records the stage calls that goods and scene switches
+// gauges' hits and the holds recorded; with standIns cleared the components themselves answer and
+// the calls are still recorded) and records the stage calls that goods and scene switches
 // make, in order, while its own goods, area-effect and position operations run. Actors are made on
 // the ActorStage and registered on a side.
 using System.Collections.Generic;
@@ -25,9 +26,13 @@ namespace BattleTests
         public readonly Dictionary<long, ActorObjectPojo_kx> holdTargets = new Dictionary<long, ActorObjectPojo_kx>();
         public bool withMovers;
         public readonly List<string> moves = new List<string>();
+        // Cleared, the registry's own operations reach the actors' components instead of these stand-ins.
+        public bool standIns = true;
 
         public override PlayerPojo_kx GetActorRecord(ActorObjectPojo_kx actor)
         {
+            if (!standIns)
+                return base.GetActorRecord(actor);
             PlayerPojo_kx record;
             return actor != null && records.TryGetValue(actor, out record) ? record : null;
         }
@@ -40,6 +45,9 @@ namespace BattleTests
         public override void DeliverBulletHit(ActorObjectPojo_kx target, long casterId, int attackKind, float amount, float defenceFactor,
             float attackPower, int facing, int reactionParam, float hitParam, int reaction, bool hitFlag, HitEffectEntry[] effects, bool special)
         {
+            if (!standIns)
+                base.DeliverBulletHit(target, casterId, attackKind, amount, defenceFactor, attackPower, facing, reactionParam, hitParam,
+                    reaction, hitFlag, effects, special);
             hits.Add(target.id + " " + amount + " " + defenceFactor + " " + special);
         }
 
@@ -55,15 +63,19 @@ namespace BattleTests
             return true;
         }
 
-        public override bool HasObjectMover(GameObject holder) { return withMovers; }
+        public override bool HasObjectMover(GameObject holder) { return standIns ? withMovers : base.HasObjectMover(holder); }
 
         public override void MoveObjectTo(GameObject holder, float x, float y, float z, int actionValue)
         {
+            if (!standIns)
+                base.MoveObjectTo(holder, x, y, z, actionValue);
             moves.Add("MoveTo " + x + " " + y + " " + actionValue);
         }
 
         public override void LaunchObjectToward(GameObject holder, Vector3 target, float speed, int moveId)
         {
+            if (!standIns)
+                base.LaunchObjectToward(holder, target, speed, moveId);
             moves.Add("LaunchToward " + target.x + " " + speed);
         }
 
@@ -79,9 +91,19 @@ namespace BattleTests
         public override bool HasCameraFollow(ActorObjectPojo_kx actor) { return actor.id == cameraActorId; }
         public override void SpawnInitialWaves() { calls.Add("SpawnInitialWaves"); }
         public override void StartAllActors() { calls.Add("StartAllActors"); }
-        public override void StopActorMove(ActorObjectPojo_kx actor) { calls.Add("StopActorMove " + actor.id); }
+        public override void StopActorMove(ActorObjectPojo_kx actor)
+        {
+            if (!standIns)
+                base.StopActorMove(actor);
+            calls.Add("StopActorMove " + actor.id);
+        }
         public override void ShowFloatingNumber(ActorObjectPojo_kx actor, int amount, Color first, Color second) { calls.Add("Floating " + amount); }
-        public override void HealActorPercent(ActorObjectPojo_kx actor, float percent, int healKind) { calls.Add("Heal " + actor.id + " " + percent); }
+        public override void HealActorPercent(ActorObjectPojo_kx actor, float percent, int healKind)
+        {
+            if (!standIns)
+                base.HealActorPercent(actor, percent, healKind);
+            calls.Add("Heal " + actor.id + " " + percent);
+        }
         public override int RollGoodsDrop() { return moneyRoll; }
 
         public long cameraActorId;

@@ -13,7 +13,8 @@ namespace BattleTests
     {
         const long MonsterId = 9001;
 
-        sealed class PlacementField : IDisposable
+        // A monster fighter with the placement component, started.
+        internal sealed class PlacementField : IDisposable
         {
             public readonly CombatField field = new CombatField();
             public readonly ActorObjectPojo_kx monster;

@@ -135,7 +135,7 @@ namespace BattleTests
             using (var town = new TownStage(r => SharedSceneTables.Instance.sceneObjectTable = table))
             {
                 CollectionAssert.AreEqual(new[] { 183L }, town.roster.tableActors.Keys);
-                Assert.AreEqual("a", town.roster.tableActors[183].lookA);
+                Assert.IsTrue(town.roster.tableActors[183].spriteAnimation.IsPlaying("idle"), "sets that do not load leave the clips as they are");
             }
         }
 

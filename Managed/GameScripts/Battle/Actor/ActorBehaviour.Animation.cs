@@ -31,7 +31,7 @@ namespace GameScripts.Battle
                 animPlayer.Unfreeze();
         }
 
-        bool IsAnimationPaused() { return animPlayer != null && animPlayer.IsFrozen(); }
+        public bool IsAnimationPaused() { return animPlayer != null && animPlayer.IsFrozen(); }
 
         // A hit pause; refused in a fall while the actor is more than 10 above its landing height.
         public void PauseAnimation(float duration)

@@ -25,6 +25,8 @@ namespace GameScripts.Battle
         public float gridExtraA;
         public float gridOriginY, gridOriginX;
         public float gridExtraB;
+        // Set on an actor that homing bullets must not follow.
+        public bool barsHoming;
 
         static MonsterPlacementComponent()
         {

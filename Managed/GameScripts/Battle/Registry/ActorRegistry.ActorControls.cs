@@ -1,8 +1,8 @@
 // What the making of actors asks of the components on the actors' objects: the skill set, the
-// control pad (the local player's skill buttons), the automatic fight and the monster's AI reach
-// their components; the launch component's and the member bar panels' calls do nothing until those
-// are built. Each operation is the one call the registry makes, and is virtual so that a test
-// registry can record the calls.
+// control pad (the local player's skill buttons), the automatic fight, the monster's AI and the
+// launch component (ScaledAmountComponent) reach their components; the member bar panels' calls do
+// nothing until those are built. Each operation is the one call the registry makes, and is virtual
+// so that a test registry can record the calls.
 using TarnuEngine;
 
 namespace GameScripts.Battle
@@ -29,6 +29,7 @@ namespace GameScripts.Battle
         // The launch component sets the behaviour's facing flag; the behaviour draws its sprite once.
         public virtual void SetUpActorFacing(ActorObjectPojo_kx actor)
         {
+            SetActorFacing(actor, true);
             if (actor.behaviour != null && actor.behaviour.GetSpriteRenderer() != null)
                 actor.behaviour.GetSpriteRenderer().Apply();
         }
@@ -91,10 +92,18 @@ namespace GameScripts.Battle
         }
 
         // A reused monster object's launch component is reset and shown again.
-        public virtual void ResetPooledActor(ActorObjectPojo_kx actor) {}
+        public virtual void ResetPooledActor(ActorObjectPojo_kx actor)
+        {
+            if (actor != null && actor.movement != null)
+                actor.movement.ResetForReuse();
+        }
 
         // The actor's launch component takes the bonus of the appearance row.
-        public virtual void ApplyActorBonusRow(ActorObjectPojo_kx actor, int rowId) {}
+        public virtual void ApplyActorBonusRow(ActorObjectPojo_kx actor, int rowId)
+        {
+            if (actor != null)
+                actor.ApplyBonusRow(BattleTableSet.Instance.AppearanceNames, rowId);
+        }
 
         // The monster's skill component sets its wake flag (the monster starts acting).
         public virtual void WakeMonster(ActorObjectPojo_kx monster)

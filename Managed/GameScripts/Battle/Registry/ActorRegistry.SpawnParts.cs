@@ -1,9 +1,9 @@
 // What the stage flow needs of the monster and control components: the monster's placement (its
-// move component), the walks and active flag of the movement (launch) component and the automatic
-// fight's switch are reached here; the behaviour's facing flag, the skill parts, the fight's restart
-// and the local player's skill panel are reached through the other operations, which do nothing
-// (or answer "none") until they are joined to those components. Each is virtual so that a test
-// registry can record the calls.
+// move component), the facing flag, walks and active flag of the movement (launch) component and
+// the automatic fight's switch are reached here; the skill parts, the fight's restart and the local
+// player's skill panel are reached through the other operations, which do nothing (or answer
+// "none") until they are joined to those components. Each is virtual so that a test registry can
+// record the calls.
 using System;
 using GameScripts.Screens.Story;
 using TarnuEngine;
@@ -57,7 +57,12 @@ namespace GameScripts.Battle
         }
 
         // The launch component writes the behaviour's facing flag.
-        public virtual void SetActorFacing(ActorObjectPojo_kx actor, bool facing) {}
+        public virtual void SetActorFacing(ActorObjectPojo_kx actor, bool facing)
+        {
+            if (actor != null && actor.movement != null)
+                actor.movement.SetActorFlag(facing);
+        }
+
         // The launch component's (the movement component's) active flag.
         public virtual void SetLauncherActive(ActorObjectPojo_kx actor, bool active)
         {

@@ -224,8 +224,8 @@ namespace GameScripts.Battle
             ExlTable table = SharedSceneTables.Instance.SceneObjects;
             ExlRow_kx row = table != null ? table.GetRow(id) : null;
             var actor = new ActorObjectPojo_kx { rootObject = root };
-            actor.SetLooks(SharedSceneTables.Text(table, row, TextureACell), SharedSceneTables.Text(table, row, TextureBCell), false);
-            actor.PlayClipPair(clipA, clipB, speed);
+            actor.PlayRetexturedClipPair(SharedSceneTables.Text(table, row, TextureACell), SharedSceneTables.Text(table, row, TextureBCell),
+                clipA, clipB, speed);
             actor.SetActorId(id);
             actor.SetFlag(true);
             PlaceUnder(root, x, y, TableActorParentName);

@@ -356,5 +356,19 @@ namespace GameScripts.Battle
             if (GetActorBehaviour() != null)
                 actorBehaviour.returnToIdle = value;
         }
+
+        // A pooled actor taken for a new life: the moves, bonuses and concealment of its last life
+        // are dropped and it is shown again.
+        public void ResetForReuse()
+        {
+            wandering = false;
+            directionalMoving = false;
+            arrivalCallback = null;
+            hasArrivalCallback = false;
+            concealed = false;
+            ResetSpeedBonuses();
+            if (GetSpriteRenderer() != null)
+                ShowActor(true);
+        }
     }
 }

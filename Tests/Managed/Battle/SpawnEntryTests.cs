@@ -1,5 +1,6 @@
 using System.Collections.Generic;
 using GameScripts.Battle;
+using GameScripts.GameState;
 using GameScripts.Overlays;
 using GameStateTests;
 using NUnit.Framework;

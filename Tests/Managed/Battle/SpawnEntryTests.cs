@@ -5,7 +5,6 @@ using GameScripts.Overlays;
 using GameStateTests;
 using NUnit.Framework;
 using TarnuEngine;
-using UIKit;
 
 namespace BattleTests
 {
@@ -51,14 +50,6 @@ namespace BattleTests
             return registry;
         }
 
-        static ParamList Waves(params string[] texts)
-        {
-            var list = new ParamList();
-            foreach (string text in texts)
-                list.Values.Add(ParamText.ParseMap(text));
-            return list;
-        }
-
         // One slime in column 3 of a 3-row grid; the per-position row of kinds 7 and 9 is 2.
         static string SideWave(int kind)
         {
@@ -82,7 +73,7 @@ namespace BattleTests
                 PartsRegistry registry = Open(scene);
                 registry.launches.Clear();
                 registry.currentAreaId = 1;
-                registry.waveParams = Waves(SideWave(7), SideWave(8), SideWave(9), SideWave(10), SideWave(1));
+                registry.waveParams = StageFlowTests.Waves(SideWave(7), SideWave(8), SideWave(9), SideWave(10), SideWave(1));
                 registry.waveIndex = 0;
                 registry.LoadNextWave();
                 MapBounds map = registry.mapView;
@@ -150,7 +141,7 @@ namespace BattleTests
                     SpeechBubbleManager bubbles = MarkerBubbles(scene);
                     registry.GetMonsterRecord(Slime).speechIds = "1;2;9";
                     registry.currentAreaId = 1;
-                    registry.waveParams = Waves(SideWave(4));
+                    registry.waveParams = StageFlowTests.Waves(SideWave(4));
                     registry.waveIndex = 0;
                     registry.LoadNextWave();
                     scene.SetServerTimeMs(1000);

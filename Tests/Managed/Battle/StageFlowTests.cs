@@ -146,7 +146,7 @@ namespace BattleTests
             }
         }
 
-        static ParamList Waves(params string[] texts)
+        internal static ParamList Waves(params string[] texts)
         {
             var list = new ParamList();
             foreach (string text in texts)

@@ -254,6 +254,7 @@ namespace GameScripts.Battle
                 return false;
             if (buffsEnabled && Now() > nextSkillBuffMs)
                 ApplyBuff(2);
+            SayEventLine();
             aiState = 5;
             phase = 2;
             busy = true;

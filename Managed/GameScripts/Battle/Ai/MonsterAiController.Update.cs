@@ -1,6 +1,6 @@
 // The monster's per-frame step: it ends the running action when its time or move is over, attacks
-// when ready, starts the next decision, shows its buff effects, and in battle mode 4 leaves the
-// battle once idle.
+// when ready, starts the next decision, shows its buff effects, says its lines unless it is dead,
+// and in battle mode 4 leaves the battle once idle.
 using TarnuEngine;
 
 namespace GameScripts.Battle
@@ -42,6 +42,8 @@ namespace GameScripts.Battle
             }
             if (buffsEnabled && registry && Now() > nextPeriodicBuffMs)
                 ApplyBuff(1);
+            if (s != 8)
+                SayDueLine();
             if (autonomous && aiState == 8 && s == 9)
             {
                 CastAtActors();

@@ -257,6 +257,8 @@ namespace GameScripts.Battle
         public int GetAttacksDone() { return attacksDone; }
         public int GetPhase() { return phase; }
         public ActorObjectPojo_kx GetTarget() { return target; }
+        // -1 while the actor faces left, else 1.
+        public int GetFacingSign() { return GetActorBehaviour() != null && actorBehaviour.facingSign < 0 ? -1 : 1; }
         public void SetTarget(ActorObjectPojo_kx value) { target = value; }
 
         Vector3 Position() { return TransformGetter().PositionGetter(); }

@@ -1,9 +1,8 @@
 // What the stage flow needs of the monster and control components: the monster's placement (its
-// move component), the facing flag, walks and active flag of the movement (launch) component and
-// the automatic fight's switch are reached here; the skill parts, the fight's restart and the local
-// player's skill panel are reached through the other operations, which do nothing (or answer
-// "none") until they are joined to those components. Each is virtual so that a test registry can
-// record the calls.
+// move component), the walks, facing flag and active flag of the movement (launch) component, the
+// monster's skill part (its brain and skill set), the local player's skill panel (its control pad),
+// the automatic fight, the goal display and the dialogue box are reached here. Each is virtual so
+// that a test registry can record the calls.
 using System;
 using GameScripts.Screens.Story;
 using TarnuEngine;
@@ -79,32 +78,128 @@ namespace GameScripts.Battle
                 actor.movement.StartMove(moveId, target, direction, done);
         }
 
-        // Whether the actor's root object carries the skill component these operations reach.
-        public virtual bool HasSkillPart(ActorObjectPojo_kx actor) { return false; }
-        public virtual void SetSkillLocalControl(ActorObjectPojo_kx actor, bool local) {}
-        public virtual void SetSkillApproach(ActorObjectPojo_kx actor, bool approach, float distance) {}
-        // Places the actor at the centre of the grid cell, then as PlaceActorAt.
-        public virtual void PlaceActorInCell(ActorObjectPojo_kx actor, float originX, float originY, float cellWidth,
-            float cellHeight, int row, int column, float speed) {}
-        // Places the actor, applies an animation speed above 0 and starts its entry action facing directionX.
-        public virtual void PlaceActorAt(ActorObjectPojo_kx actor, Vector3 position, float speed, int directionX) {}
-        // The skill component's active flag and actor id.
-        public virtual void SetSkillActive(ActorObjectPojo_kx actor, bool active, long id) {}
-        // Both speech-line lists from the speech id text.
-        public virtual void LoadActorSpeech(ActorObjectPojo_kx actor, string speechIds) {}
-        public virtual void SetSkillReady(ActorObjectPojo_kx actor, bool ready) {}
-        public virtual void ResetSkillCooldowns(ActorObjectPojo_kx actor) {}
-        public virtual void SetSkillMode(ActorObjectPojo_kx actor, int mode) {}
-        // Only the room host's monsters choose their actions.
-        public virtual void SetSkillHostFlag(ActorObjectPojo_kx actor, bool host) {}
-        public virtual void ClearPendingTimedAction(ActorObjectPojo_kx actor) {}
-        // The skill component's current target (null: none).
-        public virtual ActorObjectPojo_kx GetSkillTarget(ActorObjectPojo_kx actor) { return null; }
+        // The monster's skill part is its brain (MonsterAiController) on the root object, with the
+        // skill set beside it; an actor without a brain has none, and the calls below leave it as it is.
+        public virtual bool HasSkillPart(ActorObjectPojo_kx actor) { return MonsterAiOf(actor) != null; }
 
-        // The actor's skill button panel: whether it has one, its shown mark, its buttons.
-        public virtual bool HasSkillPanel(ActorObjectPojo_kx actor) { return false; }
-        public virtual void SetSkillPanelMark(ActorObjectPojo_kx actor, bool shown) {}
-        public virtual void SetSkillPanelButtonsShown(ActorObjectPojo_kx actor, bool shown) {}
+        // Whether this client chooses the monster's actions (the brain's autonomous steps).
+        public virtual void SetSkillLocalControl(ActorObjectPojo_kx actor, bool local)
+        {
+            MonsterAiController ai = MonsterAiOf(actor);
+            if (ai != null)
+                ai.SetAutonomous(local);
+        }
+
+        // False keeps the monster near its home; a distance of 0 keeps the stored one.
+        public virtual void SetSkillApproach(ActorObjectPojo_kx actor, bool approach, float distance)
+        {
+            MonsterAiController ai = MonsterAiOf(actor);
+            if (ai != null)
+                ai.SetAggressive(approach, distance);
+        }
+
+        // Places the actor at the centre of the grid cell, then as PlaceActorAt with its facing.
+        public virtual void PlaceActorInCell(ActorObjectPojo_kx actor, float originX, float originY, float cellWidth,
+            float cellHeight, int row, int column, float speed)
+        {
+            MonsterAiController ai = MonsterAiOf(actor);
+            if (ai == null)
+                return;
+            Vector2 centre = MonsterAiController.CellCentre(originX, originY, cellWidth, cellHeight, row, column);
+            Vector3 at = ai.TransformGetter().PositionGetter();
+            PlaceActorAt(actor, new Vector3(centre.x, centre.y, at.z), speed, ai.GetFacingSign());
+        }
+
+        // Places the actor, applies an animation speed above 0 and starts its entry action facing directionX.
+        public virtual void PlaceActorAt(ActorObjectPojo_kx actor, Vector3 position, float speed, int directionX)
+        {
+            MonsterAiController ai = MonsterAiOf(actor);
+            if (ai == null)
+                return;
+            if (speed > 0f && ai.GetSpriteAnimation() != null)
+                ai.spriteAnimation.speed = speed;
+            ai.PlaceAt(directionX < 0 ? -1 : 1, position.x, position.y, position.z, 0f);
+        }
+
+        // The brain acts while active; it takes the actor id.
+        public virtual void SetSkillActive(ActorObjectPojo_kx actor, bool active, long id)
+        {
+            MonsterAiController ai = MonsterAiOf(actor);
+            if (ai == null)
+                return;
+            ai.actorActive = active;
+            ai.actorId = id;
+        }
+
+        // Both speech-line lists from the speech id text.
+        public virtual void LoadActorSpeech(ActorObjectPojo_kx actor, string speechIds)
+        {
+            MonsterAiController ai = MonsterAiOf(actor);
+            if (ai == null)
+                return;
+            ai.LoadSpeechLines(speechIds);
+            ai.LoadEventSpeechLines(speechIds);
+        }
+
+        // Ready is the brain's active flag: a monster left unready (a formation's later slot) waits
+        // until its area wakes it.
+        public virtual void SetSkillReady(ActorObjectPojo_kx actor, bool ready)
+        {
+            MonsterAiController ai = MonsterAiOf(actor);
+            if (ai != null)
+                ai.actorActive = ready;
+        }
+
+        public virtual void ResetSkillCooldowns(ActorObjectPojo_kx actor)
+        {
+            ActorSkillSetComponent skills = actor != null ? actor.skillSet ?? SkillSetOf(actor) : null;
+            if (skills != null)
+                skills.ResetCoolDowns();
+        }
+
+        // Mode 2: the monster that came in at the field's edge wanders across the stage once.
+        public virtual void SetSkillMode(ActorObjectPojo_kx actor, int mode)
+        {
+            MonsterAiController ai = MonsterAiOf(actor);
+            if (ai != null)
+                ai.SetWanderMode(mode);
+        }
+
+        // Only the room host's monsters choose their actions.
+        public virtual void SetSkillHostFlag(ActorObjectPojo_kx actor, bool host) { SetSkillLocalControl(actor, host); }
+
+        // A removed monster drops its running action and its line.
+        public virtual void ClearPendingTimedAction(ActorObjectPojo_kx actor)
+        {
+            MonsterAiController ai = MonsterAiOf(actor);
+            if (ai != null)
+                ai.ClearPendingAction();
+        }
+
+        // The brain's current target (null: none).
+        public virtual ActorObjectPojo_kx GetSkillTarget(ActorObjectPojo_kx actor)
+        {
+            MonsterAiController ai = MonsterAiOf(actor);
+            return ai != null ? ai.GetTarget() : null;
+        }
+
+        // The actor's skill button panel is its control pad: whether it has one, its shown mark (the
+        // pad takes input only while it is set, so a scripted walk is not steered), its buttons.
+        public virtual bool HasSkillPanel(ActorObjectPojo_kx actor) { return ControlPadOf(actor) != null; }
+
+        public virtual void SetSkillPanelMark(ActorObjectPojo_kx actor, bool shown)
+        {
+            BattleControlPad pad = ControlPadOf(actor);
+            if (pad != null)
+                pad.SetInputEnabled(shown);
+        }
+
+        public virtual void SetSkillPanelButtonsShown(ActorObjectPojo_kx actor, bool shown)
+        {
+            BattleControlPad pad = ControlPadOf(actor);
+            if (pad != null)
+                pad.SetPadVisible(shown);
+        }
 
         // The actor's automatic fight on its root object: whether it has one, its enabled flag and its restart.
         public virtual bool HasAutoControl(ActorObjectPojo_kx actor) { return AutoFightOf(actor) != null; }
@@ -116,7 +211,13 @@ namespace GameScripts.Battle
                 auto.SetEnabled(enabled);
         }
 
-        public virtual void RestartAutoControl(ActorObjectPojo_kx actor) {}
+        // The restart picks the nearest monster again.
+        public virtual void RestartAutoControl(ActorObjectPojo_kx actor)
+        {
+            AutoFightController auto = AutoFightOf(actor);
+            if (auto != null)
+                auto.PickNearestEnemy();
+        }
 
         static AutoFightController AutoFightOf(ActorObjectPojo_kx actor)
         {

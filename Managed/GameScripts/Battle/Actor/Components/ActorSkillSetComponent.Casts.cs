@@ -128,6 +128,13 @@ namespace GameScripts.Battle
                     record.lastUseMs = 0;
         }
 
+        // Every skill ready again, as a newly placed monster starts.
+        public void ResetCoolDowns()
+        {
+            foreach (SkillRecord record in Records())
+                record.lastUseMs = 0;
+        }
+
         public void ReportPosition()
         {
             if (reportsEvents)

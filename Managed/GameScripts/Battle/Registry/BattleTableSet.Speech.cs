@@ -1,0 +1,14 @@
+// The speech-line table: the lines the battle's actors say.
+using GameScripts.GameState;
+
+namespace GameScripts.Battle
+{
+    public partial class BattleTableSet
+    {
+        public const string SpeechAsset = "tables/battle_speech";
+
+        public ExlTable speechTable;
+
+        public ExlTable SpeechLines { get { return Loaded(ref speechTable, SpeechAsset); } }
+    }
+}

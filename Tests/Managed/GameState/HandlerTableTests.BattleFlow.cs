@@ -45,7 +45,7 @@ namespace GameStateEngineTests
             yield return new object[] { Raw(1026, new UnSafeSetArea_kx { actorId = 14, area = 3 }), "OnSetArea 14 3" };
             yield return new object[] { Raw(11311, new UnSafeMultiplePVEEnd_kx { endParam4 = 6 }), "ApplyMultiplePVEEnd 6" };
             yield return new object[] { IntFrame(10603, 8), "ApplyMsg10603 8" };
-            yield return new object[] { Empty(20106), "ApplyMsg20106" };
+            yield return new object[] { Empty(20106), "ApplyMsg20106 180" };
             yield return new object[] { IntFrame(11111, 9), "Apply11111 9" };
             yield return new object[] { Frame(11113, new SocketStruct256 { Field1 = 4 }), "Apply11113 4 List`1" };
             yield return new object[] { Empty(11118), "Apply11118" };

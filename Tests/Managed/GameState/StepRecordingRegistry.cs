@@ -43,7 +43,7 @@ namespace GameStateEngineTests
         public override void ApplyMsg49Far(ActorObjectPojo_kx actor) { calls.Add("ApplyMsg49Far " + actor.id); }
         public override void ApplyMsg49Finish(ActorObjectPojo_kx actor) { calls.Add("ApplyMsg49Finish " + actor.id); }
         public override void ApplyMsg10603(int value) { calls.Add("ApplyMsg10603 " + value); }
-        public override void ApplyMsg20106() { calls.Add("ApplyMsg20106"); }
+        public override void ApplyMsg20106(int timeLimit) { calls.Add("ApplyMsg20106 " + timeLimit); }
         public override void Apply11111(int value) { calls.Add("Apply11111 " + value); }
         public override void Apply11113(int value, object record) { calls.Add("Apply11113 " + value + " " + record.GetType().Name); }
         public override void Apply11118() { calls.Add("Apply11118"); }

@@ -1,8 +1,8 @@
 // What the actors' combat components ask of the registry: the life bars, the floating numbers,
 // the hold state and bar style, the revive bonus and flags, the deaths and removals, and the
 // services of the parts built with other components (skill slots, the monster brain, the skill
-// launcher). Those answer "none" until their parts are there; each is virtual so that a test
-// registry can stand in for them.
+// launcher, the effects of timed list entries). Each is virtual so that a test registry can stand
+// in for them.
 using System;
 using TarnuEngine;
 
@@ -22,13 +22,17 @@ namespace GameScripts.Battle
         public int featuredKillConfigId;
         public int deathsSeen;
 
-        // The overhead bars: the local player's own, those of side 2, and the general table; set at
-        // run time, so the scene data does not hold them.
+        // The overhead bars: the local player's own, those of side 2, the general table and the
+        // single large bar of a featured opponent; set at run time, so the scene data does not hold them.
         [NonSerialized] public UIPlayerData_kx ownPlayerBar;
         [NonSerialized] public PlayerBarRegistry sideTwoBars;
         [NonSerialized] public PlayerBarRegistry generalBars;
+        [NonSerialized] public TimedPlayerBar singleLargeBar;
 
-        public virtual IActorLifeBar GetLargeBar() { return null; }
+        // Fires the skills that the actors' attacks launch at their hit frames.
+        BulletEmitter skillLauncher;
+
+        public virtual IActorLifeBar GetLargeBar() { return LargeLifeBar.Of(singleLargeBar); }
         public virtual IActorLifeBar GetOwnPlayerBar() { return PlayerDataLifeBar.Of(ownPlayerBar); }
 
         // The bar of an actor of side 2 in the side-2 table, else in the general table in modes 1, 2, 3 and 5.
@@ -40,8 +44,13 @@ namespace GameScripts.Battle
             return listed && generalBars != null ? PlayerDataLifeBar.Of(generalBars.LookupByLongKey(id)) : null;
         }
 
-        // The general table's free bar (its kind 1), or null; the overhead bars have no free one.
-        public virtual IActorLifeBar FindFreeBar() { return null; }
+        // The general table's free bar, the hidden bar of the usual prefab that its preload made:
+        // an actor without a bar of its own shows its life there. Null without one.
+        public virtual IActorLifeBar FindFreeBar()
+        {
+            return generalBars != null ? PlayerDataLifeBar.Of(generalBars.LookupByLongKey(PlayerBarRegistry.PreloadMainId)) : null;
+        }
+
         public virtual void ResetBarLayout()
         {
             if (generalBars != null)
@@ -69,7 +78,8 @@ namespace GameScripts.Battle
 
         public virtual void RemovePlayerActor(long id) { OnPlayerLeft(id, true); }
 
-        // The move speed of the actor's current skill, from its skill slots.
+        // The move speed of the actor's current skill; the skill records hold none, so a skill
+        // move stands still.
         public virtual float GetSkillMoveSpeed(GameObject actor) { return 0f; }
         // The state and phase of the actor's monster brain; -1 without one.
         public virtual int GetAiState(GameObject actor)
@@ -102,19 +112,70 @@ namespace GameScripts.Battle
             skills.currentSkillId = -1;
             skills.ResetOtherCoolDowns();
         }
-        // The local player's auto fight leaves its current target.
-        public virtual void LeaveCurrentTarget() {}
+        // The local player's auto fight leaves its current target; it picks a new one as it goes on.
+        public virtual void LeaveCurrentTarget()
+        {
+            AutoFightController fight = AutoFightOf(localActor);
+            if (fight != null)
+                fight.target = null;
+        }
 
-        // The skill launcher's launch of a skill at an attack's hit frame.
-        public virtual void LaunchSkill(SkillLaunch launch) {}
-        // The skill's two effects made ready in advance.
-        public virtual void PreloadSkill(int skillId) {}
+        // An attack's hit frame launches its skill: the emitter row of the skill's id fires from the
+        // actor's position, on its ground, at the emitter's own angle (the launch's fixed value);
+        // only the launching client's bullets score hits, and a charging attack hears of them.
+        public virtual void LaunchSkill(SkillLaunch launch)
+        {
+            if (launch == null)
+                return;
+            if (skillLauncher == null)
+                skillLauncher = new BulletEmitter { registry = this };
+            Vector3 at = launch.position;
+            skillLauncher.Fire(launch.actorId, launch.side, launch.attackType, launch.record, launch.facing, launch.skillId,
+                launch.fixedValue, at.x, at.y, at.y, launch.tag, launch.attackValue, launch.secondaryValue,
+                launch.remainingClipTime, launch.flag, launch.charging, null);
+        }
 
-        // The timed-effect actions on the registry: a timed object spawned at the actor, the actor
-        // marked, and a visual object for an attached effect.
-        public virtual void SpawnTimedObject(Vector3 at, Vector2 facing, int stacks, int kind, int durationParam) {}
-        public virtual void MarkActor(ActorObjectPojo_kx actor, bool marked) {}
-        public virtual GameObject TakeVisualObject(int visualId) { return null; }
+        // The skill's emitter row, its two bullet rows and their flight effects are read into the
+        // caches in advance, so the first launch reads no table.
+        public virtual void PreloadSkill(int skillId)
+        {
+            EmitterPojo_kx emitter = GetEmitterConfig(skillId);
+            if (emitter == null)
+                return;
+            PreloadBullet(emitter.bulletId1);
+            PreloadBullet(emitter.bulletId2);
+        }
+
+        void PreloadBullet(int id)
+        {
+            BulletPojo_kx bullet = GetBulletConfig(id);
+            if (bullet != null)
+                GetEffectConfig(bullet.flightEffectId);
+        }
+
+        // The summon of a timed list entry: count monsters of the type, scattered within the
+        // radius of the summoner's position and facing its current point, one a frame.
+        public virtual void SpawnTimedObject(int summonerId, Vector3 at, Vector2 facing, int count, int monsterTypeId, int radius)
+        {
+            AddSummonRequest(summonerId, monsterTypeId, count, radius, at, new Vector3(facing.x, facing.y, 0f));
+        }
+
+        public virtual void MarkActor(ActorObjectPojo_kx actor, bool marked)
+        {
+            if (actor != null)
+                actor.Mark(marked);
+        }
+
+        // A pooled effect playing the effect row of the id, as the object an attached effect carries;
+        // null when no effect is free or the id has no row.
+        public virtual GameObject TakeVisualObject(int visualId)
+        {
+            ActorEffect effect = visualId > 0 ? AcquireActorEffect() : null;
+            if (effect == null)
+                return null;
+            effect.PlayEffect(visualId, 1, 0f, 0f);
+            return effect.GetActive() ? effect.GameObjectGetter() : null;
+        }
 
         // A registered record of a skill's end effect, or null.
         public virtual EffectPojo_kx GetSkillEffectConfig(int id) { return GetEffectConfig(id); }

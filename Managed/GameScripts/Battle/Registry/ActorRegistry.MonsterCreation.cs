@@ -301,6 +301,13 @@ namespace GameScripts.Battle
         // A summoned monster counts toward the kill target, so the kill-count wins wait for it.
         public void SpawnSummonedMonster(int typeId, float directionX, float directionY, int group, bool announce)
         {
+            SpawnExtraMonster(typeId, null, directionX, directionY, group, announce);
+        }
+
+        // A monster beside the waves (a summon, a drop), counted towards the kill goals; put at the
+        // point when one is given, before the room is told where it stands.
+        void SpawnExtraMonster(int typeId, Vector3? at, float directionX, float directionY, int group, bool announce)
+        {
             if (typeId <= 0 || spawnBlocked)
                 return;
             ActorObjectPojo_kx actor = TakePooledMonsterActor(typeId);
@@ -308,6 +315,8 @@ namespace GameScripts.Battle
                 return;
             actor.SetFlag(true);
             PrepareMonster(actor, nextActorId, WaveMonsterPrefix, false);
+            if (at.HasValue && actor.rootObject != null)
+                actor.rootObject.transform.PositionSetter(at.Value);
             if (HasSkillPart(actor))
             {
                 if (battleType == 1)

@@ -1,8 +1,8 @@
 // The battle steps the server orders through its battle-flow messages and scene events: set-up of
-// the scene and its monsters and crosses, the advance, the room's steps and the end of a
-// multi-player stage. The scene events go to the stage flow; the rest is written with the battle's
-// set-up and end, and until then each (but the forgetting of an actor) does nothing. Each is
-// virtual so that a test registry can record the calls.
+// the scene and its monsters and goods, the advance, the room's steps, the revive confirmation, the
+// ranked duel's start and the end of a multi-player stage. The room departure's three steps and the
+// four battle-flow messages 11111, 11113, 11118 and 11305 have no reaction of their own and do
+// nothing. Each is virtual so that a test registry can record the calls.
 using GameScripts.Net;
 using TarnuEngine;
 
@@ -32,16 +32,36 @@ namespace GameScripts.Battle
         }
 
         public virtual void ApplyGo(int step) { EnterArea(step); }
-        public virtual void ApplyAddCross(UnSafeAddCross_kx cross) {}
+        // Goods another client dropped: the goods id, its id, the area, position, move value, speed
+        // and amount (the event's other value is a fixed 1 or 0 and not used).
+        public virtual void ApplyAddCross(UnSafeAddCross_kx cross)
+        {
+            AddGoodsFromServer(cross.crossKind, cross.ownerId, cross.crossParam1, cross.position.x, cross.position.y,
+                cross.position.z, cross.crossParam3, cross.crossFactor, cross.crossParam4);
+        }
+
         public virtual void ApplyInitGame(int index) { StartArea(index); }
-        public virtual void ApplyCrossClear(UnSafeCrossClear_kx clear) {}
-        public virtual void ApplyMultiplePVEEnd(UnSafeMultiplePVEEnd_kx end) {}
+
+        // Goods another client opened or picked up: the goods id, its id and the player's id.
+        public virtual void ApplyCrossClear(UnSafeCrossClear_kx clear)
+        {
+            ApplyGoodsFromServer(clear.crossKind, clear.ownerId, clear.crossParam2);
+        }
+
+        // The room battle's end: won, then the three values of the defeat view.
+        public virtual void ApplyMultiplePVEEnd(UnSafeMultiplePVEEnd_kx end)
+        {
+            EndRoomBattle(end.endParam1, end.endParam2, end.endParam3, end.endParam4);
+        }
+
         // A player's departure from the room's battle, near or far by the actor's visibility, then its end.
         public virtual void ApplyMsg49Near(ActorObjectPojo_kx actor) {}
         public virtual void ApplyMsg49Far(ActorObjectPojo_kx actor) {}
         public virtual void ApplyMsg49Finish(ActorObjectPojo_kx actor) {}
-        public virtual void ApplyMsg10603(int value) {}
-        public virtual void ApplyMsg20106() {}
+        // The server's answer to the revive request: the new revive count.
+        public virtual void ApplyMsg10603(int value) { OnRevived(value); }
+        // The ranked duel starts with its time limit in seconds.
+        public virtual void ApplyMsg20106(int timeLimit) { StartDuel(timeLimit); }
         public virtual void Apply11111(int value) {}
         public virtual void Apply11113(int value, object record) {}
         public virtual void Apply11118() {}

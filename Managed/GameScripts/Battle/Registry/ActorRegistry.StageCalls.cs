@@ -1,19 +1,40 @@
-// The stage operations that goods, drops and scene switches call and that the stage flow, the
-// battle end and the player placement build: each does nothing (or answers "none") until they are,
-// and each is virtual so that a test registry can record the calls.
+// The stage operations that goods, drops and scene switches call: a monster dropped at a point, the
+// floating number, the local player's skill panel after a scene switch, and the release of the
+// stage's monsters and goods before a new map. Each is virtual so that a test registry can record
+// the calls.
 using TarnuEngine;
 
 namespace GameScripts.Battle
 {
     public partial class ActorRegistry
     {
-        // A monster of the type at the point, turned along the direction, in the area.
-        public virtual void SpawnMonsterAt(int typeId, Vector3 position, Vector3 direction, int areaId, bool reports) {}
+        // A monster of the type at the point, turned along the direction, in the area; it counts
+        // towards the kill goals as a summoned one does, and the room is told when reports is set.
+        public virtual void SpawnMonsterAt(int typeId, Vector3 position, Vector3 direction, int areaId, bool reports)
+        {
+            SpawnExtraMonster(typeId, position, direction.x, direction.y, areaId, reports);
+        }
+
         // The floating text panel shows the amount above the actor in two colours.
         public virtual void ShowFloatingNumber(ActorObjectPojo_kx actor, int amount, Color first, Color second) {}
-        // The actor's skill panel is made usable and, unless the battle runs by itself, shown.
-        public virtual void ShowSkillButtons(ActorObjectPojo_kx actor, bool shown) {}
-        // Every monster, the monster pool and the goods are released.
-        public virtual void ReleaseMonstersAndGoods() {}
+
+        // The actor's skill panel (its control pad) takes input again and, when shown, shows its buttons.
+        public virtual void ShowSkillButtons(ActorObjectPojo_kx actor, bool shown)
+        {
+            BattleControlPad pad = ControlPadOf(actor);
+            if (pad == null)
+                return;
+            pad.SetInputEnabled(true);
+            if (shown)
+                pad.SetPadVisible(true);
+        }
+
+        // Every monster, the monster pool and the goods are released; the next spawns make them anew.
+        public virtual void ReleaseMonstersAndGoods()
+        {
+            ReleaseActors(ref monsterActors);
+            ReleaseActorPool();
+            ReleaseEach(ref goodsList, goods => goods.Release());
+        }
     }
 }

@@ -91,8 +91,17 @@ namespace GameScripts.Battle
                 ShowGoalTime(timeLimit - elapsedTime);
         }
 
-        // The monster groups of a stage (monster type and count); false when the stage has none known.
-        public virtual bool GetStageMonsters(int stage, List<KillTally> groups) { return false; }
+        // The monster groups of a stage (monster type and count) from the stage content table, added
+        // to groups; false when the table lists nothing for the stage.
+        public virtual bool GetStageMonsters(int stage, List<KillTally> groups)
+        {
+            var monsters = new List<StageMonsterEntry>();
+            if (!GameEventHub.GetStageMonsters(stage, monsters, null, null))
+                return false;
+            foreach (StageMonsterEntry monster in monsters)
+                groups.Add(new KillTally(monster.monsterId, monster.count));
+            return true;
+        }
 
 #if DEBUG
         public void DebugCountStageKills()

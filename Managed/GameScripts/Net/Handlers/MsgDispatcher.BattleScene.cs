@@ -146,12 +146,15 @@ namespace GameScripts.Net
             registry.ApplyMsg10603(value);
         }
 
+        // The ranked duel's start carries no body: its time limit is fixed.
+        public const int RankedDuelSeconds = 180;
+
         [MsgIds(20106)]
         void On20106(Message_kx message)
         {
             ActorRegistry registry = CurrentRegistry;
             if (registry != null)
-                registry.ApplyMsg20106();
+                registry.ApplyMsg20106(RankedDuelSeconds);
         }
 
         static bool TryReadEvent<T>(Message_kx message, out T value) where T : struct, IRawStruct

@@ -231,7 +231,7 @@ namespace GameScripts.Battle
             if (record.Stacks < 1 || record.ParamA < 1 || record.ParamB < 0 || EnsureRegistry() == null)
                 return;
             Vector2 facing = GetActorBehaviour() != null ? actorBehaviour.GetFacing() : new Vector2(1f, 1f);
-            actorRegistry.SpawnTimedObject(TransformGetter().PositionGetter(), facing, record.Stacks, record.ParamA, record.ParamB);
+            actorRegistry.SpawnTimedObject((int)actorId, TransformGetter().PositionGetter(), facing, record.Stacks, record.ParamA, record.ParamB);
         }
 
         void MarkActor(ListEntryConfig record)

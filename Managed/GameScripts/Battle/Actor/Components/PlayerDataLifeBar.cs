@@ -1,6 +1,6 @@
 // An overhead bar (UIPlayerData_kx) as the gauge drives it: the bar's value pair, its emptied look,
 // its marker for a defeat, and its name line with the label value as the level. An overhead bar has
-// no colour value and no segments, so those are not drawn.
+// no colour value and no segments, so those are not drawn (the large bar draws segments).
 namespace GameScripts.Battle
 {
     public class PlayerDataLifeBar : IActorLifeBar
@@ -19,7 +19,7 @@ namespace GameScripts.Battle
         public void SetVisible(bool visible) { bar.SetVisible(visible); }
         public void SetLabel(int value, string name) { bar.SetNameLine(value, name); }
         public void SetColour(int value) {}
-        public void SetSegments(int value, int segments) {}
-        public void ShowLoss(int amount) {}
+        public virtual void SetSegments(int value, int segments) {}
+        public virtual void ShowLoss(int amount) {}
     }
 }

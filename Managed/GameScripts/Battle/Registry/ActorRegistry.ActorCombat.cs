@@ -42,8 +42,6 @@ namespace GameScripts.Battle
             ActorSkillSetComponent skills = SkillSetOf(caster);
             return skills != null && skills.AddHeldTarget(targetId, target);
         }
-        // The member bar of the interface shows the nearest target of the local player's bullets.
-        public virtual void ShowTargetHpBar(ActorObjectPojo_kx target) {}
         // The actor's gauge heals by a percentage of its maximum.
         public virtual void HealActorPercent(ActorObjectPojo_kx actor, float percent, int healKind) {}
         // The actor's move component stops its current move.

@@ -1,7 +1,6 @@
 // What the making of actors asks of the components on the actors' objects: the skill set, the
 // control pad (the local player's skill buttons), the automatic fight and the monster's AI reach
-// their components; the launch component's and the member bar panels' calls do nothing until those
-// are built. Each operation is the one call the registry makes, and is virtual so that a test
+// their components; the launch component's calls do nothing until it is built. Each operation is the one call the registry makes, and is virtual so that a test
 // registry can record the calls.
 using TarnuEngine;
 
@@ -103,8 +102,5 @@ namespace GameScripts.Battle
             if (ai != null)
                 ai.actorActive = true;
         }
-
-        // The member bar panel adds an entry for the member and gives it the icon.
-        public virtual void AddMemberEntry(GameObject panel, int side, long id, string name, int label, float fill, string icon) {}
     }
 }

@@ -20,9 +20,6 @@ namespace GameScripts.Battle
         // resultPanel's type-5 view with the first entry of the hub's reward list.
         public virtual void OpenType5Result(bool won) {}
 
-        // Hides every member bar of rightMemberPanel.
-        public virtual void HideMemberBars() {}
-
         // Opens the revive dialog: its price, price unit, revives so far, continues, revive limit,
         // the server's price and the answer callback.
         public virtual void OpenReviveView(int price, int unit, int revives, int continues, int limit, float serverPrice, Action<int> answer) {}

@@ -117,9 +117,6 @@ namespace GameScripts.Battle
             return actor != null && actor.rootObject != null ? actor.rootObject.GetComponent<AutoFightController>() : null;
         }
 
-        // The goal display shows the kill count (win condition 2) or the loss count (win condition 4).
-        public virtual void ShowGoalCount(int count) {}
-
         // The dialogue box opens the dialogue number at its first line.
         public virtual void OpenDialogueBox(int dialogueNumber, int line) {}
     }

@@ -9,8 +9,6 @@ namespace GameScripts.Battle
     {
         // A monster of the type at the point, turned along the direction, in the area.
         public virtual void SpawnMonsterAt(int typeId, Vector3 position, Vector3 direction, int areaId, bool reports) {}
-        // The floating text panel shows the amount above the actor in two colours.
-        public virtual void ShowFloatingNumber(ActorObjectPojo_kx actor, int amount, Color first, Color second) {}
         // The actor's skill panel is made usable and, unless the battle runs by itself, shown.
         public virtual void ShowSkillButtons(ActorObjectPojo_kx actor, bool shown) {}
         // Every monster, the monster pool and the goods are released.

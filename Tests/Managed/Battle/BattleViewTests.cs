@@ -1,6 +1,6 @@
 // The battle interface's views joined to the registry on the fixture battle scene: the goal texts
 // by win condition, the hit-chain counter, hit numbers over an actor and their release, the member
-// bars of the sample bar panel, the two intro popups, and a scene without the views.
+// bars of the sample bar panel, the two sample intro popups, and a scene without the views.
 using System;
 using GameScripts.Battle;
 using GameScripts.Overlays;
@@ -234,24 +234,20 @@ namespace BattleTests
         }
 
         [Test]
-        public void TheStartPopupsAnswerStartsTheActorsOnceAndClosesBothPopups()
+        public void TheSamplePopupsStartTheActorsOnTheAnswerOnceAndCloseBoth()
         {
             using (var views = new ViewScene())
             {
                 ViewRegistry registry = views.registry;
-                var start = views.View<StartPopup>("start popup");
-                registry.confirmPopup = start.GameObjectGetter();
-                var notice = views.View<BattleNotice>("notice popup");
-                notice.GameObjectGetter().SetActiveRecursively(false);
-                registry.noticePopup = notice.GameObjectGetter();
-
                 Assert.IsTrue(registry.ShowNoticePopup());
+                var notice = registry.noticePopup.GetComponent<BattleNotice>();
                 Assert.IsTrue(notice.GameObjectGetter().activeSelf);
                 Assert.AreSame(registry.GameObjectGetter(), notice.receiver);
                 notice.Report("OnHubPrompt");
                 Assert.AreEqual(4, registry.promptState, "the notice's messages reach the registry");
 
                 registry.ShowConfirmPopup();
+                var start = registry.confirmPopup.GetComponent<StartPopup>();
                 Assert.IsNotNull(start.callback);
                 Assert.AreEqual(0, registry.areasStarted);
                 start.OnClick();

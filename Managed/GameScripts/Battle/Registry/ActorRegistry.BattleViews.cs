@@ -16,59 +16,36 @@ namespace GameScripts.Battle
             return holder != null ? holder.GetComponent<T>() : null;
         }
 
-        GoalDisplay Goal { get { return ViewOf<GoalDisplay>(goalDisplay); } }
         FloatingNumberPool HitNumbers { get { return ViewOf<FloatingNumberPool>(floatingTextPanel); } }
 
         // The goal display counts down from the time (seconds) and shows the kill target.
-        public virtual void ShowGoalTimeAndKills(float seconds, int kills)
-        {
-            GoalDisplay goal = Goal;
-            if (goal != null)
-                goal.ShowTimeAndKills(seconds, kills);
-        }
-
+        public virtual void ShowGoalTimeAndKills(float seconds, int kills) { WithGoal(goal => goal.ShowTimeAndKills(seconds, kills)); }
         // The goal display shows the kill target.
-        public virtual void ShowGoalKills(int kills)
-        {
-            GoalDisplay goal = Goal;
-            if (goal != null)
-                goal.ShowKills(kills);
-        }
-
+        public virtual void ShowGoalKills(int kills) { WithGoal(goal => goal.ShowKills(kills)); }
         // The goal display shows the loss limit.
-        public virtual void ShowLossCount(int losses)
-        {
-            GoalDisplay goal = Goal;
-            if (goal != null)
-                goal.ShowLosses(losses);
-        }
-
+        public virtual void ShowLossCount(int losses) { WithGoal(goal => goal.ShowLosses(losses)); }
         // The goal display shows the remaining time (minutes, seconds and hundredths).
-        public virtual void ShowGoalTime(float seconds)
-        {
-            GoalDisplay goal = Goal;
-            if (goal != null)
-                goal.ShowTime(seconds);
-        }
-
+        public virtual void ShowGoalTime(float seconds) { WithGoal(goal => goal.ShowTime(seconds)); }
         // The goal display shows the time with its sprites hidden.
-        public virtual void ShowGoalTimeBare(float seconds)
-        {
-            GoalDisplay goal = Goal;
-            if (goal != null)
-                goal.ShowTimeBare(seconds);
-        }
+        public virtual void ShowGoalTimeBare(float seconds) { WithGoal(goal => goal.ShowTimeBare(seconds)); }
 
         // The goal display shows the loss count (win condition 4) or else the kill count.
         public virtual void ShowGoalCount(int count)
         {
-            GoalDisplay goal = Goal;
-            if (goal == null)
-                return;
-            if (winCondition == 4)
-                goal.ShowLossCount(count);
-            else
-                goal.ShowKillCount(count);
+            WithGoal(goal =>
+            {
+                if (winCondition == 4)
+                    goal.ShowLossCount(count);
+                else
+                    goal.ShowKillCount(count);
+            });
+        }
+
+        void WithGoal(Action<GoalDisplay> show)
+        {
+            GoalDisplay goal = ViewOf<GoalDisplay>(goalDisplay);
+            if (goal != null)
+                show(goal);
         }
 
         // The hit-chain counter shows the count (0 hides it, 1 starts its animation).

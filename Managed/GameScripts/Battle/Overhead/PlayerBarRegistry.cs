@@ -18,6 +18,8 @@ namespace GameScripts.Battle
         public Object heldReference;
         public Material[] materials;
         public int created;
+        // The ids of the bars made from the alternate prefab (kind 1), in the order they were made.
+        public List<long> altIds;
 
         public UIPlayerData_kx Create(bool useAlt, long actorId, string name, int level, float value)
         {
@@ -52,6 +54,12 @@ namespace GameScripts.Battle
             if (bar.marker != null)
                 bar.marker.GameObjectGetter().SetActiveRecursively(false);
             bars.Add(actorId, bar);
+            if (useAlt)
+            {
+                if (altIds == null)
+                    altIds = new List<long>();
+                altIds.Add(actorId);
+            }
             return bar;
         }
 
@@ -96,6 +104,20 @@ namespace GameScripts.Battle
 
         public Dictionary<long, UIPlayerData_kx> GetBars() { return bars; }
 
+        // The first bar of kind 1 still held, or null.
+        public UIPlayerData_kx FirstAltBar()
+        {
+            if (altIds == null)
+                return null;
+            foreach (long id in altIds)
+            {
+                UIPlayerData_kx bar = LookupByLongKey(id);
+                if (bar != null)
+                    return bar;
+            }
+            return null;
+        }
+
         public void PreloadBars()
         {
             PreloadHidden(false, PreloadMainId);
@@ -124,6 +146,7 @@ namespace GameScripts.Battle
             altPrefab = null;
             rowOffsets = null;
             heldReference = null;
+            altIds = null;
             if (bars != null)
             {
                 foreach (UIPlayerData_kx bar in bars.Values)

@@ -69,8 +69,7 @@ namespace GameScripts.Battle
             ActorSkillSetComponent skills = SkillSetOf(caster);
             return skills != null && skills.AddHeldTarget(targetId, target);
         }
-        // The member bar of the interface shows the nearest target of the local player's bullets.
-        public virtual void ShowTargetHpBar(ActorObjectPojo_kx target) {}
+
         // The actor's gauge heals by a percentage of its maximum; the heal kind is its popup value.
         public virtual void HealActorPercent(ActorObjectPojo_kx actor, float percent, int healKind)
         {

@@ -1,8 +1,7 @@
 // What the making of actors asks of the components on the actors' objects: the skill set, the
 // control pad (the local player's skill buttons), the automatic fight, the monster's AI and the
-// launch component (ScaledAmountComponent) reach their components; the member bar panels' calls do
-// nothing until those are built. Each operation is the one call the registry makes, and is virtual
-// so that a test registry can record the calls.
+// launch component (ScaledAmountComponent) reach their components. Each operation is the one call
+// the registry makes, and is virtual so that a test registry can record the calls.
 using TarnuEngine;
 
 namespace GameScripts.Battle
@@ -112,8 +111,5 @@ namespace GameScripts.Battle
             if (ai != null)
                 ai.actorActive = true;
         }
-
-        // The member bar panel adds an entry for the member and gives it the icon.
-        public virtual void AddMemberEntry(GameObject panel, int side, long id, string name, int label, float fill, string icon) {}
     }
 }

@@ -173,7 +173,7 @@ namespace GameScripts.Battle
         {
             StartActors();
             ReleaseObject(ref confirmPopup);
-            ReleaseObject(ref noticePopup);
+            ReleaseNotice();
         }
     }
 }

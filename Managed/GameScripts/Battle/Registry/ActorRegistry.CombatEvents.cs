@@ -63,8 +63,6 @@ namespace GameScripts.Battle
             return generalBars != null ? PlayerDataLifeBar.Of(generalBars.Create(false, id, name, label, ratio)) : null;
         }
 
-        public virtual void ShowDamageNumber(GameObject over, float amount, Color first, Color second, bool flag) {}
-
         // A heal popup at the point, or null; done runs when it ends.
         public virtual HitLabel ShowHealNumber(int value, float x, float y, Action done) { return null; }
 

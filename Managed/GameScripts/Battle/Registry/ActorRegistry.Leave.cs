@@ -5,6 +5,7 @@ using System.Collections.Generic;
 using GameScripts.Assets;
 using GameScripts.GameState;
 using GameScripts.Net;
+using GameScripts.Overlays;
 using TarnuEngine;
 using Object = TarnuEngine.Object;
 
@@ -20,8 +21,8 @@ namespace GameScripts.Battle
         public const string RoomSceneName = "RoomHall";
         public const string SpecialEntrySceneName = "EventHall";
 
-        // Scene references of the battle's interface that only the clean-up reaches: the hit-chain
-        // counter, the two HUD bars, the goal display, the next-area marker and the hit numbers.
+        // Scene references of the battle's interface: the hit-chain counter, the two HUD bars, the
+        // goal display, the next-area marker and the hit numbers.
         public GameObject comboDisplay, localHudBar, otherHudBar, goalDisplay, areaMarker, floatingTextPanel;
 
         // Every release runs even when an earlier field is already gone; a second run finds nothing.
@@ -46,22 +47,22 @@ namespace GameScripts.Battle
             ReleaseMap(ref resourceCache);
             ReleaseMap(ref monsterRecords);
             ReleaseMap(ref playerRecords);
-            ReleaseObject(ref comboDisplay);
-            ReleaseObject(ref localHudBar);
-            ReleaseObject(ref leftMemberPanel);
-            ReleaseObject(ref rightMemberPanel);
-            ReleaseObject(ref otherHudBar);
+            ReleaseView<SpriteCountPulse>(ref comboDisplay, combo => combo.DestroyAll());
+            ReleaseView<UIPlayerData_kx>(ref localHudBar, bar => bar.DestroyAll());
+            ReleaseView<PlayerBarRegistry>(ref leftMemberPanel, panel => panel.ClearAll());
+            ReleaseView<PlayerBarRegistry>(ref rightMemberPanel, panel => panel.ClearAll());
+            ReleaseView<UIPlayerData_kx>(ref otherHudBar, bar => bar.DestroyAll());
             ReleaseObject(ref dialogueBox);
             ReleaseObject(ref goalDisplay);
             ReleaseMap(ref configs.goodsConfigs);
             ReleaseLabelPool();
             ReleaseObject(ref areaMarker);
-            ReleaseObject(ref floatingTextPanel);
+            ReleaseView<FloatingNumberPool>(ref floatingTextPanel, numbers => numbers.DestroyAll());
             ReleaseObject(ref extraPanel);
             ReleaseObject(ref resultPanel);
             ReleaseObject(ref confirmPopup);
             ReleaseObject(ref teamResultPanel);
-            ReleaseObject(ref noticePopup);
+            ReleaseNotice();
             ReleaseObject(ref reviveDialog);
             ReleaseObject(ref markerLayer);
             ReleaseObject(ref spareObject);
@@ -175,6 +176,21 @@ namespace GameScripts.Battle
                 Object.DestroyNoDelay(held);
             held = null;
         }
+
+        // A view script that owns parts releases them and its object; a bare object is destroyed.
+        static void ReleaseView<T>(ref GameObject held, System.Action<T> release) where T : Component
+        {
+            T view = ViewOf<T>(held);
+            if (view == null)
+            {
+                ReleaseObject(ref held);
+                return;
+            }
+            held = null;
+            release(view);
+        }
+
+        void ReleaseNotice() { ReleaseView<BattleNotice>(ref noticePopup, notice => notice.Release()); }
 
         // The map instance that LoadMap placed goes, and the record of it.
         void DropCurrentMap()

@@ -54,9 +54,6 @@ namespace GameScripts.Battle
             view.ShowComparison(won, members != null && members.Count > 0 ? members[0] : null);
         }
 
-        // Hides every member bar of rightMemberPanel.
-        public virtual void HideMemberBars() {}
-
         // Opens the revive dialog: its price, price unit, revives so far, continues, revive limit,
         // the server's price and the answer callback. The countdown dialog shows the price in its
         // unit, the revives so far and its own configured time; its confirm answers 1, its decline

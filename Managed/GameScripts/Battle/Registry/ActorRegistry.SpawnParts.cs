@@ -224,9 +224,6 @@ namespace GameScripts.Battle
             return actor != null && actor.rootObject != null ? actor.rootObject.GetComponent<AutoFightController>() : null;
         }
 
-        // The goal display shows the kill count (win condition 2) or the loss count (win condition 4).
-        public virtual void ShowGoalCount(int count) {}
-
         // How long a battle dialogue line takes to type, and how long it stays before it closes.
         public const float DialogueTypingSeconds = 1.0f;
         public const float DialogueLineSeconds = 4.0f;

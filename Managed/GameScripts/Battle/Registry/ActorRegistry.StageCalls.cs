@@ -15,9 +15,6 @@ namespace GameScripts.Battle
             SpawnExtraMonster(typeId, position, direction.x, direction.y, areaId, reports);
         }
 
-        // The floating text panel shows the amount above the actor in two colours.
-        public virtual void ShowFloatingNumber(ActorObjectPojo_kx actor, int amount, Color first, Color second) {}
-
         // The actor's skill panel (its control pad) takes input again and, when shown, shows its buttons.
         public virtual void ShowSkillButtons(ActorObjectPojo_kx actor, bool shown)
         {

@@ -4,6 +4,7 @@
 // set-up and end, and until then each (but the forgetting of an actor) does nothing. Each is
 // virtual so that a test registry can record the calls.
 using GameScripts.Net;
+using socket_struct;
 using TarnuEngine;
 
 namespace GameScripts.Battle
@@ -36,6 +37,9 @@ namespace GameScripts.Battle
         public virtual void ApplyInitGame(int index) { StartArea(index); }
         public virtual void ApplyCrossClear(UnSafeCrossClear_kx clear) {}
         public virtual void ApplyMultiplePVEEnd(UnSafeMultiplePVEEnd_kx end) {}
+        // The room's steps of messages 11310 and 11312 (three values each).
+        public virtual void ApplyMsg46(SocketStruct162 step) {}
+        public virtual void ApplyMsg48(SocketStruct211 step) {}
         // A player's departure from the room's battle, near or far by the actor's visibility, then its end.
         public virtual void ApplyMsg49Near(ActorObjectPojo_kx actor) {}
         public virtual void ApplyMsg49Far(ActorObjectPojo_kx actor) {}

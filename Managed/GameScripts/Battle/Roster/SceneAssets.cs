@@ -1,6 +1,7 @@
 // The shared scenes' way to their assets through the game's resource loader: an asset by its path
-// (a result of another type counts as none), a backdrop shown from a path, and bundle loads with
-// their completion callback. Without a loader the built-in resources serve and loads complete at once.
+// (a result of another type counts as none), from the bundles or always from the built-in resources,
+// a backdrop shown from a path, and bundle loads with their completion callback. Without a loader
+// the built-in resources serve and loads complete at once.
 using System;
 using System.Collections.Generic;
 using GameScripts.Assets;
@@ -33,6 +34,24 @@ namespace GameScripts.Battle
             AssetBundleManager loader = AssetBundleManager.Instance;
             if (loader != null)
                 loader.UnloadBundle(path, false);
+        }
+
+        // Through the loader, from the built-in resources whatever the resource mode.
+        public static T LoadFromResources<T>(string path) where T : Object
+        {
+            if (string.IsNullOrEmpty(path))
+                return null;
+            AssetBundleManager loader = AssetBundleManager.Instance;
+            Object asset = loader != null ? loader.Load(path, null, true, typeof(T), true)
+                                          : Resources.LoadByPath(AssetBundleManager.ResourcePath(path));
+            return asset as T;
+        }
+
+        // The bundle key of a name, added unless the name is empty.
+        public static void AddBundleKey(List<string> paths, string name)
+        {
+            if (!string.IsNullOrEmpty(name))
+                paths.Add(AssetBundleManager.BundleKey(name));
         }
 
         public static void LoadBundles(List<string> paths, Action<object> callback, object state)

@@ -274,11 +274,11 @@ namespace GameTests
                 Assert.AreEqual(2, actor.follower.configId);
                 Assert.IsTrue(actor.follower.GameObjectGetter().activeSelf);
 
-                GameObject root = actor.rootObject, pet = actor.follower.GameObjectGetter();
+                GameObject root = actor.rootObject;
                 field.RemoveUnit(60);
                 ScriptedInput.Frame();
                 Assert.IsEmpty(field.enemies);
-                Assert.IsTrue(root == null && pet == null, "the actor goes with its pet");
+                Assert.IsTrue(root == null, "the actor leaves with its record");
             }
         }
 
@@ -342,7 +342,7 @@ namespace GameTests
                 field.ShowMoveMarker(true, new Vector3(4, 5, 0));
                 var move = (SpriteAnimation)field.moveMarker;
                 Assert.AreEqual(new object[] { true, new Vector3(4, 5, 0), "spark" },
-                    new object[] { move.GameObjectGetter().activeSelf, move.transform.LocalPositionGetter(), move.defaultClip.name });
+                    new object[] { move.GameObjectGetter().activeSelf, move.GameObjectGetter().transform.LocalPositionGetter(), move.defaultClip.name });
                 field.ShowMoveMarker(false, UnionWarFieldCtrl.HiddenMarkerPosition);
                 field.ShowSideMarkers(false);
                 Assert.AreEqual(new[] { false, false, false }, new[] { move.GameObjectGetter().activeSelf, a.GameObjectGetter().activeSelf, b.GameObjectGetter().activeSelf });

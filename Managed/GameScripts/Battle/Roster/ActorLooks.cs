@@ -1,7 +1,9 @@
 // The two look names a player's actor wears, from a listed player's record or from the local
 // player's equipped items: a costume replaces the first look, and the item it is paired with the
-// second. nameOf gives the look name of an appearance id for a slot (0 first look, 1 second).
+// second; and the assets to load for them and a pet. nameOf gives the look name of an appearance id
+// for a slot (0 first look, 1 second).
 using System;
+using System.Collections.Generic;
 using GameScripts.GameData.Items;
 using GameScripts.Screens.Storage;
 using socket_struct;
@@ -21,6 +23,15 @@ namespace GameScripts.Battle
             int paired = ItemLooks.GetPairedItemId(costume);
             if (paired > 0)
                 lookB = nameOf(paired, 1);
+        }
+
+        // The bundle keys of the two looks that are named, then the pet's model assets.
+        public static List<string> AssetPaths(string lookA, string lookB, int petId)
+        {
+            var paths = new List<string>();
+            SceneAssets.AddBundleKey(paths, lookA);
+            SceneAssets.AddBundleKey(paths, lookB);
+            return PetAssets.AddAssetNames(petId, paths);
         }
 
         // The weapon gives the second look and the armour the first; a look without its item is empty.

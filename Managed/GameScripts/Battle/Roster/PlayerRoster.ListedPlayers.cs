@@ -86,11 +86,7 @@ namespace GameScripts.Battle
                 yield break;
             string lookA, lookB;
             ListedLooks(record, out lookA, out lookB);
-            var paths = new List<string>();
-            SceneAssets.AddBundleKey(paths, lookA);
-            SceneAssets.AddBundleKey(paths, lookB);
-            AddPetAssetNames(ListedPlayerFields.PetId(record.Field16), paths);
-            SceneAssets.LoadBundles(paths, OnListedPlayerLoaded, record);
+            SceneAssets.LoadBundles(ActorLooks.AssetPaths(lookA, lookB, ListedPlayerFields.PetId(record.Field16)), OnListedPlayerLoaded, record);
         }
 
         void ListedLooks(SocketStruct093 record, out string lookA, out string lookB)

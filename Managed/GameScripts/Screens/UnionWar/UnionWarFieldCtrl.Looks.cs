@@ -25,19 +25,13 @@ namespace GameScripts.Screens.UnionWar
             ActorLooks.OfRecord(look, ModelResourceForSlot, out lookA, out lookB);
         }
 
-        // The two look resources of the attachment's look row that the list does not hold yet.
-        public static List<string> CollectLookResources(int attachmentId, List<string> paths) { return PetAssets.AddAssetNames(attachmentId, paths); }
-
         // Asks the loader for the record's looks and pet; OnAssetsLoaded makes the actor once they
         // are there. Returns the asset paths asked for.
         public List<string> LoadUnitAssets(SocketStruct093 look, int sideNumber)
         {
             string lookA, lookB;
             UnitLooks(look, out lookA, out lookB);
-            var paths = new List<string>();
-            SceneAssets.AddBundleKey(paths, lookA);
-            SceneAssets.AddBundleKey(paths, lookB);
-            CollectLookResources(ListedPlayerFields.PetId(look.Field16), paths);
+            List<string> paths = ActorLooks.AssetPaths(lookA, lookB, ListedPlayerFields.PetId(look.Field16));
             SceneAssets.LoadBundles(paths, OnAssetsLoaded, new List<object> { look, sideNumber });
             return paths;
         }

@@ -34,14 +34,8 @@ namespace GameScripts.Screens.UnionWar
 
         public void ShowMoveMarker(bool show, Vector3 position)
         {
-            if (moveMarker == null)
-                return;
-            GameObject marker = moveMarker.GameObjectGetter();
-            marker.SetActiveRecursively(show);
-            if (!show)
-                return;
-            marker.transform.LocalPositionSetter(position);
-            SpriteAnimation animation = DressMarker(marker, moveMarkerClip);
+            GameObject marker = MoveMarkerPlacement.Show(moveMarker, show, position);
+            SpriteAnimation animation = marker != null ? DressMarker(marker, moveMarkerClip) : null;
             if (animation == null)
                 return;
             animation.Rewind();

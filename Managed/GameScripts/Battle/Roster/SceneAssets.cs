@@ -13,12 +13,17 @@ namespace GameScripts.Battle
 {
     public static class SceneAssets
     {
-        public static T Load<T>(string path) where T : Object
+        public static T Load<T>(string path) where T : Object { return LoadAsset<T>(path, false); }
+
+        // Through the loader, from the built-in resources whatever the resource mode.
+        public static T LoadFromResources<T>(string path) where T : Object { return LoadAsset<T>(path, true); }
+
+        static T LoadAsset<T>(string path, bool forceResources) where T : Object
         {
             if (string.IsNullOrEmpty(path))
                 return null;
             AssetBundleManager loader = AssetBundleManager.Instance;
-            Object asset = loader != null ? loader.Load(path, null, true, typeof(T), false)
+            Object asset = loader != null ? loader.Load(path, null, true, typeof(T), forceResources)
                                           : Resources.LoadByPath(AssetBundleManager.ResourcePath(path));
             return asset as T;
         }
@@ -34,17 +39,6 @@ namespace GameScripts.Battle
             AssetBundleManager loader = AssetBundleManager.Instance;
             if (loader != null)
                 loader.UnloadBundle(path, false);
-        }
-
-        // Through the loader, from the built-in resources whatever the resource mode.
-        public static T LoadFromResources<T>(string path) where T : Object
-        {
-            if (string.IsNullOrEmpty(path))
-                return null;
-            AssetBundleManager loader = AssetBundleManager.Instance;
-            Object asset = loader != null ? loader.Load(path, null, true, typeof(T), true)
-                                          : Resources.LoadByPath(AssetBundleManager.ResourcePath(path));
-            return asset as T;
         }
 
         // The bundle key of a name, added unless the name is empty.

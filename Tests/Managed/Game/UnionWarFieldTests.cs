@@ -1,10 +1,12 @@
 // The union war field on the union bench: the walk limits by phase and side, the challenge
 // geometry, the job and position mappings, the player records keyed by player id (added and
 // removed without a trace, the local player only on the score panel, counted on its side), one
-// challenge (20103) per fight phase on the test server, the duel's launch record, and the score
-// panel's texts and land records.
+// challenge (20103) per fight phase on the test server, the duel's launch record, the actors' looks,
+// pets and markers on the sample tables and resources, and the score panel's texts and land records.
 using System.Collections.Generic;
 using System.Linq;
+using BattleTests;
+using GameNetTests;
 using GameScreenBench;
 using GameScripts.Battle;
 using GameScripts.GameState;
@@ -228,6 +230,122 @@ namespace GameTests
                 Assert.IsFalse(field.units.ContainsKey(60), "state 5 leaves the field");
                 ScriptedInput.Frame();
                 Assert.IsTrue(labelObject == null, "the label goes with its actor");
+            }
+        }
+
+        // Job 0 is player row 1; on the sample tables appearance ids 1 and 2 name plain_robe and
+        // iron_armour, and pet 2's model names pets/cat_a and pets/cat_b.
+        static SocketStruct093 Look(long id, int job)
+        {
+            return new SocketStruct093 { Field1 = id, Field4 = job, Field6 = 1, Field7 = 2, Field12 = new SocketStruct087 { Field1 = 1, Field2 = 2, Field3 = 3 },
+                                         Field16 = new SocketStruct150 { Field1 = 1, Field2 = 2 } };
+        }
+
+        static ActorObjectPojo_kx SpawnedEnemy(UnionWarFieldCtrl field, long id)
+        {
+            ActorObjectPojo_kx actor = null;
+            for (int frame = 0; frame < 10 && actor == null; frame++)
+            {
+                ScriptedInput.Frame();
+                field.enemies.TryGetValue(id, out actor);
+            }
+            return actor;
+        }
+
+        [Test]
+        public void AnotherPlayersActorWearsItsLoadedLooksAndPetAtItsRecordsPlace()
+        {
+            using (var union = new UnionBench())
+            using (new SampleTables())
+            {
+                UnionWarFieldCtrl field = Field(union.bench, null, true);
+                CollectionAssert.AreEqual(new[] { "bundles/plain_robe.assetbundle", "bundles/iron_armour.assetbundle", "bundles/pets/cat_a.assetbundle",
+                                                  "bundles/pets/cat_b.assetbundle" }, field.LoadUnitAssets(Look(60, 0), 1));
+                ScriptedInput.Frame();
+                Assert.IsEmpty(field.enemies, "a player not on the field gets no actor when its assets arrive");
+                Assert.Throws<System.InvalidCastException>(() => field.OnAssetsLoaded(new List<object> { Look(60, 0) }));
+
+                field.OnUnitList(new List<StructUnionWarPlayer> { new StructUnionWarPlayer { Field2 = SideB, Field3 = 60, Field4 = 1, Field5 = Look(60, 0) } });
+                ActorObjectPojo_kx actor = SpawnedEnemy(field, 60);
+                Assert.IsNotNull(actor);
+                Assert.AreEqual(new object[] { "plain_robe", "iron_armour", 1L, 60L, true }, new object[] { actor.lookA, actor.lookB, actor.kindId, actor.id, actor.visible });
+                Assert.AreEqual(new Vector3(3, 2, 1), actor.rootObject.transform.PositionGetter());
+                Assert.IsNotNull(actor.follower, "the shown pet follows the actor");
+                Assert.AreEqual(2, actor.follower.configId);
+                Assert.IsTrue(actor.follower.GameObjectGetter().activeSelf);
+
+                GameObject root = actor.rootObject;
+                field.RemoveUnit(60);
+                ScriptedInput.Frame();
+                Assert.IsEmpty(field.enemies);
+                Assert.IsTrue(root == null, "the actor leaves with its record");
+            }
+        }
+
+        [Test]
+        public void TheOwnActorIsAnAllyWithItsJobsRowAndItsShownPet()
+        {
+            using (var union = new UnionBench())
+            using (new SampleTables())
+            {
+                UnionBench.Hub.selfInfo = new SocketStruct102 { Field1 = UnionBench.OwnId, Field5 = 2, Field34 = new SocketStruct150 { Field1 = 1, Field2 = 1 } };
+                UnionWarFieldCtrl field = Field(union.bench, null, true);
+                field.SpawnOwnActor();
+                ActorObjectPojo_kx own = field.ownActor;
+                Assert.IsNotNull(own);
+                Assert.AreSame(own, field.allies[UnionBench.OwnId]);
+                Assert.AreEqual(new object[] { "", "", 2L, UnionBench.OwnId }, new object[] { own.lookA, own.lookB, own.kindId, own.id }, "nothing worn: no looks");
+                Assert.AreEqual(1, own.follower.configId);
+
+                UnionBench.Hub.selfInfo = new SocketStruct102 { Field1 = UnionBench.OwnId, Field5 = 7 };
+                UnionWarFieldCtrl other = Field(union.bench, null, true);
+                other.SpawnOwnActor();
+                Assert.IsNull(other.ownActor, "a job outside 0 to 3 has no row");
+            }
+        }
+
+        static Component Marker(ScreenBench bench, string name)
+        {
+            GameObject marker = bench.Child(name);
+            marker.AddComponentOfType<SpriteRenderer>();
+            return marker.AddComponentOfType<SpriteAnimation>();
+        }
+
+        [Test]
+        public void MarkersGetTheirClipOnceAndAMissingClipIsLoggedOnceAndSkipped()
+        {
+            using (var union = new UnionBench())
+            {
+                UnionWarFieldCtrl field = Field(union.bench, null, true);
+                field.sideMarkerA = Marker(union.bench, "side marker a");
+                field.sideMarkerB = Marker(union.bench, "side marker b");
+                field.moveMarker = Marker(union.bench, "move marker");
+                field.sideMarkerClipB = "union war/no such marker";
+                var log = new LogRecorder();
+                log.Start();
+                try
+                {
+                    field.ShowSideMarkers(true);
+                    field.ShowSideMarkers(true);
+                }
+                finally
+                {
+                    log.Stop();
+                }
+                var a = (SpriteAnimation)field.sideMarkerA;
+                var b = (SpriteAnimation)field.sideMarkerB;
+                Assert.AreEqual("spark", a.defaultClip.name);
+                Assert.IsNull(b.defaultClip);
+                Assert.AreEqual(new[] { 200, 200 }, new[] { a.GetComponent<SpriteRenderer>().depthOrder, b.GetComponent<SpriteRenderer>().depthOrder });
+                CollectionAssert.AreEqual(new[] { UnionWarFieldCtrl.MissingMarkerText + "bundles/union war/no such marker.assetbundle" }, log.messages);
+
+                field.ShowMoveMarker(true, new Vector3(4, 5, 0));
+                var move = (SpriteAnimation)field.moveMarker;
+                Assert.AreEqual(new object[] { true, new Vector3(4, 5, 0), "spark" },
+                    new object[] { move.GameObjectGetter().activeSelf, move.GameObjectGetter().transform.LocalPositionGetter(), move.defaultClip.name });
+                field.ShowMoveMarker(false, UnionWarFieldCtrl.HiddenMarkerPosition);
+                field.ShowSideMarkers(false);
+                Assert.AreEqual(new[] { false, false, false }, new[] { move.GameObjectGetter().activeSelf, a.GameObjectGetter().activeSelf, b.GameObjectGetter().activeSelf });
             }
         }
 

@@ -44,6 +44,8 @@ namespace GameStateEngineTests
             yield return new object[] { Raw(1024, new UnSafeCrossClear_kx { ownerId = 13 }), "ApplyCrossClear 13" };
             yield return new object[] { Raw(1026, new UnSafeSetArea_kx { actorId = 14, area = 3 }), "OnSetArea 14 3" };
             yield return new object[] { Raw(11311, new UnSafeMultiplePVEEnd_kx { endParam4 = 6 }), "ApplyMultiplePVEEnd 6" };
+            yield return new object[] { Frame(11310, new SocketStruct162 { Field1 = 1, Field2 = -2, Field3 = 3 }), "ApplyMsg46 1 -2 3" };
+            yield return new object[] { Frame(11312, new SocketStruct211 { Field1 = 4, Field2 = 5, Field3 = -6 }), "ApplyMsg48 4 5 -6" };
             yield return new object[] { IntFrame(10603, 8), "ApplyMsg10603 8" };
             yield return new object[] { Empty(20106), "ApplyMsg20106 180" };
             yield return new object[] { IntFrame(11111, 9), "Apply11111 9" };

@@ -99,6 +99,26 @@ namespace GameStateEngineTests
         }
 
         [Test]
+        public void TheListNoticeWritesTheServersListInTheItemNoticesBrackets()
+        {
+            var shown = new List<string>();
+            System.Action<string, TarnuEngine.GameObject, int> saved = CallbackRecord.showItemNotice;
+            CallbackRecord.showItemNotice = (text, parent, offset) => shown.Add(text + "|" + offset);
+            try
+            {
+                var ids = new SocketStruct081();
+                ids.Field1.AddRange(new[] { 5L, 1L << 33 });
+                Dispatch(Frame(11803, ids));
+                Dispatch(Frame(11808, new SocketStruct081()));
+                CollectionAssert.AreEqual(new[] { "listed [5, 8589934592]|-200", "listed []|-200" }, shown);
+            }
+            finally
+            {
+                CallbackRecord.showItemNotice = saved;
+            }
+        }
+
+        [Test]
         public void AGuideTextIsQueuedAsAConfirmation()
         {
             Hub.guidePopUpManager.notices.Clear();

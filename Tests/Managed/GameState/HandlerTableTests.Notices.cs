@@ -94,6 +94,15 @@ namespace GameStateEngineTests
         }
 
         [Test]
+        public void ACopysFollowUpAsksForTheNextPickAndItsLimitIsAnnounced()
+        {
+            CollectionAssert.AreEqual(new[] { "Signal033()" }, Dispatch(Empty(11706)));
+            Assert.Catch(() => dispatcher.Handle(Garbage(11705)), "a body that does not decode");
+            CollectionAssert.IsEmpty(Dispatch(Frame(11705, new SocketStruct234 { Field1 = 3 })));
+            CollectionAssert.AreEqual(new[] { 11701 }, Requests(), "the undecodable body asked nothing");
+        }
+
+        [Test]
         public void TheLandEntersTheWarFieldAndTheFieldAnswerLeavesOnlyARunningBattle()
         {
             Dispatch(Frame(20100, new StructNewLand { Field1 = 3 }));

@@ -70,7 +70,7 @@ namespace GameStateEngineTests
                 Row(30, "from {0}: {1}"), Row(31, "to {0}: {1}"), Row(32, "{0}: {1}"), Row(1002, "+{0}"), Row(1003, "-{0}"),
                 Row(101, "got {0} x{1}"), Row(104, "lost {0} x{1}"), Row(-500, "needs {0} and {1}"), Row(-501, null), Row(9550, "full"),
                 Row(9406, "wait "), Row(9407, " s"), Row(9597, "the battle ends"), Row(9418, "gone in "), Row(9419, " min"),
-                Row(9200, "friends changed"), Row(0, "not yet"),
+                Row(9200, "friends changed"), Row(9122, "listed"), Row(0, "not yet"),
             };
             var table = new ExlTable(rows, new Dictionary<string, int> { { "id", 0 }, { "text", 1 }, { "targets", 2 }, { "kind", 3 } });
             table.BuildIdIndex();

@@ -3,6 +3,7 @@
 using System.Collections.Generic;
 using GameScripts.Battle;
 using GameScripts.Net;
+using socket_struct;
 using TarnuEngine;
 
 namespace GameStateEngineTests
@@ -39,6 +40,8 @@ namespace GameStateEngineTests
         public override void ApplyInitGame(int index) { calls.Add("ApplyInitGame " + index); }
         public override void ApplyCrossClear(UnSafeCrossClear_kx clear) { calls.Add("ApplyCrossClear " + clear.ownerId); }
         public override void ApplyMultiplePVEEnd(UnSafeMultiplePVEEnd_kx end) { calls.Add("ApplyMultiplePVEEnd " + end.endParam4); }
+        public override void ApplyMsg46(SocketStruct162 step) { calls.Add("ApplyMsg46 " + step.Field1 + " " + step.Field2 + " " + step.Field3); }
+        public override void ApplyMsg48(SocketStruct211 step) { calls.Add("ApplyMsg48 " + step.Field1 + " " + step.Field2 + " " + step.Field3); }
         public override void ApplyMsg49Near(ActorObjectPojo_kx actor) { calls.Add("ApplyMsg49Near " + actor.id); }
         public override void ApplyMsg49Far(ActorObjectPojo_kx actor) { calls.Add("ApplyMsg49Far " + actor.id); }
         public override void ApplyMsg49Finish(ActorObjectPojo_kx actor) { calls.Add("ApplyMsg49Finish " + actor.id); }

@@ -1,9 +1,10 @@
 // The battle steps the server orders through its battle-flow messages and scene events: set-up of
-// the scene and its monsters and goods, the advance, the room's steps, the revive confirmation, the
-// ranked duel's start and the end of a multi-player stage. The room departure's three steps and the
-// four battle-flow messages 11111, 11113, 11118 and 11305 have no reaction of their own and do
-// nothing. Each is virtual so that a test registry can record the calls.
+// the scene and its monsters and goods, the advance, the revive confirmation, the
+// ranked duel's start and the end of a multi-player stage. The room's steps of 11310 and 11312, the
+// room departure's three steps and the four battle-flow messages 11111, 11113, 11118 and 11305 have
+// no reaction of their own and do nothing. Each is virtual so that a test registry can record the calls.
 using GameScripts.Net;
+using socket_struct;
 using TarnuEngine;
 
 namespace GameScripts.Battle
@@ -53,6 +54,10 @@ namespace GameScripts.Battle
         {
             EndRoomBattle(end.endParam1, end.endParam2, end.endParam3, end.endParam4);
         }
+
+        // The room's steps of messages 11310 and 11312 (three values each).
+        public virtual void ApplyMsg46(SocketStruct162 step) {}
+        public virtual void ApplyMsg48(SocketStruct211 step) {}
 
         // A player's departure from the room's battle, near or far by the actor's visibility, then its end.
         public virtual void ApplyMsg49Near(ActorObjectPojo_kx actor) {}

@@ -63,15 +63,9 @@ namespace GameScripts.Battle
                 return cachedText0;
             if (slot == 1 && cachedTextId1 == id && !string.IsNullOrEmpty(cachedText1))
                 return cachedText1;
-            ExlTable table = tables.AppearanceNames;
-            int column;
-            if (table == null || !table.TryGetColumnIndex(BattleTableSet.AppearanceNameColumn, out column))
+            string text = AppearanceName(tables, id);
+            if (text == null)
                 return null;
-            ExlRow_kx row = table.GetRow(id);
-            object cell = row != null ? row.GetCell(column) : null;
-            if (cell == null)
-                return null;
-            string text = Convert.ToString(cell, CultureInfo.InvariantCulture);
             if (slot == 0)
             {
                 cachedText0 = text;
@@ -83,6 +77,18 @@ namespace GameScripts.Battle
                 cachedTextId1 = id;
             }
             return text;
+        }
+
+        // The name cell of the id's row in the appearance-name table; null without a row or cell.
+        public static string AppearanceName(BattleTableSet tables, int id)
+        {
+            ExlTable table = tables.AppearanceNames;
+            int column;
+            if (id <= 0 || table == null || !table.TryGetColumnIndex(BattleTableSet.AppearanceNameColumn, out column))
+                return null;
+            ExlRow_kx row = table.GetRow(id);
+            object cell = row != null ? row.GetCell(column) : null;
+            return cell != null ? Convert.ToString(cell, CultureInfo.InvariantCulture) : null;
         }
 
         static T CachedRecord<T>(ref Dictionary<int, T> cache, int id, ExlTable table, bool makeCacheFirst) where T : PojoBase, new()

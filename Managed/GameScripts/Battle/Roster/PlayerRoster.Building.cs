@@ -3,9 +3,7 @@
 // scene-link tables with their click areas. A missing prefab, clip, row or id builds nothing.
 using System.Globalization;
 using GameScripts.Assets;
-using GameScripts.GameData.Items;
 using GameScripts.GameState;
-using GameScripts.Screens.Storage;
 using socket_struct;
 using SpriteAnim;
 using TarnuEngine;
@@ -58,24 +56,10 @@ namespace GameScripts.Battle
             PlayerPojo_kx config = GetPlayerConfig(localModelKind);
             if (hub.localPlayerInfo != null && config != null)
                 config.TakeLocalInfo(hub.localPlayerInfo);
-            string lookA = "", lookB = "";
-            ItemBag bag = hub.inventory != null ? hub.inventory.GetEquippedBag() : null;
-            ClientItem costume = bag != null ? bag.GetItemAt(CostumeSlot) : null;
-            if (HasItemRecord(bag != null ? bag.GetItemAt(LookSlotB) : null))
-                lookB = ItemLooks.GetLookName(bag.GetItemAt(LookSlotB).GetId()) ?? "";
-            if (HasItemRecord(bag != null ? bag.GetItemAt(LookSlotA) : null))
-                lookA = ItemLooks.GetLookName(bag.GetItemAt(LookSlotA).GetId()) ?? "";
-            if (HasItemRecord(costume))
-            {
-                lookA = ItemLooks.GetLookName(costume.GetId()) ?? "";
-                int paired = ItemLooks.GetPairedItemId(costume.GetId());
-                if (paired > 0)
-                    lookB = GetCachedRowText(paired, 1);
-            }
+            string lookA, lookB;
+            ActorLooks.OfEquipment(hub.inventory != null ? hub.inventory.GetEquippedBag() : null, GetCachedRowText, out lookA, out lookB);
             BuildLocalActor(-1, LocalPlayerId(), config, 0, lookA, lookB, GameEventHub.localSpawnPosition, flag);
         }
-
-        static bool HasItemRecord(ClientItem item) { return ItemIconRecord.HasRecord(item); }
 
         public void BuildLocalActor(int side, long id, PlayerPojo_kx config, int unused, string lookA, string lookB, Vector3 position, bool flag)
         {
@@ -177,13 +161,7 @@ namespace GameScripts.Battle
 
         public void SpawnPet(ActorObjectPojo_kx actor, int petId)
         {
-            GameObject pet = petId > 0 ? Instantiate(LoadPrefabCached(PetPrefabPath)) : null;
-            if (pet == null)
-                return;
-            Follower follower = pet.GetComponent<Follower>();
-            if (follower != null)
-                follower.Init(actor, petId);
-            actor.follower = follower;
+            PetAssets.Attach(petId > 0 ? LoadPrefabCached(PetPrefabPath) : null, actor, petId);
         }
 
         public void BuildTableActors()

@@ -5,7 +5,6 @@
 using System.Collections;
 using System.Collections.Generic;
 using GameScripts.Assets;
-using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using socket_struct;
 using TarnuEngine;
@@ -87,32 +86,12 @@ namespace GameScripts.Battle
                 yield break;
             string lookA, lookB;
             ListedLooks(record, out lookA, out lookB);
-            var paths = new List<string>();
-            AddPath(paths, lookA);
-            AddPath(paths, lookB);
-            AddPetAssetNames(ListedPlayerFields.PetId(record.Field16), paths);
-            SceneAssets.LoadBundles(paths, OnListedPlayerLoaded, record);
+            SceneAssets.LoadBundles(ActorLooks.AssetPaths(lookA, lookB, ListedPlayerFields.PetId(record.Field16)), OnListedPlayerLoaded, record);
         }
 
-        static void AddPath(List<string> paths, string name)
-        {
-            if (!string.IsNullOrEmpty(name))
-                paths.Add(AssetBundleManager.BundleKey(name));
-        }
-
-        // The looks of the two appearance ids; a costume replaces the first, and its paired
-        // item the second.
         void ListedLooks(SocketStruct093 record, out string lookA, out string lookB)
         {
-            lookA = GetCachedRowText(ListedPlayerFields.AppearanceA(record), 0);
-            lookB = GetCachedRowText(ListedPlayerFields.AppearanceB(record), 1);
-            int costume = ListedPlayerFields.Costume(record);
-            if (costume <= 0)
-                return;
-            lookA = GetCachedRowText(costume, 0);
-            int paired = ItemLooks.GetPairedItemId(costume);
-            if (paired > 0)
-                lookB = GetCachedRowText(paired, 1);
+            ActorLooks.OfRecord(record, GetCachedRowText, out lookA, out lookB);
         }
 
         public void OnListedPlayerLoaded(object state)
@@ -203,13 +182,13 @@ namespace GameScripts.Battle
             var paths = new List<string>();
             if (config != null)
             {
-                AddPath(paths, config.textureSetA1);
-                AddPath(paths, config.textureSetB1);
+                SceneAssets.AddBundleKey(paths, config.textureSetA1);
+                SceneAssets.AddBundleKey(paths, config.textureSetB1);
             }
             if (itemA != 0)
-                AddPath(paths, GetCachedRowText(itemA, 0));
+                SceneAssets.AddBundleKey(paths, GetCachedRowText(itemA, 0));
             if (itemB != 0)
-                AddPath(paths, GetCachedRowText(itemB, 0));
+                SceneAssets.AddBundleKey(paths, GetCachedRowText(itemB, 0));
             SceneAssets.LoadBundles(paths, OnLookAssetsLoaded, new LookLoadState { id = id, itemA = itemA, itemB = itemB });
         }
 

@@ -11,10 +11,6 @@ namespace GameScripts.Battle
 {
     public partial class PlayerRoster
     {
-        public const string PetModelCell = "appearance";
-        public const string PetAssetACell = "asseta";
-        public const string PetAssetBCell = "assetb";
-
         // Class 0 gives kind 1, 1 gives 3, 2 gives 2, 3 gives 4; any other class 0.
         public static int ClassToModelKind(int classNumber) { return PlayerPojo_kx.RowIdForClass(classNumber); }
 
@@ -55,31 +51,7 @@ namespace GameScripts.Battle
 
         public string GetCachedRowText(int id, int slot) { return records.GetCachedRowText(id, slot); }
 
-        // Appends the pet's two model asset paths that the list does not hold yet.
-        public List<string> AddPetAssetNames(int petId, List<string> names)
-        {
-            ExlTable followers = Follower.Table;
-            ExlRow_kx row = followers != null ? followers.GetRow(petId) : null;
-            if (row == null)
-                return names;
-            int modelId = int.Parse(SharedSceneTables.Text(followers, row, PetModelCell), NumberStyles.Integer, CultureInfo.InvariantCulture);
-            if (modelId <= 0)
-                return names;
-            ExlTable models = SharedSceneTables.Instance.PetModels;
-            ExlRow_kx model = models != null ? models.GetRow(modelId) : null;
-            if (model == null)
-                return names;
-            foreach (string cell in new[] { PetAssetACell, PetAssetBCell })
-            {
-                string name = SharedSceneTables.Text(models, model, cell);
-                if (name == null)
-                    continue;
-                string path = AssetBundleManager.BundleKey(name);
-                if (!names.Contains(path))
-                    names.Add(path);
-            }
-            return names;
-        }
+        public List<string> AddPetAssetNames(int petId, List<string> names) { return PetAssets.AddAssetNames(petId, names); }
 
         public ActorObjectPojo_kx FindPlayerActor(long id)
         {

@@ -178,13 +178,9 @@ namespace GameScripts.Battle
 
         public void ShowMoveMarker(bool show, Vector3 position)
         {
-            if (moveMarker == null)
+            GameObject marker = MoveMarkerPlacement.Show(moveMarker, show, position);
+            if (marker == null)
                 return;
-            GameObject marker = moveMarker.GameObjectGetter();
-            marker.SetActiveRecursively(show);
-            if (!show)
-                return;
-            marker.transform.LocalPositionSetter(position);
             SpriteAnimation animation = marker.GetComponent<SpriteAnimation>();
             if (animation == null || animation.defaultClip != null)
                 return;

@@ -1,6 +1,7 @@
 // A few values that interface scripts follow, each with its change event, the items a
-// confirmation notice offers, and two notices of items.
+// confirmation notice offers, and the notices of an item and of a list the server sends.
 using System;
+using System.Collections;
 using System.Collections.Generic;
 using System.Globalization;
 using GameScripts.GameData.Items;
@@ -88,8 +89,15 @@ namespace GameScripts.GameData
 
         public static void ShowItemNotice(ClientItemSeed item)
         {
-            string text = ExlTableSet.GetTextOr(GameDataTextIds.ItemNotice, string.Empty) + ItemNoticeOpening
-                          + (item != null && item.IsBound ? item.GetName() : string.Empty) + ItemNoticeClosing;
+            ShowBracketedNotice(item != null && item.IsBound ? item.GetName() : string.Empty);
+        }
+
+        // The server's list (11803, 11808) written out in the item notice's brackets.
+        public static void ShowNotice(IEnumerable list) { ShowBracketedNotice(ListNotice.FormatList(list)); }
+
+        static void ShowBracketedNotice(string inner)
+        {
+            string text = ExlTableSet.GetTextOr(GameDataTextIds.ItemNotice, string.Empty) + ItemNoticeOpening + inner + ItemNoticeClosing;
             showItemNotice(text, GameObject.Find(NoticeParentName), DialogOptions.MessageDialog);
         }
 

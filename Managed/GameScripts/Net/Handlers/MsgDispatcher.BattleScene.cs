@@ -1,9 +1,10 @@
 // The battle events that set up and steer the battle scene as a whole (monsters added, actors placed,
 // the advance, crosses, the game start, areas and player positions, the end of a multi-player
-// stage) and the server's battle steps 10603 and 20106, each handed to one registry operation, and a
-// player's departure from a room's battle (11313). Without a battle scene they are dropped unread; a body shorter than its structure is dropped with
-// a log line, and relayed events about the actor this client reports itself are ignored (the relay
-// names no sender, so only the server can tell a forged one).
+// stage), the room's steps 11310 and 11312 and the server's battle steps 10603 and 20106, each handed
+// to one registry operation, and a player's departure from a room's battle (11313). Without a battle
+// scene they are dropped unread; a body shorter than its structure is dropped with a log line, and
+// relayed events about the actor this client reports itself are ignored (the relay names no sender,
+// so only the server can tell a forged one).
 using GameScripts.Battle;
 using GameScripts.Screens;
 using socket_struct;
@@ -102,6 +103,23 @@ namespace GameScripts.Net
             ActorRegistry registry = CurrentRegistry;
             if (registry != null && TryReadEvent(message, out end))
                 registry.ApplyMultiplePVEEnd(end);
+        }
+
+        // Two room steps of a multi-player battle; nothing without a battle scene.
+        [MsgIds(11310)]
+        void On11310(Message_kx message)
+        {
+            ActorRegistry registry = CurrentRegistry;
+            if (registry != null)
+                registry.ApplyMsg46(message.GetBody<SocketStruct162>());
+        }
+
+        [MsgIds(11312)]
+        void On11312(Message_kx message)
+        {
+            ActorRegistry registry = CurrentRegistry;
+            if (registry != null)
+                registry.ApplyMsg48(message.GetBody<SocketStruct211>());
         }
 
         public const int RoomDepartureKind = 2;

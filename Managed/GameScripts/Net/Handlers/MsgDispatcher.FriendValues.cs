@@ -1,8 +1,8 @@
-// The friend list's text, rewards, board list and fund reward (11012 to 11015), its answers that edit single contacts
-// (11016-11020, 11802, 11809) and the callback record's values and guides (11801, 11804-11807). A
-// 64-bit value passed where the record takes 32 bits keeps its low half; an int32 passed as a float
-// is the nearest float to it. A number text that does not parse fails the message before anything
-// changes.
+// The friend list's text, rewards, board list and fund reward (11012 to 11015), its answers that
+// edit single contacts (11016-11020, 11802, 11809), the callback record's values and guides (11801,
+// 11804-11807) and its list notice (11803, 11808). A 64-bit value passed where the record takes 32
+// bits keeps its low half; an int32 passed as a float is the nearest float to it. A number text that
+// does not parse fails the message before anything changes.
 using System.Globalization;
 using GameScripts.GameData;
 using GameScripts.GameState;
@@ -83,6 +83,10 @@ namespace GameScripts.Net
 
         [MsgIds(11801)]
         void On11801(Message_kx message) { CallbackRecord.QueueNoticeKind2(message.GetBody<SocketStruct090>().Field1); }
+
+        // The list of ids the server names, in the item notice's brackets.
+        [MsgIds(11803, 11808)]
+        void On11803(Message_kx message) { CallbackRecord.ShowNotice(message.GetBody<SocketStruct081>().Field1); }
 
         [MsgIds(11804)]
         void On11804(Message_kx message) { GameEventHub.callbackRecord.SetIntAndNotify(0); }

@@ -1,5 +1,6 @@
 // Entering a stage (10601) and its result (10602): the guide pop-ups and the copy catalogue learn
-// of them, the scene choice keeps the rewards; the copy notice list (20300).
+// of them, the scene choice keeps the rewards; a copy's follow-up (11705) and limit (11706); the
+// copy notice list (20300).
 using GameScripts.GameState;
 using socket_struct;
 using TarnuEngine;
@@ -35,6 +36,18 @@ namespace GameScripts.Net
             choice.rewardValue = result.Field4;
             choice.rewardFactor = result.Field6;
         }
+
+        // A copy's follow-up: the server is asked for its next pick (11701); a body that does not
+        // decode asks nothing.
+        [MsgIds(11705)]
+        void On11705(Message_kx message)
+        {
+            message.GetBody<SocketStruct234>();
+            MsgSender.Send11701();
+        }
+
+        [MsgIds(11706)]
+        void On11706(Message_kx message) { GameEventHub.RaiseSignal033(); }
 
         [MsgIds(20300)]
         void On20300(Message_kx message)

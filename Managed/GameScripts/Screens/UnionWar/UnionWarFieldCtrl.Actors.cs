@@ -1,21 +1,23 @@
-// The actors of the union war field: the local player's from its own record, every other player's
-// from the appearance record the server sends, each placed at its record's position, with its duel
-// effect while it fights; and the field's move and side markers.
+// The actors of the union war field: the local player's from its own record and equipment, every
+// other player's from the appearance record the server sends once its looks are loaded, each placed
+// at its record's position with its name label, its pet and its duel effect while it fights.
 using System.Collections;
 using System.Collections.Generic;
 using GameScripts.Battle;
+using GameScripts.GameState;
 using socket_struct;
+using SpriteAnim;
 using TarnuEngine;
+using Object = TarnuEngine.Object;
 
 namespace GameScripts.Screens.UnionWar
 {
     public partial class UnionWarFieldCtrl
     {
-        public const string ActorPrefabName = "figure/union war actor";
+        public const string ActorPrefabName = PlayerRoster.PlayerPrefabPath;
         public const float SpawnStep = 0.1f;
         public const int StateDuelFirst = 2;
         public const int StateDuelLast = 4;
-        public static readonly Vector3 HiddenMarkerPosition = new Vector3(-10000f, -10000f, 0f);
 
         static readonly int[] JobRows = { 1, 3, 2, 4 };
 
@@ -65,47 +67,75 @@ namespace GameScripts.Screens.UnionWar
             yield return new WaitForSeconds(spawnIndex * SpawnStep);
             if (look == null || LoadPlayerConfig(JobToConfigRow(look.Field4)) == null)
                 yield break;
-            SpawnUnit(look, ownSide ? 0 : 1);
+            LoadUnitAssets(look, ownSide ? 0 : 1);
         }
 
         // The facing value is drawn from -10 to 9; the actor faces away from it.
-        public void SpawnUnit(SocketStruct093 look, int sideNumber)
+        public void SpawnUnitActor(int facing, long playerId, PlayerPojo_kx config, string lookA, string lookB, Vector3 position,
+                                   SocketStruct150 pet, int sideNumber)
         {
-            PlayerPojo_kx config = LoadPlayerConfig(JobToConfigRow(look.Field4));
-            if (config == null || look.Field1 <= 0)
+            if (playerId <= 0 || config == null)
                 return;
-            int facing = Random.RangeInt(-10, 10);
-            ActorObjectPojo_kx actor = CreateActor(look.Field1, config, FieldPosition(look.Field12), false, sideNumber);
+            ActorObjectPojo_kx actor = CreateActor(playerId, config, lookA, lookB, position, false, sideNumber);
             if (actor == null)
                 return;
             actor.visible = true;
             if (actor.behaviour != null)
                 actor.behaviour.PoseScripted(ActorBehaviour.IdleClip, -facing, 1f);
+            actor.SetComponentsActive(true);
             SetupNameLabel(actor, true);
+            if (ListedPlayerFields.PetOut(pet))
+                AttachEffect(actor, ListedPlayerFields.PetId(pet));
+            ShowActorAgain(actor);
             ApplyUnitState(actor);
+        }
+
+        // The actor and its pet are shown.
+        static void ShowActorAgain(ActorObjectPojo_kx actor)
+        {
+            actor.visible = true;
+            if (actor.follower != null)
+                actor.follower.GameObjectGetter().SetActive(true);
         }
 
         public void SpawnOwnActor()
         {
-            SocketStruct102 player = Hub.Player;
-            if (player == null || player.Field1 <= 0)
+            GameEventHub hub = Hub;
+            SocketStruct102 player = hub.Player;
+            if (player == null)
                 return;
             PlayerPojo_kx config = GetPlayerConfig(JobToConfigRow(player.Field5));
-            if (config == null)
+            if (config != null && hub.localPlayerInfo != null)
+                config.TakeLocalInfo(hub.localPlayerInfo);
+            string lookA, lookB;
+            ActorLooks.OfEquipment(hub.inventory != null ? hub.inventory.GetEquippedBag() : null, ModelResourceForSlot, out lookA, out lookB);
+            SpawnOwnActorAt(-1, player.Field1, config, lookA, lookB, GameEventHub.sceneEntryPosition);
+        }
+
+        public void SpawnOwnActorAt(int facing, long playerId, PlayerPojo_kx config, string lookA, string lookB, Vector3 position)
+        {
+            if (playerId <= 0 || config == null)
                 return;
-            ActorObjectPojo_kx actor = CreateActor(player.Field1, config, GameState.GameEventHub.sceneEntryPosition, true, 0);
+            ActorObjectPojo_kx actor = CreateActor(playerId, config, lookA, lookB, position, true, 0);
             if (actor == null)
                 return;
             actor.visible = true;
+            actor.SetComponentsFlag(true);
             if (actor.behaviour != null)
-                actor.behaviour.PoseScripted(ActorBehaviour.IdleClip, 1f, 1f);
+                actor.behaviour.PoseScripted(ActorBehaviour.IdleClip, -facing, 1f);
+            actor.SetComponentsActive(true);
             SetupNameLabel(actor, true);
             ownActor = actor;
-            allies[player.Field1] = actor;
+            allies[playerId] = actor;
+            SocketStruct150 pet = Hub.Player != null ? Hub.Player.Field34 : null;
+            if (ListedPlayerFields.PetOut(pet))
+                AttachEffect(actor, ListedPlayerFields.PetId(pet));
         }
 
-        // Only the local player's actor keeps its camera-follow component.
-        public ActorObjectPojo_kx CreateActor(long playerId, PlayerPojo_kx config, Vector3 position, bool visible, int sideNumber)
+        // Only the local player's actor keeps its camera-follow component. The kind id is the
+        // configuration's type value sign-extended.
+        public ActorObjectPojo_kx CreateActor(long playerId, PlayerPojo_kx config, string lookA, string lookB, Vector3 position,
+                                              bool visible, int sideNumber)
         {
             if (playerId <= 0 || config == null)
                 return null;
@@ -123,7 +153,12 @@ namespace GameScripts.Screens.UnionWar
             else if (sideNumber == 1)
                 enemies[playerId] = actor;
             actor.InitComponents(config);
+            actor.SetLooks(lookA, lookB, false);
+            actor.kindId = config.id;
             actor.SetActorId(playerId);
+            SpriteAnimation animation = instance.GetComponent<SpriteAnimation>();
+            if (animation != null)
+                animation.speed = config.id == 1 ? PlayerRoster.fastAnimSpeed : PlayerRoster.normalAnimSpeed;
             actor.visible = visible;
             if (!local)
             {
@@ -190,28 +225,6 @@ namespace GameScripts.Screens.UnionWar
                 enemies.TryGetValue(record.Field3, out actor);
             if (actor != null && actor.rootObject != null && record.Field5 != null)
                 actor.rootObject.transform.PositionSetter(FieldPosition(record.Field5.Field12));
-        }
-
-        public void ShowSideMarkers(bool show)
-        {
-            SetObjectActive(sideMarkerA, show);
-            SetObjectActive(sideMarkerB, show);
-        }
-
-        public void ShowMoveMarker(bool show, Vector3 position)
-        {
-            if (moveMarker == null)
-                return;
-            GameObject marker = moveMarker.GameObjectGetter();
-            marker.SetActiveRecursively(show);
-            if (show)
-                marker.transform.LocalPositionSetter(position);
-        }
-
-        static void SetObjectActive(Component component, bool active)
-        {
-            if (component != null)
-                component.GameObjectGetter().SetActive(active);
         }
     }
 }

@@ -305,7 +305,7 @@ namespace GameScripts.Screens.UnionWar
             if (side.TryGetValue(id, out actor))
             {
                 if (actor != null)
-                    actor.visible = true;
+                    ShowActorAgain(actor);
                 return;
             }
             side[id] = null;

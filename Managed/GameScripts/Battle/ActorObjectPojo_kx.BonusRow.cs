@@ -30,9 +30,7 @@ namespace GameScripts.Battle
                 int kind;
                 string value = Convert.ToString(row.GetCell(valueColumn), CultureInfo.InvariantCulture);
                 if (!int.TryParse(Convert.ToString(row.GetCell(kindColumn), CultureInfo.InvariantCulture), NumberStyles.Integer,
-                                  CultureInfo.InvariantCulture, out kind))
-                    Debug.LogWarningMessage(BadBonusText + rowId);
-                else if (!ApplyBonusSlot(kind, value))
+                                  CultureInfo.InvariantCulture, out kind) || !ApplyBonusSlot(kind, value))
                     Debug.LogWarningMessage(BadBonusText + rowId);
             }
         }

@@ -22,7 +22,7 @@ namespace GameScripts.Battle
         // Whether the actor's move component bars homing on it; an actor without one is homed on.
         public virtual bool BarsHoming(ActorObjectPojo_kx actor)
         {
-            MonsterPlacementComponent placement = actor != null ? Placement(actor.rootObject) : null;
+            MonsterPlacementComponent placement = PartOf<MonsterPlacementComponent>(actor);
             return placement != null && placement.barsHoming;
         }
 

@@ -46,7 +46,7 @@ namespace GameScripts.Battle
 
         public static BattleControlPad ControlPadOf(ActorObjectPojo_kx actor)
         {
-            return actor != null && actor.rootObject != null ? actor.rootObject.GetComponent<BattleControlPad>() : null;
+            return PartOf<BattleControlPad>(actor);
         }
 
         // An opposing player's actor fights by itself with the record's fight settings.
@@ -87,7 +87,7 @@ namespace GameScripts.Battle
 
         public static MonsterAiController MonsterAiOf(ActorObjectPojo_kx actor)
         {
-            return actor != null && actor.rootObject != null ? actor.rootObject.GetComponent<MonsterAiController>() : null;
+            return PartOf<MonsterAiController>(actor);
         }
 
         // A reused monster object's launch component is reset and shown again.

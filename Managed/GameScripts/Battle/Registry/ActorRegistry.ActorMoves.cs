@@ -9,12 +9,12 @@ namespace GameScripts.Battle
     public partial class ActorRegistry
     {
         // Whether the object carries a move component.
-        public virtual bool HasObjectMover(GameObject holder) { return Placement(holder) != null; }
+        public virtual bool HasObjectMover(GameObject holder) { return PartOf<MonsterPlacementComponent>(holder) != null; }
 
         // The move component's active flag.
         public virtual void SetObjectMoverEnabled(GameObject holder, bool enabled)
         {
-            MonsterPlacementComponent placement = Placement(holder);
+            MonsterPlacementComponent placement = PartOf<MonsterPlacementComponent>(holder);
             if (placement != null)
                 placement.actorActive = enabled;
         }
@@ -22,7 +22,7 @@ namespace GameScripts.Battle
         // The launch component's active flag.
         public virtual void SetObjectLauncherEnabled(GameObject holder, bool enabled)
         {
-            ScaledAmountComponent launcher = Launcher(holder);
+            ScaledAmountComponent launcher = PartOf<ScaledAmountComponent>(holder);
             if (launcher != null)
                 launcher.actorActive = enabled;
         }
@@ -30,7 +30,7 @@ namespace GameScripts.Battle
         // The launch component loads the move record in advance.
         public virtual void PreloadObjectMove(GameObject holder, int moveId)
         {
-            ScaledAmountComponent launcher = Launcher(holder);
+            ScaledAmountComponent launcher = PartOf<ScaledAmountComponent>(holder);
             if (launcher != null)
                 launcher.LoadMove(moveId);
         }
@@ -39,7 +39,7 @@ namespace GameScripts.Battle
         // the flag is not read.
         public virtual void LaunchObjectMove(GameObject holder, int moveId, Vector3 first, Vector3 second, int flag)
         {
-            ScaledAmountComponent launcher = Launcher(holder);
+            ScaledAmountComponent launcher = PartOf<ScaledAmountComponent>(holder);
             if (launcher != null)
                 launcher.StartMove(moveId, first, second, null);
         }
@@ -47,7 +47,7 @@ namespace GameScripts.Battle
         // The move component places the object on a cell of its own grid.
         public virtual void PlaceObjectAtCell(GameObject holder, int row, int column)
         {
-            MonsterPlacementComponent placement = Placement(holder);
+            MonsterPlacementComponent placement = PartOf<MonsterPlacementComponent>(holder);
             if (placement != null)
                 placement.PlaceAtCell(row, column);
         }
@@ -56,7 +56,7 @@ namespace GameScripts.Battle
         public virtual void MoveObjectToCell(GameObject holder, int facing, float originX, float originY, float cellWidth,
             float cellHeight, int row, int column)
         {
-            MonsterPlacementComponent placement = Placement(holder);
+            MonsterPlacementComponent placement = PartOf<MonsterPlacementComponent>(holder);
             if (placement != null)
                 placement.PlaceAtGridCell(facing, originX, originY, cellWidth, cellHeight, row, column);
         }
@@ -64,7 +64,7 @@ namespace GameScripts.Battle
         // The move component starts its action toward the point, facing the action value's sign.
         public virtual void MoveObjectTo(GameObject holder, float x, float y, float z, int actionValue)
         {
-            MonsterPlacementComponent placement = Placement(holder);
+            MonsterPlacementComponent placement = PartOf<MonsterPlacementComponent>(holder);
             if (placement != null)
                 placement.StartActionAt(x, y, z, actionValue);
         }
@@ -72,14 +72,9 @@ namespace GameScripts.Battle
         // The move component carries the object toward the point with the move at the speed.
         public virtual void LaunchObjectToward(GameObject holder, Vector3 target, float speed, int moveId)
         {
-            MonsterPlacementComponent placement = Placement(holder);
+            MonsterPlacementComponent placement = PartOf<MonsterPlacementComponent>(holder);
             if (placement != null)
                 placement.StartMoveWithSpeed(moveId, target.x, target.y, target.z, speed);
-        }
-
-        static ScaledAmountComponent Launcher(GameObject holder)
-        {
-            return holder != null ? holder.GetComponent<ScaledAmountComponent>() : null;
         }
     }
 }

@@ -14,20 +14,15 @@ namespace GameScripts.Battle
                 actor.headBar.SetShown(shown);
         }
 
-        static ActorPoseComponent PoseOf(ActorObjectPojo_kx actor)
-        {
-            return actor != null && actor.rootObject != null ? actor.rootObject.GetComponent<ActorPoseComponent>() : null;
-        }
-
         // Whether the actor has a pose component.
-        public virtual bool HasPose(ActorObjectPojo_kx actor) { return PoseOf(actor) != null; }
+        public virtual bool HasPose(ActorObjectPojo_kx actor) { return PartOf<ActorPoseComponent>(actor) != null; }
 
         // The actor's pose component plays its pose (every actor's the same, whatever its number of
         // total) and calls done at its end; false when the actor has none. An actor that is out
         // plays no pose and calls done at once, so that the result it waits for still shows.
         public virtual bool PlayActorPose(ActorObjectPojo_kx actor, int number, int total, Action done)
         {
-            ActorPoseComponent pose = PoseOf(actor);
+            ActorPoseComponent pose = PartOf<ActorPoseComponent>(actor);
             if (pose == null)
                 return false;
             if (!actor.IsAlive() || !pose.PlayPose(done))

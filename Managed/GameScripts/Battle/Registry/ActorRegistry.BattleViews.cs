@@ -11,12 +11,7 @@ namespace GameScripts.Battle
 {
     public partial class ActorRegistry
     {
-        static T ViewOf<T>(GameObject holder) where T : Component
-        {
-            return holder != null ? holder.GetComponent<T>() : null;
-        }
-
-        FloatingNumberPool HitNumbers { get { return ViewOf<FloatingNumberPool>(floatingTextPanel); } }
+        FloatingNumberPool HitNumbers { get { return PartOf<FloatingNumberPool>(floatingTextPanel); } }
 
         // The goal display counts down from the time (seconds) and shows the kill target.
         public virtual void ShowGoalTimeAndKills(float seconds, int kills) { WithGoal(goal => goal.ShowTimeAndKills(seconds, kills)); }
@@ -43,7 +38,7 @@ namespace GameScripts.Battle
 
         void WithGoal(Action<GoalDisplay> show)
         {
-            GoalDisplay goal = ViewOf<GoalDisplay>(goalDisplay);
+            GoalDisplay goal = PartOf<GoalDisplay>(goalDisplay);
             if (goal != null)
                 show(goal);
         }
@@ -51,7 +46,7 @@ namespace GameScripts.Battle
         // The hit-chain counter shows the count (0 hides it, 1 starts its animation).
         public virtual void ShowComboCount(int count)
         {
-            SpriteCountPulse combo = ViewOf<SpriteCountPulse>(comboDisplay);
+            SpriteCountPulse combo = PartOf<SpriteCountPulse>(comboDisplay);
             if (combo != null)
                 combo.Show(count);
         }
@@ -95,7 +90,7 @@ namespace GameScripts.Battle
         // The start popup calls the callback when it is answered.
         public virtual void SetPopupCallback(GameObject popup, Action callback)
         {
-            StartPopup start = ViewOf<StartPopup>(popup);
+            StartPopup start = PartOf<StartPopup>(popup);
             if (start != null)
                 start.SetCallback(callback);
         }
@@ -103,7 +98,7 @@ namespace GameScripts.Battle
         // The notice popup reports to the receiver and plays its opening animation.
         public virtual void PlayNotice(GameObject popup, GameObject receiver)
         {
-            BattleNotice notice = ViewOf<BattleNotice>(popup);
+            BattleNotice notice = PartOf<BattleNotice>(popup);
             if (notice == null)
                 return;
             notice.receiver = receiver;

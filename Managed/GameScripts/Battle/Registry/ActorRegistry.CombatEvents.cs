@@ -113,7 +113,7 @@ namespace GameScripts.Battle
         // The local player's auto fight leaves its current target; it picks a new one as it goes on.
         public virtual void LeaveCurrentTarget()
         {
-            AutoFightController fight = AutoFightOf(localActor);
+            AutoFightController fight = PartOf<AutoFightController>(localActor);
             if (fight != null)
                 fight.target = null;
         }

@@ -17,7 +17,7 @@ namespace GameScripts.Battle
 
         public static ActorSkillSetComponent SkillSetOf(ActorObjectPojo_kx actor)
         {
-            return actor != null && actor.rootObject != null ? actor.rootObject.GetComponent<ActorSkillSetComponent>() : null;
+            return PartOf<ActorSkillSetComponent>(actor);
         }
     }
 }

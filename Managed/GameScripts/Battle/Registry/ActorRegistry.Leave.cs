@@ -180,7 +180,7 @@ namespace GameScripts.Battle
         // A view script that owns parts releases them and its object; a bare object is destroyed.
         static void ReleaseView<T>(ref GameObject held, System.Action<T> release) where T : Component
         {
-            T view = ViewOf<T>(held);
+            T view = PartOf<T>(held);
             if (view == null)
             {
                 ReleaseObject(ref held);

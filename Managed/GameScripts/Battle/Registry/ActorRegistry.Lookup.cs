@@ -1,9 +1,23 @@
-// Finding the battle's actors by their 64-bit id: the local side's players first, then the
-// opponents. Missing tables find nothing.
+// Finding the battle's actors by their 64-bit id (the local side's players first, then the
+// opponents; missing tables find nothing) and the components on the objects the registry holds.
+using TarnuEngine;
+
 namespace GameScripts.Battle
 {
     public partial class ActorRegistry
     {
+        // The component of the class on the object; null without the object or the component.
+        public static T PartOf<T>(GameObject holder) where T : Component
+        {
+            return holder != null ? holder.GetComponent<T>() : null;
+        }
+
+        // The component of the class on the actor's root object.
+        public static T PartOf<T>(ActorObjectPojo_kx actor) where T : Component
+        {
+            return actor != null ? PartOf<T>(actor.rootObject) : null;
+        }
+
         // Ids of 0 or below find nothing.
         public ActorObjectPojo_kx GetActor(long id)
         {

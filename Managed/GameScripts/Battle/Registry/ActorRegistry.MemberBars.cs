@@ -8,7 +8,7 @@ namespace GameScripts.Battle
 {
     public partial class ActorRegistry
     {
-        PlayerBarRegistry RightMembers { get { return ViewOf<PlayerBarRegistry>(rightMemberPanel); } }
+        PlayerBarRegistry RightMembers { get { return PartOf<PlayerBarRegistry>(rightMemberPanel); } }
 
         // The right member panel prepares its two member bars hidden.
         public virtual void PrepareMemberBars()
@@ -30,7 +30,7 @@ namespace GameScripts.Battle
         // and gives it the icon.
         public virtual void AddMemberEntry(GameObject panel, int side, long id, string name, int label, float fill, string icon)
         {
-            PlayerBarRegistry bars = ViewOf<PlayerBarRegistry>(panel);
+            PlayerBarRegistry bars = PartOf<PlayerBarRegistry>(panel);
             UIPlayerData_kx entry = bars != null ? bars.Create(side == 1, id, name, label, fill) : null;
             if (entry != null)
                 entry.SetPortrait(icon);

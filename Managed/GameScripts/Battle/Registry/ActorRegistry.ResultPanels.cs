@@ -12,11 +12,6 @@ namespace GameScripts.Battle
 {
     public partial class ActorRegistry
     {
-        static T PartOf<T>(GameObject holder) where T : Component
-        {
-            return holder != null ? holder.GetComponent<T>() : null;
-        }
-
         // Fills resultPanel: won, whole seconds, best chain, kills, stars or score, kill list, win
         // condition. A won battle shows the result mode, a lost one the countdown mode; the view's
         // unused extra value is the number of monster types in the kill list.

@@ -216,17 +216,12 @@ namespace GameScripts.Battle
             }
         }
 
-        static BattleCameraFollow CameraFollowOf(ActorObjectPojo_kx actor)
-        {
-            return actor != null && actor.rootObject != null ? actor.rootObject.GetComponent<BattleCameraFollow>() : null;
-        }
-
-        public virtual bool HasCameraFollow(ActorObjectPojo_kx actor) { return CameraFollowOf(actor) != null; }
+        public virtual bool HasCameraFollow(ActorObjectPojo_kx actor) { return PartOf<BattleCameraFollow>(actor) != null; }
 
         // The actor's camera follow finds the new scene's objects and starts from the map's start.
         public virtual void SnapCameraToStart(ActorObjectPojo_kx actor)
         {
-            BattleCameraFollow follow = CameraFollowOf(actor);
+            BattleCameraFollow follow = PartOf<BattleCameraFollow>(actor);
             if (follow == null)
                 return;
             follow.FindSceneObjects();
@@ -241,7 +236,7 @@ namespace GameScripts.Battle
 
         public void RemoveCameraFollow(ActorObjectPojo_kx actor)
         {
-            BattleCameraFollow follow = CameraFollowOf(actor);
+            BattleCameraFollow follow = PartOf<BattleCameraFollow>(actor);
             if (follow != null)
                 Object.DestroyImmediateDefault(follow);
         }

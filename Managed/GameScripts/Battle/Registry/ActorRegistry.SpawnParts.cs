@@ -12,13 +12,13 @@ namespace GameScripts.Battle
     public partial class ActorRegistry
     {
         // Whether the object carries the monster's move component (its placement).
-        public virtual bool HasMonsterMover(GameObject holder) { return Placement(holder) != null; }
+        public virtual bool HasMonsterMover(GameObject holder) { return PartOf<MonsterPlacementComponent>(holder) != null; }
 
         // The move component's set-up: the target, the map's top, bottom, left and right, the grid steps.
         public virtual void SetUpObjectMover(GameObject holder, ActorObjectPojo_kx target, float top, float bottom, float left,
             float right, float stepX, float stepY)
         {
-            MonsterPlacementComponent placement = Placement(holder);
+            MonsterPlacementComponent placement = PartOf<MonsterPlacementComponent>(holder);
             if (placement != null)
                 placement.SetGrid(target, top, bottom, left, right, stepX, stepY);
         }
@@ -26,7 +26,7 @@ namespace GameScripts.Battle
         // The move component takes the attribute record, the actor id and its shared flag.
         public virtual void SetObjectMoverRecord(GameObject holder, PlayerPojo_kx record, long id, bool shared)
         {
-            MonsterPlacementComponent placement = Placement(holder);
+            MonsterPlacementComponent placement = PartOf<MonsterPlacementComponent>(holder);
             if (placement == null)
                 return;
             placement.record = record;
@@ -37,7 +37,7 @@ namespace GameScripts.Battle
         // The move component starts the entry of a spawn kind (1 to 10) for the group.
         public virtual void StartObjectSpawnEntry(GameObject holder, int spawnKind, int group, int action, int column, float speed)
         {
-            MonsterPlacementComponent placement = Placement(holder);
+            MonsterPlacementComponent placement = PartOf<MonsterPlacementComponent>(holder);
             if (placement != null)
                 placement.Place(spawnKind, group, action, column, speed);
         }
@@ -45,14 +45,9 @@ namespace GameScripts.Battle
         // The move component aims at the player of the id and starts the entry action with the three values.
         public virtual void AimObjectMover(GameObject holder, long targetId, int actionA, int actionB, int actionC, int directionX)
         {
-            MonsterPlacementComponent placement = Placement(holder);
+            MonsterPlacementComponent placement = PartOf<MonsterPlacementComponent>(holder);
             if (placement != null)
                 placement.StartActionOnActor(targetId, actionA, actionB, actionC, directionX);
-        }
-
-        static MonsterPlacementComponent Placement(GameObject holder)
-        {
-            return holder != null ? holder.GetComponent<MonsterPlacementComponent>() : null;
         }
 
         // The launch component writes the behaviour's facing flag.
@@ -202,11 +197,11 @@ namespace GameScripts.Battle
         }
 
         // The actor's automatic fight on its root object: whether it has one, its enabled flag and its restart.
-        public virtual bool HasAutoControl(ActorObjectPojo_kx actor) { return AutoFightOf(actor) != null; }
+        public virtual bool HasAutoControl(ActorObjectPojo_kx actor) { return PartOf<AutoFightController>(actor) != null; }
 
         public virtual void SetAutoControlEnabled(ActorObjectPojo_kx actor, bool enabled)
         {
-            AutoFightController auto = AutoFightOf(actor);
+            AutoFightController auto = PartOf<AutoFightController>(actor);
             if (auto != null)
                 auto.SetEnabled(enabled);
         }
@@ -214,14 +209,9 @@ namespace GameScripts.Battle
         // The restart picks the nearest monster again.
         public virtual void RestartAutoControl(ActorObjectPojo_kx actor)
         {
-            AutoFightController auto = AutoFightOf(actor);
+            AutoFightController auto = PartOf<AutoFightController>(actor);
             if (auto != null)
                 auto.PickNearestEnemy();
-        }
-
-        static AutoFightController AutoFightOf(ActorObjectPojo_kx actor)
-        {
-            return actor != null && actor.rootObject != null ? actor.rootObject.GetComponent<AutoFightController>() : null;
         }
 
         // How long a battle dialogue line takes to type, and how long it stays before it closes.

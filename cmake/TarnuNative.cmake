@@ -1,5 +1,4 @@
 # Native build conventions: warnings, sanitizers, one static library per area, GoogleTest targets.
-include(GoogleTest)
 find_package(GTest REQUIRED)
 find_package(Threads REQUIRED)
 find_package(benchmark QUIET)
@@ -59,20 +58,56 @@ function(tarnu_library name)
   endif()
 endfunction()
 
-# tarnu_gtest(<name> LABEL <area> SOURCES ... [LIBS ...]): a GoogleTest executable whose tests
-# CTest lists one by one under the area's label; it links the shared test support.
+# How many GoogleTest cases one process runs at most: fewer starts (several programs start the
+# managed runtime), but enough processes to keep the cores busy.
+set(TARNU_GTESTS_PER_PROCESS 150 CACHE STRING "GoogleTest cases per test process")
+
+# tarnu_gtest(<name> LABEL <area> SOURCES ... [LIBS ...]): a GoogleTest executable that links the
+# shared test support; the program lists its cases when built, and CTest runs it as
+# ceil(cases / TARNU_GTESTS_PER_PROCESS) GoogleTest shards "<name>.<i>of<n>" (the whole program as
+# "<name>" when one serves), each naming its failing cases in its output.
 function(tarnu_gtest name)
   cmake_parse_arguments(ARG "" "LABEL;TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} tarnu_test_support GTest::gtest GTest::gtest_main)
+  # The cases themselves are not optimised: the code under test is, in its libraries, and the test
+  # sources (much of the build) compile in half the time.
+  target_compile_options(${name} PRIVATE -O0)
   if(NOT ARG_TIMEOUT)
-    set(ARG_TIMEOUT 300)
+    set(ARG_TIMEOUT 600)
   endif()
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    PROPERTIES LABELS ${ARG_LABEL} TIMEOUT ${ARG_TIMEOUT}
-    ENVIRONMENT "TARNU_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  # The program lists its cases when it is built, so that CTest's start-up only reads the list.
+  set(listing ${CMAKE_CURRENT_BINARY_DIR}/${name}.tests)
+  add_custom_command(TARGET ${name} POST_BUILD
+    COMMAND $<TARGET_FILE:${name}> --gtest_list_tests > ${listing}.part
+    COMMAND ${CMAKE_COMMAND} -E rename ${listing}.part ${listing}
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+  set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}_gtests.cmake)
+  set(properties LABELS ${ARG_LABEL} TIMEOUT ${ARG_TIMEOUT} WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+  file(GENERATE OUTPUT ${script} CONTENT "
+set(program \"$<TARGET_FILE:${name}>\")
+if(NOT EXISTS \"${listing}\")
+  add_test(\"${name}.listing\" \${program} --gtest_list_tests)
+  set_tests_properties(\"${name}.listing\" PROPERTIES ${properties})
+  return()
+endif()
+file(READ \"${listing}\" listing)
+string(REGEX MATCHALL \"\\n  [^ \\n]\" cases \"\\n\${listing}\")
+list(LENGTH cases count)
+math(EXPR shards \"(\${count} + ${TARNU_GTESTS_PER_PROCESS} - 1) / ${TARNU_GTESTS_PER_PROCESS}\")
+if(shards LESS_EQUAL 1)
+  add_test(\"${name}\" \${program})
+  set_tests_properties(\"${name}\" PROPERTIES ${properties} ENVIRONMENT \"TARNU_SOURCE_DIR=${CMAKE_SOURCE_DIR}\")
+  return()
+endif()
+math(EXPR last \"\${shards} - 1\")
+foreach(index RANGE \${last})
+  add_test(\"${name}.\${index}of\${shards}\" \${program})
+  set_tests_properties(\"${name}.\${index}of\${shards}\" PROPERTIES ${properties}
+    ENVIRONMENT \"TARNU_SOURCE_DIR=${CMAKE_SOURCE_DIR};GTEST_TOTAL_SHARDS=\${shards};GTEST_SHARD_INDEX=\${index}\")
+endforeach()
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
 endfunction()
 
 # tarnu_gtest_shuffled(<name> LABEL <label>): the whole test program once more as one test, in a

@@ -18,7 +18,8 @@ namespace GameScripts.Screens.Guides
         public const string NameLeft = "GuideAreaLeft";
         public const string NameRight = "GuideAreaRight";
         public const string NameAwait = "GuideAwait";
-        public const string FixedAreaName = "GuideFixedArea";
+        // The fixed area is the object whose presence lets the guide manager raise fixed-area steps.
+        public const string FixedAreaName = GuidePopUpManager.StepObjectName;
         public const string TapMessage = UIMessages.ClickMessage;
         public const string LeftTapMessage = "OnGuideLeftTap";
         public const string RightTapMessage = "OnGuideRightTap";

@@ -107,7 +107,6 @@ namespace GameTests
             Tap();
             Assert.AreEqual(12, mask.step.id);
             Assert.AreEqual(new Vector3(250f, -160f, 0f), Local(mask));
-            Assert.IsFalse(guide.Pointer.frame.activeSelf, "a step without keep-frame hides the frame at its tap");
             Tap();
             CollectionAssert.AreEqual(new[] { GuideMask.LeftTapMessage, GuideMask.RightTapMessage }, guide.StepLayerLog.received);
             Assert.AreEqual(13, mask.step.id);
@@ -123,7 +122,9 @@ namespace GameTests
             Guides.GuideSequenceEnded += () => ended++;
 
             Guides.ShowGuide(13);
+            Assert.IsNotNull(guide.Mask.step, "shown");
             Tap();
+            Assert.IsFalse(guide.Pointer.frame.activeSelf, "a step without keep-frame hides the frame at its tap");
             Tap();
             Assert.AreEqual(13, guide.Mask.step.id, "taps do not complete it");
             RaiseRosterEvent(roster);
@@ -132,10 +133,12 @@ namespace GameTests
             Assert.IsFalse(guide.Mask.GameObjectGetter().activeSelf, "the end hides the mask");
 
             Guides.ShowGuide(13);
+            Assert.IsNotNull(guide.Mask.step, "shown again");
             guide.Mask.GameObjectGetter().SendMessage("OnAwaitDone", null, UIMessages.DontRequireReceiver);
             Assert.AreEqual(2, ended);
             guide.Mask.Release();
             Guides.ShowGuide(13);
+            Assert.IsNotNull(guide.Mask.step, "shown a third time");
             RaiseRosterEvent(roster);
             Assert.AreEqual(13, guide.Mask.step.id, "released, the mask no longer hears the roster");
         }

@@ -28,7 +28,7 @@ namespace GameTests
         public void Open()
         {
             bench = new ScreenBench();
-            ((socket_struct.SocketStruct102)ScreenBench.Hub.selfInfo).Field3 = 5;
+            ScreenBench.Hub.selfInfo = new socket_struct.SocketStruct102 { Field3 = 5 };
             GuideNamedTables tables = GuideNamedTables.Instance;
             tables.categoryTable = RewardWidgets.Table(new[] { "id", "group", "category", "label" },
                 new object[] { 1, 1, 11, "First" }, new object[] { 2, 2, 12, "Other" }, new object[] { 3, 1, 13, "Third" });
@@ -36,7 +36,7 @@ namespace GameTests
                 new object[] { 1, 11, "Open", "a", "b", GuideEntryCard.NoteMarker, "blue", 5, 2, "panel:" + OpenedWindow + ",page 2" },
                 new object[] { 2, 12, "Elsewhere", "", "", "", "blue", 1, 0, "" },
                 new object[] { 3, 11, "Locked", "", "", "note", "blue", 6, 9, "scene:arena" });
-            ActionTargets.Panels.Add(OpenedWindow);
+            GameScripts.Screens.ActionTargets.Panels.Add(OpenedWindow);
             bench.root.AddComponentOfType<WindowStack>();
             menu = UIKitTools.AddChild(bench.root, ScreenResources.LoadPrefab(MenuPrefab)).GetComponent<GuideMenuPanel>();
         }
@@ -44,9 +44,10 @@ namespace GameTests
         [TearDown]
         public void Close()
         {
-            ActionTargets.Panels.Remove(OpenedWindow);
+            GameScripts.Screens.ActionTargets.Panels.Remove(OpenedWindow);
             GuideNamedTables.Instance.categoryTable = null;
             GuideNamedTables.Instance.entryTable = null;
+            ScreenBench.Hub.selfInfo = null;
             bench.Dispose();
         }
 

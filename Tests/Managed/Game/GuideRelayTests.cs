@@ -6,6 +6,7 @@ using System.Collections.Generic;
 using System.Linq;
 using GameScreenBench;
 using GameScripts.GameData;
+using GameScripts.GameData.Copies;
 using GameScripts.GameData.Guides;
 using GameScripts.GameData.Popups;
 using GameScripts.Screens.Guides;
@@ -50,6 +51,8 @@ namespace GameTests
         {
             using (var bench = new ScreenBench())
             {
+                GameCopyCatalog previous = ScreenBench.Hub.gameCopyCatalog;
+                ScreenBench.Hub.gameCopyCatalog = new GameCopyCatalog();
                 GuideMessageLog first = bench.Child(Names[0]).AddComponentOfType<GuideMessageLog>();
                 GuideStepRelay relay = StepRelay(bench);
                 relay.Show("icons/sword", "Watch");
@@ -71,6 +74,7 @@ namespace GameTests
                 relay.Close();
                 ScriptedInput.Frame();
                 Assert.AreEqual(-1, ScreenBench.Hub.gameCopyCatalog.valueC, "the lookup id goes with the relay");
+                ScreenBench.Hub.gameCopyCatalog = previous;
             }
         }
 

@@ -51,9 +51,11 @@ namespace GameScripts.Screens.Guides
 
         void Update() { FollowTarget(); }
 
+        // Again, it moves the subscription to the current roster.
         public void Init()
         {
             LookUpOwnParts();
+            Release();
             subscribedRoster = PlayerRoster.current;
             if (subscribedRoster != null)
                 subscribedRoster.AddRosterEvent(OnRosterEvent);

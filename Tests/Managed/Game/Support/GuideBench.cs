@@ -5,6 +5,7 @@
 using System;
 using System.Reflection;
 using GameScripts.Battle;
+using GameScripts.GameData.Copies;
 using GameScripts.GameData.Guides;
 using GameScripts.GameState;
 using GameScripts.Screens.Guides;
@@ -22,6 +23,7 @@ namespace GameScreenBench
         public const int TalkId = 500;
         public const int Speaker = 3;
         public const string PortraitPath = "icons/sword";
+        public const int PlayerLevel = 5;
         public static readonly string[] PopUpColumns = { "id", "nextId", "kind", "key", "targetPath", "value5", "value6", "value7", "value8", "extra" };
         public static readonly string[] MarkerColumns = { "id", "questId", "action", "objectName", "hint" };
 
@@ -32,7 +34,7 @@ namespace GameScreenBench
         readonly GameObject stepLayer;
         readonly ExlTable previousPopUps = Tables.guidePopUpTable, previousMarkers = Tables.markerTable;
         readonly ExlTable previousNpcs = Tables.npcTable, previousTalks = Tables.dialogueTable;
-        readonly int previousCopy = Hub.gameCopyCatalog.valueC, previousOpenMode = Hub.gameCopyCatalog.openMode;
+        readonly GameCopyCatalog previousCatalog = Hub.gameCopyCatalog;
 
         static ExlTableSet Tables { get { return Singleton<ExlTableSet>.instance; } }
         public static GameEventHub Hub { get { return ScreenBench.Hub; } }
@@ -62,8 +64,8 @@ namespace GameScreenBench
 
         public GuideBench(params object[][] markers)
         {
-            ((SocketStruct102)Hub.selfInfo).Field2 = TownBench.PlayerName;
-            ((SocketStruct102)Hub.selfInfo).Field3 = 5;
+            Hub.gameCopyCatalog = new GameCopyCatalog();
+            Hub.selfInfo = new SocketStruct102 { Field2 = TownBench.PlayerName, Field3 = PlayerLevel };
             Tables.guidePopUpTable = RewardWidgets.Table(PopUpColumns, Steps());
             Tables.markerTable = RewardWidgets.Table(MarkerColumns, markers);
             ExlColumnIndex041.Resolve();
@@ -105,8 +107,9 @@ namespace GameScreenBench
             ExlColumnIndex041.Resolve();
             ExlColumnIndex049.Resolve();
             PlayerRoster.current = null;
+            Hub.selfInfo = null;
             bench.Dispose();
-            Hub.gameCopyCatalog.ChooseCopy(previousCopy, previousOpenMode);
+            Hub.gameCopyCatalog = previousCatalog;
             // The handlers the tests added to the guide manager's events go too.
             foreach (FieldInfo field in typeof(GuidePopUpManager).GetFields(BindingFlags.Instance | BindingFlags.NonPublic))
                 if (typeof(Delegate).IsAssignableFrom(field.FieldType))

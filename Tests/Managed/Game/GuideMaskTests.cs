@@ -162,5 +162,25 @@ namespace GameTests
             Assert.AreEqual(0, guide.Talk.lineIndex);
             Assert.IsTrue(guide.Talk.GameObjectGetter().activeSelf);
         }
+
+        [Test]
+        public void AnAreaOfAnObjectIsSeenThroughTheFirstCameraAndPlacedThroughTheSecond()
+        {
+            using (new BenchScreen())
+            {
+                Camera camera = BenchScreen.AddPixelCamera(guide.bench.root, "guide camera");
+                GuideMask mask = guide.Mask;
+                mask.firstCamera = mask.secondCamera = camera;
+                guide.target.transform.LocalPositionSetter(new Vector3(10f, 20f, 0f));
+                GuidePopUp_kx step = Guides.guides[10];
+                mask.ShowOnRect(step, new GuideRect { target = guide.target, x = 30f, y = -5f, width = 40f, height = 60f });
+                Assert.AreEqual(new Vector3(40f, 60f, 0f), mask.maskCollider.SizeGetter());
+                Vector3 at = Local(mask);
+                Assert.AreEqual(10f + 30f + 20f, at.x, 0.01f);
+                Assert.AreEqual(20f - 5f - 30f, at.y, 0.01f);
+                Assert.AreEqual(0f, at.z);
+                Assert.AreSame(mask.maskTransform, guide.Pointer.anchor, "the pointer follows the mask");
+            }
+        }
     }
 }

@@ -272,11 +272,4 @@ namespace GameScripts.Screens.Guides
             GameObjectGetter().SetActiveRecursively(true);
         }
     }
-
-    // An area over an object for GuideMask.ShowOnRect.
-    public class GuideRect
-    {
-        public GameObject target;
-        public float x, y, width, height;
-    }
 }

@@ -75,7 +75,7 @@ namespace GameScripts.Screens.Guides
             arrow.LocalPositionSetter(new Vector3(p.x + step.value6 + step.value7, p.y + step.value8, ArrowZ));
         }
 
-        public static void SetShown(GameObject target, bool shown)
+        static void SetShown(GameObject target, bool shown)
         {
             if (target != null)
                 target.SetActiveRecursively(shown);

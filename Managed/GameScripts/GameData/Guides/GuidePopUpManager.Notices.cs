@@ -28,6 +28,8 @@ namespace GameScripts.GameData.Guides
         public const string UnlockedSprite = "button_normal";
         public const string LockedSprite = "button_locked";
         public const string MarkerQuestKey = "markerQuest";
+        // Sent to a new lock overlay with the LockedFeature it covers.
+        public const string CoverMessage = "CoverFeature";
 
         public void QueueNotice(object payload, int kind) { notices.Add(new QueuedNotice(payload, kind)); }
 
@@ -179,8 +181,10 @@ namespace GameScripts.GameData.Guides
             GameObject overlay = UIKitTools.AddChild(button, prefab);
             UITextWidget label = overlay.SearchComponentInChildren<UITextWidget>();
             int hint;
-            if (label != null && Hub.guidePopUpManager.lockHintByName.TryGetValue(name, out hint))
+            bool hinted = Hub.guidePopUpManager.lockHintByName.TryGetValue(name, out hint);
+            if (label != null && hinted)
                 label.SetText(ExlTableSet.GetTextOr(hint, name));
+            overlay.SendMessage(CoverMessage, new LockedFeature(name, hint), DontRequireReceiver);
         }
 
         static void SetButtonState(GameObject button, bool unlocked)

@@ -1,6 +1,6 @@
 // The guide manager's records: one guide of the guide pop-up table, a due guide waiting to be
 // presented (ordered by priority, highest first), a queued notice and the banner a notice of kind
-// 0 shows.
+// 0 shows, and the locked button a lock overlay covers.
 using System;
 using GameScripts.GameState;
 
@@ -79,5 +79,18 @@ namespace GameScripts.GameData.Guides
     {
         public string text;
         public int style;
+    }
+
+    // A locked button handed to the lock overlay made over it: the button's name and its hint value.
+    public class LockedFeature
+    {
+        public readonly string name;
+        public readonly int hint;
+
+        public LockedFeature(string name, int hint)
+        {
+            this.name = name;
+            this.hint = hint;
+        }
     }
 }

@@ -7,6 +7,7 @@ using System.Collections.Generic;
 using GameScripts.Assets;
 using GameScripts.Audio;
 using GameScripts.GameData;
+using GameScripts.GameData.Guides;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Effects;
@@ -20,7 +21,7 @@ namespace GameScripts.Screens.SignIn
     {
         public const string MainPrefabName = "ui/signin/main interface";
         public const string FallbackPrefabPath = "ui/signin/main interface";
-        public const string MainInstanceName = "MainInterface";
+        public const string MainInstanceName = GuidePopUpManager.MainInterfaceName;
         public const string MusicClipName = "entry music";
         public const int NoAnswerTextId = 36;
 

@@ -1,0 +1,100 @@
+// A guide pop-up that presses a fixed sequence of interface objects for the player: every
+// PeriodFrames frames the next named object gets the kit's click and the pop-up's own widgets fade
+// out; once the list is used up the pop-up deactivates itself. While it runs, the copy catalog's
+// lookup id names the guide's config row. A name that is not found waits at the head of the list,
+// but only MaxWaitPeriods looks long: then it is logged and dropped, so a missing object cannot
+// hold the guide for ever. Going away puts the lookup id back.
+using System;
+using System.Collections.Generic;
+using GameScripts.GameData.Copies;
+using GameScripts.GameState;
+using GameScripts.Screens.Common;
+using TarnuEngine;
+using UIKit;
+
+namespace GameScripts.Screens.Guides
+{
+    public class GuideStepRelay : MonoBehaviour
+    {
+        public const int PeriodFrames = 15;
+        public const int MaxWaitPeriods = 40;
+        public const int LookupId = 100;
+        public const string ObjectList = "SideMenuToggle,BagButton";
+        public const string RelayMessage = UIMessages.ClickMessage;
+        public const float FadeSeconds = 0.01f;
+
+        public UIWidget icon;
+        public UITextWidget text;
+        public Queue<string> pending = new Queue<string>();
+        public bool running;
+        public int waitedPeriods;
+
+        static GameCopyCatalog Catalog { get { return Singleton<GameEventHub>.instance.gameCopyCatalog; } }
+
+        void Awake() { BuildQueue(); }
+
+        void Start() { Begin(); }
+
+        void Update() { Tick(); }
+
+        void OnDestroy()
+        {
+            if (Catalog != null && Catalog.valueC == LookupId)
+                Catalog.valueC = -1;
+        }
+
+        public void Show(string iconName, string shown)
+        {
+            if (icon != null)
+            {
+                icon.SetMaterial(Singleton<TextureMaterialCache>.instance.GetMaterial(iconName, icon, true));
+                icon.SetDepth(2);
+            }
+            if (text != null)
+                text.SetText(shown);
+        }
+
+        public void Close() { UIKitTools.Destroy(GameObjectGetter()); }
+
+        public void BuildQueue()
+        {
+            foreach (string name in ObjectList.Split(new[] { ',' }, StringSplitOptions.RemoveEmptyEntries))
+                pending.Enqueue(name);
+        }
+
+        public void Begin()
+        {
+            running = true;
+            if (Catalog != null)
+                Catalog.valueC = LookupId;
+        }
+
+        public void Tick()
+        {
+            if (!running || Time.frameCount % PeriodFrames != 0)
+                return;
+            if (pending.Count == 0)
+            {
+                GameObjectGetter().SetActiveRecursively(false);
+                return;
+            }
+            string name = pending.Peek();
+            GameObject found = GameObject.Find(name);
+            if (found == null)
+            {
+                if (++waitedPeriods < MaxWaitPeriods)
+                    return;
+                Debug.LogWarningMessage("GuideStepRelay: '" + name + "' was not found in time and is skipped");
+                pending.Dequeue();
+                waitedPeriods = 0;
+                return;
+            }
+            found.SendMessage(RelayMessage, null, UIMessages.DontRequireReceiver);
+            pending.Dequeue();
+            waitedPeriods = 0;
+            FadeOut();
+        }
+
+        public void FadeOut() { GuideFade.FadeOutWidgets(GameObjectGetter(), true, FadeSeconds); }
+    }
+}

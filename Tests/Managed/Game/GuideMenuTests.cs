@@ -1,0 +1,105 @@
+// The guide screen (the sample prefab) on the screen bench over category and entry tables of the
+// test: a group's categories as buttons named by their row, a category's cards with stars, note and
+// lock, a locked card's tap naming the level, and an open card's window action through the window
+// stack's allow-list that closes the guide screen.
+using System.Collections.Generic;
+using System.Linq;
+using GameScreenBench;
+using GameScripts.GameData.Guides;
+using GameScripts.Screens;
+using GameScripts.Screens.Guides;
+using GameScripts.Screens.Windows;
+using NUnit.Framework;
+using TarnuEngine;
+using UIKit;
+
+namespace GameTests
+{
+    [TestFixture]
+    public class GuideMenuTests
+    {
+        const string MenuPrefab = "ui/guides/guide menu";
+        const string OpenedWindow = "ui/guides/deferred popup";
+
+        ScreenBench bench;
+        GuideMenuPanel menu;
+
+        [SetUp]
+        public void Open()
+        {
+            bench = new ScreenBench();
+            ScreenBench.Hub.selfInfo = new socket_struct.SocketStruct102 { Field3 = 5 };
+            GuideNamedTables tables = GuideNamedTables.Instance;
+            tables.categoryTable = RewardWidgets.Table(new[] { "id", "group", "category", "label" },
+                new object[] { 1, 1, 11, "First" }, new object[] { 2, 2, 12, "Other" }, new object[] { 3, 1, 13, "Third" });
+            tables.entryTable = RewardWidgets.Table(new[] { "id", "category", "name", "infoA", "infoB", "note", "icon", "level", "stars", "action" },
+                new object[] { 1, 11, "Open", "a", "b", GuideEntryCard.NoteMarker, "blue", 5, 2, "panel:" + OpenedWindow + ",page 2" },
+                new object[] { 2, 12, "Elsewhere", "", "", "", "blue", 1, 0, "" },
+                new object[] { 3, 11, "Locked", "", "", "note", "blue", 6, 9, "scene:arena" });
+            GameScripts.Screens.ActionTargets.Panels.Add(OpenedWindow);
+            bench.root.AddComponentOfType<WindowStack>();
+            menu = UIKitTools.AddChild(bench.root, ScreenResources.LoadPrefab(MenuPrefab)).GetComponent<GuideMenuPanel>();
+        }
+
+        [TearDown]
+        public void Close()
+        {
+            GameScripts.Screens.ActionTargets.Panels.Remove(OpenedWindow);
+            GuideNamedTables.Instance.categoryTable = null;
+            GuideNamedTables.Instance.entryTable = null;
+            ScreenBench.Hub.selfInfo = null;
+            bench.Dispose();
+        }
+
+        static string[] Children(GameObject grid)
+        {
+            return Enumerable.Range(0, grid.transform.childCount).Select(i => grid.transform.GetChild(i).GameObjectGetter().name).ToArray();
+        }
+
+        [Test]
+        public void AGroupListsItsCategoriesWhichShowTheirCards()
+        {
+            menu.ShowGroupOne();
+            CollectionAssert.AreEqual(new[] { "category000", "category002" }, Children(menu.categoryGrid));
+            var button = menu.categoryGrid.transform.GetChild(1).GameObjectGetter().GetComponent<UIButtonMessage>();
+            Assert.AreEqual(13, button.parameter);
+            menu.ShowGroupTwo();
+            CollectionAssert.AreEqual(new[] { "category001" }, Children(menu.categoryGrid), "rebuilt whole");
+
+            menu.categoryGrid.transform.GetChild(0).GameObjectGetter().SendMessage(UIMessages.ClickMessage, null, UIMessages.DontRequireReceiver);
+            CollectionAssert.AreEqual(new[] { "entry001" }, Children(menu.entryGrid));
+            menu.ShowCategory(11);
+            CollectionAssert.AreEqual(new[] { "entry000", "entry002" }, Children(menu.entryGrid));
+            Assert.AreEqual(new Vector3(0f, 164f, -2f), menu.entryGrid.transform.LocalPositionGetter());
+
+            GuideEntryCard[] cards = menu.entryGrid.ComponentsInChildren<GuideEntryCard>(true);
+            Assert.AreEqual(FixtureTexts.Format(GuideEntryCard.NoteTextId), cards[0].noteLabel.GetText(), "the note marker shows its text");
+            Assert.AreEqual(new[] { true, true, false }, cards[0].starObjects.Select(s => s.activeSelf).ToArray());
+            Assert.IsFalse(cards[0].lockObject.activeSelf, "the player is at the level");
+            Assert.IsTrue(cards[1].lockObject.activeSelf);
+            Assert.AreEqual(new[] { true, true, true }, cards[1].starObjects.Select(s => s.activeSelf).ToArray(), "stars beyond the card's are not shown");
+            cards[1].SetLockShown(false);
+            Assert.IsTrue(cards[1].lockObject.activeSelf, "a locked card stays locked");
+        }
+
+        [Test]
+        public void ALockedCardNamesTheLevelAndAnOpenCardOpensItsWindowAndClosesTheGuide()
+        {
+            menu.ShowCategory(11);
+            GuideEntryCard[] cards = menu.entryGrid.ComponentsInChildren<GuideEntryCard>(true);
+            var messages = new List<int>();
+            ScreenBench.Hub.TextMessage += (id, text, kind) => messages.Add(id);
+            FixtureTexts.SetRow(GuideEntryCard.LevelTextId, "Level {0}", 2);
+            cards[1].GameObjectGetter().SendMessage(UIMessages.ClickMessage, null, UIMessages.DontRequireReceiver);
+            CollectionAssert.AreEqual(new[] { GuideEntryCard.LevelTextId }, messages);
+            Assert.IsTrue(menu != null);
+
+            cards[0].OnTap();
+            WindowStack stack = WindowStack.FindOnRoot();
+            Assert.AreEqual(1, stack.windows.Count);
+            Assert.AreEqual("page 2", stack.panelArgument);
+            UIKitTestSupport.ScriptedInput.Frame();
+            Assert.IsTrue(menu == null, "the guide screen closes");
+        }
+    }
+}

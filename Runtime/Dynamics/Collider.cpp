@@ -189,7 +189,7 @@ void Collider::AttachToRigidbody(NxShapeDesc& desc, Rigidbody& body)
             desc.shapeFlags |= NX_SF_DYNAMIC_DYNAMIC_CCD;
         desc.ccdSkeleton = CreateCCDSkeleton(0.5f);
     }
-    body.CreateActor(true);
+    body.RigidbodyCreateActor(true);
     NxActor* actor = body.GetActor();
     if (actor == nullptr || !body.IsInMainScene())
     {

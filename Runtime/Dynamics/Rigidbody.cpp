@@ -29,12 +29,12 @@ constexpr int kMoveWithoutTeleport = 0x10;
 constexpr uint32_t kHandlesCollisionStay = 1;
 constexpr uint32_t kHandlesCollisionEnterOrExit = 2;
 
-void OnTransformChanged(Object* receiver, int, MessageData& data)
+void RigidbodyTransformChanged(Object* receiver, int, MessageData& data)
 {
     static_cast<Rigidbody*>(receiver)->TransformChanged(data.GetInt());
 }
 
-void OnAnimatorMoveBuiltin(Object* receiver, int, MessageData& data)
+void RigidbodyAnimatorMove(Object* receiver, int, MessageData& data)
 {
     if (data.GetPointer() != nullptr)
         static_cast<Rigidbody*>(receiver)->AnimatorMove(*static_cast<AnimatorMoveData*>(data.GetPointer()));
@@ -62,7 +62,7 @@ Rigidbody::Rigidbody(MemoryLabel label, ObjectCreationMode mode)
 Rigidbody::~Rigidbody()
 {
     GameObject* gameObject = GetGameObject();
-    ReleaseActor(gameObject != nullptr && !gameObject->IsBeingDestroyed());
+    RigidbodyReleaseActor(gameObject != nullptr && !gameObject->IsBeingDestroyed());
     m_DepthLink.Unlink();
 }
 
@@ -108,7 +108,7 @@ void Rigidbody::FillNewBodyDesc(NxBodyDesc& body) const
     body.flags |= static_cast<uint32_t>(m_Constraints & kConstraintMask);
 }
 
-void Rigidbody::CreateActor(bool inMainScene)
+void Rigidbody::RigidbodyCreateActor(bool inMainScene)
 {
     NxScene* scene = inMainScene ? GetDynamicsScene() : GetDynamicsSpareScene();
     if (scene == nullptr || (m_Actor != nullptr && &m_Actor->getScene() == scene))
@@ -123,7 +123,7 @@ void Rigidbody::CreateActor(bool inMainScene)
     {
         // Between scenes the body keeps its state.
         m_Actor->saveBodyToDesc(body);
-        ReleaseActor(true);
+        RigidbodyReleaseActor(true);
     }
     else
         FillNewBodyDesc(body);
@@ -144,7 +144,7 @@ void Rigidbody::CreateActor(bool inMainScene)
     UpdateInterpolationNode();
 }
 
-void Rigidbody::ReleaseActor(bool recreate)
+void Rigidbody::RigidbodyReleaseActor(bool recreate)
 {
     if (m_Actor != nullptr)
     {
@@ -190,7 +190,7 @@ void Rigidbody::PostLoadAwake(int mode)
     Component::PostLoadAwake(mode);
     GameObject* gameObject = GetGameObject();
     const bool active = gameObject != nullptr && gameObject->IsActiveInHierarchy();
-    CreateActor(active);
+    RigidbodyCreateActor(active);
     if ((mode & kDidLoadFromDisk) == 0)
         ApplySettingsToActor();
     UpdateInterpolationNode();
@@ -401,7 +401,7 @@ void Rigidbody::SupportedMessagesChanged(uint32_t messages)
 void Rigidbody::HandleDeactivation(int mode)
 {
     if (mode != 3)
-        CreateActor(false);
+        RigidbodyCreateActor(false);
     m_DepthLink.Unlink();
 }
 
@@ -531,6 +531,6 @@ void Rigidbody::AnimatorMove(AnimatorMoveData& data)
 
 void Rigidbody::InitializeClass()
 {
-    AddMessageHandlerForClass(ClassID_Rigidbody, kOnTransformChanged, OnTransformChanged, kIntMessageParameter);
-    AddMessageHandlerForClass(ClassID_Rigidbody, kOnAnimatorMoveBuiltin, OnAnimatorMoveBuiltin, kAnimatorMoveBuiltinMessageParameter);
+    AddMessageHandlerForClass(ClassID_Rigidbody, kOnTransformChanged, RigidbodyTransformChanged, kIntMessageParameter);
+    AddMessageHandlerForClass(ClassID_Rigidbody, kOnAnimatorMoveBuiltin, RigidbodyAnimatorMove, kAnimatorMoveBuiltinMessageParameter);
 }

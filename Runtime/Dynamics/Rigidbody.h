@@ -46,9 +46,9 @@ public:
     void HandleDeactivation(int mode) override;
 
     // The actor in the main scene (true) or the spare scene; nothing when it is there already.
-    void CreateActor(bool inMainScene);
+    void RigidbodyCreateActor(bool inMainScene);
     // With recreate, the colliders that were on the actor are made again without this body.
-    void ReleaseActor(bool recreate);
+    void RigidbodyReleaseActor(bool recreate);
     NxActor* GetActor() const { return m_Actor; }
     bool IsInMainScene() const { return m_InMainScene; }
 

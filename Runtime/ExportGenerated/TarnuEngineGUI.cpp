@@ -7,7 +7,7 @@
 #include <mono/metadata/object.h>
 
 #include "Runtime/ExportGenerated/EngineApiBindings.h"
-#include "Runtime/ExportGenerated/GUIContentFromManaged.h"
+#include "Runtime/ExportGenerated/TempGUIContentFromManaged.h"
 #include "Runtime/ExportGenerated/InternalCallRegistry.h"
 #include "Runtime/IMGUI/GUIControls.h"
 #include "Runtime/IMGUI/GUIDrawingResources.h"
@@ -26,7 +26,7 @@ GUIGlobalState& State() { return GetGUIGlobalState(); }
 GUIContent ContentOf(MonoObject* managed)
 {
     GUIContent content;
-    GUIContentFromManaged(managed, content);
+    TempGUIContentFromManaged(managed, content);
     return content;
 }
 

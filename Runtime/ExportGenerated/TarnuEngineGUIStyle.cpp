@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "Runtime/ExportGenerated/EngineApiBindings.h"
-#include "Runtime/ExportGenerated/GUIContentFromManaged.h"
+#include "Runtime/ExportGenerated/TempGUIContentFromManaged.h"
 #include "Runtime/ExportGenerated/InternalCallRegistry.h"
 #include "Runtime/Filters/Misc/Font.h"
 #include "Runtime/IMGUI/GUIEventDispatcher.h"
@@ -55,7 +55,7 @@ template<class T> void CleanupRecord(MonoObject* self)
 // The content of one call; a null content raises NullReferenceException.
 bool Content(MonoObject* managed, GUIContent& content)
 {
-    if (GUIContentFromManaged(managed, content))
+    if (TempGUIContentFromManaged(managed, content))
         return true;
     RaiseNullReferenceExceptionNoMessage();
     return false;

@@ -7,7 +7,7 @@
 #include "Runtime/Misc/DefaultResources.h"
 #include "Runtime/Misc/EngineInitialization.h"
 #include "Runtime/Misc/GameManagerLoading.h"
-#include "Runtime/Misc/HardwareStatsReport.h"
+#include "Runtime/Misc/SendHardwareStatistics.h"
 #include "Runtime/Misc/LevelSwitching.h"
 #include "Runtime/Misc/PlayerAssemblyReload.h"
 #include "Runtime/Misc/PlayerRuntimeState.h"
@@ -83,7 +83,7 @@ bool PlayerInitEngineGraphics()
         PrintToConsole("PlayerInitEngineGraphics: InitializeEngineGraphics failed\n");
         return false;
     }
-    SendHardwareStatsReport();
+    SendHardwareStatistics();
     std::string error = PlayerLoadGlobalManagers(kMainDataName);
     if (!error.empty())
     {

@@ -1,5 +1,6 @@
 #pragma once
-// The table messages exchanged with the master server, whose rows hold one announced host each.
+// The table messages exchanged with the master server, whose rows hold one announced host each
+// (what the kit's table-database client plugin, LightweightDatabaseClient, sends and reads).
 // Message numbers: 75 table query, 76 table row update, 78 query reply, 79 unknown table,
 // 80 incorrect password. Multi-byte values travel in network byte order; a string is its length
 // (8 bits for column names, 16 for table names and passwords, 32 for cell values) and its bytes.

@@ -1,6 +1,7 @@
 #pragma once
-// A peer over one non-blocking UDP socket that connects out to other systems and exchanges
-// datagrams with the ones it is connected to. It is pumped by Receive on the caller's thread.
+// The networking kit's peer (RakPeerInterface), our own here: one non-blocking UDP socket that
+// connects out to other systems and exchanges datagrams with the ones it is connected to. It is
+// pumped by Receive on the caller's thread.
 //
 // On the wire every datagram is one message whose first byte is its number. The peer's own:
 // 9 connection request (sent once per attempt), 14 connection accepted, 16 already connected and

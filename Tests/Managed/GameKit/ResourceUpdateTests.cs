@@ -99,8 +99,8 @@ namespace GameKitTests
         // The local copies of the index and data bundles and the hash list of the given stamps.
         void StoreLocally(Dictionary<string, string> stamps)
         {
-            File.WriteAllBytes(storage.PathOf(UpdateAddresses.IndexBundleName), UpdateServer.UpdateBundle("index.tarnu3d"));
-            File.WriteAllBytes(storage.PathOf(UpdateAddresses.DataBundleName), UpdateServer.UpdateBundle("data.tarnu3d"));
+            File.WriteAllBytes(storage.PathOf(BootstrapAddresses.IndexBundleName), UpdateServer.UpdateBundle("index.tarnu3d"));
+            File.WriteAllBytes(storage.PathOf(BootstrapAddresses.DataBundleName), UpdateServer.UpdateBundle("data.tarnu3d"));
             storage.Write(LocalResourceStore.HashListFileName, string.Concat(stamps.Select(entry => entry.Key + "$" + entry.Value + "\n")));
             DropManager();
             MakeManager();
@@ -238,7 +238,7 @@ namespace GameKitTests
             }));
             Assert.IsFalse(manager.updateFailed, Logged());
             CollectionAssert.IsEmpty(BundleRequests());
-            string[] verifying = Enumerable.Range(1, 4).Select(i => UpdateTexts.Counted(UpdateTexts.Verifying, i, 4)).ToArray();
+            string[] verifying = Enumerable.Range(1, 4).Select(i => StartupTexts.Counted(StartupTexts.Verifying, i, 4)).ToArray();
             int first = shown.IndexOf(verifying[0]);
             Assert.GreaterOrEqual(first, 0, string.Join(" | ", shown));
             CollectionAssert.AreEqual(verifying, shown.GetRange(first, 4), "one frame each");
@@ -285,7 +285,7 @@ namespace GameKitTests
             Assert.IsFalse(RunUpdate(() => manager.bundlesLoaded));
             Assert.IsTrue(manager.updateFailed);
             Assert.IsFalse(manager.updateInProgress);
-            Assert.AreEqual(UpdateTexts.NetworkError, manager.statusText);
+            Assert.AreEqual(StartupTexts.NetworkError, manager.statusText);
             Assert.IsFalse(File.Exists(storage.PathOf("bundles/b.tarnu3d")));
             Assert.AreEqual("0123", manager.store.ReadHashList()[B]);
             Assert.AreEqual("1.2.3.7", LocalVersion());
@@ -317,9 +317,9 @@ namespace GameKitTests
                 new { address = "file:///etc/passwd", allowed = false },
             };
             foreach (var c in cases)
-                Assert.AreEqual(c.allowed, UpdateAddresses.IsAllowed(c.address), c.address);
+                Assert.AreEqual(c.allowed, BootstrapAddresses.IsAllowed(c.address), c.address);
             StoragePaths.updateAddress = server.Url("/version.xml").Replace("https://", "http://");
-            Assert.IsFalse(UpdateAddresses.IsAllowed(server.Url("/upd/x")), "a plain version address allows nothing");
+            Assert.IsFalse(BootstrapAddresses.IsAllowed(server.Url("/upd/x")), "a plain version address allows nothing");
 
             StoragePaths.updateAddress = server.Url("/version.xml");
             storage.Write(LocalResourceStore.VersionFileName, "1.2.3.7\n");
@@ -339,7 +339,7 @@ namespace GameKitTests
             server.ServeStalling("/upd/bundles/b.tarnu3d", UpdateServer.KitBundle("b.tarnu3d"), 0.4);
             manager.versionLoaded = true;
             manager.StartCoroutine_Auto(manager.MakeResourceUpdate());
-            string updatingB = UpdateTexts.Counted(UpdateTexts.Updating, 2, 4);
+            string updatingB = StartupTexts.Counted(StartupTexts.Updating, 2, 4);
             Assert.IsTrue(EngineFrames.RunUntil(() => manager.statusText == updatingB), Logged());
             KitClock.Start();
             // The first piece arrives in real time while game time stands.
@@ -362,7 +362,7 @@ namespace GameKitTests
                 EngineFrames.Run();
             }
             Assert.IsTrue(manager.updateFailed, "17 s stalled");
-            Assert.AreEqual(UpdateTexts.NetworkError, manager.statusText);
+            Assert.AreEqual(StartupTexts.NetworkError, manager.statusText);
             Assert.IsFalse(File.Exists(storage.PathOf("bundles/b.tarnu3d")));
             Assert.AreEqual("1.2.3.7", LocalVersion());
             Assert.AreEqual(0, handOvers);
@@ -432,12 +432,12 @@ namespace GameKitTests
         public void AMalformedDependencyDocumentFailsTheUpdateVisibly()
         {
             StoreLocally(UpdateServer.ListedStamps());
-            File.WriteAllBytes(storage.PathOf(UpdateAddresses.IndexBundleName), UpdateServer.UpdateBundle("badindex.tarnu3d"));
+            File.WriteAllBytes(storage.PathOf(BootstrapAddresses.IndexBundleName), UpdateServer.UpdateBundle("badindex.tarnu3d"));
             manager.updateInProgress = true;
             manager.StartFollowUp();
             Assert.IsTrue(EngineFrames.RunUntil(() => manager.updateFailed), Logged());
             Assert.IsFalse(manager.updateInProgress);
-            Assert.AreEqual(UpdateTexts.IndexError, manager.statusText);
+            Assert.AreEqual(StartupTexts.IndexError, manager.statusText);
             Assert.IsFalse(manager.bundlesLoaded);
             manager.RetryUpdate();
             Assert.IsTrue(manager.updateInProgress);
@@ -487,7 +487,7 @@ namespace GameKitTests
             CollectionAssert.AreEquivalent(UpdateServer.ListedStamps(), manager.store.ReadHashList());
             CollectionAssert.AreEquivalent(new[] { "/full/bundles/a.tarnu3d", "/full/bundles/b.tarnu3d", "/full/bundles/c.tarnu3d", "/full/bundles/ui/common.tarnu3d" },
                                            BundleRequests());
-            CollectionAssert.AreEqual(UpdateServer.UpdateBundle("data.tarnu3d"), File.ReadAllBytes(storage.PathOf(UpdateAddresses.DataBundleName)));
+            CollectionAssert.AreEqual(UpdateServer.UpdateBundle("data.tarnu3d"), File.ReadAllBytes(storage.PathOf(BootstrapAddresses.DataBundleName)));
             CollectionAssert.AreEqual(new[] { AssetBundleManager.BundleKey("a") }, AssetDependencyMap.Instance.GetDependencies(AssetBundleManager.BundleKey("c")),
                                       "the index bundle's tree is applied");
         }

@@ -4,7 +4,7 @@
 
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/Input/InputManager.h"
-#include "Runtime/Misc/HardwareStatsReport.h"
+#include "Runtime/Misc/SendHardwareStatistics.h"
 #include "Runtime/Misc/PlayerStartup.h"
 #include "Runtime/Misc/PlayerRuntimeState.h"
 #include "Runtime/Misc/PlayerSettings.h"
@@ -119,12 +119,12 @@ TEST_F(PlayerStartupTest, TheHardwareReportGoesOutOnlyToAConfiguredHostAndOnce)
     ReportHooks hooks;
     SetPlayerLoopHooks(&hooks);
     unsetenv("TARNU_HWSTATS_HOST");
-    EXPECT_FALSE(SendHardwareStatsReport());
+    EXPECT_FALSE(SendHardwareStatistics());
     EXPECT_TRUE(hooks.prefs.empty()) << "without a host nothing is recorded either";
 
     setenv("TARNU_HWSTATS_HOST", "stats.example", 1);
-    EXPECT_TRUE(SendHardwareStatsReport());
-    EXPECT_FALSE(SendHardwareStatsReport()) << "StatsDone is set after the first report";
+    EXPECT_TRUE(SendHardwareStatistics());
+    EXPECT_FALSE(SendHardwareStatistics()) << "StatsDone is set after the first report";
     unsetenv("TARNU_HWSTATS_HOST");
     SetPlayerLoopHooks(&LoopHooks());
     EXPECT_EQ(std::vector<std::string>{ "stats.example" }, hooks.posted);
@@ -155,7 +155,7 @@ TEST_F(PlayerStartupTest, TheHardwareReportWaitsForAnInteractiveRunWithTheSettin
         const char* argv[] = { "player", c.option };
         StoreCommandLine(2, argv);
         settings->enableHWStatistics = c.enabled;
-        EXPECT_EQ(SendHardwareStatsReport(), c.sent) << c.option << " " << c.enabled;
+        EXPECT_EQ(SendHardwareStatistics(), c.sent) << c.option << " " << c.enabled;
         EXPECT_EQ(hooks.posted.size(), c.sent ? 1u : 0u) << c.option << " " << c.enabled;
     }
     unsetenv("TARNU_HWSTATS_HOST");

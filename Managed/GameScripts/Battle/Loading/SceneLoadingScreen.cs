@@ -244,6 +244,8 @@ namespace GameScripts.Battle
                 sceneLoad = sceneLoader(name);
         }
 
+        // The level switch (SwitchLevel): this screen is the scene switcher (SceneSwitcher) that keeps
+        // the load's operation.
         public IEnumerator LoadSceneRoutine(string name)
         {
             if (!string.IsNullOrEmpty(Hub.targetSceneName))

@@ -94,6 +94,8 @@ namespace GameScripts.Battle
             return reviveCount == 1 ? 200 : 300;
         }
 
+        // The registry's delayed notice (NotifyAfterDelay): the pending request it sends
+        // (RequestSender::SendPendingRequest) is the revive request.
         public IEnumerator AutoAcceptRevive()
         {
             yield return new WaitForSeconds(AutoReviveSeconds);

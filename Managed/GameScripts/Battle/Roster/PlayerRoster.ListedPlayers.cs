@@ -74,6 +74,10 @@ namespace GameScripts.Battle
             }
         }
 
+        // The roster's delayed actor load (DelayedActorLoad): the pair test (HasPair) is the actor
+        // table's, the looks' bundle names (BundleNameFor, LinkedIdOf) and the model's bundles
+        // (CollectModelBundles) come from ActorLooks, and OnListedPlayerLoaded is the completion
+        // (OnActorBundlesLoaded).
         public IEnumerator LoadListedPlayer(SocketStruct093 record, int index)
         {
             yield return new WaitForSeconds(index * ListedLoadStep);

@@ -28,11 +28,13 @@ namespace GameScripts.Assets
             return BeforeFirstDot(bundleKey) + BundleFileExtension;
         }
 
+        // The cache name (LocalNameOf): the key itself when it is kept.
         public static string BundleFileNameOrKey(string bundleKey, bool keepKey)
         {
             return keepKey ? bundleKey : BeforeFirstDot(bundleKey) + BundleFileExtension;
         }
 
+        // The download name with its blanks encoded (EncodeFileName, and DownloadName of the full download).
         public static string DownloadFileName(string bundleKey) { return BundleFileName(bundleKey).Replace(" ", SpaceEscape); }
 
         public static string AudioPath(string name) { return BundleFolderPrefix + name + AudioFileExtension; }

@@ -36,6 +36,7 @@ namespace GameScripts.Assets
         public string statusText;
         public UITextWidget statusLabel;
         // The hand-over to sign-in; the root script's resources-ready step unless replaced.
+        // The start-up controller's hand-over (StartupController::OnResourcesReady).
         public Action resourcesReady = DefaultResourcesReady;
         bool handedOver;
 
@@ -65,7 +66,7 @@ namespace GameScripts.Assets
             string[] server = VersionText.Split(serverVersion);
             if (server == null)
             {
-                FailUpdate(UpdateTexts.NetworkError, "The configured resource version \"" + serverVersion + "\" is not a version");
+                FailUpdate(StartupTexts.NetworkError, "The configured resource version \"" + serverVersion + "\" is not a version");
                 startedUpdate = UpdateKind.Refused;
                 return;
             }
@@ -101,7 +102,8 @@ namespace GameScripts.Assets
         }
 
         // The current version with the part at the index taken from the new one, also written as the
-        // local version; the current text unchanged (and nothing written) when either is no version.
+        // local version; the current text unchanged (and nothing written) when either is no version
+        // (SetVersionPart).
         public string UpdateVersionPart(string current, string next, int index)
         {
             string[] parts = VersionText.Split(current);
@@ -136,7 +138,7 @@ namespace GameScripts.Assets
 
         // Each "name$value" line of the bundle's main text into the map (a later line of a name
         // wins; lines without '$' are skipped); the bundle and the text are unloaded. False when the
-        // bundle has no main text.
+        // bundle has no main text. The bundle list reader (ReadBundleList).
         public bool LoadTextMapFromBundle(AssetBundle bundle, Dictionary<string, string> map)
         {
             TextAsset text = MainText(bundle);
@@ -158,7 +160,8 @@ namespace GameScripts.Assets
             return found;
         }
 
-        // The bundle's main text as the dependency tree; false when there is none or it is refused.
+        // The bundle's main text as the dependency tree; false when there is none or it is refused
+        // (ApplyIndexBundle).
         public bool LoadDependencyTreeFromBundle(AssetBundle bundle)
         {
             TextAsset text = MainText(bundle);
@@ -192,8 +195,9 @@ namespace GameScripts.Assets
             return SettingFolders[folder] + UIDownloadPanel.FixedFileName;
         }
 
-        public IEnumerator MakeResourceUpdate() { return ResourceUpdate(); }
+        public IEnumerator MakeResourceUpdate() { return UpdateResources(); }
 
+        // StartUpdate.
         public void StartResourceUpdate()
         {
             if (startedUpdate != UpdateKind.PackageUpdate)
@@ -201,15 +205,16 @@ namespace GameScripts.Assets
             StartCoroutine_Auto(MakeResourceUpdate());
         }
 
+        // StartLocalLoad.
         public void StartFollowUp() { StartCoroutine_Auto(MakeFollowUp()); }
 
-        public IEnumerator MakeFollowUp() { return FollowUp(); }
+        public IEnumerator MakeFollowUp() { return LoadLocalBundles(); }
 
         public IEnumerator MakeIdleCoroutine() { return CheckReachability(); }
 
         public IEnumerator MakeStartupCoroutine() { return FetchVersionFile(); }
 
-        public IEnumerator MakePackageUpdate(string targetVersion) { return PackageUpdate(targetVersion); }
+        public IEnumerator MakePackageUpdate(string targetVersion) { return DownloadAllResources(targetVersion); }
 
         public IEnumerator MakeTaskCoroutineA(object targetVersion) { return DownloadInParallel(targetVersion as string); }
 

@@ -24,7 +24,8 @@ namespace GameScripts.Assets
         public bool versionLoaded;
         public bool bundlesLoaded;
         public bool downloading;
-        // The integer the version file's note carries, when it carries one.
+        // The integer the version file's note carries, when it carries one (the start-up settings,
+        // StartupSettings, hold nothing else).
         public int startupSetting;
         public int downloadWorkerCount = DefaultDownloadWorkerCount;
         public readonly StallWatch stall = new StallWatch();
@@ -37,11 +38,11 @@ namespace GameScripts.Assets
 
         IEnumerator FetchVersionFile()
         {
-            ShowStatus(UpdateTexts.Checking);
-            WWW download = UpdateAddresses.Open(UpdateAddresses.VersionFileAddress);
+            ShowStatus(StartupTexts.Checking);
+            WWW download = BootstrapAddresses.Open(BootstrapAddresses.VersionFileAddress);
             if (download == null)
             {
-                FailUpdate(UpdateTexts.NetworkError, "The version file is not fetched");
+                FailUpdate(StartupTexts.NetworkError, "The version file is not fetched");
                 yield break;
             }
             while (!download.isDone)
@@ -51,7 +52,7 @@ namespace GameScripts.Assets
             download.Dispose();
             if (manifest == null)
             {
-                FailUpdate(UpdateTexts.NetworkError, "The version file is not read: " + failure);
+                FailUpdate(StartupTexts.NetworkError, "The version file is not read: " + failure);
                 yield break;
             }
             Debug.LogMessage("Version file read: " + manifest.GetVersion().text);
@@ -70,7 +71,7 @@ namespace GameScripts.Assets
             failure = download.error;
             if (failure != null)
                 return null;
-            UpdateManifest manifest = UpdateManifest.Read(download.bytes, UpdateAddresses.UpdateHost, out failure);
+            UpdateManifest manifest = UpdateManifest.Read(download.bytes, BootstrapAddresses.UpdateHost, out failure);
             if (manifest != null && !VersionText.IsValid(manifest.GetVersion().text))
             {
                 failure = "the announced version \"" + manifest.GetVersion().text + "\" is not a version";
@@ -104,13 +105,13 @@ namespace GameScripts.Assets
             return download.error;
         }
 
-        IEnumerator ResourceUpdate()
+        IEnumerator UpdateResources()
         {
             updateInProgress = true;
-            WWW download = UpdateAddresses.Open(UpdateAddresses.VersionFileAddress);
+            WWW download = BootstrapAddresses.Open(BootstrapAddresses.VersionFileAddress);
             if (download == null)
             {
-                FailUpdate(UpdateTexts.NetworkError, "The version file is not fetched");
+                FailUpdate(StartupTexts.NetworkError, "The version file is not fetched");
                 yield break;
             }
             IEnumerator wait = AwaitWithStallTimeout(download);
@@ -121,7 +122,7 @@ namespace GameScripts.Assets
             download.Dispose();
             if (manifest == null)
             {
-                FailUpdate(UpdateTexts.NetworkError, "The version file is not read: " + failure);
+                FailUpdate(StartupTexts.NetworkError, "The version file is not read: " + failure);
                 yield break;
             }
             updateBaseAddress = StoragePaths.WithTrailingSlash(manifest.GetBaseAddress());
@@ -131,33 +132,36 @@ namespace GameScripts.Assets
             if (!VersionText.IsValid(local))
                 local = remoteParts[0] + VersionText.Separator + remoteParts[1] + VersionText.Separator + StartingResourceParts;
             string[] localParts = VersionText.Split(local);
+            // The version info's comparisons (VersionInfo::IsResourceOutdated, IsDataOutdated) on the
+            // parts of the version records (VersionNumbers); the application part (IsAppOutdated) is
+            // not used here.
             bool resourcesOutdated = VersionText.Number(localParts, 2) < VersionText.Number(remoteParts, 2) && !Options.skipResources;
             bool dataOutdated = VersionText.Number(localParts, 3) < VersionText.Number(remoteParts, 3) && !Options.skipData;
             var remoteList = new Dictionary<string, string>();
             if (resourcesOutdated || dataOutdated)
             {
-                ShowStatus(UpdateTexts.Checking);
+                ShowStatus(StartupTexts.Checking);
                 var fetch = new BundleFetch();
                 IEnumerator list = FetchFileList(updateBaseAddress, remoteList, fetch);
                 while (list.MoveNext())
                     yield return list.Current;
                 if (fetch.failure != null)
                 {
-                    FailUpdate(UpdateTexts.FileListError, "The file list is not read: " + fetch.failure);
+                    FailUpdate(StartupTexts.FileListError, "The file list is not read: " + fetch.failure);
                     yield break;
                 }
             }
             if (resourcesOutdated)
             {
                 var index = new BundleFetch();
-                IEnumerator indexSteps = FetchVerified(updateBaseAddress, UpdateAddresses.IndexBundleName, remoteList, true, index);
+                IEnumerator indexSteps = FetchVerified(updateBaseAddress, BootstrapAddresses.IndexBundleName, remoteList, true, index);
                 while (indexSteps.MoveNext())
                     yield return indexSteps.Current;
                 if (index.failure == null && !LoadDependencyTreeFromBundle(index.bundle))
                     index.failure = "its dependency document is malformed";
                 if (index.failure != null)
                 {
-                    FailUpdate(UpdateTexts.IndexError, "The index bundle is not applied: " + index.failure);
+                    FailUpdate(StartupTexts.IndexError, "The index bundle is not applied: " + index.failure);
                     yield break;
                 }
                 var entries = BundleEntries(remoteList);
@@ -167,33 +171,33 @@ namespace GameScripts.Assets
                     string name = entries[i].Key, stamp = entries[i].Value;
                     if (!IsNewOrChanged(name, stamp))
                     {
-                        ShowStatus(UpdateTexts.Counted(UpdateTexts.Verifying, i + 1, entries.Count));
+                        ShowStatus(StartupTexts.Counted(StartupTexts.Verifying, i + 1, entries.Count));
                         yield return 0;
                         continue;
                     }
-                    ShowStatus(UpdateTexts.Counted(UpdateTexts.Updating, i + 1, entries.Count));
+                    ShowStatus(StartupTexts.Counted(StartupTexts.Updating, i + 1, entries.Count));
                     var entry = new BundleFetch();
                     IEnumerator steps = FetchAndStore(updateBaseAddress, name, stamp, true, entry);
                     while (steps.MoveNext())
                         yield return steps.Current;
                     if (entry.failure != null)
                     {
-                        FailUpdate(UpdateTexts.NetworkError, "The bundle " + name + " is not updated: " + entry.failure);
+                        FailUpdate(StartupTexts.NetworkError, "The bundle " + name + " is not updated: " + entry.failure);
                         yield break;
                     }
                 }
-                ShowStatus(UpdateTexts.LoadingIndex);
+                ShowStatus(StartupTexts.LoadingIndex);
                 progress = 0f;
-                if (!WriteCached(index.bytes, UpdateAddresses.IndexBundleName, out failure))
+                if (!WriteCached(index.bytes, BootstrapAddresses.IndexBundleName, out failure))
                 {
-                    FailUpdate(UpdateTexts.IndexDownloadError, "The index bundle is not stored: " + failure);
+                    FailUpdate(StartupTexts.IndexDownloadError, "The index bundle is not stored: " + failure);
                     yield break;
                 }
                 local = UpdateVersionPart(local, remote, 2);
             }
             if (dataOutdated)
             {
-                ShowStatus(UpdateTexts.LoadingData);
+                ShowStatus(StartupTexts.LoadingData);
                 progress = 0f;
                 var data = new BundleFetch();
                 IEnumerator dataSteps = FetchDataBundle(updateBaseAddress, remoteList, data);
@@ -201,7 +205,7 @@ namespace GameScripts.Assets
                     yield return dataSteps.Current;
                 if (data.failure != null)
                 {
-                    FailUpdate(UpdateTexts.DataError, "The data bundle is not updated: " + data.failure);
+                    FailUpdate(StartupTexts.DataError, "The data bundle is not updated: " + data.failure);
                     yield break;
                 }
                 local = UpdateVersionPart(local, remote, 3);
@@ -221,7 +225,7 @@ namespace GameScripts.Assets
 
         IEnumerator FetchFileList(string baseAddress, Dictionary<string, string> list, BundleFetch fetch)
         {
-            WWW download = UpdateAddresses.Open(baseAddress + UpdateAddresses.FileListName);
+            WWW download = BootstrapAddresses.Open(baseAddress + BootstrapAddresses.FileListName);
             if (download == null)
             {
                 fetch.failure = "its address is refused";
@@ -258,7 +262,7 @@ namespace GameScripts.Assets
                 fetch.failure = "its name is refused";
                 yield break;
             }
-            WWW download = UpdateAddresses.Open(baseAddress + DownloadFileName(name));
+            WWW download = BootstrapAddresses.Open(baseAddress + DownloadFileName(name));
             if (download == null)
             {
                 fetch.failure = "its address is refused";
@@ -294,7 +298,7 @@ namespace GameScripts.Assets
         // loaded, any other is not kept.
         IEnumerator FetchAndStore(string baseAddress, string name, string stamp, bool stallTimeout, BundleFetch fetch)
         {
-            bool resident = UpdateAddresses.IsResident(name);
+            bool resident = BootstrapAddresses.IsResident(name);
             IEnumerator steps = FetchBytes(baseAddress, name, stamp, stallTimeout, resident, fetch);
             while (steps.MoveNext())
                 yield return steps.Current;
@@ -319,12 +323,12 @@ namespace GameScripts.Assets
         IEnumerator FetchDataBundle(string baseAddress, Dictionary<string, string> list, BundleFetch fetch)
         {
             string stamp;
-            if (!list.TryGetValue(UpdateAddresses.DataBundleName, out stamp))
+            if (!list.TryGetValue(BootstrapAddresses.DataBundleName, out stamp))
             {
                 fetch.failure = "the file list has no stamp for it";
                 yield break;
             }
-            WWW download = UpdateAddresses.Open(baseAddress + UpdateAddresses.DataBundleName);
+            WWW download = BootstrapAddresses.Open(baseAddress + BootstrapAddresses.DataBundleName);
             if (download == null)
             {
                 fetch.failure = "its address is refused";
@@ -342,7 +346,7 @@ namespace GameScripts.Assets
                 if (!ContentStamp.Matches(bytes, stamp))
                     fetch.failure = "its content does not match its stamp";
                 else
-                    WriteCached(bytes, UpdateAddresses.DataBundleName, out fetch.failure);
+                    WriteCached(bytes, BootstrapAddresses.DataBundleName, out fetch.failure);
             }
             download.Dispose();
         }
@@ -374,25 +378,25 @@ namespace GameScripts.Assets
         {
             var entries = new List<KeyValuePair<string, string>>();
             foreach (KeyValuePair<string, string> entry in list)
-                if (!UpdateAddresses.IsFixedBundle(entry.Key))
+                if (!BootstrapAddresses.IsFixedBundle(entry.Key))
                     entries.Add(entry);
             return entries;
         }
 
-        IEnumerator FollowUp()
+        IEnumerator LoadLocalBundles()
         {
-            ShowStatus(UpdateTexts.LoadingLocalBundles);
+            ShowStatus(StartupTexts.LoadingLocalBundles);
             if (!Options.skipResources)
             {
                 var index = new LocalBundle();
-                IEnumerator steps = OpenLocalBundle(UpdateAddresses.IndexBundleName, index);
+                IEnumerator steps = OpenLocalBundle(BootstrapAddresses.IndexBundleName, index);
                 while (steps.MoveNext())
                     yield return steps.Current;
                 if (index.failure == null && !LoadDependencyTreeFromBundle(index.bundle))
                     index.failure = "its dependency document is malformed";
                 if (index.failure != null)
                 {
-                    FailUpdate(UpdateTexts.IndexError, "The local index bundle is not loaded: " + index.failure);
+                    FailUpdate(StartupTexts.IndexError, "The local index bundle is not loaded: " + index.failure);
                     yield break;
                 }
             }
@@ -401,12 +405,12 @@ namespace GameScripts.Assets
                 // A data bundle handed over before is released first: the new one may be the same.
                 Singleton<AssetSource>.instance.SetBundle(null);
                 var data = new LocalBundle();
-                IEnumerator steps = OpenLocalBundle(UpdateAddresses.DataBundleName, data);
+                IEnumerator steps = OpenLocalBundle(BootstrapAddresses.DataBundleName, data);
                 while (steps.MoveNext())
                     yield return steps.Current;
                 if (data.failure != null)
                 {
-                    FailUpdate(UpdateTexts.DataError, "The local data bundle is not loaded: " + data.failure);
+                    FailUpdate(StartupTexts.DataError, "The local data bundle is not loaded: " + data.failure);
                     yield break;
                 }
                 Singleton<AssetSource>.instance.SetBundle(data.bundle);
@@ -444,10 +448,10 @@ namespace GameScripts.Assets
             download.Dispose();
         }
 
-        IEnumerator PackageUpdate(string target)
+        IEnumerator DownloadAllResources(string target)
         {
             Debug.LogMessage("Full download of version " + target);
-            string baseAddress = StoragePaths.WithTrailingSlash(UpdateAddresses.FullDownloadBase);
+            string baseAddress = StoragePaths.WithTrailingSlash(BootstrapAddresses.FullDownloadBase);
             var list = new Dictionary<string, string>();
             var fetch = new BundleFetch();
             IEnumerator listSteps = StartFullDownload(baseAddress, list, fetch);
@@ -461,14 +465,14 @@ namespace GameScripts.Assets
                 progress = (float)(i + 1) / entries.Count;
                 if (!IsNewOrChanged(entries[i].Key, entries[i].Value))
                     continue;
-                ShowStatus(UpdateTexts.DownloadingOneFile);
+                ShowStatus(StartupTexts.DownloadingOneFile);
                 var entry = new BundleFetch();
                 IEnumerator steps = FetchAndStore(baseAddress, entries[i].Key, entries[i].Value, false, entry);
                 while (steps.MoveNext())
                     yield return steps.Current;
                 if (entry.failure != null)
                 {
-                    FailUpdate(UpdateTexts.NetworkError, "The bundle " + entries[i].Key + " is not downloaded: " + entry.failure);
+                    FailUpdate(StartupTexts.NetworkError, "The bundle " + entries[i].Key + " is not downloaded: " + entry.failure);
                     yield break;
                 }
             }
@@ -478,7 +482,7 @@ namespace GameScripts.Assets
                 yield return fixedSteps.Current;
             if (fixedBundles.failure != null)
             {
-                FailUpdate(UpdateTexts.IndexDownloadError, "The full download is not complete: " + fixedBundles.failure);
+                FailUpdate(StartupTexts.IndexDownloadError, "The full download is not complete: " + fixedBundles.failure);
                 yield break;
             }
             store.WriteVersion(target);
@@ -494,10 +498,10 @@ namespace GameScripts.Assets
                 yield return listSteps.Current;
             if (fetch.failure != null)
             {
-                FailUpdate(UpdateTexts.FileListError, "The full file list is not read: " + fetch.failure);
+                FailUpdate(StartupTexts.FileListError, "The full file list is not read: " + fetch.failure);
                 yield break;
             }
-            ShowStatus(UpdateTexts.DownloadingAll);
+            ShowStatus(StartupTexts.DownloadingAll);
             progress = 0f;
         }
 
@@ -505,9 +509,9 @@ namespace GameScripts.Assets
         // first download has no other source of the data bundle).
         IEnumerator FetchFixedBundles(string baseAddress, Dictionary<string, string> list, BundleFetch fetch)
         {
-            foreach (string name in new[] { UpdateAddresses.IndexBundleName, UpdateAddresses.DataBundleName })
+            foreach (string name in new[] { BootstrapAddresses.IndexBundleName, BootstrapAddresses.DataBundleName })
             {
-                if (name == UpdateAddresses.DataBundleName && !list.ContainsKey(name))
+                if (name == BootstrapAddresses.DataBundleName && !list.ContainsKey(name))
                     yield break;
                 string stamp;
                 if (!list.TryGetValue(name, out stamp))
@@ -533,7 +537,7 @@ namespace GameScripts.Assets
         {
             Debug.LogMessage("Parallel full download of version " + target);
             targetVersion = target;
-            string baseAddress = StoragePaths.WithTrailingSlash(UpdateAddresses.FullDownloadBase);
+            string baseAddress = StoragePaths.WithTrailingSlash(BootstrapAddresses.FullDownloadBase);
             parallelList = new Dictionary<string, string>();
             var fetch = new BundleFetch();
             IEnumerator listSteps = StartFullDownload(baseAddress, parallelList, fetch);
@@ -560,7 +564,7 @@ namespace GameScripts.Assets
         {
             record.busy = true;
             record.succeeded = false;
-            string baseAddress = StoragePaths.WithTrailingSlash(UpdateAddresses.FullDownloadBase);
+            string baseAddress = StoragePaths.WithTrailingSlash(BootstrapAddresses.FullDownloadBase);
             foreach (KeyValuePair<string, string> entry in new List<KeyValuePair<string, string>>(record.entries))
             {
                 if (!IsNewOrChanged(entry.Key, entry.Value))
@@ -588,22 +592,22 @@ namespace GameScripts.Assets
             foreach (TaskRecord record in taskRecords)
                 if (!record.succeeded)
                 {
-                    FailUpdate(UpdateTexts.NetworkError, "The parallel download is not complete: worker " + record.count + " failed");
+                    FailUpdate(StartupTexts.NetworkError, "The parallel download is not complete: worker " + record.count + " failed");
                     yield break;
                 }
             if (parallelList == null || targetVersion == null)
             {
-                FailUpdate(UpdateTexts.NetworkError, "No parallel download ran");
+                FailUpdate(StartupTexts.NetworkError, "No parallel download ran");
                 yield break;
             }
-            string baseAddress = StoragePaths.WithTrailingSlash(UpdateAddresses.FullDownloadBase);
+            string baseAddress = StoragePaths.WithTrailingSlash(BootstrapAddresses.FullDownloadBase);
             var fixedBundles = new BundleFetch();
             IEnumerator fixedSteps = FetchFixedBundles(baseAddress, parallelList, fixedBundles);
             while (fixedSteps.MoveNext())
                 yield return fixedSteps.Current;
             if (fixedBundles.failure != null)
             {
-                FailUpdate(UpdateTexts.IndexDownloadError, "The parallel download is not complete: " + fixedBundles.failure);
+                FailUpdate(StartupTexts.IndexDownloadError, "The parallel download is not complete: " + fixedBundles.failure);
                 yield break;
             }
             taskRecords.Clear();
@@ -614,7 +618,7 @@ namespace GameScripts.Assets
 
         IEnumerator CheckReachability()
         {
-            WWW download = UpdateAddresses.Open(UpdateAddresses.VersionFileAddress);
+            WWW download = BootstrapAddresses.Open(BootstrapAddresses.VersionFileAddress);
             if (download == null)
                 yield break;
             while (!download.isDone)
@@ -622,7 +626,7 @@ namespace GameScripts.Assets
             if (download.error != null)
             {
                 Debug.LogErrorMessage("The update server is not reachable: " + download.error);
-                ShowStatus(UpdateTexts.NetworkError);
+                ShowStatus(StartupTexts.NetworkError);
             }
             download.Dispose();
         }

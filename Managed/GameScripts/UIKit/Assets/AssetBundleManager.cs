@@ -3,7 +3,8 @@
 // otherwise to asset bundles in local storage, loaded with their dependencies by batched requests
 // that up to workerCount loader coroutines serve in parallel. One request is served at a time;
 // Update starts the next and invokes its callback once every loader is done. The game's root
-// script (GlobalController) holds the one instance.
+// script (GlobalController) holds the one instance. It is the start-up resource manager too (no
+// separate ResourceBootstrap): its update routines run before sign-in.
 using System;
 using System.Collections;
 using System.Collections.Generic;
@@ -236,7 +237,8 @@ namespace GameScripts.Assets
             }
         }
 
-        // n names over w loaders: n / w each, one more for the first n mod w (at least one loader).
+        // n names over w loaders: n / w each, one more for the first n mod w (at least one loader);
+        // the group splitter (GroupSplitter) of the loaders and of the parallel download.
         public static int[] SliceSizes(int count, int loaders)
         {
             loaders = Math.Max(1, loaders);
@@ -260,7 +262,9 @@ namespace GameScripts.Assets
         // One loader: each name of the slice that is not loaded yet is opened from local storage,
         // awaited and kept in the table; a failure is logged and listed with the request. Both
         // count as loaded.
-        public IEnumerator MakeBundleLoader(List<string> names, int index)
+        public IEnumerator MakeBundleLoader(List<string> names, int index) { return LoadBundleSet(names, index); }
+
+        IEnumerator LoadBundleSet(List<string> names, int index)
         {
             BundleWorkerState record = workers[index];
             AssetLoadRequest request = current;

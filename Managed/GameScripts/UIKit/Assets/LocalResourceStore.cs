@@ -1,7 +1,8 @@
 // What lies in the storage root (StoragePaths.storageRoot): the version file (its first line is the
 // local resource version), the hash list (one "name$hash" line per downloaded file) and the
 // downloaded files. Whole-file rewrites go to a temporary file that then replaces the old one, so
-// an interrupted write leaves the previous file. File-system failures reach the caller.
+// an interrupted write leaves the previous file. File-system failures reach the caller. The bundle
+// file cache of the start-up resource update (BundleFileCache).
 using System.Collections.Generic;
 using System.IO;
 using System.Text;
@@ -42,9 +43,10 @@ namespace GameScripts.Assets
         // False for a missing file, an empty one and one whose first line is empty.
         public bool HasVersion() { return !string.IsNullOrEmpty(FirstLine(versionPath)); }
 
-        // Null when there is no usable version.
+        // Null when there is no usable version (ReadLocalVersion).
         public string ReadVersion() { return HasVersion() ? FirstLine(versionPath) : null; }
 
+        // SaveVersion.
         public void WriteVersion(string version)
         {
             Debug.LogMessage("Local resource version " + version);
@@ -70,6 +72,7 @@ namespace GameScripts.Assets
             return hashes;
         }
 
+        // AddListEntry.
         public void AppendHash(string name, string hash)
         {
             byte[] line = TextEncoding.GetBytes(name + HashSeparator + hash + LineEnding);
@@ -78,7 +81,7 @@ namespace GameScripts.Assets
         }
 
         // Every line of that name gets the hash; the order stays and a name without a line is not
-        // added.
+        // added (UpdateListEntry).
         public void ReplaceHash(string name, string hash)
         {
             var lines = new List<string>();
@@ -110,7 +113,7 @@ namespace GameScripts.Assets
             return true;
         }
 
-        // A download of the local file; null (logged) when the name is refused.
+        // A download of the local file; null (logged) when the name is refused (OpenCached).
         public WWW OpenLocalFile(string relativePath)
         {
             string path = LocalPathCheck.Resolve(Root, relativePath);

@@ -1,4 +1,4 @@
-#include "Runtime/Misc/HardwareStatsReport.h"
+#include "Runtime/Misc/SendHardwareStatistics.h"
 
 #include <cstdlib>
 
@@ -6,7 +6,7 @@
 #include "Runtime/Misc/PlayerSettings.h"
 #include "Runtime/Utilities/CommandLine.h"
 
-bool SendHardwareStatsReport()
+bool SendHardwareStatistics()
 {
     const char* host = std::getenv("TARNU_HWSTATS_HOST");
     if (host == nullptr || host[0] == '\0')

@@ -4,4 +4,4 @@
 // ("enableHWStatistics") and it has not been sent from this installation before (the preference
 // "StatsDone"). True when it was sent.
 
-bool SendHardwareStatsReport();
+bool SendHardwareStatistics();

@@ -4,7 +4,7 @@ using GameScripts.Net;
 
 namespace GameScripts.Update
 {
-    public static class UpdateTexts
+    public static class StartupTexts
     {
         public static string NetworkError { get { return LoaderTextConfig.LoaderText01; } }
         public static string Checking { get { return LoaderTextConfig.LoaderText02; } }

@@ -7,7 +7,7 @@ using TarnuEngine;
 
 namespace GameScripts.Update
 {
-    public static class UpdateAddresses
+    public static class BootstrapAddresses
     {
         // The file list bundle (bundle name to content stamp), the index bundle (the dependency
         // tree) and the data bundle, by name under every base and in local storage.

@@ -1,4 +1,4 @@
-#include "Runtime/ExportGenerated/GUIContentFromManaged.h"
+#include "Runtime/ExportGenerated/TempGUIContentFromManaged.h"
 
 #include "Runtime/BaseClasses/BaseObject.h"
 #include "Runtime/Scripting/ScriptingObjectWrapper.h"
@@ -37,7 +37,7 @@ MonoObject* FieldObject(MonoObject* object, MonoClassField* field)
 }
 } // namespace
 
-bool GUIContentFromManaged(ScriptingObject* managed, GUIContent& content)
+bool TempGUIContentFromManaged(ScriptingObject* managed, GUIContent& content)
 {
     MonoObject* object = reinterpret_cast<MonoObject*>(managed);
     if (object == nullptr)

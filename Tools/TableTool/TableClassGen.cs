@@ -18,6 +18,7 @@ namespace TableTool
             public int number;
             public string field;
             public string asset;
+            public string className;     // the column-index class ExlColumnIndexNNN, NNN the slot
             public List<string> columns; // null: no column-index class
             public int line;
         }
@@ -60,14 +61,19 @@ namespace TableTool
                     continue;
                 }
                 int colon = Array.IndexOf(words, ":");
-                if (words.Length < 3 || (colon >= 0 && colon != 3))
-                    throw new FormatException(listPath + ":" + (i + 1) + ": expected <slot> <field> <asset> [: <columns>]");
+                if ((colon < 0 && words.Length != 3) || (colon >= 0 && colon != 4))
+                    throw new FormatException(listPath + ":" + (i + 1) + ": expected <slot> <field> <asset> [<class> : <columns>]");
+                int number = int.Parse(words[0], CultureInfo.InvariantCulture);
+                string className = string.Format(CultureInfo.InvariantCulture, "ExlColumnIndex{0:D3}", number);
+                if (colon >= 0 && words[3] != className)
+                    throw new FormatException(listPath + ":" + (i + 1) + ": the column-index class of slot " + number + " is " + className);
                 slots.Add(new Slot
                 {
-                    number = int.Parse(words[0], CultureInfo.InvariantCulture),
+                    number = number,
                     field = words[1],
                     asset = words[2],
-                    columns = colon < 0 ? null : words.Skip(4).ToList(),
+                    className = className,
+                    columns = colon < 0 ? null : words.Skip(5).ToList(),
                     line = i + 1,
                 });
             }
@@ -125,7 +131,7 @@ namespace TableTool
 
         static void WriteColumnIndex(StringBuilder output, Slot slot, string listPath)
         {
-            string name = string.Format(CultureInfo.InvariantCulture, "ExlColumnIndex{0:D3}", slot.number);
+            string name = slot.className;
             bool component = slot.columns.Remove("component");
             var fields = new StringBuilder();
             var resolve = new StringBuilder();
@@ -217,7 +223,7 @@ namespace TableTool
             output.Append("    public static class ExlColumnIndexes\n    {\n");
             output.Append("        // Resolves every column-index class against the loaded slots.\n        public static void ResolveAll()\n        {\n");
             foreach (Slot slot in slots.Where(s => s.columns != null))
-                output.AppendFormat(CultureInfo.InvariantCulture, "            ExlColumnIndex{0:D3}.Resolve();\n", slot.number);
+                output.AppendFormat("            {0}.Resolve();\n", slot.className);
             output.Append("        }\n    }\n");
         }
     }

@@ -1,5 +1,6 @@
 // Every configuration table of the game, one slot each (ExlTableList.txt), loaded at start-up by
-// LoadAll, and the two text lookups. Held by Singleton<ExlTableSet>.
+// LoadAll, and the two text lookups. Held by Singleton<ExlTableSet>. The slots (configTable002 ...)
+// and their static read accessors (ConfigTable002 ...) are generated from the list.
 using System;
 using GameScripts.Assets;
 using TarnuEngine;

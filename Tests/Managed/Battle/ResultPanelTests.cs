@@ -246,7 +246,7 @@ namespace BattleTests
         public void TheDialogueBoxOpensOnTheLineAndItsCloseGoesOnWithTheArea()
         {
             ExlTableSet tables = Singleton<ExlTableSet>.instance;
-            ExlTable talksBefore = tables.dialogueTable;
+            ExlTable talksBefore = tables.configTable071;
             try
             {
                 using (var scene = new BattleScene(0, 31, BattleScene.Player(2)))
@@ -255,8 +255,8 @@ namespace BattleTests
                     scene.Frames(1);
                     registry.calls.Clear();
                     var rows = new[] { new ExlRow_kx(new object[] { 40, "first line" }), new ExlRow_kx(new object[] { 41, "second line" }) };
-                    tables.dialogueTable = new ExlTable(rows, new Dictionary<string, int> { { "id", 0 }, { "text", 1 } });
-                    tables.dialogueTable.BuildIdIndex();
+                    tables.configTable071 = new ExlTable(rows, new Dictionary<string, int> { { "id", 0 }, { "text", 1 } });
+                    tables.configTable071.BuildIdIndex();
                     var box = Part<DialogueBox>(scene, "dialogue");
                     box.label = Label(scene, "dialogue text");
                     box.GameObjectGetter().SetActive(false);
@@ -282,7 +282,7 @@ namespace BattleTests
             }
             finally
             {
-                tables.dialogueTable = talksBefore;
+                tables.configTable071 = talksBefore;
             }
         }
 

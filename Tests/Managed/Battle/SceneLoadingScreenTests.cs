@@ -49,7 +49,7 @@ namespace BattleTests
             Hub.localPlayerInfo = new LocalPlayerInfo(5000, 12, "Fixture", 0);
             targetBefore = Hub.targetSceneName;
             sceneBefore = Hub.currentScene;
-            tipsBefore = Singleton<ExlTableSet>.instance.tipTable;
+            tipsBefore = Singleton<ExlTableSet>.instance.configTable039;
             sceneLoaderBefore = SceneLoadingScreen.sceneLoader;
             levelLoaderBefore = GameEventHub.levelLoader;
             scenesLoaded.Clear();
@@ -73,7 +73,7 @@ namespace BattleTests
             Hub.localPlayerInfo = playerBefore;
             Hub.targetSceneName = targetBefore;
             Hub.currentScene = sceneBefore;
-            Singleton<ExlTableSet>.instance.tipTable = tipsBefore;
+            Singleton<ExlTableSet>.instance.configTable039 = tipsBefore;
             GameEventHub.guideFlagA = GameEventHub.guideFlagB = false;
         }
 
@@ -95,7 +95,7 @@ namespace BattleTests
             var rows = new List<object[]>();
             for (int id = 1; id <= 5; id++)
                 rows.Add(new object[] { id, "tip " + id });
-            Singleton<ExlTableSet>.instance.tipTable = TableFixtures.Indexed(new[] { "id", "text" }, rows.ToArray());
+            Singleton<ExlTableSet>.instance.configTable039 = TableFixtures.Indexed(new[] { "id", "text" }, rows.ToArray());
             SceneLoadingScreen screen = Screen();
             var seen = new HashSet<string>();
             for (int i = 0; i < 200; i++)

@@ -108,7 +108,7 @@ namespace GameTests
             var rows = new[] { new ExlRow_kx(new object[] { 1, "0" }), new ExlRow_kx(new object[] { 2, "FFAA00" }) };
             var table = new ExlTable(rows, new Dictionary<string, int> { { "id", 0 }, { "tag", 1 } });
             table.BuildIdIndex();
-            Singleton<ExlTableSet>.instance.chatRankTable = table;
+            Singleton<ExlTableSet>.instance.configTable056 = table;
             ExlColumnIndex056.Resolve();
             try
             {
@@ -121,7 +121,7 @@ namespace GameTests
             }
             finally
             {
-                Singleton<ExlTableSet>.instance.chatRankTable = null;
+                Singleton<ExlTableSet>.instance.configTable056 = null;
             }
         }
 
@@ -166,7 +166,7 @@ namespace GameTests
         public void ThePhrasePanelListsTheQuickPhrasesAndAPhraseIsSent()
         {
             var rows = new[] { new ExlRow_kx(new object[] { 1, "hello all" }), new ExlRow_kx(new object[] { 2, "good game" }) };
-            Singleton<ExlTableSet>.instance.quickPhraseTable = new ExlTable(rows, new Dictionary<string, int> { { "id", 0 }, { "phrase", 1 } });
+            Singleton<ExlTableSet>.instance.configTable055 = new ExlTable(rows, new Dictionary<string, int> { { "id", 0 }, { "phrase", 1 } });
             ExlColumnIndex055.Resolve();
             try
             {
@@ -182,7 +182,7 @@ namespace GameTests
             }
             finally
             {
-                Singleton<ExlTableSet>.instance.quickPhraseTable = null;
+                Singleton<ExlTableSet>.instance.configTable055 = null;
             }
         }
     }

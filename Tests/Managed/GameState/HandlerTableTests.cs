@@ -407,15 +407,15 @@ namespace GameStateEngineTests
 
             // A sword of quality 3 with an equipment row and its slot empty: an item guide (type 8).
             ExlTableSet tables = Singleton<ExlTableSet>.instance;
-            ExlTable savedTriggers = tables.guideTriggerTable;
-            tables.guideTriggerTable = new ExlTable(new[] { new ExlRow_kx(new object[] { 6, -1, 8, 0, -1, "4", "1~99", 0 }) },
+            ExlTable savedTriggers = tables.configTable040;
+            tables.configTable040 = new ExlTable(new[] { new ExlRow_kx(new object[] { 6, -1, 8, 0, -1, "4", "1~99", 0 }) },
                 new Dictionary<string, int> { { "id", 0 }, { "guideId", 1 }, { "triggerType", 2 }, { "triggerValue", 3 }, { "requiredQuest", 4 }, { "guideTextIds", 5 }, { "parameter", 6 }, { "highlight", 7 } });
             ExlColumnIndex040.Resolve();
             Dispatch(Frame(10215, new SocketStruct185 { Field1 = 7002, Field2 = 3, Field3 = new SocketStruct094 { Field1 = 1001, Field2 = 1, Field3 = "" } }));
             GameScripts.GameData.Guides.GuideCandidate due = Hub.guidePopUpManager.candidates.Single();
             Assert.AreEqual(new object[] { 8, "1001", "7002" }, new object[] { due.type, due.param, due.itemUidText });
             Hub.guidePopUpManager.ClearCandidates();
-            tables.guideTriggerTable = savedTriggers;
+            tables.configTable040 = savedTriggers;
             ExlColumnIndex040.Resolve();
 
             CollectionAssert.AreEqual(new[] { "Signal178(ClientItem,2)" }, Dispatch(Frame(10216, new SocketStruct015 { Field1 = 7001, Field2 = 4 })));

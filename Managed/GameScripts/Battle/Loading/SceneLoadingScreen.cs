@@ -202,7 +202,7 @@ namespace GameScripts.Battle
         // Tip ids run from 1 to the row count.
         public void ShowRandomTip()
         {
-            ExlTable tips = ExlTableSet.TipTable;
+            ExlTable tips = ExlTableSet.ConfigTable039;
             if (tips == null)
                 return;
             tipTimer = TipSeconds;

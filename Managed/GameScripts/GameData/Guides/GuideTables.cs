@@ -6,12 +6,12 @@ namespace GameScripts.GameData.Guides
 {
     public static class GuideTables
     {
-        public static ExlTable Triggers { get { return ExlTableSet.GuideTriggerTable; } }
-        public static ExlTable Texts { get { return ExlTableSet.GuideTextTable; } }
-        public static ExlTable PopUps { get { return ExlTableSet.GuidePopUpTable; } }
-        public static ExlTable Markers { get { return ExlTableSet.MarkerTable; } }
-        public static ExlTable Tips { get { return ExlTableSet.TipTable; } }
-        public static ExlTable Classes { get { return ExlTableSet.ClassTable; } }
+        public static ExlTable Triggers { get { return ExlTableSet.ConfigTable040; } }
+        public static ExlTable Texts { get { return ExlTableSet.ConfigTable054; } }
+        public static ExlTable PopUps { get { return ExlTableSet.ConfigTable041; } }
+        public static ExlTable Markers { get { return ExlTableSet.ConfigTable049; } }
+        public static ExlTable Tips { get { return ExlTableSet.ConfigTable039; } }
+        public static ExlTable Classes { get { return ExlTableSet.ConfigTable042; } }
 
         // The equipment slot of an equipment attribute row.
         public static int EquipSlotColumn { get { return ExlColumnIndex008.column4; } }

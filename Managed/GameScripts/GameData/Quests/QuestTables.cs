@@ -12,9 +12,9 @@ namespace GameScripts.GameData.Quests
         // Read by position, whatever the column names.
         public const int PrerequisiteColumn = 3;
 
-        public static ExlTable Quests { get { return ExlTableSet.QuestTable; } }
-        public static ExlTable Npcs { get { return ExlTableSet.NpcTable; } }
-        public static ExlTable Dialogues { get { return ExlTableSet.DialogueTable; } }
+        public static ExlTable Quests { get { return ExlTableSet.ConfigTable033; } }
+        public static ExlTable Npcs { get { return ExlTableSet.ConfigTable036; } }
+        public static ExlTable Dialogues { get { return ExlTableSet.ConfigTable071; } }
 
         // The name of an NPC; null when it has no row.
         public static string NpcName(int npc)

@@ -19,7 +19,7 @@ namespace GameScripts.GameData.Slots
         public int assignment = Unassigned;
         public bool flag = true;
 
-        public static ExlTable Table { get { return ExlTableSet.SlotTable; } }
+        public static ExlTable Table { get { return ExlTableSet.ConfigTable074; } }
 
         public SlotEntry() {}
 

@@ -22,7 +22,7 @@ namespace GameScripts.GameData.Stages
 
         static int StageRows { get { return StageRecord.Table != null ? StageRecord.Table.RowCount : 0; } }
 
-        public static ExlTable ChapterTable { get { return ExlTableSet.ChapterTable; } }
+        public static ExlTable ChapterTable { get { return ExlTableSet.ConfigTable048; } }
 
         // Ids are loaded even without a row (the record then stays unbound).
         public void LoadRecords()

@@ -9,7 +9,7 @@ namespace GameScripts.GameData.Stages
 {
     public class StageRecord : ExlRecord
     {
-        public static ExlTable Table { get { return ExlTableSet.StageTable; } }
+        public static ExlTable Table { get { return ExlTableSet.ConfigTable043; } }
 
         public bool Load(int id) { return Load(id, Table); }
 

@@ -30,8 +30,8 @@ namespace GameScripts.GameData.Town
 
         public ExlTable Functions { get { return named.Loaded(ref functionTable, FunctionAsset); } }
 
-        public static ExlTable Npcs { get { return ExlTableSet.NpcTable; } }
-        public static ExlTable Talks { get { return ExlTableSet.DialogueTable; } }
+        public static ExlTable Npcs { get { return ExlTableSet.ConfigTable036; } }
+        public static ExlTable Talks { get { return ExlTableSet.ConfigTable071; } }
 
         public static bool HasNpc(int npc) { return Npcs != null && Npcs.GetRow(npc) != null; }
 

@@ -42,7 +42,7 @@ namespace GameScripts.GameState
         public static List<string> GetAll()
         {
             var phrases = new List<string>();
-            ExlTable table = ExlTableSet.QuickPhraseTable;
+            ExlTable table = ExlTableSet.ConfigTable055;
             for (int i = 0; table != null && i < table.RowCount; i++)
             {
                 object cell = table.GetRowAt(i).GetCell(ExlColumnIndex055.phrase);
@@ -58,7 +58,7 @@ namespace GameScripts.GameState
         // The tag cell of the rank's row (row id rank + 1) as text; "" without the row or table.
         public static string TagOfRank(int rank)
         {
-            ExlTable table = ExlTableSet.ChatRankTable;
+            ExlTable table = ExlTableSet.ConfigTable056;
             ExlRow_kx row = table != null ? table.GetRow(rank + 1) : null;
             object cell = row != null ? row.GetCell(ExlColumnIndex056.rankTag) : null;
             return cell != null ? cell.ToString() : "";

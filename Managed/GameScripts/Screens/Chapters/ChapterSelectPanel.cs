@@ -61,7 +61,7 @@ namespace GameScripts.Screens.Chapters
         // The title cell of the chapter's row; null without one.
         public static string ChapterTitle(int chapter)
         {
-            ExlTable table = ExlTableSet.ChapterTable;
+            ExlTable table = ExlTableSet.ConfigTable048;
             return table != null ? table.GetCell(chapter, ExlColumnIndex048.title) as string : null;
         }
 

@@ -93,7 +93,7 @@ namespace GameScripts.Screens.Copies
 
         public static int ChapterTotal(int chapter)
         {
-            ExlTable table = ExlTableSet.ChapterTable;
+            ExlTable table = ExlTableSet.ConfigTable048;
             object cell = table != null ? table.GetCellByColumnName(chapter, TotalColumn) : null;
             return cell is int ? (int)cell : 0;
         }

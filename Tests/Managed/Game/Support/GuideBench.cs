@@ -32,8 +32,8 @@ namespace GameScreenBench
         public readonly MainInterfaceRelay relay;
         public readonly GameObject target;
         readonly GameObject stepLayer;
-        readonly ExlTable previousPopUps = Tables.guidePopUpTable, previousMarkers = Tables.markerTable;
-        readonly ExlTable previousNpcs = Tables.npcTable, previousTalks = Tables.dialogueTable;
+        readonly ExlTable previousPopUps = Tables.configTable041, previousMarkers = Tables.configTable049;
+        readonly ExlTable previousNpcs = Tables.configTable036, previousTalks = Tables.configTable071;
         readonly GameCopyCatalog previousCatalog = Hub.gameCopyCatalog;
 
         static ExlTableSet Tables { get { return Singleton<ExlTableSet>.instance; } }
@@ -66,12 +66,12 @@ namespace GameScreenBench
         {
             Hub.gameCopyCatalog = new GameCopyCatalog();
             Hub.selfInfo = new SocketStruct102 { Field2 = TownBench.PlayerName, Field3 = PlayerLevel };
-            Tables.guidePopUpTable = RewardWidgets.Table(PopUpColumns, Steps());
-            Tables.markerTable = RewardWidgets.Table(MarkerColumns, markers);
+            Tables.configTable041 = RewardWidgets.Table(PopUpColumns, Steps());
+            Tables.configTable049 = RewardWidgets.Table(MarkerColumns, markers);
             ExlColumnIndex041.Resolve();
             ExlColumnIndex049.Resolve();
             TownBench.SetNpcs(TownBench.Npc(Speaker, 1, ""));
-            Tables.npcTable.rows[0].cells[Array.IndexOf(TownBench.NpcColumns, "portrait")] = PortraitPath;
+            Tables.configTable036.rows[0].cells[Array.IndexOf(TownBench.NpcColumns, "portrait")] = PortraitPath;
             TownBench.SetTalks(new object[] { TalkId, "{3}Hello there.{-1}Still me.{0}I see.", "" },
                                new object[] { GuideTalkDialog.BubbleTalkId, "A bubble's text", "" });
             Guides.Initialise();
@@ -100,10 +100,10 @@ namespace GameScreenBench
             Guides.highlightValue = 0;
             Guides.guideWindowOpen = false;
             Hub.deferredPopup.waiting = false;
-            Tables.guidePopUpTable = previousPopUps;
-            Tables.markerTable = previousMarkers;
-            Tables.npcTable = previousNpcs;
-            Tables.dialogueTable = previousTalks;
+            Tables.configTable041 = previousPopUps;
+            Tables.configTable049 = previousMarkers;
+            Tables.configTable036 = previousNpcs;
+            Tables.configTable071 = previousTalks;
             ExlColumnIndex041.Resolve();
             ExlColumnIndex049.Resolve();
             PlayerRoster.current = null;

@@ -20,8 +20,8 @@ namespace GameScreenBench
         public static readonly string[] TalkColumns = { "id", "text", "greeting" };
 
         public readonly QuestBench quests = new QuestBench();
-        readonly ExlTable previousNpcs = Tables.npcTable;
-        readonly ExlTable previousTalks = Tables.dialogueTable;
+        readonly ExlTable previousNpcs = Tables.configTable036;
+        readonly ExlTable previousTalks = Tables.configTable071;
 
         public TownBench()
         {
@@ -34,10 +34,10 @@ namespace GameScreenBench
 
         // Rows of NpcColumns: id, name, greeting talk, function list, portrait, conditions, marker
         // offset, kind, function id.
-        public static void SetNpcs(params object[][] rows) { Tables.npcTable = RewardWidgets.Table(NpcColumns, rows); }
+        public static void SetNpcs(params object[][] rows) { Tables.configTable036 = RewardWidgets.Table(NpcColumns, rows); }
 
         // Rows of TalkColumns: id, talk text, greeting text.
-        public static void SetTalks(params object[][] rows) { Tables.dialogueTable = RewardWidgets.Table(TalkColumns, rows); }
+        public static void SetTalks(params object[][] rows) { Tables.configTable071 = RewardWidgets.Table(TalkColumns, rows); }
 
         public static object[] Npc(int id, int greeting, string functions, string conditions = "none", string marker = "", int kind = 0, int function = 0)
         {
@@ -84,8 +84,8 @@ namespace GameScreenBench
 
         public void Dispose()
         {
-            Tables.npcTable = previousNpcs;
-            Tables.dialogueTable = previousTalks;
+            Tables.configTable036 = previousNpcs;
+            Tables.configTable071 = previousTalks;
             quests.Dispose();
         }
     }

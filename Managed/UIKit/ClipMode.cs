@@ -1,5 +1,5 @@
 // How a draw panel clips its widgets: not at all, or through one of three clipping variants of
-// each material's shader (found by the shader's name with the mode's suffix).
+// each material's shader (found by the shader's name with the mode's suffix); UIPanelClipping.
 namespace UIKit
 {
     public enum ClipMode

@@ -1,6 +1,6 @@
 // A draw panel's record of one transform it watches (a widget's own or one between a widget and the
 // panel): the pose and activity seen last, so the panel can tell cheaply whether it moved, and the
-// visibility state the panel keeps for it.
+// visibility state the panel keeps for it (UIPanelNode).
 using TarnuEngine;
 
 namespace UIKit

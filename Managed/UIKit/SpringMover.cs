@@ -1,5 +1,5 @@
 // Glides its object towards a target position with a frame-rate independent spring, and switches
-// itself off within 0.5 % of the distance it had to travel.
+// itself off within 0.5 % of the distance it had to travel (the panels' UISpringPosition).
 using TarnuEngine;
 
 namespace UIKit

@@ -1,6 +1,6 @@
 // One named sprite of an atlas: its whole rectangle, the part inside its borders (equal to the whole
 // for a sprite without borders), and the transparent margins trimmed from it, as fractions of its
-// size. Rectangles are in the atlas's coordinate unit.
+// size. Rectangles are in the atlas's coordinate unit. The atlas's sprite record (UISpriteEntry).
 using System;
 using TarnuEngine;
 

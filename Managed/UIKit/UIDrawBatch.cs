@@ -1,7 +1,8 @@
 // The engine script on a draw panel's hidden batch object: it owns the mesh the panel fills (two,
 // used in turn, so the engine can still draw last frame's while the panel fills the other), the
 // mesh filter and renderer, and the materials, with clipped copies over the clipping variant of
-// each shader that receive the panel's clip rectangle before every rendering.
+// each shader that receive the panel's clip rectangle before every rendering. The panel's draw
+// call (UIDrawCall).
 using TarnuEngine;
 using Object = TarnuEngine.Object;
 

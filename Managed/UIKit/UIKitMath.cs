@@ -202,7 +202,7 @@ namespace UIKit
             return offset;
         }
 
-        // Texture coordinates (origin bottom left) to pixels (y growing downward).
+        // Texture coordinates (origin bottom left) to pixels (y growing downward; UVRectToPixels).
         public static Rect ConvertToPixels(Rect rect, int width, int height, bool round)
         {
             float xMin = rect.MinXGetter() * width;
@@ -219,7 +219,8 @@ namespace UIKit
             return Rect.FromEdges(xMin, yMin, xMax, yMax);
         }
 
-        // Pixels back to texture coordinates; unchanged for a texture without size.
+        // Pixels back to texture coordinates; unchanged for a texture without size
+        // (UIKitTools::PixelRectToUV).
         public static Rect ConvertToTexCoords(Rect rect, int width, int height)
         {
             if (width == 0 || height == 0)

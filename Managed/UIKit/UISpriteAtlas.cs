@@ -53,6 +53,7 @@ namespace UIKit
             target.MarkAsDirty();
         }
 
+        // GetCoordinateMode.
         public AtlasCoordinates GetCoordinates() { return Effective().coordinates; }
 
         // Converts every sprite rectangle to the new unit with the atlas texture's size; paddings are

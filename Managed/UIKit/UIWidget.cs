@@ -15,7 +15,7 @@ namespace UIKit
         Texture mainTexture;
         [SerializeField] Material material;
         // Kept for the panel's nodes; the widget never reads it.
-        int visibleFlag = -1;
+        int visibleFlag = -1;   // visibleState
         // The geometry must be refilled at the next rebuild.
         protected bool changed = true;
         [SerializeField] AnchorPoint anchorPoint = AnchorPoint.Center;
@@ -107,7 +107,7 @@ namespace UIKit
         public static Vector2 GetUnitSizeOf(UIWidget widget) { return widget.GetUnitSize(); }
 
         // Marks the geometry for refilling; outside play mode the widget also joins its panel again,
-        // so edits show at once.
+        // so edits show at once (MarkAsChanged).
         public virtual void Invalidate()
         {
             changed = true;
@@ -119,7 +119,8 @@ namespace UIKit
         }
 
         // Rounds the scale to whole units (z 1) and the position to whole units, or to half units on
-        // an axis the anchor centres and whose size is odd, so the edges land on pixels.
+        // an axis the anchor centres and whose size is odd, so the edges land on pixels
+        // (MakePixelPerfect).
         public virtual void SnapToPixels()
         {
             Transform placed = GetCachedTransform();
@@ -145,14 +146,16 @@ namespace UIKit
                                row == 1 ? 0.5f : row == 2 ? 1.0f : 0.0f);
         }
 
+        // GetRelativeSize.
         public virtual Vector2 GetUnitSize() { return new Vector2(1.0f, 1.0f); }
 
+        // OnStart.
         public virtual void OnWidgetStart() {}
 
-        // True when the subclass's own state requires a refill.
+        // True when the subclass's own state requires a refill (OnUpdate).
         public virtual bool OnWidgetUpdate() { return false; }
 
-        // Appends one position, texture coordinate and colour per vertex.
+        // Appends one position, texture coordinate and colour per vertex (OnFill).
         public virtual void FillGeometry(GrowList<Vector3> positions, GrowList<Vector2> uvs, GrowList<Color> colors) {}
 
         // Called by the panel right after it added the widget: a widget that draws an atlas sprite
@@ -160,7 +163,7 @@ namespace UIKit
         public virtual void RefreshImageSprite() {}
 
         // Refills the geometry when it changed (true then) and moves it into panel space; an unchanged
-        // widget is only moved again when a transform above it moved.
+        // widget is only moved again when a transform above it moved (UpdateGeometry).
         public bool RebuildGeometry(Matrix4x4 worldToPanel, bool parentMoved, bool generateNormals)
         {
             if (material == null)
@@ -183,13 +186,14 @@ namespace UIKit
             return false;
         }
 
+        // WriteToBuffers.
         public void AppendGeometry(GrowList<Vector3> positions, GrowList<Vector2> uvs, GrowList<Color> colors)
         {
             geometry.AppendTo(positions, uvs, colors);
         }
 
         // Depth first, then the material's instance id; a widget whose material is gone sorts after
-        // every widget of its depth that still has one, so the order stays total.
+        // every widget of its depth that still has one, so the order stays total (CompareByDepth).
         public static int CompareDrawOrder(UIWidget a, UIWidget b)
         {
             if (a.depth != b.depth)

@@ -137,7 +137,7 @@ namespace HubEventGen
             o.Append("        }\n");
             if (e.raise == "none" || e.raise == "variant")
                 return;
-            string name = e.raise == "plain" || e.raise == "instance" ? "Raise" + e.name : e.raise;
+            string name = e.raise == "instance" ? "Raise" + e.name : e.raise;
             string modifier = e.raise == "instance" ? "public " : "public static ";
             string self = e.raise == "instance" ? "this" : "Singleton<GameEventHub>.instance";
             o.AppendFormat("        {0}void {1}({2})\n        {{\n", modifier, name, Parameters(e.payload));

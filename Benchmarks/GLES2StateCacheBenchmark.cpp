@@ -18,15 +18,15 @@ struct Frame
 {
     explicit Frame(GfxDeviceGLES20& device)
     {
-        GfxBlendState alpha;
+        GfxBlendDesc alpha;
         alpha.srcBlend = alpha.srcBlendAlpha = kBlendSrcAlpha;
         alpha.dstBlend = alpha.dstBlendAlpha = kBlendOneMinusSrcAlpha;
-        blends[0] = device.CreateBlendStateObject(GfxBlendState());
+        blends[0] = device.CreateBlendStateObject(GfxBlendDesc());
         blends[1] = device.CreateBlendStateObject(alpha);
-        depths[0] = device.CreateDepthStateObject(GfxDepthState{1, kFuncLEqual});
-        depths[1] = device.CreateDepthStateObject(GfxDepthState{0, kFuncLEqual});
-        rasters[0] = device.CreateRasterStateObject(GfxRasterState{kCullBack, 0, 0});
-        rasters[1] = device.CreateRasterStateObject(GfxRasterState{kCullOff, 0, 0});
+        depths[0] = device.CreateDepthStateObject(GfxDepthDesc{1, kFuncLEqual});
+        depths[1] = device.CreateDepthStateObject(GfxDepthDesc{0, kFuncLEqual});
+        rasters[0] = device.CreateRasterStateObject(GfxRasterDesc{kCullBack, 0, 0});
+        rasters[1] = device.CreateRasterStateObject(GfxRasterDesc{kCullOff, 0, 0});
     }
     const DeviceBlendState* blends[2];
     const DeviceDepthState* depths[2];

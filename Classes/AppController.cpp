@@ -146,6 +146,7 @@ private:
     void RotateMainView();
     // One frame; false once the player has ended.
     bool Repaint();
+    // The frame driver (the platform's PlayerRunFrame): a player loop unless paused.
     bool RunFrame();
     void PollEvents();
     void HandleEvent(const SDL_Event& event);

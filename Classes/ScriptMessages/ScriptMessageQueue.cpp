@@ -26,6 +26,7 @@ public:
         }
         ScriptingObject* argument = ConvertScriptMessageArgument(message.argument);
         NativeMessageOrigin fromQueue(true);
+        // SendScriptMessageToGameObject: the scripting side's SendMessageToScripts.
         if (!SendMessageToScripts(*gameObject, message.methodName.CString(), argument))
             PrintToConsole("SendMessage: object %s does not have receiver for function %s!\n", objectName,
                            message.methodName.CString());

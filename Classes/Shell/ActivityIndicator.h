@@ -3,7 +3,8 @@
 // ring centred in its parent (half the parent's width and height), 37 pixels across for style 0
 // (large, white) and 20 for the others (1 white, 2 grey), times the screen's content scale; the
 // spokes fade around the ring, the first frame of its turning. Drawn with scissored clears, so it
-// needs no shader on either OpenGL ES API.
+// needs no shader on either OpenGL ES API. It stands for the device's UIActivityIndicatorView (its
+// layoutSubviews is LayoutSubviews).
 
 class ActivityIndicator
 {

@@ -10,6 +10,8 @@ DisplayConnection::DisplayConnection(DisplayDriver& driver)
     m_Surface.contextAPI = driver.ContextAPI();
 }
 
+// Every GL step makes the driver's context current first; the caller makes the main one current
+// again (no ContextGuard that restores the previous context).
 DisplayConnection::~DisplayConnection()
 {
     if (!m_Surface.hasSystemBuffers)

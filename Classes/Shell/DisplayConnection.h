@@ -36,7 +36,7 @@ private:
     RenderingSurface m_Surface;
     SurfaceExtensions m_Extensions;
     bool m_ExtensionsDetected;
-    bool m_NeedRecreateSurface;
-    int m_RequestedW;
+    bool m_NeedRecreateSurface;   // needRecreateSurface
+    int m_RequestedW;             // requestedRenderingSize, -1 x -1 without a request
     int m_RequestedH;
 };

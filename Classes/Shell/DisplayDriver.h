@@ -1,7 +1,9 @@
 #pragma once
 // What a display connection needs of the window system: a GL context made current, the
 // drawable's size in pixels, whether the window supplies framebuffer 0, and presenting. The
-// player has a window driver and an offscreen one; the engine never asks which.
+// player has a window driver and an offscreen one; the engine never asks which. The driver stands
+// for the mobile shell's UIScreen, UIWindow and views (UIView, GLView, MainGLView): an SDL window or
+// an EGL pbuffer here.
 
 class DisplayDriver
 {

@@ -1,6 +1,7 @@
 #pragma once
-// The display timer that paces the frame loop: ticks of 60 Hz on the monotonic clock, one frame
-// every frame-interval ticks; ticks missed by a long frame are dropped, never caught up.
+// The display timer that paces the frame loop (the device's CADisplayLink): ticks of 60 Hz on the
+// monotonic clock, one frame every frame-interval ticks; ticks missed by a long frame are dropped,
+// never caught up.
 
 #include <atomic>
 #include <cstdint>

@@ -1,6 +1,8 @@
 #pragma once
 // The displays of the process: the main one and any further ones connected later, presented
-// together each frame. One instance, main thread only.
+// together each frame. One instance, main thread only. A C++ class in this shell's casing where the
+// mobile shell has an NSObject with selectors (displayCount, displayConnection, presentAll,
+// presentAllButMain, updateDisplayListInTarnu); the connections are a list, not a dictionary.
 
 #include <memory>
 #include <vector>
@@ -21,6 +23,7 @@ public:
     DisplayConnection& MainDisplay() { return *m_Displays.front(); }
     // The connection of a driver, or null.
     DisplayConnection* Display(const DisplayDriver& driver);
+    // IsDisplayAvailable.
     bool DisplayAvailable(const DisplayDriver& driver) { return Display(driver) != nullptr; }
     // The connection at an address the scripts were given, or null when it is gone.
     DisplayConnection* Connection(const void* address);
@@ -29,6 +32,7 @@ public:
     void PresentAllButMain();
 
     // A screen connected or disconnected (the main one stays); the scripts' display list follows.
+    // SDL's display events stand for UIScreenDidConnectNotification and UIScreenDidDisconnectNotification.
     // Before a display goes, the cameras that draw into its buffers go back to the screen.
     DisplayConnection& ScreenDidConnect(DisplayDriver& driver);
     void ScreenDidDisconnect(const DisplayDriver& driver);

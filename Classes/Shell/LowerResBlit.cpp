@@ -38,7 +38,7 @@ void FillFramebufferWithTexture(Texture& source, unsigned systemW, unsigned syst
     const Rectf saved = manager.GetWindowRect();
     ApplyWindowRect(manager, Rectf(0.0f, 0.0f, static_cast<float>(systemW), static_cast<float>(systemH)));
     device.ClearTargets(kGfxClearColor, ColorRGBAf(0.0f, 0.0f, 0.0f, 0.0f), 1.0f, 0);
-    GfxDepthState noDepthTest;
+    GfxDepthDesc noDepthTest;
     noDepthTest.depthWrite = 0;
     noDepthTest.depthFunc = kFuncDisabled;
     device.ApplyDepthState(device.CreateDepthStateObject(noDepthTest));

@@ -65,12 +65,15 @@ SurfaceRebuildPlan PlanSurfaceRebuild(const RenderingSurface& surface, unsigned 
 bool RecreateSurface(RenderingSurface& surface, const SurfaceExtensions& extensions, unsigned screenW, unsigned screenH,
                      bool color32, bool depth24, int samples, int renderW, int renderH);
 // Wraps the colour buffer the engine renders into (multisample, else target texture, else system
-// renderbuffer) and the depth buffer, both of the render size, reusing the previous records.
+// renderbuffer) and the depth buffer, both of the render size, reusing the previous records; the
+// API switch of WrapDisplayColorSurface and WrapDisplayDepthSurface is here (the device frees its
+// own wrappers, FreeDisplayColorSurface and FreeDisplayDepthSurface, in DestroySurface).
 void WrapSurfacesForDevice(RenderingSurface& surface);
 // Deletes every GL object and the wrappers and clears the surface (the window flag and the API stay).
 void DestroySurface(RenderingSurface& surface);
 
-// The framebuffer the engine renders into: multisample, else target, else system.
+// The framebuffer the engine renders into: multisample, else target, else system (the caller binds
+// it, as BindRenderingFramebuffer does).
 GLuint RenderingFramebuffer(const RenderingSurface& surface);
 // The framebuffer shown at present: the target when there is one, else the system framebuffer
 // (after the multisample resolve).
@@ -80,5 +83,7 @@ GLuint PresentedSourceFramebuffer(const RenderingSurface& surface);
 // (else system) framebuffer; then a lower-resolution target is drawn over the system framebuffer
 // and, with discarding, the attachments that are not shown are dropped, the system framebuffer
 // left bound.
+// The main surface's resolve for screenshots (ResolveMainMSAAInto, MainSurfaceNeedsResolve) is this
+// resolve before the frame is read back.
 void ResolveMultisample(const RenderingSurface& surface, const SurfaceExtensions& extensions);
 void BlitAndDiscard(const RenderingSurface& surface, const SurfaceExtensions& extensions);

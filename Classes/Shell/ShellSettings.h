@@ -1,6 +1,9 @@
 #pragma once
 // The player settings the shell reads, each through one rule: which OpenGL ES API the build
 // allows, the multisample count of the main surface, and the render size of "targetResolution".
+// The other settings are read as the player settings' fields where the device shell has one
+// accessor each (GetUse24BitDepthBuffer, GetUse32BitDisplayBuffer, GetTargetResolution,
+// GetAccelerometerFrequency, GetUseOSAutorotation).
 
 // API 2 exactly when "targetGlesGraphics" is 1, API 1 exactly when it is 0; any other API is refused.
 bool IsGLESAPIAllowed(int api);

@@ -28,6 +28,8 @@ LaunchProperties ReadLaunchProperties(const std::string& bundleFolder);
 // "-Landscape"; elsewhere "-568h" for a 568-point-high screen; "@2x" above scale 1.
 std::string LaunchImageName(const LaunchProperties& properties, bool pad, int orientation, int screenHeightPoints, float scale);
 
+// The device's splash view (a UIImageView there), drawn with GL here; its unloadImage and
+// splashImageOrient are UnloadImage and m_ImageOrient.
 class SplashScreen
 {
 public:

@@ -3,7 +3,11 @@
 // orientation, the autorotation answers, applying an orientation (the screen manager is told and
 // the main view turned, a quarter turn being a width/height swap) and the per-frame step.
 // Orientation numbers: 0 unknown, 1 portrait, 2 upside down, 3 landscape left, 4 landscape
-// right, 5 auto-rotation (a request only). Main thread only.
+// right, 5 auto-rotation (a request only). Main thread only. There are no view controllers
+// (UIViewController, TarnuViewController, TarnuVideoViewController) and no gesture recognizers
+// (UIPinchGestureRecognizer): their selectors shouldAutorotate, supportedInterfaceOrientations and
+// attemptRotationToDeviceOrientation are the functions below, and the keyboard has no views to
+// hide around a turn (StartReorientation, FinishReorientation).
 
 #include <functional>
 

@@ -1,7 +1,11 @@
 #pragma once
 // The on-screen keyboard's stand-in on a desktop: SDL text input. While shown, typed text goes into
 // the input, composition text into the input manager's composition string, Return finishes and
-// Escape cancels; there is no toolbar. One instance; main thread only.
+// Escape cancels; there is no toolbar (no fieldToolbar or viewToolbar) and no UITextField or
+// UITextView: the text lives in m_Text whichever input is in use (inputView, textView), and the
+// keyboard notifications (UIKeyboardDidShowNotification, UIKeyboardWillHideNotification) are SDL's
+// text input start and stop. The device's selectors are its members in this casing (getText,
+// initialText, canceled, inputHidden, updateInputHidden). One instance; main thread only.
 
 #include <string>
 

@@ -4,6 +4,7 @@
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/Misc/TimeManager.h"
 
+// GetAnimationManager: the manager in its table slot.
 AnimationManager* AnimationManagerInstance()
 {
     return static_cast<AnimationManager*>(FindGameManager(ManagerContext_AnimationManager));

@@ -3,7 +3,12 @@
 // the awake buckets depend on the bases given here.
 //
 // Every class gives its object size, factory (abstract classes produce null) and class callbacks
-// here.
+// here. One factory template (ProduceObjectHelper) and each class's static InitializeClass,
+// PostInitializeClass and CleanupClass stand for the per-class functions (InputManagerFactory,
+// CreateAnimator, CreateRenderSettings, CreateLightmapSettings, InitializeAnimatorClass,
+// InitAnimationClass, InitRenderSettingsClass, PostInitRenderSettingsClass, CleanupAnimatorClass,
+// CleanupRenderSettingsClass), and a row's registration is its class's (RegisterAnimatorClass,
+// RegisterAnimationClass, RegisterAnimationManagerClass, RegisterRenderTextureClass).
 
 #include <array>
 #include <cstddef>

@@ -17,9 +17,9 @@ enum
     kFirstUserLayer = 8,
 };
 
-// -1 for an unregistered name.
+// -1 for an unregistered name (the scripts' StringToTag).
 int NameToTag(const EngineString& name);
-// An empty string for an unregistered number.
+// An empty string for an unregistered number (the scripts' TagToString).
 const EngineString& TagToName(uint32_t tag);
 // An empty string, with the error "Layer index out of bounds", for an index of 32 or more.
 const EngineString& LayerToName(uint32_t layer);

@@ -50,6 +50,7 @@ void Camera::UpdateDepthTextures()
         CurrentShaderKeywords.Enable(softParticles);
     if (!IsValidToRender())
         return;
+    // FindDepthTextureShader and FindDepthNormalsTextureShader: the usable hidden shaders by name.
     if ((mode & kDepthTexture) != 0)
         RenderDepthTexture(m_DepthTexture, kRTFormatDepth, FindUsableShader("Hidden/Camera-DepthTexture"), ColorRGBAf(1, 1, 1, 1),
                            "_CameraDepthTexture");

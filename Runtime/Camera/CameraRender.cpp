@@ -175,6 +175,7 @@ void Camera::Render(uint32_t flags, Shader* replacement, const std::string& repl
     DoRender(nullptr, replacementPassed, effective, tag);
 
     const bool drawsOverlays = (flags & kRenderFlagExplicit) != 0 || GetEnabled();
+    // RenderFlaresAndOnRenderObject, without a replacement shader.
     if (drawsOverlays && effective == nullptr)
     {
         if (gOverlays != nullptr)

@@ -55,7 +55,8 @@ public:
     void BuildTypeTree(TypeTreeBuildTransfer& transfer) override;
     template<class TransferFunction> void Transfer(TransferFunction& transfer);
 
-    // In and out of the scene lights' ring, with the halo and the flare.
+    // In and out of the scene lights' ring, with the halo and the flare (Light::AddToManager,
+    // Light::RemoveFromManager).
     void AttachToManager() override;
     void DetachFromManager() override;
 

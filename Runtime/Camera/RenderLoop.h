@@ -66,6 +66,9 @@ public:
 // Installs the factory (not owned) for render loops created from now on; null for none.
 void SetRenderLoopFactory(RenderLoopFactory* factory);
 
+// Made and destroyed with its camera: the constructor and destructor are CreateRenderLoop and
+// DeleteRenderLoop, and the loop objects go with their unique pointers (DestroyForwardRenderLoop,
+// DestroyVertexLitRenderLoop). The camera reads imageFilters directly (GetImageFilters).
 class RenderLoop
 {
 public:

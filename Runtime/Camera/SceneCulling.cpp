@@ -162,6 +162,7 @@ void CullRenderScene(RenderScene& scene, CullingParameters& parameters, SceneCul
 
     CullNodes(scene, parameters, callback, userData);
 
+    // CullIntermediateRenderers: the scene's own list, then the camera's.
     IntermediateRendererList* lists[2] = {&scene.GetIntermediateRenderers(), intermediates};
     for (IntermediateRendererList* list : lists)
     {

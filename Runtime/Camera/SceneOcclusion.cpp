@@ -154,6 +154,7 @@ void RebuildRenderScene(RenderScene& scene)
         SetUpGates(*settings, kit, data, gSceneOcclusion.m_GateStates, gSceneOcclusion.m_GateStateBuffer, *gSceneOcclusion.m_Query);
 }
 
+// RenderScene::RebuildIfDirty, as a free function beside the rebuild.
 void RebuildRenderSceneIfDirty(RenderScene& scene)
 {
     if (scene.IsDirty())

@@ -28,6 +28,8 @@ const std::vector<std::string>& AotModuleNames()
     return names;
 }
 
+// No mono_dl_register_symbol for these: the runtime resolves __Internal imports against the
+// executable itself, so the check below only reports the ones it would not find.
 const std::vector<std::string>& ScriptNativeFunctionNames()
 {
     static const std::vector<std::string> names = {

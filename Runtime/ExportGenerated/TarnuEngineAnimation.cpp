@@ -225,12 +225,14 @@ void Animation_Stop(MonoObject* self)
         animation->Stop();
 }
 
+// Animation::StopNamed: StopByName.
 void Animation_StopByName(MonoObject* self, MonoString* name)
 {
     if (Animation* animation = ScriptingObjectToObjectChecked<Animation>(self))
         animation->StopByName(Name(name));
 }
 
+// Animation::RewindNamed: RewindByName.
 void Animation_RewindByName(MonoObject* self, MonoString* name)
 {
     if (Animation* animation = ScriptingObjectToObjectChecked<Animation>(self))
@@ -255,6 +257,7 @@ MonoBoolean Animation_get_isPlaying(MonoObject* self)
     return animation != nullptr && animation->IsPlaying();
 }
 
+// Animation::IsPlayingNamed: IsPlayingByName.
 MonoBoolean Animation_IsPlaying(MonoObject* self, MonoString* name)
 {
     Animation* animation = ScriptingObjectToObjectChecked<Animation>(self);
@@ -312,6 +315,7 @@ int Animation_GetClipCount(MonoObject* self)
     return animation != nullptr ? animation->GetClipCount() : 0;
 }
 
+// Animation::RemoveClipNamed: RemoveClipByName.
 void Animation_RemoveClip2(MonoObject* self, MonoString* name)
 {
     if (Animation* animation = ScriptingObjectToObjectChecked<Animation>(self))

@@ -100,6 +100,7 @@ float AnimationCurve_Evaluate(MonoObject* self, float time)
     return curve != nullptr ? curve->Evaluate(time) : 0.0f;
 }
 
+// AnimationCurve::AddKeySmooth: AddKeySmoothed.
 int AnimationCurve_AddKey(MonoObject* self, float time, float value)
 {
     AnimationCurve* curve = RecordOrRaise(self);

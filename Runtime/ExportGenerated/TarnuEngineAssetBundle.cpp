@@ -30,6 +30,7 @@ MonoObject* AssetBundle_Load(MonoObject* self, MonoString* name, MonoObject* typ
     AssetBundle* bundle = Self(self);
     if (bundle == nullptr)
         return nullptr;
+    // AssetBundle::LoadNamedAsset: the bundle's LoadAsset by name and type.
     return GetOrCreateManagedObject(bundle->LoadAsset(ScriptingStringToEngineString(name).c_str(), type));
 }
 

@@ -21,6 +21,7 @@ namespace
 // A delay argument counts samples at this rate.
 constexpr double kPlayDelayReferenceRate = 44100.0;
 
+// AudioClip::GetLengthSeconds: GetLength.
 float AudioClip_get_length(MonoObject* self)
 {
     AudioClip* clip = ScriptingObjectToObjectChecked<AudioClip>(self);
@@ -39,6 +40,7 @@ int AudioClip_get_channels(MonoObject* self)
     return clip != nullptr ? clip->ChannelCount() : 0;
 }
 
+// AudioClip::GetFrequency: Frequency.
 int AudioClip_get_frequency(MonoObject* self)
 {
     AudioClip* clip = ScriptingObjectToObjectChecked<AudioClip>(self);
@@ -79,6 +81,7 @@ MonoObject* AudioClip_Construct_Internal()
     return GetOrCreateManagedObject(clip);
 }
 
+// AudioClip::InitUserClip: InitScriptClip.
 void AudioClip_Init_Internal(MonoObject* self, MonoString* name, int lengthSamples, int channels, int frequency, MonoBoolean threeD, MonoBoolean stream)
 {
     AudioClip* clip = ScriptingObjectToObjectChecked<AudioClip>(self);

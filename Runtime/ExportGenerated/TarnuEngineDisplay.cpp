@@ -15,6 +15,7 @@ struct ManagedRenderBuffer
     void* bufferPtr;
 };
 
+// The display's surface size (GetDisplaySurfaceSize), asked of the shell.
 void Display_GetSystemExtImpl(void* display, int* width, int* height)
 {
     GetPlayerLoopHooks().GetDisplaySystemExtent(display, *width, *height);

@@ -36,6 +36,7 @@ void Event_Cleanup(MonoObject* self)
         GetMainThreadReleaseQueue().Release(ReleaseEvent, record);
 }
 
+// Event::CopyConstruct: the copy constructor.
 void Event_InitCopy(MonoObject* self, MonoObject* other)
 {
     Event* source = static_cast<Event*>(ScriptingObjectNativeRecord(other));
@@ -55,6 +56,7 @@ int Event_get_rawType(MonoObject* self)
     return event != nullptr ? event->type : 0;
 }
 
+// GUIGlobalState::GetEventType: GetEventTypeForGUI.
 int Event_get_type(MonoObject* self)
 {
     Event* event = Record(self);

@@ -81,6 +81,7 @@ MonoBoolean GUI_INTERNAL_CALL_DoToggle(const Rectf* rect, int controlID, MonoBoo
 }
 
 void GUI_InitializeGUIClipTexture() { InitializeGUIClipTexture(); }
+// GUI::GetBlendMaterial and GUI::GetBlitMaterial: the GUI materials made once.
 MonoObject* GUI_get_blendMaterial() { return GetOrCreateManagedObject(GetGUIBlendMaterial()); }
 MonoObject* GUI_get_blitMaterial() { return GetOrCreateManagedObject(GetGUIBlitMaterial()); }
 

@@ -191,6 +191,7 @@ void GUIStyle_INTERNAL_CALL_Internal_Draw2(GUIStyle* style, const Rectf* positio
         style->DrawControl(*position, content, controlID, on != 0);
 }
 
+// DrawGUICursor: the style's DrawCursor.
 void GUIStyle_INTERNAL_CALL_Internal_DrawCursor(GUIStyle* style, const Rectf* position, MonoObject* managedContent,
                                                 int index, const ColorRGBAf* cursorColor)
 {

@@ -37,6 +37,7 @@ void GUIUtility_UpdateUndoName() {}
 int GUIUtility_get_keyboardControl() { return State().m_KeyboardControl; }
 void GUIUtility_set_keyboardControl(int id) { State().m_KeyboardControl = id; }
 
+// GUIEventDispatcher::SetWindowsAteLastEvent: SetDidGUIWindowsEatLastEvent.
 void GUIUtility_SetDidGUIWindowsEatLastEvent(MonoBoolean ate)
 {
     if (GUIEventDispatcher* dispatcher = GetGUIEventDispatcherPtr())

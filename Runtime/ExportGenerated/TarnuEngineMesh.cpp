@@ -203,6 +203,7 @@ void Mesh_RecalculateNormals(MonoObject* self)
 
 void Mesh_Optimize(MonoObject*) {}
 
+// Mesh::GetAllTriangles: GetTriangles over every sub-mesh.
 MonoArray* Mesh_get_triangles(MonoObject* self)
 {
     Mesh* mesh = AccessibleMesh(self, "Not allowed to access triangles on mesh '%s'");
@@ -212,6 +213,7 @@ MonoArray* Mesh_get_triangles(MonoObject* self)
     return mesh != nullptr || ScriptingObjectToObject<Mesh>(self) != nullptr ? IndexArray(list) : nullptr;
 }
 
+// Mesh::SetIndicesFromInt32: SetIndices from 32-bit indices.
 void Mesh_set_triangles(MonoObject* self, MonoArray* values)
 {
     uint32_t count;
@@ -373,6 +375,7 @@ MonoArray* Mesh_get_bindposes(MonoObject* self)
     return array;
 }
 
+// Mesh::SetBindposes: SetBindPoses.
 void Mesh_set_bindposes(MonoObject* self, MonoArray* values)
 {
     uint32_t count;

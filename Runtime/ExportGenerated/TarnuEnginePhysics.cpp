@@ -97,6 +97,7 @@ void Collider_set_enabled(MonoObject* self, MonoBoolean enabled)
         collider->SetEnabled(enabled != 0);
 }
 
+// Collider::GetRigidbody is GetAttachedRigidbody here.
 MonoObject* Collider_get_attachedRigidbody(MonoObject* self)
 {
     Collider* collider = SelfCollider(self);

@@ -60,6 +60,7 @@ void Texture2D_Internal_Create(MonoObject* self, int width, int height, int form
         return (void)RaiseTarnuException("Failed to create texture because of invalid parameters.");
     RegisterObjectWithNewInstanceID(texture);
     texture->ResetToDefaults();
+    // Texture2D::InitTexture: InitImage refuses out-of-range sizes.
     if (!texture->InitImage(width, height, format, mipmap ? kTexture2DMipMaps : 0, 1))
     {
         DeleteObject(texture);

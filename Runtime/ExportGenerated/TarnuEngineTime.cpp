@@ -11,9 +11,10 @@ namespace
 TimeManager* Clock() { return TimeManagerInstance(); }
 
 float Time_get_time() { return Clock() != nullptr ? static_cast<float>(Clock()->GetCurTime()) : 0.0f; }
-// Added in double precision: the level-load offset holds the negated time of the last load.
+// Added in double precision: the level-load offset (levelStartOffset, m_LevelStartOffset) holds the negated time of the last load.
 float Time_get_timeSinceLevelLoad() { return Clock() != nullptr ? static_cast<float>(Clock()->GetTimeSinceLevelLoad()) : 0.0f; }
 float Time_get_deltaTime() { return Clock() != nullptr ? Clock()->GetDeltaTime() : 0.0f; }
+// The fixed clock's step (fixedClock, m_FixedClock).
 float Time_get_fixedDeltaTime() { return Clock() != nullptr ? Clock()->GetFixedDeltaTime() : 0.0f; }
 float Time_get_smoothDeltaTime() { return Clock() != nullptr ? Clock()->GetSmoothDeltaTime() : 0.0f; }
 float Time_get_timeScale() { return Clock() != nullptr ? Clock()->GetTimeScale() : 1.0f; }

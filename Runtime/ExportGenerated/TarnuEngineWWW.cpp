@@ -82,6 +82,7 @@ MonoArray* WWW_get_bytes(MonoObject* self)
         WriteLogEntry(kCachedDataMessage, 0, "", 128, kLogModeError, 0, 0);
         return nullptr;
     }
+    // WWW::GetSecurityPolicy: HasCrossDomainAccess.
     if (download->HasCrossDomainAccess() != 1)
         return RaiseSecurityException("No valid crossdomain policy available to allow access");
     int size = download->IsTransferDone() ? download->GetSize() : 0;
@@ -133,6 +134,7 @@ MonoObject* WWW_GetAudioClip(MonoObject* self, MonoBoolean threeD, MonoBoolean s
     AudioClip* clip = static_cast<AudioClip*>(ProduceObjectOfClass(AudioClip::kClassID, 0, kMemBaseObject, CreationModeDefault));
     clip->ResetToDefaults();
     clip->Set3D(threeD != 0);
+    // AudioClip::InitFromWWW: InitFromDownload.
     if (!clip->InitFromDownload(download, stream != 0, audioType))
     {
         DestroyObjectWithChecks(clip, true);

@@ -60,6 +60,7 @@ public:
     void BecameInvisible() override;
     int GetLayer() override;
     int GetMaterialCount() const override { return static_cast<int>(m_Materials.size()); }
+    // GetMaterialAt and GetSubMeshIndexFor.
     Tarnu::Material* GetMaterial(int index) const override;
     int GetSubsetIndex(int index) const override;
 

@@ -7,6 +7,9 @@
 // at its own pointer with the same stride. Destination, tightly packed per vertex: position,
 // normal, the K extra words copied bit for bit, tangent. Positions take the affine part of the
 // matrix, normals and tangent x, y, z its 3x3 part without renormalising; tangent w is copied.
+// Every x86-64 processor has the vector unit, so the scalar forms for one without it
+// (TransformPositionsStridedScalar, TransformPositionsNormalsStridedScalar,
+// TransformPositionsNormalsTangentsStridedScalar) are not built.
 
 #include <cstdint>
 

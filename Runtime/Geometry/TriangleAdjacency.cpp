@@ -5,7 +5,7 @@ namespace
 const uint32_t kMaxTriangles = 1u << 30; // triangle numbers must fit the 30 bits of a neighbour slot
 }
 
-int AdjacencyTriangle::FindEdge(uint32_t a, uint32_t b) const
+int AdjacencyTriangle::FindTriangleEdge(uint32_t a, uint32_t b) const
 {
     const uint32_t i0 = vertices[0], i1 = vertices[1], i2 = vertices[2];
     if ((i0 == a && i1 == b) || (i0 == b && i1 == a))
@@ -25,7 +25,7 @@ uint32_t AdjacencyTriangle::OppositeVertex(uint32_t a, uint32_t b) const
     return vertices[2]; // degenerate triangle: no vertex off the edge
 }
 
-bool AdjacencyTriangle::HasDirectedEdge(uint32_t a, uint32_t b, bool reversed) const
+bool AdjacencyTriangle::FindDirectedEdge(uint32_t a, uint32_t b, bool reversed) const
 {
     if (reversed)
     {
@@ -133,8 +133,8 @@ bool TriangleAdjacency::Link(const Edge& first, const Edge& second)
 {
     AdjacencyTriangle& a = m_Triangles[first.triangle];
     AdjacencyTriangle& b = m_Triangles[second.triangle];
-    const int edgeInA = a.FindEdge(first.smaller, first.larger);
-    const int edgeInB = b.FindEdge(second.smaller, second.larger);
+    const int edgeInA = a.FindTriangleEdge(first.smaller, first.larger);
+    const int edgeInB = b.FindTriangleEdge(second.smaller, second.larger);
     if (edgeInA < 0 || edgeInB < 0)
         return false;
     a.neighbours[edgeInA] = second.triangle | (uint32_t(edgeInB) << 30);

@@ -16,11 +16,11 @@ struct AdjacencyTriangle
     uint32_t neighbours[3];
 
     // The edge {a, b} (either order) of this triangle, or -1.
-    int FindEdge(uint32_t a, uint32_t b) const;
+    int FindTriangleEdge(uint32_t a, uint32_t b) const;
     // The vertex that is neither a nor b.
     uint32_t OppositeVertex(uint32_t a, uint32_t b) const;
     // Whether the triangle has the directed edge a->b (b->a when reversed).
-    bool HasDirectedEdge(uint32_t a, uint32_t b, bool reversed) const;
+    bool FindDirectedEdge(uint32_t a, uint32_t b, bool reversed) const;
 };
 static_assert(sizeof(AdjacencyTriangle) == 24, "six words a triangle");
 

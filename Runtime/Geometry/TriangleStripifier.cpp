@@ -49,7 +49,7 @@ uint32_t TriangleStripifier::ExtendStrip(uint32_t triangle, uint32_t first, uint
         *faces++ = triangle;
         tags[triangle] = 1;
 
-        const int edge = current.FindEdge(second, opposite);
+        const int edge = current.FindTriangleEdge(second, opposite);
         first = second;
         second = opposite;
         reversed = !reversed;
@@ -57,7 +57,7 @@ uint32_t TriangleStripifier::ExtendStrip(uint32_t triangle, uint32_t first, uint
             break;
         // The neighbour must be free and share the edge with the winding that continues the strip.
         const uint32_t next = TriangleAdjacency::NeighbourTriangle(current.neighbours[edge]);
-        if (tags[next] || !m_Adjacency.Triangle(next).HasDirectedEdge(first, second, reversed))
+        if (tags[next] || !m_Adjacency.Triangle(next).FindDirectedEdge(first, second, reversed))
             break;
         triangle = next;
     }

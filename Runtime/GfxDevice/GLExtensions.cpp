@@ -35,6 +35,8 @@ bool QueryGLExtension(const char* name)
     }
 }
 
+// EGL's lookup rather than dlopen of the program's own namespace: the GL entry points live in the
+// driver, not in the program.
 void* LookupGLSymbol(const char* name)
 {
     return reinterpret_cast<void*>(eglGetProcAddress(name));

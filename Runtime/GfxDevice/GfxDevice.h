@@ -36,6 +36,10 @@ class PropertySheet;
 class SubProgram;
 }
 
+// Nothing depends on the order of the virtual functions, so the interface keeps no reserved slots
+// (ReservedNoop54, ReservedNoop80, ReservedNoop99, ReservedTrue100, ReservedNoop105,
+// ReservedNoop106, ReservedNoop118, ReservedNoop123, ReservedNoop129, ReservedZero133,
+// ReservedNoop135, ReservedNoop152).
 class GfxDevice
 {
 public:
@@ -63,10 +67,10 @@ public:
     virtual void SetOffscreenProjectionFlip(bool flip) = 0;
     virtual bool GetOffscreenProjectionFlip() = 0;
     // One object per distinct descriptor, kept until the device goes.
-    virtual DeviceBlendState* CreateBlendStateObject(const GfxBlendState& state) = 0;
-    virtual DeviceDepthState* CreateDepthStateObject(const GfxDepthState& state) = 0;
-    virtual DeviceStencilState* CreateStencilStateObject(const GfxStencilState& state) = 0;
-    virtual DeviceRasterState* CreateRasterStateObject(const GfxRasterState& state) = 0;
+    virtual DeviceBlendState* CreateBlendStateObject(const GfxBlendDesc& state) = 0;
+    virtual DeviceDepthState* CreateDepthStateObject(const GfxDepthDesc& state) = 0;
+    virtual DeviceStencilState* CreateStencilStateObject(const GfxStencilDesc& state) = 0;
+    virtual DeviceRasterState* CreateRasterStateObject(const GfxRasterDesc& state) = 0;
     // Resolves the alpha reference in the sheet, then ApplyBlendState.
     virtual void ApplyBlendStateFromSheet(const DeviceBlendState* state, const ShaderFloatRef& alphaRef,
                                           const Vorsel::PropertySheet* sheet);
@@ -211,13 +215,14 @@ public:
                                                       TextureDimension dimension, int depthFormat, uint32_t flags) = 0;
     // Frees the surface and clears the caller's handle; a null handle does nothing.
     virtual void FreeRenderSurface(RenderSurfaceHandle& surface) = 0;
-    // Null handles bind the back buffer.
+    // Null handles bind the back buffer (null stands for the back buffer's surfaces: there is no
+    // BackbufferSurfaces query).
     virtual void BindRenderTargets(int count, const RenderSurfaceHandle* colors, RenderSurfaceHandle depth,
                                    int mipLevel) = 0;
     // BindRenderTargets, ignoring the face and mode flags.
     virtual void BindRenderTargetsWithFlags(int count, const RenderSurfaceHandle* colors, RenderSurfaceHandle depth,
                                             int mipLevel, uint32_t faceAndModeFlags);
-    // The surface's contents are not worth keeping.
+    // The surface's contents are not worth keeping (DiscardColorSurfaceContents for a colour one).
     virtual void DiscardSurfaceContents(RenderSurfaceHandle& surface) = 0;
     virtual RenderSurfaceHandle ActiveColorSurface(int index) = 0;
     virtual RenderSurfaceHandle ActiveDepthSurface() = 0;
@@ -310,7 +315,8 @@ public:
 
     // ---- Context replacement and formats ----
     // The GL context was replaced: every live VBO and the dynamic buffer rebuild from their CPU
-    // copies, RecreateGpuResources(7), cached GL objects dropped, then InvalidateStateCache.
+    // copies (RebuildVBOs), RecreateGpuResources(7) (ReleaseGfxObjects with all three flags), cached
+    // GL objects dropped, then InvalidateStateCache.
     virtual void ReleaseContextResources() = 0;
     // The default render-texture colour format (base 0) and HDR format (base 2).
     virtual int ResolveDefaultColorFormat() { return 0; }

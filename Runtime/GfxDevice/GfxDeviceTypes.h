@@ -153,7 +153,7 @@ enum GpuProgramKind
 
 // ---- Render-state descriptors; equal descriptors give the same state object ----
 
-struct GfxBlendState
+struct GfxBlendDesc
 {
     int32_t srcBlend = kBlendOne;
     int32_t dstBlend = kBlendZero;
@@ -178,7 +178,7 @@ struct GfxBlendState
     }
 };
 
-struct GfxDepthState
+struct GfxDepthDesc
 {
     int32_t depthWrite = 1;
     int32_t depthFunc = kFuncLEqual;
@@ -186,7 +186,7 @@ struct GfxDepthState
     auto Key() const { return std::tie(depthWrite, depthFunc); }
 };
 
-struct GfxStencilState
+struct GfxStencilDesc
 {
     int32_t stencilEnable = 0;
     uint8_t readMask = 0xFF;
@@ -208,7 +208,7 @@ struct GfxStencilState
 };
 
 // Both biases zero: no polygon offset.
-struct GfxRasterState
+struct GfxRasterDesc
 {
     int32_t cullMode = kCullBack;
     float depthBias = 0.0f;
@@ -217,36 +217,36 @@ struct GfxRasterState
     auto Key() const { return std::tie(cullMode, depthBias, slopeScaledDepthBias); }
 };
 
-inline bool operator<(const GfxBlendState& a, const GfxBlendState& b) { return a.Key() < b.Key(); }
-inline bool operator<(const GfxDepthState& a, const GfxDepthState& b) { return a.Key() < b.Key(); }
-inline bool operator<(const GfxStencilState& a, const GfxStencilState& b) { return a.Key() < b.Key(); }
-inline bool operator<(const GfxRasterState& a, const GfxRasterState& b) { return a.Key() < b.Key(); }
+inline bool operator<(const GfxBlendDesc& a, const GfxBlendDesc& b) { return a.Key() < b.Key(); }
+inline bool operator<(const GfxDepthDesc& a, const GfxDepthDesc& b) { return a.Key() < b.Key(); }
+inline bool operator<(const GfxStencilDesc& a, const GfxStencilDesc& b) { return a.Key() < b.Key(); }
+inline bool operator<(const GfxRasterDesc& a, const GfxRasterDesc& b) { return a.Key() < b.Key(); }
 
 // State objects: made once per distinct descriptor by the device and applied by pointer. Back ends
 // derive from them to keep their translated values.
 struct DeviceBlendState
 {
-    explicit DeviceBlendState(const GfxBlendState& state) : sourceState(state) {}
+    explicit DeviceBlendState(const GfxBlendDesc& state) : sourceState(state) {}
     virtual ~DeviceBlendState() = default;
-    GfxBlendState sourceState;
+    GfxBlendDesc sourceState;
 };
 struct DeviceDepthState
 {
-    explicit DeviceDepthState(const GfxDepthState& state) : sourceState(state) {}
+    explicit DeviceDepthState(const GfxDepthDesc& state) : sourceState(state) {}
     virtual ~DeviceDepthState() = default;
-    GfxDepthState sourceState;
+    GfxDepthDesc sourceState;
 };
 struct DeviceStencilState
 {
-    explicit DeviceStencilState(const GfxStencilState& state) : sourceState(state) {}
+    explicit DeviceStencilState(const GfxStencilDesc& state) : sourceState(state) {}
     virtual ~DeviceStencilState() = default;
-    GfxStencilState sourceState;
+    GfxStencilDesc sourceState;
 };
 struct DeviceRasterState
 {
-    explicit DeviceRasterState(const GfxRasterState& state) : sourceState(state) {}
+    explicit DeviceRasterState(const GfxRasterDesc& state) : sourceState(state) {}
     virtual ~DeviceRasterState() = default;
-    GfxRasterState sourceState;
+    GfxRasterDesc sourceState;
 };
 
 // ---- Textures and render surfaces ----

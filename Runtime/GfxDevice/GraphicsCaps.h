@@ -108,7 +108,7 @@ struct GraphicsCaps
     bool rendererIsTegra = false;
     bool isIPad2OnIOS43 = false; // no such device here: stays false
 
-    // Read by the OpenGL ES 1.1 device only.
+    // Read by the OpenGL ES 1.1 device only (the es11 flags).
     bool es11HasVertexArrayObject = false;
     bool es11HasDepth24 = false;
     bool es11IsMali = false;

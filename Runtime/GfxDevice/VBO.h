@@ -123,6 +123,7 @@ private:
     ListElement* m_Next;
 };
 
+// No reserved virtual slot (ReservedNoop14): nothing depends on the slot order.
 class VBO : public ListElement
 {
 public:
@@ -147,6 +148,7 @@ public:
     // The GL vertex buffer is gone while data exist.
     virtual bool IsVertexBufferLost() const = 0;
     virtual bool IsIndexBufferLost() const { return false; }
+    // No buffer names (VertexBufferMissing, IndexBufferMissing).
     virtual bool HasNoVertexBuffer() const { return false; }
     virtual bool HasNoIndexBuffer() const { return false; }
     virtual void SetVertexStreamMode(unsigned stream, VertexStreamMode mode) { m_StreamModes[stream] = uint8_t(mode); }

@@ -54,6 +54,7 @@ void InitializeGUIClipTexture()
 {
     if (GetGUIClipTexture() != nullptr)
         return;
+    // CreateFilledTexture: a built-in texture filled by a pixel function.
     Texture2D* texture = CreateBuiltinTexture2D(kClipTextureSize, kClipTextureSize, kTexFormatAlpha8, GUIClipTexturePixel, false);
     gClipTexture = texture->GetInstanceID();
     texture->GetSettings().m_FilterMode = 0;

@@ -10,7 +10,7 @@ int AsyncOperation::Release()
     return count;
 }
 
-void AsyncOperation::SetCompletion(CompletionCallback* callback, CompletionCleanup* cleanup, void* userData, int waitingInstanceID)
+void AsyncOperation::SetCompletionCallback(CompletionCallback* callback, CompletionCleanup* cleanup, void* userData, int waitingInstanceID)
 {
     m_Callback = callback;
     m_Cleanup = cleanup;
@@ -18,7 +18,7 @@ void AsyncOperation::SetCompletion(CompletionCallback* callback, CompletionClean
     m_WaitingInstanceID = waitingInstanceID;
 }
 
-void AsyncOperation::InvokeCompletion()
+void AsyncOperation::InvokeCompletionCallback()
 {
     if (m_Callback == nullptr)
         return;
@@ -31,7 +31,7 @@ void AsyncOperation::InvokeCompletion()
     m_Cleanup = nullptr;
 }
 
-void AsyncOperation::CancelCompletion()
+void AsyncOperation::CancelCompletionCallback()
 {
     if (m_Callback == nullptr)
         return;

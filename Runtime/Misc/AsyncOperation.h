@@ -33,12 +33,12 @@ public:
     int GetRefCount() const { return m_RefCount.load(); }
 
     // cleanup (may be null) runs with userData once the completion has run or is dropped.
-    void SetCompletion(CompletionCallback* callback, CompletionCleanup* cleanup, void* userData, int waitingInstanceID);
+    void SetCompletionCallback(CompletionCallback* callback, CompletionCleanup* cleanup, void* userData, int waitingInstanceID);
     // Calls callback(waiting object, user data) when that object still exists, then the clean-up;
     // clears the record. Nothing without a callback.
-    void InvokeCompletion();
+    void InvokeCompletionCallback();
     // The operation is dropped: only the clean-up runs; clears the record.
-    void CancelCompletion();
+    void CancelCompletionCallback();
 
 private:
     std::atomic<int> m_RefCount;

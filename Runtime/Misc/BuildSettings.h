@@ -32,7 +32,7 @@ public:
     // The first level whose short name equals name ignoring case; -1 when none.
     int FindLevelIndex(const std::string& name) const;
     int GetLevelCount() const { return static_cast<int>(m_Levels.size()); }
-    // 0 for a class that is not listed.
+    // The runtime class hash (GetRuntimeClassHash); 0 for a class that is not listed.
     uint32_t GetClassHash(int classID) const;
 
     bool GetUsesOnMouseEvents() const { return m_UsesOnMouseEvents; }

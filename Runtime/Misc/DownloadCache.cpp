@@ -78,7 +78,7 @@ bool WriteDescription(const std::string& path, const std::string& text)
 }
 
 // The time an entry was written; 0 without a description in the entry format.
-int64_t ReadEntryTime(const std::string& folder)
+int64_t ReadEntryInfo(const std::string& folder)
 {
     std::vector<std::string> lines = ReadLines(JoinPath(folder, kInfoFileName));
     if (lines.size() < 2 || std::strtoll(lines[0].c_str(), nullptr, 10) >= 0)
@@ -131,6 +131,7 @@ DownloadCache::DownloadCache(const std::string& root, const std::string& name, i
     }
 
     m_ExpirationTime = Now() + m_ExpirationDelay;
+    // The cache's description (ReadCacheInfo): the expiration time on its first line.
     std::vector<std::string> lines = ReadLines(JoinPath(cacheFolder, kInfoFileName));
     if (!lines.empty())
         m_ExpirationTime = std::strtoll(lines[0].c_str(), nullptr, 10);
@@ -216,7 +217,7 @@ std::string DownloadCache::EntryFolderName(const std::string& url, int version) 
     if (version != 0)
         key += FormatString("@%d", version);
     std::string hex;
-    ComputeSHA1Hex(hex, key.data(), key.size());
+    ComputeSHA1Hex(hex, key.data(), key.size());   // the entry's digest (SHA1HexDigest)
     return hex;
 }
 
@@ -230,7 +231,7 @@ int64_t DownloadCache::TouchEntry(const std::string& folder, const std::vector<s
 
 void DownloadCache::AddEntry(const std::string& path, int64_t size)
 {
-    int64_t time = ReadEntryTime(path);
+    int64_t time = ReadEntryInfo(path);
     if (time >= 1 && time < Now() - m_ExpirationDelay)
     {
         DeleteEntryFolder(path);

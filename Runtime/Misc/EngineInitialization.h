@@ -6,7 +6,8 @@
 bool InitializeEngine();
 // Its body runs once per process; true.
 bool InitializeEngineGraphics();
-// Deletes every engine object and tears down the global services.
+// Deletes every engine object and tears down the global services (the engine's tear-down,
+// TearDownEngine).
 void CleanupEngine();
 // Deletes every engine object: scene hierarchies first, managers last.
 void DestroyAllObjects();

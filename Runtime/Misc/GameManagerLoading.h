@@ -19,13 +19,14 @@ std::string PreloadGlobalManagers(const char* path);
 std::string PlayerLoadGlobalManagers(const char* path);
 // Rebuilds all slots from the live managers; reports missing and doubled global managers.
 std::string CollectGlobalManagers();
-// Awakes the queue's game-manager bucket and refills every slot, creating missing managers.
+// Awakes the queue's game-manager bucket and refills every slot, creating missing managers (the
+// manager table's rebuild, RebuildManagerTable).
 void CollectLevelGameManagers(LoadedObjectAwakeQueue& queue);
 
 // The current level's game objects (neither hidden from saving nor persistent) and level managers.
 void CollectLevelGameObjectIDs(dynamic_array<int>& output);
 void CollectLevelManagerIDs(dynamic_array<int>& output);
-// Destroys them (before a replacing scene is integrated).
+// Destroys them (before a replacing scene is integrated; the scene unload, UnloadSceneObjects).
 void DestroyLevelObjects();
 
 // A registered manager of the class with its default values, named after the class.

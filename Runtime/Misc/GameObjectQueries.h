@@ -20,5 +20,6 @@ void SendMessageToAllGameObjects(const MessageDescriptor& message, MessageData d
 // For MonoBehaviour (114): the first script component whose managed object's class is the
 // script's class or derives from it; for other classes the first component derived from classID.
 Tarnu::Component* FindComponentOfClassOrScript(Tarnu::GameObject& gameObject, int classID, Object* script);
-// "null", or "name (type)" with the type "TarnuEngine.<class>" or a script's full class name.
+// "null", or "name (type)" with the type "TarnuEngine.<class>" or a script's full class name (the
+// object description, DescribeObject).
 std::string ObjectToString(Object* object);

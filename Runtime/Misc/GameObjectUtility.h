@@ -42,4 +42,5 @@ void RefreshComponentDefaults(Tarnu::Component& component);
 // entries with the game object's instance id.
 Tarnu::GameObject* CreateGameObjectForScript(const char* name);
 MonoObject* AddComponentForScript(Tarnu::GameObject& gameObject, const char* className);
+// The addition by managed type (AddComponentByType).
 MonoObject* AddComponentWithTypeForScript(Tarnu::GameObject& gameObject, MonoObject* systemType, bool newScript);

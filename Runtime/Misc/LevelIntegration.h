@@ -5,6 +5,7 @@
 
 class LoadedObjectAwakeQueue;
 
+// The first scene (IntegrateMainData).
 void IntegrateMainDataLevel(LoadedObjectAwakeQueue& queue);
 void IntegrateLevel(const char* path, LoadedObjectAwakeQueue& queue);
 void IntegrateAdditiveLevel(const char* path, LoadedObjectAwakeQueue& queue);

@@ -25,7 +25,8 @@ public:
     virtual bool HasPendingProceduralMaterials();
     // Loading thread: the materials loaded from now on belong to the next load.
     virtual void BeginProceduralMaterialLoad();
-    // Loading thread: adds the materials still to generate to the progress and waits for them.
+    // Loading thread: adds the materials still to generate to the progress and waits for them
+    // (ProceduralMaterialSystem::WaitForLoadingMaterials).
     virtual void WaitForLoadingProceduralMaterials(LoadProgress& progress);
 
     // ---- Screen manager ----
@@ -36,7 +37,7 @@ public:
     virtual void PermitCursorLock(bool permit);
     virtual void ApplyCursorVisibility(bool visible);
     virtual void ApplyCursorLock(bool locked);
-    // A queued resolution change and a queued cursor-lock change.
+    // A queued resolution change and a queued cursor-lock change (ScreenManager::ApplyPendingRequests).
     virtual void ApplyPendingScreenRequests();
     // The scripts' displays, named by the shell's native pointers (null: the main one). Without a
     // shell the one display is the screen, and its rendering resolution stays the screen's.
@@ -68,7 +69,7 @@ public:
     virtual void UpdateStreamedDataFiles();
 
     // ---- Rendering ----
-    // RenderScene::EndFrameVisibility.
+    // RenderScene::EndFrameVisibility (the visibility ageing, RenderScene::AgeVisibility).
     virtual void AgeRenderSceneVisibility();
     virtual void CollectUnusedTempRenderTextures();
     // The RenderManager's off-screen and on-screen passes, when it is loaded.
@@ -80,7 +81,7 @@ public:
     // vertex copies into their vertex buffers.
     virtual void SkinClothMeshes();
     virtual void UploadSkinnedCopies();
-    // RenderScene::ClearIntermediateRenderers.
+    // RenderScene::ClearIntermediateRenderers (the frame's temporaries, ClearFrameTemporaries).
     virtual void ClearRenderSceneFrameTemporaries();
 
     // ---- GUI and fonts ----
@@ -99,9 +100,10 @@ public:
     virtual void AudioUpdate();
 
     // ---- Animation ----
-    // The Animator update lists exist.
+    // The Animator update lists exist (they are the animator manager, AnimatorManager).
     virtual bool HasAnimatorManager();
-    // The motion and pose stages of the physics list and of the normal list.
+    // The motion and pose stages of the physics list and of the normal list (the manager's
+    // FixedUpdateFirstPhase, FixedUpdateSecondPhase, UpdateFirstPhase and UpdateSecondPhase).
     virtual void AnimatorFixedUpdateFirstPhase();
     virtual void AnimatorFixedUpdateSecondPhase();
     virtual void AnimatorUpdateFirstPhase();

@@ -83,7 +83,7 @@ bool PlayerInitEngineGraphics()
         PrintToConsole("PlayerInitEngineGraphics: InitializeEngineGraphics failed\n");
         return false;
     }
-    SendHardwareStatistics();
+    SendHardwareStatistics(); // the start-up's SendHardwareStatsReport step
     std::string error = PlayerLoadGlobalManagers(kMainDataName);
     if (!error.empty())
     {

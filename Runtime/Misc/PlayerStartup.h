@@ -16,7 +16,8 @@ enum PlayerPauseStateValue
     kPlayerPausedInBackground = 2, // the application is not in the foreground (or a movie plays)
 };
 
-// A second call does nothing.
+// The runtime start (PlayerInitializeStatics): records the main thread, sets up its memory and runs
+// the start-up callbacks. A second call does nothing.
 void PlayerStartRuntime();
 // False (with a printed line) when the folder has no "mainData" or the settings cannot be read.
 bool PlayerInitEngineNoGraphics(const std::string& dataFolder, const std::string& applicationFolder);

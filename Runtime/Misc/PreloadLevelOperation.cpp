@@ -100,6 +100,9 @@ void PreloadLevelOperation::RunOnLoadingThread()
     progress.output = &progressValue;
     progress.scale = kLoadedBeforeActivation;
     progress.total = static_cast<float>(m_PreloadList.size() + levelLocalIDs.size());
+    // The manager's threaded loads are the background loads (LoadObjectsInBackground,
+    // LoadFileInBackground); its integration wait is WaitUntilActivated and its awake queue the
+    // activation lists (TakeActivationLists).
     manager.LoadObjectsThreaded(m_PreloadList.data(), static_cast<int>(m_PreloadList.size()), &progress);
     m_Progress.store(progressValue);
 
@@ -138,7 +141,7 @@ void PreloadLevelOperation::FinishOnMainThread()
             IntegrateLoadedLevel();
     }
     else if (PersistentManager* manager = PersistentManagerInstance())
-        manager->IntegrateAllThreadedObjects();
+        manager->IntegrateAllThreadedObjects();   // ActivateAllWaitingObjects
 
     m_PreloadList.clear();
     m_LoadedObjects.ClearAll();

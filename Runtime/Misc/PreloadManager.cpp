@@ -203,7 +203,7 @@ void PreloadManager::FinishCompletedOperations()
     }
     for (PreloadManagerOperation* operation : completed)
     {
-        operation->InvokeCompletion();
+        operation->InvokeCompletionCallback();
         operation->Release();
     }
 }
@@ -283,7 +283,7 @@ void PreloadManager::Stop()
     }
     for (PreloadManagerOperation* operation : dropped)
     {
-        operation->CancelCompletion();
+        operation->CancelCompletionCallback();
         operation->Release();
     }
     m_Domain = nullptr;

@@ -43,7 +43,7 @@ void UserAuthorizationManager::Reply(bool granted)
         return;
     UserAuthorizationManagerOperation* pending = m_Pending;
     m_Pending = nullptr;
-    pending->InvokeCompletion();
+    pending->InvokeCompletionCallback();
     pending->Release();
 }
 

@@ -72,7 +72,7 @@ void ReleaseAwaitedOperation(Coroutine* coroutine)
 {
     if (coroutine->awaitedOperation == nullptr)
         return;
-    coroutine->awaitedOperation->SetCompletion(nullptr, nullptr, nullptr, 0);
+    coroutine->awaitedOperation->SetCompletionCallback(nullptr, nullptr, nullptr, 0);
     ForgetAwaitedOperation(coroutine);
 }
 
@@ -216,7 +216,7 @@ void Coroutine::HandleYieldValue(Coroutine* coroutine, ScriptingObject* value)
                 return Schedule(coroutine, 0.0f, kNextFrameModes);
             }
             ++coroutine->refCount;
-            operation->SetCompletion(ContinueAfterOperation, CleanupCoroutine, coroutine, OwnerInstanceID(coroutine));
+            operation->SetCompletionCallback(ContinueAfterOperation, CleanupCoroutine, coroutine, OwnerInstanceID(coroutine));
             operation->Retain();
             coroutine->awaitedOperation = operation;
             OperationsAwaited().insert(operation);

@@ -89,7 +89,7 @@ bool MonoBehaviour::IsInstanceValid() const
 
 int MonoBehaviour::GetScriptType() const
 {
-    return m_ScriptCache != nullptr ? m_ScriptCache->scriptType : kScriptTypeNotInitialized;
+    return m_ScriptCache != nullptr ? m_ScriptCache->scriptType : MonoScriptType::NotInitialized;
 }
 
 ScriptingClass* MonoBehaviour::GetClass() const { return m_ScriptCache != nullptr ? m_ScriptCache->klass : nullptr; }
@@ -134,16 +134,16 @@ void MonoBehaviour::ReportMissingScript(MonoScript* script, int scriptType)
     std::string message;
     switch (scriptType)
     {
-        case kScriptTypeClassIsAbstract:
+        case MonoScriptType::ClassIsAbstract:
             message = FormatString("The class in script file named '%s' is abstract. Change script to be not abstract!", script->GetScriptClassName().c_str());
             break;
-        case kScriptTypeClassNotFound:
+        case MonoScriptType::ClassNotFound:
             message = FormatString("The class defined in script file named '%s' does not match the file name!", script->GetName());
             break;
-        case kScriptTypeNotDerived:
+        case MonoScriptType::NotDerived:
             message = FormatString("The class defined in the script file named '%s' is not derived from MonoBehaviour or ScriptableObject!", script->GetName());
             break;
-        case kScriptTypeNotInitialized:
+        case MonoScriptType::NotInitialized:
             message = FormatString("The class in script file named '%s' is not yet initialized!", script->GetScriptClassName().c_str());
             break;
         default:
@@ -157,7 +157,7 @@ void MonoBehaviour::SetupScriptInstance(ScriptingObject* existing)
     ReleaseScriptInstance();
     Object* resolved = ResolveInstanceIDFromAnyThread(m_Script.GetInstanceID());
     MonoScript* script = resolved != nullptr && resolved->GetClassID() == ClassID_MonoScript ? static_cast<MonoScript*>(resolved) : nullptr;
-    int scriptType = kScriptTypeNotInitialized;
+    int scriptType = MonoScriptType::NotInitialized;
     if (script != nullptr && script->GetScriptCache() != nullptr)
     {
         m_ScriptCache = script->GetScriptCache();
@@ -165,7 +165,7 @@ void MonoBehaviour::SetupScriptInstance(ScriptingObject* existing)
         scriptType = m_ScriptCache->scriptType;
     }
     ReportMissingScript(script, scriptType);
-    if (scriptType < kScriptTypeMonoBehaviourDerived || scriptType > 2)
+    if (scriptType < MonoScriptType::MonoBehaviourDerived || scriptType > 2)
         return;
 
     if (existing != nullptr)
@@ -207,7 +207,7 @@ void MonoBehaviour::AssignScript(PPtr<MonoScript> script, ScriptingObject* exist
     if (script == m_Script)
     {
         if (script.IsNull())
-            ReportMissingScript(nullptr, kScriptTypeNotInitialized);
+            ReportMissingScript(nullptr, MonoScriptType::NotInitialized);
         return;
     }
     m_Script = script;
@@ -225,7 +225,7 @@ void MonoBehaviour::PostLoadAwake(int mode)
     if (ScriptingObject* instance = GetInstance())
     {
         const int scriptType = GetScriptType();
-        if (!(mode & 1) && Method(kValidatePropertiesSlot) != nullptr && (scriptType != kScriptTypeMonoBehaviourDerived || GetGameObject() != nullptr))
+        if (!(mode & 1) && Method(kValidatePropertiesSlot) != nullptr && (scriptType != MonoScriptType::MonoBehaviourDerived || GetGameObject() != nullptr))
         {
             if (!CallScriptMethod(Method(kValidatePropertiesSlot), instance))
                 return;

@@ -4,6 +4,10 @@
 // copies its elements into one; reading makes a new managed array of exactly the stored count,
 // into which plain elements are read directly. Arrays of nested serializable objects are walked
 // element by element instead, reusing the existing elements when the stored count fits.
+// One template over the transfer serves the four per-kind members (ManagedArrayTypeTree,
+// ReadManagedArray, WriteManagedArray, RemapManagedArray), the transfer's own vector form the
+// native vector's (ReadVector, WriteVector), and the array bridge the nested walk
+// (ManagedArrayWalk, set up where PrepareNestedArrayWalk would be: ResolveArrayField).
 
 #include "Runtime/Mono/MonoFieldSerialization.h"
 #include "Runtime/Serialize/TransferOptions.h"

@@ -335,6 +335,7 @@ ScriptingClass* MonoManager::FindClassInAssembly(const char* className, const ch
     int index = GetAssemblyIndexFromAssemblyName(assemblyName);
     if (index >= 0)
         image = GetAssemblyImage(index);
+    // mono_assembly_name_new parses the name (this runtime exports no mono_assembly_name_parse).
     else if (MonoAssemblyName* name = mono_assembly_name_new(assemblyName))
     {
         if (MonoAssembly* assembly = mono_assembly_loaded(name))
@@ -385,7 +386,7 @@ MonoManager* GetMonoManagerPtr()
     return manager != nullptr && manager->GetClassID() == ClassID_MonoManager ? static_cast<MonoManager*>(manager) : nullptr;
 }
 
-MonoManager& GetMonoManager() { return *GetMonoManagerPtr(); }
+MonoManager& MonoManagerInstance() { return *GetMonoManagerPtr(); }
 
 ScriptingObject* NewManagedObjectForClassID(int classID)
 {

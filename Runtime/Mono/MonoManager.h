@@ -96,7 +96,9 @@ private:
     std::vector<MonoVTable*> m_ClassIDToVTable;
 };
 
-MonoManager& GetMonoManager();
+// The manager of ManagerTable slot 5, also the scripting manager (ScriptingManagerInstance); the
+// second accessor gives null while the slot is empty.
+MonoManager& MonoManagerInstance();
 MonoManager* GetMonoManagerPtr();
 
 // A managed object of the class registered for the class id, no constructor run; null when the

@@ -41,7 +41,7 @@ void MonoScript::PostLoadAwakeThreaded() { Rebind(); }
 
 ScriptingClass* MonoScript::GetClass() const { return m_ScriptCache != nullptr ? m_ScriptCache->klass : nullptr; }
 
-int MonoScript::GetScriptType() const { return m_ScriptCache != nullptr ? m_ScriptCache->scriptType : kScriptTypeNotInitialized; }
+int MonoScript::GetScriptType() const { return m_ScriptCache != nullptr ? m_ScriptCache->scriptType : MonoScriptType::NotInitialized; }
 
 EngineString MonoScript::GetScriptFullClassName() const
 {
@@ -77,7 +77,8 @@ void MonoScript::InitFromClass(ScriptingClass* klass)
     m_ClassName = mono_class_get_name(klass);
     m_Namespace = mono_class_get_namespace(klass);
     m_PropertiesHash = 0;
-    // The assembly's own name record (filled from the image when it was loaded); owned by it.
+    // The assembly's own name record (filled from the image when it was loaded, so no
+    // mono_assembly_fill_assembly_name here); owned by it.
     MonoAssembly* assembly = mono_image_get_assembly(mono_class_get_image(klass));
     MonoAssemblyName* name = assembly != nullptr ? mono_assembly_get_name(assembly) : nullptr;
     if (char* text = name != nullptr ? mono_stringify_assembly_name(name) : nullptr)

@@ -33,7 +33,7 @@ public:
 
     // Null when unbound or the class was not found.
     ScriptingClass* GetClass() const;
-    // The cache's type; kScriptTypeNotInitialized without a cache.
+    // The cache's type; MonoScriptType::NotInitialized without a cache.
     int GetScriptType() const;
     MonoScriptCache* GetScriptCache() const { return m_ScriptCache; }
     uint32_t GetPropertiesHash() const { return m_PropertiesHash; }

@@ -124,7 +124,7 @@ bool AcceptsMessageParameter(const MessageRecord& message, MonoType* type, const
     const int typeID = message.parameterType;
     if (message.scriptParameterName != nullptr && message.scriptParameterName[0] != '\0')
     {
-        ScriptingClass* named = GetMonoManager().GetEngineClass(message.scriptParameterName, true);
+        ScriptingClass* named = MonoManagerInstance().GetEngineClass(message.scriptParameterName, true);
         if (named != nullptr && parameterClass == named)
             return true;
     }
@@ -244,31 +244,31 @@ MonoScriptCache* BuildMonoScriptCache(ScriptingClass* klass, bool, Object* scrip
     void* memory = LabeledAlloc(sizeof(MonoScriptCache), kMemScriptManager, false, __FILE__, __LINE__);
     if (memory == nullptr)
         return nullptr;
-    MonoScriptCache* cache = new (memory) MonoScriptCache{ { 1 }, klass, dynamic_array<ScriptMethodHandle*>(kMemScriptManager), {}, kScriptTypeNotInitialized };
+    MonoScriptCache* cache = new (memory) MonoScriptCache{ { 1 }, klass, dynamic_array<ScriptMethodHandle*>(kMemScriptManager), {}, MonoScriptType::NotInitialized };
     if (klass == nullptr)
     {
-        cache->scriptType = kScriptTypeClassNotFound;
+        cache->scriptType = MonoScriptType::ClassNotFound;
         return cache;
     }
     if (mono_class_get_flags(klass) & MONO_TYPE_ATTR_ABSTRACT)
     {
-        cache->scriptType = kScriptTypeClassIsAbstract;
+        cache->scriptType = MonoScriptType::ClassIsAbstract;
         return cache;
     }
     if (IsUnusableClass(klass))
     {
-        cache->scriptType = kScriptTypeClassIsUnusable;
+        cache->scriptType = MonoScriptType::ClassIsUnusable;
         return cache;
     }
     ScriptingManager& manager = GetScriptingManager();
     const CommonScriptingClasses& common = manager.GetCommonClasses();
     if (common.monoBehaviour != nullptr && ScriptingClassIsSubclassOf(klass, common.monoBehaviour))
-        cache->scriptType = kScriptTypeMonoBehaviourDerived;
+        cache->scriptType = MonoScriptType::MonoBehaviourDerived;
     else if (common.scriptableObject != nullptr && ScriptingClassIsSubclassOf(klass, common.scriptableObject))
-        cache->scriptType = kScriptTypeScriptableObjectDerived;
+        cache->scriptType = MonoScriptType::ScriptableObjectDerived;
     else
     {
-        cache->scriptType = kScriptTypeNotDerived;
+        cache->scriptType = MonoScriptType::NotDerived;
         return cache;
     }
 

@@ -14,16 +14,20 @@
 
 class Object;
 
-enum MonoScriptType
+// The script types, kept as plain ints in the records.
+namespace MonoScriptType
 {
-    kScriptTypeMonoBehaviourDerived = 0,
-    kScriptTypeScriptableObjectDerived = 1,
-    kScriptTypeNotInitialized = -1,
-    kScriptTypeNotDerived = -2,
-    kScriptTypeClassNotFound = -3,
-    kScriptTypeClassIsAbstract = -4,
-    kScriptTypeClassIsUnusable = -6,
+enum Value
+{
+    MonoBehaviourDerived = 0,
+    ScriptableObjectDerived = 1,
+    NotInitialized = -1,
+    NotDerived = -2,
+    ClassNotFound = -3,
+    ClassIsAbstract = -4,
+    ClassIsUnusable = -6,
 };
+}
 
 // The script message slots; component message i takes slot kScriptMessageCount + i.
 enum ScriptMessageSlot

@@ -24,7 +24,9 @@ public:
     virtual void AddToRenderObjectList(BehaviourListNode& node);
 
     // The GUI pass around one OnGUI call: the clip stack and the behaviour's own GUI state
-    // (created on first use into `state`).
+    // (created on first use into `state`). That state (ObjectGUIState) is the behaviour's control
+    // id list, begun and ended by the global state's BeginOnGUI and EndOnGUI (BeginObjectGUI,
+    // EndObjectGUI); after an exception the clip stack is cleared (GUIClipStack::EndThroughException).
     virtual void BeginOnGUI(void*& state);
     virtual void EndOnGUI();
     virtual void EndOnGUIThroughException();

@@ -20,6 +20,7 @@ extern "C" uint32_t mono_parse_default_optimizations(const char* p);
 
 namespace
 {
+// ScriptingRuntimePaths: the runtime assembly folders, from start to clean-up.
 std::vector<std::string>* gScriptingRuntimePaths = nullptr;
 bool gDirectCallsEnabled = false;
 
@@ -63,10 +64,16 @@ bool InitializeScriptingRuntime(const std::vector<std::string>& paths, const std
     // of an application configuration file; the file itself need not exist.
     mono_domain_set_config(domain, paths.empty() ? "." : paths[0].c_str(), "tarnu.exe.config");
     mono_thread_set_main(mono_thread_current());
+    // The runtime's security set-up (SetupRuntimeSecurity) is the platform callback alone: this
+    // runtime has no security, verifier or socket-security modes to switch off
+    // (mono_security_set_mode, mono_verifier_set_mode, socket_security_enabled_set), nor
+    // mono_runtime_unhandled_exception_policy_set.
     mono_security_set_core_clr_platform_callback(PlatformAssemblyCallback);
     SetScriptingObjectBridge(&GetMonoScriptingObjectBridge());
     SetAssetBundleScripting(&GetMonoAssetBundleScripting());
 
+    // The script bindings, registered directly rather than through a RegisterScriptBindings
+    // forwarder.
     RegisterAllInternalCalls();
     return true;
 }
@@ -77,6 +84,8 @@ void CleanupScriptingRuntime()
     SetAssetBundleScripting(nullptr);
     if (gScriptingRuntimePaths == nullptr)
         return;
+    // The only shutdown call this runtime exports (no mono_threads_set_shutting_down,
+    // mono_thread_pool_cleanup or mono_thread_suspend_all_other_threads).
     mono_runtime_set_shutting_down();
     delete gScriptingRuntimePaths;
     gScriptingRuntimePaths = nullptr;
@@ -107,5 +116,6 @@ void* GetDirectCallThunk(ScriptingMethod* method)
 {
     if (method == nullptr || !gDirectCallsEnabled)
         return nullptr;
+    // The unmanaged thunk, this runtime's entry of the method (it exports no mono_aot_get_method).
     return mono_method_get_unmanaged_thunk(method);
 }

@@ -22,7 +22,7 @@ namespace
 // The systems to simulate each frame, each knowing its slot (updateListIndex).
 dynamic_array<ParticleSystem*> gUpdateList(kMemDynamicArray);
 // Main thread only: jobs of the frame still running, their two groups and their scheduler.
-bool gJobsPending = false;
+bool gJobsPending = false;   // jobsPending
 int gRaycastGroup = -1;
 int gOtherGroup = -1;
 JobScheduler* gJobScheduler = nullptr;

@@ -180,6 +180,8 @@ private:
     void ActivateAsSubEmitter();
     void FreeFrameBuffers();
 
+    // The members with the m_ prefix of the engine's style: particles, stagingParticles, jobDeltaTime,
+    // lastCollisionQuality, collisionFrameSkip, collisionFrameCountdown, raycastBudget.
     ParticleStorage m_Particles;
     ParticleStorage m_StagingParticles;
     ParticleSystemSettings* m_Settings;

@@ -26,7 +26,7 @@ bool PassesSceneFilter(Object& object)
         return static_cast<GameObject&>(object).IsActiveInHierarchy();
     if (!ClassRegistry::IsDerivedFrom(classID, ClassID_Component))
         return true;
-    if (classID == ClassID_MonoBehaviour && static_cast<MonoBehaviour&>(object).GetScriptType() == kScriptTypeScriptableObjectDerived)
+    if (classID == ClassID_MonoBehaviour && static_cast<MonoBehaviour&>(object).GetScriptType() == MonoScriptType::ScriptableObjectDerived)
         return true;
     GameObject* gameObject = static_cast<Component&>(object).GetGameObject();
     return gameObject != nullptr && gameObject->IsActiveInHierarchy();

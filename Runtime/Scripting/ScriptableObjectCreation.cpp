@@ -36,7 +36,7 @@ MonoScript* FindScriptForScriptableObjectClass(ScriptingClass* klass)
         ScriptingLog(kLogModeError, 0, "Instance of %s couldn't be created because there is no script with that name.", name);
         return nullptr;
     }
-    if (script->GetScriptType() != kScriptTypeScriptableObjectDerived)
+    if (script->GetScriptType() != MonoScriptType::ScriptableObjectDerived)
     {
         ScriptingLog(kLogModeError, 0, "Instance of %s couldn't be created. The the script class needs to derive from ScriptableObject.", name);
         return nullptr;

@@ -27,6 +27,8 @@ MonoImage* EngineImageWithTarnuException()
 }
 }
 
+// Raised as pending, never with mono_raise_exception: that unwinds past the C++ frames of the
+// internal call without running their destructors.
 ScriptingExceptionRaised RaisePendingException(ScriptingException* exception)
 {
     mono_runtime_set_pending_exception(exception, false);

@@ -61,7 +61,7 @@ void ScriptingManager::RebuildClassIDToScriptingClass()
     m_ClassToClassID.clear();
 
     ScriptingClass* objectClass = m_TypeCache->FindClass("TarnuEngine", "Object");
-    auto engineClassFor = [&](int classID) -> ScriptingClass* {
+    auto FindEngineClassForClassID = [&](int classID) -> ScriptingClass* {
         if (objectClass == nullptr)
             return nullptr;
         ScriptingClass* klass = m_TypeCache->FindClass("TarnuEngine", ClassRegistry::ClassIDToName(classID));
@@ -73,12 +73,12 @@ void ScriptingManager::RebuildClassIDToScriptingClass()
         ScriptingClass* found = nullptr;
         for (int id = classID;; id = ClassRegistry::BaseClassID(id))
         {
-            found = engineClassFor(id);
+            found = FindEngineClassForClassID(id);
             if (found != nullptr || id == ClassID_Object)
                 break;
         }
         m_ClassIDToClass[classID] = found;
-        if (found != nullptr && engineClassFor(classID) == found)
+        if (found != nullptr && FindEngineClassForClassID(classID) == found)
             m_ClassToClassID.emplace_back(found, classID);
     }
     std::sort(m_ClassToClassID.begin(), m_ClassToClassID.end());

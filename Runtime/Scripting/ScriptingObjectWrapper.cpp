@@ -143,6 +143,7 @@ int ScriptingFirstFieldOffset(ScriptingClass* klass)
     return offset;
 }
 
+// ScriptingObjectFirstField: a native-record wrapper's first field.
 void* ScriptingObjectNativeRecord(ScriptingObject* wrapper)
 {
     if (wrapper == nullptr)

@@ -25,7 +25,9 @@ void ScriptingObjectSetCachedPtr(ScriptingObject* object, Object* native);
 
 // The engine object of a wrapper when it is of class classID or derived from it, else null. A
 // bound wrapper answers through its cached pointer, an unbound one through its instance id (which
-// may load the object from its file).
+// may load the object from its file). The class test serves every class, so there is no cast per
+// class (BindingsCastToGameObject, BindingsCastToComponent, BindingsCastToMonoBehaviour,
+// BindingsCastToRenderer).
 Object* ScriptingObjectToObject(ScriptingObject* object, int classID);
 // The same; a null result raises NullReferenceException (empty message), and the binding must
 // return at once.

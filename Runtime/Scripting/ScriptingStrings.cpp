@@ -43,6 +43,8 @@ bool IsValidUTF8(const unsigned char* text, size_t length)
     return true;
 }
 
+// Also where a standard string is wanted (ScriptingStringToStdString): an EngineString is one,
+// only labelled for memory accounting.
 EngineString ScriptingStringToEngineString(ScriptingString* string)
 {
     if (string == nullptr)

@@ -17,6 +17,7 @@ ScriptingString* NewManagedStringUTF8(const char* text);
 ScriptingString* NewManagedStringUTF8WithLength(const char* text, size_t byteLength);
 // Zero-terminated UTF-16.
 ScriptingString* NewManagedStringUTF16(const uint16_t* text);
+// The engine string's forwarder (EngineStringToManaged).
 ScriptingString* NewManagedStringFromEngineString(const EngineString& text);
 
 // Shader property names: the materials code installs the interning (FastPropertyName); without

@@ -9,7 +9,7 @@ struct LoadProgress
     float total = 0.0f;
     float done = 0.0f;
 
-    // done := min(done + n, total); the output receives done x scale / total (1 when total is 0).
+    // ItemsProcessed: done := min(done + n, total); the output receives done x scale / total (1 when total is 0).
     void Advance(float n)
     {
         done = done + n < total ? done + n : total;

@@ -62,6 +62,7 @@ int32_t IDCollectorFunctor::GenerateInstanceID(int32_t instanceID, TransferMetaF
     Object* object = ResolveInstanceID(instanceID);
     if (object == nullptr)
         return instanceID;
+    // The set's insert (InstanceIDSetInsert).
     if (!m_IDs->insert(instanceID).second)
         return instanceID;
     m_Pending.push_back(object);

@@ -334,8 +334,8 @@ void AssetBundle::LoadAllAssets(MonoObject* systemType, std::vector<Object*>& ou
 
 Object* AssetBundle::LoadMainAsset()
 {
-    // The preload manager's bundle preload for the main asset: its dependencies first, unless the
-    // asset is in memory already.
+    // The preload manager's bundle preload for the main asset (PreloadBundleAsset): its
+    // dependencies first, unless the asset is in memory already.
     if (FindObjectWithInstanceID(m_MainAsset.asset.GetInstanceID()) == nullptr)
         PreloadEntry(m_MainAsset);
     return m_MainAsset.asset.Resolve();

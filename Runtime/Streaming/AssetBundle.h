@@ -85,11 +85,13 @@ public:
     // The first asset under the lower-cased name whose managed type matches, or null.
     Object* LoadAsset(const std::string& name, MonoObject* systemType);
     void LoadAllAssets(MonoObject* systemType, std::vector<Object*>& output);
+    // The main asset after its preload (also the bundle's GetMainAsset).
     Object* LoadMainAsset();
     // The search shared by LoadAsset and LoadAllAssets; with single it stops at the first match.
     void CollectAssets(Container::iterator first, Container::iterator last, MonoObject* systemType,
                        std::vector<Object*>& output, bool single);
-    // Loads the entry's dependencies (its range of the preload table).
+    // Loads the entry's dependencies (its range of the preload table; the named or main asset's
+    // preload, PreloadNamedOrMainAsset, is this for one entry).
     void PreloadEntry(const AssetInfo& info);
 
     TarnuWebStream* GetWebStream() const { return m_WebStream; }

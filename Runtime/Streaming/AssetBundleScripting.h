@@ -14,12 +14,15 @@ class AssetBundleScripting
 {
 public:
     virtual ~AssetBundleScripting() = default;
-    // The properties hash of the loaded script with that identity; false when none is loaded.
+    // The properties hash of the loaded script with that identity; false when none is loaded (one
+    // call for the script lookup and its hash, ScriptingManager::FindScriptByName and
+    // MonoScript::GetPropertiesHash; the warning builds the full class name, GetFullClassName).
     virtual bool FindScriptPropertiesHash(const std::string& className, const std::string& nameSpace,
                                           const std::string& assemblyName, uint32_t& hash) = 0;
     // The object's managed counterpart (created on first use) is of the System.Type or derives from it.
     virtual bool IsObjectOfManagedType(Object& object, MonoObject* systemType) = 0;
-    // The engine object of the game object's first component of the System.Type, or null.
+    // The engine object of the game object's first component of the System.Type, or null (the
+    // component's engine object, EngineObjectOfManagedComponent, comes with it).
     virtual Object* GetComponentOfManagedType(Tarnu::GameObject& gameObject, MonoObject* systemType) = 0;
 };
 

@@ -76,7 +76,7 @@ private:
     int m_CacheVersion;
     uint32_t m_ExpectedCRC;
     int m_ThreadPriority;
-    std::atomic<int32_t> m_RefCount;
+    std::atomic<int32_t> m_RefCount;   // the AtomicRefCounter: changed only by atomic adds
 };
 
 // Seconds left at the average rate so far; elapsed time counts as at least 0.1 seconds.

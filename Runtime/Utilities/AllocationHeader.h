@@ -25,7 +25,8 @@ struct AllocationHeader
     // (the new alignment may be smaller than the old one).
     static size_t RawSizeForResize(const void* ptr, size_t size, size_t alignment);
     static size_t Padding(const void* rawStart, size_t alignment);
-    // Writes the header and the guard into the raw region and returns P.
+    // Writes the header and the guard into the raw region and returns P (the allocators share it
+    // rather than each having its own, as TarnuDefaultAllocator::WriteBlockHeader).
     static void* Write(void* rawStart, size_t size, size_t alignment, uint32_t allocatorIdentifier);
     // Write for a 16-aligned raw start and alignment 16 (padding 8, so P = raw start + 16), inline
     // for the small-block path; the raw start's first 4 bytes are left alone.

@@ -80,5 +80,6 @@ bool IphoneNewLabelAllocator::Contains(const void* ptr)
 
 size_t IphoneNewLabelAllocator::BlockSize(const void* ptr) const
 {
+    // glibc's malloc_usable_size is the platform's malloc_size.
     return malloc_usable_size(const_cast<void*>(ptr));
 }

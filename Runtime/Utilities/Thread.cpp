@@ -137,7 +137,8 @@ std::atomic<pthread_t> s_MainThread;
 
 MachTimebase PlatformTimebase()
 {
-    // The monotonic clock counts nanoseconds.
+    // The monotonic clock counts nanoseconds: the timebase that mach_timebase_info reports elsewhere
+    // is 1/1 here.
     return MachTimebase{1, 1};
 }
 

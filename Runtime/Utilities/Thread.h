@@ -83,7 +83,8 @@ struct MachTimebase
 };
 typedef MachTimebase (*MachTimebaseReader)();
 
-// The current machine time in ticks (monotonic; one tick is one nanosecond on Linux).
+// The current machine time in ticks (monotonic; one tick is one nanosecond on Linux): the
+// platform's mach_absolute_time is the monotonic clock here.
 uint64_t GetMachAbsoluteTime();
 // (ticks x numerator) / denominator in unsigned 64-bit arithmetic; the timebase is read once.
 uint64_t MachTicksToNanoseconds(uint64_t ticks);

@@ -91,7 +91,7 @@ void ShaderState::FromParsed(ShaderState& state, const ParserState& parsed, Used
     if (!HasCurrentGfxDevice())
         return;
     GfxDevice& device = CurrentGfxDevice();
-    GfxBlendState blend;
+    GfxBlendDesc blend;
     blend.srcBlend = parsed.srcBlend;
     blend.dstBlend = parsed.dstBlend;
     blend.srcBlendAlpha = parsed.srcBlendAlpha;
@@ -102,11 +102,11 @@ void ShaderState::FromParsed(ShaderState& state, const ParserState& parsed, Used
     blend.alphaTest = parsed.alphaTestCompare;
     blend.flags = parsed.alphaToMask ? 1 : 0;
     state.blendState = device.CreateBlendStateObject(blend);
-    GfxDepthState depth;
+    GfxDepthDesc depth;
     depth.depthWrite = parsed.depthWrite ? 1 : 0;
     depth.depthFunc = parsed.depthCompare;
     state.depthState = device.CreateDepthStateObject(depth);
-    GfxRasterState raster;
+    GfxRasterDesc raster;
     raster.cullMode = parsed.cullMode;
     raster.depthBias = parsed.offsetUnits;
     raster.slopeScaledDepthBias = parsed.offsetFactor;
@@ -151,7 +151,7 @@ bool ShaderState::IsSupported() const
 {
     if (unsupported)
         return false;
-    const GfxBlendState blend = blendState != nullptr ? blendState->sourceState : GfxBlendState();
+    const GfxBlendDesc blend = blendState != nullptr ? blendState->sourceState : GfxBlendDesc();
     const GraphicsCaps& caps = gGraphicsCaps;
     bool colorFactors = blend.srcBlend == kBlendSrcColor || blend.srcBlend == kBlendOneMinusSrcColor ||
                         blend.dstBlend == kBlendDstColor || blend.dstBlend == kBlendOneMinusDstColor;

@@ -44,6 +44,7 @@ public:
     int get3DAttributes(Vector* position, Vector* velocity);
     int set3DMinMaxDistance(float minDistance, float maxDistance);
     int set3DConeSettings(float insideAngle, float outsideAngle, float outsideVolume);
+    // Called directly (no FmodChannelSetConeOrientation shim).
     int set3DConeOrientation(const Vector* orientation);
     int get3DConeOrientation(Vector* orientation);
     // Degrees: 0 keeps the 3D pan, 180 centres it, 360 mirrors it.

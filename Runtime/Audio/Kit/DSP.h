@@ -17,7 +17,8 @@ class DSP
 public:
     int setBypass(bool bypass);
     int getBypass(bool* bypass);
-    // Out of the mixing network (off its group; a played unit's channel stops).
+    // Out of the mixing network (off its group; a played unit's channel stops). The engine calls
+    // these members directly, with no FmodDspRemove, FmodDspRelease or FmodDspGetUserData shims.
     int remove();
     int release();
     int getUserData(void** data);

@@ -23,7 +23,7 @@ public:
     void BuildTypeTree(TypeTreeBuildTransfer& transfer) override;
     template<class TransferFunction> void Transfer(TransferFunction& transfer);
 
-    PPtr<Mesh> GetSharedMesh() const { return m_Mesh; }
+    PPtr<Mesh> GetSharedMeshPPtr() const { return m_Mesh; }
     // Always forwards the id to the renderer, even when unchanged.
     void SetSharedMesh(PPtr<Mesh> mesh);
 

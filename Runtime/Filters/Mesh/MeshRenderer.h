@@ -33,7 +33,7 @@ public:
 
     // Follows the mesh again (the filter calls it whenever its mesh is set).
     void SetSharedMesh(PPtr<Mesh> mesh);
-    PPtr<Mesh> GetSharedMesh() const { return m_Mesh; }
+    PPtr<Mesh> GetSharedMeshPPtr() const { return m_Mesh; }
     Mesh* GetCachedMesh() const { return m_CachedMesh; }
     // The mesh to draw: the scaled copy under a non-uniform scale, else the cached mesh.
     Mesh* GetMeshForRendering();

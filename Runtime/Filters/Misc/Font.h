@@ -61,13 +61,15 @@ public:
     // override and treats both as 0) ----
     // Applies m_ConvertCase (characters below 128 only) and subtracts m_AsciiStartOffset.
     int CharacterToIndex(int character) const;
-    // Zero rectangles and not flipped for a missing character.
+    // Zero rectangles and not flipped for a missing character (the render info query,
+    // GetCharacterRenderInfo).
     void GetCharacterRects(int character, int size, unsigned style, Rectf& vert, Rectf& uv, bool& flipped);
     // Marks a present entry used in the current font frame.
     bool HasCharacterInTexture(int character, int size, unsigned style);
-    // A dynamic font can render every character from 32 on; a static one has its table.
+    // A dynamic font can render every character from 32 on; a static one has its table (the
+    // character info test, HasCharacterInfo).
     bool HasCharacter(int character, int size = 0, unsigned style = 0);
-    // m_Kerning times the entry's width; 0 for a missing character.
+    // m_Kerning times the entry's width (GetCharacterWidth); 0 for a missing character.
     float GetCharacterAdvance(int character, int size, unsigned style);
     float GetLineSpacing(int size) const;
     // The kerning of a pair of UTF-16 characters; 0 when none is stored.
@@ -82,7 +84,7 @@ public:
     // Renders every character the font lacks at its size and style (UTF-16 units; the rich-text
     // records give the size and style of stretches and the characters to skip). A full texture is
     // repacked with what the current frame uses, then grown up to the device's limit. False when
-    // the characters do not fit.
+    // the characters do not fit. The internal call's RequestCharacters.
     bool RequestCharactersInTexture(const uint16_t* characters, int length, int size, unsigned style,
                                     const std::vector<FormatChange>& formatChanges);
     // Empties the character table and clears (resizing when needed) the texture; false when the
@@ -95,7 +97,7 @@ public:
     GlyphPacker& GetPacker() { return m_Packer; }
 
     // Refills both tables from m_CharacterRects; an entry with the empty index first receives its
-    // position in the list as its index.
+    // position in the list as its index (the lookup rebuild, RebuildCharacterLookup).
     void RebuildCharacterTables();
     // Index < 256 at size 0 and style 0 overwrites its direct slot; any other record goes to the
     // sorted table unless its key is already there.

@@ -22,17 +22,17 @@ enum
 
 struct DeviceBlendStateGLES11 : DeviceBlendState
 {
-    explicit DeviceBlendStateGLES11(const GfxBlendState& state);
+    explicit DeviceBlendStateGLES11(const GfxBlendDesc& state);
     GLenum glAlphaFunc;
 };
 struct DeviceDepthStateGLES11 : DeviceDepthState
 {
-    explicit DeviceDepthStateGLES11(const GfxDepthState& state);
+    explicit DeviceDepthStateGLES11(const GfxDepthDesc& state);
     GLenum glFunc;
 };
 struct DeviceStencilStateGLES11 : DeviceStencilState
 {
-    explicit DeviceStencilStateGLES11(const GfxStencilState& state);
+    explicit DeviceStencilStateGLES11(const GfxStencilDesc& state);
     GLenum glFunc, glFail, glZFail, glPass; // front face; the back face is not used
 };
 
@@ -82,10 +82,10 @@ public:
     void ClearTargets(uint32_t clearFlags, const ColorRGBAf& color, float depth, int stencil) override;
     void SetOffscreenProjectionFlip(bool) override {}
     bool GetOffscreenProjectionFlip() override { return false; }
-    DeviceBlendState* CreateBlendStateObject(const GfxBlendState& state) override;
-    DeviceDepthState* CreateDepthStateObject(const GfxDepthState& state) override;
-    DeviceStencilState* CreateStencilStateObject(const GfxStencilState& state) override;
-    DeviceRasterState* CreateRasterStateObject(const GfxRasterState& state) override;
+    DeviceBlendState* CreateBlendStateObject(const GfxBlendDesc& state) override;
+    DeviceDepthState* CreateDepthStateObject(const GfxDepthDesc& state) override;
+    DeviceStencilState* CreateStencilStateObject(const GfxStencilDesc& state) override;
+    DeviceRasterState* CreateRasterStateObject(const GfxRasterDesc& state) override;
     void ApplyBlendState(const DeviceBlendState* state, float alphaRef) override;
     void ApplyRasterState(const DeviceRasterState* state) override;
     void ApplyDepthState(const DeviceDepthState* state) override;
@@ -245,10 +245,10 @@ private:
     const Vorsel::PropertySheet* m_CachedSheet = nullptr;
 
     // State objects, alive as long as the device.
-    std::map<GfxBlendState, std::unique_ptr<DeviceBlendStateGLES11>> m_BlendStates;
-    std::map<GfxDepthState, std::unique_ptr<DeviceDepthStateGLES11>> m_DepthStates;
-    std::map<GfxStencilState, std::unique_ptr<DeviceStencilStateGLES11>> m_StencilStates;
-    std::map<GfxRasterState, std::unique_ptr<DeviceRasterState>> m_RasterStates;
+    std::map<GfxBlendDesc, std::unique_ptr<DeviceBlendStateGLES11>> m_BlendStates;
+    std::map<GfxDepthDesc, std::unique_ptr<DeviceDepthStateGLES11>> m_DepthStates;
+    std::map<GfxStencilDesc, std::unique_ptr<DeviceStencilStateGLES11>> m_StencilStates;
+    std::map<GfxRasterDesc, std::unique_ptr<DeviceRasterState>> m_RasterStates;
     const DeviceBlendState* m_CurrentBlend = nullptr;
     const DeviceDepthStateGLES11* m_CurrentDepth = nullptr;
     const DeviceStencilStateGLES11* m_CurrentStencil = nullptr;

@@ -32,39 +32,39 @@ void SetEnabled(GLenum capability, bool enabled)
 }
 } // namespace
 
-DeviceBlendStateGLES11::DeviceBlendStateGLES11(const GfxBlendState& state)
+DeviceBlendStateGLES11::DeviceBlendStateGLES11(const GfxBlendDesc& state)
     : DeviceBlendState(state), glAlphaFunc(CompareFunctionToGL(state.alphaTest))
 {
 }
 
-DeviceDepthStateGLES11::DeviceDepthStateGLES11(const GfxDepthState& state)
+DeviceDepthStateGLES11::DeviceDepthStateGLES11(const GfxDepthDesc& state)
     : DeviceDepthState(state), glFunc(CompareFunctionToGL(state.depthFunc))
 {
 }
 
-DeviceStencilStateGLES11::DeviceStencilStateGLES11(const GfxStencilState& state)
+DeviceStencilStateGLES11::DeviceStencilStateGLES11(const GfxStencilDesc& state)
     : DeviceStencilState(state), glFunc(CompareFunctionToGL(state.stencilFuncFront)),
       glFail(StencilOpGLES11(state.stencilFailOpFront)), glZFail(StencilOpGLES11(state.stencilZFailOpFront)),
       glPass(StencilOpGLES11(state.stencilPassOpFront))
 {
 }
 
-DeviceBlendState* GfxDeviceGLES::CreateBlendStateObject(const GfxBlendState& state)
+DeviceBlendState* GfxDeviceGLES::CreateBlendStateObject(const GfxBlendDesc& state)
 {
     return FindOrInsertStateObject<DeviceBlendStateGLES11>(m_BlendStates, state);
 }
 
-DeviceDepthState* GfxDeviceGLES::CreateDepthStateObject(const GfxDepthState& state)
+DeviceDepthState* GfxDeviceGLES::CreateDepthStateObject(const GfxDepthDesc& state)
 {
     return FindOrInsertStateObject<DeviceDepthStateGLES11>(m_DepthStates, state);
 }
 
-DeviceStencilState* GfxDeviceGLES::CreateStencilStateObject(const GfxStencilState& state)
+DeviceStencilState* GfxDeviceGLES::CreateStencilStateObject(const GfxStencilDesc& state)
 {
     return FindOrInsertStateObject<DeviceStencilStateGLES11>(m_StencilStates, state);
 }
 
-DeviceRasterState* GfxDeviceGLES::CreateRasterStateObject(const GfxRasterState& state)
+DeviceRasterState* GfxDeviceGLES::CreateRasterStateObject(const GfxRasterDesc& state)
 {
     return FindOrInsertStateObject<DeviceRasterState>(m_RasterStates, state);
 }
@@ -76,7 +76,7 @@ void GfxDeviceGLES::ApplyBlendState(const DeviceBlendState* state, float alphaRe
     m_CurrentBlend = state;
     if (state == nullptr)
         return;
-    const GfxBlendState& desc = state->sourceState;
+    const GfxBlendDesc& desc = state->sourceState;
 
     const int mask = ActiveColorIsColorFormatGLES11() ? int(desc.renderTargetWriteMask) : 0;
     if (mask != m_ColorMask)
@@ -136,7 +136,7 @@ void GfxDeviceGLES::ApplyRasterState(const DeviceRasterState* state)
     m_CurrentRaster = state;
     if (state == nullptr)
         return;
-    const GfxRasterState& desc = state->sourceState;
+    const GfxRasterDesc& desc = state->sourceState;
     if (desc.cullMode != m_Culling)
     {
         if (desc.cullMode == kCullOff)
@@ -192,7 +192,7 @@ void GfxDeviceGLES::ApplyStencilState(const DeviceStencilState* state, int stenc
     m_StencilRef = stencilRef;
     if (state == nullptr)
         return;
-    const GfxStencilState& desc = state->sourceState;
+    const GfxStencilDesc& desc = state->sourceState;
     SetEnabled(GL_STENCIL_TEST, desc.stencilEnable != 0);
     gGLES2.StencilFunc(m_CurrentStencil->glFunc, stencilRef, desc.readMask);
     gGLES2.StencilOp(m_CurrentStencil->glFail, m_CurrentStencil->glZFail, m_CurrentStencil->glPass);

@@ -32,12 +32,12 @@ GLenum StencilOpToGL(int operation) { return Lookup(kStencilOps, operation); }
 GLenum BlendFactorToGL(int factor) { return Lookup(kBlendFactors, factor); }
 GLenum BlendEquationToGL(int equation) { return Lookup(kBlendEquations, equation); }
 
-DeviceDepthStateGLES20::DeviceDepthStateGLES20(const GfxDepthState& state)
+DeviceDepthStateGLES20::DeviceDepthStateGLES20(const GfxDepthDesc& state)
     : DeviceDepthState(state), glFunc(CompareFunctionToGL(state.depthFunc))
 {
 }
 
-DeviceStencilStateGLES20::DeviceStencilStateGLES20(const GfxStencilState& state)
+DeviceStencilStateGLES20::DeviceStencilStateGLES20(const GfxStencilDesc& state)
     : DeviceStencilState(state),
       glFuncFront(CompareFunctionToGL(state.stencilFuncFront)),
       glFailFront(StencilOpToGL(state.stencilFailOpFront)),

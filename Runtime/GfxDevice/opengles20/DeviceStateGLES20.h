@@ -24,13 +24,13 @@ class PropertySheet;
 
 struct DeviceDepthStateGLES20 : DeviceDepthState
 {
-    explicit DeviceDepthStateGLES20(const GfxDepthState& state);
+    explicit DeviceDepthStateGLES20(const GfxDepthDesc& state);
     GLenum glFunc;
 };
 
 struct DeviceStencilStateGLES20 : DeviceStencilState
 {
-    explicit DeviceStencilStateGLES20(const GfxStencilState& state);
+    explicit DeviceStencilStateGLES20(const GfxStencilDesc& state);
     // Front then back: compare, stencil-fail, depth-fail, pass.
     GLenum glFuncFront, glFailFront, glZFailFront, glPassFront;
     GLenum glFuncBack, glFailBack, glZFailBack, glPassBack;
@@ -103,10 +103,10 @@ struct DeviceStateGLES20
     int viewport[4] = {0, 0, 0, 0};
     int scissorRect[4] = {0, 0, 0, 0};
 
-    std::map<GfxBlendState, std::unique_ptr<DeviceBlendState>> blendStates;
-    std::map<GfxDepthState, std::unique_ptr<DeviceDepthStateGLES20>> depthStates;
-    std::map<GfxStencilState, std::unique_ptr<DeviceStencilStateGLES20>> stencilStates;
-    std::map<GfxRasterState, std::unique_ptr<DeviceRasterState>> rasterStates;
+    std::map<GfxBlendDesc, std::unique_ptr<DeviceBlendState>> blendStates;
+    std::map<GfxDepthDesc, std::unique_ptr<DeviceDepthStateGLES20>> depthStates;
+    std::map<GfxStencilDesc, std::unique_ptr<DeviceStencilStateGLES20>> stencilStates;
+    std::map<GfxRasterDesc, std::unique_ptr<DeviceRasterState>> rasterStates;
 
     const DeviceBlendState* currentBlend = nullptr;
     const DeviceDepthStateGLES20* currentDepth = nullptr;

@@ -33,10 +33,10 @@ public:
 
     // Drawing, state, textures, programs and surfaces on GL.
     void ClearTargets(uint32_t clearFlags, const ColorRGBAf& color, float depth, int stencil) override;
-    DeviceBlendState* CreateBlendStateObject(const GfxBlendState& state) override;
-    DeviceDepthState* CreateDepthStateObject(const GfxDepthState& state) override;
-    DeviceStencilState* CreateStencilStateObject(const GfxStencilState& state) override;
-    DeviceRasterState* CreateRasterStateObject(const GfxRasterState& state) override;
+    DeviceBlendState* CreateBlendStateObject(const GfxBlendDesc& state) override;
+    DeviceDepthState* CreateDepthStateObject(const GfxDepthDesc& state) override;
+    DeviceStencilState* CreateStencilStateObject(const GfxStencilDesc& state) override;
+    DeviceRasterState* CreateRasterStateObject(const GfxRasterDesc& state) override;
     void ApplyBlendState(const DeviceBlendState* state, float alphaRef) override;
     void ApplyRasterState(const DeviceRasterState* state) override;
     void ApplyDepthState(const DeviceDepthState* state) override;

@@ -41,22 +41,22 @@ GLuint GfxDeviceGLES20::GetScratchFramebuffer()
     return m_State.scratchFramebuffer;
 }
 
-DeviceBlendState* GfxDeviceGLES20::CreateBlendStateObject(const GfxBlendState& state)
+DeviceBlendState* GfxDeviceGLES20::CreateBlendStateObject(const GfxBlendDesc& state)
 {
     return FindOrInsertStateObject<DeviceBlendState>(m_State.blendStates, state);
 }
 
-DeviceDepthState* GfxDeviceGLES20::CreateDepthStateObject(const GfxDepthState& state)
+DeviceDepthState* GfxDeviceGLES20::CreateDepthStateObject(const GfxDepthDesc& state)
 {
     return FindOrInsertStateObject<DeviceDepthStateGLES20>(m_State.depthStates, state);
 }
 
-DeviceStencilState* GfxDeviceGLES20::CreateStencilStateObject(const GfxStencilState& state)
+DeviceStencilState* GfxDeviceGLES20::CreateStencilStateObject(const GfxStencilDesc& state)
 {
     return FindOrInsertStateObject<DeviceStencilStateGLES20>(m_State.stencilStates, state);
 }
 
-DeviceRasterState* GfxDeviceGLES20::CreateRasterStateObject(const GfxRasterState& state)
+DeviceRasterState* GfxDeviceGLES20::CreateRasterStateObject(const GfxRasterDesc& state)
 {
     return FindOrInsertStateObject<DeviceRasterState>(m_State.rasterStates, state);
 }
@@ -68,7 +68,7 @@ void GfxDeviceGLES20::ApplyBlendState(const DeviceBlendState* state, float alpha
     m_State.currentBlend = state;
     if (state == nullptr)
         return;
-    const GfxBlendState& desc = state->sourceState;
+    const GfxBlendDesc& desc = state->sourceState;
     const bool blendingOff = desc.IsBlendingDisabled();
 
     // A depth-only target takes no colour (isIPad2OnIOS43 never holds here, so the mask stands).
@@ -139,7 +139,7 @@ void GfxDeviceGLES20::ApplyRasterState(const DeviceRasterState* state)
     m_State.currentRaster = state;
     if (state == nullptr)
         return;
-    const GfxRasterState& desc = state->sourceState;
+    const GfxRasterDesc& desc = state->sourceState;
     if (desc.cullMode != m_State.culling)
     {
         switch (desc.cullMode)
@@ -205,7 +205,7 @@ void GfxDeviceGLES20::ApplyStencilState(const DeviceStencilState* state, int ste
     m_State.currentStencil = stencil;
     if (stencil == nullptr)
         return;
-    const GfxStencilState& desc = stencil->sourceState;
+    const GfxStencilDesc& desc = stencil->sourceState;
     if (desc.stencilEnable)
         gGLES2.Enable(GL_STENCIL_TEST);
     else

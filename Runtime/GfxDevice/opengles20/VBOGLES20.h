@@ -115,9 +115,9 @@ private:
     GLenum m_IndexUsage;
     VertexArrayCache m_ArraysWithIndices;
     VertexArrayCache m_ArraysWithoutIndices;
-    bool m_VertexArraysAllowed;
-    bool m_VerticesInBuffers;
-    bool m_IndicesInBuffer;
+    bool m_VertexArraysAllowed;   // vertexArraysAllowed
+    bool m_VerticesInBuffers;     // verticesInBuffers
+    bool m_IndicesInBuffer;       // indicesInBuffer
 };
 
 // Memory registry key of a GL buffer.

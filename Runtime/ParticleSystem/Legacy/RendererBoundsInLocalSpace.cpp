@@ -18,7 +18,7 @@ bool GetRendererBoundsInLocalSpace(Tarnu::GameObject& gameObject, AABB& box)
     }
     if (MeshFilter* filter = static_cast<MeshFilter*>(gameObject.FindComponentDerived(ClassID_MeshFilter)))
     {
-        if (Mesh* mesh = filter->GetSharedMesh().Resolve())
+        if (Mesh* mesh = filter->GetSharedMeshPPtr().Resolve())
         {
             box = mesh->GetBounds();
             return true;

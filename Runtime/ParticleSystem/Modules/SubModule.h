@@ -16,7 +16,8 @@ public:
 
     SubModule() : ParticleSystemModule(false) {}
 
-    // The resolved sub-emitters of a kind (null for empty or dangling slots) and their count.
+    // The resolved sub-emitters of a kind (null for empty or dangling slots) and their count; one
+    // call by kind for GetBirthEmitters, GetCollisionEmitters and GetDeathEmitters.
     void GetSubEmitters(int kind, ParticleSystem* out[kPerKind]) const;
     int CountSubEmitters(int kind) const;
     // Birth emission from particles [first, end) over the step that just ended: each birth record

@@ -32,13 +32,13 @@ std::vector<HeadlessGLES2Context::RGBA8> DrawScene(GfxDeviceRenderer api)
     view.GetPtr()[14] = -5.0f;
     device.LoadProjectionMatrix(projection);
     device.LoadViewMatrix(view);
-    GfxDepthState depth;
+    GfxDepthDesc depth;
     depth.depthFunc = kFuncDisabled;
     device.ApplyDepthState(device.CreateDepthStateObject(depth));
-    GfxRasterState raster;
+    GfxRasterDesc raster;
     raster.cullMode = kCullOff;
     device.ApplyRasterState(device.CreateRasterStateObject(raster));
-    device.ApplyBlendState(device.CreateBlendStateObject(GfxBlendState()), 0.0f);
+    device.ApplyBlendState(device.CreateBlendStateObject(GfxBlendDesc()), 0.0f);
     device.ClearTargets(kGfxClearAll, ColorRGBAf(0, 0, 0, 1), 1, 0);
 
     // A 2x2 texture of four colours, modulated by the lit vertex colour.

@@ -72,7 +72,7 @@ TEST_F(GLES1DeviceTest, RendererQuirksFromTheRendererText)
 TEST_F(GLES1DeviceTest, BlendStatesAndTheirRefusals)
 {
     GfxDeviceGLES& device = Device();
-    GfxBlendState alpha;
+    GfxBlendDesc alpha;
     alpha.srcBlend = alpha.srcBlendAlpha = kBlendSrcAlpha;
     alpha.dstBlend = alpha.dstBlendAlpha = kBlendOneMinusSrcAlpha;
     device.ApplyBlendState(device.CreateBlendStateObject(alpha), 0.0f);
@@ -84,7 +84,7 @@ TEST_F(GLES1DeviceTest, BlendStatesAndTheirRefusals)
     EXPECT_EQ(dst, GL_ONE_MINUS_SRC_ALPHA);
     EXPECT_EQ(device.CreateBlendStateObject(alpha), device.CreateBlendStateObject(alpha));
 
-    device.ApplyBlendState(device.CreateBlendStateObject(GfxBlendState()), 0.0f); // one, zero
+    device.ApplyBlendState(device.CreateBlendStateObject(GfxBlendDesc()), 0.0f); // one, zero
     EXPECT_FALSE(IsEnabled(GL_BLEND));
 
     const struct
@@ -100,7 +100,7 @@ TEST_F(GLES1DeviceTest, BlendStatesAndTheirRefusals)
     {
         device.ApplyBlendState(device.CreateBlendStateObject(alpha), 0.0f);
         ASSERT_TRUE(IsEnabled(GL_BLEND));
-        GfxBlendState state;
+        GfxBlendDesc state;
         state.srcBlend = c.src;
         state.dstBlend = c.dst;
         LogCapture log;
@@ -113,7 +113,7 @@ TEST_F(GLES1DeviceTest, BlendStatesAndTheirRefusals)
 
 TEST_F(GLES1DeviceTest, GreaterThanNearZeroAlphaTestIsOffOnlyOnPowerVR)
 {
-    GfxBlendState state;
+    GfxBlendDesc state;
     state.alphaTest = kFuncGreater;
     for (const char* renderer : {"llvmpipe", "PowerVR SGX 543"})
     {
@@ -132,7 +132,7 @@ TEST_F(GLES1DeviceTest, GreaterThanNearZeroAlphaTestIsOffOnlyOnPowerVR)
 TEST_F(GLES1DeviceTest, DepthStencilRasterAndScissorReachGL)
 {
     GfxDeviceGLES& device = Device();
-    GfxDepthState depth;
+    GfxDepthDesc depth;
     depth.depthFunc = kFuncGreater;
     depth.depthWrite = 0;
     device.ApplyDepthState(device.CreateDepthStateObject(depth));
@@ -144,7 +144,7 @@ TEST_F(GLES1DeviceTest, DepthStencilRasterAndScissorReachGL)
     EXPECT_FALSE(write);
     EXPECT_TRUE(IsEnabled(GL_DEPTH_TEST));
 
-    GfxStencilState stencil;
+    GfxStencilDesc stencil;
     stencil.stencilEnable = 1;
     stencil.stencilPassOpFront = kStencilOpIncrWrap; // saturating here
     device.ApplyStencilState(device.CreateStencilStateObject(stencil), 3);
@@ -154,7 +154,7 @@ TEST_F(GLES1DeviceTest, DepthStencilRasterAndScissorReachGL)
     EXPECT_EQ(pass, GL_INCR);
     EXPECT_EQ(reference, 3);
 
-    GfxRasterState raster;
+    GfxRasterDesc raster;
     raster.cullMode = kCullFront;
     raster.depthBias = 2.0f;
     device.ApplyRasterState(device.CreateRasterStateObject(raster));

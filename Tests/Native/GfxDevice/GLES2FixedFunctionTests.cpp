@@ -205,7 +205,7 @@ TEST_F(GLES2FixedFunctionTest, FogAndAlphaTestRulesOfTheKey)
     } cases[] = {{kFuncGreater, kFuncGreater}, {kFuncAlways, 0}, {kFuncDisabled, 0}, {kFuncNever, kFuncNever}};
     for (const auto& c : cases)
     {
-        GfxBlendState blend;
+        GfxBlendDesc blend;
         blend.alphaTest = c.function;
         device.ApplyBlendState(device.CreateBlendStateObject(blend), 0.5f);
         EXPECT_EQ(c.keyed, CurrentKey().alphaTest) << c.function;
@@ -320,7 +320,7 @@ TEST_F(GLES2FixedFunctionTest, TheAlphaTestDiscardsFragments)
 {
     GfxDeviceGLES20& device = Device();
     device.ClearTargets(kGfxClearColor, ColorRGBAf(0, 0, 0, 1), 1.0f, 0);
-    GfxBlendState blend;
+    GfxBlendDesc blend;
     blend.alphaTest = kFuncGreater;
     device.ApplyBlendState(device.CreateBlendStateObject(blend), 0.5f);
     DrawQuad(ColorRGBAf(0.0f, 1.0f, 0.0f, 0.25f));

@@ -26,9 +26,9 @@ protected:
     }
     bool Enabled(GLenum capability) { return gGLES2.IsEnabled(capability) == GL_TRUE; }
 
-    GfxBlendState Blend(int src, int dst, int op)
+    GfxBlendDesc Blend(int src, int dst, int op)
     {
-        GfxBlendState state;
+        GfxBlendDesc state;
         state.srcBlend = state.srcBlendAlpha = src;
         state.dstBlend = state.dstBlendAlpha = dst;
         state.blendOp = state.blendOpAlpha = op;
@@ -39,18 +39,18 @@ protected:
 TEST_F(GLES2StateCacheTest, EqualDescriptorsShareOneObject)
 {
     GfxDeviceGLES20& device = Device();
-    GfxBlendState blend = Blend(kBlendSrcAlpha, kBlendOneMinusSrcAlpha, kBlendOpAdd);
-    GfxBlendState flagged = blend;
+    GfxBlendDesc blend = Blend(kBlendSrcAlpha, kBlendOneMinusSrcAlpha, kBlendOpAdd);
+    GfxBlendDesc flagged = blend;
     flagged.flags = 1;
     EXPECT_EQ(device.CreateBlendStateObject(blend), device.CreateBlendStateObject(blend));
     EXPECT_NE(device.CreateBlendStateObject(blend), device.CreateBlendStateObject(flagged));
 
-    GfxDepthState depth;
+    GfxDepthDesc depth;
     EXPECT_EQ(device.CreateDepthStateObject(depth), device.CreateDepthStateObject(depth));
-    GfxStencilState stencil;
+    GfxStencilDesc stencil;
     EXPECT_EQ(device.CreateStencilStateObject(stencil), device.CreateStencilStateObject(stencil));
-    GfxRasterState raster;
-    GfxRasterState biased = raster;
+    GfxRasterDesc raster;
+    GfxRasterDesc biased = raster;
     biased.depthBias = 1;
     EXPECT_EQ(device.CreateRasterStateObject(raster), device.CreateRasterStateObject(raster));
     EXPECT_NE(device.CreateRasterStateObject(raster), device.CreateRasterStateObject(biased));
@@ -101,7 +101,7 @@ TEST_F(GLES2StateCacheTest, DepthCompareDisabledAndNeverTurnTheTestOff)
     GfxDeviceGLES20& device = Device();
     for (int never : {kFuncDisabled, kFuncNever})
     {
-        GfxDepthState less{1, kFuncLess}, off{0, never};
+        GfxDepthDesc less{1, kFuncLess}, off{0, never};
         device.ApplyDepthState(device.CreateDepthStateObject(less));
         EXPECT_TRUE(Enabled(GL_DEPTH_TEST));
         EXPECT_EQ(GL_LESS, Integer(GL_DEPTH_FUNC));
@@ -115,7 +115,7 @@ TEST_F(GLES2StateCacheTest, DepthCompareDisabledAndNeverTurnTheTestOff)
 TEST_F(GLES2StateCacheTest, ZeroBiasAfterABiasedStateResetsThePolygonOffset)
 {
     GfxDeviceGLES20& device = Device();
-    GfxRasterState biased{kCullFront, 2.0f, 1.5f}, flat{kCullOff, 0.0f, 0.0f};
+    GfxRasterDesc biased{kCullFront, 2.0f, 1.5f}, flat{kCullOff, 0.0f, 0.0f};
     device.ApplyRasterState(device.CreateRasterStateObject(biased));
     EXPECT_TRUE(Enabled(GL_POLYGON_OFFSET_FILL));
     EXPECT_TRUE(Enabled(GL_CULL_FACE));
@@ -135,7 +135,7 @@ TEST_F(GLES2StateCacheTest, ZeroBiasAfterABiasedStateResetsThePolygonOffset)
 TEST_F(GLES2StateCacheTest, ANewStencilReferenceResendsTheStencilState)
 {
     GfxDeviceGLES20& device = Device();
-    GfxStencilState desc;
+    GfxStencilDesc desc;
     desc.stencilEnable = 1;
     desc.stencilFuncFront = desc.stencilFuncBack = kFuncEqual;
     desc.stencilPassOpFront = desc.stencilPassOpBack = kStencilOpReplace;
@@ -158,8 +158,8 @@ TEST_F(GLES2StateCacheTest, ANewStencilReferenceResendsTheStencilState)
 TEST_F(GLES2StateCacheTest, InvalidatingTheCacheMakesTheNextSettersReachGL)
 {
     GfxDeviceGLES20& device = Device();
-    const DeviceRasterState* raster = device.CreateRasterStateObject(GfxRasterState{kCullBack, 1.0f, 0.0f});
-    const DeviceDepthState* depth = device.CreateDepthStateObject(GfxDepthState{1, kFuncLess});
+    const DeviceRasterState* raster = device.CreateRasterStateObject(GfxRasterDesc{kCullBack, 1.0f, 0.0f});
+    const DeviceDepthState* depth = device.CreateDepthStateObject(GfxDepthDesc{1, kFuncLess});
     device.ApplyRasterState(raster);
     device.ApplyDepthState(depth);
     device.DisableScissorRect();
@@ -214,7 +214,7 @@ TEST_F(GLES2StateCacheTest, ViewportScissorAndWinding)
 TEST_F(GLES2StateCacheTest, ClearingColourForcesTheFullColourMask)
 {
     GfxDeviceGLES20& device = Device();
-    GfxBlendState noRed = Blend(kBlendOne, kBlendZero, kBlendOpAdd);
+    GfxBlendDesc noRed = Blend(kBlendOne, kBlendZero, kBlendOpAdd);
     noRed.renderTargetWriteMask = 7;
     device.ApplyBlendState(device.CreateBlendStateObject(noRed), 0);
     device.ClearTargets(kGfxClearColor | kGfxClearDepth, ColorRGBAf(1, 0.5f, 0, 1), 1.0f, 0);

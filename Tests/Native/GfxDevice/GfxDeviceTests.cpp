@@ -184,18 +184,18 @@ TEST(GfxDeviceTest, BaseOperationsForwardToTheBackEnd)
 TEST(GfxDeviceTest, EqualDescriptorsGiveOneStateObject)
 {
     RecordingGfxDevice device;
-    GfxBlendState blend;
+    GfxBlendDesc blend;
     blend.srcBlend = kBlendSrcAlpha;
     blend.dstBlend = kBlendOneMinusSrcAlpha;
-    GfxBlendState same = blend;
-    GfxBlendState other = blend;
+    GfxBlendDesc same = blend;
+    GfxBlendDesc other = blend;
     other.flags = 1;
     EXPECT_EQ(device.CreateBlendStateObject(blend), device.CreateBlendStateObject(same));
     EXPECT_NE(device.CreateBlendStateObject(blend), device.CreateBlendStateObject(other));
     EXPECT_FALSE(blend.IsBlendingDisabled());
-    EXPECT_TRUE(GfxBlendState().IsBlendingDisabled());
-    GfxRasterState raster;
-    GfxRasterState biased;
+    EXPECT_TRUE(GfxBlendDesc().IsBlendingDisabled());
+    GfxRasterDesc raster;
+    GfxRasterDesc biased;
     biased.depthBias = 1.0f;
     EXPECT_NE(device.CreateRasterStateObject(raster), device.CreateRasterStateObject(biased));
     EXPECT_EQ(device.CreateRasterStateObject(raster)->sourceState.cullMode, kCullBack);

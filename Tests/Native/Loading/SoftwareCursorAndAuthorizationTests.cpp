@@ -105,10 +105,10 @@ TEST(AsyncOperationTest, CompletionResolvesTheWaitingObjectOnce)
     {
         CompletionRecord record;
         Operation* operation = new Operation();
-        operation->SetCompletion([](Object*, void* data) { ++static_cast<CompletionRecord*>(data)->calls; },
+        operation->SetCompletionCallback([](Object*, void* data) { ++static_cast<CompletionRecord*>(data)->calls; },
                                  [](void* data) { ++static_cast<CompletionRecord*>(data)->cleanups; }, &record, waitingID);
-        operation->InvokeCompletion();
-        operation->InvokeCompletion();
+        operation->InvokeCompletionCallback();
+        operation->InvokeCompletionCallback();
         EXPECT_EQ(waitingID == -2 ? 0 : 1, record.calls) << "only a waiting object that exists is called";
         EXPECT_EQ(1, record.cleanups);
         EXPECT_EQ(0, operation->Release());

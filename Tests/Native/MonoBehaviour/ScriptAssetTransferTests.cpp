@@ -89,7 +89,7 @@ TEST_F(ScriptAssetTransferTest, MonoScriptRoundTripsItsNamesAndBindsOnLoad)
     EXPECT_EQ(loaded->GetExecutionOrder(), -5);
     EXPECT_EQ(loaded->GetPropertiesHash(), 0xABCD1234u);
     EXPECT_EQ(loaded->GetClass(), FixtureClass("Receiver"));
-    EXPECT_EQ(loaded->GetScriptType(), kScriptTypeMonoBehaviourDerived);
+    EXPECT_EQ(loaded->GetScriptType(), MonoScriptType::MonoBehaviourDerived);
     DestroyUnregisteredObject(script);
     DestroyUnregisteredObject(loaded);
 }

@@ -76,24 +76,24 @@ TEST_F(ScriptMessageTableTest, ScriptTypes)
         int scriptType;
     };
     const TypeCase cases[] = {
-        { "Lifecycle", kScriptTypeMonoBehaviourDerived },
-        { "AbstractScript", kScriptTypeClassIsAbstract },
-        { "NotAScript", kScriptTypeNotDerived },
-        { "GenericScript`1", kScriptTypeClassIsUnusable },
+        { "Lifecycle", MonoScriptType::MonoBehaviourDerived },
+        { "AbstractScript", MonoScriptType::ClassIsAbstract },
+        { "NotAScript", MonoScriptType::NotDerived },
+        { "GenericScript`1", MonoScriptType::ClassIsUnusable },
     };
     for (const TypeCase& entry : cases)
     {
         SCOPED_TRACE(entry.className);
         MonoScript* script = FixtureScript(entry.className);
         EXPECT_EQ(script->GetScriptType(), entry.scriptType);
-        if (entry.scriptType != kScriptTypeMonoBehaviourDerived)
+        if (entry.scriptType != MonoScriptType::MonoBehaviourDerived)
             EXPECT_TRUE(script->GetScriptCache()->methods.empty());
     }
 
     MonoScript* missing = static_cast<MonoScript*>(ProduceObjectOfClass(ClassID_MonoScript, 0, kMemBaseObject, CreationModeDefault));
     missing->SetNames("NoSuchClass", "MonoBehaviourFixtures", "MonoBehaviourFixtures.dll");
     missing->Rebind();
-    EXPECT_EQ(missing->GetScriptType(), kScriptTypeClassNotFound);
+    EXPECT_EQ(missing->GetScriptType(), MonoScriptType::ClassNotFound);
     EXPECT_EQ(missing->GetClass(), nullptr);
     DestroyUnregisteredObject(missing);
 }

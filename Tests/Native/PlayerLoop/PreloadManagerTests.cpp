@@ -100,8 +100,8 @@ TEST_F(PreloadManagerTest, CompletionsRunForLiveWaitersAndCleanUpsAlways)
 {
     Tarnu::GameObject* waiter = NewProbeObject("Waiter");
     Tarnu::GameObject* gone = NewProbeObject("Gone");
-    Queue("kept", 0)->SetCompletion(OnCompleted, OnCleanup, const_cast<char*>("kept"), waiter->GetInstanceID());
-    Queue("orphan", 0)->SetCompletion(OnCompleted, OnCleanup, const_cast<char*>("orphan"), gone->GetInstanceID());
+    Queue("kept", 0)->SetCompletionCallback(OnCompleted, OnCleanup, const_cast<char*>("kept"), waiter->GetInstanceID());
+    Queue("orphan", 0)->SetCompletionCallback(OnCompleted, OnCleanup, const_cast<char*>("orphan"), gone->GetInstanceID());
     DestroyObjectWithChecks(gone, false);
     GetPreloadManager().FinishAllOperations();
     EXPECT_EQ((std::vector<std::string>{ "completed:kept@Waiter", "cleanup:kept", "cleanup:orphan" }), gCompletions);
@@ -111,8 +111,8 @@ TEST_F(PreloadManagerTest, StopDropsQueuedOperationsWithOnlyTheirCleanUps)
 {
     Tarnu::GameObject* waiter = NewProbeObject("Waiter");
     // The loading thread starts only from a main-thread step, so nothing queued here runs.
-    Queue("one", 0)->SetCompletion(OnCompleted, OnCleanup, const_cast<char*>("one"), waiter->GetInstanceID());
-    Queue("two", 0)->SetCompletion(OnCompleted, OnCleanup, const_cast<char*>("two"), waiter->GetInstanceID());
+    Queue("one", 0)->SetCompletionCallback(OnCompleted, OnCleanup, const_cast<char*>("one"), waiter->GetInstanceID());
+    Queue("two", 0)->SetCompletionCallback(OnCompleted, OnCleanup, const_cast<char*>("two"), waiter->GetInstanceID());
     GetPreloadManager().Stop();
     EXPECT_TRUE(gRuns.empty());
     EXPECT_EQ((std::vector<std::string>{ "cleanup:one", "cleanup:two" }), gCompletions);

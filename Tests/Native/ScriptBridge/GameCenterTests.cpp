@@ -289,7 +289,7 @@ class GcLeaderboardTest : public GameCenterTest
 protected:
     MonoObject* NewLeaderboard()
     {
-        MonoClass* klass = mono_class_from_name(GetMonoManager().GetEngineImage(), "TarnuEngine.SocialPlatforms.GameCenter", "GcLeaderboard");
+        MonoClass* klass = mono_class_from_name(MonoManagerInstance().GetEngineImage(), "TarnuEngine.SocialPlatforms.GameCenter", "GcLeaderboard");
         MonoObject* leaderboard = mono_object_new(mono_domain_get(), klass);
         m_Handles.push_back(mono_gchandle_new(leaderboard, false));
         std::vector<void*> noBoard = { nullptr };

@@ -27,14 +27,14 @@ void GLES1DeviceTest::ResetForDrawing()
     device.ApplyViewport(0, 0, kSize, kSize);
     device.LoadProjectionMatrix(Matrix4x4f());
     device.LoadViewMatrix(Matrix4x4f());
-    GfxDepthState depth;
+    GfxDepthDesc depth;
     depth.depthFunc = kFuncDisabled;
     depth.depthWrite = 0;
     device.ApplyDepthState(device.CreateDepthStateObject(depth));
-    GfxRasterState raster;
+    GfxRasterDesc raster;
     raster.cullMode = kCullOff;
     device.ApplyRasterState(device.CreateRasterStateObject(raster));
-    device.ApplyBlendState(device.CreateBlendStateObject(GfxBlendState()), 0.0f);
+    device.ApplyBlendState(device.CreateBlendStateObject(GfxBlendDesc()), 0.0f);
 }
 
 void GLES1DeviceTest::DrawFullScreenQuad()

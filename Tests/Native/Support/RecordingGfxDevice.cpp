@@ -146,25 +146,25 @@ bool RecordingGfxDevice::GetOffscreenProjectionFlip()
     return false;
 }
 
-DeviceBlendState* RecordingGfxDevice::CreateBlendStateObject(const GfxBlendState& state)
+DeviceBlendState* RecordingGfxDevice::CreateBlendStateObject(const GfxBlendDesc& state)
 {
     Record("CreateBlendStateObject");
     return m_BlendStates.Get(state);
 }
 
-DeviceDepthState* RecordingGfxDevice::CreateDepthStateObject(const GfxDepthState& state)
+DeviceDepthState* RecordingGfxDevice::CreateDepthStateObject(const GfxDepthDesc& state)
 {
     Record("CreateDepthStateObject");
     return m_DepthStates.Get(state);
 }
 
-DeviceStencilState* RecordingGfxDevice::CreateStencilStateObject(const GfxStencilState& state)
+DeviceStencilState* RecordingGfxDevice::CreateStencilStateObject(const GfxStencilDesc& state)
 {
     Record("CreateStencilStateObject");
     return m_StencilStates.Get(state);
 }
 
-DeviceRasterState* RecordingGfxDevice::CreateRasterStateObject(const GfxRasterState& state)
+DeviceRasterState* RecordingGfxDevice::CreateRasterStateObject(const GfxRasterDesc& state)
 {
     Record("CreateRasterStateObject");
     return m_RasterStates.Get(state);

@@ -82,10 +82,10 @@ public:
     void ClearTargets(uint32_t clearFlags, const ColorRGBAf& color, float depth, int stencil) override;
     void SetOffscreenProjectionFlip(bool flip) override;
     bool GetOffscreenProjectionFlip() override;
-    DeviceBlendState* CreateBlendStateObject(const GfxBlendState& state) override;
-    DeviceDepthState* CreateDepthStateObject(const GfxDepthState& state) override;
-    DeviceStencilState* CreateStencilStateObject(const GfxStencilState& state) override;
-    DeviceRasterState* CreateRasterStateObject(const GfxRasterState& state) override;
+    DeviceBlendState* CreateBlendStateObject(const GfxBlendDesc& state) override;
+    DeviceDepthState* CreateDepthStateObject(const GfxDepthDesc& state) override;
+    DeviceStencilState* CreateStencilStateObject(const GfxStencilDesc& state) override;
+    DeviceRasterState* CreateRasterStateObject(const GfxRasterDesc& state) override;
     void ApplyBlendState(const DeviceBlendState* state, float alphaRef) override;
     void ApplyRasterState(const DeviceRasterState* state) override;
     void ApplyDepthState(const DeviceDepthState* state) override;
@@ -205,10 +205,10 @@ private:
 
     std::vector<std::string> m_Calls;
     std::vector<TextureUpload> m_Uploads;
-    StateObjects<GfxBlendState, DeviceBlendState> m_BlendStates;
-    StateObjects<GfxDepthState, DeviceDepthState> m_DepthStates;
-    StateObjects<GfxStencilState, DeviceStencilState> m_StencilStates;
-    StateObjects<GfxRasterState, DeviceRasterState> m_RasterStates;
+    StateObjects<GfxBlendDesc, DeviceBlendState> m_BlendStates;
+    StateObjects<GfxDepthDesc, DeviceDepthState> m_DepthStates;
+    StateObjects<GfxStencilDesc, DeviceStencilState> m_StencilStates;
+    StateObjects<GfxRasterDesc, DeviceRasterState> m_RasterStates;
     Matrix4x4f m_World;
     Matrix4x4f m_View;
     Matrix4x4f m_Projection;

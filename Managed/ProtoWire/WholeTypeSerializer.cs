@@ -68,6 +68,7 @@ namespace ProtoWire
             hasConstructor = !constructType.IsAbstract && TypeInspection.GetConstructor(constructType, null, true) != null;
             if (useConstructor && hasConstructor && factory == null)
                 construct = CompiledAccess.Constructor(constructType);
+            // CanHaveSubtypes, worked out once.
             canHaveSubtypes = (forType.IsClass || forType.IsInterface) && !forType.IsSealed;
             ownMembers = new bool[serializers.Length];
             for (int i = 0; i < serializers.Length; i++)

@@ -254,7 +254,7 @@ namespace ProtoWire
             if (writer.wireType != WireType.None || writer.depth <= 0)
                 throw WrongWireTypeError(writer);
             if (writer.depth-- > RecursionCheckDepth)
-                writer.recursionList.RemoveLast();
+                writer.recursionList.RemoveLast();   // PopRecursionGuard
             writer.packedField = 0;
             int start = token.Value;
             if (start < 0)

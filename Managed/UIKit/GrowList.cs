@@ -5,6 +5,7 @@ using System.Collections.Generic;
 
 namespace UIKit
 {
+    // One generic class serves every element size (the Add8, Add12, ... forms are its instances).
     public class GrowList<T>
     {
         // The backing store: none until the first growth; its length is the capacity.
@@ -14,7 +15,7 @@ namespace UIKit
 
         public GrowList() {}
 
-        // Yields items 0, 1, ... while the position is below the current count (read afresh at
+        // The compiler-generated GrowListEnumerator: yields items 0, 1, ... while the position is below the current count (read afresh at
         // every step, so items added during the walk are visited too).
         public IEnumerator<T> GetEnumerator()
         {

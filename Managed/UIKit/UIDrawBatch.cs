@@ -47,6 +47,7 @@ namespace UIKit
             dirty = true;
         }
 
+        // ClipRange and ClipSoftness: plain get/set pairs, no dirty flag (read every frame).
         // Centre x, centre y, width, height of the clip rectangle, in panel units.
         public Vector4 GetClipRange() { return clipRange; }
 

@@ -4,10 +4,10 @@ using System.Text;
 namespace ContractGen
 {
     /// <summary>
-    /// Writes the C# contracts of a schema: per message a class with one private field and one
-    /// property per schema field (lists: getter only, the list made by the constructor), the
-    /// constructor's defaults, the trailing extension field and FetchExtension, and the runtime's
-    /// member declarations with the schema's tags.
+    /// Writes the C# contracts of a schema: per message a class (a MessageContract) with one private
+    /// field and one property per schema field (lists: getter only, the list made by the
+    /// constructor), the constructor's defaults, the trailing extension field and FetchExtension, and
+    /// the runtime's member declarations with the schema's tags.
     /// </summary>
     public static class ContractWriter
     {

@@ -69,6 +69,8 @@ namespace GameScripts.Net
 
         static GameEventHub Hub { get { return Singleton<GameEventHub>.instance; } }
 
+        // The three components fetched here: componentA is the asset manager, componentC the web
+        // request queue, between them the loading view.
         public void Awake()
         {
             DontDestroyOnLoad(GameObjectGetter());

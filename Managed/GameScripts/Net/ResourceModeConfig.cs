@@ -1,6 +1,7 @@
 // Where resources come from (1: the engine's built-in resources, otherwise asset bundles), a second
 // mode of the asset loader and the battle scene, and which alternative of a "|"-separated address
-// list is used. -1 when not set.
+// list is used. -1 when not set. The client switches (ClientSwitches); the second mode is the one
+// the asset loader reads as MusicSwitch.
 using UIKit;
 
 namespace GameScripts.Net

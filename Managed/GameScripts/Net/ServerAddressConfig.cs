@@ -53,6 +53,7 @@ namespace GameScripts.Net
         public static ushort GamePort { get { return Self.gamePort; } set { Self.gamePort = value; } }
         public static string ServerText { get { return Self.serverText; } set { Self.serverText = value; } }
         public static int ServerValue { get { return Self.serverValue; } set { Self.serverValue = value; } }
+        // The selected-server record (SelectedServer): its host and port.
         public static string SelectedHost { get { return Self.selectedHost; } set { Self.selectedHost = value; } }
         public static ushort SelectedPort { get { return Self.selectedPort; } set { Self.selectedPort = value; } }
     }

@@ -7,7 +7,7 @@ namespace GameScripts.Net
     {
         public const long DefaultServerStamp = long.MaxValue;
 
-        readonly ClockSync clock;
+        readonly ClockSync clock; // clockSync
         long serverStamp = DefaultServerStamp;
 
         public ServerClock(Action<long> sendClientTime) : this(new DeviceClock(), sendClientTime) {}

@@ -33,6 +33,7 @@ namespace TarnuEngine
 
         public Event(IntPtr ptr) { InitPtr(ptr); }
 
+        // Finalize: releases the record this event owns.
         ~Event()
         {
             if (m_OwnsRecord)

@@ -58,6 +58,7 @@ namespace TarnuEngine
     {
         internal IntPtr m_Ptr;
 
+        // The finalizer fills the runtime's Finalize slot.
         ~iPhoneKeyboard() { Destroy(); }
 
         [MethodImpl(MethodImplOptions.InternalCall)] extern void Destroy();

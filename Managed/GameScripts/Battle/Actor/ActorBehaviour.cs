@@ -54,6 +54,7 @@ namespace GameScripts.Battle
         public string skinName;
         public SpriteRenderer spriteRenderer;
         public AudioClip launchSound;
+        // The four actionSounds, one field each.
         public AudioClip actionSound0, actionSound1, actionSound2, actionSound3;
         public ViewBounds viewBounds;
         public List<RequestParams> commandQueue;

@@ -149,7 +149,7 @@ namespace GameScripts.Battle
         {
             ActorSkillSetComponent skills = actor != null ? actor.skillSet ?? SkillSetOf(actor) : null;
             if (skills != null)
-                skills.ResetCoolDowns();
+                skills.ResetCooldowns();
         }
 
         // Mode 2: the monster that came in at the field's edge wanders across the stage once.

@@ -57,7 +57,7 @@ namespace GameScripts.Battle
         public SceneMusic sceneMusic;
         public bool actorsShown = true;
         public bool linkWalkStarted;
-        public bool ready;
+        public bool ready; // set once started (isStarted), cleared at shutdown
         public int localModelKind = 1;
         public bool walkingToTarget;
         public Vector3 moveTarget;

@@ -27,6 +27,7 @@ namespace GameScripts.Battle
         public const string PlayLoadedMotionMessage = "PlayLoadedMotion";
 
         public AudioSource audioSource;
+        // The scene's CurveMotionPlayer: the ViewCurveEffect, playing a CurveMotionAsset (ViewCurveAsset).
         public ViewCurveEffect motionPlayer;
 
         void Start()

@@ -22,6 +22,7 @@ namespace GameScripts.GameData
 
     public class GroupedEntryStore
     {
+        // The fields scope, keysByGroup, firstValueByKey and secondValueByKey, as auto-properties.
         public string Scope { get; set; } = string.Empty;
         public Dictionary<int, List<object>> KeysByGroup { get; set; } = new Dictionary<int, List<object>>();
         public Dictionary<object, object> FirstValueByKey { get; set; } = new Dictionary<object, object>();

@@ -11,6 +11,8 @@ namespace GameScripts.GameData
         public const int VisitScene = 5;
         public const int ReturnScene = 3;
 
+        // The fields stateObject, stateB, ratio, stateC, running, stateD, visitKey and visitId, as
+        // auto-properties.
         public object StateObject { get; set; }
         public int StateB { get; set; } = 1;
         public float Ratio { get; set; }

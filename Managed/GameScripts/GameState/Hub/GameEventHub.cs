@@ -74,6 +74,7 @@ namespace GameScripts.GameState
         public MessageModelC messageModelC;
         public EntryListModel entryListModel;
         public LimitRecord limitRecord;
+        // The record catalog (recordCatalog, GetRecordCatalog): the quest manager's id lists.
         public QuestManager questManager;
         public CurrentCopy currentCopy;
         public GameCopyCatalog gameCopyCatalog;
@@ -147,6 +148,7 @@ namespace GameScripts.GameState
         // The sign-in flags: another account signed in, a return to sign in, a return after signing out.
         public static bool accountSwitchPending, loginReturnPending, logoutReturnPending;
 
+        // The hub's StaticInit.
         static GameEventHub()
         {
             connectionLostShown = false;
@@ -221,7 +223,7 @@ namespace GameScripts.GameState
         // An object whose constructor has not run: every member zero or null.
         static T Uninitialised<T>() { return (T)FormatterServices.GetUninitializedObject(typeof(T)); }
 
-        // The collector may run this on its own thread: it only drops references. The quit path
+        // The hub's Finalize. The collector may run this on its own thread: it only drops references. The quit path
         // closes the link on the main thread (Shutdown).
         ~GameEventHub()
         {

@@ -5,6 +5,7 @@ using TarnuEngine;
 
 namespace GameScripts.Net
 {
+    // The shared sprite asset (SharedSpriteAsset) is the sprite player's EffectMaterialSet.
     public static class SharedSpriteAssetCache
     {
         public static EffectMaterialSet cached;

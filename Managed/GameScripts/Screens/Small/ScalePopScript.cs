@@ -5,6 +5,7 @@ using UIKit;
 
 namespace GameScripts.Screens.Small
 {
+    // Also known as ScaleInOut, its scale-in entry as PlayIn.
     public class ScalePopScript : MonoBehaviour
     {
         public const string OutFinishedMessage = "OnScaledOut";

@@ -4,6 +4,7 @@ using UIKit;
 
 namespace GameScripts.Screens.Small
 {
+    // Also known as LabelValueRow.
     public class TitleValueRow : MonoBehaviour
     {
         public UITextWidget valueText;

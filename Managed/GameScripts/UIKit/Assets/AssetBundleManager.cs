@@ -3,7 +3,7 @@
 // otherwise to asset bundles in local storage, loaded with their dependencies by batched requests
 // that up to workerCount loader coroutines serve in parallel. One request is served at a time;
 // Update starts the next and invokes its callback once every loader is done. The game's root
-// script (GlobalController) holds the one instance. It is the start-up resource manager too (no
+// script (GlobalController, the GameRoot) holds the one instance. It is the start-up resource manager too (no
 // separate ResourceBootstrap): its update routines run before sign-in.
 using System;
 using System.Collections;

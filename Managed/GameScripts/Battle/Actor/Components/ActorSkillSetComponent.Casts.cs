@@ -129,7 +129,7 @@ namespace GameScripts.Battle
         }
 
         // Every skill ready again, as a newly placed monster starts.
-        public void ResetCoolDowns()
+        public void ResetCooldowns()
         {
             foreach (SkillRecord record in Records())
                 record.lastUseMs = 0;

@@ -8,6 +8,7 @@ using TarnuEngine;
 
 namespace SpriteAnim
 {
+    // The renderer's glyph-text variant (SpriteTextRenderer).
     public class BitmapFontTextRenderer : SpriteRenderer
     {
         public const int AlignLeft = 0;

@@ -8,6 +8,7 @@ using TarnuEngine;
 
 namespace SpriteAnim
 {
+    // The kit's clip asset (SpriteClipAsset).
     public class SpriteAnimationClip : ScriptableObject
     {
         public const float CurrentVersion = 0.47f;

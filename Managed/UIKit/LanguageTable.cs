@@ -6,6 +6,7 @@ using TarnuEngine;
 
 namespace UIKit
 {
+    // The kit's localization table (UILocalization).
     public class LanguageTable : MonoBehaviour
     {
         public const string PreferenceKey = "UIKit.Language";

@@ -5,6 +5,7 @@ using TarnuEngine;
 
 namespace UIKit
 {
+    // The filled image (UIFilledImage).
     public class UIFilledImageWidget : UIImageWidget
     {
         [SerializeField] UIFillDirection fillDirection = UIFillDirection.LeftToRight;

@@ -18,6 +18,8 @@ void HeightMeshQuery::Setup(const nmMeshQuery* query, const NavHeightmapList* he
     m_ProbeOffset = climb * 1.05f;
 }
 
+// Only the mesh height: the player has no terrain, so no HeightmapServiceInterface is ever
+// registered and the heightmap height (HeightmapHeight) would never be found.
 nmResult HeightMeshQuery::GetHeight(nmNavRef ref, const float* pos, float* height) const
 {
     const float probe[3] = {pos[0], pos[1] + m_ProbeOffset, pos[2]};

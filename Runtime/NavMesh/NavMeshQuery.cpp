@@ -89,6 +89,7 @@ nmResult nmMeshQuery::ClosestPointOnPoly(nmNavRef ref, const float* pos, float* 
     return kNavSuccess;
 }
 
+// The closest point on one polygon of a tile (ClosestPointInPolyTile).
 void nmMeshQuery::ClosestPointOf(const nmTile* tile, const nmNavPoly* poly, nmNavRef ref, const float* pos,
                                  float* closest) const
 {
@@ -115,7 +116,7 @@ void nmMeshQuery::ClosestPointOf(const nmTile* tile, const nmNavPoly* poly, nmNa
     float height = point[1];
     if (PolyHeightOf(tile, poly, ref, point, &height) != kNavSuccess && (tile->header->flags & kNavTileHasHeightMesh))
     {
-        // The polygon's own fan: (0, 1, 2), (0, 2, 3), ...
+        // The polygon's own fan (PolyFanHeight): (0, 1, 2), (0, 2, 3), ...
         for (int i = 2; i < nv; ++i)
             if (ClosestHeightOnTriangle(point, &verts[0], &verts[(i - 1) * 3], &verts[i * 3], height))
                 break;

@@ -41,6 +41,7 @@ MonoArray* Resources_LoadAll(MonoString* path, MonoObject* type)
     return ObjectsToManagedObjectArray(found);
 }
 
+// UnloadAssetFromScript: a non-null object is unloaded from memory.
 void Resources_UnloadAsset(MonoObject* asset) { UnloadFromMemory(ScriptingObjectToObject<Object>(asset)); }
 
 MonoObject* Resources_UnloadUnusedAssets() { return AsyncOperationToManaged(StartUnusedAssetUnload()); }

@@ -12,6 +12,9 @@ namespace HubEventGen
 {
     static class HubEventGenMain
     {
+        // An instance raise operation is written "instance:<its name>".
+        const string InstancePrefix = "instance:";
+
         sealed class HubEvent
         {
             public int number;
@@ -79,6 +82,8 @@ namespace HubEventGen
                     throw new FormatException(where + "expected '<number> <name> <raise> | <payload>'");
                 if (number != events.Count + 1)
                     throw new FormatException(where + "event " + number + " is out of order (expected " + (events.Count + 1) + ")");
+                if (words[2] == "instance" || words[2] == InstancePrefix)
+                    throw new FormatException(where + "an instance raise names its operation: instance:<name>");
                 string payload = line.Substring(bar + 1).Trim();
                 events.Add(new HubEvent
                 {
@@ -137,9 +142,10 @@ namespace HubEventGen
             o.Append("        }\n");
             if (e.raise == "none" || e.raise == "variant")
                 return;
-            string name = e.raise == "instance" ? "Raise" + e.name : e.raise;
-            string modifier = e.raise == "instance" ? "public " : "public static ";
-            string self = e.raise == "instance" ? "this" : "Singleton<GameEventHub>.instance";
+            bool instance = e.raise.StartsWith(InstancePrefix, StringComparison.Ordinal);
+            string name = instance ? e.raise.Substring(InstancePrefix.Length) : e.raise;
+            string modifier = instance ? "public " : "public static ";
+            string self = instance ? "this" : "Singleton<GameEventHub>.instance";
             o.AppendFormat("        {0}void {1}({2})\n        {{\n", modifier, name, Parameters(e.payload));
             o.AppendFormat("            GameEventHub hub = {0};\n", self);
             o.AppendFormat("            if (hub.{0} != null)\n                hub.Invoke{0}({1});\n", e.name, Arguments(e.payload));

@@ -28,7 +28,7 @@ float ClipCycleTime(const ClipMuscleConstant& constant, const ClipInput& input, 
     if (constant.m_LoopBlend)
     {
         float whole;
-        u = std::modf(x + constant.m_CycleOffset + input.cycleOffset, &whole);
+        u = std::modf(x + constant.m_CycleOffset + input.cycleOffset, &whole); // modff's sign rule
     }
     else
         u = std::min(std::max(x, 0.0f), 1.0f);

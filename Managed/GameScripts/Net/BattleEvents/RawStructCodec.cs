@@ -10,6 +10,7 @@ using System.Text;
 
 namespace GameScripts.Net
 {
+    // The battle-event structures (the UnSafe family, UnSafe*_kx) read and write their own fields.
     public interface IRawStruct
     {
         int WireSize { get; }
@@ -128,7 +129,7 @@ namespace GameScripts.Net
     {
         public static int WireSize<T>() where T : struct, IRawStruct { return default(T).WireSize; }
 
-        // The structure from the first bytes, or null when there are fewer than its wire size.
+        // The structure from the first bytes (FromBytes), or null when there are fewer than its wire size.
         public static T? BytesToStruct<T>(byte[] bytes) where T : struct, IRawStruct
         {
             return BytesToStruct<T>(bytes, bytes != null ? bytes.Length : 0);
@@ -155,6 +156,7 @@ namespace GameScripts.Net
             return BytesToStruct<T>(bytes.Array, (int)body.Length);
         }
 
+        // ToBytes: a new array of the structure's wire size.
         public static byte[] StructToBytes<T>(T value) where T : struct, IRawStruct
         {
             var bytes = new byte[value.WireSize];

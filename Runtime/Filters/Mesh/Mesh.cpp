@@ -45,6 +45,7 @@ Mesh::~Mesh()
     m_Users.ReleaseAll();
 }
 
+// The main-thread clean-up (MainThreadCleanup), also run by the destructor.
 bool Mesh::ReleaseDeviceResources()
 {
     WaitForDeviceFence();

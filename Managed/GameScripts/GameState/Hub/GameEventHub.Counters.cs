@@ -29,6 +29,7 @@ namespace GameScripts.GameState
             hub.InvokeSignal065();
         }
 
+        // The player counters (GetPlayerCounter, GetCounterValue): -1 for an absent key.
         public int GetPlayerCount(int key) { return FindCount(playerCounts, key); }
 
         public void UpdatePlayerCount(KeyedCount record)

@@ -2,6 +2,7 @@
 // towards the camera per window open now.
 namespace GameScripts.Screens.Windows
 {
+    // The interface scripts' depth constants (DepthConstants).
     public static class PanelDepths
     {
         public const int panelBaseZ = -101;

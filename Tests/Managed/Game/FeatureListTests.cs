@@ -47,7 +47,7 @@ namespace GameTests
             view.pageContainer.AddComponentOfType<UITabGroup>();
             view.dotParent = UIKitTools.AddChild(holder);
             view.detailButton = UIKitTools.AddChild(holder);
-            view.detailButton.AddComponentOfType<UIStateButton>().image = view.detailButton.AddComponentOfType<UIImageWidget>();
+            RewardWidgets.Button(view.detailButton);
             view.previousButton = RewardWidgets.Button(UIKitTools.AddChild(holder));
             view.nextButton = RewardWidgets.Button(UIKitTools.AddChild(holder));
             view.firstDescription = UIKitTools.AddWidget<UITextWidget>(UIKitTools.AddChild(holder));
@@ -226,9 +226,11 @@ namespace GameTests
             using (var features = new FeatureBench(10, FeatureBench.Row(1, 5, 1), FeatureBench.Row(2, 20, 1)))
             {
                 features.LevelRewards(1, 2, 30);
-                var marker = features.bench.Child("marker holder").AddComponentOfType<OpenFeatureMarker>();
+                GameObject markerHolder = features.bench.Child("marker holder");
+                markerHolder.SetActive(false);
+                var marker = markerHolder.AddComponentOfType<OpenFeatureMarker>();
                 marker.marker = features.bench.Child("marker");
-                ScriptedInput.Frame();
+                markerHolder.SetActive(true);
                 Assert.IsFalse(marker.marker.activeSelf, "no open ids");
                 Hub.featureState.openFeatureIds = new HashSet<int> { 2 };
                 GameEventHub.RaiseFeatureStateChanged();

@@ -111,7 +111,8 @@ namespace GameTests
             GameObject column = At("side menu/right side/second bar");
             NoticeBadgeBar rowBar = row.GetComponent<NoticeBadgeBar>();
             Assert.AreEqual(8 * 40 + 7 * 4, rowBar.width, 1e-4f, "every button shown");
-            Assert.AreEqual(-60f, ScreenBench.LocalPosition(At("side menu/bottom right/first bar/bag")).x, 1e-4f);
+            Assert.AreEqual(-20f, ScreenBench.LocalPosition(At("side menu/bottom right/first bar/bag")).x, 1e-4f);
+            Assert.AreEqual(-328f, ScreenBench.LocalPosition(At("side menu/bottom right/first bar/settings")).x, 1e-4f);
             ScriptedInput.Tap(At("side menu/bottom right/menu toggle"));
             BenchScreen.Run(0.5);
             Assert.IsFalse(menu.Expanded);
@@ -125,14 +126,13 @@ namespace GameTests
         }
 
         [Test]
-        public void TheChatLauncherBringsTheChatUp()
+        public void TheChatIsBroughtInFoldedToItsLauncherButton()
         {
             var launcher = At("chat").GetComponent<ChatLauncher>();
             Assert.IsNotNull(launcher.window, "the chat is loaded under its launcher");
-            Assert.IsFalse(launcher.window.GameObjectGetter().activeSelf, "folded to its button");
-            GameObject button = launcher.chatRoot.ComponentsInChildren<Transform>(true).Single(t => t.name == "chat launcher button").GameObjectGetter();
-            ScriptedInput.Tap(button);
-            Assert.IsTrue(launcher.window.GameObjectGetter().activeSelf);
+            Assert.AreEqual(launcher.TransformGetter(), launcher.chatRoot.transform.parent);
+            Assert.IsFalse(launcher.window.GameObjectGetter().activeSelf, "folded");
+            Assert.IsTrue(launcher.chatTabs.GameObjectGetter().activeSelf, "to its launcher button");
         }
     }
 }

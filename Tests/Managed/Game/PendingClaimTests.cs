@@ -86,6 +86,8 @@ namespace GameTests
                 {
                     server.Connect();
                     Hub.selfInfo = new SocketStruct102 { Field1 = 5, Field3 = 10 };
+                    if (Hub.modelL == null)
+                        Hub.modelL = new ModelL();
                     var opener = bench.Child("opener").AddComponentOfType<WindowOrMainSceneOpener>();
                     opener.parent = bench.Child("popup parent");
                     GameObject template = bench.Child("popup template");

@@ -110,18 +110,18 @@ namespace GameTests
             GameObject row = At("side menu/bottom right/first bar");
             GameObject column = At("side menu/right side/second bar");
             NoticeBadgeBar rowBar = row.GetComponent<NoticeBadgeBar>();
-            Assert.AreEqual(8 * 40 + 7 * 4, rowBar.width, 1e-4f, "every button shown");
-            Assert.AreEqual(-20f, ScreenBench.LocalPosition(At("side menu/bottom right/first bar/bag")).x, 1e-4f);
-            Assert.AreEqual(-328f, ScreenBench.LocalPosition(At("side menu/bottom right/first bar/settings")).x, 1e-4f);
+            Assert.AreEqual(8 * 48 + 7 * 4, rowBar.width, 1e-4f, "every button shown");
+            Assert.AreEqual(-24f, ScreenBench.LocalPosition(At("side menu/bottom right/first bar/bag")).x, 1e-4f);
+            Assert.AreEqual(-388f, ScreenBench.LocalPosition(At("side menu/bottom right/first bar/settings")).x, 1e-4f);
             ScriptedInput.Tap(At("side menu/bottom right/menu toggle"));
             BenchScreen.Run(0.5);
             Assert.IsFalse(menu.Expanded);
             Assert.AreEqual(new Vector3(rowBar.width, 0f, 1f), ScreenBench.LocalPosition(row), "folded to the right");
-            Assert.AreEqual(-(5 * 40 + 4 * 4), ScreenBench.LocalPosition(column).y, 1e-4f, "folded down");
+            Assert.AreEqual(-(5 * 48 + 4 * 4), ScreenBench.LocalPosition(column).y, 1e-4f, "folded down");
             ScriptedInput.Tap(At("side menu/bottom right/menu toggle"));
             BenchScreen.Run(0.5);
             Assert.IsTrue(menu.Expanded);
-            Assert.AreEqual(new Vector3(-40f, 0f, 0f), ScreenBench.LocalPosition(row));
+            Assert.AreEqual(new Vector3(-44f, 0f, 0f), ScreenBench.LocalPosition(row));
             Assert.AreEqual(Vector3.Zero, ScreenBench.LocalPosition(column));
         }
 

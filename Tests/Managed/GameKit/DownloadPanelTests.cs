@@ -73,6 +73,20 @@ namespace GameKitTests
         }
 
         [Test]
+        public void AnAddressNeitherHttpsNorOnThisMachineIsNotFetched()
+        {
+            foreach (string address in new[] { "http://192.0.2.1/file", "ftp://127.0.0.1/file", "file:///etc/hostname", "" })
+            {
+                panel.label.SetText("");
+                panel.downloadAddress = address;
+                panel.StartDownload("https://files.example/");
+                Assert.IsNull(panel.webClient, address);
+                StringAssert.StartsWith(UIDownloadPanel.FailureText, panel.label.GetText(), address);
+                Assert.IsFalse(File.Exists(Target + UIDownloadPanel.TemporarySuffix), address);
+            }
+        }
+
+        [Test]
         public void AMissingFileKeepsNothingAndShowsTheFailure()
         {
             using (var server = new LoopbackServer(request => new[] { LoopbackServer.Response("404 Not Found", "", Body(10)) }))

@@ -1,8 +1,10 @@
 // Whether the link runs inside TLS and whom it trusts: the system's certificate store, or one
 // certificate file given by the settings (a server with its own certificate, or the authority that
 // signed it). The server's certificate must hold for the host connected to either way.
+using System;
 using System.Linq;
 using System.Net.Security;
+using System.Security.Cryptography;
 using System.Security.Cryptography.X509Certificates;
 
 namespace GameScripts.Net
@@ -29,15 +31,22 @@ namespace GameScripts.Net
             if (trusted == null || errors != SslPolicyErrors.RemoteCertificateChainErrors || certificate == null)
                 return false;
             var leaf = new X509Certificate2(certificate);
-            return CertificateHostName.Matches(leaf, host) && ChainsUpToTrusted(leaf, chain);
+            return CertificateHostName.Matches(leaf, host) && VerifiesUpToTrusted(leaf, chain);
         }
 
-        // A chain built anew with the given certificate as the one extra anchor: its root must be exactly
-        // that certificate, and the only fault allowed is that the system store does not know it (every
-        // signature, validity period and use holds). The certificates the server sent serve as
-        // intermediates only; their own verification is the chain's.
-        bool ChainsUpToTrusted(X509Certificate2 leaf, X509Chain presented)
+        // The server's own certificate given exactly: its key is proven by the handshake, and only its
+        // validity period is left to check. Else a chain built anew with the given certificate as the
+        // one extra anchor: its root must be exactly that certificate, and the only fault allowed is
+        // that the system store does not know it (every signature, validity period and use holds).
+        // The certificates the server sent serve as intermediates only. A key the chain cannot verify
+        // (the runtime's chain knows RSA alone) is refused.
+        bool VerifiesUpToTrusted(X509Certificate2 leaf, X509Chain presented)
         {
+            if (leaf.RawData.SequenceEqual(trusted.RawData))
+            {
+                DateTime now = DateTime.Now;
+                return leaf.NotBefore <= now && now <= leaf.NotAfter;
+            }
             using (var own = new X509Chain())
             {
                 own.ChainPolicy.RevocationMode = X509RevocationMode.NoCheck;
@@ -46,7 +55,14 @@ namespace GameScripts.Net
                 if (presented != null)
                     foreach (X509ChainElement element in presented.ChainElements)
                         own.ChainPolicy.ExtraStore.Add(element.Certificate);
-                own.Build(leaf);
+                try
+                {
+                    own.Build(leaf);
+                }
+                catch (Exception e) when (e is NotSupportedException || e is CryptographicException)
+                {
+                    return false;
+                }
                 X509ChainElementCollection elements = own.ChainElements;
                 if (elements.Count == 0 || !elements[elements.Count - 1].Certificate.RawData.SequenceEqual(trusted.RawData))
                     return false;

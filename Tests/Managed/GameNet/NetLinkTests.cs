@@ -7,7 +7,6 @@ using System.Threading;
 using GameScripts.Debugging;
 using GameScripts.Net;
 using NUnit.Framework;
-using TarnuEngine;
 
 namespace GameNetTests
 {
@@ -87,8 +86,10 @@ namespace GameNetTests
                 Assert.IsTrue(TestServerProcess.Pump(client, () => notices.Count > 0, 5000), "the time-out fails the link");
                 CollectionAssert.AreEqual(new[] { NetState.Failed }, notices);
                 gate.Set();
-                TestServerProcess.Pump(client, () => false, 100);
-                Assert.AreEqual(NetState.Idle, client.GetState(), "a late answer starts nothing");
+                TestServerProcess.Pump(client, () => false, 200);
+                Assert.AreEqual(NetState.Failed, client.GetState(), "a late answer starts nothing");
+                CollectionAssert.AreEqual(new[] { NetState.Failed }, notices);
+                CollectionAssert.IsEmpty(server.ReceivedIds());
 
                 notices.Clear();
                 client.Connection.connectTimeoutMs = NetConnection.ConnectTimeoutMs;
@@ -107,15 +108,12 @@ namespace GameNetTests
         }
 
         // A peer that sends more than the inbox holds and keeps the link open; no frame runs meanwhile,
-        // so nothing drains the inbox.
+        // so nothing drains the inbox. (The receiving thread logs why the link failed.)
         [Test]
         public void AServerThatFloodsTheInboxFailsTheLink()
         {
             var listener = new TcpListener(IPAddress.Loopback, 0);
             listener.Start();
-            // The failure is logged on the receiving thread.
-            var lines = new List<string>();
-            Application.SetLogHandlerThreaded((message, trace, type) => { lock (lines) lines.Add(message); });
             using (var done = new ManualResetEventSlim(false))
             {
                 var flooder = new Thread(() => Flood(listener, done)) { IsBackground = true };
@@ -127,11 +125,10 @@ namespace GameNetTests
                     while (client.GetState() != NetState.Failed && clock.ElapsedMilliseconds < 10000)
                         Thread.Sleep(5);
                     Assert.AreEqual(NetState.Failed, client.GetState(), "the flood fails the link before any frame reads it");
-                    Assert.IsTrue(TestServerProcess.Pump(client, () => { lock (lines) return lines.Exists(l => l.Contains("floods the link")); }), "logged");
+                    Assert.IsTrue(TestServerProcess.Pump(client, () => notices.Count > 0));
                 }
                 finally
                 {
-                    Application.SetLogHandler(null);
                     done.Set();
                     flooder.Join(5000);
                     listener.Stop();

@@ -199,8 +199,10 @@ namespace GameScripts.Net
             {
                 s = new Socket(AddressFamily.InterNetwork, SocketType.Stream, ProtocolType.Tcp);
                 socket = s;
-                resolving = false;
                 s.BeginConnect(new IPEndPoint(address, port), OnConnected, new ConnectState { socket = s, generation = started });
+                // The socket carries the attempt from here (a failed start leaves it to the name's
+                // failure, which Update reports).
+                resolving = false;
                 return null;
             }
             catch (Exception e)

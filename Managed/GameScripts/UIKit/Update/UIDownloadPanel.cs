@@ -38,8 +38,8 @@ namespace GameScripts.Update
 
         string TargetPath { get { return StoragePaths.storageRoot + fileName; } }
 
-        // An address that is neither https nor on this machine is refused: nothing is fetched and the
-        // label shows the failure.
+        // An address that is neither https nor on this machine is refused, before the download or
+        // after its redirects: nothing is kept and the label shows the failure.
         public void StartDownload(string baseAddress)
         {
             fileName = FixedFileName;
@@ -55,7 +55,7 @@ namespace GameScripts.Update
                     label.SetText(FailureText + ": " + WebAddressPolicy.RefusalText);
                 return;
             }
-            webClient = new WebClient();
+            webClient = new PolicyWebClient();
             webClient.DownloadFileCompleted += OnDownloadCompleted;
             webClient.DownloadProgressChanged += OnDownloadProgress;
             string temporary = TargetPath + TemporarySuffix;

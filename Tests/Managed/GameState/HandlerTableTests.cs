@@ -130,6 +130,12 @@ namespace GameStateEngineTests
             new object[] { "a|b|c:9002", 0, "old", 1, false },
             new object[] { "a|:9002", 0, "old", 1, false },
             new object[] { "a:9x", 0, "old", 1, false },
+            // Hosts that no name service should be asked about.
+            new object[] { "\u00022\u0003.0.0.1|127.0.0.1:1", 1, "old", 1, false },
+            new object[] { "127.0.0.1 7:80", 0, "old", 1, false },
+            new object[] { "a..b:80", 0, "old", 1, false },
+            new object[] { "-a.b:80", 0, "old", 1, false },
+            new object[] { "h\u00e9te:80", 0, "old", 1, false },
         };
 
         [TestCaseSource("AddressCases")]

@@ -2,19 +2,21 @@
 include_guard(GLOBAL)
 
 # tarnu_engine_test(<assembly> LABEL <area> [DATA <folder>] [ASSEMBLIES <a.dll> ...] [SEARCH <folder> ...]
-#                   [CHECK_INTERNAL_CALLS] [OFFSCREEN] [TIMEOUT <seconds>] [DEPENDS <target> ...]
+#                   [CHECK_INTERNAL_CALLS] [OFFSCREEN] [ISOLATED_CASES] [TIMEOUT <seconds>] [DEPENDS <target> ...]
 #                   [ENVIRONMENT <VAR=value> ...])
 # Registers the tests of a test assembly built with tarnu_csharp_assembly(... TEST ...) as one CTest
 # test per fixture, "<assembly>.<Namespace.Fixture>", each one engine start that runs the fixture's
 # cases and names a failing one in its output; the host lists the assembly's tests when it is built,
-# so that CTest's start-up only reads the list. DATA is the
+# so that CTest's start-up only reads the list. ISOLATED_CASES gives each case an engine start of
+# its own instead, "<assembly>.<Namespace.Fixture.Method>", for assemblies whose fixtures still leave
+# state behind that a later fixture trips over. DATA is the
 # folder holding "Managed" (default: the build's Data) and ASSEMBLIES the MonoManager's assembly
 # names, the engine assembly first (default: TarnuEngine.dll). CHECK_INTERNAL_CALLS also fails every
 # test while an internal call declared by the loaded assemblies has no registered native half.
 # OFFSCREEN runs the engine with the OpenGL ES 2.0 device on a 256 x 256 headless context, for tests
 # that draw. ENVIRONMENT sets variables for every test (LANG=de_DE.UTF-8: a device in another language).
 function(tarnu_engine_test name)
-  cmake_parse_arguments(ARG "CHECK_INTERNAL_CALLS;OFFSCREEN" "LABEL;DATA;TIMEOUT" "ASSEMBLIES;SEARCH;DEPENDS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "CHECK_INTERNAL_CALLS;OFFSCREEN;ISOLATED_CASES" "LABEL;DATA;TIMEOUT" "ASSEMBLIES;SEARCH;DEPENDS;ENVIRONMENT" ${ARGN})
   get_target_property(dll managed_${name} TARNU_ASSEMBLY_PATH)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
@@ -55,16 +57,18 @@ if(NOT EXISTS \"${listing}\")
 endif()
 file(READ \"${listing}\" listing)
 string(REPLACE \"\\n\" \";\" lines \"\${listing}\")
-set(fixtures)
+set(groups)
 foreach(line IN LISTS lines)
-  if(line MATCHES \"^TEST (.+)\\\\.[^.]+$\")
-    list(APPEND fixtures \"\${CMAKE_MATCH_1}\")
+  if(\"${ARG_ISOLATED_CASES}\" AND line MATCHES \"^TEST (.+)$\")
+    list(APPEND groups \"\${CMAKE_MATCH_1}\")
+  elseif(line MATCHES \"^TEST (.+)\\\\.[^.]+$\")
+    list(APPEND groups \"\${CMAKE_MATCH_1}\")
   endif()
 endforeach()
-list(REMOVE_DUPLICATES fixtures)
-foreach(fixture IN LISTS fixtures)
-  add_test(\"${name}.\${fixture}\" \${host} --run \"\${fixture}\" \${options} \"${dll}\")
-  set_tests_properties(\"${name}.\${fixture}\" PROPERTIES LABELS \"${ARG_LABEL}\" TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT \"${ARG_ENVIRONMENT}\")
+list(REMOVE_DUPLICATES groups)
+foreach(group IN LISTS groups)
+  add_test(\"${name}.\${group}\" \${host} --run \"\${group}\" \${options} \"${dll}\")
+  set_tests_properties(\"${name}.\${group}\" PROPERTIES LABELS \"${ARG_LABEL}\" TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT \"${ARG_ENVIRONMENT}\")
 endforeach()
 ")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})

@@ -65,9 +65,6 @@ function(tarnu_gtest name)
   cmake_parse_arguments(ARG "" "LABEL;TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} tarnu_test_support GTest::gtest GTest::gtest_main)
-  # The cases themselves are not optimised: the code under test is, in its libraries, and the test
-  # sources (much of the build) compile in half the time.
-  target_compile_options(${name} PRIVATE -O0)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 600)
   endif()

@@ -152,9 +152,10 @@ TEST_P(PlayerCapture, OffscreenRunShowsTheLitCubeTurning)
 
     for (const Capture* capture : {&first, &second})
     {
-        for (int corner = 0; corner < 4; ++corner)
+        // The top corners: the main interface's menus keep to the bottom and right edges.
+        for (int corner = 0; corner < 2; ++corner)
         {
-            const int x = corner % 2 == 0 ? 0 : capture->width - 1, y = corner < 2 ? 0 : capture->height - 1;
+            const int x = corner == 0 ? 0 : capture->width - 1, y = 0;
             const Rgb c = capture->At(x, y);
             EXPECT_TRUE(Near(c, kClear, 2)) << "corner " << x << "," << y << ": " << c.r << " " << c.g << " " << c.b;
         }

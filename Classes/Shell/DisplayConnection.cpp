@@ -1,7 +1,13 @@
 #include "Classes/Shell/DisplayConnection.h"
 
 #include "Classes/Shell/DisplayDriver.h"
+#include "Classes/Shell/GLErrorCheck.h"
 #include "Runtime/Misc/Screenshot.h"
+
+namespace
+{
+const char* const kGLSourceUnit = "Classes/Shell/DisplayConnection";
+}
 
 DisplayConnection::DisplayConnection(DisplayDriver& driver)
     : m_Driver(driver), m_ExtensionsDetected(false), m_NeedRecreateSurface(false), m_RequestedW(-1), m_RequestedH(-1)
@@ -41,7 +47,7 @@ void DisplayConnection::Present()
     if (m_Surface.isEngineSurface && IsScreenshotPending())
     {
         // The capture reads the frame as rendered, before the blit scales it.
-        gGLES2.BindFramebuffer(GL_FRAMEBUFFER, PresentedSourceFramebuffer(m_Surface));
+        GLES_CHK(gGLES2.BindFramebuffer(GL_FRAMEBUFFER, PresentedSourceFramebuffer(m_Surface)));
         CaptureScreenshotNow();
     }
     BlitAndDiscard(m_Surface, m_Extensions);

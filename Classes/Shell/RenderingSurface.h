@@ -61,7 +61,8 @@ SurfaceRebuildPlan PlanSurfaceRebuild(const RenderingSurface& surface, unsigned 
 
 // Rebuilds what the plan names for a screenW x screenH system size and a render size (renderW or
 // renderH 0 or less: the system size). False, with the error logged, when a framebuffer is
-// incomplete or GL reports an error; the surface is then destroyed.
+// incomplete; the surface is then destroyed. An error that GL reports is printed and the rebuild
+// goes on.
 bool RecreateSurface(RenderingSurface& surface, const SurfaceExtensions& extensions, unsigned screenW, unsigned screenH,
                      bool color32, bool depth24, int samples, int renderW, int renderH);
 // Wraps the colour buffer the engine renders into (multisample, else target texture, else system

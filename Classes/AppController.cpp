@@ -16,6 +16,7 @@
 #include "Classes/Input/TouchInput.h"
 #include "Classes/Platform/SystemInfo.h"
 #include "Classes/PlatformServices.h"
+#include "Classes/Shell/ApplicationLaunch.h"
 #include "Classes/Shell/DisplayBindings.h"
 #include "Classes/Shell/DisplayLink.h"
 #include "Classes/Shell/DisplayManager.h"
@@ -181,12 +182,14 @@ private:
     bool m_BoundsChanged = false;
     bool m_Paused = false;
     bool m_Terminate = false;
+    bool m_Running = false;
     int m_FrameLimit = -1;
     int m_Frames = 0;
 };
 
 int AppController::Start()
 {
+    FinishLaunching();
     std::string dataFolder = AbsolutePath(GetDataPath());
     std::string bundleFolder = ParentPath(dataFolder);
     std::string managedFolder = JoinPath(dataFolder, "Managed");
@@ -194,6 +197,9 @@ int AppController::Start()
         return FailStage("   mono intialization failed");
     if (!PlayerInitEngineNoGraphics(dataFolder, bundleFolder))
         return FailStage("   engine intialization failed");
+    const char* frames = GetCommandLineOption("frames");
+    m_FrameLimit = frames != nullptr ? std::atoi(frames) : -1;
+    InstallTerminateSignalHandlers();
     ResetTouches();
     StartMotionSensors();
     if (const char* replay = GetCommandLineOption("replay"))
@@ -238,6 +244,8 @@ int AppController::Start()
     m_RunLoopPrepared = true;
     RemoveSplashScreen();
     m_DisplayLink.SetFrameInterval(DisplayFrameIntervalForTarget(GetTargetFrameRate()));
+    // The first two frames at once, before the display timer's first tick.
+    m_Running = Repaint() && Repaint();
     return 0;
 }
 
@@ -514,21 +522,16 @@ bool AppController::Repaint()
 
 int AppController::Run()
 {
-    const char* frames = GetCommandLineOption("frames");
-    m_FrameLimit = frames != nullptr ? std::atoi(frames) : -1;
-    InstallTerminateSignalHandlers();
-    bool running = true;
-    while (running && (m_FrameLimit < 0 || m_Frames < m_FrameLimit))
+    while (m_Running && (m_FrameLimit < 0 || m_Frames < m_FrameLimit))
     {
+        m_DisplayLink.WaitForNextFrame(gTerminateSignaled);
         PollEvents();
         if (m_Terminate || gTerminateSignaled.load())
         {
             PrintToConsole("-> applicationWillTerminate()\n");
             break;
         }
-        running = Repaint();
-        if (running)
-            m_DisplayLink.WaitForNextFrame(gTerminateSignaled);
+        m_Running = Repaint();
     }
     PrintToConsole("Ran %d frames\n", m_Frames);
     if (m_Replay != nullptr)

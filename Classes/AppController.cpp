@@ -141,6 +141,9 @@ private:
     void PresentMainDisplay();
     bool NeedsMainSurfaceRecreate() const;
     bool RecreateMainSurface();
+    // The driver reported a reset of the main context: a new context, the main surface in it, and
+    // every GPU object of the engine made again there. False when no new context could be had.
+    bool RecoverLostContext();
     void BindMainFramebuffer();
     // Turns the main view to the screen manager's size; the frame's surface test rebuilds the
     // surface when the size changed.
@@ -377,6 +380,16 @@ bool AppController::RecreateMainSurface()
     return built;
 }
 
+bool AppController::RecoverLostContext()
+{
+    LogString("The OpenGL ES context was lost: its GPU objects are made again");
+    if (!m_MainDisplay->RecoverLostContext())
+        return false;
+    BindMainFramebuffer();
+    CurrentGfxDevice().ReleaseContextResources();
+    return true;
+}
+
 void AppController::ShowSplashScreen(const std::string& bundleFolder)
 {
     const RenderingSurface& surface = m_MainDisplay->Surface();
@@ -504,6 +517,8 @@ bool AppController::Repaint()
 {
     if (m_Paused)
         return true;
+    if (m_MainDisplay != nullptr && m_MainDisplay->WasContextLost() && !RecoverLostContext())
+        return false;
     BindMainFramebuffer();
     if (m_Orientation != nullptr)
         m_Orientation->RunOrientationStep();

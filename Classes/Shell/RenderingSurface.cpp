@@ -1,5 +1,7 @@
 #include "Classes/Shell/RenderingSurface.h"
 
+#include <EGL/egl.h>
+
 #include <cstring>
 #include <string>
 
@@ -145,6 +147,14 @@ bool CheckSurfaceFramebuffers(const RenderingSurface& surface)
     return true;
 }
 
+typedef GLenum (*GraphicsResetStatus)();
+
+GraphicsResetStatus GraphicsResetStatusFunction()
+{
+    static const GraphicsResetStatus function = reinterpret_cast<GraphicsResetStatus>(eglGetProcAddress("glGetGraphicsResetStatusEXT"));
+    return function;
+}
+
 bool HasExtension(const char* extensions, const char* name)
 {
     size_t length = std::strlen(name);
@@ -169,7 +179,13 @@ SurfaceExtensions DetectGLExtensions()
     extensions.multisample = HasExtension(names, "GL_APPLE_framebuffer_multisample") &&
                              gGLES2.RenderbufferStorageMultisampleAPPLE != nullptr && gGLES2.ResolveMultisampleFramebufferAPPLE != nullptr;
     extensions.discard = HasExtension(names, "GL_EXT_discard_framebuffer") && gGLES2.DiscardFramebufferEXT != nullptr;
+    extensions.robustness = HasExtension(names, "GL_EXT_robustness") && GraphicsResetStatusFunction() != nullptr;
     return extensions;
+}
+
+bool ContextWasReset(const SurfaceExtensions& extensions)
+{
+    return extensions.robustness && GraphicsResetStatusFunction()() != GL_NO_ERROR;
 }
 
 SurfaceRebuildPlan PlanSurfaceRebuild(const RenderingSurface& surface, unsigned screenW, unsigned screenH, bool color32,

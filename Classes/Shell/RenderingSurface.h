@@ -49,8 +49,12 @@ struct SurfaceExtensions
 {
     bool multisample = false; // "GL_APPLE_framebuffer_multisample"
     bool discard = false;     // "GL_EXT_discard_framebuffer"
+    bool robustness = false;  // "GL_EXT_robustness": the driver reports a reset of the context
 };
 SurfaceExtensions DetectGLExtensions();
+// Whether the driver reported that the current context was reset (its objects are gone); false
+// without the robustness extension.
+bool ContextWasReset(const SurfaceExtensions& extensions);
 
 // The rules of a rebuild against the values stored so far: the system buffers when there are
 // none, the size or the colour changed; with a changed render size the target and the depth

@@ -5,6 +5,7 @@
 
 #include <mono/metadata/appdomain.h>
 #include <mono/metadata/mono-config.h>
+#include <mono/metadata/mono-gc.h>
 #include <mono/metadata/threads.h>
 
 #include "Runtime/ExportGenerated/RegistrationLists.h"
@@ -86,6 +87,12 @@ void CleanupScriptingRuntime()
 }
 
 bool IsScriptingRuntimeInitialized() { return gScriptingRuntimePaths != nullptr; }
+
+void CollectScriptingHeap()
+{
+    if (IsScriptingRuntimeInitialized())
+        mono_gc_collect(mono_gc_max_generation());
+}
 
 const std::vector<std::string>& GetScriptingRuntimePaths()
 {

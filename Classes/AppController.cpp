@@ -43,6 +43,7 @@
 #include "Runtime/Misc/PlayerSettings.h"
 #include "Runtime/Misc/PlayerStartup.h"
 #include "Runtime/Mono/ScriptingRuntime.h"
+#include "Runtime/Shaders/Shader.h"
 #include "Runtime/Utilities/ApplicationFolders.h"
 #include "Runtime/Utilities/CommandLine.h"
 #include "Runtime/Utilities/Log.h"
@@ -383,6 +384,8 @@ bool AppController::RecreateMainSurface()
 bool AppController::RecoverLostContext()
 {
     LogString("The OpenGL ES context was lost: its GPU objects are made again");
+    // The shaders' programs go while the lost context is still current, not through the new one.
+    ReleaseAllShaderGpuResources();
     if (!m_MainDisplay->RecoverLostContext())
         return false;
     BindMainFramebuffer();

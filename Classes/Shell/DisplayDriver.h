@@ -3,6 +3,8 @@
 // drawable's size in pixels, whether the window supplies framebuffer 0, and presenting. The
 // player has a window driver and an offscreen one; the engine never asks which.
 
+#include <string>
+
 class DisplayDriver
 {
 public:
@@ -16,4 +18,11 @@ public:
     virtual void SwapBuffers() = 0;
     // The OpenGL ES major version of the context (1 or 2).
     virtual int ContextAPI() const = 0;
+    // A new context of the same API in place of a lost one, made current, the engine's GL table
+    // filled; false with the reason in error. A driver that cannot replace its context refuses.
+    virtual bool ReplaceContext(std::string& error)
+    {
+        error = "this display cannot replace its context";
+        return false;
+    }
 };

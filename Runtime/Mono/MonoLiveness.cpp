@@ -200,7 +200,8 @@ StaticReferences CollectStaticReferences(ScriptingClass* klass, bool genericInst
 // recorded as it loads. Walks take the newly recorded classes and keep those with static reference
 // fields; finding the fields loads further classes, which are recorded meanwhile (the record's lock
 // is never held while the runtime runs). Classes of an image that unloads are forgotten, and so are
-// all generic instantiations, whose arguments may come from that image.
+// all generic instantiations when the image had classes loaded, since their arguments may come from
+// it; an image closed without any (a probe of the assembly search) leaves them.
 struct LoadedClass
 {
     ScriptingClass* klass;
@@ -210,24 +211,31 @@ struct LoadedClass
 
 std::mutex gRecordMutex;
 std::vector<LoadedClass> gRecordedClasses;
+std::unordered_set<MonoImage*> gImagesWithClasses;
 // Only walks and image unloads (main thread) touch these.
 std::mutex gStaticsMutex;
 std::vector<std::pair<LoadedClass, StaticReferences>> gClassesWithStatics;
 
-bool IsForgotten(const LoadedClass& loaded, MonoImage* image) { return loaded.image == image || loaded.genericInstance; }
+bool IsForgotten(const LoadedClass& loaded, MonoImage* image, bool imageHadClasses)
+{
+    return loaded.image == image || (loaded.genericInstance && imageHadClasses);
+}
 
 void RecordLoadedClass(MonoProfiler*, MonoClass* klass)
 {
     const bool genericInstance = mono_type_get_type(mono_class_get_type(klass)) == MONO_TYPE_GENERICINST;
+    MonoImage* image = mono_class_get_image(klass);
     std::lock_guard<std::mutex> lock(gRecordMutex);
-    gRecordedClasses.push_back(LoadedClass{ klass, mono_class_get_image(klass), genericInstance });
+    gRecordedClasses.push_back(LoadedClass{ klass, image, genericInstance });
+    gImagesWithClasses.insert(image);
 }
 
 void ForgetClassesOfImage(MonoProfiler*, MonoImage* image)
 {
     std::lock_guard<std::mutex> staticsLock(gStaticsMutex);
     std::lock_guard<std::mutex> recordLock(gRecordMutex);
-    auto forgotten = [image](const LoadedClass& loaded) { return IsForgotten(loaded, image); };
+    const bool hadClasses = gImagesWithClasses.erase(image) != 0;
+    auto forgotten = [image, hadClasses](const LoadedClass& loaded) { return IsForgotten(loaded, image, hadClasses); };
     gRecordedClasses.erase(std::remove_if(gRecordedClasses.begin(), gRecordedClasses.end(), forgotten), gRecordedClasses.end());
     gClassesWithStatics.erase(std::remove_if(gClassesWithStatics.begin(), gClassesWithStatics.end(),
                                              [&](const std::pair<LoadedClass, StaticReferences>& entry) { return forgotten(entry.first); }),

@@ -85,7 +85,7 @@ SerializedFile* PersistentManager::GetStream(int32_t fileIndex)
     if (fileIndex < 0 || static_cast<size_t>(fileIndex) >= m_Streams.size())
         return nullptr;
     SerializedFileSlot& slot = m_Streams[fileIndex];
-    if (slot.stream != nullptr)
+    if (slot.stream != nullptr || slot.openFailed)
         return slot.stream;
 
     std::string path = PathIDToPathName(fileIndex);
@@ -107,6 +107,7 @@ SerializedFile* PersistentManager::GetStream(int32_t fileIndex)
     if (!slot.stream->OpenFile(absolutePath, slot.images, kDiskSerializedFileBlockSize, static_cast<uint32_t>(m_CachedBlockCount), options, 0))
     {
         CloseStream(fileIndex);
+        m_Streams[fileIndex].openFailed = true;
         return nullptr;
     }
     // Registering the external references may add slots, which moves the slot table.
@@ -167,6 +168,7 @@ bool PersistentManager::LoadExternalStream(const std::string& path, uint8_t** bl
         return false;
     SerializedFileSlot& slot = m_Streams[fileIndex];
     ERROR_RETURN_IF(slot.stream != nullptr, FormatSerializeMessage("The serialized file '%s' is already loaded.", path.c_str()), false);
+    slot.openFailed = false;
     slot.stream = NewSerializedFile();
     if (slot.stream == nullptr)
         return false;
@@ -206,6 +208,8 @@ void PersistentManager::UnloadUnusedStreams()
     int kept = 0;
     for (size_t i = 0; i < m_Streams.size(); ++i)
     {
+        // A file that did not open gets another try, as the closed ones do.
+        m_Streams[i].openFailed = false;
         SerializedFile* file = m_Streams[i].stream;
         if (file == nullptr)
             continue;

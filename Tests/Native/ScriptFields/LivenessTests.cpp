@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include <mono/metadata/image.h>
+
 #include "Runtime/BaseClasses/BaseObject.h"
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/Misc/GameObjectUtility.h"
@@ -13,6 +15,7 @@
 #include "Runtime/Mono/MonoLivenessProvider.h"
 #include "Runtime/Scripting/ScriptingManager.h"
 #include "Runtime/Scripting/ScriptingObjectWrapper.h"
+#include "Runtime/Utilities/FileUtilities.h"
 #include "Tests/Native/ScriptFields/ScriptFieldTestSupport.h"
 
 namespace
@@ -194,6 +197,29 @@ TEST_F(LivenessTest, UnusedAssetCollectionKeepsWhatScriptsReach)
     EXPECT_FALSE(IsAlive(staticID));
     EXPECT_TRUE(IsAlive(behaviourID));
     EXPECT_TRUE(IsAlive(coroutineID));
+    UninstallMonoLivenessProvider();
+}
+
+TEST_F(LivenessTest, StaticsOfGenericInstantiationsStayRootsWhenAnUnrelatedImageCloses)
+{
+    InstallMonoLivenessProvider();
+    MonoObject* asset = NewAssetWrapper();
+    const int id = ScriptingObjectInstanceID(asset);
+    Call(nullptr, FixtureClass("OtherRoots"), "HoldInGeneric", { asset });
+    CollectUnusedAssets(true);
+    ASSERT_TRUE(IsAlive(id));
+    // An image opened and closed again without a class of it loaded (as the runtime's probing does).
+    TempEngineString bytes;
+    ASSERT_TRUE(ReadFileToString(TARNU_ENGINE_ASSEMBLY, bytes));
+    MonoImageOpenStatus status = MONO_IMAGE_OK;
+    MonoImage* probe = mono_image_open_from_data(const_cast<char*>(bytes.data()), static_cast<uint32_t>(bytes.size()), true, &status);
+    ASSERT_NE(probe, nullptr);
+    mono_image_close(probe);
+    CollectUnusedAssets(true);
+    EXPECT_TRUE(IsAlive(id));
+    Call(nullptr, FixtureClass("OtherRoots"), "ReleaseGeneric");
+    CollectUnusedAssets(true);
+    EXPECT_FALSE(IsAlive(id));
     UninstallMonoLivenessProvider();
 }
 

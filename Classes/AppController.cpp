@@ -42,6 +42,7 @@
 #include "Runtime/Misc/PlayerSettings.h"
 #include "Runtime/Misc/PlayerStartup.h"
 #include "Runtime/Mono/ScriptingRuntime.h"
+#include "Runtime/Serialize/UnreadableDataFile.h"
 #include "Runtime/Utilities/ApplicationFolders.h"
 #include "Runtime/Utilities/CommandLine.h"
 #include "Runtime/Utilities/Log.h"
@@ -518,7 +519,8 @@ int AppController::Run()
     m_FrameLimit = frames != nullptr ? std::atoi(frames) : -1;
     InstallTerminateSignalHandlers();
     bool running = true;
-    while (running && (m_FrameLimit < 0 || m_Frames < m_FrameLimit))
+    // Data that cannot be read stops the run after the frame that met it: the game cannot go on.
+    while (running && GetUnreadableDataFile().empty() && (m_FrameLimit < 0 || m_Frames < m_FrameLimit))
     {
         PollEvents();
         if (m_Terminate || gTerminateSignaled.load())
@@ -539,7 +541,8 @@ int AppController::Run()
     StopMotionSensors();
     if (m_EventsRunning)
         SDL_QuitSubSystem(SDL_INIT_EVENTS);
-    return 0;
+    const std::string unreadable = GetUnreadableDataFile();
+    return unreadable.empty() ? 0 : FailStage(("   the data file '" + unreadable + "' could not be read").c_str());
 }
 }
 

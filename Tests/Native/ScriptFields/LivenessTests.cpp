@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <cstring>
 #include <set>
 #include <thread>
 
@@ -238,14 +239,17 @@ TEST(LivenessClassRecord, TakesClassesLoadedWhileTheProcessExits)
             mono_thread_attach(mono_get_root_domain());
             MonoImage* corlib = mono_get_corlib();
             const int rows = mono_image_get_table_rows(corlib, MONO_TABLE_TYPEDEF);
-            // Every array class is a class the runtime loads anew.
+            // Every array class is a class the runtime loads anew: arrays of the core library's
+            // plain reference types, of every rank.
             for (uint32_t rank = 1; rank <= 32; ++rank)
                 for (int row = 1; row <= rows; ++row)
-                    if (MonoClass* element = mono_class_get(corlib, MONO_TOKEN_TYPE_DEF | row))
-                    {
-                        mono_bounded_array_class_get(element, rank, rank > 1);
-                        loading.store(true);
-                    }
+                {
+                    MonoClass* element = mono_class_get(corlib, MONO_TOKEN_TYPE_DEF | row);
+                    if (element == nullptr || mono_class_is_valuetype(element) || std::strchr(mono_class_get_name(element), '`') != nullptr)
+                        continue;
+                    mono_bounded_array_class_get(element, rank, rank > 1);
+                    loading.store(true);
+                }
         });
         while (!loading.load())
             std::this_thread::yield();

@@ -345,8 +345,9 @@ void ConnectionDelegate::TransferEnded(int curlResult, const char* description)
         ResponseArrived();
     bool endedHere = finished || EndOnErrorStatus();
     std::string failure = m_ErrorText[0] != 0 ? m_ErrorText : description;
-    if (curlResult == CURLE_UNSUPPORTED_PROTOCOL && IsRedirectBody())
-        failure = "WWW: an https download may not be redirected to another scheme";
+    // The URL's own scheme was allowed at the start: only a redirect can name one that is not.
+    if (curlResult == CURLE_UNSUPPORTED_PROTOCOL)
+        failure = "WWW: a redirect to another scheme was refused";
     CloseConnection();
     if (endedHere)
         return;

@@ -150,7 +150,7 @@ namespace WebTests
                 using (WWW www = Downloads.Finish(new WWW(secure.Url("/to-plain"))))
                 {
                     Assert.IsTrue(www.isDone);
-                    Assert.AreEqual("WWW: an https download may not be redirected to another scheme", www.error);
+                    Assert.AreEqual("WWW: a redirect to another scheme was refused", www.error);
                     Assert.AreEqual(0, www.bytes.Length);
                 }
                 Assert.AreEqual(0, plain.Requests.Length, "nothing went out in the clear");

@@ -54,7 +54,7 @@ void RunGlyphRenderer(const uint8_t* bytes, size_t size)
         return;
     const int stride = 33;
     std::vector<uint8_t> buffer(size_t(stride) * 32);
-    for (int code : { 'A', 'g', 0xe9, 0x20ac, 0x6f22, 0x1f600 })
+    for (int code : { int('A'), int('g'), 0xe9, 0x20ac, 0x6f22, 0x1f600 })
     {
         WordInfo info = {};
         renderer.RenderGraph(code, stride, buffer.data(), int(buffer.size()), &info);

@@ -43,6 +43,7 @@
 #include "Runtime/Misc/PlayerSettings.h"
 #include "Runtime/Misc/PlayerStartup.h"
 #include "Runtime/Mono/ScriptingRuntime.h"
+#include "Runtime/Serialize/UnreadableDataFile.h"
 #include "Runtime/Shaders/Shader.h"
 #include "Runtime/Utilities/ApplicationFolders.h"
 #include "Runtime/Utilities/CommandLine.h"
@@ -540,7 +541,8 @@ bool AppController::Repaint()
 
 int AppController::Run()
 {
-    while (m_Running && (m_FrameLimit < 0 || m_Frames < m_FrameLimit))
+    // Data that cannot be read stops the run after the frame that met it: the game cannot go on.
+    while (m_Running && GetUnreadableDataFile().empty() && (m_FrameLimit < 0 || m_Frames < m_FrameLimit))
     {
         m_DisplayLink.WaitForNextFrame(gTerminateSignaled);
         PollEvents();
@@ -560,7 +562,8 @@ int AppController::Run()
     StopMotionSensors();
     if (m_EventsRunning)
         SDL_QuitSubSystem(SDL_INIT_EVENTS);
-    return 0;
+    const std::string unreadable = GetUnreadableDataFile();
+    return unreadable.empty() ? 0 : FailStage(("   the data file '" + unreadable + "' could not be read").c_str());
 }
 }
 

@@ -209,12 +209,23 @@ struct LoadedClass
     bool genericInstance;
 };
 
-std::mutex gRecordMutex;
-std::vector<LoadedClass> gRecordedClasses;
-std::unordered_set<MonoImage*> gImagesWithClasses;
-// Only walks and image unloads (main thread) touch these.
-std::mutex gStaticsMutex;
-std::vector<std::pair<LoadedClass, StaticReferences>> gClassesWithStatics;
+struct ClassRecord
+{
+    std::mutex recordMutex;
+    std::vector<LoadedClass> recordedClasses;
+    std::unordered_set<MonoImage*> imagesWithClasses;
+    // Only walks and image unloads (main thread) touch these.
+    std::mutex staticsMutex;
+    std::vector<std::pair<LoadedClass, StaticReferences>> classesWithStatics;
+};
+
+// Never destroyed: the runtime's threads load classes, and so append to the record, until the
+// process is gone, after exit has run the destructors of static objects.
+ClassRecord& Record()
+{
+    static ClassRecord* record = new ClassRecord();
+    return *record;
+}
 
 bool IsForgotten(const LoadedClass& loaded, MonoImage* image, bool imageHadClasses)
 {
@@ -225,32 +236,36 @@ void RecordLoadedClass(MonoProfiler*, MonoClass* klass)
 {
     const bool genericInstance = mono_type_get_type(mono_class_get_type(klass)) == MONO_TYPE_GENERICINST;
     MonoImage* image = mono_class_get_image(klass);
-    std::lock_guard<std::mutex> lock(gRecordMutex);
-    gRecordedClasses.push_back(LoadedClass{ klass, image, genericInstance });
-    gImagesWithClasses.insert(image);
+    ClassRecord& record = Record();
+    std::lock_guard<std::mutex> lock(record.recordMutex);
+    record.recordedClasses.push_back(LoadedClass{ klass, image, genericInstance });
+    record.imagesWithClasses.insert(image);
 }
 
 void ForgetClassesOfImage(MonoProfiler*, MonoImage* image)
 {
-    std::lock_guard<std::mutex> staticsLock(gStaticsMutex);
-    std::lock_guard<std::mutex> recordLock(gRecordMutex);
-    const bool hadClasses = gImagesWithClasses.erase(image) != 0;
+    ClassRecord& record = Record();
+    std::lock_guard<std::mutex> staticsLock(record.staticsMutex);
+    std::lock_guard<std::mutex> recordLock(record.recordMutex);
+    const bool hadClasses = record.imagesWithClasses.erase(image) != 0;
     auto forgotten = [image, hadClasses](const LoadedClass& loaded) { return IsForgotten(loaded, image, hadClasses); };
-    gRecordedClasses.erase(std::remove_if(gRecordedClasses.begin(), gRecordedClasses.end(), forgotten), gRecordedClasses.end());
-    gClassesWithStatics.erase(std::remove_if(gClassesWithStatics.begin(), gClassesWithStatics.end(),
-                                             [&](const std::pair<LoadedClass, StaticReferences>& entry) { return forgotten(entry.first); }),
-                              gClassesWithStatics.end());
+    std::vector<LoadedClass>& recorded = record.recordedClasses;
+    recorded.erase(std::remove_if(recorded.begin(), recorded.end(), forgotten), recorded.end());
+    auto& withStatics = record.classesWithStatics;
+    withStatics.erase(std::remove_if(withStatics.begin(), withStatics.end(),
+                                     [&](const std::pair<LoadedClass, StaticReferences>& entry) { return forgotten(entry.first); }),
+                      withStatics.end());
 }
 
-// Moves the recorded classes into the walk's list until no more arrive. Holds gStaticsMutex.
-void TakeRecordedClasses()
+// Moves the recorded classes into the walk's list until no more arrive. Holds the record's statics lock.
+void TakeRecordedClasses(ClassRecord& record)
 {
     for (;;)
     {
         std::vector<LoadedClass> recorded;
         {
-            std::lock_guard<std::mutex> lock(gRecordMutex);
-            recorded.swap(gRecordedClasses);
+            std::lock_guard<std::mutex> lock(record.recordMutex);
+            recorded.swap(record.recordedClasses);
         }
         if (recorded.empty())
             return;
@@ -258,7 +273,7 @@ void TakeRecordedClasses()
         {
             StaticReferences statics = CollectStaticReferences(loaded.klass, loaded.genericInstance);
             if (!statics.fields.empty())
-                gClassesWithStatics.emplace_back(loaded, std::move(statics));
+                record.classesWithStatics.emplace_back(loaded, std::move(statics));
         }
     }
 }
@@ -386,9 +401,10 @@ void liveness_calculation_from_statics(LivenessState* state)
     state->reportStart = state->found.size();
     state->process.clear();
     MonoDomain* domain = mono_domain_get();
-    std::lock_guard<std::mutex> lock(gStaticsMutex);
-    TakeRecordedClasses();
-    for (const auto& [loaded, statics] : gClassesWithStatics)
+    ClassRecord& record = Record();
+    std::lock_guard<std::mutex> lock(record.staticsMutex);
+    TakeRecordedClasses(record);
+    for (const auto& [loaded, statics] : record.classesWithStatics)
     {
         // The storage is read as it stands: a class whose initializer has not run holds nothing
         // yet, and the walk runs no initializer.

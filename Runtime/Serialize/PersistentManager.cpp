@@ -8,6 +8,7 @@
 #include "Runtime/Serialize/DataFolderPath.h"
 #include "Runtime/Serialize/SerializeLog.h"
 #include "Runtime/Serialize/TransferFunctions/TransferNameConversions.h"
+#include "Runtime/Serialize/UnreadableDataFile.h"
 #include "Runtime/Utilities/FileUtilities.h"
 #include "Runtime/Utilities/Log.h"
 #include "Runtime/Utilities/PathUtilities.h"
@@ -93,7 +94,11 @@ SerializedFile* PersistentManager::GetStream(int32_t fileIndex)
         return nullptr;
     std::string absolutePath = RemapToAbsolutePath(path);
     if (!IsRegularFile(absolutePath))
+    {
+        if (IsDirectory(absolutePath))
+            ReportUnreadableDataFile(path);
         return nullptr;
+    }
 
     slot.stream = NewSerializedFile();
     if (slot.stream == nullptr)
@@ -106,6 +111,7 @@ SerializedFile* PersistentManager::GetStream(int32_t fileIndex)
     uint32_t options = IsDefaultResourcesPath(path) ? uint32_t(kSerializedFileOptionBuiltinResources) : 0u;
     if (!slot.stream->OpenFile(absolutePath, slot.images, kDiskSerializedFileBlockSize, static_cast<uint32_t>(m_CachedBlockCount), options, 0))
     {
+        ReportUnreadableDataFile(path);
         CloseStream(fileIndex);
         m_Streams[fileIndex].openFailed = true;
         return nullptr;

@@ -26,7 +26,7 @@ namespace GameStateEngineTests
             return new ExlTable(rows.ToArray(), new Dictionary<string, int> { { "id", 0 }, { EnterGameTables.RequirementColumn, 1 } });
         }
 
-        static SocketStruct322 Unlock(int id) { return new SocketStruct322 { Field1 = id }; }
+        static S2CStructGotFundReward Unlock(int id) { return new S2CStructGotFundReward { Field1 = id }; }
 
         [Test]
         public void UnlocksCountTheRowsTheLevelReachesThatAreNotOpenYet()
@@ -191,7 +191,7 @@ namespace GameStateEngineTests
         public void TheRosterTextFillsBothSlotsOrLeavesThemEmpty(string text, string expected)
         {
             Hub.battleRoster.Load("9,9,9;9,9,9");
-            Dispatch(Frame(10219, new SocketStruct196 { Field1 = text }));
+            Dispatch(Frame(10219, new SocketStruct090 { Field1 = text }));
             BattleRosterEntry[] slots = Hub.battleRoster.slots;
             Assert.AreEqual(expected, string.Join(",", slots[0].values) + "|" + string.Join(",", slots[1].values));
         }

@@ -45,7 +45,7 @@ namespace GameStateEngineTests
             yield return Kept(12210, land, () => Hub.modelH.lastReceived);
             yield return Kept(12211, new SocketStruct153 { Field1 = 1, Field2 = -2 }, () => Hub.modelH.lastReceived, "Signal170()");
             yield return Kept(12901, new SocketStruct160 { Field1 = 7, Field2 = 8 }, () => Hub.modelH.lastReceived);
-            yield return Kept(10122, new SocketStruct090 { Field1 = "role" }, () => Hub.modelT.lastReceived);
+            yield return Kept(10122, new SocketStruct263 { Field1 = "role", Field2 = 3 }, () => Hub.modelT.lastReceived);
             yield return Kept(10212, new SocketStruct084 { Field1 = (5L << 32) + 9 }, () => Hub.modelD.lastReceived, "Signal098()");
             yield return Kept(10222, new SocketStruct244 { Field1 = -3 }, () => Hub.refE, "Signal157()");
             yield return Kept(10223, copies, () => Hub.gameCopyCatalog.lastReceived, "Signal041(SocketStruct240)");

@@ -60,7 +60,7 @@ namespace GameScripts.Net
         }
 
         [MsgIds(10122)]
-        void On10122(Message_kx message) { Hub.modelT.lastReceived = message.GetBody<SocketStruct090>(); }
+        void On10122(Message_kx message) { Hub.modelT.lastReceived = message.GetBody<SocketStruct263>(); }
 
         [MsgIds(10212)]
         void On10212(Message_kx message)

@@ -16,6 +16,7 @@
 #include "Classes/Input/TouchInput.h"
 #include "Classes/Platform/SystemInfo.h"
 #include "Classes/PlatformServices.h"
+#include "Classes/Shell/ApplicationLaunch.h"
 #include "Classes/Shell/DisplayBindings.h"
 #include "Classes/Shell/DisplayLink.h"
 #include "Classes/Shell/DisplayManager.h"
@@ -42,6 +43,8 @@
 #include "Runtime/Misc/PlayerSettings.h"
 #include "Runtime/Misc/PlayerStartup.h"
 #include "Runtime/Mono/ScriptingRuntime.h"
+#include "Runtime/Serialize/UnreadableDataFile.h"
+#include "Runtime/Shaders/Shader.h"
 #include "Runtime/Utilities/ApplicationFolders.h"
 #include "Runtime/Utilities/CommandLine.h"
 #include "Runtime/Utilities/Log.h"
@@ -140,6 +143,9 @@ private:
     void PresentMainDisplay();
     bool NeedsMainSurfaceRecreate() const;
     bool RecreateMainSurface();
+    // The driver reported a reset of the main context: a new context, the main surface in it, and
+    // every GPU object of the engine made again there. False when no new context could be had.
+    bool RecoverLostContext();
     void BindMainFramebuffer();
     // Turns the main view to the screen manager's size; the frame's surface test rebuilds the
     // surface when the size changed.
@@ -182,12 +188,14 @@ private:
     bool m_BoundsChanged = false;
     bool m_Paused = false;
     bool m_Terminate = false;
+    bool m_Running = false;
     int m_FrameLimit = -1;
     int m_Frames = 0;
 };
 
 int AppController::Start()
 {
+    FinishLaunching();
     std::string dataFolder = AbsolutePath(GetDataPath());
     std::string bundleFolder = ParentPath(dataFolder);
     std::string managedFolder = JoinPath(dataFolder, "Managed");
@@ -195,6 +203,9 @@ int AppController::Start()
         return FailStage("   mono intialization failed");
     if (!PlayerInitEngineNoGraphics(dataFolder, bundleFolder))
         return FailStage("   engine intialization failed");
+    const char* frames = GetCommandLineOption("frames");
+    m_FrameLimit = frames != nullptr ? std::atoi(frames) : -1;
+    InstallTerminateSignalHandlers();
     ResetTouches();
     StartMotionSensors();
     if (const char* replay = GetCommandLineOption("replay"))
@@ -239,6 +250,8 @@ int AppController::Start()
     m_RunLoopPrepared = true;
     RemoveSplashScreen();
     m_DisplayLink.SetFrameInterval(DisplayFrameIntervalForTarget(GetTargetFrameRate()));
+    // The first two frames at once, before the display timer's first tick.
+    m_Running = Repaint() && Repaint();
     return 0;
 }
 
@@ -370,6 +383,18 @@ bool AppController::RecreateMainSurface()
     return built;
 }
 
+bool AppController::RecoverLostContext()
+{
+    LogString("The OpenGL ES context was lost: its GPU objects are made again");
+    // The shaders' programs go while the lost context is still current, not through the new one.
+    ReleaseAllShaderGpuResources();
+    if (!m_MainDisplay->RecoverLostContext())
+        return false;
+    BindMainFramebuffer();
+    CurrentGfxDevice().ReleaseContextResources();
+    return true;
+}
+
 void AppController::ShowSplashScreen(const std::string& bundleFolder)
 {
     const RenderingSurface& surface = m_MainDisplay->Surface();
@@ -497,6 +522,8 @@ bool AppController::Repaint()
 {
     if (m_Paused)
         return true;
+    if (m_MainDisplay != nullptr && m_MainDisplay->WasContextLost() && !RecoverLostContext())
+        return false;
     BindMainFramebuffer();
     if (m_Orientation != nullptr)
         m_Orientation->RunOrientationStep();
@@ -515,21 +542,17 @@ bool AppController::Repaint()
 
 int AppController::Run()
 {
-    const char* frames = GetCommandLineOption("frames");
-    m_FrameLimit = frames != nullptr ? std::atoi(frames) : -1;
-    InstallTerminateSignalHandlers();
-    bool running = true;
-    while (running && (m_FrameLimit < 0 || m_Frames < m_FrameLimit))
+    // Data that cannot be read stops the run after the frame that met it: the game cannot go on.
+    while (m_Running && GetUnreadableDataFile().empty() && (m_FrameLimit < 0 || m_Frames < m_FrameLimit))
     {
+        m_DisplayLink.WaitForNextFrame(gTerminateSignaled);
         PollEvents();
         if (m_Terminate || gTerminateSignaled.load())
         {
             PrintToConsole("-> applicationWillTerminate()\n");
             break;
         }
-        running = Repaint();
-        if (running)
-            m_DisplayLink.WaitForNextFrame(gTerminateSignaled);
+        m_Running = Repaint();
     }
     PrintToConsole("Ran %d frames\n", m_Frames);
     if (m_Replay != nullptr)
@@ -540,7 +563,8 @@ int AppController::Run()
     StopMotionSensors();
     if (m_EventsRunning)
         SDL_QuitSubSystem(SDL_INIT_EVENTS);
-    return 0;
+    const std::string unreadable = GetUnreadableDataFile();
+    return unreadable.empty() ? 0 : FailStage(("   the data file '" + unreadable + "' could not be read").c_str());
 }
 }
 

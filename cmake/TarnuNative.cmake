@@ -58,21 +58,13 @@ function(tarnu_library name)
   endif()
 endfunction()
 
-# How many GoogleTest cases one process runs at most: fewer starts (several programs start the
-# managed runtime), but enough processes to keep the cores busy.
-set(TARNU_GTESTS_PER_PROCESS 150 CACHE STRING "GoogleTest cases per test process")
-
 # tarnu_gtest(<name> LABEL <area> SOURCES ... [LIBS ...]): a GoogleTest executable that links the
-# shared test support; the program lists its cases when built, and CTest runs it as
-# ceil(cases / TARNU_GTESTS_PER_PROCESS) GoogleTest shards "<name>.<i>of<n>" (the whole program as
-# "<name>" when one serves), each naming its failing cases in its output.
+# shared test support; CTest runs it once per test suite, "<name>.<Suite>", each process naming its
+# failing cases in its output (the program lists its suites when built).
 function(tarnu_gtest name)
   cmake_parse_arguments(ARG "" "LABEL;TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} tarnu_test_support GTest::gtest GTest::gtest_main)
-  # The cases themselves are not optimised: the code under test is, in its libraries, and the test
-  # sources (much of the build) compile in half the time.
-  target_compile_options(${name} PRIVATE -O0)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 600)
   endif()
@@ -92,19 +84,13 @@ if(NOT EXISTS \"${listing}\")
   return()
 endif()
 file(READ \"${listing}\" listing)
-string(REGEX MATCHALL \"\\n  [^ \\n]\" cases \"\\n\${listing}\")
-list(LENGTH cases count)
-math(EXPR shards \"(\${count} + ${TARNU_GTESTS_PER_PROCESS} - 1) / ${TARNU_GTESTS_PER_PROCESS}\")
-if(shards LESS_EQUAL 1)
-  add_test(\"${name}\" \${program})
-  set_tests_properties(\"${name}\" PROPERTIES ${properties} ENVIRONMENT \"TARNU_SOURCE_DIR=${CMAKE_SOURCE_DIR}\")
-  return()
-endif()
-math(EXPR last \"\${shards} - 1\")
-foreach(index RANGE \${last})
-  add_test(\"${name}.\${index}of\${shards}\" \${program})
-  set_tests_properties(\"${name}.\${index}of\${shards}\" PROPERTIES ${properties}
-    ENVIRONMENT \"TARNU_SOURCE_DIR=${CMAKE_SOURCE_DIR};GTEST_TOTAL_SHARDS=\${shards};GTEST_SHARD_INDEX=\${index}\")
+string(REPLACE \"\\n\" \";\" lines \"\${listing}\")
+foreach(line IN LISTS lines)
+  if(line MATCHES \"^([^ #][^ ]*)\\\\.( |$)\")
+    set(suite \"\${CMAKE_MATCH_1}\")
+    add_test(\"${name}.\${suite}\" \${program} \"--gtest_filter=\${suite}.*\")
+    set_tests_properties(\"${name}.\${suite}\" PROPERTIES ${properties} ENVIRONMENT \"TARNU_SOURCE_DIR=${CMAKE_SOURCE_DIR}\")
+  endif()
 endforeach()
 ")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})

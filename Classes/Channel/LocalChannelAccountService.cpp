@@ -31,7 +31,8 @@ void LocalChannelAccountService::ZqLogin()
             m_LoggedIn = true;
             result["mid"] = m_Settings.testMemberId;
             result["token"] = m_Settings.testToken;
-            PrintToConsole("Channel account service: member %s logged in\n", m_Settings.testMemberId.c_str());
+            // The member id names the account: it stays out of the log as the token does.
+            PrintToConsole("Channel account service: the test member logged in\n");
         }
     }
     PostResult(kZqPlatformLoginResultNotification, std::move(result));

@@ -120,6 +120,22 @@ void QueueMouseEvent(int type, int button, const Vector2f& position, int clickCo
     event.clickCount = clickCount;
     GetPlayerLoopHooks().QueueGUIEvent(event);
 }
+
+// For buttons 0 and 1 whose state changed to the one asked for (pressed or released): a mouse-down,
+// or a mouse-up followed by one at the largest float; the pressed flag takes the new state.
+void QueueButtonChanges(InputManager& input, bool pressed, const Vector2f& position, int clickCount)
+{
+    for (int button = 0; button < 2; ++button)
+    {
+        bool down = ButtonDown(input, button);
+        if (down != pressed || down == gMouse.pressed[button])
+            continue;
+        QueueMouseEvent(down ? kEventMouseDown : kEventMouseUp, button, position, clickCount);
+        if (!down)
+            QueueMouseEvent(kEventMouseUp, button, Vector2f(FLT_MAX, FLT_MAX), clickCount);
+        gMouse.pressed[button] = down;
+    }
+}
 } // namespace
 
 void ProcessTouchEvents(const std::vector<PlatformTouch>& changed, const std::vector<uintptr_t>& all, const Vector2f& viewSize)
@@ -245,6 +261,9 @@ void UpdateMouseFromTouches()
     float screenHeight = screen != nullptr ? static_cast<float>(screen->GetHeight()) : 0.0f;
     Vector2f position(input->GetMousePosition().x, screenHeight - input->GetMousePosition().y);
 
+    // A press goes before the pointer's move, so the first touch is pressed and then dragged; a
+    // release goes after it.
+    QueueButtonChanges(*input, true, position, clickCount);
     const Vector3f& delta = input->GetMouseDelta();
     if (delta.x * delta.x + delta.y * delta.y + delta.z * delta.z > 0.000001f)
     {
@@ -255,16 +274,7 @@ void UpdateMouseFromTouches()
         else
             QueueMouseEvent(kEventMouseMove, 0, position, clickCount);
     }
-    for (int button = 0; button < 2; ++button)
-    {
-        bool down = ButtonDown(*input, button);
-        if (down == gMouse.pressed[button])
-            continue;
-        QueueMouseEvent(down ? kEventMouseDown : kEventMouseUp, button, position, clickCount);
-        if (!down)
-            QueueMouseEvent(kEventMouseUp, button, Vector2f(FLT_MAX, FLT_MAX), clickCount);
-        gMouse.pressed[button] = down;
-    }
+    QueueButtonChanges(*input, false, position, clickCount);
 }
 
 unsigned GetTouchFrameCounter()

@@ -1,7 +1,14 @@
 #include "Classes/Shell/DisplayConnection.h"
 
 #include "Classes/Shell/DisplayDriver.h"
+#include "Classes/Shell/GLErrorCheck.h"
 #include "Runtime/Misc/Screenshot.h"
+#include "Runtime/Utilities/Log.h"
+
+namespace
+{
+const char* const kGLSourceUnit = "Classes/Shell/DisplayConnection";
+}
 
 DisplayConnection::DisplayConnection(DisplayDriver& driver)
     : m_Driver(driver), m_ExtensionsDetected(false), m_NeedRecreateSurface(false), m_RequestedW(-1), m_RequestedH(-1)
@@ -43,7 +50,7 @@ void DisplayConnection::Present()
     if (m_Surface.isEngineSurface && IsScreenshotPending())
     {
         // The capture reads the frame as rendered, before the blit scales it.
-        gGLES2.BindFramebuffer(GL_FRAMEBUFFER, PresentedSourceFramebuffer(m_Surface));
+        GLES_CHK(gGLES2.BindFramebuffer(GL_FRAMEBUFFER, PresentedSourceFramebuffer(m_Surface)));
         CaptureScreenshotNow();
     }
     BlitAndDiscard(m_Surface, m_Extensions);
@@ -54,6 +61,28 @@ void DisplayConnection::Present()
     m_NeedRecreateSurface = false;
     m_RequestedW = static_cast<int>(m_Surface.targetW);
     m_RequestedH = static_cast<int>(m_Surface.targetH);
+}
+
+bool DisplayConnection::WasContextLost() const
+{
+    return m_ExtensionsDetected && ContextWasReset(m_Extensions);
+}
+
+bool DisplayConnection::RecoverLostContext()
+{
+    std::string error;
+    ERROR_RETURN_IF(!m_Driver.ReplaceContext(error), "The lost OpenGL ES context could not be replaced: " + error, false);
+    // The device's wrappers are records of its own and are reused; the GL names are dead.
+    const RenderingSurface lost = m_Surface;
+    m_Surface = RenderingSurface();
+    m_Surface.windowFramebuffer = lost.windowFramebuffer;
+    m_Surface.contextAPI = lost.contextAPI;
+    m_Surface.isEngineSurface = lost.isEngineSurface;
+    m_Surface.colorSurface = lost.colorSurface;
+    m_Surface.depthSurface = lost.depthSurface;
+    m_ExtensionsDetected = false;
+    return RecreateSurface(lost.use32bitColor, lost.use24bitDepth, lost.msaaSamples, static_cast<int>(lost.targetW),
+                           static_cast<int>(lost.targetH));
 }
 
 void DisplayConnection::RequestRenderingResolution(int width, int height)

@@ -24,6 +24,12 @@ public:
     // rendering resolution.
     void Present();
     void RequestRenderingResolution(int width, int height);
+    // Whether the driver reported a reset of this display's context.
+    bool WasContextLost() const;
+    // After the context was lost: a new one from the driver, and the surface built again in it
+    // with the settings it had (its GL objects went with the old context). False, logged, when
+    // either fails.
+    bool RecoverLostContext();
 
     // The surface is the one the graphics device renders into (screenshots are taken from it).
     void SetEngineSurface(bool engine) { m_Surface.isEngineSurface = engine; }

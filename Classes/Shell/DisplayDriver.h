@@ -5,6 +5,8 @@
 // for the mobile shell's UIScreen, UIWindow and views (UIView, GLView, MainGLView): an SDL window or
 // an EGL pbuffer here.
 
+#include <string>
+
 class DisplayDriver
 {
 public:
@@ -18,4 +20,11 @@ public:
     virtual void SwapBuffers() = 0;
     // The OpenGL ES major version of the context (1 or 2).
     virtual int ContextAPI() const = 0;
+    // A new context of the same API in place of a lost one, made current, the engine's GL table
+    // filled; false with the reason in error. A driver that cannot replace its context refuses.
+    virtual bool ReplaceContext(std::string& error)
+    {
+        error = "this display cannot replace its context";
+        return false;
+    }
 };

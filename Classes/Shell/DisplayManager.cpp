@@ -3,6 +3,7 @@
 #include <mono/metadata/appdomain.h>
 #include <mono/metadata/object.h>
 
+#include "Classes/Shell/GLErrorCheck.h"
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/GfxDevice/opengles20/GLES2Functions.h"
 #include "Runtime/Scripting/ScriptingInvocation.h"
@@ -13,13 +14,14 @@
 
 namespace
 {
+const char* const kGLSourceUnit = "Classes/Shell/DisplayManager";
 std::unique_ptr<DisplayManager> g_Instance;
 
 // Every live camera whose colour or depth target is one of the surface's buffers draws to the
 // screen again; the GPU finishes with the buffers first.
 void ReleaseCamerasRenderingInto(const RenderingSurface& surface)
 {
-    gGLES2.Finish();
+    GLES_CHK(gGLES2.Finish());
     dynamic_array<Object*> cameras(kMemDynamicArray);
     Object::FindAllDerivedObjectPointers(ClassID_Camera, &cameras, 0);
     for (Object* object : cameras)

@@ -1,8 +1,11 @@
 #include "Classes/Shell/RenderingSurface.h"
 
+#include <EGL/egl.h>
+
 #include <cstring>
 #include <string>
 
+#include "Classes/Shell/GLErrorCheck.h"
 #include "Classes/Shell/LowerResBlit.h"
 #include "Runtime/GfxDevice/opengles11/RenderSurfaceGLES11.h"
 #include "Runtime/GfxDevice/opengles20/RenderSurfaceGLES20.h"
@@ -11,6 +14,7 @@
 
 namespace
 {
+const char* const kGLSourceUnit = "Classes/Shell/RenderingSurface";
 const GLenum kRGBA8 = 0x8058;
 const GLenum kRGB565 = 0x8D62;
 const GLenum kDepth24 = 0x81A6;
@@ -22,41 +26,41 @@ const GLenum kDepthExt = 0x1801, kStencilExt = 0x1802; // the window framebuffer
 void DeleteFramebuffer(GLuint& name)
 {
     if (name != 0)
-        gGLES2.DeleteFramebuffers(1, &name);
+        GLES_CHK(gGLES2.DeleteFramebuffers(1, &name));
     name = 0;
 }
 
 void DeleteRenderbuffer(GLuint& name)
 {
     if (name != 0)
-        gGLES2.DeleteRenderbuffers(1, &name);
+        GLES_CHK(gGLES2.DeleteRenderbuffers(1, &name));
     name = 0;
 }
 
 GLuint NewFramebuffer()
 {
     GLuint name = 0;
-    gGLES2.GenFramebuffers(1, &name);
-    gGLES2.BindFramebuffer(GL_FRAMEBUFFER, name);
+    GLES_CHK(gGLES2.GenFramebuffers(1, &name));
+    GLES_CHK(gGLES2.BindFramebuffer(GL_FRAMEBUFFER, name));
     return name;
 }
 
 GLuint NewRenderbuffer(GLenum format, unsigned width, unsigned height, int samples)
 {
     GLuint name = 0;
-    gGLES2.GenRenderbuffers(1, &name);
-    gGLES2.BindRenderbuffer(GL_RENDERBUFFER, name);
+    GLES_CHK(gGLES2.GenRenderbuffers(1, &name));
+    GLES_CHK(gGLES2.BindRenderbuffer(GL_RENDERBUFFER, name));
     if (samples > 1)
-        gGLES2.RenderbufferStorageMultisampleAPPLE(GL_RENDERBUFFER, samples, format, width, height);
+        GLES_CHK(gGLES2.RenderbufferStorageMultisampleAPPLE(GL_RENDERBUFFER, samples, format, width, height));
     else
-        gGLES2.RenderbufferStorage(GL_RENDERBUFFER, format, width, height);
+        GLES_CHK(gGLES2.RenderbufferStorage(GL_RENDERBUFFER, format, width, height));
     return name;
 }
 
 void DestroySystemBuffers(RenderingSurface& surface)
 {
-    gGLES2.BindRenderbuffer(GL_RENDERBUFFER, 0);
-    gGLES2.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    GLES_CHK(gGLES2.BindRenderbuffer(GL_RENDERBUFFER, 0));
+    GLES_CHK(gGLES2.BindFramebuffer(GL_FRAMEBUFFER, 0));
     DeleteRenderbuffer(surface.systemColorbuffer);
     // Without a target or a multisample framebuffer the depth buffer hangs on the system one.
     if (surface.targetFramebuffer == 0 && surface.msaaFramebuffer == 0)
@@ -72,43 +76,43 @@ void CreateSystemBuffers(RenderingSurface& surface)
     surface.hasSystemBuffers = true;
     if (surface.windowFramebuffer)
     {
-        gGLES2.BindFramebuffer(GL_FRAMEBUFFER, 0);
+        GLES_CHK(gGLES2.BindFramebuffer(GL_FRAMEBUFFER, 0));
         return;
     }
     // Offscreen: GLES 2.0 has no RGBA8 renderbuffer in core, but Mesa's OES_rgb8_rgba8 takes it.
     surface.systemColorbuffer = NewRenderbuffer(surface.colorFormat, surface.systemW, surface.systemH, 0);
     surface.systemFramebuffer = NewFramebuffer();
-    gGLES2.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, surface.systemColorbuffer);
+    GLES_CHK(gGLES2.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, surface.systemColorbuffer));
 }
 
 void CreateTargetBuffers(RenderingSurface& surface, const SurfaceExtensions& extensions)
 {
     if (surface.targetTexture != 0)
-        gGLES2.DeleteTextures(1, &surface.targetTexture);
+        GLES_CHK(gGLES2.DeleteTextures(1, &surface.targetTexture));
     surface.targetTexture = 0;
     DeleteFramebuffer(surface.targetFramebuffer);
     DeleteRenderbuffer(surface.msaaColorbuffer);
     DeleteFramebuffer(surface.msaaFramebuffer);
     if (surface.targetW != surface.systemW || surface.targetH != surface.systemH)
     {
-        gGLES2.GenTextures(1, &surface.targetTexture);
-        gGLES2.BindTexture(GL_TEXTURE_2D, surface.targetTexture);
-        gGLES2.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        gGLES2.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        gGLES2.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        gGLES2.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        GLES_CHK(gGLES2.GenTextures(1, &surface.targetTexture));
+        GLES_CHK(gGLES2.BindTexture(GL_TEXTURE_2D, surface.targetTexture));
+        GLES_CHK(gGLES2.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR));
+        GLES_CHK(gGLES2.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR));
+        GLES_CHK(gGLES2.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE));
+        GLES_CHK(gGLES2.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE));
         if (surface.use32bitColor)
-            gGLES2.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, surface.targetW, surface.targetH, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+            GLES_CHK(gGLES2.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, surface.targetW, surface.targetH, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr));
         else
-            gGLES2.TexImage2D(GL_TEXTURE_2D, 0, GL_RGB, surface.targetW, surface.targetH, 0, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, nullptr);
+            GLES_CHK(gGLES2.TexImage2D(GL_TEXTURE_2D, 0, GL_RGB, surface.targetW, surface.targetH, 0, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, nullptr));
         surface.targetFramebuffer = NewFramebuffer();
-        gGLES2.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, surface.targetTexture, 0);
+        GLES_CHK(gGLES2.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, surface.targetTexture, 0));
     }
     if (extensions.multisample && surface.msaaSamples > 1)
     {
         surface.msaaColorbuffer = NewRenderbuffer(surface.colorFormat, surface.targetW, surface.targetH, surface.msaaSamples);
         surface.msaaFramebuffer = NewFramebuffer();
-        gGLES2.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, surface.msaaColorbuffer);
+        GLES_CHK(gGLES2.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, surface.msaaColorbuffer));
     }
 }
 
@@ -122,8 +126,8 @@ void CreateDepthBuffer(RenderingSurface& surface)
         return;
     surface.depthFormat = surface.use24bitDepth ? kDepth24 : kDepth16;
     surface.depthbuffer = NewRenderbuffer(surface.depthFormat, surface.targetW, surface.targetH, surface.msaaSamples);
-    gGLES2.BindFramebuffer(GL_FRAMEBUFFER, RenderingFramebuffer(surface));
-    gGLES2.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, surface.depthbuffer);
+    GLES_CHK(gGLES2.BindFramebuffer(GL_FRAMEBUFFER, RenderingFramebuffer(surface)));
+    GLES_CHK(gGLES2.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, surface.depthbuffer));
 }
 
 // Completeness of each own framebuffer; the window's framebuffer 0 is the window system's.
@@ -134,14 +138,21 @@ bool CheckSurfaceFramebuffers(const RenderingSurface& surface)
     {
         if (framebuffer == 0)
             continue;
-        gGLES2.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        GLES_CHK(gGLES2.BindFramebuffer(GL_FRAMEBUFFER, framebuffer));
         GLenum status = gGLES2.CheckFramebufferStatus(GL_FRAMEBUFFER);
+        CheckGLError(kGLSourceUnit, __LINE__);
         ERROR_RETURN_IF(status != GL_FRAMEBUFFER_COMPLETE,
                         FormatString("Rendering surface framebuffer %u is incomplete (status 0x%04X)", framebuffer, status), false);
     }
-    GLenum error = gGLES2.GetError();
-    ERROR_RETURN_IF(error != GL_NO_ERROR, FormatString("OpenGLES error 0x%04X while building the rendering surface", error), false);
     return true;
+}
+
+typedef GLenum (*GraphicsResetStatus)();
+
+GraphicsResetStatus GraphicsResetStatusFunction()
+{
+    static const GraphicsResetStatus function = reinterpret_cast<GraphicsResetStatus>(eglGetProcAddress("glGetGraphicsResetStatusEXT"));
+    return function;
 }
 
 bool HasExtension(const char* extensions, const char* name)
@@ -162,12 +173,19 @@ SurfaceExtensions DetectGLExtensions()
 {
     SurfaceExtensions extensions;
     const char* names = reinterpret_cast<const char*>(gGLES2.GetString(GL_EXTENSIONS));
+    CheckGLError(kGLSourceUnit, __LINE__);
     if (names == nullptr)
         return extensions;
     extensions.multisample = HasExtension(names, "GL_APPLE_framebuffer_multisample") &&
                              gGLES2.RenderbufferStorageMultisampleAPPLE != nullptr && gGLES2.ResolveMultisampleFramebufferAPPLE != nullptr;
     extensions.discard = HasExtension(names, "GL_EXT_discard_framebuffer") && gGLES2.DiscardFramebufferEXT != nullptr;
+    extensions.robustness = HasExtension(names, "GL_EXT_robustness") && GraphicsResetStatusFunction() != nullptr;
     return extensions;
+}
+
+bool ContextWasReset(const SurfaceExtensions& extensions)
+{
+    return extensions.robustness && GraphicsResetStatusFunction()() != GL_NO_ERROR;
 }
 
 SurfaceRebuildPlan PlanSurfaceRebuild(const RenderingSurface& surface, unsigned screenW, unsigned screenH, bool color32,
@@ -210,7 +228,7 @@ bool RecreateSurface(RenderingSurface& surface, const SurfaceExtensions& extensi
     if (CheckSurfaceFramebuffers(surface))
     {
         WrapSurfacesForDevice(surface);
-        gGLES2.BindFramebuffer(GL_FRAMEBUFFER, RenderingFramebuffer(surface));
+        GLES_CHK(gGLES2.BindFramebuffer(GL_FRAMEBUFFER, RenderingFramebuffer(surface)));
         return true;
     }
     DestroySurface(surface);
@@ -258,7 +276,7 @@ void DestroySurface(RenderingSurface& surface)
         FreeDisplayDepthSurfaceGLES20(static_cast<RenderDepthSurfaceGLES20*>(surface.depthSurface));
     }
     if (surface.targetTexture != 0)
-        gGLES2.DeleteTextures(1, &surface.targetTexture);
+        GLES_CHK(gGLES2.DeleteTextures(1, &surface.targetTexture));
     DeleteFramebuffer(surface.targetFramebuffer);
     DeleteRenderbuffer(surface.msaaColorbuffer);
     DeleteFramebuffer(surface.msaaFramebuffer);
@@ -285,9 +303,9 @@ void ResolveMultisample(const RenderingSurface& surface, const SurfaceExtensions
 {
     if (surface.msaaSamples > 1 && extensions.multisample && surface.msaaFramebuffer != 0)
     {
-        gGLES2.BindFramebuffer(kReadFramebuffer, surface.msaaFramebuffer);
-        gGLES2.BindFramebuffer(kDrawFramebuffer, PresentedSourceFramebuffer(surface));
-        gGLES2.ResolveMultisampleFramebufferAPPLE();
+        GLES_CHK(gGLES2.BindFramebuffer(kReadFramebuffer, surface.msaaFramebuffer));
+        GLES_CHK(gGLES2.BindFramebuffer(kDrawFramebuffer, PresentedSourceFramebuffer(surface)));
+        GLES_CHK(gGLES2.ResolveMultisampleFramebufferAPPLE());
     }
 }
 
@@ -295,31 +313,31 @@ void BlitAndDiscard(const RenderingSurface& surface, const SurfaceExtensions& ex
 {
     if (surface.targetTexture != 0)
     {
-        gGLES2.BindFramebuffer(GL_FRAMEBUFFER, surface.systemFramebuffer);
+        GLES_CHK(gGLES2.BindFramebuffer(GL_FRAMEBUFFER, surface.systemFramebuffer));
         DrawLowerResBlit(surface.targetTexture, surface.targetW, surface.targetH, surface.systemW, surface.systemH);
     }
     if (!extensions.discard)
     {
-        gGLES2.BindFramebuffer(GL_FRAMEBUFFER, surface.systemFramebuffer);
+        GLES_CHK(gGLES2.BindFramebuffer(GL_FRAMEBUFFER, surface.systemFramebuffer));
         return;
     }
     const GLenum attachments[] = { GL_COLOR_ATTACHMENT0, GL_DEPTH_ATTACHMENT, GL_STENCIL_ATTACHMENT };
     if (surface.msaaFramebuffer != 0)
     {
-        gGLES2.BindFramebuffer(kReadFramebuffer, surface.msaaFramebuffer);
-        gGLES2.DiscardFramebufferEXT(kReadFramebuffer, 3, attachments);
+        GLES_CHK(gGLES2.BindFramebuffer(kReadFramebuffer, surface.msaaFramebuffer));
+        GLES_CHK(gGLES2.DiscardFramebufferEXT(kReadFramebuffer, 3, attachments));
     }
     if (surface.targetFramebuffer != 0)
     {
-        gGLES2.BindFramebuffer(GL_FRAMEBUFFER, surface.targetFramebuffer);
-        gGLES2.DiscardFramebufferEXT(GL_FRAMEBUFFER, 3, attachments);
+        GLES_CHK(gGLES2.BindFramebuffer(GL_FRAMEBUFFER, surface.targetFramebuffer));
+        GLES_CHK(gGLES2.DiscardFramebufferEXT(GL_FRAMEBUFFER, 3, attachments));
     }
-    gGLES2.BindFramebuffer(GL_FRAMEBUFFER, surface.systemFramebuffer);
+    GLES_CHK(gGLES2.BindFramebuffer(GL_FRAMEBUFFER, surface.systemFramebuffer));
     if (surface.windowFramebuffer)
     {
         const GLenum windowAttachments[] = { kDepthExt, kStencilExt };
-        gGLES2.DiscardFramebufferEXT(GL_FRAMEBUFFER, 2, windowAttachments);
+        GLES_CHK(gGLES2.DiscardFramebufferEXT(GL_FRAMEBUFFER, 2, windowAttachments));
     }
     else
-        gGLES2.DiscardFramebufferEXT(GL_FRAMEBUFFER, 2, attachments + 1);
+        GLES_CHK(gGLES2.DiscardFramebufferEXT(GL_FRAMEBUFFER, 2, attachments + 1));
 }

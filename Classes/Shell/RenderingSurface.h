@@ -49,8 +49,12 @@ struct SurfaceExtensions
 {
     bool multisample = false; // "GL_APPLE_framebuffer_multisample"
     bool discard = false;     // "GL_EXT_discard_framebuffer"
+    bool robustness = false;  // "GL_EXT_robustness": the driver reports a reset of the context
 };
 SurfaceExtensions DetectGLExtensions();
+// Whether the driver reported that the current context was reset (its objects are gone); false
+// without the robustness extension.
+bool ContextWasReset(const SurfaceExtensions& extensions);
 
 // The rules of a rebuild against the values stored so far: the system buffers when there are
 // none, the size or the colour changed; with a changed render size the target and the depth
@@ -61,7 +65,8 @@ SurfaceRebuildPlan PlanSurfaceRebuild(const RenderingSurface& surface, unsigned 
 
 // Rebuilds what the plan names for a screenW x screenH system size and a render size (renderW or
 // renderH 0 or less: the system size). False, with the error logged, when a framebuffer is
-// incomplete or GL reports an error; the surface is then destroyed.
+// incomplete; the surface is then destroyed. An error that GL reports is printed and the rebuild
+// goes on.
 bool RecreateSurface(RenderingSurface& surface, const SurfaceExtensions& extensions, unsigned screenW, unsigned screenH,
                      bool color32, bool depth24, int samples, int renderW, int renderH);
 // Wraps the colour buffer the engine renders into (multisample, else target texture, else system

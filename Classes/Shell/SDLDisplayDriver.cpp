@@ -50,6 +50,11 @@ bool SDLDisplayDriver::Open(const char* title, int width, int height, int api, s
                                 SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (m_Window == nullptr)
         return error = std::string("the window could not be created: ") + SDL_GetError(), false;
+    return CreateContext(error);
+}
+
+bool SDLDisplayDriver::CreateContext(std::string& error)
+{
     m_Context = SDL_GL_CreateContext(m_Window);
     if (m_Context == nullptr)
         return error = std::string("the OpenGL ES context was refused: ") + SDL_GetError(), false;
@@ -58,6 +63,16 @@ bool SDLDisplayDriver::Open(const char* title, int width, int height, int api, s
     if (!LoadGLES2Functions(gGLES2, missing))
         return error = "GL entry points not found: " + missing, false;
     return true;
+}
+
+bool SDLDisplayDriver::ReplaceContext(std::string& error)
+{
+    if (m_Window == nullptr)
+        return error = "the window is not open", false;
+    if (m_Context != nullptr)
+        SDL_GL_DeleteContext(m_Context);
+    m_Context = nullptr;
+    return CreateContext(error);
 }
 
 void SDLDisplayDriver::MakeCurrent()

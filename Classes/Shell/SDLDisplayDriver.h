@@ -32,9 +32,13 @@ public:
     // The display's diagonal DPI, or 0 when SDL does not know it.
     float GetDisplayDPI() const;
     int ContextAPI() const override { return m_API; }
+    bool ReplaceContext(std::string& error) override;
     SDL_Window* Window() const { return m_Window; }
 
 private:
+    // The window's context (the attributes set by Open), made current, the GL table filled.
+    bool CreateContext(std::string& error);
+
     SDL_Window* m_Window = nullptr;
     void* m_Context = nullptr;
     bool m_VideoStarted = false;

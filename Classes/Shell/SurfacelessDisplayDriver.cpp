@@ -16,12 +16,25 @@ SurfacelessDisplayDriver::~SurfacelessDisplayDriver()
 {
     if (m_Display == EGL_NO_DISPLAY)
         return;
+    DestroyContext();
+    // The surfaceless display is one per process and stays initialised for its other contexts.
+    eglReleaseThread();
+}
+
+void SurfacelessDisplayDriver::DestroyContext()
+{
     if (eglGetCurrentContext() == m_Context)
         eglMakeCurrent(m_Display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     if (m_Context != EGL_NO_CONTEXT)
         eglDestroyContext(m_Display, m_Context);
-    // The surfaceless display is one per process and stays initialised for its other contexts.
-    eglReleaseThread();
+    m_Context = EGL_NO_CONTEXT;
+}
+
+bool SurfacelessDisplayDriver::ReplaceContext(std::string& error)
+{
+    if (m_Display != EGL_NO_DISPLAY)
+        DestroyContext();
+    return CreateContext(m_API, error);
 }
 
 bool SurfacelessDisplayDriver::CreateContext(int api, std::string& error)

@@ -27,8 +27,11 @@ public:
     bool HasWindowFramebuffer() const override { return false; }
     void SwapBuffers() override;
     int ContextAPI() const override { return m_API; }
+    bool ReplaceContext(std::string& error) override;
 
 private:
+    void DestroyContext();
+
     unsigned m_Width;
     unsigned m_Height;
     EGLDisplay m_Display = EGL_NO_DISPLAY;

@@ -57,11 +57,14 @@ bool IsPlayerFileURL(const std::string& url)
     return inside;
 }
 
-// The protocols the transfer may use, or null when the URL may not be loaded.
+// The protocols the transfer may use, its redirects included, or null when the URL may not be
+// loaded. An https request stays on https: a redirect to plain http is refused.
 const char* ProtocolsForURL(const std::string& url)
 {
     std::string scheme = SchemeOf(url);
-    if (scheme == "http" || scheme == "https")
+    if (scheme == "https")
+        return "https";
+    if (scheme == "http")
         return "http,https";
     if (scheme == "file" && IsPlayerFileURL(url))
         return "file";
@@ -144,7 +147,7 @@ void ConnectionDelegate::Start(const std::string& url, const URLCredentials& url
         return EndWithError("WWW: out of memory");
     curl_easy_setopt(m_Handle, CURLOPT_URL, url.c_str());
     curl_easy_setopt(m_Handle, CURLOPT_PROTOCOLS_STR, protocols);
-    curl_easy_setopt(m_Handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(m_Handle, CURLOPT_REDIR_PROTOCOLS_STR, protocols);
     curl_easy_setopt(m_Handle, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(m_Handle, CURLOPT_MAXREDIRS, 20L);
     curl_easy_setopt(m_Handle, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -342,6 +345,9 @@ void ConnectionDelegate::TransferEnded(int curlResult, const char* description)
         ResponseArrived();
     bool endedHere = finished || EndOnErrorStatus();
     std::string failure = m_ErrorText[0] != 0 ? m_ErrorText : description;
+    // The URL's own scheme was allowed at the start: only a redirect can name one that is not.
+    if (curlResult == CURLE_UNSUPPORTED_PROTOCOL)
+        failure = "WWW: a redirect to another scheme was refused";
     CloseConnection();
     if (endedHere)
         return;

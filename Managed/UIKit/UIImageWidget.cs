@@ -181,7 +181,9 @@ namespace UIKit
             return new Vector2(x, y);
         }
 
-        // Looks the current name up again, so the entry follows the atlas's present content.
+        // Looks the current name up again, so the entry follows the atlas's present content. A
+        // material set on the widget (a texture drawn in the atlas sprite's place) is kept; the
+        // atlas's is taken only when none is set.
         public override void RefreshImageSprite()
         {
             if ((Application.isEditor && !Application.isPlaying) || atlas == null)
@@ -189,7 +191,7 @@ namespace UIKit
             string name = spriteName;
             SetSpriteName("");
             SetSpriteName(name);
-            SetMaterial(atlas.GetMaterial());
+            EnsureSprite();
         }
 
         void LookUpSprite()

@@ -86,7 +86,8 @@ bool ResolveLevelFiles(const std::string& name, int index, std::string& levelPat
         index = buildSettings != nullptr ? buildSettings->FindLevelIndex(name) : -1;
     }
     std::string path = buildSettings != nullptr ? buildSettings->GetLevelDataFile(index) : std::string();
-    if (!path.empty() && IsRegularFile(path))
+    // A folder in place of the level file is the level's, and fails its load as unreadable.
+    if (!path.empty() && (IsRegularFile(path) || IsDirectory(path)))
     {
         levelPath = path;
         resolvedIndex = index;

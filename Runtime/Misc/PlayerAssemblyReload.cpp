@@ -34,3 +34,9 @@ bool IsEngineAssemblyMissing()
     MonoManager* manager = GetMonoManagerPtr();
     return manager != nullptr && !manager->GetAssemblyNames().empty() && manager->GetEngineImage() == nullptr;
 }
+
+bool IsScriptAssemblyMissing()
+{
+    MonoManager* manager = GetMonoManagerPtr();
+    return manager != nullptr && manager->GetLastReloadResult() == MonoManager::kFailedLoadingScriptAssemblies;
+}

@@ -95,6 +95,11 @@ bool PlayerInitEngineGraphics()
         PrintToConsole("PlayerInitEngineGraphics: the engine assembly could not be loaded\n");
         return false;
     }
+    if (IsScriptAssemblyMissing())
+    {
+        PrintToConsole("PlayerInitEngineGraphics: the script assemblies could not be loaded\n");
+        return false;
+    }
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "Runtime/Serialize/ReferenceRemapTransfer.h"
 #include "Runtime/Serialize/TypeTreeBuildTransfer.h"
 #include "Runtime/Serialize/WriteStreamTransfer.h"
+#include "Runtime/Utilities/AsciiLowerCase.h"
 
 template<class TransferFunction>
 void ResourceManager_Dependency::Transfer(TransferFunction& transfer)
@@ -30,6 +31,7 @@ void ResourceManager::Transfer(TransferFunction& transfer)
     transfer.Transfer(m_DependentAssets, "m_DependentAssets");
     if constexpr (TransferFunction::IsReading())
     {
+        LowerCaseKeys(m_Container);
         std::stable_sort(m_DependentAssets.begin(), m_DependentAssets.end(),
                          [](const ResourceManager_Dependency& a, const ResourceManager_Dependency& b) {
                              return a.m_Object.GetInstanceID() < b.m_Object.GetInstanceID();
@@ -44,13 +46,7 @@ void ResourceManager::BuildTypeTree(TypeTreeBuildTransfer& transfer) { transfer.
 
 ResourceManager::Range ResourceManager::GetPathRange(const char* path)
 {
-    EngineString key(path);
-    for (char& c : key)
-    {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
-    return m_Container.equal_range(key);
+    return m_Container.equal_range(AsciiLowerCopy(EngineString(path)));
 }
 
 void ResourceManager::PreloadDependencies(int instanceID)

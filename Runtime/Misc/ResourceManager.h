@@ -35,7 +35,8 @@ public:
     void BuildTypeTree(TypeTreeBuildTransfer& transfer) override;
     template<class TransferFunction> void Transfer(TransferFunction& transfer);
 
-    // The entries stored under exactly the path lower-cased (ASCII letters only).
+    // The entries stored under the path lower-cased (ASCII letters only); stored paths are lowered
+    // when read.
     Range GetPathRange(const char* path);
     Range GetAllRange() { return Range(m_Container.begin(), m_Container.end()); }
     // Brings every object the asset depends on, directly or through other listed assets, into memory.

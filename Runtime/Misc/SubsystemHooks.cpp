@@ -18,6 +18,8 @@
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Graphics/TempRenderTexturePool.h"
 #include "Runtime/Graphics/Texture.h"
+#include "Runtime/Graphics/TextureGlobalSettings.h"
+#include "Runtime/Mono/ScriptingRuntime.h"
 #include "Runtime/ParticleSystem/Legacy/ParticleEmitter.h"
 #include "Runtime/ParticleSystem/ParticleSystem.h"
 #include "Runtime/Shaders/Shader.h"
@@ -142,9 +144,19 @@ void SubsystemHooks::ClearGUILayoutCaches()
     ::ClearGUILayoutCaches();
 }
 
+void SubsystemHooks::ReloadAllTextures()
+{
+    ::ReloadAllTextures();
+}
+
 void SubsystemHooks::ReloadAllShaders()
 {
     ::ReloadAllShaders();
+}
+
+void SubsystemHooks::CollectManagedHeap()
+{
+    CollectScriptingHeap();
 }
 
 void SubsystemHooks::CleanupShaderGlobals()

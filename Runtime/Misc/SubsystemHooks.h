@@ -1,9 +1,9 @@
 #pragma once
 // The operations of later subsystems (graphics device, render textures, shaders, rendering, GUI,
-// fonts, particles, lightmaps, the managed runtime, input) that
-// engine start, scene integration, clean-up and the software cursor call at fixed points. Each
-// subsystem overrides its operations when it lands; the base versions do nothing, so the sequences
-// run whole on the subsystems that exist. Main thread only.
+// fonts, particles, lightmaps, the managed runtime, input) that engine start, scene integration,
+// clean-up and the software cursor call at fixed points. The base versions are the player's: they
+// reach the subsystems directly (doing nothing where one is not running); tests install their own
+// to watch the sequences. Main thread only.
 
 #include "Runtime/Math/Color.h"
 #include "Runtime/Math/Rect.h"
@@ -31,11 +31,12 @@ public:
     virtual void ClearGUILayoutCaches();
     virtual void ReleaseAllRenderTextureSurfaces();
     // After the GL context was replaced: every live texture uploaded again, every shader re-parsed.
-    virtual void ReloadAllTextures() {}
+    virtual void ReloadAllTextures();
     virtual void ReloadAllShaders();
     // The current device forgets its cached GL state.
     virtual void InvalidateGfxStateCache();
-    virtual void CollectManagedHeap() {}
+    // A full collection of the managed heap (its oldest generation), once the runtime runs.
+    virtual void CollectManagedHeap();
     // The particle systems' frame update: their jobs start after the Update pass and are finished
     // before the scene is prepared for culling.
     virtual void ParticleSystemStartFrameUpdate();

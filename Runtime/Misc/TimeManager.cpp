@@ -122,8 +122,8 @@ void TimeManager::OnLevelLoaded()
 
 void TimeManager::SetTimeScale(float scale)
 {
-    // A negative scale would run time backwards.
-    ERROR_RETURN_VOID_IF(!(scale >= 0.0f && scale < 100.0f), "Time.timeScale is out of range. Needs to be between 0.01 and 100.");
+    // 0 and negative scales are stored (a negative one runs game time backwards); NaN is refused.
+    ERROR_RETURN_VOID_IF(!(scale < 100.0f), "Time.timeScale is out of range. Needs to be between 0.01 and 100.");
     m_TimeScale = scale;
 }
 

@@ -200,7 +200,8 @@ StaticReferences CollectStaticReferences(ScriptingClass* klass, bool genericInst
 // recorded as it loads. Walks take the newly recorded classes and keep those with static reference
 // fields; finding the fields loads further classes, which are recorded meanwhile (the record's lock
 // is never held while the runtime runs). Classes of an image that unloads are forgotten, and so are
-// all generic instantiations, whose arguments may come from that image.
+// all generic instantiations when the image had classes loaded, since their arguments may come from
+// it; an image closed without any (a probe of the assembly search) leaves them.
 struct LoadedClass
 {
     ScriptingClass* klass;
@@ -208,41 +209,63 @@ struct LoadedClass
     bool genericInstance;
 };
 
-std::mutex gRecordMutex;
-std::vector<LoadedClass> gRecordedClasses;
-// Only walks and image unloads (main thread) touch these.
-std::mutex gStaticsMutex;
-std::vector<std::pair<LoadedClass, StaticReferences>> gClassesWithStatics;
+struct ClassRecord
+{
+    std::mutex recordMutex;
+    std::vector<LoadedClass> recordedClasses;
+    std::unordered_set<MonoImage*> imagesWithClasses;
+    // Only walks and image unloads (main thread) touch these.
+    std::mutex staticsMutex;
+    std::vector<std::pair<LoadedClass, StaticReferences>> classesWithStatics;
+};
 
-bool IsForgotten(const LoadedClass& loaded, MonoImage* image) { return loaded.image == image || loaded.genericInstance; }
+// Never destroyed: the runtime's threads load classes, and so append to the record, until the
+// process is gone, after exit has run the destructors of static objects.
+ClassRecord& Record()
+{
+    static ClassRecord* record = new ClassRecord();
+    return *record;
+}
+
+bool IsForgotten(const LoadedClass& loaded, MonoImage* image, bool imageHadClasses)
+{
+    return loaded.image == image || (loaded.genericInstance && imageHadClasses);
+}
 
 void RecordLoadedClass(MonoProfiler*, MonoClass* klass)
 {
     const bool genericInstance = mono_type_get_type(mono_class_get_type(klass)) == MONO_TYPE_GENERICINST;
-    std::lock_guard<std::mutex> lock(gRecordMutex);
-    gRecordedClasses.push_back(LoadedClass{ klass, mono_class_get_image(klass), genericInstance });
+    MonoImage* image = mono_class_get_image(klass);
+    ClassRecord& record = Record();
+    std::lock_guard<std::mutex> lock(record.recordMutex);
+    record.recordedClasses.push_back(LoadedClass{ klass, image, genericInstance });
+    record.imagesWithClasses.insert(image);
 }
 
 void ForgetClassesOfImage(MonoProfiler*, MonoImage* image)
 {
-    std::lock_guard<std::mutex> staticsLock(gStaticsMutex);
-    std::lock_guard<std::mutex> recordLock(gRecordMutex);
-    auto forgotten = [image](const LoadedClass& loaded) { return IsForgotten(loaded, image); };
-    gRecordedClasses.erase(std::remove_if(gRecordedClasses.begin(), gRecordedClasses.end(), forgotten), gRecordedClasses.end());
-    gClassesWithStatics.erase(std::remove_if(gClassesWithStatics.begin(), gClassesWithStatics.end(),
-                                             [&](const std::pair<LoadedClass, StaticReferences>& entry) { return forgotten(entry.first); }),
-                              gClassesWithStatics.end());
+    ClassRecord& record = Record();
+    std::lock_guard<std::mutex> staticsLock(record.staticsMutex);
+    std::lock_guard<std::mutex> recordLock(record.recordMutex);
+    const bool hadClasses = record.imagesWithClasses.erase(image) != 0;
+    auto forgotten = [image, hadClasses](const LoadedClass& loaded) { return IsForgotten(loaded, image, hadClasses); };
+    std::vector<LoadedClass>& recorded = record.recordedClasses;
+    recorded.erase(std::remove_if(recorded.begin(), recorded.end(), forgotten), recorded.end());
+    auto& withStatics = record.classesWithStatics;
+    withStatics.erase(std::remove_if(withStatics.begin(), withStatics.end(),
+                                     [&](const std::pair<LoadedClass, StaticReferences>& entry) { return forgotten(entry.first); }),
+                      withStatics.end());
 }
 
-// Moves the recorded classes into the walk's list until no more arrive. Holds gStaticsMutex.
-void TakeRecordedClasses()
+// Moves the recorded classes into the walk's list until no more arrive. Holds the record's statics lock.
+void TakeRecordedClasses(ClassRecord& record)
 {
     for (;;)
     {
         std::vector<LoadedClass> recorded;
         {
-            std::lock_guard<std::mutex> lock(gRecordMutex);
-            recorded.swap(gRecordedClasses);
+            std::lock_guard<std::mutex> lock(record.recordMutex);
+            recorded.swap(record.recordedClasses);
         }
         if (recorded.empty())
             return;
@@ -250,7 +273,7 @@ void TakeRecordedClasses()
         {
             StaticReferences statics = CollectStaticReferences(loaded.klass, loaded.genericInstance);
             if (!statics.fields.empty())
-                gClassesWithStatics.emplace_back(loaded, std::move(statics));
+                record.classesWithStatics.emplace_back(loaded, std::move(statics));
         }
     }
 }
@@ -378,9 +401,10 @@ void liveness_calculation_from_statics(LivenessState* state)
     state->reportStart = state->found.size();
     state->process.clear();
     MonoDomain* domain = mono_domain_get();
-    std::lock_guard<std::mutex> lock(gStaticsMutex);
-    TakeRecordedClasses();
-    for (const auto& [loaded, statics] : gClassesWithStatics)
+    ClassRecord& record = Record();
+    std::lock_guard<std::mutex> lock(record.staticsMutex);
+    TakeRecordedClasses(record);
+    for (const auto& [loaded, statics] : record.classesWithStatics)
     {
         // The storage is read as it stands: a class whose initializer has not run holds nothing
         // yet, and the walk runs no initializer.

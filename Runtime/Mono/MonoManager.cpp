@@ -118,7 +118,10 @@ AssemblyLoadMask MonoManager::BuildAssemblyLoadMask() const
     if (!mask.empty())
         mask[0] = true;
     for (size_t i = 2; i < m_AssemblyNames.size(); ++i)
-        mask[i] = IsRegularFile(ResolvePath(GetAssemblyPath(static_cast<int>(i))));
+    {
+        const std::string path = ResolvePath(GetAssemblyPath(static_cast<int>(i)));
+        mask[i] = IsRegularFile(path) || IsDirectory(path);
+    }
     return mask;
 }
 
@@ -175,7 +178,7 @@ int MonoManager::ReloadAssembly(const AssemblyLoadMask& mask)
     if (m_LoadedImages.empty() || m_LoadedImages[0] == nullptr)
     {
         ClearAssemblyTables();
-        return kEngineAssemblyMissing;
+        return m_LastReloadResult = kEngineAssemblyMissing;
     }
 
     RebuildClassIDToScriptingClass();
@@ -186,7 +189,8 @@ int MonoManager::ReloadAssembly(const AssemblyLoadMask& mask)
         LogErrorString("Object::FindAllDerivedObjects (ClassID(MonoScript), NULL) != 0");
     float seconds = static_cast<float>(MachTicksToNanoseconds(GetMachAbsoluteTime() - start)) * 1e-9f;
     PrintToConsole("- Completed reload, in %6.3f seconds\n", seconds);
-    return failed ? kFailedLoadingScriptAssemblies : kAllAssembliesLoaded;
+    m_LastReloadResult = failed ? kFailedLoadingScriptAssemblies : kAllAssembliesLoaded;
+    return m_LastReloadResult;
 }
 
 void MonoManager::ClearAssemblyTables()

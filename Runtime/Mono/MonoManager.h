@@ -56,9 +56,12 @@ public:
     void BuildTypeTree(TypeTreeBuildTransfer& transfer) override;
     template<class TransferFunction> void Transfer(TransferFunction& transfer);
 
-    // Entry 0 always; entry 1 never; later entries when their file exists under the working folder.
+    // Entry 0 always; entry 1 never; later entries when their path names a file or a folder under
+    // the working folder (a folder then fails to load, with its message).
     AssemblyLoadMask BuildAssemblyLoadMask() const;
     int ReloadAssembly(const AssemblyLoadMask& mask);
+    // The ReloadResult of the last reload (kAllAssembliesLoaded before any).
+    int GetLastReloadResult() const { return m_LastReloadResult; }
     void RebuildClassIDToScriptingClass() override;
     // Fills the common class table and gives StackTraceUtility the project folder.
     virtual void PostReloadSetup();
@@ -94,6 +97,7 @@ private:
     std::vector<MonoImage*> m_LoadedImages;
     std::vector<EngineString> m_AssemblyNames;
     std::vector<MonoVTable*> m_ClassIDToVTable;
+    int m_LastReloadResult = kAllAssembliesLoaded;
 };
 
 // The manager of ManagerTable slot 5, also the scripting manager (ScriptingManagerInstance); the

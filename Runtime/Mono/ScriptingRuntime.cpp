@@ -5,9 +5,11 @@
 
 #include <mono/metadata/appdomain.h>
 #include <mono/metadata/mono-config.h>
+#include <mono/metadata/mono-gc.h>
 #include <mono/metadata/threads.h>
 
 #include "Runtime/ExportGenerated/RegistrationLists.h"
+#include "Runtime/Mono/CoreLibraryInternalCalls.h"
 #include "Runtime/Mono/MonoAssetBundleScripting.h"
 #include "Runtime/Mono/MonoLiveness.h"
 #include "Runtime/Mono/MonoScriptingObjectBridge.h"
@@ -65,15 +67,16 @@ bool InitializeScriptingRuntime(const std::vector<std::string>& paths, const std
     mono_domain_set_config(domain, paths.empty() ? "." : paths[0].c_str(), "tarnu.exe.config");
     mono_thread_set_main(mono_thread_current());
     // The runtime's security set-up (SetupRuntimeSecurity) is the platform callback alone: this
-    // runtime has no security, verifier or socket-security modes to switch off
-    // (mono_security_set_mode, mono_verifier_set_mode, socket_security_enabled_set), nor
-    // mono_runtime_unhandled_exception_policy_set.
+    // runtime has no security or verifier modes to switch off (mono_security_set_mode,
+    // mono_verifier_set_mode), nor mono_runtime_unhandled_exception_policy_set.
     mono_security_set_core_clr_platform_callback(PlatformAssemblyCallback);
+    socket_security_enabled_set(false);
     SetScriptingObjectBridge(&GetMonoScriptingObjectBridge());
     SetAssetBundleScripting(&GetMonoAssetBundleScripting());
 
     // The script bindings, registered directly rather than through a RegisterScriptBindings
     // forwarder.
+    RegisterCoreLibraryInternalCalls();
     RegisterAllInternalCalls();
     return true;
 }
@@ -92,6 +95,12 @@ void CleanupScriptingRuntime()
 }
 
 bool IsScriptingRuntimeInitialized() { return gScriptingRuntimePaths != nullptr; }
+
+void CollectScriptingHeap()
+{
+    if (IsScriptingRuntimeInitialized())
+        mono_gc_collect(mono_gc_max_generation());
+}
 
 const std::vector<std::string>& GetScriptingRuntimePaths()
 {

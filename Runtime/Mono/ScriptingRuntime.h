@@ -17,6 +17,8 @@ bool InitializeScriptingRuntime(const std::vector<std::string>& paths, const std
 // script may leave one running, which would hang the shutdown.
 void CleanupScriptingRuntime();
 bool IsScriptingRuntimeInitialized();
+// A full collection of the managed heap (its oldest generation); nothing before the runtime starts.
+void CollectScriptingHeap();
 
 // The folders given to InitializeScriptingRuntime; empty before and after.
 const std::vector<std::string>& GetScriptingRuntimePaths();

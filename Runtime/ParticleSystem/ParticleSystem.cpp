@@ -51,7 +51,9 @@ void ParticleSystemSettings::CheckConsistency()
 {
     lengthInSec = std::max(lengthInSec, 0.1f);
     startDelay = std::max(startDelay, 0.0f);
-    speed = std::max(speed, 0.0f);
+    // A stored speed is a multiplier of the frame delta: a huge one would run enormous sub-step
+    // loops, and one that is not a number would freeze nothing.
+    speed = speed >= 0.0f ? std::min(speed, kMaxSimulationSpeed) : 0.0f;
 }
 
 ParticleSystem::ParticleSystem(MemoryLabel label, ObjectCreationMode mode)

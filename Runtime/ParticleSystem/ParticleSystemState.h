@@ -25,7 +25,9 @@ struct ParticleSystemSettings
     bool playOnAwake = true;
     bool moveWithTransform = true;
 
-    // lengthInSec >= 0.1, startDelay >= 0, speed >= 0.
+    static constexpr float kMaxSimulationSpeed = 100.0f;
+
+    // lengthInSec >= 0.1, startDelay >= 0, 0 <= speed <= kMaxSimulationSpeed (not a number: 0).
     void CheckConsistency();
     template<class TransferFunction> void Transfer(TransferFunction& transfer)
     {

@@ -12,12 +12,13 @@ uint8_t sEmptyBlock[1];
 
 BlockReadCursor::BlockReadCursor()
     : m_Current(sEmptyBlock), m_BlockBegin(sEmptyBlock), m_BlockEnd(sEmptyBlock), m_Reader(nullptr), m_BlockIndex(kNoBlock),
-      m_BlockSize(1), m_RangeBegin(0), m_RangeEnd(0), m_Failed(false)
+      m_BlockSize(1), m_RangeBegin(0), m_RangeEnd(0), m_StreamStart(0), m_Failed(false)
 {
 }
 
-void BlockReadCursor::Init(CacheReaderBase& reader, size_t position, size_t byteCount)
+void BlockReadCursor::Init(CacheReaderBase& reader, size_t position, size_t byteCount, size_t streamStart)
 {
+    m_StreamStart = streamStart;
     m_Reader = &reader;
     m_BlockSize = reader.GetBlockSize();
     m_BlockIndex = position / m_BlockSize;
@@ -191,8 +192,10 @@ void BlockReadCursor::Skip(size_t byteCount)
 
 void BlockReadCursor::Align()
 {
-    size_t offset = static_cast<size_t>(m_Current - m_BlockBegin);
-    size_t padding = ((offset + 3) & ~size_t(3)) - offset;
+    // Block sizes are multiples of 4, so the offset in the block stands for the position; a stream
+    // that starts inside a word (a file at an odd offset of a web stream) shifts it.
+    size_t offset = static_cast<size_t>(m_Current - m_BlockBegin) - m_StreamStart;
+    size_t padding = (0 - offset) & size_t(3);
     if (padding)
         Skip(padding);
 }

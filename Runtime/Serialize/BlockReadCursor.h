@@ -14,7 +14,8 @@ class BlockReadCursor
 public:
     BlockReadCursor();
 
-    void Init(CacheReaderBase& reader, size_t position, size_t byteCount);
+    // streamStart is where the serialized stream begins in the source: Align counts from there.
+    void Init(CacheReaderBase& reader, size_t position, size_t byteCount, size_t streamStart = 0);
     // Range check of the position reached, releases the block; returns the absolute position.
     size_t Finish();
 
@@ -48,6 +49,7 @@ public:
 
     void ReadSpanningBlocks(void* destination, size_t byteCount);
     void Skip(size_t byteCount);
+    // To a multiple of 4 bytes from the stream's start.
     void Align();
     void Seek(size_t position);
 
@@ -73,5 +75,6 @@ private:
     size_t m_BlockSize;
     size_t m_RangeBegin;
     size_t m_RangeEnd;
+    size_t m_StreamStart;
     bool m_Failed;
 };

@@ -8,6 +8,7 @@
 #include "Runtime/Serialize/DataFolderPath.h"
 #include "Runtime/Serialize/SerializeLog.h"
 #include "Runtime/Serialize/TransferFunctions/TransferNameConversions.h"
+#include "Runtime/Serialize/UnreadableDataFile.h"
 #include "Runtime/Utilities/FileUtilities.h"
 #include "Runtime/Utilities/Log.h"
 #include "Runtime/Utilities/PathUtilities.h"
@@ -85,7 +86,7 @@ SerializedFile* PersistentManager::GetStream(int32_t fileIndex)
     if (fileIndex < 0 || static_cast<size_t>(fileIndex) >= m_Streams.size())
         return nullptr;
     SerializedFileSlot& slot = m_Streams[fileIndex];
-    if (slot.stream != nullptr)
+    if (slot.stream != nullptr || slot.openFailed)
         return slot.stream;
 
     std::string path = PathIDToPathName(fileIndex);
@@ -93,7 +94,11 @@ SerializedFile* PersistentManager::GetStream(int32_t fileIndex)
         return nullptr;
     std::string absolutePath = RemapToAbsolutePath(path);
     if (!IsRegularFile(absolutePath))
+    {
+        if (IsDirectory(absolutePath))
+            ReportUnreadableDataFile(path);
         return nullptr;
+    }
 
     slot.stream = NewSerializedFile();
     if (slot.stream == nullptr)
@@ -106,7 +111,9 @@ SerializedFile* PersistentManager::GetStream(int32_t fileIndex)
     uint32_t options = IsDefaultResourcesPath(path) ? uint32_t(kSerializedFileOptionBuiltinResources) : 0u;
     if (!slot.stream->OpenFile(absolutePath, slot.images, kDiskSerializedFileBlockSize, static_cast<uint32_t>(m_CachedBlockCount), options, 0))
     {
+        ReportUnreadableDataFile(path);
         CloseStream(fileIndex);
+        m_Streams[fileIndex].openFailed = true;
         return nullptr;
     }
     // Registering the external references may add slots, which moves the slot table.
@@ -167,6 +174,7 @@ bool PersistentManager::LoadExternalStream(const std::string& path, uint8_t** bl
         return false;
     SerializedFileSlot& slot = m_Streams[fileIndex];
     ERROR_RETURN_IF(slot.stream != nullptr, FormatSerializeMessage("The serialized file '%s' is already loaded.", path.c_str()), false);
+    slot.openFailed = false;
     slot.stream = NewSerializedFile();
     if (slot.stream == nullptr)
         return false;
@@ -206,6 +214,8 @@ void PersistentManager::UnloadUnusedStreams()
     int kept = 0;
     for (size_t i = 0; i < m_Streams.size(); ++i)
     {
+        // A file that did not open gets another try, as the closed ones do.
+        m_Streams[i].openFailed = false;
         SerializedFile* file = m_Streams[i].stream;
         if (file == nullptr)
             continue;

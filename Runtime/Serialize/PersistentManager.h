@@ -45,6 +45,9 @@ struct SerializedFileSlot
     SerializedFile* stream = nullptr;
     ResourceImage* images[kResourceImageCount] = { nullptr, nullptr, nullptr };
     bool imagesLoaded = false;
+    // The file on disk did not open: it is not tried again before UnloadUnusedStreams, or before a
+    // memory stream takes the slot.
+    bool openFailed = false;
 };
 
 // The path of the built-in resources file, matched ignoring case.

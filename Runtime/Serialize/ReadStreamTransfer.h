@@ -20,7 +20,11 @@ public:
 
     void SetFlags(TransferInstructionFlags options) { m_Options = options; }
     // Attaches the cursor to [position, position + byteCount) of the reader.
-    void SetReader(CacheReaderBase& reader, size_t position, size_t byteCount) { m_Cursor.Init(reader, position, byteCount); }
+    // streamStart: where the serialized stream begins in the source (alignment counts from there).
+    void SetReader(CacheReaderBase& reader, size_t position, size_t byteCount, size_t streamStart = 0)
+    {
+        m_Cursor.Init(reader, position, byteCount, streamStart);
+    }
     // Returns the absolute position reached; callers compare it with the range end.
     size_t Finish() { return m_Cursor.Finish(); }
     size_t Position() const { return m_Cursor.Position(); }

@@ -178,7 +178,7 @@ void SerializedFile::LoadObjectData(int32_t localID, int32_t instanceID, ObjectC
             options |= kThreadedSerialization;
         transfer.SetFlags(options);
         size_t rangeStart = size_t(m_BasePosition) + entry->byteStart;
-        transfer.SetReader(*m_Reader, rangeStart, entry->byteSize);
+        transfer.SetReader(*m_Reader, rangeStart, entry->byteSize, m_BasePosition);
         transfer.SetResourceImages(m_ResourceImages);
         object->ReadSerialized(transfer);
         int readBytes = static_cast<int>(transfer.Finish() - rangeStart);

@@ -416,6 +416,14 @@ Shader* FindShaderForParser(const std::string& name, std::vector<PPtr<Shader>>& 
     return found;
 }
 
+void ReleaseAllShaderGpuResources()
+{
+    dynamic_array<Object*> objects(kMemDynamicArray);
+    Object::FindAllDerivedObjectPointers(ClassID_Shader, &objects, 0);
+    for (Object* object : objects)
+        static_cast<Shader*>(object)->ReleaseDeviceResources();
+}
+
 void ReloadAllShaders()
 {
     dynamic_array<Object*> objects(kMemDynamicArray);

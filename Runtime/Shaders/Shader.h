@@ -150,6 +150,10 @@ extern const char* const kErrorShaderSource;
 // name in the old-name table), else through the ScriptMapper, recording the find in dependencies.
 // A shader whose parse is in progress is not found. Parses a deferred shader on the spot.
 Shader* FindShaderForParser(const std::string& name, std::vector<PPtr<Shader>>& dependencies, bool baked);
+// Every shader's runtime shader releases its GPU programs through the device and the context they
+// were made with; run before the context or the device is replaced, so that the reload deletes
+// nothing through the new one.
+void ReleaseAllShaderGpuResources();
 // Every shader parsed again (after the device recreated its resources); the FallbackErrorShader
 // keeps the error runtime shader.
 void ReloadAllShaders();

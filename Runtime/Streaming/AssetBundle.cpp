@@ -16,6 +16,7 @@
 #include "Runtime/Streaming/AssetBundleScripting.h"
 #include "Runtime/Streaming/FileStream.h"
 #include "Runtime/Streaming/TarnuWebStream.h"
+#include "Runtime/Utilities/AsciiLowerCase.h"
 #include "Runtime/Utilities/FormatString.h"
 #include "Runtime/Utilities/Log.h"
 
@@ -31,20 +32,6 @@ void LogBundleError(const std::string& message)
 void LogBundleWarning(const std::string& message)
 {
     WriteLogEntry(message.c_str(), 0, "", 0, kLogModeScriptWarning, 0, 0);
-}
-
-std::string ToLowerASCII(const std::string& text)
-{
-    std::string lower = text;
-    for (char& c : lower)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return lower;
-}
-
-bool HasPrefix(const std::string& text, const char* prefix)
-{
-    return text.compare(0, std::char_traits<char>::length(prefix), prefix) == 0;
 }
 
 bool IsKeptInMemory(const FileStream& stream)
@@ -115,6 +102,8 @@ void AssetBundle::Transfer(TransferFunction& transfer)
     NamedObject::Transfer(transfer);
     transfer.Transfer(m_PreloadTable, "m_PreloadTable");
     transfer.Transfer(m_Container, "m_Container");
+    if constexpr (TransferFunction::IsReading())
+        LowerCaseKeys(m_Container);
     transfer.Transfer(m_MainAsset, "m_MainAsset");
     transfer.Transfer(m_ScriptCompatibility, "m_ScriptCompatibility");
     transfer.Transfer(m_ClassCompatibility, "m_ClassCompatibility");
@@ -274,7 +263,7 @@ bool AssetBundle::CheckScriptCompatibility()
 
 AssetBundle::Range AssetBundle::GetPathRange(const std::string& name)
 {
-    return m_Container.equal_range(ToLowerASCII(name));
+    return m_Container.equal_range(AsciiLowerCopy(name));
 }
 
 void AssetBundle::PreloadEntry(const AssetInfo& info)

@@ -79,7 +79,7 @@ public:
     bool CheckClassCompatibility();
     bool CheckScriptCompatibility();
 
-    // Entries stored under exactly the lower-cased (ASCII) name.
+    // Entries stored under the lower-cased (ASCII) name; stored names are lowered when read.
     Range GetPathRange(const std::string& name);
     Range GetAllRange() { return Range(m_Container.begin(), m_Container.end()); }
     // The first asset under the lower-cased name whose managed type matches, or null.

@@ -34,7 +34,8 @@ namespace
 bool CouldBeSignature(const uint8_t* data, const uint8_t* end, const char* signature)
 {
     size_t compared = std::min(static_cast<size_t>(end - data), std::strlen(signature) + 1);
-    return std::memcmp(data, signature, compared) == 0;
+    // No bytes yet (data may then be null, which memcmp does not take): anything could follow.
+    return compared == 0 || std::memcmp(data, signature, compared) == 0;
 }
 }
 

@@ -21,6 +21,8 @@ public:
     virtual bool Contains(const void* ptr) = 0;
     // Contains, then Deallocate when it holds; allocators that can answer both at once override it.
     virtual bool DeallocateIfOwned(void* ptr);
+    // True when ptr is where a block of this allocator started that is free now (freed a second time).
+    virtual bool IsFreedBlock(const void* ptr) { (void)ptr; return false; }
     virtual bool IsUsableOnThisThread() const { return true; }
     virtual bool VerifyHeap() { return true; }
 

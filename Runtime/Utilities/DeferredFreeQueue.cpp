@@ -35,7 +35,7 @@ void DeferredFreeQueue::Flush(MemorySystem& memory)
         if (allocator != nullptr && allocator->Contains(m_Entries[i].ptr))
             memory.Deallocate(m_Entries[i].ptr, m_Entries[i].label);
         else
-            memory.DeallocateAnywhere(m_Entries[i].ptr);
+            memory.DeallocateAnywhere(m_Entries[i].ptr, m_Entries[i].label);
     }
     m_Count = 0;
 }

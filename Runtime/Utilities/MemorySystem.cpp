@@ -288,7 +288,7 @@ void* MemorySystem::Reallocate(void* ptr, size_t size, size_t alignment, MemoryL
     BaseAllocator* owner = FindOwningAllocator(ptr);
     if (owner == nullptr)
     {
-        RefuseUnownedPointer(ptr);
+        RefuseUnownedPointer(ptr, label);
         return nullptr;
     }
     size_t oldSize = owner->RequestedSize(ptr);
@@ -322,7 +322,7 @@ void MemorySystem::Deallocate(void* ptr, MemoryLabel label)
 void MemorySystem::DeallocateForeign(void* ptr, MemoryLabel label)
 {
     if (m_DeferredFreeQueue == nullptr || IsMainThread() || m_Fallback->Contains(ptr))
-        DeallocateAnywhere(ptr);
+        DeallocateAnywhere(ptr, label);
     else
         m_DeferredFreeQueue->Push(ptr, label);
 }
@@ -335,17 +335,20 @@ BaseAllocator* MemorySystem::FindOwningAllocator(const void* ptr) const
     return m_Fallback->Contains(ptr) ? m_Fallback : nullptr;
 }
 
-void MemorySystem::DeallocateAnywhere(void* ptr)
+void MemorySystem::DeallocateAnywhere(void* ptr, MemoryLabel label)
 {
     if (BaseAllocator* owner = FindOwningAllocator(ptr))
         owner->Deallocate(ptr);
     else if (!m_ShutDown)
-        RefuseUnownedPointer(ptr);
+        RefuseUnownedPointer(ptr, label);
 }
 
-void MemorySystem::RefuseUnownedPointer(const void* ptr) const
+void MemorySystem::RefuseUnownedPointer(const void* ptr, MemoryLabel label) const
 {
     const char* owner = "no allocator owns it";
+    for (int i = 0; i < m_RegisteredCount; ++i)
+        if (m_Registered[i]->IsFreedBlock(ptr))
+            owner = "it was freed already";
     const char* p = static_cast<const char*>(ptr);
     for (const std::atomic<const char*>& slot : m_ThreadTempBlocks)
     {
@@ -353,8 +356,9 @@ void MemorySystem::RefuseUnownedPointer(const void* ptr) const
         if (block != nullptr && p >= block && p < block + kTempAllocatorBlockSize)
             owner = "it belongs to the temporary allocator of another thread";
     }
-    char message[160];
-    snprintf(message, sizeof(message), "Refused to free %p: %s; the block is left alone", ptr, owner);
+    char message[200];
+    snprintf(message, sizeof(message), "Refused to free %p (MemoryLabel: %s): %s; the block is left alone", ptr,
+             GetMemoryLabelName(label), owner);
     LogErrorString(message);
 }
 

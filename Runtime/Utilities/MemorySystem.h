@@ -45,9 +45,10 @@ public:
     // The first registered allocator usable on this thread that holds ptr, else the fallback when it
     // holds it, else null.
     BaseAllocator* FindOwningAllocator(const void* ptr) const;
-    // Frees ptr through whichever allocator owns it. A pointer nobody owns is never handed to the C
-    // library: it is logged and left alone (silently after shutdown).
-    void DeallocateAnywhere(void* ptr);
+    // Frees ptr (freed under label) through whichever allocator owns it. A pointer nobody owns is
+    // never handed to the C library: it is logged once with the label and left alone (silently
+    // after shutdown).
+    void DeallocateAnywhere(void* ptr, MemoryLabel label);
 
     size_t QueryTempAllocatorUsage() const;
     size_t GetTotalUsedBytes() const;
@@ -80,7 +81,7 @@ private:
     // Frees a pointer that the label's allocator does not hold: at once on the main thread or when
     // the fallback holds it, else through the queue.
     void DeallocateForeign(void* ptr, MemoryLabel label);
-    void RefuseUnownedPointer(const void* ptr) const;
+    void RefuseUnownedPointer(const void* ptr, MemoryLabel label) const;
 
     TLSAllocator* m_ThreadTempAllocator;
     BaseAllocator* m_Fallback;

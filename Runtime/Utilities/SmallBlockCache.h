@@ -80,8 +80,9 @@ public:
             SpillBatch(list, sizeClass);
     }
 
-    enum Ownership { kOutside, kNotLive, kLive };
-    // kOutside for addresses outside the cache's segments; else whether ptr is a live block.
+    enum Ownership { kOutside, kNotLive, kFreed, kLive };
+    // kOutside for addresses outside the cache's segments; else whether ptr is a live block, the
+    // start of a block that is free (kFreed: freed already), or no block's start (kNotLive).
     Ownership Classify(const void* ptr) const
     {
         const uintptr_t address = reinterpret_cast<uintptr_t>(ptr);
@@ -98,7 +99,7 @@ public:
         const uint32_t index = uint32_t((uint64_t(offset >> 4) * slab->reciprocal) >> 32);
         if (uintptr_t(index) * stride != offset)
             return kNotLive;
-        return __atomic_load_n(reinterpret_cast<const uint32_t*>(address - 16), __ATOMIC_ACQUIRE) == kLiveMark ? kLive : kNotLive;
+        return __atomic_load_n(reinterpret_cast<const uint32_t*>(address - 16), __ATOMIC_ACQUIRE) == kLiveMark ? kLive : kFreed;
     }
 
     // The destructor then leaves the slabs mapped (for blocks that outlive the cache).

@@ -97,6 +97,7 @@ void* TarnuDefaultAllocator<LLAlloc>::Reallocate(void* ptr, size_t size, size_t 
     case SmallBlockCache::kLive:
         return ReallocateSmall(ptr, size, alignment);
     case SmallBlockCache::kNotLive:
+    case SmallBlockCache::kFreed:
         return nullptr;
     case SmallBlockCache::kOutside:
         break;
@@ -170,6 +171,7 @@ bool TarnuDefaultAllocator<LLAlloc>::DeallocateIfOwned(void* ptr)
         m_Small.Deallocate(ptr);
         return true;
     case SmallBlockCache::kNotLive:
+    case SmallBlockCache::kFreed:
         return false;
     case SmallBlockCache::kOutside:
         break;
@@ -188,11 +190,18 @@ bool TarnuDefaultAllocator<LLAlloc>::Contains(const void* ptr)
     case SmallBlockCache::kLive:
         return true;
     case SmallBlockCache::kNotLive:
+    case SmallBlockCache::kFreed:
         return false;
     case SmallBlockCache::kOutside:
         break;
     }
     return m_Bitmap.Contains(ptr);
+}
+
+template<class LLAlloc>
+bool TarnuDefaultAllocator<LLAlloc>::IsFreedBlock(const void* ptr)
+{
+    return m_Small.Classify(ptr) == SmallBlockCache::kFreed;
 }
 
 template<class LLAlloc>

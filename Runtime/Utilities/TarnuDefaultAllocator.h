@@ -30,6 +30,8 @@ public:
     void Deallocate(void* ptr) override;
     bool Contains(const void* ptr) override;
     bool DeallocateIfOwned(void* ptr) override;
+    // Small blocks only: a C library block that was freed leaves no trace.
+    bool IsFreedBlock(const void* ptr) override;
     size_t RequestedSize(const void* ptr) const override;
 
     size_t UsedBytes() const override { return m_Statistics.UsedBytes(); }

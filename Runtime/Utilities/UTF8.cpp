@@ -14,7 +14,9 @@ int FollowingByteCount(uint8_t lead)
     return 5;
 }
 
-bool IsLegalSequence(const uint8_t* bytes, int following)
+// Lenient conversion lets the forms of surrogates (after 0xED) and of values above U+10FFFF (after
+// 0xF4) through, so that they decode and are replaced.
+bool IsLegalSequence(const uint8_t* bytes, int following, bool lenient)
 {
     if (following > 3)
         return false;
@@ -27,8 +29,9 @@ bool IsLegalSequence(const uint8_t* bytes, int following)
         uint8_t second = bytes[1];
         if (second < 0x80 || second > 0xBF)
             return false;
-        if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) || (lead == 0xF0 && second < 0x90) ||
-            (lead == 0xF4 && second > 0x8F))
+        if ((lead == 0xE0 && second < 0xA0) || (lead == 0xF0 && second < 0x90))
+            return false;
+        if (!lenient && ((lead == 0xED && second > 0x9F) || (lead == 0xF4 && second > 0x8F)))
             return false;
     }
     return lead < 0x80 || (lead >= 0xC2 && lead <= 0xF4);
@@ -43,7 +46,7 @@ int ConvertUTF8ToUTF16(const uint8_t*& source, const uint8_t* sourceEnd, uint16_
         int following = FollowingByteCount(*lead);
         if (following >= sourceEnd - lead)
             return kUTF8SourceExhausted;
-        if (!IsLegalSequence(lead, following))
+        if (!IsLegalSequence(lead, following, lenient))
             return kUTF8SourceIllegal;
         uint32_t value = 0;
         for (int i = 0; i <= following; ++i)

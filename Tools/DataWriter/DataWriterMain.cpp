@@ -74,6 +74,7 @@ bool StartManagedRuntime(const std::string& managedFolder, const std::vector<std
     options.assemblies = assemblies;
     // The output folder is often that data folder: its files are written here, never read.
     options.loadDataFolderResources = false;
+    options.soundOutput = false;
     const bool started = StartEngineForManagedTests(options) && GetTestReloadResult() == MonoManager::kAllAssembliesLoaded;
     SetWorkingFolder(workingFolder);
     if (!started)
@@ -144,6 +145,9 @@ int main(int argc, char** argv)
     if (managedFolder.empty())
         RunClassCleanupCallbacks();
     else
+    {
+        FinalizeAllManagedObjects();
         StopEngineForManagedTests();
+    }
     return failures == 0 ? 0 : 1;
 }

@@ -175,9 +175,11 @@ void Pass::Release()
 void Pass::ReleaseGpuResources()
 {
     state.ReleasePrograms();
-    // The device forgets the set; a pass destroyed after its device went deletes nothing.
+    // The device forgets the set (made again on the next use); a pass destroyed after its device
+    // went deletes nothing.
     if (m_CombinerSet && HasCurrentGfxDevice())
         CurrentGfxDevice().DeleteCombinerSet(m_CombinerSet);
+    m_CombinerSet = nullptr;
 }
 
 void Pass::SetTextureStages(const TexEnvStage* stages, int count)

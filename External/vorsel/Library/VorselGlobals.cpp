@@ -8,6 +8,7 @@
 #include "Runtime/Shaders/ShaderTagId.h"
 
 int32_t GlobalMaximumLOD = INT_MAX;
+FastPropertyName gWindPropertyName("_Wind");
 
 namespace
 {
@@ -32,6 +33,8 @@ void VorselInitialize()
     }
     ShaderKeywords::InternEngineKeywords();
     gGrabTextureName.AssignName("_GrabTexture");
+    // A clean-up before forgot it with the other names.
+    gWindPropertyName.AssignName("_Wind");
 }
 
 FastPropertyName GrabTextureName()
@@ -52,6 +55,7 @@ void VorselCleanup()
         texEnv = nullptr;
     }
     gGrabTextureName = FastPropertyName();
+    gWindPropertyName = FastPropertyName();
     FastPropertyName::Cleanup();
     ShaderTagId::Cleanup();
     ShaderKeywords::Cleanup();

@@ -22,6 +22,9 @@ void VorselCleanup();
 Vorsel::PropertySheet* GlobalPropertySheet();
 // "_GrabTexture", where grab passes without a texture name publish their copy.
 FastPropertyName GrabTextureName();
+// The id of "_Wind" (the wind vector of swaying vegetation), interned while the process starts and
+// again by VorselInitialize; -1 between VorselCleanup and the next start.
+extern FastPropertyName gWindPropertyName;
 // The environment of dimension 0-5 that a property without a usable texture binds.
 TexEnv& DefaultTexEnv(int dimension);
 // The level-of-detail limit of shaders whose own limit is -1.

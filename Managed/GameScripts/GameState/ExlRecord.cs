@@ -5,9 +5,17 @@ namespace GameScripts.GameState
     {
         public ExlRow_kx row;
 
-        // A failed load leaves the record unbound.
+        public const string TableNotLoadedText = "Table record: row {0} asked of a table that is not loaded";
+
+        // A failed load leaves the record unbound; a table not loaded (yet) is logged.
         public bool Load(int id, ExlTable table)
         {
+            row = null;
+            if (table == null)
+            {
+                ExlTableLog.Warning(string.Format(System.Globalization.CultureInfo.InvariantCulture, TableNotLoadedText, id));
+                return false;
+            }
             row = table.GetRow(id);
             return row != null;
         }

@@ -1,6 +1,6 @@
 // The game's one TCP link to its server. Connects, receives and sends asynchronously on the socket
-// layer's completion threads; received bytes wait in a locked inbox until the main thread's Update
-// hands them to the frame reader. Every operation started on a socket carries the generation of
+// layer's completion threads; received bytes wait in a locked, bounded inbox until the main thread's
+// Update hands them to the frame reader. Every operation started on a socket carries the generation of
 // that socket, so completions of a socket that Close has retired are ignored. Plain frames carry
 // the sign-in token in the clear, so they go only to a loopback address; any other host needs the
 // TLS layer (the same frames inside, the server's certificate verified).
@@ -21,6 +21,8 @@ namespace GameScripts.Net
     {
         public const int ReceiveBufferSize = 4096;
         public const int ConnectTimeoutMs = 10000;
+        // The received bytes that may wait for the next frame's Update: four frames of the longest.
+        public static readonly int InboxLimit = 4 * NetFrameReader.MaxFrameLength;
         const int TlsRecordSize = 16384 + 2048;  // the largest record's plaintext, with room to spare
         const int TlsPollMicroseconds = 100000;
         public const string NoLocalAddressText = "0.0.0.0";
@@ -50,6 +52,17 @@ namespace GameScripts.Net
             public int generation;
         }
 
+        // A name service's answer for the attempt of that generation: an address, or why there is none.
+        class Resolution
+        {
+            public int generation;
+            public IPAddress address;
+            public string failure;
+        }
+
+        // The name service asked for a host name, on a pool thread (a test may give its own).
+        public Func<string, IPAddress[]> resolveName = Dns.GetHostAddresses;
+
         Socket socket;
         SslStream tlsStream;
         NetTlsSettings tlsSettings;
@@ -71,6 +84,8 @@ namespace GameScripts.Net
         int generation;
         bool sendInFlight;  // under the sendQueue lock
         Timer connectTimer;
+        bool resolving;          // main thread: a name is being resolved for the attempt
+        Resolution resolved;     // handed from the pool thread to Update
 
         public NetConnection()
         {
@@ -96,7 +111,7 @@ namespace GameScripts.Net
         // host: a numeric IPv4 address.
         public bool Connect(string host, ushort port, Action onConnected)
         {
-            if (socket != null)
+            if (Busy)
                 return false;
             Debug.LogMessage("Connecting to " + host);
             IPAddress address;
@@ -105,26 +120,49 @@ namespace GameScripts.Net
                 Debug.LogMessage("Cannot connect: " + host + " is no IPv4 address");
                 return false;
             }
-            return Start(address, host, port, onConnected);
+            if (!MayConnectTo(address))
+            {
+                Debug.LogMessage("Cannot connect: " + host + " is no loopback address, and this link has no cipher");
+                return false;
+            }
+            NetState before = state;
+            int started = BeginAttempt(host, port, onConnected);
+            string failure = OpenSocket(address, started);
+            if (failure == null)
+                return true;
+            Debug.LogMessage("Cannot start the connect: " + failure);
+            // The failed start leaves nothing behind: no socket, no timer, the state it found.
+            StopConnectTimer();
+            lock (stateLock)
+            {
+                ++generation;
+                state = before;
+            }
+            return false;
         }
 
         // host: a name or an address; the first IPv4 address of the name service's answer is taken.
+        // A name is resolved on a pool thread within the connect's time-out, so a slow or silent name
+        // service never holds the frame: the connect goes on in the Update after the answer, and a
+        // name that does not resolve fails the link.
         public bool ConnectByName(string host, ushort port, Action onConnected)
         {
-            if (socket != null)
+            if (Busy)
                 return false;
-            try
+            IPAddress address;
+            if (host != null && IPAddress.TryParse(host, out address))
+                return Connect(host, port, onConnected);
+            if (host == null || Uri.CheckHostName(host) != UriHostNameType.Dns)
             {
-                foreach (IPAddress address in Dns.GetHostAddresses(host))
-                    if (address.AddressFamily == AddressFamily.InterNetwork)
-                        return Start(address, host, port, onConnected);
-                Debug.LogMessage("Cannot connect: " + host + " has no IPv4 address");
+                Debug.LogMessage("Cannot connect: " + host + " is no host name");
+                return false;
             }
-            catch (Exception e)
-            {
-                Debug.LogMessage("Cannot connect: " + e.Message);
-            }
-            return false;
+            Debug.LogMessage("Connecting to " + host);
+            int started = BeginAttempt(host, port, onConnected);
+            resolving = true;
+            Func<string, IPAddress[]> resolve = resolveName;
+            ThreadPool.QueueUserWorkItem(_ => Resolve(resolve, host, started));
+            return true;
         }
 
         // Null or disabled: plain frames, to loopback addresses only.
@@ -132,48 +170,86 @@ namespace GameScripts.Net
 
         bool UsesTls { get { return tlsSettings != null && tlsSettings.enabled; } }
 
-        bool Start(IPAddress address, string host, ushort port, Action onConnected)
+        bool MayConnectTo(IPAddress address) { return IPAddress.IsLoopback(address) || UsesTls; }
+
+        // A socket, or a name being resolved for one.
+        bool Busy { get { return socket != null || resolving; } }
+
+        // The attempt's generation, with the state Connecting and the time-out running.
+        int BeginAttempt(string host, ushort port, Action onConnected)
         {
-            if (!IPAddress.IsLoopback(address) && !UsesTls)
+            int started;
+            lock (stateLock)
             {
-                Debug.LogMessage("Cannot connect: " + host + " is no loopback address, and this link has no cipher");
-                return false;
+                started = ++generation;
+                state = NetState.Connecting;
             }
+            this.host = host;
+            this.port = port;
+            this.onConnected = onConnected;
+            connectTimer = new Timer(_ => OnConnectTimeout(started), null, connectTimeoutMs, Timeout.Infinite);
+            return started;
+        }
+
+        // Null once the connect is on its way, else why it could not start (no socket is left).
+        string OpenSocket(IPAddress address, int started)
+        {
             Socket s = null;
-            NetState before = state;
             try
             {
                 s = new Socket(AddressFamily.InterNetwork, SocketType.Stream, ProtocolType.Tcp);
-                var op = new ConnectState { socket = s };
-                lock (stateLock)
-                {
-                    op.generation = ++generation;
-                    state = NetState.Connecting;
-                }
                 socket = s;
-                this.host = host;
-                this.port = port;
-                this.onConnected = onConnected;
-                int started = op.generation;
-                connectTimer = new Timer(_ => OnConnectTimeout(started), null, connectTimeoutMs, Timeout.Infinite);
-                s.BeginConnect(new IPEndPoint(address, port), OnConnected, op);
-                return true;
+                s.BeginConnect(new IPEndPoint(address, port), OnConnected, new ConnectState { socket = s, generation = started });
+                // The socket carries the attempt from here (a failed start leaves it to the name's
+                // failure, which Update reports).
+                resolving = false;
+                return null;
             }
             catch (Exception e)
             {
-                Debug.LogMessage("Cannot start the connect: " + e.Message);
-                // The failed start leaves nothing behind: no socket, no timer, the state it found.
-                StopConnectTimer();
                 if (s != null)
                     s.Close();
                 socket = null;
-                lock (stateLock)
-                {
-                    ++generation;
-                    state = before;
-                }
-                return false;
+                return e.Message;
             }
+        }
+
+        // On a pool thread: the answer waits for the next Update.
+        void Resolve(Func<string, IPAddress[]> resolve, string name, int started)
+        {
+            var answer = new Resolution { generation = started };
+            try
+            {
+                foreach (IPAddress address in resolve(name))
+                {
+                    if (address.AddressFamily == AddressFamily.InterNetwork)
+                    {
+                        answer.address = address;
+                        break;
+                    }
+                }
+                if (answer.address == null)
+                    answer.failure = name + " has no IPv4 address";
+            }
+            catch (Exception e)
+            {
+                answer.failure = e.Message;
+            }
+            Interlocked.Exchange(ref resolved, answer);
+        }
+
+        // On the main thread: the resolved attempt connects, unless it was closed or timed out meanwhile.
+        void ConnectResolved(Resolution answer)
+        {
+            if (IsStale(answer.generation) || !resolving || state != NetState.Connecting)
+                return;
+            string failure = answer.failure;
+            if (failure == null && !MayConnectTo(answer.address))
+                failure = "it is no loopback address, and this link has no cipher";
+            if (failure == null)
+                failure = OpenSocket(answer.address, answer.generation);
+            if (failure != null)
+                Fail("cannot connect to " + host + ": " + failure);
         }
 
         bool IsStale(int operationGeneration)
@@ -214,7 +290,10 @@ namespace GameScripts.Net
                 // The time-out goes on running through the handshake. The stream under TLS blocks, and
                 // reads it in the background: a receive time-out there would end every idle link.
                 op.socket.Blocking = true;
-                op.tls = new SslStream(new NetworkStream(op.socket, false), false, tlsSettings.Accepts);
+                NetTlsSettings settings = tlsSettings;
+                string connectedHost = host;
+                op.tls = new SslStream(new NetworkStream(op.socket, false), false,
+                                       (sender, certificate, chain, errors) => settings.Accepts(connectedHost, certificate, chain, errors));
                 tlsStream = op.tls;
                 op.tls.BeginAuthenticateAsClient(host, null, SslProtocols.Tls12, false, OnAuthenticated, op);
             }
@@ -285,8 +364,8 @@ namespace GameScripts.Net
                         Fail("the server closed the connection");
                         return;
                     }
-                    lock (inbox)
-                        inbox.Write(record, 0, n);
+                    if (!TakeIntoInbox(record, n))
+                        return;
                 }
             }
             catch (Exception e)
@@ -327,15 +406,32 @@ namespace GameScripts.Net
                     Fail("the server closed the connection");
                     return;
                 }
-                lock (inbox)
-                    inbox.Write(receive.buffer, 0, n);
-                BeginReceive(receive);
+                if (TakeIntoInbox(receive.buffer, n))
+                    BeginReceive(receive);
             }
             catch (Exception e)
             {
                 if (!IsStale(receive.generation))
                     Fail(e.Message);
             }
+        }
+
+        // On a receiving thread: the bytes wait in the inbox unless it would outgrow its bound (a
+        // server sending faster than the frames read it), which empties it and fails the link.
+        // Whether to receive on.
+        bool TakeIntoInbox(byte[] bytes, int count)
+        {
+            lock (inbox)
+            {
+                if (inbox.Length + count <= InboxLimit)
+                {
+                    inbox.Write(bytes, 0, count);
+                    return true;
+                }
+                inbox.Reset();
+            }
+            Fail("more than " + InboxLimit + " received bytes wait to be read: the server floods the link");
+            return false;
         }
 
         void OnLengthRejected(int length)
@@ -346,6 +442,9 @@ namespace GameScripts.Net
         // The per-frame pump, on the main thread.
         public void Update()
         {
+            Resolution answer = Interlocked.Exchange(ref resolved, null);
+            if (answer != null)
+                ConnectResolved(answer);
             lock (inbox)
             {
                 if (inbox.Length > 0)
@@ -357,7 +456,7 @@ namespace GameScripts.Net
             }
             bool failed;
             lock (stateLock)
-                failed = state > NetState.Connected && socket != null;
+                failed = state > NetState.Connected && Busy;
             if (!failed)
                 return;
             Close();
@@ -485,6 +584,7 @@ namespace GameScripts.Net
                 s.Close();
                 socket = null;
             }
+            resolving = false;
             if (frameReader != null)
                 frameReader.Reset();
             lock (sendQueue)

@@ -17,7 +17,7 @@ namespace GameScripts.Screens
 
         public static readonly HashSet<string> Panels = new HashSet<string>
         {
-            "ui/activity/activity panel",
+            "ui/activity/panel",
             "ui/rewards/level reward book",
             "ui/rewards/daily rewards",
             "ui/items/bag window",

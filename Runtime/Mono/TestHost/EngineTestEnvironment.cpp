@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <system_error>
 
+#include <mono/metadata/appdomain.h>
 #include <mono/metadata/mono-gc.h>
 
+#include "Runtime/Audio/Kit/OutputDriver.h"
 #include "Runtime/BaseClasses/ClassRegistry.h"
 #include "Runtime/BaseClasses/InstanceIDs.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
@@ -22,6 +24,7 @@
 #include "Runtime/ExportGenerated/RegistrationLists.h"
 #include "Runtime/Misc/ResourceManager.h"
 #include "Runtime/Mono/ScriptingRuntime.h"
+#include "Runtime/Scripting/MainThreadReleaseQueue.h"
 #include "Runtime/Serialize/PathNamePersistentManager.h"
 #include "Runtime/Serialize/PersistentManager.h"
 #include "Runtime/Serialize/TransferFunctions/TransferNameConversions.h"
@@ -181,7 +184,10 @@ bool StartEngineForManagedTests(const EngineTestOptions& options)
     SetWorkingFolder(dataFolder);
     // The physics settings with their defaults, so that tests cast rays against a real scene.
     ManagerTable::Instance().Set(ManagerContext_PhysicsManager, CreateDefaultManager(ClassID_PhysicsManager));
-    // The audio manager on the machine's output (the no-sound output without a sound card).
+    // The audio manager on the machine's output (the no-sound output without a sound card, or
+    // when no sound is wanted).
+    if (!options.soundOutput)
+        AudioKit::SetDriverEnumerator([] { return AudioKit::DriverList(); });
     ManagerTable::Instance().Set(ManagerContext_AudioManager, CreateDefaultManager(ClassID_AudioManager));
     // The built-in tags and layers, as a loaded tag manager registers them; cameras made by scripts
     // register with a render manager.
@@ -220,6 +226,14 @@ void FinalizeUnreachableManagedObjects()
         mono_gc_collect(mono_gc_max_generation());
         mono_gc_invoke_finalizers();
     }
+}
+
+void FinalizeAllManagedObjects()
+{
+    // The runtime's finalizer thread runs them, as for a domain that unloads; the records they
+    // release are queued for this thread.
+    mono_domain_finalize(mono_get_root_domain(), static_cast<uint32_t>(-1));
+    GetMainThreadReleaseQueue().Drain();
 }
 
 void StopEngineForManagedTests()

@@ -16,6 +16,9 @@ struct EngineTestOptions
     // Off for a process that writes the data folder's files (the data writer): it must not read
     // them meanwhile.
     bool loadDataFolderResources = true;
+    // Off for a process that plays nothing (the data writer): the audio manager mixes to the
+    // no-sound output, and no sound device or sound server is opened.
+    bool soundOutput = true;
     // The MonoManager's assembly names; entry 0 is the engine assembly.
     std::vector<std::string> assemblies;
     // Further folders the runtime searches for referenced assemblies.
@@ -46,5 +49,9 @@ int GetTestReloadResult();
 // gradients and offsets are freed by their managed owners' finalizers, which the runtime does not
 // run at exit, so leak checks at the end of a process call this first.
 void FinalizeUnreachableManagedObjects();
+// Runs the finalizer of every managed object, reachable or not, and frees the native records they
+// release: the last step of a tool whose engine objects are all gone, so that nothing it made
+// outlives it (the records of objects held by static fields included).
+void FinalizeAllManagedObjects();
 // Ends the runtime's part of the engine (the process exits afterwards).
 void StopEngineForManagedTests();

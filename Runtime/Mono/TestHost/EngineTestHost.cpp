@@ -1,12 +1,11 @@
 // tarnu_engine_test_host: starts the engine without graphics, loads a test assembly and runs its
 // NUnit-attributed fixtures in-process, one line per result and "N passed, N failed" at the end.
 //
-//   tarnu_engine_test_host [--list] [--run <name>] [--shard <i>/<n>] [--data <folder>]
-//                          [--assemblies <a.dll,b.dll>] [--search <folder>] [--check-internal-calls]
-//                          [--offscreen <w>x<h>] <test assembly>
+//   tarnu_engine_test_host [--list] [--run <name>] [--data <folder>] [--assemblies <a.dll,b.dll>]
+//                          [--search <folder>] [--check-internal-calls] [--offscreen <w>x<h>]
+//                          <test assembly>
 //
-// --list prints "TEST <Namespace.Fixture.Method>" lines; --run runs one test, fixture or case;
-// --shard runs every n-th fixture from the i-th (0-based), so n hosts share one assembly.
+// --list prints "TEST <Namespace.Fixture.Method>" lines; --run runs one test, fixture or case.
 // --offscreen installs the OpenGL ES 2.0 device on a headless w x h context for tests that draw;
 // without it the engine has no graphics device.
 // The exit status is 0 only when every selected test passed and, with --check-internal-calls,
@@ -57,8 +56,6 @@ struct HostArguments
     EngineTestOptions engine;
     int offscreenWidth = 0;
     int offscreenHeight = 0;
-    int shardIndex = 0;
-    int shardCount = 1;
 };
 
 // The offscreen surface: presenting counts the frame (there is no screen to show it on).
@@ -101,14 +98,6 @@ bool ParseSize(const std::string& text, int& width, int& height)
            width > 0 && height > 0;
 }
 
-bool ParseShard(const std::string& text, int& index, int& count)
-{
-    char separator = 0;
-    char rest = 0;
-    return std::sscanf(text.c_str(), "%d%c%d%c", &index, &separator, &count, &rest) == 3 && separator == '/' &&
-           count > 0 && index >= 0 && index < count;
-}
-
 bool ParseArguments(int argc, char** argv, HostArguments& arguments)
 {
     arguments.engine.dataFolder = TARNU_DEFAULT_DATA_FOLDER;
@@ -124,11 +113,6 @@ bool ParseArguments(int argc, char** argv, HostArguments& arguments)
             arguments.checkInternalCalls = true;
         else if (option == "--run" && hasValue)
             arguments.filter = argv[++i];
-        else if (option == "--shard" && hasValue)
-        {
-            if (!ParseShard(argv[++i], arguments.shardIndex, arguments.shardCount))
-                return false;
-        }
         else if (option == "--data" && hasValue)
             arguments.engine.dataFolder = argv[++i];
         else if (option == "--assemblies" && hasValue)
@@ -180,7 +164,7 @@ int RunTests(const HostArguments& arguments)
         return 1;
     }
     MonoClass* klass = mono_class_from_name(mono_assembly_get_image(runner), "TarnuEngineTests", "EngineTestRunner");
-    MonoMethod* run = klass != nullptr ? mono_class_get_method_from_name(klass, "Run", 5) : nullptr;
+    MonoMethod* run = klass != nullptr ? mono_class_get_method_from_name(klass, "Run", 3) : nullptr;
     if (run == nullptr)
     {
         std::printf("The test runner has no EngineTestRunner.Run\n");
@@ -189,10 +173,7 @@ int RunTests(const HostArguments& arguments)
     bool complete = arguments.list || !arguments.checkInternalCalls || InternalCallsRegistered(mono_assembly_get_image(tests));
 
     MonoBoolean listOnly = arguments.list ? 1 : 0;
-    int shardIndex = arguments.shardIndex;
-    int shardCount = arguments.shardCount;
-    void* parameters[] = { NewManagedStringUTF8(arguments.testAssembly.c_str()), NewManagedStringUTF8(arguments.filter.c_str()),
-                           &listOnly, &shardIndex, &shardCount };
+    void* parameters[] = { NewManagedStringUTF8(arguments.testAssembly.c_str()), NewManagedStringUTF8(arguments.filter.c_str()), &listOnly };
     MonoObject* exception = nullptr;
     MonoObject* result = mono_runtime_invoke(run, nullptr, parameters, &exception);
     if (exception != nullptr)
@@ -333,7 +314,7 @@ int main(int argc, char** argv)
     HostArguments arguments;
     if (!ParseArguments(argc, argv, arguments))
     {
-        std::fprintf(stderr, "usage: %s [--list] [--run <name>] [--shard <i>/<n>] [--data <folder>] [--assemblies <a.dll,...>] [--search <folder>] "
+        std::fprintf(stderr, "usage: %s [--list] [--run <name>] [--data <folder>] [--assemblies <a.dll,...>] [--search <folder>] "
                              "[--check-internal-calls] [--offscreen <w>x<h>] <test assembly>\n", argv[0]);
         return 2;
     }

@@ -23,21 +23,14 @@ namespace TarnuEngineTests
         }
 
         // Lists ("TEST <name>") or runs the tests whose full name or fixture name equals the filter
-        // (every test for an empty filter). With shardCount above 1 only the fixtures whose place
-        // in name order is shardIndex modulo shardCount are taken, so that several processes share
-        // an assembly's fixtures and each fixture is set up once. The result is the number of failed
-        // tests, or -1 when the filter matches nothing.
-        public static int Run(string assemblyPath, string filter, bool listOnly, int shardIndex, int shardCount)
+        // (every test for an empty filter). The result is the number of failed tests, or -1 when
+        // the filter matches nothing.
+        public static int Run(string assemblyPath, string filter, bool listOnly)
         {
             Assembly assembly = Assembly.LoadFrom(assemblyPath);
             List<TestCase> tests = Discover(assembly)
                 .Where(t => string.IsNullOrEmpty(filter) || t.Name == filter || t.Fixture.FullName == filter || MethodName(t) == filter)
                 .ToList();
-            if (shardCount > 1)
-            {
-                List<Type> fixtures = tests.Select(t => t.Fixture).Distinct().ToList();
-                tests = tests.Where(t => fixtures.IndexOf(t.Fixture) % shardCount == shardIndex).ToList();
-            }
             if (tests.Count == 0)
             {
                 Console.WriteLine("No test matches '{0}' in {1}", filter, assemblyPath);

@@ -68,7 +68,7 @@ namespace BattleTests
         }
 
         // Every id a player or monster row lists (skills, action steps, speech lines, its move) has
-        // a row, and every action step's emitter too.
+        // a row, read as the actors read the lists, and every action step's emitter too.
         [TestCase("battle_player")]
         [TestCase("battle_monster")]
         public void TheActorsListedIdsHaveRows(string name)
@@ -97,8 +97,16 @@ namespace BattleTests
         {
             if (string.IsNullOrEmpty(ids))
                 return;
-            foreach (string id in ids.Split(new[] { '#' }, StringSplitOptions.RemoveEmptyEntries))
-                Assert.IsTrue(table.HasRow(int.Parse(id)), owner + " lists " + id);
+            var logged = new List<string>();
+            Action<string> before = ExlTableLog.sink;
+            ExlTableLog.sink = logged.Add;
+            try
+            {
+                foreach (int id in SceneAssetCollector.SplitIds(ids))
+                    Assert.IsTrue(table.HasRow(id), owner + " lists " + id + " in " + ids);
+            }
+            finally { ExlTableLog.sink = before; }
+            CollectionAssert.IsEmpty(logged, owner + " lists " + ids);
         }
     }
 }

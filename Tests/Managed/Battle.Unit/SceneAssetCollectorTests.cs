@@ -45,7 +45,7 @@ namespace BattleTests
         {
             new object[] { "3;;5", new[] { 3, 0, 5 } },
             new object[] { "", new[] { 0 } },
-            new object[] { "1#2", new[] { 1, 2 } },
+            new object[] { "1#2", new[] { 0 } },
             new object[] { "7;x", new[] { 7, 0 } },
             new object[] { null, null },
         };
@@ -58,7 +58,7 @@ namespace BattleTests
             ExlTableLog.sink = logged.Add;
             try { CollectionAssert.AreEqual(expected, SceneAssetCollector.SplitIds(text)); }
             finally { ExlTableLog.sink = before; }
-            Assert.AreEqual(text == "7;x" ? 1 : 0, logged.Count, "only a piece that is no number is logged");
+            Assert.AreEqual(text == "7;x" || text == "1#2" ? 1 : 0, logged.Count, "only a piece that is no number is logged ('#' separates nothing)");
         }
 
         [Test]

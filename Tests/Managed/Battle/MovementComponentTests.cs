@@ -96,6 +96,30 @@ namespace BattleTests
         }
 
         [Test]
+        public void ASkillMoveRunsAtTheCurrentSkillsMoveSpeedAndReportsIt()
+        {
+            using (var field = new CombatField())
+            using (var server = new BattleServer())
+            {
+                ActorObjectPojo_kx actor = field.Fighter(2, 5000, 300f, 300f, null, true);
+                var skills = actor.rootObject.AddComponentOfType<ActorSkillSetComponent>();
+                skills.skills = new SkillRecord[ActorSkillSetComponent.SkillPlaces];
+                skills.skills[0] = new SkillRecord { id = 1001 };
+                skills.skills[1] = new SkillRecord { id = 1002, skillValue4 = 240 };
+                skills.currentSkillId = 1002;
+                actor.behaviour.PlayAction("skill", 5, V(1f, 0f), true, null, null, null);
+                actor.movement.direction = V(1f, 0f);
+                actor.movement.WalkInDirection();
+                Assert.AreEqual(240f, actor.behaviour.moveSpeed);
+                Assert.AreEqual(1, server.EventCount(1011), "the skill move is reported");
+
+                skills.currentSkillId = -1;
+                actor.movement.WalkInDirection();
+                Assert.AreEqual(0f, actor.behaviour.moveSpeed, "no current skill: it stands");
+            }
+        }
+
+        [Test]
         public void TwoStopsInARowReportOnceTheSecondFindsTheActorIdle()
         {
             using (var field = new CombatField())

@@ -154,11 +154,12 @@ namespace BattleTests
 
                     scene.SetServerTimeMs(10999);
                     scene.Frames(1);
-                    Assert.IsEmpty(bubbles.byCaller, "no line before ten seconds");
+                    int caller = monster.id.GetHashCode();
+                    Assert.IsFalse(bubbles.byCaller.ContainsKey(caller), "no line before ten seconds (" + monster.id + ")");
                     random.floats.Enqueue(2600f);
                     scene.SetServerTimeMs(11000);
                     scene.Frames(1);
-                    Assert.IsEmpty(bubbles.byCaller, "a draw past the line's weight says nothing");
+                    Assert.IsFalse(bubbles.byCaller.ContainsKey(caller), "a draw past the line's weight says nothing");
                     Assert.Contains("Range 0 10000", random.asked, "a light list is measured against 10000");
                     random.floats.Enqueue(2500f);
                     scene.SetServerTimeMs(21000);

@@ -5,6 +5,7 @@ using System.Collections.Generic;
 using System.Text;
 using GameScreenBench;
 using GameScripts.GameState;
+using GameNetTests;
 using GameScripts.Net.Web;
 using NUnit.Framework;
 using TarnuEngine;
@@ -66,18 +67,59 @@ namespace GameTests
 
                 var requests = new SignedWebRequests("svc", "tarnu", "", "key", server.Url("/signed")) { queue = queue };
                 Assert.AreEqual(SignedWebRequests.ReportText, requests.Report());
-                DateTime end = DateTime.UtcNow.AddSeconds(10);
-                while ((server.Requests.Length == 0 || queue.busy) && DateTime.UtcNow < end)
-                {
-                    Downloads.Pump(10);
-                    ScriptedInput.Frame();
-                }
+                PumpUntilAnswered(server);
                 Assert.AreEqual(1, server.Requests.Length);
                 string request = server.Requests[0];
                 StringAssert.StartsWith("POST /signed HTTP/1.1", request);
                 StringAssert.Contains("action=report", request);
                 StringAssert.Contains("service=svc", request);
                 StringAssert.DoesNotContain("key", request.Substring(request.IndexOf("\r\n\r\n", StringComparison.Ordinal)), "the key itself is never sent");
+            }
+        }
+
+        [Test]
+        public void TheLogShowsTheOutcomeAndLengthOfAReplyNotItsText()
+        {
+            const string reply = "ok=1&ticket=secret-ticket";
+            using (var server = new LoopbackServer(request => new[] { LoopbackServer.Response("200 OK", "", Encoding.UTF8.GetBytes(reply)) }))
+            {
+                var log = new LogRecorder();
+                log.Start(true);
+                try
+                {
+                    new SignedWebRequests("svc", "tarnu", "", "key", server.Url("/signed")) { queue = queue }.Open();
+                    PumpUntilAnswered(server);
+                }
+                finally
+                {
+                    log.Stop();
+                }
+                Assert.That(log.messages, Has.Some.EqualTo("Signed request answered: " + server.Url("/signed") + ": " + reply.Length + " characters"));
+                Assert.That(log.messages, Has.None.Contains("secret-ticket"));
+            }
+        }
+
+        [Test]
+        public void AnAddressNeitherHttpsNorOnThisMachineIsRefused()
+        {
+            foreach (string address in new[] { "http://192.0.2.1/signed", "ftp://127.0.0.1/signed", "file:///tmp/signed", "https://user@192.0.2.1/signed", "not an address" })
+            {
+                var log = new LogRecorder();
+                log.Start();
+                new SignedWebRequests("svc", "tarnu", "", "key", address) { queue = queue }.SignIn();
+                log.Stop();
+                Assert.AreEqual(0, queue.queue.Count, address);
+                Assert.That(log.messages, Has.Some.StartsWith("Signed request not sent to " + address), address);
+            }
+        }
+
+        void PumpUntilAnswered(LoopbackServer server)
+        {
+            DateTime end = DateTime.UtcNow.AddSeconds(10);
+            while ((server.Requests.Length == 0 || queue.busy) && DateTime.UtcNow < end)
+            {
+                Downloads.Pump(10);
+                ScriptedInput.Frame();
             }
         }
 

@@ -369,9 +369,9 @@ namespace GameTests
                 hud.SetTitleEnd(905);
                 Assert.AreEqual("[ffd700]" + L(20050) + " [-]", hud.titleLabel.GetText(), "an unknown union has an empty name");
 
-                GameEventHub.RaiseUnionWarRecordReceived(new S2CUnionWarRecord { Field1 = new StructKeyValue { Field1 = 1 }, Field2 = 32 });
+                GameEventHub.RaiseUnionWarRecordReceived(new S2CUnionWarRecord { Field1 = 32, Field2 = new StructKeyValue { Field1 = 1 } });
                 Assert.IsEmpty(hud.land.Field9, "another land's record");
-                GameEventHub.RaiseUnionWarRecordReceived(new S2CUnionWarRecord { Field1 = new StructKeyValue { Field1 = 2 }, Field2 = 31 });
+                GameEventHub.RaiseUnionWarRecordReceived(new S2CUnionWarRecord { Field1 = 31, Field2 = new StructKeyValue { Field1 = 2 } });
                 CollectionAssert.AreEqual(new long[] { 2 }, hud.land.Field9.Select(e => e.Field1));
             }
         }

@@ -1,5 +1,6 @@
 // The waiting mask on the bench: one instance under the interface root, its countdown over the
-// frame steps, the shade of a mask that does not block, Hide against the running countdown.
+// frame steps, the shade of a mask that does not block, Hide against the running countdown, and the
+// sample's mask counting down and spinning by its own script.
 using GameScreenBench;
 using GameScripts.Screens;
 using NUnit.Framework;
@@ -72,6 +73,19 @@ namespace GameTests
             Assert.IsTrue(WaitMask.counting);
             ScriptedInput.Frames(6);
             Assert.IsFalse(WaitMask.counting, "the script's frame step counted the time down");
+        }
+
+        [Test]
+        public void TheSampleMaskCountsItsOwnTimeDownAndSpinsItsMarker()
+        {
+            TarnuEngine.Object.DestroyImmediateDefault(ticker); // the mask's own script alone
+            WaitMask.Show(0.05f, true);
+            GameObject mask = WaitMask.maskObject;
+            ScriptedInput.Frames(2);
+            Assert.AreNotEqual(0f, WaitMask.spinner.transform.LocalEulerAnglesGetter().z, "the marker turned");
+            ScriptedInput.Frames(6);
+            Assert.IsFalse(mask.activeSelf);
+            Assert.IsFalse(WaitMask.counting);
         }
 
         static GameObject GameObjectNamed(string name) { return WaitMask.maskObject.transform.Find(name).GameObjectGetter(); }

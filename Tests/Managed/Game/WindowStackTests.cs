@@ -1,4 +1,4 @@
-// The window stack on the bench: depths of the windows open now, the guide told each name (which
+// The window stack on the bench: depths of the windows opened so far, the guide told each name (which
 // locks the window's buttons of a quest not reached), the
 // battle players hidden and shown, the pending tap message.
 using GameScreenBench;
@@ -45,7 +45,7 @@ namespace GameTests
         }
 
         [Test]
-        public void EachOpenReplacesTheWindowAtTheFirstDepthAndTellsTheGuide()
+        public void EachOpenReplacesTheWindowOneStepNearerAndTellsTheGuide()
         {
             var guides = Singleton<GameEventHub>.instance.guidePopUpManager;
             guides.lockedGroups["sample window(Clone)"] = new List<string> { "LockedInWindow" };
@@ -58,7 +58,7 @@ namespace GameTests
                 Assert.AreEqual(1, stack.windows.Count);
                 GameObject window = stack.windows[0];
                 Vector3 local = ScreenBench.LocalPosition(window);
-                Assert.AreEqual(new[] { 0f, 0f, -101f }, new[] { local.x, local.y, local.z }, "open " + i);
+                Assert.AreEqual(new[] { 0f, 0f, -101f - 50f * i }, new[] { local.x, local.y, local.z }, "open " + i);
                 Assert.AreSame(stack.GameObjectGetter().transform, window.transform.parent);
                 if (previous != null)
                     Assert.IsFalse(previous.activeSelf, "the previous window is closed");

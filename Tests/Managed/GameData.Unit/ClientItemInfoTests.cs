@@ -1,4 +1,5 @@
 using System.Collections.Generic;
+using System.Linq;
 using GameScripts.GameData.Items;
 using NUnit.Framework;
 using socket_struct;
@@ -31,6 +32,26 @@ namespace GameDataTests
                 Assert.AreEqual(1, SampleItemTables.Item(4001).attachState.state);
                 Assert.IsNotNull(SampleItemTables.Item(2001).gemState);
                 Assert.IsFalse(new ClientItem().Init(999, 1, 0, "", true), "no row");
+            }
+        }
+
+        [Test]
+        public void AnItemOfATableNotLoadedIsLoggedAndUnbound()
+        {
+            var logged = new List<string>();
+            System.Action<string> previous = GameScripts.GameState.ExlTableLog.sink;
+            GameScripts.GameState.ExlTableLog.sink = logged.Add;
+            try
+            {
+                var item = new ClientItem();
+                Assert.IsFalse(item.Load(1001));
+                Assert.IsFalse(item.IsBound);
+                Assert.IsFalse(item.Init(1001, 1, 0, "", true));
+                CollectionAssert.AreEqual(new[] { "Table record: row 1001 asked of a table that is not loaded" }, logged.Distinct());
+            }
+            finally
+            {
+                GameScripts.GameState.ExlTableLog.sink = previous;
             }
         }
 

@@ -44,7 +44,8 @@ namespace GameDataTests
             }
             ExlColumnIndexes.ResolveAll();
             Hub.ResetState();
-            Hub.selfInfo = new SocketStruct102 { Field3 = playerLevel, Field5 = playerClass, Field4 = money };
+            // The money is the primary currency (field 12); field 4 is the experience, left at 0.
+            Hub.selfInfo = new SocketStruct102 { Field3 = playerLevel, Field5 = playerClass, Field12 = money };
             Hub.TextMessage += OnText;
             ItemScreens.current = new SceneItemScreens();
         }

@@ -133,6 +133,18 @@ namespace GameNet.Contracts.Tests
                     Assert.AreEqual(-123456789012L, c.Field1);
                     Assert.AreEqual(new[] { 1.5f, -2.25f, 3f }, new[] { c.Field2.Field1, c.Field2.Field2, c.Field2.Field3 });
                 }),
+            Of<S2CUnionWarRecord>("field1: 31 field2 { field1: 2 field2: 5 }",
+                c =>
+                {
+                    Assert.AreEqual(31, c.Field1, "the land battle id first");
+                    Assert.AreEqual(new[] { 2L, 5L }, new[] { c.Field2.Field1, c.Field2.Field2 }, "then the land's new entry");
+                }),
+            Of<SocketStruct207>(@"field1 { field2 { field1: 900001 field2: ""hero"" } field17: 4 }",
+                c =>
+                {
+                    Assert.AreEqual(900001L, c.Field1.Field2.Field1, "the enter-game message's first field is the snapshot");
+                    Assert.AreEqual(4, c.Field1.Field17);
+                }),
         };
     }
 }

@@ -165,6 +165,41 @@ namespace GameNet.Contracts.Tests
             StringAssert.Contains("m1 {\n  field1: 1000\n}", text.Replace("\r", ""), "the fill reaches protoc");
         }
 
+        // The lists the contract tables give one element type, as "contract.field" per group.
+        static readonly string[][] SharedElementTypes =
+        {
+            new[] { "SocketStruct210.1", "SocketStruct254.1" },
+            new[] { "SocketStruct208.1", "SocketStruct093.9" },
+            new[] { "SocketStruct217.1", "SocketStruct204.6" },
+            new[] { "SocketStruct285.3", "SocketStruct286.1", "SocketStruct287.1" },
+            new[] { "SocketStruct273.1", "SocketStruct120.10" },
+            new[] { "SocketStruct288.1", "SocketStruct133.1" },
+            new[] { "SocketStruct298.1", "StructActivityRewards.2" },
+            new[] { "SocketStruct295.2", "SocketStruct297.1", "SocketStruct146.1" },
+            new[] { "SocketStruct327.1", "SocketStruct327.2", "SocketStruct149.3" },
+            new[] { "SocketStruct328.2", "SocketStruct172.14", "SocketStruct172.15" },
+            new[] { "SocketStruct326.3", "SocketStruct204.5" },
+            new[] { "S2CStructPvaiEnd.2", "StructPvaiLog.3" },
+        };
+
+        static Type ElementTypeOf(string field)
+        {
+            string[] parts = field.Split('.');
+            PropertyInfo p = ContractFill.ProtocolProperties(ContractFill.ContractType(parts[0]))[int.Parse(parts[1]) - 1];
+            return p.PropertyType.IsGenericType ? p.PropertyType.GetGenericArguments()[0] : p.PropertyType;
+        }
+
+        [Test]
+        public void ListsOfOneElementTypeShareIt()
+        {
+            foreach (string[] group in SharedElementTypes)
+            {
+                Type first = ElementTypeOf(group[0]);
+                foreach (string field in group.Skip(1))
+                    Assert.AreEqual(first, ElementTypeOf(field), field + " as " + group[0]);
+            }
+        }
+
         static void Varint(Stream s, int value)
         {
             uint v = (uint)value;

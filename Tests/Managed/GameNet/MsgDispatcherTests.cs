@@ -20,9 +20,10 @@ namespace GameNetTests
             bodies.Add(message.body.ToArray());
         }
 
-        // Ids the game's dispatcher leaves free: three registered ones and a battle-event kind.
-        [MsgIds(10120)] void On10120(Message_kx message) { Record("On10120", message); }
-        [MsgIds(11702, 11703, 10404)] void On11702(Message_kx message) { Record("On11702", message); }
+        // Ids the game's dispatcher leaves free (every registered id has its handler): four that are
+        // no server message and a battle-event kind.
+        [MsgIds(2001)] void On2001(Message_kx message) { Record("On2001", message); }
+        [MsgIds(2002, 2003, 2004)] void On2002(Message_kx message) { Record("On2002", message); }
         [MsgIds(1025)] void On1025(Message_kx message) { Record("On1025", message); }
     }
 
@@ -62,14 +63,14 @@ namespace GameNetTests
         [Test]
         public void EachIdReachesItsHandlerAndTheBodyIsReleasedAfterwards()
         {
-            foreach (int id in new[] { 10120, 11702, 11703, 10404 })
+            foreach (int id in new[] { 2001, 2002, 2003, 2004 })
             {
                 Message_kx message = Message(id, 1, 2);
                 dispatcher.Handle(message);
                 Assert.IsNull(message.body);
                 Assert.AreEqual(id, message.messageId);
             }
-            CollectionAssert.AreEqual(new[] { "On10120:10120", "On11702:11702", "On11702:11703", "On11702:10404" }, dispatcher.calls);
+            CollectionAssert.AreEqual(new[] { "On2001:2001", "On2002:2002", "On2002:2003", "On2002:2004" }, dispatcher.calls);
             CollectionAssert.IsEmpty(log.messages);
         }
 
@@ -118,7 +119,7 @@ namespace GameNetTests
         }
 
         [Test]
-        public void TheRegistrationListHoldsEveryBoundIdOnceAndNoUnhandledOne()
+        public void EveryRegisteredIdHasAHandlerAndNoOtherIdHasOne()
         {
             List<int> registered = MsgRegistrations.RegisteredIds();
             Assert.AreEqual(345, registered.Count);
@@ -131,8 +132,7 @@ namespace GameNetTests
 
             var real = new MsgDispatcher();
             var bound = Enumerable.Range(-1, MsgDispatcher.TableLength + 2).Where(id => real.GetHandler(id) != null).ToList();
-            CollectionAssert.IsSubsetOf(bound, registered);
-            CollectionAssert.Contains(bound, 11101);
+            CollectionAssert.AreEquivalent(registered, bound, "missing: " + string.Join(", ", registered.Except(bound)));
             foreach (KeyValuePair<int, int> shared in MsgRegistrations.SharedHandlers)
                 Assert.AreEqual(real.GetHandler(shared.Value), real.GetHandler(shared.Key));
             Assert.Throws<System.InvalidOperationException>(() => new TwiceBoundDispatcher());

@@ -1,5 +1,9 @@
 // The network client and its connection over real TCP against the loopback test game server.
 using System.Collections.Generic;
+using System.Diagnostics;
+using System.Net;
+using System.Net.Sockets;
+using System.Threading;
 using GameScripts.Debugging;
 using GameScripts.Net;
 using NUnit.Framework;
@@ -62,6 +66,94 @@ namespace GameNetTests
                 CollectionAssert.AreEqual(new[] { NetState.Failed }, notices);
                 Assert.IsFalse(client.IsConnected());
                 Assert.IsFalse(client.SendEmpty(10118), "no send on a failed link");
+            }
+        }
+
+        // A name service that does not answer must not hold the frame: the connect returns at once and
+        // fails at its time-out; an answer goes on to the connect, a failed lookup fails the link.
+        [Test]
+        public void ANameIsResolvedAwayFromTheFrame()
+        {
+            using (var server = new TestServerProcess("default"))
+            using (var gate = new ManualResetEventSlim(false))
+            {
+                client.Connection.connectTimeoutMs = 300;
+                client.Connection.resolveName = name => { gate.Wait(); return new[] { IPAddress.Loopback }; };
+                var call = new Thread(() => client.ConnectByName("game.example", server.port, null));
+                call.Start();
+                Assert.IsTrue(call.Join(5000), "the connect returns while the name service is silent");
+                Assert.AreEqual(NetState.Connecting, client.GetState());
+                Assert.IsTrue(TestServerProcess.Pump(client, () => notices.Count > 0, 5000), "the time-out fails the link");
+                CollectionAssert.AreEqual(new[] { NetState.Failed }, notices);
+                gate.Set();
+                TestServerProcess.Pump(client, () => false, 200);
+                Assert.AreEqual(NetState.Failed, client.GetState(), "a late answer starts nothing");
+                CollectionAssert.AreEqual(new[] { NetState.Failed }, notices);
+                CollectionAssert.IsEmpty(server.ReceivedIds());
+
+                notices.Clear();
+                client.Connection.connectTimeoutMs = NetConnection.ConnectTimeoutMs;
+                Assert.IsTrue(client.ConnectByName("game.example", server.port, null));
+                Assert.IsTrue(TestServerProcess.Pump(client, () => client.GetState() == NetState.Connected), "the answer connects");
+                Assert.IsTrue(client.SendEmpty(10118));
+                Assert.IsTrue(TestServerProcess.Pump(client, () => handler.received.Count == 1));
+                client.Disconnect();
+
+                client.Connection.resolveName = name => { throw new SocketException((int)SocketError.HostNotFound); };
+                Assert.IsTrue(client.ConnectByName("game.example", server.port, null));
+                Assert.IsTrue(TestServerProcess.Pump(client, () => notices.Count > 0), "a failed lookup fails the link");
+                CollectionAssert.AreEqual(new[] { NetState.Failed }, notices);
+                Assert.IsFalse(client.ConnectByName("bad name\u0001", server.port, null), "no name service asked about garbage");
+            }
+        }
+
+        // A peer that sends more than the inbox holds and keeps the link open; no frame runs meanwhile,
+        // so nothing drains the inbox. (The receiving thread logs why the link failed.)
+        [Test]
+        public void AServerThatFloodsTheInboxFailsTheLink()
+        {
+            var listener = new TcpListener(IPAddress.Loopback, 0);
+            listener.Start();
+            using (var done = new ManualResetEventSlim(false))
+            {
+                var flooder = new Thread(() => Flood(listener, done)) { IsBackground = true };
+                flooder.Start();
+                try
+                {
+                    Assert.IsTrue(client.Connect("127.0.0.1", (ushort)((IPEndPoint)listener.LocalEndpoint).Port, null));
+                    var clock = Stopwatch.StartNew();
+                    while (client.GetState() != NetState.Failed && clock.ElapsedMilliseconds < 10000)
+                        Thread.Sleep(5);
+                    Assert.AreEqual(NetState.Failed, client.GetState(), "the flood fails the link before any frame reads it");
+                    Assert.IsTrue(TestServerProcess.Pump(client, () => notices.Count > 0));
+                }
+                finally
+                {
+                    done.Set();
+                    flooder.Join(5000);
+                    listener.Stop();
+                }
+                CollectionAssert.AreEqual(new[] { NetState.Failed }, notices);
+                Assert.IsFalse(client.IsConnected());
+            }
+        }
+
+        static void Flood(TcpListener listener, ManualResetEventSlim done)
+        {
+            try
+            {
+                using (Socket peer = listener.AcceptSocket())
+                {
+                    // A client that stopped reading leaves a send waiting: it gives up.
+                    peer.SendTimeout = 1000;
+                    var chunk = new byte[65536];
+                    for (long sent = 0; sent < NetConnection.InboxLimit + 16L * chunk.Length && !done.IsSet;)
+                        sent += peer.Send(chunk);
+                    done.Wait(15000);
+                }
+            }
+            catch (SocketException)
+            {
             }
         }
 

@@ -1,7 +1,10 @@
 // The TLS layer of the link against the test server's TLS listener: the same frames inside, and
 // no link to a server whose certificate is not trusted, nor plain frames to another host; a connect
 // that gets no answer fails at its timeout.
+using System;
 using System.Collections.Generic;
+using System.Diagnostics;
+using System.IO;
 using System.Net;
 using System.Net.Sockets;
 using GameScripts.Net;
@@ -49,6 +52,59 @@ namespace GameNetTests
                     client.Disconnect();
                 }
             }
+        }
+
+        // Chains made by openssl for this run (MakeCertificateChains.sh): only those that verify up to
+        // the pinned certificate and name the host link up; forged ones that carry the pinned
+        // certificate behind them do not.
+        [Test]
+        public void APinnedCertificateTrustsOnlyChainsThatVerifyUpToIt()
+        {
+            string folder = Path.Combine(Path.GetTempPath(), "tarnu-chains-" + Guid.NewGuid().ToString("N"));
+            Directory.CreateDirectory(folder);
+            try
+            {
+                MakeChains(folder);
+                var cases = new[]
+                {
+                    new { chain = "pinned", accepted = true }, new { chain = "genuine", accepted = true },
+                    new { chain = "rogue", accepted = false }, new { chain = "self", accepted = false },
+                    new { chain = "expired", accepted = false }, new { chain = "otherhost", accepted = false },
+                };
+                foreach (var c in cases)
+                {
+                    using (var server = new TestServerProcess("default", Path.Combine(folder, c.chain + ".pem"), Path.Combine(folder, c.chain + ".key")))
+                    {
+                        notices.Clear();
+                        client.SetTls(new NetTlsSettings(true, Path.Combine(folder, "pinned.crt")));
+                        Assert.IsTrue(client.Connect("127.0.0.1", server.tlsPort, null), c.chain);
+                        Assert.IsTrue(TestServerProcess.Pump(client, () => client.GetState() == NetState.Connected || notices.Count > 0), c.chain);
+                        Assert.AreEqual(c.accepted, client.GetState() == NetState.Connected, c.chain);
+                        if (c.accepted)
+                        {
+                            Assert.IsTrue(client.SendEmpty(10118));
+                            Assert.IsTrue(TestServerProcess.Pump(client, () => handler.received.Count == 1), c.chain);
+                            handler.received.Clear();
+                        }
+                        else
+                        {
+                            CollectionAssert.AreEqual(new[] { NetState.Failed }, notices, c.chain);
+                        }
+                        client.Disconnect();
+                    }
+                }
+            }
+            finally
+            {
+                Directory.Delete(folder, true);
+            }
+        }
+
+        static void MakeChains(string folder)
+        {
+            string script = Path.Combine(Environment.GetEnvironmentVariable("TARNU_SOURCE_DIR"), "Tests/Managed/GameNet/MakeCertificateChains.sh");
+            using (Process make = Process.Start(new ProcessStartInfo("bash", "\"" + script + "\" \"" + folder + "\"") { UseShellExecute = false }))
+                Assert.IsTrue(make.WaitForExit(60000) && make.ExitCode == 0, "the certificate chains are made");
         }
 
         [Test]

@@ -13,13 +13,19 @@ namespace GameNetTests
     {
         public readonly ushort port;
         public readonly ushort tlsPort;
-        // With TLS: the server's self-signed certificate for 127.0.0.1, made for this server.
+        // With TLS: the server's certificate (chain); by default a self-signed one for 127.0.0.1, made
+        // for this server.
         public readonly string certificate;
         readonly string folder;
         readonly string transcript;
         readonly Process process;
 
-        public TestServerProcess(string scenario, bool tls = false)
+        public TestServerProcess(string scenario, bool tls = false) : this(scenario, tls, null, null) {}
+
+        // With TLS over the given certificate chain (PEM, the leaf first) and the leaf's key.
+        public TestServerProcess(string scenario, string certificateChain, string key) : this(scenario, true, certificateChain, key) {}
+
+        TestServerProcess(string scenario, bool tls, string certificateChain, string key)
         {
             folder = Path.Combine(Path.GetTempPath(), "tarnu-testserver-" + Guid.NewGuid().ToString("N"));
             Directory.CreateDirectory(folder);
@@ -27,11 +33,15 @@ namespace GameNetTests
             string options = "--scenario " + scenario + " --time-limit 60 --transcript " + transcript;
             if (tls)
             {
-                certificate = Path.Combine(folder, "server.crt");
-                string key = Path.Combine(folder, "server.key");
-                using (Process make = Start("--make-certificate " + certificate + " " + key))
-                    if (!make.WaitForExit(10000) || make.ExitCode != 0)
-                        throw new InvalidOperationException("no certificate for the test server");
+                certificate = certificateChain;
+                if (certificate == null)
+                {
+                    certificate = Path.Combine(folder, "server.crt");
+                    key = Path.Combine(folder, "server.key");
+                    using (Process make = Start("--make-certificate " + certificate + " " + key))
+                        if (!make.WaitForExit(10000) || make.ExitCode != 0)
+                            throw new InvalidOperationException("no certificate for the test server");
+                }
                 options += " --tls-port 0 --tls-certificate " + certificate + " --tls-key " + key;
             }
             process = Start(options);

@@ -45,14 +45,14 @@ namespace GameStateEngineTests
             yield return Kept(12210, land, () => Hub.modelH.lastReceived);
             yield return Kept(12211, new SocketStruct153 { Field1 = 1, Field2 = -2 }, () => Hub.modelH.lastReceived, "Signal170()");
             yield return Kept(12901, new SocketStruct160 { Field1 = 7, Field2 = 8 }, () => Hub.modelH.lastReceived);
-            yield return Kept(10122, new SocketStruct090 { Field1 = "role" }, () => Hub.modelT.lastReceived);
+            yield return Kept(10122, new SocketStruct263 { Field1 = "role", Field2 = 3 }, () => Hub.modelT.lastReceived);
             yield return Kept(10212, new SocketStruct084 { Field1 = (5L << 32) + 9 }, () => Hub.modelD.lastReceived, "Signal098()");
             yield return Kept(10222, new SocketStruct244 { Field1 = -3 }, () => Hub.refE, "Signal157()");
             yield return Kept(10223, copies, () => Hub.gameCopyCatalog.lastReceived, "Signal041(SocketStruct240)");
             yield return Kept(10224, new SocketStruct092 { Field1 = 24 }, () => Hub.gameCopyCatalog.lastReceived);
             yield return Kept(10226, new SocketStruct078 { Field1 = 11, Field2 = 2 }, () => Hub.entryListModel.lastReceived, "Signal130(11)");
             yield return Kept(10227, new SocketStruct078 { Field1 = 12, Field2 = 3 }, () => Hub.entryListModel.lastReceived, "Signal046(12)");
-            yield return Kept(10503, tally, () => Hub.modelG.lastReceived, "Signal070(5,List`1,List`1,6)");
+            yield return Kept(10503, tally, () => Hub.modelG.lastReceived, "Signal070(5,List`1,List`1,6)", "PendingListChanged(List`1)");
             yield return Kept(11007, new SocketStruct183 { Field1 = 1, Field2 = 1L << 35 }, () => Hub.modelM.lastReceived);
             yield return Kept(11008, new SocketStruct212 { Field1 = 2, Field2 = 3 }, () => Hub.modelM.lastReceived);
             yield return Kept(11009, new SocketStruct057 { Field1 = 4 }, () => Hub.modelM.lastReceived);

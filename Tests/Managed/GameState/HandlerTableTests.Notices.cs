@@ -73,6 +73,11 @@ namespace GameStateEngineTests
             Assert.AreEqual(12, GameEventHub.staticIntJ);
             CollectionAssert.AreEqual(new[] { "Signal200()" }, Dispatch(IntFrame(12801, 13)));
             Assert.AreEqual(new[] { 13, 13 }, new[] { GameEventHub.staticIntI, GameEventHub.staticIntJ });
+            // 10120 and 10123 share one contract: the value for the one, the text for the other.
+            CollectionAssert.IsEmpty(Dispatch(Frame(10120, new SocketStruct263 { Field1 = "notice", Field2 = 14 })));
+            Assert.AreEqual(14, GameEventHub.staticIntQ);
+            CollectionAssert.AreEqual(new[] { "Signal020(Brightwood)" }, Dispatch(Frame(10123, new SocketStruct263 { Field1 = "Brightwood", Field2 = 14 })));
+            CollectionAssert.AreEqual(new[] { "Signal022(15)" }, Dispatch(IntFrame(10709, 15)));
 
             var members = new SocketStruct243 { Field1 = 1 };
             members.Field2.Add(new SocketStruct093 { Field1 = 5 });

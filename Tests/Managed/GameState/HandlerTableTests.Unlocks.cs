@@ -26,7 +26,7 @@ namespace GameStateEngineTests
             return new ExlTable(rows.ToArray(), new Dictionary<string, int> { { "id", 0 }, { EnterGameTables.RequirementColumn, 1 } });
         }
 
-        static SocketStruct322 Unlock(int id) { return new SocketStruct322 { Field1 = id }; }
+        static S2CStructGotFundReward Unlock(int id) { return new S2CStructGotFundReward { Field1 = id }; }
 
         [Test]
         public void UnlocksCountTheRowsTheLevelReachesThatAreNotOpenYet()
@@ -129,7 +129,7 @@ namespace GameStateEngineTests
                 int applied = 0;
                 System.Action count = () => applied++;
                 Hub.listPanelModel.ListApplied += count;
-                Dispatch(Frame(10110, snapshot));
+                Dispatch(EnterFrame(snapshot));
                 Hub.listPanelModel.ListApplied -= count;
 
                 Assert.AreEqual(2, Hub.pendingUnlockCount, "levels 1 and 5: 3 is open, 9 is above the level");
@@ -152,7 +152,7 @@ namespace GameStateEngineTests
                 // row keeps the name and moves the return point; no roster text leaves both slots empty.
                 SocketStruct204 second = Snapshot(5);
                 second.Field2.Field34 = new SocketStruct150 { Field1 = 1, Field2 = 99, Field3 = 2 };
-                Dispatch(Frame(10110, second));
+                Dispatch(EnterFrame(second));
                 Assert.AreEqual(0, Hub.pendingUnlockCount);
                 CollectionAssert.IsEmpty(Hub.progressBook.fixedValues);
                 CollectionAssert.IsEmpty(Hub.questManager.extraRecords);
@@ -165,7 +165,7 @@ namespace GameStateEngineTests
                 Assert.AreEqual(99, Hub.returnPoint.valueB);
 
                 second.Field2.Field34 = null;
-                Dispatch(Frame(10110, second));
+                Dispatch(EnterFrame(second));
                 Assert.AreEqual("Scene200", SceneEnterMarker.SceneResourceName, "no return scene: the base resource");
             }
             finally
@@ -191,7 +191,7 @@ namespace GameStateEngineTests
         public void TheRosterTextFillsBothSlotsOrLeavesThemEmpty(string text, string expected)
         {
             Hub.battleRoster.Load("9,9,9;9,9,9");
-            Dispatch(Frame(10219, new SocketStruct196 { Field1 = text }));
+            Dispatch(Frame(10219, new SocketStruct090 { Field1 = text }));
             BattleRosterEntry[] slots = Hub.battleRoster.slots;
             Assert.AreEqual(expected, string.Join(",", slots[0].values) + "|" + string.Join(",", slots[1].values));
         }

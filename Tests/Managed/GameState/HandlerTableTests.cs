@@ -81,6 +81,9 @@ namespace GameStateEngineTests
 
         static Message_kx Frame<T>(int id, T body) { return new Message_kx(id, 0, MessageSerializer.Serialize(body)); }
 
+        // The enter-game message: the snapshot is its first reference field.
+        static Message_kx EnterFrame(SocketStruct204 snapshot) { return Frame(10110, new SocketStruct207 { Field1 = snapshot }); }
+
         List<string> Dispatch(Message_kx frame)
         {
             using (var events = new HubEventRecorder(Hub))
@@ -130,6 +133,12 @@ namespace GameStateEngineTests
             new object[] { "a|b|c:9002", 0, "old", 1, false },
             new object[] { "a|:9002", 0, "old", 1, false },
             new object[] { "a:9x", 0, "old", 1, false },
+            // Hosts that no name service should be asked about.
+            new object[] { "\u00022\u0003.0.0.1|127.0.0.1:1", 1, "old", 1, false },
+            new object[] { "127.0.0.1 7:80", 0, "old", 1, false },
+            new object[] { "a..b:80", 0, "old", 1, false },
+            new object[] { "-a.b:80", 0, "old", 1, false },
+            new object[] { "h\u00e9te:80", 0, "old", 1, false },
         };
 
         [TestCaseSource("AddressCases")]
@@ -203,7 +212,7 @@ namespace GameStateEngineTests
             first.Field9 = new SocketStruct197();
             first.Field9.Field1.Add(new SocketStruct100 { Field1 = 100, Field2 = 4 });
             first.Field6.Add(new StructKeyValue { Field1 = 2, Field2 = 6 });
-            List<string> events = Dispatch(Frame(10110, first));
+            List<string> events = Dispatch(EnterFrame(first));
             Assert.AreEqual(4, Hub.questManager.GetCounter100(), "the quest counters load");
             Assert.AreEqual("Tester", Hub.Player.Field2);
             Assert.AreEqual(900001, Singleton<PlayerIdHolder>.instance.playerId);
@@ -229,7 +238,7 @@ namespace GameStateEngineTests
             SocketStruct204 second = Snapshot(5);
             second.Field3 = null;
             second.Field2.Field34 = new SocketStruct150 { Field1 = 2, Field2 = 0, Field3 = 3 };
-            Dispatch(Frame(10110, second));
+            Dispatch(EnterFrame(second));
             Assert.IsFalse(Hub.clientItemMap.TryGetItem(5001, out item));
             CollectionAssert.IsEmpty(Hub.progressBook.keyedEntries, "the first snapshot's progress entries are gone");
             CollectionAssert.AreEqual(new[] { 3, 4 }, Hub.UnlockIds);
@@ -240,14 +249,15 @@ namespace GameStateEngineTests
         [Test]
         public void ASnapshotWithoutItsPlayerRecordOrCutShortLeavesTheHubAsItWas()
         {
-            Dispatch(Frame(10110, Snapshot(5)));
+            Dispatch(EnterFrame(Snapshot(5)));
             SocketStruct204 broken = Snapshot(5);
             broken.Field2 = null;
-            CollectionAssert.IsEmpty(Dispatch(Frame(10110, broken)));
+            CollectionAssert.IsEmpty(Dispatch(EnterFrame(broken)));
+            CollectionAssert.IsEmpty(Dispatch(EnterFrame(null)), "no snapshot at all");
             Assert.AreEqual("Tester", Hub.Player.Field2);
 
             // A cut body fails in decoding (the frame reader logs it), before anything changes.
-            byte[] whole = MessageSerializer.Serialize(Snapshot(7)).ToArray();
+            byte[] whole = MessageSerializer.Serialize(new SocketStruct207 { Field1 = Snapshot(7) }).ToArray();
             var cut = new System.IO.MemoryStream();
             cut.Write(whole, 0, whole.Length - 3);
             Assert.That(() => dispatcher.Handle(new Message_kx(10110, 0, cut)), Throws.Exception);
@@ -261,7 +271,7 @@ namespace GameStateEngineTests
         public void ANewcomerEntersTheFirstSceneOrAsksTheServerForIt(bool resource)
         {
             MsgDispatcher.sceneResourceCheck = name => resource;
-            Dispatch(Frame(10110, Snapshot(1)));
+            Dispatch(EnterFrame(Snapshot(1)));
             Assert.AreEqual(GameEventHub.NewcomerStateOn, Hub.newcomerState);
             if (resource)
             {

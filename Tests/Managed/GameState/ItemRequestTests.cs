@@ -117,7 +117,7 @@ namespace GameStateEngineTests
                 Assert.IsTrue(client.Send(ClientMsgIds.Req10109, new SocketStruct083 { Field1 = 900001 }));
                 Assert.IsTrue(TestServerProcess.Pump(client, () => recording.received.Any(r => r.id == 10110)));
                 byte[] body = recording.received.First(r => r.id == 10110).body;
-                var snapshot = MessageSerializer.Deserialize<SocketStruct204>(new MemoryStream(body));
+                SocketStruct204 snapshot = MessageSerializer.Deserialize<SocketStruct207>(new MemoryStream(body)).Field1;
                 var items = snapshot.Field3.Field1.Select(record =>
                 {
                     var item = new ClientItem { uniqueId = record.Field1 };

@@ -14,11 +14,13 @@ namespace OverlaysTests
         KitScene scene;
         SpeechBubbleManager manager;
         Transform actor;
-        long now = 1000;
+        long now;
 
+        // The fixture's one instance serves every case: each starts its server clock anew.
         [SetUp]
         public void MakeBubbles()
         {
+            now = 1000;
             scene = new KitScene();
             Transform container = scene.Make(OverlayTexts.BubbleContainerName, null).transform;
             GameObject template = scene.Make("bubble template", null);

@@ -27,7 +27,17 @@ namespace Tarnu.Tests.Support
             Assert.IsNotEmpty(this.seeds, "a fuzz loop needs at least one seed");
         }
 
+        public const string InputsVariable = "TARNU_FUZZ_LOOP_INPUTS";
+
         public static byte[] Utf8(string text) { return Encoding.UTF8.GetBytes(text); }
+
+        // The bounded count a test runs, or the count of TARNU_FUZZ_LOOP_INPUTS for a longer run by hand.
+        public static int Inputs(int bounded)
+        {
+            int count;
+            string text = Environment.GetEnvironmentVariable(InputsVariable);
+            return !string.IsNullOrEmpty(text) && int.TryParse(text, out count) && count > 0 ? count : bounded;
+        }
 
         /// <summary>Runs every seed unchanged, then count mutated inputs, through each reader; returns
         /// how many (input, reader) pairs were accepted.</summary>

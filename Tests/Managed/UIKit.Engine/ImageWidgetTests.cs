@@ -52,6 +52,18 @@ namespace UIKitEngineTests
             Assert.AreEqual(1, widget.GetPanel().GetWidgets().Count);
         }
 
+        // Setting a material re-registers the widget with its panel, which refreshes the sprite.
+        [Test]
+        public void AMaterialSetOnAnAtlasWidgetIsKeptWhenThePanelTakesItBack()
+        {
+            widget.SetAtlas(atlas);
+            Material own = scene.MakeTexturedMaterial(16, 16);
+            widget.SetMaterial(own);
+            Assert.AreSame(own, widget.GetMaterial());
+            CollectionAssert.Contains(widget.GetPanel().GetWidgets(), widget);
+            Assert.AreSame(atlas.GetSprite("first"), widget.GetSprite(), "the name looked up again");
+        }
+
         [Test]
         public void NameChangesMarkTheWidgetOnlyWhenTheyChangeSomething()
         {

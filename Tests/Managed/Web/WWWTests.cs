@@ -137,6 +137,30 @@ namespace WebTests
             Assert.AreEqual("WWW: only http and https URLs can be downloaded", www.error);
             www.Dispose();
         }
+
+        [Test]
+        public void AnHttpsDownloadFollowsOnlyHttpsRedirects()
+        {
+            using (LoopbackServer plain = new LoopbackServer(r => new[] { LoopbackServer.Response("200 OK", "", Ascii("in the clear")) }))
+            using (LoopbackServer secure = new LoopbackServer(r =>
+                r.StartsWith("GET /to-plain ") ? new[] { LoopbackServer.Response("302 Found", "Location: " + plain.Url("/taken") + "\r\n", Ascii("moved")) }
+                : r.StartsWith("GET /to-secure ") ? new[] { LoopbackServer.Response("301 Moved Permanently", "Location: /final\r\n", Ascii("moved")) }
+                : new[] { LoopbackServer.Response("200 OK", "", Ascii("secure")) }, LoopbackCertificate.Get()))
+            {
+                using (WWW www = Downloads.Finish(new WWW(secure.Url("/to-plain"))))
+                {
+                    Assert.IsTrue(www.isDone);
+                    Assert.AreEqual("WWW: a redirect to another scheme was refused", www.error);
+                    Assert.AreEqual(0, www.bytes.Length);
+                }
+                Assert.AreEqual(0, plain.Requests.Length, "nothing went out in the clear");
+                using (WWW www = Downloads.Finish(new WWW(secure.Url("/to-secure"))))
+                {
+                    Assert.IsNull(www.error);
+                    Assert.AreEqual("secure", Encoding.ASCII.GetString(www.bytes));
+                }
+            }
+        }
     }
 
     [TestFixture]

@@ -4,6 +4,7 @@
 
 #include "Runtime/BaseClasses/ClassRegistry.h"
 #include "External/vorsel/Library/TexEnv.h"
+#include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/Texture.h"
 #include "Runtime/Graphics/TextureGlobalSettings.h"
 #include "Runtime/Misc/SettingsHooks.h"
@@ -165,6 +166,9 @@ TEST_F(TextureTest, MipSkipReloadsOnlyOnAChange)
     EXPECT_EQ(texture->reloads, 1);
     ReloadAllTextures();
     EXPECT_EQ(texture->reloads, 2);
+    // After a context loss the device asks the player's hooks, which give every texture again.
+    RecreateGpuResources(kReloadTextures);
+    EXPECT_EQ(texture->reloads, 3);
     SetTextureMipSkip(current, false);
 }
 

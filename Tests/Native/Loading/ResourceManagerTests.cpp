@@ -63,7 +63,9 @@ TEST_F(ResourceManagerTest, ReadSortsTheDependenciesAndLooksPathsUpInLowerCase)
         found.push_back(it->second.GetInstanceID());
     EXPECT_EQ((std::vector<int32_t> { IDOf(2), IDOf(6) }), found) << "equal paths keep their stored order";
     ResourceManager::Range upper = m_Resources->GetPathRange("Upper/C");
-    EXPECT_TRUE(upper.first == upper.second) << "a path stored with capitals can never be found";
+    ASSERT_EQ(1, std::distance(upper.first, upper.second)) << "a path stored with capitals is lowered when read";
+    EXPECT_EQ("upper/c", std::string(upper.first->first.c_str()));
+    EXPECT_EQ(IDOf(4), upper.first->second.GetInstanceID());
     EXPECT_EQ(4, std::distance(m_Resources->GetAllRange().first, m_Resources->GetAllRange().second));
     EXPECT_FALSE(IsLoaded(2)) << "reading a reference loads nothing";
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -268,6 +269,26 @@ TEST_F(ParticleSystemComponent, SerializedFormRoundTripsWithItsClamps)
         EXPECT_EQ(0.25f, target.m_ClampVelocityModule->dampen);
         EXPECT_EQ(2, target.m_CollisionModule->quality);
         EXPECT_EQ(0.75f, target.m_CollisionModule->voxelSize);
+    }
+}
+
+TEST_F(ParticleSystemComponent, AStoredSimulationSpeedIsBoundedOnBothSides)
+{
+    ParticleSystem& source = NewSystem();
+    struct Speed
+    {
+        float stored, read;
+    };
+    const Speed speeds[] = { { 2.5f, 2.5f }, { -3.0f, 0.0f }, { 1e30f, ParticleSystemSettings::kMaxSimulationSpeed },
+                             { std::numeric_limits<float>::quiet_NaN(), 0.0f } };
+    for (const Speed& speed : speeds)
+    {
+        source.GetSettings().speed = speed.stored;
+        dynamic_array<uint8_t> bytes;
+        WriteObjectToMemory(source, bytes, kNoTransferInstructionFlags);
+        LooseParticleSystem loose;
+        ReadObjectFromMemory(*loose.system, bytes, kNoTransferInstructionFlags);
+        EXPECT_EQ(speed.read, loose.system->GetSettings().speed) << speed.stored;
     }
 }
 

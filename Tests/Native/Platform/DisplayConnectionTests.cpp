@@ -126,6 +126,27 @@ TEST(SurfacelessDisplayDriver, OffscreenDisplayRendersIntoItsOwnFramebuffer)
     EXPECT_EQ(0, pixel[0]);
 }
 
+TEST(SurfacelessDisplayDriver, ALostContextIsReplacedAndTheSurfaceBuiltAgainInIt)
+{
+    SurfacelessDisplayDriver driver(40, 30);
+    std::string error;
+    ASSERT_TRUE(driver.CreateContext(2, error)) << error;
+    DisplayConnection display(driver);
+    ASSERT_TRUE(display.RecreateSurface(true, true, 0, 20, 15));
+    EXPECT_FALSE(display.WasContextLost());
+    ASSERT_TRUE(display.RecoverLostContext());
+    EXPECT_EQ(40u, display.Surface().systemW);
+    EXPECT_EQ(20u, display.Surface().targetW);
+    ASSERT_NE(0u, display.Surface().targetFramebuffer);
+    gGLES2.BindFramebuffer(GL_FRAMEBUFFER, RenderingFramebuffer(display.Surface()));
+    gGLES2.ClearColor(0.0f, 0.0f, 1.0f, 1.0f);
+    gGLES2.Clear(GL_COLOR_BUFFER_BIT);
+    uint8_t pixel[4] = {};
+    gGLES2.ReadPixels(19, 14, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    EXPECT_EQ(255, pixel[2]);
+    EXPECT_EQ(static_cast<GLenum>(GL_NO_ERROR), gGLES2.GetError());
+}
+
 TEST(SurfacelessDisplayDriver, OffscreenSizeOption)
 {
     unsigned width = 0, height = 0;

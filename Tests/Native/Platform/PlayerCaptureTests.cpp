@@ -1,7 +1,7 @@
 // The player drawing the sample level, its screenshots decoded with libpng: the offscreen run shows
 // the cube's lit and unlit faces over the clear colour and turns it between its two captures (on
 // both devices, in a portrait view, and after a launch image), and the window's capture matches an offscreen one of the
-// same size.
+// same size. The start draws two frames at once.
 #include <fcntl.h>
 #include <png.h>
 #include <spawn.h>
@@ -152,9 +152,10 @@ TEST_P(PlayerCapture, OffscreenRunShowsTheLitCubeTurning)
 
     for (const Capture* capture : {&first, &second})
     {
-        for (int corner = 0; corner < 4; ++corner)
+        // The top corners: the main interface's menus keep to the bottom and right edges.
+        for (int corner = 0; corner < 2; ++corner)
         {
-            const int x = corner % 2 == 0 ? 0 : capture->width - 1, y = corner < 2 ? 0 : capture->height - 1;
+            const int x = corner == 0 ? 0 : capture->width - 1, y = 0;
             const Rgb c = capture->At(x, y);
             EXPECT_TRUE(Near(c, kClear, 2)) << "corner " << x << "," << y << ": " << c.r << " " << c.g << " " << c.b;
         }
@@ -219,4 +220,14 @@ TEST(PlayerWindowCapture, MatchesTheOffscreenRun)
     }
     EXPECT_GT(cube, window.width * window.height / 20);
     EXPECT_LT(differing, window.width * window.height / 200);
+}
+
+// The start draws its first two frames at once, before the frame loop's limit is looked at.
+TEST(PlayerStart, DrawsTwoFramesAtOnce)
+{
+    TempFolder home;
+    ASSERT_EQ(RunPlayer(TARNU_PLAYER_DATA, home.Path(), {"-batchmode", "-frames", "1"}), 0) << ReadText(home.Path() + "/player.log");
+    const std::string log = ReadText(home.Path() + "/player.log");
+    EXPECT_NE(std::string::npos, log.find("-> applicationDidFinishLaunching()")) << log;
+    EXPECT_NE(std::string::npos, log.find("Ran 2 frames")) << log;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Classes/Shell/RenderingSurface.h"
+#include "Tests/Native/Support/ConsoleCapture.h"
 #include "Tests/Native/Support/GLCallCounter.h"
 #include "Tests/Native/Support/HeadlessGLES2Context.h"
 #include "Tests/Native/Support/LogCapture.h"
@@ -109,6 +110,18 @@ TEST_F(OffscreenSurfaceTest, LowerRenderSizeMakesATargetTextureAndBack)
     ASSERT_TRUE(RecreateSurface(m_Surface, m_Extensions, 96, 64, true, true, 0, -1, -1));
     EXPECT_EQ(0u, m_Surface.targetTexture);
     EXPECT_EQ(system, RenderingFramebuffer(m_Surface));
+}
+
+TEST_F(OffscreenSurfaceTest, AGLErrorIsPrintedWithItsPlaceAndTheBuildGoesOn)
+{
+    gGLES2.BindTexture(0x1234, 0); // GL_INVALID_ENUM, pending when the build starts
+    ConsoleCapture console;
+    LogCapture log;
+    ASSERT_TRUE(RecreateSurface(m_Surface, m_Extensions, 32, 32, true, true, 0, -1, -1));
+    EXPECT_TRUE(console.Contains("OpenGLES error 0x0500 in Classes/Shell/RenderingSurface:")) << console.Text();
+    EXPECT_EQ(0u, log.Entries().size());
+    EXPECT_NE(0u, m_Surface.systemFramebuffer);
+    EXPECT_EQ(static_cast<GLenum>(GL_NO_ERROR), gGLES2.GetError());
 }
 
 TEST_F(OffscreenSurfaceTest, IncompleteSurfaceFailsCreation)

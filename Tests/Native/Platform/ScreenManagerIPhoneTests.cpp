@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Classes/Platform/SystemInfo.h"
+#include "Classes/Shell/ApplicationLaunch.h"
 #include "Classes/Shell/ScreenManagerIPhone.h"
 #include "Classes/Shell/ViewOrientation.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
@@ -87,6 +88,15 @@ TEST_F(ScreenManagerIPhoneTest, SleepTimeoutIsTheIdleTimer)
     EXPECT_FALSE(IsIdleTimerEnabled());
     m_Screen.SetSleepTimeout(15);
     EXPECT_TRUE(IsIdleTimerEnabled());
+}
+
+TEST_F(ScreenManagerIPhoneTest, TheLaunchDisablesTheIdleTimer)
+{
+    ConsoleCapture console;
+    FinishLaunching();
+    EXPECT_EQ(-1, m_Screen.GetSleepTimeout());
+    EXPECT_TRUE(console.Contains("-> applicationDidFinishLaunching()"));
+    SetIdleTimerEnabled(true);
 }
 
 TEST_F(ScreenManagerIPhoneTest, DPIIsTheDisplaysElseTheDevices)

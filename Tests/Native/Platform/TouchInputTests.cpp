@@ -151,8 +151,12 @@ TEST_F(TouchInputTest, ThreeFingersPressThreeButtonsAndTheReleaseQueuesTheMouseU
     for (int key = 323; key <= 325; ++key)
         EXPECT_TRUE(m_Input.GetKeyDown(key)) << key;
     EXPECT_FLOAT_EQ(320.0f, m_Input.GetMousePosition().x); // the average of the three
-    ASSERT_FALSE(m_Hooks.events.empty());
-    EXPECT_EQ(kEventMouseDown, m_Hooks.events.back().type);
+    // Buttons 0 and 1 are pressed first, then the pointer is dragged to the fingers.
+    ASSERT_EQ(3u, m_Hooks.events.size());
+    EXPECT_EQ(kEventMouseDown, m_Hooks.events[0].type);
+    EXPECT_EQ(kEventMouseDown, m_Hooks.events[1].type);
+    EXPECT_EQ(1, m_Hooks.events[1].button);
+    EXPECT_EQ(kEventMouseDrag, m_Hooks.events[2].type);
 
     for (int finger = 0; finger < 3; ++finger)
         Finger(SDL_FINGERUP, finger, 0.25f * (finger + 1), 0.25f);
@@ -212,8 +216,8 @@ TEST_F(TouchInputTest, AccelerometerSamplesAreRemappedAndQueuedPerFrame)
 }
 
 // With the engine's own hooks, the emulated mouse events land on the GUI dispatcher's queue: the
-// pointer's jump to the finger (a drag, the button being down) and the press at the pointer with y
-// from the top, then the release pair.
+// press at the finger with y from the top, then the pointer's jump there (a drag, the button being
+// down), then the release pair.
 TEST_F(TouchInputTest, TheEmulatedMouseReachesTheGUIDispatcher)
 {
     PlayerLoopHooks engineHooks;
@@ -222,10 +226,10 @@ TEST_F(TouchInputTest, TheEmulatedMouseReachesTheGUIDispatcher)
     Finger(SDL_FINGERDOWN, 3, 0.5f, 0.25f);
     Frame();
     ASSERT_EQ(2u, GetGUIEventDispatcher().GetQueuedEventCount());
-    const Event& pressed = GetGUIEventDispatcher().GetLastEvent();
-    EXPECT_EQ(kEventMouseDown, pressed.type);
-    EXPECT_FLOAT_EQ(320.0f, pressed.mousePosition.x);
-    EXPECT_FLOAT_EQ(240.0f, pressed.mousePosition.y);
+    const Event& dragged = GetGUIEventDispatcher().GetLastEvent();
+    EXPECT_EQ(kEventMouseDrag, dragged.type);
+    EXPECT_FLOAT_EQ(320.0f, dragged.mousePosition.x);
+    EXPECT_FLOAT_EQ(240.0f, dragged.mousePosition.y);
     Finger(SDL_FINGERUP, 3, 0.5f, 0.25f);
     Frame();
     EXPECT_EQ(4u, GetGUIEventDispatcher().GetQueuedEventCount());

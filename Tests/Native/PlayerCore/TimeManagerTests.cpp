@@ -120,7 +120,8 @@ TEST_F(TimeManagerTest, ScaledTimeAndThePauseReset)
 TEST_F(TimeManagerTest, TimeScaleBounds)
 {
     struct Row { float scale; bool accepted; };
-    const Row rows[] = { { 99.9f, true }, { 100.0f, false }, { 1000.0f, false }, { 0.0f, true }, { -0.5f, false }, { 0.5f, true } };
+    const Row rows[] = { { 99.9f, true }, { 100.0f, false }, { 1000.0f, false }, { 0.0f, true }, { -0.5f, true },
+                         { std::nanf(""), false }, { 0.5f, true } };
     for (const Row& row : rows)
     {
         time->SetTimeScale(7.0f);

@@ -1,22 +1,40 @@
-# Writes a copy of the player's data folder with one fault, for the start-up checks:
+# Writes a copy of the player's data folder with one fault, for the start-up and run checks:
 #   cmake -DSOURCE=<Data> -DTARGET=<folder> -DFAULT=<fault> -P MakeFaultyData.cmake
-# Faults: engine-folder (a folder in place of the engine assembly), engine-empty, engine-cut (its
-# first 4 KiB), engine-missing, zero-data-offset (mainData's header names data offset 0).
+# Faults are <file>-<kind>, the file one of engine (the engine assembly), scripts, firstpass and
+# uikit (the game's script assemblies), level (the level after the boot level) and signin (the
+# sign-in interface's assets); the kind one of folder (a folder in its place), empty, cut (its
+# first 4 KiB, 100 bytes of a data file) and missing. zero-data-offset: mainData's header names
+# data offset 0.
 file(REMOVE_RECURSE ${TARGET})
 file(COPY ${SOURCE}/ DESTINATION ${TARGET})
-set(engine ${TARGET}/Managed/TarnuEngine.dll)
-if(FAULT STREQUAL "engine-folder")
-  file(REMOVE ${engine})
-  file(MAKE_DIRECTORY ${engine})
-elseif(FAULT STREQUAL "engine-empty")
-  file(WRITE ${engine} "")
-elseif(FAULT STREQUAL "engine-cut")
-  execute_process(COMMAND head -c 4096 ${SOURCE}/Managed/TarnuEngine.dll OUTPUT_FILE ${engine} COMMAND_ERROR_IS_FATAL ANY)
-elseif(FAULT STREQUAL "engine-missing")
-  file(REMOVE ${engine})
-elseif(FAULT STREQUAL "zero-data-offset")
+if(FAULT STREQUAL "zero-data-offset")
   # The big-endian data offset is the header's fourth word (bytes 12 to 15).
   execute_process(COMMAND dd if=/dev/zero of=${TARGET}/mainData bs=1 seek=12 count=4 conv=notrunc status=none COMMAND_ERROR_IS_FATAL ANY)
-else()
+  return()
+endif()
+set(files engine Managed/TarnuEngine.dll scripts Managed/GameScripts.dll firstpass Managed/GameScripts.FirstPass.dll
+  uikit Managed/UIKit.dll level level0 signin signin.assets)
+string(REGEX MATCH "^([a-z]+)-([a-z]+)$" parts "${FAULT}")
+set(file ${CMAKE_MATCH_1})
+set(kind ${CMAKE_MATCH_2})
+list(FIND files "${file}" at)
+if(NOT parts OR at EQUAL -1 OR NOT kind MATCHES "^(folder|empty|cut|missing)$")
   message(FATAL_ERROR "unknown fault '${FAULT}'")
+endif()
+math(EXPR at "${at} + 1")
+list(GET files ${at} name)
+set(path ${TARGET}/${name})
+if(kind STREQUAL "folder")
+  file(REMOVE ${path})
+  file(MAKE_DIRECTORY ${path})
+elseif(kind STREQUAL "empty")
+  file(WRITE ${path} "")
+elseif(kind STREQUAL "cut")
+  set(size 4096)
+  if(NOT name MATCHES "^Managed/")
+    set(size 100)
+  endif()
+  execute_process(COMMAND head -c ${size} ${SOURCE}/${name} OUTPUT_FILE ${path} COMMAND_ERROR_IS_FATAL ANY)
+else()
+  file(REMOVE ${path})
 endif()

@@ -31,6 +31,7 @@ std::vector<void*> ScriptDisplayNatives()
     return natives;
 }
 
+// The drivers outlive the display manager, whose connections use them until its shutdown.
 class DisplayListTest : public GLES2CameraTest
 {
 protected:
@@ -39,12 +40,14 @@ protected:
         DisplayManager::Shutdown();
         GLES2CameraTest::TearDown();
     }
+
+    CountingDisplayDriver mainDriver{ 32, 32 };
+    CountingDisplayDriver secondDriver{ 16, 8 };
 };
 }
 
 TEST_F(DisplayListTest, ScriptsFollowConnectionsAndCamerasLeaveAGoneDisplay)
 {
-    CountingDisplayDriver mainDriver(32, 32), secondDriver(16, 8);
     ASSERT_TRUE(DisplayManager::Initialize(mainDriver));
     DisplayManager& manager = *DisplayManager::Instance();
     manager.UpdateDisplayListInTarnu();

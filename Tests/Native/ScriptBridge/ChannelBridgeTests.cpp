@@ -47,8 +47,12 @@ TEST_F(ChannelBridgeTest, ALoginReachesGlobalOnceHoweverOftenTheScriptsInitialis
     PelloraSDKInit();
     EXPECT_EQ(DeliverAndTake(), "login:100001:secret-token");
     EXPECT_EQ(service.GetScreensShown(), (std::vector<std::string>{ "login", "login" }));
-    EXPECT_FALSE(console.Contains("secret-token"));
-    EXPECT_EQ(log.CountContaining("secret-token"), 0u);
+    EXPECT_TRUE(console.Contains("logged in"));
+    for (const char* secret : { "secret-token", "100001" })
+    {
+        EXPECT_FALSE(console.Contains(secret)) << secret;
+        EXPECT_EQ(log.CountContaining(secret), 0u) << secret;
+    }
 }
 
 TEST_F(ChannelBridgeTest, TheGameCenterButtonShowsTheLoginUntilAMemberIsLoggedIn)

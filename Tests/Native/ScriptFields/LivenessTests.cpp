@@ -1,7 +1,18 @@
 // The managed-heap liveness walk: statics and object graphs keep engine wrappers reachable, each
 // object is reported once per calculation, and the provider hands instance ids to the collection.
 #include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
 #include <set>
+#include <thread>
+
+#include <mono/metadata/appdomain.h>
+#include <mono/metadata/blob.h>
+#include <mono/metadata/threads.h>
+#include <mono/metadata/tokentype.h>
+
+#include <mono/metadata/image.h>
 
 #include "Runtime/BaseClasses/BaseObject.h"
 #include "Runtime/BaseClasses/GameObject.h"
@@ -11,8 +22,10 @@
 #include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Mono/MonoLiveness.h"
 #include "Runtime/Mono/MonoLivenessProvider.h"
+#include "Runtime/Mono/TestHost/EngineTestEnvironment.h"
 #include "Runtime/Scripting/ScriptingManager.h"
 #include "Runtime/Scripting/ScriptingObjectWrapper.h"
+#include "Runtime/Utilities/FileUtilities.h"
 #include "Tests/Native/ScriptFields/ScriptFieldTestSupport.h"
 
 namespace
@@ -197,6 +210,29 @@ TEST_F(LivenessTest, UnusedAssetCollectionKeepsWhatScriptsReach)
     UninstallMonoLivenessProvider();
 }
 
+TEST_F(LivenessTest, StaticsOfGenericInstantiationsStayRootsWhenAnUnrelatedImageCloses)
+{
+    InstallMonoLivenessProvider();
+    MonoObject* asset = NewAssetWrapper();
+    const int id = ScriptingObjectInstanceID(asset);
+    Call(nullptr, FixtureClass("OtherRoots"), "HoldInGeneric", { asset });
+    CollectUnusedAssets(true);
+    ASSERT_TRUE(IsAlive(id));
+    // An image opened and closed again without a class of it loaded (as the runtime's probing does).
+    TempEngineString bytes;
+    ASSERT_TRUE(ReadFileToString(TARNU_ENGINE_ASSEMBLY, bytes));
+    MonoImageOpenStatus status = MONO_IMAGE_OK;
+    MonoImage* probe = mono_image_open_from_data(const_cast<char*>(bytes.data()), static_cast<uint32_t>(bytes.size()), true, &status);
+    ASSERT_NE(probe, nullptr);
+    mono_image_close(probe);
+    CollectUnusedAssets(true);
+    EXPECT_TRUE(IsAlive(id));
+    Call(nullptr, FixtureClass("OtherRoots"), "ReleaseGeneric");
+    CollectUnusedAssets(true);
+    EXPECT_FALSE(IsAlive(id));
+    UninstallMonoLivenessProvider();
+}
+
 TEST_F(LivenessTest, StaticsOfGenericInstantiationsAndOfTheCoreLibraryKeepWhatTheyHold)
 {
     InstallMonoLivenessProvider();
@@ -214,4 +250,36 @@ TEST_F(LivenessTest, StaticsOfGenericInstantiationsAndOfTheCoreLibraryKeepWhatTh
         EXPECT_FALSE(IsAlive(id)) << release;
     }
     UninstallMonoLivenessProvider();
+}
+
+// The runtime's threads go on loading classes while exit runs the static destructors: the record of
+// loaded classes must still take them. Runs in a child process, which a sanitizer build fails on a
+// use after free.
+TEST(LivenessClassRecord, TakesClassesLoadedWhileTheProcessExits)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT({
+        FinalizeUnreachableManagedObjects();
+        std::atomic<bool> loading{false};
+        std::thread loader([&loading] {
+            mono_thread_attach(mono_get_root_domain());
+            MonoImage* corlib = mono_get_corlib();
+            const int rows = mono_image_get_table_rows(corlib, MONO_TABLE_TYPEDEF);
+            // Every array class is a class the runtime loads anew: arrays of the core library's
+            // plain reference types, of every rank.
+            for (uint32_t rank = 1; rank <= 32; ++rank)
+                for (int row = 1; row <= rows; ++row)
+                {
+                    MonoClass* element = mono_class_get(corlib, MONO_TOKEN_TYPE_DEF | row);
+                    if (element == nullptr || mono_class_is_valuetype(element) || std::strchr(mono_class_get_name(element), '`') != nullptr)
+                        continue;
+                    mono_bounded_array_class_get(element, rank, rank > 1);
+                    loading.store(true);
+                }
+        });
+        while (!loading.load())
+            std::this_thread::yield();
+        loader.detach();
+        std::exit(0);
+    }, testing::ExitedWithCode(0), "");
 }

@@ -1,4 +1,6 @@
 #include <mono/metadata/exception.h>
+#include <mono/metadata/class.h>
+#include <mono/metadata/object.h>
 
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/BaseClasses/InstanceIDs.h"
@@ -253,6 +255,29 @@ TEST(InternalCallRegistry, EveryDeclaredInternalCallIsRegistered)
               (std::vector<std::string>{ "TarnuEngine.FixtureNatives::DeclaredButNotRegistered" }));
     EXPECT_EQ(ManagedToString(CallFixture("TarnuEngine", "FixtureNatives", "CallUnregistered")), "System.MissingMethodException");
     EXPECT_TRUE(IsInternalCallRegistered("TarnuEngine.FixtureNatives::Raise"));
+}
+
+TEST(InternalCallRegistry, TheCoreLibraryAdditionsAnswer)
+{
+    // Declared by the natives fixture under the core library's names.
+    MonoImage* natives = TestManager().GetAssemblyImage(3);
+    auto call = [natives](const char* nameSpace, const char* className, const char* method, std::vector<void*> arguments) {
+        MonoClass* klass = mono_class_from_name(natives, nameSpace, className);
+        MonoMethod* found = klass != nullptr ? mono_class_get_method_from_name(klass, method, static_cast<int>(arguments.size())) : nullptr;
+        EXPECT_NE(found, nullptr) << className << "." << method;
+        MonoObject* exception = nullptr;
+        MonoObject* result = found != nullptr ? mono_runtime_invoke(found, nullptr, arguments.data(), &exception) : nullptr;
+        EXPECT_EQ(exception, nullptr) << className << "." << method;
+        return result;
+    };
+    MonoObject* security = call("System", "Environment", "get_SocketSecurityEnabled", {});
+    ASSERT_NE(security, nullptr);
+    EXPECT_EQ(*static_cast<MonoBoolean*>(mono_object_unbox(security)), 0); // switched off at start
+    EXPECT_EQ(ManagedToString(call("System", "Environment", "get_EmbeddingHostName", {})), "mono");
+    // Written as it stands (a "%s" stays), straight to standard output.
+    testing::internal::CaptureStdout();
+    call("System.IO", "TarnuLogWriter", "WriteStringToTarnuLog", { NewManagedStringUTF8("100% gr\xC3\xBCn %s\n") });
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "100% gr\xC3\xBCn %s\n");
 }
 
 TEST(RegistrationLists, InternalImportsResolveThroughTheExecutable)

@@ -1,7 +1,9 @@
 #include <mono/metadata/assembly.h>
+#include <mono/metadata/mono-gc.h>
 
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/BaseClasses/PPtrTransfer.h"
+#include "Runtime/Misc/SubsystemHooks.h"
 #include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Mono/ScriptingRuntime.h"
 #include "Runtime/Scripting/ScriptingLog.h"
@@ -216,4 +218,13 @@ TEST(ScriptingRuntime, PlatformAssembliesLieDirectlyInARuntimeFolder)
     EXPECT_FALSE(IsPlatformAssembly("/usr/lib/mono/4.5/System.dll"));
     EXPECT_NE(log.Console().find("Platform assembly: " + managed + "/Game.dll (this message is harmless)\n"), std::string::npos);
     EXPECT_NE(log.Console().find("Non platform assembly: /usr/lib/mono/4.5/System.dll (this message is harmless)\n"), std::string::npos);
+}
+
+TEST(ScriptingRuntime, ThePlayersCollectionAfterALevelLoadIsAFullOne)
+{
+    const int generation = mono_gc_max_generation();
+    const int before = mono_gc_collection_count(generation);
+    SubsystemHooks playerHooks;
+    playerHooks.CollectManagedHeap();
+    EXPECT_EQ(before + 1, mono_gc_collection_count(generation));
 }

@@ -144,6 +144,43 @@ TEST_F(PersistentManagerTest, UnloadUnusedStreamsKeepsMemoryFilesAndReopensOther
     EXPECT_FALSE(m_Manager->IsStreamLoaded("memory.assets"));
 }
 
+TEST_F(PersistentManagerTest, AFileAtAnOffsetOfAStreamAlignsFromItsOwnStart)
+{
+    // Two bytes of something else first: the file's words do not fall on the stream's words.
+    std::vector<uint8_t> bytes = { 0xAB, 0xCD };
+    std::vector<uint8_t> file = WriteOneHolderFile(SerializedFileFormat());
+    bytes.insert(bytes.end(), file.begin(), file.end());
+    MemorySource source(bytes);
+    ASSERT_TRUE(m_Manager->LoadExternalStream("offset.assets", source.Blocks(), 2, source.Length()));
+    LogCapture log;
+    TestHolder* holder = Resolve("offset.assets", 1);
+    ASSERT_NE(nullptr, holder);
+    EXPECT_EQ(42, holder->m_Value);
+    EXPECT_STREQ("first", holder->m_Name.c_str());
+    EXPECT_EQ(3, holder->m_Small);
+    EXPECT_EQ(0u, log.Count()) << (log.Count() != 0 ? log.Messages()[0] : "");
+    DeleteObject(holder);
+    m_Manager->UnloadStream("offset.assets");
+}
+
+TEST_F(PersistentManagerTest, AFileThatDoesNotOpenIsNotTriedAgainOnEveryUse)
+{
+    std::vector<uint8_t> corrupt = WriteOneHolderFile(SerializedFileFormat());
+    corrupt[41] = 0x10; // an object count beyond the metadata
+    m_Folder->Write("corrupt.assets", corrupt);
+    LogCapture log;
+    EXPECT_EQ(nullptr, m_Manager->GetSerializedFile("corrupt.assets"));
+    EXPECT_EQ(nullptr, m_Manager->GetSerializedFile("corrupt.assets"));
+    EXPECT_EQ(nullptr, Resolve("corrupt.assets", 1));
+    EXPECT_EQ(1u, log.CountContaining("because it is corrupted")) << ::testing::PrintToString(log.Messages());
+    // Unloading the unused files gives it another try: a good file written since then opens.
+    m_Folder->Write("corrupt.assets", WriteOneHolderFile(SerializedFileFormat()));
+    m_Manager->UnloadUnusedStreams();
+    TestHolder* holder = Resolve("corrupt.assets", 1);
+    ASSERT_NE(nullptr, holder);
+    EXPECT_EQ(42, holder->m_Value);
+}
+
 TEST_F(PersistentManagerTest, PathTableAndIdentifiers)
 {
     int32_t index = m_Manager->InsertPathName("Folder/First.assets", true);

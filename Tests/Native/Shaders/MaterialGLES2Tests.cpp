@@ -111,12 +111,15 @@ TEST_F(MaterialGLES2Test, ShadersParseAgainOnANewContext)
     Shader* fallback = FallbackErrorShader();
 
     // The context goes with its programs; a new device on a new context. Drawing the colour again
-    // needs the programs made again.
-    for (Object* object : {static_cast<Object*>(shader), static_cast<Object*>(fallback)})
-        object->ReleaseDeviceResources();
+    // needs the programs made again; the programs go before the device, so that the reload deletes
+    // none of the new device's (a name the old programs had is reused at once).
+    ReleaseAllShaderGpuResources();
     DestroyGfxDevice();
     ASSERT_TRUE(InstallGfxDevice(factory));
+    const GLuint reused = gGLES2.CreateProgram();
     RecreateGpuResources(kReloadShaders);
+    EXPECT_TRUE(gGLES2.IsProgram(reused));
+    gGLES2.DeleteProgram(reused);
     EXPECT_FALSE(fallback->HasUsableCode()) << "keeps the error runtime shader";
     EXPECT_EQ(shader->UserCount(), 1);
     ExpectColor(DrawWith(*material), 255, 255, 0);

@@ -70,9 +70,15 @@ TEST_F(ShaderKeywordsTest, TheEngineStartsTheShaderSystemWithItsOwnKeywordsInter
     Vorsel::PropertySheet* sheet = GlobalPropertySheet();
     VorselInitialize();
     EXPECT_EQ(GlobalPropertySheet(), sheet);
+    EXPECT_STREQ(gWindPropertyName.GetName(), "_Wind");
+    EXPECT_EQ(FastPropertyName("_Wind"), gWindPropertyName);
     GetSubsystemHooks().CleanupShaderGlobals();
     EXPECT_EQ(GlobalPropertySheet(), nullptr);
     EXPECT_EQ(ShaderKeywords::LookupOrAdd("FROM_A_SHADER"), 19);
+    // The next start interns the wind property's name again.
+    GetSubsystemHooks().InitializeShaderGlobals();
+    EXPECT_STREQ(gWindPropertyName.GetName(), "_Wind");
+    GetSubsystemHooks().CleanupShaderGlobals();
 }
 
 TEST_F(ShaderKeywordsTest, SetOperationsWorkOnBothWords)

@@ -150,8 +150,8 @@ TEST_F(AssetBundleTest, AssetsAreFoundByLowerCaseNameAndType)
     EXPECT_EQ(NameOf(bundle->LoadAsset("font", ManagedTypeOfClass(ClassID_NamedObject))), "first");
     EXPECT_EQ(bundle->LoadAsset("font", ManagedTypeOfClass(ClassID_Texture2D)), nullptr);
     EXPECT_EQ(bundle->LoadAsset("missing", ManagedTypeOfClass(ClassID_Font)), nullptr);
-    // Stored with upper-case letters: never found.
-    EXPECT_EQ(bundle->LoadAsset("Upper", ManagedTypeOfClass(ClassID_Font)), nullptr);
+    // Stored with upper-case letters: lowered when read, so found like the others.
+    EXPECT_EQ(NameOf(bundle->LoadAsset("Upper", ManagedTypeOfClass(ClassID_Font))), "second");
     // Several entries of one name: the first in data order.
     EXPECT_EQ(NameOf(bundle->LoadAsset("DUP", ManagedTypeOfClass(ClassID_Font))), "second");
 
@@ -160,7 +160,7 @@ TEST_F(AssetBundleTest, AssetsAreFoundByLowerCaseNameAndType)
     std::vector<std::string> names;
     for (Object* object : all)
         names.push_back(NameOf(object));
-    EXPECT_EQ(names, (std::vector<std::string>{"second", "second", "first", "first"})); // Upper, dup x2, font
+    EXPECT_EQ(names, (std::vector<std::string>{"second", "first", "first", "second"})); // dup x2, font, upper
 
     // The main asset brings its dependency (the preload table) in first.
     Object* main = bundle->LoadMainAsset();

@@ -73,6 +73,8 @@ TEST(WebStreamHeader, EveryPrefixNeedsMoreDataAndTheWholeHeaderCompletes)
 TEST(WebStreamHeader, SignaturesLevelCountsAndVersions)
 {
     WebStreamHeader header;
+    // Nothing yet, as a download that has not delivered a byte hands it over.
+    EXPECT_EQ(ParseWebStreamHeader(nullptr, nullptr, header), kWebStreamHeaderNeedsMoreData);
     const uint8_t other[] = {'P', 'K', 3, 4, 0, 1};
     EXPECT_EQ(ParseWebStreamHeader(other, other + 6, header), kWebStreamHeaderInvalid);
     const uint8_t cutSignature[] = {'T', 'a', 'r', 'n', 'u', 'W', 'e'};

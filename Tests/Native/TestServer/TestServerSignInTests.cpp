@@ -83,8 +83,10 @@ TEST(TestServerSignIn, AnswersTheSignInRoadAsTheScenarioSays)
     SocketStruct083 enter;
     enter.set_field1(900001);
     client.SendMessage(10109, enter);
-    SocketStruct204 snapshot;
-    ASSERT_TRUE(client.ReceiveMessage(10110, snapshot));
+    SocketStruct207 entered;
+    ASSERT_TRUE(client.ReceiveMessage(10110, entered));
+    ASSERT_TRUE(entered.has_field1()) << "the snapshot is the message's first field";
+    const SocketStruct204& snapshot = entered.field1();
     EXPECT_EQ(snapshot.field2().field1(), 900001);
     EXPECT_EQ(snapshot.field2().field3(), 2);
     // Every nested record the enter-game handler reads is there.
@@ -111,9 +113,9 @@ TEST(TestServerSignIn, ALevelOfOneTakesTheNewcomerRoad)
     SocketStruct083 enter;
     enter.set_field1(900001);
     client.SendMessage(10109, enter);
-    SocketStruct204 snapshot;
-    ASSERT_TRUE(client.ReceiveMessage(10110, snapshot));
-    EXPECT_EQ(snapshot.field2().field3(), 1);
+    SocketStruct207 entered;
+    ASSERT_TRUE(client.ReceiveMessage(10110, entered));
+    EXPECT_EQ(entered.field1().field2().field3(), 1);
 }
 
 TEST(TestServerSignIn, AChangedEchoFieldFailsTheRun)

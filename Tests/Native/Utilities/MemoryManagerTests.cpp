@@ -287,6 +287,24 @@ TEST_F(MemoryManagerTests, PointersNobodyOwnsAreLoggedAndLeftAlone)
     free(foreign);
 }
 
+TEST_F(MemoryManagerTests, ADoubleFreeIsLoggedOnceWithItsLabel)
+{
+    // A small block's slot tells that it was freed; a C library block leaves no trace once freed.
+    struct Case { size_t size; const char* cause; } cases[] = { { 48, "it was freed already" }, { 1 << 20, "no allocator owns it" } };
+    for (const Case& c : cases)
+    {
+        void* block = LabeledAlloc(c.size, kMemString, false, __FILE__, __LINE__);
+        LabeledFree(block, kMemString);
+        LogCapture log;
+        LabeledFree(block, kMemString);
+        std::vector<CapturedLogEntry> entries = log.entries();
+        ASSERT_EQ(1u, entries.size()) << c.size;
+        EXPECT_NE(std::string::npos, entries[0].message.find("(MemoryLabel: String)")) << entries[0].message;
+        EXPECT_NE(std::string::npos, entries[0].message.find(c.cause)) << entries[0].message;
+        EXPECT_EQ(kLogModeError, entries[0].mode & kLogModeError);
+    }
+}
+
 TEST_F(MemoryManagerTests, OutOfMemoryReportNamesTheRequestAndTheOverview)
 {
     LogCapture log;

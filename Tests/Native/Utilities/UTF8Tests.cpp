@@ -46,10 +46,10 @@ TEST(UTF8ToUTF16, CasesOfTheEncoding)
         {"two and three bytes", "\xC3\xA9\xE2\x82\xAC", true, {0xE9, 0x20AC}},
         {"four bytes to a pair", "\xF0\x9F\x98\x80", true, {0xD83D, 0xDE00}},
         {"highest code point", "\xF4\x8F\xBF\xBF", true, {0xDBFF, 0xDFFF}},
-        {"encoded surrogate", "a\xED\xA0\x80", false, {}},
+        {"encoded surrogate", "a\xED\xA0\x80", true, {0x61, 0xFFFD}},
         {"overlong lead C0", "\xC0\x80", false, {}},
         {"overlong three bytes", "\xE0\x80\x80", false, {}},
-        {"beyond U+10FFFF", "\xF4\x90\x80\x80", false, {}},
+        {"beyond U+10FFFF", "\xF4\x90\x80\x80", true, {0xFFFD}},
         {"illegal lead F5", "\xF5\x80\x80\x80", false, {}},
         {"stray continuation", "\x80", false, {}},
         {"bad third byte", "\xE2\x82\x41", false, {}},
@@ -66,6 +66,7 @@ TEST(UTF8ToUTF16, CasesOfTheEncoding)
     EXPECT_EQ(RawResult("abc", false, 3), kUTF8ConversionOK);
     EXPECT_EQ(RawResult("\xF0\x9F\x98\x80", false, 1), kUTF8TargetExhausted);
     EXPECT_EQ(RawResult("\xC0\x80", true, 4), kUTF8SourceIllegal);
+    EXPECT_EQ(RawResult("\xED\xA0\x80", false, 4), kUTF8SourceIllegal);
 }
 
 TEST(UTF8ToUTF16, EveryCodePointMatchesIconv)

@@ -2,7 +2,6 @@
 // attribute record and flags), the cached companions on the same object (sprite animation, sprite
 // renderer, ActorBehaviour; a destroyed one is looked up again), showing and hiding the actor, and
 // the id lists of configuration texts.
-using System.Globalization;
 using SpriteAnim;
 using TarnuEngine;
 
@@ -103,19 +102,8 @@ namespace GameScripts.Battle
         public int[] ParseIdList(string text)
         {
             if (idSeparators == null)
-                idSeparators = new[] { ';' };
-            if (text == null)
-                return null;
-            string[] parts = text.Split(idSeparators);
-            var ids = new int[parts.Length];
-            for (int i = 0; i < parts.Length; i++)
-            {
-                if (string.IsNullOrEmpty(parts[i]))
-                    continue;
-                if (!int.TryParse(parts[i], NumberStyles.Integer, CultureInfo.InvariantCulture, out ids[i]))
-                    Debug.LogWarningMessage(BadIdText + text);
-            }
-            return ids;
+                idSeparators = new[] { IdListText.Separator };
+            return IdListText.Parse(text, idSeparators, piece => Debug.LogWarningMessage(BadIdText + text));
         }
     }
 }

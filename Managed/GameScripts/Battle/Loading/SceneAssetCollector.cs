@@ -89,21 +89,13 @@ namespace GameScripts.Battle
         // An appended path without the empty-name and duplicate tests.
         public void AppendPath(string path) { Paths.Add(path); }
 
-        // Ids separated by ';' (or the tables' '#'); an empty piece gives 0, and so does a piece that
-        // is no number (logged). Null for a null text.
+        static readonly char[] IdSeparators = { IdListText.Separator };
+
+        // Ids separated by ';' as the actors read them; an empty piece gives 0, and so does a piece
+        // that is no number (logged). Null for a null text.
         public static int[] SplitIds(string text)
         {
-            if (text == null)
-                return null;
-            string[] pieces = text.Split(';', '#');
-            var ids = new int[pieces.Length];
-            for (int i = 0; i < pieces.Length; i++)
-                if (pieces[i].Length > 0 && !int.TryParse(pieces[i], NumberStyles.Integer, CultureInfo.InvariantCulture, out ids[i]))
-                {
-                    ids[i] = 0;
-                    ExlTableLog.Warning(string.Format(CultureInfo.InvariantCulture, BadIdText, pieces[i]));
-                }
-            return ids;
+            return IdListText.Parse(text, IdSeparators, piece => ExlTableLog.Warning(string.Format(CultureInfo.InvariantCulture, BadIdText, piece)));
         }
 
         // The cell of an id's row under a column name; null without the table, the row or the cell.

@@ -21,6 +21,7 @@ namespace GameScripts.Battle
         public int skillValue3;
         public float skillFloat3;
         public int targetMode;
+        // The move speed of a skill that moves its caster while it runs (state 5, steerable).
         public int skillValue4;
         // 1 or 2: the first or second class skill table overlays the record.
         public int skillClass;

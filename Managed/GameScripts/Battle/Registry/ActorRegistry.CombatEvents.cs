@@ -76,9 +76,13 @@ namespace GameScripts.Battle
 
         public virtual void RemovePlayerActor(long id) { OnPlayerLeft(id, true); }
 
-        // The move speed of the actor's current skill; the skill records hold none, so a skill
-        // move stands still.
-        public virtual float GetSkillMoveSpeed(GameObject actor) { return 0f; }
+        // The move speed of the actor's current skill; 0 without a skill set or a current skill.
+        public virtual float GetSkillMoveSpeed(GameObject actor)
+        {
+            ActorSkillSetComponent skills = actor != null ? actor.GetComponent<ActorSkillSetComponent>() : null;
+            SkillRecord current = skills != null ? skills.GetCurrentSkillEntry() : null;
+            return current != null ? current.skillValue4 : 0f;
+        }
         // The state and phase of the actor's monster brain; -1 without one.
         public virtual int GetAiState(GameObject actor)
         {

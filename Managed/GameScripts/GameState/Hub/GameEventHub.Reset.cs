@@ -1,9 +1,11 @@
 // Puts the player's state back to a fresh, empty one: new per-player models, the lasting models
 // cleared in place, the values of a new game. Subscribers stay subscribed, except the handlers the
 // limit record and the guide manager detach themselves.
+using System.Collections.Generic;
 using GameScripts.GameData;
 using GameScripts.GameData.Copies;
 using GameScripts.GameData.Items;
+using socket_struct;
 
 namespace GameScripts.GameState
 {
@@ -50,6 +52,9 @@ namespace GameScripts.GameState
             modelL = new ModelL();
             storageModel = new StorageModel();
             pendingRecord = new PendingRecord();
+            pendingRecords = new List<StructKeyValue>();
+            featureState = new FeatureState();
+            roleTraining = new RoleTrainingState();
 
             questManager.Reset();
             limitRecord.Clear(this);

@@ -2,8 +2,9 @@
 // inventory and items, the progress book, quests, battle roster, player-versus-AI values and
 // remaining counts, the daily book, keyed ids and list panels, then the first requests of the game
 // and, for a newcomer, the first scene; a positive return record becomes the return point and names
-// its scene resource. The snapshot is checked before the hub is reset, so a snapshot without its
-// player record leaves the previous state whole; absent lists count as empty.
+// its scene resource. The snapshot is the message's first reference field. It is checked before
+// the hub is reset, so a message without a snapshot, or a snapshot without its player record,
+// leaves the previous state whole; absent lists count as empty.
 using System.Collections.Generic;
 using GameScripts.GameData;
 using GameScripts.GameData.Items;
@@ -27,7 +28,7 @@ namespace GameScripts.Net
         public const int NewcomerLevelLimit = 1;
         // The unlock whose state lets unlocks count as pending at enter game.
         public const int PendingUnlocksGate = 22;
-        const string NoPlayerText = "Message dispatcher: an enter-game snapshot without its player record is ignored";
+        const string NoPlayerText = "Message dispatcher: an enter-game message without its snapshot or the snapshot's player record is ignored";
 
         // Whether the level of a scene name can be loaded; tests replace it.
         public static System.Func<string, bool> sceneResourceCheck = name => Application.CanStreamedLevelBeLoaded(name);
@@ -35,8 +36,8 @@ namespace GameScripts.Net
         [MsgIds(10110)]
         void On10110(Message_kx message)
         {
-            var snapshot = message.GetBody<SocketStruct204>();
-            SocketStruct102 player = snapshot.Field2;
+            SocketStruct204 snapshot = message.GetBody<SocketStruct207>().Field1;
+            SocketStruct102 player = snapshot != null ? snapshot.Field2 : null;
             if (player == null)
             {
                 Debug.LogWarningMessage(NoPlayerText);

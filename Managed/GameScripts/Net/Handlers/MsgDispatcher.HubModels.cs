@@ -60,7 +60,7 @@ namespace GameScripts.Net
         }
 
         [MsgIds(10122)]
-        void On10122(Message_kx message) { Hub.modelT.lastReceived = message.GetBody<SocketStruct090>(); }
+        void On10122(Message_kx message) { Hub.modelT.lastReceived = message.GetBody<SocketStruct263>(); }
 
         [MsgIds(10212)]
         void On10212(Message_kx message)
@@ -111,6 +111,8 @@ namespace GameScripts.Net
             Hub.modelG.lastReceived = body;
             List<StructKeyValue> keyValues = body.Field2 != null ? body.Field2.Field1 : new List<StructKeyValue>();
             GameEventHub.RaiseSignal070(body.Field1, keyValues, body.Field3, body.Field4);
+            Hub.pendingRecords = keyValues;
+            GameEventHub.RaisePendingListChanged(keyValues);
         }
 
         [MsgIds(11007)]
@@ -160,19 +162,25 @@ namespace GameScripts.Net
         {
             var body = message.GetBody<SocketStruct117>();
             Hub.modelL.lastReceived = body;
+            SocketStruct102 player = Hub.Player;
+            if (player != null && player.Field1 == body.Field4)
+                Hub.roleTraining.Apply(body.Field1, body.Field2, body.Field3);
             GameEventHub.RaiseSignal153(body.Field1, body.Field2, body.Field3, body.Field4);
         }
 
         [MsgIds(12702)]
-        void On12702(Message_kx message) { GameEventHub.RaiseSignal156(KeepModelLValue(message)); }
+        void On12702(Message_kx message) { GameEventHub.RaiseSignal156(KeepTrainingResult(message)); }
 
         [MsgIds(12703)]
-        void On12703(Message_kx message) { GameEventHub.RaiseSignal154(KeepModelLValue(message)); }
+        void On12703(Message_kx message) { GameEventHub.RaiseSignal154(KeepTrainingResult(message)); }
 
-        static int KeepModelLValue(Message_kx message)
+        // A result of 1 moves the role training on to its next stage.
+        static int KeepTrainingResult(Message_kx message)
         {
             var body = message.GetBody<SocketStruct092>();
             Hub.modelL.lastReceived = body;
+            if (body.Field1 == 1)
+                Hub.roleTraining.Advance();
             return body.Field1;
         }
     }

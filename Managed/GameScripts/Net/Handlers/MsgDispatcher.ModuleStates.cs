@@ -9,7 +9,7 @@ namespace GameScripts.Net
     public partial class MsgDispatcher
     {
         [MsgIds(10219)]
-        void On10219(Message_kx message) { Hub.battleRoster.Load(message.GetBody<SocketStruct196>().Field1); }
+        void On10219(Message_kx message) { Hub.battleRoster.Load(message.GetBody<SocketStruct090>().Field1); }
 
         [MsgIds(12505)]
         void On12505(Message_kx message) { GameEventHub.RaiseStringKeyValueListReceived(message.GetBody<SocketStruct325>().Field1); }

@@ -1,8 +1,12 @@
 // Short server messages that announce a value or show a text: the keep-alive answer (10113), the
 // wait notice (10117), the self stat (10205), the held 64-bit value (10229, 11506), the copy
 // away-from-keyboard reports (10604-10609), the reward lists (10710), the member list (10403), code
-// texts (12001, 12002), the hub statics of 12214 and 12801, and messages consumed without effect.
+// texts (12001, 12002), the hub statics of 10120, 12214 and 12801 (the first also ends the
+// waiting), and messages consumed without effect: those whose answer carries nothing (11001, 12213,
+// 12303) and those whose effect would be on models no part of the game gives the members for
+// (10404, 11702-11704, 12222, 20003, 20110).
 using GameScripts.GameState;
+using GameScripts.Screens;
 using socket_struct;
 
 namespace GameScripts.Net
@@ -13,8 +17,17 @@ namespace GameScripts.Net
         public const int WaitTextAfter = 9407;
         public const int WaitNoticeCode = 10116;
 
-        [MsgIds(11001, 12213, 12303)]
+        [MsgIds(11001, 12213, 12303, 10404, 11702, 11703, 11704, 12222, 20003, 20110)]
         void OnConsumedWithoutEffect(Message_kx message) { }
+
+        // The service notice: the client stops waiting and keeps the notice's value.
+        [MsgIds(10120)]
+        void On10120(Message_kx message)
+        {
+            int value = message.GetBody<SocketStruct263>().Field2;
+            WaitMask.Hide();
+            GameEventHub.staticIntQ = value;
+        }
 
         [MsgIds(10113)]
         void On10113(Message_kx message) { MsgSender.Send10112(); }

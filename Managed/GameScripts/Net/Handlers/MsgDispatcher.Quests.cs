@@ -1,4 +1,4 @@
-// The quest messages (10701-10708): the server's confirmations and lists, handed to the hub's quest
+// The quest messages (10701-10709): the server's confirmations and lists, handed to the hub's quest
 // manager, which raises its own quest events; the list messages then announce the quest book. The
 // enter-game snapshot loads the quest list through the same conversions.
 using System.Collections.Generic;
@@ -32,6 +32,10 @@ namespace GameScripts.Net
         }
 
         // A quality refresh's answer: the quality is the quest's when the refresh succeeded.
+        // The answer to a quest option (10709): its value is announced.
+        [MsgIds(10709)]
+        void On10709(Message_kx message) { GameEventHub.RaiseSignal022(message.GetBody<SocketStruct092>().Field1); }
+
         [MsgIds(10708)]
         void On10708(Message_kx message)
         {

@@ -7,6 +7,6 @@ namespace GameScripts.Net
     public partial class MsgDispatcher
     {
         [MsgIds(10123)]
-        void On10123(Message_kx message) { GameEventHub.RaiseSignal020(message.GetBody<SocketStruct090>().Field1 ?? ""); }
+        void On10123(Message_kx message) { GameEventHub.RaiseSignal020(message.GetBody<SocketStruct263>().Field1 ?? ""); }
     }
 }

@@ -2,6 +2,7 @@
 // address (10103), the role list (10104), the server time that starts the game sign-in (10105),
 // roles created and deleted (10107, 10108), the time-sync answer (10111), the server list (10126),
 // two notices (10119, 10124) and the empty message 10000.
+using System;
 using System.Collections.Generic;
 using System.Globalization;
 using GameScripts.GameState;
@@ -52,7 +53,8 @@ namespace GameScripts.Net
         }
 
         // "host:port" or "host|host:port": one host is used as it is; of two, the line index picks
-        // (0 the first, 1 the second, any other the first). Nothing is stored unless all of it parses.
+        // (0 the first, 1 the second, any other the first). Nothing is stored unless all of it parses,
+        // each host an IPv4 address or a well-formed ASCII name (the link resolves what it is given).
         public static bool TryParseGameAddress(string text, int lineIndex, out string host, out ushort port)
         {
             host = null;
@@ -64,10 +66,19 @@ namespace GameScripts.Net
             if (hosts.Length > 2)
                 return false;
             foreach (string name in hosts)
-                if (name.Length == 0)
+                if (!IsHostText(name))
                     return false;
             host = hosts.Length == 2 && lineIndex == 1 ? hosts[1] : hosts[0];
             return true;
+        }
+
+        static bool IsHostText(string name)
+        {
+            foreach (char c in name)
+                if (c >= 0x80)
+                    return false;
+            UriHostNameType kind = Uri.CheckHostName(name);
+            return kind == UriHostNameType.IPv4 || kind == UriHostNameType.Dns;
         }
 
         // The role list of the game sign-in: kept as the account's roles, then the first role enters; the

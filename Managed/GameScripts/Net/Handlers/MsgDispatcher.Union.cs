@@ -33,7 +33,7 @@ namespace GameScripts.Net
         [MsgIds(10424)]
         void On10424(Message_kx message)
         {
-            var pair = message.GetBody<SocketStruct272>();
+            var pair = message.GetBody<SocketStruct054>();
             Union.Apply10424(pair.Field1, (int)pair.Field2);
         }
 
@@ -71,7 +71,7 @@ namespace GameScripts.Net
         [MsgIds(11409)]
         void On11409(Message_kx message)
         {
-            var pair = message.GetBody<SocketStruct272>();
+            var pair = message.GetBody<SocketStruct054>();
             Union.Apply11409(pair.Field1, pair.Field2);
         }
 

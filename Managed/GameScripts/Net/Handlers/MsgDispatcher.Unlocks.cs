@@ -12,7 +12,7 @@ namespace GameScripts.Net
         [MsgIds(12811)]
         void On12811(Message_kx message)
         {
-            var unlock = message.GetBody<SocketStruct322>();
+            var unlock = message.GetBody<S2CStructGotFundReward>();
             GameEventHub hub = Hub;
             hub.UnlockIds.Add(unlock.Field1);
             hub.RecountUnlocks();

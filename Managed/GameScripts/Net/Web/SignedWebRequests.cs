@@ -3,7 +3,7 @@
 // MD5 digest of the signing key and those values and, when the client configuration names the
 // service's address, posts them through the game's web request queue. The names, the field prefix
 // and the signing key are client settings (none is built in); without an address nothing leaves
-// the device.
+// the device, and an address that is neither https nor on this machine is refused.
 using System.Collections.Generic;
 using System.Globalization;
 using System.Text;
@@ -27,6 +27,7 @@ namespace GameScripts.Net.Web
         public const string ReportAction = "report";
         const string RepliedText = "Signed request answered: ";
         const string FailedText = "Signed request failed: ";
+        const string RefusedText = "Signed request not sent to ";
 
         public readonly string service;
         public readonly string game;
@@ -113,17 +114,27 @@ namespace GameScripts.Net.Web
             WebRequestQueue target = queue != null ? queue : GlobalController.Instance != null ? GlobalController.Instance.webRequests : null;
             if (address.Length == 0 || target == null)
                 return;
+            if (WebAddressPolicy.HttpsOrLoopback(address) == null)
+            {
+                Debug.LogErrorMessage(RefusedText + address + ": " + WebAddressPolicy.RefusalText);
+                return;
+            }
             target.Post(address, fields, OnReply);
         }
 
+        // The outcome and the reply's length: the reply itself may carry what the service keeps for
+        // the player.
         void OnReply(WebReply reply)
         {
             if (reply == null)
                 return;
             if (!reply.Succeeded)
+            {
                 Debug.LogWarningMessage(FailedText + address + ": " + reply.error);
-            else
-                Debug.LogMessage(RepliedText + address + ": " + reply.Text());
+                return;
+            }
+            string text = reply.Text();
+            Debug.LogMessage(RepliedText + address + ": " + (text != null ? text.Length : 0).ToString(CultureInfo.InvariantCulture) + " characters");
         }
     }
 }

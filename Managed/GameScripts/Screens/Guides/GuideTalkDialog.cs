@@ -8,6 +8,7 @@ using GameScripts.GameData.Guides;
 using GameScripts.GameData.Quests;
 using GameScripts.GameData.Town;
 using GameScripts.GameState;
+using GameScripts.Screens.Common;
 using TarnuEngine;
 using UIKit;
 
@@ -128,15 +129,6 @@ namespace GameScripts.Screens.Guides
             Guides.ShowGuide(finished.nextId);
         }
 
-        public void ReleasePortrait()
-        {
-            Material material = portrait != null ? portrait.GetMaterial() : null;
-            if (material == null)
-                return;
-            Texture texture = material.MainTextureGetter();
-            if (texture != null)
-                Resources.UnloadAsset(texture);
-            material.MainTextureSetter(null);
-        }
+        public void ReleasePortrait() { PortraitTexture.Release(portrait); }
     }
 }

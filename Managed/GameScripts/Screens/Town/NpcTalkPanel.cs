@@ -9,6 +9,7 @@ using System.Globalization;
 using GameScripts.GameData.Quests;
 using GameScripts.GameData.Town;
 using GameScripts.GameState;
+using GameScripts.Screens.Common;
 using TarnuEngine;
 using UIKit;
 
@@ -239,16 +240,7 @@ namespace GameScripts.Screens.Town
             material.MainTextureSetter(texture);
         }
 
-        void ReleasePortrait()
-        {
-            Material material = portrait != null ? portrait.GetMaterial() : null;
-            if (material == null)
-                return;
-            Texture texture = material.MainTextureGetter();
-            if (texture != null)
-                Resources.UnloadAsset(texture);
-            material.MainTextureSetter(null);
-        }
+        void ReleasePortrait() { PortraitTexture.Release(portrait); }
 
         static void Activate(DialogOptionLine row)
         {

@@ -108,9 +108,9 @@ namespace GameScripts.Screens.UnionWar
         // Records of another land are ignored.
         public void OnLandRecord(S2CUnionWarRecord record)
         {
-            if (land == null || record == null || record.Field2 != land.Field1)
+            if (land == null || record == null || record.Field1 != land.Field1)
                 return;
-            land.Field9.Add(record.Field1);
+            land.Field9.Add(record.Field2);
             if (landPanel != null && landPanel.GameObjectGetter().activeSelf)
                 landPanel.Refresh(land);
         }

@@ -1,5 +1,6 @@
 // The parent of the game's full-screen windows: opening one closes the others and hides the battle
-// players; a window lies at the depth of the windows open now; closing shows the players again.
+// players; each window opened lies one step nearer the camera than the one before it (the count of
+// windows opened so far, not of those open now); closing shows the players again.
 // Also keeps one object name that is sent the tap message once, and an argument text for the window
 // opened (what it shows).
 using System.Collections.Generic;
@@ -41,7 +42,7 @@ namespace GameScripts.Screens.Windows
             GameObject window = AddWindow(prefabPath);
             if (window == null)
                 return;
-            Place(window, PanelDepths.DepthFor(windows.Count));
+            Place(window, PanelDepths.DepthFor(openCount));
             windows.Add(window);
             openCount++;
             NotifyOpened(window.name);

@@ -33,6 +33,9 @@ namespace GameScripts.Audio
             Singleton<GameEventHub>.instance.MusicCommand += OnMusicCommand;
         }
 
+        // A destroyed player hears no more commands: its source is gone with it.
+        public void OnDestroy() { Singleton<GameEventHub>.instance.MusicCommand -= OnMusicCommand; }
+
         public void Play(AudioClip clip, bool loop)
         {
             if (clip == null)

@@ -3,6 +3,7 @@
 // https address of the version file's host (without user info); any other address is refused.
 using System;
 using GameScripts.Assets;
+using GameScripts.Net.Web;
 using TarnuEngine;
 
 namespace GameScripts.Update
@@ -21,24 +22,21 @@ namespace GameScripts.Update
 
         public static string FullDownloadBase { get { return StoragePaths.fullDownloadAddress; } }
 
-        // The host of the version file address; null when that is no https address.
+        // The host of the version file address; null when that is no https address (or has user info).
         public static string UpdateHost
         {
             get
             {
-                Uri uri;
-                if (!Uri.TryCreate(VersionFileAddress, UriKind.Absolute, out uri) || uri.Scheme != Uri.UriSchemeHttps)
-                    return null;
-                return uri.Host;
+                Uri uri = WebAddressPolicy.Https(VersionFileAddress);
+                return uri != null ? uri.Host : null;
             }
         }
 
         public static bool IsAllowed(string address)
         {
             string host = UpdateHost;
-            Uri uri;
-            return host != null && Uri.TryCreate(address, UriKind.Absolute, out uri) && uri.Scheme == Uri.UriSchemeHttps
-                   && string.Equals(uri.Host, host, StringComparison.OrdinalIgnoreCase) && string.IsNullOrEmpty(uri.UserInfo);
+            Uri uri = WebAddressPolicy.Https(address);
+            return host != null && uri != null && string.Equals(uri.Host, host, StringComparison.OrdinalIgnoreCase);
         }
 
         // A download of the address, or null (logged) when it is refused.

@@ -11,6 +11,7 @@ using System.IO;
 using System.Net;
 using GameScripts.Assets;
 using GameScripts.Net;
+using GameScripts.Net.Web;
 using TarnuEngine;
 using UIKit;
 
@@ -37,18 +38,28 @@ namespace GameScripts.Update
 
         string TargetPath { get { return StoragePaths.storageRoot + fileName; } }
 
+        // An address that is neither https nor on this machine is refused, before the download or
+        // after its redirects: nothing is kept and the label shows the failure.
         public void StartDownload(string baseAddress)
         {
             fileName = FixedFileName;
             if (progressBar != null)
                 progressBar.SetValue(0f);
-            webClient = new WebClient();
-            webClient.DownloadFileCompleted += OnDownloadCompleted;
-            webClient.DownloadProgressChanged += OnDownloadProgress;
             Debug.LogMessage("Download panel: " + baseAddress + fileName);
             string address = string.IsNullOrEmpty(downloadAddress) ? ClientConfig.GetString(DownloadAddressKey, "") : downloadAddress;
+            Uri source = WebAddressPolicy.HttpsOrLoopback(address);
+            if (source == null)
+            {
+                Debug.LogErrorMessage("Download panel: " + address + " is refused: " + WebAddressPolicy.RefusalText);
+                if (label != null)
+                    label.SetText(FailureText + ": " + WebAddressPolicy.RefusalText);
+                return;
+            }
+            webClient = new PolicyWebClient();
+            webClient.DownloadFileCompleted += OnDownloadCompleted;
+            webClient.DownloadProgressChanged += OnDownloadProgress;
             string temporary = TargetPath + TemporarySuffix;
-            webClient.DownloadFileAsync(new Uri(address), temporary, new Transfer { client = webClient, temporary = temporary, target = TargetPath });
+            webClient.DownloadFileAsync(source, temporary, new Transfer { client = webClient, temporary = temporary, target = TargetPath });
         }
 
         // What a completion needs of its own download (a second download may have started since).

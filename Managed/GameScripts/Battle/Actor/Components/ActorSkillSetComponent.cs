@@ -98,6 +98,13 @@ namespace GameScripts.Battle
             return record;
         }
 
+        // The loaded record of the current skill; null when none is current.
+        public SkillRecord GetCurrentSkillEntry()
+        {
+            int index = IndexOfSkill(currentSkillId);
+            return index >= 0 ? skills[index] : null;
+        }
+
         public int IndexOfSkill(int id)
         {
             if (skills == null)

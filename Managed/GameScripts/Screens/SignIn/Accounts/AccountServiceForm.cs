@@ -2,10 +2,10 @@
 // fields in the service's order and the MD5 signature over their values and the signing key. The key
 // and the service's address are client settings; the key is never posted and never logged, and a
 // form goes only to an https address (it carries the password).
-using System;
 using System.Collections.Generic;
 using System.Text;
 using GameScripts.Net;
+using GameScripts.Net.Web;
 using TarnuEngine;
 using UIKit;
 
@@ -35,8 +35,7 @@ namespace GameScripts.Screens.SignIn.Accounts
         public static string SecureAddress()
         {
             string address = ClientConfig.GetString(AddressSetting, string.Empty);
-            Uri parsed;
-            if (!Uri.TryCreate(address, UriKind.Absolute, out parsed) || parsed.Scheme != Uri.UriSchemeHttps)
+            if (WebAddressPolicy.Https(address) == null)
             {
                 Debug.LogErrorMessage(LogPrefix + "the configured address is not an https address; nothing is sent");
                 return null;

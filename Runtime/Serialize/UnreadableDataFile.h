@@ -1,0 +1,10 @@
+#pragma once
+// A file of the data that exists but cannot be read (cut short, corrupted, or a folder in its place).
+// The readers report it where they give up on it; the player, which cannot run on damaged data,
+// ends its run with a non-zero status once the frame is over. Any thread.
+
+#include <string>
+
+void ReportUnreadableDataFile(const std::string& path);
+// The first file reported in this process; empty when none.
+std::string GetUnreadableDataFile();

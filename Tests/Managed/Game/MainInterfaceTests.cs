@@ -1,0 +1,138 @@
+// The sample's main interface on the screen bench: a finger on each menu button opens its window on
+// the interface root's window stack (the feature list too), the menu button folds both badge bars
+// away and back, and the chat's launcher button brings the chat window up.
+using System.Linq;
+using GameScreenBench;
+using GameScripts.GameState;
+using GameScripts.Screens;
+using GameScripts.Screens.Chat;
+using GameScripts.Screens.Menu;
+using GameScripts.Screens.Unlocks;
+using GameScripts.Screens.Windows;
+using NUnit.Framework;
+using socket_struct;
+using TarnuEngine;
+using UIKit;
+using UIKitTestSupport;
+
+namespace GameTests
+{
+    [TestFixture]
+    public class MainInterfaceTests
+    {
+        public const string MainInterfacePrefab = "ui/signin/main interface";
+
+        ScreenBench bench;
+        BenchScreen screen;
+        WindowStack stack;
+        GameObject main;
+
+        static GameEventHub Hub { get { return ScreenBench.Hub; } }
+
+        [SetUp]
+        public void Open()
+        {
+            bench = new ScreenBench();
+            screen = new BenchScreen(480, 320);
+            GameObject cameraObject = BenchScreen.AddPixelCamera(bench.dialogRoot, "interface camera").GameObjectGetter();
+            cameraObject.AddComponentOfType<UICamera>();
+            // As the boot scene's: in front of the windows, which stack towards it from z -101.
+            cameraObject.transform.LocalPositionSetter(new Vector3(0f, 0f, -500f));
+            Hub.selfInfo = new SocketStruct102 { Field1 = 5, Field3 = 3 };
+            stack = bench.root.AddComponentOfType<WindowStack>();
+            main = UIKitTools.AddChild(bench.root, ScreenResources.LoadPrefab(MainInterfacePrefab));
+            ScriptedInput.Frames(2);
+        }
+
+        [TearDown]
+        public void Close()
+        {
+            ScriptedInput.ReleaseAll();
+            Hub.selfInfo = null;
+            screen.Dispose();
+            bench.Dispose();
+        }
+
+        GameObject At(string path) { return main.transform.Find(path).GameObjectGetter(); }
+
+        // menu button path -> the window it opens (its prefab's root object)
+        static readonly string[][] Buttons =
+        {
+            new[] { "side menu/bottom right/first bar/bag", "bag window" },
+            new[] { "side menu/bottom right/first bar/equipment", "equipment panel" },
+            new[] { "side menu/bottom right/first bar/workbench", "workbench" },
+            new[] { "side menu/bottom right/first bar/quests", "quest window" },
+            new[] { "side menu/bottom right/first bar/friends", "friends panel" },
+            new[] { "side menu/bottom right/first bar/union", "union window" },
+            new[] { "side menu/bottom right/first bar/shop", "mall" },
+            new[] { "side menu/bottom right/first bar/settings", "settings" },
+            new[] { "side menu/right side/second bar/rewards", "activity panel" },
+            new[] { "side menu/right side/second bar/level rewards", "level reward book" },
+            new[] { "side menu/right side/second bar/daily rewards", "daily rewards" },
+            new[] { "side menu/right side/second bar/copies", "copy map" },
+            new[] { "side menu/right side/second bar/features", FeatureListView.ObjectName },
+        };
+
+        [Test]
+        public void EachMenuButtonOpensItsWindow()
+        {
+            foreach (string[] button in Buttons)
+            {
+                ScriptedInput.Tap(At(button[0]));
+                Assert.AreEqual(1, stack.windows.Count, button[0]);
+                Assert.AreEqual(button[1], stack.windows[0].name.Replace("(Clone)", ""), button[0]);
+                stack.CloseAll(null);
+                ScriptedInput.Frame();
+            }
+            Assert.AreEqual(Buttons.Length, stack.GetOpenCount());
+            CollectionAssert.IsEmpty(screen.errors, "nothing went wrong on the way");
+        }
+
+        [Test]
+        public void TheFeatureListOpensWithTheSampleFeatures()
+        {
+            ScriptedInput.Tap(At("side menu/right side/second bar/features"));
+            var view = stack.windows[0].GetComponent<FeatureListView>();
+            Assert.AreEqual(2, view.pageCount, "six listed features and the leading one");
+            Assert.AreEqual("feature next", view.entries[0].name);
+            Assert.IsFalse(view.entries[4].GetComponent<FeatureListEntry>().locked == 0, "the arena waits for level 5");
+            ScriptedInput.Tap(view.entries[1]);
+            Assert.AreEqual(1, view.describedId, "a finger on the bag feature describes it");
+            Assert.AreEqual("ui/items/bag window", view.detailButton.GetComponent<FeaturePanelLink>().target);
+            ScriptedInput.Tap(view.detailButton);
+            Assert.AreEqual("bag window", stack.windows.Single().name.Replace("(Clone)", ""), "its button opens the bag");
+        }
+
+        [Test]
+        public void TheMenuButtonFoldsTheBarsAwayAndBack()
+        {
+            var menu = At("side menu").GetComponent<SideMenu>();
+            GameObject row = At("side menu/bottom right/first bar");
+            GameObject column = At("side menu/right side/second bar");
+            NoticeBadgeBar rowBar = row.GetComponent<NoticeBadgeBar>();
+            Assert.AreEqual(8 * 48 + 7 * 4, rowBar.width, 1e-4f, "every button shown");
+            Assert.AreEqual(-24f, ScreenBench.LocalPosition(At("side menu/bottom right/first bar/bag")).x, 1e-4f);
+            Assert.AreEqual(-388f, ScreenBench.LocalPosition(At("side menu/bottom right/first bar/settings")).x, 1e-4f);
+            ScriptedInput.Tap(At("side menu/bottom right/menu toggle"));
+            BenchScreen.Run(0.5);
+            Assert.IsFalse(menu.Expanded);
+            Assert.AreEqual(new Vector3(rowBar.width, 0f, 1f), ScreenBench.LocalPosition(row), "folded to the right");
+            Assert.AreEqual(-(5 * 48 + 4 * 4), ScreenBench.LocalPosition(column).y, 1e-4f, "folded down");
+            ScriptedInput.Tap(At("side menu/bottom right/menu toggle"));
+            BenchScreen.Run(0.5);
+            Assert.IsTrue(menu.Expanded);
+            Assert.AreEqual(new Vector3(-44f, 0f, 0f), ScreenBench.LocalPosition(row));
+            Assert.AreEqual(Vector3.Zero, ScreenBench.LocalPosition(column));
+        }
+
+        [Test]
+        public void TheChatIsBroughtInFoldedToItsLauncherButton()
+        {
+            var launcher = At("chat").GetComponent<ChatLauncher>();
+            Assert.IsNotNull(launcher.window, "the chat is loaded under its launcher");
+            Assert.AreEqual(launcher.TransformGetter(), launcher.chatRoot.transform.parent);
+            Assert.IsFalse(launcher.window.GameObjectGetter().activeSelf, "folded");
+            Assert.IsTrue(launcher.chatTabs.GameObjectGetter().activeSelf, "to its launcher button");
+        }
+    }
+}

@@ -2,6 +2,7 @@ using System;
 using System.Collections.Generic;
 using System.IO;
 using System.Linq;
+using System.Text.RegularExpressions;
 using GameScripts.GameState;
 using NUnit.Framework;
 using TableTool;
@@ -28,6 +29,23 @@ namespace SampleContentTests
             Assert.That(references.Count, Is.GreaterThan(0));
             List<string> faults = TableReference.Check(references, SampleTables());
             Assert.IsEmpty(faults, string.Join("\n", faults));
+        }
+
+        // Every table the game loads: the slots up to the last loaded one and the tables its scripts
+        // name by asset, each with its text table and listed among the sample's resources.
+        [Test]
+        public void EveryTableTheGameLoadsIsInTheSample()
+        {
+            var names = new HashSet<string>(ExlTableSet.AssetNames.Skip(1).Take(ExlTableSet.LastLoadedSlot));
+            var literal = new Regex("\"(tables/[a-z0-9_]+)\"");
+            foreach (string file in Directory.GetFiles(Path.Combine(Source, "Managed/GameScripts"), "*.cs", SearchOption.AllDirectories))
+                foreach (Match match in literal.Matches(File.ReadAllText(file)))
+                    names.Add(match.Groups[1].Value);
+            string resources = File.ReadAllText(Path.Combine(Source, "Data/Sample/mainData.txt"));
+            var missing = names.Where(n => !File.Exists(Path.Combine(TableFolder, n.Substring("tables/".Length) + ".txt"))
+                                           || !resources.Contains("\"" + n + "\"")).OrderBy(n => n).ToList();
+            Assert.That(names.Count, Is.GreaterThan(ExlTableSet.LastLoadedSlot));
+            Assert.IsEmpty(missing, "without a sample table or resource: " + string.Join(", ", missing));
         }
 
         static ExlTable Table(string[] names, params object[][] rows)

@@ -28,10 +28,5 @@ set(TARNU_EXPECTED_PLAYER_LOG
   "Unable to find type TarnuEngine.AssetBundleCreateRequest"
   "Unable to find type TarnuEngine.AssetBundleRequest"
   "Unable to find type TarnuEngine.BoneWeight"
-  "Unable to find type TarnuEngine.CacheIndex"
   "Unable to find type TarnuEngine.Event"
-  "Unable to find type TarnuEngine.GradientAlphaKey"
-  "Unable to find type TarnuEngine.GradientColorKey"
-  "Unable to find type TarnuEngine.Particle"
-  "Unable to find type TarnuEngine.Resolution"
 )

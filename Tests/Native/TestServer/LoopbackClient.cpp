@@ -12,8 +12,8 @@
 
 #include <gtest/gtest.h>
 
-using testserver::Frame;
-using testserver::FrameAssembler;
+using serverkit::Frame;
+using serverkit::FrameAssembler;
 
 int ConnectToLoopback(uint16_t port)
 {
@@ -56,7 +56,7 @@ void LoopbackClient::Send(const std::string& bytes)
     EXPECT_EQ(sent, bytes.size()) << "the server stopped taking bytes";
 }
 
-void LoopbackClient::SendFrame(int32_t id, const std::string& body) { Send(testserver::EncodeFrame(id, body)); }
+void LoopbackClient::SendFrame(int32_t id, const std::string& body) { Send(serverkit::EncodeFrame(id, body)); }
 
 void LoopbackClient::SendMessage(int32_t id, const google::protobuf::Message& message)
 {

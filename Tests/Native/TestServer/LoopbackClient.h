@@ -10,7 +10,7 @@
 
 #include <google/protobuf/message.h>
 
-#include "Tools/TestServer/FrameCodec.h"
+#include "Tools/ServerKit/FrameCodec.h"
 #include "Tools/TestServer/TestServer.h"
 
 using namespace std::chrono_literals;
@@ -36,7 +36,7 @@ public:
     void SendMessage(int32_t id, const google::protobuf::Message& message);
 
     // The next frame, waiting at most the timeout; false on time-out, close or a bad length.
-    bool Receive(testserver::Frame& frame, std::chrono::milliseconds timeout = 2s);
+    bool Receive(serverkit::Frame& frame, std::chrono::milliseconds timeout = 2s);
     // Receive, then the body decoded as the message; false when either fails or the id differs.
     bool ReceiveMessage(int32_t id, google::protobuf::Message& message, std::chrono::milliseconds timeout = 2s);
     // Whether the server closed the connection within the timeout (frames still arriving are kept).
@@ -44,14 +44,14 @@ public:
     // Bytes of one receive call, empty on time-out or close.
     std::string ReceiveSome(std::chrono::milliseconds timeout = 2s);
 
-    testserver::FrameAssembler::Status LastStatus() const { return m_Last; }
-    testserver::FrameAssembler& Frames() { return m_Frames; }
+    serverkit::FrameAssembler::Status LastStatus() const { return m_Last; }
+    serverkit::FrameAssembler& Frames() { return m_Frames; }
 
 private:
     int m_Fd = -1;
     bool m_Closed = false;
-    testserver::FrameAssembler m_Frames;
-    testserver::FrameAssembler::Status m_Last = testserver::FrameAssembler::Status::kNeedMore;
+    serverkit::FrameAssembler m_Frames;
+    serverkit::FrameAssembler::Status m_Last = serverkit::FrameAssembler::Status::kNeedMore;
 };
 
 // The server of a scenario text, listening on a free loopback port

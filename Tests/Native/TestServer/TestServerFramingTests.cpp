@@ -3,6 +3,7 @@
 #include "Tests/Native/TestServer/LoopbackClient.h"
 
 using namespace testserver;
+using namespace serverkit;
 
 TEST(TestServerFraming, AnswersRequestsSplitByteByByteAndCoalesced)
 {

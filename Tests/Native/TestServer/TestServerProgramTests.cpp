@@ -11,9 +11,10 @@
 
 #include "Tests/Native/Support/TempFolder.h"
 #include "Tests/Native/TestServer/LoopbackClient.h"
-#include "Tools/TestServer/TlsContext.h"
+#include "Tools/ServerKit/TlsContext.h"
 
 using namespace testserver;
+using namespace serverkit;
 
 namespace
 {

@@ -5,6 +5,7 @@
 #include "socket_struct.pb.h"
 
 using namespace testserver;
+using namespace serverkit;
 using namespace socket_struct;
 
 namespace

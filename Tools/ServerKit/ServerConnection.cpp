@@ -1,4 +1,4 @@
-#include "Tools/TestServer/ServerConnection.h"
+#include "Tools/ServerKit/ServerConnection.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -10,9 +10,9 @@
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 
-#include "Tools/TestServer/TlsContext.h"
+#include "Tools/ServerKit/TlsContext.h"
 
-namespace testserver
+namespace serverkit
 {
 
 ServerConnection::ServerConnection(int id, int fd, const TlsContext* tls) : m_Id(id), m_Fd(fd)
@@ -188,4 +188,4 @@ ServerConnection::Clock::time_point ServerConnection::NextDue() const
     return m_Out.empty() ? Clock::time_point::max() : m_Out.front().due;
 }
 
-} // namespace testserver
+} // namespace serverkit

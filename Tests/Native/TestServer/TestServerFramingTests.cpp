@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Tests/Native/TestServer/LoopbackClient.h"
+#include "Tests/Native/TestServer/ServerThread.h"
 
 using namespace testserver;
 using namespace serverkit;

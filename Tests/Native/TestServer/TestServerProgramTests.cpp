@@ -10,7 +10,7 @@
 #include <openssl/x509v3.h>
 
 #include "Tests/Native/Support/TempFolder.h"
-#include "Tests/Native/TestServer/LoopbackClient.h"
+#include "Tests/Native/TestServer/ServerThread.h"
 #include "Tools/ServerKit/TlsContext.h"
 
 using namespace testserver;

@@ -1,0 +1,121 @@
+// tarnu-gameserver as a program: its first line, a client served, a clean stop on SIGTERM, and a
+// refused command line.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "Tests/Native/GameServer/GamePlayer.h"
+
+namespace
+{
+
+// The program as a child with its standard output (and error) piped.
+struct Child
+{
+    pid_t pid = -1;
+    int out = -1;
+
+    explicit Child(std::vector<std::string> arguments)
+    {
+        arguments.insert(arguments.begin(), TARNU_GAMESERVER_PROGRAM);
+        int pipeFds[2];
+        if (pipe(pipeFds) != 0)
+            return;
+        pid = fork();
+        if (pid == 0)
+        {
+            dup2(pipeFds[1], STDOUT_FILENO);
+            dup2(pipeFds[1], STDERR_FILENO);
+            close(pipeFds[0]);
+            close(pipeFds[1]);
+            std::vector<char*> argv;
+            for (std::string& a : arguments)
+                argv.push_back(&a[0]);
+            argv.push_back(nullptr);
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
+        close(pipeFds[1]);
+        out = pipeFds[0];
+    }
+
+    ~Child()
+    {
+        if (pid > 0 && Wait(0ms) == -2)
+        {
+            kill(pid, SIGKILL);
+            Wait(5s);
+        }
+        if (out >= 0)
+            close(out);
+    }
+
+    std::string FirstLine(std::chrono::milliseconds timeout = 10s)
+    {
+        std::string line;
+        auto deadline = std::chrono::steady_clock::now() + timeout;
+        char c;
+        while (std::chrono::steady_clock::now() < deadline)
+        {
+            pollfd p = {out, POLLIN, 0};
+            if (poll(&p, 1, 100) <= 0)
+                continue;
+            if (read(out, &c, 1) != 1 || c == '\n')
+                break;
+            line += c;
+        }
+        return line;
+    }
+
+    // The exit code; -2 while it still runs after the timeout.
+    int Wait(std::chrono::milliseconds timeout)
+    {
+        auto deadline = std::chrono::steady_clock::now() + timeout;
+        do
+        {
+            int status = 0;
+            if (waitpid(pid, &status, WNOHANG) == pid)
+            {
+                pid = -1;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            }
+            std::this_thread::sleep_for(10ms);
+        } while (std::chrono::steady_clock::now() < deadline);
+        return -2;
+    }
+};
+
+} // namespace
+
+TEST(GameServerProgram, ListensServesAndStopsOnSigterm)
+{
+    TempFolder folder;
+    Child server({"--port", "0", "--db", folder.Path() + "/world.db", "--data", SampleTablesFolder(), "--time-limit", "60"});
+    std::string first = server.FirstLine();
+    const std::string prefix = "listening on 127.0.0.1:";
+    ASSERT_EQ(first.compare(0, prefix.size(), prefix), 0) << first;
+    uint16_t port = static_cast<uint16_t>(std::stoi(first.substr(prefix.size())));
+    {
+        GamePlayer player(port);
+        EXPECT_NE(player.Join("olga", "Olga"), 0);
+    }
+    kill(server.pid, SIGTERM);
+    EXPECT_EQ(server.Wait(10s), 0);
+}
+
+TEST(GameServerProgram, RefusesABadCommandLine)
+{
+    Child missingDb({"--data", SampleTablesFolder()});
+    EXPECT_EQ(missingDb.Wait(10s), 2);
+    Child badPort({"--port", "70000", "--db", "/tmp/x.db", "--data", SampleTablesFolder()});
+    EXPECT_EQ(badPort.Wait(10s), 2);
+    TempFolder folder;
+    Child noTables({"--db", folder.Path() + "/world.db", "--data", folder.Path() + "/none"});
+    EXPECT_EQ(noTables.Wait(10s), 1);
+    Child help({"--help"});
+    EXPECT_NE(help.FirstLine().find("usage: tarnu-gameserver"), std::string::npos);
+    EXPECT_EQ(help.Wait(10s), 0);
+}

@@ -140,6 +140,13 @@ Statement* Database::Prepare(const char* sql)
     return kept.get();
 }
 
+void Database::EndReads()
+{
+    for (sqlite3_stmt* s = sqlite3_next_stmt(m_Db, nullptr); s; s = sqlite3_next_stmt(m_Db, s))
+        if (sqlite3_stmt_busy(s))
+            sqlite3_reset(s);
+}
+
 int64_t Database::LastInsertId() const { return sqlite3_last_insert_rowid(m_Db); }
 
 int Database::Changes() const { return sqlite3_changes(m_Db); }

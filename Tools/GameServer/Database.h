@@ -60,6 +60,9 @@ public:
     // The prepared statement of this text, reset and ready for values; null (logged) when it does not compile.
     Statement* Prepare(const char* sql);
 
+    // Ends every statement still between rows (single-row reads), so no read stays open between requests.
+    void EndReads();
+
     int64_t LastInsertId() const;
     int Changes() const;
     // Time spent inside SQLite calls made through this object, for the benchmark's share.

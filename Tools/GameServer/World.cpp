@@ -93,6 +93,7 @@ bool World::Handle(Session& session, const serverkit::Frame& frame)
     }
     Request request{session, frame, body.get()};
     route.handler(*this, request);
+    m_Db.EndReads();
     return true;
 }
 

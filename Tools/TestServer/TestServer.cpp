@@ -130,7 +130,7 @@ TestServer::~TestServer()
 
 bool TestServer::Listen(uint16_t port, std::string& error)
 {
-    if (!m_Impl->listener.Listen(port, 16, error))
+    if (!m_Impl->listener.Listen(port, 256, error))
     {
         error = "test server: " + error;
         LogErrorString(error);
@@ -148,7 +148,7 @@ bool TestServer::ListenTls(uint16_t port, const std::string& certificatePath, co
         LogErrorString("test server: " + error);
         return false;
     }
-    if (m_Impl->tlsListener.Listen(port, 16, error))
+    if (m_Impl->tlsListener.Listen(port, 256, error))
         return true;
     error = "test server: " + error;
     LogErrorString(error);

@@ -24,6 +24,7 @@ World::World(Database& db, const GameTables& tables, const WorldSettings& settin
     RouteQuests();
     RouteRewards();
     RouteSocial();
+    RouteWorkbench();
 }
 
 World::~World() = default;

@@ -97,6 +97,7 @@ private:
     void RouteQuests();
     void RouteRewards();
     void RouteSocial();
+    void RouteWorkbench();
 
     // Sign-in and roles.
     void OnGateway(Request& r);
@@ -114,6 +115,10 @@ private:
     void OnUnequip(Request& r);
     void OnSellItem(Request& r);
     void OnSortBag(Request& r);
+
+    // Workbench.
+    void OnSetGem(Request& r);
+    void OnTakeGem(Request& r);
 
     // Shop.
     void OnMallBuy(Request& r);
@@ -142,7 +147,9 @@ private:
 
     // The role's state as messages.
     void FillRole(const RoleRecord& role, socket_struct::SocketStruct093& out) const;
-    void FillItem(const ItemRecord& item, socket_struct::SocketStruct185& out) const;
+    void FillItem(const ItemRecord& item, socket_struct::SocketStruct185& out);
+    // The item's extra text as the client reads it: the sockets of a worn item and their gems.
+    std::string ItemExtra(const ItemRecord& item);
     void BuildSnapshot(const RoleRecord& role, socket_struct::SocketStruct204& out);
     void SendRoleValues(Session& to, const RoleRecord& before, const RoleRecord& after);
     void SendFriendList(Session& to);

@@ -77,6 +77,15 @@ CREATE TABLE settings (
   PRIMARY KEY (role, key)
 );
 )",
+    // 2: the gems set in the sockets of worn items.
+    R"(
+CREATE TABLE item_sockets (
+  item INTEGER NOT NULL REFERENCES items(id) ON DELETE CASCADE,
+  socket INTEGER NOT NULL,
+  gem INTEGER NOT NULL,
+  PRIMARY KEY (item, socket)
+);
+)",
 };
 
 int UserVersion(Database& db)

@@ -288,14 +288,14 @@ void World::FillRole(const RoleRecord& role, SocketStruct093& out) const
     out.set_field7(2);
 }
 
-void World::FillItem(const ItemRecord& item, SocketStruct185& out) const
+void World::FillItem(const ItemRecord& item, SocketStruct185& out)
 {
     out.set_field1(item.id);
     out.set_field2(item.position);
     SocketStruct094* entry = out.mutable_field3();
     entry->set_field1(item.item);
     entry->set_field2(item.count);
-    entry->set_field3("");
+    entry->set_field3(ItemExtra(item));
     entry->set_field4(0);
 }
 

@@ -201,6 +201,30 @@ bool WorldStore::DeleteItem(int64_t role, int64_t id)
     return s && s->Bind(1, id).Bind(2, role).Run() && m_Db.Changes() == 1;
 }
 
+std::map<int32_t, int32_t> WorldStore::Gems(int64_t item)
+{
+    std::map<int32_t, int32_t> gems;
+    Statement* s = m_Db.Prepare("SELECT socket, gem FROM item_sockets WHERE item = ?1");
+    if (!s)
+        return gems;
+    s->Bind(1, item);
+    while (s->Step())
+        gems[static_cast<int32_t>(s->Int(0))] = static_cast<int32_t>(s->Int(1));
+    return gems;
+}
+
+bool WorldStore::SetGem(int64_t item, int32_t socket, int32_t gem)
+{
+    Statement* s = m_Db.Prepare("INSERT INTO item_sockets (item, socket, gem) VALUES (?1, ?2, ?3)");
+    return s && s->Bind(1, item).Bind(2, static_cast<int64_t>(socket)).Bind(3, static_cast<int64_t>(gem)).Run();
+}
+
+bool WorldStore::ClearGem(int64_t item, int32_t socket)
+{
+    Statement* s = m_Db.Prepare("DELETE FROM item_sockets WHERE item = ?1 AND socket = ?2");
+    return s && s->Bind(1, item).Bind(2, static_cast<int64_t>(socket)).Run() && m_Db.Changes() == 1;
+}
+
 std::map<int32_t, QuestState> WorldStore::Quests(int64_t role)
 {
     std::map<int32_t, QuestState> quests;

@@ -88,6 +88,11 @@ public:
     bool SaveItem(int64_t role, const ItemRecord& item);
     bool DeleteItem(int64_t role, int64_t id);
 
+    // Socket number -> the item id of the gem set in it.
+    std::map<int32_t, int32_t> Gems(int64_t item);
+    bool SetGem(int64_t item, int32_t socket, int32_t gem);
+    bool ClearGem(int64_t item, int32_t socket);
+
     std::map<int32_t, QuestState> Quests(int64_t role);
     bool SetQuest(int64_t role, int32_t quest, const QuestState& state);
 

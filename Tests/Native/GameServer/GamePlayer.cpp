@@ -82,6 +82,8 @@ bool GamePlayer::Saw(int32_t id, std::chrono::milliseconds timeout)
         m_Kept.push_back(frame);
         if (frame.id == id)
             return true;
+        if (frame.id == 10106)
+            return false;
         if (std::chrono::steady_clock::now() >= deadline)
             break;
     }
@@ -118,7 +120,10 @@ int64_t GamePlayer::CreateRole(const std::string& name, int32_t roleClass)
     create.set_field2(roleClass);
     Send(10105, create);
     SocketStruct093 role;
-    return Await(10107, &role) ? role.field1() : 0;
+    // A refusal ends the wait and stays for AwaitRefusal.
+    if (!Saw(10107, 3s) || !Await(10107, &role))
+        return 0;
+    return role.field1();
 }
 
 bool GamePlayer::Enter(int64_t id, SocketStruct204* snapshot)

@@ -48,7 +48,8 @@ public:
     bool Await(int32_t id, google::protobuf::Message* body = nullptr, std::chrono::milliseconds timeout = 3s);
     // The code of the next refusal (10106), 0 when none comes.
     int32_t AwaitRefusal(std::chrono::milliseconds timeout = 3s);
-    // Whether a frame of the id arrived (or arrives within the timeout) and was not taken yet.
+    // Whether a frame of the id arrived (or arrives within the timeout, unless a refusal comes first)
+    // and was not taken yet.
     bool Saw(int32_t id, std::chrono::milliseconds timeout = 0ms);
 
     // The account sign-in and the game sign-in; the role list of the first server.

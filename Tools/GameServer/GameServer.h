@@ -26,6 +26,7 @@ struct GameServerOptions
     std::string databasePath;
     std::string dataFolder;  // the text tables
     std::string transcriptPath;
+    int64_t tokenSeconds = 3600;  // how long a sign-in token stays valid
 };
 
 class GameServer

@@ -6,7 +6,10 @@ using namespace socket_struct;
 
 std::string SampleTablesFolder() { return TARNU_SAMPLE_TABLES; }
 
-ServedWorld::ServedWorld(const std::string& databasePath) : m_Path(databasePath) {}
+ServedWorld::ServedWorld(const std::string& databasePath, int64_t tokenSeconds)
+    : m_Path(databasePath), m_TokenSeconds(tokenSeconds)
+{
+}
 
 ServedWorld::~ServedWorld() { Stop(); }
 
@@ -17,6 +20,7 @@ bool ServedWorld::Start()
     gameserver::GameServerOptions options;
     options.databasePath = m_Path;
     options.dataFolder = SampleTablesFolder();
+    options.tokenSeconds = m_TokenSeconds;
     std::string error;
     if (!m_Server->Open(options, error))
     {
@@ -106,7 +110,7 @@ bool GamePlayer::SignIn(const std::string& account, const std::string& password,
     game.set_field4(result.field4());
     Send(10104, game);
     SocketStruct215 list;
-    if (!Await(10104, &list))
+    if (!Saw(10104, 3s) || !Await(10104, &list))
         return false;
     if (roles)
         *roles = list;

@@ -21,7 +21,7 @@ std::string SampleTablesFolder();
 class ServedWorld
 {
 public:
-    explicit ServedWorld(const std::string& databasePath);
+    explicit ServedWorld(const std::string& databasePath, int64_t tokenSeconds = 3600);
     ~ServedWorld();
 
     bool Start();
@@ -31,6 +31,7 @@ public:
 
 private:
     std::string m_Path;
+    int64_t m_TokenSeconds;
     std::unique_ptr<gameserver::GameServer> m_Server;
     std::thread m_Thread;
 };

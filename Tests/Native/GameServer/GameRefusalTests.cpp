@@ -72,6 +72,16 @@ TEST_F(GameRefusals, SignInRefusals)
     EXPECT_EQ(player.AwaitRefusal(), 1003);
 }
 
+TEST(GameSignIn, AnExpiredTokenIsRefused)
+{
+    TempFolder folder;
+    ServedWorld world(folder.Path() + "/world.db", 0);
+    ASSERT_TRUE(world.Start());
+    GamePlayer player(world.Port());
+    EXPECT_FALSE(player.SignIn("kate", "pw"));
+    EXPECT_EQ(player.AwaitRefusal(), 1003);
+}
+
 TEST_F(GameRefusals, RoleNames)
 {
     GamePlayer player(world.Port());

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fstream>
+#include <iterator>
+#include <regex>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -93,7 +96,9 @@ struct Child
 TEST(GameServerProgram, ListensServesAndStopsOnSigterm)
 {
     TempFolder folder;
-    Child server({"--port", "0", "--db", folder.Path() + "/world.db", "--data", SampleTablesFolder(), "--time-limit", "60"});
+    std::string transcript = folder.Path() + "/transcript.txt";
+    Child server({"--port", "0", "--db", folder.Path() + "/world.db", "--data", SampleTablesFolder(), "--time-limit", "60",
+                  "--transcript", transcript});
     std::string first = server.FirstLine();
     const std::string prefix = "listening on 127.0.0.1:";
     ASSERT_EQ(first.compare(0, prefix.size(), prefix), 0) << first;
@@ -104,6 +109,15 @@ TEST(GameServerProgram, ListensServesAndStopsOnSigterm)
     }
     kill(server.pid, SIGTERM);
     EXPECT_EQ(server.Wait(10s), 0);
+
+    // The sign-in requests are there with their secrets masked; the password and tokens are not.
+    std::ifstream in(transcript);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("id=10102"), std::string::npos) << text;
+    EXPECT_NE(text.find("field2: \"***\""), std::string::npos) << text;
+    EXPECT_EQ(text.find("olga-password"), std::string::npos) << text;
+    EXPECT_NE(text.find("id=10104"), std::string::npos) << text;
+    EXPECT_FALSE(std::regex_search(text, std::regex("[0-9a-f]{64}"))) << "a token in the transcript: " << text;
 }
 
 TEST(GameServerProgram, RefusesABadCommandLine)

@@ -10,7 +10,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <openssl/ssl.h>
+
 #include "Tests/Native/GameServer/GamePlayer.h"
+#include "Tests/Native/LinkClient/TlsClient.h"
+#include "Tools/ServerKit/TlsContext.h"
 
 namespace
 {
@@ -118,6 +122,37 @@ TEST(GameServerProgram, ListensServesAndStopsOnSigterm)
     EXPECT_EQ(text.find("olga-password"), std::string::npos) << text;
     EXPECT_NE(text.find("id=10104"), std::string::npos) << text;
     EXPECT_FALSE(std::regex_search(text, std::regex("[0-9a-f]{64}"))) << "a token in the transcript: " << text;
+}
+
+TEST(GameServerProgram, ServesThroughItsTlsListener)
+{
+    TempFolder folder;
+    std::string certificate = folder.Path() + "/server.crt", key = folder.Path() + "/server.key", error;
+    ASSERT_TRUE(serverkit::MakeSelfSignedCertificate(certificate, key, error)) << error;
+    Child server({"--db", folder.Path() + "/world.db", "--data", SampleTablesFolder(), "--tls-port", "0",
+                  "--tls-certificate", certificate, "--tls-key", key, "--time-limit", "60"});
+    ASSERT_EQ(server.FirstLine().find("listening on 127.0.0.1:"), 0u);
+    std::string second = server.FirstLine();
+    const std::string prefix = "tls listening on 127.0.0.1:";
+    ASSERT_EQ(second.compare(0, prefix.size(), prefix), 0) << second;
+    TlsClient client;
+    ASSERT_TRUE(client.Connect(static_cast<uint16_t>(std::stoi(second.substr(prefix.size()))), certificate))
+        << serverkit::TakeTlsError();
+    std::string request = serverkit::EncodeFrame(10103, "");
+    ASSERT_EQ(SSL_write(client.session, request.data(), static_cast<int>(request.size())), static_cast<int>(request.size()));
+    serverkit::FrameAssembler frames;
+    serverkit::Frame frame;
+    char bytes[256];
+    while (frames.Next(frame) != serverkit::FrameAssembler::Status::kFrame)
+    {
+        int n = SSL_read(client.session, bytes, sizeof(bytes));
+        ASSERT_GT(n, 0) << "no answer through TLS";
+        frames.Append(bytes, static_cast<size_t>(n));
+    }
+    EXPECT_EQ(frame.id, 10103);
+    socket_struct::SocketStruct090 address;
+    ASSERT_TRUE(address.ParseFromString(frame.body));
+    EXPECT_EQ(address.field1().find("127.0.0.1|127.0.0.1:"), 0u) << address.field1();
 }
 
 TEST(GameServerProgram, RefusesABadCommandLine)

@@ -176,6 +176,7 @@ void GameTables::LoadQuests(const TextTable& quests)
             rule.rewards.push_back(reward);
         }
         m_Quests[id] = rule;
+        m_QuestIds.push_back(id);
     }
 }
 

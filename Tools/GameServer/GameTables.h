@@ -73,6 +73,8 @@ public:
     const QuestRule* Quest(int32_t id) const;
     const LevelRewardRule* LevelReward(int32_t level) const;
     const std::map<int32_t, ItemRule>& Items() const { return m_Items; }
+    // Quest ids in the table's order.
+    const std::vector<int32_t>& QuestIds() const { return m_QuestIds; }
 
     // Experience needed to go from the level to the next; 0 at the last level.
     int64_t ExperienceToNext(int32_t level) const;
@@ -86,6 +88,7 @@ private:
     std::map<int32_t, ItemRule> m_Items;
     std::map<std::string, int32_t> m_ItemByName;
     std::map<int32_t, QuestRule> m_Quests;
+    std::vector<int32_t> m_QuestIds;
     std::map<int32_t, int64_t> m_LevelExperience;
     std::map<int32_t, LevelRewardRule> m_LevelRewards;
     std::vector<std::string> m_Families, m_GivenFirst, m_GivenSecond;

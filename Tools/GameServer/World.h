@@ -107,6 +107,8 @@ private:
     void OnDeleteRole(Request& r);
     void OnEnterGame(Request& r);
     void OnClockSync(Request& r);
+    void OnHeartbeat(Request& r);
+    void OnRosterSlots(Request& r);
     void OnRandomName(Request& r);
     void OnServerList(Request& r);
 
@@ -125,8 +127,9 @@ private:
 
     // Quests.
     void OnQuestList(Request& r);
-    void OnAcceptQuest(Request& r);
-    void OnSubmitQuest(Request& r);
+    void OnListedQuests(Request& r);
+    void OnAcceptQuest(Request& r, bool listed);
+    void OnSubmitQuest(Request& r, bool listed);
 
     // Rewards.
     void OnLevelReward(Request& r);

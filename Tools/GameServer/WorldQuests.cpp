@@ -1,5 +1,6 @@
 // Quests: accepted when the prerequisite is done and the requirements are met, handed in when the
-// conditions are met (the items they name are given up), rewarded from the quest table once.
+// conditions are met (the items they name are given up), rewarded from the quest table once. The
+// listed quests (kind 3) have their own list and answers, and may be taken again the next day.
 #include "Tools/GameServer/World.h"
 
 #include "Tools/GameServer/Database.h"
@@ -18,14 +19,41 @@ namespace
 constexpr int32_t kInProgress = 3;
 constexpr int32_t kSubmitted = 5;
 constexpr int32_t kItemCondition = 4000;
+constexpr int32_t kAcceptable = 2;
+constexpr int32_t kListedKind = 3;
+constexpr int64_t kSecondsPerDay = 86400;
+
+int64_t Today() { return World::NowSeconds() / kSecondsPerDay; }
 
 } // namespace
 
 void World::RouteQuests()
 {
     Answer(10702, nullptr, Needs::kRole, &World::OnQuestList);
-    Answer(10704, "SocketStruct091", Needs::kRole, &World::OnAcceptQuest);
-    Answer(10705, "SocketStruct091", Needs::kRole, &World::OnSubmitQuest);
+    Answer(10704, "SocketStruct091", Needs::kRole, [](World& w, Request& r) { w.OnAcceptQuest(r, false); });
+    Answer(10705, "SocketStruct091", Needs::kRole, [](World& w, Request& r) { w.OnSubmitQuest(r, false); });
+    Answer(10712, nullptr, Needs::kRole, &World::OnListedQuests);
+    Answer(10711, "SocketStruct091", Needs::kRole, [](World& w, Request& r) { w.OnAcceptQuest(r, true); });
+    Answer(10708, "SocketStruct091", Needs::kRole, [](World& w, Request& r) { w.OnSubmitQuest(r, true); });
+}
+
+void World::OnListedQuests(Request& r)
+{
+    std::map<int32_t, QuestState> quests = m_Store.Quests(r.session.roleId);
+    SocketStruct255 listed;
+    for (int32_t id : m_Tables.QuestIds())
+    {
+        const QuestRule* quest = m_Tables.Quest(id);
+        if (quest->kind != kListedKind)
+            continue;
+        auto found = quests.find(id);
+        bool inProgress = found != quests.end() && found->second.state == kInProgress;
+        bool doneToday = found != quests.end() && found->second.state == kSubmitted && found->second.progress >= Today();
+        StructItemCount* entry = listed.add_field1();
+        entry->set_field1(id);
+        entry->set_field2(inProgress ? kInProgress : doneToday ? kSubmitted : kAcceptable);
+    }
+    Send(r.session, 10704, listed);
 }
 
 void World::OnQuestList(Request& r)
@@ -40,7 +68,7 @@ void World::OnQuestList(Request& r)
     Send(r.session, 10706, states);
 }
 
-void World::OnAcceptQuest(Request& r)
+void World::OnAcceptQuest(Request& r, bool listed)
 {
     int32_t id = static_cast<const SocketStruct091&>(*r.body).field1();
     const QuestRule* quest = m_Tables.Quest(id);
@@ -51,9 +79,16 @@ void World::OnAcceptQuest(Request& r)
             Refuse(r.session, kCodeNotAvailable, "no quest " + std::to_string(id));
         return;
     }
+    if ((quest->kind == kListedKind) != listed)
+    {
+        Refuse(r.session, kCodeNotAvailable, "the quest " + std::to_string(id) + " is not of this list");
+        return;
+    }
     Transaction transaction(m_Db);
     std::map<int32_t, QuestState> quests = m_Store.Quests(role.id);
-    if (quests.count(id))
+    auto taken = quests.find(id);
+    bool again = listed && taken != quests.end() && taken->second.state == kSubmitted && taken->second.progress < Today();
+    if (taken != quests.end() && !again)
     {
         Refuse(r.session, kCodeNotAvailable, "the quest " + std::to_string(id) + " was accepted already");
         return;
@@ -85,7 +120,7 @@ void World::OnAcceptQuest(Request& r)
     Send(r.session, 10706, update);
 }
 
-void World::OnSubmitQuest(Request& r)
+void World::OnSubmitQuest(Request& r, bool listed)
 {
     int32_t id = static_cast<const SocketStruct091&>(*r.body).field1();
     const QuestRule* quest = m_Tables.Quest(id);
@@ -99,7 +134,7 @@ void World::OnSubmitQuest(Request& r)
     Transaction transaction(m_Db);
     std::map<int32_t, QuestState> quests = m_Store.Quests(role.id);
     auto found = quests.find(id);
-    if (found == quests.end() || found->second.state != kInProgress)
+    if ((quest->kind == kListedKind) != listed || found == quests.end() || found->second.state != kInProgress)
     {
         Refuse(r.session, kCodeNotAvailable, "the quest " + std::to_string(id) + " is not in progress");
         return;
@@ -121,13 +156,14 @@ void World::OnSubmitQuest(Request& r)
         Refuse(r.session, kCodeBagFull, "the rewards of the quest " + std::to_string(id) + " do not fit in the bag");
         return;
     }
-    if (!m_Store.SetQuest(role.id, id, QuestState{kSubmitted, 0}) || !m_Store.SaveRole(role) || !transaction.Commit())
+    // A submitted quest keeps the day it was handed in.
+    if (!m_Store.SetQuest(role.id, id, QuestState{kSubmitted, Today()}) || !m_Store.SaveRole(role) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the quest cannot be stored");
     SendItemChanges(r.session, changes);
     SendRoleValues(r.session, before, role);
     SocketStruct092 submitted;
     submitted.set_field1(id);
-    Send(r.session, 10702, submitted);
+    Send(r.session, listed ? 10703 : 10702, submitted);
     SocketStruct255 update;
     StructItemCount* entry = update.add_field1();
     entry->set_field1(id);

@@ -47,6 +47,8 @@ void World::RouteSignIn()
     Answer(10110, "SocketStruct083", Needs::kNothing, &World::OnClockSync);
     Answer(10117, "SocketStruct091", Needs::kAccount, &World::OnRandomName);
     Answer(10119, "SocketStruct012", Needs::kAccount, &World::OnServerList);
+    Answer(10118, nullptr, Needs::kNothing, &World::OnHeartbeat);
+    Answer(10203, nullptr, Needs::kRole, &World::OnRosterSlots);
     // The device model the client reports after the sign-in: noted in the transcript only.
     Answer(30000, "SocketStruct091", Needs::kNothing, [](World&, Request&) {});
 }
@@ -250,6 +252,11 @@ void World::OnClockSync(Request& r)
     reply.set_field2(static_cast<const SocketStruct083&>(*r.body).field1());
     Send(r.session, 10111, reply);
 }
+
+void World::OnHeartbeat(Request& r) { Send(r.session, 10118, SocketStruct092()); }
+
+// The roster's slots the client asks for after entering: this server assigns none.
+void World::OnRosterSlots(Request& r) { Send(r.session, 10203, SocketStruct255()); }
 
 void World::OnRandomName(Request& r)
 {

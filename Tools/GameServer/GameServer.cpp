@@ -26,6 +26,8 @@ namespace
 {
 
 constexpr int kBacklog = 512;
+// A client that stops reading while the town keeps talking to it is let go past this much unsent.
+constexpr size_t kMaxQueuedBytes = 8 << 20;
 
 } // namespace
 
@@ -108,9 +110,11 @@ void GameServer::Impl::Accept(const serverkit::LoopbackListener& from, bool with
 void GameServer::Impl::Drop(Session& session, const std::string& why)
 {
     transcript.Write("conn=" + std::to_string(session.Id()) + " " + why);
+    int id = session.Id();
+    std::unique_ptr<Session> gone = std::move(sessions[id]);
+    sessions.erase(id);
     if (world)
-        world->Leave(session);
-    sessions.erase(session.Id());
+        world->Disconnect(*gone);
 }
 
 void GameServer::Impl::Serve(Session& session)
@@ -137,10 +141,7 @@ void GameServer::Impl::Serve(Session& session)
             continue;
         }
         if (!world->Handle(session, frame))
-        {
-            world->Leave(session);
             session.CloseAfterQueued();
-        }
     }
     if (!sessions.count(id))
         return;
@@ -191,6 +192,11 @@ bool GameServer::Run(std::chrono::milliseconds limit)
             std::string failure;
             if (!session.Flush(now, failure))
                 s.Drop(session, "error " + failure + "; closed");
+            else if (session.QueuedBytes() > kMaxQueuedBytes)
+            {
+                LogWarningString("game server: connection " + std::to_string(session.Id()) + " does not read what it is sent; closing it");
+                s.Drop(session, "error too much unsent; closed");
+            }
         }
     }
     while (!s.sessions.empty())

@@ -56,8 +56,10 @@ public:
 
     // Answers one frame; false when the body does not decode (the caller closes the connection).
     bool Handle(Session& session, const serverkit::Frame& frame);
-    // The connection is gone: the town and the friends hear that the role left.
+    // The role leaves its shared scene: the others there hear it.
     void Leave(Session& session);
+    // The connection is gone (no longer among the sessions): the town and the role's friends hear it.
+    void Disconnect(Session& session);
 
     // Request ids this world answers.
     std::vector<int32_t> AnsweredIds() const;
@@ -156,6 +158,9 @@ private:
     void BuildSnapshot(const RoleRecord& role, socket_struct::SocketStruct204& out);
     void SendRoleValues(Session& to, const RoleRecord& before, const RoleRecord& after);
     void SendFriendList(Session& to);
+    // The role's online friends get their list again (the role came or went); the friend
+    // requests waiting for it are told to the arriving session.
+    void TellFriends(int64_t roleId, Session* arriving);
 
     // Rules shared by the families.
     struct ItemChange

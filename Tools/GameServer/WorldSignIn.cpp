@@ -224,6 +224,10 @@ void World::OnEnterGame(Request& r)
         other->CloseAfterQueued();
     }
     Leave(r.session);
+    int64_t previous = r.session.roleId;
+    r.session.roleId = 0;
+    if (previous != 0 && previous != id)
+        TellFriends(previous, nullptr);
     r.session.server = role.server;
     r.session.roleId = role.id;
     r.session.roleName = role.name;
@@ -233,6 +237,7 @@ void World::OnEnterGame(Request& r)
     SocketStruct207 reply;
     BuildSnapshot(role, *reply.mutable_field1());
     Send(r.session, 10110, reply);
+    TellFriends(role.id, &r.session);
     for (const auto& entry : m_Tables.Items())
     {
         if (entry.second.buyPrice <= 0)

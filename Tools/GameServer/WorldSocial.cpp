@@ -163,6 +163,31 @@ void World::Leave(Session& session)
     }
 }
 
+void World::Disconnect(Session& session)
+{
+    Leave(session);
+    if (session.Playing())
+        TellFriends(session.roleId, nullptr);
+}
+
+void World::TellFriends(int64_t roleId, Session* arriving)
+{
+    for (const FriendRecord& f : m_Store.Friends(roleId))
+    {
+        if (arriving && f.state == kFriendsAsking)
+        {
+            SocketStruct292 notice;
+            notice.set_field1(f.name);
+            notice.set_field2("1");
+            Send(*arriving, 11019, notice);
+        }
+        if (f.state != kFriends)
+            continue;
+        for (Session* to : SessionsWhere([&](const Session& s) { return s.roleId == f.id; }))
+            SendFriendList(*to);
+    }
+}
+
 void World::OnFriendAsk(Request& r)
 {
     const std::string& name = static_cast<const SocketStruct089&>(*r.body).field1();

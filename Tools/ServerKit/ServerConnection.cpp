@@ -116,6 +116,7 @@ void ServerConnection::Queue(std::string bytes, size_t piece)
     chunk.bytes = std::move(bytes);
     chunk.piece = piece;
     chunk.due = Clock::now();
+    m_QueuedBytes += chunk.bytes.size();
     m_Out.push_back(std::move(chunk));
 }
 
@@ -159,6 +160,7 @@ bool ServerConnection::Flush(Clock::time_point now, std::string& failure)
         if (n == 0)
             return true;
         chunk.offset += static_cast<size_t>(n);
+        m_QueuedBytes -= static_cast<size_t>(n);
         if (chunk.offset == chunk.bytes.size())
             m_Out.pop_front();
         else if (chunk.piece)

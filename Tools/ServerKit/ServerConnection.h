@@ -46,6 +46,8 @@ public:
     short PollEvents(Clock::time_point now) const;
     Clock::time_point NextDue() const;
     bool Closing() const { return m_CloseAfterQueued; }
+    // Bytes queued and not yet sent.
+    size_t QueuedBytes() const { return m_QueuedBytes; }
 
     int Id() const { return m_Id; }
     int Fd() const { return m_Fd; }
@@ -70,6 +72,7 @@ private:
     bool m_TlsWantsWrite = false;
     FrameAssembler m_Frames;
     std::deque<Chunk> m_Out;
+    size_t m_QueuedBytes = 0;
     bool m_CloseAfterQueued = false;
     bool m_Finished = false;  // sending side closed
 };

@@ -126,11 +126,9 @@ TEST_F(TwoPlayers, FriendsAskAcceptListAndRemove)
     bob->Send(11008, answer);
     EXPECT_EQ(bob->AwaitRefusal(), 9553);
 
-    // Bob goes offline: Alice's list says so.
+    // Bob goes offline: Alice's list comes again and says so.
     int64_t bobId = bob->roleId;
     bob.reset();
-    std::this_thread::sleep_for(100ms);
-    alice->SendEmpty(11003);
     ASSERT_TRUE(alice->Await(11003, &list));
     ASSERT_EQ(list.field1_size(), 1);
     EXPECT_EQ(list.field1(0).field4(), 0);
@@ -142,4 +140,24 @@ TEST_F(TwoPlayers, FriendsAskAcceptListAndRemove)
     alice->SendEmpty(11003);
     ASSERT_TRUE(alice->Await(11003, &list));
     EXPECT_EQ(list.field1_size(), 0);
+}
+
+TEST_F(TwoPlayers, AFriendRequestWaitsForItsRoleToComeOnline)
+{
+    int64_t caraId = 0;
+    {
+        GamePlayer cara(world.Port());
+        caraId = cara.Join("cara", "Cara");
+        ASSERT_NE(caraId, 0);
+    }
+    SocketStruct089 ask;
+    ask.set_field1("Cara");
+    alice->Send(11006, ask);
+    EXPECT_FALSE(alice->Saw(10106, 200ms));
+    GamePlayer cara(world.Port());
+    ASSERT_TRUE(cara.SignIn("cara", "cara-password"));
+    ASSERT_TRUE(cara.Enter(caraId));
+    SocketStruct292 notice;
+    ASSERT_TRUE(cara.Await(11019, &notice));
+    EXPECT_EQ(notice.field1(), "Alice");
 }

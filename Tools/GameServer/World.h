@@ -13,6 +13,7 @@
 #include <vector>
 
 #include <google/protobuf/message.h>
+#include <google/protobuf/repeated_field.h>
 
 #include "Tools/GameServer/GameTables.h"
 #include "Tools/GameServer/WorldStore.h"
@@ -26,6 +27,7 @@ class Transcript;
 namespace socket_struct
 {
 class SocketStruct093;
+class SocketStruct328;
 class SocketStruct185;
 class SocketStruct204;
 }
@@ -176,10 +178,15 @@ private:
     int32_t FreeMainSlot(int64_t role);
     bool ApplyRewards(RoleRecord& role, const std::vector<Reward>& rewards, std::vector<ItemChange>& changes);
     void SendItemChanges(Session& to, const std::vector<ItemChange>& changes);
+    void SendMoves(Session& to, const std::vector<ItemRecord>& moved);
+    void SendQuestState(Session& to, int32_t quest, int32_t state);
+    void FillServers(int64_t account, google::protobuf::RepeatedPtrField<socket_struct::SocketStruct328>& out);
     bool ConditionMet(const RoleRecord& role, const QuestCondition& c, const QuestState& state);
     bool LoadPlayingRole(Request& r, RoleRecord& role);
 
     std::vector<Session*> SessionsWhere(const std::function<bool(const Session&)>& test) const;
+    // The other roles in the session's shared scene.
+    std::vector<Session*> SceneMates(const Session& session) const;
 
     Database& m_Db;
     WorldStore m_Store;

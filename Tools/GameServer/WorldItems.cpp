@@ -22,6 +22,17 @@ constexpr int32_t kConsumableType = 101;
 
 } // namespace
 
+void World::SendMoves(Session& to, const std::vector<ItemRecord>& moved)
+{
+    for (const ItemRecord& m : moved)
+    {
+        SocketStruct015 move;
+        move.set_field1(m.id);
+        move.set_field2(m.position);
+        Send(to, 10216, move);
+    }
+}
+
 void World::RouteItems()
 {
     Answer(10208, "SocketStruct014", Needs::kRole, &World::OnUseItem);
@@ -61,13 +72,7 @@ void World::OnUseItem(Request& r)
                 return Refuse(r.session, kCodeNotAvailable, "the equipment cannot be stored");
         if (!transaction.Commit())
             return Refuse(r.session, kCodeNotAvailable, "the equipment cannot be stored");
-        for (const ItemRecord& m : moved)
-        {
-            SocketStruct015 move;
-            move.set_field1(m.id);
-            move.set_field2(m.position);
-            Send(r.session, 10216, move);
-        }
+        SendMoves(r.session, moved);
         return;
     }
     if (!rule || rule->type != kConsumableType || BagOf(item.position) != kMainBag)
@@ -100,10 +105,7 @@ void World::OnUnequip(Request& r)
     }
     if (!m_Store.SaveItem(role, item) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the item cannot be stored");
-    SocketStruct015 move;
-    move.set_field1(item.id);
-    move.set_field2(item.position);
-    Send(r.session, 10216, move);
+    SendMoves(r.session, {item});
 }
 
 void World::OnSellItem(Request& r)
@@ -163,13 +165,7 @@ void World::OnSortBag(Request& r)
     }
     if (!transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the bag cannot be stored");
-    for (const ItemRecord& m : moved)
-    {
-        SocketStruct015 move;
-        move.set_field1(m.id);
-        move.set_field2(m.position);
-        Send(r.session, 10216, move);
-    }
+    SendMoves(r.session, moved);
 }
 
 } // namespace gameserver

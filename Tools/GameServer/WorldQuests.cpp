@@ -56,6 +56,15 @@ void World::OnListedQuests(Request& r)
     Send(r.session, 10704, listed);
 }
 
+void World::SendQuestState(Session& to, int32_t quest, int32_t state)
+{
+    SocketStruct255 update;
+    StructItemCount* entry = update.add_field1();
+    entry->set_field1(quest);
+    entry->set_field2(state);
+    Send(to, 10706, update);
+}
+
 void World::OnQuestList(Request& r)
 {
     SocketStruct255 states;
@@ -113,11 +122,7 @@ void World::OnAcceptQuest(Request& r, bool listed)
     SocketStruct092 accepted;
     accepted.set_field1(id);
     Send(r.session, 10701, accepted);
-    SocketStruct255 update;
-    StructItemCount* entry = update.add_field1();
-    entry->set_field1(id);
-    entry->set_field2(kInProgress);
-    Send(r.session, 10706, update);
+    SendQuestState(r.session, id, kInProgress);
 }
 
 void World::OnSubmitQuest(Request& r, bool listed)
@@ -164,11 +169,7 @@ void World::OnSubmitQuest(Request& r, bool listed)
     SocketStruct092 submitted;
     submitted.set_field1(id);
     Send(r.session, listed ? 10703 : 10702, submitted);
-    SocketStruct255 update;
-    StructItemCount* entry = update.add_field1();
-    entry->set_field1(id);
-    entry->set_field2(kSubmitted);
-    Send(r.session, 10706, update);
+    SendQuestState(r.session, id, kSubmitted);
 }
 
 } // namespace gameserver

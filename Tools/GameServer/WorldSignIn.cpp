@@ -105,14 +105,7 @@ void World::OnAccountSignIn(Request& r)
     SocketStruct285 reply;
     reply.set_field1(account.id);
     reply.set_field2(token);
-    for (int32_t id : kServerIds)
-    {
-        SocketStruct328* server = reply.add_field3();
-        server->set_field1(id);
-        SocketStruct219* address = server->add_field2();
-        address->set_field1("127.0.0.1:" + std::to_string(m_Settings.port));
-        address->set_field2(static_cast<int32_t>(m_Store.Roles(account.id, id).size()));
-    }
+    FillServers(account.id, *reply.mutable_field3());
     reply.set_field4(account.name);
     Send(r.session, 10102, reply);
     OnGateway(r);
@@ -279,15 +272,20 @@ void World::OnRandomName(Request& r)
 void World::OnServerList(Request& r)
 {
     SocketStruct286 reply;
+    FillServers(r.session.accountId, *reply.mutable_field1());
+    Send(r.session, 10126, reply);
+}
+
+void World::FillServers(int64_t account, google::protobuf::RepeatedPtrField<SocketStruct328>& out)
+{
     for (int32_t id : kServerIds)
     {
-        SocketStruct328* server = reply.add_field1();
+        SocketStruct328* server = out.Add();
         server->set_field1(id);
         SocketStruct219* address = server->add_field2();
         address->set_field1("127.0.0.1:" + std::to_string(m_Settings.port));
-        address->set_field2(static_cast<int32_t>(m_Store.Roles(r.session.accountId, id).size()));
+        address->set_field2(static_cast<int32_t>(m_Store.Roles(account, id).size()));
     }
-    Send(r.session, 10126, reply);
 }
 
 void World::FillRole(const RoleRecord& role, SocketStruct093& out) const

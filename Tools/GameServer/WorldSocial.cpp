@@ -40,6 +40,13 @@ void World::RouteSocial()
     Answer(11003, nullptr, Needs::kRole, &World::OnFriendList);
 }
 
+std::vector<Session*> World::SceneMates(const Session& session) const
+{
+    return SessionsWhere([&](const Session& s) {
+        return &s != &session && s.Playing() && s.server == session.server && s.scene == session.scene;
+    });
+}
+
 void World::OnChat(Request& r, int32_t channel)
 {
     // Both contracts carry the text in field 1.
@@ -111,7 +118,7 @@ void World::OnEnterScene(Request& r)
     if (m_Store.LoadRole(me.roleId, role))
         FillRole(role, arrival);
     arrival.mutable_field12();
-    for (Session* other : SessionsWhere([&](const Session& s) { return &s != &me && s.Playing() && s.server == me.server && s.scene == scene; }))
+    for (Session* other : SceneMates(me))
     {
         SocketStruct093* member = reply.add_field2();
         RoleRecord stored;
@@ -145,7 +152,7 @@ void World::OnRelayedMove(Request& r)
     me.z = move.field2().field1();
     me.y = move.field2().field2();
     me.x = move.field2().field3();
-    for (Session* other : SessionsWhere([&](const Session& s) { return &s != &me && s.Playing() && s.server == me.server && s.scene == me.scene; }))
+    for (Session* other : SceneMates(me))
         Send(*other, 10406, move);
 }
 
@@ -155,9 +162,7 @@ void World::Leave(Session& session)
     {
         SocketStruct083 left;
         left.set_field1(session.roleId);
-        for (Session* other : SessionsWhere([&](const Session& s) {
-                 return &s != &session && s.Playing() && s.server == session.server && s.scene == session.scene;
-             }))
+        for (Session* other : SceneMates(session))
             Send(*other, 10405, left);
         session.scene = 0;
     }

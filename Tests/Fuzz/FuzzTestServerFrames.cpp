@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "Tools/TestServer/BattleEvents.h"
-#include "Tools/TestServer/Contracts.h"
-#include "Tools/TestServer/FrameCodec.h"
+#include "Tools/ServerKit/Contracts.h"
+#include "Tools/ServerKit/FrameCodec.h"
 
 using namespace testserver;
+using namespace serverkit;
 
 namespace
 {

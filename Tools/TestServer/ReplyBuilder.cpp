@@ -1,9 +1,11 @@
 #include "Tools/TestServer/ReplyBuilder.h"
 
-#include "Tools/TestServer/FrameCodec.h"
+#include "Tools/ServerKit/FrameCodec.h"
 
 namespace testserver
 {
+
+using namespace serverkit;
 
 namespace
 {

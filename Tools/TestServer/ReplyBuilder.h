@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "Tools/TestServer/Contracts.h"
+#include "Tools/ServerKit/Contracts.h"
 #include "Tools/TestServer/Scenario.h"
 
 namespace testserver
@@ -26,7 +26,7 @@ struct PlaceholderValues
     int64_t nowMs = 0;
 };
 
-bool FillPlaceholders(const std::string& text, const PlaceholderValues& values, FieldRendering rendering,
+bool FillPlaceholders(const std::string& text, const PlaceholderValues& values, serverkit::FieldRendering rendering,
                       std::string& out, std::string& error);
 
 struct BuiltReply

@@ -1,30 +1,26 @@
 #include "Tools/TestServer/TestServer.h"
 
-#include <arpa/inet.h>
 #include <atomic>
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <map>
 #include <mutex>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
 #include <poll.h>
 #include <set>
 #include <sys/eventfd.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include "Runtime/Utilities/Log.h"
+#include "Tools/ServerKit/Contracts.h"
+#include "Tools/ServerKit/LoopbackListener.h"
+#include "Tools/ServerKit/ServerConnection.h"
+#include "Tools/ServerKit/TlsContext.h"
 #include "Tools/TestServer/BattleEvents.h"
 #include "Tools/TestServer/BattleRooms.h"
-#include "Tools/TestServer/Contracts.h"
 #include "Tools/TestServer/ReplyBuilder.h"
-#include "Tools/TestServer/ServerConnection.h"
-#include "Tools/TestServer/TlsContext.h"
 
 namespace testserver
 {
+
+using namespace serverkit;
 
 using Clock = ServerConnection::Clock;
 using google::protobuf::Message;
@@ -50,35 +46,6 @@ bool IsSecret(const std::string& expected)
     return expected.find("${token}") != std::string::npos || expected.find("${password}") != std::string::npos;
 }
 
-bool ListenOnLoopback(uint16_t port, int& fd, uint16_t& bound, std::string& error)
-{
-    fd = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-    {
-        error = std::string("test server: no socket: ") + strerror(errno);
-        LogErrorString(error);
-        return false;
-    }
-    int on = 1;
-    setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
-    sockaddr_in address = {};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(port);
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof(address);
-    if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 || listen(fd, 16) != 0 ||
-        getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) != 0)
-    {
-        error = "test server: cannot listen on 127.0.0.1:" + std::to_string(port) + ": " + strerror(errno);
-        LogErrorString(error);
-        close(fd);
-        fd = -1;
-        return false;
-    }
-    bound = ntohs(address.sin_port);
-    return true;
-}
-
 int64_t NowMs(const std::map<std::string, std::string>& settings)
 {
     int64_t offset = 0;
@@ -89,6 +56,17 @@ int64_t NowMs(const std::map<std::string, std::string>& settings)
     return std::chrono::duration_cast<std::chrono::milliseconds>(now).count() + offset;
 }
 
+// A client with what the scenario's actions bound to it and the replies it was sent.
+class ScenarioConnection : public ServerConnection
+{
+public:
+    using ServerConnection::ServerConnection;
+
+    int64_t playerId = 0;
+    std::string account;  // the signed-in account, for the GM commands' authorisation
+    SentReplies sent;     // the last reply of each id, for ${sent.ID.N}
+};
+
 } // namespace
 
 struct TestServer::Impl
@@ -98,10 +76,8 @@ struct TestServer::Impl
     Scenario scenario;
     Transcript transcript;
     TlsContext tls;
-    int listenFd = -1;
-    int tlsListenFd = -1;
-    uint16_t port = 0;
-    uint16_t tlsPort = 0;
+    LoopbackListener listener;
+    LoopbackListener tlsListener;
     int wakeFd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     std::atomic<bool> stopRequested{false};
 
@@ -110,7 +86,7 @@ struct TestServer::Impl
     std::set<int32_t> silenced;
     std::vector<std::string> failures;
 
-    std::map<int, std::unique_ptr<ServerConnection>> connections;
+    std::map<int, std::unique_ptr<ScenarioConnection>> connections;
     int nextConnectionId = 1;
     BattleRooms battles;
 
@@ -130,16 +106,16 @@ struct TestServer::Impl
         transcript.Write("failure: " + what);
     }
 
-    void Accept(int fd, bool withTls);
-    void Serve(ServerConnection& connection);
-    void Drop(ServerConnection& connection, const std::string& why);
-    void HandleFrame(ServerConnection& connection, const Frame& frame);
-    void HandleBattleEvent(ServerConnection& connection, const Frame& frame, const std::string& head);
+    void Accept(const LoopbackListener& from, bool withTls);
+    void Serve(ScenarioConnection& connection);
+    void Drop(ScenarioConnection& connection, const std::string& why);
+    void HandleFrame(ScenarioConnection& connection, const Frame& frame);
+    void HandleBattleEvent(ScenarioConnection& connection, const Frame& frame, const std::string& head);
     bool RunChecks(const ScenarioScript& script, const Message* request, const PlaceholderValues& values,
                    std::string& note, bool& refused);
-    void RunActions(ServerConnection& connection, const ScenarioScript& script, const Message* request,
+    void RunActions(ScenarioConnection& connection, const ScenarioScript& script, const Message* request,
                     const std::string& description);
-    void SendReplies(ServerConnection& connection, const std::vector<ScenarioReply>& replies, const ScenarioScript* script,
+    void SendReplies(ScenarioConnection& connection, const std::vector<ScenarioReply>& replies, const ScenarioScript* script,
                      const PlaceholderValues& values);
     void CloseAll();
 };
@@ -149,18 +125,18 @@ TestServer::TestServer(Scenario scenario) : m_Impl(new Impl(std::move(scenario))
 TestServer::~TestServer()
 {
     m_Impl->CloseAll();
-    if (m_Impl->listenFd >= 0)
-        close(m_Impl->listenFd);
-    if (m_Impl->tlsListenFd >= 0)
-        close(m_Impl->tlsListenFd);
     close(m_Impl->wakeFd);
 }
 
 bool TestServer::Listen(uint16_t port, std::string& error)
 {
-    if (!ListenOnLoopback(port, m_Impl->listenFd, m_Impl->port, error))
+    if (!m_Impl->listener.Listen(port, 256, error))
+    {
+        error = "test server: " + error;
+        LogErrorString(error);
         return false;
-    SetSetting("port", std::to_string(m_Impl->port));
+    }
+    SetSetting("port", std::to_string(m_Impl->listener.Port()));
     return true;
 }
 
@@ -172,11 +148,15 @@ bool TestServer::ListenTls(uint16_t port, const std::string& certificatePath, co
         LogErrorString("test server: " + error);
         return false;
     }
-    return ListenOnLoopback(port, m_Impl->tlsListenFd, m_Impl->tlsPort, error);
+    if (m_Impl->tlsListener.Listen(port, 256, error))
+        return true;
+    error = "test server: " + error;
+    LogErrorString(error);
+    return false;
 }
 
-uint16_t TestServer::Port() const { return m_Impl->port; }
-uint16_t TestServer::TlsPort() const { return m_Impl->tlsPort; }
+uint16_t TestServer::Port() const { return m_Impl->listener.Port(); }
+uint16_t TestServer::TlsPort() const { return m_Impl->tlsListener.Port(); }
 bool TestServer::OpenTranscript(const std::string& path) { return m_Impl->transcript.Open(path); }
 const Transcript& TestServer::GetTranscript() const { return m_Impl->transcript; }
 
@@ -279,29 +259,27 @@ bool TestServer::CheckScenario(std::string& error) const
     return checkReplies(scenario.refusal, nullptr);
 }
 
-void TestServer::Impl::Accept(int fd, bool withTls)
+void TestServer::Impl::Accept(const LoopbackListener& from, bool withTls)
 {
     while (true)
     {
-        int client = accept4(fd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        int client = from.AcceptOne();
         if (client < 0)
             return;
-        int on = 1;
-        setsockopt(client, IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on));
         int id = nextConnectionId++;
-        connections[id] = std::make_unique<ServerConnection>(id, client, withTls ? &tls : nullptr);
+        connections[id] = std::make_unique<ScenarioConnection>(id, client, withTls ? &tls : nullptr);
         transcript.Write("conn=" + std::to_string(id) + (withTls ? " open tls" : " open"));
     }
 }
 
-void TestServer::Impl::Drop(ServerConnection& connection, const std::string& why)
+void TestServer::Impl::Drop(ScenarioConnection& connection, const std::string& why)
 {
     transcript.Write("conn=" + std::to_string(connection.Id()) + " " + why);
     battles.Leave(connection.Id());
     connections.erase(connection.Id());
 }
 
-void TestServer::Impl::Serve(ServerConnection& connection)
+void TestServer::Impl::Serve(ScenarioConnection& connection)
 {
     std::string failure;
     ServerConnection::ReadResult result = connection.Read(failure);
@@ -378,7 +356,7 @@ bool TestServer::Impl::RunChecks(const ScenarioScript& script, const Message* re
     return passed;
 }
 
-void TestServer::Impl::RunActions(ServerConnection& connection, const ScenarioScript& script, const Message* request,
+void TestServer::Impl::RunActions(ScenarioConnection& connection, const ScenarioScript& script, const Message* request,
                                   const std::string& description)
 {
     std::string value, error;
@@ -397,7 +375,7 @@ void TestServer::Impl::RunActions(ServerConnection& connection, const ScenarioSc
     }
 }
 
-void TestServer::Impl::SendReplies(ServerConnection& connection, const std::vector<ScenarioReply>& replies,
+void TestServer::Impl::SendReplies(ScenarioConnection& connection, const std::vector<ScenarioReply>& replies,
                                    const ScenarioScript* script, const PlaceholderValues& values)
 {
     std::string together;
@@ -422,7 +400,7 @@ void TestServer::Impl::SendReplies(ServerConnection& connection, const std::vect
     connection.Queue(std::move(together), piece);
 }
 
-void TestServer::Impl::HandleFrame(ServerConnection& connection, const Frame& frame)
+void TestServer::Impl::HandleFrame(ScenarioConnection& connection, const Frame& frame)
 {
     std::string head = "conn=" + std::to_string(connection.Id()) + " id=" + std::to_string(frame.id) +
                        " tag=" + std::to_string(frame.tag) + " bytes=" + std::to_string(frame.body.size());
@@ -499,7 +477,7 @@ void TestServer::Impl::HandleFrame(ServerConnection& connection, const Frame& fr
         connection.CloseAfterQueued();
 }
 
-void TestServer::Impl::HandleBattleEvent(ServerConnection& connection, const Frame& frame, const std::string& head)
+void TestServer::Impl::HandleBattleEvent(ScenarioConnection& connection, const Frame& frame, const std::string& head)
 {
     BattleEvent event;
     std::string reason;
@@ -508,7 +486,7 @@ void TestServer::Impl::HandleBattleEvent(ServerConnection& connection, const Fra
         valid = false, reason = "the sender is in no battle";
     if (valid && BattleEventNamesActor(event.kind))
     {
-        const ServerConnection* owner = nullptr;
+        const ScenarioConnection* owner = nullptr;
         for (const auto& entry : connections)
             if (entry.second->playerId != 0 && entry.second->playerId == event.actorId)
                 owner = entry.second.get();
@@ -558,8 +536,8 @@ bool TestServer::Run(std::chrono::milliseconds limit)
         fds.clear();
         order.clear();
         fds.push_back({s.wakeFd, POLLIN, 0});
-        fds.push_back({s.listenFd, POLLIN, 0});
-        fds.push_back({s.tlsListenFd, POLLIN, 0});
+        fds.push_back({s.listener.Fd(), POLLIN, 0});
+        fds.push_back({s.tlsListener.Fd(), POLLIN, 0});
         Clock::time_point wake = deadline;
         for (const auto& entry : s.connections)
         {
@@ -570,9 +548,9 @@ bool TestServer::Run(std::chrono::milliseconds limit)
         auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(wake - now).count();
         poll(fds.data(), fds.size(), static_cast<int>(std::max<int64_t>(0, std::min<int64_t>(wait + 1, 1000))));
         if (fds[1].revents & POLLIN)
-            s.Accept(s.listenFd, false);
+            s.Accept(s.listener, false);
         if (fds[2].revents & POLLIN)
-            s.Accept(s.tlsListenFd, true);
+            s.Accept(s.tlsListener, true);
         now = Clock::now();
         for (size_t i = 0; i < order.size(); ++i)
         {
@@ -584,7 +562,7 @@ bool TestServer::Run(std::chrono::milliseconds limit)
         }
         for (auto it = s.connections.begin(); it != s.connections.end();)
         {
-            ServerConnection& connection = *it->second;
+            ScenarioConnection& connection = *it->second;
             ++it;
             std::string failure;
             if (!connection.Flush(now, failure))

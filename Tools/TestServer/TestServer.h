@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Tools/TestServer/Scenario.h"
-#include "Tools/TestServer/Transcript.h"
+#include "Tools/ServerKit/Transcript.h"
 
 namespace testserver
 {
@@ -44,7 +44,7 @@ public:
 
     // Scenario checks that failed and replies that could not be built: the run's failures.
     std::vector<std::string> Failures() const;
-    const Transcript& GetTranscript() const;
+    const serverkit::Transcript& GetTranscript() const;
 
 private:
     struct Impl;

@@ -9,9 +9,10 @@
 #include <vector>
 
 #include "Tools/TestServer/TestServer.h"
-#include "Tools/TestServer/TlsContext.h"
+#include "Tools/ServerKit/TlsContext.h"
 
 using namespace testserver;
+using namespace serverkit;
 
 namespace
 {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "Tools/TestServer/FrameCodec.h"
+#include "Tools/ServerKit/FrameCodec.h"
 
-using namespace testserver;
+using namespace serverkit;
 
 TEST(FrameCodec, EncodesTheBigEndianHeader)
 {

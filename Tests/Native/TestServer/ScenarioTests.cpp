@@ -6,6 +6,7 @@
 #include "socket_struct.pb.h"
 
 using namespace testserver;
+using namespace serverkit;
 
 TEST(Scenario, ReadsScriptsRepliesAndSettings)
 {

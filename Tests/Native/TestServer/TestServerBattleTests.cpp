@@ -4,11 +4,12 @@
 
 #include "Tests/Native/Support/LogCapture.h"
 #include "Tests/Native/Support/TempFolder.h"
-#include "Tests/Native/TestServer/LoopbackClient.h"
+#include "Tests/Native/TestServer/ServerThread.h"
 #include "Tools/TestServer/BattleEvents.h"
 #include "socket_struct.pb.h"
 
 using namespace testserver;
+using namespace serverkit;
 using namespace socket_struct;
 
 namespace

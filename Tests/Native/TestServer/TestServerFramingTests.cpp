@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "Tests/Native/TestServer/LoopbackClient.h"
+#include "Tests/Native/TestServer/ServerThread.h"
 
 using namespace testserver;
+using namespace serverkit;
 
 TEST(TestServerFraming, AnswersRequestsSplitByteByByteAndCoalesced)
 {

@@ -9,11 +9,13 @@
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
 
+#include "Tests/Native/LinkClient/TlsClient.h"
 #include "Tests/Native/Support/TempFolder.h"
-#include "Tests/Native/TestServer/LoopbackClient.h"
-#include "Tools/TestServer/TlsContext.h"
+#include "Tests/Native/TestServer/ServerThread.h"
+#include "Tools/ServerKit/TlsContext.h"
 
 using namespace testserver;
+using namespace serverkit;
 
 namespace
 {
@@ -172,42 +174,6 @@ TEST(TestServerProgram, RefusesABrokenScenarioBeforeListening)
     EXPECT_EQ(server.ReadValue("port", 2s), 0);
     EXPECT_EQ(server.Wait(10s), 2);
 }
-
-namespace
-{
-
-// A TLS client handshake with 127.0.0.1 trusting only `trusted` (none: nothing); returns the session or null.
-struct TlsClient
-{
-    SSL_CTX* context = SSL_CTX_new(TLS_client_method());
-    SSL* session = nullptr;
-    int fd = -1;
-
-    ~TlsClient()
-    {
-        if (session)
-            SSL_free(session);
-        SSL_CTX_free(context);
-        if (fd >= 0)
-            close(fd);
-    }
-
-    bool Connect(uint16_t port, const std::string& trusted)
-    {
-        SSL_CTX_set_verify(context, SSL_VERIFY_PEER, nullptr);
-        if (!trusted.empty() && SSL_CTX_load_verify_locations(context, trusted.c_str(), nullptr) != 1)
-            return false;
-        fd = ConnectToLoopback(port);
-        if (fd < 0)
-            return false;
-        session = SSL_new(context);
-        SSL_set_fd(session, fd);
-        X509_VERIFY_PARAM_set1_ip_asc(SSL_get0_param(session), "127.0.0.1");
-        return SSL_connect(session) == 1;
-    }
-};
-
-} // namespace
 
 TEST(TestServerTls, CarriesTheSameFramesThroughTheTlsListener)
 {

@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "Tests/Native/Support/LogCapture.h"
-#include "Tests/Native/TestServer/LoopbackClient.h"
+#include "Tests/Native/TestServer/ServerThread.h"
 #include "socket_struct.pb.h"
 
 using namespace testserver;
+using namespace serverkit;
 using namespace socket_struct;
 
 namespace

@@ -1,18 +1,17 @@
 #pragma once
-// One client of the test server: its socket (plain or TLS), the frames it has sent so far, and the
-// bytes waiting to go out, each piece with the time it may leave (for replies sent in slices).
+// One client of a game link server: its socket (plain or TLS), the frames it has sent so far, and
+// the bytes waiting to go out, each piece with the time it may leave (for replies sent in slices).
 
 #include <chrono>
 #include <cstdint>
 #include <deque>
 #include <string>
 
-#include "Tools/TestServer/FrameCodec.h"
-#include "Tools/TestServer/ReplyBuilder.h"
+#include "Tools/ServerKit/FrameCodec.h"
 
 typedef struct ssl_st SSL;
 
-namespace testserver
+namespace serverkit
 {
 
 class TlsContext;
@@ -25,7 +24,7 @@ public:
     ServerConnection(int id, int fd, const TlsContext* tls);
     ServerConnection(const ServerConnection&) = delete;
     ServerConnection& operator=(const ServerConnection&) = delete;
-    ~ServerConnection();
+    virtual ~ServerConnection();
 
     enum class ReadResult
     {
@@ -47,14 +46,12 @@ public:
     short PollEvents(Clock::time_point now) const;
     Clock::time_point NextDue() const;
     bool Closing() const { return m_CloseAfterQueued; }
+    // Bytes queued and not yet sent.
+    size_t QueuedBytes() const { return m_QueuedBytes; }
 
     int Id() const { return m_Id; }
     int Fd() const { return m_Fd; }
     FrameAssembler& Frames() { return m_Frames; }
-
-    int64_t playerId = 0;
-    std::string account;  // the signed-in account, for the GM commands' authorisation
-    SentReplies sent;  // the last reply of each id, for ${sent.ID.N}
 
 private:
     struct Chunk
@@ -75,8 +72,9 @@ private:
     bool m_TlsWantsWrite = false;
     FrameAssembler m_Frames;
     std::deque<Chunk> m_Out;
+    size_t m_QueuedBytes = 0;
     bool m_CloseAfterQueued = false;
     bool m_Finished = false;  // sending side closed
 };
 
-} // namespace testserver
+} // namespace serverkit

@@ -1,11 +1,11 @@
-#include "Tools/TestServer/Contracts.h"
+#include "Tools/ServerKit/Contracts.h"
 
 #include <google/protobuf/io/tokenizer.h>
 #include <google/protobuf/text_format.h>
 
 #include "socket_struct.pb.h"
 
-namespace testserver
+namespace serverkit
 {
 
 using google::protobuf::Descriptor;
@@ -95,4 +95,4 @@ std::string DescribeMessage(const Message& message, const std::set<int>& masked)
     return text;
 }
 
-} // namespace testserver
+} // namespace serverkit

@@ -8,7 +8,7 @@
 
 #include <google/protobuf/message.h>
 
-namespace testserver
+namespace serverkit
 {
 
 // The contract socket_struct.<name>, or null.
@@ -30,4 +30,4 @@ bool RenderField(const google::protobuf::Message& message, int number, FieldRend
 // One line of text format; the fields numbered in `masked` (top level) show as "***".
 std::string DescribeMessage(const google::protobuf::Message& message, const std::set<int>& masked);
 
-} // namespace testserver
+} // namespace serverkit

@@ -1,6 +1,6 @@
-#include "Tools/TestServer/FrameCodec.h"
+#include "Tools/ServerKit/FrameCodec.h"
 
-namespace testserver
+namespace serverkit
 {
 
 static void AppendBigEndian32(std::string& out, int32_t value)
@@ -67,4 +67,4 @@ FrameAssembler::Status FrameAssembler::Next(Frame& frame)
     return Status::kFrame;
 }
 
-} // namespace testserver
+} // namespace serverkit

@@ -1,4 +1,4 @@
-#include "Tools/TestServer/ServerConnection.h"
+#include "Tools/ServerKit/ServerConnection.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -10,9 +10,9 @@
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 
-#include "Tools/TestServer/TlsContext.h"
+#include "Tools/ServerKit/TlsContext.h"
 
-namespace testserver
+namespace serverkit
 {
 
 ServerConnection::ServerConnection(int id, int fd, const TlsContext* tls) : m_Id(id), m_Fd(fd)
@@ -116,6 +116,7 @@ void ServerConnection::Queue(std::string bytes, size_t piece)
     chunk.bytes = std::move(bytes);
     chunk.piece = piece;
     chunk.due = Clock::now();
+    m_QueuedBytes += chunk.bytes.size();
     m_Out.push_back(std::move(chunk));
 }
 
@@ -159,6 +160,7 @@ bool ServerConnection::Flush(Clock::time_point now, std::string& failure)
         if (n == 0)
             return true;
         chunk.offset += static_cast<size_t>(n);
+        m_QueuedBytes -= static_cast<size_t>(n);
         if (chunk.offset == chunk.bytes.size())
             m_Out.pop_front();
         else if (chunk.piece)
@@ -188,4 +190,4 @@ ServerConnection::Clock::time_point ServerConnection::NextDue() const
     return m_Out.empty() ? Clock::time_point::max() : m_Out.front().due;
 }
 
-} // namespace testserver
+} // namespace serverkit

@@ -1,6 +1,6 @@
-#include "Tools/TestServer/Transcript.h"
+#include "Tools/ServerKit/Transcript.h"
 
-namespace testserver
+namespace serverkit
 {
 
 Transcript::~Transcript()
@@ -36,4 +36,4 @@ std::vector<std::string> Transcript::Lines() const
     return m_Lines;
 }
 
-} // namespace testserver
+} // namespace serverkit

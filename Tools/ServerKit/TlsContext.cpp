@@ -1,4 +1,4 @@
-#include "Tools/TestServer/TlsContext.h"
+#include "Tools/ServerKit/TlsContext.h"
 
 #include <cstdio>
 #include <memory>
@@ -9,7 +9,7 @@
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
 
-namespace testserver
+namespace serverkit
 {
 
 std::string TakeTlsError()
@@ -134,4 +134,4 @@ bool MakeSelfSignedCertificate(const std::string& certificatePath, const std::st
     return true;
 }
 
-} // namespace testserver
+} // namespace serverkit

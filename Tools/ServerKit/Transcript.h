@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace testserver
+namespace serverkit
 {
 
 class Transcript
@@ -24,4 +24,4 @@ private:
     FILE* m_File = nullptr;
 };
 
-} // namespace testserver
+} // namespace serverkit

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-namespace testserver
+namespace serverkit
 {
 
 constexpr int32_t kMinFrameLength = 8;
@@ -50,4 +50,4 @@ private:
     int32_t m_BadLength = 0;
 };
 
-} // namespace testserver
+} // namespace serverkit

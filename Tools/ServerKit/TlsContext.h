@@ -7,7 +7,7 @@
 typedef struct ssl_ctx_st SSL_CTX;
 typedef struct ssl_st SSL;
 
-namespace testserver
+namespace serverkit
 {
 
 class TlsContext
@@ -32,4 +32,4 @@ bool MakeSelfSignedCertificate(const std::string& certificatePath, const std::st
 // The text of OpenSSL's oldest queued error (and the queue cleared).
 std::string TakeTlsError();
 
-} // namespace testserver
+} // namespace serverkit

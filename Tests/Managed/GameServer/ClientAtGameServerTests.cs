@@ -1,0 +1,77 @@
+// The game's own network layer and handlers inside the engine against tarnu-gameserver: the account
+// sign-in creates the account, the role made on the role screen's request enters the game through
+// the client's own answer to 10107, the snapshot fills the hub, and a purchase reaches the bag and
+// the purse; signed in again, the role and its purchase are still there.
+using System;
+using GameScripts.Assets;
+using GameScripts.GameState;
+using GameScripts.Net;
+using GameNetTests;
+using NUnit.Framework;
+using UIKit;
+
+namespace GameServerClientTests
+{
+    [TestFixture]
+    public class ClientAtGameServerTests
+    {
+        static GameEventHub Hub { get { return Singleton<GameEventHub>.instance; } }
+
+        static void Connect(ushort port)
+        {
+            Hub.netClient.SetMessageHandler(new MsgDispatcher());
+            Assert.IsTrue(Hub.netClient.Connect("127.0.0.1", port, null));
+            Assert.IsTrue(TestServerProcess.Pump(Hub.netClient, () => Hub.netClient.GetState() == NetState.Connected));
+        }
+
+        [Test]
+        public void ARoleIsMadeEntersBuysAndIsThereAgain()
+        {
+            Singleton<ResourceModeConfig>.instance.resourceMode = AssetSource.FromResources;
+            Singleton<ExlTableSet>.instance.LoadAll();
+            using (var server = new GameServerProcess())
+            {
+                long roleId;
+                Connect(server.port);
+                try
+                {
+                    var roles = Hub.Roles;
+                    MsgSender.Send10102("wren", "wren-password", 0, "", "", "");
+                    Assert.IsTrue(TestServerProcess.Pump(Hub.netClient, () => !ReferenceEquals(Hub.Roles, roles)), "no role list after the sign-in");
+                    Assert.AreEqual(0, Hub.Roles.Count);
+                    Assert.AreEqual(3, Hub.accountServers.Count);
+                    var before = Hub.Player;
+                    MsgSender.Send10105(0, "Wren");
+                    Assert.IsTrue(TestServerProcess.Pump(Hub.netClient, () => Hub.Player != null && !ReferenceEquals(Hub.Player, before)),
+                                  "the new role did not enter the game");
+                    Assert.AreEqual("Wren", Hub.Player.Field2);
+                    roleId = Hub.Player.Field1;
+                    long gold = Hub.Player.Field12;
+                    MsgSender.Send237(5001);
+                    Assert.IsTrue(TestServerProcess.Pump(Hub.netClient, () => Hub.Player.Field12 == gold - 10), "the purchase was not paid");
+                    Assert.IsTrue(TestServerProcess.Pump(Hub.netClient, () => Hub.clientItemMap.items.Count == 1), "the potion is not in the bag");
+                }
+                finally
+                {
+                    Hub.netClient.Disconnect();
+                }
+
+                // The client enters with the first role of the list by itself.
+                Connect(server.port);
+                try
+                {
+                    var before = Hub.Player;
+                    MsgSender.Send10102("wren", "wren-password", 0, "", "", "");
+                    Assert.IsTrue(TestServerProcess.Pump(Hub.netClient, () => Hub.Player != null && !ReferenceEquals(Hub.Player, before)),
+                                  "the role did not enter again");
+                    Assert.AreEqual(roleId, Hub.Player.Field1);
+                    Assert.AreEqual(1, Hub.clientItemMap.items.Count, "the purchase is gone");
+                }
+                finally
+                {
+                    Hub.netClient.Disconnect();
+                }
+            }
+        }
+    }
+}

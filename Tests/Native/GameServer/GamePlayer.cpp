@@ -1,0 +1,165 @@
+#include "Tests/Native/GameServer/GamePlayer.h"
+
+#include <gtest/gtest.h>
+
+using namespace socket_struct;
+
+std::string SampleTablesFolder() { return TARNU_SAMPLE_TABLES; }
+
+ServedWorld::ServedWorld(const std::string& databasePath, int64_t tokenSeconds)
+    : m_Path(databasePath), m_TokenSeconds(tokenSeconds)
+{
+}
+
+ServedWorld::~ServedWorld() { Stop(); }
+
+bool ServedWorld::Start()
+{
+    Stop();
+    m_Server = std::make_unique<gameserver::GameServer>();
+    gameserver::GameServerOptions options;
+    options.databasePath = m_Path;
+    options.dataFolder = SampleTablesFolder();
+    options.tokenSeconds = m_TokenSeconds;
+    std::string error;
+    if (!m_Server->Open(options, error))
+    {
+        ADD_FAILURE() << error;
+        return false;
+    }
+    m_Thread = std::thread([this] { m_Server->Run(120s); });
+    return true;
+}
+
+void ServedWorld::Stop()
+{
+    if (!m_Server)
+        return;
+    m_Server->Stop();
+    if (m_Thread.joinable())
+        m_Thread.join();
+    m_Server.reset();
+}
+
+bool GamePlayer::Take(int32_t id, google::protobuf::Message* body)
+{
+    for (auto it = m_Kept.begin(); it != m_Kept.end(); ++it)
+        if (it->id == id)
+        {
+            bool decoded = !body || body->ParseFromString(it->body);
+            m_Kept.erase(it);
+            return decoded;
+        }
+    return false;
+}
+
+bool GamePlayer::Await(int32_t id, google::protobuf::Message* body, std::chrono::milliseconds timeout)
+{
+    auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (true)
+    {
+        if (Take(id, body))
+            return true;
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        serverkit::Frame frame;
+        if (left.count() <= 0 || !m_Link.Receive(frame, left))
+            return false;
+        m_Kept.push_back(frame);
+    }
+}
+
+int32_t GamePlayer::AwaitRefusal(std::chrono::milliseconds timeout)
+{
+    SocketStruct159 result;
+    return Await(10106, &result, timeout) ? result.field1() : 0;
+}
+
+bool GamePlayer::Saw(int32_t id, std::chrono::milliseconds timeout)
+{
+    for (const serverkit::Frame& frame : m_Kept)
+        if (frame.id == id)
+            return true;
+    serverkit::Frame frame;
+    auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (m_Link.Receive(frame, std::max(1ms, std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()))))
+    {
+        m_Kept.push_back(frame);
+        if (frame.id == id)
+            return true;
+        if (frame.id == 10106)
+            return false;
+        if (std::chrono::steady_clock::now() >= deadline)
+            break;
+    }
+    return false;
+}
+
+bool GamePlayer::SignIn(const std::string& account, const std::string& password, SocketStruct215* roles)
+{
+    SocketStruct011 login;
+    login.set_field1(account);
+    login.set_field2(password);
+    Send(10102, login);
+    SocketStruct285 result;
+    SocketStruct084 time;
+    if (!Await(10102, &result) || !Await(10103) || !Await(10105, &time) || time.field1() <= 0)
+        return false;
+    SocketStruct013 game;
+    game.set_field1(result.field1());
+    game.set_field2(result.field2());
+    game.set_field4(result.field4());
+    Send(10104, game);
+    SocketStruct215 list;
+    if (!Saw(10104, 3s) || !Await(10104, &list))
+        return false;
+    if (roles)
+        *roles = list;
+    return true;
+}
+
+int64_t GamePlayer::CreateRole(const std::string& name, int32_t roleClass)
+{
+    SocketStruct021 create;
+    create.set_field1(name);
+    create.set_field2(roleClass);
+    Send(10105, create);
+    SocketStruct093 role;
+    // A refusal ends the wait and stays for AwaitRefusal.
+    if (!Saw(10107, 3s) || !Await(10107, &role))
+        return 0;
+    return role.field1();
+}
+
+bool GamePlayer::Enter(int64_t id, SocketStruct204* snapshot)
+{
+    Send(10109, LongBody(id));
+    SocketStruct207 entered;
+    if (!Await(10110, &entered))
+        return false;
+    roleId = id;
+    if (snapshot)
+        *snapshot = entered.field1();
+    return true;
+}
+
+int64_t GamePlayer::Join(const std::string& account, const std::string& name, SocketStruct204* snapshot)
+{
+    if (!SignIn(account, account + "-password"))
+        return 0;
+    int64_t id = CreateRole(name);
+    return id != 0 && Enter(id, snapshot) ? id : 0;
+}
+
+SocketStruct091 IntBody(int32_t value)
+{
+    SocketStruct091 body;
+    body.set_field1(value);
+    return body;
+}
+
+SocketStruct083 LongBody(int64_t value)
+{
+    SocketStruct083 body;
+    body.set_field1(value);
+    return body;
+}

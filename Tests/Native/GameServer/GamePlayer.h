@@ -1,0 +1,75 @@
+#pragma once
+// The game server's tests: the server on its own thread over a database in a temporary folder and
+// the sample's tables, and a player that speaks to it over loopback TCP as the client does.
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Tests/Native/LinkClient/LoopbackClient.h"
+#include "Tests/Native/Support/TempFolder.h"
+#include "Tools/GameServer/GameServer.h"
+#include "socket_struct.pb.h"
+
+// The sample's tables in the source tree.
+std::string SampleTablesFolder();
+
+// A game server serving on its own thread until Stop or the object goes; Start again on the same
+// database after a Stop models a restart.
+class ServedWorld
+{
+public:
+    explicit ServedWorld(const std::string& databasePath, int64_t tokenSeconds = 3600);
+    ~ServedWorld();
+
+    bool Start();
+    void Stop();
+    uint16_t Port() const { return m_Server ? m_Server->Port() : 0; }
+    gameserver::GameServer& Server() { return *m_Server; }
+
+private:
+    std::string m_Path;
+    int64_t m_TokenSeconds;
+    std::unique_ptr<gameserver::GameServer> m_Server;
+    std::thread m_Thread;
+};
+
+class GamePlayer
+{
+public:
+    explicit GamePlayer(uint16_t port) : m_Link(port) {}
+
+    LoopbackClient& Link() { return m_Link; }
+    void Send(int32_t id, const google::protobuf::Message& body) { m_Link.SendMessage(id, body); }
+    void SendEmpty(int32_t id) { m_Link.SendFrame(id); }
+
+    // The next frame of the id, keeping the others that come first; false after the timeout.
+    bool Await(int32_t id, google::protobuf::Message* body = nullptr, std::chrono::milliseconds timeout = 3s);
+    // The code of the next refusal (10106), 0 when none comes.
+    int32_t AwaitRefusal(std::chrono::milliseconds timeout = 3s);
+    // Whether a frame of the id arrived (or arrives within the timeout, unless a refusal comes first)
+    // and was not taken yet.
+    bool Saw(int32_t id, std::chrono::milliseconds timeout = 0ms);
+
+    // The account sign-in and the game sign-in; the role list of the first server.
+    bool SignIn(const std::string& account, const std::string& password, socket_struct::SocketStruct215* roles = nullptr);
+    // The new role's id, 0 when refused.
+    int64_t CreateRole(const std::string& name, int32_t roleClass = 0);
+    bool Enter(int64_t roleId, socket_struct::SocketStruct204* snapshot = nullptr);
+    // Signs in, creates the role and enters with it.
+    int64_t Join(const std::string& account, const std::string& name, socket_struct::SocketStruct204* snapshot = nullptr);
+
+    int64_t roleId = 0;
+
+private:
+    bool Take(int32_t id, google::protobuf::Message* body);
+
+    LoopbackClient m_Link;
+    std::vector<serverkit::Frame> m_Kept;
+};
+
+// Small request bodies.
+socket_struct::SocketStruct091 IntBody(int32_t value);
+socket_struct::SocketStruct083 LongBody(int64_t value);

@@ -1,0 +1,56 @@
+// The listed (daily) quests beside the story quests, and the small answers of a session: the
+// heartbeat and the roster's slots.
+#include <gtest/gtest.h>
+
+#include "Tests/Native/GameServer/GamePlayer.h"
+
+using namespace socket_struct;
+
+TEST(GameQuests, ListedQuestsHaveTheirOwnListAndAnswers)
+{
+    TempFolder folder;
+    ServedWorld world(folder.Path() + "/world.db");
+    ASSERT_TRUE(world.Start());
+    GamePlayer player(world.Port());
+    ASSERT_NE(player.Join("lena", "Lena"), 0);
+
+    player.SendEmpty(10712);
+    SocketStruct255 listed;
+    ASSERT_TRUE(player.Await(10704, &listed));
+    ASSERT_EQ(listed.field1_size(), 1);
+    EXPECT_EQ(listed.field1(0).field1(), 1007);
+    EXPECT_EQ(listed.field1(0).field2(), 2);
+
+    // A listed quest is not taken through the story quests' request, nor a story quest through the list's.
+    player.Send(10704, IntBody(1007));
+    EXPECT_EQ(player.AwaitRefusal(), 9553);
+    player.Send(10711, IntBody(1001));
+    EXPECT_EQ(player.AwaitRefusal(), 9553);
+    player.Send(10711, IntBody(1007));
+    SocketStruct092 accepted;
+    ASSERT_TRUE(player.Await(10701, &accepted));
+    EXPECT_EQ(accepted.field1(), 1007);
+    player.SendEmpty(10712);
+    ASSERT_TRUE(player.Await(10704, &listed));
+    EXPECT_EQ(listed.field1(0).field2(), 3);
+    // Its hunt is counted in battles, which this server does not keep yet: not finished.
+    player.Send(10708, IntBody(1007));
+    EXPECT_EQ(player.AwaitRefusal(), 9553);
+}
+
+TEST(GameQuests, HeartbeatAndRosterSlotsAreAnswered)
+{
+    TempFolder folder;
+    ServedWorld world(folder.Path() + "/world.db");
+    ASSERT_TRUE(world.Start());
+    GamePlayer player(world.Port());
+    player.SendEmpty(10118);
+    EXPECT_TRUE(player.Await(10118));
+    player.SendEmpty(10203);
+    EXPECT_EQ(player.AwaitRefusal(), 1003) << "the roster's slots belong to a signed-in player";
+    ASSERT_NE(player.Join("mona", "Mona"), 0);
+    player.SendEmpty(10203);
+    SocketStruct255 slots;
+    ASSERT_TRUE(player.Await(10203, &slots));
+    EXPECT_EQ(slots.field1_size(), 0);
+}

@@ -1,0 +1,202 @@
+// What the server refuses: each case gets the result code the client shows, and the world stays as
+// it was; a body that does not decode closes that connection and nothing else.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "Tests/Native/GameServer/GamePlayer.h"
+#include "Tools/GameServer/World.h"
+
+using namespace socket_struct;
+
+namespace
+{
+
+class GameRefusals : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(world.Start()); }
+
+    // What a refusal must leave as it was: the role's values and items as its snapshot shows them.
+    std::string StateOf(GamePlayer& player)
+    {
+        SocketStruct204 snapshot;
+        EXPECT_TRUE(player.Enter(player.roleId, &snapshot));
+        SocketStruct102 values = snapshot.field2();
+        return values.SerializeAsString() + snapshot.field3().SerializeAsString() + snapshot.field8().SerializeAsString();
+    }
+
+    TempFolder folder;
+    ServedWorld world{folder.Path() + "/world.db"};
+};
+
+struct RefusalCase
+{
+    const char* name;
+    int32_t code;
+    // Sets up what the case needs (its own changes are not checked).
+    std::function<void(GamePlayer& player, GamePlayer& other)> setUp;
+    // Sends the refused request.
+    std::function<void(GamePlayer& player)> request;
+};
+
+} // namespace
+
+TEST_F(GameRefusals, SignInRefusals)
+{
+    {
+        GamePlayer first(world.Port());
+        ASSERT_TRUE(first.SignIn("carol", "right"));
+    }
+    GamePlayer player(world.Port());
+    SocketStruct011 login;
+    login.set_field1("carol");
+    login.set_field2("wrong");
+    player.Send(10102, login);
+    EXPECT_EQ(player.AwaitRefusal(), 9406);
+    EXPECT_FALSE(player.Saw(10102, 100ms));
+
+    ASSERT_TRUE(world.Server().GetWorld().Store().SetBanned("carol", true));
+    login.set_field2("right");
+    player.Send(10102, login);
+    EXPECT_EQ(player.AwaitRefusal(), 9407);
+
+    // A token the server never gave.
+    SocketStruct013 game;
+    game.set_field1(1);
+    game.set_field2("forged-token");
+    player.Send(10104, game);
+    EXPECT_EQ(player.AwaitRefusal(), 1003);
+    // Nothing of the game before a sign-in.
+    player.Send(10105, SocketStruct021());
+    EXPECT_EQ(player.AwaitRefusal(), 1003);
+}
+
+TEST(GameSignIn, AnExpiredTokenIsRefused)
+{
+    TempFolder folder;
+    ServedWorld world(folder.Path() + "/world.db", 0);
+    ASSERT_TRUE(world.Start());
+    GamePlayer player(world.Port());
+    EXPECT_FALSE(player.SignIn("kate", "pw"));
+    EXPECT_EQ(player.AwaitRefusal(), 1003);
+}
+
+TEST_F(GameRefusals, RoleNames)
+{
+    GamePlayer player(world.Port());
+    ASSERT_TRUE(player.SignIn("dave", "pw"));
+    ASSERT_NE(player.CreateRole("Dave"), 0);
+    struct
+    {
+        const char* name;
+        int32_t code;
+    } cases[] = {{"", 7007}, {"D", 7009}, {"ThirteenChars", 7009}, {"Da ve", 7010}, {"Dave!", 7010},
+                 {"\xE5\xA4\xA7\xE5\xA4\xA7\xE5\xA4\xA7\xE5\xA4\xA7\xE5\xA4\xA7\xE5\xA4\xA7\xE5\xA4\xA7", 7008},
+                 {"\xFF\xFE", 7010}, {"Dave", 7011}};
+    for (const auto& c : cases)
+    {
+        SocketStruct021 create;
+        create.set_field1(c.name);
+        player.Send(10105, create);
+        EXPECT_EQ(player.AwaitRefusal(), c.code) << "name '" << c.name << "'";
+    }
+    // The same name on another account is taken too.
+    GamePlayer other(world.Port());
+    ASSERT_TRUE(other.SignIn("erin", "pw"));
+    EXPECT_EQ(other.CreateRole("Dave"), 0);
+    EXPECT_EQ(other.AwaitRefusal(), 7011);
+}
+
+TEST_F(GameRefusals, TownRequestsChangeNothing)
+{
+    GamePlayer player(world.Port());
+    GamePlayer other(world.Port());
+    ASSERT_NE(player.Join("frank", "Frank"), 0);
+    ASSERT_NE(other.Join("gina", "Gina"), 0);
+    SocketStruct185 othersItem;
+    RefusalCase cases[] = {
+        // 1000 gold buys one sapphire (800) and not a second.
+        {"a purchase without the money", 1102,
+         [](GamePlayer& p, GamePlayer&) {
+             p.Send(11501, IntBody(2002));
+             p.Await(11502);
+         },
+         [](GamePlayer& p) { p.Send(11501, IntBody(2002)); }},
+        {"goods the mall does not sell", 9553, nullptr, [](GamePlayer& p) { p.Send(11501, IntBody(3001)); }},
+        {"equipping another role's item", 105,
+         [&](GamePlayer&, GamePlayer& o) {
+             o.Send(11501, IntBody(1001));
+             o.Await(10215, &othersItem);
+         },
+         [&](GamePlayer& p) {
+             SocketStruct014 use;
+             use.set_field1(othersItem.field1());
+             p.Send(10208, use);
+         }},
+        {"selling an item not owned", 105, nullptr,
+         [](GamePlayer& p) {
+             SocketStruct041 sell;
+             sell.set_field1(999999);
+             sell.set_field2(1);
+             p.Send(10214, sell);
+         }},
+        {"claiming a level gift twice", 9553,
+         [](GamePlayer& p, GamePlayer&) {
+             p.Send(11005, IntBody(1));
+             p.Await(11005);
+         },
+         [](GamePlayer& p) { p.Send(11005, IntBody(1)); }},
+        {"a level gift not yet due", 1100, nullptr, [](GamePlayer& p) { p.Send(11005, IntBody(12)); }},
+        {"handing a quest in twice", 9553,
+         [](GamePlayer& p, GamePlayer&) {
+             p.Send(10704, IntBody(1001));
+             p.Await(10701);
+             p.Send(10705, IntBody(1001));
+             p.Await(10702);
+         },
+         [](GamePlayer& p) { p.Send(10705, IntBody(1001)); }},
+        {"a quest before its prerequisite", 9553, nullptr, [](GamePlayer& p) { p.Send(10704, IntBody(1003)); }},
+        {"a quest whose required item is missing", 1104, nullptr, [](GamePlayer& p) { p.Send(10704, IntBody(1008)); }},
+    };
+    for (const RefusalCase& c : cases)
+    {
+        if (c.setUp)
+            c.setUp(player, other);
+        std::string before = StateOf(player);
+        c.request(player);
+        EXPECT_EQ(player.AwaitRefusal(), c.code) << c.name;
+        EXPECT_EQ(StateOf(player), before) << c.name;
+    }
+}
+
+TEST_F(GameRefusals, GarbageAndTruncatedBodiesCloseOnlyTheirConnection)
+{
+    GamePlayer player(world.Port());
+    ASSERT_NE(player.Join("hank", "Hank"), 0);
+    std::string state = StateOf(player);
+    struct
+    {
+        int32_t id;
+        std::string body;
+    } cases[] = {
+        {10105, std::string("\xff\xff\xff\xff", 4)},           // a field key that never ends
+        {10214, std::string("\x08\x96", 2)},                   // a varint cut in its middle
+        {11501, std::string("\x0a\x05" "ab", 4)},              // a length beyond the body
+    };
+    for (const auto& c : cases)
+    {
+        GamePlayer intruder(world.Port());
+        ASSERT_TRUE(intruder.SignIn("ivan", "pw"));
+        intruder.Link().SendFrame(c.id, c.body);
+        EXPECT_TRUE(intruder.Link().WaitClosed()) << "request " << c.id;
+    }
+    // A frame whose length word is out of range closes as well.
+    GamePlayer intruder(world.Port());
+    intruder.Link().Send(serverkit::EncodeFrameHeader(3, 10102));
+    EXPECT_TRUE(intruder.Link().WaitClosed());
+
+    EXPECT_EQ(StateOf(player), state);
+    player.Send(11501, IntBody(5001));
+    EXPECT_TRUE(player.Await(11502));
+}

@@ -1,0 +1,163 @@
+// Two players on the same server: a chat line, the town's presence and friends.
+#include <gtest/gtest.h>
+
+#include "Tests/Native/GameServer/GamePlayer.h"
+
+using namespace socket_struct;
+
+namespace
+{
+
+class TwoPlayers : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(world.Start());
+        alice = std::make_unique<GamePlayer>(world.Port());
+        bob = std::make_unique<GamePlayer>(world.Port());
+        ASSERT_NE(alice->Join("alice", "Alice"), 0);
+        ASSERT_NE(bob->Join("bob", "Bob"), 0);
+    }
+
+    TempFolder folder;
+    ServedWorld world{folder.Path() + "/world.db"};
+    std::unique_ptr<GamePlayer> alice, bob;
+};
+
+} // namespace
+
+TEST_F(TwoPlayers, ChatLinesReachTheirChannel)
+{
+    SocketStruct044 world;
+    world.set_field1("hello town");
+    alice->Send(10113, world);
+    SocketStruct213 line;
+    ASSERT_TRUE(bob->Await(10114, &line));
+    EXPECT_EQ(line.field2(), "hello town");
+    EXPECT_EQ(line.field3(), "Alice");
+    EXPECT_EQ(line.field1(), alice->roleId);
+    EXPECT_EQ(line.field7(), 1);
+    ASSERT_TRUE(alice->Await(10114, &line));
+
+    SocketStruct046 whisper;
+    whisper.set_field1("just you");
+    whisper.set_field2("Alice");
+    bob->Send(10115, whisper);
+    ASSERT_TRUE(alice->Await(10114, &line));
+    EXPECT_EQ(line.field7(), 3);
+    EXPECT_EQ(line.field6(), "Alice");
+    EXPECT_EQ(line.field3(), "Bob");
+
+    whisper.set_field2("Nobody");
+    bob->Send(10115, whisper);
+    EXPECT_EQ(bob->AwaitRefusal(), 9553);
+    EXPECT_FALSE(alice->Saw(10114, 200ms));
+}
+
+TEST_F(TwoPlayers, AWalkInTheSharedSceneIsSeen)
+{
+    alice->Send(10201, IntBody(1));
+    SocketStruct243 scene;
+    ASSERT_TRUE(alice->Await(10201, &scene));
+    EXPECT_EQ(scene.field2_size(), 0);
+    bob->Send(10201, IntBody(1));
+    ASSERT_TRUE(bob->Await(10201, &scene));
+    ASSERT_EQ(scene.field2_size(), 1);
+    EXPECT_EQ(scene.field2(0).field1(), alice->roleId);
+    SocketStruct093 arrival;
+    ASSERT_TRUE(alice->Await(10202, &arrival));
+    EXPECT_EQ(arrival.field1(), bob->roleId);
+    EXPECT_EQ(arrival.field2(), "Bob");
+
+    SocketStruct245 step;
+    step.set_field1(bob->roleId);
+    step.mutable_field2()->set_field1(4.5f);
+    step.mutable_field2()->set_field3(-2.0f);
+    SocketStruct010 relay;
+    relay.set_field1(5);
+    relay.set_field2(10406);
+    relay.set_field3(step.SerializeAsString());
+    bob->Send(10116, relay);
+    SocketStruct245 seen;
+    ASSERT_TRUE(alice->Await(10406, &seen));
+    EXPECT_EQ(seen.field1(), bob->roleId);
+    EXPECT_FLOAT_EQ(seen.field2().field1(), 4.5f);
+    EXPECT_FLOAT_EQ(seen.field2().field3(), -2.0f);
+
+    // Nobody walks another's actor.
+    step.set_field1(alice->roleId);
+    relay.set_field3(step.SerializeAsString());
+    bob->Send(10116, relay);
+    EXPECT_EQ(bob->AwaitRefusal(), 9553);
+    EXPECT_FALSE(alice->Saw(10406, 200ms));
+
+    int64_t bobId = bob->roleId;
+    bob.reset();
+    SocketStruct083 left;
+    ASSERT_TRUE(alice->Await(10405, &left));
+    EXPECT_EQ(left.field1(), bobId);
+}
+
+TEST_F(TwoPlayers, FriendsAskAcceptListAndRemove)
+{
+    SocketStruct089 ask;
+    ask.set_field1("Bob");
+    alice->Send(11006, ask);
+    SocketStruct292 notice;
+    ASSERT_TRUE(bob->Await(11019, &notice));
+    EXPECT_EQ(notice.field1(), "Alice");
+
+    SocketStruct003 answer;
+    answer.set_field1("Alice");
+    answer.set_field2(1);
+    bob->Send(11008, answer);
+    SocketStruct261 list;
+    ASSERT_TRUE(alice->Await(11003, &list));
+    ASSERT_EQ(list.field1_size(), 1);
+    EXPECT_EQ(list.field1(0).field1(), bob->roleId);
+    EXPECT_EQ(list.field1(0).field2(), "Bob");
+    EXPECT_EQ(list.field1(0).field4(), 1);
+    ASSERT_TRUE(bob->Await(11003, &list));
+    ASSERT_EQ(list.field1_size(), 1);
+    EXPECT_EQ(list.field1(0).field2(), "Alice");
+
+    // Answered once only.
+    bob->Send(11008, answer);
+    EXPECT_EQ(bob->AwaitRefusal(), 9553);
+
+    // Bob goes offline: Alice's list comes again and says so.
+    int64_t bobId = bob->roleId;
+    bob.reset();
+    ASSERT_TRUE(alice->Await(11003, &list));
+    ASSERT_EQ(list.field1_size(), 1);
+    EXPECT_EQ(list.field1(0).field4(), 0);
+
+    alice->Send(11002, LongBody(bobId));
+    SocketStruct084 removed;
+    ASSERT_TRUE(alice->Await(11002, &removed));
+    EXPECT_EQ(removed.field1(), bobId);
+    alice->SendEmpty(11003);
+    ASSERT_TRUE(alice->Await(11003, &list));
+    EXPECT_EQ(list.field1_size(), 0);
+}
+
+TEST_F(TwoPlayers, AFriendRequestWaitsForItsRoleToComeOnline)
+{
+    int64_t caraId = 0;
+    {
+        GamePlayer cara(world.Port());
+        caraId = cara.Join("cara", "Cara");
+        ASSERT_NE(caraId, 0);
+    }
+    SocketStruct089 ask;
+    ask.set_field1("Cara");
+    alice->Send(11006, ask);
+    EXPECT_FALSE(alice->Saw(10106, 200ms));
+    GamePlayer cara(world.Port());
+    ASSERT_TRUE(cara.SignIn("cara", "cara-password"));
+    ASSERT_TRUE(cara.Enter(caraId));
+    SocketStruct292 notice;
+    ASSERT_TRUE(cara.Await(11019, &notice));
+    EXPECT_EQ(notice.field1(), "Alice");
+}

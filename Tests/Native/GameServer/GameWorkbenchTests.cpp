@@ -1,0 +1,99 @@
+// The workbench's gems on a worn item, and the world file's schema version.
+#include <gtest/gtest.h>
+
+#include "Tests/Native/GameServer/GamePlayer.h"
+#include "Tools/GameServer/Database.h"
+#include "Tools/GameServer/WorldSchema.h"
+
+using namespace socket_struct;
+
+namespace
+{
+
+std::string ExtraOf(const SocketStruct204& snapshot, int64_t uid)
+{
+    for (const SocketStruct185& item : snapshot.field3().field1())
+        if (item.field1() == uid)
+            return item.field3().field3();
+    return "(no item)";
+}
+
+} // namespace
+
+TEST(GameWorkbench, GemsGoIntoOpenSocketsAndComeBack)
+{
+    TempFolder folder;
+    ServedWorld world(folder.Path() + "/world.db");
+    ASSERT_TRUE(world.Start());
+    GamePlayer player(world.Port());
+    ASSERT_NE(player.Join("jill", "Jill"), 0);
+    SocketStruct185 sword, ruby;
+    player.Send(11501, IntBody(1001));
+    ASSERT_TRUE(player.Await(10215, &sword));
+    player.Send(11501, IntBody(2001));
+    ASSERT_TRUE(player.Await(10215, &ruby));
+
+    auto setGem = [&](int64_t equipment, int32_t socket, int64_t gem) {
+        SocketStruct040 request;
+        request.set_field1(equipment);
+        request.set_field2(socket);
+        request.set_field3(gem);
+        player.Send(10803, request);
+    };
+    setGem(sword.field1(), 3, ruby.field1());
+    EXPECT_EQ(player.AwaitRefusal(), 9553) << "socket 3 is closed";
+    setGem(ruby.field1(), 1, sword.field1());
+    EXPECT_EQ(player.AwaitRefusal(), 105) << "a gem is no equipment";
+    setGem(sword.field1(), 1, ruby.field1());
+    SocketStruct040 set;
+    ASSERT_TRUE(player.Await(10803, &set));
+    EXPECT_EQ(set.field1(), sword.field1());
+    EXPECT_EQ(set.field2(), 1);
+    EXPECT_EQ(set.field3(), 2001);
+    ASSERT_TRUE(player.Await(10218));
+    SocketStruct204 snapshot;
+    ASSERT_TRUE(player.Enter(player.roleId, &snapshot));
+    EXPECT_EQ(ExtraOf(snapshot, sword.field1()), "lvl0#gems1,1,2001;2,1,-1;3,0,-1;4,0,-1;5,0,-1;6,0,-1");
+    EXPECT_EQ(ExtraOf(snapshot, ruby.field1()), "(no item)");
+
+    SocketStruct048 take;
+    take.set_field1(sword.field1());
+    take.set_field2(2);
+    player.Send(10804, take);
+    EXPECT_EQ(player.AwaitRefusal(), 105) << "socket 2 holds no gem";
+    take.set_field2(1);
+    player.Send(10804, take);
+    SocketStruct185 back;
+    ASSERT_TRUE(player.Await(10215, &back));
+    EXPECT_EQ(back.field3().field1(), 2001);
+    ASSERT_TRUE(player.Await(10804));
+    ASSERT_TRUE(player.Enter(player.roleId, &snapshot));
+    EXPECT_EQ(ExtraOf(snapshot, sword.field1()), "lvl0#gems1,1,-1;2,1,-1;3,0,-1;4,0,-1;5,0,-1;6,0,-1");
+}
+
+TEST(GameWorldFile, SchemaIsMigratedAndANewerFileRefused)
+{
+    TempFolder folder;
+    std::string path = folder.Path() + "/world.db";
+    std::string error;
+    {
+        gameserver::Database db;
+        ASSERT_TRUE(db.Open(path, error)) << error;
+        ASSERT_TRUE(gameserver::MigrateWorld(db, error)) << error;
+        gameserver::Statement* version = db.Prepare("PRAGMA user_version");
+        ASSERT_TRUE(version && version->Step());
+        EXPECT_EQ(version->Int(0), gameserver::kWorldSchemaVersion);
+        gameserver::Statement* mode = db.Prepare("PRAGMA journal_mode");
+        ASSERT_TRUE(mode && mode->Step());
+        EXPECT_EQ(mode->Text(0), "wal");
+        // Migrating again changes nothing.
+        ASSERT_TRUE(gameserver::MigrateWorld(db, error)) << error;
+        ASSERT_TRUE(db.Execute("PRAGMA user_version = 99"));
+    }
+    gameserver::GameServer server;
+    gameserver::GameServerOptions options;
+    options.databasePath = path;
+    options.dataFolder = SampleTablesFolder();
+    EXPECT_FALSE(server.Open(options, error));
+    EXPECT_NE(error.find("newer"), std::string::npos) << error;
+}

@@ -1,0 +1,21 @@
+#pragma once
+// Where items stand, as the client's inventory numbers it: bag << 12 | slot; bag 0 is the main
+// bag, bag 8 what the role wears.
+
+#include <cstdint>
+
+namespace gameserver
+{
+
+constexpr int32_t kMainBag = 0;
+constexpr int32_t kEquippedBag = 8;
+constexpr int32_t kMainBagSize = 40;
+constexpr int32_t kOtherBagSize = 20;
+constexpr int32_t kSlotBits = 12;
+constexpr int32_t kSlotMask = (1 << kSlotBits) - 1;
+
+constexpr int32_t BagPosition(int32_t bag, int32_t slot) { return (bag << kSlotBits) + slot; }
+constexpr int32_t BagOf(int32_t position) { return position >> kSlotBits; }
+constexpr int32_t SlotOf(int32_t position) { return position & kSlotMask; }
+
+} // namespace gameserver

@@ -1,0 +1,95 @@
+#pragma once
+// The world's SQLite file: opened in WAL mode, statements prepared once and reused with bound
+// values only, and transactions that roll back unless committed.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+typedef struct sqlite3 sqlite3;
+typedef struct sqlite3_stmt sqlite3_stmt;
+
+namespace gameserver
+{
+
+class Statement
+{
+public:
+    Statement(sqlite3* db, sqlite3_stmt* statement, double* seconds) : m_Db(db), m_Statement(statement), m_Seconds(seconds) {}
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    ~Statement();
+
+    // Values by position, from 1.
+    Statement& Bind(int index, int64_t value);
+    Statement& Bind(int index, const std::string& value);
+    Statement& BindBlob(int index, const std::string& bytes);
+
+    // The next row: true while there is one; false when done or failed (Failed() tells which).
+    bool Step();
+    // Runs to the end; false on a failure (logged).
+    bool Run();
+    bool Failed() const { return m_Failed; }
+
+    int64_t Int(int column) const;
+    std::string Text(int column) const;
+
+    // Back to before the first step, bindings cleared.
+    void Reset();
+
+private:
+    sqlite3* m_Db;
+    sqlite3_stmt* m_Statement;
+    double* m_Seconds;  // the database's total time in SQLite
+    bool m_Failed = false;
+};
+
+class Database
+{
+public:
+    Database() = default;
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+    ~Database();
+
+    // Creates the file when missing; WAL journal, foreign keys on.
+    bool Open(const std::string& path, std::string& error);
+    // A statement without values (schema and pragmas); false and logged on a failure.
+    bool Execute(const std::string& sql);
+    // The prepared statement of this text, reset and ready for values; null (logged) when it does not compile.
+    Statement* Prepare(const char* sql);
+
+    // Ends every statement still between rows (single-row reads), so no read stays open between requests.
+    void EndReads();
+
+    int64_t LastInsertId() const;
+    int Changes() const;
+    // Time spent inside SQLite calls made through this object, for the benchmark's share.
+    double Seconds() const { return m_Seconds; }
+
+private:
+    sqlite3* m_Db = nullptr;
+    std::map<std::string, std::unique_ptr<Statement>> m_Statements;
+    double m_Seconds = 0;
+};
+
+// BEGIN IMMEDIATE on construction; ROLLBACK on destruction unless Commit succeeded.
+class Transaction
+{
+public:
+    explicit Transaction(Database& db);
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    ~Transaction();
+
+    bool Began() const { return m_Began; }
+    bool Commit();
+
+private:
+    Database& m_Db;
+    bool m_Began = false;
+    bool m_Done = false;
+};
+
+} // namespace gameserver

@@ -1,0 +1,207 @@
+#include "Tools/GameServer/GameServer.h"
+
+#include <atomic>
+#include <map>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+#include <vector>
+
+#include "Runtime/Utilities/Log.h"
+#include "Tools/GameServer/Database.h"
+#include "Tools/GameServer/GameTables.h"
+#include "Tools/GameServer/Session.h"
+#include "Tools/GameServer/World.h"
+#include "Tools/GameServer/WorldSchema.h"
+#include "Tools/ServerKit/LoopbackListener.h"
+#include "Tools/ServerKit/TlsContext.h"
+#include "Tools/ServerKit/Transcript.h"
+
+namespace gameserver
+{
+
+using Clock = serverkit::ServerConnection::Clock;
+
+namespace
+{
+
+constexpr int kBacklog = 512;
+// A client that stops reading while the town keeps talking to it is let go past this much unsent.
+constexpr size_t kMaxQueuedBytes = 8 << 20;
+
+} // namespace
+
+struct GameServer::Impl
+{
+    Database db;
+    GameTables tables;
+    std::unique_ptr<World> world;
+    serverkit::Transcript transcript;
+    serverkit::TlsContext tls;
+    serverkit::LoopbackListener listener;
+    serverkit::LoopbackListener tlsListener;
+    int wakeFd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    std::atomic<bool> stopRequested{false};
+    std::map<int, std::unique_ptr<Session>> sessions;
+    int nextId = 1;
+
+    void Accept(const serverkit::LoopbackListener& from, bool withTls);
+    void Serve(Session& session);
+    void Drop(Session& session, const std::string& why);
+};
+
+GameServer::GameServer() : m_Impl(new Impl) {}
+
+GameServer::~GameServer()
+{
+    while (!m_Impl->sessions.empty())
+        m_Impl->Drop(*m_Impl->sessions.begin()->second, "closed by the server");
+    close(m_Impl->wakeFd);
+}
+
+bool GameServer::Open(const GameServerOptions& options, std::string& error)
+{
+    Impl& s = *m_Impl;
+    if (!s.db.Open(options.databasePath, error) || !MigrateWorld(s.db, error) || !s.tables.Load(options.dataFolder, error))
+        return false;
+    if (!s.listener.Listen(options.port, kBacklog, error))
+        return false;
+    if (options.tlsPort >= 0 && (!s.tls.Load(options.tlsCertificate, options.tlsKey, error) ||
+                                 !s.tlsListener.Listen(static_cast<uint16_t>(options.tlsPort), kBacklog, error)))
+        return false;
+    if (!options.transcriptPath.empty() && !s.transcript.Open(options.transcriptPath))
+    {
+        error = "cannot write the transcript " + options.transcriptPath;
+        return false;
+    }
+    WorldSettings settings;
+    settings.port = s.listener.Port();
+    settings.tokenSeconds = options.tokenSeconds;
+    s.world = std::make_unique<World>(s.db, s.tables, settings);
+    s.world->SetSessions(&s.sessions);
+    s.world->SetTranscript(&s.transcript);
+    return true;
+}
+
+uint16_t GameServer::Port() const { return m_Impl->listener.Port(); }
+uint16_t GameServer::TlsPort() const { return m_Impl->tlsListener.Port(); }
+World& GameServer::GetWorld() { return *m_Impl->world; }
+const serverkit::Transcript& GameServer::GetTranscript() const { return m_Impl->transcript; }
+double GameServer::DatabaseSeconds() const { return m_Impl->db.Seconds(); }
+
+void GameServer::Stop()
+{
+    m_Impl->stopRequested.store(true);
+    uint64_t one = 1;
+    ssize_t ignored = write(m_Impl->wakeFd, &one, sizeof(one));
+    (void)ignored;
+}
+
+void GameServer::Impl::Accept(const serverkit::LoopbackListener& from, bool withTls)
+{
+    for (int fd = from.AcceptOne(); fd >= 0; fd = from.AcceptOne())
+    {
+        int id = nextId++;
+        sessions[id] = std::make_unique<Session>(id, fd, withTls ? &tls : nullptr);
+        transcript.Write("conn=" + std::to_string(id) + (withTls ? " open tls" : " open"));
+    }
+}
+
+void GameServer::Impl::Drop(Session& session, const std::string& why)
+{
+    transcript.Write("conn=" + std::to_string(session.Id()) + " " + why);
+    int id = session.Id();
+    std::unique_ptr<Session> gone = std::move(sessions[id]);
+    sessions.erase(id);
+    if (world)
+        world->Disconnect(*gone);
+}
+
+void GameServer::Impl::Serve(Session& session)
+{
+    std::string failure;
+    serverkit::ServerConnection::ReadResult result = session.Read(failure);
+    serverkit::Frame frame;
+    int id = session.Id();
+    while (sessions.count(id) && !session.Closing())
+    {
+        serverkit::FrameAssembler::Status status = session.Frames().Next(frame);
+        if (status == serverkit::FrameAssembler::Status::kNeedMore)
+            break;
+        if (status == serverkit::FrameAssembler::Status::kBadLength)
+        {
+            std::string why = "frame length " + std::to_string(session.Frames().BadLength()) + " is out of range";
+            LogWarningString("game server: connection " + std::to_string(id) + ": " + why + "; closing it");
+            Drop(session, "error " + why + "; closed");
+            return;
+        }
+        if (frame.id <= 0)
+        {
+            transcript.Write("conn=" + std::to_string(id) + " id=" + std::to_string(frame.id) + " dropped: id not positive");
+            continue;
+        }
+        if (!world->Handle(session, frame))
+            session.CloseAfterQueued();
+    }
+    if (!sessions.count(id))
+        return;
+    if (result == serverkit::ServerConnection::ReadResult::kFailed)
+        Drop(session, "error " + failure + "; closed");
+    else if (result == serverkit::ServerConnection::ReadResult::kClosed)
+        Drop(session, session.Frames().Pending() ? "closed in mid-frame" : "closed");
+}
+
+bool GameServer::Run(std::chrono::milliseconds limit)
+{
+    Impl& s = *m_Impl;
+    Clock::time_point deadline = Clock::now() + limit;
+    std::vector<pollfd> fds;
+    std::vector<int> order;
+    while (!s.stopRequested.load())
+    {
+        Clock::time_point now = Clock::now();
+        if (now >= deadline)
+            break;
+        fds.clear();
+        order.clear();
+        fds.push_back({s.wakeFd, POLLIN, 0});
+        fds.push_back({s.listener.Fd(), POLLIN, 0});
+        fds.push_back({s.tlsListener.Fd(), POLLIN, 0});
+        for (const auto& entry : s.sessions)
+        {
+            fds.push_back({entry.second->Fd(), entry.second->PollEvents(now), 0});
+            order.push_back(entry.first);
+        }
+        auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now).count();
+        poll(fds.data(), fds.size(), static_cast<int>(std::max<int64_t>(0, std::min<int64_t>(wait + 1, 1000))));
+        if (fds[1].revents & POLLIN)
+            s.Accept(s.listener, false);
+        if (fds[2].revents & POLLIN)
+            s.Accept(s.tlsListener, true);
+        for (size_t i = 0; i < order.size(); ++i)
+        {
+            auto it = s.sessions.find(order[i]);
+            if (it != s.sessions.end() && (fds[i + 3].revents & (POLLIN | POLLHUP | POLLERR)))
+                s.Serve(*it->second);
+        }
+        now = Clock::now();
+        for (auto it = s.sessions.begin(); it != s.sessions.end();)
+        {
+            Session& session = *it->second;
+            ++it;
+            std::string failure;
+            if (!session.Flush(now, failure))
+                s.Drop(session, "error " + failure + "; closed");
+            else if (session.QueuedBytes() > kMaxQueuedBytes)
+            {
+                LogWarningString("game server: connection " + std::to_string(session.Id()) + " does not read what it is sent; closing it");
+                s.Drop(session, "error too much unsent; closed");
+            }
+        }
+    }
+    while (!s.sessions.empty())
+        s.Drop(*s.sessions.begin()->second, "closed by the server");
+    return s.stopRequested.load();
+}
+
+} // namespace gameserver

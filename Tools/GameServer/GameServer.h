@@ -1,0 +1,60 @@
+#pragma once
+// The sample's game server: the world in a SQLite file, the rules from the game's tables, and many
+// clients on loopback served on one poll-based thread (plain and, when configured, TLS).
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace serverkit
+{
+class Transcript;
+}
+
+namespace gameserver
+{
+
+class World;
+
+struct GameServerOptions
+{
+    uint16_t port = 0;    // 0 takes any free port
+    int tlsPort = -1;     // -1: no TLS listener
+    std::string tlsCertificate;
+    std::string tlsKey;
+    std::string databasePath;
+    std::string dataFolder;  // the text tables
+    std::string transcriptPath;
+    int64_t tokenSeconds = 3600;  // how long a sign-in token stays valid
+};
+
+class GameServer
+{
+public:
+    GameServer();
+    GameServer(const GameServer&) = delete;
+    GameServer& operator=(const GameServer&) = delete;
+    ~GameServer();
+
+    // Opens (and migrates) the database, reads the tables and listens; the error says what failed.
+    bool Open(const GameServerOptions& options, std::string& error);
+    uint16_t Port() const;
+    uint16_t TlsPort() const;
+
+    // Serves until Stop or until the limit has passed (true when stopped); then closes every connection.
+    bool Run(std::chrono::milliseconds limit);
+    // From any thread, or a signal handler.
+    void Stop();
+
+    World& GetWorld();
+    const serverkit::Transcript& GetTranscript() const;
+    // Seconds spent in SQLite so far.
+    double DatabaseSeconds() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_Impl;
+};
+
+} // namespace gameserver

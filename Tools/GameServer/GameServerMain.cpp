@@ -1,0 +1,101 @@
+// tarnu-gameserver: the sample's stateful game server as a program.
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "Tools/GameServer/GameServer.h"
+
+using namespace gameserver;
+
+namespace
+{
+
+GameServer* g_Server = nullptr;
+
+void OnSignal(int)
+{
+    if (g_Server)
+        g_Server->Stop();
+}
+
+const char kUsage[] =
+    "usage: tarnu-gameserver --db <file> --data <tables folder> [--port <n>] [--time-limit <seconds>]\n"
+    "                        [--transcript <file>] [--tls-port <n> --tls-certificate <file> --tls-key <file>]\n"
+    "       tarnu-gameserver --help\n"
+    "  --port 0 (the default) takes a free port; the first line printed is \"listening on 127.0.0.1:<port>\".\n"
+    "  The database file is created when missing; SIGINT and SIGTERM stop the server cleanly.\n";
+
+int Usage(FILE* to, int code)
+{
+    fputs(kUsage, to);
+    return code;
+}
+
+bool ParsePort(const char* text, long& port)
+{
+    char* end = nullptr;
+    port = std::strtol(text, &end, 10);
+    return *text && *end == '\0' && port >= 0 && port <= 65535;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    GameServerOptions options;
+    double timeLimit = 28800;
+    long port = 0;
+    for (int i = 1; i < argc; ++i)
+    {
+        std::string a = argv[i];
+        bool hasValue = i + 1 < argc;
+        if (a == "--help")
+            return Usage(stdout, 0);
+        if (a == "--port" && hasValue && ParsePort(argv[i + 1], port))
+            options.port = static_cast<uint16_t>(port), ++i;
+        else if (a == "--tls-port" && hasValue && ParsePort(argv[i + 1], port))
+            options.tlsPort = static_cast<int>(port), ++i;
+        else if (a == "--tls-certificate" && hasValue)
+            options.tlsCertificate = argv[++i];
+        else if (a == "--tls-key" && hasValue)
+            options.tlsKey = argv[++i];
+        else if (a == "--db" && hasValue)
+            options.databasePath = argv[++i];
+        else if (a == "--data" && hasValue)
+            options.dataFolder = argv[++i];
+        else if (a == "--transcript" && hasValue)
+            options.transcriptPath = argv[++i];
+        else if (a == "--time-limit" && hasValue)
+            timeLimit = std::strtod(argv[++i], nullptr);
+        else
+        {
+            fprintf(stderr, "tarnu-gameserver: unknown or incomplete option %s\n", a.c_str());
+            return Usage(stderr, 2);
+        }
+    }
+    if (options.databasePath.empty() || options.dataFolder.empty() || !(timeLimit > 0) ||
+        (options.tlsPort >= 0 && (options.tlsCertificate.empty() || options.tlsKey.empty())))
+        return Usage(stderr, 2);
+
+    GameServer server;
+    std::string error;
+    if (!server.Open(options, error))
+    {
+        fprintf(stderr, "tarnu-gameserver: %s\n", error.c_str());
+        return 1;
+    }
+    printf("listening on 127.0.0.1:%u\n", server.Port());
+    if (options.tlsPort >= 0)
+        printf("tls listening on 127.0.0.1:%u\n", server.TlsPort());
+    fflush(stdout);
+
+    g_Server = &server;
+    signal(SIGINT, OnSignal);
+    signal(SIGTERM, OnSignal);
+    signal(SIGPIPE, SIG_IGN);
+    server.Run(std::chrono::milliseconds(static_cast<long long>(timeLimit * 1000)));
+    g_Server = nullptr;
+    return 0;
+}

@@ -1,0 +1,216 @@
+#include "Tools/GameServer/GameTables.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace gameserver
+{
+
+namespace
+{
+
+constexpr int kQuestSlots = 3;
+constexpr int kLevelRewardSlots = 7;
+// Item types 20 to 29 are worn; without a row in the equipment table the slot is the type's last digit.
+constexpr int32_t kFirstWornType = 20;
+constexpr int32_t kLastWornType = 29;
+
+bool LoadTable(const std::string& folder, const std::string& name, TextTable& table, std::string& error)
+{
+    return table.Load(folder + "/" + name + ".txt", error);
+}
+
+bool RequireColumns(const TextTable& table, const std::string& name, const std::vector<std::string>& columns,
+                    std::string& error)
+{
+    for (const std::string& column : columns)
+        if (!table.HasColumn(column))
+        {
+            error = "the table " + name + " has no column " + column;
+            return false;
+        }
+    return true;
+}
+
+bool ValidKind(int32_t kind) { return kind >= 1 && kind <= 5; }
+
+std::vector<std::string> SplitCommas(const std::string& text)
+{
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (start <= text.size())
+    {
+        size_t comma = text.find(',', start);
+        parts.push_back(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (comma == std::string::npos)
+            break;
+        start = comma + 1;
+    }
+    return parts;
+}
+
+} // namespace
+
+bool GameTables::Load(const std::string& folder, std::string& error)
+{
+    TextTable items, equipment, quests, levels, names, levelRewards;
+    if (!LoadTable(folder, "table007", items, error) || !LoadTable(folder, "table008", equipment, error) ||
+        !LoadTable(folder, "table033", quests, error) || !LoadTable(folder, "player_level", levels, error) ||
+        !LoadTable(folder, "role_names", names, error) || !LoadTable(folder, "reward_level_grant", levelRewards, error))
+        return false;
+    if (!RequireColumns(items, "table007", {"name", "type", "stackLimit", "sellPrice", "buyPrice"}, error) ||
+        !RequireColumns(quests, "table033", {"prerequisite", "kind", "condition1", "requirement1", "reward1"}, error) ||
+        !RequireColumns(levels, "player_level", {"level", "experience"}, error) ||
+        !RequireColumns(names, "role_names", {"family", "givenfirst", "givensecond"}, error) ||
+        !RequireColumns(levelRewards, "reward_level_grant", {"type1", "value1", "count1"}, error))
+        return false;
+    if (!LoadItems(items, equipment, error))
+        return false;
+    LoadQuests(quests);
+    for (int32_t id : levels.Ids())
+        m_LevelExperience[levels.Int(id, "level")] = levels.Int(id, "experience");
+    for (int32_t id : names.Ids())
+    {
+        m_Families.push_back(names.Text(id, "family"));
+        m_GivenFirst.push_back(names.Text(id, "givenfirst"));
+        m_GivenSecond.push_back(names.Text(id, "givensecond"));
+    }
+    for (int32_t id : levelRewards.Ids())
+    {
+        LevelRewardRule rule;
+        rule.level = id;
+        for (int k = 1; k <= kLevelRewardSlots; ++k)
+        {
+            std::string n = std::to_string(k);
+            int32_t kind = levelRewards.Int(id, "type" + n, -1);
+            if (!ValidKind(kind))
+                continue;
+            Reward reward;
+            reward.kind = static_cast<RewardKind>(kind);
+            std::string value = levelRewards.Text(id, "value" + n);
+            // An item reward lists one item per class, comma-separated; amounts are in the value cell.
+            if (reward.kind == RewardKind::kItem)
+            {
+                for (const std::string& part : SplitCommas(value))
+                {
+                    Reward one = reward;
+                    one.itemId = std::atoi(part.c_str());
+                    one.amount = std::max<int32_t>(1, levelRewards.Int(id, "count" + n, 1));
+                    rule.rewards.push_back(one);
+                }
+                continue;
+            }
+            reward.amount = std::atoll(value.c_str());
+            rule.rewards.push_back(reward);
+        }
+        m_LevelRewards[id] = rule;
+    }
+    return true;
+}
+
+bool GameTables::LoadItems(const TextTable& items, const TextTable& equipment, std::string& error)
+{
+    for (int32_t id : items.Ids())
+    {
+        ItemRule rule;
+        rule.id = id;
+        rule.name = items.Text(id, "name");
+        rule.type = items.Int(id, "type");
+        rule.stackLimit = std::max<int32_t>(1, items.Int(id, "stackLimit", 1));
+        rule.sellPrice = items.Int(id, "sellPrice");
+        rule.buyPrice = items.Int(id, "buyPrice");
+        if (rule.sellPrice < 0 || rule.buyPrice < 0)
+        {
+            error = "the item " + std::to_string(id) + " has a negative price";
+            return false;
+        }
+        if (rule.type >= kFirstWornType && rule.type <= kLastWornType)
+            rule.equipSlot = equipment.HasRow(id) && equipment.HasColumn("column3") ? equipment.Int(id, "column3")
+                                                                                     : rule.type - kFirstWornType;
+        m_Items[id] = rule;
+        m_ItemByName[rule.name] = id;
+    }
+    return true;
+}
+
+void GameTables::LoadQuests(const TextTable& quests)
+{
+    auto condition = [&](int32_t id, const std::string& prefix, int slot) {
+        QuestCondition c;
+        int first = slot * 4 + 1;
+        c.type = quests.Int(id, prefix + std::to_string(first), -1);
+        c.target = quests.Int(id, prefix + std::to_string(first + 1));
+        c.subKey = quests.Int(id, prefix + std::to_string(first + 2));
+        c.count = quests.Int(id, prefix + std::to_string(first + 3));
+        return c;
+    };
+    for (int32_t id : quests.Ids())
+    {
+        QuestRule rule;
+        rule.id = id;
+        rule.prerequisite = quests.Int(id, "prerequisite", -1);
+        rule.kind = quests.Int(id, "kind");
+        for (int slot = 0; slot < kQuestSlots; ++slot)
+        {
+            QuestCondition c = condition(id, "condition", slot);
+            if (c.type != -1)
+                rule.conditions.push_back(c);
+            QuestCondition r = condition(id, "requirement", slot);
+            if (r.type != -1)
+                rule.requirements.push_back(r);
+            // Each reward is three cells: kind, the item's name (item rewards), amount.
+            int first = slot * 3 + 1;
+            int32_t kind = quests.Int(id, "reward" + std::to_string(first));
+            if (!ValidKind(kind))
+                continue;
+            Reward reward;
+            reward.kind = static_cast<RewardKind>(kind);
+            reward.amount = quests.Int(id, "reward" + std::to_string(first + 2));
+            if (reward.kind == RewardKind::kItem)
+            {
+                auto named = m_ItemByName.find(quests.Text(id, "reward" + std::to_string(first + 1)));
+                if (named == m_ItemByName.end())
+                    continue;
+                reward.itemId = named->second;
+            }
+            rule.rewards.push_back(reward);
+        }
+        m_Quests[id] = rule;
+        m_QuestIds.push_back(id);
+    }
+}
+
+const ItemRule* GameTables::Item(int32_t id) const
+{
+    auto found = m_Items.find(id);
+    return found == m_Items.end() ? nullptr : &found->second;
+}
+
+const QuestRule* GameTables::Quest(int32_t id) const
+{
+    auto found = m_Quests.find(id);
+    return found == m_Quests.end() ? nullptr : &found->second;
+}
+
+const LevelRewardRule* GameTables::LevelReward(int32_t level) const
+{
+    auto found = m_LevelRewards.find(level);
+    return found == m_LevelRewards.end() ? nullptr : &found->second;
+}
+
+int64_t GameTables::ExperienceToNext(int32_t level) const
+{
+    auto found = m_LevelExperience.find(level);
+    return found == m_LevelExperience.end() || !m_LevelExperience.count(level + 1) ? 0 : found->second;
+}
+
+std::string GameTables::RandomName(int kind, uint32_t seed) const
+{
+    if (m_Families.empty())
+        return std::string();
+    const std::vector<std::string>& given = kind == 1 ? m_GivenSecond : m_GivenFirst;
+    size_t n = m_Families.size();
+    return m_Families[seed % n] + given[(seed / n) % n];
+}
+
+} // namespace gameserver

@@ -1,0 +1,97 @@
+#pragma once
+// The rules the server takes from the sample's text tables (the --data folder), read by their
+// declared column names: items and their prices, equipment slots, quests with their conditions
+// and rewards, the experience of each level, the role name parts and the level rewards.
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Tools/GameServer/TextTable.h"
+
+namespace gameserver
+{
+
+struct ItemRule
+{
+    int32_t id = 0;
+    std::string name;
+    int32_t type = 0;
+    int32_t stackLimit = 1;
+    int32_t sellPrice = 0;
+    int32_t buyPrice = 0;
+    int32_t equipSlot = -1;  // the equipped bag's slot; -1 for an item that is not worn
+};
+
+struct QuestCondition
+{
+    int32_t type = -1;  // -1 none, 10 talk, 1000 level, 3000 count, 4000 items, 5000 seconds since acceptance
+    int32_t target = 0;
+    int32_t subKey = 0;
+    int32_t count = 0;
+};
+
+enum class RewardKind
+{
+    kExperience = 1,
+    kGold = 2,
+    kItem = 3,
+    kDiamonds = 4,
+    kHonour = 5
+};
+
+struct Reward
+{
+    RewardKind kind = RewardKind::kGold;
+    int32_t itemId = 0;  // kItem
+    int64_t amount = 0;
+};
+
+struct QuestRule
+{
+    int32_t id = 0;
+    int32_t prerequisite = -1;
+    int32_t kind = 0;
+    std::vector<QuestCondition> requirements;  // to accept
+    std::vector<QuestCondition> conditions;    // to finish
+    std::vector<Reward> rewards;
+};
+
+struct LevelRewardRule
+{
+    int32_t level = 0;
+    std::vector<Reward> rewards;
+};
+
+class GameTables
+{
+public:
+    bool Load(const std::string& folder, std::string& error);
+
+    const ItemRule* Item(int32_t id) const;
+    const QuestRule* Quest(int32_t id) const;
+    const LevelRewardRule* LevelReward(int32_t level) const;
+    const std::map<int32_t, ItemRule>& Items() const { return m_Items; }
+    // Quest ids in the table's order.
+    const std::vector<int32_t>& QuestIds() const { return m_QuestIds; }
+
+    // Experience needed to go from the level to the next; 0 at the last level.
+    int64_t ExperienceToNext(int32_t level) const;
+    // A name from the name parts: family and a given name, the second kind for the female choice.
+    std::string RandomName(int kind, uint32_t seed) const;
+
+private:
+    bool LoadItems(const TextTable& items, const TextTable& equipment, std::string& error);
+    void LoadQuests(const TextTable& quests);
+
+    std::map<int32_t, ItemRule> m_Items;
+    std::map<std::string, int32_t> m_ItemByName;
+    std::map<int32_t, QuestRule> m_Quests;
+    std::vector<int32_t> m_QuestIds;
+    std::map<int32_t, int64_t> m_LevelExperience;
+    std::map<int32_t, LevelRewardRule> m_LevelRewards;
+    std::vector<std::string> m_Families, m_GivenFirst, m_GivenSecond;
+};
+
+} // namespace gameserver

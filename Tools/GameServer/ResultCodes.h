@@ -1,0 +1,30 @@
+#pragma once
+// The result codes the server sends in 10106 when it refuses a request: each is a row of the
+// message table, whose text the client shows.
+
+#include <cstdint>
+
+namespace gameserver
+{
+
+enum ResultCode : int32_t
+{
+    kCodeItemNotOwned = 105,
+    kCodeSessionExpired = 1003,
+    kCodeLevelTooLow = 1100,
+    kCodeMaterialsMissing = 1104,
+    kCodeNotUsable = 1105,
+    kCodeShortBalance = 1102,
+    kCodeBagFull = 2105,
+    kCodeNameEmpty = 7007,
+    kCodeNameIdeographLength = 7008,
+    kCodeNameLatinLength = 7009,
+    kCodeNameCharacters = 7010,
+    kCodeNameTaken = 7011,
+    kCodeWrongPassword = 9406,
+    kCodeAccountLocked = 9407,
+    kCodeNotAvailable = 9553,
+    kCodeSignedInElsewhere = 8018,
+};
+
+} // namespace gameserver

@@ -1,0 +1,31 @@
+#pragma once
+// One client of the game server: its connection and who it is: the signed-in account, the server
+// it chose, the role it plays, and where that role stands in the town.
+
+#include <cstdint>
+#include <string>
+
+#include "Tools/ServerKit/ServerConnection.h"
+
+namespace gameserver
+{
+
+class Session : public serverkit::ServerConnection
+{
+public:
+    using ServerConnection::ServerConnection;
+
+    bool SignedIn() const { return accountId != 0; }
+    bool Playing() const { return roleId != 0; }
+
+    int64_t accountId = 0;
+    int32_t server = 0;
+    int64_t roleId = 0;
+    std::string roleName;
+    int32_t roleClass = 0;
+    int32_t roleLevel = 0;
+    int32_t scene = 0;  // the shared scene the role stands in; 0 for none
+    float x = 0, y = 0, z = 0;
+};
+
+} // namespace gameserver

@@ -1,0 +1,38 @@
+#pragma once
+// One of the game's text tables as the client's table assets are built from it: a tab-separated
+// line of column names, a line of types (int, float, text), then one row per line; an empty cell
+// is null, a row may end early, the first column is the int id. Cells are read by column name.
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace gameserver
+{
+
+class TextTable
+{
+public:
+    // The error names the file, line and column of the first fault.
+    bool Load(const std::string& path, std::string& error);
+
+    bool HasColumn(const std::string& name) const { return m_Columns.count(name) != 0; }
+    // Row ids in file order.
+    const std::vector<int32_t>& Ids() const { return m_Ids; }
+    bool HasRow(int32_t id) const { return m_Rows.count(id) != 0; }
+
+    // The cell, or the fallback when the row, the column or the cell is missing.
+    int32_t Int(int32_t id, const std::string& column, int32_t fallback = 0) const;
+    std::string Text(int32_t id, const std::string& column) const;
+
+private:
+    const std::string* Cell(int32_t id, const std::string& column) const;
+
+    std::map<std::string, size_t> m_Columns;
+    std::vector<std::string> m_Types;
+    std::map<int32_t, std::vector<std::string>> m_Rows;
+    std::vector<int32_t> m_Ids;
+};
+
+} // namespace gameserver

@@ -1,0 +1,136 @@
+#include "Tools/GameServer/World.h"
+
+#include <chrono>
+
+#include "Runtime/Utilities/Log.h"
+#include "Tools/GameServer/Database.h"
+#include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/Session.h"
+#include "Tools/ServerKit/Contracts.h"
+#include "Tools/ServerKit/Transcript.h"
+#include "socket_struct.pb.h"
+
+namespace gameserver
+{
+
+using google::protobuf::Message;
+
+World::World(Database& db, const GameTables& tables, const WorldSettings& settings)
+    : m_Db(db), m_Store(db), m_Tables(tables), m_Settings(settings)
+{
+    RouteSignIn();
+    RouteItems();
+    RouteShop();
+    RouteQuests();
+    RouteRewards();
+    RouteSocial();
+    RouteWorkbench();
+}
+
+World::~World() = default;
+
+int64_t World::NowSeconds()
+{
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+int64_t World::NowMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+void World::Answer(int32_t id, const char* contract, Needs needs, Handler handler, std::set<int> secret)
+{
+    m_Routes[id] = Route{contract, needs, std::move(handler), std::move(secret)};
+}
+
+std::vector<int32_t> World::AnsweredIds() const
+{
+    std::vector<int32_t> ids;
+    for (const auto& route : m_Routes)
+        ids.push_back(route.first);
+    return ids;
+}
+
+bool World::Handle(Session& session, const serverkit::Frame& frame)
+{
+    std::string head = "conn=" + std::to_string(session.Id()) + " id=" + std::to_string(frame.id) +
+                       " tag=" + std::to_string(frame.tag) + " bytes=" + std::to_string(frame.body.size());
+    auto found = m_Routes.find(frame.id);
+    if (found == m_Routes.end())
+    {
+        if (m_Transcript)
+            m_Transcript->Write(head + " not answered");
+        LogString("game server: request " + std::to_string(frame.id) + " is not answered");
+        return true;
+    }
+    const Route& route = found->second;
+    std::unique_ptr<Message> body;
+    std::string description;
+    if (route.contract)
+    {
+        body = serverkit::NewContract(serverkit::FindContract(route.contract));
+        if (!body->ParseFromString(frame.body))
+        {
+            if (m_Transcript)
+                m_Transcript->Write(head + " " + route.contract + " undecodable body; closed");
+            LogWarningString("game server: connection " + std::to_string(session.Id()) + ": request " +
+                             std::to_string(frame.id) + " does not decode as " + route.contract + "; closing it");
+            return false;
+        }
+        description = std::string(" ") + route.contract + " {" + serverkit::DescribeMessage(*body, route.secret) + "}";
+    }
+    if (m_Transcript)
+        m_Transcript->Write(head + description);
+    if (route.needs != Needs::kNothing && !session.SignedIn())
+    {
+        Refuse(session, kCodeSessionExpired, "request " + std::to_string(frame.id) + " before the sign-in");
+        return true;
+    }
+    if (route.needs == Needs::kRole && !session.Playing())
+    {
+        Refuse(session, kCodeNotAvailable, "request " + std::to_string(frame.id) + " before entering the game");
+        return true;
+    }
+    Request request{session, frame, body.get()};
+    route.handler(*this, request);
+    m_Db.EndReads();
+    return true;
+}
+
+void World::Send(Session& to, int32_t id, const Message& body)
+{
+    to.Queue(serverkit::EncodeFrame(id, body.SerializeAsString()));
+}
+
+void World::Refuse(Session& to, int32_t code, const std::string& why)
+{
+    socket_struct::SocketStruct159 result;
+    result.set_field1(code);
+    Send(to, 10106, result);
+    if (m_Transcript)
+        m_Transcript->Write("conn=" + std::to_string(to.Id()) + " refused " + std::to_string(code) + ": " + why);
+    LogString("game server: connection " + std::to_string(to.Id()) + " refused (" + std::to_string(code) + "): " + why);
+}
+
+std::vector<Session*> World::SessionsWhere(const std::function<bool(const Session&)>& test) const
+{
+    std::vector<Session*> found;
+    if (!m_Sessions)
+        return found;
+    for (const auto& entry : *m_Sessions)
+        if (test(*entry.second))
+            found.push_back(entry.second.get());
+    return found;
+}
+
+bool World::LoadPlayingRole(Request& r, RoleRecord& role)
+{
+    if (m_Store.LoadRole(r.session.roleId, role))
+        return true;
+    Refuse(r.session, kCodeNotAvailable, "the role " + std::to_string(r.session.roleId) + " is gone");
+    r.session.roleId = 0;
+    return false;
+}
+
+} // namespace gameserver

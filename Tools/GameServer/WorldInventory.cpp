@@ -1,0 +1,173 @@
+// The rules several families share: items into and out of the main bag, rewards, quest
+// conditions, and the messages that tell the client what changed.
+#include "Tools/GameServer/World.h"
+
+#include <algorithm>
+#include <set>
+
+#include "Tools/GameServer/BagLayout.h"
+#include "Tools/GameServer/Session.h"
+#include "socket_struct.pb.h"
+
+namespace gameserver
+{
+
+using namespace socket_struct;
+
+int32_t World::FreeMainSlot(int64_t role)
+{
+    std::set<int32_t> used;
+    for (const ItemRecord& item : m_Store.Items(role))
+        if (BagOf(item.position) == kMainBag)
+            used.insert(SlotOf(item.position));
+    for (int32_t slot = 0; slot < kMainBagSize; ++slot)
+        if (!used.count(slot))
+            return BagPosition(kMainBag, slot);
+    return -1;
+}
+
+bool World::GiveItems(int64_t role, int32_t itemId, int32_t count, std::vector<ItemChange>& changes)
+{
+    const ItemRule* rule = m_Tables.Item(itemId);
+    if (!rule || count <= 0)
+        return false;
+    for (const ItemRecord& held : m_Store.Items(role))
+    {
+        if (count == 0)
+            break;
+        if (held.item != itemId || BagOf(held.position) != kMainBag || held.count >= rule->stackLimit)
+            continue;
+        ItemRecord item = held;
+        int32_t added = std::min(count, rule->stackLimit - item.count);
+        item.count += added;
+        count -= added;
+        if (!m_Store.SaveItem(role, item))
+            return false;
+        changes.push_back(ItemChange{item, false, false});
+    }
+    while (count > 0)
+    {
+        ItemRecord item;
+        item.item = itemId;
+        item.count = std::min(count, rule->stackLimit);
+        item.position = FreeMainSlot(role);
+        if (item.position < 0 || !m_Store.AddItem(role, item))
+            return false;
+        count -= item.count;
+        changes.push_back(ItemChange{item, true, false});
+    }
+    return true;
+}
+
+bool World::TakeItems(int64_t role, int32_t itemId, int32_t count, std::vector<ItemChange>& changes)
+{
+    for (const ItemRecord& held : m_Store.Items(role))
+    {
+        if (count == 0)
+            break;
+        if (held.item != itemId || BagOf(held.position) != kMainBag)
+            continue;
+        ItemRecord item = held;
+        int32_t taken = std::min(count, item.count);
+        item.count -= taken;
+        count -= taken;
+        bool removed = item.count == 0;
+        if (!(removed ? m_Store.DeleteItem(role, item.id) : m_Store.SaveItem(role, item)))
+            return false;
+        changes.push_back(ItemChange{item, false, removed});
+    }
+    return count == 0;
+}
+
+bool World::ApplyRewards(RoleRecord& role, const std::vector<Reward>& rewards, std::vector<ItemChange>& changes)
+{
+    for (const Reward& reward : rewards)
+    {
+        switch (reward.kind)
+        {
+        case RewardKind::kExperience:
+            role.experience += reward.amount;
+            for (int64_t need = m_Tables.ExperienceToNext(role.level); need > 0 && role.experience >= need;
+                 need = m_Tables.ExperienceToNext(role.level))
+            {
+                role.experience -= need;
+                ++role.level;
+            }
+            break;
+        case RewardKind::kGold: role.gold += reward.amount; break;
+        case RewardKind::kDiamonds: role.diamonds += reward.amount; break;
+        case RewardKind::kHonour: role.honour += reward.amount; break;
+        case RewardKind::kItem:
+            if (!GiveItems(role.id, reward.itemId, static_cast<int32_t>(reward.amount), changes))
+                return false;
+            break;
+        }
+    }
+    return true;
+}
+
+void World::SendItemChanges(Session& to, const std::vector<ItemChange>& changes)
+{
+    for (const ItemChange& change : changes)
+    {
+        if (change.created)
+        {
+            SocketStruct185 record;
+            FillItem(change.item, record);
+            Send(to, 10215, record);
+        }
+        else if (change.removed)
+        {
+            SocketStruct186 loss;
+            loss.set_field1(change.item.id);
+            Send(to, 10218, loss);
+        }
+        else
+        {
+            SocketStruct187 count;
+            count.set_field1(change.item.id);
+            count.set_field2(change.item.count);
+            Send(to, 10217, count);
+        }
+    }
+}
+
+void World::SendRoleValues(Session& to, const RoleRecord& before, const RoleRecord& after)
+{
+    auto value = [&](int32_t id, int64_t old, int64_t now) {
+        if (old == now)
+            return;
+        SocketStruct084 message;
+        message.set_field1(now);
+        Send(to, id, message);
+    };
+    value(10206, before.gold, after.gold);
+    value(10207, before.experience, after.experience);
+    value(10208, before.level, after.level);
+    value(10209, before.honour, after.honour);
+    value(10210, before.diamonds, after.diamonds);
+    to.roleLevel = after.level;
+}
+
+bool World::ConditionMet(const RoleRecord& role, const QuestCondition& c, const QuestState& state)
+{
+    switch (c.type)
+    {
+    case -1: return true;
+    // The turn-in is the talk with the quest's giver.
+    case 10: return true;
+    case 1000: return role.level >= c.target;
+    case 4000:
+    {
+        int64_t held = 0;
+        for (const ItemRecord& item : m_Store.Items(role.id))
+            if (item.item == c.target && BagOf(item.position) == kMainBag)
+                held += item.count;
+        return held >= c.subKey;
+    }
+    case 5000: return NowSeconds() - state.progress > c.target;
+    default: return false;  // counts of battles and other progress this server does not keep yet
+    }
+}
+
+} // namespace gameserver

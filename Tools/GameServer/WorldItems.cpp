@@ -1,0 +1,171 @@
+// Items: use (wearing equipment, drinking a potion), taking equipment off, selling and sorting.
+#include "Tools/GameServer/World.h"
+
+#include <algorithm>
+
+#include "Tools/GameServer/BagLayout.h"
+#include "Tools/GameServer/Database.h"
+#include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/Session.h"
+#include "socket_struct.pb.h"
+
+namespace gameserver
+{
+
+using namespace socket_struct;
+
+namespace
+{
+
+// Potions are used up one at a time; their effect belongs to the battle.
+constexpr int32_t kConsumableType = 101;
+
+} // namespace
+
+void World::SendMoves(Session& to, const std::vector<ItemRecord>& moved)
+{
+    for (const ItemRecord& m : moved)
+    {
+        SocketStruct015 move;
+        move.set_field1(m.id);
+        move.set_field2(m.position);
+        Send(to, 10216, move);
+    }
+}
+
+void World::RouteItems()
+{
+    Answer(10208, "SocketStruct014", Needs::kRole, &World::OnUseItem);
+    Answer(10209, "SocketStruct015", Needs::kRole, &World::OnUnequip);
+    Answer(10210, "SocketStruct091", Needs::kRole, &World::OnSortBag);
+    Answer(10214, "SocketStruct041", Needs::kRole, &World::OnSellItem);
+}
+
+void World::OnUseItem(Request& r)
+{
+    int64_t uid = static_cast<const SocketStruct014&>(*r.body).field1();
+    int64_t role = r.session.roleId;
+    Transaction transaction(m_Db);
+    ItemRecord item;
+    if (!m_Store.FindItem(role, uid, item))
+    {
+        Refuse(r.session, kCodeItemNotOwned, "the item " + std::to_string(uid) + " is not the role's");
+        return;
+    }
+    const ItemRule* rule = m_Tables.Item(item.item);
+    if (rule && rule->equipSlot >= 0 && BagOf(item.position) != kEquippedBag)
+    {
+        int32_t target = BagPosition(kEquippedBag, rule->equipSlot);
+        std::vector<ItemRecord> moved;
+        for (const ItemRecord& worn : m_Store.Items(role))
+            if (worn.position == target)
+            {
+                // What was worn there takes the new item's place in the bag.
+                ItemRecord swapped = worn;
+                swapped.position = item.position;
+                moved.push_back(swapped);
+            }
+        item.position = target;
+        moved.push_back(item);
+        for (const ItemRecord& m : moved)
+            if (!m_Store.SaveItem(role, m))
+                return Refuse(r.session, kCodeNotAvailable, "the equipment cannot be stored");
+        if (!transaction.Commit())
+            return Refuse(r.session, kCodeNotAvailable, "the equipment cannot be stored");
+        SendMoves(r.session, moved);
+        return;
+    }
+    if (!rule || rule->type != kConsumableType || BagOf(item.position) != kMainBag)
+    {
+        Refuse(r.session, kCodeNotUsable, "the item " + std::to_string(item.item) + " cannot be used");
+        return;
+    }
+    std::vector<ItemChange> changes;
+    if (!TakeItems(role, item.item, 1, changes) || !transaction.Commit())
+        return Refuse(r.session, kCodeNotAvailable, "the item cannot be used up");
+    SendItemChanges(r.session, changes);
+}
+
+void World::OnUnequip(Request& r)
+{
+    int64_t uid = static_cast<const SocketStruct015&>(*r.body).field1();
+    int64_t role = r.session.roleId;
+    Transaction transaction(m_Db);
+    ItemRecord item;
+    if (!m_Store.FindItem(role, uid, item) || BagOf(item.position) != kEquippedBag)
+    {
+        Refuse(r.session, kCodeItemNotOwned, "the item " + std::to_string(uid) + " is not worn by the role");
+        return;
+    }
+    item.position = FreeMainSlot(role);
+    if (item.position < 0)
+    {
+        Refuse(r.session, kCodeBagFull, "the main bag is full");
+        return;
+    }
+    if (!m_Store.SaveItem(role, item) || !transaction.Commit())
+        return Refuse(r.session, kCodeNotAvailable, "the item cannot be stored");
+    SendMoves(r.session, {item});
+}
+
+void World::OnSellItem(Request& r)
+{
+    const auto& body = static_cast<const SocketStruct041&>(*r.body);
+    RoleRecord role;
+    if (!LoadPlayingRole(r, role))
+        return;
+    Transaction transaction(m_Db);
+    ItemRecord item;
+    if (!m_Store.FindItem(role.id, body.field1(), item) || BagOf(item.position) != kMainBag)
+    {
+        Refuse(r.session, kCodeItemNotOwned, "the item " + std::to_string(body.field1()) + " is not in the role's bag");
+        return;
+    }
+    const ItemRule* rule = m_Tables.Item(item.item);
+    int32_t count = body.field2();
+    if (!rule || rule->sellPrice <= 0 || count <= 0 || count > item.count)
+    {
+        Refuse(r.session, kCodeNotUsable, "the item " + std::to_string(item.item) + " cannot be sold " + std::to_string(count) + " times");
+        return;
+    }
+    RoleRecord before = role;
+    role.gold += static_cast<int64_t>(rule->sellPrice) * count;
+    item.count -= count;
+    std::vector<ItemChange> changes{ItemChange{item, false, item.count == 0}};
+    bool stored = item.count == 0 ? m_Store.DeleteItem(role.id, item.id) : m_Store.SaveItem(role.id, item);
+    if (!stored || !m_Store.SaveRole(role) || !transaction.Commit())
+        return Refuse(r.session, kCodeNotAvailable, "the sale cannot be stored");
+    SendItemChanges(r.session, changes);
+    SendRoleValues(r.session, before, role);
+}
+
+void World::OnSortBag(Request& r)
+{
+    int32_t bag = static_cast<const SocketStruct091&>(*r.body).field1();
+    int64_t role = r.session.roleId;
+    // The client also asks this of its other bags when they change; only the main bag is sorted here.
+    if (bag != kMainBag)
+        return;
+    Transaction transaction(m_Db);
+    std::vector<ItemRecord> items;
+    for (const ItemRecord& item : m_Store.Items(role))
+        if (BagOf(item.position) == kMainBag)
+            items.push_back(item);
+    std::stable_sort(items.begin(), items.end(), [](const ItemRecord& a, const ItemRecord& b) { return a.item < b.item; });
+    std::vector<ItemRecord> moved;
+    for (size_t slot = 0; slot < items.size(); ++slot)
+    {
+        int32_t position = BagPosition(kMainBag, static_cast<int32_t>(slot));
+        if (items[slot].position == position)
+            continue;
+        items[slot].position = position;
+        if (!m_Store.SaveItem(role, items[slot]))
+            return Refuse(r.session, kCodeNotAvailable, "the bag cannot be stored");
+        moved.push_back(items[slot]);
+    }
+    if (!transaction.Commit())
+        return Refuse(r.session, kCodeNotAvailable, "the bag cannot be stored");
+    SendMoves(r.session, moved);
+}
+
+} // namespace gameserver

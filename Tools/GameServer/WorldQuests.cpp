@@ -1,0 +1,175 @@
+// Quests: accepted when the prerequisite is done and the requirements are met, handed in when the
+// conditions are met (the items they name are given up), rewarded from the quest table once. The
+// listed quests (kind 3) have their own list and answers, and may be taken again the next day.
+#include "Tools/GameServer/World.h"
+
+#include "Tools/GameServer/Database.h"
+#include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/Session.h"
+#include "socket_struct.pb.h"
+
+namespace gameserver
+{
+
+using namespace socket_struct;
+
+namespace
+{
+
+constexpr int32_t kInProgress = 3;
+constexpr int32_t kSubmitted = 5;
+constexpr int32_t kItemCondition = 4000;
+constexpr int32_t kAcceptable = 2;
+constexpr int32_t kListedKind = 3;
+constexpr int64_t kSecondsPerDay = 86400;
+
+int64_t Today() { return World::NowSeconds() / kSecondsPerDay; }
+
+} // namespace
+
+void World::RouteQuests()
+{
+    Answer(10702, nullptr, Needs::kRole, &World::OnQuestList);
+    Answer(10704, "SocketStruct091", Needs::kRole, [](World& w, Request& r) { w.OnAcceptQuest(r, false); });
+    Answer(10705, "SocketStruct091", Needs::kRole, [](World& w, Request& r) { w.OnSubmitQuest(r, false); });
+    Answer(10712, nullptr, Needs::kRole, &World::OnListedQuests);
+    Answer(10711, "SocketStruct091", Needs::kRole, [](World& w, Request& r) { w.OnAcceptQuest(r, true); });
+    Answer(10708, "SocketStruct091", Needs::kRole, [](World& w, Request& r) { w.OnSubmitQuest(r, true); });
+}
+
+void World::OnListedQuests(Request& r)
+{
+    std::map<int32_t, QuestState> quests = m_Store.Quests(r.session.roleId);
+    SocketStruct255 listed;
+    for (int32_t id : m_Tables.QuestIds())
+    {
+        const QuestRule* quest = m_Tables.Quest(id);
+        if (quest->kind != kListedKind)
+            continue;
+        auto found = quests.find(id);
+        bool inProgress = found != quests.end() && found->second.state == kInProgress;
+        bool doneToday = found != quests.end() && found->second.state == kSubmitted && found->second.progress >= Today();
+        StructItemCount* entry = listed.add_field1();
+        entry->set_field1(id);
+        entry->set_field2(inProgress ? kInProgress : doneToday ? kSubmitted : kAcceptable);
+    }
+    Send(r.session, 10704, listed);
+}
+
+void World::SendQuestState(Session& to, int32_t quest, int32_t state)
+{
+    SocketStruct255 update;
+    StructItemCount* entry = update.add_field1();
+    entry->set_field1(quest);
+    entry->set_field2(state);
+    Send(to, 10706, update);
+}
+
+void World::OnQuestList(Request& r)
+{
+    SocketStruct255 states;
+    for (const auto& quest : m_Store.Quests(r.session.roleId))
+    {
+        StructItemCount* entry = states.add_field1();
+        entry->set_field1(quest.first);
+        entry->set_field2(quest.second.state);
+    }
+    Send(r.session, 10706, states);
+}
+
+void World::OnAcceptQuest(Request& r, bool listed)
+{
+    int32_t id = static_cast<const SocketStruct091&>(*r.body).field1();
+    const QuestRule* quest = m_Tables.Quest(id);
+    RoleRecord role;
+    if (!quest || !LoadPlayingRole(r, role))
+    {
+        if (!quest)
+            Refuse(r.session, kCodeNotAvailable, "no quest " + std::to_string(id));
+        return;
+    }
+    if ((quest->kind == kListedKind) != listed)
+    {
+        Refuse(r.session, kCodeNotAvailable, "the quest " + std::to_string(id) + " is not of this list");
+        return;
+    }
+    Transaction transaction(m_Db);
+    std::map<int32_t, QuestState> quests = m_Store.Quests(role.id);
+    auto taken = quests.find(id);
+    bool again = listed && taken != quests.end() && taken->second.state == kSubmitted && taken->second.progress < Today();
+    if (taken != quests.end() && !again)
+    {
+        Refuse(r.session, kCodeNotAvailable, "the quest " + std::to_string(id) + " was accepted already");
+        return;
+    }
+    if (quest->prerequisite > 0 && (!quests.count(quest->prerequisite) || quests[quest->prerequisite].state != kSubmitted))
+    {
+        Refuse(r.session, kCodeNotAvailable, "the quest " + std::to_string(id) + " waits for " + std::to_string(quest->prerequisite));
+        return;
+    }
+    for (const QuestCondition& requirement : quest->requirements)
+        if (!ConditionMet(role, requirement, QuestState{}))
+        {
+            Refuse(r.session, requirement.type == 1000 ? kCodeLevelTooLow
+                              : requirement.type == kItemCondition ? kCodeMaterialsMissing
+                                                                   : kCodeNotAvailable,
+                   "the role does not meet the requirements of the quest " + std::to_string(id));
+            return;
+        }
+    QuestState state{kInProgress, NowSeconds()};
+    if (!m_Store.SetQuest(role.id, id, state) || !transaction.Commit())
+        return Refuse(r.session, kCodeNotAvailable, "the quest cannot be stored");
+    SocketStruct092 accepted;
+    accepted.set_field1(id);
+    Send(r.session, 10701, accepted);
+    SendQuestState(r.session, id, kInProgress);
+}
+
+void World::OnSubmitQuest(Request& r, bool listed)
+{
+    int32_t id = static_cast<const SocketStruct091&>(*r.body).field1();
+    const QuestRule* quest = m_Tables.Quest(id);
+    RoleRecord role;
+    if (!quest || !LoadPlayingRole(r, role))
+    {
+        if (!quest)
+            Refuse(r.session, kCodeNotAvailable, "no quest " + std::to_string(id));
+        return;
+    }
+    Transaction transaction(m_Db);
+    std::map<int32_t, QuestState> quests = m_Store.Quests(role.id);
+    auto found = quests.find(id);
+    if ((quest->kind == kListedKind) != listed || found == quests.end() || found->second.state != kInProgress)
+    {
+        Refuse(r.session, kCodeNotAvailable, "the quest " + std::to_string(id) + " is not in progress");
+        return;
+    }
+    for (const QuestCondition& condition : quest->conditions)
+        if (!ConditionMet(role, condition, found->second))
+        {
+            Refuse(r.session, condition.type == kItemCondition ? kCodeMaterialsMissing : kCodeNotAvailable,
+                   "the conditions of the quest " + std::to_string(id) + " are not met");
+            return;
+        }
+    RoleRecord before = role;
+    std::vector<ItemChange> changes;
+    for (const QuestCondition& condition : quest->conditions)
+        if (condition.type == kItemCondition && !TakeItems(role.id, condition.target, condition.subKey, changes))
+            return Refuse(r.session, kCodeMaterialsMissing, "the items of the quest cannot be taken");
+    if (!ApplyRewards(role, quest->rewards, changes))
+    {
+        Refuse(r.session, kCodeBagFull, "the rewards of the quest " + std::to_string(id) + " do not fit in the bag");
+        return;
+    }
+    // A submitted quest keeps the day it was handed in.
+    if (!m_Store.SetQuest(role.id, id, QuestState{kSubmitted, Today()}) || !m_Store.SaveRole(role) || !transaction.Commit())
+        return Refuse(r.session, kCodeNotAvailable, "the quest cannot be stored");
+    SendItemChanges(r.session, changes);
+    SendRoleValues(r.session, before, role);
+    SocketStruct092 submitted;
+    submitted.set_field1(id);
+    Send(r.session, listed ? 10703 : 10702, submitted);
+    SendQuestState(r.session, id, kSubmitted);
+}
+
+} // namespace gameserver

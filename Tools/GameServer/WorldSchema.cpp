@@ -1,0 +1,128 @@
+#include "Tools/GameServer/WorldSchema.h"
+
+#include "Tools/GameServer/Database.h"
+
+namespace gameserver
+{
+
+namespace
+{
+
+// Migration n is kMigrations[n - 1]; new ones are appended, old ones never change.
+const char* const kMigrations[] = {
+    R"(
+CREATE TABLE accounts (
+  id INTEGER PRIMARY KEY,
+  name TEXT NOT NULL UNIQUE,
+  salt BLOB NOT NULL,
+  hash BLOB NOT NULL,
+  iterations INTEGER NOT NULL,
+  banned INTEGER NOT NULL DEFAULT 0,
+  created INTEGER NOT NULL
+);
+CREATE TABLE tokens (
+  token TEXT PRIMARY KEY,
+  account INTEGER NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
+  expires INTEGER NOT NULL
+);
+CREATE TABLE roles (
+  id INTEGER PRIMARY KEY,
+  account INTEGER NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
+  server INTEGER NOT NULL,
+  name TEXT NOT NULL,
+  class INTEGER NOT NULL,
+  level INTEGER NOT NULL DEFAULT 1,
+  experience INTEGER NOT NULL DEFAULT 0,
+  gold INTEGER NOT NULL DEFAULT 0,
+  diamonds INTEGER NOT NULL DEFAULT 0,
+  honour INTEGER NOT NULL DEFAULT 0,
+  scene INTEGER NOT NULL DEFAULT 0,
+  created INTEGER NOT NULL,
+  UNIQUE (server, name)
+);
+CREATE INDEX roles_by_account ON roles(account, server);
+CREATE TABLE items (
+  id INTEGER PRIMARY KEY,
+  role INTEGER NOT NULL REFERENCES roles(id) ON DELETE CASCADE,
+  item INTEGER NOT NULL,
+  count INTEGER NOT NULL,
+  position INTEGER NOT NULL
+);
+CREATE INDEX items_by_role ON items(role, position);
+CREATE TABLE quests (
+  role INTEGER NOT NULL REFERENCES roles(id) ON DELETE CASCADE,
+  quest INTEGER NOT NULL,
+  state INTEGER NOT NULL,
+  progress INTEGER NOT NULL DEFAULT 0,
+  PRIMARY KEY (role, quest)
+);
+CREATE TABLE claims (
+  role INTEGER NOT NULL REFERENCES roles(id) ON DELETE CASCADE,
+  kind INTEGER NOT NULL,
+  key INTEGER NOT NULL,
+  count INTEGER NOT NULL DEFAULT 0,
+  day INTEGER NOT NULL DEFAULT 0,
+  PRIMARY KEY (role, kind, key)
+);
+CREATE TABLE friends (
+  role INTEGER NOT NULL REFERENCES roles(id) ON DELETE CASCADE,
+  other INTEGER NOT NULL REFERENCES roles(id) ON DELETE CASCADE,
+  state INTEGER NOT NULL,
+  PRIMARY KEY (role, other)
+);
+CREATE TABLE settings (
+  role INTEGER NOT NULL REFERENCES roles(id) ON DELETE CASCADE,
+  key INTEGER NOT NULL,
+  value INTEGER NOT NULL,
+  PRIMARY KEY (role, key)
+);
+)",
+    // 2: the gems set in the sockets of worn items.
+    R"(
+CREATE TABLE item_sockets (
+  item INTEGER NOT NULL REFERENCES items(id) ON DELETE CASCADE,
+  socket INTEGER NOT NULL,
+  gem INTEGER NOT NULL,
+  PRIMARY KEY (item, socket)
+);
+)",
+};
+
+int UserVersion(Database& db)
+{
+    Statement* read = db.Prepare("PRAGMA user_version");
+    return read && read->Step() ? static_cast<int>(read->Int(0)) : -1;
+}
+
+} // namespace
+
+bool MigrateWorld(Database& db, std::string& error)
+{
+    static_assert(sizeof(kMigrations) / sizeof(kMigrations[0]) == kWorldSchemaVersion, "one migration per version");
+    int version = UserVersion(db);
+    if (version < 0)
+    {
+        error = "cannot read the database's schema version";
+        return false;
+    }
+    if (version > kWorldSchemaVersion)
+    {
+        error = "the database's schema version " + std::to_string(version) + " is newer than this server's " +
+                std::to_string(kWorldSchemaVersion);
+        return false;
+    }
+    for (int next = version + 1; next <= kWorldSchemaVersion; ++next)
+    {
+        Transaction transaction(db);
+        // PRAGMA takes no bound values; the number is this program's own constant.
+        if (!transaction.Began() || !db.Execute(kMigrations[next - 1]) ||
+            !db.Execute("PRAGMA user_version = " + std::to_string(next)) || !transaction.Commit())
+        {
+            error = "cannot apply the database migration " + std::to_string(next);
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace gameserver

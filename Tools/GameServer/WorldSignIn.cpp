@@ -1,0 +1,354 @@
+// Sign-in, the server list, roles and the enter-game snapshot.
+#include "Tools/GameServer/World.h"
+
+#include "Runtime/Utilities/Log.h"
+#include "Tools/GameServer/BagLayout.h"
+#include "Tools/GameServer/Database.h"
+#include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoleNameRules.h"
+#include "Tools/GameServer/Session.h"
+#include "socket_struct.pb.h"
+
+namespace gameserver
+{
+
+using namespace socket_struct;
+
+namespace
+{
+
+// The gateway's servers: one process serves them all, each keeps its own roles and names.
+constexpr int32_t kServerIds[] = {1, 2, 3};
+constexpr size_t kMaxAccountName = 32;
+constexpr size_t kRolesPerServer = 3;
+constexpr int32_t kRoleClasses = 5;
+// A new role starts past the newcomer's first battle, with some gold to spend in the town.
+constexpr int32_t kStartLevel = 2;
+constexpr int64_t kStartGold = 1000;
+
+bool KnownServer(int64_t id)
+{
+    for (int32_t known : kServerIds)
+        if (known == id)
+            return true;
+    return false;
+}
+
+} // namespace
+
+void World::RouteSignIn()
+{
+    Answer(10103, nullptr, Needs::kNothing, &World::OnGateway);
+    Answer(10102, "SocketStruct011", Needs::kNothing, &World::OnAccountSignIn, {2});
+    Answer(10104, "SocketStruct013", Needs::kNothing, &World::OnGameSignIn, {2});
+    Answer(10105, "SocketStruct021", Needs::kAccount, &World::OnCreateRole);
+    Answer(10106, "SocketStruct083", Needs::kAccount, &World::OnDeleteRole);
+    Answer(10109, "SocketStruct083", Needs::kAccount, &World::OnEnterGame);
+    Answer(10110, "SocketStruct083", Needs::kNothing, &World::OnClockSync);
+    Answer(10117, "SocketStruct091", Needs::kAccount, &World::OnRandomName);
+    Answer(10119, "SocketStruct012", Needs::kAccount, &World::OnServerList);
+    Answer(10118, nullptr, Needs::kNothing, &World::OnHeartbeat);
+    Answer(10203, nullptr, Needs::kRole, &World::OnRosterSlots);
+    // The device model the client reports after the sign-in: noted in the transcript only.
+    Answer(30000, "SocketStruct091", Needs::kNothing, [](World&, Request&) {});
+}
+
+void World::OnGateway(Request& r)
+{
+    SocketStruct090 address;
+    address.set_field1("127.0.0.1|127.0.0.1:" + std::to_string(m_Settings.port));
+    Send(r.session, 10103, address);
+}
+
+void World::OnAccountSignIn(Request& r)
+{
+    const auto& body = static_cast<const SocketStruct011&>(*r.body);
+    const std::string& name = body.field1();
+    const std::string& password = body.field2();
+    if (name.empty() || name.size() > kMaxAccountName || password.empty())
+    {
+        Refuse(r.session, kCodeWrongPassword, "an empty or overlong account name or password");
+        return;
+    }
+    Transaction transaction(m_Db);
+    AccountRecord account;
+    if (!m_Store.FindAccount(name, account))
+    {
+        // A new name creates its account.
+        account.name = name;
+        if (!HashNewPassword(password, account.password) || !m_Store.CreateAccount(account, NowSeconds()))
+        {
+            Refuse(r.session, kCodeNotAvailable, "the account " + name + " cannot be created");
+            return;
+        }
+        LogString("game server: created the account " + name);
+    }
+    else if (account.banned)
+    {
+        Refuse(r.session, kCodeAccountLocked, "the account " + name + " is locked");
+        return;
+    }
+    else if (!PasswordMatches(password, account.password))
+    {
+        Refuse(r.session, kCodeWrongPassword, "a wrong password for the account " + name);
+        return;
+    }
+    std::string token = NewToken();
+    int64_t now = NowSeconds();
+    if (token.empty() || !m_Store.DropExpiredTokens(now) || !m_Store.StoreToken(account.id, token, now + m_Settings.tokenSeconds) ||
+        !transaction.Commit())
+    {
+        Refuse(r.session, kCodeNotAvailable, "no sign-in token for the account " + name);
+        return;
+    }
+    r.session.accountId = account.id;
+    SocketStruct285 reply;
+    reply.set_field1(account.id);
+    reply.set_field2(token);
+    FillServers(account.id, *reply.mutable_field3());
+    reply.set_field4(account.name);
+    Send(r.session, 10102, reply);
+    OnGateway(r);
+    SocketStruct084 time;
+    time.set_field1(NowMs());
+    Send(r.session, 10105, time);
+}
+
+void World::OnGameSignIn(Request& r)
+{
+    const auto& body = static_cast<const SocketStruct013&>(*r.body);
+    if (!m_Store.TokenValid(body.field1(), body.field2(), NowSeconds()))
+    {
+        Refuse(r.session, kCodeSessionExpired, "an unknown or expired token for the account " + std::to_string(body.field1()));
+        return;
+    }
+    r.session.accountId = body.field1();
+    r.session.server = KnownServer(body.field3()) ? static_cast<int32_t>(body.field3()) : kServerIds[0];
+    SocketStruct215 list;
+    for (const RoleRecord& role : m_Store.Roles(r.session.accountId, r.session.server))
+        FillRole(role, *list.add_field1());
+    Send(r.session, 10104, list);
+}
+
+void World::OnCreateRole(Request& r)
+{
+    const auto& body = static_cast<const SocketStruct021&>(*r.body);
+    if (r.session.server == 0)
+        r.session.server = kServerIds[0];
+    if (int32_t refusal = RoleNameRefusal(body.field1()))
+    {
+        Refuse(r.session, refusal, "the role name breaks the name rules");
+        return;
+    }
+    if (body.field2() < 0 || body.field2() >= kRoleClasses)
+    {
+        Refuse(r.session, kCodeNotAvailable, "no class " + std::to_string(body.field2()));
+        return;
+    }
+    Transaction transaction(m_Db);
+    RoleRecord existing;
+    if (m_Store.FindRoleByName(r.session.server, body.field1(), existing))
+    {
+        Refuse(r.session, kCodeNameTaken, "the role name " + body.field1() + " is taken");
+        return;
+    }
+    if (m_Store.Roles(r.session.accountId, r.session.server).size() >= kRolesPerServer)
+    {
+        Refuse(r.session, kCodeNotAvailable, "the account has its roles on this server already");
+        return;
+    }
+    RoleRecord role;
+    role.account = r.session.accountId;
+    role.server = r.session.server;
+    role.name = body.field1();
+    role.roleClass = body.field2();
+    role.level = kStartLevel;
+    role.gold = kStartGold;
+    if (!m_Store.CreateRole(role, NowSeconds()) || !transaction.Commit())
+    {
+        Refuse(r.session, kCodeNotAvailable, "the role cannot be stored");
+        return;
+    }
+    SocketStruct093 record;
+    FillRole(role, record);
+    Send(r.session, 10107, record);
+}
+
+void World::OnDeleteRole(Request& r)
+{
+    int64_t id = static_cast<const SocketStruct083&>(*r.body).field1();
+    RoleRecord role;
+    Transaction transaction(m_Db);
+    if (!m_Store.LoadRole(id, role) || role.account != r.session.accountId)
+    {
+        Refuse(r.session, kCodeNotAvailable, "the role " + std::to_string(id) + " is not the account's");
+        return;
+    }
+    if (r.session.roleId == id)
+    {
+        Refuse(r.session, kCodeNotAvailable, "the role " + std::to_string(id) + " is playing");
+        return;
+    }
+    if (!m_Store.DeleteRole(id) || !transaction.Commit())
+    {
+        Refuse(r.session, kCodeNotAvailable, "the role cannot be deleted");
+        return;
+    }
+    SocketStruct084 reply;
+    reply.set_field1(id);
+    Send(r.session, 10108, reply);
+}
+
+void World::OnEnterGame(Request& r)
+{
+    int64_t id = static_cast<const SocketStruct083&>(*r.body).field1();
+    RoleRecord role;
+    if (!m_Store.LoadRole(id, role) || role.account != r.session.accountId)
+    {
+        Refuse(r.session, kCodeNotAvailable, "the role " + std::to_string(id) + " is not the account's");
+        return;
+    }
+    for (Session* other : SessionsWhere([&](const Session& s) { return s.roleId == id && &s != &r.session; }))
+    {
+        // The role plays in one place only: the older connection is signed out.
+        Refuse(*other, kCodeSignedInElsewhere, "the role entered the game on another connection");
+        Leave(*other);
+        other->roleId = 0;
+        other->CloseAfterQueued();
+    }
+    Leave(r.session);
+    int64_t previous = r.session.roleId;
+    r.session.roleId = 0;
+    if (previous != 0 && previous != id)
+        TellFriends(previous, nullptr);
+    r.session.server = role.server;
+    r.session.roleId = role.id;
+    r.session.roleName = role.name;
+    r.session.roleClass = role.roleClass;
+    r.session.roleLevel = role.level;
+    r.session.scene = 0;
+    SocketStruct207 reply;
+    BuildSnapshot(role, *reply.mutable_field1());
+    Send(r.session, 10110, reply);
+    TellFriends(role.id, &r.session);
+    for (const auto& entry : m_Tables.Items())
+    {
+        if (entry.second.buyPrice <= 0)
+            continue;
+        SocketStruct124 goods;
+        goods.set_field1(entry.first);
+        goods.set_field2(entry.first);
+        goods.set_field6(entry.second.buyPrice);
+        Send(r.session, 11501, goods);
+    }
+}
+
+void World::OnClockSync(Request& r)
+{
+    SocketStruct054 reply;
+    reply.set_field1(NowMs());
+    reply.set_field2(static_cast<const SocketStruct083&>(*r.body).field1());
+    Send(r.session, 10111, reply);
+}
+
+void World::OnHeartbeat(Request& r) { Send(r.session, 10118, SocketStruct092()); }
+
+// The roster's slots the client asks for after entering: this server assigns none.
+void World::OnRosterSlots(Request& r) { Send(r.session, 10203, SocketStruct255()); }
+
+void World::OnRandomName(Request& r)
+{
+    int32_t kind = static_cast<const SocketStruct091&>(*r.body).field1();
+    std::string seed;
+    RandomBytes(4, seed);
+    uint32_t value = 0;
+    for (char c : seed)
+        value = (value << 8) | static_cast<unsigned char>(c);
+    SocketStruct263 reply;
+    reply.set_field1(m_Tables.RandomName(kind, value));
+    Send(r.session, 10123, reply);
+}
+
+void World::OnServerList(Request& r)
+{
+    SocketStruct286 reply;
+    FillServers(r.session.accountId, *reply.mutable_field1());
+    Send(r.session, 10126, reply);
+}
+
+void World::FillServers(int64_t account, google::protobuf::RepeatedPtrField<SocketStruct328>& out)
+{
+    for (int32_t id : kServerIds)
+    {
+        SocketStruct328* server = out.Add();
+        server->set_field1(id);
+        SocketStruct219* address = server->add_field2();
+        address->set_field1("127.0.0.1:" + std::to_string(m_Settings.port));
+        address->set_field2(static_cast<int32_t>(m_Store.Roles(account, id).size()));
+    }
+}
+
+void World::FillRole(const RoleRecord& role, SocketStruct093& out) const
+{
+    out.set_field1(role.id);
+    out.set_field2(role.name);
+    out.set_field3(role.level);
+    out.set_field4(role.roleClass);
+    out.set_field6(1);
+    out.set_field7(2);
+}
+
+void World::FillItem(const ItemRecord& item, SocketStruct185& out)
+{
+    out.set_field1(item.id);
+    out.set_field2(item.position);
+    SocketStruct094* entry = out.mutable_field3();
+    entry->set_field1(item.item);
+    entry->set_field2(item.count);
+    entry->set_field3(ItemExtra(item));
+    entry->set_field4(0);
+}
+
+void World::BuildSnapshot(const RoleRecord& role, SocketStruct204& out)
+{
+    out.mutable_field1();
+    SocketStruct102* player = out.mutable_field2();
+    player->set_field1(role.id);
+    player->set_field2(role.name);
+    player->set_field3(role.level);
+    player->set_field4(role.experience);
+    player->set_field5(role.roleClass);
+    player->set_field10(kOtherBagSize);
+    player->set_field11(kOtherBagSize);
+    player->set_field12(role.gold);
+    player->set_field14(role.diamonds);
+    player->set_field23(kOtherBagSize);
+    player->set_field24(kOtherBagSize);
+    player->set_field25(kMainBagSize);
+    player->set_field30(role.honour);
+    SocketStruct150* back = player->mutable_field34();
+    back->set_field2(role.scene);
+    for (const ItemRecord& item : m_Store.Items(role.id))
+        FillItem(item, *out.mutable_field3()->add_field1());
+    out.mutable_field4()->set_field1("");
+    out.mutable_field7();
+    out.mutable_field8();
+    for (const auto& quest : m_Store.Quests(role.id))
+    {
+        StructItemCount* state = out.mutable_field8()->add_field1();
+        state->set_field1(quest.first);
+        state->set_field2(quest.second.state);
+    }
+    out.mutable_field9();
+    out.mutable_field13();
+    out.mutable_field16();
+    out.set_field17(1);
+    out.mutable_field18();
+    out.mutable_field19();
+    out.mutable_field20();
+    out.mutable_field21();
+    out.set_field22("");
+    out.mutable_field24();
+}
+
+} // namespace gameserver

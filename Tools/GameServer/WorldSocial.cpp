@@ -1,0 +1,280 @@
+// Many players: chat by channel, the town's presence (arrivals, walks, departures in a shared
+// scene) and friends with their online state.
+#include "Tools/GameServer/World.h"
+
+#include "Tools/GameServer/Database.h"
+#include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/Session.h"
+#include "socket_struct.pb.h"
+
+namespace gameserver
+{
+
+using namespace socket_struct;
+
+namespace
+{
+
+constexpr int32_t kWorldChannel = 1;
+constexpr int32_t kUnionChannel = 2;
+constexpr int32_t kPrivateChannel = 3;
+constexpr size_t kMaxChatBytes = 300;
+constexpr int32_t kSceneWalk = 5;
+constexpr int32_t kFriendsAsked = 0;    // the role asked the other
+constexpr int32_t kFriendsAsking = 1;   // the other asked the role
+constexpr int32_t kFriends = 2;
+constexpr int32_t kAccept = 1;
+
+} // namespace
+
+void World::RouteSocial()
+{
+    Answer(10113, "SocketStruct044", Needs::kRole, [](World& w, Request& r) { w.OnChat(r, kWorldChannel); });
+    Answer(10114, "SocketStruct045", Needs::kRole, [](World& w, Request& r) { w.OnChat(r, kUnionChannel); });
+    Answer(10115, "SocketStruct046", Needs::kRole, &World::OnPrivateChat);
+    Answer(10201, "SocketStruct091", Needs::kRole, &World::OnEnterScene);
+    Answer(10116, "SocketStruct010", Needs::kRole, &World::OnRelayedMove);
+    Answer(11006, "SocketStruct089", Needs::kRole, &World::OnFriendAsk);
+    Answer(11008, "SocketStruct003", Needs::kRole, &World::OnFriendAnswer);
+    Answer(11002, "SocketStruct083", Needs::kRole, &World::OnFriendRemove);
+    Answer(11003, nullptr, Needs::kRole, &World::OnFriendList);
+}
+
+std::vector<Session*> World::SceneMates(const Session& session) const
+{
+    return SessionsWhere([&](const Session& s) {
+        return &s != &session && s.Playing() && s.server == session.server && s.scene == session.scene;
+    });
+}
+
+void World::OnChat(Request& r, int32_t channel)
+{
+    // Both contracts carry the text in field 1.
+    const auto* text = r.body->GetDescriptor()->FindFieldByNumber(1);
+    std::string line = r.body->GetReflection()->GetString(*r.body, text);
+    if (line.empty() || line.size() > kMaxChatBytes)
+    {
+        Refuse(r.session, kCodeNotAvailable, "an empty or overlong chat line");
+        return;
+    }
+    if (channel == kUnionChannel)
+    {
+        // No unions exist on this server yet, so nobody shares the role's union channel.
+        Refuse(r.session, kCodeNotAvailable, "the role belongs to no union");
+        return;
+    }
+    SocketStruct213 message;
+    message.set_field1(r.session.roleId);
+    message.set_field2(line);
+    message.set_field3(r.session.roleName);
+    message.set_field7(channel);
+    int32_t server = r.session.server;
+    for (Session* to : SessionsWhere([&](const Session& s) { return s.Playing() && s.server == server; }))
+        Send(*to, 10114, message);
+}
+
+void World::OnPrivateChat(Request& r)
+{
+    const auto& body = static_cast<const SocketStruct046&>(*r.body);
+    if (body.field1().empty() || body.field1().size() > kMaxChatBytes)
+    {
+        Refuse(r.session, kCodeNotAvailable, "an empty or overlong chat line");
+        return;
+    }
+    int32_t server = r.session.server;
+    std::vector<Session*> targets = SessionsWhere(
+        [&](const Session& s) { return s.Playing() && s.server == server && s.roleName == body.field2(); });
+    if (targets.empty() || targets.front() == &r.session)
+    {
+        Refuse(r.session, kCodeNotAvailable, "nobody named " + body.field2() + " is online");
+        return;
+    }
+    SocketStruct213 message;
+    message.set_field1(r.session.roleId);
+    message.set_field2(body.field1());
+    message.set_field3(r.session.roleName);
+    message.set_field6(body.field2());
+    message.set_field7(kPrivateChannel);
+    Send(*targets.front(), 10114, message);
+    Send(r.session, 10114, message);
+}
+
+void World::OnEnterScene(Request& r)
+{
+    int32_t scene = static_cast<const SocketStruct091&>(*r.body).field1();
+    if (scene <= 0)
+    {
+        Refuse(r.session, kCodeNotAvailable, "no scene " + std::to_string(scene));
+        return;
+    }
+    Leave(r.session);
+    Session& me = r.session;
+    me.scene = scene;
+    me.x = me.y = me.z = 0;
+    SocketStruct243 reply;
+    reply.set_field1(scene);
+    SocketStruct093 arrival;
+    RoleRecord role;
+    if (m_Store.LoadRole(me.roleId, role))
+        FillRole(role, arrival);
+    arrival.mutable_field12();
+    for (Session* other : SceneMates(me))
+    {
+        SocketStruct093* member = reply.add_field2();
+        RoleRecord stored;
+        if (m_Store.LoadRole(other->roleId, stored))
+            FillRole(stored, *member);
+        SocketStruct087* at = member->mutable_field12();
+        at->set_field1(other->z);
+        at->set_field2(other->y);
+        at->set_field3(other->x);
+        Send(*other, 10202, arrival);
+    }
+    reply.mutable_field3();
+    Send(me, 10201, reply);
+}
+
+void World::OnRelayedMove(Request& r)
+{
+    const auto& body = static_cast<const SocketStruct010&>(*r.body);
+    SocketStruct245 move;
+    if (body.field1() != kSceneWalk || body.field2() != 10406 || !move.ParseFromString(body.field3()))
+    {
+        Refuse(r.session, kCodeNotAvailable, "a relayed move of kind " + std::to_string(body.field1()) + " is not carried");
+        return;
+    }
+    Session& me = r.session;
+    if (me.scene == 0 || move.field1() != me.roleId)
+    {
+        Refuse(r.session, kCodeNotAvailable, "a walk of actor " + std::to_string(move.field1()) + " outside the role's scene");
+        return;
+    }
+    me.z = move.field2().field1();
+    me.y = move.field2().field2();
+    me.x = move.field2().field3();
+    for (Session* other : SceneMates(me))
+        Send(*other, 10406, move);
+}
+
+void World::Leave(Session& session)
+{
+    if (session.scene != 0)
+    {
+        SocketStruct083 left;
+        left.set_field1(session.roleId);
+        for (Session* other : SceneMates(session))
+            Send(*other, 10405, left);
+        session.scene = 0;
+    }
+}
+
+void World::Disconnect(Session& session)
+{
+    Leave(session);
+    if (session.Playing())
+        TellFriends(session.roleId, nullptr);
+}
+
+void World::TellFriends(int64_t roleId, Session* arriving)
+{
+    for (const FriendRecord& f : m_Store.Friends(roleId))
+    {
+        if (arriving && f.state == kFriendsAsking)
+        {
+            SocketStruct292 notice;
+            notice.set_field1(f.name);
+            notice.set_field2("1");
+            Send(*arriving, 11019, notice);
+        }
+        if (f.state != kFriends)
+            continue;
+        for (Session* to : SessionsWhere([&](const Session& s) { return s.roleId == f.id; }))
+            SendFriendList(*to);
+    }
+}
+
+void World::OnFriendAsk(Request& r)
+{
+    const std::string& name = static_cast<const SocketStruct089&>(*r.body).field1();
+    RoleRecord other;
+    if (!m_Store.FindRoleByName(r.session.server, name, other) || other.id == r.session.roleId)
+    {
+        Refuse(r.session, kCodeNotAvailable, "no other role named " + name);
+        return;
+    }
+    Transaction transaction(m_Db);
+    int32_t state = m_Store.FriendState(r.session.roleId, other.id);
+    if (state == kFriends || state == kFriendsAsked)
+    {
+        Refuse(r.session, kCodeNotAvailable, "the role asked " + name + " already");
+        return;
+    }
+    if (!m_Store.SetFriend(r.session.roleId, other.id, kFriendsAsked) || !m_Store.SetFriend(other.id, r.session.roleId, kFriendsAsking) ||
+        !transaction.Commit())
+        return Refuse(r.session, kCodeNotAvailable, "the friend request cannot be stored");
+    SocketStruct292 notice;
+    notice.set_field1(r.session.roleName);
+    notice.set_field2("1");
+    for (Session* to : SessionsWhere([&](const Session& s) { return s.roleId == other.id; }))
+        Send(*to, 11019, notice);
+}
+
+void World::OnFriendAnswer(Request& r)
+{
+    const auto& body = static_cast<const SocketStruct003&>(*r.body);
+    RoleRecord asker;
+    Transaction transaction(m_Db);
+    if (!m_Store.FindRoleByName(r.session.server, body.field1(), asker) ||
+        m_Store.FriendState(r.session.roleId, asker.id) != kFriendsAsking)
+    {
+        Refuse(r.session, kCodeNotAvailable, "no friend request of " + body.field1());
+        return;
+    }
+    bool stored = body.field2() == kAccept
+                      ? m_Store.SetFriend(r.session.roleId, asker.id, kFriends) && m_Store.SetFriend(asker.id, r.session.roleId, kFriends)
+                      : m_Store.RemoveFriend(r.session.roleId, asker.id);
+    if (!stored || !transaction.Commit())
+        return Refuse(r.session, kCodeNotAvailable, "the answer cannot be stored");
+    SendFriendList(r.session);
+    for (Session* to : SessionsWhere([&](const Session& s) { return s.roleId == asker.id; }))
+        SendFriendList(*to);
+}
+
+void World::OnFriendRemove(Request& r)
+{
+    int64_t other = static_cast<const SocketStruct083&>(*r.body).field1();
+    Transaction transaction(m_Db);
+    if (m_Store.FriendState(r.session.roleId, other) < 0)
+    {
+        Refuse(r.session, kCodeNotAvailable, "the role " + std::to_string(other) + " is no friend");
+        return;
+    }
+    if (!m_Store.RemoveFriend(r.session.roleId, other) || !transaction.Commit())
+        return Refuse(r.session, kCodeNotAvailable, "the removal cannot be stored");
+    SocketStruct084 removed;
+    removed.set_field1(other);
+    Send(r.session, 11002, removed);
+    removed.set_field1(r.session.roleId);
+    for (Session* to : SessionsWhere([&](const Session& s) { return s.roleId == other; }))
+        Send(*to, 11002, removed);
+}
+
+void World::OnFriendList(Request& r) { SendFriendList(r.session); }
+
+void World::SendFriendList(Session& to)
+{
+    SocketStruct261 list;
+    for (const FriendRecord& f : m_Store.Friends(to.roleId))
+    {
+        if (f.state != kFriends)
+            continue;
+        StructFriend* entry = list.add_field1();
+        entry->set_field1(f.id);
+        entry->set_field2(f.name);
+        entry->set_field3(f.level);
+        entry->set_field4(SessionsWhere([&](const Session& s) { return s.roleId == f.id; }).empty() ? 0 : 1);
+    }
+    Send(to, 11003, list);
+}
+
+} // namespace gameserver

@@ -1,0 +1,115 @@
+#pragma once
+// The stored world, statement by statement: accounts and their tokens, roles with their values,
+// items, quest states, claimed rewards, friends and settings. Every call is one bound statement;
+// the caller groups the calls of one request into a Transaction.
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Tools/GameServer/Credentials.h"
+
+namespace gameserver
+{
+
+class Database;
+
+struct AccountRecord
+{
+    int64_t id = 0;
+    std::string name;
+    PasswordHash password;
+    bool banned = false;
+};
+
+struct RoleRecord
+{
+    int64_t id = 0;
+    int64_t account = 0;
+    int32_t server = 0;
+    std::string name;
+    int32_t roleClass = 0;
+    int32_t level = 1;
+    int64_t experience = 0;
+    int64_t gold = 0;
+    int64_t diamonds = 0;
+    int64_t honour = 0;
+    int32_t scene = 0;
+};
+
+struct ItemRecord
+{
+    int64_t id = 0;
+    int32_t item = 0;
+    int32_t count = 0;
+    int32_t position = 0;  // bag << 12 | slot
+};
+
+struct QuestState
+{
+    int32_t state = 0;
+    int64_t progress = 0;  // for a quest in progress: when it was accepted (seconds since 1970)
+};
+
+struct FriendRecord
+{
+    int64_t id = 0;
+    std::string name;
+    int32_t level = 0;
+    int32_t roleClass = 0;
+    int32_t state = 0;  // 0 asked by the role, 1 asked of the role, 2 friends
+};
+
+class WorldStore
+{
+public:
+    explicit WorldStore(Database& db) : m_Db(db) {}
+
+    Database& Db() { return m_Db; }
+
+    bool FindAccount(const std::string& name, AccountRecord& out);
+    bool CreateAccount(AccountRecord& account, int64_t now);
+    bool SetBanned(const std::string& name, bool banned);
+    bool StoreToken(int64_t account, const std::string& token, int64_t expires);
+    bool TokenValid(int64_t account, const std::string& token, int64_t now);
+    bool DropExpiredTokens(int64_t now);
+
+    std::vector<RoleRecord> Roles(int64_t account, int32_t server);
+    bool LoadRole(int64_t id, RoleRecord& out);
+    bool FindRoleByName(int32_t server, const std::string& name, RoleRecord& out);
+    bool CreateRole(RoleRecord& role, int64_t now);
+    bool DeleteRole(int64_t id);
+    bool SaveRole(const RoleRecord& role);
+
+    std::vector<ItemRecord> Items(int64_t role);
+    bool FindItem(int64_t role, int64_t id, ItemRecord& out);
+    bool AddItem(int64_t role, ItemRecord& item);
+    bool SaveItem(int64_t role, const ItemRecord& item);
+    bool DeleteItem(int64_t role, int64_t id);
+
+    // Socket number -> the item id of the gem set in it.
+    std::map<int32_t, int32_t> Gems(int64_t item);
+    bool SetGem(int64_t item, int32_t socket, int32_t gem);
+    bool ClearGem(int64_t item, int32_t socket);
+
+    std::map<int32_t, QuestState> Quests(int64_t role);
+    bool SetQuest(int64_t role, int32_t quest, const QuestState& state);
+
+    // How often the role has claimed the reward (kind, key) on the day; the day 0 for rewards once ever.
+    int64_t Claims(int64_t role, int32_t kind, int32_t key, int64_t day);
+    bool AddClaim(int64_t role, int32_t kind, int32_t key, int64_t day);
+
+    std::vector<FriendRecord> Friends(int64_t role);
+    bool SetFriend(int64_t role, int64_t other, int32_t state);
+    int32_t FriendState(int64_t role, int64_t other);  // -1 when none
+    bool RemoveFriend(int64_t role, int64_t other);
+
+    bool SetSetting(int64_t role, int32_t key, int64_t value);
+    std::map<int32_t, int64_t> Settings(int64_t role);
+
+private:
+    Database& m_Db;
+};
+
+} // namespace gameserver

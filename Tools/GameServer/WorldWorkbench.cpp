@@ -1,0 +1,111 @@
+// The workbench's gems: a gem from the bag set into an open, empty socket of a worn item, and taken
+// out again into the bag. Worn items have six sockets, the first two open.
+#include "Tools/GameServer/World.h"
+
+#include "Tools/GameServer/BagLayout.h"
+#include "Tools/GameServer/Database.h"
+#include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/Session.h"
+#include "socket_struct.pb.h"
+
+namespace gameserver
+{
+
+using namespace socket_struct;
+
+namespace
+{
+
+constexpr int32_t kGemType = 507;
+constexpr int32_t kSockets = 6;
+constexpr int32_t kOpenSockets = 2;
+
+bool OpenSocket(int32_t socket) { return socket >= 1 && socket <= kOpenSockets; }
+
+} // namespace
+
+void World::RouteWorkbench()
+{
+    Answer(10803, "SocketStruct040", Needs::kRole, &World::OnSetGem);
+    Answer(10804, "SocketStruct048", Needs::kRole, &World::OnTakeGem);
+}
+
+std::string World::ItemExtra(const ItemRecord& item)
+{
+    const ItemRule* rule = m_Tables.Item(item.item);
+    if (!rule || rule->equipSlot < 0)
+        return std::string();
+    std::map<int32_t, int32_t> gems = m_Store.Gems(item.id);
+    std::string text = "lvl0#gems";
+    for (int32_t socket = 1; socket <= kSockets; ++socket)
+    {
+        auto gem = gems.find(socket);
+        text += (socket > 1 ? ";" : "") + std::to_string(socket) + "," + (OpenSocket(socket) ? "1," : "0,") +
+                std::to_string(gem == gems.end() ? -1 : gem->second);
+    }
+    return text;
+}
+
+void World::OnSetGem(Request& r)
+{
+    const auto& body = static_cast<const SocketStruct040&>(*r.body);
+    int64_t role = r.session.roleId;
+    int32_t socket = body.field2();
+    Transaction transaction(m_Db);
+    ItemRecord equipment, gem;
+    const ItemRule* equipmentRule = m_Store.FindItem(role, body.field1(), equipment) ? m_Tables.Item(equipment.item) : nullptr;
+    const ItemRule* gemRule = m_Store.FindItem(role, body.field3(), gem) ? m_Tables.Item(gem.item) : nullptr;
+    if (!equipmentRule || equipmentRule->equipSlot < 0 || !gemRule || gemRule->type != kGemType || BagOf(gem.position) != kMainBag)
+    {
+        Refuse(r.session, kCodeItemNotOwned, "no worn item " + std::to_string(body.field1()) + " and gem " +
+                                                 std::to_string(body.field3()) + " of the role");
+        return;
+    }
+    if (!OpenSocket(socket) || m_Store.Gems(equipment.id).count(socket))
+    {
+        Refuse(r.session, kCodeNotAvailable, "the socket " + std::to_string(socket) + " is closed or holds a gem");
+        return;
+    }
+    std::vector<ItemChange> changes;
+    if (!TakeItems(role, gem.item, 1, changes) || !m_Store.SetGem(equipment.id, socket, gem.item) || !transaction.Commit())
+        return Refuse(r.session, kCodeNotAvailable, "the gem cannot be stored");
+    SendItemChanges(r.session, changes);
+    SocketStruct040 set;
+    set.set_field1(equipment.id);
+    set.set_field2(socket);
+    set.set_field3(gem.item);
+    Send(r.session, 10803, set);
+}
+
+void World::OnTakeGem(Request& r)
+{
+    const auto& body = static_cast<const SocketStruct048&>(*r.body);
+    int64_t role = r.session.roleId;
+    Transaction transaction(m_Db);
+    ItemRecord equipment;
+    std::map<int32_t, int32_t> gems;
+    if (m_Store.FindItem(role, body.field1(), equipment))
+        gems = m_Store.Gems(equipment.id);
+    auto gem = gems.find(body.field2());
+    if (gem == gems.end())
+    {
+        Refuse(r.session, kCodeItemNotOwned, "no gem in socket " + std::to_string(body.field2()) + " of the role's item " +
+                                                 std::to_string(body.field1()));
+        return;
+    }
+    std::vector<ItemChange> changes;
+    if (!GiveItems(role, gem->second, 1, changes))
+    {
+        Refuse(r.session, kCodeBagFull, "the gem does not fit in the main bag");
+        return;
+    }
+    if (!m_Store.ClearGem(equipment.id, gem->first) || !transaction.Commit())
+        return Refuse(r.session, kCodeNotAvailable, "the socket cannot be stored");
+    SendItemChanges(r.session, changes);
+    SocketStruct048 taken;
+    taken.set_field1(equipment.id);
+    taken.set_field2(gem->first);
+    Send(r.session, 10804, taken);
+}
+
+} // namespace gameserver

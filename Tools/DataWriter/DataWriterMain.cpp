@@ -1,4 +1,4 @@
-// tarnu-datawriter [--managed <folder>] <output folder> <description>...
+// tarnu-datawriter [--managed <folder>] [--dump <folder>] <output folder> <description>...
 // Writes one serialized file per text description into the output folder, named after the
 // description without its ".txt" extension (mainData.txt -> mainData). With --managed the managed
 // runtime starts on the assemblies of that folder (the engine assembly and every assembly a
@@ -96,14 +96,15 @@ int main(int argc, char** argv)
 {
     int first = 1;
     std::string managedFolder;
-    if (argc > 2 && std::string(argv[1]) == "--managed")
+    std::string dumpFolder;
+    while (argc - first > 2 && (std::string(argv[first]) == "--managed" || std::string(argv[first]) == "--dump"))
     {
-        managedFolder = argv[2];
-        first = 3;
+        (std::string(argv[first]) == "--managed" ? managedFolder : dumpFolder) = argv[first + 1];
+        first += 2;
     }
     if (argc - first < 2)
     {
-        std::fprintf(stderr, "usage: %s [--managed <assembly folder>] <output folder> <description>...\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--managed <assembly folder>] [--dump <folder>] <output folder> <description>...\n", argv[0]);
         return 2;
     }
     const std::string outputFolder = argv[first];
@@ -124,17 +125,21 @@ int main(int argc, char** argv)
         StartEngineWithoutScripts();
     else if (!StartManagedRuntime(managedFolder, ScriptAssemblies(descriptions)))
         return 1;
-    if (!CreateDirectoryRecursive(outputFolder))
-    {
-        std::fprintf(stderr, "%s: cannot create the folder\n", outputFolder.c_str());
-        return 1;
-    }
+    for (const std::string& folder : { outputFolder, dumpFolder })
+        if (!folder.empty() && !CreateDirectoryRecursive(folder))
+        {
+            std::fprintf(stderr, "%s: cannot create the folder\n", folder.c_str());
+            return 1;
+        }
     int failures = 0;
     for (ParsedDescription& parsed : descriptions)
     {
         std::vector<uint8_t> file;
-        if (parsed.error.empty() && BuildDataFile(parsed.description, file, parsed.error)
-            && !WriteBufferToFile(file.data(), file.size(), JoinPath(outputFolder, OutputName(parsed.path))))
+        std::string dump;
+        if (parsed.error.empty() && BuildDataFile(parsed.description, file, parsed.error, dumpFolder.empty() ? nullptr : &dump)
+            && (!WriteBufferToFile(file.data(), file.size(), JoinPath(outputFolder, OutputName(parsed.path)))
+                || (!dumpFolder.empty()
+                    && !WriteBufferToFile(dump.data(), dump.size(), JoinPath(dumpFolder, OutputName(parsed.path) + ".dump")))))
             parsed.error = "could not write the output file";
         if (!parsed.error.empty())
         {

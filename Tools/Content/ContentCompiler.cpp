@@ -162,10 +162,11 @@ private:
 
     static std::string Join(const std::string& path, const std::string& name) { return path.empty() ? name : path + "/" + name; }
 
+    // The object of source under parentPath; a template's body takes the name of its use (givenName).
     std::unique_ptr<Node> ExpandNode(const ContentNode& source, const Parameters& parameters, std::vector<std::string>& stack,
-                                     const std::string& parentPath)
+                                     const std::string& parentPath, const std::string* givenName = nullptr)
     {
-        const std::string name = NodeName(source, parameters, parentPath);
+        const std::string name = givenName != nullptr ? *givenName : NodeName(source, parameters, parentPath);
         if (source.kind == ContentNode::kObject)
         {
             auto node = std::make_unique<Node>();
@@ -210,22 +211,13 @@ private:
                     Fail(source.at, Join(parentPath, name), "the template '" + used.name + "' needs the parameter '" + used.parameters[i].name + "'");
             }
         stack.push_back(used.name);
-        std::unique_ptr<Node> node = ExpandNode(used.body, bound, stack, parentPath);
+        std::unique_ptr<Node> node = ExpandNode(used.body, bound, stack, parentPath, &name);
         stack.pop_back();
         if (node == nullptr)
             return nullptr;
-        node->name = name;
         node->at = source.at;
-        Rename(*node, Join(parentPath, name));
         ApplyMembers(*node, source, parameters, stack, true);
         return node;
-    }
-
-    static void Rename(Node& node, const std::string& path)
-    {
-        node.path = path;
-        for (auto& child : node.children)
-            Rename(*child, Join(path, child->name));
     }
 
     // Adds the members of source to node. Overrides (a use's members) merge: a component of a class
@@ -412,21 +404,24 @@ private:
             }
     }
 
-    // "name" or "name[k]": the child of that name after k others of it.
+    // "name" or "name[k]": the name, and how many others of that name come before the one meant.
+    static std::string SplitIndex(const std::string& segment, int& skip)
+    {
+        skip = 0;
+        const size_t open = segment.rfind('[');
+        if (segment.size() < 3 || segment.back() != ']' || open == std::string::npos || open == 0)
+            return segment;
+        const std::string digits = segment.substr(open + 1, segment.size() - open - 2);
+        if (digits.empty() || digits.size() > 5 || digits.find_first_not_of("0123456789") != std::string::npos)
+            return segment;
+        skip = std::stoi(digits);
+        return segment.substr(0, open);
+    }
+
     static Node* FindChild(Node& node, const std::string& segment)
     {
-        std::string name = segment;
         int skip = 0;
-        if (segment.size() > 3 && segment.back() == ']')
-        {
-            const size_t open = segment.rfind('[');
-            const std::string digits = open != std::string::npos ? segment.substr(open + 1, segment.size() - open - 2) : "";
-            if (!digits.empty() && digits.find_first_not_of("0123456789") == std::string::npos && digits.size() < 6)
-            {
-                name = segment.substr(0, open);
-                skip = std::stoi(digits);
-            }
-        }
+        const std::string name = SplitIndex(segment, skip);
         for (auto& child : node.children)
             if (child->name == name && skip-- == 0)
                 return child.get();
@@ -454,20 +449,41 @@ private:
         return from;
     }
 
-    // A path from the top of a file: its first segment names a top-level object.
-    bool FindFromTop(size_t file, const std::vector<std::string>& segments, Target& target)
+    // A top-level asset of that class (its engine class or script class), or of any class when none is given.
+    static bool IsAssetOf(const Asset& asset, const std::string& selector)
     {
+        return selector.empty() || selector == asset.source->className || (asset.isScript && FullName(asset.script) == selector);
+    }
+
+    // A path from the top of a file: a top-level object's whole name ("UI/Sprite", a shader's), else
+    // a path whose first segment names a top-level object (an asset only when the path has one
+    // segment; the selector then picks among assets of one name by their class).
+    bool FindFromTop(size_t file, const std::string& path, const std::string& selector, Target& target)
+    {
+        for (Root& root : m_States[file].roots)
+            if (root.node == nullptr && root.asset.source->name == path && IsAssetOf(root.asset, selector))
+            {
+                target = { file, nullptr, &root.asset };
+                return true;
+            }
+        const std::vector<std::string> segments = Split(path);
+        int skip = 0;
+        const std::string first = SplitIndex(segments[0], skip);
         for (Root& root : m_States[file].roots)
         {
             const std::string& name = root.node != nullptr ? root.node->name : root.asset.source->name;
-            if (name != segments[0])
+            if (name != first || skip-- > 0)
                 continue;
             target.file = file;
             if (root.node == nullptr)
             {
+                target.node = nullptr;
                 target.asset = &root.asset;
-                return segments.size() == 1;
+                if (segments.size() == 1 && IsAssetOf(root.asset, selector))
+                    return true;
+                continue;
             }
+            target.asset = nullptr;
             target.node = Walk(root.node.get(), segments, 1);
             if (target.node != nullptr)
                 return true;
@@ -477,7 +493,7 @@ private:
 
     // A path of this file, looked up from the object that holds the field, then from each of its
     // parents, then from the top of the file; "." is the holder itself.
-    bool FindInFile(size_t file, Node* holder, const std::string& path, Target& target)
+    bool FindInFile(size_t file, Node* holder, const std::string& path, const std::string& selector, Target& target)
     {
         target.file = file;
         if (path == "." && holder != nullptr)
@@ -492,7 +508,23 @@ private:
             if (target.node != nullptr)
                 return true;
         }
-        return FindFromTop(file, segments, target);
+        return FindFromTop(file, path, selector, target);
+    }
+
+    // A component of the class a selector names (its engine class, or its script class by name or
+    // by namespace and name).
+    static bool IsComponentOf(const Component& component, const std::string& selector)
+    {
+        return component.className != "Transform"
+               && (component.className == selector || (component.isScript && FullName(component.script) == selector));
+    }
+
+    static bool HasComponent(const Node& node, const std::string& selector)
+    {
+        bool found = selector.empty() || selector == "GameObject" || selector == "Transform";
+        for (const Component& component : node.components)
+            found = found || IsComponentOf(component, selector);
+        return found;
     }
 
     bool SelectComponent(const Target& target, const std::string& selector, const SourcePosition& at, const std::string& path,
@@ -501,7 +533,7 @@ private:
         if (target.asset != nullptr)
         {
             localID = target.asset->localID;
-            if (selector.empty())
+            if (IsAssetOf(*target.asset, selector))
                 return true;
             Fail(at, path, "the asset '" + target.asset->source->name + "' has no components");
             return false;
@@ -513,8 +545,7 @@ private:
             localID = node.transformID;
         else
             for (const Component& component : node.components)
-                if (localID == 0 && component.className != "Transform"
-                    && (component.className == selector || (component.isScript && FullName(component.script) == selector)))
+                if (localID == 0 && IsComponentOf(component, selector))
                     localID = component.localID;
         if (localID == 0)
             Fail(at, path, "the object '" + node.path + "' has no component '" + selector + "'");
@@ -596,23 +627,31 @@ private:
     {
         if (value.kind == ContentValue::kAsset)
         {
-            auto found = m_TopLevel.find(value.text);
-            if (found == m_TopLevel.end())
+            auto named = m_TopLevel.find(value.text);
+            std::vector<Target> candidates;
+            for (size_t i = 0; named != m_TopLevel.end() && i < named->second.size(); ++i)
+                if (named->second[i].asset != nullptr ? IsAssetOf(*named->second[i].asset, value.selector)
+                                                      : HasComponent(*named->second[i].node, value.selector))
+                    candidates.push_back(named->second[i]);
+            if (candidates.size() == 1)
+            {
+                target = candidates.front();
+                return true;
+            }
+            if (candidates.empty())
                 Fail(value.at, path, "no top-level object of the build is named '" + value.text + "'");
-            else if (found->second.size() > 1)
+            else
             {
                 std::string files;
-                for (const Target& candidate : found->second)
+                for (const Target& candidate : candidates)
                     files += (files.empty() ? "" : ", ") + m_Files[candidate.file].path;
                 Fail(value.at, path, "the name '" + value.text + "' is given to top-level objects of " + files);
             }
-            else
-                target = found->second.front();
-            return found != m_TopLevel.end() && found->second.size() == 1;
+            return false;
         }
         if (value.file.empty())
         {
-            if (FindInFile(file, holder, value.text, target))
+            if (FindInFile(file, holder, value.text, value.selector, target))
                 return true;
             Fail(value.at, path, "the path \"" + value.text + "\" names no object of this file");
             return false;
@@ -620,7 +659,7 @@ private:
         for (size_t other = 0; other < m_Files.size(); ++other)
             if (m_Files[other].outputName == value.file)
             {
-                if (FindFromTop(other, Split(value.text), target))
+                if (FindFromTop(other, value.text, value.selector, target))
                     return true;
                 Fail(value.at, path, "the path \"" + value.text + "\" names no object of '" + value.file + "'");
                 return false;

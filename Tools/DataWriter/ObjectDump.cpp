@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <set>
 #include <sstream>
 
 #include "Runtime/BaseClasses/BaseObject.h"
@@ -260,10 +261,11 @@ std::map<std::string, std::string> NormalizeObjectDumps(const std::map<std::stri
                 namesByFileAndID[dump.first + ":" + line.substr(3, space - 3)] = line.substr(space + 1);
         }
     }
-    std::map<std::string, std::string> normalized;
+    std::map<std::string, std::vector<ObjectBlock>> blocksByFile;
+    std::set<std::string> referenced; // "<file> <name>" of every object a reference names
     for (const auto& dump : dumps)
     {
-        std::vector<ObjectBlock> blocks;
+        std::vector<ObjectBlock>& blocks = blocksByFile[dump.first];
         std::istringstream lines(dump.second);
         std::string line;
         while (std::getline(lines, line))
@@ -272,23 +274,35 @@ std::map<std::string, std::string> NormalizeObjectDumps(const std::map<std::stri
                 continue;
             if (line.compare(0, 7, "object ") == 0)
             {
-                blocks.push_back({ line, "" });
+                blocks.push_back({ line.substr(7), line + "\n" });
                 continue;
             }
-            const size_t arrow = line.find(" -> @");
-            if (arrow != std::string::npos)
+            const size_t arrow = line.find(" -> ");
+            if (arrow != std::string::npos && line.compare(arrow + 4, 1, "@") == 0)
             {
                 auto found = namesByFileAndID.find(line.substr(arrow + 5));
                 if (found != namesByFileAndID.end())
-                    line = line.substr(0, arrow + 4) + line.substr(arrow + 5, line.rfind(':') - arrow - 5) + " " + found->second;
+                {
+                    const std::string file = line.substr(arrow + 5, line.rfind(':') - arrow - 5);
+                    line = line.substr(0, arrow + 4) + "@" + file + " " + found->second;
+                    referenced.insert(file + " " + found->second);
+                }
             }
+            else if (arrow != std::string::npos)
+                referenced.insert(dump.first + " " + line.substr(arrow + 4));
             if (!blocks.empty())
                 blocks.back().text += line + "\n";
         }
+    }
+    std::map<std::string, std::string> normalized;
+    for (auto& file : blocksByFile)
+    {
+        std::vector<ObjectBlock>& blocks = file.second;
         std::stable_sort(blocks.begin(), blocks.end(), [](const ObjectBlock& a, const ObjectBlock& b) { return a.name < b.name; });
-        std::string& text = normalized[dump.first];
+        std::string& text = normalized[file.first];
         for (const ObjectBlock& block : blocks)
-            text += block.name + "\n" + block.text;
+            if (block.name.compare(0, 11, "MonoScript ") != 0 || referenced.count(file.first + " " + block.name) != 0)
+                text += block.text;
     }
     return normalized;
 }

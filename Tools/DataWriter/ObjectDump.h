@@ -19,6 +19,7 @@ class Object;
 std::string DumpDataFileObjects(const std::map<int32_t, Object*>& objectsByLocalID, const DataFileBuilder& builder);
 
 // The dumps of several files (file name -> dump) with references to objects of the other dumped
-// files written by those objects' names, the blocks of each file sorted by name and the id lines
-// gone: equal for two sets of files that hold the same objects.
+// files written by those objects' names ("@<file> <name>"), the blocks of each file sorted by name,
+// the id lines gone and scripts that nothing refers to left out (no object uses them): equal for
+// two sets of files that hold the same objects.
 std::map<std::string, std::string> NormalizeObjectDumps(const std::map<std::string, std::string>& dumps);

@@ -1,5 +1,7 @@
 #include "Tools/Content/ContentCompiler.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -75,6 +77,22 @@ using Parameters = std::map<std::string, ContentValue>;
 std::string BesideSource(const FileState& state, const std::string& path)
 {
     return IsAbsolutePath(path) ? path : JoinPath(ParentPath(state.source->path), path);
+}
+
+// Expanded templates may multiply: a build refuses more objects than this.
+constexpr size_t kMaximumObjects = 1000000;
+// Files a source names (images, bytes) are read up to this size.
+constexpr std::uintmax_t kMaximumFileSize = 256u << 20;
+
+// False when the path is no regular file of at most kMaximumFileSize bytes or cannot be read.
+bool ReadNamedFile(const std::string& path, std::string& bytes)
+{
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error) || std::filesystem::file_size(path, error) > kMaximumFileSize || error)
+        return false;
+    std::ifstream input(path, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>());
+    return static_cast<bool>(input) || input.eof();
 }
 
 class Compiler
@@ -167,6 +185,12 @@ private:
                                      const std::string& parentPath, const std::string* givenName = nullptr)
     {
         const std::string name = givenName != nullptr ? *givenName : NodeName(source, parameters, parentPath);
+        if (++m_ExpandedObjects > kMaximumObjects)
+        {
+            if (m_ExpandedObjects == kMaximumObjects + 1)
+                Fail(source.at, Join(parentPath, name), "the templates expand to more than " + std::to_string(kMaximumObjects) + " objects");
+            return nullptr;
+        }
         if (source.kind == ContentNode::kObject)
         {
             auto node = std::make_unique<Node>();
@@ -373,14 +397,29 @@ private:
                 NoteScriptValues(state, root.asset.source->fields, root.asset.source->name);
             }
         }
+        // Global managers at their slots' ids, the rest after them.
         int32_t next = 1;
+        std::map<int, const ContentAsset*> slots;
+        for (Root& root : state.roots)
+        {
+            const int slot = root.node == nullptr && !root.asset.isScript
+                                 ? m_Classes.FindGlobalManagerSlot(m_Classes.FindEngineClass(root.asset.source->className)) : -1;
+            if (slot < 0)
+                continue;
+            auto taken = slots.emplace(slot, root.asset.source);
+            if (!taken.second)
+                Fail(root.asset.source->at, "", "a second " + root.asset.source->className + " (the first is at "
+                                                    + DescribePosition(taken.first->second->at) + ")");
+            root.asset.localID = slot + 1;
+            next = std::max(next, slot + 2);
+        }
         for (const auto& script : state.scripts)
             state.scriptIDs[script.first] = next++;
         for (Root& root : state.roots)
         {
             if (root.node != nullptr)
                 NumberNode(*root.node, next);
-            else
+            else if (root.asset.localID == 0)
                 root.asset.localID = next++;
         }
     }
@@ -591,14 +630,10 @@ private:
                 SetField(result, field.name, Convert(state, file, holder, field.value, path));
             break;
         case ContentValue::kBytes:
-        {
             result.kind = FieldValue::kString;
-            std::ifstream input(BesideSource(state, value.text), std::ios::binary);
-            if (!input)
+            if (!ReadNamedFile(BesideSource(state, value.text), result.text))
                 Fail(value.at, path, "cannot read the file '" + value.text + "'");
-            result.text.assign(std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>());
             break;
-        }
         case ContentValue::kFileObject: result = Reference(value.file, value.localID, result.line); break;
         case ContentValue::kScript:
         {
@@ -827,10 +862,8 @@ private:
         if (!source.imagePath.empty())
         {
             object.imagePath = BesideSource(state, source.imagePath);
-            std::ifstream input(object.imagePath, std::ios::binary);
-            if (!input)
+            if (!ReadNamedFile(object.imagePath, object.imageBytes))
                 Fail(source.at, source.name, "cannot read the file '" + source.imagePath + "'");
-            object.imageBytes.assign(std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>());
         }
         if (!source.cubeEdge.empty())
         {
@@ -874,6 +907,7 @@ private:
     std::map<std::string, const ContentTemplate*> m_Templates;
     std::vector<FileState> m_States;
     std::map<std::string, std::vector<Target>> m_TopLevel;
+    size_t m_ExpandedObjects = 0;
 };
 }
 

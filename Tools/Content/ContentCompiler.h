@@ -5,7 +5,8 @@
 // resolve. Every object of a file gets its local id in the order of the source (the file's
 // scripts first, in the order they are first named; then each game object, its Transform, its
 // other components and its children; assets where they stand), so the output is stable for a
-// given source.
+// given source. A global manager (a main data's PlayerSettings, TimeManager, ...) takes the local id
+// of its manager slot instead, and the other objects follow the managers.
 //
 // The descriptions' line numbers are indexes into the file's positions, which LocateError turns
 // back into "<file>:<line>:<column>: <object path>: ..." for the back end's messages.
@@ -33,6 +34,8 @@ public:
     // A script class by its name or by namespace and name; false with a message when it is not in
     // the built assemblies or the name is ambiguous.
     virtual bool FindScriptClass(const std::string& name, ScriptClassName& script, std::string& error) const = 0;
+    // The manager slot of a global manager class, whose object a main data holds at local id slot + 1; -1 for others.
+    virtual int FindGlobalManagerSlot(int classID) const = 0;
 };
 
 struct ContentPosition

@@ -6,6 +6,7 @@
 #include <mono/metadata/tokentype.h>
 
 #include "Runtime/BaseClasses/ClassRegistry.h"
+#include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Mono/ScriptingRuntime.h"
 
@@ -64,4 +65,12 @@ bool EngineContentClasses::FindScriptClass(const std::string& name, ScriptClassN
     }
     script = found->second.front();
     return true;
+}
+
+int EngineContentClasses::FindGlobalManagerSlot(int classID) const
+{
+    for (int slot = 0; classID > 0 && slot < kGlobalManagerSlotCount; ++slot)
+        if (ManagerTable::Instance().GetClassID(slot) == classID)
+            return slot;
+    return -1;
 }

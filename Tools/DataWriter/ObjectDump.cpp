@@ -234,6 +234,9 @@ std::string DumpDataFileObjects(const std::map<int32_t, Object*>& objectsByLocal
     {
         Object& object = *entry.second;
         out << "object " << *names.Find(object.GetInstanceID()) << "\n  class " << object.ClassName() << "\n";
+        // A main data's managers are found by their local ids.
+        if (ClassRegistry::IsDerivedFrom(object.GetClassID(), ClassID_GlobalGameManager))
+            out << "  local id " << entry.first << "\n";
         TypeTree tree;
         BuildObjectTypeTree(object, tree, kNoTransferInstructionFlags);
         dynamic_array<uint8_t> stream(kMemSerializationTemp);

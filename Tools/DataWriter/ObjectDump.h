@@ -5,7 +5,8 @@
 // game object and its class or script class ("|UIButton#1" for the second), a script by its class,
 // any other object by its class and name. Each field is one line: its path in the type tree and
 // its bytes in hex, or the object a reference names. References to other files are written as
-// "@<file>:<local id>" and resolved by NormalizeObjectDumps.
+// "@<file>:<local id>" and resolved by NormalizeObjectDumps. Only a main data's global managers,
+// which the engine finds by their local ids, have theirs listed.
 
 #include <map>
 #include <string>

@@ -6,6 +6,7 @@
 
 #include "Runtime/BaseClasses/ClassRegistry.h"
 #include "Runtime/BaseClasses/GameObject.h"
+#include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/BaseClasses/PPtrTransfer.h"
 #include "Runtime/Serialize/ReadStreamTransfer.h"
 #include "Runtime/Serialize/ReferenceRemapTransfer.h"
@@ -13,6 +14,7 @@
 #include "Runtime/Serialize/WriteStreamTransfer.h"
 #include "Tests/Native/Support/EngineClassStartup.h"
 #include "Tools/Content/ContentCompiler.h"
+#include "Tools/Content/EngineContentClasses.h"
 #include "Tools/DataWriter/DataDescriptionWriter.h"
 #include "Tools/DataWriter/ObjectDump.h"
 
@@ -54,15 +56,10 @@ void RegisterContentLink()
 ::testing::Environment* const gEnvironment = ::testing::AddGlobalTestEnvironment(new EngineClassesEnvironment(nullptr, &RegisterContentLink));
 
 // The engine's classes, and the scripts of a small assembly: Kit.Button, Kit.Label, and a Slot in
-// two namespaces.
-class TestClasses : public ContentClasses
+// two namespaces (the managed runtime does not run here).
+class TestClasses : public EngineContentClasses
 {
 public:
-    int FindEngineClass(const std::string& name) const override
-    {
-        const int classID = ClassRegistry::CStringToClassID(name.c_str());
-        return classID > 0 ? classID : 0;
-    }
     bool FindScriptClass(const std::string& name, ScriptClassName& script, std::string& error) const override
     {
         static const std::map<std::string, ScriptClassName> kScripts = {
@@ -269,6 +266,23 @@ TEST(ContentCompiler, ErrorsNameTheFileLineColumnAndObject)
         ASSERT_FALSE(build.errors.empty()) << test.error;
         EXPECT_EQ(test.error, build.errors.front());
     }
+}
+
+TEST(ContentCompiler, GlobalManagersTakeTheLocalIDsOfTheirSlots)
+{
+    const Build build = CompileAndWrite({ { "mainData.content", R"(
+object "Global"
+TimeManager { m_TimeScale = 2 }
+PlayerSettings
+)" } });
+    ASSERT_TRUE(build.errors.empty()) << build.errors.front();
+    const std::string& dump = build.dumps.at("mainData");
+    EXPECT_HAS(dump, "object PlayerSettings PlayerSettings\n  class PlayerSettings\n  local id 1\n");
+    EXPECT_HAS(dump, "object TimeManager TimeManager\n  class TimeManager\n  local id " + std::to_string(ManagerContext_TimeManager + 1) + "\n");
+
+    const Build twice = CompileAndWrite({ { "mainData.content", "PlayerSettings\nPlayerSettings\n" } });
+    ASSERT_FALSE(twice.errors.empty());
+    EXPECT_EQ("mainData.content:2:1: a second PlayerSettings (the first is at mainData.content:1:1)", twice.errors.front());
 }
 
 TEST(ContentCompiler, TheOutputIsTheSameForTheSameSource)

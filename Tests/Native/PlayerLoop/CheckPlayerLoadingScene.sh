@@ -15,7 +15,7 @@ for file in "$SAMPLE"/*; do
 done
 sed "s/signInScene = [A-Za-z]*/signInScene = Loading/" "$SOURCES/mainData.content" >"$WORK/mainData.content"
 grep -q "signInScene = Loading" "$WORK/mainData.content" || { echo "no sign-in scene in $SOURCES/mainData.content"; exit 1; }
-bash "$(dirname "$0")/WriteSampleMainData.sh" "$WRITER" "$MANAGED" "$SOURCES" "$WORK/mainData.content" "$WORK/Data"
+bash "$(dirname "$0")/../Support/WriteSampleMainData.sh" "$WRITER" "$MANAGED" "$SOURCES" "$WORK/mainData.content" "$WORK/Data"
 
 status=0
 "$PLAYER" -batchmode -data "$WORK/Data" -frames "$FRAMES" >"$WORK/player.log" 2>&1 || status=$?

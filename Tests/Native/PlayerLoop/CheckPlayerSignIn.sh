@@ -30,7 +30,7 @@ done
 sed "s/loginPort = [0-9]*/loginPort = $PORT/; s/signInChannel = [0-9]*/signInChannel = 21/" "$SOURCES/mainData.content" >"$WORK/mainData.content"
 grep -q "loginPort = $PORT" "$WORK/mainData.content" || { echo "no sign-in port in $SOURCES/mainData.content"; exit 1; }
 grep -q "signInChannel = 21" "$WORK/mainData.content" || { echo "no sign-in channel in $SOURCES/mainData.content"; exit 1; }
-bash "$(dirname "$0")/WriteSampleMainData.sh" "$WRITER" "$MANAGED" "$SOURCES" "$WORK/mainData.content" "$WORK/Data"
+bash "$(dirname "$0")/../Support/WriteSampleMainData.sh" "$WRITER" "$MANAGED" "$SOURCES" "$WORK/mainData.content" "$WORK/Data"
 
 status=0
 "$PLAYER" -batchmode -data "$WORK/Data" -frames "$FRAMES" >"$WORK/player.log" 2>&1 || status=$?

@@ -1,6 +1,7 @@
 # tarnu_content(NAME <name> OUTPUT_DIR <folder> OUTPUTS <variable> SOURCES <source>...
 #               [DESCRIPTIONS <description>...] [DEPENDS <file or target>...])
-# Compiles the sources of the authoring format (".content", see Tools/README.md) together, so that
+# Compiles the sources of the authoring format (".content", and ".templates" files that hold only
+# templates and write nothing; see Tools/README.md) together, so that
 # their templates, shared assets and cross-file references resolve, and writes them with the given
 # data-writer descriptions through the data writer into OUTPUT_DIR: one data file per source or
 # description, named after it without ".content" or ".txt" (listed in the OUTPUTS variable). The
@@ -11,6 +12,9 @@ function(tarnu_content)
   cmake_parse_arguments(ARG "" "NAME;OUTPUT_DIR;OUTPUTS" "SOURCES;DESCRIPTIONS;DEPENDS" ${ARGN})
   set(outputs)
   foreach(source ${ARG_SOURCES} ${ARG_DESCRIPTIONS})
+    if(source MATCHES "\\.templates$")
+      continue()
+    endif()
     get_filename_component(output ${source} NAME)
     string(REGEX REPLACE "\\.(content|txt)$" "" output ${output})
     list(APPEND outputs ${ARG_OUTPUT_DIR}/${output})

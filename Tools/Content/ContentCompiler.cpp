@@ -108,6 +108,9 @@ public:
         m_States.resize(m_Files.size());
         for (size_t i = 0; i < m_Files.size(); ++i)
         {
+            if (m_Files[i].outputName.empty() && !m_Files[i].items.empty())
+                Fail(m_Files[i].items.front().isAsset ? m_Files[i].items.front().asset.at : m_Files[i].items.front().node.at, "",
+                     "a templates file holds only templates (objects go into a .content file)");
             m_States[i].source = &m_Files[i];
             m_States[i].compiled = &compiled[i];
             compiled[i].outputName = m_Files[i].outputName;

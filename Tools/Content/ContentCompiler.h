@@ -46,7 +46,7 @@ struct ContentPosition
 
 struct CompiledContent
 {
-    std::string outputName;
+    std::string outputName; // empty for a templates file, which writes nothing
     DataDescription description;
     std::vector<ContentPosition> positions; // by the descriptions' line numbers; entry 0 unused
 };

@@ -1,6 +1,7 @@
 #include <cctype>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 
 #include "Runtime/Utilities/PathUtilities.h"
 #include "Tools/Content/ContentSource.h"
@@ -574,13 +575,24 @@ private:
 };
 }
 
+bool IsContentSourcePath(const std::string& path)
+{
+    for (const char* extension : { ".content", ".templates" })
+    {
+        const size_t length = std::strlen(extension);
+        if (path.size() > length && path.compare(path.size() - length, length, extension) == 0)
+            return true;
+    }
+    return false;
+}
+
 std::string ContentOutputName(const std::string& path)
 {
     std::string name = LastPathComponent(path);
     const std::string extension = ".content";
     if (name.size() > extension.size() && name.compare(name.size() - extension.size(), extension.size(), extension) == 0)
-        name.erase(name.size() - extension.size());
-    return name;
+        return name.erase(name.size() - extension.size());
+    return std::string();
 }
 
 bool ParseContent(const std::string& text, const std::string& path, ContentFile& file, std::string& error)

@@ -104,13 +104,16 @@ struct ContentTemplate
 struct ContentFile
 {
     std::string path;                         // as given; positions name it
-    std::string outputName;                   // the data file it becomes ("signin.assets")
+    std::string outputName;                   // the data file it becomes ("signin.assets"); empty for a ".templates" file
     std::vector<std::string> scriptAssemblies; // "scripts" statements
     std::vector<ContentItem> items;
     std::vector<ContentTemplate> templates;
 };
 
-// The data file a source becomes: its path without ".content".
+// A source of the authoring format: a ".content" file, which becomes a data file, or a ".templates"
+// file, which holds templates only and becomes none.
+bool IsContentSourcePath(const std::string& path);
+// The data file a ".content" source becomes: its name without the extension; empty for others.
 std::string ContentOutputName(const std::string& path);
 
 // False with "<file>:<line>:<column>: message" in error on a syntax error.

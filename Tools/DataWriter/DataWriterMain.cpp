@@ -1,8 +1,8 @@
 // tarnu-datawriter [--managed <folder>] [--dump <folder>] <output folder> <description>...
 // Writes one serialized file per text description into the output folder, named after the
 // description without its ".txt" extension (mainData.txt -> mainData). Sources of the authoring
-// format (".content") are compiled together into descriptions first (signin.assets.content ->
-// signin.assets). With --managed the managed
+// format (".content", and ".templates" files of templates only) are compiled together into
+// descriptions first (signin.assets.content -> signin.assets). With --managed the managed
 // runtime starts on the assemblies of that folder (the engine assembly and every assembly a
 // description's scripts name), so behaviours are written along their script classes. See
 // Tools/README.md.
@@ -46,11 +46,6 @@ struct ParsedDescription
     std::string error;
     const CompiledContent* compiled = nullptr; // a source of the authoring format: its positions
 };
-
-bool IsContentSource(const std::string& path)
-{
-    return ContentOutputName(path) != LastPathComponent(path);
-}
 
 // The engine and editor assemblies, then every other assembly a script of the descriptions or a
 // "scripts" statement of the content sources names.
@@ -135,7 +130,7 @@ int main(int argc, char** argv)
         TempEngineString text;
         if (!ReadFileToString(parsed.path, text))
             parsed.error = "cannot read the file";
-        else if (IsContentSource(parsed.path))
+        else if (IsContentSourcePath(parsed.path))
         {
             sources.emplace_back();
             if (ParseContent(std::string(text.c_str(), text.size()), parsed.path, sources.back(), parsed.error))
@@ -163,6 +158,8 @@ int main(int argc, char** argv)
     failures += static_cast<int>(compileErrors.size());
     for (size_t i = 0; i < compiled.size(); ++i)
     {
+        if (compiled[i].outputName.empty())
+            continue;
         ParsedDescription parsed;
         parsed.path = sources[i].path;
         parsed.outputName = compiled[i].outputName;

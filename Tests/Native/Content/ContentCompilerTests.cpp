@@ -107,6 +107,8 @@ Build CompileAndWrite(const std::vector<std::pair<std::string, std::string>>& so
     std::map<std::string, std::string> dumps;
     for (const CompiledContent& file : compiled)
     {
+        if (file.outputName.empty())
+            continue;
         std::string error;
         if (!BuildDataFile(file.description, build.files[file.outputName], error, &dumps[file.outputName]))
             build.errors.push_back(LocateError(file, error));
@@ -155,7 +157,7 @@ object "Panel" {
 
 TEST(ContentCompiler, TemplatesTakeParametersAndTheirUsesOverrideAndAdd)
 {
-    const Build build = CompileAndWrite({ { "rows.content", R"(
+    const Build build = CompileAndWrite({ { "rows.templates", R"(
 template row(label = "?", x = 0) {
   at $x 0
   ContentLink { m_Count = 1 }
@@ -187,7 +189,7 @@ object "List" {
     EXPECT_HAS(dump, "object GameObject List/slot/inner/label|Kit.Label\n");
     EXPECT_HAS(dump, "  script data = 09000000696e206120736c6f74000000\n");
     EXPECT_HAS(dump, "object GameObject List/first|ContentLink\n  class ContentLink\n  m_GameObject -> GameObject List/first\n  m_Count = 01000000\n");
-    EXPECT_TRUE(build.dumps.at("rows").empty()) << "a file of templates only writes no objects";
+    EXPECT_EQ(1u, build.files.size()) << "a templates file writes nothing";
 }
 
 TEST(ContentCompiler, ReferencesResolveByPathByNameAndAcrossFiles)
@@ -256,6 +258,7 @@ TEST(ContentCompiler, ErrorsNameTheFileLineColumnAndObject)
           "s.content:1:39: A (ContentLink): no source of this build writes 'other.assets'" },
         { { { "s.content", "cube \"X\" 1\n" }, { "t.content", "cube \"X\" 2\nobject \"A\" { ContentLink { m_Target = asset \"X\" } }\n" } },
           "t.content:2:39: A (ContentLink): the name 'X' is given to top-level objects of s.content, t.content" },
+        { { { "t.templates", "template t\n{ }\ncube \"M\" 1\n" } }, "t.templates:3:1: a templates file holds only templates (objects go into a .content file)" },
         { { { "s.content", "object \"A\" {\n  m_Layer = 1 =\n}\n" } }, "s.content:2:15: expected a field, a component, 'at', 'object' or 'use', found '='" },
         { { { "s.content", "object \"A\" {\n  m_Name = \"open\n}\n" } }, "s.content:2:12: a text runs past the end of its line" },
         { { { "s.content", "object \"A\" {\n" } }, "s.content:2:1: expected a field, a component, 'at', 'object' or 'use', found the end of the file" },

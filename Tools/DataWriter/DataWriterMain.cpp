@@ -118,6 +118,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s [--managed <assembly folder>] [--dump <folder>] <output folder> <description>...\n", argv[0]);
         return 2;
     }
+    // Paths on the command line are relative to the folder the writer runs in.
+    std::error_code noFolder;
+    SetWorkingFolder(std::filesystem::current_path(noFolder).string());
     const std::string outputFolder = argv[first];
     std::vector<ParsedDescription> descriptions;
     std::vector<ContentFile> sources;

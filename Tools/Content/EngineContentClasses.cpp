@@ -15,6 +15,13 @@ EngineContentClasses::EngineContentClasses()
     MonoManager* manager = IsScriptingRuntimeInitialized() ? GetMonoManagerPtr() : nullptr;
     if (manager == nullptr)
         return;
+    // Script classes are behaviours and script data classes.
+    MonoClass* behaviour = manager->GetEngineClass("MonoBehaviour", true);
+    MonoClass* scriptData = manager->GetEngineClass("ScriptableObject", true);
+    auto isScript = [&](MonoClass* type) {
+        return (behaviour != nullptr && mono_class_is_subclass_of(type, behaviour, false))
+               || (scriptData != nullptr && mono_class_is_subclass_of(type, scriptData, false));
+    };
     const std::vector<EngineString>& names = manager->GetAssemblyNames();
     for (size_t index = 0; index < names.size(); ++index)
     {
@@ -28,7 +35,7 @@ EngineContentClasses::EngineContentClasses()
         for (int row = 2; row <= rows; ++row)
         {
             MonoClass* type = mono_class_get(image, MONO_TOKEN_TYPE_DEF | static_cast<uint32_t>(row));
-            if (type == nullptr || mono_class_get_nesting_type(type) != nullptr)
+            if (type == nullptr || mono_class_get_nesting_type(type) != nullptr || !isScript(type))
                 continue;
             ScriptClassName script{ mono_class_get_namespace(type), mono_class_get_name(type), assembly };
             m_Scripts[script.className].push_back(script);

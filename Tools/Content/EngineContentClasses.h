@@ -1,7 +1,7 @@
 #pragma once
 // The content compiler's classes from the running engine: the class registry's names, and the
-// script classes of the loaded assemblies (every type of each, by its name and by namespace and
-// name). Made once the managed runtime has loaded the assemblies; without it no script is found.
+// script classes (behaviours and script data classes) of the loaded assemblies, by their names and
+// by namespace and name. Made once the managed runtime has loaded the assemblies; without it no script is found.
 
 #include <map>
 #include <string>

@@ -104,6 +104,10 @@ public:
     bool Compile(std::vector<CompiledContent>& compiled)
     {
         CollectTemplates();
+        std::map<std::string, const ContentFile*> outputs;
+        for (const ContentFile& file : m_Files)
+            if (!file.outputName.empty() && !outputs.emplace(file.outputName, &file).second)
+                m_Errors.push_back(file.path + ": '" + file.outputName + "' is written from " + outputs[file.outputName]->path + " already");
         compiled.assign(m_Files.size(), CompiledContent());
         m_States.resize(m_Files.size());
         for (size_t i = 0; i < m_Files.size(); ++i)

@@ -258,6 +258,7 @@ TEST(ContentCompiler, ErrorsNameTheFileLineColumnAndObject)
           "s.content:1:39: A (ContentLink): no source of this build writes 'other.assets'" },
         { { { "s.content", "cube \"X\" 1\n" }, { "t.content", "cube \"X\" 2\nobject \"A\" { ContentLink { m_Target = asset \"X\" } }\n" } },
           "t.content:2:39: A (ContentLink): the name 'X' is given to top-level objects of s.content, t.content" },
+        { { { "a/s.content", "cube \"M\" 1\n" }, { "b/s.content", "object \"A\"\n" } }, "b/s.content: 's' is written from a/s.content already" },
         { { { "t.templates", "template t\n{ }\ncube \"M\" 1\n" } }, "t.templates:3:1: a templates file holds only templates (objects go into a .content file)" },
         { { { "s.content", "object \"A\" {\n  m_Layer = 1 =\n}\n" } }, "s.content:2:15: expected a field, a component, 'at', 'object' or 'use', found '='" },
         { { { "s.content", "object \"A\" {\n  m_Name = \"open\n}\n" } }, "s.content:2:12: a text runs past the end of its line" },

@@ -23,6 +23,7 @@
 #include "Runtime/Utilities/FileUtilities.h"
 #include "Tools/DataWriter/CubeMesh.h"
 #include "Tools/DataWriter/DataFileBuilder.h"
+#include "Tools/DataWriter/ObjectDump.h"
 #include "Tools/DataWriter/TypeTreeValueWriter.h"
 #include "Tools/DataWriter/WebStreamWriter.h"
 
@@ -315,7 +316,7 @@ bool ReadDescribedObject(Object& object, const ObjectDescription& described, boo
 }
 }
 
-bool BuildDataFile(const DataDescription& description, std::vector<uint8_t>& file, std::string& error)
+bool BuildDataFile(const DataDescription& description, std::vector<uint8_t>& file, std::string& error, std::string* dump)
 {
     DataFileBuilder builder(description.format);
     for (const std::string& path : description.externalFiles)
@@ -359,6 +360,13 @@ bool BuildDataFile(const DataDescription& description, std::vector<uint8_t>& fil
     for (size_t i = 0; i < produced.size(); ++i)
         if (isBehaviour(i) && !ReadDescribedObject(*produced[i], description.objects[i], bound[i], resolver, builder, error))
             return false;
+    if (dump != nullptr)
+    {
+        std::map<int32_t, Object*> byLocalID;
+        for (size_t i = 0; i < produced.size(); ++i)
+            byLocalID[description.objects[i].localID] = produced[i];
+        *dump = DumpDataFileObjects(byLocalID, builder);
+    }
     file = builder.Write();
     if (!description.bundleFileName.empty())
         file = BuildPlainAssetBundle(description.bundleFileName, file);

@@ -11,7 +11,9 @@
 
 #include "Tools/DataWriter/DataDescription.h"
 
-// False with a message naming the line in error.
-bool BuildDataFile(const DataDescription& description, std::vector<uint8_t>& file, std::string& error);
+// False with a message naming the line in error. With dump, the objects' dump (ObjectDump.h) is
+// put there.
+bool BuildDataFile(const DataDescription& description, std::vector<uint8_t>& file, std::string& error,
+                   std::string* dump = nullptr);
 // Parses the text and writes the file at outputPath.
 bool WriteDataFileFromText(const std::string& text, const std::string& outputPath, std::string& error);

@@ -56,6 +56,21 @@ int32_t DataFileBuilder::ExternalObject(const std::string& path, int32_t localID
     return instanceID;
 }
 
+bool DataFileBuilder::FindFileAndPathID(int32_t instanceID, FileAndPathID& identifier) const
+{
+    auto found = m_Identifiers.find(instanceID);
+    if (found == m_Identifiers.end())
+        return false;
+    identifier = found->second;
+    return true;
+}
+
+const std::vector<uint8_t>* DataFileBuilder::ScriptData(int32_t localID) const
+{
+    auto found = m_ScriptData.find(localID);
+    return found != m_ScriptData.end() && !found->second.empty() ? &found->second : nullptr;
+}
+
 FileAndPathID DataFileBuilder::ReferenceTranslator::InstanceIDToFileAndPathID(int instanceID)
 {
     auto found = m_Builder.m_Identifiers.find(instanceID);

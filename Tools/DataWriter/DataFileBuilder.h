@@ -38,6 +38,11 @@ public:
     int32_t AddExternalFile(const std::string& path);
     // An id standing for object localID of the file at path.
     int32_t ExternalObject(const std::string& path, int32_t localID);
+    // The (file id, local id) an instance id of this file's objects or stand-ins stands for; false for others.
+    bool FindFileAndPathID(int32_t instanceID, FileAndPathID& identifier) const;
+    const std::vector<ExternalReference>& Externals() const { return m_Externals; }
+    // The bytes appended after an object's stream (AppendScriptData); null when none.
+    const std::vector<uint8_t>* ScriptData(int32_t localID) const;
 
     // The whole file; objects are written in ascending local id.
     std::vector<uint8_t> Write();

@@ -1,6 +1,8 @@
-// tarnu-datawriter [--managed <folder>] <output folder> <description>...
+// tarnu-datawriter [--managed <folder>] [--dump <folder>] <output folder> <description>...
 // Writes one serialized file per text description into the output folder, named after the
-// description without its ".txt" extension (mainData.txt -> mainData). With --managed the managed
+// description without its ".txt" extension (mainData.txt -> mainData). Sources of the authoring
+// format (".content", and ".templates" files of templates only) are compiled together into
+// descriptions first (signin.assets.content -> signin.assets). With --managed the managed
 // runtime starts on the assemblies of that folder (the engine assembly and every assembly a
 // description's scripts name), so behaviours are written along their script classes. See
 // Tools/README.md.
@@ -17,6 +19,8 @@
 #include "Runtime/Utilities/PathUtilities.h"
 #include "Runtime/Utilities/RuntimeInitCleanup.h"
 #include "Runtime/Utilities/Thread.h"
+#include "Tools/Content/ContentCompiler.h"
+#include "Tools/Content/EngineContentClasses.h"
 #include "Tools/DataWriter/DataDescriptionWriter.h"
 
 namespace
@@ -37,15 +41,22 @@ std::string OutputName(const std::string& descriptionPath)
 struct ParsedDescription
 {
     std::string path;
+    std::string outputName;
     DataDescription description;
     std::string error;
+    const CompiledContent* compiled = nullptr; // a source of the authoring format: its positions
 };
 
-// The engine and editor assemblies, then every other assembly a script of the descriptions names.
-std::vector<std::string> ScriptAssemblies(const std::vector<ParsedDescription>& descriptions)
+// The engine and editor assemblies, then every other assembly a script of the descriptions or a
+// "scripts" statement of the content sources names.
+std::vector<std::string> ScriptAssemblies(const std::vector<ParsedDescription>& descriptions, const std::vector<ContentFile>& sources)
 {
     std::vector<std::string> names = { kEngineAssembly, kEditorAssembly };
     std::set<std::string> seen(names.begin(), names.end());
+    for (const ContentFile& source : sources)
+        for (const std::string& assembly : source.scriptAssemblies)
+            if (seen.insert(assembly).second)
+                names.push_back(assembly);
     for (const ParsedDescription& parsed : descriptions)
         for (const ObjectDescription& object : parsed.description.objects)
         {
@@ -96,25 +107,41 @@ int main(int argc, char** argv)
 {
     int first = 1;
     std::string managedFolder;
-    if (argc > 2 && std::string(argv[1]) == "--managed")
+    std::string dumpFolder;
+    while (argc - first > 2 && (std::string(argv[first]) == "--managed" || std::string(argv[first]) == "--dump"))
     {
-        managedFolder = argv[2];
-        first = 3;
+        (std::string(argv[first]) == "--managed" ? managedFolder : dumpFolder) = argv[first + 1];
+        first += 2;
     }
     if (argc - first < 2)
     {
-        std::fprintf(stderr, "usage: %s [--managed <assembly folder>] <output folder> <description>...\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--managed <assembly folder>] [--dump <folder>] <output folder> <description>...\n", argv[0]);
         return 2;
     }
+    // Paths on the command line are relative to the folder the writer runs in.
+    std::error_code noFolder;
+    SetWorkingFolder(std::filesystem::current_path(noFolder).string());
     const std::string outputFolder = argv[first];
     std::vector<ParsedDescription> descriptions;
+    std::vector<ContentFile> sources;
+    int failures = 0;
     for (int i = first + 1; i < argc; ++i)
     {
         ParsedDescription parsed;
         parsed.path = argv[i];
+        parsed.outputName = OutputName(parsed.path);
         TempEngineString text;
         if (!ReadFileToString(parsed.path, text))
             parsed.error = "cannot read the file";
+        else if (IsContentSourcePath(parsed.path))
+        {
+            sources.emplace_back();
+            if (ParseContent(std::string(text.c_str(), text.size()), parsed.path, sources.back(), parsed.error))
+                continue;
+            std::fprintf(stderr, "%s\n", parsed.error.c_str());
+            ++failures;
+            continue;
+        }
         else
             ParseDataDescription(std::string(text.c_str(), text.size()), parsed.description, parsed.error);
         descriptions.push_back(std::move(parsed));
@@ -122,25 +149,49 @@ int main(int argc, char** argv)
 
     if (managedFolder.empty())
         StartEngineWithoutScripts();
-    else if (!StartManagedRuntime(managedFolder, ScriptAssemblies(descriptions)))
+    else if (!StartManagedRuntime(managedFolder, ScriptAssemblies(descriptions, sources)))
         return 1;
-    if (!CreateDirectoryRecursive(outputFolder))
+    // The content sources are compiled together, once the runtime knows their script classes.
+    std::vector<CompiledContent> compiled;
+    std::vector<std::string> compileErrors;
+    if (failures == 0 && !sources.empty() && !CompileContent(sources, EngineContentClasses(), compiled, compileErrors))
+        compiled.clear();
+    for (const std::string& error : compileErrors)
+        std::fprintf(stderr, "%s\n", error.c_str());
+    failures += static_cast<int>(compileErrors.size());
+    for (size_t i = 0; i < compiled.size(); ++i)
     {
-        std::fprintf(stderr, "%s: cannot create the folder\n", outputFolder.c_str());
-        return 1;
+        if (compiled[i].outputName.empty())
+            continue;
+        ParsedDescription parsed;
+        parsed.path = sources[i].path;
+        parsed.outputName = compiled[i].outputName;
+        parsed.description = compiled[i].description;
+        parsed.compiled = &compiled[i];
+        descriptions.push_back(std::move(parsed));
     }
-    int failures = 0;
+    for (const std::string& folder : { outputFolder, dumpFolder })
+        if (!folder.empty() && !CreateDirectoryRecursive(folder))
+        {
+            std::fprintf(stderr, "%s: cannot create the folder\n", folder.c_str());
+            return 1;
+        }
     for (ParsedDescription& parsed : descriptions)
     {
         std::vector<uint8_t> file;
-        if (parsed.error.empty() && BuildDataFile(parsed.description, file, parsed.error)
-            && !WriteBufferToFile(file.data(), file.size(), JoinPath(outputFolder, OutputName(parsed.path))))
+        std::string dump;
+        if (parsed.error.empty() && BuildDataFile(parsed.description, file, parsed.error, dumpFolder.empty() ? nullptr : &dump)
+            && (!WriteBufferToFile(file.data(), file.size(), JoinPath(outputFolder, parsed.outputName))
+                || (!dumpFolder.empty()
+                    && !WriteBufferToFile(dump.data(), dump.size(), JoinPath(dumpFolder, parsed.outputName + ".dump")))))
             parsed.error = "could not write the output file";
-        if (!parsed.error.empty())
-        {
+        if (parsed.error.empty())
+            continue;
+        if (parsed.compiled != nullptr && LocateError(*parsed.compiled, parsed.error) != parsed.error)
+            std::fprintf(stderr, "%s\n", LocateError(*parsed.compiled, parsed.error).c_str());
+        else
             std::fprintf(stderr, "%s: %s\n", parsed.path.c_str(), parsed.error.c_str());
-            ++failures;
-        }
+        ++failures;
     }
     if (managedFolder.empty())
         RunClassCleanupCallbacks();

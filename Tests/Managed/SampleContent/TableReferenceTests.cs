@@ -41,7 +41,7 @@ namespace SampleContentTests
             foreach (string file in Directory.GetFiles(Path.Combine(Source, "Managed/GameScripts"), "*.cs", SearchOption.AllDirectories))
                 foreach (Match match in literal.Matches(File.ReadAllText(file)))
                     names.Add(match.Groups[1].Value);
-            string resources = File.ReadAllText(Path.Combine(Source, "Data/Sample/mainData.txt"));
+            string resources = File.ReadAllText(Path.Combine(Source, "Data/Sample/mainData.content"));
             var missing = names.Where(n => !File.Exists(Path.Combine(TableFolder, n.Substring("tables/".Length) + ".txt"))
                                            || !resources.Contains("\"" + n + "\"")).OrderBy(n => n).ToList();
             Assert.That(names.Count, Is.GreaterThan(ExlTableSet.LastLoadedSlot));

@@ -4,18 +4,18 @@
 # the player runs for the frames given. The loading level must load, its screen must come from the
 # resources and run its progress, and no script may fail.
 #   CheckPlayerLoadingScene.sh <player> <data writer> <assembly folder> <sample data folder>
-#                              <main data description> <work folder> <frames>
+#                              <sample source folder> <work folder> <frames>
 set -euo pipefail
-PLAYER=$1 WRITER=$2 MANAGED=$3 SAMPLE=$4 DESCRIPTION=$5 WORK=$6 FRAMES=$7
+PLAYER=$1 WRITER=$2 MANAGED=$3 SAMPLE=$4 SOURCES=$5 WORK=$6 FRAMES=$7
 
 rm -rf "$WORK"
 mkdir -p "$WORK/Data"
 for file in "$SAMPLE"/*; do
   [ "$(basename "$file")" = mainData ] || ln -s "$file" "$WORK/Data/"
 done
-sed "s/signInScene = [A-Za-z]*/signInScene = Loading/" "$DESCRIPTION" >"$WORK/mainData.txt"
-grep -q "signInScene = Loading" "$WORK/mainData.txt" || { echo "no sign-in scene in $DESCRIPTION"; exit 1; }
-(cd "$(dirname "$DESCRIPTION")" && "$WRITER" --managed "$MANAGED" "$WORK/Data" "$WORK/mainData.txt")
+sed "s/signInScene = [A-Za-z]*/signInScene = Loading/" "$SOURCES/mainData.content" >"$WORK/mainData.content"
+grep -q "signInScene = Loading" "$WORK/mainData.content" || { echo "no sign-in scene in $SOURCES/mainData.content"; exit 1; }
+bash "$(dirname "$0")/../Support/WriteSampleMainData.sh" "$WRITER" "$MANAGED" "$SOURCES" "$WORK/mainData.content" "$WORK/Data"
 
 status=0
 "$PLAYER" -batchmode -data "$WORK/Data" -frames "$FRAMES" >"$WORK/player.log" 2>&1 || status=$?

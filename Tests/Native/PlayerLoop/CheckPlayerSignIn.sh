@@ -7,9 +7,9 @@
 # channel's test account must sign in: the server's transcript shows the gateway asked, then the
 # sign-in request answered, not refused.
 #   CheckPlayerSignIn.sh <player> <test server> <data writer> <assembly folder> <sample data folder>
-#                        <main data description> <work folder> <frames>
+#                        <sample source folder> <work folder> <frames>
 set -euo pipefail
-PLAYER=$1 SERVER=$2 WRITER=$3 MANAGED=$4 SAMPLE=$5 DESCRIPTION=$6 WORK=$7 FRAMES=$8
+PLAYER=$1 SERVER=$2 WRITER=$3 MANAGED=$4 SAMPLE=$5 SOURCES=$6 WORK=$7 FRAMES=$8
 
 rm -rf "$WORK"
 mkdir -p "$WORK/Data"
@@ -27,10 +27,10 @@ done
 for file in "$SAMPLE"/*; do
   [ "$(basename "$file")" = mainData ] || ln -s "$file" "$WORK/Data/"
 done
-sed "s/loginPort = [0-9]*/loginPort = $PORT/; s/signInChannel = [0-9]*/signInChannel = 21/" "$DESCRIPTION" >"$WORK/mainData.txt"
-grep -q "loginPort = $PORT" "$WORK/mainData.txt" || { echo "no sign-in port in $DESCRIPTION"; exit 1; }
-grep -q "signInChannel = 21" "$WORK/mainData.txt" || { echo "no sign-in channel in $DESCRIPTION"; exit 1; }
-(cd "$(dirname "$DESCRIPTION")" && "$WRITER" --managed "$MANAGED" "$WORK/Data" "$WORK/mainData.txt")
+sed "s/loginPort = [0-9]*/loginPort = $PORT/; s/signInChannel = [0-9]*/signInChannel = 21/" "$SOURCES/mainData.content" >"$WORK/mainData.content"
+grep -q "loginPort = $PORT" "$WORK/mainData.content" || { echo "no sign-in port in $SOURCES/mainData.content"; exit 1; }
+grep -q "signInChannel = 21" "$WORK/mainData.content" || { echo "no sign-in channel in $SOURCES/mainData.content"; exit 1; }
+bash "$(dirname "$0")/../Support/WriteSampleMainData.sh" "$WRITER" "$MANAGED" "$SOURCES" "$WORK/mainData.content" "$WORK/Data"
 
 status=0
 "$PLAYER" -batchmode -data "$WORK/Data" -frames "$FRAMES" >"$WORK/player.log" 2>&1 || status=$?

@@ -1,0 +1,13 @@
+# Compiles the sample's content sources with object dumps and compares them with the recorded
+# digest (see CMakeLists.txt). -DWRITER, -DDIGEST, -DMANAGED, -DWORK, -DRECORDED, -DSOURCES.
+file(REMOVE_RECURSE ${WORK})
+execute_process(COMMAND ${WRITER} --managed ${MANAGED} --dump ${WORK}/dumps ${WORK}/data ${SOURCES}
+  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "the sample's content did not compile (status ${status}):\n${output}")
+endif()
+execute_process(COMMAND ${DIGEST} ${WORK}/dumps ${RECORDED} RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+message("${output}")
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "the sample's objects differ from the recorded ones")
+endif()

@@ -1,0 +1,83 @@
+#include "Tools/Content/EngineContentClasses.h"
+
+#include <mono/metadata/class.h>
+#include <mono/metadata/image.h>
+#include <mono/metadata/metadata.h>
+#include <mono/metadata/tokentype.h>
+
+#include "Runtime/BaseClasses/ClassRegistry.h"
+#include "Runtime/BaseClasses/ManagerTable.h"
+#include "Runtime/Mono/MonoManager.h"
+#include "Runtime/Mono/ScriptingRuntime.h"
+
+EngineContentClasses::EngineContentClasses()
+{
+    MonoManager* manager = IsScriptingRuntimeInitialized() ? GetMonoManagerPtr() : nullptr;
+    if (manager == nullptr)
+        return;
+    // Script classes are behaviours and script data classes.
+    MonoClass* behaviour = manager->GetEngineClass("MonoBehaviour", true);
+    MonoClass* scriptData = manager->GetEngineClass("ScriptableObject", true);
+    auto isScript = [&](MonoClass* type) {
+        return (behaviour != nullptr && mono_class_is_subclass_of(type, behaviour, false))
+               || (scriptData != nullptr && mono_class_is_subclass_of(type, scriptData, false));
+    };
+    const std::vector<EngineString>& names = manager->GetAssemblyNames();
+    for (size_t index = 0; index < names.size(); ++index)
+    {
+        MonoImage* image = manager->GetAssemblyImage(static_cast<int>(index));
+        if (image == nullptr)
+            continue;
+        const std::string assembly = names[index].c_str();
+        m_Assemblies.push_back(assembly);
+        const int rows = mono_image_get_table_rows(image, MONO_TABLE_TYPEDEF);
+        // Row 1 is the module's "<Module>" pseudo type.
+        for (int row = 2; row <= rows; ++row)
+        {
+            MonoClass* type = mono_class_get(image, MONO_TOKEN_TYPE_DEF | static_cast<uint32_t>(row));
+            if (type == nullptr || mono_class_get_nesting_type(type) != nullptr || !isScript(type))
+                continue;
+            ScriptClassName script{ mono_class_get_namespace(type), mono_class_get_name(type), assembly };
+            m_Scripts[script.className].push_back(script);
+            if (!script.nameSpace.empty())
+                m_Scripts[script.nameSpace + "." + script.className].push_back(script);
+        }
+    }
+}
+
+int EngineContentClasses::FindEngineClass(const std::string& name) const
+{
+    const int classID = ClassRegistry::CStringToClassID(name.c_str());
+    return classID > 0 ? classID : 0;
+}
+
+bool EngineContentClasses::FindScriptClass(const std::string& name, ScriptClassName& script, std::string& error) const
+{
+    auto found = m_Scripts.find(name);
+    if (found == m_Scripts.end())
+    {
+        std::string assemblies;
+        for (const std::string& assembly : m_Assemblies)
+            assemblies += (assemblies.empty() ? "" : ", ") + assembly;
+        error = "no engine class and no script class of the built assemblies (" + assemblies + ") is named '" + name + "'";
+        return false;
+    }
+    if (found->second.size() > 1)
+    {
+        error = "the script name '" + name + "' is ambiguous: give its namespace (";
+        for (size_t i = 0; i < found->second.size(); ++i)
+            error += (i == 0 ? "" : ", ") + found->second[i].nameSpace + "." + found->second[i].className;
+        error += ")";
+        return false;
+    }
+    script = found->second.front();
+    return true;
+}
+
+int EngineContentClasses::FindGlobalManagerSlot(int classID) const
+{
+    for (int slot = 0; classID > 0 && slot < kGlobalManagerSlotCount; ++slot)
+        if (ManagerTable::Instance().GetClassID(slot) == classID)
+            return slot;
+    return -1;
+}

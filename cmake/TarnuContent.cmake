@@ -1,0 +1,28 @@
+# tarnu_content(NAME <name> OUTPUT_DIR <folder> OUTPUTS <variable> SOURCES <source>...
+#               [DESCRIPTIONS <description>...] [DEPENDS <file or target>...])
+# Compiles the sources of the authoring format (".content", and ".templates" files that hold only
+# templates and write nothing; see Tools/README.md) together, so that
+# their templates, shared assets and cross-file references resolve, and writes them with the given
+# data-writer descriptions through the data writer into OUTPUT_DIR: one data file per source or
+# description, named after it without ".content" or ".txt" (listed in the OUTPUTS variable). The
+# scripts resolve in the build's assemblies (TARNU_MANAGED_DIR); DEPENDS names the assemblies'
+# targets and the files the sources read (images). The list of sources and descriptions stays in
+# the global property TARNU_CONTENT_<name> for tests that compile them again.
+function(tarnu_content)
+  cmake_parse_arguments(ARG "" "NAME;OUTPUT_DIR;OUTPUTS" "SOURCES;DESCRIPTIONS;DEPENDS" ${ARGN})
+  set(outputs)
+  foreach(source ${ARG_SOURCES} ${ARG_DESCRIPTIONS})
+    if(source MATCHES "\\.templates$")
+      continue()
+    endif()
+    get_filename_component(output ${source} NAME)
+    string(REGEX REPLACE "\\.(content|txt)$" "" output ${output})
+    list(APPEND outputs ${ARG_OUTPUT_DIR}/${output})
+  endforeach()
+  add_custom_command(OUTPUT ${outputs}
+    COMMAND tarnu-datawriter --managed ${TARNU_MANAGED_DIR} ${ARG_OUTPUT_DIR} ${ARG_SOURCES} ${ARG_DESCRIPTIONS}
+    DEPENDS tarnu-datawriter ${ARG_SOURCES} ${ARG_DESCRIPTIONS} ${ARG_DEPENDS}
+    COMMENT "Compiling the content ${ARG_NAME}")
+  set(${ARG_OUTPUTS} ${outputs} PARENT_SCOPE)
+  set_property(GLOBAL PROPERTY TARNU_CONTENT_${ARG_NAME} ${ARG_SOURCES} ${ARG_DESCRIPTIONS})
+endfunction()

@@ -112,6 +112,29 @@ namespace GameTests
         }
 
         [Test]
+        public void TheGuideDialogIsTheHintWindowUnderItsParentSetUpWithTheGuideTexts()
+        {
+            using (var bench = new ScreenBench())
+            {
+                GameObject parent = bench.Child("dialogs");
+                FarTarget(bench, "Somewhere");
+                GameObject made = GuideDialog.Show("main", "second", "blue", "ActionA,,ActionB", parent, parent, "Somewhere");
+                GuidePointer window = made.GetComponent<GuidePointer>();
+                Assert.AreSame(parent.transform, made.transform.parent);
+                Assert.AreEqual((float)GuideDialog.Depth, ScreenBench.LocalPosition(made).z);
+                Assert.AreEqual(new[] { "second", "main", "blue" }, new[] { window.titleLabel.GetText(), window.bodyLabel.GetText(), window.iconImage.GetSpriteName() });
+                CollectionAssert.AreEqual(new[] { "ActionA", "ActionB" }, window.actions);
+                Assert.AreEqual("Somewhere", window.target.name);
+                Assert.AreEqual(GuidePointer.TargetSpeed, window.speed);
+
+                GuidePointer withItem = GuideDialog.ShowWithItem("main", "second", "blue", "", 7, parent, parent, GuidePointer.NoTargetName).GetComponent<GuidePointer>();
+                Assert.AreEqual(7, withItem.itemId);
+                Assert.IsFalse(withItem.iconImage.GameObjectGetter().activeSelf, "an item hides the icon");
+                Assert.IsNull(withItem.target);
+            }
+        }
+
+        [Test]
         public void WithoutATargetTheWindowGoesAtItsFirstCheck()
         {
             using (var bench = new ScreenBench())

@@ -34,7 +34,7 @@ namespace GameTests
         {
             bench = new ScreenBench();
             screen = new BenchScreen(480, 320);
-            GameObject cameraObject = BenchScreen.AddPixelCamera(bench.dialogRoot, "interface camera").GameObjectGetter();
+            GameObject cameraObject = BenchScreen.AddPixelCamera(bench.dialogRoot, ScreenNames.CameraObject).GameObjectGetter();
             cameraObject.AddComponentOfType<UICamera>();
             // As the boot scene's: in front of the windows, which stack towards it from z -101.
             cameraObject.transform.LocalPositionSetter(new Vector3(0f, 0f, -500f));
@@ -135,6 +135,30 @@ namespace GameTests
             Assert.AreEqual(launcher.TransformGetter(), launcher.chatRoot.transform.parent);
             Assert.IsFalse(launcher.window.GameObjectGetter().activeSelf, "folded");
             Assert.IsTrue(launcher.chatTabs.GameObjectGetter().activeSelf, "to its launcher button");
+        }
+
+        static void AssertOnScreen(GameObject target, float lowest, string what)
+        {
+            Vector3 point = ScriptedInput.ScreenPointOf(target);
+            Assert.IsTrue(point.x > 0f && point.x < 480f && point.y > lowest && point.y < 320f, what + " at " + point);
+        }
+
+        [Test]
+        public void TheChatLauncherStandsAboveTheRowAndItsTapBringsTheChatUpOnScreen()
+        {
+            var launcher = At("chat").GetComponent<ChatLauncher>();
+            GameObject button = launcher.dock.launcherButton.GameObjectGetter();
+            const float rowTop = 48f;
+            AssertOnScreen(button, rowTop, "the launcher button");
+            ScriptedInput.Tap(button);
+            Assert.IsTrue(launcher.window.GameObjectGetter().activeSelf, "the window came up");
+            Assert.IsFalse(button.activeSelf, "in place of its button");
+            ChatWindow window = launcher.window;
+            AssertOnScreen(window.inputText.GameObjectGetter(), rowTop, "the message input");
+            foreach (ChatTab tab in window.tabs)
+                AssertOnScreen(tab.button.GameObjectGetter(), rowTop, "a tab");
+            ScriptedInput.Tap(window.tabs[2].button.GameObjectGetter());
+            Assert.AreEqual(2, window.viewChannel, "a tab answers a finger");
         }
     }
 }

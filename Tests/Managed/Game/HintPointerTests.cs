@@ -1,7 +1,7 @@
-// The guide's hint window (the sample prefab) on the screen bench: its texts and icon, the action
-// text split without empty actions, the travel's time by distance and speed, and the actions run
-// one per check after a started travel until the window destroys itself; without a target the
-// window goes at its first check.
+// The guide's hint window (the sample prefab) on the screen bench: the guide dialog that makes it,
+// its texts and icon, the action text split without empty actions, the travel's time by distance
+// and speed, a finger that starts the travel, and the actions run one per check after a started
+// travel until the window destroys itself; without a target the window goes at its first check.
 using System.Collections.Generic;
 using System.Linq;
 using GameScreenBench;
@@ -131,6 +131,25 @@ namespace GameTests
                 Assert.AreEqual(7, withItem.itemId);
                 Assert.IsFalse(withItem.iconImage.GameObjectGetter().activeSelf, "an item hides the icon");
                 Assert.IsNull(withItem.target);
+            }
+        }
+
+        [Test]
+        public void AFingerOnTheWindowStartsTheTravelAtOnce()
+        {
+            using (var bench = new ScreenBench())
+            using (var screen = new BenchScreen(480, 320))
+            {
+                GameObject cameraObject = BenchScreen.AddPixelCamera(bench.dialogRoot, ScreenNames.CameraObject).GameObjectGetter();
+                cameraObject.AddComponentOfType<UICamera>();
+                cameraObject.transform.LocalPositionSetter(new Vector3(0f, 0f, -500f));
+                FarTarget(bench, "Somewhere");
+                GuidePointer window = Window(bench);
+                window.Setup("", "", "blue", "ActionA", 0, "Somewhere");
+                ScriptedInput.Tap(window.GameObjectGetter());
+                Assert.IsTrue(window.started, "started by the finger, so its actions will run");
+                Assert.IsFalse(window.ready, "travelling");
+                ScriptedInput.ReleaseAll();
             }
         }
 

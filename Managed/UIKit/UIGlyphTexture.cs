@@ -12,7 +12,9 @@ namespace UIKit
         // The engine's 8-bit alpha texture format.
         const int Alpha8Format = 1;
 
-        static readonly Dictionary<int, UIGlyphTexture> byMaterial = new Dictionary<int, UIGlyphTexture>();
+        // By material instance id: the material, to notice it going, and its fonts' glyph texture.
+        static readonly Dictionary<int, KeyValuePair<Material, UIGlyphTexture>> byMaterial =
+            new Dictionary<int, KeyValuePair<Material, UIGlyphTexture>>();
 
         readonly FreeTypeFont fontRenderer = new FreeTypeFont();
         GlyphGrid cellGrid;
@@ -21,14 +23,25 @@ namespace UIKit
         // The glyph texture of every font drawing through the material, made on the first request.
         public static UIGlyphTexture ForMaterial(Material material)
         {
-            UIGlyphTexture shared;
+            KeyValuePair<Material, UIGlyphTexture> entry;
             int key = material.InstanceIdGetter();
-            if (!byMaterial.TryGetValue(key, out shared))
-            {
-                shared = new UIGlyphTexture();
-                byMaterial[key] = shared;
-            }
+            if (byMaterial.TryGetValue(key, out entry) && entry.Key != null)
+                return entry.Value;
+            ForgetDestroyedMaterials();
+            var shared = new UIGlyphTexture();
+            byMaterial[key] = new KeyValuePair<Material, UIGlyphTexture>(material, shared);
             return shared;
+        }
+
+        // The glyph textures of destroyed materials are no one's to share any more.
+        static void ForgetDestroyedMaterials()
+        {
+            var gone = new List<int>();
+            foreach (KeyValuePair<int, KeyValuePair<Material, UIGlyphTexture>> pair in byMaterial)
+                if (pair.Value.Key == null)
+                    gone.Add(pair.Key);
+            foreach (int key in gone)
+                byMaterial.Remove(key);
         }
 
         // The size its glyphs are drawn at; 0 before the texture is made.

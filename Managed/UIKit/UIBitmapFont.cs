@@ -1,6 +1,7 @@
 // The font of the kit's text: its metrics and material, and the layout of texts into glyph quads.
 // Glyphs come from the FreeType glyph texture, rendered on first use; every layout operation
 // uploads the texture once at its end. Results are in font-size units (positions divided by size).
+// Fonts that draw through one material share its glyph texture, since the material shows only one.
 using System;
 using System.Collections.Generic;
 using System.Text;
@@ -16,7 +17,7 @@ namespace UIKit
         public const int AlignCentre = 1;
         public const int AlignRight = 2;
 
-        readonly UIGlyphTexture glyphTexture = new UIGlyphTexture();
+        UIGlyphTexture glyphTexture;
         readonly List<Color> colorStack = new List<Color>();
         [SerializeField] Material material;
         [SerializeField] int size;
@@ -27,7 +28,12 @@ namespace UIKit
         public int Size
         {
             get { return size; }
-            set { size = value; }
+            set
+            {
+                if (value != size)
+                    glyphTexture = null;
+                size = value;
+            }
         }
 
         public int SpacingY
@@ -49,23 +55,50 @@ namespace UIKit
         public Material FontMaterial
         {
             get { return material; }
-            set { material = value; }
+            set
+            {
+                if (value != material)
+                    glyphTexture = null;
+                material = value;
+            }
         }
 
         public Rect UVRect { get { return uvRect; } }
 
-        public UIGlyphTexture GlyphTexture { get { return glyphTexture; } }
+        // The material's shared glyph texture; one of the font's own without a material, or when the
+        // material's glyphs are drawn at another size (logged: they would be scaled wrongly).
+        public UIGlyphTexture GlyphTexture
+        {
+            get
+            {
+                if (glyphTexture == null)
+                    glyphTexture = PickGlyphTexture();
+                return glyphTexture;
+            }
+        }
 
-        public int TextureWidth { get { return glyphTexture.width; } }
-        public int TextureHeight { get { return glyphTexture.height; } }
+        UIGlyphTexture PickGlyphTexture()
+        {
+            if (material == null)
+                return new UIGlyphTexture();
+            UIGlyphTexture shared = UIGlyphTexture.ForMaterial(material);
+            if (shared.GlyphSize == 0 || shared.GlyphSize == size)
+                return shared;
+            Debug.LogErrorMessage("The font \"" + name + "\" is " + size + " pixels but its material's glyphs are drawn at " +
+                                  shared.GlyphSize + "; it keeps a glyph texture of its own, which that material does not show");
+            return new UIGlyphTexture();
+        }
+
+        public int TextureWidth { get { return GlyphTexture.width; } }
+        public int TextureHeight { get { return GlyphTexture.height; } }
 
         // The renderer's stored value; a change rebuilds the labels that use the font.
         public int RendererValue
         {
-            get { return glyphTexture.FontRenderer.StoredValue; }
+            get { return GlyphTexture.FontRenderer.StoredValue; }
             set
             {
-                glyphTexture.FontRenderer.StoredValue = value;
+                GlyphTexture.FontRenderer.StoredValue = value;
                 RelinkLabels();
             }
         }
@@ -73,11 +106,7 @@ namespace UIKit
         // The glyph texture, made at the font's size when there is none yet.
         public Texture2D texture
         {
-            get
-            {
-                Texture2D made = glyphTexture.CreateTexture(size);
-                return made;
-            }
+            get { return GlyphTexture.CreateTexture(size); }
         }
 
         // The material shows the glyph texture (made when missing); a font without a size has none yet.
@@ -85,12 +114,12 @@ namespace UIKit
         {
             if (size < 1)
                 return;
-            Texture2D made = glyphTexture.CreateTexture(size);
+            Texture2D made = GlyphTexture.CreateTexture(size);
             if (material != null && made != null)
                 material.MainTextureSetter(made);
         }
 
-        public void ResetGlyphs() { glyphTexture.Reset(); }
+        public void ResetGlyphs() { GlyphTexture.Reset(); }
 
         public static bool References(UIBitmapFont a, UIBitmapFont b) { return a != null && b != null && a == b; }
 
@@ -101,7 +130,7 @@ namespace UIKit
                 return;
             foreach (char c in text)
                 if (c != '\n' && c != ' ')
-                    glyphTexture.TouchGlyph(c);
+                    GlyphTexture.TouchGlyph(c);
         }
 
         // Breaks the text at the first character that does not fit maxWidth (font units); a line that
@@ -145,7 +174,7 @@ namespace UIKit
                         continue;
                     }
                 }
-                WordData glyph = glyphTexture.RenderGlyph(c);
+                WordData glyph = GlyphTexture.RenderGlyph(c);
                 if (glyph == null)
                     continue;
                 int w = spacingX + glyph.advance;
@@ -171,7 +200,7 @@ namespace UIKit
                     remaining = lineWidth - w;
                 }
             }
-            glyphTexture.ApplyTexture();
+            GlyphTexture.ApplyTexture();
             if (start < i)
                 built.Append(text, start, i - start);
             return built.ToString();
@@ -209,11 +238,11 @@ namespace UIKit
                 }
                 if (c < ' ')
                     continue;
-                WordData glyph = glyphTexture.RenderGlyph(c);
+                WordData glyph = GlyphTexture.RenderGlyph(c);
                 if (glyph != null)
                     x += spacingX + glyph.advance;
             }
-            glyphTexture.ApplyTexture();
+            GlyphTexture.ApplyTexture();
             float f = size > 0 ? 1.0f / size : 1.0f;
             return new Vector2(f * Math.Max(x, widest), f * (y + lineHeight));
         }
@@ -267,7 +296,7 @@ namespace UIKit
                         continue;
                     }
                 }
-                WordData glyph = glyphTexture.RenderGlyph(c);
+                WordData glyph = GlyphTexture.RenderGlyph(c);
                 if (glyph == null)
                     continue;
                 if (c != ' ')
@@ -297,7 +326,7 @@ namespace UIKit
                 }
                 x += spacingX + glyph.advance;
             }
-            glyphTexture.ApplyTexture();
+            GlyphTexture.ApplyTexture();
             if (alignment != AlignLeft && positions.count > lineStart)
                 AlignLine(positions, lineStart, alignment, x, lineWidth);
         }

@@ -7,8 +7,9 @@ namespace UIKit
 {
     public class UIScreenAnchor : MonoBehaviour
     {
-        // The camera object looked up when none is set.
-        public const string InterfaceCameraName = "Interface Camera";
+        // The camera object looked up when none is set: the game's interface camera. Without it the
+        // first camera drawing the layer is taken, which in a scene with a world camera is that one.
+        public const string InterfaceCameraName = "UI Camera";
 
         public Camera uiCamera;
         public bool halfPixelPlatform;

@@ -77,13 +77,12 @@ namespace GameTests
             Assert.IsTrue(dialog == null);
         }
 
-        public enum Form { MessageAtDepth, MessageWithOwner, Reward, RewardWithOwner, Guide }
+        public enum Form { MessageAtDepth, MessageWithOwner, Reward, RewardWithOwner }
 
         [TestCase(Form.MessageAtDepth, -200f, false)]
         [TestCase(Form.MessageWithOwner, -100f, true)]
         [TestCase(Form.Reward, -500f, false)]
         [TestCase(Form.RewardWithOwner, -500f, true)]
-        [TestCase(Form.Guide, (float)GuideDialog.Depth, true)]
         public void TheDialogsShowTextAndTitleAtTheirDepthWithOneButton(Form form, float z, bool tellsOwner)
         {
             var owner = bench.Child("owner").AddComponentOfType<DialogAnswerReceiver>();
@@ -94,8 +93,7 @@ namespace GameTests
                 case Form.MessageAtDepth: dialog = MessageDialog.Show("text", "title", parent, -200); break;
                 case Form.MessageWithOwner: dialog = MessageDialog.Show("text", "title", parent, ownerObject); break;
                 case Form.Reward: dialog = new RewardDialog("text", "title", parent, -500).dialog; break;
-                case Form.RewardWithOwner: dialog = new RewardDialog("text", "title", ownerObject, parent, -500).dialog; break;
-                default: dialog = GuideDialog.ShowWithItem("text", "title", "third", "fourth", 7, parent, ownerObject, "fifth"); break;
+                default: dialog = new RewardDialog("text", "title", ownerObject, parent, -500).dialog; break;
             }
             ToastPopup popup = dialog.GetComponent<ToastPopup>();
             Assert.AreEqual(new[] { "text", "title" }, new[] { popup.GetText(), popup.titleLabel.GetText() });

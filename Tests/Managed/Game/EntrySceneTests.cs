@@ -1,7 +1,9 @@
 // The entry scene against the loopback test server: the gateway asked once for the game server and
 // the first window shown; a silent gateway retried every 5 seconds with notice 36 after the third
-// retry, and its button starting over; a second entry after the answer opens no connection.
+// retry, and its button starting over; a second entry after the answer opens no connection; the main
+// interface loaded inactive and brought up when the game is entered.
 using GameScreenBench;
+using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.SignIn;
 using NUnit.Framework;
@@ -132,6 +134,33 @@ namespace GameTests
                     scene.Step(1f);
                 Assert.IsTrue(first.GameObjectGetter().active);
                 Assert.IsFalse(server.Pump(() => server.Connections() > 0, 300), "no connection");
+            }
+        }
+
+        [Test]
+        public void TheMainInterfaceComesUpOnlyOnceTheGameIsEntered()
+        {
+            using (var road = new SignInBench())
+            using (BenchServer server = road.bench.StartServer("signin.txt"))
+            {
+                SignInBench.UseGateway(server);
+                StartWindow first = Window(road.bench, "first");
+                EntryScene scene = Scene(road.bench, first, null);
+                GameObject main = scene.MainInterface;
+                try
+                {
+                    Assert.IsNotNull(main, "loaded at start");
+                    Assert.IsTrue(server.Pump(() => { scene.Step(0f); return first.GameObjectGetter().active; }), "the sign-in road is open");
+                    Assert.IsFalse(main.activeSelf, "no menus before the game is entered");
+                    Assert.IsNull(GameObject.Find(EntryScene.MainInstanceName));
+                    GameEventHub.RaiseSignal173();
+                    Assert.IsTrue(main.activeSelf);
+                    Assert.AreSame(main, GameObject.Find(EntryScene.MainInstanceName));
+                }
+                finally
+                {
+                    Object.DestroyImmediate(main, false);
+                }
             }
         }
     }

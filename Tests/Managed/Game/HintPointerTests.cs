@@ -1,7 +1,7 @@
-// The guide's hint window (the sample prefab) on the screen bench: its texts and icon, the action
-// text split without empty actions, the travel's time by distance and speed, and the actions run
-// one per check after a started travel until the window destroys itself; without a target the
-// window goes at its first check.
+// The guide's hint window (the sample prefab) on the screen bench: the guide dialog that makes it,
+// its texts and icon, the action text split without empty actions, the travel's time by distance
+// and speed, a finger that starts the travel, and the actions run one per check after a started
+// travel until the window destroys itself; without a target the window goes at its first check.
 using System.Collections.Generic;
 using System.Linq;
 using GameScreenBench;
@@ -108,6 +108,48 @@ namespace GameTests
                 Assert.IsTrue(clicks.All(f => f % GuidePointer.MinFrameStep == 0));
                 Assert.AreEqual(GuidePointer.MinFrameStep, clicks[1] - clicks[0], "one action per check");
                 Assert.IsTrue(window == null, "with nothing left the window destroyed itself");
+            }
+        }
+
+        [Test]
+        public void TheGuideDialogIsTheHintWindowUnderItsParentSetUpWithTheGuideTexts()
+        {
+            using (var bench = new ScreenBench())
+            {
+                GameObject parent = bench.Child("dialogs");
+                FarTarget(bench, "Somewhere");
+                GameObject made = GuideDialog.Show("main", "second", "blue", "ActionA,,ActionB", parent, parent, "Somewhere");
+                GuidePointer window = made.GetComponent<GuidePointer>();
+                Assert.AreSame(parent.transform, made.transform.parent);
+                Assert.AreEqual((float)GuideDialog.Depth, ScreenBench.LocalPosition(made).z);
+                Assert.AreEqual(new[] { "second", "main", "blue" }, new[] { window.titleLabel.GetText(), window.bodyLabel.GetText(), window.iconImage.GetSpriteName() });
+                CollectionAssert.AreEqual(new[] { "ActionA", "ActionB" }, window.actions);
+                Assert.AreEqual("Somewhere", window.target.name);
+                Assert.AreEqual(GuidePointer.TargetSpeed, window.speed);
+
+                GuidePointer withItem = GuideDialog.ShowWithItem("main", "second", "blue", "", 7, parent, parent, GuidePointer.NoTargetName).GetComponent<GuidePointer>();
+                Assert.AreEqual(7, withItem.itemId);
+                Assert.IsFalse(withItem.iconImage.GameObjectGetter().activeSelf, "an item hides the icon");
+                Assert.IsNull(withItem.target);
+            }
+        }
+
+        [Test]
+        public void AFingerOnTheWindowStartsTheTravelAtOnce()
+        {
+            using (var bench = new ScreenBench())
+            using (var screen = new BenchScreen(480, 320))
+            {
+                GameObject cameraObject = BenchScreen.AddPixelCamera(bench.dialogRoot, ScreenNames.CameraObject).GameObjectGetter();
+                cameraObject.AddComponentOfType<UICamera>();
+                cameraObject.transform.LocalPositionSetter(new Vector3(0f, 0f, -500f));
+                FarTarget(bench, "Somewhere");
+                GuidePointer window = Window(bench);
+                window.Setup("", "", "blue", "ActionA", 0, "Somewhere");
+                ScriptedInput.Tap(window.GameObjectGetter());
+                Assert.IsTrue(window.started, "started by the finger, so its actions will run");
+                Assert.IsFalse(window.ready, "travelling");
+                ScriptedInput.ReleaseAll();
             }
         }
 

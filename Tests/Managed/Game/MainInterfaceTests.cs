@@ -1,6 +1,6 @@
 // The sample's main interface on the screen bench: a finger on each menu button opens its window on
-// the interface root's window stack (the feature list too), the menu button folds both badge bars
-// away and back, and the chat's launcher button brings the chat window up.
+// the interface root's window stack (the feature list and the guide screen too), the menu button
+// folds both badge bars away and back, and the chat's launcher button brings the chat window up.
 using System.Linq;
 using GameScreenBench;
 using GameScripts.GameState;
@@ -34,7 +34,7 @@ namespace GameTests
         {
             bench = new ScreenBench();
             screen = new BenchScreen(480, 320);
-            GameObject cameraObject = BenchScreen.AddPixelCamera(bench.dialogRoot, "interface camera").GameObjectGetter();
+            GameObject cameraObject = BenchScreen.AddPixelCamera(bench.dialogRoot, ScreenNames.CameraObject).GameObjectGetter();
             cameraObject.AddComponentOfType<UICamera>();
             // As the boot scene's: in front of the windows, which stack towards it from z -101.
             cameraObject.transform.LocalPositionSetter(new Vector3(0f, 0f, -500f));
@@ -66,6 +66,7 @@ namespace GameTests
             new[] { "side menu/bottom right/first bar/union", "union window" },
             new[] { "side menu/bottom right/first bar/shop", "mall" },
             new[] { "side menu/bottom right/first bar/settings", "settings" },
+            new[] { "side menu/bottom right/first bar/guide", "guide menu" },
             new[] { "side menu/right side/second bar/rewards", "activity panel" },
             new[] { "side menu/right side/second bar/level rewards", "level reward book" },
             new[] { "side menu/right side/second bar/daily rewards", "daily rewards" },
@@ -110,9 +111,10 @@ namespace GameTests
             GameObject row = At("side menu/bottom right/first bar");
             GameObject column = At("side menu/right side/second bar");
             NoticeBadgeBar rowBar = row.GetComponent<NoticeBadgeBar>();
-            Assert.AreEqual(8 * 48 + 7 * 4, rowBar.width, 1e-4f, "every button shown");
+            Assert.AreEqual(9 * 48 + 8 * 4, rowBar.width, 1e-4f, "every button shown");
             Assert.AreEqual(-24f, ScreenBench.LocalPosition(At("side menu/bottom right/first bar/bag")).x, 1e-4f);
-            Assert.AreEqual(-388f, ScreenBench.LocalPosition(At("side menu/bottom right/first bar/settings")).x, 1e-4f);
+            Assert.AreEqual(-440f, ScreenBench.LocalPosition(At("side menu/bottom right/first bar/guide")).x, 1e-4f);
+            Assert.IsTrue(At("side menu/bottom right/first bar/guide").activeSelf, "the last button is inside the bar's clip");
             ScriptedInput.Tap(At("side menu/bottom right/menu toggle"));
             BenchScreen.Run(0.5);
             Assert.IsFalse(menu.Expanded);
@@ -133,6 +135,30 @@ namespace GameTests
             Assert.AreEqual(launcher.TransformGetter(), launcher.chatRoot.transform.parent);
             Assert.IsFalse(launcher.window.GameObjectGetter().activeSelf, "folded");
             Assert.IsTrue(launcher.chatTabs.GameObjectGetter().activeSelf, "to its launcher button");
+        }
+
+        static void AssertOnScreen(GameObject target, float lowest, string what)
+        {
+            Vector3 point = ScriptedInput.ScreenPointOf(target);
+            Assert.IsTrue(point.x > 0f && point.x < 480f && point.y > lowest && point.y < 320f, what + " at " + point);
+        }
+
+        [Test]
+        public void TheChatLauncherStandsAboveTheRowAndItsTapBringsTheChatUpOnScreen()
+        {
+            var launcher = At("chat").GetComponent<ChatLauncher>();
+            GameObject button = launcher.dock.launcherButton.GameObjectGetter();
+            const float rowTop = 48f;
+            AssertOnScreen(button, rowTop, "the launcher button");
+            ScriptedInput.Tap(button);
+            Assert.IsTrue(launcher.window.GameObjectGetter().activeSelf, "the window came up");
+            Assert.IsFalse(button.activeSelf, "in place of its button");
+            ChatWindow window = launcher.window;
+            AssertOnScreen(window.inputText.GameObjectGetter(), rowTop, "the message input");
+            foreach (ChatTab tab in window.tabs)
+                AssertOnScreen(tab.button.GameObjectGetter(), rowTop, "a tab");
+            ScriptedInput.Tap(window.tabs[2].button.GameObjectGetter());
+            Assert.AreEqual(2, window.viewChannel, "a tab answers a finger");
         }
     }
 }

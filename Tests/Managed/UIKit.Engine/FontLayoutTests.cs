@@ -1,5 +1,6 @@
 // The interface font's layout at 20 pixels on the glyph records of the interface font: wrapping by
-// character, measuring, glyph quads with their colours and colour symbols, and line alignment.
+// character, measuring, glyph quads with their colours and colour symbols, line alignment, and the
+// glyph texture that fonts on one material share.
 using NUnit.Framework;
 using TarnuEngine;
 using UIKit;
@@ -137,6 +138,23 @@ namespace UIKitEngineTests
             Print("a\naa", 2, 100);
             Assert.AreEqual(x + Units(100 - a), positions[2].x, 1e-5f, "the first line");
             Assert.AreEqual(x + Units(100 - 2 * a), positions[6].x, 1e-5f, "the second line");
+        }
+
+        [Test]
+        public void FontsOnOneMaterialShareItsGlyphsUnlessTheirSizesDiffer()
+        {
+            GameObject holder = scene.Make("font of the same size", null);
+            var same = holder.AddComponentOfType<UIBitmapFont>();
+            same.Size = 20;
+            same.FontMaterial = font.FontMaterial;
+            Assert.AreSame(font.GlyphTexture, same.GlyphTexture);
+            Assert.AreSame(font.texture, same.texture, "one texture for the material to show");
+
+            var other = scene.Make("font of another size", null).AddComponentOfType<UIBitmapFont>();
+            other.Size = 24;
+            other.FontMaterial = font.FontMaterial;
+            Assert.AreNotSame(font.GlyphTexture, other.GlyphTexture, "a 24-pixel font cannot draw from 20-pixel glyphs");
+            Assert.IsTrue(scene.messages.Exists(m => m.Contains("font of another size") && m.Contains("24")), "and says so");
         }
     }
 }

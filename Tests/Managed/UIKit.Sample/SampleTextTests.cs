@@ -1,6 +1,7 @@
 // The sample text panel loaded by its resource path: the language table's fallback to its first
 // language, switching and forgetting languages, the announcement, the localized label and sprite,
-// and a label of the interface font drawn offscreen and read back.
+// and labels of the interface font drawn offscreen and read back, also beside a second font object
+// on the same material.
 using NUnit.Framework;
 using TarnuEngine;
 using UIKit;
@@ -151,22 +152,21 @@ namespace UIKitSampleTests
             return lit;
         }
 
-        [Test]
-        public void ALabelDrawsItsGlyphsAndNothingBetweenTheWords()
+        UITextWidget AddWords(UIBitmapFont font, string text, int x, int top)
         {
-            // "HH HH" from x -60 with its line top at y 20: one unit per pixel, the baseline at y 0.
-            label.GameObjectGetter().SetActive(false);
-            flag.GameObjectGetter().SetActive(false);
-            UIBitmapFont font = label.GetFont();
             var words = UIKitTools.AddWidget<UITextWidget>(panelObject);
             words.SetFont(font);
             words.SetAnchorPoint(AnchorPoint.TopLeft);
             words.GetCachedTransform().LocalScaleSetter(new Vector3(20, 20, 1));
-            words.GetCachedTransform().LocalPositionSetter(new Vector3(-60, 20, 0));
-            words.SetText("HH HH");
-            UIDrawPanel panel = panelObject.GetComponent<UIDrawPanel>();
-            panel.FrameUpdate();
+            words.GetCachedTransform().LocalPositionSetter(new Vector3(x, top, 0));
+            words.SetText(text);
+            return words;
+        }
 
+        // "HH HH" from x -60 with its line top at y 20 (one unit per pixel, the baseline at y 0): the
+        // stems of its first word are lit and the space between the words is not.
+        void AssertTwoWordsDrawn(UIBitmapFont font)
+        {
             WordData h = font.GlyphTexture.RenderGlyph('H');
             int space = font.GlyphTexture.RenderGlyph(' ').advance;
             int baseline = 20 - 20;
@@ -179,6 +179,45 @@ namespace UIKitSampleTests
             int litInGap = CountLit(firstEnd + 1, secondStart - 1, baseline + 1, inkTop);
             Assert.Greater(lit, 2 * (inkTop - baseline), "the stems of two letters");
             Assert.AreEqual(0, litInGap, "the space between the words");
+        }
+
+        [Test]
+        public void ALabelDrawsItsGlyphsAndNothingBetweenTheWords()
+        {
+            label.GameObjectGetter().SetActive(false);
+            flag.GameObjectGetter().SetActive(false);
+            AddWords(label.GetFont(), "HH HH", -60, 20);
+            panelObject.GetComponent<UIDrawPanel>().FrameUpdate();
+            AssertTwoWordsDrawn(label.GetFont());
+        }
+
+        // As two assets files that each declare a font on the interface material: the font set up
+        // last must not hide the other's glyphs, and its own are drawn too.
+        [Test]
+        public void TwoFontsOnOneMaterialBothDrawTheirGlyphs()
+        {
+            label.GameObjectGetter().SetActive(false);
+            flag.GameObjectGetter().SetActive(false);
+            UIBitmapFont first = label.GetFont();
+            var second = new GameObject("second font").AddComponentOfType<UIBitmapFont>();
+            try
+            {
+                second.Size = first.Size;
+                second.FontMaterial = first.FontMaterial;
+                second.RefreshTexture();
+                AddWords(first, "HH HH", -60, 20);
+                AddWords(second, "..", -60, -40);
+                panelObject.GetComponent<UIDrawPanel>().FrameUpdate();
+
+                AssertTwoWordsDrawn(first);
+                WordData dot = second.GlyphTexture.RenderGlyph('.');
+                int dotLeft = -60 + (int)dot.left, dotTop = -60 + (int)dot.top;
+                Assert.Greater(CountLit(dotLeft, dotLeft + dot.width, dotTop - dot.rows, dotTop), 0, "the second font's dot");
+            }
+            finally
+            {
+                Object.DestroyImmediate(second.GameObjectGetter(), false);
+            }
         }
     }
 }

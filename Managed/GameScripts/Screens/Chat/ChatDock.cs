@@ -1,6 +1,7 @@
 // The script on the chat root: anchors the chat to a screen side with a layout-dependent place for
-// the launcher button, opens private chat when the hub reports a chosen player, and folds the chat
-// when the hub asks for it (while a guide step runs).
+// the launcher button, brings the window up when the launcher button is tapped, opens private chat
+// when the hub reports a chosen player, and folds the chat when the hub asks for it (while a guide
+// step runs).
 using GameScripts.GameState;
 using GameScripts.Screens.Windows;
 using TarnuEngine;
@@ -92,10 +93,18 @@ namespace GameScripts.Screens.Chat
                 window.TransformGetter().LocalPositionSetter(new Vector3(x, y, z));
         }
 
+        // The chat is laid out for a screen 640 high: the scale that fits it to this one.
         public static float ScreenScale()
         {
             Debug.LogMessage("Chat screen height " + Screen.height);
             return Screen.height / 640f;
+        }
+
+        // The launcher button's tap: the folded window comes up (and hides the button as it does).
+        public void ShowWindow()
+        {
+            if (window != null)
+                window.GameObjectGetter().SetActive(true);
         }
 
         // The window opens on private chat with the player; the window stack returns to the chat.

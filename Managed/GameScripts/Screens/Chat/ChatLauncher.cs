@@ -1,6 +1,6 @@
-// Brings the chat into a scene: loads the chat prefab under its own object, applies one of the three
-// docking layouts (again on the next frame after dockMode changes with applyPending) and starts with
-// the window folded to its launcher button.
+// Brings the chat into a scene: loads the chat prefab under its own object, scaled from its 640-high
+// layout to the screen's height, applies one of the three docking layouts (again on the next frame
+// after dockMode changes with applyPending) and starts with the window folded to its launcher button.
 using TarnuEngine;
 using UIKit;
 
@@ -30,6 +30,8 @@ namespace GameScripts.Screens.Chat
             Transform root = chatRoot.transform;
             Vector3 position = root.LocalPositionGetter();
             root.LocalPositionSetter(new Vector3(position.x, position.y, ChatRootZ));
+            float scale = ChatDock.ScreenScale();
+            root.LocalScaleSetter(new Vector3(scale, scale, 1f));
             ApplyDock();
             window = chatRoot.SearchComponentInChildren<ChatWindow>();
             if (window != null)

@@ -3,6 +3,8 @@
 // gateway has answered it marks the hub and shows a start window; until then it retries every
 // 5 seconds, and after the third retry tells the player (text 36) and starts over from the
 // notice's button. Each attempt closes the link first: a connect while a socket exists does nothing.
+// The main interface waits inactive until the player has entered the game (the enter-game snapshot,
+// 10110): before that its menus would open windows of a game not yet entered.
 using System.Collections.Generic;
 using GameScripts.Assets;
 using GameScripts.Audio;
@@ -38,8 +40,13 @@ namespace GameScripts.Screens.SignIn
 
         readonly MainThreadSignal connected = new MainThreadSignal();
         bool subscribed;
+        bool gameEntered;
+        GameObject mainInterface;
 
         static GameEventHub Hub { get { return Singleton<GameEventHub>.instance; } }
+
+        // The instance of the main interface, once loaded (inactive until the game is entered).
+        public GameObject MainInterface { get { return mainInterface; } }
 
         public void Start() { SetUp(); }
 
@@ -70,6 +77,7 @@ namespace GameScripts.Screens.SignIn
                 introSequence.Play(null);
             LoginPrefs.Load();
             Hub.Signal037 += OnGatewayReply;
+            Hub.Signal173 += OnGameEntered;
             subscribed = true;
         }
 
@@ -78,6 +86,7 @@ namespace GameScripts.Screens.SignIn
             if (!subscribed)
                 return;
             Hub.Signal037 -= OnGatewayReply;
+            Hub.Signal173 -= OnGameEntered;
             subscribed = false;
         }
 
@@ -161,8 +170,19 @@ namespace GameScripts.Screens.SignIn
             if (prefab == null)
                 return;
             var instance = Clone(prefab) as GameObject;
-            if (instance != null)
-                instance.name = MainInstanceName;
+            if (instance == null)
+                return;
+            instance.name = MainInstanceName;
+            mainInterface = instance;
+            instance.SetActive(gameEntered);
+        }
+
+        // The player is in the game: the main interface comes up.
+        public void OnGameEntered()
+        {
+            gameEntered = true;
+            if (mainInterface != null)
+                mainInterface.SetActive(true);
         }
     }
 }

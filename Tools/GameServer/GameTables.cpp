@@ -53,10 +53,11 @@ std::vector<std::string> SplitCommas(const std::string& text)
 
 bool GameTables::Load(const std::string& folder, std::string& error)
 {
-    TextTable items, equipment, quests, levels, names, levelRewards;
+    TextTable items, equipment, quests, levels, names, levelRewards, timed;
     if (!LoadTable(folder, "table007", items, error) || !LoadTable(folder, "table008", equipment, error) ||
         !LoadTable(folder, "table033", quests, error) || !LoadTable(folder, "player_level", levels, error) ||
-        !LoadTable(folder, "role_names", names, error) || !LoadTable(folder, "reward_level_grant", levelRewards, error))
+        !LoadTable(folder, "role_names", names, error) || !LoadTable(folder, "reward_level_grant", levelRewards, error) ||
+        !LoadTable(folder, "timed_reward", timed, error))
         return false;
     if (!RequireColumns(items, "table007", {"name", "type", "stackLimit", "sellPrice", "buyPrice"}, error) ||
         !RequireColumns(quests, "table033", {"prerequisite", "kind", "condition1", "requirement1", "reward1"}, error) ||
@@ -64,7 +65,7 @@ bool GameTables::Load(const std::string& folder, std::string& error)
         !RequireColumns(names, "role_names", {"family", "givenfirst", "givensecond"}, error) ||
         !RequireColumns(levelRewards, "reward_level_grant", {"type1", "value1", "count1"}, error))
         return false;
-    if (!LoadItems(items, equipment, error))
+    if (!LoadItems(items, equipment, error) || !LoadTimedRewards(timed, error))
         return false;
     LoadQuests(quests);
     for (int32_t id : levels.Ids())
@@ -105,6 +106,32 @@ bool GameTables::Load(const std::string& folder, std::string& error)
         }
         m_LevelRewards[id] = rule;
     }
+    return true;
+}
+
+bool GameTables::LoadTimedRewards(const TextTable& timed, std::string& error)
+{
+    if (!RequireColumns(timed, "timed_reward", {"minutes", "rewardkind", "rewarditem", "rewardamount"}, error))
+        return false;
+    for (int32_t id : timed.Ids())
+    {
+        TimedRewardRule rule;
+        rule.id = id;
+        rule.minutes = timed.Int(id, "minutes");
+        int32_t kind = timed.Int(id, "rewardkind");
+        rule.reward.kind = static_cast<RewardKind>(kind);
+        rule.reward.itemId = timed.Int(id, "rewarditem");
+        rule.reward.amount = timed.Int(id, "rewardamount");
+        if (!ValidKind(kind) || rule.minutes <= 0 || rule.reward.amount <= 0 ||
+            (rule.reward.kind == RewardKind::kItem && !Item(rule.reward.itemId)))
+        {
+            error = "the timed reward " + std::to_string(id) + " has no valid minutes and reward";
+            return false;
+        }
+        m_TimedRewards.push_back(rule);
+    }
+    std::stable_sort(m_TimedRewards.begin(), m_TimedRewards.end(),
+                     [](const TimedRewardRule& a, const TimedRewardRule& b) { return a.minutes < b.minutes; });
     return true;
 }
 

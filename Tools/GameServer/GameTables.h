@@ -1,7 +1,8 @@
 #pragma once
 // The rules the server takes from the sample's text tables (the --data folder), read by their
 // declared column names: items and their prices, equipment slots, quests with their conditions
-// and rewards, the experience of each level, the role name parts and the level rewards.
+// and rewards, the experience of each level, the role name parts, the level rewards and the
+// timed rewards.
 
 #include <cstdint>
 #include <map>
@@ -64,6 +65,14 @@ struct LevelRewardRule
     std::vector<Reward> rewards;
 };
 
+// A reward for the minutes a role has been online in a day.
+struct TimedRewardRule
+{
+    int32_t id = 0;
+    int32_t minutes = 0;
+    Reward reward;
+};
+
 class GameTables
 {
 public:
@@ -73,6 +82,8 @@ public:
     const QuestRule* Quest(int32_t id) const;
     const LevelRewardRule* LevelReward(int32_t level) const;
     const std::map<int32_t, ItemRule>& Items() const { return m_Items; }
+    // In the order of their minutes.
+    const std::vector<TimedRewardRule>& TimedRewards() const { return m_TimedRewards; }
     // Quest ids in the table's order.
     const std::vector<int32_t>& QuestIds() const { return m_QuestIds; }
 
@@ -84,6 +95,7 @@ public:
 private:
     bool LoadItems(const TextTable& items, const TextTable& equipment, std::string& error);
     void LoadQuests(const TextTable& quests);
+    bool LoadTimedRewards(const TextTable& timed, std::string& error);
 
     std::map<int32_t, ItemRule> m_Items;
     std::map<std::string, int32_t> m_ItemByName;
@@ -91,6 +103,7 @@ private:
     std::vector<int32_t> m_QuestIds;
     std::map<int32_t, int64_t> m_LevelExperience;
     std::map<int32_t, LevelRewardRule> m_LevelRewards;
+    std::vector<TimedRewardRule> m_TimedRewards;
     std::vector<std::string> m_Families, m_GivenFirst, m_GivenSecond;
 };
 

@@ -225,6 +225,40 @@ bool WorldStore::ClearGem(int64_t item, int32_t socket)
     return s && s->Bind(1, item).Bind(2, static_cast<int64_t>(socket)).Run() && m_Db.Changes() == 1;
 }
 
+std::set<int32_t> WorldStore::OpenedSockets(int64_t item)
+{
+    std::set<int32_t> opened;
+    Statement* s = m_Db.Prepare("SELECT socket FROM item_opened_sockets WHERE item = ?1");
+    if (!s)
+        return opened;
+    s->Bind(1, item);
+    while (s->Step())
+        opened.insert(static_cast<int32_t>(s->Int(0)));
+    return opened;
+}
+
+bool WorldStore::AddOpenedSocket(int64_t item, int32_t socket)
+{
+    Statement* s = m_Db.Prepare("INSERT INTO item_opened_sockets (item, socket) VALUES (?1, ?2)");
+    return s && s->Bind(1, item).Bind(2, static_cast<int64_t>(socket)).Run();
+}
+
+int64_t WorldStore::OnlineSeconds(int64_t role, int64_t day)
+{
+    Statement* s = m_Db.Prepare("SELECT seconds FROM online_days WHERE role = ?1 AND day = ?2");
+    if (!s || !s->Bind(1, role).Bind(2, day).Step())
+        return 0;
+    return s->Int(0);
+}
+
+bool WorldStore::AddOnlineSeconds(int64_t role, int64_t day, int64_t seconds)
+{
+    Statement* s = m_Db.Prepare(
+        "INSERT INTO online_days (role, day, seconds) VALUES (?1, ?2, ?3) "
+        "ON CONFLICT (role, day) DO UPDATE SET seconds = seconds + excluded.seconds");
+    return s && s->Bind(1, role).Bind(2, day).Bind(3, seconds).Run();
+}
+
 std::map<int32_t, QuestState> WorldStore::Quests(int64_t role)
 {
     std::map<int32_t, QuestState> quests;

@@ -1,10 +1,11 @@
 #pragma once
 // The stored world, statement by statement: accounts and their tokens, roles with their values,
-// items, quest states, claimed rewards, friends and settings. Every call is one bound statement;
-// the caller groups the calls of one request into a Transaction.
+// items and their sockets, quest states, claimed rewards, online time, friends and settings. Every
+// call is one bound statement; the caller groups the calls of one request into a Transaction.
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,9 @@ public:
     std::map<int32_t, int32_t> Gems(int64_t item);
     bool SetGem(int64_t item, int32_t socket, int32_t gem);
     bool ClearGem(int64_t item, int32_t socket);
+    // The sockets opened on the workbench (the first ones are open from the start).
+    std::set<int32_t> OpenedSockets(int64_t item);
+    bool AddOpenedSocket(int64_t item, int32_t socket);
 
     std::map<int32_t, QuestState> Quests(int64_t role);
     bool SetQuest(int64_t role, int32_t quest, const QuestState& state);
@@ -99,6 +103,10 @@ public:
     // How often the role has claimed the reward (kind, key) on the day; the day 0 for rewards once ever.
     int64_t Claims(int64_t role, int32_t kind, int32_t key, int64_t day);
     bool AddClaim(int64_t role, int32_t kind, int32_t key, int64_t day);
+
+    // Seconds the role was online on the day (days since 1970), its finished sessions counted.
+    int64_t OnlineSeconds(int64_t role, int64_t day);
+    bool AddOnlineSeconds(int64_t role, int64_t day, int64_t seconds);
 
     std::vector<FriendRecord> Friends(int64_t role);
     bool SetFriend(int64_t role, int64_t other, int32_t state);

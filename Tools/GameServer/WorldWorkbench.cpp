@@ -1,5 +1,6 @@
 // The workbench's gems: a gem from the bag set into an open, empty socket of a worn item, and taken
-// out again into the bag. Worn items have six sockets, the first two open.
+// out again into the bag. Worn items have six sockets, the first two open; another one opens for
+// diamonds, ten for each socket already open.
 #include "Tools/GameServer/World.h"
 
 #include "Tools/GameServer/BagLayout.h"
@@ -19,8 +20,7 @@ namespace
 constexpr int32_t kGemType = 507;
 constexpr int32_t kSockets = 6;
 constexpr int32_t kOpenSockets = 2;
-
-bool OpenSocket(int32_t socket) { return socket >= 1 && socket <= kOpenSockets; }
+constexpr int64_t kPricePerOpenSocket = 10;
 
 } // namespace
 
@@ -28,6 +28,12 @@ void World::RouteWorkbench()
 {
     Answer(10803, "SocketStruct040", Needs::kRole, &World::OnSetGem);
     Answer(10804, "SocketStruct048", Needs::kRole, &World::OnTakeGem);
+    Answer(10805, "SocketStruct042", Needs::kRole, &World::OnOpenSocket);
+}
+
+bool World::SocketOpen(int64_t item, int32_t socket)
+{
+    return (socket >= 1 && socket <= kOpenSockets) || m_Store.OpenedSockets(item).count(socket) != 0;
 }
 
 std::string World::ItemExtra(const ItemRecord& item)
@@ -40,7 +46,7 @@ std::string World::ItemExtra(const ItemRecord& item)
     for (int32_t socket = 1; socket <= kSockets; ++socket)
     {
         auto gem = gems.find(socket);
-        text += (socket > 1 ? ";" : "") + std::to_string(socket) + "," + (OpenSocket(socket) ? "1," : "0,") +
+        text += (socket > 1 ? ";" : "") + std::to_string(socket) + "," + (SocketOpen(item.id, socket) ? "1," : "0,") +
                 std::to_string(gem == gems.end() ? -1 : gem->second);
     }
     return text;
@@ -61,7 +67,7 @@ void World::OnSetGem(Request& r)
                                                  std::to_string(body.field3()) + " of the role");
         return;
     }
-    if (!OpenSocket(socket) || m_Store.Gems(equipment.id).count(socket))
+    if (!SocketOpen(equipment.id, socket) || m_Store.Gems(equipment.id).count(socket))
     {
         Refuse(r.session, kCodeNotAvailable, "the socket " + std::to_string(socket) + " is closed or holds a gem");
         return;
@@ -106,6 +112,44 @@ void World::OnTakeGem(Request& r)
     taken.set_field1(equipment.id);
     taken.set_field2(gem->first);
     Send(r.session, 10804, taken);
+}
+
+void World::OnOpenSocket(Request& r)
+{
+    const auto& body = static_cast<const SocketStruct042&>(*r.body);
+    int32_t socket = body.field2();
+    RoleRecord role;
+    if (!LoadPlayingRole(r, role))
+        return;
+    Transaction transaction(m_Db);
+    ItemRecord equipment;
+    const ItemRule* rule = m_Store.FindItem(role.id, body.field1(), equipment) ? m_Tables.Item(equipment.item) : nullptr;
+    if (!rule || rule->equipSlot < 0)
+    {
+        Refuse(r.session, kCodeItemNotOwned, "no worn item " + std::to_string(body.field1()) + " of the role");
+        return;
+    }
+    if (socket < 1 || socket > kSockets || SocketOpen(equipment.id, socket))
+    {
+        Refuse(r.session, kCodeNotAvailable, "the socket " + std::to_string(socket) + " is open already or none");
+        return;
+    }
+    int64_t price = (kOpenSockets + static_cast<int64_t>(m_Store.OpenedSockets(equipment.id).size())) * kPricePerOpenSocket;
+    if (role.diamonds < price)
+    {
+        Refuse(r.session, kCodeShortBalance, "opening the socket costs " + std::to_string(price) + " diamonds, the role has " +
+                                                 std::to_string(role.diamonds));
+        return;
+    }
+    RoleRecord before = role;
+    role.diamonds -= price;
+    if (!m_Store.AddOpenedSocket(equipment.id, socket) || !m_Store.SaveRole(role) || !transaction.Commit())
+        return Refuse(r.session, kCodeNotAvailable, "the socket cannot be stored");
+    SendRoleValues(r.session, before, role);
+    SocketStruct042 opened;
+    opened.set_field1(equipment.id);
+    opened.set_field2(socket);
+    Send(r.session, 10805, opened);
 }
 
 } // namespace gameserver

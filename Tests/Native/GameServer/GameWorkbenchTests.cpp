@@ -1,4 +1,5 @@
-// The workbench's gems on a worn item, and the world file's schema version.
+// The workbench's gems on a worn item, its sockets opened for diamonds, and the world file's schema
+// version.
 #include <gtest/gtest.h>
 
 #include "Tests/Native/GameServer/GamePlayer.h"
@@ -69,6 +70,73 @@ TEST(GameWorkbench, GemsGoIntoOpenSocketsAndComeBack)
     ASSERT_TRUE(player.Await(10804));
     ASSERT_TRUE(player.Enter(player.roleId, &snapshot));
     EXPECT_EQ(ExtraOf(snapshot, sword.field1()), "lvl0#gems1,1,-1;2,1,-1;3,0,-1;4,0,-1;5,0,-1;6,0,-1");
+}
+
+TEST(GameWorkbench, SocketsOpenForDiamondsByHowManyAreOpen)
+{
+    TempFolder folder;
+    std::string path = folder.Path() + "/world.db";
+    ServedWorld world(path);
+    ASSERT_TRUE(world.Start());
+    int64_t roleId = 0;
+    SocketStruct185 sword;
+    auto open = [&](GamePlayer& player, int32_t socket) {
+        SocketStruct042 request;
+        request.set_field1(sword.field1());
+        request.set_field2(socket);
+        player.Send(10805, request);
+    };
+    {
+        GamePlayer player(world.Port());
+        roleId = player.Join("mona", "Mona");
+        ASSERT_NE(roleId, 0);
+        player.Send(11501, IntBody(1001));
+        ASSERT_TRUE(player.Await(10215, &sword));
+        open(player, 3);
+        EXPECT_EQ(player.AwaitRefusal(), 1102) << "a new role has no diamonds";
+    }
+    world.Stop();
+    ASSERT_TRUE(EditWorldFile(path, "UPDATE roles SET diamonds = 60"));
+    ASSERT_TRUE(world.Start());
+    GamePlayer player(world.Port());
+    ASSERT_TRUE(player.SignIn("mona", "mona-password"));
+    ASSERT_TRUE(player.Enter(roleId));
+    struct
+    {
+        int32_t socket;
+        int32_t code;        // 0 when it opens
+        int64_t diamondsLeft;
+    } steps[] = {{3, 0, 40}, {3, 9553, 40}, {1, 9553, 40}, {7, 9553, 40}, {6, 0, 10}, {4, 1102, 10}};
+    for (const auto& step : steps)
+    {
+        open(player, step.socket);
+        if (step.code != 0)
+        {
+            EXPECT_EQ(player.AwaitRefusal(), step.code) << "socket " << step.socket;
+            continue;
+        }
+        SocketStruct084 diamonds;
+        ASSERT_TRUE(player.Await(10210, &diamonds)) << "socket " << step.socket;
+        EXPECT_EQ(diamonds.field1(), step.diamondsLeft);
+        SocketStruct042 opened;
+        ASSERT_TRUE(player.Await(10805, &opened));
+        EXPECT_EQ(opened.field1(), sword.field1());
+        EXPECT_EQ(opened.field2(), step.socket);
+    }
+    // An opened socket takes a gem.
+    SocketStruct185 ruby;
+    player.Send(11501, IntBody(2001));
+    ASSERT_TRUE(player.Await(10215, &ruby));
+    SocketStruct040 set;
+    set.set_field1(sword.field1());
+    set.set_field2(6);
+    set.set_field3(ruby.field1());
+    player.Send(10803, set);
+    ASSERT_TRUE(player.Await(10803));
+    SocketStruct204 snapshot;
+    ASSERT_TRUE(player.Enter(roleId, &snapshot));
+    EXPECT_EQ(ExtraOf(snapshot, sword.field1()), "lvl0#gems1,1,-1;2,1,-1;3,1,-1;4,0,-1;5,0,-1;6,1,2001");
+    EXPECT_EQ(snapshot.field2().field14(), 10);
 }
 
 TEST(GameWorldFile, SchemaIsMigratedAndANewerFileRefused)

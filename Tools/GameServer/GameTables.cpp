@@ -53,11 +53,11 @@ std::vector<std::string> SplitCommas(const std::string& text)
 
 bool GameTables::Load(const std::string& folder, std::string& error)
 {
-    TextTable items, equipment, quests, levels, names, levelRewards, timed;
+    TextTable items, equipment, quests, levels, names, levelRewards, timed, compose;
     if (!LoadTable(folder, "table007", items, error) || !LoadTable(folder, "table008", equipment, error) ||
         !LoadTable(folder, "table033", quests, error) || !LoadTable(folder, "player_level", levels, error) ||
         !LoadTable(folder, "role_names", names, error) || !LoadTable(folder, "reward_level_grant", levelRewards, error) ||
-        !LoadTable(folder, "timed_reward", timed, error))
+        !LoadTable(folder, "timed_reward", timed, error) || !LoadTable(folder, "table106", compose, error))
         return false;
     if (!RequireColumns(items, "table007", {"name", "type", "stackLimit", "sellPrice", "buyPrice"}, error) ||
         !RequireColumns(quests, "table033", {"prerequisite", "kind", "condition1", "requirement1", "reward1"}, error) ||
@@ -65,7 +65,7 @@ bool GameTables::Load(const std::string& folder, std::string& error)
         !RequireColumns(names, "role_names", {"family", "givenfirst", "givensecond"}, error) ||
         !RequireColumns(levelRewards, "reward_level_grant", {"type1", "value1", "count1"}, error))
         return false;
-    if (!LoadItems(items, equipment, error) || !LoadTimedRewards(timed, error))
+    if (!LoadItems(items, equipment, error) || !LoadTimedRewards(timed, error) || !LoadComposeRecipes(compose, error))
         return false;
     LoadQuests(quests);
     for (int32_t id : levels.Ids())
@@ -132,6 +132,25 @@ bool GameTables::LoadTimedRewards(const TextTable& timed, std::string& error)
     }
     std::stable_sort(m_TimedRewards.begin(), m_TimedRewards.end(),
                      [](const TimedRewardRule& a, const TimedRewardRule& b) { return a.minutes < b.minutes; });
+    return true;
+}
+
+bool GameTables::LoadComposeRecipes(const TextTable& compose, std::string& error)
+{
+    if (!RequireColumns(compose, "table106", {"material", "result"}, error))
+        return false;
+    for (int32_t id : compose.Ids())
+    {
+        int32_t material = compose.Int(id, "material");
+        int32_t result = compose.Int(id, "result");
+        if (!Item(material) || !Item(result))
+        {
+            error = "the compose recipe " + std::to_string(id) + " names an item that is not in table007";
+            return false;
+        }
+        // The client previews the first recipe of a material; so does the server.
+        m_ComposeRecipes.emplace(material, result);
+    }
     return true;
 }
 

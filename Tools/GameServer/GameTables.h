@@ -2,7 +2,7 @@
 // The rules the server takes from the sample's text tables (the --data folder), read by their
 // declared column names: items and their prices, equipment slots, quests with their conditions
 // and rewards, the experience of each level, the role name parts, the level rewards and the
-// timed rewards.
+// timed rewards, and the workbench's compose recipes.
 
 #include <cstdint>
 #include <map>
@@ -84,6 +84,8 @@ public:
     const std::map<int32_t, ItemRule>& Items() const { return m_Items; }
     // In the order of their minutes.
     const std::vector<TimedRewardRule>& TimedRewards() const { return m_TimedRewards; }
+    // Material item id -> the item three of them compose into.
+    const std::map<int32_t, int32_t>& ComposeRecipes() const { return m_ComposeRecipes; }
     // Quest ids in the table's order.
     const std::vector<int32_t>& QuestIds() const { return m_QuestIds; }
 
@@ -96,6 +98,7 @@ private:
     bool LoadItems(const TextTable& items, const TextTable& equipment, std::string& error);
     void LoadQuests(const TextTable& quests);
     bool LoadTimedRewards(const TextTable& timed, std::string& error);
+    bool LoadComposeRecipes(const TextTable& compose, std::string& error);
 
     std::map<int32_t, ItemRule> m_Items;
     std::map<std::string, int32_t> m_ItemByName;
@@ -104,6 +107,7 @@ private:
     std::map<int32_t, int64_t> m_LevelExperience;
     std::map<int32_t, LevelRewardRule> m_LevelRewards;
     std::vector<TimedRewardRule> m_TimedRewards;
+    std::map<int32_t, int32_t> m_ComposeRecipes;
     std::vector<std::string> m_Families, m_GivenFirst, m_GivenSecond;
 };
 

@@ -126,6 +126,7 @@ private:
     void OnSetGem(Request& r);
     void OnTakeGem(Request& r);
     void OnOpenSocket(Request& r);
+    void OnCompose(Request& r);
     bool SocketOpen(int64_t item, int32_t socket);
 
     // Shop.

@@ -1,6 +1,7 @@
 // The workbench's gems: a gem from the bag set into an open, empty socket of a worn item, and taken
 // out again into the bag. Worn items have six sockets, the first two open; another one opens for
-// diamonds, ten for each socket already open.
+// diamonds, ten for each socket already open. Three pieces of a compose recipe's material make one
+// of its result.
 #include "Tools/GameServer/World.h"
 
 #include "Tools/GameServer/BagLayout.h"
@@ -21,6 +22,7 @@ constexpr int32_t kGemType = 507;
 constexpr int32_t kSockets = 6;
 constexpr int32_t kOpenSockets = 2;
 constexpr int64_t kPricePerOpenSocket = 10;
+constexpr int32_t kComposePieces = 3;
 
 } // namespace
 
@@ -29,6 +31,8 @@ void World::RouteWorkbench()
     Answer(10803, "SocketStruct040", Needs::kRole, &World::OnSetGem);
     Answer(10804, "SocketStruct048", Needs::kRole, &World::OnTakeGem);
     Answer(10805, "SocketStruct042", Needs::kRole, &World::OnOpenSocket);
+    // A material's unique id composes one; (0, 1) composes all that the main bag allows.
+    Answer(10801, "SocketStruct043", Needs::kRole, &World::OnCompose);
 }
 
 bool World::SocketOpen(int64_t item, int32_t socket)
@@ -150,6 +154,69 @@ void World::OnOpenSocket(Request& r)
     opened.set_field1(equipment.id);
     opened.set_field2(socket);
     Send(r.session, 10805, opened);
+}
+
+void World::OnCompose(Request& r)
+{
+    const auto& body = static_cast<const SocketStruct043&>(*r.body);
+    int64_t role = r.session.roleId;
+    bool all = body.field2() == 1;
+    Transaction transaction(m_Db);
+    // Material item id -> how many results to compose.
+    std::map<int32_t, int32_t> batches;
+    if (all)
+    {
+        std::map<int32_t, int32_t> held;
+        for (const ItemRecord& item : m_Store.Items(role))
+            if (BagOf(item.position) == kMainBag && m_Tables.ComposeRecipes().count(item.item))
+                held[item.item] += item.count;
+        for (const auto& entry : held)
+            if (entry.second >= kComposePieces)
+                batches[entry.first] = entry.second / kComposePieces;
+    }
+    else
+    {
+        ItemRecord material;
+        if (!m_Store.FindItem(role, body.field1(), material) || BagOf(material.position) != kMainBag)
+        {
+            Refuse(r.session, kCodeItemNotOwned, "no material " + std::to_string(body.field1()) + " in the role's bag");
+            return;
+        }
+        if (!m_Tables.ComposeRecipes().count(material.item))
+        {
+            Refuse(r.session, kCodeNotAvailable, "the item " + std::to_string(material.item) + " composes into nothing");
+            return;
+        }
+        batches[material.item] = 1;
+    }
+    std::vector<ItemChange> changes;
+    int32_t made = 0;
+    for (const auto& batch : batches)
+    {
+        if (!TakeItems(role, batch.first, batch.second * kComposePieces, changes))
+        {
+            Refuse(r.session, kCodeMaterialsMissing, "fewer than " + std::to_string(kComposePieces) + " of the item " +
+                                                         std::to_string(batch.first) + " in the bag");
+            return;
+        }
+        if (!GiveItems(role, m_Tables.ComposeRecipes().at(batch.first), batch.second, changes))
+        {
+            Refuse(r.session, kCodeBagFull, "the composed items do not fit in the main bag");
+            return;
+        }
+        made += batch.second;
+    }
+    if (made == 0)
+    {
+        Refuse(r.session, kCodeMaterialsMissing, "the bag holds no three pieces of a compose material");
+        return;
+    }
+    if (!transaction.Commit())
+        return Refuse(r.session, kCodeNotAvailable, "the composition cannot be stored");
+    SendItemChanges(r.session, changes);
+    SocketStruct092 done;
+    done.set_field1(made);
+    Send(r.session, 10801, done);
 }
 
 } // namespace gameserver

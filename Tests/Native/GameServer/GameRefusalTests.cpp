@@ -38,6 +38,14 @@ SocketStruct042 OpenSocket(int64_t item, int32_t socket)
     return request;
 }
 
+SocketStruct043 Compose(int64_t material, int32_t all)
+{
+    SocketStruct043 request;
+    request.set_field1(material);
+    request.set_field2(all);
+    return request;
+}
+
 struct RefusalCase
 {
     const char* name;
@@ -182,6 +190,8 @@ TEST_F(GameRefusals, TownRequestsChangeNothing)
         {"opening a socket that is open", 9553, nullptr, [&](GamePlayer& p) { p.Send(10805, OpenSocket(ownSword.field1(), 2)); }},
         {"opening a socket of another role's item", 105, nullptr,
          [&](GamePlayer& p) { p.Send(10805, OpenSocket(othersItem.field1(), 3)); }},
+        {"composing an item of no recipe", 9553, nullptr, [&](GamePlayer& p) { p.Send(10801, Compose(ownSword.field1(), 0)); }},
+        {"composing all without three pieces of a material", 1104, nullptr, [](GamePlayer& p) { p.Send(10801, Compose(0, 1)); }},
     };
     for (const RefusalCase& c : cases)
     {
@@ -208,6 +218,7 @@ TEST_F(GameRefusals, GarbageAndTruncatedBodiesCloseOnlyTheirConnection)
         {10214, std::string("\x08\x96", 2)},                   // a varint cut in its middle
         {11501, std::string("\x0a\x05" "ab", 4)},              // a length beyond the body
         {10805, std::string("\x08\x01\x10", 3)},              // a field without its value
+        {10801, std::string("\x08\xff\xff", 3)},              // a varint without its end
     };
     for (const auto& c : cases)
     {

@@ -1,5 +1,5 @@
-// The workbench's gems on a worn item, its sockets opened for diamonds, and the world file's schema
-// version.
+// The workbench's gems on a worn item, its sockets opened for diamonds, composing three materials
+// into their result, and the world file's schema version.
 #include <gtest/gtest.h>
 
 #include "Tests/Native/GameServer/GamePlayer.h"
@@ -17,6 +17,15 @@ std::string ExtraOf(const SocketStruct204& snapshot, int64_t uid)
         if (item.field1() == uid)
             return item.field3().field3();
     return "(no item)";
+}
+
+int32_t CountOf(const SocketStruct204& snapshot, int32_t itemId)
+{
+    int32_t count = 0;
+    for (const SocketStruct185& item : snapshot.field3().field1())
+        if (item.field3().field1() == itemId)
+            count += item.field3().field2();
+    return count;
 }
 
 } // namespace
@@ -137,6 +146,60 @@ TEST(GameWorkbench, SocketsOpenForDiamondsByHowManyAreOpen)
     ASSERT_TRUE(player.Enter(roleId, &snapshot));
     EXPECT_EQ(ExtraOf(snapshot, sword.field1()), "lvl0#gems1,1,-1;2,1,-1;3,1,-1;4,0,-1;5,0,-1;6,1,2001");
     EXPECT_EQ(snapshot.field2().field14(), 10);
+}
+
+TEST(GameWorkbench, ThreeMaterialsComposeIntoTheirResult)
+{
+    constexpr int32_t kOre = 6001, kSword = 1001, kRuby = 2001;  // three ore make a sword
+    TempFolder folder;
+    ServedWorld world(folder.Path() + "/world.db");
+    ASSERT_TRUE(world.Start());
+    GamePlayer player(world.Port());
+    ASSERT_NE(player.Join("nora", "Nora"), 0);
+    auto buy = [&](int32_t goods, int times) {
+        for (int i = 0; i < times; ++i)
+        {
+            player.Send(11501, IntBody(goods));
+            ASSERT_TRUE(player.Await(11502));
+        }
+    };
+    auto compose = [&](int64_t material, int32_t all) {
+        SocketStruct043 request;
+        request.set_field1(material);
+        request.set_field2(all);
+        player.Send(10801, request);
+    };
+    auto uidOf = [&](const SocketStruct204& snapshot, int32_t itemId) {
+        for (const SocketStruct185& item : snapshot.field3().field1())
+            if (item.field3().field1() == itemId)
+                return item.field1();
+        return int64_t(0);
+    };
+    buy(kOre, 4);
+    buy(kRuby, 1);
+    SocketStruct204 snapshot;
+    ASSERT_TRUE(player.Enter(player.roleId, &snapshot));
+    int32_t swords = CountOf(snapshot, kSword);
+    compose(uidOf(snapshot, kRuby), 0);
+    EXPECT_EQ(player.AwaitRefusal(), 1104) << "one ruby is not three";
+    compose(uidOf(snapshot, kOre), 0);
+    SocketStruct092 made;
+    ASSERT_TRUE(player.Await(10801, &made));
+    EXPECT_EQ(made.field1(), 1);
+    ASSERT_TRUE(player.Enter(player.roleId, &snapshot));
+    EXPECT_EQ(CountOf(snapshot, kOre), 1);
+    EXPECT_EQ(CountOf(snapshot, kSword), swords + 1);
+    EXPECT_EQ(CountOf(snapshot, kRuby), 1);
+
+    buy(kOre, 6);
+    compose(0, 1);
+    ASSERT_TRUE(player.Await(10801, &made));
+    EXPECT_EQ(made.field1(), 2) << "seven ore make two swords";
+    ASSERT_TRUE(player.Enter(player.roleId, &snapshot));
+    EXPECT_EQ(CountOf(snapshot, kOre), 1);
+    EXPECT_EQ(CountOf(snapshot, kSword), swords + 3);
+    compose(0, 1);
+    EXPECT_EQ(player.AwaitRefusal(), 1104);
 }
 
 TEST(GameWorldFile, SchemaIsMigratedAndANewerFileRefused)

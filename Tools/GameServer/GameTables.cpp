@@ -53,21 +53,26 @@ std::vector<std::string> SplitCommas(const std::string& text)
 
 bool GameTables::Load(const std::string& folder, std::string& error)
 {
-    TextTable items, equipment, quests, levels, names, levelRewards, timed, compose;
+    TextTable items, equipment, quests, levels, names, levelRewards, timed, compose, enhance;
     if (!LoadTable(folder, "table007", items, error) || !LoadTable(folder, "table008", equipment, error) ||
         !LoadTable(folder, "table033", quests, error) || !LoadTable(folder, "player_level", levels, error) ||
         !LoadTable(folder, "role_names", names, error) || !LoadTable(folder, "reward_level_grant", levelRewards, error) ||
-        !LoadTable(folder, "timed_reward", timed, error) || !LoadTable(folder, "table106", compose, error))
+        !LoadTable(folder, "timed_reward", timed, error) || !LoadTable(folder, "table106", compose, error) ||
+        !LoadTable(folder, "table028", enhance, error))
         return false;
     if (!RequireColumns(items, "table007", {"name", "type", "stackLimit", "sellPrice", "buyPrice"}, error) ||
         !RequireColumns(quests, "table033", {"prerequisite", "kind", "condition1", "requirement1", "reward1"}, error) ||
         !RequireColumns(levels, "player_level", {"level", "experience"}, error) ||
         !RequireColumns(names, "role_names", {"family", "givenfirst", "givensecond"}, error) ||
-        !RequireColumns(levelRewards, "reward_level_grant", {"type1", "value1", "count1"}, error))
+        !RequireColumns(levelRewards, "reward_level_grant", {"type1", "value1", "count1"}, error) ||
+        !RequireColumns(enhance, "table028", {"column2"}, error))
         return false;
     if (!LoadItems(items, equipment, error) || !LoadTimedRewards(timed, error) || !LoadComposeRecipes(compose, error))
         return false;
     LoadQuests(quests);
+    // The enhancement table's rows are the levels, its second column the gold.
+    for (int32_t id : enhance.Ids())
+        m_EnhanceCosts[id] = enhance.Int(id, "column2");
     for (int32_t id : levels.Ids())
         m_LevelExperience[levels.Int(id, "level")] = levels.Int(id, "experience");
     for (int32_t id : names.Ids())
@@ -242,6 +247,12 @@ const LevelRewardRule* GameTables::LevelReward(int32_t level) const
 {
     auto found = m_LevelRewards.find(level);
     return found == m_LevelRewards.end() ? nullptr : &found->second;
+}
+
+int64_t GameTables::EnhanceCost(int32_t level) const
+{
+    auto found = m_EnhanceCosts.find(level);
+    return found == m_EnhanceCosts.end() ? 0 : found->second;
 }
 
 int64_t GameTables::ExperienceToNext(int32_t level) const

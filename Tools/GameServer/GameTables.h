@@ -2,7 +2,7 @@
 // The rules the server takes from the sample's text tables (the --data folder), read by their
 // declared column names: items and their prices, equipment slots, quests with their conditions
 // and rewards, the experience of each level, the role name parts, the level rewards and the
-// timed rewards, and the workbench's compose recipes.
+// timed rewards, and the workbench's enhancement costs and compose recipes.
 
 #include <cstdint>
 #include <map>
@@ -84,6 +84,8 @@ public:
     const std::map<int32_t, ItemRule>& Items() const { return m_Items; }
     // In the order of their minutes.
     const std::vector<TimedRewardRule>& TimedRewards() const { return m_TimedRewards; }
+    // Gold to enhance an item to the level; 0 past the table's highest level.
+    int64_t EnhanceCost(int32_t level) const;
     // Material item id -> the item three of them compose into.
     const std::map<int32_t, int32_t>& ComposeRecipes() const { return m_ComposeRecipes; }
     // Quest ids in the table's order.
@@ -108,6 +110,7 @@ private:
     std::map<int32_t, LevelRewardRule> m_LevelRewards;
     std::vector<TimedRewardRule> m_TimedRewards;
     std::map<int32_t, int32_t> m_ComposeRecipes;
+    std::map<int32_t, int64_t> m_EnhanceCosts;
     std::vector<std::string> m_Families, m_GivenFirst, m_GivenSecond;
 };
 

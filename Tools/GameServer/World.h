@@ -127,6 +127,7 @@ private:
     void OnTakeGem(Request& r);
     void OnOpenSocket(Request& r);
     void OnCompose(Request& r);
+    void OnEnhance(Request& r);
     bool SocketOpen(int64_t item, int32_t socket);
 
     // Shop.

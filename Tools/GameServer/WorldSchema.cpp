@@ -86,8 +86,13 @@ CREATE TABLE item_sockets (
   PRIMARY KEY (item, socket)
 );
 )",
-    // 3: the sockets opened beyond the first ones, and the seconds each role was online on a day.
+    // 3: the sockets opened beyond the first ones, the enhancement levels of items, and the seconds
+    // each role was online on a day.
     R"(
+CREATE TABLE item_levels (
+  item INTEGER PRIMARY KEY REFERENCES items(id) ON DELETE CASCADE,
+  level INTEGER NOT NULL
+);
 CREATE TABLE item_opened_sockets (
   item INTEGER NOT NULL REFERENCES items(id) ON DELETE CASCADE,
   socket INTEGER NOT NULL,

@@ -243,6 +243,21 @@ bool WorldStore::AddOpenedSocket(int64_t item, int32_t socket)
     return s && s->Bind(1, item).Bind(2, static_cast<int64_t>(socket)).Run();
 }
 
+int32_t WorldStore::ItemLevel(int64_t item)
+{
+    Statement* s = m_Db.Prepare("SELECT level FROM item_levels WHERE item = ?1");
+    if (!s || !s->Bind(1, item).Step())
+        return 0;
+    return static_cast<int32_t>(s->Int(0));
+}
+
+bool WorldStore::SetItemLevel(int64_t item, int32_t level)
+{
+    Statement* s = m_Db.Prepare(
+        "INSERT INTO item_levels (item, level) VALUES (?1, ?2) ON CONFLICT (item) DO UPDATE SET level = excluded.level");
+    return s && s->Bind(1, item).Bind(2, static_cast<int64_t>(level)).Run();
+}
+
 int64_t WorldStore::OnlineSeconds(int64_t role, int64_t day)
 {
     Statement* s = m_Db.Prepare("SELECT seconds FROM online_days WHERE role = ?1 AND day = ?2");

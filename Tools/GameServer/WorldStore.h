@@ -96,6 +96,9 @@ public:
     // The sockets opened on the workbench (the first ones are open from the start).
     std::set<int32_t> OpenedSockets(int64_t item);
     bool AddOpenedSocket(int64_t item, int32_t socket);
+    // The item's enhancement level, 0 when never enhanced.
+    int32_t ItemLevel(int64_t item);
+    bool SetItemLevel(int64_t item, int32_t level);
 
     std::map<int32_t, QuestState> Quests(int64_t role);
     bool SetQuest(int64_t role, int32_t quest, const QuestState& state);

@@ -1,7 +1,8 @@
 // The workbench's gems: a gem from the bag set into an open, empty socket of a worn item, and taken
 // out again into the bag. Worn items have six sockets, the first two open; another one opens for
 // diamonds, ten for each socket already open. Three pieces of a compose recipe's material make one
-// of its result.
+// of its result. Weapons and armour are enhanced a level at a time for the gold of the enhancement
+// table, up to twice the role's level less one.
 #include "Tools/GameServer/World.h"
 
 #include "Tools/GameServer/BagLayout.h"
@@ -23,6 +24,8 @@ constexpr int32_t kSockets = 6;
 constexpr int32_t kOpenSockets = 2;
 constexpr int64_t kPricePerOpenSocket = 10;
 constexpr int32_t kComposePieces = 3;
+constexpr int32_t kWeaponType = 20;
+constexpr int32_t kArmourType = 21;
 
 } // namespace
 
@@ -33,6 +36,7 @@ void World::RouteWorkbench()
     Answer(10805, "SocketStruct042", Needs::kRole, &World::OnOpenSocket);
     // A material's unique id composes one; (0, 1) composes all that the main bag allows.
     Answer(10801, "SocketStruct043", Needs::kRole, &World::OnCompose);
+    Answer(10212, "SocketStruct083", Needs::kRole, &World::OnEnhance);
 }
 
 bool World::SocketOpen(int64_t item, int32_t socket)
@@ -46,7 +50,7 @@ std::string World::ItemExtra(const ItemRecord& item)
     if (!rule || rule->equipSlot < 0)
         return std::string();
     std::map<int32_t, int32_t> gems = m_Store.Gems(item.id);
-    std::string text = "lvl0#gems";
+    std::string text = "lvl" + std::to_string(m_Store.ItemLevel(item.id)) + "#gems";
     for (int32_t socket = 1; socket <= kSockets; ++socket)
     {
         auto gem = gems.find(socket);
@@ -217,6 +221,44 @@ void World::OnCompose(Request& r)
     SocketStruct092 done;
     done.set_field1(made);
     Send(r.session, 10801, done);
+}
+
+void World::OnEnhance(Request& r)
+{
+    int64_t uid = static_cast<const SocketStruct083&>(*r.body).field1();
+    RoleRecord role;
+    if (!LoadPlayingRole(r, role))
+        return;
+    Transaction transaction(m_Db);
+    ItemRecord item;
+    const ItemRule* rule = m_Store.FindItem(role.id, uid, item) ? m_Tables.Item(item.item) : nullptr;
+    if (!rule)
+    {
+        Refuse(r.session, kCodeItemNotOwned, "no item " + std::to_string(uid) + " of the role");
+        return;
+    }
+    int32_t level = m_Store.ItemLevel(item.id) + 1;
+    int64_t cost = m_Tables.EnhanceCost(level);
+    if ((rule->type != kWeaponType && rule->type != kArmourType) || cost <= 0 || level > 2 * role.level - 1)
+    {
+        Refuse(r.session, kCodeNotAvailable, "the item " + std::to_string(uid) + " cannot be enhanced to level " +
+                                                 std::to_string(level));
+        return;
+    }
+    if (role.gold < cost)
+    {
+        Refuse(r.session, kCodeShortBalance, "enhancing to level " + std::to_string(level) + " costs " +
+                                                 std::to_string(cost) + ", the role has " + std::to_string(role.gold));
+        return;
+    }
+    RoleRecord before = role;
+    role.gold -= cost;
+    if (!m_Store.SetItemLevel(item.id, level) || !m_Store.SaveRole(role) || !transaction.Commit())
+        return Refuse(r.session, kCodeNotAvailable, "the enhancement cannot be stored");
+    SendRoleValues(r.session, before, role);
+    SocketStruct084 enhanced;
+    enhanced.set_field1(item.id);
+    Send(r.session, 10212, enhanced);
 }
 
 } // namespace gameserver

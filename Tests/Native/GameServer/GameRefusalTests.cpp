@@ -190,6 +190,7 @@ TEST_F(GameRefusals, TownRequestsChangeNothing)
         {"opening a socket that is open", 9553, nullptr, [&](GamePlayer& p) { p.Send(10805, OpenSocket(ownSword.field1(), 2)); }},
         {"opening a socket of another role's item", 105, nullptr,
          [&](GamePlayer& p) { p.Send(10805, OpenSocket(othersItem.field1(), 3)); }},
+        {"enhancing another role's item", 105, nullptr, [&](GamePlayer& p) { p.Send(10212, LongBody(othersItem.field1())); }},
         {"composing an item of no recipe", 9553, nullptr, [&](GamePlayer& p) { p.Send(10801, Compose(ownSword.field1(), 0)); }},
         {"composing all without three pieces of a material", 1104, nullptr, [](GamePlayer& p) { p.Send(10801, Compose(0, 1)); }},
     };
@@ -219,6 +220,7 @@ TEST_F(GameRefusals, GarbageAndTruncatedBodiesCloseOnlyTheirConnection)
         {11501, std::string("\x0a\x05" "ab", 4)},              // a length beyond the body
         {10805, std::string("\x08\x01\x10", 3)},              // a field without its value
         {10801, std::string("\x08\xff\xff", 3)},              // a varint without its end
+        {10212, std::string("\x0a\x01", 2)},                  // a length with no bytes after it
     };
     for (const auto& c : cases)
     {

@@ -1,5 +1,5 @@
-// The workbench's gems on a worn item, its sockets opened for diamonds, composing three materials
-// into their result, and the world file's schema version.
+// The workbench's gems on a worn item, its sockets opened for diamonds, its enhancement for gold,
+// composing three materials into their result, and the world file's schema version.
 #include <gtest/gtest.h>
 
 #include "Tests/Native/GameServer/GamePlayer.h"
@@ -146,6 +146,70 @@ TEST(GameWorkbench, SocketsOpenForDiamondsByHowManyAreOpen)
     ASSERT_TRUE(player.Enter(roleId, &snapshot));
     EXPECT_EQ(ExtraOf(snapshot, sword.field1()), "lvl0#gems1,1,-1;2,1,-1;3,1,-1;4,0,-1;5,0,-1;6,1,2001");
     EXPECT_EQ(snapshot.field2().field14(), 10);
+}
+
+TEST(GameWorkbench, EnhancementCostsTheTablesGoldUpToTwiceTheRolesLevel)
+{
+    TempFolder folder;
+    std::string path = folder.Path() + "/world.db";
+    ServedWorld world(path);
+    ASSERT_TRUE(world.Start());
+    int64_t roleId = 0;
+    SocketStruct185 sword, potion;
+    {
+        GamePlayer player(world.Port());
+        roleId = player.Join("olga", "Olga");
+        ASSERT_NE(roleId, 0);
+        player.Send(11501, IntBody(1001));
+        ASSERT_TRUE(player.Await(10215, &sword));
+        player.Send(11501, IntBody(5001));
+        ASSERT_TRUE(player.Await(10215, &potion));
+    }
+    world.Stop();
+    ASSERT_TRUE(EditWorldFile(path, "UPDATE roles SET level = 3"));
+    ASSERT_TRUE(world.Start());
+    GamePlayer player(world.Port());
+    ASSERT_TRUE(player.SignIn("olga", "olga-password"));
+    ASSERT_TRUE(player.Enter(roleId));
+    // 1000 gold less the sword (120) and the potion (10); levels cost 100, 200, 400, 800.
+    struct
+    {
+        int64_t item;
+        int32_t code;  // 0 when enhanced
+        int64_t goldLeft;
+    } steps[] = {{potion.field1(), 9553, 870}, {999999, 105, 870}, {sword.field1(), 0, 770},
+                 {sword.field1(), 0, 570},     {sword.field1(), 0, 170}, {sword.field1(), 1102, 170}};
+    for (const auto& step : steps)
+    {
+        player.Send(10212, LongBody(step.item));
+        if (step.code != 0)
+        {
+            EXPECT_EQ(player.AwaitRefusal(), step.code) << "item " << step.item;
+            continue;
+        }
+        SocketStruct084 gold, enhanced;
+        ASSERT_TRUE(player.Await(10206, &gold));
+        EXPECT_EQ(gold.field1(), step.goldLeft);
+        ASSERT_TRUE(player.Await(10212, &enhanced));
+        EXPECT_EQ(enhanced.field1(), sword.field1());
+    }
+    SocketStruct204 snapshot;
+    ASSERT_TRUE(player.Enter(roleId, &snapshot));
+    EXPECT_EQ(ExtraOf(snapshot, sword.field1()).substr(0, 9), "lvl3#gems");
+
+    // The cap is twice the role's level less one: a new role of level 2 gets three enhancements.
+    GamePlayer newcomer(world.Port());
+    ASSERT_NE(newcomer.Join("pia", "Pia"), 0);
+    SocketStruct185 own;
+    newcomer.Send(11501, IntBody(1001));
+    ASSERT_TRUE(newcomer.Await(10215, &own));
+    for (int level = 1; level <= 3; ++level)
+    {
+        newcomer.Send(10212, LongBody(own.field1()));
+        ASSERT_TRUE(newcomer.Await(10212)) << "level " << level;
+    }
+    newcomer.Send(10212, LongBody(own.field1()));
+    EXPECT_EQ(newcomer.AwaitRefusal(), 9553);
 }
 
 TEST(GameWorkbench, ThreeMaterialsComposeIntoTheirResult)

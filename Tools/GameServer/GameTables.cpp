@@ -53,12 +53,12 @@ std::vector<std::string> SplitCommas(const std::string& text)
 
 bool GameTables::Load(const std::string& folder, std::string& error)
 {
-    TextTable items, equipment, quests, levels, names, levelRewards, timed, compose, enhance;
+    TextTable items, equipment, quests, levels, names, levelRewards, timed, compose, enhance, achievements;
     if (!LoadTable(folder, "table007", items, error) || !LoadTable(folder, "table008", equipment, error) ||
         !LoadTable(folder, "table033", quests, error) || !LoadTable(folder, "player_level", levels, error) ||
         !LoadTable(folder, "role_names", names, error) || !LoadTable(folder, "reward_level_grant", levelRewards, error) ||
         !LoadTable(folder, "timed_reward", timed, error) || !LoadTable(folder, "table106", compose, error) ||
-        !LoadTable(folder, "table028", enhance, error))
+        !LoadTable(folder, "table028", enhance, error) || !LoadTable(folder, "achievement", achievements, error))
         return false;
     if (!RequireColumns(items, "table007", {"name", "type", "stackLimit", "sellPrice", "buyPrice"}, error) ||
         !RequireColumns(quests, "table033", {"prerequisite", "kind", "condition1", "requirement1", "reward1"}, error) ||
@@ -67,7 +67,8 @@ bool GameTables::Load(const std::string& folder, std::string& error)
         !RequireColumns(levelRewards, "reward_level_grant", {"type1", "value1", "count1"}, error) ||
         !RequireColumns(enhance, "table028", {"column2"}, error))
         return false;
-    if (!LoadItems(items, equipment, error) || !LoadTimedRewards(timed, error) || !LoadComposeRecipes(compose, error))
+    if (!LoadItems(items, equipment, error) || !LoadTimedRewards(timed, error) || !LoadComposeRecipes(compose, error) ||
+        !LoadAchievements(achievements, error))
         return false;
     LoadQuests(quests);
     // The enhancement table's rows are the levels, its second column the gold.
@@ -137,6 +138,38 @@ bool GameTables::LoadTimedRewards(const TextTable& timed, std::string& error)
     }
     std::stable_sort(m_TimedRewards.begin(), m_TimedRewards.end(),
                      [](const TimedRewardRule& a, const TimedRewardRule& b) { return a.minutes < b.minutes; });
+    return true;
+}
+
+bool GameTables::LoadAchievements(const TextTable& achievements, std::string& error)
+{
+    if (!RequireColumns(achievements, "achievement",
+                        {"condition", "target", "count", "rewardkind", "rewarditem", "rewardamount"}, error))
+        return false;
+    for (int32_t id : achievements.Ids())
+    {
+        AchievementRule rule;
+        rule.id = id;
+        QuestCondition& c = rule.condition;
+        c.type = achievements.Int(id, "condition");
+        c.target = achievements.Int(id, "target");
+        c.count = achievements.Int(id, "count");
+        // Laid out as the quests' conditions read them.
+        if (c.type == 1000)
+            c.target = c.count;
+        else if (c.type == 4000)
+            c.subKey = c.count;
+        int32_t kind = achievements.Int(id, "rewardkind");
+        rule.reward.kind = static_cast<RewardKind>(kind);
+        rule.reward.itemId = achievements.Int(id, "rewarditem");
+        rule.reward.amount = achievements.Int(id, "rewardamount");
+        if (!ValidKind(kind) || rule.reward.amount <= 0 || (rule.reward.kind == RewardKind::kItem && !Item(rule.reward.itemId)))
+        {
+            error = "the achievement " + std::to_string(id) + " has no valid reward";
+            return false;
+        }
+        m_Achievements[id] = rule;
+    }
     return true;
 }
 
@@ -247,6 +280,12 @@ const LevelRewardRule* GameTables::LevelReward(int32_t level) const
 {
     auto found = m_LevelRewards.find(level);
     return found == m_LevelRewards.end() ? nullptr : &found->second;
+}
+
+const AchievementRule* GameTables::Achievement(int32_t id) const
+{
+    auto found = m_Achievements.find(id);
+    return found == m_Achievements.end() ? nullptr : &found->second;
 }
 
 int64_t GameTables::EnhanceCost(int32_t level) const

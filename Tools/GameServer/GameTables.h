@@ -2,7 +2,7 @@
 // The rules the server takes from the sample's text tables (the --data folder), read by their
 // declared column names: items and their prices, equipment slots, quests with their conditions
 // and rewards, the experience of each level, the role name parts, the level rewards and the
-// timed rewards, and the workbench's enhancement costs and compose recipes.
+// timed rewards, the achievements, and the workbench's enhancement costs and compose recipes.
 
 #include <cstdint>
 #include <map>
@@ -65,6 +65,15 @@ struct LevelRewardRule
     std::vector<Reward> rewards;
 };
 
+// An achievement: one condition of the quest conditions' kinds (1000 the level in target, 4000 the
+// items of target held, count in subKey) and its reward.
+struct AchievementRule
+{
+    int32_t id = 0;
+    QuestCondition condition;
+    Reward reward;
+};
+
 // A reward for the minutes a role has been online in a day.
 struct TimedRewardRule
 {
@@ -81,6 +90,7 @@ public:
     const ItemRule* Item(int32_t id) const;
     const QuestRule* Quest(int32_t id) const;
     const LevelRewardRule* LevelReward(int32_t level) const;
+    const AchievementRule* Achievement(int32_t id) const;
     const std::map<int32_t, ItemRule>& Items() const { return m_Items; }
     // In the order of their minutes.
     const std::vector<TimedRewardRule>& TimedRewards() const { return m_TimedRewards; }
@@ -101,6 +111,7 @@ private:
     void LoadQuests(const TextTable& quests);
     bool LoadTimedRewards(const TextTable& timed, std::string& error);
     bool LoadComposeRecipes(const TextTable& compose, std::string& error);
+    bool LoadAchievements(const TextTable& achievements, std::string& error);
 
     std::map<int32_t, ItemRule> m_Items;
     std::map<std::string, int32_t> m_ItemByName;
@@ -109,6 +120,7 @@ private:
     std::map<int32_t, int64_t> m_LevelExperience;
     std::map<int32_t, LevelRewardRule> m_LevelRewards;
     std::vector<TimedRewardRule> m_TimedRewards;
+    std::map<int32_t, AchievementRule> m_Achievements;
     std::map<int32_t, int32_t> m_ComposeRecipes;
     std::map<int32_t, int64_t> m_EnhanceCosts;
     std::vector<std::string> m_Families, m_GivenFirst, m_GivenSecond;

@@ -141,6 +141,7 @@ private:
 
     // Rewards.
     void OnLevelReward(Request& r);
+    void OnAchievementClaim(Request& r);
     void OnTimedRewardsDue(Request& r);
     void OnTimedRewardsClaim(Request& r);
     void OnTimedRewardCountdown(Request& r);

@@ -1,5 +1,6 @@
 // Rewards that fall due: the level gifts, each claimed once when the role has reached its level, and
-// the timed rewards, each claimed once a day when the role has been online for its minutes that day.
+// the achievements, each claimed once when its condition holds in the stored state, and the timed
+// rewards, each claimed once a day when the role has been online for its minutes that day.
 #include "Tools/GameServer/World.h"
 
 #include <algorithm>
@@ -21,6 +22,7 @@ namespace
 
 constexpr int32_t kLevelRewardClaim = 1;
 constexpr int32_t kTimedRewardClaim = 2;
+constexpr int32_t kAchievementClaim = 3;
 constexpr int64_t kDaySeconds = 86400;
 
 int64_t DayOf(int64_t seconds) { return seconds / kDaySeconds; }
@@ -41,10 +43,52 @@ std::vector<Reward> ForClass(const std::vector<Reward>& rewards, int32_t roleCla
 void World::RouteRewards()
 {
     Answer(11005, "SocketStruct091", Needs::kRole, &World::OnLevelReward);
+    Answer(21108, "SocketStruct091", Needs::kRole, &World::OnAchievementClaim);
     // The timed reward panel: opened (the due rewards), claim all, closed (the wait for the next).
     Answer(11803, nullptr, Needs::kRole, &World::OnTimedRewardsDue);
     Answer(11804, nullptr, Needs::kRole, &World::OnTimedRewardsClaim);
     Answer(11805, nullptr, Needs::kRole, &World::OnTimedRewardCountdown);
+}
+
+void World::OnAchievementClaim(Request& r)
+{
+    int32_t id = static_cast<const SocketStruct091&>(*r.body).field1();
+    const AchievementRule* rule = m_Tables.Achievement(id);
+    RoleRecord role;
+    if (!rule)
+    {
+        Refuse(r.session, kCodeNotAvailable, "no achievement " + std::to_string(id));
+        return;
+    }
+    if (!LoadPlayingRole(r, role))
+        return;
+    Transaction transaction(m_Db);
+    if (!ConditionMet(role, rule->condition, QuestState{}))
+    {
+        Refuse(r.session, kCodeNotAvailable, "the achievement " + std::to_string(id) + " is not reached");
+        return;
+    }
+    if (m_Store.Claims(role.id, kAchievementClaim, id, 0) > 0)
+    {
+        Refuse(r.session, kCodeNotAvailable, "the achievement " + std::to_string(id) + " was claimed already");
+        return;
+    }
+    RoleRecord before = role;
+    std::vector<ItemChange> changes;
+    if (!ApplyRewards(role, {rule->reward}, changes))
+    {
+        Refuse(r.session, kCodeBagFull, "the achievement's reward does not fit in the bag");
+        return;
+    }
+    if (!m_Store.AddClaim(role.id, kAchievementClaim, id, 0) || !m_Store.SaveRole(role) || !transaction.Commit())
+        return Refuse(r.session, kCodeNotAvailable, "the claim cannot be stored");
+    SendItemChanges(r.session, changes);
+    SendRoleValues(r.session, before, role);
+    S2CStructAchieveInfo done;
+    done.set_field1(id);
+    done.set_field2(false);  // no pop-up: the player asked for it
+    done.set_field3(true);
+    Send(r.session, 20201, done);
 }
 
 void World::CountOnlineTime(Session& session)

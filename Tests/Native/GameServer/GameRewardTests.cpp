@@ -1,5 +1,6 @@
-// The timed rewards: due by the minutes the role was online today, each claimed once that day, the
-// claims kept across a restart.
+// Rewards claimed from the stored state: the timed rewards, due by the minutes the role was online
+// today and each claimed once that day, the claims kept across a restart; the achievements, each
+// claimed once when reached.
 #include <gtest/gtest.h>
 
 #include "Tests/Native/GameServer/GamePlayer.h"
@@ -82,4 +83,44 @@ TEST(GameTimedRewards, DueByTheMinutesOnlineAndClaimedOnceADay)
     EXPECT_TRUE(DueRewards(player).empty()) << "the claims outlast a restart";
     player.SendEmpty(11804);
     EXPECT_EQ(player.AwaitRefusal(), 9553);
+}
+
+TEST(GameAchievements, ClaimedOnceWhenReached)
+{
+    TempFolder folder;
+    std::string path = folder.Path() + "/world.db";
+    ServedWorld world(path);
+    ASSERT_TRUE(world.Start());
+    int64_t roleId = 0;
+    {
+        GamePlayer player(world.Port());
+        roleId = player.Join("rita", "Rita");
+        ASSERT_NE(roleId, 0);
+        player.Send(21108, IntBody(1));
+        EXPECT_EQ(player.AwaitRefusal(), 9553) << "level 5 is not reached at level 2";
+    }
+    world.Stop();
+    ASSERT_TRUE(EditWorldFile(path, "UPDATE roles SET level = 5"));
+    ASSERT_TRUE(world.Start());
+    GamePlayer player(world.Port());
+    ASSERT_TRUE(player.SignIn("rita", "rita-password"));
+    ASSERT_TRUE(player.Enter(roleId));
+    player.Send(21108, IntBody(1));
+    SocketStruct084 gold;
+    ASSERT_TRUE(player.Await(10206, &gold));
+    EXPECT_EQ(gold.field1(), 1000 + 500);
+    S2CStructAchieveInfo done;
+    ASSERT_TRUE(player.Await(20201, &done));
+    EXPECT_EQ(done.field1(), 1);
+    EXPECT_TRUE(done.field3());
+    struct
+    {
+        int32_t achievement;
+        const char* why;
+    } refused[] = {{1, "claimed twice"}, {2, "level 10 not reached"}, {8, "ten mine crystals not held"}, {99, "none"}};
+    for (const auto& c : refused)
+    {
+        player.Send(21108, IntBody(c.achievement));
+        EXPECT_EQ(player.AwaitRefusal(), 9553) << c.why;
+    }
 }

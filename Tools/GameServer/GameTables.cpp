@@ -53,24 +53,28 @@ std::vector<std::string> SplitCommas(const std::string& text)
 
 bool GameTables::Load(const std::string& folder, std::string& error)
 {
-    TextTable items, equipment, quests, levels, names, levelRewards, timed, compose, enhance, achievements;
+    TextTable items, equipment, quests, levels, names, levelRewards, timed, compose, enhance, achievements,
+        rankings;
     if (!LoadTable(folder, "table007", items, error) || !LoadTable(folder, "table008", equipment, error) ||
         !LoadTable(folder, "table033", quests, error) || !LoadTable(folder, "player_level", levels, error) ||
         !LoadTable(folder, "role_names", names, error) || !LoadTable(folder, "reward_level_grant", levelRewards, error) ||
         !LoadTable(folder, "timed_reward", timed, error) || !LoadTable(folder, "table106", compose, error) ||
-        !LoadTable(folder, "table028", enhance, error) || !LoadTable(folder, "achievement", achievements, error))
+        !LoadTable(folder, "table028", enhance, error) || !LoadTable(folder, "achievement", achievements, error) ||
+        !LoadTable(folder, "ranking", rankings, error))
         return false;
     if (!RequireColumns(items, "table007", {"name", "type", "stackLimit", "sellPrice", "buyPrice"}, error) ||
         !RequireColumns(quests, "table033", {"prerequisite", "kind", "condition1", "requirement1", "reward1"}, error) ||
         !RequireColumns(levels, "player_level", {"level", "experience"}, error) ||
         !RequireColumns(names, "role_names", {"family", "givenfirst", "givensecond"}, error) ||
         !RequireColumns(levelRewards, "reward_level_grant", {"type1", "value1", "count1"}, error) ||
-        !RequireColumns(enhance, "table028", {"column2"}, error))
+        !RequireColumns(enhance, "table028", {"column2"}, error) ||
+        !RequireColumns(rankings, "ranking", {"kind", "size"}, error))
         return false;
     if (!LoadItems(items, equipment, error) || !LoadTimedRewards(timed, error) || !LoadComposeRecipes(compose, error) ||
         !LoadAchievements(achievements, error))
         return false;
     LoadQuests(quests);
+    LoadRankings(rankings);
     // The enhancement table's rows are the levels, its second column the gold.
     for (int32_t id : enhance.Ids())
         m_EnhanceCosts[id] = enhance.Int(id, "column2");
@@ -171,6 +175,12 @@ bool GameTables::LoadAchievements(const TextTable& achievements, std::string& er
         m_Achievements[id] = rule;
     }
     return true;
+}
+
+void GameTables::LoadRankings(const TextTable& rankings)
+{
+    for (int32_t id : rankings.Ids())
+        m_Rankings[id] = RankingRule{id, rankings.Int(id, "kind"), rankings.Int(id, "size")};
 }
 
 bool GameTables::LoadComposeRecipes(const TextTable& compose, std::string& error)
@@ -286,6 +296,12 @@ const AchievementRule* GameTables::Achievement(int32_t id) const
 {
     auto found = m_Achievements.find(id);
     return found == m_Achievements.end() ? nullptr : &found->second;
+}
+
+const RankingRule* GameTables::Ranking(int32_t id) const
+{
+    auto found = m_Rankings.find(id);
+    return found == m_Rankings.end() ? nullptr : &found->second;
 }
 
 int64_t GameTables::EnhanceCost(int32_t level) const

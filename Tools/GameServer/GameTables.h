@@ -2,7 +2,7 @@
 // The rules the server takes from the sample's text tables (the --data folder), read by their
 // declared column names: items and their prices, equipment slots, quests with their conditions
 // and rewards, the experience of each level, the role name parts, the level rewards and the
-// timed rewards, the achievements, and the workbench's enhancement costs and compose recipes.
+// timed rewards, the achievements, the ranking boards, and the workbench's enhancement costs and compose recipes.
 
 #include <cstdint>
 #include <map>
@@ -74,6 +74,15 @@ struct AchievementRule
     Reward reward;
 };
 
+// A ranking board: its kind (1 level, 2 battle power, 3 copy stars, 4 challenge wins) and how many
+// places it shows.
+struct RankingRule
+{
+    int32_t id = 0;
+    int32_t kind = 0;
+    int32_t size = 0;
+};
+
 // A reward for the minutes a role has been online in a day.
 struct TimedRewardRule
 {
@@ -91,6 +100,7 @@ public:
     const QuestRule* Quest(int32_t id) const;
     const LevelRewardRule* LevelReward(int32_t level) const;
     const AchievementRule* Achievement(int32_t id) const;
+    const RankingRule* Ranking(int32_t id) const;
     const std::map<int32_t, ItemRule>& Items() const { return m_Items; }
     // In the order of their minutes.
     const std::vector<TimedRewardRule>& TimedRewards() const { return m_TimedRewards; }
@@ -112,6 +122,7 @@ private:
     bool LoadTimedRewards(const TextTable& timed, std::string& error);
     bool LoadComposeRecipes(const TextTable& compose, std::string& error);
     bool LoadAchievements(const TextTable& achievements, std::string& error);
+    void LoadRankings(const TextTable& rankings);
 
     std::map<int32_t, ItemRule> m_Items;
     std::map<std::string, int32_t> m_ItemByName;
@@ -121,6 +132,7 @@ private:
     std::map<int32_t, LevelRewardRule> m_LevelRewards;
     std::vector<TimedRewardRule> m_TimedRewards;
     std::map<int32_t, AchievementRule> m_Achievements;
+    std::map<int32_t, RankingRule> m_Rankings;
     std::map<int32_t, int32_t> m_ComposeRecipes;
     std::map<int32_t, int64_t> m_EnhanceCosts;
     std::vector<std::string> m_Families, m_GivenFirst, m_GivenSecond;

@@ -102,6 +102,7 @@ private:
     void RouteRewards();
     void RouteSocial();
     void RouteWorkbench();
+    void RouteRankings();
 
     // Sign-in and roles.
     void OnGateway(Request& r);
@@ -151,6 +152,9 @@ private:
     // Adds the playing role's time since it entered (or since midnight) to the day's online time.
     void CountOnlineTime(Session& session);
     int64_t OnlineSecondsToday(const Session& session, int64_t now);
+
+    // Rankings.
+    void OnRankingBoard(Request& r);
 
     // Chat, presence and friends.
     void OnChat(Request& r, int32_t channel);

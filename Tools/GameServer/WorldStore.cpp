@@ -104,6 +104,20 @@ std::vector<RoleRecord> WorldStore::Roles(int64_t account, int32_t server)
     return roles;
 }
 
+std::vector<RoleRecord> WorldStore::RolesByLevel(int32_t server, int32_t limit)
+{
+    std::vector<RoleRecord> roles;
+    static const std::string sql = std::string("SELECT ") + kRoleColumns +
+                                   " FROM roles WHERE server = ?1 ORDER BY level DESC, experience DESC, id LIMIT ?2";
+    Statement* s = m_Db.Prepare(sql.c_str());
+    if (!s)
+        return roles;
+    s->Bind(1, static_cast<int64_t>(server)).Bind(2, static_cast<int64_t>(limit));
+    while (s->Step())
+        roles.push_back(ReadRole(*s));
+    return roles;
+}
+
 bool WorldStore::LoadRole(int64_t id, RoleRecord& out)
 {
     static const std::string sql = std::string("SELECT ") + kRoleColumns + " FROM roles WHERE id = ?1";

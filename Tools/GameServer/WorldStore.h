@@ -82,6 +82,8 @@ public:
     bool CreateRole(RoleRecord& role, int64_t now);
     bool DeleteRole(int64_t id);
     bool SaveRole(const RoleRecord& role);
+    // The server's roles by level and then experience, the earliest made first among equals.
+    std::vector<RoleRecord> RolesByLevel(int32_t server, int32_t limit);
 
     std::vector<ItemRecord> Items(int64_t role);
     bool FindItem(int64_t role, int64_t id, ItemRecord& out);

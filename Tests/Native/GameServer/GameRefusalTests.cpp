@@ -175,6 +175,7 @@ TEST_F(GameRefusals, TownRequestsChangeNothing)
         {"a quest before its prerequisite", 9553, nullptr, [](GamePlayer& p) { p.Send(10704, IntBody(1003)); }},
         {"a quest whose required item is missing", 1104, nullptr, [](GamePlayer& p) { p.Send(10704, IntBody(1008)); }},
         {"claiming an achievement not reached", 9553, nullptr, [](GamePlayer& p) { p.Send(21108, IntBody(2)); }},
+        {"a ranking board the server does not keep", 9553, nullptr, [](GamePlayer& p) { p.Send(12401, IntBody(2)); }},
         {"timed rewards before their minutes online", 9553, nullptr, [](GamePlayer& p) { p.SendEmpty(11804); }},
         {"opening a socket without the diamonds", 1102,
          [&](GamePlayer& p, GamePlayer&) {

@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "Runtime/Utilities/Log.h"
-
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
 #include "Tools/GameServer/Session.h"
@@ -26,6 +25,7 @@ constexpr int32_t kAchievementClaim = 3;
 constexpr int64_t kDaySeconds = 86400;
 
 int64_t DayOf(int64_t seconds) { return seconds / kDaySeconds; }
+
 // The item rewards list one item per class.
 std::vector<Reward> ForClass(const std::vector<Reward>& rewards, int32_t roleClass)
 {

@@ -53,20 +53,31 @@ std::vector<std::string> SplitCommas(const std::string& text)
 
 bool GameTables::Load(const std::string& folder, std::string& error)
 {
-    TextTable items, equipment, quests, levels, names, levelRewards;
+    TextTable items, equipment, quests, levels, names, levelRewards, timed, compose, enhance, achievements,
+        rankings;
     if (!LoadTable(folder, "table007", items, error) || !LoadTable(folder, "table008", equipment, error) ||
         !LoadTable(folder, "table033", quests, error) || !LoadTable(folder, "player_level", levels, error) ||
-        !LoadTable(folder, "role_names", names, error) || !LoadTable(folder, "reward_level_grant", levelRewards, error))
+        !LoadTable(folder, "role_names", names, error) || !LoadTable(folder, "reward_level_grant", levelRewards, error) ||
+        !LoadTable(folder, "timed_reward", timed, error) || !LoadTable(folder, "table106", compose, error) ||
+        !LoadTable(folder, "table028", enhance, error) || !LoadTable(folder, "achievement", achievements, error) ||
+        !LoadTable(folder, "ranking", rankings, error))
         return false;
     if (!RequireColumns(items, "table007", {"name", "type", "stackLimit", "sellPrice", "buyPrice"}, error) ||
         !RequireColumns(quests, "table033", {"prerequisite", "kind", "condition1", "requirement1", "reward1"}, error) ||
         !RequireColumns(levels, "player_level", {"level", "experience"}, error) ||
         !RequireColumns(names, "role_names", {"family", "givenfirst", "givensecond"}, error) ||
-        !RequireColumns(levelRewards, "reward_level_grant", {"type1", "value1", "count1"}, error))
+        !RequireColumns(levelRewards, "reward_level_grant", {"type1", "value1", "count1"}, error) ||
+        !RequireColumns(enhance, "table028", {"column2"}, error) ||
+        !RequireColumns(rankings, "ranking", {"kind", "size"}, error))
         return false;
-    if (!LoadItems(items, equipment, error))
+    if (!LoadItems(items, equipment, error) || !LoadTimedRewards(timed, error) || !LoadComposeRecipes(compose, error) ||
+        !LoadAchievements(achievements, error))
         return false;
     LoadQuests(quests);
+    LoadRankings(rankings);
+    // The enhancement table's rows are the levels, its second column the gold.
+    for (int32_t id : enhance.Ids())
+        m_EnhanceCosts[id] = enhance.Int(id, "column2");
     for (int32_t id : levels.Ids())
         m_LevelExperience[levels.Int(id, "level")] = levels.Int(id, "experience");
     for (int32_t id : names.Ids())
@@ -104,6 +115,89 @@ bool GameTables::Load(const std::string& folder, std::string& error)
             rule.rewards.push_back(reward);
         }
         m_LevelRewards[id] = rule;
+    }
+    return true;
+}
+
+bool GameTables::LoadTimedRewards(const TextTable& timed, std::string& error)
+{
+    if (!RequireColumns(timed, "timed_reward", {"minutes", "rewardkind", "rewarditem", "rewardamount"}, error))
+        return false;
+    for (int32_t id : timed.Ids())
+    {
+        TimedRewardRule rule;
+        rule.id = id;
+        rule.minutes = timed.Int(id, "minutes");
+        int32_t kind = timed.Int(id, "rewardkind");
+        rule.reward.kind = static_cast<RewardKind>(kind);
+        rule.reward.itemId = timed.Int(id, "rewarditem");
+        rule.reward.amount = timed.Int(id, "rewardamount");
+        if (!ValidKind(kind) || rule.minutes <= 0 || rule.reward.amount <= 0 ||
+            (rule.reward.kind == RewardKind::kItem && !Item(rule.reward.itemId)))
+        {
+            error = "the timed reward " + std::to_string(id) + " has no valid minutes and reward";
+            return false;
+        }
+        m_TimedRewards.push_back(rule);
+    }
+    std::stable_sort(m_TimedRewards.begin(), m_TimedRewards.end(),
+                     [](const TimedRewardRule& a, const TimedRewardRule& b) { return a.minutes < b.minutes; });
+    return true;
+}
+
+bool GameTables::LoadAchievements(const TextTable& achievements, std::string& error)
+{
+    if (!RequireColumns(achievements, "achievement",
+                        {"condition", "target", "count", "rewardkind", "rewarditem", "rewardamount"}, error))
+        return false;
+    for (int32_t id : achievements.Ids())
+    {
+        AchievementRule rule;
+        rule.id = id;
+        QuestCondition& c = rule.condition;
+        c.type = achievements.Int(id, "condition");
+        c.target = achievements.Int(id, "target");
+        c.count = achievements.Int(id, "count");
+        // Laid out as the quests' conditions read them.
+        if (c.type == 1000)
+            c.target = c.count;
+        else if (c.type == 4000)
+            c.subKey = c.count;
+        int32_t kind = achievements.Int(id, "rewardkind");
+        rule.reward.kind = static_cast<RewardKind>(kind);
+        rule.reward.itemId = achievements.Int(id, "rewarditem");
+        rule.reward.amount = achievements.Int(id, "rewardamount");
+        if (!ValidKind(kind) || rule.reward.amount <= 0 || (rule.reward.kind == RewardKind::kItem && !Item(rule.reward.itemId)))
+        {
+            error = "the achievement " + std::to_string(id) + " has no valid reward";
+            return false;
+        }
+        m_Achievements[id] = rule;
+    }
+    return true;
+}
+
+void GameTables::LoadRankings(const TextTable& rankings)
+{
+    for (int32_t id : rankings.Ids())
+        m_Rankings[id] = RankingRule{id, rankings.Int(id, "kind"), rankings.Int(id, "size")};
+}
+
+bool GameTables::LoadComposeRecipes(const TextTable& compose, std::string& error)
+{
+    if (!RequireColumns(compose, "table106", {"material", "result"}, error))
+        return false;
+    for (int32_t id : compose.Ids())
+    {
+        int32_t material = compose.Int(id, "material");
+        int32_t result = compose.Int(id, "result");
+        if (!Item(material) || !Item(result))
+        {
+            error = "the compose recipe " + std::to_string(id) + " names an item that is not in table007";
+            return false;
+        }
+        // The client previews the first recipe of a material; so does the server.
+        m_ComposeRecipes.emplace(material, result);
     }
     return true;
 }
@@ -196,6 +290,24 @@ const LevelRewardRule* GameTables::LevelReward(int32_t level) const
 {
     auto found = m_LevelRewards.find(level);
     return found == m_LevelRewards.end() ? nullptr : &found->second;
+}
+
+const AchievementRule* GameTables::Achievement(int32_t id) const
+{
+    auto found = m_Achievements.find(id);
+    return found == m_Achievements.end() ? nullptr : &found->second;
+}
+
+const RankingRule* GameTables::Ranking(int32_t id) const
+{
+    auto found = m_Rankings.find(id);
+    return found == m_Rankings.end() ? nullptr : &found->second;
+}
+
+int64_t GameTables::EnhanceCost(int32_t level) const
+{
+    auto found = m_EnhanceCosts.find(level);
+    return found == m_EnhanceCosts.end() ? 0 : found->second;
 }
 
 int64_t GameTables::ExperienceToNext(int32_t level) const

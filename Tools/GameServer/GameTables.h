@@ -1,7 +1,8 @@
 #pragma once
 // The rules the server takes from the sample's text tables (the --data folder), read by their
 // declared column names: items and their prices, equipment slots, quests with their conditions
-// and rewards, the experience of each level, the role name parts and the level rewards.
+// and rewards, the experience of each level, the role name parts, the level rewards and the
+// timed rewards, the achievements, the ranking boards, and the workbench's enhancement costs and compose recipes.
 
 #include <cstdint>
 #include <map>
@@ -64,6 +65,32 @@ struct LevelRewardRule
     std::vector<Reward> rewards;
 };
 
+// An achievement: one condition of the quest conditions' kinds (1000 the level in target, 4000 the
+// items of target held, count in subKey) and its reward.
+struct AchievementRule
+{
+    int32_t id = 0;
+    QuestCondition condition;
+    Reward reward;
+};
+
+// A ranking board: its kind (1 level, 2 battle power, 3 copy stars, 4 challenge wins) and how many
+// places it shows.
+struct RankingRule
+{
+    int32_t id = 0;
+    int32_t kind = 0;
+    int32_t size = 0;
+};
+
+// A reward for the minutes a role has been online in a day.
+struct TimedRewardRule
+{
+    int32_t id = 0;
+    int32_t minutes = 0;
+    Reward reward;
+};
+
 class GameTables
 {
 public:
@@ -72,7 +99,15 @@ public:
     const ItemRule* Item(int32_t id) const;
     const QuestRule* Quest(int32_t id) const;
     const LevelRewardRule* LevelReward(int32_t level) const;
+    const AchievementRule* Achievement(int32_t id) const;
+    const RankingRule* Ranking(int32_t id) const;
     const std::map<int32_t, ItemRule>& Items() const { return m_Items; }
+    // In the order of their minutes.
+    const std::vector<TimedRewardRule>& TimedRewards() const { return m_TimedRewards; }
+    // Gold to enhance an item to the level; 0 past the table's highest level.
+    int64_t EnhanceCost(int32_t level) const;
+    // Material item id -> the item three of them compose into.
+    const std::map<int32_t, int32_t>& ComposeRecipes() const { return m_ComposeRecipes; }
     // Quest ids in the table's order.
     const std::vector<int32_t>& QuestIds() const { return m_QuestIds; }
 
@@ -84,6 +119,10 @@ public:
 private:
     bool LoadItems(const TextTable& items, const TextTable& equipment, std::string& error);
     void LoadQuests(const TextTable& quests);
+    bool LoadTimedRewards(const TextTable& timed, std::string& error);
+    bool LoadComposeRecipes(const TextTable& compose, std::string& error);
+    bool LoadAchievements(const TextTable& achievements, std::string& error);
+    void LoadRankings(const TextTable& rankings);
 
     std::map<int32_t, ItemRule> m_Items;
     std::map<std::string, int32_t> m_ItemByName;
@@ -91,6 +130,11 @@ private:
     std::vector<int32_t> m_QuestIds;
     std::map<int32_t, int64_t> m_LevelExperience;
     std::map<int32_t, LevelRewardRule> m_LevelRewards;
+    std::vector<TimedRewardRule> m_TimedRewards;
+    std::map<int32_t, AchievementRule> m_Achievements;
+    std::map<int32_t, RankingRule> m_Rankings;
+    std::map<int32_t, int32_t> m_ComposeRecipes;
+    std::map<int32_t, int64_t> m_EnhanceCosts;
     std::vector<std::string> m_Families, m_GivenFirst, m_GivenSecond;
 };
 

@@ -24,6 +24,7 @@ public:
     std::string roleName;
     int32_t roleClass = 0;
     int32_t roleLevel = 0;
+    int64_t enteredAt = 0;  // when the role entered the game or its online time was last counted
     int32_t scene = 0;  // the shared scene the role stands in; 0 for none
     float x = 0, y = 0, z = 0;
 };

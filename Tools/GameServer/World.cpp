@@ -25,6 +25,7 @@ World::World(Database& db, const GameTables& tables, const WorldSettings& settin
     RouteRewards();
     RouteSocial();
     RouteWorkbench();
+    RouteRankings();
 }
 
 World::~World() = default;

@@ -102,6 +102,7 @@ private:
     void RouteRewards();
     void RouteSocial();
     void RouteWorkbench();
+    void RouteRankings();
 
     // Sign-in and roles.
     void OnGateway(Request& r);
@@ -125,6 +126,10 @@ private:
     // Workbench.
     void OnSetGem(Request& r);
     void OnTakeGem(Request& r);
+    void OnOpenSocket(Request& r);
+    void OnCompose(Request& r);
+    void OnEnhance(Request& r);
+    bool SocketOpen(int64_t item, int32_t socket);
 
     // Shop.
     void OnMallBuy(Request& r);
@@ -137,6 +142,19 @@ private:
 
     // Rewards.
     void OnLevelReward(Request& r);
+    void OnAchievementClaim(Request& r);
+    void OnTimedRewardsDue(Request& r);
+    void OnTimedRewardsClaim(Request& r);
+    void OnTimedRewardCountdown(Request& r);
+    // The timed rewards the role may claim now: reached today and not claimed today.
+    std::vector<const TimedRewardRule*> TimedRewardsDue(const Session& session, int64_t now);
+    void SendTimedRewardCountdown(Session& to, int64_t now);
+    // Adds the playing role's time since it entered (or since midnight) to the day's online time.
+    void CountOnlineTime(Session& session);
+    int64_t OnlineSecondsToday(const Session& session, int64_t now);
+
+    // Rankings.
+    void OnRankingBoard(Request& r);
 
     // Chat, presence and friends.
     void OnChat(Request& r, int32_t channel);

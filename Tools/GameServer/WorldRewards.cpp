@@ -1,6 +1,11 @@
-// Rewards that fall due: the level gifts, each claimed once when the role has reached its level.
+// Rewards that fall due: the level gifts, each claimed once when the role has reached its level, and
+// the achievements, each claimed once when its condition holds in the stored state, and the timed
+// rewards, each claimed once a day when the role has been online for its minutes that day.
 #include "Tools/GameServer/World.h"
 
+#include <algorithm>
+
+#include "Runtime/Utilities/Log.h"
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
 #include "Tools/GameServer/Session.h"
@@ -15,6 +20,12 @@ namespace
 {
 
 constexpr int32_t kLevelRewardClaim = 1;
+constexpr int32_t kTimedRewardClaim = 2;
+constexpr int32_t kAchievementClaim = 3;
+constexpr int64_t kDaySeconds = 86400;
+
+int64_t DayOf(int64_t seconds) { return seconds / kDaySeconds; }
+
 // The item rewards list one item per class.
 std::vector<Reward> ForClass(const std::vector<Reward>& rewards, int32_t roleClass)
 {
@@ -32,6 +43,141 @@ std::vector<Reward> ForClass(const std::vector<Reward>& rewards, int32_t roleCla
 void World::RouteRewards()
 {
     Answer(11005, "SocketStruct091", Needs::kRole, &World::OnLevelReward);
+    Answer(21108, "SocketStruct091", Needs::kRole, &World::OnAchievementClaim);
+    // The timed reward panel: opened (the due rewards), claim all, closed (the wait for the next).
+    Answer(11803, nullptr, Needs::kRole, &World::OnTimedRewardsDue);
+    Answer(11804, nullptr, Needs::kRole, &World::OnTimedRewardsClaim);
+    Answer(11805, nullptr, Needs::kRole, &World::OnTimedRewardCountdown);
+}
+
+void World::OnAchievementClaim(Request& r)
+{
+    int32_t id = static_cast<const SocketStruct091&>(*r.body).field1();
+    const AchievementRule* rule = m_Tables.Achievement(id);
+    RoleRecord role;
+    if (!rule)
+    {
+        Refuse(r.session, kCodeNotAvailable, "no achievement " + std::to_string(id));
+        return;
+    }
+    if (!LoadPlayingRole(r, role))
+        return;
+    Transaction transaction(m_Db);
+    if (!ConditionMet(role, rule->condition, QuestState{}))
+    {
+        Refuse(r.session, kCodeNotAvailable, "the achievement " + std::to_string(id) + " is not reached");
+        return;
+    }
+    if (m_Store.Claims(role.id, kAchievementClaim, id, 0) > 0)
+    {
+        Refuse(r.session, kCodeNotAvailable, "the achievement " + std::to_string(id) + " was claimed already");
+        return;
+    }
+    RoleRecord before = role;
+    std::vector<ItemChange> changes;
+    if (!ApplyRewards(role, {rule->reward}, changes))
+    {
+        Refuse(r.session, kCodeBagFull, "the achievement's reward does not fit in the bag");
+        return;
+    }
+    if (!m_Store.AddClaim(role.id, kAchievementClaim, id, 0) || !m_Store.SaveRole(role) || !transaction.Commit())
+        return Refuse(r.session, kCodeNotAvailable, "the claim cannot be stored");
+    SendItemChanges(r.session, changes);
+    SendRoleValues(r.session, before, role);
+    S2CStructAchieveInfo done;
+    done.set_field1(id);
+    done.set_field2(false);  // no pop-up: the player asked for it
+    done.set_field3(true);
+    Send(r.session, 20201, done);
+}
+
+void World::CountOnlineTime(Session& session)
+{
+    if (!session.Playing())
+        return;
+    int64_t now = NowSeconds();
+    int64_t since = std::max(session.enteredAt, DayOf(now) * kDaySeconds);
+    if (now > since && !m_Store.AddOnlineSeconds(session.roleId, DayOf(now), now - since))
+        LogWarningString("game server: the online time of role " + std::to_string(session.roleId) + " cannot be stored");
+    session.enteredAt = now;
+}
+
+int64_t World::OnlineSecondsToday(const Session& session, int64_t now)
+{
+    int64_t since = std::max(session.enteredAt, DayOf(now) * kDaySeconds);
+    return m_Store.OnlineSeconds(session.roleId, DayOf(now)) + std::max<int64_t>(0, now - since);
+}
+
+std::vector<const TimedRewardRule*> World::TimedRewardsDue(const Session& session, int64_t now)
+{
+    std::vector<const TimedRewardRule*> due;
+    int64_t minutes = OnlineSecondsToday(session, now) / 60;
+    for (const TimedRewardRule& rule : m_Tables.TimedRewards())
+        if (rule.minutes <= minutes && m_Store.Claims(session.roleId, kTimedRewardClaim, rule.id, DayOf(now)) == 0)
+            due.push_back(&rule);
+    return due;
+}
+
+void World::SendTimedRewardCountdown(Session& to, int64_t now)
+{
+    int64_t online = OnlineSecondsToday(to, now);
+    int64_t wait = 0;
+    for (const TimedRewardRule& rule : m_Tables.TimedRewards())
+        if (rule.minutes * 60 > online && m_Store.Claims(to.roleId, kTimedRewardClaim, rule.id, DayOf(now)) == 0)
+        {
+            wait = rule.minutes * 60 - online;
+            break;
+        }
+    SocketStruct092 countdown;
+    countdown.set_field1(static_cast<int32_t>(wait));
+    Send(to, 11805, countdown);
+}
+
+void World::OnTimedRewardsDue(Request& r)
+{
+    SocketStruct081 due;
+    for (const TimedRewardRule* rule : TimedRewardsDue(r.session, NowSeconds()))
+        due.add_field1(rule->id);
+    Send(r.session, 11803, due);
+}
+
+void World::OnTimedRewardCountdown(Request& r) { SendTimedRewardCountdown(r.session, NowSeconds()); }
+
+void World::OnTimedRewardsClaim(Request& r)
+{
+    RoleRecord role;
+    if (!LoadPlayingRole(r, role))
+        return;
+    int64_t now = NowSeconds();
+    Transaction transaction(m_Db);
+    std::vector<const TimedRewardRule*> due = TimedRewardsDue(r.session, now);
+    if (due.empty())
+    {
+        Refuse(r.session, kCodeNotAvailable, "no timed reward is due");
+        return;
+    }
+    RoleRecord before = role;
+    std::vector<Reward> rewards;
+    for (const TimedRewardRule* rule : due)
+    {
+        rewards.push_back(rule->reward);
+        if (!m_Store.AddClaim(role.id, kTimedRewardClaim, rule->id, DayOf(now)))
+            return Refuse(r.session, kCodeNotAvailable, "the claim cannot be stored");
+    }
+    std::vector<ItemChange> changes;
+    if (!ApplyRewards(role, rewards, changes))
+    {
+        Refuse(r.session, kCodeBagFull, "the timed rewards do not fit in the bag");
+        return;
+    }
+    if (!m_Store.SaveRole(role) || !transaction.Commit())
+        return Refuse(r.session, kCodeNotAvailable, "the claim cannot be stored");
+    SendItemChanges(r.session, changes);
+    SendRoleValues(r.session, before, role);
+    SocketStruct092 claimed;
+    claimed.set_field1(static_cast<int32_t>(due.size()));
+    Send(r.session, 11804, claimed);
+    SendTimedRewardCountdown(r.session, now);
 }
 
 void World::OnLevelReward(Request& r)

@@ -86,6 +86,25 @@ CREATE TABLE item_sockets (
   PRIMARY KEY (item, socket)
 );
 )",
+    // 3: the sockets opened beyond the first ones, the enhancement levels of items, and the seconds
+    // each role was online on a day.
+    R"(
+CREATE TABLE item_levels (
+  item INTEGER PRIMARY KEY REFERENCES items(id) ON DELETE CASCADE,
+  level INTEGER NOT NULL
+);
+CREATE TABLE item_opened_sockets (
+  item INTEGER NOT NULL REFERENCES items(id) ON DELETE CASCADE,
+  socket INTEGER NOT NULL,
+  PRIMARY KEY (item, socket)
+);
+CREATE TABLE online_days (
+  role INTEGER NOT NULL REFERENCES roles(id) ON DELETE CASCADE,
+  day INTEGER NOT NULL,
+  seconds INTEGER NOT NULL,
+  PRIMARY KEY (role, day)
+);
+)",
 };
 
 int UserVersion(Database& db)

@@ -213,10 +213,12 @@ void World::OnEnterGame(Request& r)
         // The role plays in one place only: the older connection is signed out.
         Refuse(*other, kCodeSignedInElsewhere, "the role entered the game on another connection");
         Leave(*other);
+        CountOnlineTime(*other);
         other->roleId = 0;
         other->CloseAfterQueued();
     }
     Leave(r.session);
+    CountOnlineTime(r.session);
     int64_t previous = r.session.roleId;
     r.session.roleId = 0;
     if (previous != 0 && previous != id)
@@ -226,6 +228,7 @@ void World::OnEnterGame(Request& r)
     r.session.roleName = role.name;
     r.session.roleClass = role.roleClass;
     r.session.roleLevel = role.level;
+    r.session.enteredAt = NowSeconds();
     r.session.scene = 0;
     SocketStruct207 reply;
     BuildSnapshot(role, *reply.mutable_field1());

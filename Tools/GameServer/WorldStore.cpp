@@ -104,6 +104,20 @@ std::vector<RoleRecord> WorldStore::Roles(int64_t account, int32_t server)
     return roles;
 }
 
+std::vector<RoleRecord> WorldStore::RolesByLevel(int32_t server, int32_t limit)
+{
+    std::vector<RoleRecord> roles;
+    static const std::string sql = std::string("SELECT ") + kRoleColumns +
+                                   " FROM roles WHERE server = ?1 ORDER BY level DESC, experience DESC, id LIMIT ?2";
+    Statement* s = m_Db.Prepare(sql.c_str());
+    if (!s)
+        return roles;
+    s->Bind(1, static_cast<int64_t>(server)).Bind(2, static_cast<int64_t>(limit));
+    while (s->Step())
+        roles.push_back(ReadRole(*s));
+    return roles;
+}
+
 bool WorldStore::LoadRole(int64_t id, RoleRecord& out)
 {
     static const std::string sql = std::string("SELECT ") + kRoleColumns + " FROM roles WHERE id = ?1";
@@ -223,6 +237,55 @@ bool WorldStore::ClearGem(int64_t item, int32_t socket)
 {
     Statement* s = m_Db.Prepare("DELETE FROM item_sockets WHERE item = ?1 AND socket = ?2");
     return s && s->Bind(1, item).Bind(2, static_cast<int64_t>(socket)).Run() && m_Db.Changes() == 1;
+}
+
+std::set<int32_t> WorldStore::OpenedSockets(int64_t item)
+{
+    std::set<int32_t> opened;
+    Statement* s = m_Db.Prepare("SELECT socket FROM item_opened_sockets WHERE item = ?1");
+    if (!s)
+        return opened;
+    s->Bind(1, item);
+    while (s->Step())
+        opened.insert(static_cast<int32_t>(s->Int(0)));
+    return opened;
+}
+
+bool WorldStore::AddOpenedSocket(int64_t item, int32_t socket)
+{
+    Statement* s = m_Db.Prepare("INSERT INTO item_opened_sockets (item, socket) VALUES (?1, ?2)");
+    return s && s->Bind(1, item).Bind(2, static_cast<int64_t>(socket)).Run();
+}
+
+int32_t WorldStore::ItemLevel(int64_t item)
+{
+    Statement* s = m_Db.Prepare("SELECT level FROM item_levels WHERE item = ?1");
+    if (!s || !s->Bind(1, item).Step())
+        return 0;
+    return static_cast<int32_t>(s->Int(0));
+}
+
+bool WorldStore::SetItemLevel(int64_t item, int32_t level)
+{
+    Statement* s = m_Db.Prepare(
+        "INSERT INTO item_levels (item, level) VALUES (?1, ?2) ON CONFLICT (item) DO UPDATE SET level = excluded.level");
+    return s && s->Bind(1, item).Bind(2, static_cast<int64_t>(level)).Run();
+}
+
+int64_t WorldStore::OnlineSeconds(int64_t role, int64_t day)
+{
+    Statement* s = m_Db.Prepare("SELECT seconds FROM online_days WHERE role = ?1 AND day = ?2");
+    if (!s || !s->Bind(1, role).Bind(2, day).Step())
+        return 0;
+    return s->Int(0);
+}
+
+bool WorldStore::AddOnlineSeconds(int64_t role, int64_t day, int64_t seconds)
+{
+    Statement* s = m_Db.Prepare(
+        "INSERT INTO online_days (role, day, seconds) VALUES (?1, ?2, ?3) "
+        "ON CONFLICT (role, day) DO UPDATE SET seconds = seconds + excluded.seconds");
+    return s && s->Bind(1, role).Bind(2, day).Bind(3, seconds).Run();
 }
 
 std::map<int32_t, QuestState> WorldStore::Quests(int64_t role)

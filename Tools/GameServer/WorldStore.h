@@ -1,10 +1,11 @@
 #pragma once
 // The stored world, statement by statement: accounts and their tokens, roles with their values,
-// items, quest states, claimed rewards, friends and settings. Every call is one bound statement;
-// the caller groups the calls of one request into a Transaction.
+// items and their sockets, quest states, claimed rewards, online time, friends and settings. Every
+// call is one bound statement; the caller groups the calls of one request into a Transaction.
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,8 @@ public:
     bool CreateRole(RoleRecord& role, int64_t now);
     bool DeleteRole(int64_t id);
     bool SaveRole(const RoleRecord& role);
+    // The server's roles by level and then experience, the earliest made first among equals.
+    std::vector<RoleRecord> RolesByLevel(int32_t server, int32_t limit);
 
     std::vector<ItemRecord> Items(int64_t role);
     bool FindItem(int64_t role, int64_t id, ItemRecord& out);
@@ -92,6 +95,12 @@ public:
     std::map<int32_t, int32_t> Gems(int64_t item);
     bool SetGem(int64_t item, int32_t socket, int32_t gem);
     bool ClearGem(int64_t item, int32_t socket);
+    // The sockets opened on the workbench (the first ones are open from the start).
+    std::set<int32_t> OpenedSockets(int64_t item);
+    bool AddOpenedSocket(int64_t item, int32_t socket);
+    // The item's enhancement level, 0 when never enhanced.
+    int32_t ItemLevel(int64_t item);
+    bool SetItemLevel(int64_t item, int32_t level);
 
     std::map<int32_t, QuestState> Quests(int64_t role);
     bool SetQuest(int64_t role, int32_t quest, const QuestState& state);
@@ -99,6 +108,10 @@ public:
     // How often the role has claimed the reward (kind, key) on the day; the day 0 for rewards once ever.
     int64_t Claims(int64_t role, int32_t kind, int32_t key, int64_t day);
     bool AddClaim(int64_t role, int32_t kind, int32_t key, int64_t day);
+
+    // Seconds the role was online on the day (days since 1970), its finished sessions counted.
+    int64_t OnlineSeconds(int64_t role, int64_t day);
+    bool AddOnlineSeconds(int64_t role, int64_t day, int64_t seconds);
 
     std::vector<FriendRecord> Friends(int64_t role);
     bool SetFriend(int64_t role, int64_t other, int32_t state);

@@ -1,5 +1,8 @@
 // The workbench's gems: a gem from the bag set into an open, empty socket of a worn item, and taken
-// out again into the bag. Worn items have six sockets, the first two open.
+// out again into the bag. Worn items have six sockets, the first two open; another one opens for
+// diamonds, ten for each socket already open. Three pieces of a compose recipe's material make one
+// of its result. Weapons and armour are enhanced a level at a time for the gold of the enhancement
+// table, up to twice the role's level less one.
 #include "Tools/GameServer/World.h"
 
 #include "Tools/GameServer/BagLayout.h"
@@ -19,8 +22,10 @@ namespace
 constexpr int32_t kGemType = 507;
 constexpr int32_t kSockets = 6;
 constexpr int32_t kOpenSockets = 2;
-
-bool OpenSocket(int32_t socket) { return socket >= 1 && socket <= kOpenSockets; }
+constexpr int64_t kPricePerOpenSocket = 10;
+constexpr int32_t kComposePieces = 3;
+constexpr int32_t kWeaponType = 20;
+constexpr int32_t kArmourType = 21;
 
 } // namespace
 
@@ -28,6 +33,15 @@ void World::RouteWorkbench()
 {
     Answer(10803, "SocketStruct040", Needs::kRole, &World::OnSetGem);
     Answer(10804, "SocketStruct048", Needs::kRole, &World::OnTakeGem);
+    Answer(10805, "SocketStruct042", Needs::kRole, &World::OnOpenSocket);
+    // A material's unique id composes one; (0, 1) composes all that the main bag allows.
+    Answer(10801, "SocketStruct043", Needs::kRole, &World::OnCompose);
+    Answer(10212, "SocketStruct083", Needs::kRole, &World::OnEnhance);
+}
+
+bool World::SocketOpen(int64_t item, int32_t socket)
+{
+    return (socket >= 1 && socket <= kOpenSockets) || m_Store.OpenedSockets(item).count(socket) != 0;
 }
 
 std::string World::ItemExtra(const ItemRecord& item)
@@ -36,11 +50,11 @@ std::string World::ItemExtra(const ItemRecord& item)
     if (!rule || rule->equipSlot < 0)
         return std::string();
     std::map<int32_t, int32_t> gems = m_Store.Gems(item.id);
-    std::string text = "lvl0#gems";
+    std::string text = "lvl" + std::to_string(m_Store.ItemLevel(item.id)) + "#gems";
     for (int32_t socket = 1; socket <= kSockets; ++socket)
     {
         auto gem = gems.find(socket);
-        text += (socket > 1 ? ";" : "") + std::to_string(socket) + "," + (OpenSocket(socket) ? "1," : "0,") +
+        text += (socket > 1 ? ";" : "") + std::to_string(socket) + "," + (SocketOpen(item.id, socket) ? "1," : "0,") +
                 std::to_string(gem == gems.end() ? -1 : gem->second);
     }
     return text;
@@ -61,7 +75,7 @@ void World::OnSetGem(Request& r)
                                                  std::to_string(body.field3()) + " of the role");
         return;
     }
-    if (!OpenSocket(socket) || m_Store.Gems(equipment.id).count(socket))
+    if (!SocketOpen(equipment.id, socket) || m_Store.Gems(equipment.id).count(socket))
     {
         Refuse(r.session, kCodeNotAvailable, "the socket " + std::to_string(socket) + " is closed or holds a gem");
         return;
@@ -106,6 +120,145 @@ void World::OnTakeGem(Request& r)
     taken.set_field1(equipment.id);
     taken.set_field2(gem->first);
     Send(r.session, 10804, taken);
+}
+
+void World::OnOpenSocket(Request& r)
+{
+    const auto& body = static_cast<const SocketStruct042&>(*r.body);
+    int32_t socket = body.field2();
+    RoleRecord role;
+    if (!LoadPlayingRole(r, role))
+        return;
+    Transaction transaction(m_Db);
+    ItemRecord equipment;
+    const ItemRule* rule = m_Store.FindItem(role.id, body.field1(), equipment) ? m_Tables.Item(equipment.item) : nullptr;
+    if (!rule || rule->equipSlot < 0)
+    {
+        Refuse(r.session, kCodeItemNotOwned, "no worn item " + std::to_string(body.field1()) + " of the role");
+        return;
+    }
+    if (socket < 1 || socket > kSockets || SocketOpen(equipment.id, socket))
+    {
+        Refuse(r.session, kCodeNotAvailable, "the socket " + std::to_string(socket) + " is open already or none");
+        return;
+    }
+    int64_t price = (kOpenSockets + static_cast<int64_t>(m_Store.OpenedSockets(equipment.id).size())) * kPricePerOpenSocket;
+    if (role.diamonds < price)
+    {
+        Refuse(r.session, kCodeShortBalance, "opening the socket costs " + std::to_string(price) + " diamonds, the role has " +
+                                                 std::to_string(role.diamonds));
+        return;
+    }
+    RoleRecord before = role;
+    role.diamonds -= price;
+    if (!m_Store.AddOpenedSocket(equipment.id, socket) || !m_Store.SaveRole(role) || !transaction.Commit())
+        return Refuse(r.session, kCodeNotAvailable, "the socket cannot be stored");
+    SendRoleValues(r.session, before, role);
+    SocketStruct042 opened;
+    opened.set_field1(equipment.id);
+    opened.set_field2(socket);
+    Send(r.session, 10805, opened);
+}
+
+void World::OnCompose(Request& r)
+{
+    const auto& body = static_cast<const SocketStruct043&>(*r.body);
+    int64_t role = r.session.roleId;
+    bool all = body.field2() == 1;
+    Transaction transaction(m_Db);
+    // Material item id -> how many results to compose.
+    std::map<int32_t, int32_t> batches;
+    if (all)
+    {
+        std::map<int32_t, int32_t> held;
+        for (const ItemRecord& item : m_Store.Items(role))
+            if (BagOf(item.position) == kMainBag && m_Tables.ComposeRecipes().count(item.item))
+                held[item.item] += item.count;
+        for (const auto& entry : held)
+            if (entry.second >= kComposePieces)
+                batches[entry.first] = entry.second / kComposePieces;
+    }
+    else
+    {
+        ItemRecord material;
+        if (!m_Store.FindItem(role, body.field1(), material) || BagOf(material.position) != kMainBag)
+        {
+            Refuse(r.session, kCodeItemNotOwned, "no material " + std::to_string(body.field1()) + " in the role's bag");
+            return;
+        }
+        if (!m_Tables.ComposeRecipes().count(material.item))
+        {
+            Refuse(r.session, kCodeNotAvailable, "the item " + std::to_string(material.item) + " composes into nothing");
+            return;
+        }
+        batches[material.item] = 1;
+    }
+    std::vector<ItemChange> changes;
+    int32_t made = 0;
+    for (const auto& batch : batches)
+    {
+        if (!TakeItems(role, batch.first, batch.second * kComposePieces, changes))
+        {
+            Refuse(r.session, kCodeMaterialsMissing, "fewer than " + std::to_string(kComposePieces) + " of the item " +
+                                                         std::to_string(batch.first) + " in the bag");
+            return;
+        }
+        if (!GiveItems(role, m_Tables.ComposeRecipes().at(batch.first), batch.second, changes))
+        {
+            Refuse(r.session, kCodeBagFull, "the composed items do not fit in the main bag");
+            return;
+        }
+        made += batch.second;
+    }
+    if (made == 0)
+    {
+        Refuse(r.session, kCodeMaterialsMissing, "the bag holds no three pieces of a compose material");
+        return;
+    }
+    if (!transaction.Commit())
+        return Refuse(r.session, kCodeNotAvailable, "the composition cannot be stored");
+    SendItemChanges(r.session, changes);
+    SocketStruct092 done;
+    done.set_field1(made);
+    Send(r.session, 10801, done);
+}
+
+void World::OnEnhance(Request& r)
+{
+    int64_t uid = static_cast<const SocketStruct083&>(*r.body).field1();
+    RoleRecord role;
+    if (!LoadPlayingRole(r, role))
+        return;
+    Transaction transaction(m_Db);
+    ItemRecord item;
+    const ItemRule* rule = m_Store.FindItem(role.id, uid, item) ? m_Tables.Item(item.item) : nullptr;
+    if (!rule)
+    {
+        Refuse(r.session, kCodeItemNotOwned, "no item " + std::to_string(uid) + " of the role");
+        return;
+    }
+    int32_t level = m_Store.ItemLevel(item.id) + 1;
+    int64_t cost = m_Tables.EnhanceCost(level);
+    if ((rule->type != kWeaponType && rule->type != kArmourType) || cost <= 0 || level > 2 * role.level - 1)
+    {
+        Refuse(r.session, kCodeNotAvailable, "the item " + std::to_string(uid) + " cannot be enhanced to level " +
+                                                 std::to_string(level));
+        return;
+    }
+    if (role.gold < cost)
+    {
+        Refuse(r.session, kCodeShortBalance, "enhancing to level " + std::to_string(level) + " costs " +
+                                                 std::to_string(cost) + ", the role has " + std::to_string(role.gold));
+        return;
+    }
+    RoleRecord before = role;
+    role.gold -= cost;
+    if (!m_Store.SetItemLevel(item.id, level) || !m_Store.SaveRole(role) || !transaction.Commit())
+        return Refuse(r.session, kCodeNotAvailable, "the enhancement cannot be stored");
+    SendRoleValues(r.session, before, role);
+    SocketStruct084 enhanced;
+    enhanced.set_field1(item.id);
+    Send(r.session, 10212, enhanced);
 }
 
 } // namespace gameserver

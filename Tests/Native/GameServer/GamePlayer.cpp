@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Tools/GameServer/Database.h"
+
 using namespace socket_struct;
 
 std::string SampleTablesFolder() { return TARNU_SAMPLE_TABLES; }
@@ -148,6 +150,18 @@ int64_t GamePlayer::Join(const std::string& account, const std::string& name, So
         return 0;
     int64_t id = CreateRole(name);
     return id != 0 && Enter(id, snapshot) ? id : 0;
+}
+
+bool EditWorldFile(const std::string& path, const std::string& sql)
+{
+    gameserver::Database db;
+    std::string error;
+    if (!db.Open(path, error))
+    {
+        ADD_FAILURE() << error;
+        return false;
+    }
+    return db.Execute(sql);
 }
 
 SocketStruct091 IntBody(int32_t value)

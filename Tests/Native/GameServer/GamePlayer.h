@@ -70,6 +70,9 @@ private:
     std::vector<serverkit::Frame> m_Kept;
 };
 
+// Changes the world file of a stopped server as the test's setting needs.
+bool EditWorldFile(const std::string& path, const std::string& sql);
+
 // Small request bodies.
 socket_struct::SocketStruct091 IntBody(int32_t value);
 socket_struct::SocketStruct083 LongBody(int64_t value);

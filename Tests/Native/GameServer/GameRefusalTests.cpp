@@ -30,6 +30,22 @@ protected:
     ServedWorld world{folder.Path() + "/world.db"};
 };
 
+SocketStruct042 OpenSocket(int64_t item, int32_t socket)
+{
+    SocketStruct042 request;
+    request.set_field1(item);
+    request.set_field2(socket);
+    return request;
+}
+
+SocketStruct043 Compose(int64_t material, int32_t all)
+{
+    SocketStruct043 request;
+    request.set_field1(material);
+    request.set_field2(all);
+    return request;
+}
+
 struct RefusalCase
 {
     const char* name;
@@ -114,7 +130,7 @@ TEST_F(GameRefusals, TownRequestsChangeNothing)
     GamePlayer other(world.Port());
     ASSERT_NE(player.Join("frank", "Frank"), 0);
     ASSERT_NE(other.Join("gina", "Gina"), 0);
-    SocketStruct185 othersItem;
+    SocketStruct185 othersItem, ownSword;
     RefusalCase cases[] = {
         // 1000 gold buys one sapphire (800) and not a second.
         {"a purchase without the money", 1102,
@@ -158,6 +174,27 @@ TEST_F(GameRefusals, TownRequestsChangeNothing)
          [](GamePlayer& p) { p.Send(10705, IntBody(1001)); }},
         {"a quest before its prerequisite", 9553, nullptr, [](GamePlayer& p) { p.Send(10704, IntBody(1003)); }},
         {"a quest whose required item is missing", 1104, nullptr, [](GamePlayer& p) { p.Send(10704, IntBody(1008)); }},
+        {"claiming an achievement not reached", 9553, nullptr, [](GamePlayer& p) { p.Send(21108, IntBody(2)); }},
+        {"a ranking board the server does not keep", 9553, nullptr, [](GamePlayer& p) { p.Send(12401, IntBody(2)); }},
+        {"timed rewards before their minutes online", 9553, nullptr, [](GamePlayer& p) { p.SendEmpty(11804); }},
+        {"opening a socket without the diamonds", 1102,
+         [&](GamePlayer& p, GamePlayer&) {
+             // The level gift brought a sword already; earlier item messages are still kept.
+             p.Send(11501, IntBody(1001));
+             p.Await(11502);
+             SocketStruct204 snapshot;
+             p.Enter(p.roleId, &snapshot);
+             for (const SocketStruct185& item : snapshot.field3().field1())
+                 if (item.field3().field1() == 1001)
+                     ownSword = item;
+         },
+         [&](GamePlayer& p) { p.Send(10805, OpenSocket(ownSword.field1(), 3)); }},
+        {"opening a socket that is open", 9553, nullptr, [&](GamePlayer& p) { p.Send(10805, OpenSocket(ownSword.field1(), 2)); }},
+        {"opening a socket of another role's item", 105, nullptr,
+         [&](GamePlayer& p) { p.Send(10805, OpenSocket(othersItem.field1(), 3)); }},
+        {"enhancing another role's item", 105, nullptr, [&](GamePlayer& p) { p.Send(10212, LongBody(othersItem.field1())); }},
+        {"composing an item of no recipe", 9553, nullptr, [&](GamePlayer& p) { p.Send(10801, Compose(ownSword.field1(), 0)); }},
+        {"composing all without three pieces of a material", 1104, nullptr, [](GamePlayer& p) { p.Send(10801, Compose(0, 1)); }},
     };
     for (const RefusalCase& c : cases)
     {
@@ -183,6 +220,9 @@ TEST_F(GameRefusals, GarbageAndTruncatedBodiesCloseOnlyTheirConnection)
         {10105, std::string("\xff\xff\xff\xff", 4)},           // a field key that never ends
         {10214, std::string("\x08\x96", 2)},                   // a varint cut in its middle
         {11501, std::string("\x0a\x05" "ab", 4)},              // a length beyond the body
+        {10805, std::string("\x08\x01\x10", 3)},              // a field without its value
+        {10801, std::string("\x08\xff\xff", 3)},              // a varint without its end
+        {10212, std::string("\x0a\x01", 2)},                  // a length with no bytes after it
     };
     for (const auto& c : cases)
     {

@@ -1,4 +1,5 @@
-// The workbench's gems on a worn item, and the world file's schema version.
+// The workbench's gems on a worn item, its sockets opened for diamonds, its enhancement for gold,
+// composing three materials into their result, and the world file's schema version.
 #include <gtest/gtest.h>
 
 #include "Tests/Native/GameServer/GamePlayer.h"
@@ -16,6 +17,15 @@ std::string ExtraOf(const SocketStruct204& snapshot, int64_t uid)
         if (item.field1() == uid)
             return item.field3().field3();
     return "(no item)";
+}
+
+int32_t CountOf(const SocketStruct204& snapshot, int32_t itemId)
+{
+    int32_t count = 0;
+    for (const SocketStruct185& item : snapshot.field3().field1())
+        if (item.field3().field1() == itemId)
+            count += item.field3().field2();
+    return count;
 }
 
 } // namespace
@@ -69,6 +79,191 @@ TEST(GameWorkbench, GemsGoIntoOpenSocketsAndComeBack)
     ASSERT_TRUE(player.Await(10804));
     ASSERT_TRUE(player.Enter(player.roleId, &snapshot));
     EXPECT_EQ(ExtraOf(snapshot, sword.field1()), "lvl0#gems1,1,-1;2,1,-1;3,0,-1;4,0,-1;5,0,-1;6,0,-1");
+}
+
+TEST(GameWorkbench, SocketsOpenForDiamondsByHowManyAreOpen)
+{
+    TempFolder folder;
+    std::string path = folder.Path() + "/world.db";
+    ServedWorld world(path);
+    ASSERT_TRUE(world.Start());
+    int64_t roleId = 0;
+    SocketStruct185 sword;
+    auto open = [&](GamePlayer& player, int32_t socket) {
+        SocketStruct042 request;
+        request.set_field1(sword.field1());
+        request.set_field2(socket);
+        player.Send(10805, request);
+    };
+    {
+        GamePlayer player(world.Port());
+        roleId = player.Join("mona", "Mona");
+        ASSERT_NE(roleId, 0);
+        player.Send(11501, IntBody(1001));
+        ASSERT_TRUE(player.Await(10215, &sword));
+        open(player, 3);
+        EXPECT_EQ(player.AwaitRefusal(), 1102) << "a new role has no diamonds";
+    }
+    world.Stop();
+    ASSERT_TRUE(EditWorldFile(path, "UPDATE roles SET diamonds = 60"));
+    ASSERT_TRUE(world.Start());
+    GamePlayer player(world.Port());
+    ASSERT_TRUE(player.SignIn("mona", "mona-password"));
+    ASSERT_TRUE(player.Enter(roleId));
+    struct
+    {
+        int32_t socket;
+        int32_t code;        // 0 when it opens
+        int64_t diamondsLeft;
+    } steps[] = {{3, 0, 40}, {3, 9553, 40}, {1, 9553, 40}, {7, 9553, 40}, {6, 0, 10}, {4, 1102, 10}};
+    for (const auto& step : steps)
+    {
+        open(player, step.socket);
+        if (step.code != 0)
+        {
+            EXPECT_EQ(player.AwaitRefusal(), step.code) << "socket " << step.socket;
+            continue;
+        }
+        SocketStruct084 diamonds;
+        ASSERT_TRUE(player.Await(10210, &diamonds)) << "socket " << step.socket;
+        EXPECT_EQ(diamonds.field1(), step.diamondsLeft);
+        SocketStruct042 opened;
+        ASSERT_TRUE(player.Await(10805, &opened));
+        EXPECT_EQ(opened.field1(), sword.field1());
+        EXPECT_EQ(opened.field2(), step.socket);
+    }
+    // An opened socket takes a gem.
+    SocketStruct185 ruby;
+    player.Send(11501, IntBody(2001));
+    ASSERT_TRUE(player.Await(10215, &ruby));
+    SocketStruct040 set;
+    set.set_field1(sword.field1());
+    set.set_field2(6);
+    set.set_field3(ruby.field1());
+    player.Send(10803, set);
+    ASSERT_TRUE(player.Await(10803));
+    SocketStruct204 snapshot;
+    ASSERT_TRUE(player.Enter(roleId, &snapshot));
+    EXPECT_EQ(ExtraOf(snapshot, sword.field1()), "lvl0#gems1,1,-1;2,1,-1;3,1,-1;4,0,-1;5,0,-1;6,1,2001");
+    EXPECT_EQ(snapshot.field2().field14(), 10);
+}
+
+TEST(GameWorkbench, EnhancementCostsTheTablesGoldUpToTwiceTheRolesLevel)
+{
+    TempFolder folder;
+    std::string path = folder.Path() + "/world.db";
+    ServedWorld world(path);
+    ASSERT_TRUE(world.Start());
+    int64_t roleId = 0;
+    SocketStruct185 sword, potion;
+    {
+        GamePlayer player(world.Port());
+        roleId = player.Join("olga", "Olga");
+        ASSERT_NE(roleId, 0);
+        player.Send(11501, IntBody(1001));
+        ASSERT_TRUE(player.Await(10215, &sword));
+        player.Send(11501, IntBody(5001));
+        ASSERT_TRUE(player.Await(10215, &potion));
+    }
+    world.Stop();
+    ASSERT_TRUE(EditWorldFile(path, "UPDATE roles SET level = 3"));
+    ASSERT_TRUE(world.Start());
+    GamePlayer player(world.Port());
+    ASSERT_TRUE(player.SignIn("olga", "olga-password"));
+    ASSERT_TRUE(player.Enter(roleId));
+    // 1000 gold less the sword (120) and the potion (10); levels cost 100, 200, 400, 800.
+    struct
+    {
+        int64_t item;
+        int32_t code;  // 0 when enhanced
+        int64_t goldLeft;
+    } steps[] = {{potion.field1(), 9553, 870}, {999999, 105, 870}, {sword.field1(), 0, 770},
+                 {sword.field1(), 0, 570},     {sword.field1(), 0, 170}, {sword.field1(), 1102, 170}};
+    for (const auto& step : steps)
+    {
+        player.Send(10212, LongBody(step.item));
+        if (step.code != 0)
+        {
+            EXPECT_EQ(player.AwaitRefusal(), step.code) << "item " << step.item;
+            continue;
+        }
+        SocketStruct084 gold, enhanced;
+        ASSERT_TRUE(player.Await(10206, &gold));
+        EXPECT_EQ(gold.field1(), step.goldLeft);
+        ASSERT_TRUE(player.Await(10212, &enhanced));
+        EXPECT_EQ(enhanced.field1(), sword.field1());
+    }
+    SocketStruct204 snapshot;
+    ASSERT_TRUE(player.Enter(roleId, &snapshot));
+    EXPECT_EQ(ExtraOf(snapshot, sword.field1()).substr(0, 9), "lvl3#gems");
+
+    // The cap is twice the role's level less one: a new role of level 2 gets three enhancements.
+    GamePlayer newcomer(world.Port());
+    ASSERT_NE(newcomer.Join("pia", "Pia"), 0);
+    SocketStruct185 own;
+    newcomer.Send(11501, IntBody(1001));
+    ASSERT_TRUE(newcomer.Await(10215, &own));
+    for (int level = 1; level <= 3; ++level)
+    {
+        newcomer.Send(10212, LongBody(own.field1()));
+        ASSERT_TRUE(newcomer.Await(10212)) << "level " << level;
+    }
+    newcomer.Send(10212, LongBody(own.field1()));
+    EXPECT_EQ(newcomer.AwaitRefusal(), 9553);
+}
+
+TEST(GameWorkbench, ThreeMaterialsComposeIntoTheirResult)
+{
+    constexpr int32_t kOre = 6001, kSword = 1001, kRuby = 2001;  // three ore make a sword
+    TempFolder folder;
+    ServedWorld world(folder.Path() + "/world.db");
+    ASSERT_TRUE(world.Start());
+    GamePlayer player(world.Port());
+    ASSERT_NE(player.Join("nora", "Nora"), 0);
+    auto buy = [&](int32_t goods, int times) {
+        for (int i = 0; i < times; ++i)
+        {
+            player.Send(11501, IntBody(goods));
+            ASSERT_TRUE(player.Await(11502));
+        }
+    };
+    auto compose = [&](int64_t material, int32_t all) {
+        SocketStruct043 request;
+        request.set_field1(material);
+        request.set_field2(all);
+        player.Send(10801, request);
+    };
+    auto uidOf = [&](const SocketStruct204& snapshot, int32_t itemId) {
+        for (const SocketStruct185& item : snapshot.field3().field1())
+            if (item.field3().field1() == itemId)
+                return item.field1();
+        return int64_t(0);
+    };
+    buy(kOre, 4);
+    buy(kRuby, 1);
+    SocketStruct204 snapshot;
+    ASSERT_TRUE(player.Enter(player.roleId, &snapshot));
+    int32_t swords = CountOf(snapshot, kSword);
+    compose(uidOf(snapshot, kRuby), 0);
+    EXPECT_EQ(player.AwaitRefusal(), 1104) << "one ruby is not three";
+    compose(uidOf(snapshot, kOre), 0);
+    SocketStruct092 made;
+    ASSERT_TRUE(player.Await(10801, &made));
+    EXPECT_EQ(made.field1(), 1);
+    ASSERT_TRUE(player.Enter(player.roleId, &snapshot));
+    EXPECT_EQ(CountOf(snapshot, kOre), 1);
+    EXPECT_EQ(CountOf(snapshot, kSword), swords + 1);
+    EXPECT_EQ(CountOf(snapshot, kRuby), 1);
+
+    buy(kOre, 6);
+    compose(0, 1);
+    ASSERT_TRUE(player.Await(10801, &made));
+    EXPECT_EQ(made.field1(), 2) << "seven ore make two swords";
+    ASSERT_TRUE(player.Enter(player.roleId, &snapshot));
+    EXPECT_EQ(CountOf(snapshot, kOre), 1);
+    EXPECT_EQ(CountOf(snapshot, kSword), swords + 3);
+    compose(0, 1);
+    EXPECT_EQ(player.AwaitRefusal(), 1104);
 }
 
 TEST(GameWorldFile, SchemaIsMigratedAndANewerFileRefused)

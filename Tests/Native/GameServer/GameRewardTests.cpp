@@ -1,0 +1,126 @@
+// Rewards claimed from the stored state: the timed rewards, due by the minutes the role was online
+// today and each claimed once that day, the claims kept across a restart; the achievements, each
+// claimed once when reached.
+#include <gtest/gtest.h>
+
+#include "Tests/Native/GameServer/GamePlayer.h"
+
+using namespace socket_struct;
+
+namespace
+{
+
+std::vector<int64_t> DueRewards(GamePlayer& player)
+{
+    player.SendEmpty(11803);
+    SocketStruct081 due;
+    EXPECT_TRUE(player.Await(11803, &due));
+    return std::vector<int64_t>(due.field1().begin(), due.field1().end());
+}
+
+int32_t SecondsToNext(GamePlayer& player)
+{
+    SocketStruct092 wait;
+    EXPECT_TRUE(player.Await(11805, &wait));
+    return wait.field1();
+}
+
+} // namespace
+
+TEST(GameTimedRewards, DueByTheMinutesOnlineAndClaimedOnceADay)
+{
+    TempFolder folder;
+    std::string path = folder.Path() + "/world.db";
+    ServedWorld world(path);
+    ASSERT_TRUE(world.Start());
+    int64_t roleId = 0;
+    {
+        GamePlayer player(world.Port());
+        roleId = player.Join("lena", "Lena");
+        ASSERT_NE(roleId, 0);
+        EXPECT_TRUE(DueRewards(player).empty());
+        player.SendEmpty(11805);
+        int32_t wait = SecondsToNext(player);
+        EXPECT_GT(wait, 290) << "the first reward is for 5 minutes";
+        EXPECT_LE(wait, 300);
+        player.SendEmpty(11804);
+        EXPECT_EQ(player.AwaitRefusal(), 9553);
+    }
+    world.Stop();
+    // Forty minutes online earlier today.
+    ASSERT_TRUE(EditWorldFile(path, "INSERT INTO online_days (role, day, seconds) "
+                                    "SELECT id, CAST(strftime('%s', 'now') AS INTEGER) / 86400, 2400 FROM roles WHERE true "
+                                    "ON CONFLICT (role, day) DO UPDATE SET seconds = seconds + 2400"));
+    ASSERT_TRUE(world.Start());
+    {
+        GamePlayer player(world.Port());
+        ASSERT_TRUE(player.SignIn("lena", "lena-password"));
+        ASSERT_TRUE(player.Enter(roleId));
+        EXPECT_EQ(DueRewards(player), (std::vector<int64_t>{1, 2, 3})) << "5, 15 and 30 minutes reached";
+        player.SendEmpty(11804);
+        SocketStruct185 potions;
+        ASSERT_TRUE(player.Await(10215, &potions));
+        EXPECT_EQ(potions.field3().field1(), 5001);
+        EXPECT_EQ(potions.field3().field2(), 2);
+        SocketStruct084 gold;
+        ASSERT_TRUE(player.Await(10206, &gold));
+        EXPECT_EQ(gold.field1(), 1000 + 200 + 500);
+        SocketStruct092 claimed;
+        ASSERT_TRUE(player.Await(11804, &claimed));
+        EXPECT_EQ(claimed.field1(), 3);
+        int32_t wait = SecondsToNext(player);
+        EXPECT_GT(wait, 1190) << "the next reward is for 60 minutes";
+        EXPECT_LE(wait, 1200);
+        EXPECT_TRUE(DueRewards(player).empty());
+        player.SendEmpty(11804);
+        EXPECT_EQ(player.AwaitRefusal(), 9553) << "claimed twice";
+    }
+    world.Stop();
+    ASSERT_TRUE(world.Start());
+    GamePlayer player(world.Port());
+    ASSERT_TRUE(player.SignIn("lena", "lena-password"));
+    ASSERT_TRUE(player.Enter(roleId));
+    EXPECT_TRUE(DueRewards(player).empty()) << "the claims outlast a restart";
+    player.SendEmpty(11804);
+    EXPECT_EQ(player.AwaitRefusal(), 9553);
+}
+
+TEST(GameAchievements, ClaimedOnceWhenReached)
+{
+    TempFolder folder;
+    std::string path = folder.Path() + "/world.db";
+    ServedWorld world(path);
+    ASSERT_TRUE(world.Start());
+    int64_t roleId = 0;
+    {
+        GamePlayer player(world.Port());
+        roleId = player.Join("rita", "Rita");
+        ASSERT_NE(roleId, 0);
+        player.Send(21108, IntBody(1));
+        EXPECT_EQ(player.AwaitRefusal(), 9553) << "level 5 is not reached at level 2";
+    }
+    world.Stop();
+    ASSERT_TRUE(EditWorldFile(path, "UPDATE roles SET level = 5"));
+    ASSERT_TRUE(world.Start());
+    GamePlayer player(world.Port());
+    ASSERT_TRUE(player.SignIn("rita", "rita-password"));
+    ASSERT_TRUE(player.Enter(roleId));
+    player.Send(21108, IntBody(1));
+    SocketStruct084 gold;
+    ASSERT_TRUE(player.Await(10206, &gold));
+    EXPECT_EQ(gold.field1(), 1000 + 500);
+    S2CStructAchieveInfo done;
+    ASSERT_TRUE(player.Await(20201, &done));
+    EXPECT_EQ(done.field1(), 1);
+    EXPECT_TRUE(done.field3());
+    struct
+    {
+        int32_t achievement;
+        const char* why;
+    } refused[] = {{1, "claimed twice"}, {2, "level 10 not reached"}, {8, "ten mine crystals not held"}, {99, "none"}};
+    for (const auto& c : refused)
+    {
+        player.Send(21108, IntBody(c.achievement));
+        EXPECT_EQ(player.AwaitRefusal(), 9553) << c.why;
+    }
+}

@@ -1,10 +1,6 @@
 #include "Tools/GameServer/GameServer.h"
 
-#include <atomic>
 #include <map>
-#include <poll.h>
-#include <sys/eventfd.h>
-#include <unistd.h>
 #include <vector>
 
 #include "Runtime/Utilities/Log.h"
@@ -14,13 +10,13 @@
 #include "Tools/GameServer/World.h"
 #include "Tools/GameServer/WorldSchema.h"
 #include "Tools/ServerKit/LoopbackListener.h"
+#include "Tools/ServerKit/ServeLoop.h"
 #include "Tools/ServerKit/TlsContext.h"
 #include "Tools/ServerKit/Transcript.h"
 
 namespace gameserver
 {
 
-using Clock = serverkit::ServerConnection::Clock;
 
 namespace
 {
@@ -31,7 +27,7 @@ constexpr size_t kMaxQueuedBytes = 8 << 20;
 
 } // namespace
 
-struct GameServer::Impl
+struct GameServer::Impl : serverkit::ServeLoop::Host
 {
     Database db;
     GameTables tables;
@@ -40,12 +36,15 @@ struct GameServer::Impl
     serverkit::TlsContext tls;
     serverkit::LoopbackListener listener;
     serverkit::LoopbackListener tlsListener;
-    int wakeFd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-    std::atomic<bool> stopRequested{false};
+    serverkit::ServeLoop loop{"game server", kMaxQueuedBytes};
     std::map<int, std::unique_ptr<Session>> sessions;
     int nextId = 1;
 
-    void Accept(const serverkit::LoopbackListener& from, bool withTls);
+    void Accept(const serverkit::LoopbackListener& from, bool withTls) override;
+    void ListConnections(std::vector<int>& ids) const override;
+    serverkit::ServerConnection* FindConnection(int id) override;
+    void Serve(int id) override { Serve(*sessions.at(id)); }
+    void Drop(int id, const std::string& why) override { Drop(*sessions.at(id), why); }
     void Serve(Session& session);
     void Drop(Session& session, const std::string& why);
 };
@@ -56,7 +55,6 @@ GameServer::~GameServer()
 {
     while (!m_Impl->sessions.empty())
         m_Impl->Drop(*m_Impl->sessions.begin()->second, "closed by the server");
-    close(m_Impl->wakeFd);
 }
 
 bool GameServer::Open(const GameServerOptions& options, std::string& error)
@@ -89,12 +87,19 @@ World& GameServer::GetWorld() { return *m_Impl->world; }
 const serverkit::Transcript& GameServer::GetTranscript() const { return m_Impl->transcript; }
 double GameServer::DatabaseSeconds() const { return m_Impl->db.Seconds(); }
 
-void GameServer::Stop()
+void GameServer::Stop() { m_Impl->loop.Stop(); }
+
+void GameServer::Impl::ListConnections(std::vector<int>& ids) const
 {
-    m_Impl->stopRequested.store(true);
-    uint64_t one = 1;
-    ssize_t ignored = write(m_Impl->wakeFd, &one, sizeof(one));
-    (void)ignored;
+    ids.clear();
+    for (const auto& entry : sessions)
+        ids.push_back(entry.first);
+}
+
+serverkit::ServerConnection* GameServer::Impl::FindConnection(int id)
+{
+    auto it = sessions.find(id);
+    return it == sessions.end() ? nullptr : it->second.get();
 }
 
 void GameServer::Impl::Accept(const serverkit::LoopbackListener& from, bool withTls)
@@ -153,55 +158,7 @@ void GameServer::Impl::Serve(Session& session)
 
 bool GameServer::Run(std::chrono::milliseconds limit)
 {
-    Impl& s = *m_Impl;
-    Clock::time_point deadline = Clock::now() + limit;
-    std::vector<pollfd> fds;
-    std::vector<int> order;
-    while (!s.stopRequested.load())
-    {
-        Clock::time_point now = Clock::now();
-        if (now >= deadline)
-            break;
-        fds.clear();
-        order.clear();
-        fds.push_back({s.wakeFd, POLLIN, 0});
-        fds.push_back({s.listener.Fd(), POLLIN, 0});
-        fds.push_back({s.tlsListener.Fd(), POLLIN, 0});
-        for (const auto& entry : s.sessions)
-        {
-            fds.push_back({entry.second->Fd(), entry.second->PollEvents(now), 0});
-            order.push_back(entry.first);
-        }
-        auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now).count();
-        poll(fds.data(), fds.size(), static_cast<int>(std::max<int64_t>(0, std::min<int64_t>(wait + 1, 1000))));
-        if (fds[1].revents & POLLIN)
-            s.Accept(s.listener, false);
-        if (fds[2].revents & POLLIN)
-            s.Accept(s.tlsListener, true);
-        for (size_t i = 0; i < order.size(); ++i)
-        {
-            auto it = s.sessions.find(order[i]);
-            if (it != s.sessions.end() && (fds[i + 3].revents & (POLLIN | POLLHUP | POLLERR)))
-                s.Serve(*it->second);
-        }
-        now = Clock::now();
-        for (auto it = s.sessions.begin(); it != s.sessions.end();)
-        {
-            Session& session = *it->second;
-            ++it;
-            std::string failure;
-            if (!session.Flush(now, failure))
-                s.Drop(session, "error " + failure + "; closed");
-            else if (session.QueuedBytes() > kMaxQueuedBytes)
-            {
-                LogWarningString("game server: connection " + std::to_string(session.Id()) + " does not read what it is sent; closing it");
-                s.Drop(session, "error too much unsent; closed");
-            }
-        }
-    }
-    while (!s.sessions.empty())
-        s.Drop(*s.sessions.begin()->second, "closed by the server");
-    return s.stopRequested.load();
+    return m_Impl->loop.Run(limit, m_Impl->listener, m_Impl->tlsListener, *m_Impl);
 }
 
 } // namespace gameserver

@@ -1,16 +1,13 @@
 #include "Tools/TestServer/TestServer.h"
 
-#include <atomic>
 #include <map>
 #include <mutex>
-#include <poll.h>
 #include <set>
-#include <sys/eventfd.h>
-#include <unistd.h>
 
 #include "Runtime/Utilities/Log.h"
 #include "Tools/ServerKit/Contracts.h"
 #include "Tools/ServerKit/LoopbackListener.h"
+#include "Tools/ServerKit/ServeLoop.h"
 #include "Tools/ServerKit/ServerConnection.h"
 #include "Tools/ServerKit/TlsContext.h"
 #include "Tools/TestServer/BattleEvents.h"
@@ -22,7 +19,6 @@ namespace testserver
 
 using namespace serverkit;
 
-using Clock = ServerConnection::Clock;
 using google::protobuf::Message;
 
 namespace
@@ -69,7 +65,7 @@ public:
 
 } // namespace
 
-struct TestServer::Impl
+struct TestServer::Impl : ServeLoop::Host
 {
     explicit Impl(Scenario s) : scenario(std::move(s)), settings(scenario.settings) {}
 
@@ -78,8 +74,7 @@ struct TestServer::Impl
     TlsContext tls;
     LoopbackListener listener;
     LoopbackListener tlsListener;
-    int wakeFd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-    std::atomic<bool> stopRequested{false};
+    ServeLoop loop{"test server", 0};
 
     mutable std::mutex shared;  // guards settings, silenced and failures
     std::map<std::string, std::string> settings;
@@ -106,7 +101,11 @@ struct TestServer::Impl
         transcript.Write("failure: " + what);
     }
 
-    void Accept(const LoopbackListener& from, bool withTls);
+    void Accept(const LoopbackListener& from, bool withTls) override;
+    void ListConnections(std::vector<int>& ids) const override;
+    ServerConnection* FindConnection(int id) override;
+    void Serve(int id) override { Serve(*connections.at(id)); }
+    void Drop(int id, const std::string& why) override { Drop(*connections.at(id), why); }
     void Serve(ScenarioConnection& connection);
     void Drop(ScenarioConnection& connection, const std::string& why);
     void HandleFrame(ScenarioConnection& connection, const Frame& frame);
@@ -125,7 +124,6 @@ TestServer::TestServer(Scenario scenario) : m_Impl(new Impl(std::move(scenario))
 TestServer::~TestServer()
 {
     m_Impl->CloseAll();
-    close(m_Impl->wakeFd);
 }
 
 bool TestServer::Listen(uint16_t port, std::string& error)
@@ -181,13 +179,7 @@ std::vector<std::string> TestServer::Failures() const
     return m_Impl->failures;
 }
 
-void TestServer::Stop()
-{
-    m_Impl->stopRequested.store(true);
-    uint64_t one = 1;
-    ssize_t ignored = write(m_Impl->wakeFd, &one, sizeof(one));
-    (void)ignored;
-}
+void TestServer::Stop() { m_Impl->loop.Stop(); }
 
 bool TestServer::CheckScenario(std::string& error) const
 {
@@ -270,6 +262,19 @@ void TestServer::Impl::Accept(const LoopbackListener& from, bool withTls)
         connections[id] = std::make_unique<ScenarioConnection>(id, client, withTls ? &tls : nullptr);
         transcript.Write("conn=" + std::to_string(id) + (withTls ? " open tls" : " open"));
     }
+}
+
+void TestServer::Impl::ListConnections(std::vector<int>& ids) const
+{
+    ids.clear();
+    for (const auto& entry : connections)
+        ids.push_back(entry.first);
+}
+
+ServerConnection* TestServer::Impl::FindConnection(int id)
+{
+    auto it = connections.find(id);
+    return it == connections.end() ? nullptr : it->second.get();
 }
 
 void TestServer::Impl::Drop(ScenarioConnection& connection, const std::string& why)
@@ -524,53 +529,7 @@ void TestServer::Impl::CloseAll()
 
 bool TestServer::Run(std::chrono::milliseconds limit)
 {
-    Impl& s = *m_Impl;
-    Clock::time_point deadline = Clock::now() + limit;
-    std::vector<pollfd> fds;
-    std::vector<int> order;
-    while (!s.stopRequested.load())
-    {
-        Clock::time_point now = Clock::now();
-        if (now >= deadline)
-            break;
-        fds.clear();
-        order.clear();
-        fds.push_back({s.wakeFd, POLLIN, 0});
-        fds.push_back({s.listener.Fd(), POLLIN, 0});
-        fds.push_back({s.tlsListener.Fd(), POLLIN, 0});
-        Clock::time_point wake = deadline;
-        for (const auto& entry : s.connections)
-        {
-            fds.push_back({entry.second->Fd(), entry.second->PollEvents(now), 0});
-            order.push_back(entry.first);
-            wake = std::min(wake, entry.second->NextDue());
-        }
-        auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(wake - now).count();
-        poll(fds.data(), fds.size(), static_cast<int>(std::max<int64_t>(0, std::min<int64_t>(wait + 1, 1000))));
-        if (fds[1].revents & POLLIN)
-            s.Accept(s.listener, false);
-        if (fds[2].revents & POLLIN)
-            s.Accept(s.tlsListener, true);
-        now = Clock::now();
-        for (size_t i = 0; i < order.size(); ++i)
-        {
-            auto it = s.connections.find(order[i]);
-            if (it == s.connections.end())
-                continue;
-            if (fds[i + 3].revents & (POLLIN | POLLHUP | POLLERR))
-                s.Serve(*it->second);
-        }
-        for (auto it = s.connections.begin(); it != s.connections.end();)
-        {
-            ScenarioConnection& connection = *it->second;
-            ++it;
-            std::string failure;
-            if (!connection.Flush(now, failure))
-                s.Drop(connection, "error " + failure + "; closed");
-        }
-    }
-    s.CloseAll();
-    return s.stopRequested.load();
+    return m_Impl->loop.Run(limit, m_Impl->listener, m_Impl->tlsListener, *m_Impl);
 }
 
 } // namespace testserver

@@ -143,19 +143,20 @@ void Application_set_targetFrameRate(int fps) { SetTargetFrameRate(fps); }
 int Application_get_systemLanguage() { return GetSystemLanguage(); }
 
 // Forwards every log entry to TarnuEngine.Application::CallLogCallback while the scripting
-// manager exists, attaching a logging thread first.
+// manager exists, attaching a logging thread the runtime does not know yet for the call; an entry
+// made while every attachment slot is taken is not forwarded.
 void ForwardLogToScripts(const char* message, const char* stackTrace, int logType)
 {
     ScriptingManager* manager = GetScriptingManagerPtr();
     if (manager == nullptr || manager->GetCommonClasses().callLogCallback == nullptr)
         return;
-    const ThreadHandle* attached = AttachScriptingThreadIfNeeded();
+    ScriptingThreadScope scope(mono_get_root_domain());
+    if (!scope.Ready())
+        return;
     void* arguments[] = { NewManagedStringUTF8(message != nullptr ? message : ""),
                           NewManagedStringUTF8(stackTrace != nullptr ? stackTrace : ""), &logType };
     ScriptingException* exception = nullptr;
     InvokeStaticMethodReported(manager->GetCommonClasses().callLogCallback->method, arguments, &exception);
-    if (attached != nullptr)
-        DetachCurrentThreadFromScripting();
 }
 
 void Application_SetLogCallbackDefined(MonoBoolean defined, MonoBoolean threaded)

@@ -94,24 +94,6 @@ void AudioClip_Init_Internal(MonoObject* self, MonoString* name, int lengthSampl
 // Script clip callbacks. The kit calls them on whatever thread reads the sound: the thread making
 // a clip decoded on load, the mixer thread for streams. A thread not yet attached to the runtime
 // is attached to the clip's domain for the call only.
-class ScriptThreadScope
-{
-public:
-    explicit ScriptThreadScope(MonoDomain* domain)
-        : m_Attached(mono_domain_get() == nullptr && domain != nullptr && AttachCurrentThreadToScripting(domain) != nullptr)
-    {
-    }
-    ~ScriptThreadScope()
-    {
-        if (m_Attached)
-            DetachCurrentThreadFromScripting();
-    }
-    bool Ready() const { return mono_domain_get() != nullptr; }
-
-private:
-    bool m_Attached;
-};
-
 void FindClipScriptCallbacks(AudioClip& clip)
 {
     AudioClip::ScriptCallbacks callbacks;
@@ -144,7 +126,7 @@ bool InvokeClipCallback(AudioClip& clip, MonoMethod* method, void* argument)
 bool ReadClipSamples(AudioClip& clip, float* samples, unsigned count)
 {
     const AudioClip::ScriptCallbacks& callbacks = clip.GetScriptCallbacks();
-    ScriptThreadScope scope(callbacks.domain);
+    ScriptingThreadScope scope(callbacks.domain);
     AudioManager* manager = AudioManagerInstance();
     AudioSampleBuffers* buffers = manager != nullptr ? manager->GetSampleBuffers() : nullptr;
     if (callbacks.read == nullptr || !scope.Ready() || buffers == nullptr)
@@ -159,7 +141,7 @@ bool ReadClipSamples(AudioClip& clip, float* samples, unsigned count)
 void SetClipPosition(AudioClip& clip, unsigned position)
 {
     const AudioClip::ScriptCallbacks& callbacks = clip.GetScriptCallbacks();
-    ScriptThreadScope scope(callbacks.domain);
+    ScriptingThreadScope scope(callbacks.domain);
     int value = static_cast<int>(position);
     if (callbacks.setPosition != nullptr && scope.Ready())
         InvokeClipCallback(clip, callbacks.setPosition, &value);

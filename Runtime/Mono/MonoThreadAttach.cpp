@@ -67,3 +67,19 @@ const ThreadHandle* AttachScriptingThreadIfNeeded()
         return nullptr;
     return AttachCurrentThreadToScripting(mono_get_root_domain());
 }
+
+ScriptingThreadScope::ScriptingThreadScope(MonoDomain* domain)
+    : m_Attached(mono_domain_get() == nullptr && domain != nullptr && AttachCurrentThreadToScripting(domain) != nullptr)
+{
+}
+
+ScriptingThreadScope::~ScriptingThreadScope()
+{
+    if (m_Attached)
+        DetachCurrentThreadFromScripting();
+}
+
+bool ScriptingThreadScope::Ready() const
+{
+    return mono_domain_get() != nullptr;
+}

@@ -15,3 +15,21 @@ bool DetachCurrentThreadFromScripting();
 // Attaches the calling thread to the root domain unless it is the main thread; non-null means
 // the caller must call DetachCurrentThreadFromScripting when done.
 const ThreadHandle* AttachScriptingThreadIfNeeded();
+
+// For one call into managed code from any thread: a thread not yet attached to the runtime (by
+// this table or by the runtime itself) is attached to the domain for the scope's life only, so a
+// thread the runtime started is never detached under it.
+class ScriptingThreadScope
+{
+public:
+    explicit ScriptingThreadScope(MonoDomain* domain);
+    ~ScriptingThreadScope();
+    ScriptingThreadScope(const ScriptingThreadScope&) = delete;
+    ScriptingThreadScope& operator=(const ScriptingThreadScope&) = delete;
+
+    // False when no slot was free: the thread must not call managed code.
+    bool Ready() const;
+
+private:
+    bool m_Attached;
+};

@@ -162,6 +162,9 @@ public:
     {
         size_t index = static_cast<size_t>(position - m_Data);
         size_t count = static_cast<size_t>(last - first);
+        // An empty range may be two null pointers, and an empty array has no storage to move.
+        if (count == 0)
+            return m_Data + index;
         if (m_Size + count > capacity())
         {
             dynamic_array copy(first, last, m_Label); // source may live inside this array
@@ -186,6 +189,8 @@ public:
     {
         size_t index = static_cast<size_t>(first - m_Data);
         size_t count = static_cast<size_t>(last - first);
+        if (count == 0)
+            return m_Data + index;
         std::memmove(m_Data + index, m_Data + index + count, (m_Size - index - count) * sizeof(T));
         m_Size -= count;
         return m_Data + index;

@@ -74,10 +74,15 @@ static_assert(sizeof(OffsetPtr<float>) == 8, "an OffsetPtr is an int32 offset an
 // Alignment 16 for anything holding a float4 or xform, 1 for bools, 4 otherwise.
 template<class T> constexpr size_t kDefaultAlignment = alignof(T) >= 16 ? 16 : (sizeof(T) == 1 ? 1 : 4);
 
+// The alignment a construct operation uses: the one asked for, raised to the type's own (a
+// structure holding pointers needs 8, where the layouts name 4).
+template<class T> constexpr size_t StorageAlignment(size_t requested) { return requested > alignof(T) ? requested : alignof(T); }
+
 // One element, default-constructed (the types' own defaults); null when the allocator has none.
 template<class T>
 T* ConstructObject(memory::Allocator& allocator, size_t alignment = kDefaultAlignment<T>)
 {
+    alignment = StorageAlignment<T>(alignment);
     allocator.AccountAllocation(sizeof(T), 1, alignment, "unknow", nullptr, 0);
     void* memory = allocator.Allocate(sizeof(T), alignment);
     return memory != nullptr ? new (memory) T : nullptr;
@@ -90,6 +95,7 @@ T* ConstructArray(memory::Allocator& allocator, size_t count, size_t alignment =
 {
     if (count == 0)
         return nullptr;
+    alignment = StorageAlignment<T>(alignment);
     allocator.AccountAllocation(sizeof(T) * count, count, alignment, "unknow", nullptr, 0);
     void* memory = allocator.Allocate(sizeof(T) * count, alignment);
     if (memory == nullptr)

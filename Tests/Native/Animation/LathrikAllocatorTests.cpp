@@ -160,6 +160,21 @@ TEST(LathrikAllocator, ConstructOperationsAccountAllocateAndInitialise)
     EXPECT_EQ(1u, recording.accounted.back().alignment);
     lathrik::DestroyObject(flags, recording);
 
+    // Asked for 4, a structure holding a pointer still gets its own alignment.
+    struct WithPointer
+    {
+        uint32_t count;
+        float* values;
+    };
+    WithPointer* one = lathrik::ConstructObject<WithPointer>(recording, 4);
+    EXPECT_EQ(alignof(WithPointer), recording.accounted.back().alignment);
+    WithPointer* three = lathrik::ConstructArray<WithPointer>(recording, 3, 4);
+    EXPECT_EQ(alignof(WithPointer), recording.accounted.back().alignment);
+    EXPECT_EQ(0u, reinterpret_cast<uintptr_t>(one) % alignof(WithPointer));
+    EXPECT_EQ(0u, reinterpret_cast<uintptr_t>(three) % alignof(WithPointer));
+    lathrik::DestroyObject(one, recording);
+    lathrik::DestroyObject(three, recording);
+
     NullAllocator none;
     EXPECT_EQ(nullptr, lathrik::ConstructObject<lathrik::xform>(none));
     EXPECT_EQ(nullptr, lathrik::ConstructArray<lathrik::xform>(none, 2));

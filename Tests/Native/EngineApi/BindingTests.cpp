@@ -111,6 +111,16 @@ TEST(LogForwarding, ThreadedHandlerHearsEntriesFromOtherThreads)
     EXPECT_EQ("from main on main|from worker on other", Text(CallStatic("Calls", "TakeHeard")));
 }
 
+// A thread the runtime itself started stays attached after the forwarder ran on it.
+TEST(LogForwarding, ThreadedHandlerLeavesARuntimeThreadAttached)
+{
+    CallStatic("Calls", "ListenThreaded");
+    MonoObject* after = CallStatic("Calls", "LogFromManagedThread", { mono_string_new(mono_domain_get(), "from a managed thread") });
+    CallStatic("Calls", "StopListening");
+    EXPECT_EQ("still running", Text(after));
+    EXPECT_EQ("from a managed thread on other", Text(CallStatic("Calls", "TakeHeard")));
+}
+
 TEST(ScriptRandom, SeedingAndEqualRangesTakeNoStep)
 {
     SeedScriptRandom(0);

@@ -66,6 +66,20 @@ namespace EngineApiFixtures
 
         public static void StopListening() { Application.SetLogHandler(null); }
 
+        // Logs on a thread the runtime started, which then keeps running managed code.
+        public static string LogFromManagedThread(string message)
+        {
+            string after = null;
+            System.Threading.Thread thread = new System.Threading.Thread(() =>
+            {
+                Debug.Internal_Log(0, message, null);
+                after = new System.Text.StringBuilder("still ").Append("running").ToString();
+            });
+            thread.Start();
+            thread.Join();
+            return after;
+        }
+
         public static string TakeHeard()
         {
             lock (heard)

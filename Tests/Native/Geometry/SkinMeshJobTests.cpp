@@ -124,7 +124,8 @@ TEST(SkinMeshJob, PortableKernelsMatchTheBlendThenApplyReferenceWithStrides)
             {
                 const bool normals = channels & 1, tangents = channels & 2;
                 std::vector<StridedVertex> output(count);
-                std::memset(output.data(), 0xCD, sizeof(StridedVertex) * output.size());
+                if (count > 0)
+                    std::memset(output.data(), 0xCD, sizeof(StridedVertex) * output.size());
                 SkinMeshJob job = MakeJob(c, bones, input.data(), output.data(), sizeof(StridedVertex));
                 job.hasNormals = normals;
                 job.hasTangents = tangents;

@@ -75,6 +75,14 @@ TEST(DynamicArray, InsertEraseCopyAndMove)
     array.erase(array.begin() + 1, array.begin() + 3);
     EXPECT_EQ((std::vector<int>{ 5, 3, 4, 5 }), std::vector<int>(array.begin(), array.end()));
 
+    // Empty ranges change nothing, also in an array without storage.
+    dynamic_array<int> none;
+    none.insert(none.begin(), nullptr, nullptr);
+    none.erase(none.begin(), none.end());
+    array.insert(array.end(), middle, middle);
+    EXPECT_EQ(0u, none.size());
+    EXPECT_EQ(4u, array.size());
+
     dynamic_array<int> copy(array);
     EXPECT_NE(array.data(), copy.data());
     EXPECT_EQ(std::vector<int>(array.begin(), array.end()), std::vector<int>(copy.begin(), copy.end()));

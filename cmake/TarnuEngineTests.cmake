@@ -2,21 +2,19 @@
 include_guard(GLOBAL)
 
 # tarnu_engine_test(<assembly> LABEL <area> [DATA <folder>] [ASSEMBLIES <a.dll> ...] [SEARCH <folder> ...]
-#                   [CHECK_INTERNAL_CALLS] [OFFSCREEN] [ISOLATED_CASES] [TIMEOUT <seconds>] [DEPENDS <target> ...]
+#                   [CHECK_INTERNAL_CALLS] [OFFSCREEN] [TIMEOUT <seconds>] [DEPENDS <target> ...]
 #                   [ENVIRONMENT <VAR=value> ...])
 # Registers the tests of a test assembly built with tarnu_csharp_assembly(... TEST ...) as one CTest
 # test per fixture, "<assembly>.<Namespace.Fixture>", each one engine start that runs the fixture's
 # cases and names a failing one in its output; the host lists the assembly's tests when it is built,
-# so that CTest's start-up only reads the list. ISOLATED_CASES gives each case an engine start of
-# its own instead, "<assembly>.<Namespace.Fixture.Method>", for assemblies whose fixtures still leave
-# state behind that a later fixture trips over. DATA is the
-# folder holding "Managed" (default: the build's Data) and ASSEMBLIES the MonoManager's assembly
-# names, the engine assembly first (default: TarnuEngine.dll). CHECK_INTERNAL_CALLS also fails every
+# so that CTest's start-up only reads the list. DATA is the folder holding "Managed" (default: the
+# build's Data) and ASSEMBLIES the MonoManager's assembly names, the engine assembly first (default:
+# TarnuEngine.dll). CHECK_INTERNAL_CALLS also fails every
 # test while an internal call declared by the loaded assemblies has no registered native half.
 # OFFSCREEN runs the engine with the OpenGL ES 2.0 device on a 256 x 256 headless context, for tests
 # that draw. ENVIRONMENT sets variables for every test (LANG=de_DE.UTF-8: a device in another language).
 function(tarnu_engine_test name)
-  cmake_parse_arguments(ARG "CHECK_INTERNAL_CALLS;OFFSCREEN;ISOLATED_CASES" "LABEL;DATA;TIMEOUT" "ASSEMBLIES;SEARCH;DEPENDS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "CHECK_INTERNAL_CALLS;OFFSCREEN" "LABEL;DATA;TIMEOUT" "ASSEMBLIES;SEARCH;DEPENDS;ENVIRONMENT" ${ARGN})
   get_target_property(dll managed_${name} TARNU_ASSEMBLY_PATH)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
@@ -46,12 +44,8 @@ function(tarnu_engine_test name)
     COMMENT "Listing the engine tests of ${name}")
   add_custom_target(engine_test_${name} ALL DEPENDS ${listing})
 
-  # A listed "TEST <Namespace.Fixture.Method>" line names its group: the fixture, or the case itself.
-  if(ARG_ISOLATED_CASES)
-    set(group_pattern "^TEST (.+)$")
-  else()
-    set(group_pattern "^TEST (.+)\\\\.[^.]+$")
-  endif()
+  # A listed "TEST <Namespace.Fixture.Method>" line names its group, the fixture.
+  set(group_pattern "^TEST (.+)\\\\.[^.]+$")
   set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}_engine_tests.cmake)
   file(GENERATE OUTPUT ${script} CONTENT "
 set(host \"$<TARGET_FILE:tarnu_engine_test_host>\")

@@ -2,7 +2,11 @@
 
 #include <mono/metadata/threads.h>
 
+#include "Runtime/Utilities/Log.h"
 #include "Runtime/Utilities/Mutex.h"
+
+// The collector's own record of the calling thread (looked up by its thread id).
+extern "C" int GC_thread_is_registered(void);
 
 namespace
 {
@@ -10,6 +14,7 @@ struct AttachedThread
 {
     ThreadHandle nativeThread;
     bool used;
+    // Null for a thread the runtime had attached itself: it is neither attached nor detached here.
     MonoThread* runtimeThread;
     int count;
 };
@@ -18,6 +23,17 @@ const int kAttachSlotCount = 4;
 AttachedThread gAttachedThreads[kAttachSlotCount];
 // Made by this unit's static initialisation, destroyed at exit.
 RecursiveMutex gAttachMutex;
+// Set once this thread has been attached here: the collector then knows it from that attachment.
+thread_local bool t_AttachedHereBefore = false;
+
+// A thread id is that of the thread that last ran on the same system stack, and the collector keeps
+// records of exited runtime threads under their ids: a new thread the runtime has not attached yet
+// that the collector already knows inherited such a record, and attaching it fails inside the
+// collector's allocation.
+bool HasStaleCollectorRecord()
+{
+    return !t_AttachedHereBefore && GC_thread_is_registered() != 0;
+}
 }
 
 const ThreadHandle* AttachCurrentThreadToScripting(MonoDomain* domain)
@@ -31,14 +47,20 @@ const ThreadHandle* AttachCurrentThreadToScripting(MonoDomain* domain)
             return &slot.nativeThread;
         }
     }
+    bool attachedByRuntime = mono_domain_get() != nullptr;
+    ERROR_RETURN_IF(!attachedByRuntime && HasStaleCollectorRecord(),
+                    "This thread cannot be attached to the managed runtime: the collector holds the record of an exited "
+                    "thread under its id",
+                    nullptr);
     for (AttachedThread& slot : gAttachedThreads)
     {
         if (slot.used)
             continue;
         slot.used = true;
         slot.nativeThread = GetCurrentThreadHandle();
-        slot.runtimeThread = mono_thread_attach(domain);
+        slot.runtimeThread = attachedByRuntime ? nullptr : mono_thread_attach(domain);
         slot.count = 1;
+        t_AttachedHereBefore = t_AttachedHereBefore || !attachedByRuntime;
         return &slot.nativeThread;
     }
     return nullptr;
@@ -53,7 +75,8 @@ bool DetachCurrentThreadFromScripting()
             continue;
         if (--slot.count == 0)
         {
-            mono_thread_detach(slot.runtimeThread);
+            if (slot.runtimeThread != nullptr)
+                mono_thread_detach(slot.runtimeThread);
             slot = AttachedThread();
         }
         return true;

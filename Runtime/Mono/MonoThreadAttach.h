@@ -1,12 +1,14 @@
 #pragma once
 // Attaching native threads to the managed runtime before they call managed code. Attachments
-// nest per thread; at most four threads are attached through this table at a time. Any thread.
+// nest per thread; at most four threads are attached through this table at a time. A thread the
+// runtime attached itself (one of its own) takes a slot for counting but stays attached. Any thread.
 
 #include "Runtime/Scripting/ScriptingTypes.h"
 #include "Runtime/Utilities/Thread.h"
 
-// The calling thread's handle once attached (or counted up), null when all four slots are taken;
-// a thread given null must not call managed code.
+// The calling thread's handle once attached (or counted up), null when all four slots are taken or
+// the collector still holds an exited thread's record under this thread's id (logged); a thread
+// given null must not call managed code.
 const ThreadHandle* AttachCurrentThreadToScripting(MonoDomain* domain);
 // Counts the calling thread's attachment down, detaching it at the last one; false when the
 // thread holds no slot.

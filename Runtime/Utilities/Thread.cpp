@@ -1,8 +1,11 @@
 #include "Runtime/Utilities/Thread.h"
 
 #include <sched.h>
+#include <sys/mman.h>
 #include <time.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
 
 #include "Runtime/Utilities/FormatString.h"
@@ -20,6 +23,8 @@ Thread::Thread()
     , m_QuitRequested(false)
     , m_Priority(kNormalPriority)
     , m_Name(nullptr)
+    , m_StackMapping(nullptr)
+    , m_StackMappingSize(0)
 {
 }
 
@@ -27,6 +32,34 @@ Thread::~Thread()
 {
     if (IsRunning() || m_HasThread)
         LogErrorString(FormatString("***Thread '%s' was not cleaned up!***", m_Name ? m_Name : ""), 474);
+    else if (m_StackMapping != nullptr)
+        munmap(m_StackMapping, m_StackMappingSize);
+}
+
+static size_t PageSize() { return static_cast<size_t>(sysconf(_SC_PAGESIZE)); }
+
+// A thread on a stack the system keeps for reuse takes over the id of the thread that ran on it
+// last, and the managed runtime's collector keeps records of its own exited threads under their
+// ids: attaching such a thread to the runtime would fail. A stack the object owns never carried
+// another thread.
+bool Thread::ReserveStack(size_t stackSize)
+{
+    const size_t page = PageSize();
+    const size_t stackBytes = (stackSize + page - 1) / page * page;
+    if (m_StackMapping != nullptr && m_StackMappingSize - page >= stackBytes)
+        return true;
+    if (m_StackMapping != nullptr)
+        munmap(m_StackMapping, m_StackMappingSize);
+    m_StackMappingSize = stackBytes + page;
+    m_StackMapping = mmap(nullptr, m_StackMappingSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
+    if (m_StackMapping == MAP_FAILED)
+    {
+        m_StackMapping = nullptr;
+        m_StackMappingSize = 0;
+        return false;
+    }
+    mprotect(m_StackMapping, page, PROT_NONE);
+    return true;
 }
 
 void Thread::Run(EntryFunction entry, void* userData, size_t stackSize, int processor)
@@ -38,9 +71,16 @@ void Thread::Run(EntryFunction entry, void* userData, size_t stackSize, int proc
 
     pthread_attr_t attributes;
     pthread_attr_init(&attributes);
+    int result = 0;
     if (stackSize != 0)
-        pthread_attr_setstacksize(&attributes, stackSize);
-    int result = pthread_create(&m_Thread, &attributes, ThreadTrampoline, this);
+    {
+        const size_t page = PageSize();
+        result = ReserveStack(stackSize) ? pthread_attr_setstack(&attributes, static_cast<char*>(m_StackMapping) + page,
+                                                                  m_StackMappingSize - page)
+                                         : ENOMEM;
+    }
+    if (result == 0)
+        result = pthread_create(&m_Thread, &attributes, ThreadTrampoline, this);
     pthread_attr_destroy(&attributes);
     if (result != 0)
     {

@@ -29,8 +29,10 @@ public:
     Thread(const Thread&) = delete;
     Thread& operator=(const Thread&) = delete;
 
-    // Starts entry(userData) on a new thread. A stack size of 0 keeps the system default; the
-    // processor hint (-1 for none) is kept but not applied.
+    // Starts entry(userData) on a new thread. A stack size of 0 keeps the system default; another
+    // size runs every thread of this object on one stack of its own, so that its threads have an
+    // id no other thread of the process has had. The processor hint (-1 for none) is kept but not
+    // applied.
     void Run(EntryFunction entry, void* userData, size_t stackSize = 0, int processor = -1);
     // With signalQuit, sets the quit request first; then joins the thread.
     void WaitForExit(bool signalQuit = false);
@@ -51,6 +53,8 @@ public:
 private:
     static void* ThreadTrampoline(void* thread);
     static int PriorityForClass(int priorityClass, int policy, int defaultPriority);
+    // The object's own stack of at least that size (a guard page below it), made at the first call.
+    bool ReserveStack(size_t stackSize);
 
     pthread_t m_Thread;
     bool m_HasThread;
@@ -62,6 +66,9 @@ private:
     std::atomic<bool> m_QuitRequested;
     int m_Priority;
     const char* m_Name;
+    // The mapping holding the guard page and the stack; null until a sized Run.
+    void* m_StackMapping;
+    size_t m_StackMappingSize;
 };
 
 // Sleeps floor(seconds) whole seconds plus the remaining whole microseconds.

@@ -96,15 +96,11 @@ namespace GameTests
                 Assert.IsNull(window.target);
                 Assert.IsFalse(window.travelObject.activeSelf);
 
-                var clicks = new List<int>();
-                for (int i = 0; i < 40 && window != null; i++)
-                {
-                    int before = logA.received.Count + logB.received.Count;
+                // The checks fall on frame numbers: the first may already have come during the run.
+                for (int i = 0; i < 3 * GuidePointer.MinFrameStep && window != null; i++)
                     ScriptedInput.Frame();
-                    if (logA.received.Count + logB.received.Count > before)
-                        clicks.Add(Time.frameCount);
-                }
-                Assert.AreEqual(2, clicks.Count);
+                List<int> clicks = logA.frames.Concat(logB.frames).ToList();
+                Assert.AreEqual(new[] { 1, 1 }, new[] { logA.frames.Count, logB.frames.Count });
                 Assert.IsTrue(clicks.All(f => f % GuidePointer.MinFrameStep == 0));
                 Assert.AreEqual(GuidePointer.MinFrameStep, clicks[1] - clicks[0], "one action per check");
                 Assert.IsTrue(window == null, "with nothing left the window destroyed itself");

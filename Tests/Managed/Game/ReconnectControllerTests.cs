@@ -142,6 +142,8 @@ namespace GameTests
                 controller.Reconnect();
                 Assert.IsTrue(server.Pump(() => { controller.Tick(0f); return controller.linkRestored; }));
                 Assert.AreEqual(1, server.WaitFor(10104, 1).Count);
+                // The request after the sign-in may still be on its way when the link reads restored.
+                server.WaitFor(30000, 1);
                 Assert.AreEqual(new[] { 10107, 10104, 30000 }, server.Requests().ConvertAll(r => r.id).ToArray());
                 Assert.AreEqual(2, server.Connections());
             }

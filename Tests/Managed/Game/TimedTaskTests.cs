@@ -1,5 +1,6 @@
 // The timed task panel and its claim dialog: the countdown text, the status by the hub's state, the
 // bonus percentage, the four server messages in order and the three claim choices on the wire.
+using System.Collections.Generic;
 using System.Linq;
 using GameScreenBench;
 using GameScripts.GameState;
@@ -27,6 +28,8 @@ namespace GameTests
         {
             bench = new ScreenBench();
             Hub.ResetState();
+            // The day's counters outlast a state reset.
+            Hub.dayCounts = new List<KeyedCount>();
             bench.Child(TimedTaskPanel.DetailAnchorName).transform.LocalPositionSetter(new Vector3(0f, 75f, 0f));
             GameObject holder = bench.Child("timed task");
             holder.SetActiveRecursively(false);

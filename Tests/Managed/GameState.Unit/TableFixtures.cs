@@ -1,5 +1,7 @@
 using System.Collections.Generic;
+using System.Reflection;
 using GameScripts.GameState;
+using UIKit;
 
 namespace GameStateTests
 {
@@ -36,5 +38,15 @@ namespace GameStateTests
         public static ExlTable Indexed(string[] columnNames, params object[][] rows) { return Indexed(Table(columnNames, rows)); }
 
         public static byte[] Stored(object table) { return ExlTableStream.Store(table); }
+
+        // The table set as before its first load: every slot empty and no rows indexed.
+        public static void UnloadTableSet()
+        {
+            ExlTableSet set = Singleton<ExlTableSet>.instance;
+            foreach (FieldInfo field in typeof(ExlTableSet).GetFields(BindingFlags.Instance | BindingFlags.Public | BindingFlags.NonPublic))
+                if (field.FieldType == typeof(ExlTable))
+                    field.SetValue(set, null);
+            set.rowIndex = new ExlRowIndex();
+        }
     }
 }

@@ -28,6 +28,7 @@ namespace GameStateEngineTests
         [SetUp]
         public void CreateController()
         {
+            HubLink.Open();
             controller = new GameObject(GlobalController.ObjectName).AddComponentOfType<GlobalController>();
             // This data folder has no settings texts: the tables come from the resources.
             Singleton<ResourceModeConfig>.instance.resourceMode = AssetSource.FromResources;
@@ -43,9 +44,9 @@ namespace GameStateEngineTests
         [TearDown]
         public void CloseServer()
         {
-            if (Hub.netClient != null)
-                Hub.netClient.Disconnect();
+            HubLink.Close();
             server.Dispose();
+            TarnuEngine.Object.DestroyImmediateDefault(controller.GameObjectGetter());
         }
 
         // Frames of the given time until the condition holds (bounded by wall time).

@@ -26,6 +26,7 @@ namespace GameStateEngineTests
         public void Subscribe()
         {
             Singleton<ResourceModeConfig>.instance.resourceMode = AssetSource.FromResources;
+            HubLink.Open();
             texts.Clear();
             lost = 0;
             Hub.TextMessage += OnText;
@@ -37,8 +38,7 @@ namespace GameStateEngineTests
         {
             Hub.TextMessage -= OnText;
             Hub.ConnectionLost -= OnLost;
-            if (Hub.netClient != null)
-                Hub.netClient.Disconnect();
+            HubLink.Close();
         }
 
         void OnText(int channel, string text, int kind) { texts.Add(channel + ":" + text + ":" + kind); }

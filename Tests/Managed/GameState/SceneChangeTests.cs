@@ -35,6 +35,9 @@ namespace GameStateEngineTests
             GameEventHub.battleReturnArmed = false;
             GameEventHub.homeEntryPending = false;
             Hub.ResetState();
+            // Each case starts in the sign-in scene, before any change.
+            Hub.currentScene = Hub.previousScene = 0;
+            Hub.targetSceneName = null;
         }
 
         [TearDown]

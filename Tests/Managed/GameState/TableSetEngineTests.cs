@@ -5,6 +5,7 @@ using System.Xml;
 using GameScripts.Assets;
 using GameScripts.GameState;
 using GameScripts.Net;
+using GameStateTests;
 using NUnit.Framework;
 using UIKit;
 
@@ -25,6 +26,7 @@ namespace GameStateEngineTests
             previousSink = ExlTableLog.sink;
             ExlTableLog.sink = logged.Add;
             Singleton<ResourceModeConfig>.instance.resourceMode = AssetSource.FromResources;
+            TableFixtures.UnloadTableSet();
         }
 
         [TearDown]

@@ -88,8 +88,7 @@ namespace WebTests
                 catch (Exception e)
                 {
                     // A refused handshake is the client's to report; this side says why it ended.
-                    Console.Error.WriteLine("loopback server: the TLS handshake failed: " + e.GetType().Name + ": " + e.Message +
-                                            (e.InnerException != null ? " (" + e.InnerException.Message + ")" : ""));
+                    Console.Error.WriteLine("loopback server: the TLS handshake failed: " + e.ToString());
                     throw;
                 }
                 stream = secure;

@@ -1,7 +1,11 @@
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
 
+#include <mono/metadata/threads.h>
+
+#include "Runtime/Misc/PreloadManager.h"
 #include "Runtime/Mono/MonoThreadAttach.h"
 #include "Runtime/Scripting/ScriptingUtility.h"
 #include "Tests/Native/Scripting/ScriptingTestSupport.h"
@@ -50,6 +54,61 @@ private:
     int m_Ready = 0;
     int m_Attached = 0;
     bool m_Release = false;
+};
+
+void AllocateManagedStrings(int count)
+{
+    for (int i = 0; i < count; ++i)
+        mono_string_new(mono_domain_get(), "a string made on this thread");
+}
+
+struct RuntimeThreadCall
+{
+    void (*body)(void*);
+    void* argument;
+    std::atomic<bool> done{false};
+};
+
+void RuntimeThreadEntry(void* data)
+{
+    RuntimeThreadCall* call = static_cast<RuntimeThreadCall*>(data);
+    call->body(call->argument);
+    call->done.store(true);
+}
+
+// Runs body on a thread of the runtime's own with a stack of that size (0: the runtime's default)
+// and returns once that thread has had time to end, leaving its stack to the system for the next
+// thread.
+void RunOnRuntimeThread(void (*body)(void*), void* argument, uint32_t stackSize = 0)
+{
+    RuntimeThreadCall call;
+    call.body = body;
+    call.argument = argument;
+    uint32_t defaultStackSize = mono_threads_get_default_stacksize();
+    mono_threads_set_default_stacksize(stackSize != 0 ? stackSize : defaultStackSize);
+    mono_thread_create(mono_get_root_domain(), reinterpret_cast<void*>(RuntimeThreadEntry), &call);
+    mono_threads_set_default_stacksize(defaultStackSize);
+    while (!call.done.load())
+        SleepSeconds(0.001);
+    SleepSeconds(0.05);
+}
+
+// Makes managed objects on the loading thread and records whether that thread was attached.
+class AllocatingOperation : public PreloadManagerOperation
+{
+public:
+    void RunOnLoadingThread() override
+    {
+        attached = mono_domain_get() != nullptr;
+        if (attached)
+            AllocateManagedStrings(2000);
+        m_Done.store(true);
+    }
+    void FinishOnMainThread() override {}
+    bool NeedsMainThreadFinish() override { return false; }
+    bool MustFinishNextFrame() override { return false; }
+
+    bool attached = false;
 };
 }
 
@@ -101,4 +160,38 @@ TEST(ThreadAttachment, SlotsAreReusedAndTheMainThreadNeedsNone)
     AttachedThreads again(4);
     EXPECT_EQ(again.Attached(), 4);
     EXPECT_EQ(AttachScriptingThreadIfNeeded(), nullptr);
+}
+
+TEST(ThreadAttachment, AThreadOfTheRuntimesOwnIsCountedButStaysAttached)
+{
+    static bool counted, stillAttached;
+    RunOnRuntimeThread([](void*) {
+        counted = AttachCurrentThreadToScripting(mono_get_root_domain()) != nullptr && DetachCurrentThreadFromScripting();
+        stillAttached = IsCurrentThreadAttachedToScripting();
+        if (stillAttached)
+            AllocateManagedStrings(100);
+    }, nullptr);
+    EXPECT_TRUE(counted);
+    EXPECT_TRUE(stillAttached);
+}
+
+// Each load starts the loading thread anew after a thread of the runtime ended, as a player loading
+// level after level with network threads coming and going does; the runtime's thread had a stack of
+// the loading thread's size, which the system hands to the next thread of that size. The loading
+// thread attaches and makes managed objects every time.
+TEST(ThreadAttachment, TheLoadingThreadAttachesAtEveryStartAfterRuntimeThreadsEnded)
+{
+    const uint32_t loadingThreadStackSize = 0x80000;
+    for (int load = 0; load < 5; ++load)
+    {
+        RunOnRuntimeThread([](void*) { AllocateManagedStrings(100); }, nullptr, loadingThreadStackSize);
+        AllocatingOperation* operation = new AllocatingOperation();
+        GetPreloadManager().Enqueue(*operation);
+        GetPreloadManager().FinishAllOperations();
+        GetPreloadManager().Stop();
+        EXPECT_TRUE(operation->IsDone()) << "load " << load;
+        EXPECT_TRUE(operation->attached) << "load " << load;
+        operation->Release();
+    }
+    DestroyPreloadManager();
 }

@@ -2,7 +2,8 @@
 // chapters in place of the sample's (chapter 1: the normal copies 1001-1005, the harder copies 1101
 // and 1201 of 1001, a copy 999 below the map's range and a copy with a predecessor; chapter 100: the
 // special copies 3001, 20001 and 20002), a player of level 10, a main bag with free cells, and the
-// copy screens' hub statics cleared. The previous copy table comes back at disposal.
+// copy screens' hub statics, records and switches cleared. The previous copy table comes back at
+// disposal.
 using System;
 using System.Collections.Generic;
 using GameScripts.Assets;
@@ -58,6 +59,11 @@ namespace GameScreenBench
             ExlColumnIndex031.Resolve();
             GameEventHub.selectedCopyId = -1;
             GameEventHub.copyEntryPending = false;
+            // The copy records and switches that the hub keeps across a state reset.
+            Hub.stageCounts.Clear();
+            Hub.sweepRecords.counts.Clear();
+            Hub.sweepRecords.count = 0;
+            Hub.enterCopiesDirectly = Hub.sweepUnlocked = Hub.levelBonusOn = Hub.copyCountsShown = false;
             ChapterSelectPanel.currentGroup = 1;
             Hub.selfInfo = new SocketStruct102 { Field3 = 10 };
             Hub.inventory.SetBag0Size(10);
@@ -149,6 +155,11 @@ namespace GameScreenBench
             ExlColumnIndex031.Resolve();
             GameEventHub.selectedCopyId = -1;
             GameEventHub.copyEntryPending = false;
+            // The copy records and switches that the hub keeps across a state reset.
+            Hub.stageCounts.Clear();
+            Hub.sweepRecords.counts.Clear();
+            Hub.sweepRecords.count = 0;
+            Hub.enterCopiesDirectly = Hub.sweepUnlocked = Hub.levelBonusOn = Hub.copyCountsShown = false;
             ChapterSelectPanel.currentGroup = 1;
             CopyScreenTables.Instance.Reset();
             bench.Dispose();

@@ -122,11 +122,14 @@ namespace GameScreenBench
     {
         public readonly System.Collections.Generic.List<string> received = new System.Collections.Generic.List<string>();
         public readonly System.Collections.Generic.List<object> arguments = new System.Collections.Generic.List<object>();
+        // The frame of each message received.
+        public readonly System.Collections.Generic.List<int> frames = new System.Collections.Generic.List<int>();
 
         void Record(string message, object argument)
         {
             received.Add(message);
             arguments.Add(argument);
+            frames.Add(Time.frameCount);
         }
 
         public void OnClick() { Record(UIMessages.ClickMessage, null); }

@@ -67,7 +67,7 @@ namespace BattleTests
             Assert.AreEqual("iron_armour", caches.GetCachedRowText(2, 0));
         }
 
-        // Every id a player or monster row lists (skills, action steps, speech lines, its move) has
+        // Every id a player or monster row lists (skills, its AI entries, speech lines, its move) has
         // a row, read as the actors read the lists, and every action step's emitter too.
         [TestCase("battle_player")]
         [TestCase("battle_monster")]
@@ -80,7 +80,7 @@ namespace BattleTests
                 var actor = new PlayerPojo_kx();
                 Assert.IsNull(PojoBase.FillRecordFromRow(actor, actors, actors.GetRowAt(r)));
                 AssertRows(actor.skillIds, Sample("battle_skill"), actor.name);
-                AssertRows(actor.actionStepIds, steps, actor.name);
+                AssertRows(actor.actionStepIds, Sample("battle_monster_ai"), actor.name);
                 AssertRows(actor.speechIds, Sample("battle_speech"), actor.name);
                 Assert.IsTrue(Sample("battle_move").HasRow(actor.moveId), actor.name + " move");
             }

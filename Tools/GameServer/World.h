@@ -201,6 +201,9 @@ private:
     void FillServers(int64_t account, google::protobuf::RepeatedPtrField<socket_struct::SocketStruct328>& out);
     bool ConditionMet(const RoleRecord& role, const QuestCondition& c, const QuestState& state);
     bool LoadPlayingRole(Request& r, RoleRecord& role);
+    // The quest a request's first field names, with the requesting role; nullptr (refused) if
+    // either is missing.
+    const QuestRule* RequestedQuest(Request& r, RoleRecord& role);
 
     std::vector<Session*> SessionsWhere(const std::function<bool(const Session&)>& test) const;
     // The other roles in the session's shared scene.

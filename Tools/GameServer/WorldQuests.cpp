@@ -77,17 +77,25 @@ void World::OnQuestList(Request& r)
     Send(r.session, 10706, states);
 }
 
-void World::OnAcceptQuest(Request& r, bool listed)
+const QuestRule* World::RequestedQuest(Request& r, RoleRecord& role)
 {
     int32_t id = static_cast<const SocketStruct091&>(*r.body).field1();
     const QuestRule* quest = m_Tables.Quest(id);
-    RoleRecord role;
-    if (!quest || !LoadPlayingRole(r, role))
+    if (!quest)
     {
-        if (!quest)
-            Refuse(r.session, kCodeNotAvailable, "no quest " + std::to_string(id));
-        return;
+        Refuse(r.session, kCodeNotAvailable, "no quest " + std::to_string(id));
+        return nullptr;
     }
+    return LoadPlayingRole(r, role) ? quest : nullptr;
+}
+
+void World::OnAcceptQuest(Request& r, bool listed)
+{
+    RoleRecord role;
+    const QuestRule* quest = RequestedQuest(r, role);
+    if (!quest)
+        return;
+    int32_t id = quest->id;
     if ((quest->kind == kListedKind) != listed)
     {
         Refuse(r.session, kCodeNotAvailable, "the quest " + std::to_string(id) + " is not of this list");
@@ -127,15 +135,11 @@ void World::OnAcceptQuest(Request& r, bool listed)
 
 void World::OnSubmitQuest(Request& r, bool listed)
 {
-    int32_t id = static_cast<const SocketStruct091&>(*r.body).field1();
-    const QuestRule* quest = m_Tables.Quest(id);
     RoleRecord role;
-    if (!quest || !LoadPlayingRole(r, role))
-    {
-        if (!quest)
-            Refuse(r.session, kCodeNotAvailable, "no quest " + std::to_string(id));
+    const QuestRule* quest = RequestedQuest(r, role);
+    if (!quest)
         return;
-    }
+    int32_t id = quest->id;
     Transaction transaction(m_Db);
     std::map<int32_t, QuestState> quests = m_Store.Quests(role.id);
     auto found = quests.find(id);

@@ -22,7 +22,7 @@ namespace WebTests
             var key = new RSACryptoServiceProvider(2048);
             var builder = new X509CertificateBuilder(3)
             {
-                SerialNumber = Guid.NewGuid().ToByteArray(),
+                SerialNumber = PositiveMinimalSerial(),
                 IssuerName = "CN=127.0.0.1",
                 SubjectName = "CN=127.0.0.1",
                 NotBefore = DateTime.UtcNow.AddDays(-1),
@@ -42,6 +42,16 @@ namespace WebTests
             AppDomain.CurrentDomain.ProcessExit += (sender, e) => File.Delete(pem);
             certificate = new X509Certificate2(bag.GetBytes(), "test");
             return certificate;
+        }
+
+        // A serial that encodes as a positive, minimal DER integer in either byte order: OpenSSL
+        // refuses the whole CA file when a random serial starts with a redundant zero byte.
+        static byte[] PositiveMinimalSerial()
+        {
+            byte[] serial = Guid.NewGuid().ToByteArray();
+            serial[0] = (byte)(1 + serial[0] % 0x7F);
+            serial[serial.Length - 1] = (byte)(1 + serial[serial.Length - 1] % 0x7F);
+            return serial;
         }
     }
 }

@@ -207,17 +207,6 @@ namespace GameScripts.Messages
         public const int Req12601 = 12601;
         public const int Req12701 = 12701;
         public const int Req12702 = 12702;
-        public const int Req12703 = 12703;
-        public const int Req12704 = 12704;
-        public const int Req12705 = 12705;
-        public const int Req12706 = 12706;
-        public const int Req12707 = 12707;
-        public const int Req12708 = 12708;
-        public const int Req12709 = 12709;
-        public const int Req12710 = 12710;
-        public const int Req12711 = 12711;
-        public const int Req12712 = 12712;
-        public const int Req12713 = 12713;
         public const int Req12801 = 12801;
         public const int Req12802 = 12802;
         public const int Req20000 = 20000;

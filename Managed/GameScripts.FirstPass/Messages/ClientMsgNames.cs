@@ -209,17 +209,6 @@ namespace GameScripts.Messages
             Add(ClientMsgIds.Req12601, "c12601");
             Add(ClientMsgIds.Req12701, "c12701");
             Add(ClientMsgIds.Req12702, "c12702");
-            Add(ClientMsgIds.Req12703, "c12703");
-            Add(ClientMsgIds.Req12704, "c12704");
-            Add(ClientMsgIds.Req12705, "c12705");
-            Add(ClientMsgIds.Req12706, "c12706");
-            Add(ClientMsgIds.Req12707, "c12707");
-            Add(ClientMsgIds.Req12708, "c12708");
-            Add(ClientMsgIds.Req12709, "c12709");
-            Add(ClientMsgIds.Req12710, "c12710");
-            Add(ClientMsgIds.Req12711, "c12711");
-            Add(ClientMsgIds.Req12712, "c12712");
-            Add(ClientMsgIds.Req12713, "c12713");
             Add(ClientMsgIds.Req12801, "c12801");
             Add(ClientMsgIds.Req12802, "c12802");
             Add(ClientMsgIds.Req20000, "c20000");

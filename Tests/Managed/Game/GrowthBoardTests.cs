@@ -68,6 +68,15 @@ namespace GameTests
             Assert.AreEqual(price, GrowthBoard.HurryPrice(seconds, 15, unitPrice));
         }
 
+        [TestCase(1, new[] { 100, 130, 200 })]
+        [TestCase(2, new[] { 120, 156, 240 })]
+        [TestCase(3, new[] { 150, 195, 300 })]
+        [TestCase(0, new[] { 0, 0, 0 })]
+        public void ThePayoutsGrowWithTheSlotsLevel(int level, int[] amounts)
+        {
+            CollectionAssert.AreEqual(amounts, GrowthBoard.RewardAmounts(100, level));
+        }
+
         [Test]
         public void CoolDownsLastByKindAndAResumedOneCountsFromItsStart()
         {
@@ -156,7 +165,7 @@ namespace GameTests
                     Hub.growthRecord.pageOfKind2 = 4;
                     GameObject button = UIKitTools.AddChild(UIKitTools.AddChild(panel));
                     board.OnPlaceButton(button);
-                    BenchRequest place = server.WaitFor(12708, 1)[0];
+                    BenchRequest place = server.WaitFor(10204, 1)[0];
                     Assert.AreEqual(new[] { "2", "3" }, new[] { place.Field(1), place.Field(2) }, "kind mode 2 into slot 3");
                     Assert.AreEqual(1, Hub.growthRecord.pageOfKind2, "a place sends the kind's page back to 1");
                     Assert.IsFalse(panel.activeSelf, "the kind panel goes");
@@ -204,7 +213,7 @@ namespace GameTests
                 }
                 board.OnBuyStockClick();
                 bench.bench.root.SearchComponentInChildren<ToastPopup>().OnSecondButton();
-                server.WaitFor(12711, 1);
+                Assert.AreEqual("2", server.WaitFor(11007, 2)[1].Field(1), "the stock purchase after the board's state");
                 Hub.playerCounts[0].value = 3;
                 board.OnBuyStockClick();
                 board.stockCounts[0] = 8;
@@ -230,7 +239,7 @@ namespace GameTests
                 ToastPopup offer = bench.bench.root.SearchComponentInChildren<ToastPopup>();
                 Assert.AreEqual(UpgradeBench.T(310, 3), offer.GetText());
                 offer.OnSecondButton();
-                Assert.AreEqual("2", server.WaitFor(12707, 1)[0].Field(1));
+                Assert.AreEqual("2", server.WaitFor(11106, 1)[0].Field(1));
                 Object.DestroyImmediateDefault(offer.GameObjectGetter());
                 GrowthSlot openable = board.slots[4];
                 openable.MakeOpenable();
@@ -238,7 +247,7 @@ namespace GameTests
                 offer = bench.bench.root.SearchComponentInChildren<ToastPopup>();
                 Assert.AreEqual(UpgradeBench.T(9127, 50, 5), offer.GetText(), "row 5, level 1");
                 offer.OnSecondButton();
-                Assert.AreEqual("4", server.WaitFor(12710, 1)[0].Field(1));
+                Assert.AreEqual("4", server.WaitFor(10101, 1)[0].Field(1));
                 board.slots[0].state = GrowthSlot.Locked;
                 board.OnSlotClick(board.slots[0].GameObjectGetter());
                 CollectionAssert.AreEqual(new[] { 9126 }, bench.texts);

@@ -110,7 +110,7 @@ namespace GameTests
             {
                 server.Connect();
                 GameObject board = Open("growth");
-                server.WaitFor(12706, 1);
+                Assert.AreEqual("1", server.WaitFor(11007, 1)[0].Field(1), "the board's state asked for");
                 GrowthBoardRecord record = Hub.growthRecord;
                 record.stockCounts[0] = 2;
                 for (int i = 0; i < 9; i++)
@@ -124,7 +124,7 @@ namespace GameTests
                 var panel = board.SearchComponentInChildren<GrowthKindPanel>();
                 Assert.IsNotNull(panel, "the kind panel opened for the idle slot");
                 ScriptedInput.Tap(panel.TransformGetter().Find("buttons/place").GameObjectGetter());
-                BenchRequest place = server.WaitFor(12708, 1)[0];
+                BenchRequest place = server.WaitFor(10204, 1)[0];
                 Assert.AreEqual(new[] { "1", null }, new[] { place.Field(1), place.Field(2) }, "kind 1 into slot 0");
                 AssertDrawn(board, "growth-board", 0, 0, 255, 0, -120, "the board's frame");
             }

@@ -392,6 +392,8 @@ namespace GameTests
             {
                 server.Connect();
                 UpgradeDetailPanel panel = Detail(bench);
+                UpgradeTables.Instance.upgradeTable = UpgradeBench.Table(new[] { "id", "name", "description", "kind", "type" },
+                    new object[] { 3, "Forge", "", 1, 1 });
                 panel.Show(UpgradeBench.Entry(3, 1, 0, true), Vector3.Zero);
                 TimerRecord timer = Hub.timerList.GetTimer(UpgradeEntryManager.CountdownIndex);
                 timer.remainingSeconds = 61.2;
@@ -411,6 +413,7 @@ namespace GameTests
                 panel.UpdateCountdown();
                 Assert.AreEqual("", panel.countdownText.GetText());
                 Assert.AreEqual(UpgradeBench.T(1108), Label(panel.upgradeButton), "level 0 learns");
+                Assert.IsFalse(panel.queueButton.GameObjectGetter().GetComponent<UIStateButton>().IsEnabled, "nothing to queue at level 0");
             }
         }
 
@@ -428,9 +431,9 @@ namespace GameTests
                 panel.OnQueueClick();
                 e.queueSlot = 2;
                 panel.OnQueueClick();
-                Assert.AreEqual("31", server.WaitFor(12703, 1)[0].Field(1), "upgrade");
-                Assert.AreEqual("31", server.WaitFor(12704, 1)[0].Field(1), "enqueue");
-                Assert.AreEqual("2", server.WaitFor(12705, 1)[0].Field(1), "dequeue the slot");
+                Assert.AreEqual("31", server.WaitFor(10703, 1)[0].Field(1), "upgrade");
+                Assert.AreEqual("31", server.WaitFor(10706, 1)[0].Field(1), "enqueue");
+                Assert.AreEqual("2", server.WaitFor(10707, 1)[0].Field(1), "dequeue the slot");
                 e.queueSlot = UpgradeEntry.NotQueued;
                 for (int slot = 0; slot < UpgradeEntryManager.QueueSize; slot++)
                 {
@@ -442,8 +445,8 @@ namespace GameTests
                 e.nextRequiredLevel = 11;
                 panel.OnUpgradeClick();
                 CollectionAssert.AreEqual(new[] { -21013, 1100 }, bench.texts);
-                Assert.AreEqual(1, server.Requests().FindAll(r => r.id == 12704).Count, "nothing more queued");
-                Assert.AreEqual(1, server.Requests().FindAll(r => r.id == 12703).Count, "nothing more upgraded");
+                Assert.AreEqual(1, server.Requests().FindAll(r => r.id == 10706).Count, "nothing more queued");
+                Assert.AreEqual(1, server.Requests().FindAll(r => r.id == 10703).Count, "nothing more upgraded");
             }
         }
 

@@ -312,20 +312,18 @@ namespace GameScripts.Screens.Growth
                 FillRewardLines(dialog, row, slot);
         }
 
-        static readonly double[][] LevelFactors =
-        {
-            new[] { 1.0, 1.3, 2.0 },
-            new[] { 1.2, 1.2 * 1.3, 1.2 * 2.0 },
-            new[] { 1.5, 1.5 * 1.3, 1.5 * 2.0 },
-        };
+        // The level's factor of the first reward, then the three options' factors.
+        static readonly double[] LevelFactors = { 1.0, 1.2, 1.5 };
+        static readonly double[] OptionFactors = { 1.0, 1.3, 2.0 };
 
-        // The three payouts of the slot's level from the row's first reward; 0 for other levels.
+        // The three payouts of the slot's level from the row's first reward (each product truncated
+        // toward zero); 0 for other levels.
         public static int[] RewardAmounts(int first, int level)
         {
             var amounts = new int[3];
             if (GrowthSlot.IsLevel(level))
                 for (int i = 0; i < 3; i++)
-                    amounts[i] = (int)(first * LevelFactors[level - 1][i]);
+                    amounts[i] = (int)(first * LevelFactors[level - 1] * OptionFactors[i]);
             return amounts;
         }
 

@@ -9,6 +9,7 @@ using GameScripts.GameState;
 using GameScripts.Screens.Draw;
 using GameScripts.Screens.Notices;
 using NUnit.Framework;
+using socket_struct;
 using TarnuEngine;
 using UIKit;
 using UIKitTestSupport;
@@ -60,6 +61,11 @@ namespace GameTests
             Object.DestroyImmediateDefault(offer.GameObjectGetter());
         }
 
+        static StructEggItemCount Result(int slot, int itemType, int count, int multiplier)
+        {
+            return new StructEggItemCount { Field1 = slot, Field2 = itemType, Field3 = count, Field4 = multiplier };
+        }
+
         [Test]
         public void ADrawIsConfirmedWithItsPriceAndASecondTapWhileBusySendsNothing()
         {
@@ -78,11 +84,12 @@ namespace GameTests
                 BenchRequest draw = server.WaitFor(12501, 1)[0];
                 Assert.AreEqual("2", draw.Field(1), "the current kind");
                 Assert.AreEqual("1", draw.Field(2), "slot number 1");
+                Assert.IsTrue(server.Pump(() => board.results != null), "the server's result");
                 board.slots[1].RequestDraw();
                 board.DrawAll();
                 server.Pump(() => false, 200);
-                Assert.AreEqual(1, server.Requests().FindAll(r => r.id == 12501).Count, "busy until the result");
-                Hub.drawBoardManager.RecordResult(new List<DrawResultEntry>(), 1);
+                Assert.AreEqual(1, server.Requests().FindAll(r => r.id == 12501).Count, "busy until the result is shown");
+                GameEventHub.RaiseEggItemCountsReceived(new List<StructEggItemCount>(), 1);
                 Assert.IsFalse(board.busy, "an empty result clears it");
                 board.DrawAll();
                 Assert.AreEqual(string.Format(DrawBoardPanel.ConfirmFormat, 90), Offer(bench).GetText());
@@ -99,30 +106,37 @@ namespace GameTests
         public void OneResultPlaysThePickSeveralTheBurstAndNothingIsRevealedBeforeHalfASecond()
         {
             using (var bench = new UpgradeBench())
+            using (BenchServer server = bench.bench.StartServer())
             {
+                server.Connect();
                 DrawBoardPanel board = Board(bench, 3);
-                Hub.drawBoardManager.RecordResult(new List<DrawResultEntry> { new DrawResultEntry { slot = 2, itemType = 1, count = 1, multiplier = 1 } }, 1);
+                board.slots[1].RequestDraw();
+                Answer(bench, true);
+                Assert.IsTrue(server.Pump(() => board.results != null), "the server's result for slot 2");
                 Assert.AreEqual(new Vector3(200f, 50f, 0f), ScreenBench.LocalPosition(board.slots[1].highlight), "the pick over slot 2");
                 Assert.IsTrue(board.burstEffect.activeSelf);
                 Assert.IsFalse(board.burstEffect.GetComponent<DrawBurstEffect>().finished);
                 board.Tick(0.3f);
                 board.Tick(0.2f);
                 Assert.IsFalse(board.slots[1].revealed, "0.5 s is not yet past");
+                Assert.IsTrue(board.busy);
                 board.Tick(0.01f);
                 Assert.IsTrue(board.slots[1].revealed);
+                Assert.IsFalse(board.busy);
                 CollectionAssert.AreEqual(new[] { 1 }, Hub.drawBoardManager.GetRevealedOfCurrentKind(), "recorded as index 1");
                 Assert.IsFalse(board.slots[1].backFace.activeSelf);
+                Assert.AreEqual(1, board.badges.Count, "multiplier 3");
+                Assert.IsNotNull(board.countBadge, "counter 2");
+                Assert.AreEqual(2, Hub.drawBoardManager.GetKindCounter());
 
                 board.burstObject.transform.LocalPositionSetter(Vector3.Zero);
-                Hub.drawBoardManager.RecordResult(new List<DrawResultEntry>
-                {
-                    new DrawResultEntry { slot = 1, itemType = 1, count = 2, multiplier = 1 },
-                    new DrawResultEntry { slot = 7, itemType = 1, count = 1, multiplier = 1 },
-                }, 1);
+                GameEventHub.RaiseEggItemCountsReceived(new List<StructEggItemCount> { Result(1, 1001, 2, 1), Result(7, 1001, 1, 1) }, 1);
                 Assert.AreEqual(new Vector3(0f, 50f, -30f), ScreenBench.LocalPosition(board.burstObject));
                 Assert.AreEqual(new Vector3(2f, 2f, 1f), board.burstObject.transform.LocalScaleGetter());
+                Assert.IsFalse(board.slots[0].revealed);
                 board.Tick(0.6f);
                 Assert.IsTrue(board.slots[0].revealed);
+                Assert.IsNull(board.countBadge, "a counter of 1 leaves no badge");
                 Assert.IsTrue(bench.bench.HubLogged.Exists(line => line.Contains("slot number 7 outside 1-3")), "an unknown slot is said so");
                 Assert.IsFalse(board.AllRevealed());
             }
@@ -175,20 +189,15 @@ namespace GameTests
                     Hub.serverTimedRecord.active = wide;
                     DrawEntrancePanel entrance = Entrance(bench);
                     entrance.GameObjectGetter().SetActive(true);
-                    server.WaitFor(12503, 1);
                     Assert.AreEqual(wide ? new Vector3(752f, 279f, 1f) : new Vector3(555f, 279f, 1f), entrance.frameA.TransformGetter().LocalScaleGetter());
                     Assert.AreEqual(wide ? new Vector3(355f, 210f, 0f) : new Vector3(273f, 210f, 0f), ScreenBench.LocalPosition(entrance.buttonRow));
-                    Assert.AreEqual(wide ? new Vector3(-88f, 0f, 0f) : Vector3.Zero, ScreenBench.LocalPosition(entrance.sideObject));
                     Assert.AreEqual(wide, entrance.decorations[3].activeSelf);
                     entrance.sideObject.transform.LocalPositionSetter(new Vector3(5f, 5f, 5f));
-                    Hub.RaiseEntranceInfo(new List<KeyValuePair<string, string>> { new KeyValuePair<string, string>("other", "no") });
-                    Assert.AreEqual("before", entrance.infoText.GetText(), "no info key");
+                    Assert.IsTrue(server.Pump(() => entrance.infoText.GetText() != "before"), "the server's entrance information");
+                    Assert.AreEqual("Two for one", entrance.infoText.GetText(), "the last info pair wins");
                     Assert.AreEqual(wide ? new Vector3(-88f, 0f, 0f) : Vector3.Zero, ScreenBench.LocalPosition(entrance.sideObject), "laid out again");
-                    Hub.RaiseEntranceInfo(new List<KeyValuePair<string, string>>
-                    {
-                        new KeyValuePair<string, string>(DrawEntrancePanel.InfoKey, "one"), new KeyValuePair<string, string>(DrawEntrancePanel.InfoKey, "two"),
-                    });
-                    Assert.AreEqual("two", entrance.infoText.GetText(), "the last pair wins");
+                    GameEventHub.RaiseStringKeyValueListReceived(new List<StructStringKeyValue> { new StructStringKeyValue { Field1 = "other", Field2 = "no" } });
+                    Assert.AreEqual("Two for one", entrance.infoText.GetText(), "no info key");
                     Hub.serverTimedRecord.active = false;
                 }
             }
@@ -203,11 +212,6 @@ namespace GameTests
                 server.Connect();
                 DrawEntrancePanel entrance = Entrance(bench);
                 entrance.GameObjectGetter().SetActive(true);
-                entrance.ChooseKind3();
-                entrance.ChooseKind1();
-                List<BenchRequest> sent = server.WaitFor(12504, 2);
-                Assert.AreEqual(new[] { "3", "1" }, new[] { sent[0].Field(1), sent[1].Field(1) });
-                Assert.AreEqual(1, Hub.drawBoardManager.CurrentKind);
                 var loaded = new List<string>();
                 System.Action<string> previous = GameEventHub.levelLoader;
                 int scene = Hub.currentScene, previousScene = Hub.previousScene;
@@ -215,8 +219,13 @@ namespace GameTests
                 GameEventHub.levelLoader = loaded.Add;
                 try
                 {
-                    Hub.drawBoardManager.StoreDrawInfo(new DrawKindInfo { singlePrice = 5 }, "icon");
-                    CollectionAssert.AreEqual(new[] { GameEventHub.LoadingSceneName }, loaded, "through the loading scene");
+                    entrance.ChooseKind3();
+                    entrance.ChooseKind1();
+                    List<BenchRequest> sent = server.WaitFor(12504, 2);
+                    Assert.AreEqual(new[] { "3", "1" }, new[] { sent[0].Field(1), sent[1].Field(1) });
+                    Assert.AreEqual(1, Hub.drawBoardManager.CurrentKind, "the last chosen");
+                    Assert.IsTrue(server.Pump(() => loaded.Count > 0), "the draw information's arrival");
+                    Assert.AreEqual(GameEventHub.LoadingSceneName, loaded[0], "through the loading scene");
                     Assert.AreEqual(DrawEntrancePanel.BoardSceneName, Hub.targetSceneName);
                 }
                 finally
@@ -226,7 +235,6 @@ namespace GameTests
                     Hub.previousScene = previousScene;
                     Hub.targetSceneName = target;
                 }
-                Assert.AreEqual(5, Hub.drawBoardManager.GetPrice(DrawBoardManager.SinglePrice));
             }
         }
     }

@@ -138,8 +138,6 @@ namespace GameTests
                 server.Connect();
                 GameObject entrance = Open("draw");
                 server.WaitFor(12503, 1);
-                ScriptedInput.Tap(entrance.transform.Find("kinds/row/kind 2").GameObjectGetter());
-                Assert.AreEqual("2", server.WaitFor(12504, 1)[0].Field(1));
                 var loaded = new List<string>();
                 System.Action<string> previous = GameEventHub.levelLoader;
                 int scene = Hub.currentScene, previousScene = Hub.previousScene;
@@ -147,8 +145,10 @@ namespace GameTests
                 GameEventHub.levelLoader = loaded.Add;
                 try
                 {
-                    Hub.drawBoardManager.StoreDrawInfo(new DrawKindInfo { singlePrice = 30, allPrice = 150, poolItems = { 1001, 3001 } }, "");
-                    CollectionAssert.AreEqual(new[] { GameEventHub.LoadingSceneName }, loaded);
+                    ScriptedInput.Tap(entrance.transform.Find("kinds/row/kind 2").GameObjectGetter());
+                    Assert.AreEqual("2", server.WaitFor(12504, 1)[0].Field(1));
+                    Assert.IsTrue(server.Pump(() => loaded.Count > 0), "the draw information's arrival");
+                    Assert.AreEqual(GameEventHub.LoadingSceneName, loaded[0]);
                     Assert.AreEqual(DrawEntrancePanel.BoardSceneName, Hub.targetSceneName);
                 }
                 finally
@@ -158,6 +158,7 @@ namespace GameTests
                     Hub.previousScene = previousScene;
                     Hub.targetSceneName = target;
                 }
+                Hub.drawBoardManager.StoreDrawInfo(new DrawKindInfo { singlePrice = 30, allPrice = 150, poolItems = { 1001, 3001 } }, "");
                 // The board scene's screen, on the chosen kind.
                 stack.CloseAll(null);
                 GameObject board = UIKitTools.AddChild(bench.bench.root, ScreenResources.LoadPrefab("ui/growth/draw board"));
@@ -167,10 +168,14 @@ namespace GameTests
                 Assert.AreEqual("150", panel.allPriceText.GetText());
                 Assert.AreEqual(2, board.transform.Find("pool").childCount, "the pool's two items");
                 Assert.AreEqual("pool slot 001", board.transform.Find("pool").GetChild(1).GameObjectGetter().name);
-                ScriptedInput.Tap(board.transform.Find("cards/card 3").GameObjectGetter());
+                ScriptedInput.Tap(board.transform.Find("cards/card 2").GameObjectGetter());
                 bench.bench.root.SearchComponentInChildren<GameScripts.Screens.Notices.ToastPopup>().OnSecondButton();
                 BenchRequest draw = server.WaitFor(12501, 1)[0];
-                Assert.AreEqual(new[] { "2", "3" }, new[] { draw.Field(1), draw.Field(2) }, "kind 2, card 3");
+                Assert.AreEqual(new[] { "2", "2" }, new[] { draw.Field(1), draw.Field(2) }, "kind 2, card 2");
+                Assert.IsTrue(server.Pump(() => panel.results != null), "the server's result");
+                BenchScreen.Run(0.6);
+                Assert.IsTrue(panel.slots[1].revealed, "card 2 turned");
+                Assert.IsTrue(panel.slots[1].icon.activeSelf, "with its item");
                 AssertDrawn(board, "draw-board", 0, 0, 255, 0, -120, "the board's frame");
             }
         }

@@ -1,20 +1,13 @@
 // The draw boards of the four draw kinds: the current kind (shared with the draw requests), each
 // kind's two prices (one draw, all remaining draws), reward pool and counter as the draw
 // information gave them, the kind-4 icon name, and the revealed slots of each kind, kept in the
-// hub's category index lists (0-based slot indexes).
+// hub's category index lists (0-based slot indexes). A draw result entry is the server's
+// StructEggItemCount: slot number (from 1), item type, count and multiplier.
 using System.Collections.Generic;
 using GameScripts.GameState;
 
 namespace GameScripts.GameData.Upgrades
 {
-    public class DrawResultEntry
-    {
-        public int slot;
-        public int itemType;
-        public int count;
-        public int multiplier;
-    }
-
     public class DrawKindInfo
     {
         public int singlePrice;
@@ -74,19 +67,14 @@ namespace GameScripts.GameData.Upgrades
             Revealed.ResetLists();
         }
 
-        // The draw information of the current kind, then its arrival is announced.
+        // The draw information of the current kind (its arrival is the server's 12504).
         public void StoreDrawInfo(DrawKindInfo info, string kindIcon)
         {
             kinds[CurrentKind] = info;
             iconName = kindIcon ?? "";
-            Hub.RaiseDrawInfoArrived();
         }
 
-        // A draw result: the counter is kept for the current kind, then the result is announced.
-        public void RecordResult(List<DrawResultEntry> results, int counter)
-        {
-            Info(CurrentKind).counter = counter;
-            Hub.RaiseDrawResult(results, counter);
-        }
+        // The counter delivered with the current kind's last draw result.
+        public void StoreCounter(int counter) { Info(CurrentKind).counter = counter; }
     }
 }

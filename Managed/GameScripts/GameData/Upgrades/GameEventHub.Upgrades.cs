@@ -34,9 +34,10 @@ namespace GameScripts.GameState
         public event Action<int> GrowthSlotOpened, GrowthSlotCleared, GrowthPageChanged;
         public event Action<int, int> GrowthPlaced;
         public event Action<int, int, int> GrowthCollected;
-        public event Action<List<DrawResultEntry>, int> DrawResult;
-        public event Action DrawBoardReset, DrawBoardCleared, DrawInfoArrived;
-        public event Action<List<KeyValuePair<string, string>>> EntranceInfo;
+        // The draw results (12502), the draw entrance's information (12505) and the arrival of a draw
+        // kind's information (12504) are the hub's EggItemCountsReceived, StringKeyValueListReceived
+        // and Signal204.
+        public event Action DrawBoardReset, DrawBoardCleared;
 
         public static GameEventHub Instance { get { return Singleton<GameEventHub>.instance; } }
 
@@ -71,23 +72,8 @@ namespace GameScripts.GameState
                 handlers(kind, value, index);
         }
 
-        public void RaiseDrawResult(List<DrawResultEntry> results, int counter)
-        {
-            Action<List<DrawResultEntry>, int> handlers = DrawResult;
-            if (handlers != null)
-                handlers(results, counter);
-        }
-
         public void RaiseDrawBoardReset() { Raise(DrawBoardReset); }
         public void RaiseDrawBoardCleared() { Raise(DrawBoardCleared); }
-        public void RaiseDrawInfoArrived() { Raise(DrawInfoArrived); }
-
-        public void RaiseEntranceInfo(List<KeyValuePair<string, string>> pairs)
-        {
-            Action<List<KeyValuePair<string, string>>> handlers = EntranceInfo;
-            if (handlers != null)
-                handlers(pairs);
-        }
 
         static void Raise(Action<int> handlers, int value)
         {

@@ -56,7 +56,7 @@ namespace GameScripts.Screens.Draw
         public List<GameObject> badges;
         public GameObject countBadge;
         public GameObject burstObject, burstEffect;
-        public List<DrawResultEntry> results;
+        public List<StructEggItemCount> results;
         public UIImageWidget normalIconA, specialIconA, normalIconB, specialIconB;
         public string kind1Sprite, kind3Sprite, kind2Sprite, kind4Sprite;
         public UITextWidget allPriceText, singlePriceText;
@@ -104,14 +104,14 @@ namespace GameScripts.Screens.Draw
 
         void OnEnable()
         {
-            Hub.DrawResult += OnDrawResult;
+            Hub.EggItemCountsReceived += OnDrawResult;
             Hub.DrawBoardReset += OnBoardReset;
             Hub.DrawBoardCleared += ResetBoard;
         }
 
         void OnDisable()
         {
-            Hub.DrawResult -= OnDrawResult;
+            Hub.EggItemCountsReceived -= OnDrawResult;
             Hub.DrawBoardReset -= OnBoardReset;
             Hub.DrawBoardCleared -= ResetBoard;
         }
@@ -301,7 +301,8 @@ namespace GameScripts.Screens.Draw
                 busy = false;
         }
 
-        public void OnDrawResult(List<DrawResultEntry> list, int resultCounter)
+        // The entries: slot number (Field1), item type (Field2), count (Field3), multiplier (Field4).
+        public void OnDrawResult(List<StructEggItemCount> list, int resultCounter)
         {
             if (list == null || list.Count == 0)
             {
@@ -310,6 +311,7 @@ namespace GameScripts.Screens.Draw
             }
             results = list;
             counter = resultCounter;
+            Manager.StoreCounter(resultCounter);
             Debug.LogMessage("Draw result, counter " + resultCounter);
             resultTimer = 0f;
             if (list.Count > 1)
@@ -317,7 +319,7 @@ namespace GameScripts.Screens.Draw
                 ShowBurst(BurstScale, BurstPosition);
                 return;
             }
-            DrawBoardSlot slot = SlotAt(list[0].slot);
+            DrawBoardSlot slot = SlotAt(list[0].Field1);
             if (slot != null)
                 slot.PlayPickEffect();
         }
@@ -340,19 +342,19 @@ namespace GameScripts.Screens.Draw
         {
             busy = false;
             string text = "";
-            foreach (DrawResultEntry e in results)
+            foreach (StructEggItemCount e in results)
             {
-                DrawBoardSlot slot = SlotAt(e.slot);
+                DrawBoardSlot slot = SlotAt(e.Field1);
                 if (slot == null)
                     continue;
-                Debug.LogMessage("Draw result item " + e.itemType);
-                ClientItem item = slot.ShowItem(e.itemType, e.count);
+                Debug.LogMessage("Draw result item " + e.Field2);
+                ClientItem item = slot.ShowItem(e.Field2, e.Field3);
                 slot.SetState(true, true, false);
-                if (e.multiplier > 1)
-                    ShowMultiplier(e.multiplier, e.slot - 1);
+                if (e.Field4 > 1)
+                    ShowMultiplier(e.Field4, e.Field1 - 1);
                 int amount = item.IsBound ? ItemCell(item, ExlColumnIndex007.effectA) : 0;
                 int type = item.IsBound ? item.GetSubKind() : 0;
-                text += FormatRewardLine(type, amount, e.multiplier);
+                text += FormatRewardLine(type, amount, e.Field4);
             }
             if (text != LineEnd)
                 new RewardDialog(ScreenText.Format(SummaryTextId, text), "", GameObjectGetter(), GameObjectGetter(), -200);

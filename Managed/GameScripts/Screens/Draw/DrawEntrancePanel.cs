@@ -6,6 +6,7 @@ using System.Collections.Generic;
 using GameScripts.GameState;
 using GameScripts.Net;
 using TarnuEngine;
+using socket_struct;
 using UIKit;
 
 namespace GameScripts.Screens.Draw
@@ -28,8 +29,8 @@ namespace GameScripts.Screens.Draw
 
         void OnEnable()
         {
-            Hub.EntranceInfo += OnEntranceInfo;
-            Hub.DrawInfoArrived += OnDrawInfoArrived;
+            Hub.StringKeyValueListReceived += OnEntranceInfo;
+            Hub.Signal204 += OnDrawInfoArrived;
             ApplyLayout();
             MsgSender.Send215();
             WaitMask.Show(WaitSeconds, true);
@@ -37,8 +38,8 @@ namespace GameScripts.Screens.Draw
 
         void OnDisable()
         {
-            Hub.EntranceInfo -= OnEntranceInfo;
-            Hub.DrawInfoArrived -= OnDrawInfoArrived;
+            Hub.StringKeyValueListReceived -= OnEntranceInfo;
+            Hub.Signal204 -= OnDrawInfoArrived;
         }
 
         public void ApplyLayout()
@@ -64,15 +65,16 @@ namespace GameScripts.Screens.Draw
                 target.transform.LocalPositionSetter(position);
         }
 
-        public void OnEntranceInfo(List<KeyValuePair<string, string>> pairs)
+        // The entrance information (12505): key and value texts.
+        public void OnEntranceInfo(List<StructStringKeyValue> pairs)
         {
             WaitMask.Hide();
             ApplyLayout();
             if (pairs == null)
                 return;
-            foreach (KeyValuePair<string, string> pair in pairs)
-                if (pair.Key == InfoKey && infoText != null)
-                    infoText.SetText(pair.Value ?? "");
+            foreach (StructStringKeyValue pair in pairs)
+                if (pair != null && pair.Field1 == InfoKey && infoText != null)
+                    infoText.SetText(pair.Field2 ?? "");
         }
 
         public void ChooseKind1() { ChooseKind(1); }
@@ -87,6 +89,7 @@ namespace GameScripts.Screens.Draw
             WaitMask.Show(WaitSeconds, true);
         }
 
+        // The chosen kind's draw information has arrived (12504).
         public void OnDrawInfoArrived()
         {
             WaitMask.Hide();

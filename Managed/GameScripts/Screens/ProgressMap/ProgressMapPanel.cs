@@ -266,7 +266,10 @@ namespace GameScripts.Screens.ProgressMap
                 PlaceCopy(effectPrefab, effectAnchor, effectAnchor);
         }
 
-        public void OnMapNotice(int value, string text)
+        public void OnMapNotice(int value, string text) { PutUpMapNotice(value, text); }
+
+        // The map notice under the interface root, one at a time (the book's open flag).
+        public static void PutUpMapNotice(int value, string text)
         {
             GameObject root = GameObject.Find(NoticeRootName);
             if (root == null || Book.noticeOpen)

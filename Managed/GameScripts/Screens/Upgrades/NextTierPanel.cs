@@ -1,0 +1,130 @@
+// Where the player stands on the tier ladder (table No. 63: threshold, label, pip count and
+// description per row, in table order) and what the next tier offers: the current tier as text and
+// pips, and the first row whose threshold lies above the player's rank value (past the last, the
+// last row). The shown flag switches the content and mirrors into the hub's class-wide flag.
+using System.Globalization;
+using GameScripts.GameState;
+using TarnuEngine;
+using UIKit;
+using C = GameScripts.GameState.ExlColumnIndex063;
+
+namespace GameScripts.Screens.Upgrades
+{
+    public class NextTierPanel : MonoBehaviour
+    {
+        public const int TitleTextId = 3801;
+        public const int TierTextId = 3802;
+        public const string ThresholdFormat = "{0}";
+
+        public UITextWidget titleText, currentText, thresholdText, nextLabelText;
+        public Component extraA, extraB;
+        public UITextWidget descriptionText;
+        public GameObject unused;
+        public PanelContentHolder contentHolder;
+        public GameObject[] currentPips, nextPips, extraObjects;
+        public bool shown;
+
+        struct LadderRow
+        {
+            public int threshold;
+            public string label;
+            public int pips;
+            public string description;
+        }
+
+        public void Refresh()
+        {
+            UpgradeProgress progress = Singleton<GameEventHub>.instance.upgradeProgress;
+            int rank = progress.rankValue;
+            ShowPips(currentPips, progress.tierCount / 2, "current");
+            ScreenText.Set(titleText, ScreenText.Get(TitleTextId));
+            ScreenText.Set(currentText, ScreenText.Format(TierTextId, ScreenText.Decimal(progress.tierCount)));
+            LadderRow next = NextRow(rank);
+            ScreenText.Set(thresholdText, string.Format(CultureInfo.InvariantCulture, ThresholdFormat, ScreenText.Decimal(next.threshold)));
+            ScreenText.Set(nextLabelText, ScreenText.Format(TierTextId, next.label));
+            ScreenText.Set(descriptionText, next.description);
+            ShowPips(nextPips, next.pips, "next");
+        }
+
+        // The first row whose threshold is above the rank, else the last row read (zeros and empty
+        // texts for an empty or absent ladder).
+        static LadderRow NextRow(int rank)
+        {
+            var row = new LadderRow { label = "", description = "" };
+            ExlTable table = ExlTableSet.ConfigTable063;
+            if (table == null)
+                return row;
+            for (int i = 0; i < table.RowCount; i++)
+            {
+                row.threshold = Number(table.GetCellAt(i, C.tierThreshold));
+                row.label = TextOf(table.GetCellAt(i, C.tierLabel));
+                row.pips = Number(table.GetCellAt(i, C.tierPips));
+                row.description = TextOf(table.GetCellAt(i, C.tierDescription));
+                if (row.threshold > rank)
+                    break;
+            }
+            return row;
+        }
+
+        static string TextOf(object cell) { return cell != null ? ExlTableScan.TextForm(cell) : ""; }
+
+        // The cell's text form as a number; 0 (logged) when it is none.
+        static int Number(object cell)
+        {
+            int value;
+            if (int.TryParse(TextOf(cell), NumberStyles.Integer, CultureInfo.InvariantCulture, out value))
+                return value;
+            HubLog.Warning("Tier ladder: the cell " + TextOf(cell) + " is no number");
+            return 0;
+        }
+
+        // Pips 0 to count - 1 shown; an array shorter than the count shows what it has.
+        void ShowPips(GameObject[] pips, int count, string which)
+        {
+            int length = pips != null ? pips.Length : 0;
+            if (count > length)
+                HubLog.Warning("Next tier panel " + GameObjectGetter().name + ": " + count + " " + which + " pips asked of " + length);
+            for (int i = 0; i < count && i < length; i++)
+                if (pips[i] != null)
+                    pips[i].SetActive(true);
+        }
+
+        public void SetShown(bool flag)
+        {
+            if (flag == shown)
+                return;
+            GameEventHub.tierPanelHidden = !flag;
+            shown = flag;
+            ShowContent();
+        }
+
+        void ShowContent()
+        {
+            if (contentHolder != null)
+                ScreenText.Show(contentHolder.content, shown);
+        }
+
+        public void Begin()
+        {
+            HideAll(currentPips);
+            HideAll(nextPips);
+            ShowContent();
+            Refresh();
+            if (extraA != null)
+                extraA.GameObjectGetter().SetActive(false);
+            if (extraB != null)
+                extraB.GameObjectGetter().SetActive(false);
+            HideAll(extraObjects);
+        }
+
+        static void HideAll(GameObject[] objects)
+        {
+            if (objects != null)
+                foreach (GameObject o in objects)
+                    if (o != null)
+                        o.SetActive(false);
+        }
+
+        void Start() { Begin(); }
+    }
+}

@@ -1,0 +1,100 @@
+// Switches between three page objects. The third page is initialised from the hub's page record
+// the first time it is shown; at start-up the gated objects follow the player's next rank row of
+// the rank gate table: gates (1, 0) show the first four, gate B 1 shows all, anything else none.
+using GameScripts.GameData.Upgrades;
+using GameScripts.GameState;
+using TarnuEngine;
+using UIKit;
+
+namespace GameScripts.Screens.Upgrades
+{
+    public class ThreeTabPanel : MonoBehaviour
+    {
+        public const int Tab0 = 0, Tab1 = 1, Tab2 = 2;
+        public const int FirstGateCount = 4;
+
+        public GameObject tab0Page, tab1Page, tab2Page;
+        public GameObject unusedA, unusedB, unusedC;
+        public GameObject[] gatedObjects;
+        public Vector3 markerA, markerB;
+        public int currentTab = -1;
+
+        static GameEventHub Hub { get { return Singleton<GameEventHub>.instance; } }
+
+        public void ShowTab(int t)
+        {
+            switch (t)
+            {
+                case Tab0:
+                    currentTab = Tab0;
+                    Pages(true, false, false);
+                    break;
+                case Tab1:
+                    currentTab = Tab1;
+                    Pages(false, true, false);
+                    break;
+                case Tab2:
+                    currentTab = Tab2;
+                    ScreenText.Show(tab0Page, false);
+                    ScreenText.Show(tab1Page, false);
+                    if (tab2Page != null && !tab2Page.activeSelf)
+                        OpenThirdPage();
+                    break;
+            }
+        }
+
+        void Pages(bool first, bool second, bool third)
+        {
+            ScreenText.Show(tab0Page, first);
+            ScreenText.Show(tab1Page, second);
+            ScreenText.Show(tab2Page, third);
+        }
+
+        void OpenThirdPage()
+        {
+            tab2Page.SetActiveRecursively(true);
+            UpgradeProgress record = Hub.upgradeProgress;
+            if (record.pageDone)
+                return;
+            var page = tab2Page.GetComponent<RecordPagePanel>();
+            if (page != null)
+                page.Init(ScreenText.Decimal(record.pageValueA), ScreenText.Decimal(record.pageValueB), ScreenText.Decimal(record.pageValueC), record.pageDone);
+        }
+
+        public void ShowTab0() { ShowTab(Tab0); }
+        public void ShowTab1() { ShowTab(Tab1); }
+
+        public void SetupGates()
+        {
+            ShowTab(Tab2);
+            UpgradeTables tables = UpgradeTables.Instance;
+            ExlRow_kx row = UpgradeTables.Row(tables.RankGates, Hub.upgradeProgress.rankValue + 1);
+            int a = UpgradeTables.Int(tables.RankGates, row, UpgradeTables.GateColumnA);
+            int b = UpgradeTables.Int(tables.RankGates, row, UpgradeTables.GateColumnB);
+            int length = gatedObjects != null ? gatedObjects.Length : 0;
+            if (a == 1 && b == 0)
+            {
+                if (length < FirstGateCount)
+                    HubLog.Warning("Three-tab panel " + GameObjectGetter().name + ": " + length + " gated objects, " + FirstGateCount + " expected");
+                for (int i = 0; i < length; i++)
+                    ScreenText.Show(gatedObjects[i], i < FirstGateCount);
+            }
+            else
+            {
+                for (int i = 0; i < length; i++)
+                    ScreenText.Show(gatedObjects[i], b == 1);
+            }
+        }
+
+        public void SetupMarkers()
+        {
+            markerA = new Vector3(100f, 41f, 1f);
+            markerB = new Vector3(110f, 46f, 1f);
+            ShowTab(Tab0);
+        }
+
+        // Markers first, gates last: the third tab is the one shown after start-up.
+        void Awake() { SetupMarkers(); }
+        void Start() { SetupGates(); }
+    }
+}

@@ -1,0 +1,241 @@
+// The draw board and its entrance on the screen bench: draws confirmed with their price and one at
+// a time (the requests on the wire), the pick and burst effects before the reveal half a second
+// later, the summary lines, out-of-board slot numbers, the pad literal, and the entrance's two
+// layouts, info text and kind choice.
+using System.Collections.Generic;
+using GameScreenBench;
+using GameScripts.GameData.Upgrades;
+using GameScripts.GameState;
+using GameScripts.Screens.Draw;
+using GameScripts.Screens.Notices;
+using NUnit.Framework;
+using socket_struct;
+using TarnuEngine;
+using UIKit;
+using UIKitTestSupport;
+
+namespace GameTests
+{
+    [TestFixture]
+    public class DrawBoardTests
+    {
+        static GameEventHub Hub { get { return UpgradeBench.Hub; } }
+
+        static DrawBoardPanel Board(UpgradeBench bench, int slotCount)
+        {
+            GameObject root = bench.Child("draw board");
+            var board = root.AddComponentOfType<DrawBoardPanel>();
+            board.burstObject = UIKitTools.AddChild(root);
+            board.burstEffect = UIKitTools.AddChild(root);
+            board.burstEffect.AddComponentOfType<DrawBurstEffect>().finished = true;
+            board.burstEffect.SetActive(false);
+            for (int n = 1; n <= slotCount; n++)
+            {
+                GameObject o = UIKitTools.AddChild(root);
+                o.transform.LocalPositionSetter(new Vector3(n * 100f, 0f, 0f));
+                var slot = o.AddComponentOfType<DrawBoardSlot>();
+                slot.slotNumber = n;
+                slot.board = board;
+                slot.backFace = UIKitTools.AddChild(o);
+                slot.drawnMark = UIKitTools.AddChild(o);
+                slot.highlight = UIKitTools.AddChild(root);
+                board.slots.Add(slot);
+            }
+            Hub.drawBoardManager.SetCurrentKind(2);
+            DrawKindInfo info = Hub.drawBoardManager.Info(2);
+            info.singlePrice = 20;
+            info.allPrice = 90;
+            return board;
+        }
+
+        static ToastPopup Offer(UpgradeBench bench) { return bench.bench.root.SearchComponentInChildren<ToastPopup>(); }
+
+        // Presses the offer's button (the second confirms) and takes the offer away.
+        static void Answer(UpgradeBench bench, bool confirm)
+        {
+            ToastPopup offer = Offer(bench);
+            if (confirm)
+                offer.OnSecondButton();
+            else
+                offer.OnFirstButton();
+            Object.DestroyImmediateDefault(offer.GameObjectGetter());
+        }
+
+        static StructEggItemCount Result(int slot, int itemType, int count, int multiplier)
+        {
+            return new StructEggItemCount { Field1 = slot, Field2 = itemType, Field3 = count, Field4 = multiplier };
+        }
+
+        [Test]
+        public void ADrawIsConfirmedWithItsPriceAndASecondTapWhileBusySendsNothing()
+        {
+            using (var bench = new UpgradeBench())
+            using (BenchServer server = bench.bench.StartServer())
+            {
+                server.Connect();
+                DrawBoardPanel board = Board(bench, 3);
+                ScriptedInput.Frame();
+                board.slots[0].RequestDraw();
+                Assert.AreEqual(string.Format(DrawBoardPanel.ConfirmFormat, 20), Offer(bench).GetText());
+                board.slots[1].RequestDraw();
+                board.DrawAll();
+                Assert.AreEqual(1, bench.bench.root.ComponentsInChildren<ToastPopup>().Length, "one question at a time");
+                Answer(bench, true);
+                BenchRequest draw = server.WaitFor(12501, 1)[0];
+                Assert.AreEqual("2", draw.Field(1), "the current kind");
+                Assert.AreEqual("1", draw.Field(2), "slot number 1");
+                Assert.IsTrue(server.Pump(() => board.results != null), "the server's result");
+                board.slots[1].RequestDraw();
+                board.DrawAll();
+                server.Pump(() => false, 200);
+                Assert.AreEqual(1, server.Requests().FindAll(r => r.id == 12501).Count, "busy until the result is shown");
+                GameEventHub.RaiseEggItemCountsReceived(new List<StructEggItemCount>(), 1);
+                Assert.IsFalse(board.busy, "an empty result clears it");
+                board.DrawAll();
+                Assert.AreEqual(string.Format(DrawBoardPanel.ConfirmFormat, 90), Offer(bench).GetText());
+                Answer(bench, false);
+                Assert.IsFalse(board.busy, "a declined draw");
+                foreach (DrawBoardSlot slot in board.slots)
+                    slot.revealed = true;
+                board.DrawAll();
+                Assert.AreEqual("2", server.WaitFor(12502, 1)[0].Field(1), "every slot drawn: the kind's request");
+            }
+        }
+
+        [Test]
+        public void OneResultPlaysThePickSeveralTheBurstAndNothingIsRevealedBeforeHalfASecond()
+        {
+            using (var bench = new UpgradeBench())
+            using (BenchServer server = bench.bench.StartServer())
+            {
+                server.Connect();
+                DrawBoardPanel board = Board(bench, 3);
+                board.slots[1].RequestDraw();
+                Answer(bench, true);
+                Assert.IsTrue(server.Pump(() => board.results != null), "the server's result for slot 2");
+                Assert.AreEqual(new Vector3(200f, 50f, 0f), ScreenBench.LocalPosition(board.slots[1].highlight), "the pick over slot 2");
+                Assert.IsTrue(board.burstEffect.activeSelf);
+                Assert.IsFalse(board.burstEffect.GetComponent<DrawBurstEffect>().finished);
+                board.Tick(0.3f);
+                board.Tick(0.2f);
+                Assert.IsFalse(board.slots[1].revealed, "0.5 s is not yet past");
+                Assert.IsTrue(board.busy);
+                board.Tick(0.01f);
+                Assert.IsTrue(board.slots[1].revealed);
+                Assert.IsFalse(board.busy);
+                CollectionAssert.AreEqual(new[] { 1 }, Hub.drawBoardManager.GetRevealedOfCurrentKind(), "recorded as index 1");
+                Assert.IsFalse(board.slots[1].backFace.activeSelf);
+                Assert.AreEqual(1, board.badges.Count, "multiplier 3");
+                Assert.IsNotNull(board.countBadge, "counter 2");
+                Assert.AreEqual(2, Hub.drawBoardManager.GetKindCounter());
+
+                board.burstObject.transform.LocalPositionSetter(Vector3.Zero);
+                GameEventHub.RaiseEggItemCountsReceived(new List<StructEggItemCount> { Result(1, 1001, 2, 1), Result(7, 1001, 1, 1) }, 1);
+                Assert.AreEqual(new Vector3(0f, 50f, -30f), ScreenBench.LocalPosition(board.burstObject));
+                Assert.AreEqual(new Vector3(2f, 2f, 1f), board.burstObject.transform.LocalScaleGetter());
+                Assert.IsFalse(board.slots[0].revealed);
+                board.Tick(0.6f);
+                Assert.IsTrue(board.slots[0].revealed);
+                Assert.IsNull(board.countBadge, "a counter of 1 leaves no badge");
+                Assert.IsTrue(bench.bench.HubLogged.Exists(line => line.Contains("slot number 7 outside 1-3")), "an unknown slot is said so");
+                Assert.IsFalse(board.AllRevealed());
+            }
+        }
+
+        [Test]
+        public void RewardLinesNameTheResourceAndItsMultiplier()
+        {
+            using (new UpgradeBench())
+            {
+                Assert.AreEqual(UpgradeBench.T(3004) + " x40 x3" + DrawBoardPanel.LineEnd, DrawBoardPanel.FormatRewardLine(1502, 40, 3));
+                Assert.AreEqual(UpgradeBench.T(43) + " x5" + DrawBoardPanel.LineEnd, DrawBoardPanel.FormatRewardLine(1509, 5, 1));
+                foreach (int type in new[] { 1504, 1505, 1506, 1507, 1510 })
+                    Assert.AreEqual(DrawBoardPanel.LineEnd, DrawBoardPanel.FormatRewardLine(type, 5, 3), "type " + type);
+            }
+        }
+
+        [TestCase(7, 3, "007")]
+        [TestCase(1234, 3, "1234")]
+        [TestCase(12, 2, "12")]
+        public void PadNumberFillsToTheWidthWithThePadLiteral(int value, int width, string padded)
+        {
+            Assert.AreEqual(padded, DrawBoardPanel.PadNumber(value, width));
+        }
+
+        static DrawEntrancePanel Entrance(UpgradeBench bench)
+        {
+            GameObject root = bench.Child("draw entrance");
+            root.SetActive(false);
+            var entrance = root.AddComponentOfType<DrawEntrancePanel>();
+            entrance.frameA = UIKitTools.AddChild(root).transform;
+            entrance.frameB = UIKitTools.AddChild(root).transform;
+            entrance.buttonRow = UIKitTools.AddChild(root);
+            entrance.sideObject = UIKitTools.AddChild(root);
+            entrance.decorations = new[] { UIKitTools.AddChild(root), UIKitTools.AddChild(root), UIKitTools.AddChild(root), UIKitTools.AddChild(root) };
+            entrance.infoText = UpgradeBench.Text(root);
+            entrance.infoText.SetText("before");
+            return entrance;
+        }
+
+        [Test]
+        public void TheEntranceIsNarrowOrWideByTheTimedEventAndShowsItsInfoText()
+        {
+            foreach (bool wide in new[] { false, true })
+            {
+                using (var bench = new UpgradeBench())
+                using (BenchServer server = bench.bench.StartServer())
+                {
+                    server.Connect();
+                    Hub.serverTimedRecord.active = wide;
+                    DrawEntrancePanel entrance = Entrance(bench);
+                    entrance.GameObjectGetter().SetActive(true);
+                    Assert.AreEqual(wide ? new Vector3(752f, 279f, 1f) : new Vector3(555f, 279f, 1f), entrance.frameA.TransformGetter().LocalScaleGetter());
+                    Assert.AreEqual(wide ? new Vector3(355f, 210f, 0f) : new Vector3(273f, 210f, 0f), ScreenBench.LocalPosition(entrance.buttonRow));
+                    Assert.AreEqual(wide, entrance.decorations[3].activeSelf);
+                    entrance.sideObject.transform.LocalPositionSetter(new Vector3(5f, 5f, 5f));
+                    Assert.IsTrue(server.Pump(() => entrance.infoText.GetText() != "before"), "the server's entrance information");
+                    Assert.AreEqual("Two for one", entrance.infoText.GetText(), "the last info pair wins");
+                    Assert.AreEqual(wide ? new Vector3(-88f, 0f, 0f) : Vector3.Zero, ScreenBench.LocalPosition(entrance.sideObject), "laid out again");
+                    GameEventHub.RaiseStringKeyValueListReceived(new List<StructStringKeyValue> { new StructStringKeyValue { Field1 = "other", Field2 = "no" } });
+                    Assert.AreEqual("Two for one", entrance.infoText.GetText(), "no info key");
+                    Hub.serverTimedRecord.active = false;
+                }
+            }
+        }
+
+        [Test]
+        public void ChoosingAKindTwiceSendsTwoRequestsAndTheArrivalEntersTheBoardScene()
+        {
+            using (var bench = new UpgradeBench())
+            using (BenchServer server = bench.bench.StartServer())
+            {
+                server.Connect();
+                DrawEntrancePanel entrance = Entrance(bench);
+                entrance.GameObjectGetter().SetActive(true);
+                var loaded = new List<string>();
+                System.Action<string> previous = GameEventHub.levelLoader;
+                int scene = Hub.currentScene, previousScene = Hub.previousScene;
+                string target = Hub.targetSceneName;
+                GameEventHub.levelLoader = loaded.Add;
+                try
+                {
+                    entrance.ChooseKind3();
+                    entrance.ChooseKind1();
+                    List<BenchRequest> sent = server.WaitFor(12504, 2);
+                    Assert.AreEqual(new[] { "3", "1" }, new[] { sent[0].Field(1), sent[1].Field(1) });
+                    Assert.AreEqual(1, Hub.drawBoardManager.CurrentKind, "the last chosen");
+                    Assert.IsTrue(server.Pump(() => loaded.Count > 0), "the draw information's arrival");
+                    Assert.AreEqual(GameEventHub.LoadingSceneName, loaded[0], "through the loading scene");
+                    Assert.AreEqual(DrawEntrancePanel.BoardSceneName, Hub.targetSceneName);
+                }
+                finally
+                {
+                    GameEventHub.levelLoader = previous;
+                    Hub.currentScene = scene;
+                    Hub.previousScene = previousScene;
+                    Hub.targetSceneName = target;
+                }
+            }
+        }
+    }
+}

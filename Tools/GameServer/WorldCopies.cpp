@@ -182,7 +182,6 @@ void World::SendRewarded(Session& to, const RoleRecord& before, const RoleRecord
 {
     SendItemChanges(to, changes);
     SendRoleValues(to, before, after);
-    to.roleLevel = after.level;
 }
 
 bool World::SettleOpenBattle(Session& session, BattleKind kind, BattleOutcome outcome, BattleRecord& battle)

@@ -32,7 +32,8 @@ struct GameServer::Impl : serverkit::ServeLoop::Host
     Database db;
     GameTables tables;
     std::unique_ptr<World> world;
-    serverkit::Transcript transcript;
+    // Written to its file only: the server runs for hours.
+    serverkit::Transcript transcript{false};
     serverkit::TlsContext tls;
     serverkit::LoopbackListener listener;
     serverkit::LoopbackListener tlsListener;

@@ -51,6 +51,7 @@ public:
     void Stop();
 
     World& GetWorld();
+    // Its file only, when one was given: the lines are not kept in memory.
     const serverkit::Transcript& GetTranscript() const;
     // Seconds spent in SQLite so far.
     double DatabaseSeconds() const;

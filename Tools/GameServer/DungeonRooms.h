@@ -35,7 +35,6 @@ struct DungeonRoom
     int32_t dungeon = 0;
     int64_t leader = 0;
     bool started = false;
-    int64_t startedMs = 0;
     std::array<RoomPlace, kRoomPlaces> places;
 
     int Members() const;

@@ -28,7 +28,6 @@ public:
     int32_t scene = 0;  // the shared scene the role stands in; 0 for none
     float x = 0, y = 0, z = 0;
     int64_t battleId = 0;    // the open battle the role fights, 0 for none
-    int64_t battleStartMs = 0;
     int32_t roomId = 0;      // the dungeon room the role is in, 0 for none
 };
 

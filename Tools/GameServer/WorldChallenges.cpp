@@ -93,7 +93,6 @@ void World::OnChallengeStart(Request& r)
         !m_Battles.BeginBattle(battle) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the challenge cannot be stored");
     r.session.battleId = battle.id;
-    r.session.battleStartMs = battle.startedMs;
     SocketStruct092 enter;
     enter.set_field1(kChallengeStage);
     Send(r.session, 11110, enter);

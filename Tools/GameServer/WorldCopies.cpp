@@ -4,6 +4,7 @@
 #include "Tools/GameServer/World.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "Runtime/Utilities/Log.h"
@@ -128,7 +129,6 @@ void World::OnEnterStage(Request& r)
         !m_Battles.BeginBattle(battle) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the battle cannot be stored");
     r.session.battleId = battle.id;
-    r.session.battleStartMs = battle.startedMs;
     Send(r.session, 10601, SocketStruct091());
     SocketStruct092 start;
     start.set_field1(id);
@@ -213,7 +213,11 @@ void World::OnStageResult(Request& r)
     result.damage = body.field8();
     result.score = body.field10();
     for (const StructMonsterCount& kill : body.field6())
-        result.kills[kill.field1()] += kill.field2();
+    {
+        // Repeated entries add up; a sum past the int range is as implausible as the range's end.
+        int64_t sum = int64_t(result.kills[kill.field1()]) + kill.field2();
+        result.kills[kill.field1()] = static_cast<int32_t>(std::max<int64_t>(INT32_MIN, std::min<int64_t>(INT32_MAX, sum)));
+    }
     std::string implausible =
         !copy ? "the copy is gone from the tables"
               : CheckStageResult(*copy, role.level, m_Tables.Battles().ClassSkills(role.roleClass), result,

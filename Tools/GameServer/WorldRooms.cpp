@@ -296,14 +296,12 @@ void World::OnRoomStart(Request& r)
     if (!transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the room's battle cannot be stored");
     room->started = true;
-    room->startedMs = now;
     S2CStructPveRoomStart start;
     start.set_field1(room->id);
     start.set_field2(room->dungeon);
     for (const auto& entry : battles)
     {
         entry.first->battleId = entry.second;
-        entry.first->battleStartMs = now;
         RoleRecord role;
         if (m_Store.LoadRole(entry.first->roleId, role))
             FillRole(role, *start.add_field3());

@@ -241,18 +241,21 @@ struct MixedLoad::Impl
         c.kept.push_back(frame);
     }
 
-    void Drive(LoadClient& c, Clock::time_point until)
+    void Drive(LoadClient& c, Clock::time_point until, bool withBattles)
     {
         const LoadClient& partner = *clients[c.partner];
         std::string event(4 + serverkit::BattleEventWireSize(kMoveEvent), '\0');
         PutLittleEndian(event, 0, kMoveEvent, 4);
         PutLittleEndian(event, 4, static_cast<uint64_t>(c.role), 8);
-        for (int64_t n = c.sentEvents + 1; Clock::now() < until && c.errors == 0; ++n)
+        for (int64_t n = c.requests + 1; Clock::now() < until && c.errors == 0; ++n)
         {
-            PutLittleEndian(event, kSequenceAt, static_cast<uint64_t>(n), 4);
-            c.link->SendFrame(serverkit::kBattleRelayId, event);
-            c.sentEvents = n;
-            if (n % kWhisperEvery == 0)
+            if (withBattles)
+            {
+                PutLittleEndian(event, kSequenceAt, static_cast<uint64_t>(c.sentEvents + 1), 4);
+                c.link->SendFrame(serverkit::kBattleRelayId, event);
+                ++c.sentEvents;
+            }
+            if (withBattles && n % kWhisperEvery == 0)
             {
                 SocketStruct046 whisper;
                 whisper.set_field1("w" + std::to_string(c.sentWhispers + 1));
@@ -359,15 +362,17 @@ bool MixedLoad::Prepare(std::string& error)
     return true;
 }
 
-MixedLoadReport MixedLoad::Run(std::chrono::milliseconds duration)
+MixedLoadReport MixedLoad::Run(std::chrono::milliseconds duration, bool withBattles)
 {
     Impl& s = *m_Impl;
     MixedLoadReport report;
     report.residentBeforeKib = OwnResidentKib();
+    for (auto& c : s.clients)
+        c->latenciesMs.clear();
     Clock::time_point until = Clock::now() + duration;
     std::vector<std::thread> threads;
     for (auto& c : s.clients)
-        threads.emplace_back([&s, &c, until] { s.Drive(*c, until); });
+        threads.emplace_back([&s, &c, until, withBattles] { s.Drive(*c, until, withBattles); });
     for (std::thread& t : threads)
         t.join();
     threads.clear();

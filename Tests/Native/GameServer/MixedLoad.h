@@ -21,7 +21,7 @@ struct MixedLoadReport
     int64_t misrouted = 0;  // from another than the partner, or out of order
     int64_t errors = 0;     // refusals, closed connections, answers that never came
     std::string firstError;
-    double p50Ms = 0, p99Ms = 0;  // the town requests' round trips
+    double p50Ms = 0, p99Ms = 0;  // the town requests' round trips in this run
     long residentBeforeKib = 0, residentAfterKib = 0;  // this process, before and after the run
 };
 
@@ -35,7 +35,8 @@ public:
     // Signs the clients in, makes their roles and pairs them in started rooms.
     bool Prepare(std::string& error);
     // Another run carries on where the last one ended; the counts are those of every run so far.
-    MixedLoadReport Run(std::chrono::milliseconds duration);
+    // Without battles the clients only ask the town's clock.
+    MixedLoadReport Run(std::chrono::milliseconds duration, bool withBattles = true);
     gameserver::GameServer& Server();
 
 private:

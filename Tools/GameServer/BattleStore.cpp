@@ -65,6 +65,38 @@ bool BattleStore::AbandonBattles(int64_t role)
     return s && s->Bind(1, role).Bind(2, static_cast<int64_t>(BattleOutcome::kLost)).Run();
 }
 
+bool BattleStore::FindSweep(int64_t role, SweepRecord& out)
+{
+    Statement* s = m_Db.Prepare("SELECT copy, runs, done, started FROM sweeps WHERE role = ?1");
+    if (!s || !s->Bind(1, role).Step())
+        return false;
+    out.copy = static_cast<int32_t>(s->Int(0));
+    out.runs = static_cast<int32_t>(s->Int(1));
+    out.done = static_cast<int32_t>(s->Int(2));
+    out.startedMs = s->Int(3);
+    return true;
+}
+
+bool BattleStore::SaveSweep(int64_t role, const SweepRecord& sweep)
+{
+    Statement* s = m_Db.Prepare(
+        "INSERT INTO sweeps (role, copy, runs, done, started) VALUES (?1, ?2, ?3, ?4, ?5) "
+        "ON CONFLICT (role) DO UPDATE SET copy = excluded.copy, runs = excluded.runs, done = excluded.done, "
+        "started = excluded.started");
+    return s && s->Bind(1, role)
+                    .Bind(2, static_cast<int64_t>(sweep.copy))
+                    .Bind(3, static_cast<int64_t>(sweep.runs))
+                    .Bind(4, static_cast<int64_t>(sweep.done))
+                    .Bind(5, sweep.startedMs)
+                    .Run();
+}
+
+bool BattleStore::DropSweep(int64_t role)
+{
+    Statement* s = m_Db.Prepare("DELETE FROM sweeps WHERE role = ?1");
+    return s && s->Bind(1, role).Run();
+}
+
 bool BattleStore::AddChallengeLog(int64_t role, const ChallengeLogEntry& entry)
 {
     Statement* s = m_Db.Prepare("INSERT INTO challenge_log (role, at, won, opponent, honour) VALUES (?1, ?2, ?3, ?4, ?5)");

@@ -44,6 +44,15 @@ struct BattleRecord
     BattleOutcome outcome = BattleOutcome::kOpen;
 };
 
+// A timed sweep in progress: so many runs of a copy, one after another from its start.
+struct SweepRecord
+{
+    int32_t copy = 0;
+    int32_t runs = 0;
+    int32_t done = 0;  // the runs rewarded so far
+    int64_t startedMs = 0;
+};
+
 struct ChallengeLogEntry
 {
     int64_t at = 0;
@@ -68,6 +77,11 @@ public:
     bool SettleBattle(int64_t id, BattleOutcome outcome);
     // Every battle of the role still open is settled as lost (a new one begins, or it leaves).
     bool AbandonBattles(int64_t role);
+
+    // The role's one sweep; false when none runs.
+    bool FindSweep(int64_t role, SweepRecord& out);
+    bool SaveSweep(int64_t role, const SweepRecord& sweep);
+    bool DropSweep(int64_t role);
 
     bool AddChallengeLog(int64_t role, const ChallengeLogEntry& entry);
     // Newest first.

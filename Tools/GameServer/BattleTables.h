@@ -47,6 +47,9 @@ struct DungeonRule
     int64_t honour = 0;
 };
 
+// The privilege level of every role (the server keeps no other).
+constexpr int32_t kPrivilege = 0;
+
 struct PrivilegeLimits
 {
     int32_t copyEntries = 0;  // entries per copy and day

@@ -34,6 +34,7 @@ class SocketStruct328;
 class SocketStruct185;
 class SocketStruct204;
 class SocketStruct293;
+class S2CStructCopyAfk;
 }
 
 namespace gameserver
@@ -219,6 +220,18 @@ private:
     void OnEnterStage(Request& r);
     void OnStageResult(Request& r);
     void OnPaidSweep(Request& r);
+    void OnSweepStart(Request& r);
+    void OnSweepPoll(Request& r);
+    void OnSweepStop(Request& r);
+    void OnSweepFinish(Request& r);
+    void OnSweepResume(Request& r);
+    // Rewards the runs finished by now (every run when finishing) of the sweep the request names and
+    // answers with them; a stopped or finished sweep ends.
+    void SettleSweep(Request& r, int32_t answerId, bool stop, bool finish);
+    // The sweep's runs finished by now (all of them when finishing) rewarded into the answer, in the
+    // caller's transaction; false when they cannot be stored.
+    bool RewardSweepRuns(RoleRecord& role, SweepRecord& sweep, bool finish, socket_struct::S2CStructCopyAfk& answer,
+                         std::vector<ItemChange>& changes);
     void FillCopyProgress(const RoleRecord& role, socket_struct::SocketStruct204& out);
     // Whether the role may enter the copy now; refuses (and false) when not.
     bool MayEnterCopy(Session& session, const RoleRecord& role, const CopyRule& copy);

@@ -1,6 +1,6 @@
 // Copies: the chapter map's state in the enter-game snapshot, entering a copy's battle (its level,
-// the copy opened by the ones passed, the day's entries), the result the client reports, checked
-// before anything is rewarded, and the paid sweep of a cleared copy.
+// the copy opened by the ones passed, the day's entries), and the result the client reports,
+// checked before anything is rewarded.
 #include "Tools/GameServer/World.h"
 
 #include <algorithm>
@@ -22,10 +22,6 @@ using namespace socket_struct;
 namespace
 {
 
-// A sweep bought for diamonds.
-constexpr int64_t kPaidSweepDiamonds = 10;
-// The privilege level of every role (the server keeps no other).
-constexpr int32_t kPrivilege = 0;
 
 std::string Joined(const std::vector<int32_t>& numbers)
 {
@@ -41,6 +37,11 @@ void World::RouteCopies()
 {
     Answer(10601, "SocketStruct091", Needs::kRole, &World::OnEnterStage);
     Answer(10602, "SocketStruct009", Needs::kRole, &World::OnStageResult);
+    Answer(10604, "SocketStruct038", Needs::kRole, &World::OnSweepStart);
+    Answer(10605, "SocketStruct091", Needs::kRole, &World::OnSweepPoll);
+    Answer(10606, "SocketStruct091", Needs::kRole, &World::OnSweepStop);
+    Answer(10607, "SocketStruct091", Needs::kRole, &World::OnSweepFinish);
+    Answer(10609, nullptr, Needs::kRole, &World::OnSweepResume);
     Answer(10610, "SocketStruct091", Needs::kRole, &World::OnPaidSweep);
 }
 
@@ -248,44 +249,6 @@ void World::OnStageResult(Request& r)
     reply.mutable_field5()->set_field1(copy->id);
     reply.mutable_field5()->set_field2(result.stars);
     Send(r.session, 10602, reply);
-}
-
-void World::OnPaidSweep(Request& r)
-{
-    int32_t id = static_cast<const SocketStruct091&>(*r.body).field1();
-    const CopyRule* copy = m_Tables.Battles().Copy(id);
-    if (!copy)
-        return Refuse(r.session, kCodeNotAvailable, "no copy " + std::to_string(id));
-    RoleRecord role;
-    if (!LoadPlayingRole(r, role))
-        return;
-    if (!m_Battles.CopyStars(role.id).count(id))
-        return Refuse(r.session, kCodeStageLocked, "the copy " + std::to_string(id) + " is not cleared; it cannot be swept");
-    int64_t day = NowSeconds() / kBattleDaySeconds;
-    int64_t used = m_Store.Claims(role.id, kSweepClaim, id, day);
-    int32_t limit = m_Tables.Battles().Limits(kPrivilege).sweeps;
-    if (used >= limit)
-        return Refuse(r.session, kCodeNoEntriesLeft, "the copy " + std::to_string(id) + " was swept " + std::to_string(used) + " times today");
-    if (role.diamonds < kPaidSweepDiamonds)
-        return Refuse(r.session, kCodeShortBalance, "a sweep costs " + std::to_string(kPaidSweepDiamonds) + " diamonds");
-    Transaction transaction(m_Db);
-    RoleRecord before = role;
-    role.diamonds -= kPaidSweepDiamonds;
-    SocketStruct293 granted;
-    std::vector<ItemChange> changes;
-    if (!m_Store.AddClaim(role.id, kSweepClaim, id, day) || !GrantRewards(role, CopyRewards(*copy), granted, changes) ||
-        !transaction.Commit())
-        return Refuse(r.session, kCodeNotAvailable, "the sweep cannot be stored");
-    SendRewarded(r.session, before, role, changes);
-    SocketStruct255 counts;
-    StructItemCount* count = counts.add_field1();
-    count->set_field1(id);
-    count->set_field2(static_cast<int32_t>(used + 1));
-    count->set_field3(limit);
-    Send(r.session, 10610, counts);
-    StructRewardList rewards;
-    *rewards.mutable_field1() = granted.field1();
-    Send(r.session, 10710, rewards);
 }
 
 void World::LeaveBattles(Session& session)

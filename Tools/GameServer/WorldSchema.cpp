@@ -121,6 +121,13 @@ CREATE TABLE battles (
   outcome INTEGER NOT NULL DEFAULT 0
 );
 CREATE INDEX battles_by_role ON battles (role, outcome);
+CREATE TABLE sweeps (
+  role INTEGER PRIMARY KEY REFERENCES roles(id) ON DELETE CASCADE,
+  copy INTEGER NOT NULL,
+  runs INTEGER NOT NULL,
+  done INTEGER NOT NULL,
+  started INTEGER NOT NULL
+);
 CREATE TABLE challenge_log (
   id INTEGER PRIMARY KEY,
   role INTEGER NOT NULL REFERENCES roles(id) ON DELETE CASCADE,

@@ -242,3 +242,56 @@ TEST(CopyClock, AResultClaimingMoreTimeThanPassedIsRefused)
     player.Send(10602, HonestWin());
     EXPECT_EQ(player.AwaitRefusal(), kRefusedResult);
 }
+
+TEST_F(Copies, ATimedSweepRewardsEachRunOnceAndOutlivesARestart)
+{
+    auto player = NewPlayer("Liv");
+    ASSERT_TRUE(player);
+    SocketStruct038 start;
+    start.set_field1(kFirstCopy);
+    start.set_field2(-1);
+    player->Send(10604, start);
+    EXPECT_EQ(player->AwaitRefusal(), 2201);
+    ASSERT_TRUE(EnterCopy(*player, kFirstCopy));
+    player->Send(10602, HonestWin());
+    ASSERT_TRUE(player->Await(10602));
+
+    // As many runs as the day allows (one), each taking the copy's least time of 14 s.
+    player->Send(10604, start);
+    S2CStructCopyAfk afk;
+    ASSERT_TRUE(player->Await(10604, &afk));
+    EXPECT_EQ(afk.field1(), kFirstCopy);
+    EXPECT_EQ(afk.field2(), 1);
+    EXPECT_EQ(afk.field4(), 14);
+    player->Send(10605, IntBody(kFirstCopy));
+    ASSERT_TRUE(player->Await(10605, &afk));
+    EXPECT_EQ(afk.field6_size(), 0);
+    EXPECT_GT(afk.field5(), 10);
+    player->Send(10607, IntBody(kFirstCopy));
+    EXPECT_EQ(player->AwaitRefusal(), 1102);
+
+    int64_t role = player->roleId;
+    player.reset();
+    world.Stop();
+    ASSERT_TRUE(EditWorldFile(folder.Path() + "/world.db", "UPDATE roles SET diamonds = 5 WHERE id = " + std::to_string(role)));
+    ASSERT_TRUE(world.Start());
+    GamePlayer again(world.Port());
+    ASSERT_TRUE(again.SignIn("Liv", "secret"));
+    ASSERT_TRUE(again.Enter(role));
+    again.SendEmpty(10609);
+    ASSERT_TRUE(again.Await(10609, &afk));
+    EXPECT_EQ(afk.field1(), kFirstCopy);
+    EXPECT_EQ(afk.field3(), 0);
+    // Finishing now costs a diamond for the minute left and rewards the run.
+    again.Send(10607, IntBody(kFirstCopy));
+    ASSERT_TRUE(again.Await(10607, &afk));
+    ASSERT_EQ(afk.field6_size(), 1);
+    EXPECT_GE(afk.field6(0).field2_size(), 2);
+    SocketStruct084 diamonds;
+    ASSERT_TRUE(again.Await(10210, &diamonds));
+    EXPECT_EQ(diamonds.field1(), 4);
+    again.Send(10605, IntBody(kFirstCopy));
+    EXPECT_EQ(again.AwaitRefusal(), 9553);
+    again.Send(10604, start);
+    EXPECT_EQ(again.AwaitRefusal(), 2202);
+}

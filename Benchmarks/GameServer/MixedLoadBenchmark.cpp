@@ -12,6 +12,7 @@ namespace
 
 constexpr int kClients = 200;
 constexpr auto kRunTime = std::chrono::seconds(60);
+constexpr auto kWarmUp = std::chrono::seconds(5);
 
 void Measure(benchmark::State& state, bool withBattles)
 {
@@ -25,18 +26,21 @@ void Measure(benchmark::State& state, bool withBattles)
             state.SkipWithError(error.c_str());
             return;
         }
+        // A few seconds warm the server and the threads up; the minute after must not grow the memory.
+        MixedLoadReport warm = load.Run(kWarmUp, withBattles);
         auto start = std::chrono::steady_clock::now();
         MixedLoadReport report = load.Run(kRunTime, withBattles);
         double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.counters["requests"] = static_cast<double>(report.requests);
-        state.counters["req_per_s"] = report.requests / seconds;
-        state.counters["relayed_per_s"] = report.relayed / seconds;
+        int64_t requests = report.requests - warm.requests;
+        state.counters["requests"] = static_cast<double>(requests);
+        state.counters["req_per_s"] = requests / seconds;
+        state.counters["relayed_per_s"] = (report.relayed - warm.relayed) / seconds;
         state.counters["p50_ms"] = report.p50Ms;
         state.counters["p99_ms"] = report.p99Ms;
         state.counters["lost"] = static_cast<double>(report.lost);
         state.counters["misrouted"] = static_cast<double>(report.misrouted);
         state.counters["errors"] = static_cast<double>(report.errors);
-        state.counters["rss_growth_kib"] = static_cast<double>(report.residentAfterKib - report.residentBeforeKib);
+        state.counters["rss_growth_kib"] = static_cast<double>(report.residentAfterKib - warm.residentAfterKib);
         state.SetIterationTime(seconds);
     }
 }

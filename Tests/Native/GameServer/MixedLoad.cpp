@@ -23,6 +23,10 @@ constexpr size_t kSequenceAt = 4 + 8;
 constexpr int kWhisperEvery = 4;
 constexpr auto kAnswerWait = 5s;
 constexpr auto kDrainWait = 5s;
+// The round trips are counted in buckets of 50 us up to 5 s (the last bucket holds the slower ones),
+// so a long run keeps no list of them.
+constexpr double kBucketMs = 0.05;
+constexpr size_t kBuckets = 100000;
 
 long OwnResidentKib()
 {
@@ -68,7 +72,6 @@ struct LoadClient
     int64_t gotEvents = 0, gotWhispers = 0;
     int64_t requests = 0, misrouted = 0, errors = 0;
     std::string firstError;
-    std::vector<double> latenciesMs;
 
     void Fail(const std::string& what)
     {
@@ -104,6 +107,7 @@ struct MixedLoad::Impl
 {
     std::string databasePath, tablesFolder;
     std::vector<std::unique_ptr<LoadClient>> clients;
+    std::vector<std::atomic<uint32_t>> roundTrips = std::vector<std::atomic<uint32_t>>(kBuckets);
     std::unique_ptr<gameserver::GameServer> server;
     std::thread serving;
 
@@ -269,7 +273,8 @@ struct MixedLoad::Impl
             c.link->SendMessage(10110, clock);
             if (!AwaitClock(c, n, asked + kAnswerWait))
                 return c.Fail("no clock answer " + std::to_string(n));
-            c.latenciesMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - asked).count());
+            double ms = std::chrono::duration<double, std::milli>(Clock::now() - asked).count();
+            ++roundTrips[std::min(kBuckets - 1, static_cast<size_t>(ms / kBucketMs))];
             ++c.requests;
         }
     }
@@ -367,8 +372,8 @@ MixedLoadReport MixedLoad::Run(std::chrono::milliseconds duration, bool withBatt
     Impl& s = *m_Impl;
     MixedLoadReport report;
     report.residentBeforeKib = OwnResidentKib();
-    for (auto& c : s.clients)
-        c->latenciesMs.clear();
+    for (auto& bucket : s.roundTrips)
+        bucket = 0;
     Clock::time_point until = Clock::now() + duration;
     std::vector<std::thread> threads;
     for (auto& c : s.clients)
@@ -380,7 +385,6 @@ MixedLoadReport MixedLoad::Run(std::chrono::milliseconds duration, bool withBatt
         threads.emplace_back([&s, &c] { s.Drain(*c); });
     for (std::thread& t : threads)
         t.join();
-    std::vector<double> latencies;
     for (auto& c : s.clients)
     {
         const LoadClient& partner = *s.clients[c->partner];
@@ -392,13 +396,21 @@ MixedLoadReport MixedLoad::Run(std::chrono::milliseconds duration, bool withBatt
         report.errors += c->errors;
         if (report.firstError.empty())
             report.firstError = c->firstError;
-        latencies.insert(latencies.end(), c->latenciesMs.begin(), c->latenciesMs.end());
     }
-    std::sort(latencies.begin(), latencies.end());
-    if (!latencies.empty())
+    uint64_t total = 0;
+    for (const auto& bucket : s.roundTrips)
+        total += bucket;
+    uint64_t seen = 0;
+    for (size_t i = 0; i < kBuckets && total > 0; ++i)
     {
-        report.p50Ms = latencies[latencies.size() / 2];
-        report.p99Ms = latencies[std::min(latencies.size() - 1, latencies.size() * 99 / 100)];
+        seen += s.roundTrips[i];
+        if (report.p50Ms == 0 && seen * 2 >= total)
+            report.p50Ms = (i + 1) * kBucketMs;
+        if (seen * 100 >= total * 99)
+        {
+            report.p99Ms = (i + 1) * kBucketMs;
+            break;
+        }
     }
     report.residentAfterKib = OwnResidentKib();
     return report;

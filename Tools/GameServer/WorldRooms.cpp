@@ -168,19 +168,24 @@ void World::OnRoomJoin(Request& r)
 
 void World::OnRoomQuickJoin(Request& r)
 {
+    int32_t id = 0;
     for (const auto& entry : m_Rooms.All())
     {
         const DungeonRoom& room = entry.second;
         const DungeonRule* dungeon = m_Tables.Battles().Dungeon(room.dungeon);
-        if (room.started || room.FirstOpenPlace() < 0 || room.PlaceOf(r.session.roleId) >= 0 ||
-            (dungeon && r.session.roleLevel < dungeon->level))
-            continue;
-        int32_t id = room.id;
-        LeaveBattles(r.session);
-        if (DungeonRoom* still = m_Rooms.Find(id))
-            return JoinRoom(r.session, *still);
+        if (!room.started && room.FirstOpenPlace() >= 0 && room.PlaceOf(r.session.roleId) < 0 &&
+            !(dungeon && r.session.roleLevel < dungeon->level))
+        {
+            id = room.id;
+            break;
+        }
     }
-    Refuse(r.session, kCodeRoomGone, "no room waits for members");
+    if (id == 0)
+        return Refuse(r.session, kCodeRoomGone, "no room waits for members");
+    LeaveBattles(r.session);
+    // Leaving emptied the role's own room at most, never a room that waits for members.
+    if (DungeonRoom* room = m_Rooms.Find(id))
+        JoinRoom(r.session, *room);
 }
 
 void World::LeaveRoom(Session& session)
@@ -205,6 +210,8 @@ void World::LeaveRoom(Session& session)
     freed.set_field2(position);
     freed.set_field3(kPlaceOpen);
     SendToRoom(*room, 11309, freed);
+    if (room->started)
+        EndRoomBattleWhenSettled(*room);
     if (room->leader != session.roleId)
         return;
     // The oldest place left leads.

@@ -22,7 +22,7 @@ TEST(GameServerProgram, ListensServesAndStopsOnSigterm)
     TempFolder folder;
     std::string transcript = folder.Path() + "/transcript.txt";
     ServerChild server({"--port", "0", "--db", folder.Path() + "/world.db", "--data", SampleTablesFolder(), "--time-limit", "60",
-                  "--transcript", transcript});
+                        "--transcript", transcript});
     std::string first = server.FirstLine();
     const std::string prefix = "listening on 127.0.0.1:";
     ASSERT_EQ(first.compare(0, prefix.size(), prefix), 0) << first;
@@ -50,7 +50,7 @@ TEST(GameServerProgram, ServesThroughItsTlsListener)
     std::string certificate = folder.Path() + "/server.crt", key = folder.Path() + "/server.key", error;
     ASSERT_TRUE(serverkit::MakeSelfSignedCertificate(certificate, key, error)) << error;
     ServerChild server({"--db", folder.Path() + "/world.db", "--data", SampleTablesFolder(), "--tls-port", "0",
-                  "--tls-certificate", certificate, "--tls-key", key, "--time-limit", "60"});
+                        "--tls-certificate", certificate, "--tls-key", key, "--time-limit", "60"});
     ASSERT_EQ(server.FirstLine().find("listening on 127.0.0.1:"), 0u);
     std::string second = server.FirstLine();
     const std::string prefix = "tls listening on 127.0.0.1:";

@@ -41,7 +41,7 @@ bool BattleStore::BeginBattle(BattleRecord& battle)
 
 bool BattleStore::FindBattle(int64_t id, BattleRecord& out)
 {
-    Statement* s = m_Db.Prepare("SELECT role, kind, stage, started, outcome FROM battles WHERE id = ?1");
+    Statement* s = m_Db.Prepare("SELECT role, kind, stage, started, outcome, revives FROM battles WHERE id = ?1");
     if (!s || !s->Bind(1, id).Step())
         return false;
     out.id = id;
@@ -50,6 +50,7 @@ bool BattleStore::FindBattle(int64_t id, BattleRecord& out)
     out.stage = static_cast<int32_t>(s->Int(2));
     out.startedMs = s->Int(3);
     out.outcome = static_cast<BattleOutcome>(s->Int(4));
+    out.revives = static_cast<int32_t>(s->Int(5));
     return true;
 }
 
@@ -57,6 +58,12 @@ bool BattleStore::SettleBattle(int64_t id, BattleOutcome outcome)
 {
     Statement* s = m_Db.Prepare("UPDATE battles SET outcome = ?2 WHERE id = ?1 AND outcome = 0");
     return s && s->Bind(1, id).Bind(2, static_cast<int64_t>(outcome)).Run() && m_Db.Changes() == 1;
+}
+
+bool BattleStore::AddRevive(int64_t id)
+{
+    Statement* s = m_Db.Prepare("UPDATE battles SET revives = revives + 1 WHERE id = ?1 AND outcome = 0");
+    return s && s->Bind(1, id).Run() && m_Db.Changes() == 1;
 }
 
 bool BattleStore::AbandonBattles(int64_t role)

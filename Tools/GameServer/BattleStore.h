@@ -42,6 +42,7 @@ struct BattleRecord
     int32_t stage = 0;      // the copy, the dungeon or the opponent's role id
     int64_t startedMs = 0;
     BattleOutcome outcome = BattleOutcome::kOpen;
+    int32_t revives = 0;
 };
 
 // A timed sweep in progress: so many runs of a copy, one after another from its start.
@@ -75,6 +76,8 @@ public:
     bool FindBattle(int64_t id, BattleRecord& out);
     // Settles an open battle; false when it was settled already (or on a failure).
     bool SettleBattle(int64_t id, BattleOutcome outcome);
+    // One more revive in an open battle; false when it is settled (or on a failure).
+    bool AddRevive(int64_t id);
     // Every battle of the role still open is settled as lost (a new one begins, or it leaves).
     bool AbandonBattles(int64_t role);
 

@@ -219,6 +219,7 @@ private:
     // Copies and their battles.
     void OnEnterStage(Request& r);
     void OnStageResult(Request& r);
+    void OnRevive(Request& r);
     void OnPaidSweep(Request& r);
     void OnSweepStart(Request& r);
     void OnSweepPoll(Request& r);

@@ -22,6 +22,11 @@ using namespace socket_struct;
 namespace
 {
 
+// A fallen role revives in its copy's battle for diamonds: 150, then 200, then 300, three times at most.
+constexpr int32_t kMostRevives = 3;
+
+int64_t RevivePrice(int32_t revives) { return revives < 1 ? 150 : revives == 1 ? 200 : 300; }
+
 
 std::string Joined(const std::vector<int32_t>& numbers)
 {
@@ -37,6 +42,7 @@ void World::RouteCopies()
 {
     Answer(10601, "SocketStruct091", Needs::kRole, &World::OnEnterStage);
     Answer(10602, "SocketStruct009", Needs::kRole, &World::OnStageResult);
+    Answer(10603, "SocketStruct091", Needs::kRole, &World::OnRevive);
     Answer(10604, "SocketStruct038", Needs::kRole, &World::OnSweepStart);
     Answer(10605, "SocketStruct091", Needs::kRole, &World::OnSweepPoll);
     Answer(10606, "SocketStruct091", Needs::kRole, &World::OnSweepStop);
@@ -249,6 +255,32 @@ void World::OnStageResult(Request& r)
     reply.mutable_field5()->set_field1(copy->id);
     reply.mutable_field5()->set_field2(result.stars);
     Send(r.session, 10602, reply);
+}
+
+void World::OnRevive(Request& r)
+{
+    int32_t stage = static_cast<const SocketStruct091&>(*r.body).field1();
+    BattleRecord battle;
+    RoleRecord role;
+    if (r.session.battleId == 0 || !m_Battles.FindBattle(r.session.battleId, battle) || battle.kind != BattleKind::kStage ||
+        battle.stage != stage)
+        return Refuse(r.session, kCodeNotAvailable, "no battle of copy " + std::to_string(stage) + " to revive in");
+    if (battle.revives >= kMostRevives)
+        return Refuse(r.session, kCodeNotAvailable, "the battle's revives are used up");
+    if (!LoadPlayingRole(r, role))
+        return;
+    int64_t price = RevivePrice(battle.revives);
+    if (role.diamonds < price)
+        return Refuse(r.session, kCodeShortBalance, "a revive costs " + std::to_string(price) + " diamonds");
+    RoleRecord before = role;
+    role.diamonds -= price;
+    Transaction transaction(m_Db);
+    if (!m_Battles.AddRevive(battle.id) || !m_Store.SaveRole(role) || !transaction.Commit())
+        return Refuse(r.session, kCodeNotAvailable, "the revive cannot be stored");
+    SendRoleValues(r.session, before, role);
+    SocketStruct092 revived;
+    revived.set_field1(battle.revives + 1);
+    Send(r.session, 10603, revived);
 }
 
 void World::LeaveBattles(Session& session)

@@ -118,7 +118,8 @@ CREATE TABLE battles (
   kind INTEGER NOT NULL,
   stage INTEGER NOT NULL,
   started INTEGER NOT NULL,
-  outcome INTEGER NOT NULL DEFAULT 0
+  outcome INTEGER NOT NULL DEFAULT 0,
+  revives INTEGER NOT NULL DEFAULT 0
 );
 CREATE INDEX battles_by_role ON battles (role, outcome);
 CREATE TABLE sweeps (

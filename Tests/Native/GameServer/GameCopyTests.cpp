@@ -295,3 +295,32 @@ TEST_F(Copies, ATimedSweepRewardsEachRunOnceAndOutlivesARestart)
     again.Send(10604, start);
     EXPECT_EQ(again.AwaitRefusal(), 2202);
 }
+
+TEST_F(Copies, ARevivePaysItsRisingPriceInTheOpenBattle)
+{
+    auto player = NewPlayer("Ebba");
+    ASSERT_TRUE(player);
+    int64_t role = player->roleId;
+    player.reset();
+    world.Stop();
+    ASSERT_TRUE(EditWorldFile(folder.Path() + "/world.db", "UPDATE roles SET diamonds = 400 WHERE id = " + std::to_string(role)));
+    ASSERT_TRUE(world.Start());
+    GamePlayer again(world.Port());
+    ASSERT_TRUE(again.SignIn("Ebba", "secret"));
+    ASSERT_TRUE(again.Enter(role));
+    again.Send(10603, IntBody(kFirstCopy));
+    EXPECT_EQ(again.AwaitRefusal(), 9553);
+    ASSERT_TRUE(EnterCopy(again, kFirstCopy));
+    for (int64_t left : {250, 50})
+    {
+        again.Send(10603, IntBody(kFirstCopy));
+        SocketStruct092 revives;
+        ASSERT_TRUE(again.Await(10603, &revives));
+        SocketStruct084 diamonds;
+        ASSERT_TRUE(again.Await(10210, &diamonds));
+        EXPECT_EQ(diamonds.field1(), left);
+        EXPECT_EQ(revives.field1(), left == 250 ? 1 : 2);
+    }
+    again.Send(10603, IntBody(kFirstCopy));
+    EXPECT_EQ(again.AwaitRefusal(), 1102);
+}

@@ -113,7 +113,8 @@ void World::OnRoomCreate(Request& r)
 {
     int32_t id = static_cast<const SocketStruct028&>(*r.body).field1();
     const DungeonRule* dungeon = m_Tables.Battles().Dungeon(id);
-    if (!dungeon || dungeon->group == 0)
+    // A group's own row (the lobby's heading) is no dungeon to fight.
+    if (!dungeon || !m_Tables.Battles().Dungeon(dungeon->group))
         return Refuse(r.session, kCodeNotAvailable, "no team dungeon " + std::to_string(id));
     if (r.session.roleLevel < dungeon->level)
         return Refuse(r.session, kCodeStageLevel, "the dungeon " + std::to_string(id) + " needs level " + std::to_string(dungeon->level));

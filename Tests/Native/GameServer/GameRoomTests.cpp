@@ -123,6 +123,8 @@ protected:
 
 TEST_F(DungeonRoomPlay, TwoMembersFightAndEachResultIsChecked)
 {
+    alice->Send(11302, IntBody(kDungeonGroup));
+    EXPECT_EQ(alice->AwaitRefusal(), 9553);
     alice->Send(11302, IntBody(kDungeon));
     S2CStructPveRoomCreate created;
     ASSERT_TRUE(alice->Await(11306, &created));

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Tools/TestServer/BattleEvents.h"
+#include "Tools/ServerKit/BattleEvents.h"
 #include "Tools/ServerKit/Contracts.h"
 #include "Tools/ServerKit/FrameCodec.h"
 

@@ -32,7 +32,8 @@ struct GameServer::Impl : serverkit::ServeLoop::Host
     Database db;
     GameTables tables;
     std::unique_ptr<World> world;
-    serverkit::Transcript transcript;
+    // Written to its file only: the server runs for hours.
+    serverkit::Transcript transcript{false};
     serverkit::TlsContext tls;
     serverkit::LoopbackListener listener;
     serverkit::LoopbackListener tlsListener;
@@ -75,6 +76,9 @@ bool GameServer::Open(const GameServerOptions& options, std::string& error)
     WorldSettings settings;
     settings.port = s.listener.Port();
     settings.tokenSeconds = options.tokenSeconds;
+    settings.clockSlackSeconds = options.clockSlackSeconds;
+    settings.teamMinSeconds = options.teamMinSeconds;
+    settings.drawSeed = options.drawSeed;
     s.world = std::make_unique<World>(s.db, s.tables, settings);
     s.world->SetSessions(&s.sessions);
     s.world->SetTranscript(&s.transcript);

@@ -27,6 +27,9 @@ struct GameServerOptions
     std::string dataFolder;  // the text tables
     std::string transcriptPath;
     int64_t tokenSeconds = 3600;  // how long a sign-in token stays valid
+    int32_t clockSlackSeconds = 2;  // how far a client's battle clock may run ahead of the server's
+    int32_t teamMinSeconds = 20;    // the least a room's or a challenge's battle takes
+    uint32_t drawSeed = 0;          // the reward draws' seed; 0 seeds from the clock
 };
 
 class GameServer
@@ -48,6 +51,7 @@ public:
     void Stop();
 
     World& GetWorld();
+    // Its file only, when one was given: the lines are not kept in memory.
     const serverkit::Transcript& GetTranscript() const;
     // Seconds spent in SQLite so far.
     double DatabaseSeconds() const;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Tools/GameServer/BattleTables.h"
 #include "Tools/GameServer/TextTable.h"
 
 namespace gameserver
@@ -116,6 +117,8 @@ public:
     // A name from the name parts: family and a given name, the second kind for the female choice.
     std::string RandomName(int kind, uint32_t seed) const;
 
+    const BattleTables& Battles() const { return m_Battles; }
+
 private:
     bool LoadItems(const TextTable& items, const TextTable& equipment, std::string& error);
     void LoadQuests(const TextTable& quests);
@@ -136,6 +139,7 @@ private:
     std::map<int32_t, int32_t> m_ComposeRecipes;
     std::map<int32_t, int64_t> m_EnhanceCosts;
     std::vector<std::string> m_Families, m_GivenFirst, m_GivenSecond;
+    BattleTables m_Battles;
 };
 
 } // namespace gameserver

@@ -25,6 +25,14 @@ enum ResultCode : int32_t
     kCodeAccountLocked = 9407,
     kCodeNotAvailable = 9553,
     kCodeSignedInElsewhere = 8018,
+    kCodeStageLocked = 2201,
+    kCodeNoEntriesLeft = 2202,
+    kCodeResultRefused = 2203,
+    kCodeRoomFull = 2204,
+    kCodeRoomGone = 2205,
+    kCodeNotRoomLeader = 2206,
+    kCodeStageLevel = 2207,
+    kCodeNotAllReady = 2208,
 };
 
 } // namespace gameserver

@@ -27,6 +27,8 @@ public:
     int64_t enteredAt = 0;  // when the role entered the game or its online time was last counted
     int32_t scene = 0;  // the shared scene the role stands in; 0 for none
     float x = 0, y = 0, z = 0;
+    int64_t battleId = 0;    // the open battle the role fights, 0 for none
+    int32_t roomId = 0;      // the dungeon room the role is in, 0 for none
 };
 
 } // namespace gameserver

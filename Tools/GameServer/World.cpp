@@ -16,7 +16,8 @@ namespace gameserver
 using google::protobuf::Message;
 
 World::World(Database& db, const GameTables& tables, const WorldSettings& settings)
-    : m_Db(db), m_Store(db), m_Tables(tables), m_Settings(settings)
+    : m_Db(db), m_Store(db), m_Tables(tables), m_Settings(settings), m_Battles(db),
+      m_Draws(settings.drawSeed ? settings.drawSeed : static_cast<uint32_t>(NowMs()))
 {
     RouteSignIn();
     RouteItems();
@@ -26,6 +27,9 @@ World::World(Database& db, const GameTables& tables, const WorldSettings& settin
     RouteSocial();
     RouteWorkbench();
     RouteRankings();
+    RouteCopies();
+    RouteRooms();
+    RouteChallenges();
 }
 
 World::~World() = default;

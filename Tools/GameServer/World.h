@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@
 #include <google/protobuf/message.h>
 #include <google/protobuf/repeated_field.h>
 
+#include "Tools/GameServer/BattleStore.h"
+#include "Tools/GameServer/DungeonRooms.h"
 #include "Tools/GameServer/GameTables.h"
 #include "Tools/GameServer/WorldStore.h"
 #include "Tools/ServerKit/FrameCodec.h"
@@ -30,6 +33,8 @@ class SocketStruct093;
 class SocketStruct328;
 class SocketStruct185;
 class SocketStruct204;
+class SocketStruct293;
+class S2CStructCopyAfk;
 }
 
 namespace gameserver
@@ -42,6 +47,9 @@ struct WorldSettings
 {
     uint16_t port = 0;             // the address the gateway hands out
     int64_t tokenSeconds = 3600;   // how long a sign-in token stays valid
+    int32_t clockSlackSeconds = 2; // how far a client's battle clock may run ahead of the server's
+    int32_t teamMinSeconds = 20;   // the least a room's or a challenge's battle takes
+    uint32_t drawSeed = 0;         // the seed of the reward draws; 0 seeds from the clock
 };
 
 class World
@@ -103,6 +111,9 @@ private:
     void RouteSocial();
     void RouteWorkbench();
     void RouteRankings();
+    void RouteCopies();
+    void RouteRooms();
+    void RouteChallenges();
 
     // Sign-in and roles.
     void OnGateway(Request& r);
@@ -205,6 +216,69 @@ private:
     // either is missing.
     const QuestRule* RequestedQuest(Request& r, RoleRecord& role);
 
+    // Copies and their battles.
+    void OnEnterStage(Request& r);
+    void OnStageResult(Request& r);
+    void OnRevive(Request& r);
+    void OnPaidSweep(Request& r);
+    void OnSweepStart(Request& r);
+    void OnSweepPoll(Request& r);
+    void OnSweepStop(Request& r);
+    void OnSweepFinish(Request& r);
+    void OnSweepResume(Request& r);
+    // Rewards the runs finished by now (every run when finishing) of the sweep the request names and
+    // answers with them; a stopped or finished sweep ends.
+    void SettleSweep(Request& r, int32_t answerId, bool stop, bool finish);
+    // The sweep's runs finished by now (all of them when finishing) rewarded into the answer, in the
+    // caller's transaction; false when they cannot be stored.
+    bool RewardSweepRuns(RoleRecord& role, SweepRecord& sweep, bool finish, socket_struct::S2CStructCopyAfk& answer,
+                         std::vector<ItemChange>& changes);
+    void FillCopyProgress(const RoleRecord& role, socket_struct::SocketStruct204& out);
+    // Whether the role may enter the copy now; refuses (and false) when not.
+    bool MayEnterCopy(Session& session, const RoleRecord& role, const CopyRule& copy);
+    bool CopyOpen(const std::map<int32_t, int32_t>& passed, const CopyRule& copy) const;
+    // The copy's win rewards with a server-side drop draw.
+    std::vector<Reward> CopyRewards(const CopyRule& copy);
+    // Applies and stores the rewards (in the caller's transaction); the reply lists them (10602).
+    bool GrantRewards(RoleRecord& role, const std::vector<Reward>& rewards, socket_struct::SocketStruct293& reply,
+                      std::vector<ItemChange>& changes);
+    // After the commit: the role's changed values and items.
+    void SendRewarded(Session& to, const RoleRecord& before, const RoleRecord& after, const std::vector<ItemChange>& changes);
+    // The battle the session fights, settled with the outcome; false when none is open.
+    bool SettleOpenBattle(Session& session, BattleKind kind, BattleOutcome outcome, BattleRecord& battle);
+    // The role's open battle is lost and its room left (it leaves the game or the connection).
+    void LeaveBattles(Session& session);
+
+    // The dungeon rooms and their battles.
+    void OnRoomList(Request& r);
+    void OnRoomCreate(Request& r);
+    void OnRoomJoin(Request& r);
+    void OnRoomQuickJoin(Request& r);
+    void OnRoomLeave(Request& r);
+    void OnRoomPlace(Request& r);
+    void OnRoomStart(Request& r);
+    void OnRoomLoaded(Request& r);
+    void OnRoomResult(Request& r);
+    void OnRoomBattleLeave(Request& r);
+    void OnBattleEvent(Request& r);
+    void JoinRoom(Session& session, DungeonRoom& room);
+    // The session leaves its room; the others hear it and the next member leads.
+    void LeaveRoom(Session& session);
+    // Once no member fights any more, the room waits in the lobby again.
+    void EndRoomBattleWhenSettled(DungeonRoom& room);
+    void SendToRoom(const DungeonRoom& room, int32_t id, const google::protobuf::Message& body);
+    Session* SessionOfRole(int64_t role) const;
+    // The room the request's first field names, with the session in it; nullptr (refused) if not.
+    DungeonRoom* RequestedRoom(Request& r, int32_t id);
+
+    // Challenges against the AI.
+    void OnChallengeList(Request& r);
+    void OnChallengeLog(Request& r);
+    void OnChallengeStart(Request& r);
+    void OnChallengeResult(Request& r);
+    void OnChallengeAttempts(Request& r);
+    int32_t ChallengeAttemptsLeft(int64_t role);
+
     std::vector<Session*> SessionsWhere(const std::function<bool(const Session&)>& test) const;
     // The other roles in the session's shared scene.
     std::vector<Session*> SceneMates(const Session& session) const;
@@ -216,6 +290,9 @@ private:
     std::map<int32_t, Route> m_Routes;
     const std::map<int, std::unique_ptr<Session>>* m_Sessions = nullptr;
     serverkit::Transcript* m_Transcript = nullptr;
+    BattleStore m_Battles;
+    DungeonRooms m_Rooms;
+    std::mt19937 m_Draws;  // the reward draws
 };
 
 } // namespace gameserver

@@ -105,6 +105,39 @@ CREATE TABLE online_days (
   PRIMARY KEY (role, day)
 );
 )",
+    R"(
+CREATE TABLE copy_stars (
+  role INTEGER NOT NULL REFERENCES roles(id) ON DELETE CASCADE,
+  copy INTEGER NOT NULL,
+  stars INTEGER NOT NULL,
+  PRIMARY KEY (role, copy)
+);
+CREATE TABLE battles (
+  id INTEGER PRIMARY KEY,
+  role INTEGER NOT NULL REFERENCES roles(id) ON DELETE CASCADE,
+  kind INTEGER NOT NULL,
+  stage INTEGER NOT NULL,
+  started INTEGER NOT NULL,
+  outcome INTEGER NOT NULL DEFAULT 0,
+  revives INTEGER NOT NULL DEFAULT 0
+);
+CREATE INDEX battles_by_role ON battles (role, outcome);
+CREATE TABLE sweeps (
+  role INTEGER PRIMARY KEY REFERENCES roles(id) ON DELETE CASCADE,
+  copy INTEGER NOT NULL,
+  runs INTEGER NOT NULL,
+  done INTEGER NOT NULL,
+  started INTEGER NOT NULL
+);
+CREATE TABLE challenge_log (
+  id INTEGER PRIMARY KEY,
+  role INTEGER NOT NULL REFERENCES roles(id) ON DELETE CASCADE,
+  at INTEGER NOT NULL,
+  won INTEGER NOT NULL,
+  opponent TEXT NOT NULL,
+  honour INTEGER NOT NULL
+);
+)",
 };
 
 int UserVersion(Database& db)

@@ -213,11 +213,13 @@ void World::OnEnterGame(Request& r)
         // The role plays in one place only: the older connection is signed out.
         Refuse(*other, kCodeSignedInElsewhere, "the role entered the game on another connection");
         Leave(*other);
+        LeaveBattles(*other);
         CountOnlineTime(*other);
         other->roleId = 0;
         other->CloseAfterQueued();
     }
     Leave(r.session);
+    LeaveBattles(r.session);
     CountOnlineTime(r.session);
     int64_t previous = r.session.roleId;
     r.session.roleId = 0;
@@ -352,6 +354,7 @@ void World::BuildSnapshot(const RoleRecord& role, SocketStruct204& out)
     out.mutable_field21();
     out.set_field22("");
     out.mutable_field24();
+    FillCopyProgress(role, out);
 }
 
 } // namespace gameserver

@@ -171,6 +171,7 @@ void World::Leave(Session& session)
 void World::Disconnect(Session& session)
 {
     Leave(session);
+    LeaveBattles(session);
     CountOnlineTime(session);
     if (session.Playing())
         TellFriends(session.roleId, nullptr);

@@ -21,13 +21,17 @@ bool Transcript::Open(const std::string& path)
 void Transcript::Write(const std::string& line)
 {
     std::lock_guard<std::mutex> lock(m_Mutex);
-    std::string numbered = std::to_string(m_Lines.size() + 1) + " " + line;
+    ++m_Count;
+    if (!m_File && !m_KeepLines)
+        return;
+    std::string numbered = std::to_string(m_Count) + " " + line;
     if (m_File)
     {
         fprintf(m_File, "%s\n", numbered.c_str());
         fflush(m_File);
     }
-    m_Lines.push_back(std::move(numbered));
+    if (m_KeepLines)
+        m_Lines.push_back(std::move(numbered));
 }
 
 std::vector<std::string> Transcript::Lines() const

@@ -10,7 +10,7 @@
 #include "Tools/ServerKit/ServeLoop.h"
 #include "Tools/ServerKit/ServerConnection.h"
 #include "Tools/ServerKit/TlsContext.h"
-#include "Tools/TestServer/BattleEvents.h"
+#include "Tools/ServerKit/BattleEvents.h"
 #include "Tools/TestServer/BattleRooms.h"
 #include "Tools/TestServer/ReplyBuilder.h"
 

@@ -19,7 +19,7 @@ bool ServedWorld::Start()
 {
     Stop();
     m_Server = std::make_unique<gameserver::GameServer>();
-    gameserver::GameServerOptions options;
+    gameserver::GameServerOptions options = m_Options;
     options.databasePath = m_Path;
     options.dataFolder = SampleTablesFolder();
     options.tokenSeconds = m_TokenSeconds;

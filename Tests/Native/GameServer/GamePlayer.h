@@ -27,11 +27,14 @@ public:
     bool Start();
     void Stop();
     uint16_t Port() const { return m_Server ? m_Server->Port() : 0; }
+    // The settings the next Start opens with (the path, the tables and the token time are set by Start).
+    gameserver::GameServerOptions& Options() { return m_Options; }
     gameserver::GameServer& Server() { return *m_Server; }
 
 private:
     std::string m_Path;
     int64_t m_TokenSeconds;
+    gameserver::GameServerOptions m_Options;
     std::unique_ptr<gameserver::GameServer> m_Server;
     std::thread m_Thread;
 };

@@ -13,96 +13,16 @@
 #include <openssl/ssl.h>
 
 #include "Tests/Native/GameServer/GamePlayer.h"
+#include "Tests/Native/GameServer/ServerChild.h"
 #include "Tests/Native/LinkClient/TlsClient.h"
 #include "Tools/ServerKit/TlsContext.h"
-
-namespace
-{
-
-// The program as a child with its standard output (and error) piped.
-struct Child
-{
-    pid_t pid = -1;
-    int out = -1;
-
-    explicit Child(std::vector<std::string> arguments)
-    {
-        arguments.insert(arguments.begin(), TARNU_GAMESERVER_PROGRAM);
-        int pipeFds[2];
-        if (pipe(pipeFds) != 0)
-            return;
-        pid = fork();
-        if (pid == 0)
-        {
-            dup2(pipeFds[1], STDOUT_FILENO);
-            dup2(pipeFds[1], STDERR_FILENO);
-            close(pipeFds[0]);
-            close(pipeFds[1]);
-            std::vector<char*> argv;
-            for (std::string& a : arguments)
-                argv.push_back(&a[0]);
-            argv.push_back(nullptr);
-            execv(argv[0], argv.data());
-            _exit(127);
-        }
-        close(pipeFds[1]);
-        out = pipeFds[0];
-    }
-
-    ~Child()
-    {
-        if (pid > 0 && Wait(0ms) == -2)
-        {
-            kill(pid, SIGKILL);
-            Wait(5s);
-        }
-        if (out >= 0)
-            close(out);
-    }
-
-    std::string FirstLine(std::chrono::milliseconds timeout = 10s)
-    {
-        std::string line;
-        auto deadline = std::chrono::steady_clock::now() + timeout;
-        char c;
-        while (std::chrono::steady_clock::now() < deadline)
-        {
-            pollfd p = {out, POLLIN, 0};
-            if (poll(&p, 1, 100) <= 0)
-                continue;
-            if (read(out, &c, 1) != 1 || c == '\n')
-                break;
-            line += c;
-        }
-        return line;
-    }
-
-    // The exit code; -2 while it still runs after the timeout.
-    int Wait(std::chrono::milliseconds timeout)
-    {
-        auto deadline = std::chrono::steady_clock::now() + timeout;
-        do
-        {
-            int status = 0;
-            if (waitpid(pid, &status, WNOHANG) == pid)
-            {
-                pid = -1;
-                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-            }
-            std::this_thread::sleep_for(10ms);
-        } while (std::chrono::steady_clock::now() < deadline);
-        return -2;
-    }
-};
-
-} // namespace
 
 TEST(GameServerProgram, ListensServesAndStopsOnSigterm)
 {
     TempFolder folder;
     std::string transcript = folder.Path() + "/transcript.txt";
-    Child server({"--port", "0", "--db", folder.Path() + "/world.db", "--data", SampleTablesFolder(), "--time-limit", "60",
-                  "--transcript", transcript});
+    ServerChild server({"--port", "0", "--db", folder.Path() + "/world.db", "--data", SampleTablesFolder(), "--time-limit", "60",
+                        "--transcript", transcript});
     std::string first = server.FirstLine();
     const std::string prefix = "listening on 127.0.0.1:";
     ASSERT_EQ(first.compare(0, prefix.size(), prefix), 0) << first;
@@ -129,8 +49,8 @@ TEST(GameServerProgram, ServesThroughItsTlsListener)
     TempFolder folder;
     std::string certificate = folder.Path() + "/server.crt", key = folder.Path() + "/server.key", error;
     ASSERT_TRUE(serverkit::MakeSelfSignedCertificate(certificate, key, error)) << error;
-    Child server({"--db", folder.Path() + "/world.db", "--data", SampleTablesFolder(), "--tls-port", "0",
-                  "--tls-certificate", certificate, "--tls-key", key, "--time-limit", "60"});
+    ServerChild server({"--db", folder.Path() + "/world.db", "--data", SampleTablesFolder(), "--tls-port", "0",
+                        "--tls-certificate", certificate, "--tls-key", key, "--time-limit", "60"});
     ASSERT_EQ(server.FirstLine().find("listening on 127.0.0.1:"), 0u);
     std::string second = server.FirstLine();
     const std::string prefix = "tls listening on 127.0.0.1:";
@@ -157,14 +77,14 @@ TEST(GameServerProgram, ServesThroughItsTlsListener)
 
 TEST(GameServerProgram, RefusesABadCommandLine)
 {
-    Child missingDb({"--data", SampleTablesFolder()});
+    ServerChild missingDb({"--data", SampleTablesFolder()});
     EXPECT_EQ(missingDb.Wait(10s), 2);
-    Child badPort({"--port", "70000", "--db", "/tmp/x.db", "--data", SampleTablesFolder()});
+    ServerChild badPort({"--port", "70000", "--db", "/tmp/x.db", "--data", SampleTablesFolder()});
     EXPECT_EQ(badPort.Wait(10s), 2);
     TempFolder folder;
-    Child noTables({"--db", folder.Path() + "/world.db", "--data", folder.Path() + "/none"});
+    ServerChild noTables({"--db", folder.Path() + "/world.db", "--data", folder.Path() + "/none"});
     EXPECT_EQ(noTables.Wait(10s), 1);
-    Child help({"--help"});
+    ServerChild help({"--help"});
     EXPECT_NE(help.FirstLine().find("usage: tarnu-gameserver"), std::string::npos);
     EXPECT_EQ(help.Wait(10s), 0);
 }

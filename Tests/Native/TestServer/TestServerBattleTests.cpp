@@ -5,7 +5,7 @@
 #include "Tests/Native/Support/LogCapture.h"
 #include "Tests/Native/Support/TempFolder.h"
 #include "Tests/Native/TestServer/ServerThread.h"
-#include "Tools/TestServer/BattleEvents.h"
+#include "Tools/ServerKit/BattleEvents.h"
 #include "socket_struct.pb.h"
 
 using namespace testserver;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-namespace testserver
+namespace serverkit
 {
 
 constexpr int32_t kBattleRelayId = 11101;
@@ -24,4 +24,4 @@ struct BattleEvent
 // Reads kind and actor id; false (with the reason) for a body too short for its kind or an unknown kind.
 bool ReadBattleEvent(const std::string& body, BattleEvent& event, std::string& reason);
 
-} // namespace testserver
+} // namespace serverkit

@@ -1,8 +1,8 @@
-#include "Tools/TestServer/BattleEvents.h"
+#include "Tools/ServerKit/BattleEvents.h"
 
 #include <cstring>
 
-namespace testserver
+namespace serverkit
 {
 
 int BattleEventWireSize(int32_t kind)
@@ -79,4 +79,4 @@ bool ReadBattleEvent(const std::string& body, BattleEvent& event, std::string& r
     return true;
 }
 
-} // namespace testserver
+} // namespace serverkit

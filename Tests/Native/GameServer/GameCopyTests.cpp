@@ -1,0 +1,326 @@
+// Copies over loopback: the chapter map in the snapshot, entering a copy with its checks, battle
+// results checked before any reward (a table of honest and forged results), a repeated result, a
+// paid sweep, and the progress kept across a restart.
+#include <gtest/gtest.h>
+
+#include "Tests/Native/GameServer/GamePlayer.h"
+
+using namespace socket_struct;
+
+namespace
+{
+
+constexpr int32_t kFirstCopy = 101;   // 4 wolves (13) and 3 slimes (11): 14 s at least
+constexpr int32_t kSecondCopy = 102;  // opened by the first
+constexpr int32_t kRefusedResult = 2203;
+
+struct Kill
+{
+    int32_t monster;
+    int32_t count;
+};
+
+SocketStruct009 Result(int32_t stage, int32_t seconds, int32_t stars, int32_t chain, int32_t damage, int32_t score,
+                       std::vector<Kill> kills, int32_t won = 1)
+{
+    SocketStruct009 body;
+    body.set_field2(stage);
+    body.set_field3(seconds);
+    body.set_field4(stars);
+    body.set_field5(chain);
+    body.set_field7(won);
+    body.set_field8(damage);
+    body.set_field9(0);
+    body.set_field10(score);
+    for (const Kill& kill : kills)
+    {
+        StructMonsterCount* count = body.add_field6();
+        count->set_field1(kill.monster);
+        count->set_field2(kill.count);
+    }
+    return body;
+}
+
+// Twenty seconds, a chain of 30, every monster: a score of 500 earns two stars.
+SocketStruct009 HonestWin(int32_t stage = kFirstCopy)
+{
+    return Result(stage, 20, 2, 30, 5000, 500, {{13, 4}, {11, 3}});
+}
+
+bool Contains(const std::string& list, int32_t id)
+{
+    return ("," + list + ",").find("," + std::to_string(id) + ",") != std::string::npos;
+}
+
+class Copies : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // The results of this fixture claim their seconds without the test waiting them out.
+        world.Options().clockSlackSeconds = 600;
+        ASSERT_TRUE(world.Start());
+    }
+
+    // A new role of the warrior class, in the game.
+    std::unique_ptr<GamePlayer> NewPlayer(const std::string& name, SocketStruct204* snapshot = nullptr)
+    {
+        auto player = std::make_unique<GamePlayer>(world.Port());
+        if (!player->SignIn(name, "secret"))
+            return nullptr;
+        player->roleId = player->CreateRole(name, 1);
+        if (player->roleId == 0 || !player->Enter(player->roleId, snapshot))
+            return nullptr;
+        return player;
+    }
+
+    bool EnterCopy(GamePlayer& player, int32_t copy)
+    {
+        player.Send(10601, IntBody(copy));
+        SocketStruct092 start;
+        return player.Await(10601) && player.Await(11111, &start) && start.field1() == copy;
+    }
+
+    TempFolder folder;
+    ServedWorld world{folder.Path() + "/world.db"};
+};
+
+} // namespace
+
+TEST_F(Copies, TheMapOpensCopiesByTheOnesPassed)
+{
+    SocketStruct204 snapshot;
+    auto player = NewPlayer("Mira", &snapshot);
+    ASSERT_TRUE(player);
+    EXPECT_EQ(snapshot.field5_size(), 0);
+    EXPECT_TRUE(Contains(snapshot.field2().field18(), kFirstCopy)) << snapshot.field2().field18();
+    EXPECT_FALSE(Contains(snapshot.field2().field18(), kSecondCopy));
+    EXPECT_EQ(snapshot.field2().field19(), "1");
+
+    player->Send(10601, IntBody(kSecondCopy));
+    EXPECT_EQ(player->AwaitRefusal(), 2201);
+    player->Send(10601, IntBody(9999));
+    EXPECT_EQ(player->AwaitRefusal(), 9553);
+
+    ASSERT_TRUE(EnterCopy(*player, kFirstCopy));
+    player->Send(10602, HonestWin());
+    SocketStruct293 reward;
+    ASSERT_TRUE(player->Await(10602, &reward));
+    EXPECT_EQ(reward.field5().field1(), kFirstCopy);
+    EXPECT_EQ(reward.field5().field2(), 2);
+    EXPECT_EQ(reward.field4(), 200);  // the stage's gold
+    ASSERT_TRUE(EnterCopy(*player, kSecondCopy));
+
+    // The passed copy and its successor are in the snapshot after a restart.
+    player.reset();
+    world.Stop();
+    ASSERT_TRUE(world.Start());
+    GamePlayer again(world.Port());
+    SocketStruct204 later;
+    SocketStruct215 roles;
+    ASSERT_TRUE(again.SignIn("Mira", "secret", &roles));
+    ASSERT_EQ(roles.field1_size(), 1);
+    ASSERT_TRUE(again.Enter(roles.field1(0).field1(), &later));
+    ASSERT_EQ(later.field5_size(), 1);
+    EXPECT_EQ(later.field5(0).field1(), kFirstCopy);
+    EXPECT_EQ(later.field5(0).field2(), 2);
+    EXPECT_TRUE(Contains(later.field2().field18(), kSecondCopy)) << later.field2().field18();
+}
+
+TEST_F(Copies, ResultsAreRewardedOnlyWhenPlausible)
+{
+    struct Case
+    {
+        const char* what;
+        SocketStruct009 result;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"a normal win", HonestWin(), true},
+        {"faster than the stage allows", Result(kFirstCopy, 10, 2, 30, 5000, 500, {{13, 4}, {11, 3}}), false},
+        {"damage beyond the role's reach", Result(kFirstCopy, 20, 2, 30, 10000000, 500, {{13, 4}, {11, 3}}), false},
+        {"a monster not in the stage", Result(kFirstCopy, 20, 2, 30, 5000, 500, {{20, 1}}), false},
+        {"more of a monster than the waves hold", Result(kFirstCopy, 20, 2, 30, 5000, 500, {{13, 9}}), false},
+        {"stars the score does not earn", Result(kFirstCopy, 20, 3, 30, 5000, 500, {{13, 4}, {11, 3}}), false},
+        {"a score beyond the time and kills", Result(kFirstCopy, 20, 3, 30, 5000, 900, {{13, 4}, {11, 3}}), false},
+        {"a chain longer than the time allows", Result(kFirstCopy, 20, 3, 900, 5000, 1400, {{13, 4}, {11, 3}}), false},
+        {"a result for another copy", HonestWin(kSecondCopy), false},
+    };
+    int n = 0;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        auto player = NewPlayer("Case" + std::to_string(++n));
+        ASSERT_TRUE(player);
+        ASSERT_TRUE(EnterCopy(*player, kFirstCopy));
+        player->Send(10602, c.result);
+        if (c.accepted)
+        {
+            SocketStruct293 reward;
+            ASSERT_TRUE(player->Await(10602, &reward));
+            EXPECT_GE(reward.field1_size(), 2);
+            EXPECT_TRUE(player->Saw(10206));  // the new gold
+        }
+        else
+            EXPECT_EQ(player->AwaitRefusal(), kRefusedResult);
+        // The same result again is never rewarded: the battle is settled.
+        player->Send(10602, c.result);
+        EXPECT_EQ(player->AwaitRefusal(), kRefusedResult);
+        EXPECT_FALSE(player->Saw(10602, 100ms));
+        // Only a rewarded win opens the next copy.
+        player->Send(10601, IntBody(kSecondCopy));
+        if (c.accepted)
+            EXPECT_TRUE(player->Await(10601));
+        else
+            EXPECT_EQ(player->AwaitRefusal(), 2201);
+    }
+}
+
+TEST_F(Copies, ALossIsAnsweredWithoutRewardsAndEntriesRunOut)
+{
+    auto player = NewPlayer("Tove");
+    ASSERT_TRUE(player);
+    // Privilege level 0 enters a copy three times a day.
+    for (int entry = 0; entry < 3; ++entry)
+    {
+        ASSERT_TRUE(EnterCopy(*player, kFirstCopy));
+        player->Send(10602, Result(kFirstCopy, 5, 0, 0, 0, 0, {}, 0));
+        SocketStruct293 none;
+        ASSERT_TRUE(player->Await(10602, &none));
+        EXPECT_EQ(none.field1_size(), 0);
+    }
+    player->Send(10601, IntBody(kFirstCopy));
+    EXPECT_EQ(player->AwaitRefusal(), 2202);
+    player->Send(10601, IntBody(kSecondCopy));
+    EXPECT_EQ(player->AwaitRefusal(), 2201);
+}
+
+TEST_F(Copies, APaidSweepNeedsTheCopyClearedAndDiamonds)
+{
+    auto player = NewPlayer("Sune");
+    ASSERT_TRUE(player);
+    player->Send(10610, IntBody(kFirstCopy));
+    EXPECT_EQ(player->AwaitRefusal(), 2201);
+    ASSERT_TRUE(EnterCopy(*player, kFirstCopy));
+    player->Send(10602, HonestWin());
+    ASSERT_TRUE(player->Await(10602));
+    player->Send(10610, IntBody(kFirstCopy));
+    EXPECT_EQ(player->AwaitRefusal(), 1102);
+
+    int64_t role = player->roleId;
+    player.reset();
+    world.Stop();
+    ASSERT_TRUE(EditWorldFile(folder.Path() + "/world.db", "UPDATE roles SET diamonds = 25 WHERE id = " + std::to_string(role)));
+    ASSERT_TRUE(world.Start());
+    GamePlayer again(world.Port());
+    ASSERT_TRUE(again.SignIn("Sune", "secret"));
+    ASSERT_TRUE(again.Enter(role));
+    // Privilege level 0 sweeps a copy once a day.
+    again.Send(10610, IntBody(kFirstCopy));
+    SocketStruct255 counts;
+    ASSERT_TRUE(again.Await(10610, &counts));
+    ASSERT_EQ(counts.field1_size(), 1);
+    EXPECT_EQ(counts.field1(0).field1(), kFirstCopy);
+    EXPECT_EQ(counts.field1(0).field2(), 1);
+    StructRewardList rewards;
+    ASSERT_TRUE(again.Await(10710, &rewards));
+    EXPECT_GE(rewards.field1_size(), 2);
+    again.Send(10610, IntBody(kFirstCopy));
+    EXPECT_EQ(again.AwaitRefusal(), 2202);
+}
+
+TEST(CopyClock, AResultClaimingMoreTimeThanPassedIsRefused)
+{
+    TempFolder folder;
+    ServedWorld world{folder.Path() + "/world.db"};
+    ASSERT_TRUE(world.Start());
+    GamePlayer player(world.Port());
+    ASSERT_NE(player.Join("quick", "Quick"), 0);
+    player.Send(10601, IntBody(kFirstCopy));
+    ASSERT_TRUE(player.Await(10601));
+    // Twenty seconds claimed a moment after the start.
+    player.Send(10602, HonestWin());
+    EXPECT_EQ(player.AwaitRefusal(), kRefusedResult);
+}
+
+TEST_F(Copies, ATimedSweepRewardsEachRunOnceAndOutlivesARestart)
+{
+    auto player = NewPlayer("Liv");
+    ASSERT_TRUE(player);
+    SocketStruct038 start;
+    start.set_field1(kFirstCopy);
+    start.set_field2(-1);
+    player->Send(10604, start);
+    EXPECT_EQ(player->AwaitRefusal(), 2201);
+    ASSERT_TRUE(EnterCopy(*player, kFirstCopy));
+    player->Send(10602, HonestWin());
+    ASSERT_TRUE(player->Await(10602));
+
+    // As many runs as the day allows (one), each taking the copy's least time of 14 s.
+    player->Send(10604, start);
+    S2CStructCopyAfk afk;
+    ASSERT_TRUE(player->Await(10604, &afk));
+    EXPECT_EQ(afk.field1(), kFirstCopy);
+    EXPECT_EQ(afk.field2(), 1);
+    EXPECT_EQ(afk.field4(), 14);
+    player->Send(10605, IntBody(kFirstCopy));
+    ASSERT_TRUE(player->Await(10605, &afk));
+    EXPECT_EQ(afk.field6_size(), 0);
+    EXPECT_GT(afk.field5(), 10);
+    player->Send(10607, IntBody(kFirstCopy));
+    EXPECT_EQ(player->AwaitRefusal(), 1102);
+
+    int64_t role = player->roleId;
+    player.reset();
+    world.Stop();
+    ASSERT_TRUE(EditWorldFile(folder.Path() + "/world.db", "UPDATE roles SET diamonds = 5 WHERE id = " + std::to_string(role)));
+    ASSERT_TRUE(world.Start());
+    GamePlayer again(world.Port());
+    ASSERT_TRUE(again.SignIn("Liv", "secret"));
+    ASSERT_TRUE(again.Enter(role));
+    again.SendEmpty(10609);
+    ASSERT_TRUE(again.Await(10609, &afk));
+    EXPECT_EQ(afk.field1(), kFirstCopy);
+    EXPECT_EQ(afk.field3(), 0);
+    // Finishing now costs a diamond for the minute left and rewards the run.
+    again.Send(10607, IntBody(kFirstCopy));
+    ASSERT_TRUE(again.Await(10607, &afk));
+    ASSERT_EQ(afk.field6_size(), 1);
+    EXPECT_GE(afk.field6(0).field2_size(), 2);
+    SocketStruct084 diamonds;
+    ASSERT_TRUE(again.Await(10210, &diamonds));
+    EXPECT_EQ(diamonds.field1(), 4);
+    again.Send(10605, IntBody(kFirstCopy));
+    EXPECT_EQ(again.AwaitRefusal(), 9553);
+    again.Send(10604, start);
+    EXPECT_EQ(again.AwaitRefusal(), 2202);
+}
+
+TEST_F(Copies, ARevivePaysItsRisingPriceInTheOpenBattle)
+{
+    auto player = NewPlayer("Ebba");
+    ASSERT_TRUE(player);
+    int64_t role = player->roleId;
+    player.reset();
+    world.Stop();
+    ASSERT_TRUE(EditWorldFile(folder.Path() + "/world.db", "UPDATE roles SET diamonds = 400 WHERE id = " + std::to_string(role)));
+    ASSERT_TRUE(world.Start());
+    GamePlayer again(world.Port());
+    ASSERT_TRUE(again.SignIn("Ebba", "secret"));
+    ASSERT_TRUE(again.Enter(role));
+    again.Send(10603, IntBody(kFirstCopy));
+    EXPECT_EQ(again.AwaitRefusal(), 9553);
+    ASSERT_TRUE(EnterCopy(again, kFirstCopy));
+    for (int64_t left : {250, 50})
+    {
+        again.Send(10603, IntBody(kFirstCopy));
+        SocketStruct092 revives;
+        ASSERT_TRUE(again.Await(10603, &revives));
+        SocketStruct084 diamonds;
+        ASSERT_TRUE(again.Await(10210, &diamonds));
+        EXPECT_EQ(diamonds.field1(), left);
+        EXPECT_EQ(revives.field1(), left == 250 ? 1 : 2);
+    }
+    again.Send(10603, IntBody(kFirstCopy));
+    EXPECT_EQ(again.AwaitRefusal(), 1102);
+}

@@ -1,0 +1,257 @@
+// Two players over loopback in a dungeon room: the lobby (create, list, join, ready, kick, start),
+// the battle's events relayed between them, each member's result checked, one member leaving in
+// the middle of the battle; and a challenge against the AI.
+#include <gtest/gtest.h>
+
+#include "Tests/Native/GameServer/GamePlayer.h"
+#include "Tools/ServerKit/BattleEvents.h"
+
+using namespace socket_struct;
+
+namespace
+{
+
+constexpr int32_t kDungeon = 501;  // Wolf Den: level 8, 300 gold
+constexpr int32_t kDungeonGroup = 500;
+constexpr int64_t kMonsterActor = 5000001;
+
+std::string EventBody(int32_t kind, int64_t actor)
+{
+    std::string body(4 + serverkit::BattleEventWireSize(kind), '\0');
+    for (int i = 0; i < 4; ++i)
+        body[i] = static_cast<char>((kind >> (8 * i)) & 0xFF);
+    for (int i = 0; i < 8; ++i)
+        body[4 + i] = static_cast<char>((actor >> (8 * i)) & 0xFF);
+    return body;
+}
+
+SocketStruct034 RoomResult(int32_t room, int32_t damage)
+{
+    SocketStruct034 body;
+    body.set_field1(1);
+    body.set_field2(room);
+    body.set_field3(damage);
+    return body;
+}
+
+S2CStructPveOperateRoomPlace Place(int32_t room, int32_t position, int32_t state)
+{
+    S2CStructPveOperateRoomPlace body;
+    body.set_field1(room);
+    body.set_field2(position);
+    body.set_field3(state);
+    return body;
+}
+
+class DungeonRoomPlay : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        world.Options().teamMinSeconds = 1;
+        ASSERT_TRUE(world.Start());
+        int64_t a = 0, b = 0;
+        {
+            GamePlayer first(world.Port()), second(world.Port());
+            a = first.Join("alice", "Alice");
+            b = second.Join("bob", "Bob");
+            ASSERT_TRUE(a != 0 && b != 0);
+        }
+        // The team dungeon needs level 8.
+        world.Stop();
+        ASSERT_TRUE(EditWorldFile(folder.Path() + "/world.db", "UPDATE roles SET level = 10"));
+        ASSERT_TRUE(world.Start());
+        alice = Enter("alice", a);
+        bob = Enter("bob", b);
+        ASSERT_TRUE(alice && bob);
+    }
+
+    std::unique_ptr<GamePlayer> Enter(const std::string& account, int64_t role)
+    {
+        auto player = std::make_unique<GamePlayer>(world.Port());
+        if (!player->SignIn(account, account + "-password") || !player->Enter(role))
+            return nullptr;
+        player->roleId = role;
+        return player;
+    }
+
+    // Alice's new room with Bob in it, ready.
+    int32_t RoomOfTwo()
+    {
+        alice->Send(11302, IntBody(kDungeon));
+        S2CStructPveRoomCreate created;
+        if (!alice->Await(11306, &created))
+            return 0;
+        bob->Send(11303, IntBody(created.field1()));
+        S2CStructPveRoomEnter entered;
+        S2CStructPveEnterRoomPlace arrived;
+        if (!bob->Await(11302, &entered) || !alice->Await(11303, &arrived))
+            return 0;
+        EXPECT_EQ(entered.field2_size(), 4);
+        EXPECT_EQ(entered.field2(0).field1().field1(), alice->roleId);
+        EXPECT_EQ(entered.field2(0).field4(), 1);  // the leader
+        EXPECT_EQ(arrived.field2().field1().field1(), bob->roleId);
+        EXPECT_EQ(arrived.field2().field2(), 1);
+        bob->Send(11307, Place(created.field1(), 1, 1));
+        S2CStructPveOperateRoomPlace ready;
+        if (!alice->Await(11309, &ready) || !bob->Await(11309, &ready))
+            return 0;
+        EXPECT_EQ(ready.field3(), 1);
+        return created.field1();
+    }
+
+    // The room started and both scenes loaded.
+    bool Start(int32_t room)
+    {
+        alice->Send(11304, IntBody(room));
+        S2CStructPveRoomStart start;
+        if (!alice->Await(11304, &start) || !bob->Await(11304))
+            return false;
+        EXPECT_EQ(start.field2(), kDungeon);
+        EXPECT_EQ(start.field3_size(), 2);
+        alice->Send(11309, IntBody(room));
+        bob->Send(11309, IntBody(room));
+        return alice->Await(11111) && bob->Await(11111);
+    }
+
+    TempFolder folder;
+    ServedWorld world{folder.Path() + "/world.db"};
+    std::unique_ptr<GamePlayer> alice, bob;
+};
+
+} // namespace
+
+TEST_F(DungeonRoomPlay, TwoMembersFightAndEachResultIsChecked)
+{
+    alice->Send(11302, IntBody(kDungeonGroup));
+    EXPECT_EQ(alice->AwaitRefusal(), 9553);
+    alice->Send(11302, IntBody(kDungeon));
+    S2CStructPveRoomCreate created;
+    ASSERT_TRUE(alice->Await(11306, &created));
+    bob->Send(11301, IntBody(kDungeonGroup));
+    S2CStructPveRoomList list;
+    ASSERT_TRUE(bob->Await(11301, &list));
+    ASSERT_EQ(list.field1_size(), 1);
+    EXPECT_EQ(list.field1(0).field1(), "Alice");
+    EXPECT_EQ(list.field1(0).field2(), created.field1());
+    EXPECT_EQ(list.field1(0).field6(), 1);
+    alice->Send(11306, IntBody(created.field1()));
+
+    int32_t room = RoomOfTwo();
+    ASSERT_NE(room, 0);
+    bob->Send(11304, IntBody(room));
+    EXPECT_EQ(bob->AwaitRefusal(), 2206);
+    ASSERT_TRUE(Start(room));
+
+    // The host moves the monsters; a member moves only its own player.
+    alice->Link().SendFrame(serverkit::kBattleRelayId, EventBody(1009, kMonsterActor));
+    serverkit::Frame relayed;
+    ASSERT_TRUE(bob->Link().Receive(relayed));
+    EXPECT_EQ(relayed.id, serverkit::kBattleRelayId);
+    EXPECT_EQ(relayed.body, EventBody(1009, kMonsterActor));
+    bob->Link().SendFrame(serverkit::kBattleRelayId, EventBody(1000, alice->roleId));
+    bob->Link().SendFrame(serverkit::kBattleRelayId, EventBody(1009, kMonsterActor));
+    bob->Link().SendFrame(serverkit::kBattleRelayId, EventBody(1000, bob->roleId));
+    ASSERT_TRUE(alice->Link().Receive(relayed));
+    EXPECT_EQ(relayed.body, EventBody(1000, bob->roleId));
+
+    std::this_thread::sleep_for(1100ms);
+    // Bob claims more damage than a level 10 role deals in a second; Alice's result is plausible.
+    bob->Send(11311, RoomResult(room, 50000000));
+    EXPECT_EQ(bob->AwaitRefusal(), 2203);
+    alice->Send(11311, RoomResult(room, 1000));
+    SocketStruct293 reward;
+    ASSERT_TRUE(alice->Await(10602, &reward));
+    EXPECT_EQ(reward.field4(), 300);
+    alice->Send(11311, RoomResult(room, 1000));
+    EXPECT_EQ(alice->AwaitRefusal(), 2203);
+    EXPECT_FALSE(bob->Saw(10602, 100ms));
+
+    // Both settled: the room waits in the lobby again.
+    bob->Send(11301, IntBody(kDungeonGroup));
+    ASSERT_TRUE(bob->Await(11301, &list));
+    ASSERT_EQ(list.field1_size(), 1);
+    EXPECT_EQ(list.field1(0).field4(), 0);
+}
+
+TEST_F(DungeonRoomPlay, OneLeavesMidBattleAndTheOtherFinishes)
+{
+    int32_t room = RoomOfTwo();
+    ASSERT_NE(room, 0);
+    ASSERT_TRUE(Start(room));
+    int64_t bobId = bob->roleId;
+    bob.reset();
+    SocketStruct140 departed;
+    ASSERT_TRUE(alice->Await(11313, &departed));
+    EXPECT_EQ(departed.field2(), bobId);
+    S2CStructPveOperateRoomPlace freed;
+    ASSERT_TRUE(alice->Await(11309, &freed));
+    EXPECT_EQ(freed.field2(), 1);
+    EXPECT_EQ(freed.field3(), 4);
+    std::this_thread::sleep_for(1100ms);
+    alice->Send(11311, RoomResult(room, 1000));
+    SocketStruct293 reward;
+    ASSERT_TRUE(alice->Await(10602, &reward));
+    EXPECT_EQ(reward.field4(), 300);
+}
+
+TEST_F(DungeonRoomPlay, TheLeaderKicksAndLocksPlaces)
+{
+    int32_t room = RoomOfTwo();
+    ASSERT_NE(room, 0);
+    bob->Send(11307, Place(room, 2, 5));
+    EXPECT_EQ(bob->AwaitRefusal(), 2206);
+    alice->Send(11307, Place(room, 1, 4));
+    S2CStructPveOperateRoomPlace kicked;
+    ASSERT_TRUE(bob->Await(11309, &kicked));
+    EXPECT_EQ(kicked.field2(), 1);
+    EXPECT_EQ(kicked.field3(), 4);
+    bob->Send(11306, IntBody(room));
+    EXPECT_EQ(bob->AwaitRefusal(), 2205);
+    // Three places locked and one taken: the room is full.
+    for (int place = 1; place < 4; ++place)
+        alice->Send(11307, Place(room, place, 5));
+    bob->Send(11303, IntBody(room));
+    EXPECT_EQ(bob->AwaitRefusal(), 2204);
+    bob->Send(11311, RoomResult(room, 10));
+    EXPECT_EQ(bob->AwaitRefusal(), 2205);
+}
+
+TEST_F(DungeonRoomPlay, AChallengeAgainstTheAiIsCheckedAndLogged)
+{
+    alice->SendEmpty(11205);
+    SocketStruct084 attempts;
+    ASSERT_TRUE(alice->Await(11205, &attempts));
+    EXPECT_EQ(attempts.field1(), 5);
+    alice->SendEmpty(11201);
+    S2CStructPvaiPlayers opponents;
+    ASSERT_TRUE(alice->Await(11201, &opponents));
+    ASSERT_EQ(opponents.field1_size(), 1);
+    EXPECT_EQ(opponents.field1(0).field2(), "Bob");
+
+    SocketStruct064 challenge;
+    challenge.set_field1(bob->roleId);
+    alice->Send(11203, challenge);
+    ASSERT_TRUE(alice->Await(11110));
+    alice->Send(11204, IntBody(1));
+    EXPECT_EQ(alice->AwaitRefusal(), 2203);
+
+    alice->Send(11203, challenge);
+    ASSERT_TRUE(alice->Await(11110));
+    std::this_thread::sleep_for(1100ms);
+    alice->Send(11204, IntBody(1));
+    S2CStructPvaiEnd end;
+    ASSERT_TRUE(alice->Await(11203, &end));
+    EXPECT_EQ(end.field1(), 1);
+    EXPECT_EQ(end.field2(), "Bob");
+    EXPECT_EQ(end.field3(), 10);
+    EXPECT_EQ(end.field5(), 3);
+    alice->Send(11204, IntBody(1));
+    EXPECT_EQ(alice->AwaitRefusal(), 2203);
+
+    alice->SendEmpty(11202);
+    S2CStructPvaiLogs logs;
+    ASSERT_TRUE(alice->Await(11202, &logs));
+    ASSERT_EQ(logs.field1_size(), 1);
+    EXPECT_EQ(logs.field1(0).field3(), "Bob");
+}

@@ -1,0 +1,47 @@
+#pragma once
+// Whether a battle result a client reports is plausible for the stage and the role: the client
+// computes hits, damage, score and stars itself, so the server accepts a win only when its time,
+// damage, kills and stars could have happened.
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Tools/GameServer/BattleTables.h"
+
+namespace gameserver
+{
+
+struct ReportedResult
+{
+    bool won = false;
+    int32_t seconds = 0;
+    int32_t stars = 0;
+    int32_t chain = 0;    // the longest run of hits
+    int64_t damage = 0;   // the role's own damage dealt
+    int32_t score = 0;
+    std::map<int32_t, int32_t> kills;  // monster kind -> count
+};
+
+// The seconds each monster of a stage takes at least.
+constexpr int32_t kMinSecondsPerMonster = 2;
+
+// The role's attack from its level, times its basic attacks and its skills per second, over the
+// targets one blow reaches.
+int64_t DamageReachPerSecond(int32_t level, const std::vector<SkillRule>& skills);
+int32_t MinimumSeconds(const CopyRule& copy);
+// The stars a score earns (the thresholds of the stages that are won by their kills or time).
+int32_t StarsForScore(int32_t score);
+// The best score the time, the chain and the kills allow.
+int64_t ScoreReach(int32_t seconds, int32_t chain, int32_t kills);
+
+// Empty when the result is plausible; otherwise why not. elapsedMs is the server's own measure of
+// the battle, slackSeconds what the client's clock may run ahead of it.
+std::string CheckStageResult(const CopyRule& copy, int32_t level, const std::vector<SkillRule>& skills,
+                             const ReportedResult& result, int64_t elapsedMs, int32_t slackSeconds);
+// A room or challenge result carries only its time (measured by the server) and damage.
+std::string CheckDamage(int32_t level, const std::vector<SkillRule>& skills, int64_t damage, int64_t elapsedMs,
+                        int32_t minSeconds);
+
+} // namespace gameserver

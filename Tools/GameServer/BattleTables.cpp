@@ -1,0 +1,185 @@
+#include "Tools/GameServer/BattleTables.h"
+
+#include <cstdlib>
+
+#include "Tools/GameServer/GameTables.h"
+
+namespace gameserver
+{
+
+namespace
+{
+
+// The copy table's generic columns: chapter, successors and the copy it follows.
+const char* const kChapterColumn = "column11";
+const char* const kSuccessorsColumn = "column12";
+const char* const kAfterColumn = "column5";
+// A waves row of this kind names a monster kind and its count.
+constexpr int32_t kMonsterContent = 1;
+// The figure that fights for each role class.
+const std::map<int32_t, int32_t> kClassFigure = {{1, 1}, {2, 3}, {3, 2}};
+// A skill effect of this kind deals damage, its first value the percent of the attack.
+constexpr int32_t kDamageEffect = 1;
+
+bool Require(const TextTable& table, const std::string& name, const std::vector<std::string>& columns, std::string& error)
+{
+    for (const std::string& column : columns)
+        if (!table.HasColumn(column))
+        {
+            error = "the table " + name + " has no column " + column;
+            return false;
+        }
+    return true;
+}
+
+// Numbers separated by the separator; pieces that are no number are skipped.
+std::vector<int32_t> Numbers(const std::string& text, char separator)
+{
+    std::vector<int32_t> numbers;
+    size_t start = 0;
+    while (start < text.size())
+    {
+        size_t end = text.find(separator, start);
+        std::string piece = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        char* stop = nullptr;
+        long value = std::strtol(piece.c_str(), &stop, 10);
+        if (!piece.empty() && stop && *stop == '\0')
+            numbers.push_back(static_cast<int32_t>(value));
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    return numbers;
+}
+
+} // namespace
+
+bool BattleTables::Load(const std::string& folder, const GameTables& tables, std::string& error)
+{
+    TextTable copies, stages, content, sources, figures, skills, dungeons, privileges;
+    const std::pair<const char*, TextTable*> files[] = {
+        {"table031", &copies},       {"battle_stage", &stages}, {"battle_stage_content", &content},
+        {"item_source", &sources},   {"battle_player", &figures}, {"battle_skill", &skills},
+        {"pve_dungeon", &dungeons},  {"table005", &privileges}};
+    for (const auto& file : files)
+        if (!file.second->Load(folder + "/" + file.first + ".txt", error))
+            return false;
+    if (!Require(dungeons, "pve_dungeon", {"level", "group", "firstValue", "secondValue"}, error) ||
+        !Require(privileges, "table005", {"column2", "column6", "column7"}, error))
+        return false;
+    if (!LoadCopies(copies, stages, content, sources, tables, error) || !LoadSkills(figures, skills, error))
+        return false;
+    for (int32_t id : dungeons.Ids())
+    {
+        DungeonRule rule;
+        rule.id = id;
+        rule.group = dungeons.Int(id, "group");
+        rule.level = dungeons.Int(id, "level");
+        rule.gold = std::atoll(dungeons.Text(id, "firstValue").c_str());
+        rule.honour = std::atoll(dungeons.Text(id, "secondValue").c_str());
+        m_Dungeons[id] = rule;
+    }
+    // Each row is a privilege level (column 2) with its daily copy entries and sweeps.
+    for (int32_t id : privileges.Ids())
+        m_Limits[privileges.Int(id, "column2")] = PrivilegeLimits{privileges.Int(id, "column6"), privileges.Int(id, "column7")};
+    if (m_Limits.empty())
+    {
+        error = "the table table005 has no privilege level";
+        return false;
+    }
+    return true;
+}
+
+bool BattleTables::LoadCopies(const TextTable& copies, const TextTable& stages, const TextTable& content,
+                              const TextTable& sources, const GameTables& tables, std::string& error)
+{
+    if (!Require(copies, "table031", {kChapterColumn, kSuccessorsColumn, kAfterColumn, "kind"}, error) ||
+        !Require(stages, "battle_stage", {"goodstotal", "dropchance", "levelfactor"}, error) ||
+        !Require(content, "battle_stage_content", {"stage", "kind", "contentid", "count"}, error) ||
+        !Require(sources, "item_source", {"stage"}, error))
+        return false;
+    for (int32_t id : copies.Ids())
+    {
+        CopyRule rule;
+        rule.id = id;
+        rule.chapter = copies.Int(id, kChapterColumn);
+        rule.kind = copies.Int(id, "kind");
+        rule.level = copies.Int(id, "level");
+        rule.after = copies.Int(id, kAfterColumn, -1);
+        rule.successors = Numbers(copies.Text(id, kSuccessorsColumn), ',');
+        rule.goodsTotal = stages.Int(id, "goodstotal");
+        rule.dropChance = stages.Int(id, "dropchance");
+        std::string factor = stages.Text(id, "levelfactor");
+        rule.levelFactor = factor.empty() ? 1.0f : std::strtof(factor.c_str(), nullptr);
+        m_Copies[id] = rule;
+    }
+    for (int32_t row : content.Ids())
+    {
+        auto copy = m_Copies.find(content.Int(row, "stage"));
+        if (copy != m_Copies.end() && content.Int(row, "kind") == kMonsterContent)
+            copy->second.monsters[content.Int(row, "contentid")] += content.Int(row, "count");
+    }
+    for (int32_t item : sources.Ids())
+    {
+        auto copy = m_Copies.find(sources.Int(item, "stage"));
+        if (copy == m_Copies.end() || !tables.Item(item))
+        {
+            error = "the item source " + std::to_string(item) + " names no copy or no item";
+            return false;
+        }
+        copy->second.drops.push_back(item);
+    }
+    return true;
+}
+
+bool BattleTables::LoadSkills(const TextTable& figures, const TextTable& skills, std::string& error)
+{
+    if (!Require(figures, "battle_player", {"skillids"}, error) ||
+        !Require(skills, "battle_skill", {"cooldownms", "effect1kind", "effect1value1"}, error))
+        return false;
+    for (const auto& entry : kClassFigure)
+    {
+        std::vector<SkillRule>& list = m_ClassSkills[entry.first];
+        for (int32_t skill : Numbers(figures.Text(entry.second, "skillids"), ';'))
+        {
+            if (!skills.HasRow(skill))
+            {
+                error = "the battle figure " + std::to_string(entry.second) + " names the missing skill " + std::to_string(skill);
+                return false;
+            }
+            SkillRule rule;
+            rule.id = skill;
+            rule.percent = skills.Int(skill, "effect1kind") == kDamageEffect ? skills.Int(skill, "effect1value1") : 0;
+            rule.cooldownMs = std::atoi(skills.Text(skill, "cooldownms").c_str());
+            list.push_back(rule);
+        }
+    }
+    return true;
+}
+
+const CopyRule* BattleTables::Copy(int32_t id) const
+{
+    auto found = m_Copies.find(id);
+    return found == m_Copies.end() ? nullptr : &found->second;
+}
+
+const std::vector<SkillRule>& BattleTables::ClassSkills(int32_t roleClass) const
+{
+    static const std::vector<SkillRule> none;
+    auto found = m_ClassSkills.find(roleClass);
+    return found == m_ClassSkills.end() ? none : found->second;
+}
+
+const DungeonRule* BattleTables::Dungeon(int32_t id) const
+{
+    auto found = m_Dungeons.find(id);
+    return found == m_Dungeons.end() ? nullptr : &found->second;
+}
+
+PrivilegeLimits BattleTables::Limits(int32_t privilege) const
+{
+    auto found = m_Limits.find(privilege);
+    return found == m_Limits.end() ? m_Limits.begin()->second : found->second;
+}
+
+} // namespace gameserver

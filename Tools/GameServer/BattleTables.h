@@ -1,0 +1,84 @@
+#pragma once
+// What the server knows of copies and battles from the sample's tables: each copy's chapter,
+// successors and predecessor, the monsters of its battle stage's waves, its rewards and drops; the
+// daily limits of the privilege levels; each class's skills (the reach of its damage); and the team
+// dungeons of the room lobby.
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Tools/GameServer/TextTable.h"
+
+namespace gameserver
+{
+
+class GameTables;
+
+struct CopyRule
+{
+    int32_t id = 0;
+    int32_t chapter = 0;
+    int32_t kind = 0;
+    int32_t level = 0;               // the role's level to enter
+    int32_t after = -1;              // a copy that opens this one besides the successor lists; -1 none
+    std::vector<int32_t> successors;
+    std::map<int32_t, int32_t> monsters;  // monster kind -> how many the waves hold
+    int32_t goodsTotal = 0;          // the stage's gold
+    int32_t dropChance = 0;          // of 10000, for one of the drop items
+    float levelFactor = 1;           // the stage's experience is its gold times this
+    std::vector<int32_t> drops;      // items this copy drops
+};
+
+struct SkillRule
+{
+    int32_t id = 0;
+    int32_t percent = 0;  // the skill's damage as a percent of the attack
+    int32_t cooldownMs = 0;
+};
+
+struct DungeonRule
+{
+    int32_t id = 0;
+    int32_t group = 0;
+    int32_t level = 0;
+    int64_t gold = 0;
+    int64_t honour = 0;
+};
+
+// The privilege level of every role (the server keeps no other).
+constexpr int32_t kPrivilege = 0;
+
+struct PrivilegeLimits
+{
+    int32_t copyEntries = 0;  // entries per copy and day
+    int32_t sweeps = 0;       // sweeps per copy and day
+};
+
+class BattleTables
+{
+public:
+    bool Load(const std::string& folder, const GameTables& tables, std::string& error);
+
+    const CopyRule* Copy(int32_t id) const;
+    const std::map<int32_t, CopyRule>& Copies() const { return m_Copies; }
+    // The skills of a role class's battle figure; empty for an unknown class.
+    const std::vector<SkillRule>& ClassSkills(int32_t roleClass) const;
+    const DungeonRule* Dungeon(int32_t id) const;
+    const std::map<int32_t, DungeonRule>& Dungeons() const { return m_Dungeons; }
+    // The limits of a privilege level; the lowest level's for an unknown one.
+    PrivilegeLimits Limits(int32_t privilege) const;
+
+private:
+    bool LoadCopies(const TextTable& copies, const TextTable& stages, const TextTable& content,
+                    const TextTable& sources, const GameTables& tables, std::string& error);
+    bool LoadSkills(const TextTable& figures, const TextTable& skills, std::string& error);
+
+    std::map<int32_t, CopyRule> m_Copies;
+    std::map<int32_t, std::vector<SkillRule>> m_ClassSkills;
+    std::map<int32_t, DungeonRule> m_Dungeons;
+    std::map<int32_t, PrivilegeLimits> m_Limits;
+};
+
+} // namespace gameserver

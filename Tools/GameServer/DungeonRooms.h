@@ -1,0 +1,61 @@
+#pragma once
+// The dungeon rooms of the lobby, kept while the server runs: each room's dungeon, its places (a
+// member with its ready state, an open place or a locked one) and its leader; a started room's
+// members fight one battle.
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+namespace gameserver
+{
+
+// The place states as the room screens name them.
+enum PlaceState : int32_t
+{
+    kPlaceNotReady = 0,
+    kPlaceReady = 1,
+    kPlaceOpen = 4,
+    kPlaceLocked = 5
+};
+
+constexpr int kRoomPlaces = 4;
+
+struct RoomPlace
+{
+    int64_t role = 0;  // 0 for an open or locked place
+    int32_t state = kPlaceOpen;
+    bool loaded = false;  // the member's battle scene is loaded
+};
+
+struct DungeonRoom
+{
+    int32_t id = 0;
+    int32_t dungeon = 0;
+    int64_t leader = 0;
+    bool started = false;
+    std::array<RoomPlace, kRoomPlaces> places;
+
+    int Members() const;
+    int Capacity() const;  // the places not locked
+    int PlaceOf(int64_t role) const;  // -1 when not in the room
+    int FirstOpenPlace() const;       // -1 when full
+    std::vector<int64_t> MemberRoles() const;
+    bool AllReady() const;  // every member but the leader
+};
+
+class DungeonRooms
+{
+public:
+    DungeonRoom& Create(int32_t dungeon, int64_t leader);
+    DungeonRoom* Find(int32_t id);
+    void Remove(int32_t id);
+    const std::map<int32_t, DungeonRoom>& All() const { return m_Rooms; }
+
+private:
+    std::map<int32_t, DungeonRoom> m_Rooms;
+    int32_t m_NextId = 1;
+};
+
+} // namespace gameserver

@@ -1,0 +1,149 @@
+// Challenges against the AI: the opponents (other roles of the server, fought by the AI), the day's
+// attempts, a challenge begun and its result, checked for its time and rewarded once, and the log.
+#include "Tools/GameServer/World.h"
+
+#include "Runtime/Utilities/Log.h"
+#include "Tools/GameServer/Database.h"
+#include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/Session.h"
+#include "socket_struct.pb.h"
+
+namespace gameserver
+{
+
+using namespace socket_struct;
+
+namespace
+{
+
+constexpr int32_t kChallengeAttempts = 5;
+constexpr int32_t kOpponentsListed = 5;
+constexpr int64_t kWinHonour = 10;
+constexpr int32_t kLogShown = 4;
+// The challenge's battle scene: 0 lets the client take its default stage.
+constexpr int32_t kChallengeStage = 0;
+
+} // namespace
+
+void World::RouteChallenges()
+{
+    Answer(11201, nullptr, Needs::kRole, &World::OnChallengeList);
+    Answer(11202, nullptr, Needs::kRole, &World::OnChallengeLog);
+    Answer(11203, "SocketStruct064", Needs::kRole, &World::OnChallengeStart);
+    Answer(11204, "SocketStruct091", Needs::kRole, &World::OnChallengeResult);
+    Answer(11205, nullptr, Needs::kRole, &World::OnChallengeAttempts);
+}
+
+int32_t World::ChallengeAttemptsLeft(int64_t role)
+{
+    int64_t used = m_Store.Claims(role, kChallengeClaim, 0, NowSeconds() / kBattleDaySeconds);
+    return static_cast<int32_t>(std::max<int64_t>(0, kChallengeAttempts - used));
+}
+
+void World::OnChallengeList(Request& r)
+{
+    S2CStructPvaiPlayers list;
+    for (const RoleRecord& role : m_Store.RolesByLevel(r.session.server, kOpponentsListed + 1))
+    {
+        if (role.id == r.session.roleId || list.field1_size() == kOpponentsListed)
+            continue;
+        StructPvaiPlayer* opponent = list.add_field1();
+        opponent->set_field1(static_cast<int32_t>(role.id));
+        opponent->set_field2(role.name);
+    }
+    Send(r.session, 11201, list);
+}
+
+void World::OnChallengeAttempts(Request& r)
+{
+    SocketStruct084 attempts;
+    attempts.set_field1(ChallengeAttemptsLeft(r.session.roleId));
+    Send(r.session, 11205, attempts);
+}
+
+void World::OnChallengeLog(Request& r)
+{
+    S2CStructPvaiLogs logs;
+    for (const ChallengeLogEntry& entry : m_Battles.ChallengeLog(r.session.roleId, kLogShown))
+    {
+        StructPvaiLog* log = logs.add_field1();
+        log->set_field1(entry.won ? 1 : 0);
+        log->set_field3(entry.opponent);
+        log->set_field4(static_cast<int32_t>(entry.honour));
+    }
+    Send(r.session, 11202, logs);
+}
+
+void World::OnChallengeStart(Request& r)
+{
+    int64_t id = static_cast<const SocketStruct064&>(*r.body).field1();
+    RoleRecord opponent;
+    if (id == r.session.roleId || !m_Store.LoadRole(id, opponent) || opponent.server != r.session.server)
+        return Refuse(r.session, kCodeNotAvailable, "no opponent " + std::to_string(id) + " on the role's server");
+    if (ChallengeAttemptsLeft(r.session.roleId) == 0)
+        return Refuse(r.session, kCodeNoEntriesLeft, "the role " + std::to_string(r.session.roleId) + " has no challenges left today");
+    LeaveBattles(r.session);
+    Transaction transaction(m_Db);
+    BattleRecord battle;
+    battle.role = r.session.roleId;
+    battle.kind = BattleKind::kChallenge;
+    battle.stage = static_cast<int32_t>(id);
+    battle.startedMs = NowMs();
+    if (!m_Store.AddClaim(r.session.roleId, kChallengeClaim, 0, NowSeconds() / kBattleDaySeconds) ||
+        !m_Battles.BeginBattle(battle) || !transaction.Commit())
+        return Refuse(r.session, kCodeNotAvailable, "the challenge cannot be stored");
+    r.session.battleId = battle.id;
+    SocketStruct092 enter;
+    enter.set_field1(kChallengeStage);
+    Send(r.session, 11110, enter);
+}
+
+void World::OnChallengeResult(Request& r)
+{
+    bool won = static_cast<const SocketStruct091&>(*r.body).field1() == 1;
+    RoleRecord role;
+    if (!LoadPlayingRole(r, role))
+        return;
+    std::string who = "the role " + std::to_string(role.id);
+    BattleRecord battle;
+    if (r.session.battleId == 0 || !m_Battles.FindBattle(r.session.battleId, battle) || battle.kind != BattleKind::kChallenge)
+        return Refuse(r.session, kCodeResultRefused, who + " reports a challenge without one open");
+    int64_t elapsed = NowMs() - battle.startedMs;
+    bool tooFast = won && elapsed < int64_t(m_Settings.teamMinSeconds) * 1000;
+    RoleRecord opponent;
+    std::string opponentName = m_Store.LoadRole(battle.stage, opponent) ? opponent.name : "";
+    Transaction transaction(m_Db);
+    BattleOutcome outcome = tooFast ? BattleOutcome::kRefused : won ? BattleOutcome::kRewarded : BattleOutcome::kLost;
+    RoleRecord before = role;
+    std::vector<ItemChange> changes;
+    SocketStruct293 granted;
+    std::vector<Reward> rewards;
+    if (outcome == BattleOutcome::kRewarded)
+    {
+        Reward honour;
+        honour.kind = RewardKind::kHonour;
+        honour.amount = kWinHonour;
+        rewards.push_back(honour);
+    }
+    ChallengeLogEntry entry{NowSeconds(), outcome == BattleOutcome::kRewarded, opponentName,
+                            outcome == BattleOutcome::kRewarded ? kWinHonour : 0};
+    if (!SettleOpenBattle(r.session, BattleKind::kChallenge, outcome, battle) ||
+        (outcome != BattleOutcome::kRefused && !m_Battles.AddChallengeLog(role.id, entry)) ||
+        !GrantRewards(role, rewards, granted, changes) || !transaction.Commit())
+        return Refuse(r.session, kCodeNotAvailable, "the challenge's end cannot be stored");
+    if (tooFast)
+    {
+        LogWarningString("game server: " + who + ": a challenge won after " + std::to_string(elapsed) + " ms is refused");
+        return Refuse(r.session, kCodeResultRefused, who + ": a challenge won after " + std::to_string(elapsed) + " ms");
+    }
+    SendRewarded(r.session, before, role, changes);
+    S2CStructPvaiEnd end;
+    end.set_field1(entry.won ? 1 : 0);
+    end.set_field2(opponentName);
+    end.set_field3(static_cast<int32_t>(entry.honour));
+    *end.mutable_field4() = granted.field1();
+    end.set_field5(ChallengeAttemptsLeft(role.id));
+    Send(r.session, 11203, end);
+}
+
+} // namespace gameserver

@@ -1,0 +1,294 @@
+// Copies: the chapter map's state in the enter-game snapshot, entering a copy's battle (its level,
+// the copy opened by the ones passed, the day's entries), and the result the client reports,
+// checked before anything is rewarded.
+#include "Tools/GameServer/World.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "Runtime/Utilities/Log.h"
+#include "Tools/GameServer/BattleCheck.h"
+#include "Tools/GameServer/Database.h"
+#include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/Session.h"
+#include "socket_struct.pb.h"
+
+namespace gameserver
+{
+
+using namespace socket_struct;
+
+namespace
+{
+
+// A fallen role revives in its copy's battle for diamonds: 150, then 200, then 300, three times at most.
+constexpr int32_t kMostRevives = 3;
+
+int64_t RevivePrice(int32_t revives) { return revives < 1 ? 150 : revives == 1 ? 200 : 300; }
+
+
+std::string Joined(const std::vector<int32_t>& numbers)
+{
+    std::string text;
+    for (int32_t n : numbers)
+        text += (text.empty() ? "" : ",") + std::to_string(n);
+    return text;
+}
+
+} // namespace
+
+void World::RouteCopies()
+{
+    Answer(10601, "SocketStruct091", Needs::kRole, &World::OnEnterStage);
+    Answer(10602, "SocketStruct009", Needs::kRole, &World::OnStageResult);
+    Answer(10603, "SocketStruct091", Needs::kRole, &World::OnRevive);
+    Answer(10604, "SocketStruct038", Needs::kRole, &World::OnSweepStart);
+    Answer(10605, "SocketStruct091", Needs::kRole, &World::OnSweepPoll);
+    Answer(10606, "SocketStruct091", Needs::kRole, &World::OnSweepStop);
+    Answer(10607, "SocketStruct091", Needs::kRole, &World::OnSweepFinish);
+    Answer(10609, nullptr, Needs::kRole, &World::OnSweepResume);
+    Answer(10610, "SocketStruct091", Needs::kRole, &World::OnPaidSweep);
+}
+
+bool World::CopyOpen(const std::map<int32_t, int32_t>& passed, const CopyRule& copy) const
+{
+    if (passed.count(copy.id))
+        return true;
+    if (copy.after > 0 && passed.count(copy.after))
+        return true;
+    bool listed = false;
+    for (const auto& entry : m_Tables.Battles().Copies())
+    {
+        const std::vector<int32_t>& next = entry.second.successors;
+        if (std::find(next.begin(), next.end(), copy.id) == next.end())
+            continue;
+        if (passed.count(entry.first))
+            return true;
+        listed = true;
+    }
+    // A copy that no other opens is open from the start.
+    return !listed && copy.after <= 0;
+}
+
+void World::FillCopyProgress(const RoleRecord& role, SocketStruct204& out)
+{
+    std::map<int32_t, int32_t> passed = m_Battles.CopyStars(role.id);
+    for (const auto& entry : passed)
+    {
+        StructKeyValue* copy = out.add_field5();
+        copy->set_field1(entry.first);
+        copy->set_field2(entry.second);
+    }
+    std::vector<int32_t> open;
+    std::set<int32_t> chapters;
+    for (const auto& entry : m_Tables.Battles().Copies())
+    {
+        if (!CopyOpen(passed, entry.second))
+            continue;
+        chapters.insert(entry.second.chapter);
+        if (!passed.count(entry.first))
+            open.push_back(entry.first);
+    }
+    out.mutable_field2()->set_field18(Joined(open));
+    out.mutable_field2()->set_field19(Joined(std::vector<int32_t>(chapters.begin(), chapters.end())));
+}
+
+bool World::MayEnterCopy(Session& session, const RoleRecord& role, const CopyRule& copy)
+{
+    std::string copyName = "the copy " + std::to_string(copy.id);
+    if (role.level < copy.level)
+    {
+        Refuse(session, kCodeStageLevel, copyName + " needs level " + std::to_string(copy.level));
+        return false;
+    }
+    if (!CopyOpen(m_Battles.CopyStars(role.id), copy))
+    {
+        Refuse(session, kCodeStageLocked, copyName + " is not open for the role " + std::to_string(role.id));
+        return false;
+    }
+    int64_t used = m_Store.Claims(role.id, kCopyEntryClaim, copy.id, NowSeconds() / kBattleDaySeconds);
+    if (used >= m_Tables.Battles().Limits(kPrivilege).copyEntries)
+    {
+        Refuse(session, kCodeNoEntriesLeft, copyName + " was entered " + std::to_string(used) + " times today");
+        return false;
+    }
+    return true;
+}
+
+void World::OnEnterStage(Request& r)
+{
+    int32_t id = static_cast<const SocketStruct091&>(*r.body).field1();
+    const CopyRule* copy = m_Tables.Battles().Copy(id);
+    if (!copy)
+        return Refuse(r.session, kCodeNotAvailable, "no copy " + std::to_string(id));
+    RoleRecord role;
+    if (!LoadPlayingRole(r, role) || !MayEnterCopy(r.session, role, *copy))
+        return;
+    Transaction transaction(m_Db);
+    BattleRecord battle;
+    battle.role = role.id;
+    battle.kind = BattleKind::kStage;
+    battle.stage = id;
+    battle.startedMs = NowMs();
+    if (!m_Battles.AbandonBattles(role.id) ||
+        !m_Store.AddClaim(role.id, kCopyEntryClaim, id, NowSeconds() / kBattleDaySeconds) ||
+        !m_Battles.BeginBattle(battle) || !transaction.Commit())
+        return Refuse(r.session, kCodeNotAvailable, "the battle cannot be stored");
+    r.session.battleId = battle.id;
+    Send(r.session, 10601, SocketStruct091());
+    SocketStruct092 start;
+    start.set_field1(id);
+    Send(r.session, 11111, start);
+}
+
+std::vector<Reward> World::CopyRewards(const CopyRule& copy)
+{
+    std::vector<Reward> rewards;
+    Reward gold;
+    gold.kind = RewardKind::kGold;
+    gold.amount = copy.goodsTotal;
+    Reward experience;
+    experience.kind = RewardKind::kExperience;
+    experience.amount = static_cast<int64_t>(std::lround(copy.goodsTotal * copy.levelFactor));
+    for (const Reward& reward : {experience, gold})
+        if (reward.amount > 0)
+            rewards.push_back(reward);
+    std::uniform_int_distribution<int32_t> chance(0, 9999);
+    if (!copy.drops.empty() && chance(m_Draws) < copy.dropChance)
+    {
+        std::uniform_int_distribution<size_t> pick(0, copy.drops.size() - 1);
+        Reward drop;
+        drop.kind = RewardKind::kItem;
+        drop.itemId = copy.drops[pick(m_Draws)];
+        drop.amount = 1;
+        rewards.push_back(drop);
+    }
+    return rewards;
+}
+
+bool World::GrantRewards(RoleRecord& role, const std::vector<Reward>& rewards, SocketStruct293& reply,
+                         std::vector<ItemChange>& changes)
+{
+    if (!ApplyRewards(role, rewards, changes) || !m_Store.SaveRole(role))
+        return false;
+    for (const Reward& reward : rewards)
+    {
+        StructReward* entry = reply.add_field1();
+        entry->set_field1(static_cast<int32_t>(reward.kind));
+        entry->set_field2(reward.kind == RewardKind::kItem ? reward.itemId : reward.amount);
+        entry->set_field3(reward.kind == RewardKind::kItem ? static_cast<int32_t>(reward.amount) : 1);
+        if (reward.kind == RewardKind::kGold)
+            reply.set_field4(static_cast<int32_t>(reward.amount));
+    }
+    reply.set_field6(1);
+    return true;
+}
+
+void World::SendRewarded(Session& to, const RoleRecord& before, const RoleRecord& after, const std::vector<ItemChange>& changes)
+{
+    SendItemChanges(to, changes);
+    SendRoleValues(to, before, after);
+}
+
+bool World::SettleOpenBattle(Session& session, BattleKind kind, BattleOutcome outcome, BattleRecord& battle)
+{
+    if (session.battleId == 0 || !m_Battles.FindBattle(session.battleId, battle) || battle.kind != kind ||
+        battle.outcome != BattleOutcome::kOpen || !m_Battles.SettleBattle(battle.id, outcome))
+        return false;
+    session.battleId = 0;
+    return true;
+}
+
+void World::OnStageResult(Request& r)
+{
+    const auto& body = static_cast<const SocketStruct009&>(*r.body);
+    RoleRecord role;
+    if (!LoadPlayingRole(r, role))
+        return;
+    std::string who = "the role " + std::to_string(role.id);
+    BattleRecord battle;
+    if (r.session.battleId == 0 || !m_Battles.FindBattle(r.session.battleId, battle) || battle.stage != body.field2() ||
+        battle.kind != BattleKind::kStage)
+        return Refuse(r.session, kCodeResultRefused, who + " reports copy " + std::to_string(body.field2()) + " without its battle open");
+    const CopyRule* copy = m_Tables.Battles().Copy(battle.stage);
+    ReportedResult result;
+    result.won = body.field7() != 0;
+    result.seconds = body.field3();
+    result.stars = body.field4();
+    result.chain = body.field5();
+    result.damage = body.field8();
+    result.score = body.field10();
+    for (const StructMonsterCount& kill : body.field6())
+    {
+        // Repeated entries add up; a sum past the int range is as implausible as the range's end.
+        int64_t sum = int64_t(result.kills[kill.field1()]) + kill.field2();
+        result.kills[kill.field1()] = static_cast<int32_t>(std::max<int64_t>(INT32_MIN, std::min<int64_t>(INT32_MAX, sum)));
+    }
+    std::string implausible =
+        !copy ? "the copy is gone from the tables"
+              : CheckStageResult(*copy, role.level, m_Tables.Battles().ClassSkills(role.roleClass), result,
+                                 NowMs() - battle.startedMs, m_Settings.clockSlackSeconds);
+    Transaction transaction(m_Db);
+    if (!result.won || !implausible.empty())
+    {
+        BattleOutcome outcome = result.won ? BattleOutcome::kRefused : BattleOutcome::kLost;
+        if (!SettleOpenBattle(r.session, BattleKind::kStage, outcome, battle) || !transaction.Commit())
+            return Refuse(r.session, kCodeNotAvailable, "the battle's end cannot be stored");
+        if (result.won)
+        {
+            LogWarningString("game server: " + who + ": the result of copy " + std::to_string(battle.stage) +
+                             " is refused: " + implausible);
+            return Refuse(r.session, kCodeResultRefused, who + ": " + implausible);
+        }
+        Send(r.session, 10602, SocketStruct293());
+        return;
+    }
+    SocketStruct293 reply;
+    RoleRecord before = role;
+    std::vector<ItemChange> changes;
+    if (!SettleOpenBattle(r.session, BattleKind::kStage, BattleOutcome::kRewarded, battle) ||
+        !m_Battles.PassCopy(role.id, copy->id, result.stars) || !GrantRewards(role, CopyRewards(*copy), reply, changes) ||
+        !transaction.Commit())
+        return Refuse(r.session, kCodeNotAvailable, "the copy's rewards cannot be stored");
+    SendRewarded(r.session, before, role, changes);
+    reply.mutable_field5()->set_field1(copy->id);
+    reply.mutable_field5()->set_field2(result.stars);
+    Send(r.session, 10602, reply);
+}
+
+void World::OnRevive(Request& r)
+{
+    int32_t stage = static_cast<const SocketStruct091&>(*r.body).field1();
+    BattleRecord battle;
+    RoleRecord role;
+    if (r.session.battleId == 0 || !m_Battles.FindBattle(r.session.battleId, battle) || battle.kind != BattleKind::kStage ||
+        battle.stage != stage)
+        return Refuse(r.session, kCodeNotAvailable, "no battle of copy " + std::to_string(stage) + " to revive in");
+    if (battle.revives >= kMostRevives)
+        return Refuse(r.session, kCodeNotAvailable, "the battle's revives are used up");
+    if (!LoadPlayingRole(r, role))
+        return;
+    int64_t price = RevivePrice(battle.revives);
+    if (role.diamonds < price)
+        return Refuse(r.session, kCodeShortBalance, "a revive costs " + std::to_string(price) + " diamonds");
+    RoleRecord before = role;
+    role.diamonds -= price;
+    Transaction transaction(m_Db);
+    if (!m_Battles.AddRevive(battle.id) || !m_Store.SaveRole(role) || !transaction.Commit())
+        return Refuse(r.session, kCodeNotAvailable, "the revive cannot be stored");
+    SendRoleValues(r.session, before, role);
+    SocketStruct092 revived;
+    revived.set_field1(battle.revives + 1);
+    Send(r.session, 10603, revived);
+}
+
+void World::LeaveBattles(Session& session)
+{
+    LeaveRoom(session);
+    if (session.Playing() && session.battleId != 0)
+        m_Battles.AbandonBattles(session.roleId);
+    session.battleId = 0;
+}
+
+} // namespace gameserver

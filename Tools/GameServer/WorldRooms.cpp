@@ -1,0 +1,443 @@
+// The dungeon room lobby (list, create, join, quick join, leave, ready, kick, lock, start), the
+// room's battle (the members' loaded scenes, their events relayed, each member's own result checked
+// and rewarded once) and leaving it.
+#include "Tools/GameServer/World.h"
+
+#include <algorithm>
+
+#include "Runtime/Utilities/Log.h"
+#include "Tools/GameServer/BattleCheck.h"
+#include "Tools/GameServer/Database.h"
+#include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/Session.h"
+#include "Tools/ServerKit/BattleEvents.h"
+#include "Tools/ServerKit/Transcript.h"
+#include "socket_struct.pb.h"
+
+namespace gameserver
+{
+
+using namespace socket_struct;
+
+namespace
+{
+
+// A member's departure from the room's battle.
+constexpr int32_t kDepartureKind = 2;
+
+} // namespace
+
+void World::RouteRooms()
+{
+    Answer(11301, "SocketStruct027", Needs::kRole, &World::OnRoomList);
+    Answer(11302, "SocketStruct028", Needs::kRole, &World::OnRoomCreate);
+    Answer(11303, "SocketStruct029", Needs::kRole, &World::OnRoomJoin);
+    Answer(11304, "SocketStruct032", Needs::kRole, &World::OnRoomStart);
+    Answer(11305, "SocketStruct033", Needs::kRole, &World::OnRoomBattleLeave);
+    Answer(11306, "SocketStruct030", Needs::kRole, &World::OnRoomLeave);
+    Answer(11307, "S2CStructPveOperateRoomPlace", Needs::kRole, &World::OnRoomPlace);
+    Answer(11309, "SocketStruct036", Needs::kRole, &World::OnRoomLoaded);
+    Answer(11311, "SocketStruct034", Needs::kRole, &World::OnRoomResult);
+    Answer(11312, nullptr, Needs::kRole, &World::OnRoomQuickJoin);
+    Answer(serverkit::kBattleRelayId, nullptr, Needs::kRole, &World::OnBattleEvent);
+}
+
+Session* World::SessionOfRole(int64_t role) const
+{
+    std::vector<Session*> found = SessionsWhere([&](const Session& s) { return s.roleId == role; });
+    return found.empty() ? nullptr : found.front();
+}
+
+void World::SendToRoom(const DungeonRoom& room, int32_t id, const google::protobuf::Message& body)
+{
+    for (int64_t role : room.MemberRoles())
+        if (Session* member = SessionOfRole(role))
+            Send(*member, id, body);
+}
+
+namespace
+{
+
+void FillPlace(const DungeonRoom& room, int position, const Session* member, SocketStruct136& out)
+{
+    const RoomPlace& place = room.places[position];
+    if (member)
+    {
+        SocketStruct093* who = out.mutable_field1();
+        who->set_field1(member->roleId);
+        who->set_field2(member->roleName);
+        who->set_field3(member->roleLevel);
+        who->set_field4(member->roleClass);
+    }
+    out.set_field2(position);
+    out.set_field3(place.state);
+    out.set_field4(place.role != 0 && place.role == room.leader ? 1 : 0);
+}
+
+} // namespace
+
+DungeonRoom* World::RequestedRoom(Request& r, int32_t id)
+{
+    DungeonRoom* room = m_Rooms.Find(id);
+    if (!room || room->id != r.session.roomId || room->PlaceOf(r.session.roleId) < 0)
+    {
+        Refuse(r.session, kCodeRoomGone, "the role " + std::to_string(r.session.roleId) + " is in no room " + std::to_string(id));
+        return nullptr;
+    }
+    return room;
+}
+
+void World::OnRoomList(Request& r)
+{
+    int32_t group = static_cast<const SocketStruct027&>(*r.body).field1();
+    S2CStructPveRoomList list;
+    for (const auto& entry : m_Rooms.All())
+    {
+        const DungeonRoom& room = entry.second;
+        const DungeonRule* dungeon = m_Tables.Battles().Dungeon(room.dungeon);
+        if (!dungeon || dungeon->group != group)
+            continue;
+        Session* leader = SessionOfRole(room.leader);
+        StructPveRoomEntry* row = list.add_field1();
+        row->set_field1(leader ? leader->roleName : "");
+        row->set_field2(room.id);
+        row->set_field3(room.dungeon);
+        row->set_field4(room.started ? 1 : 0);
+        row->set_field5(room.Capacity());
+        row->set_field6(room.Members());
+    }
+    Send(r.session, 11301, list);
+}
+
+void World::OnRoomCreate(Request& r)
+{
+    int32_t id = static_cast<const SocketStruct028&>(*r.body).field1();
+    const DungeonRule* dungeon = m_Tables.Battles().Dungeon(id);
+    // A group's own row (the lobby's heading) is no dungeon to fight.
+    if (!dungeon || !m_Tables.Battles().Dungeon(dungeon->group))
+        return Refuse(r.session, kCodeNotAvailable, "no team dungeon " + std::to_string(id));
+    if (r.session.roleLevel < dungeon->level)
+        return Refuse(r.session, kCodeStageLevel, "the dungeon " + std::to_string(id) + " needs level " + std::to_string(dungeon->level));
+    LeaveBattles(r.session);
+    DungeonRoom& room = m_Rooms.Create(id, r.session.roleId);
+    r.session.roomId = room.id;
+    S2CStructPveRoomCreate created;
+    created.set_field1(room.id);
+    created.set_field3(id);
+    Send(r.session, 11306, created);
+}
+
+void World::JoinRoom(Session& session, DungeonRoom& room)
+{
+    int position = room.FirstOpenPlace();
+    room.places[position].role = session.roleId;
+    room.places[position].state = kPlaceNotReady;
+    session.roomId = room.id;
+    S2CStructPveRoomEnter entered;
+    entered.set_field1(room.id);
+    entered.set_field3(room.dungeon);
+    for (int i = 0; i < kRoomPlaces; ++i)
+        FillPlace(room, i, room.places[i].role ? SessionOfRole(room.places[i].role) : nullptr, *entered.add_field2());
+    Send(session, 11302, entered);
+    S2CStructPveEnterRoomPlace arrived;
+    arrived.set_field1(room.id);
+    FillPlace(room, position, &session, *arrived.mutable_field2());
+    for (int64_t role : room.MemberRoles())
+        if (role != session.roleId)
+            if (Session* member = SessionOfRole(role))
+                Send(*member, 11303, arrived);
+}
+
+void World::OnRoomJoin(Request& r)
+{
+    int32_t id = static_cast<const SocketStruct029&>(*r.body).field1();
+    DungeonRoom* room = m_Rooms.Find(id);
+    if (!room || room->started)
+        return Refuse(r.session, kCodeRoomGone, "no room " + std::to_string(id) + " waits for members");
+    if (room->PlaceOf(r.session.roleId) >= 0)
+        return Refuse(r.session, kCodeNotAvailable, "the role is in the room " + std::to_string(id) + " already");
+    if (room->FirstOpenPlace() < 0)
+        return Refuse(r.session, kCodeRoomFull, "the room " + std::to_string(id) + " is full");
+    const DungeonRule* dungeon = m_Tables.Battles().Dungeon(room->dungeon);
+    if (dungeon && r.session.roleLevel < dungeon->level)
+        return Refuse(r.session, kCodeStageLevel, "the room's dungeon needs level " + std::to_string(dungeon->level));
+    LeaveBattles(r.session);
+    // Leaving may have emptied and removed another room; this one still stands.
+    if (DungeonRoom* still = m_Rooms.Find(id))
+        JoinRoom(r.session, *still);
+}
+
+void World::OnRoomQuickJoin(Request& r)
+{
+    int32_t id = 0;
+    for (const auto& entry : m_Rooms.All())
+    {
+        const DungeonRoom& room = entry.second;
+        const DungeonRule* dungeon = m_Tables.Battles().Dungeon(room.dungeon);
+        if (!room.started && room.FirstOpenPlace() >= 0 && room.PlaceOf(r.session.roleId) < 0 &&
+            !(dungeon && r.session.roleLevel < dungeon->level))
+        {
+            id = room.id;
+            break;
+        }
+    }
+    if (id == 0)
+        return Refuse(r.session, kCodeRoomGone, "no room waits for members");
+    LeaveBattles(r.session);
+    // Leaving emptied the role's own room at most, never a room that waits for members.
+    if (DungeonRoom* room = m_Rooms.Find(id))
+        JoinRoom(r.session, *room);
+}
+
+void World::LeaveRoom(Session& session)
+{
+    DungeonRoom* room = m_Rooms.Find(session.roomId);
+    session.roomId = 0;
+    int position = room ? room->PlaceOf(session.roleId) : -1;
+    if (position < 0)
+        return;
+    room->places[position] = RoomPlace();
+    if (room->Members() == 0)
+        return m_Rooms.Remove(room->id);
+    if (room->started)
+    {
+        SocketStruct140 departed;
+        departed.set_field1(kDepartureKind);
+        departed.set_field2(session.roleId);
+        SendToRoom(*room, 11313, departed);
+    }
+    S2CStructPveOperateRoomPlace freed;
+    freed.set_field1(room->id);
+    freed.set_field2(position);
+    freed.set_field3(kPlaceOpen);
+    SendToRoom(*room, 11309, freed);
+    if (room->started)
+        EndRoomBattleWhenSettled(*room);
+    if (room->leader != session.roleId)
+        return;
+    // The oldest place left leads.
+    for (int i = 0; i < kRoomPlaces; ++i)
+        if (room->places[i].role != 0)
+        {
+            room->leader = room->places[i].role;
+            room->places[i].state = kPlaceReady;
+            S2CStructPveEnterRoomPlace leads;
+            leads.set_field1(room->id);
+            FillPlace(*room, i, SessionOfRole(room->leader), *leads.mutable_field2());
+            SendToRoom(*room, 11303, leads);
+            break;
+        }
+}
+
+void World::OnRoomLeave(Request& r)
+{
+    int32_t id = static_cast<const SocketStruct030&>(*r.body).field1();
+    if (RequestedRoom(r, id))
+        LeaveBattles(r.session);
+}
+
+void World::OnRoomBattleLeave(Request& r)
+{
+    int32_t id = static_cast<const SocketStruct033&>(*r.body).field1();
+    if (RequestedRoom(r, id))
+        LeaveBattles(r.session);
+}
+
+void World::OnRoomPlace(Request& r)
+{
+    const auto& body = static_cast<const S2CStructPveOperateRoomPlace&>(*r.body);
+    DungeonRoom* room = RequestedRoom(r, body.field1());
+    if (!room)
+        return;
+    int position = body.field2();
+    int32_t state = body.field3();
+    if (room->started || position < 0 || position >= kRoomPlaces)
+        return Refuse(r.session, kCodeNotAvailable, "no place " + std::to_string(position) + " to change now");
+    RoomPlace& place = room->places[position];
+    bool leader = room->leader == r.session.roleId;
+    bool own = place.role == r.session.roleId;
+    int64_t kicked = 0;
+    if (own && !leader && (state == kPlaceReady || state == kPlaceNotReady))
+        place.state = state;
+    else if (leader && !own && place.role != 0 && state == kPlaceOpen)
+        kicked = place.role;
+    else if (leader && place.role == 0 && (state == kPlaceOpen || state == kPlaceLocked))
+        place.state = state;
+    else
+        return Refuse(r.session, kCodeNotRoomLeader, "the place " + std::to_string(position) + " cannot become " + std::to_string(state));
+    S2CStructPveOperateRoomPlace changed;
+    changed.set_field1(room->id);
+    changed.set_field2(position);
+    changed.set_field3(state);
+    SendToRoom(*room, 11309, changed);
+    if (kicked == 0)
+        return;
+    place = RoomPlace();
+    if (Session* gone = SessionOfRole(kicked))
+        gone->roomId = 0;
+}
+
+void World::OnRoomStart(Request& r)
+{
+    DungeonRoom* room = RequestedRoom(r, static_cast<const SocketStruct032&>(*r.body).field1());
+    if (!room)
+        return;
+    if (room->leader != r.session.roleId || room->started)
+        return Refuse(r.session, kCodeNotRoomLeader, "only the leader of a waiting room starts it");
+    if (!room->AllReady())
+        return Refuse(r.session, kCodeNotAllReady, "the room " + std::to_string(room->id) + " has members not ready");
+    Transaction transaction(m_Db);
+    std::vector<std::pair<Session*, int64_t>> battles;
+    int64_t now = NowMs();
+    for (int64_t role : room->MemberRoles())
+    {
+        Session* member = SessionOfRole(role);
+        BattleRecord battle;
+        battle.role = role;
+        battle.kind = BattleKind::kRoom;
+        battle.stage = room->dungeon;
+        battle.startedMs = now;
+        if (!member || !m_Battles.AbandonBattles(role) || !m_Battles.BeginBattle(battle))
+            return Refuse(r.session, kCodeNotAvailable, "the room's battle cannot be stored");
+        battles.emplace_back(member, battle.id);
+    }
+    if (!transaction.Commit())
+        return Refuse(r.session, kCodeNotAvailable, "the room's battle cannot be stored");
+    room->started = true;
+    S2CStructPveRoomStart start;
+    start.set_field1(room->id);
+    start.set_field2(room->dungeon);
+    for (const auto& entry : battles)
+    {
+        entry.first->battleId = entry.second;
+        RoleRecord role;
+        if (m_Store.LoadRole(entry.first->roleId, role))
+            FillRole(role, *start.add_field3());
+    }
+    SendToRoom(*room, 11304, start);
+}
+
+void World::OnRoomLoaded(Request& r)
+{
+    DungeonRoom* room = RequestedRoom(r, static_cast<const SocketStruct036&>(*r.body).field1());
+    if (!room || !room->started)
+        return;
+    room->places[room->PlaceOf(r.session.roleId)].loaded = true;
+    for (const RoomPlace& place : room->places)
+        if (place.role != 0 && !place.loaded)
+            return;
+    // Every member's scene is loaded: the battle begins for all at once.
+    SocketStruct092 go;
+    go.set_field1(room->dungeon);
+    SendToRoom(*room, 11111, go);
+}
+
+void World::OnRoomResult(Request& r)
+{
+    const auto& body = static_cast<const SocketStruct034&>(*r.body);
+    DungeonRoom* room = RequestedRoom(r, body.field2());
+    if (!room)
+        return;
+    RoleRecord role;
+    if (!LoadPlayingRole(r, role))
+        return;
+    std::string who = "the role " + std::to_string(role.id);
+    BattleRecord battle;
+    if (r.session.battleId == 0 || !m_Battles.FindBattle(r.session.battleId, battle) || battle.kind != BattleKind::kRoom)
+        return Refuse(r.session, kCodeResultRefused, who + " reports a room battle without its battle open");
+    const DungeonRule* dungeon = m_Tables.Battles().Dungeon(battle.stage);
+    bool won = body.field1() != 0;
+    std::string implausible = CheckDamage(role.level, m_Tables.Battles().ClassSkills(role.roleClass), body.field3(),
+                                          NowMs() - battle.startedMs, m_Settings.teamMinSeconds);
+    if (!dungeon)
+        implausible = "the dungeon is gone from the tables";
+    Transaction transaction(m_Db);
+    if (!won || !implausible.empty())
+    {
+        if (!SettleOpenBattle(r.session, BattleKind::kRoom, won ? BattleOutcome::kRefused : BattleOutcome::kLost, battle) ||
+            !transaction.Commit())
+            return Refuse(r.session, kCodeNotAvailable, "the battle's end cannot be stored");
+        EndRoomBattleWhenSettled(*room);
+        if (won)
+        {
+            LogWarningString("game server: " + who + ": the room result is refused: " + implausible);
+            return Refuse(r.session, kCodeResultRefused, who + ": " + implausible);
+        }
+        Send(r.session, 10602, SocketStruct293());
+        return;
+    }
+    std::vector<Reward> rewards;
+    Reward gold;
+    gold.kind = RewardKind::kGold;
+    gold.amount = dungeon->gold;
+    Reward honour;
+    honour.kind = RewardKind::kHonour;
+    honour.amount = dungeon->honour;
+    for (const Reward& reward : {gold, honour})
+        if (reward.amount > 0)
+            rewards.push_back(reward);
+    SocketStruct293 reply;
+    RoleRecord before = role;
+    std::vector<ItemChange> changes;
+    if (!SettleOpenBattle(r.session, BattleKind::kRoom, BattleOutcome::kRewarded, battle) ||
+        !GrantRewards(role, rewards, reply, changes) || !transaction.Commit())
+        return Refuse(r.session, kCodeNotAvailable, "the room's rewards cannot be stored");
+    EndRoomBattleWhenSettled(*room);
+    SendRewarded(r.session, before, role, changes);
+    Send(r.session, 10602, reply);
+}
+
+void World::EndRoomBattleWhenSettled(DungeonRoom& room)
+{
+    for (int64_t role : room.MemberRoles())
+        if (Session* member = SessionOfRole(role))
+            if (member->battleId != 0)
+                return;
+    // Back to the lobby: the members ready themselves again for the next run.
+    room.started = false;
+    for (RoomPlace& place : room.places)
+    {
+        place.loaded = false;
+        if (place.role != 0 && place.role != room.leader)
+            place.state = kPlaceNotReady;
+    }
+}
+
+void World::OnBattleEvent(Request& r)
+{
+    serverkit::BattleEvent event;
+    std::string reason;
+    DungeonRoom* room = m_Rooms.Find(r.session.roomId);
+    bool valid = serverkit::ReadBattleEvent(r.frame.body, event, reason);
+    if (valid && (!room || !room->started || r.session.battleId == 0))
+        valid = false, reason = "the sender is in no battle";
+    if (valid && serverkit::BattleEventNamesActor(event.kind))
+    {
+        std::vector<int64_t> members = room->MemberRoles();
+        bool someonesPlayer = std::find(members.begin(), members.end(), event.actorId) != members.end() ||
+                              SessionOfRole(event.actorId) != nullptr;
+        if (event.actorId <= 0)
+            valid = false, reason = "it names no actor";
+        else if (someonesPlayer && event.actorId != r.session.roleId)
+            valid = false, reason = "forged: actor " + std::to_string(event.actorId) + " is another player";
+        else if (!someonesPlayer && room->leader != r.session.roleId)
+            valid = false, reason = "actor " + std::to_string(event.actorId) +
+                                    " is no player's, and only the battle's host moves monsters and goods";
+    }
+    if (!valid)
+    {
+        if (m_Transcript)
+            m_Transcript->Write("conn=" + std::to_string(r.session.Id()) + " event kind=" + std::to_string(event.kind) +
+                                " dropped: " + reason);
+        LogWarningString("game server: dropped a battle event of the role " + std::to_string(r.session.roleId) + ": " + reason);
+        return;
+    }
+    // Relayed unchanged to the other members still fighting: the sender has applied it already.
+    for (int64_t role : room->MemberRoles())
+        if (role != r.session.roleId)
+            if (Session* member = SessionOfRole(role))
+                if (member->battleId != 0)
+                    member->Queue(serverkit::EncodeFrame(serverkit::kBattleRelayId, r.frame.body));
+}
+
+} // namespace gameserver

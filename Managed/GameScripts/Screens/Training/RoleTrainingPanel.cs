@@ -120,8 +120,9 @@ namespace GameScripts.Screens.Training
         public void Refresh()
         {
             RoleTrainingState state = State;
-            state.itemCountA = Hub.inventory.CountItemsById(ItemA);
-            state.itemCountB = Hub.inventory.CountItemsById(ItemB);
+            Inventory bags = Hub.inventory;
+            state.itemCountA = bags != null ? bags.CountItemsById(ItemA) : 0;
+            state.itemCountB = bags != null ? bags.CountItemsById(ItemB) : 0;
             TrainingStage current = Tables.Stage(state.stage);
             if (current == null)
                 return;
@@ -362,7 +363,7 @@ namespace GameScripts.Screens.Training
                 GameEventHub.RaiseTextMessage(NoItemTextId, null);
                 return;
             }
-            List<ClientItem> held = Hub.inventory.FindItemsById(0, ItemA);
+            List<ClientItem> held = Hub.inventory != null ? Hub.inventory.FindItemsById(0, ItemA) : new List<ClientItem>();
             if (held.Count > 0)
                 MsgSender.Send10208(held[0].uniqueId, -1, 0);
         }

@@ -59,7 +59,7 @@ namespace GameScripts.GameState
             countdownRecord.Reset();
             groupedEntryStore.Clear();
             callbackRecord.Reset();
-            achievementBook.BuildAllFromTable();
+            achievementBook.Clear();
             rankingRecord.Clear();
             secondRankingRecord.Clear();
         }

@@ -64,7 +64,7 @@ namespace GameTests
             ExlTableLog.sink = message => Debug.LogWarningMessage(message);
             AchievementTables.Instance.categoryTable = null;
             AchievementTables.Instance.achievementTable = null;
-            Book.BuildAllFromTable();
+            Book.Clear();
             bench.Dispose();
         }
 

@@ -50,7 +50,7 @@ namespace GameTests
             Hub.selfInfo = null;
             Hub.roleTraining = new RoleTrainingState();
             Hub.rankingRecord.Clear();
-            Hub.achievementBook.BuildAllFromTable();
+            Hub.achievementBook.Clear();
             bench.Dispose();
         }
 

@@ -23,6 +23,13 @@ namespace GameScripts.GameData.Achievements
         public event Action<int> PointsChanged;
         public event Action<List<StructReward>> RewardsReceived;
 
+        // No categories and no lists, as before the first build.
+        public void Clear()
+        {
+            categories = null;
+            models = null;
+        }
+
         public int CategoryCount { get { return categories != null ? categories.Count : 0; } }
 
         // The list of category number k (1-based); empty when there is none.

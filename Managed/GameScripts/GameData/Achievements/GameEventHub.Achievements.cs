@@ -1,4 +1,4 @@
-// The hub's achievement book, rebuilt from the table at every game-state reset.
+// The hub's achievement book: emptied at every game-state reset, built from the tables when the game is entered.
 using GameScripts.GameData.Achievements;
 
 namespace GameScripts.GameState

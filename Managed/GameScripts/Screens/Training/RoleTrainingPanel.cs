@@ -39,7 +39,6 @@ namespace GameScripts.Screens.Training
         public UITextWidget flagLabel;
         public UITextWidget titleNameLabel;
         public UITextWidget stageInfoLabel;
-        public GameObject unusedReference;
         public UITextWidget levelCapLabel;
         public UITextWidget levelLabel;
         public UIValueSlider levelSlider;

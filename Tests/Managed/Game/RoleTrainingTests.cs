@@ -182,6 +182,8 @@ namespace GameTests
             {
                 server.Connect();
                 RoleTrainingPanel panel = Panel();
+                int records = 0;
+                Hub.Signal153 += (flag, stage, points, player) => records++;
                 server.Trigger(912702, new SocketStruct091 { Field1 = 0 });
                 Assert.IsTrue(server.Pump(() => Hub.roleTraining.points == 25), "the server's record after the gain");
                 server.Pump(() => panel.pointsLabel.GetText() == "25");
@@ -191,6 +193,14 @@ namespace GameTests
                 server.Trigger(912703, new SocketStruct091 { Field1 = 0 });
                 Assert.AreEqual(1, server.WaitFor(12702, 1).Count, "the item training's gain is confirmed");
                 Assert.AreEqual(2, server.WaitFor(12701, 2).Count, "each gain asks for the record");
+                Assert.IsTrue(server.Pump(() => records == 2), "both records arrived");
+
+                Hub.roleTraining.Apply(0, 1, 30);
+                server.Trigger(912702, new SocketStruct091 { Field1 = 1 });
+                Assert.IsTrue(server.Pump(() => Hub.roleTraining.stage == 2), "a result of 1 is the next stage");
+                Assert.AreEqual(new object[] { 1, 0, "stage 2" }, new object[] { Hub.roleTraining.flag, Hub.roleTraining.points, panel.stageNameLabel.GetText() });
+                SocketStruct150 record = Hub.Player.Field34;
+                Assert.AreEqual(new long[] { 1, 2, 0, 5 }, new long[] { record.Field1, record.Field2, record.Field3, record.Field4 }, "the player's training record");
             }
         }
 

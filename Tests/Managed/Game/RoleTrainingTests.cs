@@ -4,6 +4,7 @@
 using System.Linq;
 using GameScreenBench;
 using GameScripts.GameState;
+using GameScripts.Screens.Notices;
 using GameScripts.Screens.Training;
 using NUnit.Framework;
 using socket_struct;
@@ -173,6 +174,21 @@ namespace GameTests
                             "attribute 11 in hundredths of a percent");
             Assert.IsTrue(shown.nextMarker.GameObjectGetter().activeSelf, "the next node");
             Assert.AreEqual(0.8f, shown.veil.GetColor().a, 1e-6);
+        }
+
+        [Test]
+        public void AStageResultReplacesTheResultNoticeWithItsTextAndNumber()
+        {
+            RoleTrainingPanel panel = Panel();
+            GameObject prefab = bench.Child("result prefab");
+            prefab.AddComponentOfType<NoticePopup>().label = Label(prefab, "text");
+            panel.resultPrefab = prefab;
+            panel.OnResultC(0);
+            panel.OnResultC(1);
+            ScriptedInput.Frame();
+            Assert.AreEqual(1, panel.popupParent.transform.childCount, "the newest notice only");
+            var notice = panel.resultWindow.GetComponent<NoticePopup>();
+            Assert.AreEqual(new object[] { 1, T(RoleTrainingPanel.ResultDoneTextId) }, new object[] { notice.firstValue, notice.label.GetText() });
         }
 
         [Test]

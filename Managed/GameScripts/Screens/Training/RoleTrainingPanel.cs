@@ -13,6 +13,7 @@ using GameScripts.Screens.Character;
 using GameScripts.Screens.Common;
 using GameScripts.Screens.Effects;
 using GameScripts.Screens.Items;
+using GameScripts.Screens.Notices;
 using TarnuEngine;
 using UIKit;
 
@@ -321,7 +322,7 @@ namespace GameScripts.Screens.Training
         {
             UIKitTools.DestroyChildren(popupParent.transform);
             resultWindow = UIKitTools.AddChild(popupParent, resultPrefab);
-            var notice = resultWindow.GetComponent(typeof(GameScripts.Screens.Notices.NoticePopup)) as GameScripts.Screens.Notices.NoticePopup;
+            var notice = resultWindow.GetComponent(typeof(NoticePopup)) as NoticePopup;
             if (notice == null)
                 return;
             if (result == 0)

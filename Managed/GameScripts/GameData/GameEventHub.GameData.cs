@@ -59,6 +59,9 @@ namespace GameScripts.GameState
             countdownRecord.Reset();
             groupedEntryStore.Clear();
             callbackRecord.Reset();
+            achievementBook.Clear();
+            rankingRecord.Clear();
+            secondRankingRecord.Clear();
         }
 
         void TickGameDataRecords()

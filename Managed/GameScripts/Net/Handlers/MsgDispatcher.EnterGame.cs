@@ -45,6 +45,7 @@ namespace GameScripts.Net
             }
             GameEventHub hub = Hub;
             hub.ResetState();
+            hub.achievementBook.BuildAllFromTable();
             hub.entered = false;
             Singleton<PlayerIdHolder>.instance.playerId = player.Field1;
             hub.selfInfo = player;

@@ -174,13 +174,19 @@ namespace GameScripts.Net
         [MsgIds(12703)]
         void On12703(Message_kx message) { GameEventHub.RaiseSignal154(KeepTrainingResult(message)); }
 
-        // A result of 1 moves the role training on to its next stage.
+        // A result of 1 moves the role training on to its next stage, which the player record's
+        // training record (field 34) takes: flag, stage and points in its first three fields.
         static int KeepTrainingResult(Message_kx message)
         {
             var body = message.GetBody<SocketStruct092>();
             Hub.modelL.lastReceived = body;
-            if (body.Field1 == 1)
-                Hub.roleTraining.Advance();
+            if (body.Field1 != 1)
+                return body.Field1;
+            RoleTrainingState training = Hub.roleTraining;
+            training.Advance();
+            SocketStruct102 player = Hub.Player;
+            if (player != null)
+                player.Field34 = new SocketStruct150 { Field1 = training.flag, Field2 = training.stage, Field3 = training.points, Field4 = player.Field1 };
             return body.Field1;
         }
     }

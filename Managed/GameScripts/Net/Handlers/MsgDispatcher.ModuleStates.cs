@@ -29,6 +29,7 @@ namespace GameScripts.Net
         {
             var info = message.GetBody<S2CStructAchieveInfo>();
             Hub.listPanelModel.Update20201(info);
+            Hub.achievementBook.ApplyUpdate(info);
             GameEventHub.RaiseAchieveInfoReceived(info);
         }
     }

@@ -89,6 +89,10 @@ namespace GameScripts.Net
             Pvai.Raise11116(reward.Field1, reward.Field2, reward.Field3);
         }
 
+        // The attempts left after a challenge, as the purchase answer (11205) carries them.
+        [MsgIds(11204)]
+        void On11204(Message_kx message) { Pvai.SetSecondCount((int)message.GetBody<SocketStruct084>().Field1); }
+
         [MsgIds(11201)]
         void On11201(Message_kx message) { Pvai.Raise11201(message.GetBody<S2CStructPvaiPlayers>().Field1); }
 

@@ -113,6 +113,7 @@ namespace GameScripts.Net
         public void AddUse16() { ++usedKind16; }
         public void AddUse18() { ++usedKind18; }
         public void AddUseExtra(int n) { usedExtra += n; }
+        public void SetUsed9(int value) { usedKind9 = value < 0 ? 0 : value; }
         public void SetUsed18(int value) { usedKind18 = value < 0 ? 0 : value; }
 
         public bool HasRemaining18() { return currentRow != null && currentRow.column8 - usedKind18 > 0; }

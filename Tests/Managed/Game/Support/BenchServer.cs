@@ -57,6 +57,12 @@ namespace GameScreenBench
         // A trigger request of the scenario, whose answer arrives at the next pumps.
         public void Trigger(int request) { Assert.IsTrue(Hub.netClient.Connection.Send(request, null), "trigger " + request + " sent"); }
 
+        // A trigger request with a body, whose fields the scenario's answer takes up.
+        public void Trigger<T>(int request, T body)
+        {
+            Assert.IsTrue(Hub.netClient.Connection.Send(request, ProtoStreamHelper.ToStream(body)), "trigger " + request + " sent");
+        }
+
         // Every request received so far, in order.
         public List<BenchRequest> Requests()
         {

@@ -30,6 +30,7 @@ class SocketStruct093;
 class SocketStruct328;
 class SocketStruct185;
 class SocketStruct204;
+class SocketStruct100;
 }
 
 namespace gameserver
@@ -43,6 +44,32 @@ struct WorldSettings
     uint16_t port = 0;             // the address the gateway hands out
     int64_t tokenSeconds = 3600;   // how long a sign-in token stays valid
 };
+
+// What the battle side or the town saw that quests count: a place reached, a counted pair (a copy
+// cleared, a mark found) or monsters of a kind defeated.
+struct QuestEvent
+{
+    enum Kind : int32_t
+    {
+        kPlaceReached = 30,
+        kPair = 2000,
+        kMonstersDefeated = 3000
+    };
+    int32_t kind = kMonstersDefeated;
+    int32_t target = 0;  // the place, the pair's first key or the monster
+    int32_t subKey = 0;  // the pair's second key
+    int32_t amount = 1;  // how many (monsters)
+
+    static QuestEvent PlaceReached(int32_t place) { return QuestEvent{kPlaceReached, place, 0, 1}; }
+    static QuestEvent Pair(int32_t target, int32_t subKey) { return QuestEvent{kPair, target, subKey, 1}; }
+    // A copy's stage cleared: the pair (stage, 1).
+    static QuestEvent StageCleared(int32_t stage) { return Pair(stage, 1); }
+    static QuestEvent MonstersDefeated(int32_t monster, int32_t count) { return QuestEvent{kMonstersDefeated, monster, 0, count}; }
+};
+
+// Whether quests count conditions of the type, and the counter a condition or an event of it moves.
+bool IsCountedQuestKind(int32_t type);
+QuestCounterKey QuestCounterOf(int32_t type, int32_t target, int32_t subKey);
 
 class World
 {
@@ -67,6 +94,13 @@ public:
     std::vector<int32_t> AnsweredIds() const;
 
     WorldStore& Store() { return m_Store; }
+
+    // Counts the event for the role's open quests (only a counter that an accepted quest keeps
+    // moves); a quest whose conditions are all met becomes due (state 4), and the role's client,
+    // when online, hears the new counts (10705) and states (10706). Runs its own transaction, so
+    // call it after the caller's has ended. False when the event is not of a counted kind, its
+    // amount is not positive or it cannot be stored.
+    bool RecordQuestProgress(int64_t roleId, const QuestEvent& event);
 
     // Time in the server's clock (seconds and milliseconds since 1970).
     static int64_t NowSeconds();
@@ -200,6 +234,11 @@ private:
     void SendQuestState(Session& to, int32_t quest, int32_t state);
     void FillServers(int64_t account, google::protobuf::RepeatedPtrField<socket_struct::SocketStruct328>& out);
     bool ConditionMet(const RoleRecord& role, const QuestCondition& c, const QuestState& state);
+    // Quest progress counters: kept from the acceptance, let go at the hand-in unless another open
+    // quest counts them too.
+    bool TrackQuestCounters(int64_t roleId, const QuestRule& quest);
+    bool ReleaseQuestCounters(int64_t roleId, const QuestRule& quest);
+    static void FillQuestCounter(const QuestCounter& counter, socket_struct::SocketStruct100& out);
     bool LoadPlayingRole(Request& r, RoleRecord& role);
     // The quest a request's first field names, with the requesting role; nullptr (refused) if
     // either is missing.

@@ -105,6 +105,18 @@ CREATE TABLE online_days (
   PRIMARY KEY (role, day)
 );
 )",
+    // 4: the quest progress counters of each role: (condition type, target, sub-key) -> count, kept
+    // while a quest that counts them is open.
+    R"(
+CREATE TABLE quest_counters (
+  role INTEGER NOT NULL REFERENCES roles(id) ON DELETE CASCADE,
+  type INTEGER NOT NULL,
+  target INTEGER NOT NULL,
+  sub_key INTEGER NOT NULL,
+  count INTEGER NOT NULL,
+  PRIMARY KEY (role, type, target, sub_key)
+);
+)",
 };
 
 int UserVersion(Database& db)

@@ -53,6 +53,26 @@ struct QuestState
     int64_t progress = 0;  // for a quest in progress: when it was accepted (seconds since 1970)
 };
 
+// A quest progress counter: the condition type (30 a place reached, 2000 a counted pair, 3000
+// monsters defeated), its target and, for a pair, its sub-key (0 otherwise).
+struct QuestCounterKey
+{
+    int32_t type = 0;
+    int32_t target = 0;
+    int32_t subKey = 0;
+    bool operator==(const QuestCounterKey& o) const { return type == o.type && target == o.target && subKey == o.subKey; }
+    bool operator<(const QuestCounterKey& o) const
+    {
+        return type != o.type ? type < o.type : target != o.target ? target < o.target : subKey < o.subKey;
+    }
+};
+
+struct QuestCounter
+{
+    QuestCounterKey key;
+    int64_t count = 0;
+};
+
 struct FriendRecord
 {
     int64_t id = 0;
@@ -120,6 +140,16 @@ public:
 
     bool SetSetting(int64_t role, int32_t key, int64_t value);
     std::map<int32_t, int64_t> Settings(int64_t role);
+
+    // The role's quest counters; a counter is kept while a quest that counts it is open.
+    std::vector<QuestCounter> QuestCounters(int64_t role);
+    // 0 when the counter is not kept.
+    int64_t QuestCount(int64_t role, const QuestCounterKey& key);
+    // Keeps the counter from now on: reset to 0 when asked, else a kept count stays.
+    bool TrackQuestCounter(int64_t role, const QuestCounterKey& key, bool reset);
+    // Adds to a kept counter; counted says whether it was kept. False on a failure.
+    bool AddQuestCount(int64_t role, const QuestCounterKey& key, int64_t amount, bool& counted);
+    bool DropQuestCounter(int64_t role, const QuestCounterKey& key);
 
 private:
     Database& m_Db;

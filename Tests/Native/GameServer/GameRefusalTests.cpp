@@ -172,6 +172,12 @@ TEST_F(GameRefusals, TownRequestsChangeNothing)
              p.Await(10702);
          },
          [](GamePlayer& p) { p.Send(10705, IntBody(1001)); }},
+        {"handing a hunt in before its wolves are defeated", 9553,
+         [](GamePlayer& p, GamePlayer&) {
+             p.Send(10704, IntBody(1002));
+             p.Await(10701);
+         },
+         [](GamePlayer& p) { p.Send(10705, IntBody(1002)); }},
         {"a quest before its prerequisite", 9553, nullptr, [](GamePlayer& p) { p.Send(10704, IntBody(1003)); }},
         {"a quest whose required item is missing", 1104, nullptr, [](GamePlayer& p) { p.Send(10704, IntBody(1008)); }},
         {"claiming an achievement not reached", 9553, nullptr, [](GamePlayer& p) { p.Send(21108, IntBody(2)); }},

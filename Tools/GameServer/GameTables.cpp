@@ -71,7 +71,7 @@ bool GameTables::Load(const std::string& folder, std::string& error)
         !RequireColumns(rankings, "ranking", {"kind", "size"}, error))
         return false;
     if (!LoadItems(items, equipment, error) || !LoadTimedRewards(timed, error) || !LoadComposeRecipes(compose, error) ||
-        !LoadAchievements(achievements, error))
+        !LoadAchievements(achievements, error) || !LoadDailyAndActivity(folder, error))
         return false;
     LoadQuests(quests);
     LoadRankings(rankings);
@@ -323,6 +323,78 @@ std::string GameTables::RandomName(int kind, uint32_t seed) const
     const std::vector<std::string>& given = kind == 1 ? m_GivenSecond : m_GivenFirst;
     size_t n = m_Families.size();
     return m_Families[seed % n] + given[(seed / n) % n];
+}
+
+bool GameTables::LoadDailyAndActivity(const std::string& folder, std::string& error)
+{
+    TextTable daily, tasks, milestones;
+    if (!LoadTable(folder, "daily_reward", daily, error) || !LoadTable(folder, "activity_task", tasks, error) ||
+        !LoadTable(folder, "activity_milestone", milestones, error) ||
+        !RequireColumns(daily, "daily_reward", {"rewardkind", "rewarditem", "rewardamount"}, error) ||
+        !RequireColumns(tasks, "activity_task", {"reward", "target", "event"}, error) ||
+        !RequireColumns(milestones, "activity_milestone", {"threshold", "type1", "id1", "amount1"}, error))
+        return false;
+    auto reward = [this](const TextTable& table, int32_t id, const std::string& kind, const std::string& item,
+                         const std::string& amount, Reward& out) {
+        int32_t k = table.Int(id, kind);
+        out.kind = static_cast<RewardKind>(k);
+        out.itemId = table.Int(id, item);
+        out.amount = table.Int(id, amount);
+        return ValidKind(k) && out.amount > 0 && (out.kind != RewardKind::kItem || Item(out.itemId));
+    };
+    for (int32_t id : daily.Ids())
+    {
+        DailyRewardRule rule;
+        rule.day = id;
+        if (!reward(daily, id, "rewardkind", "rewarditem", "rewardamount", rule.reward) ||
+            id != static_cast<int32_t>(m_DailyRewards.size()) + 1)
+        {
+            error = "the daily reward " + std::to_string(id) + " is not the next day with a valid reward";
+            return false;
+        }
+        m_DailyRewards.push_back(rule);
+    }
+    const std::map<std::string, ActivityEvent> events = {{"", ActivityEvent::kNone},
+                                                          {"copy", ActivityEvent::kCopyCleared},
+                                                          {"arena", ActivityEvent::kArenaWon},
+                                                          {"dayreward", ActivityEvent::kDayRewardClaimed},
+                                                          {"bagsort", ActivityEvent::kBagSorted}};
+    for (int32_t id : tasks.Ids())
+    {
+        ActivityTaskRule rule;
+        rule.id = id;
+        rule.points = tasks.Int(id, "reward");
+        rule.target = tasks.Int(id, "target");
+        auto event = events.find(tasks.Text(id, "event"));
+        if (event == events.end() || rule.target <= 0 || rule.points < 0)
+        {
+            error = "the activity task " + std::to_string(id) + " has no valid target, points and event";
+            return false;
+        }
+        rule.event = event->second;
+        m_ActivityTasks[id] = rule;
+    }
+    for (int32_t id : milestones.Ids())
+    {
+        ActivityMilestoneRule rule;
+        rule.id = id;
+        rule.threshold = milestones.Int(id, "threshold");
+        for (int k = 1; k <= 5 && milestones.HasColumn("type" + std::to_string(k)); ++k)
+        {
+            std::string n = std::to_string(k);
+            Reward one;
+            if (milestones.Int(id, "type" + n) == 0)
+                continue;
+            if (!reward(milestones, id, "type" + n, "id" + n, "amount" + n, one))
+            {
+                error = "the activity milestone " + std::to_string(id) + " has an invalid reward " + n;
+                return false;
+            }
+            rule.rewards.push_back(one);
+        }
+        m_ActivityMilestones[id] = rule;
+    }
+    return true;
 }
 
 } // namespace gameserver

@@ -91,6 +91,40 @@ struct TimedRewardRule
     Reward reward;
 };
 
+// A day of the daily rewards: the role's n-th claimed day, the days going round once the last is claimed.
+struct DailyRewardRule
+{
+    int32_t day = 0;
+    Reward reward;
+};
+
+// What the server sees that an activity task counts (the task table's event column).
+enum class ActivityEvent
+{
+    kNone,              // nothing the server sees
+    kCopyCleared,       // "copy": a copy's stage cleared
+    kArenaWon,          // "arena": a challenge won
+    kDayRewardClaimed,  // "dayreward": the daily reward claimed
+    kBagSorted          // "bagsort": the bag sorted in its window
+};
+
+// An activity task of the day: the points each step of progress is worth and the steps to finish.
+struct ActivityTaskRule
+{
+    int32_t id = 0;
+    int32_t points = 0;
+    int32_t target = 1;
+    ActivityEvent event = ActivityEvent::kNone;
+};
+
+// An activity milestone: claimed once a day when the day's points reach its threshold.
+struct ActivityMilestoneRule
+{
+    int32_t id = 0;
+    int32_t threshold = 0;
+    std::vector<Reward> rewards;
+};
+
 class GameTables
 {
 public:
@@ -111,6 +145,11 @@ public:
     // Quest ids in the table's order.
     const std::vector<int32_t>& QuestIds() const { return m_QuestIds; }
 
+    // In the order of their days.
+    const std::vector<DailyRewardRule>& DailyRewards() const { return m_DailyRewards; }
+    const std::map<int32_t, ActivityTaskRule>& ActivityTasks() const { return m_ActivityTasks; }
+    const std::map<int32_t, ActivityMilestoneRule>& ActivityMilestones() const { return m_ActivityMilestones; }
+
     // Experience needed to go from the level to the next; 0 at the last level.
     int64_t ExperienceToNext(int32_t level) const;
     // A name from the name parts: family and a given name, the second kind for the female choice.
@@ -123,6 +162,7 @@ private:
     bool LoadComposeRecipes(const TextTable& compose, std::string& error);
     bool LoadAchievements(const TextTable& achievements, std::string& error);
     void LoadRankings(const TextTable& rankings);
+    bool LoadDailyAndActivity(const std::string& folder, std::string& error);
 
     std::map<int32_t, ItemRule> m_Items;
     std::map<std::string, int32_t> m_ItemByName;
@@ -136,6 +176,9 @@ private:
     std::map<int32_t, int32_t> m_ComposeRecipes;
     std::map<int32_t, int64_t> m_EnhanceCosts;
     std::vector<std::string> m_Families, m_GivenFirst, m_GivenSecond;
+    std::vector<DailyRewardRule> m_DailyRewards;
+    std::map<int32_t, ActivityTaskRule> m_ActivityTasks;
+    std::map<int32_t, ActivityMilestoneRule> m_ActivityMilestones;
 };
 
 } // namespace gameserver

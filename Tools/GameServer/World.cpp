@@ -26,6 +26,7 @@ World::World(Database& db, const GameTables& tables, const WorldSettings& settin
     RouteSocial();
     RouteWorkbench();
     RouteRankings();
+    RouteActivity();
 }
 
 World::~World() = default;

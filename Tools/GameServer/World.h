@@ -31,6 +31,7 @@ class SocketStruct328;
 class SocketStruct185;
 class SocketStruct204;
 class SocketStruct100;
+class StructActivityTask;
 }
 
 namespace gameserver
@@ -101,6 +102,10 @@ public:
     // call it after the caller's has ended. False when the event is not of a counted kind, its
     // amount is not positive or it cannot be stored.
     bool RecordQuestProgress(int64_t roleId, const QuestEvent& event);
+    // Counts the event for the role's activity tasks of the day (each task up to its target); the
+    // role's client, when online, hears each changed task (11603). Runs its own transaction, as
+    // RecordQuestProgress. False when it cannot be stored.
+    bool RecordActivity(int64_t roleId, ActivityEvent event);
 
     // Time in the server's clock (seconds and milliseconds since 1970).
     static int64_t NowSeconds();
@@ -137,6 +142,7 @@ private:
     void RouteSocial();
     void RouteWorkbench();
     void RouteRankings();
+    void RouteActivity();
 
     // Sign-in and roles.
     void OnGateway(Request& r);
@@ -189,6 +195,18 @@ private:
 
     // Rankings.
     void OnRankingBoard(Request& r);
+
+    // Daily rewards and the day's activity.
+    void OnDailyReward(Request& r);
+    void OnActivityList(Request& r);
+    void OnActivityTaskClaim(Request& r);
+    void OnActivityMilestoneClaim(Request& r);
+    // Counts the event in the caller's transaction; counted gets the tasks that moved.
+    bool CountActivity(int64_t roleId, ActivityEvent event, std::vector<int32_t>& counted);
+    void SendActivityTasks(Session& to, const std::vector<int32_t>& tasks);
+    static void FillActivityTask(const ActivityTaskRule& task, const ActivityRecord& record, socket_struct::StructActivityTask& out);
+    // The day's points: those of the tasks claimed today.
+    int32_t ActivityPoints(int64_t roleId);
 
     // Chat, presence and friends.
     void OnChat(Request& r, int32_t channel);

@@ -117,6 +117,22 @@ CREATE TABLE quest_counters (
   PRIMARY KEY (role, type, target, sub_key)
 );
 )",
+    // 5: the daily rewards claimed (how many days, the last day) and each day's activity tasks.
+    R"(
+CREATE TABLE daily_rewards (
+  role INTEGER PRIMARY KEY REFERENCES roles(id) ON DELETE CASCADE,
+  days INTEGER NOT NULL,
+  last_day INTEGER NOT NULL
+);
+CREATE TABLE activity (
+  role INTEGER NOT NULL REFERENCES roles(id) ON DELETE CASCADE,
+  day INTEGER NOT NULL,
+  task INTEGER NOT NULL,
+  progress INTEGER NOT NULL,
+  claimed INTEGER NOT NULL DEFAULT 0,
+  PRIMARY KEY (role, day, task)
+);
+)",
 };
 
 int UserVersion(Database& db)

@@ -73,6 +73,13 @@ struct QuestCounter
     int64_t count = 0;
 };
 
+// A day's activity task of a role.
+struct ActivityRecord
+{
+    int32_t progress = 0;
+    bool claimed = false;
+};
+
 struct FriendRecord
 {
     int64_t id = 0;
@@ -150,6 +157,13 @@ public:
     // Adds to a kept counter; counted says whether it was kept. False on a failure.
     bool AddQuestCount(int64_t role, const QuestCounterKey& key, int64_t amount, bool& counted);
     bool DropQuestCounter(int64_t role, const QuestCounterKey& key);
+
+    // How many daily rewards the role has claimed, and the day (since 1970) of the last; zeros when none.
+    bool DailyRewardState(int64_t role, int64_t& days, int64_t& lastDay);
+    bool SetDailyRewardState(int64_t role, int64_t days, int64_t lastDay);
+    // The role's activity tasks of the day by task id; an earlier day's are let go when the day's are stored.
+    std::map<int32_t, ActivityRecord> Activity(int64_t role, int64_t day);
+    bool SetActivity(int64_t role, int64_t day, int32_t task, const ActivityRecord& record);
 
 private:
     Database& m_Db;

@@ -71,7 +71,8 @@ bool GameTables::Load(const std::string& folder, std::string& error)
         !RequireColumns(rankings, "ranking", {"kind", "size"}, error))
         return false;
     if (!LoadItems(items, equipment, error) || !LoadTimedRewards(timed, error) || !LoadComposeRecipes(compose, error) ||
-        !LoadAchievements(achievements, error) || !LoadDailyAndActivity(folder, error))
+        !LoadAchievements(achievements, error) || !LoadDailyAndActivity(folder, error) ||
+        !LoadUnions(folder, error))
         return false;
     LoadQuests(quests);
     LoadRankings(rankings);
@@ -393,6 +394,37 @@ bool GameTables::LoadDailyAndActivity(const std::string& folder, std::string& er
             rule.rewards.push_back(one);
         }
         m_ActivityMilestones[id] = rule;
+    }
+    return true;
+}
+
+bool GameTables::LoadUnions(const std::string& folder, std::string& error)
+{
+    TextTable rules, levels, settings;
+    if (!LoadTable(folder, "union_rules", rules, error) || !LoadTable(folder, "union_level", levels, error) ||
+        !LoadTable(folder, "union_settings", settings, error) || !RequireColumns(rules, "union_rules", {"value"}, error) ||
+        !RequireColumns(levels, "union_level", {"experience", "capacity", "seats", "officerSeats"}, error) ||
+        !RequireColumns(settings, "union_settings", {"leader", "second", "first", "other"}, error))
+        return false;
+    m_Unions.creationLevel = rules.Int(1, "value");
+    m_Unions.creationGold = rules.Int(2, "value");
+    for (int32_t level : levels.Ids())
+    {
+        UnionLevelRule rule;
+        rule.experience = levels.Int(level, "experience");
+        rule.capacity = levels.Int(level, "capacity");
+        rule.secondSeats = levels.Int(level, "seats");
+        rule.firstSeats = levels.Int(level, "officerSeats");
+        m_Unions.levels[level] = rule;
+    }
+    // The settings keep their permissions as decimal texts, position 0 ("other") first.
+    for (int32_t action : settings.Ids())
+        for (const char* column : {"other", "first", "second", "leader"})
+            m_Unions.permitted[action].push_back(std::atoi(settings.Text(action, column).c_str()) > 0);
+    if (m_Unions.creationGold < 0 || !m_Unions.levels.count(1))
+    {
+        error = "the union rules need a creation cost and a first level";
+        return false;
     }
     return true;
 }

@@ -125,6 +125,33 @@ struct ActivityMilestoneRule
     std::vector<Reward> rewards;
 };
 
+// A union level: the experience that takes it to the next, the members it holds and the seats of
+// positions 2 and 1.
+struct UnionLevelRule
+{
+    int64_t experience = 0;
+    int32_t capacity = 0;
+    int32_t secondSeats = 0;
+    int32_t firstSeats = 0;
+};
+
+// The union rules: what founding a union takes, its levels, and which positions may take each of
+// the union actions (1 the description, 2 expel, 3 appoint, 4 the notice, 5 answer applications).
+struct UnionRules
+{
+    int32_t creationLevel = 0;
+    int64_t creationGold = 0;
+    std::map<int32_t, UnionLevelRule> levels;
+    std::map<int32_t, std::vector<bool>> permitted;  // action -> by position 0 to 3
+
+    bool Permitted(int32_t action, int32_t position) const
+    {
+        auto found = permitted.find(action);
+        return found != permitted.end() && position >= 0 && position < static_cast<int32_t>(found->second.size()) &&
+               found->second[static_cast<size_t>(position)];
+    }
+};
+
 class GameTables
 {
 public:
@@ -149,6 +176,7 @@ public:
     const std::vector<DailyRewardRule>& DailyRewards() const { return m_DailyRewards; }
     const std::map<int32_t, ActivityTaskRule>& ActivityTasks() const { return m_ActivityTasks; }
     const std::map<int32_t, ActivityMilestoneRule>& ActivityMilestones() const { return m_ActivityMilestones; }
+    const UnionRules& Unions() const { return m_Unions; }
 
     // Experience needed to go from the level to the next; 0 at the last level.
     int64_t ExperienceToNext(int32_t level) const;
@@ -163,6 +191,7 @@ private:
     bool LoadAchievements(const TextTable& achievements, std::string& error);
     void LoadRankings(const TextTable& rankings);
     bool LoadDailyAndActivity(const std::string& folder, std::string& error);
+    bool LoadUnions(const std::string& folder, std::string& error);
 
     std::map<int32_t, ItemRule> m_Items;
     std::map<std::string, int32_t> m_ItemByName;
@@ -179,6 +208,7 @@ private:
     std::vector<DailyRewardRule> m_DailyRewards;
     std::map<int32_t, ActivityTaskRule> m_ActivityTasks;
     std::map<int32_t, ActivityMilestoneRule> m_ActivityMilestones;
+    UnionRules m_Unions;
 };
 
 } // namespace gameserver

@@ -27,6 +27,7 @@ World::World(Database& db, const GameTables& tables, const WorldSettings& settin
     RouteWorkbench();
     RouteRankings();
     RouteActivity();
+    RouteUnions();
 }
 
 World::~World() = default;

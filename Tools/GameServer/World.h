@@ -32,6 +32,8 @@ class SocketStruct185;
 class SocketStruct204;
 class SocketStruct100;
 class StructActivityTask;
+class SocketStruct120;
+class StructTradeUnionMember;
 }
 
 namespace gameserver
@@ -143,6 +145,7 @@ private:
     void RouteWorkbench();
     void RouteRankings();
     void RouteActivity();
+    void RouteUnions();
 
     // Sign-in and roles.
     void OnGateway(Request& r);
@@ -207,6 +210,30 @@ private:
     static void FillActivityTask(const ActivityTaskRule& task, const ActivityRecord& record, socket_struct::StructActivityTask& out);
     // The day's points: those of the tasks claimed today.
     int32_t ActivityPoints(int64_t roleId);
+
+    // Unions.
+    void OnUnionCreate(Request& r);
+    void OnUnionList(Request& r);
+    void OnUnionInfo(Request& r);
+    void OnUnionApply(Request& r);
+    void OnUnionApplicants(Request& r);
+    void OnUnionLeave(Request& r);
+    void OnUnionDissolve(Request& r);
+    void OnUnionAction(Request& r);
+    void OnUnionDonate(Request& r);
+    void SetUnionText(Request& r, UnionRecord& record, const std::string& text, bool notice);
+    // Expels the target or appoints it to the position (a decimal text).
+    void ChangeMember(Request& r, const UnionRecord& record, const UnionMemberRecord& self, int64_t target, bool expel,
+                      const std::string& position);
+    // Accepts or refuses the target's application, or every application for target 0.
+    void AnswerApplications(Request& r, const UnionRecord& record, int64_t target, bool accept);
+    // The requesting role's union and its member record; refused (false) when it has none.
+    bool LoadOwnUnion(Request& r, UnionRecord& record, UnionMemberRecord& self);
+    void FillUnion(const UnionRecord& record, bool withMembers, socket_struct::SocketStruct120& out);
+    void FillUnionMember(const UnionMemberRecord& member, socket_struct::StructTradeUnionMember& out);
+    void SendApplicants(Session& to, int64_t unionId);
+    std::vector<Session*> OnlineMembers(int64_t unionId);
+    void TellUnion(int64_t unionId, int32_t id, const google::protobuf::Message& body);
 
     // Chat, presence and friends.
     void OnChat(Request& r, int32_t channel);

@@ -133,6 +133,35 @@ CREATE TABLE activity (
   PRIMARY KEY (role, day, task)
 );
 )",
+    // 6: the unions of each server, their members with position and contribution, and the
+    // applications waiting for an answer.
+    R"(
+CREATE TABLE unions (
+  id INTEGER PRIMARY KEY,
+  server INTEGER NOT NULL,
+  name TEXT NOT NULL,
+  notice TEXT NOT NULL DEFAULT '',
+  description TEXT NOT NULL DEFAULT '',
+  level INTEGER NOT NULL DEFAULT 1,
+  experience INTEGER NOT NULL DEFAULT 0,
+  funds INTEGER NOT NULL DEFAULT 0,
+  created INTEGER NOT NULL,
+  UNIQUE (server, name)
+);
+CREATE TABLE union_members (
+  role INTEGER PRIMARY KEY REFERENCES roles(id) ON DELETE CASCADE,
+  union_id INTEGER NOT NULL REFERENCES unions(id) ON DELETE CASCADE,
+  position INTEGER NOT NULL,
+  contribution INTEGER NOT NULL DEFAULT 0,
+  points INTEGER NOT NULL DEFAULT 0
+);
+CREATE INDEX union_members_by_union ON union_members(union_id);
+CREATE TABLE union_applications (
+  role INTEGER NOT NULL REFERENCES roles(id) ON DELETE CASCADE,
+  union_id INTEGER NOT NULL REFERENCES unions(id) ON DELETE CASCADE,
+  PRIMARY KEY (role, union_id)
+);
+)",
 };
 
 int UserVersion(Database& db)

@@ -80,6 +80,30 @@ struct ActivityRecord
     bool claimed = false;
 };
 
+struct UnionRecord
+{
+    int64_t id = 0;
+    int32_t server = 0;
+    std::string name;
+    std::string notice;
+    std::string description;
+    int32_t level = 1;
+    int64_t experience = 0;
+    int64_t funds = 0;
+};
+
+// A member of a union (or an applicant): the role's own values beside its place in the union.
+struct UnionMemberRecord
+{
+    int64_t role = 0;
+    std::string name;
+    int32_t level = 0;
+    int32_t roleClass = 0;
+    int32_t position = 0;  // 3 the leader, 2 and 1 the offices, 0 a member
+    int64_t contribution = 0;
+    int64_t points = 0;
+};
+
 struct FriendRecord
 {
     int64_t id = 0;
@@ -164,6 +188,25 @@ public:
     // The role's activity tasks of the day by task id; an earlier day's are let go when the day's are stored.
     std::map<int32_t, ActivityRecord> Activity(int64_t role, int64_t day);
     bool SetActivity(int64_t role, int64_t day, int32_t task, const ActivityRecord& record);
+
+    bool CreateUnion(UnionRecord& record, int64_t now);
+    bool LoadUnion(int64_t id, UnionRecord& out);
+    bool UnionNameTaken(int32_t server, const std::string& name);
+    bool SaveUnion(const UnionRecord& record);
+    bool DeleteUnion(int64_t id);
+    std::vector<UnionRecord> Unions(int32_t server);
+    // The union the role belongs to, 0 for none; the member record when asked.
+    int64_t UnionOf(int64_t role, UnionMemberRecord* member = nullptr);
+    // By position (the leader first), then by contribution.
+    std::vector<UnionMemberRecord> UnionMembers(int64_t unionId);
+    bool AddUnionMember(int64_t unionId, const UnionMemberRecord& member);
+    bool SaveUnionMember(const UnionMemberRecord& member);
+    bool RemoveUnionMember(int64_t role);
+    bool SetApplication(int64_t role, int64_t unionId, bool applied);
+    bool Applied(int64_t role, int64_t unionId);
+    bool DropApplications(int64_t role);
+    // The roles that applied to the union, in the order they applied.
+    std::vector<UnionMemberRecord> Applicants(int64_t unionId);
 
 private:
     Database& m_Db;

@@ -400,8 +400,10 @@ bool GameTables::LoadDailyAndActivity(const std::string& folder, std::string& er
 
 bool GameTables::LoadUnions(const std::string& folder, std::string& error)
 {
-    TextTable rules, levels, settings;
+    TextTable rules, levels, settings, exchange;
     if (!LoadTable(folder, "union_rules", rules, error) || !LoadTable(folder, "union_level", levels, error) ||
+        !LoadTable(folder, "union_exchange", exchange, error) ||
+        !RequireColumns(exchange, "union_exchange", {"item", "count", "level", "price"}, error) ||
         !LoadTable(folder, "union_settings", settings, error) || !RequireColumns(rules, "union_rules", {"value"}, error) ||
         !RequireColumns(levels, "union_level", {"experience", "capacity", "seats", "officerSeats"}, error) ||
         !RequireColumns(settings, "union_settings", {"leader", "second", "first", "other"}, error))
@@ -421,6 +423,17 @@ bool GameTables::LoadUnions(const std::string& folder, std::string& error)
     for (int32_t action : settings.Ids())
         for (const char* column : {"other", "first", "second", "leader"})
             m_Unions.permitted[action].push_back(std::atoi(settings.Text(action, column).c_str()) > 0);
+    for (int32_t id : exchange.Ids())
+    {
+        UnionExchangeRule goods{id, exchange.Int(id, "item"), exchange.Int(id, "count"), exchange.Int(id, "level"),
+                                exchange.Int(id, "price")};
+        if (!Item(goods.item) || goods.count <= 0 || goods.price < 0)
+        {
+            error = "the union exchange's goods " + std::to_string(id) + " have no valid item, count and price";
+            return false;
+        }
+        m_Unions.exchange.push_back(goods);
+    }
     if (m_Unions.creationGold < 0 || !m_Unions.levels.count(1))
     {
         error = "the union rules need a creation cost and a first level";

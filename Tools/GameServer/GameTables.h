@@ -135,6 +135,17 @@ struct UnionLevelRule
     int32_t firstSeats = 0;
 };
 
+// Goods of the union exchange: the items, the union level they need and their price in the
+// member's contribution points, bought once a day.
+struct UnionExchangeRule
+{
+    int32_t id = 0;
+    int32_t item = 0;
+    int32_t count = 0;
+    int32_t level = 0;
+    int64_t price = 0;
+};
+
 // The union rules: what founding a union takes, its levels, and which positions may take each of
 // the union actions (1 the description, 2 expel, 3 appoint, 4 the notice, 5 answer applications).
 struct UnionRules
@@ -143,6 +154,7 @@ struct UnionRules
     int64_t creationGold = 0;
     std::map<int32_t, UnionLevelRule> levels;
     std::map<int32_t, std::vector<bool>> permitted;  // action -> by position 0 to 3
+    std::vector<UnionExchangeRule> exchange;
 
     bool Permitted(int32_t action, int32_t position) const
     {

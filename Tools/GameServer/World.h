@@ -221,6 +221,8 @@ private:
     void OnUnionDissolve(Request& r);
     void OnUnionAction(Request& r);
     void OnUnionDonate(Request& r);
+    void OnUnionExchangeList(Request& r);
+    void OnUnionExchangeBuy(Request& r);
     void SetUnionText(Request& r, UnionRecord& record, const std::string& text, bool notice);
     // Expels the target or appoints it to the position (a decimal text).
     void ChangeMember(Request& r, const UnionRecord& record, const UnionMemberRecord& self, int64_t target, bool expel,

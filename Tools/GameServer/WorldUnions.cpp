@@ -30,6 +30,8 @@ constexpr size_t kMaxUnionTextBytes = 200;
 constexpr int64_t kGoldPerPoint = 10000;
 constexpr int32_t kGoldDonation = 0;
 constexpr int32_t kDiamondDonation = 1;
+constexpr int32_t kExchangeClaim = 6;
+constexpr int64_t kDaySeconds = 86400;
 
 SocketStruct084 LongMessage(int64_t value)
 {
@@ -51,6 +53,8 @@ void World::RouteUnions()
     Answer(11407, "SocketStruct059", Needs::kRole, &World::OnUnionAction);
     Answer(11409, nullptr, Needs::kRole, &World::OnUnionApplicants);
     Answer(11410, "SocketStruct113", Needs::kRole, &World::OnUnionDonate);
+    Answer(11411, "StructItemCount", Needs::kRole, &World::OnUnionExchangeBuy);
+    Answer(11414, nullptr, Needs::kRole, &World::OnUnionExchangeList);
 }
 
 std::vector<Session*> World::OnlineMembers(int64_t unionId)
@@ -403,6 +407,62 @@ void World::OnUnionDonate(Request& r)
     TellUnion(record.id, 10416, LongMessage(record.experience));
     if (record.level != oldLevel)
         TellUnion(record.id, 10417, LongMessage(record.level));
+}
+
+void World::OnUnionExchangeList(Request& r)
+{
+    UnionRecord record;
+    UnionMemberRecord self;
+    if (!LoadOwnUnion(r, record, self))
+        return;
+    int64_t today = NowSeconds() / kDaySeconds;
+    SocketStruct255 list;
+    for (const UnionExchangeRule& goods : m_Tables.Unions().exchange)
+    {
+        if (goods.level > record.level)
+            continue;
+        StructItemCount* entry = list.add_field1();
+        entry->set_field1(goods.item);
+        entry->set_field2(goods.count);
+        entry->set_field3(m_Store.Claims(self.role, kExchangeClaim, goods.id, today) > 0 ? 1 : 0);
+    }
+    Send(r.session, 10425, list);
+}
+
+void World::OnUnionExchangeBuy(Request& r)
+{
+    const auto& body = static_cast<const StructItemCount&>(*r.body);
+    RoleRecord role;
+    UnionRecord record;
+    UnionMemberRecord self;
+    if (!LoadPlayingRole(r, role) || !LoadOwnUnion(r, record, self))
+        return;
+    const UnionExchangeRule* goods = nullptr;
+    for (const UnionExchangeRule& offered : m_Tables.Unions().exchange)
+        if (offered.item == body.field1() && offered.count == body.field2() && offered.level <= record.level)
+            goods = &offered;
+    if (!goods)
+        return Refuse(r.session, kCodeNotAvailable, "the union exchange offers no " + std::to_string(body.field2()) + " of item " +
+                                                        std::to_string(body.field1()));
+    int64_t today = NowSeconds() / kDaySeconds;
+    Transaction transaction(m_Db);
+    if (m_Store.Claims(self.role, kExchangeClaim, goods->id, today) > 0)
+        return Refuse(r.session, kCodeNotAvailable, "the union exchange's goods were bought today");
+    if (self.points < goods->price)
+        return Refuse(r.session, kCodeShortBalance, "the goods cost more contribution points than the member has");
+    self.points -= goods->price;
+    std::vector<ItemChange> changes;
+    if (!GiveItems(role.id, goods->item, goods->count, changes))
+        return Refuse(r.session, kCodeBagFull, "the goods do not fit in the bag");
+    if (!m_Store.SaveUnionMember(self) || !m_Store.AddClaim(self.role, kExchangeClaim, goods->id, today) || !transaction.Commit())
+        return Refuse(r.session, kCodeNotAvailable, "the exchange cannot be stored");
+    SendItemChanges(r.session, changes);
+    Send(r.session, 10420, LongMessage(self.points));
+    StructItemCount bought;
+    bought.set_field1(goods->item);
+    bought.set_field2(goods->count);
+    bought.set_field3(1);
+    Send(r.session, 10428, bought);
 }
 
 } // namespace gameserver

@@ -157,6 +157,7 @@ TEST(GameUnions, FoundJoinTalkDonateLeave)
         EXPECT_EQ(left.field1(), boId);
     }
     world.Stop();
+    ASSERT_TRUE(EditWorldFile(path, "UPDATE union_members SET points = 100"));
     ASSERT_TRUE(world.Start());
     GamePlayer ada(world.Port());
     ASSERT_TRUE(ada.SignIn("ada", "ada-password") && ada.Enter(adaId));
@@ -167,6 +168,30 @@ TEST(GameUnions, FoundJoinTalkDonateLeave)
     EXPECT_EQ(info.field3(), "Hold fast");
     EXPECT_EQ(info.field8(), 1);
     EXPECT_EQ(info.field12(), 2);
+
+    // The exchange offers what the union's level allows, each once a day, for contribution points.
+    ada.SendEmpty(11414);
+    SocketStruct255 goods;
+    ASSERT_TRUE(ada.Await(10425, &goods));
+    ASSERT_EQ(goods.field1_size(), 2);
+    EXPECT_EQ(goods.field1(0).field1(), 5001);
+    EXPECT_EQ(goods.field1(0).field3(), 0);
+    StructItemCount buy;
+    buy.set_field1(5001);
+    buy.set_field2(5);
+    ada.Send(11411, buy);
+    StructItemCount bought;
+    ASSERT_TRUE(ada.Await(10428, &bought));
+    EXPECT_EQ(bought.field3(), 1);
+    SocketStruct084 points;
+    ASSERT_TRUE(ada.Await(10420, &points));
+    EXPECT_EQ(points.field1(), 50);
+    ada.Send(11411, buy);
+    EXPECT_EQ(ada.AwaitRefusal(), 9553) << "once a day";
+    buy.set_field1(2001);
+    buy.set_field2(1);
+    ada.Send(11411, buy);
+    EXPECT_EQ(ada.AwaitRefusal(), 9553) << "the ruby wants a union of level 2";
 
     // Only its leader dissolves it, and then it is gone.
     ada.Send(11404, LongBody(unionId + 1));

@@ -72,7 +72,7 @@ bool GameTables::Load(const std::string& folder, std::string& error)
         return false;
     if (!LoadItems(items, equipment, error) || !LoadTimedRewards(timed, error) || !LoadComposeRecipes(compose, error) ||
         !LoadAchievements(achievements, error) || !LoadDailyAndActivity(folder, error) ||
-        !LoadUnions(folder, error))
+        !LoadUnions(folder, error) || !LoadServerNotices(folder, error))
         return false;
     LoadQuests(quests);
     LoadRankings(rankings);
@@ -438,6 +438,24 @@ bool GameTables::LoadUnions(const std::string& folder, std::string& error)
     {
         error = "the union rules need a creation cost and a first level";
         return false;
+    }
+    return true;
+}
+
+bool GameTables::LoadServerNotices(const std::string& folder, std::string& error)
+{
+    TextTable notices;
+    if (!LoadTable(folder, "server_notice", notices, error) || !RequireColumns(notices, "server_notice", {"seconds", "text"}, error))
+        return false;
+    for (int32_t id : notices.Ids())
+    {
+        ServerNoticeRule rule{id, notices.Int(id, "seconds"), notices.Text(id, "text")};
+        if (rule.seconds <= 0 || rule.text.empty())
+        {
+            error = "the server notice " + std::to_string(id) + " has no interval or no text";
+            return false;
+        }
+        m_ServerNotices.push_back(rule);
     }
     return true;
 }

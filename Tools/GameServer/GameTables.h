@@ -164,6 +164,14 @@ struct UnionRules
     }
 };
 
+// A notice the server announces to everyone online, every so many seconds.
+struct ServerNoticeRule
+{
+    int32_t id = 0;
+    int64_t seconds = 0;
+    std::string text;
+};
+
 class GameTables
 {
 public:
@@ -189,6 +197,7 @@ public:
     const std::map<int32_t, ActivityTaskRule>& ActivityTasks() const { return m_ActivityTasks; }
     const std::map<int32_t, ActivityMilestoneRule>& ActivityMilestones() const { return m_ActivityMilestones; }
     const UnionRules& Unions() const { return m_Unions; }
+    const std::vector<ServerNoticeRule>& ServerNotices() const { return m_ServerNotices; }
 
     // Experience needed to go from the level to the next; 0 at the last level.
     int64_t ExperienceToNext(int32_t level) const;
@@ -204,6 +213,7 @@ private:
     void LoadRankings(const TextTable& rankings);
     bool LoadDailyAndActivity(const std::string& folder, std::string& error);
     bool LoadUnions(const std::string& folder, std::string& error);
+    bool LoadServerNotices(const std::string& folder, std::string& error);
 
     std::map<int32_t, ItemRule> m_Items;
     std::map<std::string, int32_t> m_ItemByName;
@@ -221,6 +231,7 @@ private:
     std::map<int32_t, ActivityTaskRule> m_ActivityTasks;
     std::map<int32_t, ActivityMilestoneRule> m_ActivityMilestones;
     UnionRules m_Unions;
+    std::vector<ServerNoticeRule> m_ServerNotices;
 };
 
 } // namespace gameserver

@@ -3,6 +3,7 @@
 // it chose, the role it plays, and where that role stands in the town.
 
 #include <cstdint>
+#include <set>
 #include <string>
 
 #include "Tools/ServerKit/ServerConnection.h"
@@ -27,6 +28,10 @@ public:
     int64_t enteredAt = 0;  // when the role entered the game or its online time was last counted
     int32_t scene = 0;  // the shared scene the role stands in; 0 for none
     float x = 0, y = 0, z = 0;
+    // The timed rewards told due on the day, and when to look again.
+    int64_t rewardsToldDay = -1;
+    std::set<int32_t> rewardsTold;
+    int64_t rewardCheckAt = 0;
 };
 
 } // namespace gameserver

@@ -93,6 +93,11 @@ public:
     // The connection is gone (no longer among the sessions): the town and the role's friends hear it.
     void Disconnect(Session& session);
 
+    // The server's timers at the time now (seconds since 1970): the timed rewards that came due
+    // are told to their online roles (11808), and each server notice falls due for everyone online
+    // on the system channel (10114) every so many seconds from the first tick.
+    void Tick(int64_t now);
+
     // Request ids this world answers.
     std::vector<int32_t> AnsweredIds() const;
 
@@ -301,6 +306,7 @@ private:
     WorldSettings m_Settings;
     std::map<int32_t, Route> m_Routes;
     const std::map<int, std::unique_ptr<Session>>* m_Sessions = nullptr;
+    std::map<int32_t, int64_t> m_NoticeDue;  // server notice id -> when it is next announced
     serverkit::Transcript* m_Transcript = nullptr;
 };
 

@@ -162,7 +162,7 @@ bool GameTables::LoadAchievements(const TextTable& achievements, std::string& er
         // Laid out as the quests' conditions read them.
         if (c.type == 1000)
             c.target = c.count;
-        else if (c.type == 4000)
+        else if (c.type == 4000 || c.type == 3000 || c.type == 2000)
             c.subKey = c.count;
         int32_t kind = achievements.Int(id, "rewardkind");
         rule.reward.kind = static_cast<RewardKind>(kind);

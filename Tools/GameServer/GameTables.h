@@ -65,8 +65,9 @@ struct LevelRewardRule
     std::vector<Reward> rewards;
 };
 
-// An achievement: one condition of the quest conditions' kinds (1000 the level in target, 4000 the
-// items of target held, count in subKey) and its reward.
+// An achievement: one condition of the quest conditions' kinds (1000 the level in target; 4000 the
+// items of target held, 3000 the monsters of target defeated and 2000 the copy target cleared, with
+// the count in subKey) and its reward.
 struct AchievementRule
 {
     int32_t id = 0;

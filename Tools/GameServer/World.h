@@ -73,6 +73,9 @@ struct QuestEvent
 // Whether quests count conditions of the type, and the counter a condition or an event of it moves.
 bool IsCountedQuestKind(int32_t type);
 QuestCounterKey QuestCounterOf(int32_t type, int32_t target, int32_t subKey);
+// The role's counter of all time for the same kind and target, which the achievements read.
+QuestCounterKey LifetimeCounterOf(int32_t type, int32_t target, int32_t subKey);
+bool IsLifetimeCounter(const QuestCounterKey& key);
 
 class World
 {
@@ -104,7 +107,8 @@ public:
     WorldStore& Store() { return m_Store; }
 
     // Counts the event for the role's open quests (only a counter that an accepted quest keeps
-    // moves); a quest whose conditions are all met becomes due (state 4), and the role's client,
+    // moves, beside the role's counter of all time); a quest whose conditions are all met becomes
+    // due (state 4), and the role's client,
     // when online, hears the new counts (10705) and states (10706). Runs its own transaction, so
     // call it after the caller's has ended. False when the event is not of a counted kind, its
     // amount is not positive or it cannot be stored.
@@ -286,6 +290,8 @@ private:
     void SendQuestState(Session& to, int32_t quest, int32_t state);
     void FillServers(int64_t account, google::protobuf::RepeatedPtrField<socket_struct::SocketStruct328>& out);
     bool ConditionMet(const RoleRecord& role, const QuestCondition& c, const QuestState& state);
+    // An achievement's condition: the counted kinds by the role's counters of all time.
+    bool AchievementReached(const RoleRecord& role, const QuestCondition& c);
     // Quest progress counters: kept from the acceptance, let go at the hand-in unless another open
     // quest counts them too.
     bool TrackQuestCounters(int64_t roleId, const QuestRule& quest);

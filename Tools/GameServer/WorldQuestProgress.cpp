@@ -18,6 +18,8 @@ namespace
 
 constexpr int32_t kInProgress = 3;
 constexpr int32_t kDue = 4;
+// The counters of all time are kept under their kind plus this.
+constexpr int32_t kLifetimeOffset = 100000;
 
 } // namespace
 
@@ -30,6 +32,23 @@ QuestCounterKey QuestCounterOf(int32_t type, int32_t target, int32_t subKey)
 {
     // Only a pair tells its counters apart by the sub-key; the others keep their required count there.
     return QuestCounterKey{type, target, type == QuestEvent::kPair ? subKey : 0};
+}
+
+QuestCounterKey LifetimeCounterOf(int32_t type, int32_t target, int32_t subKey)
+{
+    QuestCounterKey key = QuestCounterOf(type, target, subKey);
+    key.type += kLifetimeOffset;
+    return key;
+}
+
+bool IsLifetimeCounter(const QuestCounterKey& key) { return key.type >= kLifetimeOffset; }
+
+bool World::AchievementReached(const RoleRecord& role, const QuestCondition& c)
+{
+    if (!IsCountedQuestKind(c.type))
+        return ConditionMet(role, c, QuestState{});
+    int64_t count = m_Store.QuestCount(role.id, LifetimeCounterOf(c.type, c.target, c.subKey));
+    return c.type == QuestEvent::kMonstersDefeated ? count >= c.subKey : count > 0;
 }
 
 void World::FillQuestCounter(const QuestCounter& counter, SocketStruct100& out)
@@ -83,13 +102,16 @@ bool World::RecordQuestProgress(int64_t roleId, const QuestEvent& event)
     RoleRecord role;
     Transaction transaction(m_Db);
     bool counted = false;
-    if (!transaction.Began() || !m_Store.LoadRole(roleId, role) || !m_Store.AddQuestCount(roleId, key, event.amount, counted))
+    QuestCounterKey lifetime = LifetimeCounterOf(event.kind, event.target, event.subKey);
+    bool kept = false;
+    if (!transaction.Began() || !m_Store.LoadRole(roleId, role) || !m_Store.TrackQuestCounter(roleId, lifetime, false) ||
+        !m_Store.AddQuestCount(roleId, lifetime, event.amount, kept) || !m_Store.AddQuestCount(roleId, key, event.amount, counted))
     {
         LogWarningString("game server: the quest progress of role " + std::to_string(roleId) + " cannot be stored");
         return false;
     }
     if (!counted)
-        return true;
+        return transaction.Commit();
     std::vector<int32_t> due;
     for (const auto& quest : m_Store.Quests(roleId))
     {

@@ -344,7 +344,8 @@ void World::BuildSnapshot(const RoleRecord& role, SocketStruct204& out)
     }
     out.mutable_field9();
     for (const QuestCounter& counter : m_Store.QuestCounters(role.id))
-        FillQuestCounter(counter, *out.mutable_field9()->add_field1());
+        if (!IsLifetimeCounter(counter.key))
+            FillQuestCounter(counter, *out.mutable_field9()->add_field1());
     out.mutable_field13();
     out.mutable_field16();
     out.set_field17(1);

@@ -21,6 +21,15 @@ int32_t QuestStateOf(WorldAtHand& world, int64_t role, int32_t quest)
     return quests.count(quest) ? quests[quest].state : 0;
 }
 
+// The counters that quests keep (not those of all time).
+size_t QuestCounters(WorldAtHand& world, int64_t role)
+{
+    size_t kept = 0;
+    for (const gameserver::QuestCounter& counter : world.Store().QuestCounters(role))
+        kept += gameserver::IsLifetimeCounter(counter.key) ? 0 : 1;
+    return kept;
+}
+
 // The one counter entry of a 10705 push.
 SocketStruct100 PushedCounter(const std::vector<serverkit::Frame>& replies)
 {
@@ -48,7 +57,7 @@ TEST(GameQuestProgress, KillsCountForAnAcceptedHuntUntilItFallsDue)
     world.Request(10704, IntBody(1002));
     world.Replies();
     EXPECT_EQ(QuestStateOf(world, role, 1002), kInProgress);
-    ASSERT_EQ(world.Store().QuestCounters(role).size(), 1u);
+    ASSERT_EQ(QuestCounters(world, role), 1u);
 
     // Boars are not this hunt's; three wolves are counted and pushed, the quest is not yet due.
     EXPECT_TRUE(world.World().RecordQuestProgress(role, QuestEvent::MonstersDefeated(14, 3)));
@@ -81,7 +90,7 @@ TEST(GameQuestProgress, KillsCountForAnAcceptedHuntUntilItFallsDue)
     EXPECT_TRUE(FramesOf(replies, 10106).empty());
     EXPECT_EQ(FramesOf(replies, 10702).size(), 1u);
     EXPECT_EQ(QuestStateOf(world, role, 1002), kSubmitted);
-    EXPECT_TRUE(world.Store().QuestCounters(role).empty());
+    EXPECT_EQ(QuestCounters(world, role), 0u);
     EXPECT_TRUE(world.World().RecordQuestProgress(role, QuestEvent::MonstersDefeated(13, 1)));
     EXPECT_TRUE(world.Replies().empty());
 }
@@ -120,6 +129,38 @@ TEST(GameQuestProgress, PlacesAndPairsMatchTheirKeys)
     EXPECT_EQ(counter.field3(), 2) << "a pair carries its sub-key first";
     EXPECT_EQ(counter.field4(), 1);
     EXPECT_EQ(QuestStateOf(world, role, 1005), kDue);
+}
+
+TEST(GameQuestProgress, AchievementsCountEveryDefeatAndClear)
+{
+    TempFolder folder;
+    WorldAtHand world(folder.Path() + "/world.db");
+    ASSERT_TRUE(world.Ready());
+    int64_t role = world.Play("Arn");
+    ASSERT_NE(role, 0);
+    // With no quest open, a hunt's counters stay, but the achievements count.
+    world.Request(21108, IntBody(5));
+    EXPECT_EQ(FramesOf(world.Replies(), 10106).size(), 1u) << "the Mine Lord is not defeated yet";
+    EXPECT_TRUE(world.World().RecordQuestProgress(role, QuestEvent::MonstersDefeated(20, 1)));
+    EXPECT_TRUE(world.World().RecordQuestProgress(role, QuestEvent::MonstersDefeated(13, 49)));
+    EXPECT_TRUE(world.World().RecordQuestProgress(role, QuestEvent::StageCleared(103)));
+    EXPECT_EQ(QuestCounters(world, role), 0u);
+    EXPECT_TRUE(world.Replies().empty()) << "nothing the client counts changed";
+    struct
+    {
+        int32_t achievement;
+        bool reached;
+    } cases[] = {{5, true}, {3, false}, {6, true}, {7, false}};
+    for (const auto& c : cases)
+    {
+        world.Request(21108, IntBody(c.achievement));
+        std::vector<serverkit::Frame> replies = world.Replies();
+        EXPECT_EQ(FramesOf(replies, 20201).size(), c.reached ? 1u : 0u) << "achievement " << c.achievement;
+        EXPECT_EQ(FramesOf(replies, 10106).size(), c.reached ? 0u : 1u) << "achievement " << c.achievement;
+    }
+    EXPECT_TRUE(world.World().RecordQuestProgress(role, QuestEvent::MonstersDefeated(13, 1)));
+    world.Request(21108, IntBody(3));
+    EXPECT_EQ(FramesOf(world.Replies(), 20201).size(), 1u) << "the fiftieth wolf";
 }
 
 TEST(GameQuestProgress, EventsOfNoCountedKindAreRefused)

@@ -96,6 +96,10 @@ public:
     // The connection is gone (no longer among the sessions): the town and the role's friends hear it.
     void Disconnect(Session& session);
 
+    // A notice for the role (11209): sent at once when it plays, else kept until it enters the game.
+    // Call it after the caller's transaction has ended. False when it cannot be stored.
+    bool PostNotice(int64_t roleId, const NoticeRecord& notice);
+
     // The server's timers at the time now (seconds since 1970): the timed rewards that came due
     // are told to their online roles (11808), and each server notice falls due for everyone online
     // on the system channel (10114) every so many seconds from the first tick.
@@ -245,6 +249,11 @@ private:
     void SendApplicants(Session& to, int64_t unionId);
     std::vector<Session*> OnlineMembers(int64_t unionId);
     void TellUnion(int64_t unionId, int32_t id, const google::protobuf::Message& body);
+
+    // The pending notice.
+    void SendNotice(Session& to, const NoticeRecord& notice);
+    // The notices that waited for the entering role.
+    void DeliverNotices(Session& to);
 
     // Chat, presence and friends.
     void OnChat(Request& r, int32_t channel);

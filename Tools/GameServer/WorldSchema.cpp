@@ -162,6 +162,17 @@ CREATE TABLE union_applications (
   PRIMARY KEY (role, union_id)
 );
 )",
+    // 7: the notices waiting for a role that was away when they came.
+    R"(
+CREATE TABLE notices (
+  id INTEGER PRIMARY KEY,
+  role INTEGER NOT NULL REFERENCES roles(id) ON DELETE CASCADE,
+  text TEXT NOT NULL,
+  first INTEGER NOT NULL,
+  second INTEGER NOT NULL
+);
+CREATE INDEX notices_by_role ON notices(role, id);
+)",
 };
 
 int UserVersion(Database& db)

@@ -234,6 +234,7 @@ void World::OnEnterGame(Request& r)
     BuildSnapshot(role, *reply.mutable_field1());
     Send(r.session, 10110, reply);
     TellFriends(role.id, &r.session);
+    DeliverNotices(r.session);
     for (const auto& entry : m_Tables.Items())
     {
         if (entry.second.buyPrice <= 0)

@@ -104,6 +104,14 @@ struct UnionMemberRecord
     int64_t points = 0;
 };
 
+// A notice for a role: its text and two numbers.
+struct NoticeRecord
+{
+    std::string text;
+    int32_t first = 0;
+    int32_t second = 0;
+};
+
 struct FriendRecord
 {
     int64_t id = 0;
@@ -207,6 +215,11 @@ public:
     bool DropApplications(int64_t role);
     // The roles that applied to the union, in the order they applied.
     std::vector<UnionMemberRecord> Applicants(int64_t unionId);
+
+    bool AddNotice(int64_t role, const NoticeRecord& notice);
+    // In the order they came.
+    std::vector<NoticeRecord> Notices(int64_t role);
+    bool DropNotices(int64_t role);
 
 private:
     Database& m_Db;

@@ -328,7 +328,7 @@ void World::AnswerApplications(Request& r, const UnionRecord& record, int64_t ta
                                                                                : m_Tables.Unions().levels.begin()->second;
     Transaction transaction(m_Db);
     size_t members = m_Store.UnionMembers(record.id).size();
-    std::vector<UnionMemberRecord> joined;
+    std::vector<UnionMemberRecord> joined, answered;
     bool found = false;
     for (const UnionMemberRecord& applicant : m_Store.Applicants(record.id))
     {
@@ -344,11 +344,19 @@ void World::AnswerApplications(Request& r, const UnionRecord& record, int64_t ta
             return Refuse(r.session, kCodeNotAvailable, "the union cannot be stored");
         if (joins)
             joined.push_back(applicant);
+        if (joins || !accept)
+            answered.push_back(applicant);
     }
     if (!found)
         return Refuse(r.session, kCodeNotAvailable, "no application of " + std::to_string(target));
     if (!transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the union cannot be stored");
+    // A refused applicant is told, an accepted one who is away too (one who plays got the union).
+    for (const UnionMemberRecord& applicant : answered)
+        if (!accept || SessionsWhere([&](const Session& s) { return s.roleId == applicant.role; }).empty())
+            PostNotice(applicant.role, NoticeRecord{std::string("The union ") + record.name +
+                                                        (accept ? " accepted your application." : " refused your application."),
+                                                    0, 0});
     if (!joined.empty())
     {
         SocketStruct273 added;

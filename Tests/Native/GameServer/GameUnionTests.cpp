@@ -1,6 +1,6 @@
 // Unions between two players over loopback: founding with its level, gold and name rules, the
 // list and an application, the answer, union chat, the notice and an appointment, a donation,
-// leaving, and the union as it was after a restart.
+// leaving, and the union as it was after a restart; the answer to an applicant who was away.
 #include <gtest/gtest.h>
 
 #include "Tests/Native/GameServer/GamePlayer.h"
@@ -201,4 +201,61 @@ TEST(GameUnions, FoundJoinTalkDonateLeave)
     ada.SendEmpty(11403);
     ASSERT_TRUE(ada.Await(11403, &info));
     EXPECT_EQ(info.field1(), 0);
+}
+
+TEST(GameUnions, AnApplicantAwayHearsTheAnswerOnReturning)
+{
+    TempFolder folder;
+    std::string path = folder.Path() + "/world.db";
+    ServedWorld world(path);
+    ASSERT_TRUE(world.Start());
+    int64_t leadId = 0, awayId = 0;
+    {
+        GamePlayer lead(world.Port()), away(world.Port());
+        leadId = lead.Join("cora", "Cora");
+        awayId = away.Join("dag", "Dag");
+        ASSERT_NE(leadId, 0);
+        ASSERT_NE(awayId, 0);
+    }
+    world.Stop();
+    ASSERT_TRUE(EditWorldFile(path, "UPDATE roles SET level = 20, gold = 5000 WHERE name = 'Cora'"));
+    ASSERT_TRUE(world.Start());
+    GamePlayer lead(world.Port());
+    ASSERT_TRUE(lead.SignIn("cora", "cora-password") && lead.Enter(leadId));
+    lead.Send(11401, TextBody("Ravens"));
+    S2CStructUnionCreated created;
+    ASSERT_TRUE(lead.Await(11401, &created));
+    {
+        GamePlayer away(world.Port());
+        ASSERT_TRUE(away.SignIn("dag", "dag-password") && away.Enter(awayId));
+        SocketStruct058 apply;
+        apply.set_field1(created.field1().field1());
+        apply.set_field2(1);
+        away.Send(11405, apply);
+        ASSERT_TRUE(away.Await(11405));
+    }
+    // Refused all once the server has seen Dag go: the notice waits for him, once.
+    SocketStruct273 applicants;
+    for (int tries = 0; tries < 100; ++tries)
+    {
+        lead.SendEmpty(11409);
+        ASSERT_TRUE(lead.Await(11412, &applicants));
+        ASSERT_EQ(applicants.field1_size(), 1);
+        if (applicants.field1(0).field8() == 0)
+            break;
+        std::this_thread::sleep_for(10ms);
+    }
+    ASSERT_EQ(applicants.field1(0).field8(), 0) << "Dag is seen away";
+    lead.Send(11407, UnionAction(5, 0, "", "", "refuse"));
+    ASSERT_TRUE(lead.Await(11412, &applicants));
+    EXPECT_EQ(applicants.field1_size(), 0);
+    for (bool first : {true, false})
+    {
+        GamePlayer away(world.Port());
+        ASSERT_TRUE(away.SignIn("dag", "dag-password") && away.Enter(awayId));
+        S2CStructPendingNotice notice;
+        EXPECT_EQ(away.Await(11209, &notice, first ? 3s : 300ms), first);
+        if (first)
+            EXPECT_EQ(notice.field1(), "The union Ravens refused your application.");
+    }
 }

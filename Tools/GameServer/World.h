@@ -250,6 +250,17 @@ private:
     std::vector<Session*> OnlineMembers(int64_t unionId);
     void TellUnion(int64_t unionId, int32_t id, const google::protobuf::Message& body);
 
+    // A role that goes for good leaves its union: a leader's office passes to the first of the
+    // other members (by position, then contribution); a union left empty is dissolved. In the
+    // caller's transaction; TellSuccession tells the members online after it.
+    struct UnionSuccession
+    {
+        int64_t unionId = 0;
+        int64_t heir = 0;
+    };
+    bool LeaveUnionForGood(int64_t roleId, UnionSuccession& succession);
+    void TellSuccession(int64_t roleId, const UnionSuccession& succession);
+
     // The pending notice.
     void SendNotice(Session& to, const NoticeRecord& notice);
     // The notices that waited for the entering role.

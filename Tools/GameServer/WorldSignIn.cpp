@@ -189,7 +189,8 @@ void World::OnDeleteRole(Request& r)
         Refuse(r.session, kCodeNotAvailable, "the role " + std::to_string(id) + " is playing");
         return;
     }
-    if (!m_Store.DeleteRole(id) || !transaction.Commit())
+    UnionSuccession succession;
+    if (!LeaveUnionForGood(id, succession) || !m_Store.DeleteRole(id) || !transaction.Commit())
     {
         Refuse(r.session, kCodeNotAvailable, "the role cannot be deleted");
         return;
@@ -197,6 +198,7 @@ void World::OnDeleteRole(Request& r)
     SocketStruct084 reply;
     reply.set_field1(id);
     Send(r.session, 10108, reply);
+    TellSuccession(id, succession);
 }
 
 void World::OnEnterGame(Request& r)

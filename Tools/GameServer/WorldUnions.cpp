@@ -473,4 +473,39 @@ void World::OnUnionExchangeBuy(Request& r)
     Send(r.session, 10428, bought);
 }
 
+bool World::LeaveUnionForGood(int64_t roleId, UnionSuccession& succession)
+{
+    UnionMemberRecord self;
+    succession = UnionSuccession{m_Store.UnionOf(roleId, &self), 0};
+    if (succession.unionId == 0)
+        return true;
+    std::vector<UnionMemberRecord> others;
+    for (const UnionMemberRecord& member : m_Store.UnionMembers(succession.unionId))
+        if (member.role != roleId)
+            others.push_back(member);
+    if (others.empty())
+        return m_Store.DeleteUnion(succession.unionId);
+    if (self.position == kLeader)
+    {
+        others.front().position = kLeader;
+        succession.heir = others.front().role;
+        if (!m_Store.SaveUnionMember(others.front()))
+            return false;
+    }
+    return m_Store.RemoveUnionMember(roleId);
+}
+
+void World::TellSuccession(int64_t roleId, const UnionSuccession& succession)
+{
+    if (succession.unionId == 0)
+        return;
+    TellUnion(succession.unionId, 11406, LongMessage(roleId));
+    if (succession.heir == 0)
+        return;
+    SocketStruct054 leader;
+    leader.set_field1(succession.heir);
+    leader.set_field2(kLeader);
+    TellUnion(succession.unionId, 10424, leader);
+}
+
 } // namespace gameserver

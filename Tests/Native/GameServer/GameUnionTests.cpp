@@ -259,3 +259,51 @@ TEST(GameUnions, AnApplicantAwayHearsTheAnswerOnReturning)
             EXPECT_EQ(notice.field1(), "The union Ravens refused your application.");
     }
 }
+
+TEST(GameUnions, ALeaderDeletedLeavesTheOfficeToTheNextMember)
+{
+    TempFolder folder;
+    std::string path = folder.Path() + "/world.db";
+    ServedWorld world(path);
+    ASSERT_TRUE(world.Start());
+    int64_t leadId = 0, heirId = 0;
+    {
+        GamePlayer lead(world.Port()), heir(world.Port());
+        leadId = lead.Join("eir", "Eir");
+        heirId = heir.Join("finn", "Finn");
+        ASSERT_NE(leadId, 0);
+        ASSERT_NE(heirId, 0);
+    }
+    world.Stop();
+    ASSERT_TRUE(EditWorldFile(path, "UPDATE roles SET level = 20, gold = 5000 WHERE name = 'Eir'"));
+    ASSERT_TRUE(world.Start());
+    GamePlayer heir(world.Port());
+    ASSERT_TRUE(heir.SignIn("finn", "finn-password") && heir.Enter(heirId));
+    {
+        GamePlayer lead(world.Port());
+        ASSERT_TRUE(lead.SignIn("eir", "eir-password") && lead.Enter(leadId));
+        lead.Send(11401, TextBody("Owls"));
+        S2CStructUnionCreated created;
+        ASSERT_TRUE(lead.Await(11401, &created));
+        SocketStruct058 apply;
+        apply.set_field1(created.field1().field1());
+        apply.set_field2(1);
+        heir.Send(11405, apply);
+        ASSERT_TRUE(heir.Await(11405));
+        lead.Send(11407, UnionAction(5, heirId, "", "", "accept"));
+        ASSERT_TRUE(heir.Await(11401));
+    }
+    GamePlayer account(world.Port());
+    ASSERT_TRUE(account.SignIn("eir", "eir-password"));
+    account.Send(10106, LongBody(leadId));
+    ASSERT_TRUE(account.Await(10108));
+    SocketStruct054 office;
+    ASSERT_TRUE(heir.Await(10424, &office));
+    EXPECT_EQ(office.field1(), heirId);
+    EXPECT_EQ(office.field2(), 3);
+    heir.SendEmpty(11403);
+    SocketStruct120 info;
+    ASSERT_TRUE(heir.Await(11403, &info));
+    EXPECT_EQ(info.field8(), 1);
+    EXPECT_EQ(info.field4(), heirId) << "Finn leads";
+}

@@ -46,6 +46,7 @@ struct GameServer::Impl : serverkit::ServeLoop::Host
     serverkit::ServerConnection* FindConnection(int id) override;
     void Serve(int id) override { Serve(*sessions.at(id)); }
     void Drop(int id, const std::string& why) override { Drop(*sessions.at(id), why); }
+    void Tick() override { world->Tick(World::NowSeconds()); }
     void Serve(Session& session);
     void Drop(Session& session, const std::string& why);
 };

@@ -71,7 +71,8 @@ bool GameTables::Load(const std::string& folder, std::string& error)
         !RequireColumns(rankings, "ranking", {"kind", "size"}, error))
         return false;
     if (!LoadItems(items, equipment, error) || !LoadTimedRewards(timed, error) || !LoadComposeRecipes(compose, error) ||
-        !LoadAchievements(achievements, error) || !m_Battles.Load(folder, *this, error))
+        !LoadAchievements(achievements, error) || !m_Battles.Load(folder, *this, error) ||
+        !LoadDailyAndActivity(folder, error) || !LoadUnions(folder, error) || !LoadServerNotices(folder, error))
         return false;
     LoadQuests(quests);
     LoadRankings(rankings);
@@ -161,7 +162,7 @@ bool GameTables::LoadAchievements(const TextTable& achievements, std::string& er
         // Laid out as the quests' conditions read them.
         if (c.type == 1000)
             c.target = c.count;
-        else if (c.type == 4000)
+        else if (c.type == 4000 || c.type == 3000 || c.type == 2000)
             c.subKey = c.count;
         int32_t kind = achievements.Int(id, "rewardkind");
         rule.reward.kind = static_cast<RewardKind>(kind);
@@ -323,6 +324,140 @@ std::string GameTables::RandomName(int kind, uint32_t seed) const
     const std::vector<std::string>& given = kind == 1 ? m_GivenSecond : m_GivenFirst;
     size_t n = m_Families.size();
     return m_Families[seed % n] + given[(seed / n) % n];
+}
+
+bool GameTables::LoadDailyAndActivity(const std::string& folder, std::string& error)
+{
+    TextTable daily, tasks, milestones;
+    if (!LoadTable(folder, "daily_reward", daily, error) || !LoadTable(folder, "activity_task", tasks, error) ||
+        !LoadTable(folder, "activity_milestone", milestones, error) ||
+        !RequireColumns(daily, "daily_reward", {"rewardkind", "rewarditem", "rewardamount"}, error) ||
+        !RequireColumns(tasks, "activity_task", {"reward", "target", "event"}, error) ||
+        !RequireColumns(milestones, "activity_milestone", {"threshold", "type1", "id1", "amount1"}, error))
+        return false;
+    auto reward = [this](const TextTable& table, int32_t id, const std::string& kind, const std::string& item,
+                         const std::string& amount, Reward& out) {
+        int32_t k = table.Int(id, kind);
+        out.kind = static_cast<RewardKind>(k);
+        out.itemId = table.Int(id, item);
+        out.amount = table.Int(id, amount);
+        return ValidKind(k) && out.amount > 0 && (out.kind != RewardKind::kItem || Item(out.itemId));
+    };
+    for (int32_t id : daily.Ids())
+    {
+        DailyRewardRule rule;
+        rule.day = id;
+        if (!reward(daily, id, "rewardkind", "rewarditem", "rewardamount", rule.reward) ||
+            id != static_cast<int32_t>(m_DailyRewards.size()) + 1)
+        {
+            error = "the daily reward " + std::to_string(id) + " is not the next day with a valid reward";
+            return false;
+        }
+        m_DailyRewards.push_back(rule);
+    }
+    const std::map<std::string, ActivityEvent> events = {{"", ActivityEvent::kNone},
+                                                          {"copy", ActivityEvent::kCopyCleared},
+                                                          {"arena", ActivityEvent::kArenaWon},
+                                                          {"dayreward", ActivityEvent::kDayRewardClaimed},
+                                                          {"bagsort", ActivityEvent::kBagSorted}};
+    for (int32_t id : tasks.Ids())
+    {
+        ActivityTaskRule rule;
+        rule.id = id;
+        rule.points = tasks.Int(id, "reward");
+        rule.target = tasks.Int(id, "target");
+        auto event = events.find(tasks.Text(id, "event"));
+        if (event == events.end() || rule.target <= 0 || rule.points < 0)
+        {
+            error = "the activity task " + std::to_string(id) + " has no valid target, points and event";
+            return false;
+        }
+        rule.event = event->second;
+        m_ActivityTasks[id] = rule;
+    }
+    for (int32_t id : milestones.Ids())
+    {
+        ActivityMilestoneRule rule;
+        rule.id = id;
+        rule.threshold = milestones.Int(id, "threshold");
+        for (int k = 1; k <= 5 && milestones.HasColumn("type" + std::to_string(k)); ++k)
+        {
+            std::string n = std::to_string(k);
+            Reward one;
+            if (milestones.Int(id, "type" + n) == 0)
+                continue;
+            if (!reward(milestones, id, "type" + n, "id" + n, "amount" + n, one))
+            {
+                error = "the activity milestone " + std::to_string(id) + " has an invalid reward " + n;
+                return false;
+            }
+            rule.rewards.push_back(one);
+        }
+        m_ActivityMilestones[id] = rule;
+    }
+    return true;
+}
+
+bool GameTables::LoadUnions(const std::string& folder, std::string& error)
+{
+    TextTable rules, levels, settings, exchange;
+    if (!LoadTable(folder, "union_rules", rules, error) || !LoadTable(folder, "union_level", levels, error) ||
+        !LoadTable(folder, "union_exchange", exchange, error) ||
+        !RequireColumns(exchange, "union_exchange", {"item", "count", "level", "price"}, error) ||
+        !LoadTable(folder, "union_settings", settings, error) || !RequireColumns(rules, "union_rules", {"value"}, error) ||
+        !RequireColumns(levels, "union_level", {"experience", "capacity", "seats", "officerSeats"}, error) ||
+        !RequireColumns(settings, "union_settings", {"leader", "second", "first", "other"}, error))
+        return false;
+    m_Unions.creationLevel = rules.Int(1, "value");
+    m_Unions.creationGold = rules.Int(2, "value");
+    for (int32_t level : levels.Ids())
+    {
+        UnionLevelRule rule;
+        rule.experience = levels.Int(level, "experience");
+        rule.capacity = levels.Int(level, "capacity");
+        rule.secondSeats = levels.Int(level, "seats");
+        rule.firstSeats = levels.Int(level, "officerSeats");
+        m_Unions.levels[level] = rule;
+    }
+    // The settings keep their permissions as decimal texts, position 0 ("other") first.
+    for (int32_t action : settings.Ids())
+        for (const char* column : {"other", "first", "second", "leader"})
+            m_Unions.permitted[action].push_back(std::atoi(settings.Text(action, column).c_str()) > 0);
+    for (int32_t id : exchange.Ids())
+    {
+        UnionExchangeRule goods{id, exchange.Int(id, "item"), exchange.Int(id, "count"), exchange.Int(id, "level"),
+                                exchange.Int(id, "price")};
+        if (!Item(goods.item) || goods.count <= 0 || goods.price < 0)
+        {
+            error = "the union exchange's goods " + std::to_string(id) + " have no valid item, count and price";
+            return false;
+        }
+        m_Unions.exchange.push_back(goods);
+    }
+    if (m_Unions.creationGold < 0 || !m_Unions.levels.count(1))
+    {
+        error = "the union rules need a creation cost and a first level";
+        return false;
+    }
+    return true;
+}
+
+bool GameTables::LoadServerNotices(const std::string& folder, std::string& error)
+{
+    TextTable notices;
+    if (!LoadTable(folder, "server_notice", notices, error) || !RequireColumns(notices, "server_notice", {"seconds", "text"}, error))
+        return false;
+    for (int32_t id : notices.Ids())
+    {
+        ServerNoticeRule rule{id, notices.Int(id, "seconds"), notices.Text(id, "text")};
+        if (rule.seconds <= 0 || rule.text.empty())
+        {
+            error = "the server notice " + std::to_string(id) + " has no interval or no text";
+            return false;
+        }
+        m_ServerNotices.push_back(rule);
+    }
+    return true;
 }
 
 } // namespace gameserver

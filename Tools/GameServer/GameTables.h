@@ -66,8 +66,9 @@ struct LevelRewardRule
     std::vector<Reward> rewards;
 };
 
-// An achievement: one condition of the quest conditions' kinds (1000 the level in target, 4000 the
-// items of target held, count in subKey) and its reward.
+// An achievement: one condition of the quest conditions' kinds (1000 the level in target; 4000 the
+// items of target held, 3000 the monsters of target defeated and 2000 the copy target cleared, with
+// the count in subKey) and its reward.
 struct AchievementRule
 {
     int32_t id = 0;
@@ -92,6 +93,87 @@ struct TimedRewardRule
     Reward reward;
 };
 
+// A day of the daily rewards: the role's n-th claimed day, the days going round once the last is claimed.
+struct DailyRewardRule
+{
+    int32_t day = 0;
+    Reward reward;
+};
+
+// What the server sees that an activity task counts (the task table's event column).
+enum class ActivityEvent
+{
+    kNone,              // nothing the server sees
+    kCopyCleared,       // "copy": a copy's stage cleared
+    kArenaWon,          // "arena": a challenge won
+    kDayRewardClaimed,  // "dayreward": the daily reward claimed
+    kBagSorted          // "bagsort": the bag sorted in its window
+};
+
+// An activity task of the day: the points each step of progress is worth and the steps to finish.
+struct ActivityTaskRule
+{
+    int32_t id = 0;
+    int32_t points = 0;
+    int32_t target = 1;
+    ActivityEvent event = ActivityEvent::kNone;
+};
+
+// An activity milestone: claimed once a day when the day's points reach its threshold.
+struct ActivityMilestoneRule
+{
+    int32_t id = 0;
+    int32_t threshold = 0;
+    std::vector<Reward> rewards;
+};
+
+// A union level: the experience that takes it to the next, the members it holds and the seats of
+// positions 2 and 1.
+struct UnionLevelRule
+{
+    int64_t experience = 0;
+    int32_t capacity = 0;
+    int32_t secondSeats = 0;
+    int32_t firstSeats = 0;
+};
+
+// Goods of the union exchange: the items, the union level they need and their price in the
+// member's contribution points, bought once a day.
+struct UnionExchangeRule
+{
+    int32_t id = 0;
+    int32_t item = 0;
+    int32_t count = 0;
+    int32_t level = 0;
+    int64_t price = 0;
+};
+
+// The union rules: what founding a union takes, its levels, and which positions may take each of
+// the union actions (1 the description, 2 expel, 3 appoint, 4 the notice, 5 answer applications).
+struct UnionRules
+{
+    int32_t creationLevel = 0;
+    int64_t creationGold = 0;
+    std::map<int32_t, UnionLevelRule> levels;
+    std::map<int32_t, std::vector<bool>> permitted;  // action -> by position 0 to 3
+    std::vector<UnionExchangeRule> exchange;
+
+    bool Permitted(int32_t action, int32_t position) const
+    {
+        auto found = permitted.find(action);
+        return found != permitted.end() && position >= 0 && position < static_cast<int32_t>(found->second.size()) &&
+               found->second[static_cast<size_t>(position)];
+    }
+};
+
+// A notice the server announces to everyone online, every so many seconds.
+struct ServerNoticeRule
+{
+    int32_t id = 0;
+    int64_t seconds = 0;
+    std::string text;
+};
+
 class GameTables
 {
 public:
@@ -112,6 +194,13 @@ public:
     // Quest ids in the table's order.
     const std::vector<int32_t>& QuestIds() const { return m_QuestIds; }
 
+    // In the order of their days.
+    const std::vector<DailyRewardRule>& DailyRewards() const { return m_DailyRewards; }
+    const std::map<int32_t, ActivityTaskRule>& ActivityTasks() const { return m_ActivityTasks; }
+    const std::map<int32_t, ActivityMilestoneRule>& ActivityMilestones() const { return m_ActivityMilestones; }
+    const UnionRules& Unions() const { return m_Unions; }
+    const std::vector<ServerNoticeRule>& ServerNotices() const { return m_ServerNotices; }
+
     // Experience needed to go from the level to the next; 0 at the last level.
     int64_t ExperienceToNext(int32_t level) const;
     // A name from the name parts: family and a given name, the second kind for the female choice.
@@ -126,6 +215,9 @@ private:
     bool LoadComposeRecipes(const TextTable& compose, std::string& error);
     bool LoadAchievements(const TextTable& achievements, std::string& error);
     void LoadRankings(const TextTable& rankings);
+    bool LoadDailyAndActivity(const std::string& folder, std::string& error);
+    bool LoadUnions(const std::string& folder, std::string& error);
+    bool LoadServerNotices(const std::string& folder, std::string& error);
 
     std::map<int32_t, ItemRule> m_Items;
     std::map<std::string, int32_t> m_ItemByName;
@@ -140,6 +232,11 @@ private:
     std::map<int32_t, int64_t> m_EnhanceCosts;
     std::vector<std::string> m_Families, m_GivenFirst, m_GivenSecond;
     BattleTables m_Battles;
+    std::vector<DailyRewardRule> m_DailyRewards;
+    std::map<int32_t, ActivityTaskRule> m_ActivityTasks;
+    std::map<int32_t, ActivityMilestoneRule> m_ActivityMilestones;
+    UnionRules m_Unions;
+    std::vector<ServerNoticeRule> m_ServerNotices;
 };
 
 } // namespace gameserver

@@ -3,6 +3,7 @@
 // it chose, the role it plays, and where that role stands in the town.
 
 #include <cstdint>
+#include <set>
 #include <string>
 
 #include "Tools/ServerKit/ServerConnection.h"
@@ -29,6 +30,10 @@ public:
     float x = 0, y = 0, z = 0;
     int64_t battleId = 0;    // the open battle the role fights, 0 for none
     int32_t roomId = 0;      // the dungeon room the role is in, 0 for none
+    // The timed rewards told due on the day, and when to look again.
+    int64_t rewardsToldDay = -1;
+    std::set<int32_t> rewardsTold;
+    int64_t rewardCheckAt = 0;
 };
 
 } // namespace gameserver

@@ -30,6 +30,8 @@ World::World(Database& db, const GameTables& tables, const WorldSettings& settin
     RouteCopies();
     RouteRooms();
     RouteChallenges();
+    RouteActivity();
+    RouteUnions();
 }
 
 World::~World() = default;

@@ -35,6 +35,10 @@ class SocketStruct185;
 class SocketStruct204;
 class SocketStruct293;
 class S2CStructCopyAfk;
+class SocketStruct100;
+class StructActivityTask;
+class SocketStruct120;
+class StructTradeUnionMember;
 }
 
 namespace gameserver
@@ -51,6 +55,35 @@ struct WorldSettings
     int32_t teamMinSeconds = 20;   // the least a room's or a challenge's battle takes
     uint32_t drawSeed = 0;         // the seed of the reward draws; 0 seeds from the clock
 };
+
+// What the battle side or the town saw that quests count: a place reached, a counted pair (a copy
+// cleared, a mark found) or monsters of a kind defeated.
+struct QuestEvent
+{
+    enum Kind : int32_t
+    {
+        kPlaceReached = 30,
+        kPair = 2000,
+        kMonstersDefeated = 3000
+    };
+    int32_t kind = kMonstersDefeated;
+    int32_t target = 0;  // the place, the pair's first key or the monster
+    int32_t subKey = 0;  // the pair's second key
+    int32_t amount = 1;  // how many (monsters)
+
+    static QuestEvent PlaceReached(int32_t place) { return QuestEvent{kPlaceReached, place, 0, 1}; }
+    static QuestEvent Pair(int32_t target, int32_t subKey) { return QuestEvent{kPair, target, subKey, 1}; }
+    // A copy's stage cleared: the pair (stage, 1).
+    static QuestEvent StageCleared(int32_t stage) { return Pair(stage, 1); }
+    static QuestEvent MonstersDefeated(int32_t monster, int32_t count) { return QuestEvent{kMonstersDefeated, monster, 0, count}; }
+};
+
+// Whether quests count conditions of the type, and the counter a condition or an event of it moves.
+bool IsCountedQuestKind(int32_t type);
+QuestCounterKey QuestCounterOf(int32_t type, int32_t target, int32_t subKey);
+// The role's counter of all time for the same kind and target, which the achievements read.
+QuestCounterKey LifetimeCounterOf(int32_t type, int32_t target, int32_t subKey);
+bool IsLifetimeCounter(const QuestCounterKey& key);
 
 class World
 {
@@ -71,10 +104,31 @@ public:
     // The connection is gone (no longer among the sessions): the town and the role's friends hear it.
     void Disconnect(Session& session);
 
+    // A notice for the role (11209): sent at once when it plays, else kept until it enters the game.
+    // Call it after the caller's transaction has ended. False when it cannot be stored.
+    bool PostNotice(int64_t roleId, const NoticeRecord& notice);
+
+    // The server's timers at the time now (seconds since 1970): the timed rewards that came due
+    // are told to their online roles (11808), and each server notice falls due for everyone online
+    // on the system channel (10114) every so many seconds from the first tick.
+    void Tick(int64_t now);
+
     // Request ids this world answers.
     std::vector<int32_t> AnsweredIds() const;
 
     WorldStore& Store() { return m_Store; }
+
+    // Counts the event for the role's open quests (only a counter that an accepted quest keeps
+    // moves, beside the role's counter of all time); a quest whose conditions are all met becomes
+    // due (state 4), and the role's client,
+    // when online, hears the new counts (10705) and states (10706). Runs its own transaction, so
+    // call it after the caller's has ended. False when the event is not of a counted kind, its
+    // amount is not positive or it cannot be stored.
+    bool RecordQuestProgress(int64_t roleId, const QuestEvent& event);
+    // Counts the event for the role's activity tasks of the day (each task up to its target); the
+    // role's client, when online, hears each changed task (11603). Runs its own transaction, as
+    // RecordQuestProgress. False when it cannot be stored.
+    bool RecordActivity(int64_t roleId, ActivityEvent event);
 
     // Time in the server's clock (seconds and milliseconds since 1970).
     static int64_t NowSeconds();
@@ -114,6 +168,8 @@ private:
     void RouteCopies();
     void RouteRooms();
     void RouteChallenges();
+    void RouteActivity();
+    void RouteUnions();
 
     // Sign-in and roles.
     void OnGateway(Request& r);
@@ -167,6 +223,60 @@ private:
     // Rankings.
     void OnRankingBoard(Request& r);
 
+    // Daily rewards and the day's activity.
+    void OnDailyReward(Request& r);
+    void OnActivityList(Request& r);
+    void OnActivityTaskClaim(Request& r);
+    void OnActivityMilestoneClaim(Request& r);
+    // Counts the event in the caller's transaction; counted gets the tasks that moved.
+    bool CountActivity(int64_t roleId, ActivityEvent event, std::vector<int32_t>& counted);
+    void SendActivityTasks(Session& to, const std::vector<int32_t>& tasks);
+    static void FillActivityTask(const ActivityTaskRule& task, const ActivityRecord& record, socket_struct::StructActivityTask& out);
+    // The day's points: those of the tasks claimed today.
+    int32_t ActivityPoints(int64_t roleId);
+
+    // Unions.
+    void OnUnionCreate(Request& r);
+    void OnUnionList(Request& r);
+    void OnUnionInfo(Request& r);
+    void OnUnionApply(Request& r);
+    void OnUnionApplicants(Request& r);
+    void OnUnionLeave(Request& r);
+    void OnUnionDissolve(Request& r);
+    void OnUnionAction(Request& r);
+    void OnUnionDonate(Request& r);
+    void OnUnionExchangeList(Request& r);
+    void OnUnionExchangeBuy(Request& r);
+    void SetUnionText(Request& r, UnionRecord& record, const std::string& text, bool notice);
+    // Expels the target or appoints it to the position (a decimal text).
+    void ChangeMember(Request& r, const UnionRecord& record, const UnionMemberRecord& self, int64_t target, bool expel,
+                      const std::string& position);
+    // Accepts or refuses the target's application, or every application for target 0.
+    void AnswerApplications(Request& r, const UnionRecord& record, int64_t target, bool accept);
+    // The requesting role's union and its member record; refused (false) when it has none.
+    bool LoadOwnUnion(Request& r, UnionRecord& record, UnionMemberRecord& self);
+    void FillUnion(const UnionRecord& record, bool withMembers, socket_struct::SocketStruct120& out);
+    void FillUnionMember(const UnionMemberRecord& member, socket_struct::StructTradeUnionMember& out);
+    void SendApplicants(Session& to, int64_t unionId);
+    std::vector<Session*> OnlineMembers(int64_t unionId);
+    void TellUnion(int64_t unionId, int32_t id, const google::protobuf::Message& body);
+
+    // A role that goes for good leaves its union: a leader's office passes to the first of the
+    // other members (by position, then contribution); a union left empty is dissolved. In the
+    // caller's transaction; TellSuccession tells the members online after it.
+    struct UnionSuccession
+    {
+        int64_t unionId = 0;
+        int64_t heir = 0;
+    };
+    bool LeaveUnionForGood(int64_t roleId, UnionSuccession& succession);
+    void TellSuccession(int64_t roleId, const UnionSuccession& succession);
+
+    // The pending notice.
+    void SendNotice(Session& to, const NoticeRecord& notice);
+    // The notices that waited for the entering role.
+    void DeliverNotices(Session& to);
+
     // Chat, presence and friends.
     void OnChat(Request& r, int32_t channel);
     void OnPrivateChat(Request& r);
@@ -211,6 +321,13 @@ private:
     void SendQuestState(Session& to, int32_t quest, int32_t state);
     void FillServers(int64_t account, google::protobuf::RepeatedPtrField<socket_struct::SocketStruct328>& out);
     bool ConditionMet(const RoleRecord& role, const QuestCondition& c, const QuestState& state);
+    // An achievement's condition: the counted kinds by the role's counters of all time.
+    bool AchievementReached(const RoleRecord& role, const QuestCondition& c);
+    // Quest progress counters: kept from the acceptance, let go at the hand-in unless another open
+    // quest counts them too.
+    bool TrackQuestCounters(int64_t roleId, const QuestRule& quest);
+    bool ReleaseQuestCounters(int64_t roleId, const QuestRule& quest);
+    static void FillQuestCounter(const QuestCounter& counter, socket_struct::SocketStruct100& out);
     bool LoadPlayingRole(Request& r, RoleRecord& role);
     // The quest a request's first field names, with the requesting role; nullptr (refused) if
     // either is missing.
@@ -219,6 +336,9 @@ private:
     // Copies and their battles.
     void OnEnterStage(Request& r);
     void OnStageResult(Request& r);
+    // A rewarded copy counts for the role's quests (the stage cleared, the monsters defeated) and
+    // its activity tasks; after the reward's own transaction.
+    void CountClearedStage(int64_t roleId, int32_t stage, const std::map<int32_t, int32_t>& kills);
     void OnRevive(Request& r);
     void OnPaidSweep(Request& r);
     void OnSweepStart(Request& r);
@@ -289,6 +409,7 @@ private:
     WorldSettings m_Settings;
     std::map<int32_t, Route> m_Routes;
     const std::map<int, std::unique_ptr<Session>>* m_Sessions = nullptr;
+    std::map<int32_t, int64_t> m_NoticeDue;  // server notice id -> when it is next announced
     serverkit::Transcript* m_Transcript = nullptr;
     BattleStore m_Battles;
     DungeonRooms m_Rooms;

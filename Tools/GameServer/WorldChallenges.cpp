@@ -144,6 +144,8 @@ void World::OnChallengeResult(Request& r)
     *end.mutable_field4() = granted.field1();
     end.set_field5(ChallengeAttemptsLeft(role.id));
     Send(r.session, 11203, end);
+    if (entry.won && !RecordActivity(role.id, ActivityEvent::kArenaWon))
+        LogWarningString("game server: " + who + ": a challenge won cannot be counted for the activity tasks");
 }
 
 } // namespace gameserver

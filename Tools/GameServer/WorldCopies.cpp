@@ -255,6 +255,19 @@ void World::OnStageResult(Request& r)
     reply.mutable_field5()->set_field1(copy->id);
     reply.mutable_field5()->set_field2(result.stars);
     Send(r.session, 10602, reply);
+    CountClearedStage(role.id, copy->id, result.kills);
+}
+
+void World::CountClearedStage(int64_t roleId, int32_t stage, const std::map<int32_t, int32_t>& kills)
+{
+    bool counted = RecordQuestProgress(roleId, QuestEvent::StageCleared(stage)) &&
+                   RecordActivity(roleId, ActivityEvent::kCopyCleared);
+    for (const auto& [monster, count] : kills)
+        if (count > 0)
+            counted = RecordQuestProgress(roleId, QuestEvent::MonstersDefeated(monster, count)) && counted;
+    if (!counted)
+        LogWarningString("game server: the role " + std::to_string(roleId) + ": copy " + std::to_string(stage) +
+                         " is rewarded but its quest or activity counts cannot be stored");
 }
 
 void World::OnRevive(Request& r)

@@ -166,7 +166,10 @@ bool World::ConditionMet(const RoleRecord& role, const QuestCondition& c, const 
         return held >= c.subKey;
     }
     case 5000: return NowSeconds() - state.progress > c.target;
-    default: return false;  // counts of battles and other progress this server does not keep yet
+    case QuestEvent::kPlaceReached:
+    case QuestEvent::kPair: return m_Store.QuestCount(role.id, QuestCounterOf(c.type, c.target, c.subKey)) > 0;
+    case QuestEvent::kMonstersDefeated: return m_Store.QuestCount(role.id, QuestCounterOf(c.type, c.target, c.subKey)) >= c.subKey;
+    default: return false;  // the kinds of progress no event of this server counts
     }
 }
 

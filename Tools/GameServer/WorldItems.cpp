@@ -163,9 +163,11 @@ void World::OnSortBag(Request& r)
             return Refuse(r.session, kCodeNotAvailable, "the bag cannot be stored");
         moved.push_back(items[slot]);
     }
-    if (!transaction.Commit())
+    std::vector<int32_t> counted;
+    if (!CountActivity(role, ActivityEvent::kBagSorted, counted) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the bag cannot be stored");
     SendMoves(r.session, moved);
+    SendActivityTasks(r.session, counted);
 }
 
 } // namespace gameserver

@@ -1,5 +1,5 @@
-// Quests: accepted when the prerequisite is done and the requirements are met, handed in when the
-// conditions are met (the items they name are given up), rewarded from the quest table once. The
+// Quests: accepted when the prerequisite is done and the requirements are met (their progress
+// counters kept from then on), handed in when the conditions are met (the items they name are given up), rewarded from the quest table once. The
 // listed quests (kind 3) have their own list and answers, and may be taken again the next day.
 #include "Tools/GameServer/World.h"
 
@@ -17,6 +17,7 @@ namespace
 {
 
 constexpr int32_t kInProgress = 3;
+constexpr int32_t kDue = 4;
 constexpr int32_t kSubmitted = 5;
 constexpr int32_t kItemCondition = 4000;
 constexpr int32_t kAcceptable = 2;
@@ -125,7 +126,7 @@ void World::OnAcceptQuest(Request& r, bool listed)
             return;
         }
     QuestState state{kInProgress, NowSeconds()};
-    if (!m_Store.SetQuest(role.id, id, state) || !transaction.Commit())
+    if (!m_Store.SetQuest(role.id, id, state) || !TrackQuestCounters(role.id, *quest) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the quest cannot be stored");
     SocketStruct092 accepted;
     accepted.set_field1(id);
@@ -143,7 +144,8 @@ void World::OnSubmitQuest(Request& r, bool listed)
     Transaction transaction(m_Db);
     std::map<int32_t, QuestState> quests = m_Store.Quests(role.id);
     auto found = quests.find(id);
-    if ((quest->kind == kListedKind) != listed || found == quests.end() || found->second.state != kInProgress)
+    if ((quest->kind == kListedKind) != listed || found == quests.end() ||
+        (found->second.state != kInProgress && found->second.state != kDue))
     {
         Refuse(r.session, kCodeNotAvailable, "the quest " + std::to_string(id) + " is not in progress");
         return;
@@ -166,7 +168,8 @@ void World::OnSubmitQuest(Request& r, bool listed)
         return;
     }
     // A submitted quest keeps the day it was handed in.
-    if (!m_Store.SetQuest(role.id, id, QuestState{kSubmitted, Today()}) || !m_Store.SaveRole(role) || !transaction.Commit())
+    if (!m_Store.SetQuest(role.id, id, QuestState{kSubmitted, Today()}) || !ReleaseQuestCounters(role.id, *quest) ||
+        !m_Store.SaveRole(role) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the quest cannot be stored");
     SendItemChanges(r.session, changes);
     SendRoleValues(r.session, before, role);

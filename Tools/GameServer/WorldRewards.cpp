@@ -63,7 +63,7 @@ void World::OnAchievementClaim(Request& r)
     if (!LoadPlayingRole(r, role))
         return;
     Transaction transaction(m_Db);
-    if (!ConditionMet(role, rule->condition, QuestState{}))
+    if (!AchievementReached(role, rule->condition))
     {
         Refuse(r.session, kCodeNotAvailable, "the achievement " + std::to_string(id) + " is not reached");
         return;

@@ -105,6 +105,7 @@ CREATE TABLE online_days (
   PRIMARY KEY (role, day)
 );
 )",
+    // 4: the copies' stars of each role, the battles fought, the timed sweep and the challenge log.
     R"(
 CREATE TABLE copy_stars (
   role INTEGER NOT NULL REFERENCES roles(id) ON DELETE CASCADE,
@@ -137,6 +138,74 @@ CREATE TABLE challenge_log (
   opponent TEXT NOT NULL,
   honour INTEGER NOT NULL
 );
+)",
+    // 5: the quest progress counters of each role: (condition type, target, sub-key) -> count, kept
+    // while a quest that counts them is open.
+    R"(
+CREATE TABLE quest_counters (
+  role INTEGER NOT NULL REFERENCES roles(id) ON DELETE CASCADE,
+  type INTEGER NOT NULL,
+  target INTEGER NOT NULL,
+  sub_key INTEGER NOT NULL,
+  count INTEGER NOT NULL,
+  PRIMARY KEY (role, type, target, sub_key)
+);
+)",
+    // 6: the daily rewards claimed (how many days, the last day) and each day's activity tasks.
+    R"(
+CREATE TABLE daily_rewards (
+  role INTEGER PRIMARY KEY REFERENCES roles(id) ON DELETE CASCADE,
+  days INTEGER NOT NULL,
+  last_day INTEGER NOT NULL
+);
+CREATE TABLE activity (
+  role INTEGER NOT NULL REFERENCES roles(id) ON DELETE CASCADE,
+  day INTEGER NOT NULL,
+  task INTEGER NOT NULL,
+  progress INTEGER NOT NULL,
+  claimed INTEGER NOT NULL DEFAULT 0,
+  PRIMARY KEY (role, day, task)
+);
+)",
+    // 7: the unions of each server, their members with position and contribution, and the
+    // applications waiting for an answer.
+    R"(
+CREATE TABLE unions (
+  id INTEGER PRIMARY KEY,
+  server INTEGER NOT NULL,
+  name TEXT NOT NULL,
+  notice TEXT NOT NULL DEFAULT '',
+  description TEXT NOT NULL DEFAULT '',
+  level INTEGER NOT NULL DEFAULT 1,
+  experience INTEGER NOT NULL DEFAULT 0,
+  funds INTEGER NOT NULL DEFAULT 0,
+  created INTEGER NOT NULL,
+  UNIQUE (server, name)
+);
+CREATE TABLE union_members (
+  role INTEGER PRIMARY KEY REFERENCES roles(id) ON DELETE CASCADE,
+  union_id INTEGER NOT NULL REFERENCES unions(id) ON DELETE CASCADE,
+  position INTEGER NOT NULL,
+  contribution INTEGER NOT NULL DEFAULT 0,
+  points INTEGER NOT NULL DEFAULT 0
+);
+CREATE INDEX union_members_by_union ON union_members(union_id);
+CREATE TABLE union_applications (
+  role INTEGER NOT NULL REFERENCES roles(id) ON DELETE CASCADE,
+  union_id INTEGER NOT NULL REFERENCES unions(id) ON DELETE CASCADE,
+  PRIMARY KEY (role, union_id)
+);
+)",
+    // 8: the notices waiting for a role that was away when they came.
+    R"(
+CREATE TABLE notices (
+  id INTEGER PRIMARY KEY,
+  role INTEGER NOT NULL REFERENCES roles(id) ON DELETE CASCADE,
+  text TEXT NOT NULL,
+  first INTEGER NOT NULL,
+  second INTEGER NOT NULL
+);
+CREATE INDEX notices_by_role ON notices(role, id);
 )",
 };
 

@@ -189,7 +189,8 @@ void World::OnDeleteRole(Request& r)
         Refuse(r.session, kCodeNotAvailable, "the role " + std::to_string(id) + " is playing");
         return;
     }
-    if (!m_Store.DeleteRole(id) || !transaction.Commit())
+    UnionSuccession succession;
+    if (!LeaveUnionForGood(id, succession) || !m_Store.DeleteRole(id) || !transaction.Commit())
     {
         Refuse(r.session, kCodeNotAvailable, "the role cannot be deleted");
         return;
@@ -197,6 +198,7 @@ void World::OnDeleteRole(Request& r)
     SocketStruct084 reply;
     reply.set_field1(id);
     Send(r.session, 10108, reply);
+    TellSuccession(id, succession);
 }
 
 void World::OnEnterGame(Request& r)
@@ -236,6 +238,7 @@ void World::OnEnterGame(Request& r)
     BuildSnapshot(role, *reply.mutable_field1());
     Send(r.session, 10110, reply);
     TellFriends(role.id, &r.session);
+    DeliverNotices(r.session);
     for (const auto& entry : m_Tables.Items())
     {
         if (entry.second.buyPrice <= 0)
@@ -345,6 +348,9 @@ void World::BuildSnapshot(const RoleRecord& role, SocketStruct204& out)
         state->set_field2(quest.second.state);
     }
     out.mutable_field9();
+    for (const QuestCounter& counter : m_Store.QuestCounters(role.id))
+        if (!IsLifetimeCounter(counter.key))
+            FillQuestCounter(counter, *out.mutable_field9()->add_field1());
     out.mutable_field13();
     out.mutable_field16();
     out.set_field17(1);

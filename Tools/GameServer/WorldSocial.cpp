@@ -57,9 +57,9 @@ void World::OnChat(Request& r, int32_t channel)
         Refuse(r.session, kCodeNotAvailable, "an empty or overlong chat line");
         return;
     }
-    if (channel == kUnionChannel)
+    int64_t unionId = channel == kUnionChannel ? m_Store.UnionOf(r.session.roleId) : 0;
+    if (channel == kUnionChannel && unionId == 0)
     {
-        // No unions exist on this server yet, so nobody shares the role's union channel.
         Refuse(r.session, kCodeNotAvailable, "the role belongs to no union");
         return;
     }
@@ -68,6 +68,8 @@ void World::OnChat(Request& r, int32_t channel)
     message.set_field2(line);
     message.set_field3(r.session.roleName);
     message.set_field7(channel);
+    if (unionId != 0)
+        return TellUnion(unionId, 10114, message);
     int32_t server = r.session.server;
     for (Session* to : SessionsWhere([&](const Session& s) { return s.Playing() && s.server == server; }))
         Send(*to, 10114, message);

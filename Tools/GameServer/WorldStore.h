@@ -53,6 +53,65 @@ struct QuestState
     int64_t progress = 0;  // for a quest in progress: when it was accepted (seconds since 1970)
 };
 
+// A quest progress counter: the condition type (30 a place reached, 2000 a counted pair, 3000
+// monsters defeated), its target and, for a pair, its sub-key (0 otherwise).
+struct QuestCounterKey
+{
+    int32_t type = 0;
+    int32_t target = 0;
+    int32_t subKey = 0;
+    bool operator==(const QuestCounterKey& o) const { return type == o.type && target == o.target && subKey == o.subKey; }
+    bool operator<(const QuestCounterKey& o) const
+    {
+        return type != o.type ? type < o.type : target != o.target ? target < o.target : subKey < o.subKey;
+    }
+};
+
+struct QuestCounter
+{
+    QuestCounterKey key;
+    int64_t count = 0;
+};
+
+// A day's activity task of a role.
+struct ActivityRecord
+{
+    int32_t progress = 0;
+    bool claimed = false;
+};
+
+struct UnionRecord
+{
+    int64_t id = 0;
+    int32_t server = 0;
+    std::string name;
+    std::string notice;
+    std::string description;
+    int32_t level = 1;
+    int64_t experience = 0;
+    int64_t funds = 0;
+};
+
+// A member of a union (or an applicant): the role's own values beside its place in the union.
+struct UnionMemberRecord
+{
+    int64_t role = 0;
+    std::string name;
+    int32_t level = 0;
+    int32_t roleClass = 0;
+    int32_t position = 0;  // 3 the leader, 2 and 1 the offices, 0 a member
+    int64_t contribution = 0;
+    int64_t points = 0;
+};
+
+// A notice for a role: its text and two numbers.
+struct NoticeRecord
+{
+    std::string text;
+    int32_t first = 0;
+    int32_t second = 0;
+};
+
 struct FriendRecord
 {
     int64_t id = 0;
@@ -120,6 +179,47 @@ public:
 
     bool SetSetting(int64_t role, int32_t key, int64_t value);
     std::map<int32_t, int64_t> Settings(int64_t role);
+
+    // The role's quest counters; a counter is kept while a quest that counts it is open.
+    std::vector<QuestCounter> QuestCounters(int64_t role);
+    // 0 when the counter is not kept.
+    int64_t QuestCount(int64_t role, const QuestCounterKey& key);
+    // Keeps the counter from now on: reset to 0 when asked, else a kept count stays.
+    bool TrackQuestCounter(int64_t role, const QuestCounterKey& key, bool reset);
+    // Adds to a kept counter; counted says whether it was kept. False on a failure.
+    bool AddQuestCount(int64_t role, const QuestCounterKey& key, int64_t amount, bool& counted);
+    bool DropQuestCounter(int64_t role, const QuestCounterKey& key);
+
+    // How many daily rewards the role has claimed, and the day (since 1970) of the last; zeros when none.
+    bool DailyRewardState(int64_t role, int64_t& days, int64_t& lastDay);
+    bool SetDailyRewardState(int64_t role, int64_t days, int64_t lastDay);
+    // The role's activity tasks of the day by task id; an earlier day's are let go when the day's are stored.
+    std::map<int32_t, ActivityRecord> Activity(int64_t role, int64_t day);
+    bool SetActivity(int64_t role, int64_t day, int32_t task, const ActivityRecord& record);
+
+    bool CreateUnion(UnionRecord& record, int64_t now);
+    bool LoadUnion(int64_t id, UnionRecord& out);
+    bool UnionNameTaken(int32_t server, const std::string& name);
+    bool SaveUnion(const UnionRecord& record);
+    bool DeleteUnion(int64_t id);
+    std::vector<UnionRecord> Unions(int32_t server);
+    // The union the role belongs to, 0 for none; the member record when asked.
+    int64_t UnionOf(int64_t role, UnionMemberRecord* member = nullptr);
+    // By position (the leader first), then by contribution.
+    std::vector<UnionMemberRecord> UnionMembers(int64_t unionId);
+    bool AddUnionMember(int64_t unionId, const UnionMemberRecord& member);
+    bool SaveUnionMember(const UnionMemberRecord& member);
+    bool RemoveUnionMember(int64_t role);
+    bool SetApplication(int64_t role, int64_t unionId, bool applied);
+    bool Applied(int64_t role, int64_t unionId);
+    bool DropApplications(int64_t role);
+    // The roles that applied to the union, in the order they applied.
+    std::vector<UnionMemberRecord> Applicants(int64_t unionId);
+
+    bool AddNotice(int64_t role, const NoticeRecord& notice);
+    // In the order they came.
+    std::vector<NoticeRecord> Notices(int64_t role);
+    bool DropNotices(int64_t role);
 
 private:
     Database& m_Db;

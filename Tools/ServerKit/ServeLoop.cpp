@@ -58,6 +58,7 @@ bool ServeLoop::Run(std::chrono::milliseconds limit, const LoopbackListener& pla
         for (size_t i = 0; i < m_Ids.size(); ++i)
             if ((fds[i + 3].revents & (POLLIN | POLLHUP | POLLERR)) && host.FindConnection(m_Ids[i]))
                 host.Serve(m_Ids[i]);
+        host.Tick();
         FlushAll(Clock::now(), host);
     }
     host.ListConnections(m_Ids);

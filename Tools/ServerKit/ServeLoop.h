@@ -29,6 +29,9 @@ public:
         // Reads and handles what the connection has sent (it may drop it).
         virtual void Serve(int id) = 0;
         virtual void Drop(int id, const std::string& why) = 0;
+        // Once each pass of the loop (at least once a second), before what is due is written: the
+        // server's own timers.
+        virtual void Tick() {}
 
     protected:
         ~Host() = default;

@@ -33,7 +33,7 @@ TEST(GameQuests, ListedQuestsHaveTheirOwnListAndAnswers)
     player.SendEmpty(10712);
     ASSERT_TRUE(player.Await(10704, &listed));
     EXPECT_EQ(listed.field1(0).field2(), 3);
-    // Its hunt is counted in battles, which this server does not keep yet: not finished.
+    // No boar has been defeated since it was taken: not finished.
     player.Send(10708, IntBody(1007));
     EXPECT_EQ(player.AwaitRefusal(), 9553);
 }

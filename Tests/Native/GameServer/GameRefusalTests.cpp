@@ -172,6 +172,31 @@ TEST_F(GameRefusals, TownRequestsChangeNothing)
              p.Await(10702);
          },
          [](GamePlayer& p) { p.Send(10705, IntBody(1001)); }},
+        {"handing a hunt in before its wolves are defeated", 9553,
+         [](GamePlayer& p, GamePlayer&) {
+             p.Send(10704, IntBody(1002));
+             p.Await(10701);
+         },
+         [](GamePlayer& p) { p.Send(10705, IntBody(1002)); }},
+        {"claiming today's daily reward twice", 9553,
+         [](GamePlayer& p, GamePlayer&) {
+             p.Send(11004, IntBody(1));
+             p.Await(11004);
+         },
+         [](GamePlayer& p) { p.Send(11004, IntBody(2)); }},
+        {"an activity milestone without its points", 9553, nullptr, [](GamePlayer& p) { p.Send(11602, IntBody(1)); }},
+        {"founding a union below its level", 1100, nullptr,
+         [](GamePlayer& p) {
+             SocketStruct089 name;
+             name.set_field1("Hounds");
+             p.Send(11401, name);
+         }},
+        {"donating to a union the role is not in", 9553, nullptr,
+         [](GamePlayer& p) {
+             SocketStruct113 donation;
+             donation.set_field2(10000);
+             p.Send(11410, donation);
+         }},
         {"a quest before its prerequisite", 9553, nullptr, [](GamePlayer& p) { p.Send(10704, IntBody(1003)); }},
         {"a quest whose required item is missing", 1104, nullptr, [](GamePlayer& p) { p.Send(10704, IntBody(1008)); }},
         {"claiming an achievement not reached", 9553, nullptr, [](GamePlayer& p) { p.Send(21108, IntBody(2)); }},
@@ -223,6 +248,8 @@ TEST_F(GameRefusals, GarbageAndTruncatedBodiesCloseOnlyTheirConnection)
         {10805, std::string("\x08\x01\x10", 3)},              // a field without its value
         {10801, std::string("\x08\xff\xff", 3)},              // a varint without its end
         {10212, std::string("\x0a\x01", 2)},                  // a length with no bytes after it
+        {11004, std::string("\x08", 1)},                      // a key without its value
+        {11407, std::string("\x1a\x7f" "abc", 5)},           // a text longer than the body
     };
     for (const auto& c : cases)
     {

@@ -1,0 +1,77 @@
+// The server's timers: timed rewards told to the online role as they come due, once each, and the
+// server notices announced on the system channel at their intervals.
+#include <gtest/gtest.h>
+
+#include "Tests/Native/GameServer/GamePlayer.h"
+#include "Tests/Native/GameServer/WorldAtHand.h"
+
+using namespace socket_struct;
+
+namespace
+{
+
+std::vector<int64_t> ToldDue(const std::vector<serverkit::Frame>& replies)
+{
+    std::vector<int64_t> ids;
+    for (const serverkit::Frame& frame : FramesOf(replies, 11808))
+    {
+        SocketStruct081 due;
+        EXPECT_TRUE(due.ParseFromString(frame.body));
+        ids.insert(ids.end(), due.field1().begin(), due.field1().end());
+    }
+    return ids;
+}
+
+} // namespace
+
+TEST(GameTimers, TimedRewardsAreToldOnceAsTheyComeDue)
+{
+    TempFolder folder;
+    WorldAtHand world(folder.Path() + "/world.db");
+    ASSERT_TRUE(world.Ready());
+    int64_t role = world.Play("Tam");
+    ASSERT_NE(role, 0);
+    int64_t now = gameserver::World::NowSeconds();
+    int64_t day = now / 86400;
+
+    world.World().Tick(now);
+    EXPECT_TRUE(ToldDue(world.Replies()).empty()) << "nothing is due on entering";
+    ASSERT_TRUE(world.Store().AddOnlineSeconds(role, day, 2400));
+    world.World().Tick(now + 5);
+    EXPECT_TRUE(ToldDue(world.Replies()).empty()) << "looked at again only after a while";
+    world.World().Tick(now + 20);
+    EXPECT_EQ(ToldDue(world.Replies()), (std::vector<int64_t>{1, 2, 3}));
+    world.World().Tick(now + 40);
+    EXPECT_TRUE(ToldDue(world.Replies()).empty()) << "each told once";
+    ASSERT_TRUE(world.Store().AddOnlineSeconds(role, day, 1200));
+    world.World().Tick(now + 60);
+    EXPECT_EQ(ToldDue(world.Replies()), (std::vector<int64_t>{4})) << "an hour online";
+}
+
+TEST(GameTimers, ServerNoticesComeAtTheirIntervals)
+{
+    TempFolder folder;
+    WorldAtHand world(folder.Path() + "/world.db");
+    ASSERT_TRUE(world.Ready());
+    ASSERT_NE(world.Play("Una"), 0);
+    int64_t now = gameserver::World::NowSeconds();
+    auto notices = [&](int64_t at) {
+        world.World().Tick(at);
+        std::vector<std::string> texts;
+        for (const serverkit::Frame& frame : FramesOf(world.Replies(), 10114))
+        {
+            SocketStruct213 line;
+            EXPECT_TRUE(line.ParseFromString(frame.body));
+            EXPECT_EQ(line.field7(), 0) << "the system channel";
+            texts.push_back(line.field2());
+        }
+        return texts;
+    };
+    EXPECT_TRUE(notices(now).empty());
+    EXPECT_TRUE(notices(now + 899).empty());
+    std::vector<std::string> first = notices(now + 900);
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_NE(first[0].find("Brightwater"), std::string::npos);
+    EXPECT_EQ(notices(now + 1800).size(), 2u) << "the first again and the second";
+    EXPECT_TRUE(notices(now + 1801).empty());
+}

@@ -1,0 +1,60 @@
+// The server's timers: the timed rewards that come due while a role is online are told to it once
+// a day each, and the server notices are announced to everyone online at their intervals.
+#include "Tools/GameServer/World.h"
+
+#include "Tools/GameServer/Database.h"
+#include "Tools/GameServer/Session.h"
+#include "socket_struct.pb.h"
+
+namespace gameserver
+{
+
+using namespace socket_struct;
+
+namespace
+{
+
+constexpr int64_t kRewardCheckSeconds = 15;
+constexpr int64_t kDaySeconds = 86400;
+constexpr int32_t kSystemChannel = 0;
+
+} // namespace
+
+void World::Tick(int64_t now)
+{
+    for (Session* session : SessionsWhere([now](const Session& s) { return s.Playing() && s.rewardCheckAt <= now; }))
+    {
+        session->rewardCheckAt = now + kRewardCheckSeconds;
+        if (session->rewardsToldDay != now / kDaySeconds)
+        {
+            session->rewardsToldDay = now / kDaySeconds;
+            session->rewardsTold.clear();
+        }
+        SocketStruct081 due;
+        for (const TimedRewardRule* rule : TimedRewardsDue(*session, now))
+            if (session->rewardsTold.insert(rule->id).second)
+                due.add_field1(rule->id);
+        if (due.field1_size() > 0)
+            Send(*session, 11808, due);
+    }
+    for (const ServerNoticeRule& notice : m_Tables.ServerNotices())
+    {
+        auto due = m_NoticeDue.find(notice.id);
+        if (due == m_NoticeDue.end())
+        {
+            m_NoticeDue[notice.id] = now + notice.seconds;
+            continue;
+        }
+        if (due->second > now)
+            continue;
+        due->second = now + notice.seconds;
+        SocketStruct213 line;
+        line.set_field2(notice.text);
+        line.set_field7(kSystemChannel);
+        for (Session* to : SessionsWhere([](const Session& s) { return s.Playing(); }))
+            Send(*to, 10114, line);
+    }
+    m_Db.EndReads();
+}
+
+} // namespace gameserver

@@ -160,9 +160,16 @@ TEST_F(Copies, ResultsAreRewardedOnlyWhenPlausible)
             ASSERT_TRUE(player->Await(10602, &reward));
             EXPECT_GE(reward.field1_size(), 2);
             EXPECT_TRUE(player->Saw(10206));  // the new gold
+            StructActivityTask task;
+            ASSERT_TRUE(player->Await(11603, &task)) << "the day's copy task counts the win";
+            EXPECT_EQ(task.field1(), 1);
+            EXPECT_EQ(task.field2(), 1);
         }
         else
+        {
             EXPECT_EQ(player->AwaitRefusal(), kRefusedResult);
+            EXPECT_FALSE(player->Saw(11603, 100ms)) << "a refused result counts for no task";
+        }
         // The same result again is never rewarded: the battle is settled.
         player->Send(10602, c.result);
         EXPECT_EQ(player->AwaitRefusal(), kRefusedResult);

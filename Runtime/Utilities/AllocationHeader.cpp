@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "Runtime/Utilities/BitMath.h"
+
 namespace
 {
 uint32_t Read32(const void* at)
@@ -15,8 +17,6 @@ void Write32(void* at, uint32_t v) { memcpy(at, &v, sizeof(v)); }
 void Write16(void* at, uint16_t v) { memcpy(at, &v, sizeof(v)); }
 
 const char* Bytes(const void* p) { return static_cast<const char*>(p); }
-
-int Log2Floor(size_t x) { return 63 - __builtin_clzll(x); }
 }
 
 bool AllocationHeader::CanDescribe(size_t size, size_t alignment)

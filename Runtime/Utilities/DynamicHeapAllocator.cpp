@@ -3,14 +3,13 @@
 #include <cstring>
 
 #include "Runtime/Utilities/AllocationHeader.h"
+#include "Runtime/Utilities/BitMath.h"
 #include "Runtime/Utilities/Log.h"
 #include "Runtime/Utilities/TLSF.h"
 #include "Runtime/Utilities/Thread.h"
 
 namespace
 {
-int Log2Floor(size_t x) { return 63 - __builtin_clzll(x); }
-
 // The raw size rounded up as the heap's search rounds, so that the block found fits exactly.
 size_t RoundAsSearch(size_t rawSize)
 {

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "Runtime/Utilities/BitMath.h"
+
 namespace
 {
 // A block header. prevPhysical lies in the last word of the previous block and is valid only
@@ -45,7 +47,6 @@ struct Control
 const size_t kPoolOverhead = sizeof(Control) + 2 * kBlockOverhead;
 static_assert(sizeof(Control) % kAlignment == 0, "the first block follows the control structure");
 
-int HighestBit(size_t x) { return 63 - __builtin_clzll(x); }
 int LowestBit(uint32_t x) { return __builtin_ctz(x); }
 
 size_t AlignUp(size_t x) { return (x + kAlignment - 1) & ~(kAlignment - 1); }
@@ -97,7 +98,7 @@ void MappingInsert(size_t size, int* fl, int* sl)
         *sl = int(size / kSmallStep);
         return;
     }
-    int f = HighestBit(size);
+    int f = Log2Floor(size);
     *sl = int(size >> (f - kSecondLevelLog2)) ^ kSecondLevelCount;
     *fl = f - (kFirstLevelShift - 1);
 }
@@ -106,7 +107,7 @@ void MappingInsert(size_t size, int* fl, int* sl)
 void MappingSearch(size_t size, int* fl, int* sl)
 {
     if (size >= (size_t(1) << kSecondLevelLog2))
-        size += (size_t(1) << (HighestBit(size) - kSecondLevelLog2)) - 1;
+        size += (size_t(1) << (Log2Floor(size) - kSecondLevelLog2)) - 1;
     MappingInsert(size, fl, sl);
 }
 

@@ -17,7 +17,6 @@ class Database;
 constexpr int32_t kCopyEntryClaim = 101;
 constexpr int32_t kSweepClaim = 102;
 constexpr int32_t kChallengeClaim = 103;
-constexpr int64_t kBattleDaySeconds = 86400;
 
 enum class BattleKind : int32_t
 {

@@ -19,7 +19,6 @@ namespace
 {
 
 constexpr int32_t kMilestoneClaim = 5;
-constexpr int64_t kDaySeconds = 86400;
 
 int64_t Today() { return World::NowSeconds() / kDaySeconds; }
 

@@ -16,8 +16,6 @@ using namespace socket_struct;
 namespace
 {
 
-constexpr int32_t kInProgress = 3;
-constexpr int32_t kDue = 4;
 // The counters of all time are kept under their kind plus this.
 constexpr int32_t kLifetimeOffset = 100000;
 

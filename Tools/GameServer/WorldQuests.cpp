@@ -16,15 +16,12 @@ using namespace socket_struct;
 namespace
 {
 
-constexpr int32_t kInProgress = 3;
-constexpr int32_t kDue = 4;
 constexpr int32_t kSubmitted = 5;
 constexpr int32_t kItemCondition = 4000;
 constexpr int32_t kAcceptable = 2;
 constexpr int32_t kListedKind = 3;
-constexpr int64_t kSecondsPerDay = 86400;
 
-int64_t Today() { return World::NowSeconds() / kSecondsPerDay; }
+int64_t Today() { return World::NowSeconds() / kDaySeconds; }
 
 } // namespace
 

@@ -22,7 +22,6 @@ namespace
 constexpr int32_t kLevelRewardClaim = 1;
 constexpr int32_t kTimedRewardClaim = 2;
 constexpr int32_t kAchievementClaim = 3;
-constexpr int64_t kDaySeconds = 86400;
 
 int64_t DayOf(int64_t seconds) { return seconds / kDaySeconds; }
 

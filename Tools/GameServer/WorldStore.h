@@ -47,6 +47,14 @@ struct ItemRecord
     int32_t position = 0;  // bag << 12 | slot
 };
 
+// The server's day: daily claims and limits count the days since 1970 (UTC).
+constexpr int64_t kDaySeconds = 86400;
+
+// The quest states shared by taking, progress and handing in: 3 in progress, 4 due (every
+// condition met).
+constexpr int32_t kInProgress = 3;
+constexpr int32_t kDue = 4;
+
 struct QuestState
 {
     int32_t state = 0;

@@ -15,7 +15,6 @@ namespace
 {
 
 constexpr int64_t kRewardCheckSeconds = 15;
-constexpr int64_t kDaySeconds = 86400;
 constexpr int32_t kSystemChannel = 0;
 
 } // namespace

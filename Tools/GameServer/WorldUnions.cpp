@@ -31,7 +31,6 @@ constexpr int64_t kGoldPerPoint = 10000;
 constexpr int32_t kGoldDonation = 0;
 constexpr int32_t kDiamondDonation = 1;
 constexpr int32_t kExchangeClaim = 6;
-constexpr int64_t kDaySeconds = 86400;
 
 SocketStruct084 LongMessage(int64_t value)
 {

@@ -31,8 +31,9 @@ void WriteBits(uint8_t* data, uint64_t& bit, uint32_t value, int bits)
     }
 }
 
-// Reads items of up to 32 bits, least significant bit first, through an 8-byte window (an item
-// and its bit offset span at most 39 bits); the window shrinks to the bytes left at the end.
+// Reads items of up to 32 bits, least significant bit first, through an 8-byte little-endian
+// window (an item and its bit offset span at most 39 bits); the window shrinks to the bytes left
+// at the end.
 class BitReader
 {
 public:
@@ -89,13 +90,32 @@ void PackIntValues(PackedIntVector& vector, const Value* values, uint32_t count)
         WriteBits(vector.m_Data.data(), bit, values[i], bits);
 }
 
+// Items of whole bytes (indices, colours) are plain little-endian words: no bit arithmetic.
+template<int Bytes, class Value>
+void UnpackWholeBytes(const uint8_t* data, uint32_t count, Value* destination)
+{
+    for (uint32_t i = 0; i < count; ++i)
+    {
+        uint32_t value = 0;
+        std::memcpy(&value, data + static_cast<size_t>(i) * Bytes, Bytes);
+        destination[i] = static_cast<Value>(value);
+    }
+}
+
 template<class Value>
 bool UnpackIntValues(const PackedIntVector& vector, Value* destination)
 {
     if (!vector.IsValid())
         return false;
-    BitReader reader(vector.m_Data, 0);
     const int bits = vector.m_BitSize;
+    switch (bits)
+    {
+    case 8: UnpackWholeBytes<1>(vector.m_Data.data(), vector.m_NumItems, destination); return true;
+    case 16: UnpackWholeBytes<2>(vector.m_Data.data(), vector.m_NumItems, destination); return true;
+    case 32: UnpackWholeBytes<4>(vector.m_Data.data(), vector.m_NumItems, destination); return true;
+    default: break;
+    }
+    BitReader reader(vector.m_Data, 0);
     for (uint32_t i = 0; i < vector.m_NumItems; ++i)
         destination[i] = static_cast<Value>(reader.Read(bits));
     return true;

@@ -1,6 +1,7 @@
 // Skinning kernels in vertices per second, beside a memcpy of the same vertex bytes (the
 // bandwidth limit of a pass over the mesh: the meshes are far larger than the last-level cache, so
-// both stream from memory); building the skin matrices, beside the same products written as plain
+// both stream from memory; the "InCache" rows repeat the four-bone pair on a mesh that stays in
+// the first-level caches, where memcpy is no longer bound by memory); building the skin matrices, beside the same products written as plain
 // scalar loops.
 
 #include <cstring>
@@ -18,6 +19,8 @@ namespace
 // 4M vertices: 48 MB of positions alone, several times the last-level cache of a desktop core
 // complex, so that neither the kernels nor the memcpy run from cache.
 const int kVertexCount = 1 << 22;
+// 1024 vertices: 12 KB of positions each way and 32 KB of influences.
+const int kInCacheVertexCount = 1 << 10;
 const int kBoneCount = 40;
 
 struct SkinnedMesh
@@ -29,9 +32,9 @@ struct SkinnedMesh
     std::vector<BoneInfluence2> influences2;
     std::vector<int32_t> influences1;
 
-    explicit SkinnedMesh(int floatsPerVertex)
-        : bones(kBoneCount), source(size_t(kVertexCount) * floatsPerVertex), destination(source.size()),
-          influences4(kVertexCount), influences2(kVertexCount), influences1(kVertexCount)
+    explicit SkinnedMesh(int floatsPerVertex, int vertexCount = kVertexCount)
+        : bones(kBoneCount), source(size_t(vertexCount) * floatsPerVertex), destination(source.size()),
+          influences4(vertexCount), influences2(vertexCount), influences1(vertexCount)
     {
         std::mt19937 random(1);
         std::uniform_real_distribution<float> value(-1.0f, 1.0f);
@@ -41,7 +44,7 @@ struct SkinnedMesh
                                            Vector3f(1, 1, 1));
         for (float& f : source)
             f = value(random);
-        for (int v = 0; v < kVertexCount; ++v)
+        for (int v = 0; v < vertexCount; ++v)
         {
             // Neighbouring vertices share bones, as in real meshes.
             const int base = (v / 64) % kBoneCount;
@@ -55,15 +58,15 @@ struct SkinnedMesh
 template<int FloatsPerVertex, class Influence>
 void RunSkinning(benchmark::State& state,
                  void (*kernel)(const Matrix4x4f*, const float*, const float*, const Influence*, float*),
-                 const Influence* (*influencesOf)(const SkinnedMesh&))
+                 const Influence* (*influencesOf)(const SkinnedMesh&), int vertexCount = kVertexCount)
 {
-    SkinnedMesh mesh(FloatsPerVertex);
+    SkinnedMesh mesh(FloatsPerVertex, vertexCount);
     for (auto _ : state)
     {
         kernel(mesh.bones.data(), mesh.source.data(), mesh.source.data() + mesh.source.size(), influencesOf(mesh), mesh.destination.data());
         benchmark::ClobberMemory();
     }
-    state.SetItemsProcessed(state.iterations() * kVertexCount);
+    state.SetItemsProcessed(state.iterations() * vertexCount);
     state.SetBytesProcessed(state.iterations() * int64_t(mesh.source.size() * sizeof(float)));
 }
 
@@ -72,17 +75,26 @@ const BoneInfluence2* Influences2(const SkinnedMesh& mesh) { return mesh.influen
 const BoneInfluence* Influences4(const SkinnedMesh& mesh) { return mesh.influences4.data(); }
 
 template<int FloatsPerVertex>
-void BM_MemcpyVertices(benchmark::State& state)
+void MemcpyVertices(benchmark::State& state, int vertexCount)
 {
-    SkinnedMesh mesh(FloatsPerVertex);
+    SkinnedMesh mesh(FloatsPerVertex, vertexCount);
     for (auto _ : state)
     {
         std::memcpy(mesh.destination.data(), mesh.source.data(), mesh.source.size() * sizeof(float));
         benchmark::ClobberMemory();
     }
-    state.SetItemsProcessed(state.iterations() * kVertexCount);
+    state.SetItemsProcessed(state.iterations() * vertexCount);
     state.SetBytesProcessed(state.iterations() * int64_t(mesh.source.size() * sizeof(float)));
 }
+
+template<int FloatsPerVertex>
+void BM_MemcpyVertices(benchmark::State& state) { MemcpyVertices<FloatsPerVertex>(state, kVertexCount); }
+
+void BM_SkinPositions4BonesSimdInCache(benchmark::State& state)
+{
+    RunSkinning<3>(state, SkinPositions4BonesSimd, Influences4, kInCacheVertexCount);
+}
+void BM_MemcpyPositionsInCache(benchmark::State& state) { MemcpyVertices<3>(state, kInCacheVertexCount); }
 
 void ScalarProduct(const Matrix4x4f& a, const Matrix4x4f& b, Matrix4x4f& out)
 {
@@ -140,5 +152,7 @@ TARNU_SKIN_BENCHMARK(SkinPositionsNormalsTangents4BonesSimd, 10, Influences4)
 BENCHMARK_TEMPLATE(BM_MemcpyVertices, 3);
 BENCHMARK_TEMPLATE(BM_MemcpyVertices, 6);
 BENCHMARK_TEMPLATE(BM_MemcpyVertices, 10);
+BENCHMARK(BM_SkinPositions4BonesSimdInCache);
+BENCHMARK(BM_MemcpyPositionsInCache);
 
 BENCHMARK_MAIN();

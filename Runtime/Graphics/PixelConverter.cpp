@@ -27,6 +27,24 @@ bool HasDirectFilterKernel(int index)
     return index == kStdRGB565 || index == kStdRGB888 || index == kStdARGB1555 || index == kStdARGB4444 ||
            index == kStdARGB8888;
 }
+
+// Four whole-byte channels in any order (RGBA32, BGRA32...): the 8888 kernel filters byte lanes,
+// whichever channel each byte holds.
+bool HasFourByteChannels(const PixelFormatDesc& f)
+{
+    if (f.BytesPerPixel() != 4 || f.IsSingleChannel())
+        return false;
+    auto wholeByte = [](uint32_t mask) { return mask == 0xFFu || mask == 0xFF00u || mask == 0xFF0000u || mask == 0xFF000000u; };
+    return wholeByte(f.redMask) && wholeByte(f.greenMask) && wholeByte(f.blueMask) && wholeByte(f.alphaMask) &&
+           (f.redMask | f.greenMask | f.blueMask | f.alphaMask) == 0xFFFFFFFFu;
+}
+
+int DirectFilterFormat(int index, const PixelFormatDesc& f)
+{
+    if (HasDirectFilterKernel(index))
+        return index;
+    return HasFourByteChannels(f) ? kStdARGB8888 : -1;
+}
 }
 
 const uint8_t (*GreyWeights())[4]
@@ -60,8 +78,11 @@ void PixelConverter::Setup(PixelConverter& c, const PixelFormatDesc& dstFormat, 
                 c.kernel = SetupGenericKernel(c);
             break;
         case kOpScale | kOpFilter:
-            c.kernel = HasDirectFilterKernel(srcIndex) ? DirectFilterKernel(srcIndex) : SetupGenericKernel(c);
+        {
+            const int filterFormat = DirectFilterFormat(srcIndex, srcFormat);
+            c.kernel = filterFormat >= 0 ? DirectFilterKernel(filterFormat) : SetupGenericKernel(c);
             break;
+        }
         default:
             break;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace
@@ -30,21 +31,32 @@ void WriteBits(uint8_t* data, uint64_t& bit, uint32_t value, int bits)
     }
 }
 
-uint32_t ReadBits(const uint8_t* data, uint64_t& bit, int bits)
+// Reads items of up to 32 bits, least significant bit first, through an 8-byte little-endian
+// window (an item and its bit offset span at most 39 bits); the window shrinks to the bytes left
+// at the end.
+class BitReader
 {
-    uint32_t value = 0;
-    int read = 0;
-    while (read < bits)
+public:
+    BitReader(const dynamic_array<uint8_t>& data, uint64_t bit) : m_Data(data.data()), m_Size(data.size()), m_Bit(bit) {}
+
+    uint32_t Read(int bits)
     {
-        const int shift = static_cast<int>(bit & 7);
-        const int take = std::min(8 - shift, bits - read);
-        const uint32_t part = (static_cast<uint32_t>(data[bit >> 3]) >> shift) & ((1u << take) - 1u);
-        value |= part << read;
-        read += take;
-        bit += static_cast<uint64_t>(take);
+        const size_t byte = static_cast<size_t>(m_Bit >> 3);
+        uint64_t window = 0;
+        if (byte + sizeof(window) <= m_Size)
+            std::memcpy(&window, m_Data + byte, sizeof(window));
+        else if (byte < m_Size)
+            std::memcpy(&window, m_Data + byte, m_Size - byte);
+        const uint32_t value = static_cast<uint32_t>((window >> (m_Bit & 7)) & MaxValue(bits));
+        m_Bit += static_cast<uint64_t>(bits);
+        return value;
     }
-    return value;
-}
+
+private:
+    const uint8_t* m_Data;
+    size_t m_Size;
+    uint64_t m_Bit;
+};
 
 void ResetData(dynamic_array<uint8_t>& data, size_t bytes)
 {
@@ -78,14 +90,34 @@ void PackIntValues(PackedIntVector& vector, const Value* values, uint32_t count)
         WriteBits(vector.m_Data.data(), bit, values[i], bits);
 }
 
+// Items of whole bytes (indices, colours) are plain little-endian words: no bit arithmetic.
+template<int Bytes, class Value>
+void UnpackWholeBytes(const uint8_t* data, uint32_t count, Value* destination)
+{
+    for (uint32_t i = 0; i < count; ++i)
+    {
+        uint32_t value = 0;
+        std::memcpy(&value, data + static_cast<size_t>(i) * Bytes, Bytes);
+        destination[i] = static_cast<Value>(value);
+    }
+}
+
 template<class Value>
 bool UnpackIntValues(const PackedIntVector& vector, Value* destination)
 {
     if (!vector.IsValid())
         return false;
-    uint64_t bit = 0;
+    const int bits = vector.m_BitSize;
+    switch (bits)
+    {
+    case 8: UnpackWholeBytes<1>(vector.m_Data.data(), vector.m_NumItems, destination); return true;
+    case 16: UnpackWholeBytes<2>(vector.m_Data.data(), vector.m_NumItems, destination); return true;
+    case 32: UnpackWholeBytes<4>(vector.m_Data.data(), vector.m_NumItems, destination); return true;
+    default: break;
+    }
+    BitReader reader(vector.m_Data, 0);
     for (uint32_t i = 0; i < vector.m_NumItems; ++i)
-        destination[i] = static_cast<Value>(ReadBits(vector.m_Data.data(), bit, vector.m_BitSize));
+        destination[i] = static_cast<Value>(reader.Read(bits));
     return true;
 }
 
@@ -141,16 +173,24 @@ bool PackedFloatVector::UnpackFloats(float* destination, int valuesPerChunk, int
     if (chunkCount < 0 || static_cast<uint64_t>(firstValue) + static_cast<uint64_t>(chunkCount) * valuesPerChunk > m_NumItems)
         return false;
     const int bits = m_BitSize;
-    const double maximum = static_cast<double>(MaxValue(bits));
-    uint64_t bit = static_cast<uint64_t>(firstValue) * static_cast<uint64_t>(bits);
+    auto chunkAt = [&](int chunk) {
+        return reinterpret_cast<float*>(reinterpret_cast<uint8_t*>(destination) + static_cast<size_t>(chunk) * chunkStride);
+    };
+    if (bits == 0 || m_Range == 0.0f)
+    {
+        for (int chunk = 0; chunk < chunkCount; ++chunk)
+            std::fill(chunkAt(chunk), chunkAt(chunk) + valuesPerChunk, m_Start);
+        return true;
+    }
+    // One scale for every item: start + item x range / maximum.
+    const double scale = static_cast<double>(m_Range) / static_cast<double>(MaxValue(bits));
+    const double start = m_Start;
+    BitReader reader(m_Data, static_cast<uint64_t>(firstValue) * static_cast<uint64_t>(bits));
     for (int chunk = 0; chunk < chunkCount; ++chunk)
     {
-        float* out = reinterpret_cast<float*>(reinterpret_cast<uint8_t*>(destination) + static_cast<size_t>(chunk) * chunkStride);
+        float* out = chunkAt(chunk);
         for (int i = 0; i < valuesPerChunk; ++i)
-        {
-            const uint32_t v = ReadBits(m_Data.data(), bit, bits);
-            out[i] = bits == 0 || m_Range == 0.0f ? m_Start : static_cast<float>(m_Start + v * static_cast<double>(m_Range) / maximum);
-        }
+            out[i] = static_cast<float>(start + reader.Read(bits) * scale);
     }
     return true;
 }
@@ -191,10 +231,10 @@ bool PackedQuatVector::UnpackQuats(Quaternionf* destination) const
 {
     if (!IsValid())
         return false;
-    uint64_t bit = 0;
+    BitReader reader(m_Data, 0);
     for (uint32_t n = 0; n < m_NumItems; ++n)
     {
-        const uint32_t selector = ReadBits(m_Data.data(), bit, 3);
+        const uint32_t selector = reader.Read(3);
         const int largest = static_cast<int>(selector & 3u);
         Quaternionf q(0.0f, 0.0f, 0.0f, 0.0f);
         float sum = 0.0f;
@@ -203,7 +243,7 @@ bool PackedQuatVector::UnpackQuats(Quaternionf* destination) const
             if (k == largest)
                 continue;
             const int bits = QuatComponentBits(k, largest);
-            q[k] = static_cast<float>(ReadBits(m_Data.data(), bit, bits)) / (static_cast<float>(MaxValue(bits)) * 0.5f) - 1.0f;
+            q[k] = static_cast<float>(reader.Read(bits)) / (static_cast<float>(MaxValue(bits)) * 0.5f) - 1.0f;
             sum += q[k] * q[k];
         }
         // Quantisation can push the others past unit length: the rebuilt component is then 0.

@@ -31,7 +31,14 @@ void ParticleStorage::ForEachPresentArray(Visitor&& visit)
 
 void ParticleStorage::Resize(size_t n)
 {
-    ForEachPresentArray([n](auto& array) { array.resize_uninitialized(n); });
+    // A count creeps up a few particles a frame while a system fills: capacity grows by half at
+    // least, so that frames do not reallocate every array (under the heap's lock, against the
+    // other workers) each time.
+    ForEachPresentArray([n](auto& array) {
+        if (n > array.capacity())
+            array.reserve(std::max(n, array.capacity() + array.capacity() / 2));
+        array.resize_uninitialized(n);
+    });
 }
 
 void ParticleStorage::EnableAxisOfRotation()

@@ -27,6 +27,24 @@ int gRaycastGroup = -1;
 int gOtherGroup = -1;
 JobScheduler* gJobScheduler = nullptr;
 
+// Systems go to the workers in runs of about this many particles (each system counting a fixed
+// share besides): a system of a few hundred particles takes a few microseconds, less than
+// handing a job to a sleeping worker, so a job per system would cost more than it spares.
+constexpr size_t kParticlesPerJob = 4096;
+constexpr size_t kSystemWeight = 64;
+
+// A run of systems of one group, updated in order by one job.
+struct UpdateBatch
+{
+    ParticleSystem* const* systems;
+    size_t count;
+};
+// The frame's systems by group, and the runs the jobs read: rebuilt before the jobs start and left
+// alone until they are waited for.
+dynamic_array<ParticleSystem*> gRaycastSystems(kMemDynamicArray);
+dynamic_array<ParticleSystem*> gOtherSystems(kMemDynamicArray);
+dynamic_array<UpdateBatch> gBatches(kMemDynamicArray);
+
 constexpr float kMinimumFrameDelta = 0.0001f;
 
 template<class T> T* NewModule()
@@ -332,21 +350,60 @@ void ParticleSystem::StartFrameUpdate(JobScheduler& scheduler, float delta, int 
     gJobScheduler = &scheduler;
     DistributeRaycastBudget(particleRaycastBudget);
 
-    const int listed = static_cast<int>(gUpdateList.size());
-    const int raycasting = static_cast<int>(std::count_if(gUpdateList.begin(), gUpdateList.end(), [](ParticleSystem* s) { return s->m_RaycastBudget > 0; }));
-    gRaycastGroup = raycasting > 0 ? scheduler.BeginGroup(raycasting) : -1;
-    gOtherGroup = listed - raycasting > 0 ? scheduler.BeginGroup(listed - raycasting) : -1;
+    gRaycastSystems.clear();
+    gOtherSystems.clear();
     for (ParticleSystem* system : gUpdateList)
     {
         system->m_JobDeltaTime = delta;
-        const int group = system->m_RaycastBudget > 0 ? gRaycastGroup : gOtherGroup;
-        // A group that could not be reserved runs its systems here.
-        if (group < 0 || !scheduler.SubmitJob(group, UpdateJob, system, nullptr))
-            UpdateJob(system);
+        (system->m_RaycastBudget > 0 ? gRaycastSystems : gOtherSystems).push_back(system);
     }
+    // The runs of both groups, raycasting ones first; the array is sized before any job reads it.
+    gBatches.clear();
+    gBatches.reserve(gUpdateList.size());
+    const size_t raycastBatches = AppendUpdateBatches(gRaycastSystems);
+    const size_t otherBatches = AppendUpdateBatches(gOtherSystems);
+    gRaycastGroup = SubmitUpdateBatches(scheduler, 0, raycastBatches);
+    gOtherGroup = SubmitUpdateBatches(scheduler, raycastBatches, otherBatches);
     if (gRaycastGroup >= 0)
         scheduler.WaitForGroup(gRaycastGroup);
     gRaycastGroup = -1;
+}
+
+size_t ParticleSystem::AppendUpdateBatches(const dynamic_array<ParticleSystem*>& systems)
+{
+    const size_t before = gBatches.size();
+    size_t first = 0, weight = 0;
+    for (size_t i = 0; i < systems.size(); ++i)
+    {
+        weight += systems[i]->m_Particles.Size() + kSystemWeight;
+        if (weight >= kParticlesPerJob || i + 1 == systems.size())
+        {
+            gBatches.push_back(UpdateBatch{ systems.data() + first, i + 1 - first });
+            first = i + 1;
+            weight = 0;
+        }
+    }
+    return gBatches.size() - before;
+}
+
+// One job per run; a single run, or a group that could not be reserved, runs here at once.
+int ParticleSystem::SubmitUpdateBatches(JobScheduler& scheduler, size_t first, size_t count)
+{
+    if (count == 0)
+        return -1;
+    const int group = count > 1 ? scheduler.BeginGroup(static_cast<int>(count)) : -1;
+    for (size_t i = first; i < first + count; ++i)
+        if (group < 0 || !scheduler.SubmitJob(group, UpdateBatchJob, &gBatches[i], nullptr))
+            UpdateBatchJob(&gBatches[i]);
+    return group;
+}
+
+int ParticleSystem::UpdateBatchJob(void* batch)
+{
+    const UpdateBatch& run = *static_cast<const UpdateBatch*>(batch);
+    for (size_t i = 0; i < run.count; ++i)
+        UpdateJob(run.systems[i]);
+    return 0;
 }
 
 void ParticleSystem::WaitForUpdateJobs()

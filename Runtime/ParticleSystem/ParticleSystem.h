@@ -154,6 +154,11 @@ public:
 
 private:
     static int UpdateJob(void* system);
+    // The frame's systems in runs of jobs: appends the runs of one group and returns their count;
+    // submits runs [first, first + count) and returns their group (-1: none, all run here).
+    static size_t AppendUpdateBatches(const dynamic_array<ParticleSystem*>& systems);
+    static int SubmitUpdateBatches(JobScheduler& scheduler, size_t first, size_t count);
+    static int UpdateBatchJob(void* batch);
     bool IsGameObjectActive();
     void AddToUpdateList();
     void RemoveFromUpdateList();

@@ -80,7 +80,10 @@ public:
             return;
         }
         size_t count = ReadCount(SerializeTraits<Element>::kMinimumByteSize);
-        ResizeSerializedContainer(data, count);
+        if constexpr (SerializeTraits<Element>::kAllowBulkTransfer)
+            ResizeForBulkRead(data, count);
+        else
+            ResizeSerializedContainer(data, count);
         if (data.size() != count)
             return; // out of memory, reported by the memory manager
         if constexpr (SerializeTraits<Element>::kAllowBulkTransfer)
@@ -144,6 +147,14 @@ public:
     size_t ReadCount(size_t minimumBytesPerElement);
 
 private:
+    // A bulk read overwrites every element (a short source reads as zeros), so a dynamic array
+    // skips the element-wise initialisation first.
+    template<class Container> static void ResizeForBulkRead(Container& data, size_t count) { ResizeSerializedContainer(data, count); }
+    template<class T, size_t Alignment> static void ResizeForBulkRead(dynamic_array<T, Alignment>& data, size_t count)
+    {
+        data.clear();
+        data.resize_uninitialized(count);
+    }
 
     BlockReadCursor m_Cursor;
     ResourceImageRecord* m_ActiveResourceImage;

@@ -55,6 +55,9 @@ bool SeesShape(const NxShape& shape, NxShapesType type, uint32_t groups)
         && (shape.getFlags() & (NX_SF_DISABLE_RAYCASTING | NX_SF_DISABLE_SCENE_QUERIES)) == 0;
 }
 
+const int kManifoldPoolSize = 128;
+const int kAlgorithmPoolSize = 256;
+
 NxActor* KitActor(const btBroadphaseProxy* proxy)
 {
     return static_cast<NxActor*>(static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserPointer());
@@ -252,7 +255,13 @@ NxScene::NxScene(NxPhysicsSDK& sdk, const NxSceneDesc& desc)
     : m_SDK(sdk), m_MaxTimestep(desc.maxTimestep), m_MaxIter(desc.maxIter), m_TimeStepMethod(desc.timeStepMethod)
 {
     static ChildFilterInstaller installer;
-    m_Configuration = KitNew<btDefaultCollisionConfiguration>();
+    // Small pools: the library's default ones (4096 manifolds and algorithms, several megabytes
+    // written through at creation) dominate a scene's set-up; a scene that outgrows them takes
+    // the rest from the heap.
+    btDefaultCollisionConstructionInfo construction;
+    construction.m_defaultMaxPersistentManifoldPoolSize = kManifoldPoolSize;
+    construction.m_defaultMaxCollisionAlgorithmPoolSize = kAlgorithmPoolSize;
+    m_Configuration = KitNew<btDefaultCollisionConfiguration>(construction);
     m_Dispatcher = KitNew<btCollisionDispatcher>(m_Configuration);
     m_Broadphase = KitNew<btDbvtBroadphase>();
     m_Solver = KitNew<btSequentialImpulseConstraintSolver>();

@@ -42,6 +42,26 @@ TEST(PackedIntVector, BitSizeFollowsTheLargestValueAndBitsPackLowFirst)
     EXPECT_TRUE(empty.m_Data.empty());
 }
 
+// Long runs put items at every bit offset, in the middle of the data and in its last bytes.
+TEST(PackedIntVector, LongRunsOfEveryBitSizeComeBackWhole)
+{
+    std::mt19937 random(7);
+    for (int bits = 1; bits <= 32; ++bits)
+    {
+        const uint32_t mask = bits == 32 ? 0xFFFFFFFFu : (1u << bits) - 1u;
+        std::vector<uint32_t> values(101);
+        for (uint32_t& value : values)
+            value = static_cast<uint32_t>(random()) & mask;
+        values[0] = mask;
+        PackedIntVector packed;
+        packed.PackInts(values.data(), static_cast<uint32_t>(values.size()));
+        ASSERT_EQ(bits, packed.m_BitSize);
+        std::vector<uint32_t> back(values.size());
+        ASSERT_TRUE(packed.UnpackInts(back.data()));
+        EXPECT_EQ(values, back) << bits << " bits";
+    }
+}
+
 TEST(PackedIntVector, UnpackingRefusesBitSizesAboveThirtyTwoAndShortData)
 {
     const uint32_t values[] = {7, 7, 7, 7};

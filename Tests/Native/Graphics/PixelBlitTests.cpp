@@ -133,6 +133,40 @@ TEST(PixelBlit, FilteringAOneRowSourceUsesThatRowTwice)
             EXPECT_EQ(dst.Get(x, y), 0x80808080u) << x << "," << y;
 }
 
+// Any order of four byte channels filters as the standard 8888 layout does, channel by channel.
+TEST(PixelBlit, FilteringFourByteChannelsMatchesTheStandardLayoutInAnyOrder)
+{
+    const PixelFormatDesc rgba = DescribeTextureFormat(kTexFormatRGBA32);
+    const PixelFormatDesc& standard = Std(kStdARGB8888);
+    auto shiftOf = [](uint32_t mask) { return uint32_t(__builtin_ctz(mask)); };
+    auto pack = [&](const PixelFormatDesc& f, const uint32_t (&c)[4]) {
+        return c[0] << shiftOf(f.redMask) | c[1] << shiftOf(f.greenMask) | c[2] << shiftOf(f.blueMask) |
+               c[3] << shiftOf(f.alphaMask);
+    };
+    auto channel = [&](uint32_t p, uint32_t mask) { return (p & mask) >> shiftOf(mask); };
+    const uint32_t pixels[3][4] = { { 0, 255, 10, 200 }, { 255, 0, 90, 30 }, { 17, 130, 250, 0 } };
+    BlitTestImage srcRGBA(rgba, 3, 2), srcStandard(standard, 3, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x)
+        {
+            srcRGBA.Set(x, y, pack(rgba, pixels[(x + y) % 3]));
+            srcStandard.Set(x, y, pack(standard, pixels[(x + y) % 3]));
+        }
+    BlitTestImage dstRGBA(rgba, 5, 3), dstStandard(standard, 5, 3);
+    PixelBlit(dstRGBA.View(), srcRGBA.View(), kBlitScaleFiltered);
+    PixelBlit(dstStandard.View(), srcStandard.View(), kBlitScaleFiltered);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x)
+        {
+            const uint32_t p = dstStandard.Get(x, y), q = dstRGBA.Get(x, y);
+            EXPECT_EQ(channel(q, rgba.redMask), channel(p, standard.redMask)) << x << "," << y;
+            EXPECT_EQ(channel(q, rgba.greenMask), channel(p, standard.greenMask)) << x << "," << y;
+            EXPECT_EQ(channel(q, rgba.blueMask), channel(p, standard.blueMask)) << x << "," << y;
+            EXPECT_EQ(channel(q, rgba.alphaMask), channel(p, standard.alphaMask)) << x << "," << y;
+        }
+    EXPECT_NE(dstStandard.Get(1, 1), dstStandard.Get(0, 0)) << "the pixels are blends, not copies";
+}
+
 TEST(PixelBlit, RefusesWhatItCannotDoWithoutWriting)
 {
     const PixelFormatDesc floatFormat = DescribeTextureFormat(kTexFormatARGBFloat);

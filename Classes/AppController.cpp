@@ -109,7 +109,7 @@ void PlayerCleanup()
 class AppController : public GfxDeviceFactory, public PlayerLoopHooks
 {
 public:
-    explicit AppController(bool batchMode) : m_BatchMode(batchMode) {}
+    AppController(bool batchMode, FrameObserver* observer) : m_BatchMode(batchMode), m_Observer(observer) {}
     ~AppController() override { DisplayManager::Shutdown(); }
 
     int Start();
@@ -169,6 +169,7 @@ private:
     void RemoveSplashScreen();
 
     bool m_BatchMode;
+    FrameObserver* m_Observer;
     std::unique_ptr<SDLDisplayDriver> m_Window;
     std::unique_ptr<SurfacelessDisplayDriver> m_Offscreen;
     std::vector<std::unique_ptr<SDLDisplayDriver>> m_ScreenWindows;
@@ -545,7 +546,10 @@ int AppController::Run()
     // Data that cannot be read stops the run after the frame that met it: the game cannot go on.
     while (m_Running && GetUnreadableDataFile().empty() && (m_FrameLimit < 0 || m_Frames < m_FrameLimit))
     {
-        m_DisplayLink.WaitForNextFrame(gTerminateSignaled);
+        if (m_Observer == nullptr)
+            m_DisplayLink.WaitForNextFrame(gTerminateSignaled);
+        else if (!m_Observer->BeforeFrame(m_Frames))
+            break;
         PollEvents();
         if (m_Terminate || gTerminateSignaled.load())
         {
@@ -553,6 +557,8 @@ int AppController::Run()
             break;
         }
         m_Running = Repaint();
+        if (m_Observer != nullptr && m_Running && !m_Observer->AfterFrame(m_Frames))
+            break;
     }
     PrintToConsole("Ran %d frames\n", m_Frames);
     if (m_Replay != nullptr)
@@ -564,18 +570,20 @@ int AppController::Run()
     if (m_EventsRunning)
         SDL_QuitSubSystem(SDL_INIT_EVENTS);
     const std::string unreadable = GetUnreadableDataFile();
-    return unreadable.empty() ? 0 : FailStage(("   the data file '" + unreadable + "' could not be read").c_str());
+    if (!unreadable.empty())
+        return FailStage(("   the data file '" + unreadable + "' could not be read").c_str());
+    return m_Observer != nullptr ? m_Observer->ExitStatus() : 0;
 }
 }
 
-int RunApplication(int argc, char** argv)
+int RunApplication(int argc, char** argv, FrameObserver* observer)
 {
     PlayerStartRuntime();
     StoreCommandLine(argc, argv);
     RegisterAotModulesAndNatives();
     InstallPlatformServices();
     PrintToConsole("-> registered mono modules %p\n", static_cast<const void*>(&AotModuleNames()));
-    AppController controller(IsBatchMode());
+    AppController controller(IsBatchMode(), observer);
     if (int status = controller.Start())
         return status;
     return controller.Run();

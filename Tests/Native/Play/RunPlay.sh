@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Plays one or more play scripts against the game server on a fresh database: the server takes a
+# free port, a copy of the sample data folder has its main data written with that sign-in port, and
+# each script runs in its own offscreen player (with its own user folder) at the same time as the
+# others; they share a mark folder and the server's transcript. Status 0 when every player's steps
+# held. TARNU_PLAY_RECORD=1 writes the captures as the new references instead of comparing them.
+#   RunPlay.sh <tarnu-play> <game server> <data writer> <assembly folder> <sample data folder>
+#              <sample source folder> <work folder> <reference folder> <script>...
+set -euo pipefail
+PLAYER=$1 SERVER=$2 WRITER=$3 MANAGED=$4 SAMPLE=$5 SOURCES=$6 WORK=$7 REFERENCES=$8
+shift 8
+
+rm -rf "$WORK"
+mkdir -p "$WORK/Data" "$WORK/marks"
+"$SERVER" --port 0 --db "$WORK/world.db" --data "$SOURCES/Tables" --time-limit 300 --transcript "$WORK/transcript.txt" \
+  >"$WORK/server.log" 2>&1 &
+SERVER_PID=$!
+trap 'kill "$SERVER_PID" 2>/dev/null || true; wait "$SERVER_PID" 2>/dev/null || true' EXIT
+PORT=""
+for _ in $(seq 100); do
+  PORT=$(sed -n 's/^listening on 127\.0\.0\.1:\([0-9]*\)$/\1/p' "$WORK/server.log" | head -1)
+  [ -n "$PORT" ] && break
+  sleep 0.1
+done
+[ -n "$PORT" ] || { echo "the game server did not start:"; cat "$WORK/server.log"; exit 1; }
+
+for file in "$SAMPLE"/*; do
+  [ "$(basename "$file")" = mainData ] || ln -s "$file" "$WORK/Data/"
+done
+sed "s/loginPort = [0-9]*/loginPort = $PORT/" "$SOURCES/mainData.content" >"$WORK/mainData.content"
+grep -q "loginPort = $PORT" "$WORK/mainData.content" || { echo "no sign-in port in $SOURCES/mainData.content"; exit 1; }
+bash "$(dirname "$0")/../Support/WriteSampleMainData.sh" "$WRITER" "$MANAGED" "$SOURCES" "$WORK/mainData.content" "$WORK/Data"
+
+record=()
+[ "${TARNU_PLAY_RECORD:-0}" = 1 ] && record=(-play-record)
+pids=() names=()
+for script in "$@"; do
+  name=$(basename "$script" .play)
+  mkdir -p "$WORK/$name"
+  XDG_DATA_HOME="$WORK/$name" "$PLAYER" -play "$script" -play-references "$REFERENCES" "${record[@]}" \
+    -play-transcript "$WORK/transcript.txt" -play-marks "$WORK/marks" -data "$WORK/Data" -offscreen 1280x720 \
+    >"$WORK/$name.log" 2>&1 &
+  pids+=($!) names+=("$name")
+done
+status=0
+for i in "${!pids[@]}"; do
+  if wait "${pids[$i]}"; then
+    grep '^play: ' "$WORK/${names[$i]}.log" || true
+  else
+    status=1
+    echo "--- ${names[$i]} failed:"
+    cat "$WORK/${names[$i]}.log"
+  fi
+done
+if [ "$status" -ne 0 ]; then
+  echo "--- game server:"
+  cat "$WORK/server.log"
+  echo "--- transcript:"
+  tail -n 40 "$WORK/transcript.txt" 2>/dev/null || true
+fi
+exit "$status"

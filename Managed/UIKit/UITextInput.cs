@@ -1,6 +1,6 @@
 // Turns a text label into an editable field. While the field's object is the dispatcher's selection
 // it shows a blinking caret and collects typed characters (or, on the handheld platforms, opens the
-// on-screen keyboard); return or the keyboard's completion sends the submit message to the field's
+// on-screen keyboard and shows what it holds as it is typed); return or the keyboard's completion sends the submit message to the field's
 // object and gives up the selection.
 using TarnuEngine;
 
@@ -192,6 +192,17 @@ namespace UIKit
             UpdateLabel();
         }
 
+        // While the on-screen keyboard is open the label shows what it holds, with the caret, as
+        // the keyboard's own field would.
+        void FollowKeyboard()
+        {
+            string typed = keyboard.text ?? "";
+            if (typed == currentText)
+                return;
+            currentText = typed;
+            UpdateLabel();
+        }
+
         void Submit()
         {
             GameObjectGetter().SendMessage(UIMessages.SubmitMessage, null, UIMessages.DontRequireReceiver);
@@ -200,8 +211,13 @@ namespace UIKit
 
         void Update()
         {
-            if (keyboard == null || !keyboard.done)
+            if (keyboard == null)
                 return;
+            if (!keyboard.done)
+            {
+                FollowKeyboard();
+                return;
+            }
             currentText = keyboard.text ?? "";
             UpdateLabel();
             keyboard = null;

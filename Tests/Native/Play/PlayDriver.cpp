@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/Misc/Screenshot.h"
 #include "Runtime/Utilities/ApplicationFolders.h"
 #include "Runtime/Utilities/Log.h"
@@ -236,11 +237,15 @@ bool PlayDriver::RunStepBeforeFrame()
             continue;
         }
         case kPlayDump:
+        case kPlayHide:
         {
             Tarnu::GameObject* object = FindActiveObject(step.subject);
             if (object == nullptr)
                 return Fail("no active object at " + Quoted(step.subject));
-            PrintLongText(DescribeActiveTree(*object).c_str());
+            if (step.kind == kPlayDump)
+                PrintLongText(DescribeActiveTree(*object).c_str());
+            else
+                object->DeactivateSelf(0);
             NextStep();
             continue;
         }

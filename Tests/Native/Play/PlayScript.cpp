@@ -92,11 +92,12 @@ std::string ParseStep(std::vector<std::string> words, PlayStep& step)
         step.y = static_cast<float>(y);
         return "";
     }
-    if (n == 2 && (verb == "tap" || verb == "type" || verb == "key" || verb == "mark" || verb == "capture" || verb == "dump"))
+    if (n == 2 && (verb == "tap" || verb == "type" || verb == "key" || verb == "mark" || verb == "capture" || verb == "dump" ||
+                   verb == "hide"))
     {
         step.subject = words[1];
         step.kind = verb == "tap" ? kPlayTap : verb == "type" ? kPlayType : verb == "key" ? kPlayKey : verb == "mark" ? kPlayMark
-                  : verb == "dump" ? kPlayDump : kPlayCapture;
+                  : verb == "dump" ? kPlayDump : verb == "hide" ? kPlayHide : kPlayCapture;
         if (step.kind == kPlayKey && !IsKeyName(step.subject))
             return "no key named \"" + step.subject + "\" (return, escape, backspace, tab)";
         if (step.kind == kPlayType && (step.subject.empty() || step.subject.size() >= 32))

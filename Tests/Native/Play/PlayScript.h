@@ -17,6 +17,7 @@
 //   capture "<name>" [tolerance <pixels per thousand>]
 //                                 the frame to <name>.png, compared with the reference of that name
 //   no errors                     no error line was logged so far
+//   hide "<path>"                 deactivates that object (a decoration that would make frames differ)
 //   dump "<path>"                 prints the active objects below that path (for writing scripts)
 
 #include <string>
@@ -38,6 +39,7 @@ enum PlayStepKind
     kPlayMark,
     kPlayCapture,
     kPlayNoErrors,
+    kPlayHide,
     kPlayDump
 };
 

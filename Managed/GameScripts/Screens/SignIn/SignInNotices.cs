@@ -12,11 +12,12 @@ namespace GameScripts.Screens.SignIn
 {
     public class SignInNotices : MonoBehaviour
     {
-        public const int LinkLostTextId = 30;
+        public const int LinkLostTextId = 35;
         public const string LogPrefix = "Sign-in notice: ";
 
         GameObject shown;
         string shownText;
+        bool gameEntered;
 
         static GameEventHub Hub { get { return Singleton<GameEventHub>.instance; } }
 
@@ -27,6 +28,7 @@ namespace GameScripts.Screens.SignIn
             hub.NoticeFallback += OnNoticeFallback;
             hub.MessageBox += OnMessageBox;
             hub.ConnectionLost += OnConnectionLost;
+            hub.Signal173 += OnGameEntered;
         }
 
         void OnDisable()
@@ -36,7 +38,11 @@ namespace GameScripts.Screens.SignIn
             hub.NoticeFallback -= OnNoticeFallback;
             hub.MessageBox -= OnMessageBox;
             hub.ConnectionLost -= OnConnectionLost;
+            hub.Signal173 -= OnGameEntered;
         }
+
+        // In the game the main interface's popups tell the hub's texts.
+        public void OnGameEntered() { gameEntered = true; }
 
         // The link's status changes come as text 0: the link's own notices (no answer, lost) tell those.
         public void OnTextMessage(int textId, string text, int style)
@@ -59,7 +65,7 @@ namespace GameScripts.Screens.SignIn
         // The text as the one notice on screen; the same text while it is shown is not put up again.
         public void Show(string text)
         {
-            if (string.IsNullOrEmpty(text) || Hub.IsInGameScene() || (shown != null && text == shownText))
+            if (string.IsNullOrEmpty(text) || gameEntered || Hub.IsInGameScene() || (shown != null && text == shownText))
                 return;
             GameObject root = GameObject.Find(ScreenNames.InterfaceRoot);
             if (root == null)

@@ -32,6 +32,8 @@ namespace UIKit
         // The label shows the default text because the field was left empty; that text is never
         // taken back as typed input.
         bool showingDefault;
+        // What the label last showed of the open keyboard's text.
+        string shownTyping;
 
         public bool selected
         {
@@ -87,7 +89,8 @@ namespace UIKit
             if (label == null || label.GetFont() == null)
                 return;
             bool isSelected = selected;
-            string shown = isSelected ? currentText + Input.compositionString + (caretVisible ? caretText : "") : currentText;
+            string editing = Editing();
+            string shown = isSelected ? editing + Input.compositionString + (caretVisible ? caretText : "") : editing;
             float width = label.LineWidth / label.GetCachedTransform().LocalScaleGetter().x;
             string wrapped = label.GetFont().WrapText(shown, width, true, false) ?? "";
             if (!label.MultiLine)
@@ -193,13 +196,15 @@ namespace UIKit
         }
 
         // While the on-screen keyboard is open the label shows what it holds, with the caret, as
-        // the keyboard's own field would.
+        // the keyboard's own field would; the field's text is taken only when the keyboard is done.
+        string Editing() { return keyboard != null && !keyboard.done ? keyboard.text ?? "" : currentText; }
+
         void FollowKeyboard()
         {
-            string typed = keyboard.text ?? "";
-            if (typed == currentText)
+            string typed = Editing();
+            if (typed == shownTyping)
                 return;
-            currentText = typed;
+            shownTyping = typed;
             UpdateLabel();
         }
 

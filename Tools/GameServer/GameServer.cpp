@@ -75,6 +75,7 @@ bool GameServer::Open(const GameServerOptions& options, std::string& error)
     WorldSettings settings;
     settings.port = s.listener.Port();
     settings.tokenSeconds = options.tokenSeconds;
+    settings.channelToken = options.channelToken;
     s.world = std::make_unique<World>(s.db, s.tables, settings);
     s.world->SetSessions(&s.sessions);
     s.world->SetTranscript(&s.transcript);

@@ -27,6 +27,7 @@ struct GameServerOptions
     std::string dataFolder;  // the text tables
     std::string transcriptPath;
     int64_t tokenSeconds = 3600;  // how long a sign-in token stays valid
+    std::string channelToken;     // the token the channel's stand-in hands out; empty: no channel sign-ins
 };
 
 class GameServer

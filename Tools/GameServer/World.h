@@ -36,12 +36,14 @@ namespace gameserver
 {
 
 class Database;
+class Transaction;
 class Session;
 
 struct WorldSettings
 {
     uint16_t port = 0;             // the address the gateway hands out
     int64_t tokenSeconds = 3600;   // how long a sign-in token stays valid
+    std::string channelToken;      // the channel stand-in's token; empty: channel sign-ins are refused
 };
 
 class World
@@ -107,6 +109,10 @@ private:
     // Sign-in and roles.
     void OnGateway(Request& r);
     void OnAccountSignIn(Request& r);
+    // The channel route: no name or password, the channel's token and user id (WorldChannelSignIn.cpp).
+    void OnChannelSignIn(Request& r);
+    // The account is signed in: its token stored (committing the transaction) and the replies sent.
+    void GrantSignIn(Request& r, const AccountRecord& account, Transaction& transaction);
     void OnGameSignIn(Request& r);
     void OnCreateRole(Request& r);
     void OnDeleteRole(Request& r);

@@ -21,7 +21,7 @@ std::string SampleTablesFolder();
 class ServedWorld
 {
 public:
-    explicit ServedWorld(const std::string& databasePath, int64_t tokenSeconds = 3600);
+    explicit ServedWorld(const std::string& databasePath, int64_t tokenSeconds = 3600, const std::string& channelToken = "");
     ~ServedWorld();
 
     bool Start();
@@ -32,6 +32,7 @@ public:
 private:
     std::string m_Path;
     int64_t m_TokenSeconds;
+    std::string m_ChannelToken;
     std::unique_ptr<gameserver::GameServer> m_Server;
     std::thread m_Thread;
 };

@@ -7,24 +7,31 @@
 # A player that sets the mark "stop-server" stops the server (the link lost); with --no-server no
 # server runs and the sign-in port is one nothing listens on.
 #   RunPlay.sh <tarnu-play> <game server> <data writer> <assembly folder> <sample data folder>
-#              <sample source folder> <work folder> <reference folder> [--no-server] <script>...
+#              <sample source folder> <work folder> <reference folder> [--no-server] [--channel <n>]
+#              <script>...
+# --channel signs in on that channel's route (the server trusts the channel stand-in's token).
 set -euo pipefail
 PLAYER=$(realpath "$1") SERVER=$2 WRITER=$3 MANAGED=$4 SAMPLE=$(realpath "$5") SOURCES=$(realpath "$6") WORK=$7
 REFERENCES=$(realpath "$8")
 shift 8
 
-SERVE=1
+SERVE=1 CHANNEL=""
 if [ "${1:-}" = --no-server ]; then
   SERVE=0
   shift
 fi
+if [ "${1:-}" = --channel ]; then
+  CHANNEL=$2
+  shift 2
+fi
+CHANNEL_TOKEN="$(grep -o 'testToken = .*' "$SOURCES/channel.cfg" | sed 's/^testToken = //')"
 
 rm -rf "$WORK"
 mkdir -p "$WORK/Data" "$WORK/marks"
 PORT=1
 if [ "$SERVE" = 1 ]; then
   "$SERVER" --port 0 --db "$WORK/world.db" --data "$SOURCES/Tables" --time-limit 300 --transcript "$WORK/transcript.txt" \
-    >"$WORK/server.log" 2>&1 &
+    --channel-token "$CHANNEL_TOKEN" >"$WORK/server.log" 2>&1 &
   SERVER_PID=$!
   trap 'kill "$SERVER_PID" 2>/dev/null || true; wait "$SERVER_PID" 2>/dev/null || true' EXIT
   PORT=""
@@ -46,6 +53,10 @@ for file in "$SAMPLE"/*; do
   [ "$(basename "$file")" = mainData ] || ln -s "$file" "$WORK/Data/"
 done
 sed "s/loginPort = [0-9]*/loginPort = $PORT/" "$SOURCES/mainData.content" >"$WORK/mainData.content"
+if [ -n "$CHANNEL" ]; then
+  sed -i "s/signInChannel = [0-9]*/signInChannel = $CHANNEL/" "$WORK/mainData.content"
+  grep -q "signInChannel = $CHANNEL" "$WORK/mainData.content" || { echo "no sign-in channel in $SOURCES/mainData.content"; exit 1; }
+fi
 grep -q "loginPort = $PORT" "$WORK/mainData.content" || { echo "no sign-in port in $SOURCES/mainData.content"; exit 1; }
 bash "$(dirname "$0")/../Support/WriteSampleMainData.sh" "$WRITER" "$MANAGED" "$SOURCES" "$WORK/mainData.content" "$WORK/Data"
 

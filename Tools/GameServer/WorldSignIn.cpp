@@ -39,7 +39,7 @@ bool KnownServer(int64_t id)
 void World::RouteSignIn()
 {
     Answer(10103, nullptr, Needs::kNothing, &World::OnGateway);
-    Answer(10102, "SocketStruct011", Needs::kNothing, &World::OnAccountSignIn, {2});
+    Answer(10102, "SocketStruct011", Needs::kNothing, &World::OnAccountSignIn, {2, 3});
     Answer(10104, "SocketStruct013", Needs::kNothing, &World::OnGameSignIn, {2});
     Answer(10105, "SocketStruct021", Needs::kAccount, &World::OnCreateRole);
     Answer(10106, "SocketStruct083", Needs::kAccount, &World::OnDeleteRole);

@@ -4,10 +4,10 @@
 
 #include <cstdarg>
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <sstream>
 
+#include "Classes/Input/SyntheticInputEvents.h"
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/Misc/Screenshot.h"
 #include "Runtime/Utilities/ApplicationFolders.h"
@@ -36,35 +36,8 @@ void WatchConsole(int kind, const char* format, va_list args)
         gFirstErrorLine.pop_back();
 }
 
-void PushFinger(Uint32 type, const Vector2f& point)
+void Push(SDL_Event event)
 {
-    SDL_Event event;
-    std::memset(&event, 0, sizeof(event));
-    event.type = type;
-    event.tfinger.touchId = 1;
-    event.tfinger.fingerId = kPlayFinger;
-    event.tfinger.x = point.x;
-    event.tfinger.y = point.y;
-    event.tfinger.pressure = 1;
-    SDL_PushEvent(&event);
-}
-
-void PushText(const std::string& text)
-{
-    SDL_Event event;
-    std::memset(&event, 0, sizeof(event));
-    event.type = SDL_TEXTINPUT;
-    std::memcpy(event.text.text, text.c_str(), text.size() + 1);
-    SDL_PushEvent(&event);
-}
-
-void PushKey(const std::string& name)
-{
-    SDL_Event event;
-    std::memset(&event, 0, sizeof(event));
-    event.type = SDL_KEYDOWN;
-    event.key.state = SDL_PRESSED;
-    event.key.keysym.sym = name == "return" ? SDLK_RETURN : name == "escape" ? SDLK_ESCAPE : name == "tab" ? SDLK_TAB : SDLK_BACKSPACE;
     SDL_PushEvent(&event);
 }
 
@@ -179,7 +152,7 @@ bool PlayDriver::RunTap(const PlayStep& step)
 {
     if (m_FingerDown)
     {
-        PushFinger(SDL_FINGERUP, m_TapPoint);
+        Push(MakeFingerEvent(SDL_FINGERUP, kPlayFinger, m_TapPoint.x, m_TapPoint.y));
         NextStep();
         return true;
     }
@@ -196,7 +169,7 @@ bool PlayDriver::RunTap(const PlayStep& step)
         }
     }
     m_TapPoint = point;
-    PushFinger(SDL_FINGERDOWN, point);
+    Push(MakeFingerEvent(SDL_FINGERDOWN, kPlayFinger, point.x, point.y));
     m_FingerDown = true;
     return true;
 }
@@ -217,11 +190,11 @@ bool PlayDriver::RunStepBeforeFrame()
         case kPlayTapAt:
             return RunTap(step);
         case kPlayType:
-            PushText(step.subject);
+            Push(MakeTextEvent(step.subject));
             NextStep();
             return true;
         case kPlayKey:
-            PushKey(step.subject);
+            Push(MakeKeyEvent(KeyNamed(step.subject)));
             NextStep();
             return true;
         case kPlayCapture:

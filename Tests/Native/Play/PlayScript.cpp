@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "Classes/Input/SyntheticInputEvents.h"
 #include "Runtime/Utilities/Log.h"
 
 namespace
@@ -66,11 +67,6 @@ bool TakeOption(std::vector<std::string>& words, const char* name, double& value
     return true;
 }
 
-bool IsKeyName(const std::string& name)
-{
-    return name == "return" || name == "escape" || name == "backspace" || name == "tab";
-}
-
 // The step of the words; an empty reason when they make one.
 std::string ParseStep(std::vector<std::string> words, PlayStep& step)
 {
@@ -98,9 +94,9 @@ std::string ParseStep(std::vector<std::string> words, PlayStep& step)
         step.subject = words[1];
         step.kind = verb == "tap" ? kPlayTap : verb == "type" ? kPlayType : verb == "key" ? kPlayKey : verb == "mark" ? kPlayMark
                   : verb == "dump" ? kPlayDump : verb == "hide" ? kPlayHide : kPlayCapture;
-        if (step.kind == kPlayKey && !IsKeyName(step.subject))
+        if (step.kind == kPlayKey && KeyNamed(step.subject) == SDLK_UNKNOWN)
             return "no key named \"" + step.subject + "\" (return, escape, backspace, tab)";
-        if (step.kind == kPlayType && (step.subject.empty() || step.subject.size() >= 32))
+        if (step.kind == kPlayType && !FitsTextEvent(step.subject))
             return "a typed text has 1 to 31 bytes";
         if ((step.kind == kPlayCapture || step.kind == kPlayMark) &&
             (step.subject.empty() || step.subject.find_first_of("/\\") != std::string::npos || step.subject[0] == '.'))

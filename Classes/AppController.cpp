@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -81,6 +82,32 @@ std::string AbsolutePath(const std::string& path)
     return absolute;
 }
 
+const char kUsage[] =
+    "usage: tarnu [-data <folder>] [-batchmode | -offscreen <width>x<height>] [-frames <n>] [-replay <file>]\n"
+    "             [-automated] [--help]\n"
+    "  -data <folder>        the data folder (default: Data beside the program)\n"
+    "  -batchmode            no window, no drawing\n"
+    "  -offscreen <w>x<h>    draw on an offscreen surface of that size instead of a window\n"
+    "  -frames <n>           end after n frames\n"
+    "  -replay <file>        play the timed touches, text and keys of a replay file\n"
+    "  -automated            an automated run (no questions to a person)\n"
+    "Screenshots and other documents go to $XDG_DATA_HOME/tarnu/Documents.\n";
+
+bool WantsHelp(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]) == "--help" || std::string(argv[i]) == "-help")
+            return true;
+    return false;
+}
+
+// The window's title: the player settings' product name, once they are loaded.
+std::string WindowTitle()
+{
+    PlayerSettings* settings = PlayerSettingsInstance();
+    return settings != nullptr && !settings->productName.empty() ? settings->productName : "tarnu";
+}
+
 int FailStage(const char* message)
 {
     PrintToConsole("%s\n", message);
@@ -109,7 +136,7 @@ void PlayerCleanup()
 class AppController : public GfxDeviceFactory, public PlayerLoopHooks
 {
 public:
-    explicit AppController(bool batchMode) : m_BatchMode(batchMode) {}
+    AppController(bool batchMode, FrameObserver* observer) : m_BatchMode(batchMode), m_Observer(observer) {}
     ~AppController() override { DisplayManager::Shutdown(); }
 
     int Start();
@@ -150,6 +177,9 @@ private:
     // Turns the main view to the screen manager's size; the frame's surface test rebuilds the
     // surface when the size changed.
     void RotateMainView();
+    // The window was resized: the screen manager and the render manager take its new drawable
+    // size, so that the next surface fills the window and touches map onto it.
+    void FollowWindowSize();
     // One frame; false once the player has ended.
     bool Repaint();
     // The frame driver (the platform's PlayerRunFrame): a player loop unless paused.
@@ -169,6 +199,7 @@ private:
     void RemoveSplashScreen();
 
     bool m_BatchMode;
+    FrameObserver* m_Observer;
     std::unique_ptr<SDLDisplayDriver> m_Window;
     std::unique_ptr<SurfacelessDisplayDriver> m_Offscreen;
     std::vector<std::unique_ptr<SDLDisplayDriver>> m_ScreenWindows;
@@ -270,7 +301,7 @@ bool AppController::OpenMainDriver(int api)
     if (offscreen == nullptr)
     {
         m_Window.reset(new SDLDisplayDriver());
-        if (m_Window->Open("tarnu", kWindowWidth, kWindowHeight, api, error))
+        if (m_Window->Open(WindowTitle().c_str(), kWindowWidth, kWindowHeight, api, error))
             return DisplayManager::Initialize(*m_Window);
         LogString("No window (" + error + "): drawing offscreen");
         m_Window.reset();
@@ -337,6 +368,19 @@ void AppController::RotateMainView()
     if (m_RunLoopPrepared)
         CurrentGfxDevice().FinishAllWork();
     m_MainDisplay->Driver().Resize(static_cast<unsigned>(m_ScreenManager->GetWidth()), static_cast<unsigned>(m_ScreenManager->GetHeight()));
+}
+
+void AppController::FollowWindowSize()
+{
+    m_BoundsChanged = true;
+    if (m_Window == nullptr || m_ScreenManager == nullptr)
+        return;
+    unsigned width = 0, height = 0;
+    m_Window->GetDrawableSize(width, height);
+    if (width == 0 || height == 0)
+        return;
+    m_ScreenManager->SetNativeSize(static_cast<int>(width), static_cast<int>(height));
+    GetRenderManager().SetWindowRect(Rectf(0, 0, static_cast<float>(width), static_cast<float>(height)));
 }
 
 void AppController::PresentMainDisplay()
@@ -469,7 +513,7 @@ void AppController::HandleEvent(const SDL_Event& event)
     else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_RESTORED)
         BecomeActive();
     else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-        m_BoundsChanged = true;
+        FollowWindowSize();
     else if (event.type == SDL_DISPLAYEVENT && event.display.event == SDL_DISPLAYEVENT_CONNECTED)
         ScreenConnected(static_cast<int>(event.display.display));
     else if (event.type == SDL_DISPLAYEVENT && event.display.event == SDL_DISPLAYEVENT_DISCONNECTED)
@@ -481,7 +525,7 @@ void AppController::ScreenConnected(int displayIndex)
     m_Window->MakeCurrent();
     std::unique_ptr<SDLDisplayDriver> window(new SDLDisplayDriver());
     std::string error;
-    if (!window->OpenOnDisplay("tarnu", displayIndex, m_API, error))
+    if (!window->OpenOnDisplay(WindowTitle().c_str(), displayIndex, m_API, error))
     {
         LogErrorString("The connected screen gets no window: " + error);
         m_Window->MakeCurrent();
@@ -545,7 +589,10 @@ int AppController::Run()
     // Data that cannot be read stops the run after the frame that met it: the game cannot go on.
     while (m_Running && GetUnreadableDataFile().empty() && (m_FrameLimit < 0 || m_Frames < m_FrameLimit))
     {
-        m_DisplayLink.WaitForNextFrame(gTerminateSignaled);
+        if (m_Observer == nullptr)
+            m_DisplayLink.WaitForNextFrame(gTerminateSignaled);
+        else if (!m_Observer->BeforeFrame(m_Frames))
+            break;
         PollEvents();
         if (m_Terminate || gTerminateSignaled.load())
         {
@@ -553,6 +600,8 @@ int AppController::Run()
             break;
         }
         m_Running = Repaint();
+        if (m_Observer != nullptr && m_Running && !m_Observer->AfterFrame(m_Frames))
+            break;
     }
     PrintToConsole("Ran %d frames\n", m_Frames);
     if (m_Replay != nullptr)
@@ -564,18 +613,25 @@ int AppController::Run()
     if (m_EventsRunning)
         SDL_QuitSubSystem(SDL_INIT_EVENTS);
     const std::string unreadable = GetUnreadableDataFile();
-    return unreadable.empty() ? 0 : FailStage(("   the data file '" + unreadable + "' could not be read").c_str());
+    if (!unreadable.empty())
+        return FailStage(("   the data file '" + unreadable + "' could not be read").c_str());
+    return m_Observer != nullptr ? m_Observer->ExitStatus() : 0;
 }
 }
 
-int RunApplication(int argc, char** argv)
+int RunApplication(int argc, char** argv, FrameObserver* observer)
 {
+    if (WantsHelp(argc, argv))
+    {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
     PlayerStartRuntime();
     StoreCommandLine(argc, argv);
     RegisterAotModulesAndNatives();
     InstallPlatformServices();
     PrintToConsole("-> registered mono modules %p\n", static_cast<const void*>(&AotModuleNames()));
-    AppController controller(IsBatchMode());
+    AppController controller(IsBatchMode(), observer);
     if (int status = controller.Start())
         return status;
     return controller.Run();

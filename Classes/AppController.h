@@ -7,5 +7,20 @@
 // "-offscreen <w>x<h>" draws on a surfaceless context of that size; otherwise a window opens,
 // or, without a display, the surfaceless context of the window's size serves.
 
-// Runs the player to its end; the process status (1 for a failed start).
-int RunApplication(int argc, char** argv);
+// Watches a run frame by frame, as a test driver does: it queues input before a frame and checks
+// the scene after it. With an observer, frames follow each other unpaced.
+class FrameObserver
+{
+public:
+    virtual ~FrameObserver() = default;
+    // Before the frame's events are polled; false ends the run.
+    virtual bool BeforeFrame(int frame) = 0;
+    // After the frame was drawn and presented; false ends the run.
+    virtual bool AfterFrame(int frame) = 0;
+    // The process status once the run has ended.
+    virtual int ExitStatus() const = 0;
+};
+
+// Runs the player to its end; the process status (1 for a failed start), the observer's (not
+// owned) when one is given and the data was readable.
+int RunApplication(int argc, char** argv, FrameObserver* observer = nullptr);

@@ -1,5 +1,7 @@
 #include "Classes/Input/ReplayFile.h"
 
+#include "Classes/Input/SyntheticInputEvents.h"
+
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -15,12 +17,7 @@ bool ParseFinger(std::istringstream& line, SDL_Event& event, Uint32 type)
     float x = NAN, y = NAN;
     if (!(line >> finger >> x >> y) || finger < 0 || !(x >= 0 && x <= 1) || !(y >= 0 && y <= 1))
         return false;
-    event.type = type;
-    event.tfinger.touchId = 1;
-    event.tfinger.fingerId = finger;
-    event.tfinger.x = x;
-    event.tfinger.y = y;
-    event.tfinger.pressure = 1;
+    event = MakeFingerEvent(type, finger, x, y);
     return true;
 }
 
@@ -28,10 +25,9 @@ bool ParseText(std::istringstream& line, SDL_Event& event)
 {
     std::string text;
     std::getline(line >> std::ws, text);
-    if (text.empty() || text.size() >= sizeof(event.text.text))
+    if (!FitsTextEvent(text))
         return false;
-    event.type = SDL_TEXTINPUT;
-    std::memcpy(event.text.text, text.c_str(), text.size() + 1);
+    event = MakeTextEvent(text);
     return true;
 }
 
@@ -39,12 +35,10 @@ bool ParseKey(std::istringstream& line, SDL_Event& event)
 {
     std::string name;
     line >> name;
-    SDL_Keycode key = name == "return" ? SDLK_RETURN : name == "escape" ? SDLK_ESCAPE : name == "backspace" ? SDLK_BACKSPACE : 0;
-    if (key == 0)
+    SDL_Keycode key = KeyNamed(name);
+    if (key == SDLK_UNKNOWN)
         return false;
-    event.type = SDL_KEYDOWN;
-    event.key.state = SDL_PRESSED;
-    event.key.keysym.sym = key;
+    event = MakeKeyEvent(key);
     return true;
 }
 

@@ -1,6 +1,6 @@
 // Turns a text label into an editable field. While the field's object is the dispatcher's selection
 // it shows a blinking caret and collects typed characters (or, on the handheld platforms, opens the
-// on-screen keyboard); return or the keyboard's completion sends the submit message to the field's
+// on-screen keyboard and shows what it holds as it is typed); return or the keyboard's completion sends the submit message to the field's
 // object and gives up the selection.
 using TarnuEngine;
 
@@ -32,6 +32,8 @@ namespace UIKit
         // The label shows the default text because the field was left empty; that text is never
         // taken back as typed input.
         bool showingDefault;
+        // What the label last showed of the open keyboard's text.
+        string shownTyping;
 
         public bool selected
         {
@@ -87,7 +89,8 @@ namespace UIKit
             if (label == null || label.GetFont() == null)
                 return;
             bool isSelected = selected;
-            string shown = isSelected ? currentText + Input.compositionString + (caretVisible ? caretText : "") : currentText;
+            string editing = Editing();
+            string shown = isSelected ? editing + Input.compositionString + (caretVisible ? caretText : "") : editing;
             float width = label.LineWidth / label.GetCachedTransform().LocalScaleGetter().x;
             string wrapped = label.GetFont().WrapText(shown, width, true, false) ?? "";
             if (!label.MultiLine)
@@ -192,6 +195,19 @@ namespace UIKit
             UpdateLabel();
         }
 
+        // While the on-screen keyboard is open the label shows what it holds, with the caret, as
+        // the keyboard's own field would; the field's text is taken only when the keyboard is done.
+        string Editing() { return keyboard != null && !keyboard.done ? keyboard.text ?? "" : currentText; }
+
+        void FollowKeyboard()
+        {
+            string typed = Editing();
+            if (typed == shownTyping)
+                return;
+            shownTyping = typed;
+            UpdateLabel();
+        }
+
         void Submit()
         {
             GameObjectGetter().SendMessage(UIMessages.SubmitMessage, null, UIMessages.DontRequireReceiver);
@@ -200,8 +216,13 @@ namespace UIKit
 
         void Update()
         {
-            if (keyboard == null || !keyboard.done)
+            if (keyboard == null)
                 return;
+            if (!keyboard.done)
+            {
+                FollowKeyboard();
+                return;
+            }
             currentText = keyboard.text ?? "";
             UpdateLabel();
             keyboard = null;

@@ -11,6 +11,8 @@ namespace UIKit
     {
         protected WidgetGeometry geometry = new WidgetGeometry();
         UIDrawPanel panel;
+        // The missing panel is reported once, not at each frame's retry.
+        bool missingPanelReported;
         Transform cachedTransform;
         Texture mainTexture;
         [SerializeField] Material material;
@@ -218,9 +220,12 @@ namespace UIKit
             SyncLayer();
             if (panel == null)
             {
-                Debug.LogMessage("No draw panel above the widget on " + GameObjectGetter().name);
+                if (!missingPanelReported)
+                    Debug.LogMessage("No draw panel above the widget on " + GameObjectGetter().name);
+                missingPanelReported = true;
                 return;
             }
+            missingPanelReported = false;
             panel.AddWidget(this);
             changed = true;
         }

@@ -38,6 +38,8 @@ int WriteScreenshot(void* userData)
     job->image.ReformatToRGB();
     if (!job->image.SavePNGToFile(job->path))
         LogErrorString("Failed to store screen shot");
+    else
+        PrintToConsole("Screenshot written to %s\n", job->path.c_str());
     delete job;
     return 0;
 }

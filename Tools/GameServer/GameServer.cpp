@@ -80,6 +80,7 @@ bool GameServer::Open(const GameServerOptions& options, std::string& error)
     settings.clockSlackSeconds = options.clockSlackSeconds;
     settings.teamMinSeconds = options.teamMinSeconds;
     settings.drawSeed = options.drawSeed;
+    settings.channelToken = options.channelToken;
     s.world = std::make_unique<World>(s.db, s.tables, settings);
     s.world->SetSessions(&s.sessions);
     s.world->SetTranscript(&s.transcript);

@@ -30,6 +30,7 @@ struct GameServerOptions
     int32_t clockSlackSeconds = 2;  // how far a client's battle clock may run ahead of the server's
     int32_t teamMinSeconds = 20;    // the least a room's or a challenge's battle takes
     uint32_t drawSeed = 0;          // the reward draws' seed; 0 seeds from the clock
+    std::string channelToken;     // the token the channel's stand-in hands out; empty: no channel sign-ins
 };
 
 class GameServer

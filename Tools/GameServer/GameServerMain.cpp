@@ -23,9 +23,11 @@ void OnSignal(int)
 const char kUsage[] =
     "usage: tarnu-gameserver --db <file> --data <tables folder> [--port <n>] [--time-limit <seconds>]\n"
     "                        [--transcript <file>] [--tls-port <n> --tls-certificate <file> --tls-key <file>]\n"
+    "                        [--channel-token <token>]\n"
     "       tarnu-gameserver --help\n"
     "  --port 0 (the default) takes a free port; the first line printed is \"listening on 127.0.0.1:<port>\".\n"
-    "  The database file is created when missing; SIGINT and SIGTERM stop the server cleanly.\n";
+    "  The database file is created when missing; SIGINT and SIGTERM stop the server cleanly.\n"
+    "  --channel-token accepts the channel route's sign-ins that carry that token (the channel stand-in's).\n";
 
 int Usage(FILE* to, int code)
 {
@@ -65,6 +67,8 @@ int main(int argc, char** argv)
             options.databasePath = argv[++i];
         else if (a == "--data" && hasValue)
             options.dataFolder = argv[++i];
+        else if (a == "--channel-token" && hasValue)
+            options.channelToken = argv[++i];
         else if (a == "--transcript" && hasValue)
             options.transcriptPath = argv[++i];
         else if (a == "--time-limit" && hasValue)

@@ -45,6 +45,7 @@ namespace gameserver
 {
 
 class Database;
+class Transaction;
 class Session;
 
 struct WorldSettings
@@ -54,6 +55,7 @@ struct WorldSettings
     int32_t clockSlackSeconds = 2; // how far a client's battle clock may run ahead of the server's
     int32_t teamMinSeconds = 20;   // the least a room's or a challenge's battle takes
     uint32_t drawSeed = 0;         // the seed of the reward draws; 0 seeds from the clock
+    std::string channelToken;      // the channel stand-in's token; empty: channel sign-ins are refused
 };
 
 // What the battle side or the town saw that quests count: a place reached, a counted pair (a copy
@@ -174,6 +176,10 @@ private:
     // Sign-in and roles.
     void OnGateway(Request& r);
     void OnAccountSignIn(Request& r);
+    // The channel route: no name or password, the channel's token and user id (WorldChannelSignIn.cpp).
+    void OnChannelSignIn(Request& r);
+    // The account is signed in: its token stored (committing the transaction) and the replies sent.
+    void GrantSignIn(Request& r, const AccountRecord& account, Transaction& transaction);
     void OnGameSignIn(Request& r);
     void OnCreateRole(Request& r);
     void OnDeleteRole(Request& r);

@@ -39,7 +39,7 @@ bool KnownServer(int64_t id)
 void World::RouteSignIn()
 {
     Answer(10103, nullptr, Needs::kNothing, &World::OnGateway);
-    Answer(10102, "SocketStruct011", Needs::kNothing, &World::OnAccountSignIn, {2});
+    Answer(10102, "SocketStruct011", Needs::kNothing, &World::OnAccountSignIn, {2, 3});
     Answer(10104, "SocketStruct013", Needs::kNothing, &World::OnGameSignIn, {2});
     Answer(10105, "SocketStruct021", Needs::kAccount, &World::OnCreateRole);
     Answer(10106, "SocketStruct083", Needs::kAccount, &World::OnDeleteRole);
@@ -65,6 +65,11 @@ void World::OnAccountSignIn(Request& r)
     const auto& body = static_cast<const SocketStruct011&>(*r.body);
     const std::string& name = body.field1();
     const std::string& password = body.field2();
+    if (name.empty() && !body.field3().empty())
+    {
+        OnChannelSignIn(r);
+        return;
+    }
     if (name.empty() || name.size() > kMaxAccountName || password.empty())
     {
         Refuse(r.session, kCodeWrongPassword, "an empty or overlong account name or password");
@@ -93,6 +98,12 @@ void World::OnAccountSignIn(Request& r)
         Refuse(r.session, kCodeWrongPassword, "a wrong password for the account " + name);
         return;
     }
+    GrantSignIn(r, account, transaction);
+}
+
+void World::GrantSignIn(Request& r, const AccountRecord& account, Transaction& transaction)
+{
+    const std::string& name = account.name;
     std::string token = NewToken();
     int64_t now = NowSeconds();
     if (token.empty() || !m_Store.DropExpiredTokens(now) || !m_Store.StoreToken(account.id, token, now + m_Settings.tokenSeconds) ||

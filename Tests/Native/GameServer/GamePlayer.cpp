@@ -8,8 +8,8 @@ using namespace socket_struct;
 
 std::string SampleTablesFolder() { return TARNU_SAMPLE_TABLES; }
 
-ServedWorld::ServedWorld(const std::string& databasePath, int64_t tokenSeconds)
-    : m_Path(databasePath), m_TokenSeconds(tokenSeconds)
+ServedWorld::ServedWorld(const std::string& databasePath, int64_t tokenSeconds, const std::string& channelToken)
+    : m_Path(databasePath), m_TokenSeconds(tokenSeconds), m_ChannelToken(channelToken)
 {
 }
 
@@ -23,6 +23,7 @@ bool ServedWorld::Start()
     options.databasePath = m_Path;
     options.dataFolder = SampleTablesFolder();
     options.tokenSeconds = m_TokenSeconds;
+    options.channelToken = m_ChannelToken;
     std::string error;
     if (!m_Server->Open(options, error))
     {

@@ -21,7 +21,7 @@ std::string SampleTablesFolder();
 class ServedWorld
 {
 public:
-    explicit ServedWorld(const std::string& databasePath, int64_t tokenSeconds = 3600);
+    explicit ServedWorld(const std::string& databasePath, int64_t tokenSeconds = 3600, const std::string& channelToken = "");
     ~ServedWorld();
 
     bool Start();
@@ -35,6 +35,7 @@ private:
     std::string m_Path;
     int64_t m_TokenSeconds;
     gameserver::GameServerOptions m_Options;
+    std::string m_ChannelToken;
     std::unique_ptr<gameserver::GameServer> m_Server;
     std::thread m_Thread;
 };

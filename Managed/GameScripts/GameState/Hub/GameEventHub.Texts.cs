@@ -38,9 +38,14 @@ namespace GameScripts.GameState
         }
 
         // The text filled with the arguments; a text that wants more arguments than came (or is no
-        // format) stands as it is, with a warning.
+        // format) stands as it is, with a warning; a missing text is empty, with a warning.
         public static string FormatOrRaw(string text, object[] args)
         {
+            if (text == null)
+            {
+                HubLog.Warning("A missing message text cannot be formatted: it shows empty");
+                return "";
+            }
             try
             {
                 return string.Format(CultureInfo.InvariantCulture, text, args);

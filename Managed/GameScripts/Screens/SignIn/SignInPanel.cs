@@ -325,6 +325,11 @@ namespace GameScripts.Screens.SignIn
             switch (mode)
             {
                 case 0: case 22:
+                    if (mode == 0 && (LabelText(accountLabel).Length == 0 || LabelText(passwordLabel).Length == 0))
+                    {
+                        CheckAccountInput();
+                        break;
+                    }
                     WaitMask.Show(WaitSeconds, true);
                     BeginGameSignIn();
                     break;

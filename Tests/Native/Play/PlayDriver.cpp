@@ -1,0 +1,296 @@
+#include "Tests/Native/Play/PlayDriver.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "Classes/Input/SyntheticInputEvents.h"
+#include "Runtime/BaseClasses/GameObject.h"
+#include "Runtime/Misc/Screenshot.h"
+#include "Runtime/Utilities/ApplicationFolders.h"
+#include "Runtime/Utilities/Log.h"
+#include "Runtime/Utilities/PathUtilities.h"
+#include "Tests/Native/Play/PlayFrameCompare.h"
+#include "Tests/Native/Play/PlaySceneProbe.h"
+
+namespace
+{
+constexpr SDL_FingerID kPlayFinger = 1;
+
+std::string gFirstErrorLine;
+
+void WatchConsole(int kind, const char* format, va_list args)
+{
+    if ((kind != kConsoleError && kind != kConsoleAssert) || !gFirstErrorLine.empty())
+        return;
+    char line[512];
+    va_list copy;
+    va_copy(copy, args);
+    std::vsnprintf(line, sizeof(line), format, copy);
+    va_end(copy);
+    gFirstErrorLine = line[0] != '\0' ? line : "(an empty error line)";
+    while (!gFirstErrorLine.empty() && (gFirstErrorLine.back() == '\n' || gFirstErrorLine.back() == '\r'))
+        gFirstErrorLine.pop_back();
+}
+
+void Push(SDL_Event event)
+{
+    SDL_PushEvent(&event);
+}
+
+bool FileHoldsLine(const std::string& path, const std::string& text)
+{
+    std::ifstream file(path);
+    std::string line;
+    while (std::getline(file, line))
+        if (line.find(text) != std::string::npos)
+            return true;
+    return false;
+}
+
+bool FileExists(const std::string& path)
+{
+    return std::ifstream(path).good();
+}
+
+bool CopyFile(const std::string& from, const std::string& to)
+{
+    std::ifstream in(from, std::ios::binary);
+    std::ofstream out(to, std::ios::binary | std::ios::trunc);
+    out << in.rdbuf();
+    return in.good() && out.good();
+}
+
+std::string Quoted(const std::string& text)
+{
+    return "\"" + text + "\"";
+}
+} // namespace
+
+PlayDriver::PlayDriver(std::vector<PlayStep> steps, PlayDriverOptions options)
+    : m_Steps(std::move(steps)), m_Options(std::move(options))
+{
+    gFirstErrorLine.clear();
+    SetConsoleHook(WatchConsole);
+}
+
+PlayDriver::~PlayDriver()
+{
+    SetConsoleHook(nullptr);
+}
+
+std::string PlayDriver::Describe(size_t index) const
+{
+    const PlayStep& step = m_Steps[index];
+    return "step " + std::to_string(index + 1) + " (" + m_Options.scriptName + ":" + std::to_string(step.line) + ": " + step.source + ")";
+}
+
+bool PlayDriver::Fail(const std::string& reason)
+{
+    m_Failed = true;
+    PrintToConsole("play: %s failed: %s\n", Describe(m_Current).c_str(), reason.c_str());
+    return false;
+}
+
+bool PlayDriver::TimedOut(const PlayStep& step) const
+{
+    return std::chrono::duration<double>(Clock::now() - m_StepStart).count() > step.within;
+}
+
+void PlayDriver::NextStep()
+{
+    ++m_Current;
+    m_StepStarted = false;
+    m_FingerDown = false;
+    m_FramesWaited = 0;
+}
+
+bool PlayDriver::WaitHolds(const PlayStep& step, std::string& reason)
+{
+    switch (step.kind)
+    {
+    case kPlayWaitObject:
+        reason = "no active object at " + Quoted(step.subject);
+        return FindActiveObject(step.subject) != nullptr;
+    case kPlayWaitGone:
+        reason = "an active object stays at " + Quoted(step.subject);
+        return FindActiveObject(step.subject) == nullptr;
+    case kPlayWaitText:
+    {
+        Tarnu::GameObject* object = FindActiveObject(step.subject);
+        std::string shown;
+        bool hasText = object != nullptr && ReadShownText(*object, shown);
+        if (object == nullptr)
+            reason = "no active object at " + Quoted(step.subject);
+        else if (!hasText)
+            reason = "the object at " + Quoted(step.subject) + " shows no text";
+        else
+            reason = "the object at " + Quoted(step.subject) + " shows " + Quoted(shown) + ", not " + Quoted(step.text);
+        return hasText && shown == step.text;
+    }
+    case kPlayWaitShown:
+        reason = "no text widget shows " + Quoted(step.subject);
+        return IsTextShown(step.subject);
+    case kPlayWaitMessage:
+        reason = m_Options.transcriptPath.empty() ? "no transcript was given (-play-transcript)"
+                                                  : "no line of " + m_Options.transcriptPath + " holds " + Quoted(step.subject);
+        return !m_Options.transcriptPath.empty() && FileHoldsLine(m_Options.transcriptPath, step.subject);
+    case kPlayWaitMark:
+        reason = m_Options.markFolder.empty() ? "no mark folder was given (-play-marks)" : "no mark " + Quoted(step.subject);
+        return !m_Options.markFolder.empty() && FileExists(JoinPath(m_Options.markFolder, step.subject));
+    case kPlayWaitFrames:
+        return m_FramesWaited >= step.count;
+    default:
+        return true;
+    }
+}
+
+bool PlayDriver::RunTap(const PlayStep& step)
+{
+    if (m_FingerDown)
+    {
+        Push(MakeFingerEvent(SDL_FINGERUP, kPlayFinger, m_TapPoint.x, m_TapPoint.y));
+        NextStep();
+        return true;
+    }
+    Vector2f point(step.x, step.y);
+    if (step.kind == kPlayTap)
+    {
+        Tarnu::GameObject* object = FindActiveObject(step.subject);
+        if (object == nullptr || !FindViewPoint(*object, point))
+        {
+            if (TimedOut(step))
+                return Fail((object == nullptr ? "no active object at " : "no camera shows ") + Quoted(step.subject) + " within " +
+                            std::to_string(static_cast<int>(step.within)) + " s");
+            return true;
+        }
+    }
+    m_TapPoint = point;
+    Push(MakeFingerEvent(SDL_FINGERDOWN, kPlayFinger, point.x, point.y));
+    m_FingerDown = true;
+    return true;
+}
+
+bool PlayDriver::RunStepBeforeFrame()
+{
+    while (m_Current < m_Steps.size())
+    {
+        const PlayStep& step = m_Steps[m_Current];
+        if (!m_StepStarted)
+        {
+            m_StepStart = Clock::now();
+            m_StepStarted = true;
+        }
+        switch (step.kind)
+        {
+        case kPlayTap:
+        case kPlayTapAt:
+            return RunTap(step);
+        case kPlayType:
+            Push(MakeTextEvent(step.subject));
+            NextStep();
+            return true;
+        case kPlayKey:
+            Push(MakeKeyEvent(KeyNamed(step.subject)));
+            NextStep();
+            return true;
+        case kPlayCapture:
+            QueueScreenshot(step.subject + ".png", 0);
+            m_CapturePending = true;
+            return true;
+        case kPlayMark:
+        {
+            std::ofstream mark(JoinPath(m_Options.markFolder, step.subject));
+            if (m_Options.markFolder.empty() || !mark)
+                return Fail("the mark could not be set in " + Quoted(m_Options.markFolder) + " (-play-marks)");
+            NextStep();
+            continue;
+        }
+        case kPlayDump:
+        case kPlayHide:
+        {
+            Tarnu::GameObject* object = FindActiveObject(step.subject);
+            if (object == nullptr)
+                return Fail("no active object at " + Quoted(step.subject));
+            if (step.kind == kPlayDump)
+                PrintLongText(DescribeActiveTree(*object).c_str());
+            else
+                object->DeactivateSelf(0);
+            NextStep();
+            continue;
+        }
+        case kPlayNoErrors:
+            if (!gFirstErrorLine.empty())
+                return Fail("an error line was logged: " + gFirstErrorLine);
+            NextStep();
+            continue;
+        default:
+        {
+            std::string reason;
+            if (WaitHolds(step, reason))
+            {
+                NextStep();
+                continue;
+            }
+            if (TimedOut(step))
+                return Fail(reason + " within " + std::to_string(static_cast<int>(step.within)) + " s");
+            ++m_FramesWaited;
+            return true;
+        }
+        }
+    }
+    PrintToConsole("play: %s: all %zu steps held\n", m_Options.scriptName.c_str(), m_Steps.size());
+    return false;
+}
+
+bool PlayDriver::FinishCapture(const PlayStep& step)
+{
+    m_CapturePending = false;
+    WaitForScreenshotWrite();
+    std::string frame = JoinPath(GetPersistentDataPath(), step.subject + ".png");
+    if (!FileExists(frame))
+        return Fail("no frame was written to " + frame);
+    PrintToConsole("play: captured %s\n", frame.c_str());
+    if (m_Options.referenceFolder.empty())
+        return true;
+    std::string reference = JoinPath(m_Options.referenceFolder, step.subject + ".png");
+    if (m_Options.recordReferences)
+    {
+        if (!CopyFile(frame, reference))
+            return Fail("the reference " + reference + " could not be written");
+        PrintToConsole("play: recorded %s\n", reference.c_str());
+        return true;
+    }
+    FrameComparison comparison = CompareFrames(frame, reference, step.count, JoinPath(GetPersistentDataPath(), step.subject + ".diff.png"));
+    return comparison.held || Fail(comparison.reason);
+}
+
+bool PlayDriver::BeforeFrame(int)
+{
+    return !m_Failed && RunStepBeforeFrame();
+}
+
+bool PlayDriver::AfterFrame(int)
+{
+    if (!m_CapturePending)
+        return true;
+    if (!FinishCapture(m_Steps[m_Current]))
+        return false;
+    NextStep();
+    return true;
+}
+
+int PlayDriver::ExitStatus() const
+{
+    if (m_Failed)
+        return 1;
+    if (m_Current < m_Steps.size())
+    {
+        PrintToConsole("play: the player ended at %s\n", Describe(m_Current).c_str());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,59 @@
+#pragma once
+// The scripted player: runs a play script's steps in the player, frame by frame. Input steps push
+// SDL events before their frame (a tap is a finger down in one frame and up in the next); waits
+// check the scene between frames until they hold or their time runs out; a capture takes the next
+// frame into the Documents folder and compares it with its reference. The run ends after the last
+// step (status 0) or at the first step that failed (status 1, the step named on the console).
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "Classes/AppController.h"
+#include "Runtime/Math/Vector2.h"
+#include "Tests/Native/Play/PlayScript.h"
+
+struct PlayDriverOptions
+{
+    std::string scriptName;
+    std::string referenceFolder;   // empty: captures are not compared
+    bool recordReferences = false; // captures become the references
+    std::string transcriptPath;    // the game server's transcript, for "wait message"
+    std::string markFolder;        // shared with the other players of a run
+};
+
+class PlayDriver : public FrameObserver
+{
+public:
+    PlayDriver(std::vector<PlayStep> steps, PlayDriverOptions options);
+    ~PlayDriver() override;
+
+    bool BeforeFrame(int frame) override;
+    bool AfterFrame(int frame) override;
+    int ExitStatus() const override;
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    // Runs the current step as far as it goes before a frame; false when the run is to end.
+    bool RunStepBeforeFrame();
+    // True when the wait step holds now; `reason` says why not.
+    bool WaitHolds(const PlayStep& step, std::string& reason);
+    bool RunTap(const PlayStep& step);
+    bool FinishCapture(const PlayStep& step);
+    void NextStep();
+    bool Fail(const std::string& reason);
+    bool TimedOut(const PlayStep& step) const;
+    std::string Describe(size_t index) const;
+
+    std::vector<PlayStep> m_Steps;
+    PlayDriverOptions m_Options;
+    size_t m_Current = 0;
+    Clock::time_point m_StepStart;
+    bool m_StepStarted = false;
+    bool m_FingerDown = false;
+    bool m_CapturePending = false;
+    int m_FramesWaited = 0;
+    bool m_Failed = false;
+    Vector2f m_TapPoint;
+};

@@ -1,0 +1,177 @@
+#include "Tests/Native/Play/PlayScript.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "Classes/Input/SyntheticInputEvents.h"
+#include "Runtime/Utilities/Log.h"
+
+namespace
+{
+constexpr int kDefaultCaptureTolerance = 5;
+
+// Words and quoted texts; false for an unclosed quote or a bad escape.
+bool SplitWords(const std::string& line, std::vector<std::string>& words)
+{
+    size_t i = 0;
+    while (i < line.size())
+    {
+        if (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')
+        {
+            ++i;
+            continue;
+        }
+        std::string word;
+        if (line[i] != '"')
+        {
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r')
+                word += line[i++];
+            words.push_back(word);
+            continue;
+        }
+        for (++i;; ++i)
+        {
+            if (i >= line.size())
+                return false;
+            if (line[i] == '"')
+                break;
+            if (line[i] == '\\')
+            {
+                if (++i >= line.size() || (line[i] != '"' && line[i] != '\\'))
+                    return false;
+            }
+            word += line[i];
+        }
+        ++i;
+        words.push_back(word);
+    }
+    return true;
+}
+
+bool ParseNumber(const std::string& word, double& value)
+{
+    char* end = nullptr;
+    value = std::strtod(word.c_str(), &end);
+    return !word.empty() && *end == '\0';
+}
+
+// Takes a trailing "within <seconds>" or "tolerance <n>" off the words.
+bool TakeOption(std::vector<std::string>& words, const char* name, double& value)
+{
+    if (words.size() < 2 || words[words.size() - 2] != name)
+        return true;
+    if (!ParseNumber(words.back(), value) || !(value >= 0))
+        return false;
+    words.resize(words.size() - 2);
+    return true;
+}
+
+// The step of the words; an empty reason when they make one.
+std::string ParseStep(std::vector<std::string> words, PlayStep& step)
+{
+    if (!TakeOption(words, "within", step.within))
+        return "\"within\" wants seconds";
+    double tolerance = kDefaultCaptureTolerance;
+    if (!TakeOption(words, "tolerance", tolerance))
+        return "\"tolerance\" wants a number of pixels per thousand";
+    step.count = static_cast<int>(tolerance);
+    const std::string& verb = words[0];
+    size_t n = words.size();
+    if (verb == "tap" && n == 4 && words[1] == "at")
+    {
+        double x = -1, y = -1;
+        if (!ParseNumber(words[2], x) || !ParseNumber(words[3], y) || x < 0 || x > 1 || y < 0 || y > 1)
+            return "\"tap at\" wants x and y from 0 to 1";
+        step.kind = kPlayTapAt;
+        step.x = static_cast<float>(x);
+        step.y = static_cast<float>(y);
+        return "";
+    }
+    if (n == 2 && (verb == "tap" || verb == "type" || verb == "key" || verb == "mark" || verb == "capture" || verb == "dump" ||
+                   verb == "hide"))
+    {
+        step.subject = words[1];
+        step.kind = verb == "tap" ? kPlayTap : verb == "type" ? kPlayType : verb == "key" ? kPlayKey : verb == "mark" ? kPlayMark
+                  : verb == "dump" ? kPlayDump : verb == "hide" ? kPlayHide : kPlayCapture;
+        if (step.kind == kPlayKey && KeyNamed(step.subject) == SDLK_UNKNOWN)
+            return "no key named \"" + step.subject + "\" (return, escape, backspace, tab)";
+        if (step.kind == kPlayType && !FitsTextEvent(step.subject))
+            return "a typed text has 1 to 31 bytes";
+        if ((step.kind == kPlayCapture || step.kind == kPlayMark) &&
+            (step.subject.empty() || step.subject.find_first_of("/\\") != std::string::npos || step.subject[0] == '.'))
+            return "a capture or mark name is a plain file name";
+        return "";
+    }
+    if (verb == "no" && n == 2 && words[1] == "errors")
+    {
+        step.kind = kPlayNoErrors;
+        return "";
+    }
+    if (verb != "wait" || n < 3)
+        return "not a step";
+    const std::string& what = words[1];
+    step.subject = words[2];
+    if (what == "text" && n == 4)
+    {
+        step.kind = kPlayWaitText;
+        step.text = words[3];
+        return "";
+    }
+    if (n != 3)
+        return "not a step";
+    if (what == "frames")
+    {
+        double frames = 0;
+        if (!ParseNumber(step.subject, frames) || frames < 1 || frames > 100000)
+            return "\"wait frames\" wants 1 to 100000 frames";
+        step.kind = kPlayWaitFrames;
+        step.count = static_cast<int>(frames);
+        step.within = 1e9;
+        return "";
+    }
+    if (what == "object" || what == "gone" || what == "shown" || what == "message" || what == "mark")
+    {
+        step.kind = what == "object" ? kPlayWaitObject : what == "gone" ? kPlayWaitGone : what == "shown" ? kPlayWaitShown
+                  : what == "message" ? kPlayWaitMessage : kPlayWaitMark;
+        return "";
+    }
+    return "not a step";
+}
+} // namespace
+
+bool ParsePlayScript(const std::string& text, const std::string& name, std::vector<PlayStep>& steps)
+{
+    steps.clear();
+    std::istringstream lines(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line))
+    {
+        ++number;
+        size_t start = line.find_first_not_of(" \t\r");
+        if (start == std::string::npos || line[start] == '#')
+            continue;
+        size_t end = line.find_last_not_of(" \t\r");
+        std::string where = name + ":" + std::to_string(number) + ": ";
+        std::vector<std::string> words;
+        ERROR_RETURN_IF(!SplitWords(line, words), where + "an unclosed text or a bad escape", false);
+        PlayStep step;
+        step.line = number;
+        step.source = line.substr(start, end + 1 - start);
+        std::string reason = ParseStep(words, step);
+        ERROR_RETURN_IF(!reason.empty(), where + reason + ": " + step.source.substr(0, 80), false);
+        steps.push_back(step);
+    }
+    ERROR_RETURN_IF(steps.empty(), name + ": no steps", false);
+    return true;
+}
+
+bool LoadPlayScript(const std::string& path, std::vector<PlayStep>& steps)
+{
+    std::ifstream file(path, std::ios::binary);
+    ERROR_RETURN_IF(!file, "The play script " + path + " could not be read", false);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return ParsePlayScript(text.str(), path, steps);
+}

@@ -1,0 +1,60 @@
+#pragma once
+// A play script: the steps a scripted player takes, one a line. Arguments are words or texts in
+// double quotes (with \" and \\); '#' starts a comment line. A step that waits takes a time limit in
+// seconds after "within" (10 when none is given).
+//   tap "<path>"                  the widget at that scene path (its collider's centre, or its position)
+//   tap at <x> <y>                a point of the view, 0..1 from the top left
+//   type "<text>"                 text typed on the keyboard
+//   key return|escape|backspace|tab
+//   wait object "<path>"          an active object at that path
+//   wait gone "<path>"            no active object at that path
+//   wait text "<path>" "<text>"   the text widget at that path shows exactly that text
+//   wait shown "<text>"           some active text widget shows a text holding that text
+//   wait message "<text>"         a line of the game server's transcript holds that text
+//   wait mark "<name>"            another player has set the mark
+//   wait frames <n>               n frames run
+//   mark "<name>"                 sets a mark other players wait for
+//   capture "<name>" [tolerance <pixels per thousand>]
+//                                 the frame to <name>.png, compared with the reference of that name
+//   no errors                     no error line was logged so far
+//   hide "<path>"                 deactivates that object (a decoration that would make frames differ)
+//   dump "<path>"                 prints the active objects below that path (for writing scripts)
+
+#include <string>
+#include <vector>
+
+enum PlayStepKind
+{
+    kPlayTap,
+    kPlayTapAt,
+    kPlayType,
+    kPlayKey,
+    kPlayWaitObject,
+    kPlayWaitGone,
+    kPlayWaitText,
+    kPlayWaitShown,
+    kPlayWaitMessage,
+    kPlayWaitMark,
+    kPlayWaitFrames,
+    kPlayMark,
+    kPlayCapture,
+    kPlayNoErrors,
+    kPlayHide,
+    kPlayDump
+};
+
+struct PlayStep
+{
+    PlayStepKind kind;
+    int line = 0;
+    std::string source;       // the step's line as written, for reports
+    std::string subject;      // the path, text, key, mark or capture name
+    std::string text;         // the expected text of "wait text"
+    float x = 0, y = 0;       // the point of "tap at"
+    int count = 0;            // frames of "wait frames"; pixels per thousand of "capture"
+    double within = 10;
+};
+
+// Logs the first bad line ("<name>:<line>: ...") and returns false.
+bool ParsePlayScript(const std::string& text, const std::string& name, std::vector<PlayStep>& steps);
+bool LoadPlayScript(const std::string& path, std::vector<PlayStep>& steps);

@@ -1,0 +1,152 @@
+// The scripted player's own pieces: its script reader and its frame comparison.
+
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "Tests/Native/Play/PlayFrameCompare.h"
+#include "Tests/Native/Play/PlayScript.h"
+#include "Tests/Native/Support/LogCapture.h"
+
+namespace
+{
+TEST(PlayScript, ReadsEachStepWithItsArgumentsAndLimit)
+{
+    std::vector<PlayStep> steps;
+    ASSERT_TRUE(ParsePlayScript("# sign in\n"
+                                "tap \"UI Root/a \\\"b\\\"/c\" within 3\n"
+                                "tap at 0.25 1\n"
+                                "type \"hero\"\n"
+                                "key return\n"
+                                "wait text \"UI Root/name\" \"Mira\" within 0.5\n"
+                                "wait frames 4\n"
+                                "capture \"town\" tolerance 20\n"
+                                "\n"
+                                "no errors\n",
+                                "t.play", steps));
+    ASSERT_EQ(8u, steps.size());
+    EXPECT_EQ(kPlayTap, steps[0].kind);
+    EXPECT_EQ("UI Root/a \"b\"/c", steps[0].subject);
+    EXPECT_EQ(3, steps[0].within);
+    EXPECT_EQ(2, steps[0].line);
+    EXPECT_EQ(kPlayTapAt, steps[1].kind);
+    EXPECT_FLOAT_EQ(0.25f, steps[1].x);
+    EXPECT_FLOAT_EQ(1.0f, steps[1].y);
+    EXPECT_EQ(10, steps[1].within);
+    EXPECT_EQ(kPlayType, steps[2].kind);
+    EXPECT_EQ(kPlayKey, steps[3].kind);
+    EXPECT_EQ(kPlayWaitText, steps[4].kind);
+    EXPECT_EQ("Mira", steps[4].text);
+    EXPECT_EQ(0.5, steps[4].within);
+    EXPECT_EQ(4, steps[5].count);
+    EXPECT_EQ(kPlayCapture, steps[6].kind);
+    EXPECT_EQ(20, steps[6].count);
+    EXPECT_EQ(kPlayNoErrors, steps[7].kind);
+    EXPECT_EQ(10, steps[7].line);
+}
+
+TEST(PlayScript, RefusesBadLinesNamingTheLine)
+{
+    struct Case
+    {
+        const char* line;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"tap \"UI Root", "an unclosed text or a bad escape"},
+        {"tap \"a\\n\"", "an unclosed text or a bad escape"},
+        {"tap at 1.5 0", "\"tap at\" wants x and y from 0 to 1"},
+        {"key space", "no key named \"space\""},
+        {"type \"\"", "a typed text has 1 to 31 bytes"},
+        {"capture \"../up\"", "a capture or mark name is a plain file name"},
+        {"wait object \"a\" within soon", "\"within\" wants seconds"},
+        {"wait frames 0", "\"wait frames\" wants 1 to 100000 frames"},
+        {"wait text \"a\"", "not a step"},
+        {"jump \"a\"", "not a step"},
+    };
+    for (const Case& c : cases)
+    {
+        LogCapture log;
+        std::vector<PlayStep> steps;
+        EXPECT_FALSE(ParsePlayScript(std::string("wait frames 1\n") + c.line + "\n", "t.play", steps)) << c.line;
+        EXPECT_EQ(1u, log.CountContaining(std::string("t.play:2: ") + c.reason)) << c.line;
+    }
+    LogCapture log;
+    std::vector<PlayStep> steps;
+    EXPECT_FALSE(ParsePlayScript("# nothing\n", "t.play", steps));
+    EXPECT_TRUE(log.Contains("t.play: no steps"));
+}
+
+std::string TempPath(const std::string& name)
+{
+    return ::testing::TempDir() + "play_" + name;
+}
+
+void WriteImage(const std::string& path, unsigned width, unsigned height, const std::vector<unsigned char>& rgba)
+{
+    png_image image = {};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = width;
+    image.height = height;
+    image.format = PNG_FORMAT_RGBA;
+    ASSERT_TRUE(png_image_write_to_file(&image, path.c_str(), 0, rgba.data(), 0, nullptr));
+}
+
+std::vector<unsigned char> ReadImage(const std::string& path)
+{
+    png_image image = {};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str()))
+        return {};
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<unsigned char> pixels(PNG_IMAGE_SIZE(image));
+    png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr);
+    return pixels;
+}
+
+TEST(PlayFrameCompare, HoldsWithinTheToleranceAndWritesTheDiffWhenNot)
+{
+    // 10x10 grey; the frame has 2 pixels changed far and 1 changed within the channel tolerance.
+    std::vector<unsigned char> reference(10 * 10 * 4, 128);
+    std::vector<unsigned char> frame = reference;
+    frame[0] = 255;
+    frame[(5 * 10 + 5) * 4 + 2] = 0;
+    frame[(9 * 10 + 9) * 4 + 1] = 128 + kPlayChannelTolerance;
+    std::string framePath = TempPath("frame.png"), referencePath = TempPath("reference.png"), diffPath = TempPath("diff.png");
+    WriteImage(framePath, 10, 10, frame);
+    WriteImage(referencePath, 10, 10, reference);
+    std::remove(diffPath.c_str());
+
+    FrameComparison loose = CompareFrames(framePath, referencePath, 20, diffPath);
+    EXPECT_TRUE(loose.held) << loose.reason;
+    EXPECT_EQ(2, loose.differing);
+    EXPECT_TRUE(ReadImage(diffPath).empty());
+
+    FrameComparison strict = CompareFrames(framePath, referencePath, 10, diffPath);
+    EXPECT_FALSE(strict.held);
+    EXPECT_NE(std::string::npos, strict.reason.find("2 of 100 pixels differ")) << strict.reason;
+    std::vector<unsigned char> diff = ReadImage(diffPath);
+    ASSERT_EQ(400u, diff.size());
+    EXPECT_EQ(255, diff[0]);
+    EXPECT_EQ(0, diff[1]);
+    EXPECT_EQ(255, diff[(5 * 10 + 5) * 4]);
+    EXPECT_EQ(128 * 3 / 12, diff[(9 * 10 + 9) * 4]);
+}
+
+TEST(PlayFrameCompare, FailsOnAMissingReferenceOrAnotherSize)
+{
+    std::vector<unsigned char> small(4 * 4 * 4, 0), large(8 * 4 * 4, 0);
+    std::string framePath = TempPath("small.png"), otherPath = TempPath("large.png");
+    WriteImage(framePath, 4, 4, small);
+    WriteImage(otherPath, 8, 4, large);
+    FrameComparison missing = CompareFrames(framePath, TempPath("absent.png"), 1000, TempPath("d.png"));
+    EXPECT_FALSE(missing.held);
+    EXPECT_NE(std::string::npos, missing.reason.find("no reference")) << missing.reason;
+    FrameComparison sized = CompareFrames(framePath, otherPath, 1000, TempPath("d.png"));
+    EXPECT_FALSE(sized.held);
+    EXPECT_EQ("the frame is 4x4, the reference 8x4", sized.reason);
+}
+} // namespace

@@ -10,6 +10,7 @@
 #include "FigureSheets.h"
 #include "Interface.h"
 #include "Sounds.h"
+#include "TableNames.h"
 
 namespace
 {
@@ -65,7 +66,9 @@ bool WriteBackdropFile(const std::string& folder, ResourceList& resources)
 }
 
 // The skin and the icons in the authoring format: the skin's material draws with the interface
-// kit's sprite shader of ui.assets.
+// kit's sprite shader of ui.assets. The compiler numbers the objects in the order written: the
+// atlas script 1, the skin's texture 2 and material 3, the atlas object 4 with its Transform 5 and
+// atlas 6, then the icons' textures from 7.
 bool WriteInterfaceFile(const std::string& folder, ResourceList& resources)
 {
     const Atlas atlas = SkinAtlas();
@@ -88,14 +91,15 @@ bool WriteInterfaceFile(const std::string& folder, ResourceList& resources)
                 + ", height = " + std::to_string(entry.height - 2 * b) + " } }\n";
     }
     text += "    ]\n    material = ref \"skin\" Material\n    coordinates = 0\n  }\n}\n\n";
-    resources.AddNamed("ui/skin atlas", "interface.assets", "skin atlas");
+    resources.Add("ui/skin atlas", "interface.assets", 6);
+    int id = 7;
     for (const Icon& icon : GameIcons())
     {
         const std::string name = "icon " + icon.kind + " " + icon.name;
         if (!icon.picture.WritePng(folder + "/" + name + ".png"))
             return false;
         text += "texture " + Quoted(name) + " " + Quoted(name + ".png") + "\n";
-        resources.AddNamed("icon/" + icon.kind + "/" + icon.name, "interface.assets", name);
+        resources.Add("icon/" + icon.kind + "/" + icon.name, "interface.assets", id++);
     }
     return WriteTextFile(folder + "/interface.assets.content", text);
 }
@@ -155,7 +159,7 @@ bool WriteArtBook(const std::string& folder)
     }
     ResourceList resources;
     if (!WriteFigureFile(folder, resources) || !WriteSoundFile(folder, resources) || !WriteBackdropFile(folder, resources)
-        || !WriteInterfaceFile(folder, resources) || !WriteNumberFonts(folder, resources))
+        || !WriteInterfaceFile(folder, resources) || !WriteNumberFonts(folder, resources) || !AddTableNames(resources))
         return false;
     return WriteTextFile(folder + "/art.resources.txt", resources.ContainerLines());
 }

@@ -1,7 +1,6 @@
 #pragma once
-// The resource names of the built art, each naming an object of a data file by its local id (a
-// file the data writer writes from a description) or by its name (a file compiled from the
-// authoring format), written as the main data's resource lines.
+// The resource names of the built art, each naming an object of a data file by its local id,
+// written as the main data's resource lines.
 
 #include <string>
 #include <vector>
@@ -13,14 +12,12 @@ struct ResourceEntry
     std::string path;
     std::string file;
     int id = 0;
-    std::string name;  // set for an object found by name
 };
 
 class ResourceList
 {
 public:
-    void Add(const std::string& path, const std::string& file, int id) { m_Entries.push_back({ path, file, id, "" }); }
-    void AddNamed(const std::string& path, const std::string& file, const std::string& name) { m_Entries.push_back({ path, file, 0, name }); }
+    void Add(const std::string& path, const std::string& file, int id) { m_Entries.push_back({ path, file, id }); }
     const std::vector<ResourceEntry>& Entries() const { return m_Entries; }
     // The lines of a ResourceManager's m_Container in the authoring format.
     std::string ContainerLines() const;

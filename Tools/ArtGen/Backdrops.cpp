@@ -261,16 +261,14 @@ Canvas LoadingScreen()
 std::vector<Backdrop> GameBackdrops()
 {
     const Canvas sky = TownSky(), buildings = TownBuildings(), ground = TownGround();
+    const std::pair<const char*, Canvas> drawn[] = {
+        { "town", Composite({ &sky, &buildings, &ground }) }, { "town far", sky }, { "town buildings", buildings }, { "town ground", ground },
+        { "battle forest", ForestGround() }, { "battle mine", MineGround() }, { "map forest road", ChapterMap(false) },
+        { "map old mine", ChapterMap(true) }, { "loading", LoadingScreen() },
+    };
     std::vector<Backdrop> backdrops;
-    backdrops.push_back({ "town", Composite({ &sky, &buildings, &ground }) });
-    backdrops.push_back({ "town far", sky });
-    backdrops.push_back({ "town buildings", buildings });
-    backdrops.push_back({ "town ground", ground });
-    backdrops.push_back({ "battle forest", ForestGround() });
-    backdrops.push_back({ "battle mine", MineGround() });
-    backdrops.push_back({ "map forest road", ChapterMap(false) });
-    backdrops.push_back({ "map old mine", ChapterMap(true) });
-    backdrops.push_back({ "loading", LoadingScreen() });
+    for (const auto& picture : drawn)
+        backdrops.push_back({ picture.first, picture.second.Resized(PowerOfTwoAtLeast(picture.second.Width()), PowerOfTwoAtLeast(picture.second.Height())) });
     return backdrops;
 }
 

@@ -8,6 +8,9 @@
 
 #include "Canvas.h"
 
+// Each is drawn at its size on screen (960 x 320, the maps and the loading screen 480 x 320) and
+// stretched into a texture of powers of two (1024 x 512, 512 x 512); a quad of the screen size
+// shows it unstretched.
 struct Backdrop
 {
     std::string name;  // "town", "battle forest", ...

@@ -137,6 +137,29 @@ void Canvas::Draw(const Canvas& other, int x, int y)
         }
 }
 
+Canvas Canvas::Resized(int width, int height) const
+{
+    Canvas resized(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+        {
+            const float sx = std::max(0.0f, (x + 0.5f) * m_Width / width - 0.5f), sy = std::max(0.0f, (y + 0.5f) * m_Height / height - 0.5f);
+            const int x0 = std::min(int(sx), m_Width - 1), y0 = std::min(int(sy), m_Height - 1);
+            const int x1 = std::min(x0 + 1, m_Width - 1), y1 = std::min(y0 + 1, m_Height - 1);
+            const float fx = sx - x0, fy = sy - y0;
+            resized.Set(x, y, Mix(Mix(At(x0, y0), At(x1, y0), fx), Mix(At(x0, y1), At(x1, y1), fx), fy));
+        }
+    return resized;
+}
+
+int PowerOfTwoAtLeast(int n)
+{
+    int size = 1;
+    while (size < n)
+        size *= 2;
+    return size;
+}
+
 bool Canvas::WritePng(const std::string& path) const
 {
     // The simplified writer with fixed settings: the same pixels always give the same bytes.

@@ -19,6 +19,9 @@ constexpr Rgba MakeRgba(int r, int g, int b, int a = 255)
 Rgba Shade(Rgba colour, float factor);
 Rgba Mix(Rgba a, Rgba b, float t);
 
+// The smallest power of two at least n (texture sizes that repeat and mipmap on every device).
+int PowerOfTwoAtLeast(int n);
+
 struct Point
 {
     float x = 0.0f, y = 0.0f;
@@ -46,6 +49,9 @@ public:
     void FillGradient(int x0, int y0, int x1, int y1, Rgba top, Rgba bottom);
     // The other canvas at (x, y), composited.
     void Draw(const Canvas& other, int x, int y);
+
+    // The picture stretched to another size (bilinear).
+    Canvas Resized(int width, int height) const;
 
     // False, with the reason on stderr, when the file cannot be written.
     bool WritePng(const std::string& path) const;

@@ -19,6 +19,27 @@ std::string Key(int sprite, int frame)
            + ", scale = { x = 1, y = 1 }, color = { r = 1, g = 1, b = 1, a = 1 }, subClipSpeed = 1 }";
 }
 
+// The baked curve of the key-frame ordinal (property 0) as the kit bakes it: key n from 0.001 s
+// before its frame on, held flat until just before the next.
+std::string OrdinalCurve(const SheetClip& clip)
+{
+    const int keys = clip.cells + 1;
+    std::string points;
+    int count = 0;
+    for (int n = 0; n < keys; ++n)
+    {
+        const float time = float(n * clip.framesPerCell) / kFrameRate - 0.001f, value = n + 0.005f;
+        points += std::string(count++ ? ", " : "") + "{ time = " + Number(time) + ", value = " + Number(value) + " }";
+        if (n + 1 < keys)
+        {
+            const float held = float((n + 1) * clip.framesPerCell) / kFrameRate - 0.0012f;
+            points += ", { time = " + Number(held) + ", value = " + Number(value) + " }";
+            ++count;
+        }
+    }
+    return "{ curve = { m_Curve = [ " + points + " ] }, property = 0, interpolated = false, animated = " + std::to_string(count) + " }";
+}
+
 std::string ClipComponents(const SheetClip& clip, int firstSprite)
 {
     std::string keys;
@@ -27,7 +48,8 @@ std::string ClipComponents(const SheetClip& clip, int firstSprite)
     // The closing key holds the clip's length: back at the first cell for a loop, else the last.
     const int closing = clip.wrapMode == 2 ? firstSprite : firstSprite + clip.cells - 1;
     keys += "      " + Key(closing, clip.cells * clip.framesPerCell) + "\n";
-    return "[\n    { name = \"body\", layer = 4, parentIndex = -1, index = 0, visible = true, keyFrames = [\n" + keys + "    ] }\n  ]";
+    return "[\n    { name = \"body\", layer = 4, parentIndex = -1, index = 0, visible = true, curves = [ " + OrdinalCurve(clip)
+           + " ], keyFrames = [\n" + keys + "    ] }\n  ]";
 }
 
 std::string ClipEvents(const SheetClip& clip, const SoundIds& sounds)

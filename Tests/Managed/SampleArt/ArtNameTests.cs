@@ -1,5 +1,5 @@
 // The names of the drawn art: every one the main data lists for it (the generator's resource
-// lines) loads as the kind of object its path says, and every clip, sprite set and graph the
+// lines) loads as the kind of object its path says (a sound decoded to its length), and every clip, sprite set and graph the
 // battle tables and the actor animation table name is there; the drawn clips' battle events point
 // inside their clips at real sounds.
 using System;
@@ -116,6 +116,8 @@ namespace SampleArtTests
                 TarnuEngine.Object loaded = Resources.LoadByPath(path);
                 if (loaded == null || !KindOf(path).IsInstanceOfType(loaded))
                     wrong.Add(path + " (" + (loaded != null ? loaded.GetType().Name : "missing") + ")");
+                else if (loaded is AudioClip && !(((AudioClip)loaded).length > 0.05f))
+                    wrong.Add(path + " (a sound of " + ((AudioClip)loaded).length + " s)");
             }
             Assert.Greater(count, 300, "the art's resource lines");
             Assert.IsEmpty(wrong, "names that do not load as their kind");

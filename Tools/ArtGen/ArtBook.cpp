@@ -8,6 +8,7 @@
 #include "Backdrops.h"
 #include "Effects.h"
 #include "FigureSheets.h"
+#include "Goods.h"
 #include "Interface.h"
 #include "Sounds.h"
 #include "TableNames.h"
@@ -16,7 +17,7 @@ namespace
 {
 constexpr int kFigureSoundBase = 100;
 // After the figures' blocks (FigureBase).
-constexpr int kEffectBase = 90000;
+constexpr int kEffectBase = 90000, kGoodsBase = 91000;
 
 bool WriteSounds(const std::vector<SoundSpec>& specs, int firstId, const std::string& folder, const std::string& file,
                  DescriptionText& text, ResourceList& resources, SoundIds& ids)
@@ -44,7 +45,8 @@ bool WriteFigureFile(const std::string& folder, ResourceList& resources)
     WriteSheetScripts(text);
     if (!WriteSounds(CombatSounds(), kFigureSoundBase, folder, "figures.assets", text, resources, sounds)
         || !WriteFigures(GameFigures(), sounds, folder, "figures.assets", text, resources)
-        || !WriteSpriteSheet(EffectSheet(), kEffectBase, sounds, folder, "figures.assets", "effects/", false, text, resources))
+        || !WriteSpriteSheet(EffectSheet(), kEffectBase, sounds, folder, "figures.assets", "effects/", SheetSets::None, text, resources)
+        || !WriteSpriteSheet(GoodsSheet(), kGoodsBase, sounds, folder, "figures.assets", "goods/", SheetSets::PerClip, text, resources))
         return false;
     return WriteTextFile(folder + "/figures.assets.txt", text.Text());
 }

@@ -281,5 +281,10 @@ std::vector<Figure> GameFigures()
                            beastLook(MakeRgba(80, 80, 90), MakeRgba(60, 180, 60)),
                            { Clip("idle", ClipKind::Idle), Clip("walk", ClipKind::Walk), MakeClip("attack", ClipKind::Attack, "bite"),
                              Clip("victory", ClipKind::Victory) }));
+    // The second pet of the pet table: a dog.
+    figures.push_back(Make("pet 2", Build::Beast, 0.6f, Weapon::None, Headgear::Ears, beastLook(MakeRgba(170, 120, 70), MakeRgba(40, 30, 30)),
+                           beastLook(MakeRgba(230, 225, 215), MakeRgba(40, 30, 30)),
+                           { Clip("idle", ClipKind::Idle), Clip("walk", ClipKind::Walk), MakeClip("attack", ClipKind::Attack, "bite"),
+                             Clip("victory", ClipKind::Victory) }));
     return figures;
 }

@@ -68,7 +68,7 @@ bool WriteFigures(const std::vector<Figure>& figures, const SoundIds& sounds, co
 {
     for (size_t index = 0; index < figures.size(); ++index)
         if (!WriteSpriteSheet(SheetOf(figures[index]), FigureBase(int(index)), sounds, folder, file,
-                              "figure/" + figures[index].name + "/", true, text, resources))
+                              "figure/" + figures[index].name + "/", SheetSets::PerLook, text, resources))
             return false;
     return true;
 }

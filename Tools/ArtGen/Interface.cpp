@@ -431,6 +431,10 @@ std::vector<IconSpec> IconSpecs()
         { "menu", "achievements", [=](Canvas& c) { StarShape(c, { 32, 32 }, 22, MakeRgba(250, 140, 40)); } },
         { "menu", "character", [=](Canvas& c) { People(c, MakeRgba(200, 60, 60)); } },
         { "menu", "map", [=](Canvas& c) { c.FillPolygon({ { 8, 14 }, { 24, 8 }, { 40, 14 }, { 56, 8 }, { 56, 50 }, { 40, 56 }, { 24, 50 }, { 8, 56 } }, kInk); c.FillPolygon({ { 11, 16 }, { 24, 11 }, { 40, 17 }, { 53, 12 }, { 53, 48 }, { 40, 53 }, { 24, 47 }, { 11, 53 } }, MakeRgba(240, 225, 185)); c.Stroke({ 16, 44 }, { 30, 28 }, 2.5f, red); c.Stroke({ 30, 28 }, { 46, 22 }, 2.5f, red); } },
+        { "title", "none", [=](Canvas& c) { StarShape(c, { 32, 32 }, 20, MakeRgba(120, 110, 100)); } },
+        { "title", "bronze", [=](Canvas& c) { StarShape(c, { 32, 32 }, 20, MakeRgba(200, 120, 60)); } },
+        { "title", "silver", [=](Canvas& c) { StarShape(c, { 32, 32 }, 21, MakeRgba(210, 215, 225)); } },
+        { "title", "gold", [=](Canvas& c) { StarShape(c, { 32, 32 }, 22, gold); } },
         { "menu", "settings", [=](Canvas& c) { Burst(c, MakeRgba(170, 170, 180), 8); c.FillEllipse(32, 32, 5, 5, kInk); } },
     };
 }
@@ -443,7 +447,7 @@ Rgba PlateColour(const std::string& kind)
         return MakeRgba(90, 70, 40);
     if (kind == "quest")
         return MakeRgba(110, 80, 50);
-    if (kind == "achievement")
+    if (kind == "achievement" || kind == "title")
         return MakeRgba(60, 90, 60);
     if (kind == "menu")
         return MakeRgba(60, 80, 120);

@@ -1,8 +1,8 @@
 #pragma once
 // The interface skin (one atlas of sliced frames, buttons in their states, tabs, bars, slots,
 // badges, the joystick, the skill button and the item quality frames), the icons of the design
-// (items, skills, currencies, quest kinds, achievement categories, menu entries) and the bitmap
-// fonts of the floating numbers.
+// (items, skills, currencies, quest kinds, achievement categories, battle titles, menu entries)
+// and the bitmap fonts of the floating numbers.
 
 #include <string>
 #include <vector>
@@ -26,7 +26,7 @@ Atlas SkinAtlas();
 
 struct Icon
 {
-    std::string kind;  // "item", "skill", "currency", "quest", "achievement", "menu"
+    std::string kind;  // "item", "skill", "currency", "quest", "achievement", "title", "menu"
     std::string name;  // the design's name ("sword", "cleave", "gold", ...)
     Canvas picture;
 };

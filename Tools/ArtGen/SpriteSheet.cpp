@@ -88,7 +88,7 @@ void WriteSheetScripts(DescriptionText& text)
 }
 
 bool WriteSpriteSheet(const SpriteSheet& sheet, int base, const SoundIds& sounds, const std::string& folder, const std::string& file,
-                      const std::string& prefix, bool listSets, DescriptionText& text, ResourceList& resources)
+                      const std::string& prefix, SheetSets sets, DescriptionText& text, ResourceList& resources)
 {
     const int lookCount = int(sheet.looks.size());
     for (int look = 0; look < lookCount; ++look)
@@ -128,20 +128,22 @@ bool WriteSpriteSheet(const SpriteSheet& sheet, int base, const SoundIds& sounds
         text.End();
         resources.Add(prefix + clip.name, file, id);
     }
-    if (!listSets)
-        return true;
-    for (int look = 0; look < lookCount; ++look)
-    {
+    auto writeSet = [&](int id, const std::string& name, int look, int first, int count) {
         std::string items = "[";
-        for (int i = 0; i < cells; ++i)
-            items += (i ? ", " : " ") + Ref(base + 100 + 200 * look + i);
-        const std::string setName = std::string("set ") + char('a' + look);
-        text.Begin(base + 600 + look, "MonoBehaviour");
+        for (int i = 0; i < count; ++i)
+            items += (i ? ", " : " ") + Ref(base + 100 + 200 * look + first + i);
+        text.Begin(id, "MonoBehaviour");
         text.Field("m_Script", Ref(kSetScript));
-        text.Field("m_Name", Quoted(prefix + setName));
+        text.Field("m_Name", Quoted(name));
         text.Field("items", items + " ]");
         text.End();
-        resources.Add(prefix + setName, file, base + 600 + look);
-    }
+        resources.Add(name, file, id);
+    };
+    if (sets == SheetSets::PerLook)
+        for (int look = 0; look < lookCount; ++look)
+            writeSet(base + 600 + look, prefix + "set " + char('a' + look), look, 0, cells);
+    if (sets == SheetSets::PerClip)
+        for (size_t c = 0; c < sheet.clips.size(); ++c)
+            writeSet(base + 600 + int(c), sheet.clips[c].name, 0, sheet.clips[c].firstCell, sheet.clips[c].cells);
     return true;
 }

@@ -36,8 +36,13 @@ void WriteSheetScripts(DescriptionText& text);
 // The sound clip that a clip's sound event names, by its name ("swing").
 using SoundIds = std::vector<std::pair<std::string, int>>;
 
+// The sprite sets a sheet comes with: none, one per look (every sprite of the look, in order), or
+// one per clip (its cells of the first look), named as the clip.
+enum class SheetSets { None, PerLook, PerClip };
+
 // Local ids from base: the looks' textures at +0, +1, ..., the sprites of look k from
-// +100 + 200 k, the clips from +500, a sprite set per look from +600. The clips are listed as
-// "<prefix><clip>", the sets (when listed) as "<prefix>set a", "<prefix>set b".
+// +100 + 200 k, the clips from +500, the sets from +600. The clips are listed as
+// "<prefix><clip>", the sets per look as "<prefix>set a", "<prefix>set b", the sets per clip by
+// the clip's name alone.
 bool WriteSpriteSheet(const SpriteSheet& sheet, int base, const SoundIds& sounds, const std::string& folder, const std::string& file,
-                      const std::string& prefix, bool listSets, DescriptionText& text, ResourceList& resources);
+                      const std::string& prefix, SheetSets sets, DescriptionText& text, ResourceList& resources);

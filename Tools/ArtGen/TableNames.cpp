@@ -38,6 +38,10 @@ std::vector<std::pair<std::string, std::string>> Aliases()
         aliases.emplace_back(std::string(model.first) + "_a", figure + "set a");
         aliases.emplace_back(std::string(model.first) + "_b", figure + "set b");
     }
+    // battle_pet_model's cat in its two looks and its dog.
+    aliases.emplace_back("pets/cat_a", "figure/pet/set a");
+    aliases.emplace_back("pets/cat_b", "figure/pet/set b");
+    aliases.emplace_back("pets/dog", "figure/pet 2/set a");
     aliases.emplace_back("figure/warrior_cleave", "figure/warrior/cleave");
     aliases.emplace_back("figure/archer_volley", "figure/archer/volley");
     for (const char* effect : { "hit_spark", "arrow_fly", "blast_ring", "poison_cloud", "stun_stars", "slash_fly" })

@@ -1,7 +1,7 @@
 #pragma once
 // The names the sample's tables give the art (battle_model's clips, battle_player's and
-// battle_monster's sprite sets and graphs, battle_effect's and battle_bullet's clips), each
-// another resource name of a drawn object.
+// battle_monster's sprite sets, battle_pet_model's pets, battle_effect's and battle_bullet's
+// clips), each another resource name of a drawn object.
 
 #include "ResourceList.h"
 

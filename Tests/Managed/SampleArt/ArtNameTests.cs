@@ -1,7 +1,8 @@
 // The names of the drawn art: every one the main data lists for it (the generator's resource
-// lines) loads as the kind of object its path says (a sound decoded to its length), and every clip, sprite set and graph the
-// battle tables and the actor animation table name is there; the drawn clips' battle events point
-// inside their clips at real sounds.
+// lines) loads as the kind of object its path says (a sound decoded to its length), and every
+// clip, sprite set and graph the battle tables (the goods' sprite sets among them) and the actor
+// animation table name is there; the drawn clips' battle events point inside their clips at real
+// sounds.
 using System;
 using System.Collections.Generic;
 using System.IO;
@@ -75,6 +76,8 @@ namespace SampleArtTests
             }
             AssertAll<SpriteAnimationClip>(Names(Table("battle_effect"), c => c == "name"), "battle_effect's clips");
             AssertAll<SpriteAnimationClip>(Names(Table("battle_bullet"), c => c == "flightclipname"), "battle_bullet's flight clips");
+            AssertAll<SpriteSetAsset>(Names(Table("battle_goods"), c => c == "spritenamea" || c == "spritenameb"), "battle_goods' sprite sets");
+            AssertAll<SpriteSetAsset>(Names(Table("battle_pet_model"), c => c == "asseta" || c == "assetb"), "battle_pet_model's sprite sets");
             AssertAll<SpriteAnimationClip>(Names(Table("table012"), c => c != "id"), "the actor animation table's clips");
         }
 
@@ -90,8 +93,13 @@ namespace SampleArtTests
             }
         }
 
+        // The goods table's sprite names are sprite sets.
+        static readonly List<string> GoodsSets = new List<string>(Names(Table("battle_goods"), c => c == "spritenamea" || c == "spritenameb"));
+
         static Type KindOf(string path)
         {
+            if (GoodsSets.Contains(path))
+                return typeof(SpriteSetAsset);
             if (path.StartsWith("icon/") || path.StartsWith("backdrops/"))
                 return typeof(Texture2D);
             if (path.StartsWith("sounds/") || path.StartsWith("music/"))
@@ -100,7 +108,7 @@ namespace SampleArtTests
                 return typeof(BitmapFont);
             if (path == "ui/skin atlas")
                 return typeof(UISpriteAtlas);
-            if (path.EndsWith("/set a") || path.EndsWith("/set b") || path.EndsWith("_a") || path.EndsWith("_b"))
+            if (path.EndsWith("/set a") || path.EndsWith("/set b") || path.EndsWith("_a") || path.EndsWith("_b") || path.StartsWith("pets/"))
                 return typeof(SpriteSetAsset);
             return typeof(SpriteAnimationClip);
         }

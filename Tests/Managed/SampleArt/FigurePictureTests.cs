@@ -1,7 +1,7 @@
 // Each drawn figure in its clips, halfway through, compared with its reference picture: a sheet
 // cut wrong, a sprite of another figure, a clip keyed to the wrong cells or drawn at the wrong
 // pivot changes the picture. The fighters and the pet are drawn in every clip, the other monsters
-// idling and attacking, the town's people idling.
+// idling and attacking, the town's people idling, the second pet walking.
 using System;
 using System.Collections.Generic;
 using System.IO;
@@ -46,6 +46,7 @@ namespace SampleArtTests
             }
             for (int npc = 1; npc <= 7; npc++)
                 yield return Case("npc " + npc, "idle");
+            yield return Case("pet 2", "walk");
         }
 
         static object[] Case(string figure, string clip) { return new object[] { figure, clip }; }

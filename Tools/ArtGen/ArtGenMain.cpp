@@ -4,8 +4,6 @@
 // same bytes.
 
 #include <cstdio>
-#include <fstream>
-#include <string>
 
 #include "ArtBook.h"
 

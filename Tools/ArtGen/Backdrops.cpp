@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "FigureDrawing.h"
 #include "FigureSheets.h"
 
 namespace

@@ -16,9 +16,9 @@ namespace SampleArtTests
     public class FigurePictureTests
     {
         // A pixel differs when a channel is further than this from the reference's.
-        const int Tolerance = 24;
+        public const int Tolerance = 24;
         // So many differing pixels pass (driver rounding on the edges).
-        const int MostDiffering = 40;
+        public const int MostDiffering = 40;
 
         [DllImport("__Internal")] static extern int TarnuTestHost_ComparePicture(string reference, int tolerance, string actual);
 

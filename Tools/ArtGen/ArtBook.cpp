@@ -61,7 +61,7 @@ bool WriteBackdropFile(const std::string& folder, ResourceList& resources)
         const std::string file = "backdrop " + backdrops[i].name + ".png";
         if (!backdrops[i].picture.WritePng(folder + "/" + file))
             return false;
-        text.Texture(10 + int(i), file, backdrops[i].name, false);
+        text.Texture(10 + int(i), file, backdrops[i].name);
         resources.Add("backdrops/" + backdrops[i].name, "backdrops.assets", 10 + int(i));
     }
     return LaunchImage().WritePng(folder + "/Default.png") && WriteTextFile(folder + "/backdrops.assets.txt", text.Text());

@@ -15,12 +15,10 @@ void DescriptionText::Script(int id, const std::string& className, const std::st
     End();
 }
 
-void DescriptionText::Texture(int id, const std::string& file, const std::string& name, bool pointSampled)
+void DescriptionText::Texture(int id, const std::string& file, const std::string& name)
 {
     m_Text << "texture " << id << " " << Quoted(file) << "\n";
     Field("m_Name", Quoted(name));
-    if (pointSampled)
-        Field("m_TextureSettings.m_FilterMode", "0");
     End();
 }
 

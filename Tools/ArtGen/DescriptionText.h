@@ -11,7 +11,7 @@ public:
     void Comment(const std::string& text);
     void Script(int id, const std::string& className, const std::string& nameSpace, const std::string& assembly);
     // A Texture2D from a PNG beside the description.
-    void Texture(int id, const std::string& file, const std::string& name, bool pointSampled);
+    void Texture(int id, const std::string& file, const std::string& name);
     void AudioClip(int id, const std::string& file, const std::string& name);
     // Opens an object; fields follow through Field until End.
     void Begin(int id, const std::string& className);

@@ -8,7 +8,7 @@
 #include "Canvas.h"
 
 enum class Build { Humanoid, Beast, Blob, Bat, Eel, Spider, Post };
-enum class Weapon { None, Sword, Staff, Bow, Club, Pick, Hammer, Book, Lantern, Spear, Letter };
+enum class Weapon { None, Sword, Staff, Bow, Club, Pick, Hammer, Book, Spear, Letter };
 enum class Headgear { None, Helm, Hood, Cap, Hair, Horns, Crown, Skull, Ears };
 
 // The colours of one look; a figure has two (its sprite sets a and b).

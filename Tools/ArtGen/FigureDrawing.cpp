@@ -91,7 +91,6 @@ void DrawWeapon(Pen& pen, Weapon weapon, Point hand, float angle, const Look& lo
         pen.Line({ hand.x, hand.y - 6 }, { hand.x + 5, hand.y - 3 }, 1, MakeRgba(180, 60, 50));
         pen.Line({ hand.x + 10, hand.y - 6 }, { hand.x + 5, hand.y - 3 }, 1, MakeRgba(180, 60, 50));
         break;
-    case Weapon::Lantern:
     case Weapon::None:
         break;
     }

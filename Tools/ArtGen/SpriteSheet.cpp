@@ -96,7 +96,7 @@ bool WriteSpriteSheet(const SpriteSheet& sheet, int base, const SoundIds& sounds
         const std::string suffix = std::string(" ") + char('a' + look);
         if (!WriteSheetPicture(sheet, sheet.looks[look], folder + "/" + sheet.name + suffix + ".png"))
             return false;
-        text.Texture(base + look, sheet.name + suffix + ".png", sheet.name + suffix, false);
+        text.Texture(base + look, sheet.name + suffix + ".png", sheet.name + suffix);
     }
     const int cells = lookCount > 0 ? int(sheet.looks[0].size()) : 0;
     for (int cell = 0; cell < cells; ++cell)

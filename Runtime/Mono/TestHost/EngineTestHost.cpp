@@ -12,11 +12,13 @@
 // every internal call the loaded assemblies declare is registered.
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <png.h>
 #include <unistd.h>
 
 #include "Classes/Preferences/SQLitePlayerPrefs.h"
@@ -230,6 +232,56 @@ extern "C" __attribute__((visibility("default"))) int TarnuTestHost_ReadPixel(in
     if (!HasCurrentGfxDevice() || gOffscreen == nullptr)
         return 0;
     return GetPlayerLoopHooks().ReadPixelsRGBA8(x, y, 1, 1, pixel) ? 1 : 0;
+}
+
+// The offscreen surface against a reference picture (a PNG of the surface's size, top row first):
+// the number of pixels with a channel further than tolerance from the reference's, or -1 when
+// there is no surface or the reference cannot be read or has another size. A non-empty actual
+// path receives the surface as a PNG (a new reference, or the picture of a failure).
+extern "C" __attribute__((visibility("default"))) int TarnuTestHost_ComparePicture(const char* reference, int tolerance, const char* actual)
+{
+    if (!HasCurrentGfxDevice() || gOffscreen == nullptr)
+        return -1;
+    const int width = gOffscreen->Width(), height = gOffscreen->Height();
+    std::vector<uint8_t> surface(size_t(width) * height * 4);
+    if (!GetPlayerLoopHooks().ReadPixelsRGBA8(0, 0, width, height, surface.data()))
+        return -1;
+    // The surface reads bottom row first; pictures keep the top row first.
+    std::vector<uint8_t> shown(surface.size());
+    for (int y = 0; y < height; ++y)
+        std::memcpy(&shown[size_t(y) * width * 4], &surface[size_t(height - 1 - y) * width * 4], size_t(width) * 4);
+    if (actual != nullptr && actual[0] != '\0')
+    {
+        png_image out {};
+        out.version = PNG_IMAGE_VERSION;
+        out.width = png_uint_32(width);
+        out.height = png_uint_32(height);
+        out.format = PNG_FORMAT_RGBA;
+        if (png_image_write_to_file(&out, actual, 0, shown.data(), 0, nullptr) == 0)
+            std::fprintf(stderr, "%s: the picture could not be written (%s)\n", actual, out.message);
+    }
+    png_image in {};
+    in.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_file(&in, reference) == 0)
+        return -1;
+    if (int(in.width) != width || int(in.height) != height)
+    {
+        png_image_free(&in);
+        return -1;
+    }
+    in.format = PNG_FORMAT_RGBA;
+    std::vector<uint8_t> expected(shown.size());
+    if (png_image_finish_read(&in, nullptr, expected.data(), 0, nullptr) == 0)
+        return -1;
+    int differing = 0;
+    for (size_t p = 0; p < shown.size(); p += 4)
+        for (int c = 0; c < 3; ++c)
+            if (std::abs(int(shown[p + c]) - int(expected[p + c])) > tolerance)
+            {
+                ++differing;
+                break;
+            }
+    return differing;
 }
 
 // The screen manager's size as a resolution change leaves it; 0 without one.

@@ -1,0 +1,20 @@
+# Every resource line the art generator writes is in the sample's main data, so each drawn object
+# has its name there (and none points at an id the generator no longer writes).
+#   cmake -DRESOURCES=<art.resources.txt> -DMAIN=<mainData.content> -P CheckArtResourcesListed.cmake
+file(STRINGS ${RESOURCES} lines)
+file(READ ${MAIN} main)
+set(missing)
+foreach(line IN LISTS lines)
+  string(FIND "${main}" "${line}\n" at)
+  if(at EQUAL -1)
+    list(APPEND missing "${line}")
+  endif()
+endforeach()
+list(LENGTH lines count)
+if(count EQUAL 0)
+  message(FATAL_ERROR "${RESOURCES} lists no resources")
+endif()
+if(missing)
+  string(REPLACE ";" "\n" missing "${missing}")
+  message(FATAL_ERROR "${MAIN} lacks these lines of ${RESOURCES} (paste the file's lines into its ResourceManager):\n${missing}")
+endif()

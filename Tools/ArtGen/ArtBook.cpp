@@ -1,0 +1,167 @@
+#include "ArtBook.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "Backdrops.h"
+#include "Effects.h"
+#include "FigureSheets.h"
+#include "Goods.h"
+#include "Interface.h"
+#include "Sounds.h"
+#include "TableNames.h"
+
+namespace
+{
+constexpr int kFigureSoundBase = 100;
+// After the figures' blocks (FigureBase).
+constexpr int kEffectBase = 90000, kGoodsBase = 91000;
+
+bool WriteSounds(const std::vector<SoundSpec>& specs, int firstId, const std::string& folder, const std::string& file,
+                 DescriptionText& text, ResourceList& resources, SoundIds& ids)
+{
+    for (size_t i = 0; i < specs.size(); ++i)
+    {
+        const SoundSpec& spec = specs[i];
+        const std::string wav = "sound " + spec.name + ".wav";
+        if (!WriteWav(folder + "/" + wav, Synthesise(spec.name)))
+            return false;
+        const int id = firstId + int(i);
+        text.AudioClip(id, wav, spec.name);
+        ids.emplace_back(spec.name, id);
+        if (!spec.resource.empty())
+            resources.Add(spec.resource, file, id);
+    }
+    return true;
+}
+
+bool WriteFigureFile(const std::string& folder, ResourceList& resources)
+{
+    DescriptionText text;
+    SoundIds sounds;
+    text.Comment("The figures and the effects: sheets, sprites, clips, the figures' sprite sets, and the sounds their clips play.");
+    WriteSheetScripts(text);
+    if (!WriteSounds(CombatSounds(), kFigureSoundBase, folder, "figures.assets", text, resources, sounds)
+        || !WriteFigures(GameFigures(), sounds, folder, "figures.assets", text, resources)
+        || !WriteSpriteSheet(EffectSheet(), kEffectBase, sounds, folder, "figures.assets", "effects/", SheetSets::None, text, resources)
+        || !WriteSpriteSheet(GoodsSheet(), kGoodsBase, sounds, folder, "figures.assets", "goods/", SheetSets::PerClip, text, resources))
+        return false;
+    return WriteTextFile(folder + "/figures.assets.txt", text.Text());
+}
+
+bool WriteBackdropFile(const std::string& folder, ResourceList& resources)
+{
+    DescriptionText text;
+    text.Comment("The scenery: the town and its depth bands, the battle grounds, the chapter maps, the loading screen.");
+    const std::vector<Backdrop> backdrops = GameBackdrops();
+    for (size_t i = 0; i < backdrops.size(); ++i)
+    {
+        const std::string file = "backdrop " + backdrops[i].name + ".png";
+        if (!backdrops[i].picture.WritePng(folder + "/" + file))
+            return false;
+        text.Texture(10 + int(i), file, backdrops[i].name);
+        resources.Add("backdrops/" + backdrops[i].name, "backdrops.assets", 10 + int(i));
+    }
+    return LaunchImage().WritePng(folder + "/Default.png") && WriteTextFile(folder + "/backdrops.assets.txt", text.Text());
+}
+
+// The skin and the icons in the authoring format: the skin's material draws with the interface
+// kit's sprite shader of ui.assets. The compiler numbers the objects in the order written: the
+// atlas script 1, the skin's texture 2 and material 3, the atlas object 4 with its Transform 5 and
+// atlas 6, then the icons' textures from 7.
+bool WriteInterfaceFile(const std::string& folder, ResourceList& resources)
+{
+    const Atlas atlas = SkinAtlas();
+    if (!atlas.picture.WritePng(folder + "/skin.png"))
+        return false;
+    std::string text = "# The interface skin of the sample game and its icons, drawn by tarnu-artgen.\n"
+                       "scripts \"UIKit.dll\"\n\n"
+                       "texture \"skin\" \"skin.png\"\n\n"
+                       "Material \"skin\" {\n"
+                       "  m_Shader = ref \"UI/Sprite\" in \"ui.assets\"\n"
+                       "  m_SavedProperties = { m_TexEnvs = [ { first = { name = \"_MainTex\" }, second = { m_Texture = ref \"skin\" } } ] }\n"
+                       "}\n\n"
+                       "object \"skin atlas\" {\n  UISpriteAtlas {\n    sprites = [\n";
+    for (const AtlasEntry& entry : atlas.entries)
+    {
+        const int b = entry.border;
+        text += "      { name = " + Quoted(entry.name) + ", outer = { x = " + std::to_string(entry.x) + ", y = " + std::to_string(entry.y)
+                + ", width = " + std::to_string(entry.width) + ", height = " + std::to_string(entry.height) + " }, inner = { x = "
+                + std::to_string(entry.x + b) + ", y = " + std::to_string(entry.y + b) + ", width = " + std::to_string(entry.width - 2 * b)
+                + ", height = " + std::to_string(entry.height - 2 * b) + " } }\n";
+    }
+    text += "    ]\n    material = ref \"skin\" Material\n    coordinates = 0\n  }\n}\n\n";
+    resources.Add("ui/skin atlas", "interface.assets", 6);
+    int id = 7;
+    for (const Icon& icon : GameIcons())
+    {
+        const std::string name = "icon " + icon.kind + " " + icon.name;
+        if (!icon.picture.WritePng(folder + "/" + name + ".png"))
+            return false;
+        text += "texture " + Quoted(name) + " " + Quoted(name + ".png") + "\n";
+        resources.Add("icon/" + icon.kind + "/" + icon.name, "interface.assets", id++);
+    }
+    return WriteTextFile(folder + "/interface.assets.content", text);
+}
+
+// The floating numbers' fonts, each a descriptor and its sheet for the font tool.
+bool WriteNumberFonts(const std::string& folder, ResourceList& resources)
+{
+    for (const NumberFont& font : NumberFonts())
+    {
+        if (!font.sheet.WritePng(folder + "/font " + font.name + ".png")
+            || !WriteTextFile(folder + "/font " + font.name + ".fnt", font.descriptor))
+            return false;
+        // The font tool writes the font as object 3.
+        resources.Add("fonts/" + font.name, "font " + font.name + ".assets", 3);
+    }
+    return true;
+}
+
+bool WriteSoundFile(const std::string& folder, ResourceList& resources)
+{
+    DescriptionText text;
+    SoundIds ids;
+    text.Comment("The scene music and the interface's sounds.");
+    return WriteSounds(SceneSounds(), 10, folder, "sounds.assets", text, resources, ids)
+           && WriteTextFile(folder + "/sounds.assets.txt", text.Text());
+}
+}
+
+bool WriteTextFile(const std::string& path, const std::string& text)
+{
+    {
+        std::ifstream existing(path, std::ios::binary);
+        std::ostringstream old;
+        old << existing.rdbuf();
+        if (existing && old.str() == text)
+            return true;
+    }
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << text;
+    file.close();
+    if (!file)
+    {
+        std::fprintf(stderr, "%s: could not be written\n", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool WriteArtBook(const std::string& folder)
+{
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error)
+    {
+        std::fprintf(stderr, "%s: the folder could not be made (%s)\n", folder.c_str(), error.message().c_str());
+        return false;
+    }
+    ResourceList resources;
+    if (!WriteFigureFile(folder, resources) || !WriteSoundFile(folder, resources) || !WriteBackdropFile(folder, resources)
+        || !WriteInterfaceFile(folder, resources) || !WriteNumberFonts(folder, resources) || !AddTableNames(resources))
+        return false;
+    return WriteTextFile(folder + "/art.resources.txt", resources.ContainerLines());
+}

@@ -1,0 +1,536 @@
+#include "Interface.h"
+
+#include <cmath>
+#include <functional>
+
+namespace
+{
+constexpr float kPi = 3.14159265f;
+const Rgba kInk = MakeRgba(36, 28, 30);
+
+// A rounded rectangle: a cross of two rectangles and four corner discs.
+void RoundRect(Canvas& canvas, float x0, float y0, float x1, float y1, float r, Rgba colour)
+{
+    canvas.FillRect(x0 + r, y0, x1 - r, y1, colour);
+    canvas.FillRect(x0, y0 + r, x1, y1 - r, colour);
+    for (const float x : { x0 + r, x1 - r })
+        for (const float y : { y0 + r, y1 - r })
+            canvas.FillEllipse(x, y, r, r, colour);
+}
+
+// A framed plate: a dark edge, the face with a lighter top half and an inner line.
+void Plate(Canvas& canvas, float x0, float y0, float x1, float y1, float r, Rgba face)
+{
+    RoundRect(canvas, x0, y0, x1, y1, r, kInk);
+    RoundRect(canvas, x0 + 2, y0 + 2, x1 - 2, y1 - 2, r - 1, Shade(face, 0.75f));
+    RoundRect(canvas, x0 + 3, y0 + 3, x1 - 3, y1 - 4, r - 2, face);
+    RoundRect(canvas, x0 + 4, y0 + 4, x1 - 4, (y0 + y1) / 2, r - 3, Shade(face, 1.15f));
+}
+
+struct Layout
+{
+    Atlas atlas { Canvas(512, 256), {} };
+    int x = 0, y = 0, rowHeight = 0;
+
+    // Places a cell of that size in rows, 2 pixels apart, and draws it.
+    void Add(const std::string& name, int width, int height, int border, const std::function<void(Canvas&, float, float)>& draw)
+    {
+        if (x + width > atlas.picture.Width())
+        {
+            x = 0;
+            y += rowHeight + 2;
+            rowHeight = 0;
+        }
+        draw(atlas.picture, float(x), float(y));
+        atlas.entries.push_back({ name, x, y, width, height, border });
+        x += width + 2;
+        rowHeight = std::max(rowHeight, height);
+    }
+};
+}
+
+Atlas SkinAtlas()
+{
+    Layout layout;
+    const Rgba wood = MakeRgba(150, 100, 55), parchment = MakeRgba(245, 232, 200), blue = MakeRgba(70, 120, 210);
+    layout.Add("window", 64, 64, 16, [=](Canvas& c, float x, float y) {
+        Plate(c, x, y, x + 64, y + 64, 10, wood);
+        RoundRect(c, x + 10, y + 10, x + 54, y + 54, 5, kInk);
+        RoundRect(c, x + 11, y + 11, x + 53, y + 53, 4, parchment);
+        for (const float cx : { x + 6.0f, x + 58.0f })
+            for (const float cy : { y + 6.0f, y + 58.0f })
+                c.FillEllipse(cx, cy, 2.5f, 2.5f, MakeRgba(240, 200, 80));
+    });
+    layout.Add("panel", 32, 32, 8, [=](Canvas& c, float x, float y) {
+        RoundRect(c, x, y, x + 32, y + 32, 7, MakeRgba(20, 20, 30, 200));
+        RoundRect(c, x + 2, y + 2, x + 30, y + 30, 5, MakeRgba(50, 50, 70, 200));
+    });
+    const struct { const char* name; Rgba face; } buttons[] = {
+        { "button", blue }, { "button pressed", Shade(blue, 0.7f) }, { "button disabled", MakeRgba(140, 140, 140) },
+        { "button confirm", MakeRgba(80, 170, 70) }, { "button cancel", MakeRgba(200, 70, 60) } };
+    for (const auto& button : buttons)
+        layout.Add(button.name, 48, 32, 12, [=](Canvas& c, float x, float y) { Plate(c, x, y, x + 48, y + 32, 8, button.face); });
+    layout.Add("tab", 48, 28, 10, [=](Canvas& c, float x, float y) { Plate(c, x, y, x + 48, y + 34, 8, Shade(wood, 0.8f)); c.FillRect(x, y + 27, x + 48, y + 28, kInk); });
+    layout.Add("tab selected", 48, 28, 10, [=](Canvas& c, float x, float y) { Plate(c, x, y, x + 48, y + 34, 8, parchment); });
+    layout.Add("bar back", 32, 12, 5, [=](Canvas& c, float x, float y) { RoundRect(c, x, y, x + 32, y + 12, 5, kInk); RoundRect(c, x + 2, y + 2, x + 30, y + 10, 3, MakeRgba(60, 50, 50)); });
+    const struct { const char* name; Rgba colour; } bars[] = {
+        { "bar health", MakeRgba(220, 50, 40) }, { "bar mana", MakeRgba(50, 110, 230) }, { "bar experience", MakeRgba(240, 200, 50) },
+        { "bar energy", MakeRgba(80, 200, 80) } };
+    for (const auto& bar : bars)
+        layout.Add(bar.name, 32, 12, 5, [=](Canvas& c, float x, float y) {
+            RoundRect(c, x + 2, y + 2, x + 30, y + 10, 3, bar.colour);
+            c.FillRect(x + 4, y + 3, x + 28, y + 5, Shade(bar.colour, 1.4f));
+        });
+    layout.Add("slot", 48, 48, 8, [=](Canvas& c, float x, float y) {
+        RoundRect(c, x, y, x + 48, y + 48, 6, kInk);
+        RoundRect(c, x + 2, y + 2, x + 46, y + 46, 5, MakeRgba(110, 90, 70));
+        RoundRect(c, x + 4, y + 4, x + 44, y + 44, 4, MakeRgba(70, 56, 46));
+    });
+    const struct { const char* name; Rgba colour; } qualities[] = {
+        { "quality 1", MakeRgba(230, 230, 230) }, { "quality 2", MakeRgba(80, 200, 80) }, { "quality 3", MakeRgba(70, 130, 240) },
+        { "quality 4", MakeRgba(170, 80, 230) },  { "quality 5", MakeRgba(250, 150, 30) } };
+    for (const auto& quality : qualities)
+        layout.Add(quality.name, 48, 48, 8, [=](Canvas& c, float x, float y) {
+            RoundRect(c, x, y, x + 48, y + 48, 6, kInk);
+            RoundRect(c, x + 2, y + 2, x + 46, y + 46, 5, quality.colour);
+            RoundRect(c, x + 5, y + 5, x + 43, y + 43, 3, MakeRgba(0, 0, 0, 0));
+            for (int yy = int(y) + 5; yy < int(y) + 43; ++yy)
+                for (int xx = int(x) + 5; xx < int(x) + 43; ++xx)
+                    c.Set(xx, yy, Rgba {});
+        });
+    layout.Add("badge", 20, 20, 0, [=](Canvas& c, float x, float y) {
+        c.FillEllipse(x + 10, y + 10, 10, 10, MakeRgba(255, 255, 255));
+        c.FillEllipse(x + 10, y + 10, 8, 8, MakeRgba(230, 40, 40));
+    });
+    layout.Add("close", 28, 28, 0, [=](Canvas& c, float x, float y) {
+        c.FillEllipse(x + 14, y + 14, 14, 14, kInk);
+        c.FillEllipse(x + 14, y + 14, 12, 12, MakeRgba(200, 60, 50));
+        c.Stroke({ x + 9, y + 9 }, { x + 19, y + 19 }, 3.5f, MakeRgba(255, 255, 255));
+        c.Stroke({ x + 19, y + 9 }, { x + 9, y + 19 }, 3.5f, MakeRgba(255, 255, 255));
+    });
+    layout.Add("joystick base", 96, 96, 0, [=](Canvas& c, float x, float y) {
+        c.FillEllipse(x + 48, y + 48, 47, 47, MakeRgba(20, 20, 30, 140));
+        c.FillEllipse(x + 48, y + 48, 42, 42, MakeRgba(80, 90, 110, 110));
+        for (int i = 0; i < 4; ++i)
+        {
+            const float a = kPi / 2 * i;
+            const Point tip { x + 48 + 36 * std::cos(a), y + 48 + 36 * std::sin(a) };
+            c.FillPolygon({ tip, { tip.x - 6 * std::cos(a) + 6 * std::sin(a), tip.y - 6 * std::sin(a) - 6 * std::cos(a) },
+                            { tip.x - 6 * std::cos(a) - 6 * std::sin(a), tip.y - 6 * std::sin(a) + 6 * std::cos(a) } },
+                          MakeRgba(230, 230, 240, 180));
+        }
+    });
+    layout.Add("joystick knob", 48, 48, 0, [=](Canvas& c, float x, float y) {
+        c.FillEllipse(x + 24, y + 24, 23, 23, kInk);
+        c.FillEllipse(x + 24, y + 24, 21, 21, MakeRgba(200, 205, 220));
+        c.FillEllipse(x + 20, y + 19, 10, 8, MakeRgba(240, 242, 250));
+    });
+    layout.Add("skill button", 72, 72, 0, [=](Canvas& c, float x, float y) {
+        c.FillEllipse(x + 36, y + 36, 35, 35, kInk);
+        c.FillEllipse(x + 36, y + 36, 33, 33, MakeRgba(230, 190, 70));
+        c.FillEllipse(x + 36, y + 36, 28, 28, kInk);
+        for (int yy = int(y) + 12; yy < int(y) + 60; ++yy)
+            for (int xx = int(x) + 12; xx < int(x) + 60; ++xx)
+            {
+                const float dx = xx + 0.5f - (x + 36), dy = yy + 0.5f - (y + 36);
+                if (dx * dx + dy * dy < 26.0f * 26.0f)
+                    c.Set(xx, yy, Rgba {});
+            }
+    });
+    layout.Add("skill cooldown", 72, 72, 0, [=](Canvas& c, float x, float y) { c.FillEllipse(x + 36, y + 36, 28, 28, MakeRgba(0, 0, 0, 160)); });
+    layout.Add("attack button", 96, 96, 0, [=](Canvas& c, float x, float y) {
+        c.FillEllipse(x + 48, y + 48, 47, 47, kInk);
+        c.FillEllipse(x + 48, y + 48, 44, 44, MakeRgba(200, 60, 50));
+        c.FillEllipse(x + 48, y + 40, 34, 26, MakeRgba(230, 100, 80));
+        c.Stroke({ x + 30, y + 66 }, { x + 66, y + 30 }, 8, MakeRgba(230, 235, 245));
+        c.Stroke({ x + 34, y + 52 }, { x + 48, y + 66 }, 6, MakeRgba(240, 200, 80));
+    });
+    return layout.atlas;
+}
+
+namespace
+{
+using Symbol = std::function<void(Canvas&)>;
+
+void Gem(Canvas& c, Rgba colour)
+{
+    c.FillPolygon({ { 32, 10 }, { 52, 26 }, { 32, 56 }, { 12, 26 } }, kInk);
+    c.FillPolygon({ { 32, 14 }, { 48, 26 }, { 32, 51 }, { 16, 26 } }, colour);
+    c.FillPolygon({ { 32, 14 }, { 40, 26 }, { 32, 30 }, { 24, 26 } }, Shade(colour, 1.5f));
+}
+
+void Bottle(Canvas& c, Rgba colour)
+{
+    c.FillRect(26, 8, 38, 22, kInk);
+    c.FillRect(28, 10, 36, 22, MakeRgba(200, 160, 110));
+    c.FillEllipse(32, 38, 18, 18, kInk);
+    c.FillEllipse(32, 38, 16, 16, MakeRgba(230, 240, 250));
+    c.FillEllipse(32, 42, 14, 11, colour);
+    c.FillEllipse(26, 34, 4, 5, MakeRgba(255, 255, 255, 200));
+}
+
+void Rock(Canvas& c, Rgba colour, bool crystal)
+{
+    c.FillPolygon({ { 10, 50 }, { 16, 26 }, { 34, 16 }, { 52, 28 }, { 56, 50 } }, kInk);
+    c.FillPolygon({ { 13, 48 }, { 18, 28 }, { 34, 19 }, { 50, 30 }, { 53, 48 } }, crystal ? MakeRgba(110, 100, 110) : colour);
+    if (crystal)
+    {
+        c.FillPolygon({ { 24, 44 }, { 30, 8 }, { 38, 44 } }, colour);
+        c.FillPolygon({ { 36, 44 }, { 46, 20 }, { 48, 44 } }, Shade(colour, 0.8f));
+    }
+    else
+        for (int i = 0; i < 3; ++i)
+            c.FillEllipse(24.0f + 9 * i, 34.0f + 4 * (i % 2), 3, 3, MakeRgba(220, 150, 90));
+}
+
+void Blade(Canvas& c, Rgba colour)
+{
+    c.Stroke({ 14, 50 }, { 50, 14 }, 10, kInk);
+    c.Stroke({ 16, 48 }, { 48, 16 }, 6, colour);
+    c.Stroke({ 14, 40 }, { 24, 50 }, 6, MakeRgba(200, 160, 50));
+    c.Stroke({ 8, 56 }, { 16, 48 }, 6, MakeRgba(110, 70, 40));
+}
+
+void Cloth(Canvas& c, Rgba colour, bool hood)
+{
+    if (hood)
+    {
+        c.FillPolygon({ { 12, 54 }, { 18, 20 }, { 32, 8 }, { 46, 20 }, { 52, 54 } }, kInk);
+        c.FillPolygon({ { 15, 51 }, { 20, 22 }, { 32, 12 }, { 44, 22 }, { 49, 51 } }, colour);
+        c.FillEllipse(32, 36, 10, 12, MakeRgba(40, 30, 40));
+        return;
+    }
+    c.FillPolygon({ { 20, 8 }, { 44, 8 }, { 58, 22 }, { 50, 28 }, { 46, 24 }, { 48, 58 }, { 16, 58 }, { 18, 24 }, { 14, 28 }, { 6, 22 } }, kInk);
+    c.FillPolygon({ { 22, 11 }, { 42, 11 }, { 54, 22 }, { 50, 25 }, { 44, 20 }, { 45, 55 }, { 19, 55 }, { 20, 20 }, { 14, 25 }, { 10, 22 } }, colour);
+    c.FillRect(30, 11, 34, 55, Shade(colour, 1.3f));
+}
+
+void Coin(Canvas& c, Rgba colour)
+{
+    c.FillEllipse(32, 32, 22, 22, kInk);
+    c.FillEllipse(32, 32, 20, 20, Shade(colour, 0.8f));
+    c.FillEllipse(32, 32, 15, 15, colour);
+    c.FillRect(29, 22, 35, 42, Shade(colour, 0.7f));
+}
+
+void StarShape(Canvas& c, Point centre, float outer, Rgba colour)
+{
+    std::vector<Point> star, edge;
+    for (int i = 0; i < 10; ++i)
+    {
+        const float r = i % 2 ? outer * 0.45f : outer, a = -kPi / 2 + kPi * i / 5;
+        star.push_back({ centre.x + r * std::cos(a), centre.y + r * std::sin(a) });
+        edge.push_back({ centre.x + (r + 2.5f) * std::cos(a), centre.y + (r + 2.5f) * std::sin(a) });
+    }
+    c.FillPolygon(edge, kInk);
+    c.FillPolygon(star, colour);
+}
+
+void Scroll(Canvas& c, Rgba colour)
+{
+    c.FillRect(14, 14, 50, 50, kInk);
+    c.FillRect(16, 16, 48, 48, MakeRgba(245, 232, 200));
+    for (const float y : { 14.0f, 50.0f })
+    {
+        c.FillEllipse(32, y, 20, 5, kInk);
+        c.FillEllipse(32, y, 18, 3.5f, colour);
+    }
+    for (int i = 0; i < 4; ++i)
+        c.FillRect(20, 22.0f + 6 * i, 44, 24.0f + 6 * i, MakeRgba(140, 110, 80));
+}
+
+void Bag(Canvas& c, Rgba colour)
+{
+    c.FillEllipse(32, 40, 22, 18, kInk);
+    c.FillEllipse(32, 40, 20, 16, colour);
+    c.FillPolygon({ { 22, 24 }, { 32, 14 }, { 42, 24 } }, kInk);
+    c.FillPolygon({ { 25, 24 }, { 32, 17 }, { 39, 24 } }, Shade(colour, 1.2f));
+    c.FillRect(22, 24, 42, 28, MakeRgba(200, 160, 60));
+}
+
+void Claw(Canvas& c, Rgba colour, int count)
+{
+    for (int i = 0; i < count; ++i)
+    {
+        const float x = 20.0f + 12 * i - 6 * (count - 1) + 12;
+        c.FillPolygon({ { x - 6, 52 }, { x + 2, 10 + 4.0f * (i % 2) }, { x + 6, 52 } }, kInk);
+        c.FillPolygon({ { x - 3, 50 }, { x + 2, 15 + 4.0f * (i % 2) }, { x + 3, 50 } }, colour);
+    }
+}
+
+void Banner(Canvas& c, Rgba colour)
+{
+    c.FillRect(14, 8, 18, 58, kInk);
+    c.FillPolygon({ { 18, 10 }, { 52, 10 }, { 44, 22 }, { 52, 34 }, { 18, 34 } }, kInk);
+    c.FillPolygon({ { 18, 12 }, { 48, 12 }, { 41, 22 }, { 48, 32 }, { 18, 32 } }, colour);
+}
+
+void Envelope(Canvas& c, Rgba colour)
+{
+    c.FillRect(8, 16, 56, 50, kInk);
+    c.FillRect(10, 18, 54, 48, colour);
+    c.Stroke({ 10, 18 }, { 32, 36 }, 2.5f, kInk);
+    c.Stroke({ 54, 18 }, { 32, 36 }, 2.5f, kInk);
+    c.FillEllipse(32, 36, 4, 4, MakeRgba(200, 50, 50));
+}
+
+void Hammer(Canvas& c, Rgba colour)
+{
+    c.Stroke({ 16, 52 }, { 40, 24 }, 7, kInk);
+    c.Stroke({ 16, 52 }, { 40, 24 }, 4, MakeRgba(140, 90, 50));
+    c.FillPolygon({ { 30, 14 }, { 42, 6 }, { 56, 22 }, { 44, 30 } }, kInk);
+    c.FillPolygon({ { 33, 14 }, { 42, 9 }, { 53, 22 }, { 44, 27 } }, colour);
+}
+
+void People(Canvas& c, Rgba colour)
+{
+    for (const float x : { 22.0f, 42.0f })
+    {
+        c.FillEllipse(x, 22, 8, 8, kInk);
+        c.FillEllipse(x, 22, 6.5f, 6.5f, MakeRgba(240, 200, 160));
+        c.FillEllipse(x, 46, 12, 14, kInk);
+        c.FillEllipse(x, 46, 10.5f, 12.5f, colour);
+    }
+}
+
+void Chest(Canvas& c, Rgba colour)
+{
+    c.FillRect(10, 24, 54, 52, kInk);
+    c.FillRect(12, 26, 52, 50, colour);
+    c.FillEllipse(32, 24, 22, 12, kInk);
+    c.FillEllipse(32, 24, 20, 10, Shade(colour, 1.2f));
+    c.FillRect(12, 30, 52, 33, MakeRgba(230, 190, 60));
+    c.FillRect(28, 28, 36, 40, MakeRgba(230, 190, 60));
+}
+
+void Trophy(Canvas& c, Rgba colour)
+{
+    c.FillPolygon({ { 14, 10 }, { 50, 10 }, { 44, 34 }, { 20, 34 } }, kInk);
+    c.FillPolygon({ { 17, 12 }, { 47, 12 }, { 42, 31 }, { 22, 31 } }, colour);
+    c.FillRect(28, 34, 36, 46, kInk);
+    c.FillRect(18, 46, 46, 54, kInk);
+    c.FillRect(20, 47, 44, 52, colour);
+}
+
+void Arrow(Canvas& c, Rgba colour, bool up)
+{
+    if (up)
+    {
+        c.FillPolygon({ { 32, 6 }, { 54, 30 }, { 42, 30 }, { 42, 56 }, { 22, 56 }, { 22, 30 }, { 10, 30 } }, kInk);
+        c.FillPolygon({ { 32, 10 }, { 50, 28 }, { 40, 28 }, { 40, 53 }, { 24, 53 }, { 24, 28 }, { 14, 28 } }, colour);
+        return;
+    }
+    c.Stroke({ 10, 54 }, { 50, 14 }, 5, kInk);
+    c.Stroke({ 10, 54 }, { 50, 14 }, 3, MakeRgba(150, 100, 50));
+    c.FillPolygon({ { 56, 8 }, { 40, 14 }, { 50, 24 } }, colour);
+}
+
+void Burst(Canvas& c, Rgba colour, int rays)
+{
+    for (int i = 0; i < rays; ++i)
+    {
+        const float a = 2 * kPi * i / rays;
+        c.Stroke({ 32, 32 }, { 32 + 26 * std::cos(a), 32 + 26 * std::sin(a) }, 6, kInk);
+        c.Stroke({ 32, 32 }, { 32 + 24 * std::cos(a), 32 + 24 * std::sin(a) }, 3, colour);
+    }
+    c.FillEllipse(32, 32, 12, 12, kInk);
+    c.FillEllipse(32, 32, 10, 10, Shade(colour, 1.3f));
+}
+
+void Ring(Canvas& c, Rgba colour)
+{
+    c.FillEllipse(32, 38, 18, 18, kInk);
+    c.FillEllipse(32, 38, 15, 15, colour);
+    c.FillEllipse(32, 38, 10, 10, kInk);
+    c.FillEllipse(32, 38, 8, 8, Rgba {});
+    for (int y = 30; y < 46; ++y)
+        for (int x = 24; x < 40; ++x)
+        {
+            const float dx = x + 0.5f - 32, dy = y + 0.5f - 38;
+            if (dx * dx + dy * dy < 64)
+                c.Set(x, y, Rgba {});
+        }
+    c.FillPolygon({ { 32, 10 }, { 42, 20 }, { 32, 30 }, { 22, 20 } }, kInk);
+    c.FillPolygon({ { 32, 13 }, { 39, 20 }, { 32, 27 }, { 25, 20 } }, MakeRgba(120, 200, 255));
+}
+
+// The icon of each name of the design, on a plate tinted by its kind.
+struct IconSpec
+{
+    const char* kind;
+    const char* name;
+    Symbol symbol;
+};
+
+std::vector<IconSpec> IconSpecs()
+{
+    const Rgba steel = MakeRgba(200, 208, 220), gold = MakeRgba(245, 200, 50), red = MakeRgba(220, 50, 50), blue = MakeRgba(60, 110, 230);
+    const Rgba green = MakeRgba(70, 190, 80), purple = MakeRgba(150, 70, 200), brown = MakeRgba(150, 100, 60), white = MakeRgba(240, 240, 240);
+    return {
+        { "item", "sword", [=](Canvas& c) { Blade(c, steel); } },
+        { "item", "helm", [=](Canvas& c) { c.FillEllipse(32, 36, 22, 20, kInk); c.FillEllipse(32, 36, 20, 18, MakeRgba(200, 140, 70)); c.FillRect(10, 36, 54, 56, Rgba {}); c.FillRect(12, 34, 52, 40, kInk); c.FillRect(28, 36, 36, 50, kInk); } },
+        { "item", "ring", [=](Canvas& c) { Ring(c, gold); } },
+        { "item", "ruby", [=](Canvas& c) { Gem(c, red); } },
+        { "item", "sapphire", [=](Canvas& c) { Gem(c, blue); } },
+        { "item", "emerald", [=](Canvas& c) { Gem(c, green); } },
+        { "item", "orb", [=](Canvas& c) { c.FillEllipse(32, 32, 20, 20, kInk); c.FillEllipse(32, 32, 18, 18, MakeRgba(130, 220, 240)); c.FillEllipse(26, 26, 6, 5, white); } },
+        { "item", "charm", [=](Canvas& c) { c.Stroke({ 20, 10 }, { 32, 30 }, 2, kInk); c.Stroke({ 44, 10 }, { 32, 30 }, 2, kInk); Gem(c, purple); } },
+        { "item", "fang", [=](Canvas& c) { Claw(c, white, 1); } },
+        { "item", "scale", [=](Canvas& c) { for (int i = 0; i < 3; ++i) { c.FillEllipse(22.0f + 10 * i, 28.0f + 8 * (i % 2), 11, 13, kInk); c.FillEllipse(22.0f + 10 * i, 28.0f + 8 * (i % 2), 9, 11, MakeRgba(200, 60, 60)); } } },
+        { "item", "claw", [=](Canvas& c) { Claw(c, MakeRgba(230, 220, 200), 3); } },
+        { "item", "eye", [=](Canvas& c) { c.FillEllipse(32, 32, 24, 14, kInk); c.FillEllipse(32, 32, 22, 12, white); c.FillEllipse(32, 32, 9, 9, MakeRgba(230, 120, 20)); c.FillEllipse(32, 32, 3, 8, kInk); } },
+        { "item", "wing", [=](Canvas& c) { c.FillPolygon({ { 10, 44 }, { 30, 14 }, { 56, 8 }, { 50, 26 }, { 40, 36 }, { 28, 48 } }, kInk); c.FillPolygon({ { 14, 42 }, { 31, 17 }, { 52, 12 }, { 47, 25 }, { 38, 34 }, { 27, 45 } }, MakeRgba(180, 60, 60)); } },
+        { "item", "heart", [=](Canvas& c) { c.FillEllipse(23, 26, 12, 12, kInk); c.FillEllipse(41, 26, 12, 12, kInk); c.FillPolygon({ { 11, 30 }, { 53, 30 }, { 32, 54 } }, kInk); c.FillEllipse(23, 26, 10, 10, red); c.FillEllipse(41, 26, 10, 10, red); c.FillPolygon({ { 14, 30 }, { 50, 30 }, { 32, 50 } }, red); } },
+        { "item", "relic", [=](Canvas& c) { Trophy(c, MakeRgba(180, 160, 120)); } },
+        { "item", "potion", [=](Canvas& c) { Bottle(c, red); } },
+        { "item", "mana", [=](Canvas& c) { Bottle(c, blue); } },
+        { "item", "scroll", [=](Canvas& c) { Scroll(c, brown); } },
+        { "item", "ore", [=](Canvas& c) { Rock(c, MakeRgba(130, 120, 120), false); } },
+        { "item", "stone", [=](Canvas& c) { Rock(c, MakeRgba(170, 170, 160), false); } },
+        { "item", "crystal", [=](Canvas& c) { Rock(c, MakeRgba(140, 220, 250), true); } },
+        { "item", "pelt", [=](Canvas& c) { c.FillEllipse(32, 34, 24, 18, kInk); c.FillEllipse(32, 34, 22, 16, MakeRgba(130, 130, 140)); for (int i = 0; i < 4; ++i) c.Stroke({ 18.0f + 9 * i, 26 }, { 16.0f + 9 * i, 40 }, 2, MakeRgba(90, 90, 100)); } },
+        { "item", "robe", [=](Canvas& c) { Cloth(c, MakeRgba(200, 50, 50), false); } },
+        { "item", "hood", [=](Canvas& c) { Cloth(c, MakeRgba(200, 50, 50), true); } },
+        { "item", "vest", [=](Canvas& c) { Cloth(c, MakeRgba(150, 100, 60), false); } },
+        { "item", "satchel", [=](Canvas& c) { Bag(c, brown); } },
+        { "item", "token", [=](Canvas& c) { Coin(c, MakeRgba(200, 120, 220)); } },
+        { "item", "staff", [=](Canvas& c) { c.Stroke({ 14, 56 }, { 44, 18 }, 7, kInk); c.Stroke({ 14, 56 }, { 44, 18 }, 4, brown); c.FillEllipse(46, 16, 9, 9, kInk); c.FillEllipse(46, 16, 7, 7, gold); } },
+        { "item", "bow", [=](Canvas& c) { for (int i = 0; i < 8; ++i) { const float a = -1.2f + 0.3f * i, b = a + 0.3f; c.Stroke({ 20 + 26 * std::cos(a), 32 + 26 * std::sin(a) }, { 20 + 26 * std::cos(b), 32 + 26 * std::sin(b) }, 6, kInk); c.Stroke({ 20 + 26 * std::cos(a), 32 + 26 * std::sin(a) }, { 20 + 26 * std::cos(b), 32 + 26 * std::sin(b) }, 3, brown); } c.Stroke({ 20 + 26 * std::cos(-1.2f), 32 + 26 * std::sin(-1.2f) }, { 20 + 26 * std::cos(1.2f), 32 + 26 * std::sin(1.2f) }, 1.5f, white); } },
+        { "skill", "cleave", [=](Canvas& c) { Blade(c, steel); c.Stroke({ 12, 20 }, { 44, 52 }, 3, MakeRgba(255, 255, 255, 180)); } },
+        { "skill", "whirl", [=](Canvas& c) { for (int i = 0; i < 3; ++i) { const float r = 22.0f - 6 * i; for (int k = 0; k < 10; ++k) { const float a = 0.5f * k + i, b = a + 0.5f; c.Stroke({ 32 + r * std::cos(a), 32 + r * std::sin(a) }, { 32 + r * std::cos(b), 32 + r * std::sin(b) }, 3, steel); } } } },
+        { "skill", "volley", [=](Canvas& c) { for (int i = 0; i < 3; ++i) { c.Stroke({ 8.0f + 8 * i, 52.0f - 2 * i }, { 40.0f + 8 * i, 20.0f - 2 * i }, 3, kInk); c.FillPolygon({ { 46.0f + 8 * i, 14.0f - 2 * i }, { 36.0f + 8 * i, 20.0f - 2 * i }, { 42.0f + 8 * i, 26.0f - 2 * i } }, steel); } } },
+        { "skill", "piercing shot", [=](Canvas& c) { Arrow(c, steel, false); c.Stroke({ 6, 30 }, { 26, 10 }, 2, white); c.Stroke({ 30, 58 }, { 56, 32 }, 2, white); } },
+        { "skill", "flare", [=](Canvas& c) { c.FillEllipse(32, 36, 18, 18, MakeRgba(255, 120, 30)); c.FillPolygon({ { 18, 34 }, { 26, 8 }, { 32, 22 }, { 40, 6 }, { 46, 34 } }, MakeRgba(255, 120, 30)); c.FillEllipse(32, 38, 10, 10, MakeRgba(255, 230, 120)); } },
+        { "skill", "frost nova", [=](Canvas& c) { Burst(c, MakeRgba(150, 220, 255), 8); } },
+        { "currency", "gold", [=](Canvas& c) { Coin(c, gold); } },
+        { "currency", "diamond", [=](Canvas& c) { Gem(c, MakeRgba(140, 230, 255)); } },
+        { "currency", "honour", [=](Canvas& c) { StarShape(c, { 32, 32 }, 22, MakeRgba(250, 140, 40)); } },
+        { "currency", "experience", [=](Canvas& c) { StarShape(c, { 32, 32 }, 22, MakeRgba(120, 220, 120)); } },
+        { "currency", "energy", [=](Canvas& c) { c.FillPolygon({ { 36, 6 }, { 14, 36 }, { 30, 36 }, { 26, 58 }, { 50, 26 }, { 34, 26 } }, kInk); c.FillPolygon({ { 34, 12 }, { 19, 33 }, { 33, 33 }, { 30, 50 }, { 45, 29 }, { 31, 29 } }, gold); } },
+        { "quest", "main", [=](Canvas& c) { StarShape(c, { 32, 32 }, 22, gold); } },
+        { "quest", "side", [=](Canvas& c) { Scroll(c, MakeRgba(60, 140, 200)); } },
+        { "quest", "daily", [=](Canvas& c) { c.FillEllipse(32, 32, 22, 22, kInk); c.FillEllipse(32, 32, 20, 20, white); c.Stroke({ 32, 32 }, { 32, 16 }, 3, kInk); c.Stroke({ 32, 32 }, { 44, 36 }, 3, kInk); } },
+        { "achievement", "growth", [=](Canvas& c) { Arrow(c, green, true); } },
+        { "achievement", "hunting", [=](Canvas& c) { Claw(c, white, 3); } },
+        { "achievement", "copies", [=](Canvas& c) { Trophy(c, gold); } },
+        { "menu", "bag", [=](Canvas& c) { Bag(c, brown); } },
+        { "menu", "daily rewards", [=](Canvas& c) { Chest(c, MakeRgba(170, 80, 50)); } },
+        { "menu", "level rewards", [=](Canvas& c) { Arrow(c, gold, true); } },
+        { "menu", "arena", [=](Canvas& c) { Blade(c, steel); c.Stroke({ 50, 50 }, { 14, 14 }, 10, kInk); c.Stroke({ 48, 48 }, { 16, 16 }, 6, steel); } },
+        { "menu", "dungeon", [=](Canvas& c) { c.FillEllipse(32, 44, 26, 24, kInk); c.FillEllipse(32, 44, 24, 22, MakeRgba(120, 110, 100)); c.FillEllipse(32, 50, 12, 14, kInk); } },
+        { "menu", "activities", [=](Canvas& c) { Banner(c, MakeRgba(220, 70, 60)); } },
+        { "menu", "next goal", [=](Canvas& c) { Arrow(c, MakeRgba(90, 180, 230), true); } },
+        { "menu", "quests", [=](Canvas& c) { Scroll(c, brown); } },
+        { "menu", "mail", [=](Canvas& c) { Envelope(c, MakeRgba(245, 240, 225)); } },
+        { "menu", "shop", [=](Canvas& c) { Coin(c, gold); } },
+        { "menu", "mall", [=](Canvas& c) { Gem(c, MakeRgba(140, 230, 255)); } },
+        { "menu", "workbench", [=](Canvas& c) { Hammer(c, MakeRgba(150, 150, 160)); } },
+        { "menu", "union", [=](Canvas& c) { Banner(c, MakeRgba(50, 80, 180)); } },
+        { "menu", "friends", [=](Canvas& c) { People(c, MakeRgba(80, 160, 90)); } },
+        { "menu", "ranking", [=](Canvas& c) { Trophy(c, MakeRgba(200, 200, 210)); } },
+        { "menu", "achievements", [=](Canvas& c) { StarShape(c, { 32, 32 }, 22, MakeRgba(250, 140, 40)); } },
+        { "menu", "character", [=](Canvas& c) { People(c, MakeRgba(200, 60, 60)); } },
+        { "menu", "map", [=](Canvas& c) { c.FillPolygon({ { 8, 14 }, { 24, 8 }, { 40, 14 }, { 56, 8 }, { 56, 50 }, { 40, 56 }, { 24, 50 }, { 8, 56 } }, kInk); c.FillPolygon({ { 11, 16 }, { 24, 11 }, { 40, 17 }, { 53, 12 }, { 53, 48 }, { 40, 53 }, { 24, 47 }, { 11, 53 } }, MakeRgba(240, 225, 185)); c.Stroke({ 16, 44 }, { 30, 28 }, 2.5f, red); c.Stroke({ 30, 28 }, { 46, 22 }, 2.5f, red); } },
+        { "title", "none", [=](Canvas& c) { StarShape(c, { 32, 32 }, 20, MakeRgba(120, 110, 100)); } },
+        { "title", "bronze", [=](Canvas& c) { StarShape(c, { 32, 32 }, 20, MakeRgba(200, 120, 60)); } },
+        { "title", "silver", [=](Canvas& c) { StarShape(c, { 32, 32 }, 21, MakeRgba(210, 215, 225)); } },
+        { "title", "gold", [=](Canvas& c) { StarShape(c, { 32, 32 }, 22, gold); } },
+        { "menu", "settings", [=](Canvas& c) { Burst(c, MakeRgba(170, 170, 180), 8); c.FillEllipse(32, 32, 5, 5, kInk); } },
+    };
+}
+
+Rgba PlateColour(const std::string& kind)
+{
+    if (kind == "skill")
+        return MakeRgba(50, 60, 110);
+    if (kind == "currency")
+        return MakeRgba(90, 70, 40);
+    if (kind == "quest")
+        return MakeRgba(110, 80, 50);
+    if (kind == "achievement" || kind == "title")
+        return MakeRgba(60, 90, 60);
+    if (kind == "menu")
+        return MakeRgba(60, 80, 120);
+    return MakeRgba(80, 72, 70);
+}
+}
+
+std::vector<Icon> GameIcons()
+{
+    std::vector<Icon> icons;
+    for (const IconSpec& spec : IconSpecs())
+    {
+        Canvas picture(64, 64);
+        RoundRect(picture, 1, 1, 63, 63, 10, kInk);
+        RoundRect(picture, 3, 3, 61, 61, 8, PlateColour(spec.kind));
+        RoundRect(picture, 5, 5, 59, 30, 6, Shade(PlateColour(spec.kind), 1.15f));
+        Canvas symbol(64, 64);
+        spec.symbol(symbol);
+        picture.Draw(symbol, 0, 0);
+        icons.push_back({ spec.kind, spec.name, std::move(picture) });
+    }
+    return icons;
+}
+
+namespace
+{
+// Seven segments (a top, b top right, c bottom right, d bottom, e bottom left, f top left, g
+// middle) per digit, drawn as rounded strokes.
+const char* const kSegments[10] = { "abcdef", "bc", "abged", "abgcd", "fgbc", "afgcd", "afgedc", "abc", "abcdefg", "abcdfg" };
+
+void Segments(Canvas& c, float x, float y, float w, float h, float width, const std::string& segments, Rgba colour)
+{
+    const Point tl { x, y }, tr { x + w, y }, ml { x, y + h / 2 }, mr { x + w, y + h / 2 }, bl { x, y + h }, br { x + w, y + h };
+    for (const char s : segments)
+    {
+        switch (s)
+        {
+        case 'a': c.Stroke(tl, tr, width, colour); break;
+        case 'b': c.Stroke(tr, mr, width, colour); break;
+        case 'c': c.Stroke(mr, br, width, colour); break;
+        case 'd': c.Stroke(bl, br, width, colour); break;
+        case 'e': c.Stroke(ml, bl, width, colour); break;
+        case 'f': c.Stroke(tl, ml, width, colour); break;
+        case 'g': c.Stroke(ml, mr, width, colour); break;
+        case '+': c.Stroke({ x + w / 2, y + h * 0.2f }, { x + w / 2, y + h * 0.8f }, width, colour); c.Stroke({ x, y + h / 2 }, { x + w, y + h / 2 }, width, colour); break;
+        case '-': c.Stroke({ x, y + h / 2 }, { x + w, y + h / 2 }, width, colour); break;
+        case '!': c.Stroke({ x + w / 2, y }, { x + w / 2, y + h * 0.65f }, width, colour); c.FillEllipse(x + w / 2, y + h, width * 0.6f, width * 0.6f, colour); break;
+        default: break;
+        }
+    }
+}
+
+NumberFont MakeFont(const std::string& name, int size, Rgba face, Rgba shadow)
+{
+    const std::string glyphs = "0123456789+-!";
+    const int cellW = size * 3 / 4 + 8, cellH = size + 8;
+    const int sheetW = 256, sheetH = 128;
+    NumberFont font { name, "", Canvas(sheetW, sheetH) };
+    std::string chars;
+    for (size_t i = 0; i < glyphs.size(); ++i)
+    {
+        const int gx = int(i % (sheetW / cellW)) * cellW, gy = int(i / (sheetW / cellW)) * cellH;
+        const char g = glyphs[i];
+        const std::string segments = g >= '0' && g <= '9' ? kSegments[g - '0'] : std::string(1, g);
+        const float x = gx + 5.0f, y = gy + 5.0f, w = cellW - 10.0f, h = cellH - 10.0f, stroke = size / 5.0f;
+        Segments(font.sheet, x, y, w, h, stroke + 4, segments, kInk);
+        Segments(font.sheet, x, y + 1, w, h, stroke, segments, shadow);
+        Segments(font.sheet, x, y, w, h, stroke - 1, segments, face);
+        chars += "char id=" + std::to_string(int(g)) + " x=" + std::to_string(gx) + " y=" + std::to_string(gy) + " width=" + std::to_string(cellW)
+                 + " height=" + std::to_string(cellH) + " xoffset=0 yoffset=0 xadvance=" + std::to_string(cellW - 4) + " page=0 chnl=15\n";
+    }
+    font.descriptor = "info face=\"Brightwater " + name + "\" size=" + std::to_string(size)
+                      + " bold=1 italic=0 charset=\"\" unicode=1 stretchH=100 smooth=1 aa=1 padding=0,0,0,0 spacing=0,0 outline=1\n"
+                      + "common lineHeight=" + std::to_string(cellH) + " base=" + std::to_string(cellH - 4) + " scaleW=" + std::to_string(sheetW)
+                      + " scaleH=" + std::to_string(sheetH) + " pages=1 packed=0 alphaChnl=0 redChnl=4 greenChnl=4 blueChnl=4\n"
+                      + "page id=0 file=\"font " + name + ".png\"\n" + "chars count=" + std::to_string(glyphs.size()) + "\n" + chars;
+    return font;
+}
+}
+
+std::vector<NumberFont> NumberFonts()
+{
+    return { MakeFont("damage", 18, MakeRgba(255, 240, 220), MakeRgba(230, 70, 40)),
+             MakeFont("heal", 18, MakeRgba(220, 255, 210), MakeRgba(60, 190, 70)),
+             MakeFont("critical", 26, MakeRgba(255, 250, 170), MakeRgba(250, 150, 20)) };
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The interface skin (one atlas of sliced frames, buttons in their states, tabs, bars, slots,
+// badges, the joystick, the skill button and the item quality frames), the icons of the design
+// (items, skills, currencies, quest kinds, achievement categories, battle titles, menu entries)
+// and the bitmap fonts of the floating numbers.
+
+#include <string>
+#include <vector>
+
+#include "Canvas.h"
+
+struct AtlasEntry
+{
+    std::string name;
+    int x, y, width, height;
+    int border;  // the sliced frame's border on every side (0: not sliced)
+};
+
+struct Atlas
+{
+    Canvas picture;
+    std::vector<AtlasEntry> entries;
+};
+
+Atlas SkinAtlas();
+
+struct Icon
+{
+    std::string kind;  // "item", "skill", "currency", "quest", "achievement", "title", "menu"
+    std::string name;  // the design's name ("sword", "cleave", "gold", ...)
+    Canvas picture;
+};
+
+std::vector<Icon> GameIcons();
+
+// A floating-number font: its descriptor text (the font tool's format) and its glyph sheet.
+struct NumberFont
+{
+    std::string name;  // "damage", "heal", "critical"
+    std::string descriptor;
+    Canvas sheet;
+};
+
+std::vector<NumberFont> NumberFonts();

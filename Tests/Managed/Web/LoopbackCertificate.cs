@@ -1,6 +1,7 @@
 // A self-signed certificate for 127.0.0.1, made once per test process, for LoopbackServer's HTTPS:
 // its PEM file is named by TARNU_HTTP_CA_FILE, which the engine's downloads then trust (their
-// verification stays on).
+// verification stays on). Each caller gets its own instance, so no two servers' threads share one
+// key object.
 using System;
 using System.IO;
 using System.Security.Cryptography;
@@ -13,12 +14,12 @@ namespace WebTests
     static class LoopbackCertificate
     {
         public const string CertificateVariable = "TARNU_HTTP_CA_FILE";
-        static X509Certificate2 certificate;
+        static byte[] pkcs12;
 
         public static X509Certificate2 Get()
         {
-            if (certificate != null)
-                return certificate;
+            if (pkcs12 != null)
+                return new X509Certificate2(pkcs12, "test");
             var key = new RSACryptoServiceProvider(2048);
             var builder = new X509CertificateBuilder(3)
             {
@@ -40,8 +41,8 @@ namespace WebTests
                                    "\n-----END CERTIFICATE-----\n");
             Environment.SetEnvironmentVariable(CertificateVariable, pem);
             AppDomain.CurrentDomain.ProcessExit += (sender, e) => File.Delete(pem);
-            certificate = new X509Certificate2(bag.GetBytes(), "test");
-            return certificate;
+            pkcs12 = bag.GetBytes();
+            return new X509Certificate2(pkcs12, "test");
         }
 
         // A serial that encodes as a positive, minimal DER integer in either byte order: OpenSSL

@@ -11,7 +11,6 @@
 #include "Tools/ServerKit/Contracts.h"
 #include "Tools/ServerKit/FrameCodec.h"
 
-using namespace testserver;
 using namespace serverkit;
 
 namespace

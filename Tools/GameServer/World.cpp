@@ -41,6 +41,8 @@ int64_t World::NowSeconds()
     return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
+int64_t World::Today() { return NowSeconds() / kDaySeconds; }
+
 int64_t World::NowMs()
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();

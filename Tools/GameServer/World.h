@@ -135,6 +135,8 @@ public:
     // Time in the server's clock (seconds and milliseconds since 1970).
     static int64_t NowSeconds();
     static int64_t NowMs();
+    // The server's day (days since 1970, UTC), which daily claims and limits count.
+    static int64_t Today();
 
 private:
     struct Request

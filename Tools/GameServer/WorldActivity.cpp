@@ -20,8 +20,6 @@ namespace
 
 constexpr int32_t kMilestoneClaim = 5;
 
-int64_t Today() { return World::NowSeconds() / kDaySeconds; }
-
 } // namespace
 
 void World::RouteActivity()

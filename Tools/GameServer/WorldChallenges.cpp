@@ -36,7 +36,7 @@ void World::RouteChallenges()
 
 int32_t World::ChallengeAttemptsLeft(int64_t role)
 {
-    int64_t used = m_Store.Claims(role, kChallengeClaim, 0, NowSeconds() / kDaySeconds);
+    int64_t used = m_Store.Claims(role, kChallengeClaim, 0, Today());
     return static_cast<int32_t>(std::max<int64_t>(0, kChallengeAttempts - used));
 }
 
@@ -89,7 +89,7 @@ void World::OnChallengeStart(Request& r)
     battle.kind = BattleKind::kChallenge;
     battle.stage = static_cast<int32_t>(id);
     battle.startedMs = NowMs();
-    if (!m_Store.AddClaim(r.session.roleId, kChallengeClaim, 0, NowSeconds() / kDaySeconds) ||
+    if (!m_Store.AddClaim(r.session.roleId, kChallengeClaim, 0, Today()) ||
         !m_Battles.BeginBattle(battle) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the challenge cannot be stored");
     r.session.battleId = battle.id;

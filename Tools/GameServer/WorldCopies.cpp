@@ -107,7 +107,7 @@ bool World::MayEnterCopy(Session& session, const RoleRecord& role, const CopyRul
         Refuse(session, kCodeStageLocked, copyName + " is not open for the role " + std::to_string(role.id));
         return false;
     }
-    int64_t used = m_Store.Claims(role.id, kCopyEntryClaim, copy.id, NowSeconds() / kDaySeconds);
+    int64_t used = m_Store.Claims(role.id, kCopyEntryClaim, copy.id, Today());
     if (used >= m_Tables.Battles().Limits(kPrivilege).copyEntries)
     {
         Refuse(session, kCodeNoEntriesLeft, copyName + " was entered " + std::to_string(used) + " times today");
@@ -132,7 +132,7 @@ void World::OnEnterStage(Request& r)
     battle.stage = id;
     battle.startedMs = NowMs();
     if (!m_Battles.AbandonBattles(role.id) ||
-        !m_Store.AddClaim(role.id, kCopyEntryClaim, id, NowSeconds() / kDaySeconds) ||
+        !m_Store.AddClaim(role.id, kCopyEntryClaim, id, Today()) ||
         !m_Battles.BeginBattle(battle) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the battle cannot be stored");
     r.session.battleId = battle.id;

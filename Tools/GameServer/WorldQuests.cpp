@@ -21,7 +21,6 @@ constexpr int32_t kItemCondition = 4000;
 constexpr int32_t kAcceptable = 2;
 constexpr int32_t kListedKind = 3;
 
-int64_t Today() { return World::NowSeconds() / kDaySeconds; }
 
 } // namespace
 

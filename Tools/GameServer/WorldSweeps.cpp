@@ -43,7 +43,7 @@ void World::OnPaidSweep(Request& r)
         return;
     if (!m_Battles.CopyStars(role.id).count(id))
         return Refuse(r.session, kCodeStageLocked, "the copy " + std::to_string(id) + " is not cleared; it cannot be swept");
-    int64_t day = NowSeconds() / kDaySeconds;
+    int64_t day = Today();
     int64_t used = m_Store.Claims(role.id, kSweepClaim, id, day);
     int32_t limit = m_Tables.Battles().Limits(kPrivilege).sweeps;
     if (used >= limit)
@@ -82,7 +82,7 @@ bool World::RewardSweepRuns(RoleRecord& role, SweepRecord& sweep, bool finish, S
     for (int32_t run = sweep.done + 1; run <= finished; ++run)
     {
         SocketStruct293 granted;
-        if (!m_Store.AddClaim(role.id, kSweepClaim, sweep.copy, NowSeconds() / kDaySeconds) ||
+        if (!m_Store.AddClaim(role.id, kSweepClaim, sweep.copy, Today()) ||
             !GrantRewards(role, CopyRewards(*copy), granted, changes))
             return false;
         StructAfkReward* batch = answer.add_field6();
@@ -109,7 +109,7 @@ void World::OnSweepStart(Request& r)
         return Refuse(r.session, kCodeNotAvailable, "the role sweeps the copy " + std::to_string(running.copy) + " already");
     if (!m_Battles.CopyStars(r.session.roleId).count(copy->id))
         return Refuse(r.session, kCodeStageLocked, "the copy " + std::to_string(copy->id) + " is not cleared; it cannot be swept");
-    int64_t used = m_Store.Claims(r.session.roleId, kSweepClaim, copy->id, NowSeconds() / kDaySeconds);
+    int64_t used = m_Store.Claims(r.session.roleId, kSweepClaim, copy->id, Today());
     int64_t left = m_Tables.Battles().Limits(kPrivilege).sweeps - used;
     if (left <= 0)
         return Refuse(r.session, kCodeNoEntriesLeft, "the copy " + std::to_string(copy->id) + " has no sweeps left today");

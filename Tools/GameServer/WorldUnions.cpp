@@ -422,7 +422,7 @@ void World::OnUnionExchangeList(Request& r)
     UnionMemberRecord self;
     if (!LoadOwnUnion(r, record, self))
         return;
-    int64_t today = NowSeconds() / kDaySeconds;
+    int64_t today = Today();
     SocketStruct255 list;
     for (const UnionExchangeRule& goods : m_Tables.Unions().exchange)
     {
@@ -451,7 +451,7 @@ void World::OnUnionExchangeBuy(Request& r)
     if (!goods)
         return Refuse(r.session, kCodeNotAvailable, "the union exchange offers no " + std::to_string(body.field2()) + " of item " +
                                                         std::to_string(body.field1()));
-    int64_t today = NowSeconds() / kDaySeconds;
+    int64_t today = Today();
     Transaction transaction(m_Db);
     if (m_Store.Claims(self.role, kExchangeClaim, goods->id, today) > 0)
         return Refuse(r.session, kCodeNotAvailable, "the union exchange's goods were bought today");

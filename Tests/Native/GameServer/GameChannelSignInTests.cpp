@@ -29,7 +29,8 @@ int64_t SignedInAccount(GamePlayer& player, const SocketStruct011& login)
 TEST(GameChannelSignIn, TheStandInsTokenSignsTheUserInToItsOwnAccount)
 {
     TempFolder folder;
-    ServedWorld world(folder.Path() + "/world.db", 3600, "stand-in-token");
+    ServedWorld world(folder.Path() + "/world.db");
+    world.Options().channelToken = "stand-in-token";
     ASSERT_TRUE(world.Start());
     GamePlayer form(world.Port());
     ASSERT_TRUE(form.SignIn("10001", "pw"));

@@ -8,10 +8,7 @@ using namespace socket_struct;
 
 std::string SampleTablesFolder() { return TARNU_SAMPLE_TABLES; }
 
-ServedWorld::ServedWorld(const std::string& databasePath, int64_t tokenSeconds, const std::string& channelToken)
-    : m_Path(databasePath), m_TokenSeconds(tokenSeconds), m_ChannelToken(channelToken)
-{
-}
+ServedWorld::ServedWorld(const std::string& databasePath) : m_Path(databasePath) {}
 
 ServedWorld::~ServedWorld() { Stop(); }
 
@@ -22,8 +19,6 @@ bool ServedWorld::Start()
     gameserver::GameServerOptions options = m_Options;
     options.databasePath = m_Path;
     options.dataFolder = SampleTablesFolder();
-    options.tokenSeconds = m_TokenSeconds;
-    options.channelToken = m_ChannelToken;
     std::string error;
     if (!m_Server->Open(options, error))
     {

@@ -21,21 +21,19 @@ std::string SampleTablesFolder();
 class ServedWorld
 {
 public:
-    explicit ServedWorld(const std::string& databasePath, int64_t tokenSeconds = 3600, const std::string& channelToken = "");
+    explicit ServedWorld(const std::string& databasePath);
     ~ServedWorld();
 
     bool Start();
     void Stop();
     uint16_t Port() const { return m_Server ? m_Server->Port() : 0; }
-    // The settings the next Start opens with (the path, the tables and the token time are set by Start).
+    // The settings the next Start opens with (the path and the tables are set by Start).
     gameserver::GameServerOptions& Options() { return m_Options; }
     gameserver::GameServer& Server() { return *m_Server; }
 
 private:
     std::string m_Path;
-    int64_t m_TokenSeconds;
     gameserver::GameServerOptions m_Options;
-    std::string m_ChannelToken;
     std::unique_ptr<gameserver::GameServer> m_Server;
     std::thread m_Thread;
 };

@@ -91,7 +91,8 @@ TEST_F(GameRefusals, SignInRefusals)
 TEST(GameSignIn, AnExpiredTokenIsRefused)
 {
     TempFolder folder;
-    ServedWorld world(folder.Path() + "/world.db", 0);
+    ServedWorld world(folder.Path() + "/world.db");
+    world.Options().tokenSeconds = 0;
     ASSERT_TRUE(world.Start());
     GamePlayer player(world.Port());
     EXPECT_FALSE(player.SignIn("kate", "pw"));

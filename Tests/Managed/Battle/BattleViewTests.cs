@@ -173,6 +173,39 @@ namespace BattleTests
             }
         }
 
+        // A heal shows "+" and its amount in the heal font on a pooled hit label, which follows the
+        // healed actor while it is up and is handed back when its time has run.
+        [Test]
+        public void AHealShowsItsNumberInTheHealFontOverTheActorUntilItsTimeRuns()
+        {
+            using (var views = new ViewScene(false))
+            {
+                ViewRegistry registry = views.registry;
+                registry.labelPrefab = Resources.LoadByPath(FieldRegistry.LabelPrefabPath) as GameObject;
+                ActorObjectPojo_kx actor = ResultRegistry.Actors(views.scene.stage, true, 21)[21];
+                ActorGaugeComponent gauge = actor.gauge;
+                gauge.TransformGetter().PositionSetter(new Vector3(200f, 150f, 0f));
+                gauge.Heal(30, 250);
+                HitLabel popup = gauge.numberPopup;
+                Assert.IsNotNull(popup, "the heal took a label");
+                Assert.IsTrue(popup.shown);
+                Assert.AreEqual("+250", popup.number.Text);
+                Assert.AreSame(Resources.LoadByPath(HitLabel.HealFontPath), popup.number.font);
+                Assert.IsTrue(popup.number.Visible);
+                Assert.AreEqual(new Vector3(200f, 150f, 0f), popup.TransformGetter().PositionGetter());
+                gauge.TransformGetter().PositionSetter(new Vector3(260f, 150f, 0f));
+                views.scene.Frames(1);
+                Assert.AreEqual(260f, popup.TransformGetter().PositionGetter().x, "it follows the actor");
+                views.scene.Frames((int)(HitLabel.NumberSeconds / ActorStage.FrameTime) + 1);
+                Assert.IsFalse(popup.shown, "its time ran");
+                Assert.IsFalse(popup.number.Visible);
+                Assert.IsNull(gauge.numberPopup, "the gauge heard of its end");
+                Assert.AreSame(popup, registry.AcquireHitLabel(), "back in the pool");
+                gauge.Heal(1, 0);
+                Assert.IsNull(gauge.numberPopup, "no popup value: no number");
+            }
+        }
+
         [Test]
         public void MemberBarsArePreparedHiddenAndFilledForMembersAndTheTarget()
         {

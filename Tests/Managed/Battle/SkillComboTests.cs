@@ -38,6 +38,36 @@ namespace BattleTests
             }
         }
 
+        // The sample warrior's cleave, played through the drawn figures' graph: the request's skill
+        // fires at the clip's hit frame, once, and not as the clip starts.
+        [Test]
+        public void ARealAttackClipFiresTheRequestsSkillAtItsHitFrame()
+        {
+            using (var field = new CombatField())
+            {
+                ActorObjectPojo_kx fighter = field.Fighter(2, 5000, 300f, 300f);
+                RootAssets.DressAsWarrior(fighter.behaviour);
+                field.Frames(1);
+                var clip = (SpriteAnimationClip)Resources.LoadByPath("figure/warrior/cleave");
+                SpriteAnimationEvent hit = System.Array.Find(clip.events, e => e.functionName == "OnSignalEvent");
+                Assert.IsNotNull(hit, "the cleave has its hit frame");
+                fighter.skill.RequestSkill(Request(1001));
+                Assert.AreEqual("figure/warrior/cleave", fighter.behaviour.GetCurrentClipName(), "the attack plays");
+                Assert.IsEmpty(field.registry.launches, "nothing fires as the clip starts");
+                int frames = 0;
+                while (field.registry.launches.Count == 0 && frames < 20)
+                {
+                    field.Frames(1);
+                    frames++;
+                }
+                Assert.AreEqual(1, field.registry.launches.Count, "fired within the clip");
+                Assert.AreEqual(1001, field.registry.launches[0].skillId, "the request's own skill");
+                Assert.GreaterOrEqual(frames * ActorStage.FrameTime, hit.frame / (float)clip.frameRate, "not before the hit frame");
+                field.Frames(20);
+                Assert.AreEqual(1, field.registry.launches.Count, "once per hit frame");
+            }
+        }
+
         [TestCase(1, 50f)] [TestCase(2, 0f)] [TestCase(3, 90f)] [TestCase(9, 0f)]
         public void TheAttackValueOfEachType(int type, float value)
         {

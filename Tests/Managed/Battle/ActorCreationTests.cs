@@ -267,5 +267,30 @@ namespace BattleTests
                 Assert.IsTrue(ai.actorActive, "the area's monsters wake");
             }
         }
+
+        // The sample's monster body carries the brain its row feeds: the AI entries of the row
+        // (attack, approach, wait for the goblin), its speech lines, its moves and the placement that
+        // walks it in.
+        [Test]
+        public void ASampleMonsterCarriesTheBrainOfItsRow()
+        {
+            using (var started = new StartScene(0))
+            {
+                StartRegistry registry = started.registry;
+                registry.actorPool = null;
+                PlayerPojo_kx record = registry.GetMonsterRecord(12);
+                ActorObjectPojo_kx monster = registry.TakePooledMonsterActor(12);
+                started.scene.stage.Keep(monster.rootObject);
+                MonsterAiController ai = ActorRegistry.MonsterAiOf(monster);
+                Assert.IsNotNull(ai, "the goblin has its brain");
+                CollectionAssert.AreEquivalent(new[] { "attack", "approach", "wait" }, ai.aiEntries.ConvertAll(e => e.name));
+                Assert.IsTrue(registry.HasMonsterMover(monster.rootObject), "and the placement that walks it in");
+                Assert.IsNotNull(monster.movement, "its moves");
+                Assert.IsNotNull(monster.skillSet, "its skills");
+                registry.LoadActorSpeech(monster, record.speechIds);
+                CollectionAssert.AreEqual(new[] { "Come closer!" }, ai.speech.lines.ConvertAll(l => l.lineText).ToArray());
+                CollectionAssert.AreEqual(new[] { "Onward!" }, ai.speech.eventLines.ConvertAll(l => l.lineText).ToArray());
+            }
+        }
     }
 }

@@ -206,6 +206,33 @@ namespace BattleTests
             }
         }
 
+        // The battle's set-up makes the marker layer's bubbles ready, so a monster's line shows over
+        // it; a layer that holds bubbles keeps them.
+        [Test]
+        public void TheSetUpMakesTheSpeechBubblesReadyAndALineShowsOverTheSpeaker()
+        {
+            using (var views = new ViewScene(false))
+            {
+                GameObject template = views.scene.stage.Keep(new GameObject("bubble template"));
+                template.AddComponentOfType<SpeechBubble>();
+                template.SetActive(false);
+                var bubbles = views.View<SpeechBubbleManager>(ActorRegistry.MarkerLayerName);
+                bubbles.prefab = template;
+                views.scene.Frames(1);
+                Assert.AreEqual(ActorRegistry.PreloadedSpeechBubbles, bubbles.bubbles.Count);
+                foreach (SpeechBubble made in bubbles.bubbles.Values)
+                    views.scene.stage.Keep(made.GameObjectGetter());
+                views.registry.PreloadSpeechBubbles(2);
+                Assert.AreEqual(ActorRegistry.PreloadedSpeechBubbles, bubbles.bubbles.Count, "kept");
+
+                Transform speaker = views.View<SpriteRenderer>("goblin").TransformGetter();
+                views.registry.ShowSpeechLine(9001, speaker, new SpeechLine { lineText = "Come closer!", durationSeconds = 2 }, 1);
+                SpeechBubble shown = bubbles.FindByTarget(speaker);
+                Assert.IsNotNull(shown, "the line is up over the speaker");
+                Assert.AreEqual(2000L, shown.duration);
+            }
+        }
+
         [Test]
         public void MemberBarsArePreparedHiddenAndFilledForMembersAndTheTarget()
         {

@@ -68,6 +68,28 @@ namespace BattleTests
             }
         }
 
+        // A skill whose clip the actor's graph does not know (the cast names its clip by number) ends
+        // at once, never started, instead of holding the actor in its action for good.
+        [Test]
+        public void AnAttackOfAClipTheGraphDoesNotKnowEndsAtOnce()
+        {
+            using (var field = new CombatField())
+            {
+                ActorObjectPojo_kx fighter = field.Fighter(2, 5000, 300f, 300f);
+                RootAssets.DressAsWarrior(fighter.behaviour);
+                field.Frames(1);
+                int done = 0;
+                fighter.skill.RequestSkill(ActorSkillComponent.Build(3, true, 5, "0", new Vector3(1f, 1f, 0f), 0f, 0, 1001, 0,
+                    false, null, null, null, false, 0f, null, () => done++));
+                Assert.AreEqual(0, done, "it never started");
+                Assert.IsFalse(fighter.skill.animating);
+                Assert.AreEqual(1, fighter.behaviour.actionState, "the actor stands free again");
+                Assert.IsTrue(fighter.behaviour.CanAct());
+                fighter.skill.RequestSkill(Request(1001));
+                Assert.AreEqual(4, fighter.behaviour.actionState, "a known clip plays as before");
+            }
+        }
+
         [TestCase(1, 50f)] [TestCase(2, 0f)] [TestCase(3, 90f)] [TestCase(9, 0f)]
         public void TheAttackValueOfEachType(int type, float value)
         {
@@ -112,7 +134,7 @@ namespace BattleTests
             using (var field = new CombatField())
             {
                 ActorObjectPojo_kx actor = field.Fighter(2, 5000, 300f, 300f);
-                var player = ActorStage.Player(actor.behaviour, "idle", "attack1", "attack2", "attack3");
+                var player = ActorStage.Player(actor.behaviour, "idle", ComboAttackComponent.AttackClip, "attack1", "attack2", "attack3");
                 ComboAttackComponent combo = actor.attack;
                 combo.SetSteps("11;12;13");
                 var performed = new List<int>();

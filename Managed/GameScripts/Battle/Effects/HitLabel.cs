@@ -130,6 +130,5 @@ namespace GameScripts.Battle
             if (done != null)
                 done();
         }
-
     }
 }

@@ -170,11 +170,9 @@ ClipSpec MakeClip(const std::string& name, ClipKind kind, const std::string& sou
     {
     case ClipKind::Attack:
     case ClipKind::Spin:
-        clip.events = { { 0, "OnSoundEvent", 0, sound }, { 1, "OnSignalEvent", 1, "" } };
-        break;
     case ClipKind::Shoot:
     case ClipKind::Cast:
-        clip.events = { { 0, "OnSoundEvent", 0, sound }, { 1, "OnSignalEvent", 2, "" } };
+        clip.events = { { 0, "OnSoundEvent", 0, sound }, { 1, "OnSignalEvent", 0, "" } };
         break;
     default:
         break;

@@ -30,8 +30,8 @@ struct Pose
 
 enum class ClipKind { Idle, Walk, Attack, Cast, Shoot, Spin, Hit, Death, Victory, Talk };
 
-// A frame event as the battle reads it: the message and its number (signals: 1 the hit frame,
-// 2 the launch frame) or the sound it plays.
+// A frame event as the battle reads it: the message and its number (a signal at a blow's hit frame
+// or a shot's launch frame: the skill it fires, 0 for the attack's own) or the sound it plays.
 struct ClipEvent
 {
     int pose = 0;

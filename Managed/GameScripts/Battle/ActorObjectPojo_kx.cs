@@ -53,6 +53,7 @@ namespace GameScripts.Battle
                 spriteRenderer = rootObject.GetComponent<SpriteRenderer>();
             if (behaviour == null)
                 behaviour = rootObject.GetComponent<ActorBehaviour>();
+            InitSequence(player);
             InitSkillSet(player);
             InitCombatComponents(player);
             InitIdleComponent();

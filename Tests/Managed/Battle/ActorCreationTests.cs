@@ -267,5 +267,54 @@ namespace BattleTests
                 Assert.IsTrue(ai.actorActive, "the area's monsters wake");
             }
         }
+
+        // The sample's monster body carries the brain its row feeds: the AI entries of the row
+        // (attack, approach, wait for the goblin), its speech lines, its moves and the placement that
+        // walks it in.
+        [Test]
+        public void ASampleMonsterCarriesTheBrainOfItsRow()
+        {
+            using (var started = new StartScene(0))
+            {
+                StartRegistry registry = started.registry;
+                registry.actorPool = null;
+                PlayerPojo_kx record = registry.GetMonsterRecord(12);
+                ActorObjectPojo_kx monster = registry.TakePooledMonsterActor(12);
+                started.scene.stage.Keep(monster.rootObject);
+                MonsterAiController ai = ActorRegistry.MonsterAiOf(monster);
+                Assert.IsNotNull(ai, "the goblin has its brain");
+                CollectionAssert.AreEquivalent(new[] { "attack", "approach", "wait" }, ai.aiEntries.ConvertAll(e => e.name));
+                Assert.IsTrue(registry.HasMonsterMover(monster.rootObject), "and the placement that walks it in");
+                Assert.IsNotNull(monster.movement, "its moves");
+                Assert.IsNotNull(monster.skillSet, "its skills");
+                registry.LoadActorSpeech(monster, record.speechIds);
+                CollectionAssert.AreEqual(new[] { "Come closer!" }, ai.speech.lines.ConvertAll(l => l.lineText).ToArray());
+                CollectionAssert.AreEqual(new[] { "Onward!" }, ai.speech.eventLines.ConvertAll(l => l.lineText).ToArray());
+            }
+        }
+
+        // The slime's wander entry walks it on the sample's wander move: a slow roam with pauses.
+        [Test]
+        public void ASampleSlimeWandersOnItsRowsWanderEntry()
+        {
+            using (var started = new StartScene(0))
+            {
+                StartRegistry registry = started.registry;
+                registry.actorPool = null;
+                ActorObjectPojo_kx slime = registry.TakePooledMonsterActor(11);
+                started.scene.stage.Keep(slime.rootObject);
+                MonsterAIPojo_kx wander = ActorRegistry.MonsterAiOf(slime).aiEntries.Find(e => e.name == "wander");
+                Assert.IsNotNull(wander, "the slime's row lists the wander entry");
+                slime.rootObject.SetActiveRecursively(true);
+                slime.SetComponentsActive(true);
+                started.scene.Frames(1);
+                Vector3 from = slime.rootObject.transform.PositionGetter();
+                slime.movement.StartMove(wander.moveId, from + new Vector3(200f, 0f, 0f), new Vector3(1f, 0f, 0f), null);
+                Assert.IsTrue(slime.movement.wandering);
+                Assert.AreEqual(120f, slime.movement.speed, "the wander move's speed");
+                started.scene.Frames(2);
+                Assert.AreNotEqual(from, slime.rootObject.transform.PositionGetter(), "it roams");
+            }
+        }
     }
 }

@@ -204,6 +204,34 @@ namespace BattleTests
             }
         }
 
+        // The server's word that this member left the room's battle: the scene is left without a
+        // second report, and only once whatever else leaves afterwards.
+        [Test]
+        public void TheServerTakingTheMemberOutLeavesTheRoomBattleOnceWithoutReporting()
+        {
+            using (var scene = new BattleScene(1, 31, BattleScene.Player(2)))
+            using (var server = new BattleServer())
+            {
+                ResultRegistry registry = Finished(scene);
+                registry.playerActors = ResultRegistry.Actors(scene.stage, true, 5000);
+                registry.Apply11305();
+                registry.LeaveBattle();
+                registry.Apply11305();
+                CollectionAssert.IsEmpty(server.Requests());
+                Assert.AreEqual(5, Hub.currentScene);
+                Assert.AreEqual(ActorRegistry.RoomSceneName, Hub.targetSceneName);
+                Assert.AreEqual(new[] { GameEventHub.LoadingSceneName }, loaded.ToArray());
+                Assert.IsNull(registry.playerActors);
+            }
+            using (var scene = new BattleScene(0, 31, BattleScene.Player(2)))
+            {
+                ResultRegistry registry = Finished(scene);
+                loaded.Clear();
+                registry.Apply11305();
+                Assert.IsEmpty(loaded, "a stage is no room battle");
+            }
+        }
+
         [Test]
         public void ReleasingTwiceFindsNothingTheSecondTime()
         {

@@ -173,6 +173,66 @@ namespace BattleTests
             }
         }
 
+        // A heal shows "+" and its amount in the heal font on a pooled hit label, which follows the
+        // healed actor while it is up and is handed back when its time has run.
+        [Test]
+        public void AHealShowsItsNumberInTheHealFontOverTheActorUntilItsTimeRuns()
+        {
+            using (var views = new ViewScene(false))
+            {
+                ViewRegistry registry = views.registry;
+                registry.labelPrefab = Resources.LoadByPath(FieldRegistry.LabelPrefabPath) as GameObject;
+                ActorObjectPojo_kx actor = ResultRegistry.Actors(views.scene.stage, true, 21)[21];
+                ActorGaugeComponent gauge = actor.gauge;
+                gauge.TransformGetter().PositionSetter(new Vector3(200f, 150f, 0f));
+                gauge.Heal(30, 250);
+                HitLabel popup = gauge.numberPopup;
+                Assert.IsNotNull(popup, "the heal took a label");
+                Assert.IsTrue(popup.shown);
+                Assert.AreEqual("+250", popup.number.Text);
+                Assert.AreSame(Resources.LoadByPath(HitLabel.HealFontPath), popup.number.font);
+                Assert.IsTrue(popup.number.Visible);
+                Assert.AreEqual(new Vector3(200f, 150f, 0f), popup.TransformGetter().PositionGetter());
+                gauge.TransformGetter().PositionSetter(new Vector3(260f, 150f, 0f));
+                views.scene.Frames(1);
+                Assert.AreEqual(260f, popup.TransformGetter().PositionGetter().x, "it follows the actor");
+                views.scene.Frames((int)(HitLabel.NumberSeconds / ActorStage.FrameTime) + 1);
+                Assert.IsFalse(popup.shown, "its time ran");
+                Assert.IsFalse(popup.number.Visible);
+                Assert.IsNull(gauge.numberPopup, "the gauge heard of its end");
+                Assert.AreSame(popup, registry.AcquireHitLabel(), "back in the pool");
+                gauge.Heal(1, 0);
+                Assert.IsNull(gauge.numberPopup, "no popup value: no number");
+            }
+        }
+
+        // The battle's set-up makes the marker layer's bubbles ready, so a monster's line shows over
+        // it; a layer that holds bubbles keeps them.
+        [Test]
+        public void TheSetUpMakesTheSpeechBubblesReadyAndALineShowsOverTheSpeaker()
+        {
+            using (var views = new ViewScene(false))
+            {
+                GameObject template = views.scene.stage.Keep(new GameObject("bubble template"));
+                template.AddComponentOfType<SpeechBubble>();
+                template.SetActive(false);
+                var bubbles = views.View<SpeechBubbleManager>(ActorRegistry.MarkerLayerName);
+                bubbles.prefab = template;
+                views.scene.Frames(1);
+                Assert.AreEqual(ActorRegistry.PreloadedSpeechBubbles, bubbles.bubbles.Count);
+                foreach (SpeechBubble made in bubbles.bubbles.Values)
+                    views.scene.stage.Keep(made.GameObjectGetter());
+                views.registry.PreloadSpeechBubbles(2);
+                Assert.AreEqual(ActorRegistry.PreloadedSpeechBubbles, bubbles.bubbles.Count, "kept");
+
+                Transform speaker = views.View<SpriteRenderer>("goblin").TransformGetter();
+                views.registry.ShowSpeechLine(9001, speaker, new SpeechLine { lineText = "Come closer!", durationSeconds = 2 }, 1);
+                SpeechBubble shown = bubbles.FindByTarget(speaker);
+                Assert.IsNotNull(shown, "the line is up over the speaker");
+                Assert.AreEqual(2000L, shown.duration);
+            }
+        }
+
         [Test]
         public void MemberBarsArePreparedHiddenAndFilledForMembersAndTheTarget()
         {

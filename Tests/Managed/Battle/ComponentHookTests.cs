@@ -251,28 +251,6 @@ namespace BattleTests
             }
         }
 
-        // The game's root script with its asset manager for the test's time, its start never run (no
-        // frame passes): the sprite sets load from the built-in resources through it.
-        sealed class RootAssets : IDisposable
-        {
-            readonly GlobalController root;
-            readonly int modeBefore;
-
-            public RootAssets()
-            {
-                root = new GameObject(GlobalController.ObjectName).AddComponentOfType<GlobalController>();
-                modeBefore = Singleton<ResourceModeConfig>.instance.bundleMode;
-                Singleton<ResourceModeConfig>.instance.bundleMode = AssetBundleManager.ResourceModeSwitch;
-            }
-
-            public void Dispose()
-            {
-                Object.DestroyImmediateDefault(root.GameObjectGetter());
-                GlobalController.Instance = null;
-                Singleton<ResourceModeConfig>.instance.bundleMode = modeBefore;
-            }
-        }
-
         [Test]
         public void ATableActorPlaysCopiesOfItsClipsInTheTexturesOfItsSecondSet()
         {

@@ -108,16 +108,26 @@ namespace BattleTests
             }
         }
 
-        [Test]
-        public void WithoutADisplayNothingIsShown()
+        // A scene without a display gets the sample's, which plays the sample's buff clips, and the
+        // display goes with the registry's release.
+        [TestCase(30, "poison_cloud")]
+        [TestCase(40, "stun_stars")]
+        public void WithoutADisplayTheRegistryMakesOneThatShowsTheSampleBuffs(int effectId, string clip)
         {
             using (var field = new BattleField())
             {
+                Assert.IsNull(GameObject.Find(EffectDisplay.ObjectName), "the fixture scene has none");
                 GameObject monster = field.stage.Keep(new GameObject("monster"));
-                Assert.AreEqual(0, field.registry.ShowBuffEffect(monster, Spark, 0, 3000f, 1f, 1f));
-                field.registry.ClearActorEffects(monster);
-                field.registry.ClearAiBuffEffect(monster);
-                Assert.IsNull(field.registry.GetEffectDisplay());
+                int handle = field.registry.ShowBuffEffect(monster, effectId, 0, 3000f, 1f, 1f);
+                Assert.Greater(handle, 0);
+                EffectDisplay display = field.registry.GetEffectDisplay();
+                Assert.AreSame(display.GameObjectGetter(), GameObject.Find(EffectDisplay.ObjectName));
+                ActorEffect effect = display.shown.Find(e => e.handle == handle).effect;
+                Assert.AreEqual(clip, effect.currentClipName);
+                Assert.IsTrue(effect.GetSpriteAnimation().IsPlaying(clip));
+                Assert.AreSame(monster.transform, effect.TransformGetter().parent);
+                field.registry.ReleaseAll();
+                Assert.IsNull(GameObject.Find(EffectDisplay.ObjectName), "gone with the registry");
             }
         }
     }

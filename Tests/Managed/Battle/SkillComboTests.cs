@@ -38,6 +38,58 @@ namespace BattleTests
             }
         }
 
+        // The sample warrior's cleave, played through the drawn figures' graph: the request's skill
+        // fires at the clip's hit frame, once, and not as the clip starts.
+        [Test]
+        public void ARealAttackClipFiresTheRequestsSkillAtItsHitFrame()
+        {
+            using (var field = new CombatField())
+            {
+                ActorObjectPojo_kx fighter = field.Fighter(2, 5000, 300f, 300f);
+                RootAssets.DressAsWarrior(fighter.behaviour);
+                field.Frames(1);
+                var clip = (SpriteAnimationClip)Resources.LoadByPath("figure/warrior/cleave");
+                SpriteAnimationEvent hit = System.Array.Find(clip.events, e => e.functionName == "OnSignalEvent");
+                Assert.IsNotNull(hit, "the cleave has its hit frame");
+                fighter.skill.RequestSkill(Request(1001));
+                Assert.AreEqual("figure/warrior/cleave", fighter.behaviour.GetCurrentClipName(), "the attack plays");
+                Assert.IsEmpty(field.registry.launches, "nothing fires as the clip starts");
+                int frames = 0;
+                while (field.registry.launches.Count == 0 && frames < 20)
+                {
+                    field.Frames(1);
+                    frames++;
+                }
+                Assert.AreEqual(1, field.registry.launches.Count, "fired within the clip");
+                Assert.AreEqual(1001, field.registry.launches[0].skillId, "the request's own skill");
+                Assert.GreaterOrEqual(frames * ActorStage.FrameTime, hit.frame / (float)clip.frameRate, "not before the hit frame");
+                field.Frames(20);
+                Assert.AreEqual(1, field.registry.launches.Count, "once per hit frame");
+            }
+        }
+
+        // A skill whose clip the actor's graph does not know (the cast names its clip by number) ends
+        // at once, never started, instead of holding the actor in its action for good.
+        [Test]
+        public void AnAttackOfAClipTheGraphDoesNotKnowEndsAtOnce()
+        {
+            using (var field = new CombatField())
+            {
+                ActorObjectPojo_kx fighter = field.Fighter(2, 5000, 300f, 300f);
+                RootAssets.DressAsWarrior(fighter.behaviour);
+                field.Frames(1);
+                int done = 0;
+                fighter.skill.RequestSkill(ActorSkillComponent.Build(3, true, 5, "0", new Vector3(1f, 1f, 0f), 0f, 0, 1001, 0,
+                    false, null, null, null, false, 0f, null, () => done++));
+                Assert.AreEqual(0, done, "it never started");
+                Assert.IsFalse(fighter.skill.animating);
+                Assert.AreEqual(1, fighter.behaviour.actionState, "the actor stands free again");
+                Assert.IsTrue(fighter.behaviour.CanAct());
+                fighter.skill.RequestSkill(Request(1001));
+                Assert.AreEqual(4, fighter.behaviour.actionState, "a known clip plays as before");
+            }
+        }
+
         [TestCase(1, 50f)] [TestCase(2, 0f)] [TestCase(3, 90f)] [TestCase(9, 0f)]
         public void TheAttackValueOfEachType(int type, float value)
         {
@@ -82,7 +134,7 @@ namespace BattleTests
             using (var field = new CombatField())
             {
                 ActorObjectPojo_kx actor = field.Fighter(2, 5000, 300f, 300f);
-                var player = ActorStage.Player(actor.behaviour, "idle", "attack1", "attack2", "attack3");
+                var player = ActorStage.Player(actor.behaviour, "idle", ComboAttackComponent.AttackClip, "attack1", "attack2", "attack3");
                 ComboAttackComponent combo = actor.attack;
                 combo.SetSteps("11;12;13");
                 var performed = new List<int>();

@@ -60,6 +60,30 @@ namespace BattleTests
             }
         }
 
+        // The automatic action of state 5 casts the local actor's first ready slot, the next slot
+        // while the first cools down.
+        [Test]
+        public void TheSkillAutomaticActionCastsTheFirstReadySlot()
+        {
+            using (var f = new SkillField())
+            {
+                ActorSkillSetComponent skills = f.Caster();
+                CombatRegistry registry = f.field.registry;
+                registry.AutoAction5();
+                Assert.AreEqual(0L, skills.GetSkillInSlot(0).lastUseMs, "no local actor: nothing");
+                registry.localActor = registry.playerActors[5000];
+                f.field.At(10000);
+                registry.AutoAction5();
+                Assert.AreEqual(1, skills.currentSkillId);
+                Assert.AreEqual(10000L, skills.GetSkillInSlot(0).lastUseMs);
+                skills.actorBehaviour.SetActionState(1);
+                f.field.At(11000);
+                registry.AutoAction5();
+                Assert.AreEqual(2, skills.currentSkillId, "slot 0 cools down: slot 1");
+                Assert.AreEqual(10000L, skills.GetSkillInSlot(0).lastUseMs);
+            }
+        }
+
         [Test]
         public void ACoolDownOf3000WithACutOf1IsReadyAt2001NotAt2000()
         {

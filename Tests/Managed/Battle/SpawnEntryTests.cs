@@ -252,8 +252,8 @@ namespace BattleTests
                 scene.Frames(1);
                 ActorObjectPojo_kx plain = registry.AddPlayer(5000, 100f, 300f);
                 ActorObjectPojo_kx sampleMonster = registry.GetMonsterActor(100010001);
-                Assert.IsNotNull(sampleMonster, "the sample's monsters have no brain");
-                foreach (ActorObjectPojo_kx actor in new[] { plain, sampleMonster, null })
+                Assert.IsTrue(registry.HasSkillPart(sampleMonster), "the sample's monsters carry their brain");
+                foreach (ActorObjectPojo_kx actor in new[] { plain, null })
                 {
                     Assert.IsFalse(registry.HasSkillPart(actor));
                     Assert.IsNull(registry.GetSkillTarget(actor));

@@ -169,7 +169,7 @@ namespace SampleArtTests
                     if (animationEvent.functionName == "OnSignalEvent")
                     {
                         signalled = true;
-                        Assert.That(animationEvent.intParameter, Is.InRange(1, 2), path + ": the hit (1) or launch (2) signal");
+                        Assert.AreEqual(0, animationEvent.intParameter, path + ": the hit or launch signal fires the attack's own skill");
                     }
                 }
                 if (signalled)

@@ -10,6 +10,8 @@ namespace GameScripts.Battle
 {
     public partial class ActorBehaviour
     {
+        public const string UnplayableActionText = "Battle actor: its animation has no clip for the action ";
+
         public bool CanAct()
         {
             switch (actionState)
@@ -95,6 +97,13 @@ namespace GameScripts.Battle
             actionState = state;
             moveKind = 1;
             busy = true;
+            // A clip the actor's graph cannot play would hold the action for good: it ends at once.
+            if (animPlayer != null && !animPlayer.KnowsEvent(clip))
+            {
+                Debug.LogWarningMessage(UnplayableActionText + clip);
+                OnActionEnd();
+                return;
+            }
             PlayAnimation(clip, OnActionHit, OnActionEnd);
             PlayActionSound();
         }

@@ -1,6 +1,8 @@
 // The floating hit text of the battle (miss, critical, penetration): a sprite at a point that
 // plays the clip of its kind once and clears its shown flag when the clip has run, so the
-// registry's pool hands it out again.
+// registry's pool hands it out again. As a heal popup it shows "+" and the amount in the heal
+// font on a text child of its own for a fixed time, then reports its end.
+using System;
 using SpriteAnim;
 using TarnuEngine;
 
@@ -11,7 +13,14 @@ namespace GameScripts.Battle
         public string missClip = "miss";
         public string criticalClip = "critical";
         public string penetrationClip = "penetration";
+        public const string HealFontPath = "fonts/heal";
+        public const string NumberObjectName = "number";
+        public const float NumberSeconds = 0.8f;
         public bool shown;
+        // The heal popup's text, made on its first use; the seconds it stays up and its end callback.
+        public BitmapFontTextRenderer number;
+        public float numberLeft;
+        Action numberDone;
         // The name of the clip last asked for, whether the label's animation has it or not.
         public string playing;
 
@@ -23,6 +32,8 @@ namespace GameScripts.Battle
             shown = show;
             if (Renderer != null)
                 Renderer.SetVisible(show);
+            if (!show && number != null)
+                number.SetVisible(false);
             GameObjectGetter().SetActive(show);
         }
 
@@ -46,19 +57,78 @@ namespace GameScripts.Battle
         public void ShowCritical(float x, float y) { ShowKind(criticalClip, x, y); }
         public void ShowPenetration(float x, float y) { ShowKind(penetrationClip, x, y); }
 
+        // The heal amount at the point; done runs once the popup goes (not when it is shown again first).
+        public void ShowNumber(int amount, float x, float y, Action done)
+        {
+            ShowAt(x, y);
+            playing = null;
+            if (Renderer != null)
+                Renderer.SetVisible(false);
+            BitmapFontTextRenderer text = NumberText();
+            if (text != null)
+            {
+                text.SetVisible(true);
+                text.SetText("+" + Math.Max(0, amount).ToString(System.Globalization.CultureInfo.InvariantCulture));
+            }
+            numberLeft = NumberSeconds;
+            numberDone = done;
+        }
+
+        BitmapFontTextRenderer NumberText()
+        {
+            if (number != null)
+                return number;
+            var font = Resources.LoadByPath(HealFontPath) as BitmapFont;
+            if (font == null)
+            {
+                Debug.LogErrorMessage("Hit label: no heal font at " + HealFontPath);
+                return null;
+            }
+            var holder = new GameObject(NumberObjectName);
+            holder.transform.parent = TransformGetter();
+            holder.transform.LocalPositionSetter(new Vector3(0f, 0f, 0f));
+            number = holder.AddComponentOfType<BitmapFontTextRenderer>();
+            number.font = font;
+            number.alignment = BitmapFontTextRenderer.AlignCentre;
+            return number;
+        }
+
         void ShowKind(string clip, float x, float y)
         {
+            EndNumber();
             ShowAt(x, y);
             playing = clip;
             if (Animation != null && Animation.GetState(clip) != null)
                 Animation.Play(clip);
         }
 
-        // Done once its clip has run; a label whose clip is missing stays up for one frame.
+        // A number stays up for its time; a clip's label is done once its clip has run, and one
+        // whose clip is missing stays up for one frame.
         void LateUpdate()
         {
-            if (shown && (Animation == null || !Animation.IsPlaying()))
+            if (!shown)
+                return;
+            if (numberDone != null || numberLeft > 0f)
+            {
+                numberLeft -= Time.deltaTime;
+                if (numberLeft <= 0f)
+                    EndNumber();
+                return;
+            }
+            if (Animation == null || !Animation.IsPlaying())
                 SetShown(false);
+        }
+
+        void EndNumber()
+        {
+            if (numberDone == null && numberLeft <= 0f)
+                return;
+            numberLeft = 0f;
+            SetShown(false);
+            Action done = numberDone;
+            numberDone = null;
+            if (done != null)
+                done();
         }
     }
 }

@@ -1,6 +1,8 @@
 // The automatic actions of the battle: a loop started and stopped by its name that, every 0.05 s
 // while the automatic battle is on and not paused, performs one automatic action for the current
 // action state (0, 3, 4 and 5 at once, 1 only once the current target is ready, any other never).
+// Each action is the local actor's: state 3 runs its action sequence, state 5 casts its first ready
+// skill, the others take its combo attack's next step.
 using System.Collections;
 using TarnuEngine;
 
@@ -51,9 +53,33 @@ namespace GameScripts.Battle
             }
         }
 
-        // One automatic action of each kind; the battle's automatic control fills them in.
-        public virtual void AutoAction3() {}
-        public virtual void AutoAction5() {}
-        public virtual void AutoActionDefault() {}
+        // The local actor's action steps start over once the previous run is through.
+        public virtual void AutoAction3()
+        {
+            ActorActionSequenceComponent sequence = PartOf<ActorActionSequenceComponent>(localActor);
+            if (sequence != null && !sequence.IsRunning())
+                sequence.RunSteps();
+        }
+
+        // The local actor casts the skill of its first slot that is ready, the way it faces.
+        public virtual void AutoAction5()
+        {
+            ActorSkillSetComponent skills = PartOf<ActorSkillSetComponent>(localActor);
+            if (skills == null)
+                return;
+            for (int slot = 0; slot < ActorSkillSetComponent.SkillPlaces; slot++)
+                if (skills.IsSlotReady(slot))
+                {
+                    skills.CastSkillInSlot(slot);
+                    return;
+                }
+        }
+
+        public virtual void AutoActionDefault()
+        {
+            ComboAttackComponent combo = PartOf<ComboAttackComponent>(localActor);
+            if (combo != null)
+                combo.PerformNextStep();
+        }
     }
 }

@@ -51,6 +51,7 @@ namespace GameScripts.Battle
             StartEndWatcher();
             PreloadHitNumbers(PreloadedHitTexts);
             PreloadHitLabels(PreloadedHitTexts);
+            PreloadSpeechBubbles(PreloadedSpeechBubbles);
             if (battleType == 0 || battleType == 1 || battleType == 4)
                 PrepareMemberBars();
             UIPlayerData_kx other = otherHudBar != null ? otherHudBar.GetComponent<UIPlayerData_kx>() : null;

@@ -63,8 +63,14 @@ namespace GameScripts.Battle
             return generalBars != null ? PlayerDataLifeBar.Of(generalBars.Create(false, id, name, label, ratio)) : null;
         }
 
-        // A heal popup at the point, or null; done runs when it ends.
-        public virtual HitLabel ShowHealNumber(int value, float x, float y, Action done) { return null; }
+        // A heal popup at the point from the hit label pool, or null without a label; done runs when it ends.
+        public virtual HitLabel ShowHealNumber(int value, float x, float y, Action done)
+        {
+            HitLabel label = AcquireHitLabel();
+            if (label != null)
+                label.ShowNumber(value, x, y, done);
+            return label;
+        }
 
         public virtual void NotifyActorDied(ActorGaugeComponent gauge) { deathsSeen++; }
 

@@ -24,6 +24,8 @@ namespace GameScripts.Battle
         // Scene references of the battle's interface: the hit-chain counter, the two HUD bars, the
         // goal display, the next-area marker and the hit numbers.
         public GameObject comboDisplay, localHudBar, otherHudBar, goalDisplay, areaMarker, floatingTextPanel;
+        // Set once the battle has been left: a later leave (a button, the server's word) does nothing.
+        [System.NonSerialized] public bool departed;
 
         // Every release runs even when an earlier field is already gone; a second run finds nothing.
         public void ReleaseAll()
@@ -58,6 +60,7 @@ namespace GameScripts.Battle
             ReleaseLabelPool();
             ReleaseObject(ref areaMarker);
             ReleaseView<FloatingNumberPool>(ref floatingTextPanel, numbers => numbers.DestroyAll());
+            ReleaseEffectDisplay();
             ReleaseObject(ref extraPanel);
             ReleaseObject(ref resultPanel);
             ReleaseObject(ref confirmPopup);
@@ -220,9 +223,21 @@ namespace GameScripts.Battle
 
         public void LeaveBattle()
         {
+            if (departed)
+                return;
+            killRecords = new List<KillTally>();
+            ReportDeparture(Hub);
+            LeaveWithoutReport();
+        }
+
+        // The departure once the server knows of it already; the scene is left once only.
+        public void LeaveWithoutReport()
+        {
+            if (departed)
+                return;
+            departed = true;
             killRecords = new List<KillTally>();
             GameEventHub hub = Hub;
-            ReportDeparture(hub);
             SwitchNoDelayOff();
             hub.targetSceneName = DefaultReturnSceneName;
             int gauge = hub.flagD ? OpposingLeaderGauge() / 10 : 0;

@@ -1,8 +1,8 @@
 // The battle steps the server orders through its battle-flow messages and scene events: set-up of
-// the scene and its monsters and goods, the advance, the revive confirmation, the
-// ranked duel's start and the end of a multi-player stage. The room's steps of 11310 and 11312, the
-// room departure's three steps and the four battle-flow messages 11111, 11113, 11118 and 11305 have
-// no reaction of their own and do nothing. Each is virtual so that a test registry can record the calls.
+// the scene and its monsters and goods, the advance, the revive confirmation, the ranked duel's
+// start, the end of a multi-player stage, the room's area steps, a member's departure from the
+// room's battle, and the battle flow's start, duel end, stop and room leave. Each is virtual so that
+// a test registry can record the calls.
 using GameScripts.Net;
 using socket_struct;
 using TarnuEngine;
@@ -55,22 +55,74 @@ namespace GameScripts.Battle
             EndRoomBattle(end.endParam1, end.endParam2, end.endParam3, end.endParam4);
         }
 
-        // The room's steps of messages 11310 and 11312 (three values each).
-        public virtual void ApplyMsg46(SocketStruct162 step) {}
-        public virtual void ApplyMsg48(SocketStruct211 step) {}
+        // 11310, room id, area index and scene id: every member reached the end of the area this
+        // client waits at, so the room battle goes on from there.
+        public virtual void ApplyMsg46(SocketStruct162 step)
+        {
+            if (battleType == 1 && promptState == 1 && step.Field1 == Hub.battleInfo.roomId)
+                ResumeAfterWait(step.Field2);
+        }
 
-        // A player's departure from the room's battle, near or far by the actor's visibility, then its end.
-        public virtual void ApplyMsg49Near(ActorObjectPojo_kx actor) {}
-        public virtual void ApplyMsg49Far(ActorObjectPojo_kx actor) {}
-        public virtual void ApplyMsg49Finish(ActorObjectPojo_kx actor) {}
+        // 11312, room id, area index and scene id: the room went on to the area while the local
+        // actor lay dead, so its view follows the living members there.
+        public virtual void ApplyMsg48(SocketStruct211 step)
+        {
+            if (battleType != 1 || step.Field1 != Hub.battleInfo.roomId || step.Field2 <= 0 || localActor == null || localActor.IsAlive())
+                return;
+            areaIndex = step.Field2;
+            EnterAreaBounds(step.Field2);
+            SetRightBound(step.Field2);
+            areaChanged = true;
+        }
+
+        // A member leaves the room's battle: one in sight vanishes, one out of sight only stops;
+        // then it leaves the tables and its member bar goes.
+        public virtual void ApplyMsg49Near(ActorObjectPojo_kx actor)
+        {
+            ApplyMsg49Far(actor);
+            actor.SetVisible(false);
+        }
+
+        public virtual void ApplyMsg49Far(ActorObjectPojo_kx actor)
+        {
+            StopActorMove(actor);
+            actor.SetActionsEnabled(false);
+        }
+
+        public virtual void ApplyMsg49Finish(ActorObjectPojo_kx actor)
+        {
+            OnPlayerLeft(actor.id, true);
+            HideMemberBar(actor.id);
+        }
+
         // The server's answer to the revive request: the new revive count.
         public virtual void ApplyMsg10603(int value) { OnRevived(value); }
         // The ranked duel starts with its time limit in seconds.
         public virtual void ApplyMsg20106(int timeLimit) { StartDuel(timeLimit); }
-        public virtual void Apply11111(int value) {}
-        public virtual void Apply11113(int value, object record) {}
-        public virtual void Apply11118() {}
-        public virtual void Apply11305() {}
+        // 11111, the battle's copy or dungeon id: the server starts the battle (heeded until the
+        // actors have been started once).
+        public virtual void Apply11111(int value) { OnBattleStartEvent(); }
+
+        // 11113, the outcome (1 a victory) and the rewards: the server closed the running duel.
+        public virtual void Apply11113(int value, object record)
+        {
+            if (battleType != 2 || resultShown)
+                return;
+            resultShown = true;
+            EndTeamBattle(value, battleResult);
+        }
+
+        // 11118: the server stops the battle; every actor stands until the battle's end arrives.
+        public virtual void Apply11118() { StopAllActors(); }
+
+        // 11305: the server took this member out of the room's battle; it leaves without reporting
+        // its departure again.
+        public virtual void Apply11305()
+        {
+            if (battleType == 1)
+                LeaveWithoutReport();
+        }
+
         // The actor leaves both of the registry's tables (its side's removal ran before).
         public virtual void ForgetActor(long id)
         {

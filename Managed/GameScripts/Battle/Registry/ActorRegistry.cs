@@ -35,12 +35,14 @@ namespace GameScripts.Battle
             promptSubscribed = false;
         }
 
-        // The engine's time scale goes back to normal and the hub forgets the battle's host and
-        // resume flags. A registry that a newer one replaced leaves current to that one.
+        // The engine's time scale goes back to normal, the effect display the registry made goes and
+        // the hub forgets the battle's host and resume flags. A registry that a newer one replaced
+        // leaves current to that one.
         void OnDestroy()
         {
             Time.timeScale = 1f;
             StopAllCoroutines();
+            ReleaseEffectDisplay();
             Hub.battleInfo.roomHost = false;
             Hub.resumeFlag = false;
             if (current == this)

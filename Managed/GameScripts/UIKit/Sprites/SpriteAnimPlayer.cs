@@ -79,6 +79,17 @@ namespace GameScripts.Sprites
         public void LoadSwapSources(string nameA, string nameB) { GetSpriteSetSwap(true).LoadSources(nameA, nameB); }
         public void LoadSwapTargets(string nameA, string nameB) { GetSpriteSetSwap(true).LoadTargets(nameA, nameB); }
 
+        // Whether any node of the graph is left by the event: one that none knows never plays.
+        public bool KnowsEvent(string eventName)
+        {
+            if (eventName == null)
+                return false;
+            foreach (AnimGraphNode node in graph.nodes)
+                if (node.links != null && node.links.ContainsKey(eventName))
+                    return true;
+            return false;
+        }
+
         // A new event ends a hit pause, even one the current node then refuses.
         public void Play(string eventName, Action started, Action finished)
         {

@@ -142,7 +142,14 @@ namespace GameScripts.Battle
             if (popupValue <= 0 || EnsureRegistry() == null)
                 return;
             Vector3 at = TransformGetter().PositionGetter();
-            numberPopup = actorRegistry.ShowHealNumber(popupValue, at.x, at.y, () => numberPopup = null);
+            // A later heal's popup is not cleared by the end of this one.
+            HitLabel popup = null;
+            popup = actorRegistry.ShowHealNumber(popupValue, at.x, at.y, () =>
+            {
+                if (numberPopup == popup)
+                    numberPopup = null;
+            });
+            numberPopup = popup;
         }
 
         public void HealPercent(float percent, int popupValue)

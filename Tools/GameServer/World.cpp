@@ -30,6 +30,7 @@ World::World(Database& db, const GameTables& tables, const WorldSettings& settin
     RouteCopies();
     RouteRooms();
     RouteChallenges();
+    RouteTeamHall();
     RouteActivity();
     RouteUnions();
 }

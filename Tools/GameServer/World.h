@@ -172,6 +172,7 @@ private:
     void RouteCopies();
     void RouteRooms();
     void RouteChallenges();
+    void RouteTeamHall();
     void RouteActivity();
     void RouteUnions();
 
@@ -398,6 +399,36 @@ private:
     Session* SessionOfRole(int64_t role) const;
     // The room the request's first field names, with the session in it; nullptr (refused) if not.
     DungeonRoom* RequestedRoom(Request& r, int32_t id);
+
+    // The team hall: its rooms, the day's attempts and their purchase, the team battle and its card.
+    void OnTeamHallInfo(Request& r);
+    void OnTeamRoomList(Request& r);
+    void OnTeamRoomCreate(Request& r);
+    void OnTeamRoomJoin(Request& r);
+    void OnTeamQuickJoin(Request& r);
+    void OnTeamKick(Request& r);
+    void OnTeamMove(Request& r);
+    void OnTeamReady(Request& r, bool ready);
+    void OnTeamStart(Request& r);
+    void OnTeamLoaded(Request& r);
+    void OnTeamLeave(Request& r);
+    void OnTeamResult(Request& r);
+    void OnTeamCard(Request& r);
+    void OnTeamBuyAttempt(Request& r);
+    int32_t TeamAttemptsLeft(int64_t role);
+    // The hall's counts (attempts left, bought today) as the client keeps them.
+    void SendTeamCounts(Session& to);
+    void SendTeamRoomList(Session& to);
+    // Whether the role may enter a team room now; refuses (and false) when not.
+    bool MayEnterTeamRoom(Session& session);
+    void JoinTeamRoom(Session& session, DungeonRoom& room);
+    // The team room's members hear the whole room (11104).
+    void SendTeamRoom(const DungeonRoom& room);
+    // The team room the session is in, not yet fighting unless started is set; nullptr (refused) if not.
+    DungeonRoom* RequestedTeamRoom(Request& r, bool started);
+    // The role left the team room's place: the others and the role hear it (the leader's office passes
+    // on); a member who leaves the battle goes from the others' battle too.
+    void TellTeamDeparture(DungeonRoom& room, Session& leaver, bool wasLeader, bool inBattle);
 
     // Challenges against the AI.
     void OnChallengeList(Request& r);

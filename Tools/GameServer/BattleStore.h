@@ -26,7 +26,8 @@ enum class BattleKind : int32_t
     kStage = 1,
     kRoom = 2,
     kChallenge = 3,
-    kTeam = 4
+    kTeam = 4,
+    kWalk = 5
 };
 
 enum class BattleOutcome : int32_t

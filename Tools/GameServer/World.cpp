@@ -31,6 +31,8 @@ World::World(Database& db, const GameTables& tables, const WorldSettings& settin
     RouteRooms();
     RouteChallenges();
     RouteTeamHall();
+    RouteEnergy();
+    RouteStageWalk();
     RouteActivity();
     RouteUnions();
 }

@@ -219,6 +219,8 @@ private:
     void OnListedQuests(Request& r);
     void OnAcceptQuest(Request& r, bool listed);
     void OnSubmitQuest(Request& r, bool listed);
+    // A listed quest in progress given up: it may be taken again, its counters let go.
+    void OnDropListedQuest(Request& r);
 
     // Rewards.
     void OnLevelReward(Request& r);

@@ -186,6 +186,8 @@ public:
 
     std::map<int32_t, QuestState> Quests(int64_t role);
     bool SetQuest(int64_t role, int32_t quest, const QuestState& state);
+    // The quest as never taken.
+    bool DropQuest(int64_t role, int32_t quest);
 
     // How often the role has claimed the reward (kind, key) on the day; the day 0 for rewards once ever.
     int64_t Claims(int64_t role, int32_t kind, int32_t key, int64_t day);

@@ -43,7 +43,8 @@ struct DungeonRoom
     std::string name;
     int32_t teamStage = 0;
     int32_t mode = 0;
-    int64_t teamReachPerSecond = 0;  // the damage the members who began the battle deal at most
+    std::vector<int64_t> teamFighters;  // the members who began the battle
+    int64_t teamReachPerSecond = 0;     // the damage they deal at most
 
     int Members() const;
     int Capacity() const;  // the places not locked

@@ -359,6 +359,7 @@ void World::OnTeamStart(Request& r)
     if (!transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the team battle cannot be stored");
     room->started = true;
+    room->teamFighters = room->MemberRoles();
     room->teamReachPerSecond = reach;
     SocketStruct092 enter;
     enter.set_field1(kTeamBattleScene);
@@ -447,8 +448,9 @@ void World::OnTeamResult(Request& r)
     BattleRecord battle;
     if (r.session.battleId == 0 || !m_Battles.FindBattle(r.session.battleId, battle) || battle.kind != BattleKind::kTeam)
         return Refuse(r.session, kCodeResultRefused, who + " reports a team battle without its battle open");
-    // Each actor's loss: the members' players are the team's side, every other actor the AI's.
-    std::vector<int64_t> members = room->MemberRoles();
+    // Each actor's loss: the players of those who began the battle are the team's side (one who left
+    // stays on it), every other actor the AI's.
+    const std::vector<int64_t>& members = room->teamFighters;
     int64_t dealt = 0, taken = 0;
     std::string implausible;
     for (const SocketStruct104& loss : body.field1())

@@ -229,7 +229,11 @@ TEST_F(TeamHallPlay, OneLeavesMidBattleAndTheOtherFinishes)
     ASSERT_TRUE(alice->Await(11106, &removed));
     EXPECT_EQ(removed.field1(), bobId);
     std::this_thread::sleep_for(1100ms);
-    ExpectRewardedCard(*alice);
+    // The one gone stays on the team's side: its loss is none of the damage dealt.
+    alice->Send(11117, Tally({{kTeamMonster, 100}, {bobId, 200}}));
+    ASSERT_TRUE(alice->Await(11112));
+    alice->SendEmpty(11114);
+    EXPECT_EQ(alice->AwaitRefusal(), 9553);
 }
 
 TEST_F(TeamHallPlay, TheLeaderKicksMovesAndPassesTheOffice)

@@ -62,13 +62,18 @@ int64_t ScoreReach(int32_t seconds, int32_t chain, int32_t kills)
 std::string CheckDamage(int32_t level, const std::vector<SkillRule>& skills, int64_t damage, int64_t elapsedMs,
                         int32_t minSeconds)
 {
+    return CheckDamageWithinReach(DamageReachPerSecond(level, skills), damage, elapsedMs, minSeconds);
+}
+
+std::string CheckDamageWithinReach(int64_t reachPerSecond, int64_t damage, int64_t elapsedMs, int32_t minSeconds)
+{
     if (damage < 0)
         return "negative damage " + std::to_string(damage);
     if (elapsedMs < int64_t(minSeconds) * 1000)
         return "over after " + std::to_string(elapsedMs) + " ms, the least is " + std::to_string(minSeconds) + " s";
-    int64_t reach = DamageReachPerSecond(level, skills) * (elapsedMs + 999) / 1000;
+    int64_t reach = reachPerSecond * (elapsedMs + 999) / 1000;
     if (damage > reach)
-        return "damage " + std::to_string(damage) + " beyond the role's reach of " + std::to_string(reach);
+        return "damage " + std::to_string(damage) + " beyond the reach of " + std::to_string(reach);
     return "";
 }
 

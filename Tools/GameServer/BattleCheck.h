@@ -43,5 +43,7 @@ std::string CheckStageResult(const CopyRule& copy, int32_t level, const std::vec
 // A room or challenge result carries only its time (measured by the server) and damage.
 std::string CheckDamage(int32_t level, const std::vector<SkillRule>& skills, int64_t damage, int64_t elapsedMs,
                         int32_t minSeconds);
+// The same against a reach per second of its own (a team's, the sum of its members').
+std::string CheckDamageWithinReach(int64_t reachPerSecond, int64_t damage, int64_t elapsedMs, int32_t minSeconds);
 
 } // namespace gameserver

@@ -17,12 +17,17 @@ class Database;
 constexpr int32_t kCopyEntryClaim = 101;
 constexpr int32_t kSweepClaim = 102;
 constexpr int32_t kChallengeClaim = 103;
+// The team hall's attempts used and bought on the day.
+constexpr int32_t kTeamAttemptClaim = 104;
+constexpr int32_t kTeamPurchaseClaim = 105;
 
 enum class BattleKind : int32_t
 {
     kStage = 1,
     kRoom = 2,
-    kChallenge = 3
+    kChallenge = 3,
+    kTeam = 4,
+    kWalk = 5
 };
 
 enum class BattleOutcome : int32_t

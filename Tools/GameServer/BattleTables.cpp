@@ -65,7 +65,7 @@ bool BattleTables::Load(const std::string& folder, const GameTables& tables, std
         if (!file.second->Load(folder + "/" + file.first + ".txt", error))
             return false;
     if (!Require(dungeons, "pve_dungeon", {"level", "group", "firstValue", "secondValue"}, error) ||
-        !Require(privileges, "table005", {"column2", "column6", "column7"}, error))
+        !Require(privileges, "table005", {"column2", "column5", "column6", "column7"}, error))
         return false;
     if (!LoadCopies(copies, stages, content, sources, tables, error) || !LoadSkills(figures, skills, error))
         return false;
@@ -79,9 +79,10 @@ bool BattleTables::Load(const std::string& folder, const GameTables& tables, std
         rule.honour = std::atoll(dungeons.Text(id, "secondValue").c_str());
         m_Dungeons[id] = rule;
     }
-    // Each row is a privilege level (column 2) with its daily copy entries and sweeps.
+    // Each row is a privilege level (column 2) with its daily copy entries, sweeps and energy refills.
     for (int32_t id : privileges.Ids())
-        m_Limits[privileges.Int(id, "column2")] = PrivilegeLimits{privileges.Int(id, "column6"), privileges.Int(id, "column7")};
+        m_Limits[privileges.Int(id, "column2")] =
+            PrivilegeLimits{privileges.Int(id, "column6"), privileges.Int(id, "column7"), privileges.Int(id, "column5")};
     if (m_Limits.empty())
     {
         error = "the table table005 has no privilege level";

@@ -54,6 +54,7 @@ struct PrivilegeLimits
 {
     int32_t copyEntries = 0;  // entries per copy and day
     int32_t sweeps = 0;       // sweeps per copy and day
+    int32_t energyPurchases = 0;  // energy refills bought per day
 };
 
 class BattleTables

@@ -1,11 +1,13 @@
 #pragma once
 // The dungeon rooms of the lobby, kept while the server runs: each room's dungeon, its places (a
 // member with its ready state, an open place or a locked one) and its leader; a started room's
-// members fight one battle.
+// members fight one battle. The team hall's rooms are kept beside them: a name, a team stage and a
+// mode instead of a dungeon, the same places and battle.
 
 #include <array>
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace gameserver
@@ -36,6 +38,13 @@ struct DungeonRoom
     int64_t leader = 0;
     bool started = false;
     std::array<RoomPlace, kRoomPlaces> places;
+    // A team hall room: its name, its team stage (the dungeon field stays 0) and mode.
+    bool team = false;
+    std::string name;
+    int32_t teamStage = 0;
+    int32_t mode = 0;
+    std::vector<int64_t> teamFighters;  // the members who began the battle
+    int64_t teamReachPerSecond = 0;     // the damage they deal at most
 
     int Members() const;
     int Capacity() const;  // the places not locked

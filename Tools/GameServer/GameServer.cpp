@@ -79,6 +79,7 @@ bool GameServer::Open(const GameServerOptions& options, std::string& error)
     settings.tokenSeconds = options.tokenSeconds;
     settings.clockSlackSeconds = options.clockSlackSeconds;
     settings.teamMinSeconds = options.teamMinSeconds;
+    settings.energySeconds = options.energySeconds;
     settings.drawSeed = options.drawSeed;
     settings.channelToken = options.channelToken;
     s.world = std::make_unique<World>(s.db, s.tables, settings);

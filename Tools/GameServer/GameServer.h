@@ -29,6 +29,7 @@ struct GameServerOptions
     int64_t tokenSeconds = 3600;  // how long a sign-in token stays valid
     int32_t clockSlackSeconds = 2;  // how far a client's battle clock may run ahead of the server's
     int32_t teamMinSeconds = 20;    // the least a room's or a challenge's battle takes
+    int32_t energySeconds = 360;    // the time one point of energy takes to refill
     uint32_t drawSeed = 0;          // the reward draws' seed; 0 seeds from the clock
     std::string channelToken;     // the token the channel's stand-in hands out; empty: no channel sign-ins
 };

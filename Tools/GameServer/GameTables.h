@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "Tools/GameServer/BattleTables.h"
+#include "Tools/GameServer/StageWalkTables.h"
+#include "Tools/GameServer/TeamTables.h"
 #include "Tools/GameServer/TextTable.h"
 
 namespace gameserver
@@ -207,6 +209,8 @@ public:
     std::string RandomName(int kind, uint32_t seed) const;
 
     const BattleTables& Battles() const { return m_Battles; }
+    const TeamTables& Teams() const { return m_Teams; }
+    const StageWalkTables& StageWalk() const { return m_StageWalk; }
 
 private:
     bool LoadItems(const TextTable& items, const TextTable& equipment, std::string& error);
@@ -232,6 +236,8 @@ private:
     std::map<int32_t, int64_t> m_EnhanceCosts;
     std::vector<std::string> m_Families, m_GivenFirst, m_GivenSecond;
     BattleTables m_Battles;
+    TeamTables m_Teams;
+    StageWalkTables m_StageWalk;
     std::vector<DailyRewardRule> m_DailyRewards;
     std::map<int32_t, ActivityTaskRule> m_ActivityTasks;
     std::map<int32_t, ActivityMilestoneRule> m_ActivityMilestones;

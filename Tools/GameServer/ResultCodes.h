@@ -33,6 +33,7 @@ enum ResultCode : int32_t
     kCodeNotRoomLeader = 2206,
     kCodeStageLevel = 2207,
     kCodeNotAllReady = 2208,
+    kCodeShortEnergy = 2209,
 };
 
 } // namespace gameserver

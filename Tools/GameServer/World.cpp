@@ -30,6 +30,9 @@ World::World(Database& db, const GameTables& tables, const WorldSettings& settin
     RouteCopies();
     RouteRooms();
     RouteChallenges();
+    RouteTeamHall();
+    RouteEnergy();
+    RouteStageWalk();
     RouteActivity();
     RouteUnions();
 }

@@ -54,6 +54,7 @@ struct WorldSettings
     int64_t tokenSeconds = 3600;   // how long a sign-in token stays valid
     int32_t clockSlackSeconds = 2; // how far a client's battle clock may run ahead of the server's
     int32_t teamMinSeconds = 20;   // the least a room's or a challenge's battle takes
+    int32_t energySeconds = 360;   // the time one point of energy takes to refill
     uint32_t drawSeed = 0;         // the seed of the reward draws; 0 seeds from the clock
     std::string channelToken;      // the channel stand-in's token; empty: channel sign-ins are refused
 };
@@ -112,7 +113,8 @@ public:
 
     // The server's timers at the time now (seconds since 1970): the timed rewards that came due
     // are told to their online roles (11808), and each server notice falls due for everyone online
-    // on the system channel (10114) every so many seconds from the first tick.
+    // on the system channel (10114) every so many seconds from the first tick; the roles whose
+    // energy refilled hear their energy (10205).
     void Tick(int64_t now);
 
     // Request ids this world answers.
@@ -172,6 +174,9 @@ private:
     void RouteCopies();
     void RouteRooms();
     void RouteChallenges();
+    void RouteTeamHall();
+    void RouteEnergy();
+    void RouteStageWalk();
     void RouteActivity();
     void RouteUnions();
 
@@ -214,6 +219,8 @@ private:
     void OnListedQuests(Request& r);
     void OnAcceptQuest(Request& r, bool listed);
     void OnSubmitQuest(Request& r, bool listed);
+    // A listed quest in progress given up: it may be taken again, its counters let go.
+    void OnDropListedQuest(Request& r);
 
     // Rewards.
     void OnLevelReward(Request& r);
@@ -398,6 +405,63 @@ private:
     Session* SessionOfRole(int64_t role) const;
     // The room the request's first field names, with the session in it; nullptr (refused) if not.
     DungeonRoom* RequestedRoom(Request& r, int32_t id);
+
+    // The team hall: its rooms, the day's attempts and their purchase, the team battle and its card.
+    void OnTeamHallInfo(Request& r);
+    void OnTeamRoomList(Request& r);
+    void OnTeamRoomCreate(Request& r);
+    void OnTeamRoomJoin(Request& r);
+    void OnTeamQuickJoin(Request& r);
+    void OnTeamKick(Request& r);
+    void OnTeamMove(Request& r);
+    void OnTeamReady(Request& r, bool ready);
+    void OnTeamStart(Request& r);
+    void OnTeamLoaded(Request& r);
+    void OnTeamLeave(Request& r);
+    void OnTeamResult(Request& r);
+    void OnTeamCard(Request& r);
+    void OnTeamBuyAttempt(Request& r);
+    int32_t TeamAttemptsLeft(int64_t role);
+    // The hall's counts (attempts left, bought today) as the client keeps them.
+    void SendTeamCounts(Session& to);
+    void SendTeamRoomList(Session& to);
+    // Whether the role may enter a team room now; refuses (and false) when not.
+    bool MayEnterTeamRoom(Session& session);
+    void JoinTeamRoom(Session& session, DungeonRoom& room);
+    // The team room's members hear the whole room (11104).
+    void SendTeamRoom(const DungeonRoom& room);
+    // The team room the session is in, not yet fighting unless started is set; nullptr (refused) if not.
+    DungeonRoom* RequestedTeamRoom(Request& r, bool started);
+    // The role left the team room's place: the others and the role hear it (the leader's office passes
+    // on); a member who leaves the battle goes from the others' battle too.
+    void TellTeamDeparture(DungeonRoom& room, Session& leaver, bool wasLeader, bool inBattle);
+
+    // Energy: refilled over time up to the cap, spent by stage entry, bought.
+    void OnBuyEnergy(Request& r);
+    // The role's energy at the time now with its refill counted (not stored); false when it cannot be read.
+    bool EnergyAt(int64_t roleId, int64_t now, EnergyRecord& energy);
+    // Whether the role holds the energy a stage entry takes; refuses (and false) when not.
+    bool MayPayStageEnergy(Session& session);
+    // Takes a stage entry's energy, in the caller's transaction.
+    bool PayStageEnergy(int64_t roleId);
+    // The role's energy (10205) and the day's counts the client keeps (10231).
+    void SendEnergy(Session& to);
+    void SendDayCounts(Session& to);
+    // The online roles whose energy grew since they were last told hear it.
+    void TellEnergyRefills(int64_t now);
+    // What the entering role's screens wait for beside the snapshot.
+    void SendEntryRecords(Session& to);
+
+    // The stage walk.
+    void OnStageWalkState(Request& r);
+    void OnStageWalkStep(Request& r, int32_t answerId);
+    void OnStageWalkGuard(Request& r);
+    void OnStageWalkResult(Request& r);
+    void OnStageWalkBuy(Request& r);
+    int32_t StageWalkActionsLeft(int64_t role);
+    // The requesting role's walk (the first stage's start when it has none); refused (false) when unreadable.
+    bool LoadStageWalk(Request& r, StageWalkRecord& walk);
+    void SendStageWalk(Session& to, const StageWalkRecord& walk);
 
     // Challenges against the AI.
     void OnChallengeList(Request& r);

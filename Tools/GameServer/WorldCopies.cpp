@@ -123,7 +123,7 @@ void World::OnEnterStage(Request& r)
     if (!copy)
         return Refuse(r.session, kCodeNotAvailable, "no copy " + std::to_string(id));
     RoleRecord role;
-    if (!LoadPlayingRole(r, role) || !MayEnterCopy(r.session, role, *copy))
+    if (!LoadPlayingRole(r, role) || !MayEnterCopy(r.session, role, *copy) || !MayPayStageEnergy(r.session))
         return;
     Transaction transaction(m_Db);
     BattleRecord battle;
@@ -132,10 +132,11 @@ void World::OnEnterStage(Request& r)
     battle.stage = id;
     battle.startedMs = NowMs();
     if (!m_Battles.AbandonBattles(role.id) ||
-        !m_Store.AddClaim(role.id, kCopyEntryClaim, id, Today()) ||
+        !m_Store.AddClaim(role.id, kCopyEntryClaim, id, Today()) || !PayStageEnergy(role.id) ||
         !m_Battles.BeginBattle(battle) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the battle cannot be stored");
     r.session.battleId = battle.id;
+    SendEnergy(r.session);
     Send(r.session, 10601, SocketStruct091());
     SocketStruct092 start;
     start.set_field1(id);

@@ -32,6 +32,7 @@ void World::RouteQuests()
     Answer(10712, nullptr, Needs::kRole, &World::OnListedQuests);
     Answer(10711, "SocketStruct091", Needs::kRole, [](World& w, Request& r) { w.OnAcceptQuest(r, true); });
     Answer(10708, "SocketStruct091", Needs::kRole, [](World& w, Request& r) { w.OnSubmitQuest(r, true); });
+    Answer(10709, "SocketStruct091", Needs::kRole, &World::OnDropListedQuest);
 }
 
 void World::OnListedQuests(Request& r)
@@ -173,6 +174,26 @@ void World::OnSubmitQuest(Request& r, bool listed)
     submitted.set_field1(id);
     Send(r.session, listed ? 10703 : 10702, submitted);
     SendQuestState(r.session, id, kSubmitted);
+}
+
+void World::OnDropListedQuest(Request& r)
+{
+    RoleRecord role;
+    const QuestRule* quest = RequestedQuest(r, role);
+    if (!quest)
+        return;
+    int32_t id = quest->id;
+    std::map<int32_t, QuestState> quests = m_Store.Quests(role.id);
+    auto taken = quests.find(id);
+    if (quest->kind != kListedKind || taken == quests.end() || (taken->second.state != kInProgress && taken->second.state != kDue))
+        return Refuse(r.session, kCodeNotAvailable, "the listed quest " + std::to_string(id) + " is not in progress");
+    Transaction transaction(m_Db);
+    if (!m_Store.DropQuest(role.id, id) || !ReleaseQuestCounters(role.id, *quest) || !transaction.Commit())
+        return Refuse(r.session, kCodeNotAvailable, "the quest cannot be stored");
+    SocketStruct092 dropped;
+    dropped.set_field1(id);
+    Send(r.session, 10709, dropped);
+    SendQuestState(r.session, id, 0);
 }
 
 } // namespace gameserver

@@ -79,7 +79,7 @@ void FillPlace(const DungeonRoom& room, int position, const Session* member, Soc
 DungeonRoom* World::RequestedRoom(Request& r, int32_t id)
 {
     DungeonRoom* room = m_Rooms.Find(id);
-    if (!room || room->id != r.session.roomId || room->PlaceOf(r.session.roleId) < 0)
+    if (!room || room->team || room->id != r.session.roomId || room->PlaceOf(r.session.roleId) < 0)
     {
         Refuse(r.session, kCodeRoomGone, "the role " + std::to_string(r.session.roleId) + " is in no room " + std::to_string(id));
         return nullptr;
@@ -152,7 +152,7 @@ void World::OnRoomJoin(Request& r)
 {
     int32_t id = static_cast<const SocketStruct029&>(*r.body).field1();
     DungeonRoom* room = m_Rooms.Find(id);
-    if (!room || room->started)
+    if (!room || room->team || room->started)
         return Refuse(r.session, kCodeRoomGone, "no room " + std::to_string(id) + " waits for members");
     if (room->PlaceOf(r.session.roleId) >= 0)
         return Refuse(r.session, kCodeNotAvailable, "the role is in the room " + std::to_string(id) + " already");
@@ -174,7 +174,7 @@ void World::OnRoomQuickJoin(Request& r)
     {
         const DungeonRoom& room = entry.second;
         const DungeonRule* dungeon = m_Tables.Battles().Dungeon(room.dungeon);
-        if (!room.started && room.FirstOpenPlace() >= 0 && room.PlaceOf(r.session.roleId) < 0 &&
+        if (!room.team && !room.started && room.FirstOpenPlace() >= 0 && room.PlaceOf(r.session.roleId) < 0 &&
             !(dungeon && r.session.roleLevel < dungeon->level))
         {
             id = room.id;
@@ -196,7 +196,17 @@ void World::LeaveRoom(Session& session)
     int position = room ? room->PlaceOf(session.roleId) : -1;
     if (position < 0)
         return;
+    bool wasLeader = room->leader == session.roleId;
     room->places[position] = RoomPlace();
+    if (room->team)
+    {
+        TellTeamDeparture(*room, session, wasLeader && room->Members() != 0, room->started);
+        if (room->Members() == 0)
+            return m_Rooms.Remove(room->id);
+        if (room->started)
+            EndRoomBattleWhenSettled(*room);
+        return;
+    }
     if (room->Members() == 0)
         return m_Rooms.Remove(room->id);
     if (room->started)

@@ -207,6 +207,20 @@ CREATE TABLE notices (
 );
 CREATE INDEX notices_by_role ON notices(role, id);
 )",
+    // 9: each role's energy and the time its refill counts from (no row: full), and its stage walk.
+    R"(
+CREATE TABLE energy (
+  role INTEGER PRIMARY KEY REFERENCES roles(id) ON DELETE CASCADE,
+  amount INTEGER NOT NULL,
+  since INTEGER NOT NULL
+);
+CREATE TABLE stage_walks (
+  role INTEGER PRIMARY KEY REFERENCES roles(id) ON DELETE CASCADE,
+  stage INTEGER NOT NULL,
+  step INTEGER NOT NULL,
+  highest INTEGER NOT NULL
+);
+)",
 };
 
 int UserVersion(Database& db)

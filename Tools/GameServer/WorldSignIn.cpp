@@ -248,6 +248,7 @@ void World::OnEnterGame(Request& r)
     SocketStruct207 reply;
     BuildSnapshot(role, *reply.mutable_field1());
     Send(r.session, 10110, reply);
+    SendEntryRecords(r.session);
     TellFriends(role.id, &r.session);
     DeliverNotices(r.session);
     for (const auto& entry : m_Tables.Items())

@@ -300,6 +300,12 @@ std::map<int32_t, QuestState> WorldStore::Quests(int64_t role)
     return quests;
 }
 
+bool WorldStore::DropQuest(int64_t role, int32_t quest)
+{
+    Statement* s = m_Db.Prepare("DELETE FROM quests WHERE role = ?1 AND quest = ?2");
+    return s && s->Bind(1, role).Bind(2, static_cast<int64_t>(quest)).Run();
+}
+
 bool WorldStore::SetQuest(int64_t role, int32_t quest, const QuestState& state)
 {
     Statement* s = m_Db.Prepare(

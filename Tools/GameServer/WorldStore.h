@@ -112,6 +112,21 @@ struct UnionMemberRecord
     int64_t points = 0;
 };
 
+// A role's energy and the time (seconds since 1970) its refill counts from.
+struct EnergyRecord
+{
+    int64_t amount = 0;
+    int64_t since = 0;
+};
+
+// Where a role stands on the stage walk: the stage, the step of its path and the highest stage.
+struct StageWalkRecord
+{
+    int32_t stage = 0;
+    int32_t step = 0;
+    int32_t highest = 0;
+};
+
 // A notice for a role: its text and two numbers.
 struct NoticeRecord
 {
@@ -171,6 +186,8 @@ public:
 
     std::map<int32_t, QuestState> Quests(int64_t role);
     bool SetQuest(int64_t role, int32_t quest, const QuestState& state);
+    // The quest as never taken.
+    bool DropQuest(int64_t role, int32_t quest);
 
     // How often the role has claimed the reward (kind, key) on the day; the day 0 for rewards once ever.
     int64_t Claims(int64_t role, int32_t kind, int32_t key, int64_t day);
@@ -201,6 +218,13 @@ public:
     // How many daily rewards the role has claimed, and the day (since 1970) of the last; zeros when none.
     bool DailyRewardState(int64_t role, int64_t& days, int64_t& lastDay);
     bool SetDailyRewardState(int64_t role, int64_t days, int64_t lastDay);
+
+    // The stored energy; stored is false for a role without a row (full energy).
+    bool LoadEnergy(int64_t role, EnergyRecord& out, bool& stored);
+    bool SaveEnergy(int64_t role, const EnergyRecord& energy);
+    // The stored stage walk; stored is false for a role that has not begun it.
+    bool LoadStageWalk(int64_t role, StageWalkRecord& out, bool& stored);
+    bool SaveStageWalk(int64_t role, const StageWalkRecord& walk);
     // The role's activity tasks of the day by task id; an earlier day's are let go when the day's are stored.
     std::map<int32_t, ActivityRecord> Activity(int64_t role, int64_t day);
     bool SetActivity(int64_t role, int64_t day, int32_t task, const ActivityRecord& record);

@@ -36,6 +36,7 @@ void World::Tick(int64_t now)
         if (due.field1_size() > 0)
             Send(*session, 11808, due);
     }
+    TellEnergyRefills(now);
     for (const ServerNoticeRule& notice : m_Tables.ServerNotices())
     {
         auto due = m_NoticeDue.find(notice.id);

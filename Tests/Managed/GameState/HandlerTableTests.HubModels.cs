@@ -57,7 +57,7 @@ namespace GameStateEngineTests
             yield return Kept(11008, new SocketStruct212 { Field1 = 2, Field2 = 3 }, () => Hub.modelM.lastReceived);
             yield return Kept(11009, new SocketStruct057 { Field1 = 4 }, () => Hub.modelM.lastReceived);
             yield return Kept(11010, new SocketStruct086 { Field1 = 5 }, () => Hub.modelM.lastReceived);
-            yield return Kept(11701, picks, () => Hub.modelA.lastReceived);
+            yield return Kept(11701, picks, () => Hub.modelA.lastReceived, "StageWalkChanged()", "ActionCountChanged()");
             yield return Kept(11901, new SocketStruct258 { Field1 = 1L << 34, Field2 = 2 }, () => Hub.modelI.lastReceived, "Signal158()");
             yield return Kept(12201, rewards, () => Hub.modelG.lastReceived, "ActivityRewardsListReceived(List`1)");
             yield return Kept(12203, new SocketStruct126 { Field1 = 3, Field2 = 4 }, () => Hub.modelG.lastReceived, "Signal074()");

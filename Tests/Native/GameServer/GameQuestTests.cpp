@@ -1,5 +1,5 @@
-// The listed (daily) quests beside the story quests, and the small answers of a session: the
-// heartbeat and the roster's slots.
+// The listed (daily) quests beside the story quests (taken, handed in, given up), and the small
+// answers of a session: the heartbeat and the roster's slots.
 #include <gtest/gtest.h>
 
 #include "Tests/Native/GameServer/GamePlayer.h"
@@ -36,6 +36,21 @@ TEST(GameQuests, ListedQuestsHaveTheirOwnListAndAnswers)
     // No boar has been defeated since it was taken: not finished.
     player.Send(10708, IntBody(1007));
     EXPECT_EQ(player.AwaitRefusal(), 9553);
+
+    // Given up, it is listed as never taken and may be taken again; a story quest is not given up so.
+    player.Send(10709, IntBody(1001));
+    EXPECT_EQ(player.AwaitRefusal(), 9553);
+    player.Send(10709, IntBody(1007));
+    SocketStruct092 dropped;
+    ASSERT_TRUE(player.Await(10709, &dropped));
+    EXPECT_EQ(dropped.field1(), 1007);
+    player.Send(10709, IntBody(1007));
+    EXPECT_EQ(player.AwaitRefusal(), 9553);
+    player.SendEmpty(10712);
+    ASSERT_TRUE(player.Await(10704, &listed));
+    EXPECT_EQ(listed.field1(0).field2(), 2);
+    player.Send(10711, IntBody(1007));
+    ASSERT_TRUE(player.Await(10701, &accepted));
 }
 
 TEST(GameQuests, HeartbeatAndRosterSlotsAreAnswered)

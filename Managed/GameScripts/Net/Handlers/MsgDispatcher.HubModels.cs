@@ -127,9 +127,6 @@ namespace GameScripts.Net
         [MsgIds(11010)]
         void On11010(Message_kx message) { Hub.modelM.lastReceived = message.GetBody<SocketStruct086>(); }
 
-        [MsgIds(11701)]
-        void On11701(Message_kx message) { Hub.modelA.lastReceived = message.GetBody<SocketStruct099>(); }
-
         [MsgIds(11901)]
         void On11901(Message_kx message)
         {

@@ -4,7 +4,7 @@
 // texts (12001, 12002), the hub statics of 10120, 12214 and 12801 (the first also ends the
 // waiting), and messages consumed without effect: those whose answer carries nothing (11001, 12213,
 // 12303) and those whose effect would be on models no part of the game gives the members for
-// (10404, 11702-11704, 12222, 20003, 20110).
+// (10404, 12222, 20003, 20110).
 using GameScripts.GameState;
 using GameScripts.Screens;
 using socket_struct;
@@ -17,7 +17,7 @@ namespace GameScripts.Net
         public const int WaitTextAfter = 9407;
         public const int WaitNoticeCode = 10116;
 
-        [MsgIds(11001, 12213, 12303, 10404, 11702, 11703, 11704, 12222, 20003, 20110)]
+        [MsgIds(11001, 12213, 12303, 10404, 12222, 20003, 20110)]
         void OnConsumedWithoutEffect(Message_kx message) { }
 
         // The service notice: the client stops waiting and keeps the notice's value.

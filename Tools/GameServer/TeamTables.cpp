@@ -1,0 +1,86 @@
+#include "Tools/GameServer/TeamTables.h"
+
+#include "Tools/GameServer/GameTables.h"
+#include "Tools/GameServer/TextTable.h"
+
+namespace gameserver
+{
+
+namespace
+{
+
+bool TeamTableHasColumns(const TextTable& table, const char* name, std::initializer_list<const char*> columns,
+                         std::string& error)
+{
+    for (const char* column : columns)
+        if (!table.HasColumn(column))
+        {
+            error = std::string("the table ") + name + " has no column " + column;
+            return false;
+        }
+    return true;
+}
+
+} // namespace
+
+bool TeamTables::Load(const std::string& folder, std::string& error)
+{
+    TextTable stages, rewards;
+    if (!stages.Load(folder + "/team_stage.txt", error) || !rewards.Load(folder + "/team_reward.txt", error) ||
+        !TeamTableHasColumns(stages, "team_stage", {"unlocked", "low", "high"}, error) ||
+        !TeamTableHasColumns(rewards, "team_reward", {"stage", "kind", "item", "amount", "weight"}, error))
+        return false;
+    for (int32_t id : stages.Ids())
+        m_Stages.push_back(TeamStageRule{id, stages.Int(id, "unlocked") != 0, stages.Int(id, "low"), stages.Int(id, "high")});
+    for (int32_t id : rewards.Ids())
+    {
+        TeamRewardRule rule;
+        rule.id = id;
+        rule.stage = rewards.Int(id, "stage");
+        rule.kind = rewards.Int(id, "kind");
+        rule.item = rewards.Int(id, "item");
+        rule.amount = rewards.Int(id, "amount");
+        rule.weight = rewards.Int(id, "weight");
+        if (rule.kind < static_cast<int32_t>(RewardKind::kExperience) || rule.kind > static_cast<int32_t>(RewardKind::kDiamonds) ||
+            rule.amount <= 0 || rule.weight <= 0 || !Stage(rule.stage))
+        {
+            error = "the team reward " + std::to_string(id) + " has no stage, kind, amount or weight it can use";
+            return false;
+        }
+        m_Rewards[id] = rule;
+    }
+    return true;
+}
+
+const TeamStageRule* TeamTables::Stage(int32_t id) const
+{
+    for (const TeamStageRule& stage : m_Stages)
+        if (stage.id == id)
+            return &stage;
+    return nullptr;
+}
+
+const TeamStageRule* TeamTables::StageForLevel(int32_t level) const
+{
+    for (const TeamStageRule& stage : m_Stages)
+        if (stage.unlocked && stage.lowLevel <= level && level <= stage.highLevel)
+            return &stage;
+    return nullptr;
+}
+
+std::vector<const TeamRewardRule*> TeamTables::Rewards(int32_t stage) const
+{
+    std::vector<const TeamRewardRule*> found;
+    for (const auto& entry : m_Rewards)
+        if (entry.second.stage == stage)
+            found.push_back(&entry.second);
+    return found;
+}
+
+const TeamRewardRule* TeamTables::Reward(int32_t id) const
+{
+    auto found = m_Rewards.find(id);
+    return found == m_Rewards.end() ? nullptr : &found->second;
+}
+
+} // namespace gameserver

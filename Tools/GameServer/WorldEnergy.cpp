@@ -1,0 +1,172 @@
+// Energy: one point back every so many seconds up to the cap, counted when it is read; a stage
+// entry takes its energy; the refill is told to the roles online as it comes; a refill to the cap
+// is bought for diamonds, so many times a day by the privilege level.
+#include "Tools/GameServer/World.h"
+
+#include <algorithm>
+
+#include "Runtime/Utilities/Log.h"
+#include "Tools/GameServer/Database.h"
+#include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/Session.h"
+#include "socket_struct.pb.h"
+
+namespace gameserver
+{
+
+using namespace socket_struct;
+
+namespace
+{
+
+// The cap of a role without a title (the server keeps none).
+constexpr int64_t kEnergyCap = 200;
+constexpr int64_t kStageEnergyCost = 6;
+// The day's counts as the client keys them: 4 the energy refills bought.
+constexpr int32_t kEnergyPurchaseCount = 4;
+constexpr int32_t kEnergyPurchaseClaim = 106;
+
+// The diamonds of the day's n-th refill (from 1).
+int64_t EnergyRefillPrice(int64_t n)
+{
+    if (n <= 5)
+        return 20;
+    if (n <= 20)
+        return 40;
+    if (n <= 45)
+        return 80;
+    return 200;
+}
+
+} // namespace
+
+void World::RouteEnergy()
+{
+    Answer(10205, nullptr, Needs::kRole, &World::OnBuyEnergy);
+}
+
+bool World::EnergyAt(int64_t roleId, int64_t now, EnergyRecord& energy)
+{
+    bool stored = false;
+    if (!m_Store.LoadEnergy(roleId, energy, stored))
+        return false;
+    if (!stored || energy.amount >= kEnergyCap)
+    {
+        energy.amount = std::max(energy.amount, stored ? energy.amount : kEnergyCap);
+        energy.since = now;
+        return true;
+    }
+    int64_t interval = std::max<int64_t>(1, m_Settings.energySeconds);
+    int64_t points = std::max<int64_t>(0, now - energy.since) / interval;
+    energy.amount += points;
+    energy.since += points * interval;
+    if (energy.amount >= kEnergyCap)
+    {
+        energy.amount = kEnergyCap;
+        energy.since = now;
+    }
+    return true;
+}
+
+bool World::MayPayStageEnergy(Session& session)
+{
+    EnergyRecord energy;
+    if (!EnergyAt(session.roleId, NowSeconds(), energy))
+    {
+        Refuse(session, kCodeNotAvailable, "the energy of the role " + std::to_string(session.roleId) + " cannot be read");
+        return false;
+    }
+    if (energy.amount < kStageEnergyCost)
+    {
+        Refuse(session, kCodeShortEnergy, "the role " + std::to_string(session.roleId) + " holds " + std::to_string(energy.amount) +
+                                              " energy, a stage takes " + std::to_string(kStageEnergyCost));
+        return false;
+    }
+    return true;
+}
+
+bool World::PayStageEnergy(int64_t roleId)
+{
+    int64_t now = NowSeconds();
+    EnergyRecord energy;
+    if (!EnergyAt(roleId, now, energy) || energy.amount < kStageEnergyCost)
+        return false;
+    // Below the cap the refill counts from the last whole point; from the cap it starts now.
+    energy.amount -= kStageEnergyCost;
+    return m_Store.SaveEnergy(roleId, energy);
+}
+
+void World::SendEnergy(Session& to)
+{
+    int64_t now = NowSeconds();
+    EnergyRecord energy;
+    if (!EnergyAt(to.roleId, now, energy))
+        return LogWarningString("game server: the energy of the role " + std::to_string(to.roleId) + " cannot be read");
+    to.energyTold = energy.amount;
+    to.energyCheckAt = energy.amount >= kEnergyCap ? now + m_Settings.energySeconds : energy.since + m_Settings.energySeconds;
+    SocketStruct084 value;
+    value.set_field1(energy.amount);
+    Send(to, 10205, value);
+}
+
+void World::SendDayCounts(Session& to)
+{
+    SocketStruct130 counts;
+    SocketStruct103* bought = counts.add_field3();
+    bought->set_field1(kEnergyPurchaseCount);
+    bought->set_field2(static_cast<int32_t>(m_Store.Claims(to.roleId, kEnergyPurchaseClaim, 0, Today())));
+    Send(to, 10231, counts);
+}
+
+void World::TellEnergyRefills(int64_t now)
+{
+    for (Session* session : SessionsWhere([now](const Session& s) { return s.Playing() && s.energyCheckAt <= now; }))
+    {
+        EnergyRecord energy;
+        if (!EnergyAt(session->roleId, now, energy))
+            continue;
+        if (energy.amount != session->energyTold)
+            SendEnergy(*session);
+        else
+            session->energyCheckAt = now + m_Settings.energySeconds;
+    }
+}
+
+void World::SendEntryRecords(Session& to)
+{
+    SendEnergy(to);
+    SendDayCounts(to);
+}
+
+void World::OnBuyEnergy(Request& r)
+{
+    RoleRecord role;
+    if (!LoadPlayingRole(r, role))
+        return;
+    std::string who = "the role " + std::to_string(role.id);
+    int64_t now = NowSeconds();
+    EnergyRecord energy;
+    if (!EnergyAt(role.id, now, energy))
+        return Refuse(r.session, kCodeNotAvailable, "the energy of " + who + " cannot be read");
+    if (energy.amount >= kEnergyCap)
+        return Refuse(r.session, kCodeNotAvailable, who + " holds full energy");
+    int64_t bought = m_Store.Claims(role.id, kEnergyPurchaseClaim, 0, Today());
+    if (bought >= m_Tables.Battles().Limits(kPrivilege).energyPurchases)
+        return Refuse(r.session, kCodeNoEntriesLeft, who + " bought every energy refill of the day");
+    int64_t price = EnergyRefillPrice(bought + 1);
+    if (role.diamonds < price)
+        return Refuse(r.session, kCodeShortBalance, "an energy refill costs " + std::to_string(price) + " diamonds");
+    RoleRecord before = role;
+    role.diamonds -= price;
+    energy.amount = kEnergyCap;
+    energy.since = now;
+    Transaction transaction(m_Db);
+    if (!m_Store.SaveRole(role) || !m_Store.SaveEnergy(role.id, energy) ||
+        !m_Store.AddClaim(role.id, kEnergyPurchaseClaim, 0, Today()) || !transaction.Commit())
+        return Refuse(r.session, kCodeNotAvailable, "the energy refill cannot be stored");
+    SendRoleValues(r.session, before, role);
+    SendEnergy(r.session);
+    SendDayCounts(r.session);
+}
+
+} // namespace gameserver

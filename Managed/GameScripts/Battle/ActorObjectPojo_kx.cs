@@ -58,11 +58,16 @@ namespace GameScripts.Battle
             InitIdleComponent();
         }
 
+        // The looks complete the record's appearance: the behaviour takes the record's clip set and
+        // appearance number with the record's own texture pair and these two looks.
         public void SetLooks(string a, string b, bool keep)
         {
             lookA = a;
             lookB = b;
             keepTextures = keep;
+            if (behaviour != null && ownerRecord != null)
+                behaviour.SetupSkin(ownerRecord.clipSetName, ownerRecord.appearanceNumber, ownerRecord.textureSetA1, ownerRecord.textureSetB1,
+                    a ?? "", b ?? "", ownerRecord.titleText, keep, null);
         }
 
         // The id reaches the behaviour and every component found so far.

@@ -65,9 +65,16 @@ namespace GameScripts.Battle
             lookA = a;
             lookB = b;
             keepTextures = keep;
+            ApplyLooks();
+        }
+
+        // A switched-off sprite animation forgets its clips, so an actor switched on again takes its
+        // appearance anew.
+        void ApplyLooks()
+        {
             if (behaviour != null && ownerRecord != null)
                 behaviour.SetupSkin(ownerRecord.clipSetName, ownerRecord.appearanceNumber, ownerRecord.textureSetA1, ownerRecord.textureSetB1,
-                    a ?? "", b ?? "", ownerRecord.titleText, keep, null);
+                    lookA ?? "", lookB ?? "", ownerRecord.titleText, keepTextures, null);
         }
 
         // The id reaches the behaviour and every component found so far.
@@ -87,6 +94,8 @@ namespace GameScripts.Battle
         {
             alive = value;
             SetActive(value);
+            if (value)
+                ApplyLooks();
             SetActionsEnabled(alive);
         }
 

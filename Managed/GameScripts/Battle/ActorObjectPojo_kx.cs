@@ -123,7 +123,14 @@ namespace GameScripts.Battle
 
         public bool IsVisible() { return visible; }
 
-        public void SetActionsEnabled(bool enabled) { actionsEnabled = enabled; }
+        // The components act only while the actor's actions are enabled; the name plate shows with them.
+        public void SetActionsEnabled(bool enabled)
+        {
+            actionsEnabled = enabled;
+            SetComponentsActive(enabled);
+            if (headBar != null)
+                headBar.SetShown(enabled);
+        }
 
         public bool AreActionsEnabled() { return actionsEnabled; }
 

@@ -138,7 +138,7 @@ namespace BattleTests
         }
 
         [Test]
-        public void FightersWearTheirFiguresClipsAgainAfterBeingSwitchedOffAndAct()
+        public void PlayersAttackInTheirRecordsStepsAndFightersTakeTheirLooksAgainWhenSwitchedOn()
         {
             using (var started = new StartScene(0))
             {
@@ -147,6 +147,8 @@ namespace BattleTests
                 ActorObjectPojo_kx hero = registry.localActor;
                 Assert.AreEqual(new object[] { "warrior_clips", 101 }, new object[] { hero.behaviour.skinName, hero.behaviour.skinVariant },
                     "the record's clip set and its appearance row of the battle graph");
+                Assert.AreEqual(new[] { 1, 2, 3 }, hero.attack.stepIds, "the record's action steps are its combo's steps");
+                Assert.IsNotNull(hero.attack.GetStep(2), "rows of the attack table");
 
                 ActorObjectPojo_kx wolf = registry.TakePooledMonsterActor(13);
                 wolf.SetFlag(false);

@@ -59,11 +59,23 @@ namespace GameScripts.Battle
             InitIdleComponent();
         }
 
+        // The looks complete the record's appearance: the behaviour takes the record's clip set and
+        // appearance number with the record's own texture pair and these two looks.
         public void SetLooks(string a, string b, bool keep)
         {
             lookA = a;
             lookB = b;
             keepTextures = keep;
+            ApplyLooks();
+        }
+
+        // A switched-off sprite animation forgets its clips, so an actor switched on again takes its
+        // appearance anew.
+        void ApplyLooks()
+        {
+            if (behaviour != null && ownerRecord != null)
+                behaviour.SetupSkin(ownerRecord.clipSetName, ownerRecord.appearanceNumber, ownerRecord.textureSetA1, ownerRecord.textureSetB1,
+                    lookA ?? "", lookB ?? "", ownerRecord.titleText, keepTextures, null);
         }
 
         // The id reaches the behaviour and every component found so far.
@@ -83,6 +95,8 @@ namespace GameScripts.Battle
         {
             alive = value;
             SetActive(value);
+            if (value)
+                ApplyLooks();
             SetActionsEnabled(alive);
         }
 
@@ -110,7 +124,14 @@ namespace GameScripts.Battle
 
         public bool IsVisible() { return visible; }
 
-        public void SetActionsEnabled(bool enabled) { actionsEnabled = enabled; }
+        // The components act only while the actor's actions are enabled; the name plate shows with them.
+        public void SetActionsEnabled(bool enabled)
+        {
+            actionsEnabled = enabled;
+            SetComponentsActive(enabled);
+            if (headBar != null)
+                headBar.SetShown(enabled);
+        }
 
         public bool AreActionsEnabled() { return actionsEnabled; }
 

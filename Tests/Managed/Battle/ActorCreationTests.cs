@@ -137,6 +137,34 @@ namespace BattleTests
             }
         }
 
+        [Test]
+        public void PlayersAttackInTheirRecordsStepsAndFightersTakeTheirLooksAgainWhenSwitchedOn()
+        {
+            using (var started = new StartScene(0))
+            {
+                StartRegistry registry = started.registry;
+                registry.PlacePlayerActor(1, -1, 5000, registry.CreatePlayerRecord(1), 0, "", "", null);
+                ActorObjectPojo_kx hero = registry.localActor;
+                Assert.AreEqual(new object[] { "warrior_clips", 101 }, new object[] { hero.behaviour.skinName, hero.behaviour.skinVariant },
+                    "the record's clip set and its appearance row of the battle graph");
+                Assert.AreEqual(new[] { 1, 2, 3 }, hero.attack.stepIds, "the record's action steps are its combo's steps");
+                Assert.IsNotNull(hero.attack.GetStep(2), "rows of the attack table");
+
+                ActorObjectPojo_kx wolf = registry.TakePooledMonsterActor(13);
+                wolf.SetFlag(false);
+                wolf.SetFlag(true);
+                Assert.AreEqual(new object[] { "wolf_clips", 113, true }, new object[] { wolf.behaviour.skinName, wolf.behaviour.skinVariant, wolf.behaviour.skinReady },
+                    "a pooled monster switched on again takes its appearance again");
+
+                // Enabling the actions switches the components on, disabling them off.
+                hero.SetActionsEnabled(true);
+                Assert.IsTrue(hero.movement.actorActive && hero.attack.actorActive && hero.skillSet.actorActive && hero.gauge.actorActive);
+                hero.SetActionsEnabled(false);
+                Assert.IsFalse(hero.movement.actorActive || hero.attack.actorActive || hero.skillSet.actorActive || hero.gauge.actorActive);
+                wolf.SetFlag(false);
+            }
+        }
+
         // The sample body of the model with further components, kept inactive in the registry's
         // resource cache, so that the registry makes its actors of the model from it.
         static void CacheBodyWith(StartScene started, string modelName, params System.Type[] components)

@@ -64,6 +64,9 @@ namespace GameScripts.Battle
             else
                 actor.SetLooks(appearance1, appearance2, false);
             SetUpActorSkillSet(actor, own, stageSlots);
+            // The record's action steps are its combo's attack steps (rows of the attack table).
+            if (actor.attack != null)
+                actor.attack.SetSteps(own.actionStepIds);
             actor.kindId = own.id;
             actor.SetActorId(id);
             SetUpActorFacing(actor);

@@ -11,10 +11,16 @@ namespace GameScripts.Net
     {
         const string NoRewardsText = "Message dispatcher: a stage result without rewards";
 
+        // The server let the selected copy be entered: its stage is the battle the battle scene sets up.
         [MsgIds(10601)]
         void On10601(Message_kx message)
         {
             GameEventHub hub = Hub;
+            if (GameEventHub.selectedCopyId > 0)
+            {
+                hub.battleInfo.battleType = 0;
+                hub.battleInfo.stageId = GameEventHub.selectedCopyId;
+            }
             hub.guidePopUpManager.RememberCurrentCopy();
             hub.sceneChoice.ResetAndReturn();
         }

@@ -29,7 +29,7 @@ void Plate(Canvas& canvas, float x0, float y0, float x1, float y1, float r, Rgba
 
 struct Layout
 {
-    Atlas atlas { Canvas(512, 256), {} };
+    Atlas atlas { Canvas(512, 512), {} };
     int x = 0, y = 0, rowHeight = 0;
 
     // Places a cell of that size in rows, 2 pixels apart, and draws it.
@@ -145,7 +145,37 @@ Atlas SkinAtlas()
         c.Stroke({ x + 30, y + 66 }, { x + 66, y + 30 }, 8, MakeRgba(230, 235, 245));
         c.Stroke({ x + 34, y + 52 }, { x + 48, y + 66 }, 6, MakeRgba(240, 200, 80));
     });
+    // Faces for widgets that draw one piece stretched over their whole box (not sliced): large,
+    // with thin edges and small corners, so that they stay crisp and even at any size.
+    const struct { const char* name; Rgba face; } faces[] = {
+        { "face", blue }, { "face confirm", MakeRgba(80, 170, 70) }, { "face cancel", MakeRgba(200, 70, 60) },
+        { "face disabled", MakeRgba(140, 140, 140) }, { "face dark", MakeRgba(70, 56, 46) }, { "face light", parchment } };
+    for (const auto& face : faces)
+        layout.Add(face.name, 128, 128, 0, [=](Canvas& c, float x, float y) { Plate(c, x, y, x + 128, y + 128, 6, face.face); });
     return layout.atlas;
+}
+
+std::vector<ScreenSprite> ScreenSprites()
+{
+    // The screens' plain faces (their kit names the colours they were first drawn in: each face
+    // keeps that colour's lightness, so the texts over it stay readable), then the names their
+    // scripts pick by state, each drawn with the piece of that face or the piece of its own meaning.
+    std::vector<ScreenSprite> sprites = { { "blue", "face" }, { "green", "face confirm" }, { "red", "face cancel" }, { "framed", "face light" },
+                                          { "locked", "face disabled" }, { "growth locked", "face disabled" }, { "yellow", "bar experience" },
+                                          { "union row", "face dark" }, { "union row selected", "face" }, { "union tab", "tab" },
+                                          { "union tab selected", "tab selected" }, { "growth openable", "face light" } };
+    const struct { const char* piece; std::vector<std::string> names; } faces[] = {
+        { "face", { "portrait class 0", "portrait class 2", "portrait class other", "currency 1", "currency 5", "currency 6", "currency other",
+                    "growth kind 1", "growth kind 2", "growth kind 3", "draw kind 1", "draw kind 2", "draw kind 3", "draw kind 4", "avatar 0",
+                    "avatar 1", "avatar 2", "3", "7" } },
+        { "face confirm", { "growth level 1", "growth level 2", "growth level 3", "icon 1", "icon 2", "icon 3", "icon 4", "icon 5", "icon 6", "2",
+                            "6", "0" } },
+        { "face cancel", { "1", "5", "9" } },
+        { "face light", { "digit 0", "digit 1", "digit 2", "digit 3", "digit 4", "digit 5", "digit 6", "digit 7", "digit 8", "digit 9", "4", "8" } } };
+    for (const auto& face : faces)
+        for (const std::string& name : face.names)
+            sprites.push_back({ name, face.piece });
+    return sprites;
 }
 
 namespace

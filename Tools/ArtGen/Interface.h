@@ -24,6 +24,15 @@ struct Atlas
 
 Atlas SkinAtlas();
 
+// A sprite name the sample's screens give their widgets and the piece of the skin that draws it.
+struct ScreenSprite
+{
+    std::string name;
+    std::string piece;
+};
+
+std::vector<ScreenSprite> ScreenSprites();
+
 struct Icon
 {
     std::string kind;  // "item", "skill", "currency", "quest", "achievement", "title", "menu"

@@ -124,11 +124,12 @@ bool WriteInterfaceFile(const std::string& folder, ResourceList& resources)
     int id = 7;
     for (const Icon& icon : GameIcons())
     {
-        const std::string name = "icon " + icon.kind + " " + icon.name;
+        std::string name = IconResourceName(icon);
+        std::replace(name.begin(), name.end(), '/', ' ');
         if (!icon.picture.WritePng(folder + "/" + name + ".png"))
             return false;
         text += "texture " + Quoted(name) + " " + Quoted(name + ".png") + "\n";
-        resources.Add("icon/" + icon.kind + "/" + icon.name, "interface.assets", id++);
+        resources.Add(IconResourceName(icon), "interface.assets", id++);
     }
     text += "\n# A screen's atlas: the sprite names of the sample's screens, drawn with the skin's pieces.\n"
             "template skinAtlas {\n" + SkinAtlasComponent(screenEntries) + "}\n";

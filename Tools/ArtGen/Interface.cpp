@@ -149,7 +149,7 @@ Atlas SkinAtlas()
     // with thin edges and small corners, so that they stay crisp and even at any size.
     const struct { const char* name; Rgba face; } faces[] = {
         { "face", blue }, { "face confirm", MakeRgba(80, 170, 70) }, { "face cancel", MakeRgba(200, 70, 60) },
-        { "face disabled", MakeRgba(140, 140, 140) }, { "face dark", MakeRgba(70, 56, 46) }, { "face light", parchment } };
+        { "face disabled", MakeRgba(140, 140, 140) }, { "face dark", MakeRgba(70, 56, 46) } };
     for (const auto& face : faces)
         layout.Add(face.name, 128, 128, 0, [=](Canvas& c, float x, float y) { Plate(c, x, y, x + 128, y + 128, 6, face.face); });
     return layout.atlas;
@@ -157,13 +157,13 @@ Atlas SkinAtlas()
 
 std::vector<ScreenSprite> ScreenSprites()
 {
-    // The screens' plain faces (their kit names the colours they were first drawn in: each face
-    // keeps that colour's lightness, so the texts over it stay readable), then the names their
-    // scripts pick by state, each drawn with the piece of that face or the piece of its own meaning.
-    std::vector<ScreenSprite> sprites = { { "blue", "face" }, { "green", "face confirm" }, { "red", "face cancel" }, { "framed", "face light" },
+    // The screens' plain faces (their kit names the colours they were first drawn in; every face is
+    // dark enough for the screens' light texts), then the names their scripts pick by state, each
+    // drawn with the piece of that face or the piece of its own meaning.
+    std::vector<ScreenSprite> sprites = { { "blue", "face" }, { "green", "face confirm" }, { "red", "face cancel" }, { "framed", "face dark" },
                                           { "locked", "face disabled" }, { "growth locked", "face disabled" }, { "yellow", "bar experience" },
                                           { "union row", "face dark" }, { "union row selected", "face" }, { "union tab", "tab" },
-                                          { "union tab selected", "tab selected" }, { "growth openable", "face light" } };
+                                          { "union tab selected", "tab selected" }, { "growth openable", "face dark" } };
     const struct { const char* piece; std::vector<std::string> names; } faces[] = {
         { "face", { "portrait class 0", "portrait class 2", "portrait class other", "currency 1", "currency 5", "currency 6", "currency other",
                     "growth kind 1", "growth kind 2", "growth kind 3", "draw kind 1", "draw kind 2", "draw kind 3", "draw kind 4", "avatar 0",
@@ -171,7 +171,7 @@ std::vector<ScreenSprite> ScreenSprites()
         { "face confirm", { "growth level 1", "growth level 2", "growth level 3", "icon 1", "icon 2", "icon 3", "icon 4", "icon 5", "icon 6", "2",
                             "6", "0" } },
         { "face cancel", { "1", "5", "9" } },
-        { "face light", { "digit 0", "digit 1", "digit 2", "digit 3", "digit 4", "digit 5", "digit 6", "digit 7", "digit 8", "digit 9", "4", "8" } } };
+        { "face dark", { "digit 0", "digit 1", "digit 2", "digit 3", "digit 4", "digit 5", "digit 6", "digit 7", "digit 8", "digit 9", "4", "8" } } };
     for (const auto& face : faces)
         for (const std::string& name : face.names)
             sprites.push_back({ name, face.piece });
@@ -466,6 +466,12 @@ std::vector<IconSpec> IconSpecs()
         { "title", "silver", [=](Canvas& c) { StarShape(c, { 32, 32 }, 21, MakeRgba(210, 215, 225)); } },
         { "title", "gold", [=](Canvas& c) { StarShape(c, { 32, 32 }, 22, gold); } },
         { "menu", "settings", [=](Canvas& c) { Burst(c, MakeRgba(170, 170, 180), 8); c.FillEllipse(32, 32, 5, 5, kInk); } },
+        { "item", "seal", [=](Canvas& c) { Burst(c, MakeRgba(190, 40, 40), 10); c.FillEllipse(32, 32, 14, 14, kInk); c.FillEllipse(32, 32, 12, 12, MakeRgba(200, 50, 45)); StarShape(c, { 32, 32 }, 7, MakeRgba(240, 170, 150)); } },
+        // The icon of a name the art does not draw.
+        { "", "default", [=](Canvas& c) {
+              c.Stroke({ 24, 22 }, { 32, 14 }, 10, kInk); c.Stroke({ 32, 14 }, { 41, 22 }, 10, kInk); c.Stroke({ 41, 22 }, { 32, 34 }, 10, kInk); c.Stroke({ 32, 34 }, { 32, 40 }, 10, kInk);
+              c.Stroke({ 24, 22 }, { 32, 14 }, 5, white); c.Stroke({ 32, 14 }, { 41, 22 }, 5, white); c.Stroke({ 41, 22 }, { 32, 34 }, 5, white); c.Stroke({ 32, 34 }, { 32, 40 }, 5, white);
+              c.FillEllipse(32, 50, 5, 5, kInk); c.FillEllipse(32, 50, 3.5f, 3.5f, white); } },
     };
 }
 
@@ -484,6 +490,8 @@ Rgba PlateColour(const std::string& kind)
     return MakeRgba(80, 72, 70);
 }
 }
+
+std::string IconResourceName(const Icon& icon) { return "icon/" + (icon.kind.empty() ? "" : icon.kind + "/") + icon.name; }
 
 std::vector<Icon> GameIcons()
 {

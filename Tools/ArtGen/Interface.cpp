@@ -147,20 +147,24 @@ Atlas SkinAtlas()
     });
     // Faces for widgets that draw one piece stretched over their whole box (not sliced): large,
     // with thin edges and small corners, so that they stay crisp and even at any size.
+    const Rgba green = MakeRgba(80, 170, 70);
     const struct { const char* name; Rgba face; } faces[] = {
-        { "face", blue }, { "face confirm", MakeRgba(80, 170, 70) }, { "face cancel", MakeRgba(200, 70, 60) },
-        { "face disabled", MakeRgba(140, 140, 140) }, { "face dark", MakeRgba(70, 56, 46) } };
+        { "face", blue }, { "face pressed", Shade(blue, 0.7f) }, { "face confirm", green }, { "face confirm pressed", Shade(green, 0.7f) },
+        { "face cancel", MakeRgba(200, 70, 60) }, { "face disabled", MakeRgba(140, 140, 140) }, { "face dark", MakeRgba(70, 56, 46) } };
     for (const auto& face : faces)
-        layout.Add(face.name, 128, 128, 0, [=](Canvas& c, float x, float y) { Plate(c, x, y, x + 128, y + 128, 6, face.face); });
+        layout.Add(face.name, 96, 96, 0, [=](Canvas& c, float x, float y) { Plate(c, x, y, x + 96, y + 96, 5, face.face); });
     return layout.atlas;
 }
 
 std::vector<ScreenSprite> ScreenSprites()
 {
     // The screens' plain faces (their kit names the colours they were first drawn in; every face is
-    // dark enough for the screens' light texts), then the names their scripts pick by state, each
-    // drawn with the piece of that face or the piece of its own meaning.
-    std::vector<ScreenSprite> sprites = { { "blue", "face" }, { "green", "face confirm" }, { "red", "face cancel" }, { "framed", "face dark" },
+    // dark enough for the screens' light texts) and their buttons' pressed and disabled states, then
+    // the names their scripts pick by state, each drawn with the piece of that face or the piece of
+    // its own meaning.
+    std::vector<ScreenSprite> sprites = { { "blue", "face" }, { "blue pressed", "face pressed" }, { "blue disabled", "face disabled" },
+                                          { "green", "face confirm" }, { "green pressed", "face confirm pressed" }, { "red", "face cancel" },
+                                          { "framed", "face dark" },
                                           { "locked", "face disabled" }, { "growth locked", "face disabled" }, { "yellow", "bar experience" },
                                           { "union row", "face dark" }, { "union row selected", "face" }, { "union tab", "tab" },
                                           { "union tab selected", "tab selected" }, { "growth openable", "face dark" } };

@@ -85,7 +85,8 @@ namespace SampleArtTests
         }
 
         // The icons that the screens load by name from the icon folder: the items', the features'
-        // and the union skills', and the default icon that stands in for a name without one.
+        // and the union skills', and the default icon that stands in for a name without one; and
+        // the team dungeons' icons, named by their whole path.
         [Test]
         public void TheTablesIconNamesAreTexturesOfTheIconFolder()
         {
@@ -94,6 +95,7 @@ namespace SampleArtTests
             names.AddRange(Names(Table("feature"), c => c == "icon"));
             names.AddRange(Names(Table("union_skill"), c => c == "icon"));
             AssertAll<Texture2D>(names.ConvertAll(name => TextureMaterialCache.FolderPrefix + name), "the tables' icons");
+            AssertAll<Texture2D>(Names(Table("pve_dungeon"), c => c == "icon"), "the team dungeons' icons (by their full path)");
         }
 
         // The generator's resource lines as the main data holds them: path, file and local id.

@@ -1,5 +1,6 @@
 #include "ArtBook.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -67,24 +68,11 @@ bool WriteBackdropFile(const std::string& folder, ResourceList& resources)
     return LaunchImage().WritePng(folder + "/Default.png") && WriteTextFile(folder + "/backdrops.assets.txt", text.Text());
 }
 
-// The skin and the icons in the authoring format: the skin's material draws with the interface
-// kit's sprite shader of ui.assets. The compiler numbers the objects in the order written: the
-// atlas script 1, the skin's texture 2 and material 3, the atlas object 4 with its Transform 5 and
-// atlas 6, then the icons' textures from 7.
-bool WriteInterfaceFile(const std::string& folder, ResourceList& resources)
+// A sprite atlas of the skin's texture in the authoring format, its sprites by the entries given.
+std::string SkinAtlasComponent(const std::vector<AtlasEntry>& entries)
 {
-    const Atlas atlas = SkinAtlas();
-    if (!atlas.picture.WritePng(folder + "/skin.png"))
-        return false;
-    std::string text = "# The interface skin of the sample game and its icons, drawn by tarnu-artgen.\n"
-                       "scripts \"UIKit.dll\"\n\n"
-                       "texture \"skin\" \"skin.png\"\n\n"
-                       "Material \"skin\" {\n"
-                       "  m_Shader = ref \"UI/Sprite\" in \"ui.assets\"\n"
-                       "  m_SavedProperties = { m_TexEnvs = [ { first = { name = \"_MainTex\" }, second = { m_Texture = ref \"skin\" } } ] }\n"
-                       "}\n\n"
-                       "object \"skin atlas\" {\n  UISpriteAtlas {\n    sprites = [\n";
-    for (const AtlasEntry& entry : atlas.entries)
+    std::string text = "  UISpriteAtlas {\n    sprites = [\n";
+    for (const AtlasEntry& entry : entries)
     {
         const int b = entry.border;
         text += "      { name = " + Quoted(entry.name) + ", outer = { x = " + std::to_string(entry.x) + ", y = " + std::to_string(entry.y)
@@ -92,17 +80,59 @@ bool WriteInterfaceFile(const std::string& folder, ResourceList& resources)
                 + std::to_string(entry.x + b) + ", y = " + std::to_string(entry.y + b) + ", width = " + std::to_string(entry.width - 2 * b)
                 + ", height = " + std::to_string(entry.height - 2 * b) + " } }\n";
     }
-    text += "    ]\n    material = ref \"skin\" Material\n    coordinates = 0\n  }\n}\n\n";
+    return text + "    ]\n    material = asset \"skin\" Material\n    coordinates = 0\n  }\n";
+}
+
+// The screens' sprite names at the places of their skin pieces; false (named on stderr) for a
+// piece the skin lacks.
+bool ScreenSkinEntries(const Atlas& atlas, std::vector<AtlasEntry>& entries)
+{
+    for (const ScreenSprite& sprite : ScreenSprites())
+    {
+        const auto piece = std::find_if(atlas.entries.begin(), atlas.entries.end(), [&](const AtlasEntry& e) { return e.name == sprite.piece; });
+        if (piece == atlas.entries.end())
+        {
+            std::fprintf(stderr, "the screens' sprite '%s' names no piece of the skin ('%s')\n", sprite.name.c_str(), sprite.piece.c_str());
+            return false;
+        }
+        entries.push_back({ sprite.name, piece->x, piece->y, piece->width, piece->height, piece->border });
+    }
+    return true;
+}
+
+// The skin and the icons in the authoring format: the skin's material draws with the interface
+// kit's sprite shader of ui.assets. The compiler numbers the objects in the order written: the
+// atlas script 1, the skin's texture 2 and material 3, the atlas object 4 with its Transform 5 and
+// atlas 6, then the icons' textures from 7. The template "skinAtlas" after them is each screen's
+// atlas: the screens' sprite names at their skin pieces (an atlas script field refers within its
+// own file only, so every screen file holds one).
+bool WriteInterfaceFile(const std::string& folder, ResourceList& resources)
+{
+    const Atlas atlas = SkinAtlas();
+    std::vector<AtlasEntry> screenEntries;
+    if (!ScreenSkinEntries(atlas, screenEntries) || !atlas.picture.WritePng(folder + "/skin.png"))
+        return false;
+    std::string text = "# The interface skin of the sample game and its icons, drawn by tarnu-artgen.\n"
+                       "scripts \"UIKit.dll\"\n\n"
+                       "texture \"skin\" \"skin.png\"\n\n"
+                       "Material \"skin\" {\n"
+                       "  m_Shader = ref \"UI/Sprite\" in \"ui.assets\"\n"
+                       "  m_SavedProperties = { m_TexEnvs = [ { first = { name = \"_MainTex\" }, second = { m_Texture = ref \"skin\" } } ] }\n"
+                       "}\n\nobject \"skin atlas\" {\n";
+    text += SkinAtlasComponent(atlas.entries) + "}\n\n";
     resources.Add("ui/skin atlas", "interface.assets", 6);
     int id = 7;
     for (const Icon& icon : GameIcons())
     {
-        const std::string name = "icon " + icon.kind + " " + icon.name;
+        std::string name = IconResourceName(icon);
+        std::replace(name.begin(), name.end(), '/', ' ');
         if (!icon.picture.WritePng(folder + "/" + name + ".png"))
             return false;
         text += "texture " + Quoted(name) + " " + Quoted(name + ".png") + "\n";
-        resources.Add("icon/" + icon.kind + "/" + icon.name, "interface.assets", id++);
+        resources.Add(IconResourceName(icon), "interface.assets", id++);
     }
+    text += "\n# A screen's atlas: the sprite names of the sample's screens, drawn with the skin's pieces.\n"
+            "template skinAtlas {\n" + SkinAtlasComponent(screenEntries) + "}\n";
     return WriteTextFile(folder + "/interface.assets.content", text);
 }
 

@@ -162,6 +162,14 @@ Canvas Composite(const std::vector<const Canvas*>& layers)
     return canvas;
 }
 
+// A battle ground's wave areas: three patches of floor side by side (a stage's areas follow one
+// another from the left), drawn at that scale of their full size.
+void WaveAreas(Canvas& canvas, float scale, Rgba colour)
+{
+    for (int i = 0; i < 3; ++i)
+        canvas.FillEllipse(160.0f + 320 * i, 245, 130 * scale, 40 * scale, colour);
+}
+
 // The first chapter's ground: a forest road, the wave areas as three lighter clearings.
 Canvas ForestGround()
 {
@@ -171,20 +179,22 @@ Canvas ForestGround()
     for (int i = 0; i < 14; ++i)
         Pine(canvas, 10.0f + 72 * i, 170, 1.1f, MakeRgba(40, 100, 60));
     canvas.FillGradient(0, 160, kWide, kHigh, MakeRgba(100, 160, 70), MakeRgba(70, 120, 50));
-    for (int i = 0; i < 3; ++i)
-        canvas.FillEllipse(160.0f + 320 * i, 245, 130, 40, MakeRgba(130, 180, 90));
+    WaveAreas(canvas, 1, MakeRgba(130, 180, 90));
     for (int i = 0; i < 10; ++i)
         Tree(canvas, 50.0f + 100 * i, 330, 1.3f, MakeRgba(50, 110, 50));
     return canvas;
 }
 
-// The second chapter's ground: a mine gallery with beams, rails and crystals.
+// The second chapter's ground: a mine gallery with beams, rails and crystals, the wave areas as
+// three pools of lantern light on the floor.
 Canvas MineGround()
 {
     Canvas canvas(kWide, kHigh);
     canvas.FillGradient(0, 0, kWide, kHigh, MakeRgba(40, 34, 44), MakeRgba(80, 66, 60));
     Hills(canvas, 60, 40, 3.0f, MakeRgba(60, 50, 58));
     canvas.FillGradient(0, 170, kWide, kHigh, MakeRgba(90, 76, 66), MakeRgba(60, 50, 46));
+    WaveAreas(canvas, 1, MakeRgba(120, 100, 78));
+    WaveAreas(canvas, 0.7f, MakeRgba(140, 118, 88));
     for (int i = 0; i < 6; ++i)
     {
         const float x = 60.0f + 170 * i;

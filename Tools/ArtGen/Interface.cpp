@@ -29,7 +29,7 @@ void Plate(Canvas& canvas, float x0, float y0, float x1, float y1, float r, Rgba
 
 struct Layout
 {
-    Atlas atlas { Canvas(512, 256), {} };
+    Atlas atlas { Canvas(512, 512), {} };
     int x = 0, y = 0, rowHeight = 0;
 
     // Places a cell of that size in rows, 2 pixels apart, and draws it.
@@ -145,7 +145,41 @@ Atlas SkinAtlas()
         c.Stroke({ x + 30, y + 66 }, { x + 66, y + 30 }, 8, MakeRgba(230, 235, 245));
         c.Stroke({ x + 34, y + 52 }, { x + 48, y + 66 }, 6, MakeRgba(240, 200, 80));
     });
+    // Faces for widgets that draw one piece stretched over their whole box (not sliced): large,
+    // with thin edges and small corners, so that they stay crisp and even at any size.
+    const Rgba green = MakeRgba(80, 170, 70);
+    const struct { const char* name; Rgba face; } faces[] = {
+        { "face", blue }, { "face pressed", Shade(blue, 0.7f) }, { "face confirm", green }, { "face confirm pressed", Shade(green, 0.7f) },
+        { "face cancel", MakeRgba(200, 70, 60) }, { "face disabled", MakeRgba(140, 140, 140) }, { "face dark", MakeRgba(70, 56, 46) } };
+    for (const auto& face : faces)
+        layout.Add(face.name, 96, 96, 0, [=](Canvas& c, float x, float y) { Plate(c, x, y, x + 96, y + 96, 5, face.face); });
     return layout.atlas;
+}
+
+std::vector<ScreenSprite> ScreenSprites()
+{
+    // The screens' plain faces (their kit names the colours they were first drawn in; every face is
+    // dark enough for the screens' light texts) and their buttons' pressed and disabled states, then
+    // the names their scripts pick by state, each drawn with the piece of that face or the piece of
+    // its own meaning.
+    std::vector<ScreenSprite> sprites = { { "blue", "face" }, { "blue pressed", "face pressed" }, { "blue disabled", "face disabled" },
+                                          { "green", "face confirm" }, { "green pressed", "face confirm pressed" }, { "red", "face cancel" },
+                                          { "framed", "face dark" },
+                                          { "locked", "face disabled" }, { "growth locked", "face disabled" }, { "yellow", "bar experience" },
+                                          { "union row", "face dark" }, { "union row selected", "face" }, { "union tab", "tab" },
+                                          { "union tab selected", "tab selected" }, { "growth openable", "face dark" } };
+    const struct { const char* piece; std::vector<std::string> names; } faces[] = {
+        { "face", { "portrait class 0", "portrait class 2", "portrait class other", "currency 1", "currency 5", "currency 6", "currency other",
+                    "growth kind 1", "growth kind 2", "growth kind 3", "draw kind 1", "draw kind 2", "draw kind 3", "draw kind 4", "avatar 0",
+                    "avatar 1", "avatar 2", "3", "7" } },
+        { "face confirm", { "growth level 1", "growth level 2", "growth level 3", "icon 1", "icon 2", "icon 3", "icon 4", "icon 5", "icon 6", "2",
+                            "6", "0" } },
+        { "face cancel", { "1", "5", "9" } },
+        { "face dark", { "digit 0", "digit 1", "digit 2", "digit 3", "digit 4", "digit 5", "digit 6", "digit 7", "digit 8", "digit 9", "4", "8" } } };
+    for (const auto& face : faces)
+        for (const std::string& name : face.names)
+            sprites.push_back({ name, face.piece });
+    return sprites;
 }
 
 namespace
@@ -436,6 +470,12 @@ std::vector<IconSpec> IconSpecs()
         { "title", "silver", [=](Canvas& c) { StarShape(c, { 32, 32 }, 21, MakeRgba(210, 215, 225)); } },
         { "title", "gold", [=](Canvas& c) { StarShape(c, { 32, 32 }, 22, gold); } },
         { "menu", "settings", [=](Canvas& c) { Burst(c, MakeRgba(170, 170, 180), 8); c.FillEllipse(32, 32, 5, 5, kInk); } },
+        { "item", "seal", [=](Canvas& c) { Burst(c, MakeRgba(190, 40, 40), 10); c.FillEllipse(32, 32, 14, 14, kInk); c.FillEllipse(32, 32, 12, 12, MakeRgba(200, 50, 45)); StarShape(c, { 32, 32 }, 7, MakeRgba(240, 170, 150)); } },
+        // The icon of a name the art does not draw.
+        { "", "default", [=](Canvas& c) {
+              c.Stroke({ 24, 22 }, { 32, 14 }, 10, kInk); c.Stroke({ 32, 14 }, { 41, 22 }, 10, kInk); c.Stroke({ 41, 22 }, { 32, 34 }, 10, kInk); c.Stroke({ 32, 34 }, { 32, 40 }, 10, kInk);
+              c.Stroke({ 24, 22 }, { 32, 14 }, 5, white); c.Stroke({ 32, 14 }, { 41, 22 }, 5, white); c.Stroke({ 41, 22 }, { 32, 34 }, 5, white); c.Stroke({ 32, 34 }, { 32, 40 }, 5, white);
+              c.FillEllipse(32, 50, 5, 5, kInk); c.FillEllipse(32, 50, 3.5f, 3.5f, white); } },
     };
 }
 
@@ -454,6 +494,8 @@ Rgba PlateColour(const std::string& kind)
     return MakeRgba(80, 72, 70);
 }
 }
+
+std::string IconResourceName(const Icon& icon) { return "icon/" + (icon.kind.empty() ? "" : icon.kind + "/") + icon.name; }
 
 std::vector<Icon> GameIcons()
 {

@@ -24,14 +24,25 @@ struct Atlas
 
 Atlas SkinAtlas();
 
+// A sprite name the sample's screens give their widgets and the piece of the skin that draws it.
+struct ScreenSprite
+{
+    std::string name;
+    std::string piece;
+};
+
+std::vector<ScreenSprite> ScreenSprites();
+
 struct Icon
 {
-    std::string kind;  // "item", "skill", "currency", "quest", "achievement", "title", "menu"
+    std::string kind;  // "item", "skill", "currency", "quest", "achievement", "title", "menu"; "" for the default icon
     std::string name;  // the design's name ("sword", "cleave", "gold", ...)
     Canvas picture;
 };
 
 std::vector<Icon> GameIcons();
+// The icon's resource name: "icon/<kind>/<name>", the default icon's "icon/default".
+std::string IconResourceName(const Icon& icon);
 
 // A floating-number font: its descriptor text (the font tool's format) and its glyph sheet.
 struct NumberFont

@@ -1,8 +1,10 @@
 #include "SpriteSheet.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace
 {
-constexpr int kSheetColumns = 8;
 constexpr int kFrameRate = 20;
 
 int SoundId(const SoundIds& sounds, const std::string& name)
@@ -68,14 +70,91 @@ std::string ClipEvents(const SheetClip& clip, const SoundIds& sounds)
     return events + "  ]";
 }
 
-bool WriteSheetPicture(const SpriteSheet& sheet, const std::vector<Canvas>& cells, const std::string& path)
+// Where a cell's drawn part lies: its box inside the cell (the pixels any look covers, with a
+// transparent pixel around them, so that filtering at its edges reads what it read in the whole
+// cell) and the box's place in the packed sheet.
+struct CellPlace
 {
-    const int count = int(cells.size());
-    const int columns = count < kSheetColumns ? count : kSheetColumns;
-    const int rows = (count + kSheetColumns - 1) / kSheetColumns;
-    Canvas picture(columns * sheet.cellWidth, rows * sheet.cellHeight);
-    for (int cell = 0; cell < count; ++cell)
-        picture.Draw(cells[cell], (cell % kSheetColumns) * sheet.cellWidth, (cell / kSheetColumns) * sheet.cellHeight);
+    int x0 = 0, y0 = 0, width = 1, height = 1;
+    int sheetX = 0, sheetY = 0;
+};
+
+CellPlace DrawnBox(const SpriteSheet& sheet, int cell)
+{
+    int x0 = sheet.cellWidth, y0 = sheet.cellHeight, x1 = -1, y1 = -1;
+    for (const std::vector<Canvas>& look : sheet.looks)
+    {
+        const Canvas& picture = look[size_t(cell)];
+        for (int y = 0; y < picture.Height(); ++y)
+            for (int x = 0; x < picture.Width(); ++x)
+                if (picture.At(x, y).a != 0)
+                {
+                    x0 = std::min(x0, x);
+                    y0 = std::min(y0, y);
+                    x1 = std::max(x1, x);
+                    y1 = std::max(y1, y);
+                }
+    }
+    CellPlace place;
+    if (x1 < 0)
+        return place;
+    place.x0 = std::max(x0 - 1, 0);
+    place.y0 = std::max(y0 - 1, 0);
+    place.width = std::min(x1 + 2, sheet.cellWidth) - place.x0;
+    place.height = std::min(y1 + 2, sheet.cellHeight) - place.y0;
+    return place;
+}
+
+// The cells' drawn boxes packed in shelves, tallest first, a pixel apart, into a sheet about as wide
+// as it is high; the sheet's size comes back in width and height.
+std::vector<CellPlace> PackCells(const SpriteSheet& sheet, int& width, int& height)
+{
+    const int cells = sheet.looks.empty() ? 0 : int(sheet.looks[0].size());
+    std::vector<CellPlace> places;
+    long long area = 0;
+    int widest = 1;
+    for (int cell = 0; cell < cells; ++cell)
+    {
+        places.push_back(DrawnBox(sheet, cell));
+        area += (places.back().width + 1LL) * (places.back().height + 1LL);
+        widest = std::max(widest, places.back().width);
+    }
+    std::vector<int> order(size_t(cells), 0);
+    for (int cell = 0; cell < cells; ++cell)
+        order[size_t(cell)] = cell;
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return places[size_t(a)].height > places[size_t(b)].height; });
+    const int shelfWidth = std::max(widest, int(std::ceil(std::sqrt(double(area)) * 1.1)));
+    int x = 0, y = 0, shelfHeight = 0;
+    width = 1;
+    for (const int cell : order)
+    {
+        CellPlace& place = places[size_t(cell)];
+        if (x + place.width > shelfWidth)
+        {
+            x = 0;
+            y += shelfHeight + 1;
+            shelfHeight = 0;
+        }
+        place.sheetX = x;
+        place.sheetY = y;
+        x += place.width + 1;
+        width = std::max(width, x - 1);
+        shelfHeight = std::max(shelfHeight, place.height);
+    }
+    height = std::max(y + shelfHeight, 1);
+    return places;
+}
+
+bool WriteSheetPicture(const std::vector<Canvas>& cells, const std::vector<CellPlace>& places, int width, int height, const std::string& path)
+{
+    Canvas picture(width, height);
+    for (size_t cell = 0; cell < cells.size(); ++cell)
+    {
+        const CellPlace& place = places[cell];
+        for (int y = 0; y < place.height; ++y)
+            for (int x = 0; x < place.width; ++x)
+                picture.Set(place.sheetX + x, place.sheetY + y, cells[cell].At(place.x0 + x, place.y0 + y));
+    }
     return picture.WritePng(path);
 }
 }
@@ -91,10 +170,12 @@ bool WriteSpriteSheet(const SpriteSheet& sheet, int base, const SoundIds& sounds
                       const std::string& prefix, SheetSets sets, DescriptionText& text, ResourceList& resources)
 {
     const int lookCount = int(sheet.looks.size());
+    int sheetWidth = 0, sheetHeight = 0;
+    const std::vector<CellPlace> places = PackCells(sheet, sheetWidth, sheetHeight);
     for (int look = 0; look < lookCount; ++look)
     {
         const std::string suffix = std::string(" ") + char('a' + look);
-        if (!WriteSheetPicture(sheet, sheet.looks[look], folder + "/" + sheet.name + suffix + ".png"))
+        if (!WriteSheetPicture(sheet.looks[look], places, sheetWidth, sheetHeight, folder + "/" + sheet.name + suffix + ".png"))
             return false;
         text.Texture(base + look, sheet.name + suffix + ".png", sheet.name + suffix);
     }
@@ -106,10 +187,11 @@ bool WriteSpriteSheet(const SpriteSheet& sheet, int base, const SoundIds& sounds
             text.Field("m_Script", Ref(kSpriteScript));
             text.Field("m_Name", Quoted(sheet.name + " " + std::to_string(cell) + " " + char('a' + look)));
             text.Field("texture", Ref(base + look));
-            text.Field("imageRect", "{ x = " + std::to_string((cell % kSheetColumns) * sheet.cellWidth) + ", y = "
-                                        + std::to_string((cell / kSheetColumns) * sheet.cellHeight) + ", width = " + std::to_string(sheet.cellWidth)
-                                        + ", height = " + std::to_string(sheet.cellHeight) + " }");
-            text.Field("pivot", "{ x = " + Number(sheet.pivotX) + ", y = " + Number(sheet.pivotY) + " }");
+            // The drawn box of the cell, its pivot moved with it: the sprite draws where the whole cell drew.
+            const CellPlace& place = places[size_t(cell)];
+            text.Field("imageRect", "{ x = " + std::to_string(place.sheetX) + ", y = " + std::to_string(place.sheetY) + ", width = "
+                                        + std::to_string(place.width) + ", height = " + std::to_string(place.height) + " }");
+            text.Field("pivot", "{ x = " + Number(sheet.pivotX - float(place.x0)) + ", y = " + Number(sheet.pivotY - float(place.y0)) + " }");
             text.End();
         }
     for (size_t c = 0; c < sheet.clips.size(); ++c)

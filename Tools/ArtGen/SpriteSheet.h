@@ -1,7 +1,8 @@
 #pragma once
 // A sheet of equal cells in one or more looks (one PNG each), its sprites (one per cell and look)
 // and the clips over them, written as data description objects. The figures and the effects
-// are such sheets.
+// are such sheets. Each PNG holds only the cells' drawn boxes, packed tightly in the same places
+// for every look; a sprite's rectangle and pivot put its box where the whole cell would draw.
 
 #include <string>
 #include <vector>

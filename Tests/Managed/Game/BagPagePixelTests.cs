@@ -13,11 +13,11 @@ namespace GameTests
     [TestFixture]
     public class BagPagePixelTests
     {
-        static void AssertColour(int r, int g, int b, byte[] pixel, string what)
+        static void AssertColour(int r, int g, int b, byte[] pixel, string what, int tolerance = 2)
         {
-            Assert.AreEqual(r, pixel[0], 2, what + " red");
-            Assert.AreEqual(g, pixel[1], 2, what + " green");
-            Assert.AreEqual(b, pixel[2], 2, what + " blue");
+            Assert.AreEqual(r, pixel[0], tolerance, what + " red");
+            Assert.AreEqual(g, pixel[1], tolerance, what + " green");
+            Assert.AreEqual(b, pixel[2], tolerance, what + " blue");
         }
 
         [Test]
@@ -33,11 +33,13 @@ namespace GameTests
                 view.GetComponent<UIDrawPanel>().FrameUpdate();
                 Camera camera = SurfacePixels.AddPixelCamera(bench.Child("bag camera"));
                 camera.Render();
-                // Cells 60 units apart from (-90, 90): cell 0 the sword, cell 1 the orb, cell 3 locked.
-                AssertColour(255, 0, 0, SurfacePixels.Read(128 - 90, 128 + 90), "cell 0");
-                AssertColour(0, 0, 255, SurfacePixels.Read(128 - 30, 128 + 90), "cell 1");
-                AssertColour(128, 128, 128, SurfacePixels.Read(128 + 90, 128 + 90), "cell 3, locked");
-                AssertColour(128, 128, 128, SurfacePixels.Read(128 + 90, 128 - 90), "cell 15, locked");
+                // Cells 60 units apart from (-90, 90): cell 0 the sword (its steel blade crosses the
+                // icon's centre, filtered with the blade's shading), cell 1 the orb (its pale blue
+                // middle), cell 3 locked: the default icon, its white question mark at the centre.
+                AssertColour(200, 208, 220, SurfacePixels.Read(128 - 90, 128 + 90), "cell 0", 12);
+                AssertColour(130, 220, 240, SurfacePixels.Read(128 - 30, 128 + 90), "cell 1", 12);
+                AssertColour(240, 240, 240, SurfacePixels.Read(128 + 90, 128 + 90), "cell 3, locked", 16);
+                AssertColour(240, 240, 240, SurfacePixels.Read(128 + 90, 128 - 90), "cell 15, locked", 16);
                 AssertColour(0, 0, 0, SurfacePixels.Read(128 - 60, 128 + 90), "between the cells");
             }
         }

@@ -108,13 +108,13 @@ namespace GameTests
             for (int i = 0; i < 3; i++)
                 RewardWidgets.TextUnder(info[i], "figure");
             UIKitTools.AddChild(info[3]).AddComponentOfType<UITextureWidget>();
-            Hub.selfInfo = new socket_struct.SocketStruct102 { Field3 = 10, Field6 = 42, Field28 = "orb" };
+            Hub.selfInfo = new socket_struct.SocketStruct102 { Field3 = 10, Field6 = 42, Field28 = "item/orb" };
             CopyEntryDialog dialog = Dialog();
             dialog.infoObjects = info;
             dialog.Setup(20001, "copy 20001", 0, 3);
             Assert.AreEqual(new[] { "7", "8", "42" }, info.Take(3).Select(o => o.SearchComponentInChildren<UITextWidget>().GetText()).ToArray());
             UITextureWidget icon = info[3].SearchComponentInChildren<UITextureWidget>();
-            Assert.AreEqual("orb", icon.GetMaterial().MainTextureGetter().name);
+            Assert.AreEqual("icon item orb", icon.GetMaterial().MainTextureGetter().name);
             Assert.AreEqual(CopyEntryDialog.IconDepth, icon.GetDepth());
             Assert.IsTrue(info.All(o => o.activeSelf), "mode 3 shows the figures");
             Assert.IsFalse(dialog.modeObject.activeSelf);

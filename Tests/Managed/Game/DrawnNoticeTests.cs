@@ -32,7 +32,7 @@ namespace GameTests
                     camera.Render();
                     byte[] body = Pixel(85, 55);
                     Assert.That(body[2], Is.GreaterThan(150), "the body is blue");
-                    Assert.That(body[0], Is.LessThan(60));
+                    Assert.That(body[0], Is.LessThanOrEqualTo(96), "no brighter in red than a glyph counts");
                     Assert.AreEqual(0, Lit(-95, -70, 40, 60), "no glyphs left of the text");
                     Assert.Greater(Lit(-40, 40, 22, 42), 20, "the text's glyphs");
                     byte[] outside = Pixel(110, 0);

@@ -63,8 +63,9 @@ namespace GameTests
         }
 
         // The window drawn offscreen on the 256-pixel surface, the whole 480-wide screen in view, its
-        // picture kept in the temporary folder; the colour at a screen point (x, y from the centre).
-        void AssertDrawn(GameObject window, string name, int r, int g, int b, int x, int y, string what)
+        // picture kept in the temporary folder; the skin's blue face at a screen point (x, y from the
+        // centre).
+        void AssertBlueDrawn(GameObject window, string name, int x, int y, string what)
         {
             CollectionAssert.IsEmpty(screen.errors, "nothing went wrong on the way");
             main.SetActiveRecursively(false);
@@ -77,7 +78,8 @@ namespace GameTests
                 ScreenPictures.Write(Path.Combine(Path.GetTempPath(), name + ".ppm"));
                 float scale = 128f / PictureHalfWidth;
                 byte[] pixel = SurfacePixels.Read(128 + (int)(x * scale), 128 + (int)(y * scale));
-                Assert.AreEqual(new[] { r, g, b }, new[] { (int)pixel[0], pixel[1], pixel[2] }, what);
+                Assert.That(pixel[2], Is.GreaterThan(150), what + ": blue");
+                Assert.That(pixel[0], Is.LessThan(100), what + ": not red");
                 ScreenPictures.RemoveBatches(window);
             }
         }
@@ -100,7 +102,7 @@ namespace GameTests
             Assert.IsTrue(page.transform.Find("list page").GameObjectGetter().activeSelf);
             ScriptedInput.Tap(page.transform.Find("list page/item 2").GameObjectGetter());
             Assert.AreEqual(2, detail.entry.GetId(), "a finger on a slot shows its entry");
-            AssertDrawn(page, "upgrade-page", 0, 0, 255, 0, -120, "the page's frame");
+            AssertBlueDrawn(page, "upgrade-page", 0, -120, "the page's frame");
         }
 
         [Test]
@@ -126,7 +128,7 @@ namespace GameTests
                 ScriptedInput.Tap(panel.TransformGetter().Find("buttons/place").GameObjectGetter());
                 BenchRequest place = server.WaitFor(10204, 1)[0];
                 Assert.AreEqual(new[] { "1", null }, new[] { place.Field(1), place.Field(2) }, "kind 1 into slot 0");
-                AssertDrawn(board, "growth-board", 0, 0, 255, 0, -120, "the board's frame");
+                AssertBlueDrawn(board, "growth-board", 0, -120, "the board's frame");
             }
         }
 
@@ -176,7 +178,7 @@ namespace GameTests
                 BenchScreen.Run(0.6);
                 Assert.IsTrue(panel.slots[1].revealed, "card 2 turned");
                 Assert.IsTrue(panel.slots[1].icon.activeSelf, "with its item");
-                AssertDrawn(board, "draw-board", 0, 0, 255, 0, -120, "the board's frame");
+                AssertBlueDrawn(board, "draw-board", 0, -120, "the board's frame");
             }
         }
     }

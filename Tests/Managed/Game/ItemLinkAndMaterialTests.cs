@@ -38,17 +38,17 @@ namespace GameTests
         {
             var cache = new TextureMaterialCache();
             cache.ReleaseAll();
-            Material sword = cache.GetMaterial("sword", null, false);
-            Assert.AreSame(sword, cache.GetMaterial("sword", "not read", false));
+            Material sword = cache.GetMaterial("item/sword", null, false);
+            Assert.AreSame(sword, cache.GetMaterial("item/sword", "not read", false));
             Assert.IsNotNull(sword.MainTextureGetter());
             Assert.AreEqual(TextureMaterialCache.ShaderName, sword.shader.name);
             Material missing = cache.GetMaterial("no such icon", null, false);
             Assert.IsNull(missing.MainTextureGetter());
             Assert.AreSame(missing, cache.GetMaterial("no such icon", null, false), "kept without a texture");
             Assert.IsNotNull(cache.GetMaterial("icons/orb", null, true).MainTextureGetter(), "by full path");
-            cache.Release("sword");
+            cache.Release("item/sword");
             cache.Release("never cached");
-            Assert.AreNotSame(sword, cache.GetMaterial("sword", null, false));
+            Assert.AreNotSame(sword, cache.GetMaterial("item/sword", null, false));
             cache.ReleaseAll();
             Assert.AreEqual(0, cache.materials.Count);
         }

@@ -49,9 +49,9 @@ namespace GameTests
                     Assert.AreEqual(new Vector3(35, 47, 1), Scale(icon), "empty name: " + (empty == null ? "null" : "\"\""));
                     Assert.AreEqual(ItemIcon.EmptyIconName, icon.iconName);
                 }
-                icon.SetIcon("sword");
+                icon.SetIcon("item/sword");
                 Assert.AreEqual(new Vector3(73, 73, 1), Scale(icon));
-                Assert.AreSame(ItemIcon.Materials.GetMaterial("sword", null, false), icon.GetComponent<UITextureWidget>().GetMaterial(), "the shared icon material");
+                Assert.AreSame(ItemIcon.Materials.GetMaterial("item/sword", null, false), icon.GetComponent<UITextureWidget>().GetMaterial(), "the shared icon material");
                 Assert.IsNotNull(icon.GetComponent<UITextureWidget>().GetMainTexture(), "the sample icon texture");
                 icon.ShowDefault();
                 Assert.AreEqual(new Vector3(35, 47, 1), Scale(icon));
@@ -65,19 +65,19 @@ namespace GameTests
             using (var bench = new ItemBench())
             {
                 ItemIcon icon = NewIcon(bench, 7);
-                icon.SetIcon("sword");
+                icon.SetIcon("item/sword");
                 Assert.IsNull(icon.GetComponent<UIImageWidget>(), "the sprite gave way");
                 UITextureWidget widget = icon.GetComponent<UITextureWidget>();
                 Assert.AreEqual(7, widget.GetDepth());
                 widget.SetDepth(3);
-                icon.SetIcon("ruby");
+                icon.SetIcon("item/ruby");
                 Assert.AreEqual(3, widget.GetDepth(), "only the first show takes the sprite's depth");
                 icon.depthOverride = 12;
-                icon.SetIcon("orb");
+                icon.SetIcon("item/orb");
                 Assert.AreEqual(12, widget.GetDepth());
 
                 ItemIcon plain = NewIcon(bench, -1);
-                plain.SetIcon("sword");
+                plain.SetIcon("item/sword");
                 Assert.AreEqual(ItemIcon.NewWidgetDepth, plain.GetComponent<UITextureWidget>().GetDepth());
             }
         }
@@ -88,11 +88,11 @@ namespace GameTests
             using (var bench = new ItemBench())
             {
                 ItemIcon icon = NewIcon(bench, -1);
-                icon.SetIcon("sword");
+                icon.SetIcon("item/sword");
                 icon.ReleaseMaterial();
                 Assert.IsNull(icon.iconName);
                 Assert.IsNull(icon.GetComponent<UITextureWidget>().GetMaterial());
-                icon.GetComponent<UITextureWidget>().SetMaterial(ItemIcon.Materials.GetMaterial("ruby", null, false));
+                icon.GetComponent<UITextureWidget>().SetMaterial(ItemIcon.Materials.GetMaterial("item/ruby", null, false));
                 icon.ReleaseMaterial();
                 Assert.IsNotNull(icon.GetComponent<UITextureWidget>().GetMaterial(), "no name held: nothing happens");
             }
@@ -142,7 +142,7 @@ namespace GameTests
                 Assert.AreEqual(ItemIcon.DefaultIconName, slot.GetIcon().iconName);
                 slot.SetDataById(2001);
                 Assert.IsFalse(slot.locked);
-                Assert.AreEqual("ruby", slot.GetIcon().iconName);
+                Assert.AreEqual("item/ruby", slot.GetIcon().iconName);
                 slot.Clear();
                 slot.SetDataById(999999);
                 Assert.IsFalse(slot.locked, "a missing row still unlocks");

@@ -195,7 +195,7 @@ namespace GameTests
                 Assert.AreEqual(1, panel.sideElements.Count);
                 Assert.IsTrue(panel.sideContent.activeSelf);
                 TipElement itemLine = panel.mainElements[3];
-                Assert.AreSame(ItemIcon.Materials.GetMaterial("ruby", null, false), itemLine.target.SearchComponentInChildren<UITextureWidget>().GetMaterial());
+                Assert.AreSame(ItemIcon.Materials.GetMaterial("item/ruby", null, false), itemLine.target.SearchComponentInChildren<UITextureWidget>().GetMaterial());
                 Assert.AreEqual(panel.mainElements.Max(e => e.width), panel.mainElements[1].target.transform.LocalScaleGetter().x, 0.01f,
                     "a separator spans the width");
             }

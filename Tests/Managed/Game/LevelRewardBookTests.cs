@@ -293,7 +293,7 @@ namespace GameTests
             ExlRow_kx orb = items.GetRow(1004);
             var coin = (object[])orb.cells.Clone();
             coin[items.columns["id"]] = LevelRewardBook.CurrencyItemId;
-            coin[items.columns["icon"]] = "orb";
+            coin[items.columns["icon"]] = "item/orb";
             items = new ExlTable(items.rows.Concat(new[] { new ExlRow_kx(coin) }).ToArray(), items.columns);
             items.BuildIdIndex();
             LevelRewardBook book = Book();
@@ -309,7 +309,7 @@ namespace GameTests
             ExlColumnIndex007.Resolve();
             book.SetupCurrencyIcon();
             Assert.IsNotNull(icon.GetMaterial());
-            Assert.AreEqual("orb", icon.GetMaterial().MainTextureGetter().name);
+            Assert.AreEqual("icon item orb", icon.GetMaterial().MainTextureGetter().name);
             Assert.AreEqual(LevelRewardBook.CurrencyItemId, tip.itemId);
             ClientItemSeed shown = null;
             Hub.Signal146 += (sender, data, position, size) => shown = data;

@@ -137,7 +137,7 @@ namespace GameTests
                 preview.nameLabel = UIKitTools.AddWidget<UITextWidget>(UIKitTools.AddChild(holder));
                 holder.SetActiveRecursively(true);
                 Assert.AreEqual("Dragon Scale", preview.nameLabel.GetText());
-                Assert.AreEqual("scale", RefineBench.Icon(preview.stoneSlot));
+                Assert.AreEqual("item/scale", RefineBench.Icon(preview.stoneSlot));
                 Assert.AreEqual(1, ((ClientItem)preview.stoneSlot.GetData()).displayFlag);
                 Assert.AreEqual(RefineLineText.Format(new RefineLineRecord { attributeId = 1, value = 140 }) + ",-,"
                     + RefineLineText.Format(new RefineLineRecord { attributeId = 4, value = 55 }), RefineBench.Labels(preview.lineLabels));

@@ -49,7 +49,7 @@ namespace GameTests
                 RefineSlotPanel panel = RefineBench.SlotPanel(bench);
                 panel.Prepare();
                 ItemSlot five = panel.slotViews[5];
-                Assert.AreEqual("fang", RefineBench.Icon(five));
+                Assert.AreEqual("item/fang", RefineBench.Icon(five));
                 var stone = (ClientItem)five.GetData();
                 Assert.AreEqual(new[] { 2, 1 }, new[] { stone.valueA, stone.displayFlag }, "the stone's display values");
                 Assert.AreEqual(5, stone.contents.Single().Field1, "its own list holds just its record");

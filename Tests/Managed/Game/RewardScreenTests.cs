@@ -136,12 +136,12 @@ namespace GameTests
                 SelfDestroyingEffect potion = flying.Single(f => f.speed == 450f);
                 Assert.AreEqual(new Vector3(120f, 60f, -100f), potion.targetPosition, "the counter label plus its parent, at z -100");
                 Assert.AreEqual(-100f, potion.startPosition.z);
-                Assert.AreEqual("potion", potion.subIcon.GetSpriteName(), "its own sprite");
+                Assert.AreEqual("item/potion", potion.subIcon.GetSpriteName(), "its own sprite");
                 Assert.AreSame(screen.GameObjectGetter(), potion.notifyTarget);
                 SelfDestroyingEffect sword = flying.Single(f => f.speed == 80f);
                 Assert.AreEqual(new Vector3(-100f, -50f, 0f), sword.targetPosition, "the bag target at the prefab's speed");
                 Assert.AreEqual(1, screen.createdObjects.Count, "the counter icon is not kept");
-                Assert.AreEqual("sword", sword.ComponentsInChildren<UISpriteFrameAnimation>(true)[0].GetPrefix(), "the cell's frames fly along");
+                Assert.AreEqual("item/sword", sword.ComponentsInChildren<UISpriteFrameAnimation>(true)[0].GetPrefix(), "the cell's frames fly along");
 
                 GameEventHub.RaiseRewardRecordChanged(new List<int> { 0 }, 1);
                 FlyAndFadeMarker rising = screen.ComponentsInChildren<FlyAndFadeMarker>(true).Single();

@@ -72,7 +72,7 @@ namespace GameTests
                 }
                 Assert.AreEqual("Iron Sword", cells[0].nameLabel.GetText());
                 Assert.AreEqual(ClientItemSeed.qualityColors[3], cells[0].nameLabel.GetColor(), "the quality colour");
-                Assert.AreEqual("sword", cells[0].icon.GetPrefix(), "the icon plays the item's frames");
+                Assert.AreEqual("item/sword", cells[0].icon.GetPrefix(), "the icon plays the item's frames");
                 Assert.AreEqual("badge3", cells[0].subIcon.GetSpriteName());
 
                 // Added, removed, updated through the item map.

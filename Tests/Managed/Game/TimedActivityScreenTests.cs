@@ -92,9 +92,9 @@ namespace GameTests
             Assert.AreEqual(-1, Hub.timedActivity.pendingValue);
         }
 
-        [TestCase("sword", "sword")]
-        [TestCase("no such icon", "default")]
-        [TestCase(7, "default")]
+        [TestCase("item/sword", "icon item sword")]
+        [TestCase("no such icon", "icon default")]
+        [TestCase(7, "icon default")]
         public void TheIconFallsBackToTheDefaultIcon(object iconName, string texture)
         {
             Hub.timedActivity.iconName = iconName;

@@ -1,13 +1,16 @@
 // The names of the drawn art: every one the main data lists for it (the generator's resource
 // lines) loads as the kind of object its path says (a sound decoded to its length), and every
 // clip, sprite set and graph the battle tables (the goods' sprite sets among them) and the actor
-// animation table name is there; the drawn clips' battle events point inside their clips at real
-// sounds.
+// animation table name is there, and every icon the tables name; the drawn clips' battle events
+// point inside their clips at real sounds.
 using System;
 using System.Collections.Generic;
 using System.IO;
 using System.Text.RegularExpressions;
 using GameScripts.GameState;
+using GameScripts.Screens.Common;
+using GameScripts.Screens.Copies;
+using GameScripts.Screens.Items;
 using GameScripts.Sprites;
 using NUnit.Framework;
 using SpriteAnim;
@@ -79,6 +82,20 @@ namespace SampleArtTests
             AssertAll<SpriteSetAsset>(Names(Table("battle_goods"), c => c == "spritenamea" || c == "spritenameb"), "battle_goods' sprite sets");
             AssertAll<SpriteSetAsset>(Names(Table("battle_pet_model"), c => c == "asseta" || c == "assetb"), "battle_pet_model's sprite sets");
             AssertAll<SpriteAnimationClip>(Names(Table("table012"), c => c != "id"), "the actor animation table's clips");
+        }
+
+        // The icons that the screens load by name from the icon folder: the items', the features'
+        // and the union skills', and the default icon that stands in for a name without one; and
+        // the team dungeons' icons, named by their whole path.
+        [Test]
+        public void TheTablesIconNamesAreTexturesOfTheIconFolder()
+        {
+            var names = new List<string> { ItemIcon.DefaultIconName, CopyIcons.DefaultIconName };
+            names.AddRange(Names(Table("table007"), c => c == "icon"));
+            names.AddRange(Names(Table("feature"), c => c == "icon"));
+            names.AddRange(Names(Table("union_skill"), c => c == "icon"));
+            AssertAll<Texture2D>(names.ConvertAll(name => TextureMaterialCache.FolderPrefix + name), "the tables' icons");
+            AssertAll<Texture2D>(Names(Table("pve_dungeon"), c => c == "icon"), "the team dungeons' icons (by their full path)");
         }
 
         // The generator's resource lines as the main data holds them: path, file and local id.

@@ -9,8 +9,9 @@ namespace GameScripts.Screens.Common
     public class TextureMaterialCache
     {
         public const string ShaderName = "UI/Sprite";
-        // Resource folder of the names given without their full path; joined to the name as it is.
-        public const string FolderPrefix = "icons/";
+        // Resource folder of the names given without their full path (the drawn icons, named
+        // "<kind>/<name>" below it); joined to the name as it is.
+        public const string FolderPrefix = "icon/";
 
         public readonly Dictionary<string, Material> materials = new Dictionary<string, Material>();
 

@@ -160,7 +160,8 @@ namespace GameScripts.Battle
             CollectIfRequested();
             if (current == this)
                 current = null;
-            if (!hub.skipNotice)
+            // At the player's end the link may be gone before the scene.
+            if (!hub.skipNotice && hub.netClient != null)
                 MsgSender.SendSceneStateNotice(SceneLeft);
         }
 

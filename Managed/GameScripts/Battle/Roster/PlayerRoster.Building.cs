@@ -101,6 +101,7 @@ namespace GameScripts.Battle
                 playerActors[id] = actor;
             actor.InitComponents(config);
             actor.SetLooks(lookA, lookB, setupFlag);
+            ActorLooks.Dress(actor.behaviour, config, lookA);
             actor.kindId = config.id;
             actor.SetActorId(id);
             SpriteAnimation animation = root.GetComponent<SpriteAnimation>();

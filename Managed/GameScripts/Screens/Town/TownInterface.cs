@@ -14,7 +14,7 @@ namespace GameScripts.Screens.Town
 
         public string prefabName = EntryScene.MainPrefabName;
 
-        void Awake()
+        void Start()
         {
             AssetBundleManager loader = AssetBundleManager.Instance;
             var prefab = (loader != null ? loader.Load(prefabName, null, true, typeof(GameObject), true) : null) as GameObject

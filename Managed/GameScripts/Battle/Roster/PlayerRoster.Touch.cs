@@ -21,13 +21,15 @@ namespace GameScripts.Battle
         public static readonly Color HighlightTint = new Color(1f, 1f, 1f, 200f / 255f);
         public static readonly Color NormalTint = new Color(1f, 1f, 1f, 1f);
 
-        void Update()
+        // After every Update, so that the interface has told whether the touch is its own; a touch
+        // while a window hides the players is the window's.
+        void LateUpdate()
         {
             CollectIfRequested();
             if (Hub.sceneTransferState == GameEventHub.TransferRunning)
                 return;
             FollowPendingRoute();
-            bool down = Input.GetMouseButtonDown(0) && !UICamera.pointerHitThisFrame;
+            bool down = actorsShown && Input.GetMouseButtonDown(0) && !UICamera.pointerHitThisFrame;
             if (down)
             {
                 moveTarget = Input.mousePosition;

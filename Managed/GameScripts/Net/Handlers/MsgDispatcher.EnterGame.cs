@@ -95,12 +95,13 @@ namespace GameScripts.Net
             GameEventHub.RaiseSignal173();
 
             // A new entry is in no shared scene yet: a newcomer goes to its first scene, any other
-            // role asks for the town, whose answer (10201) brings it there.
+            // role asks for the town when the client has one, whose answer (10201) brings it there.
             GameEventHub.sceneEntryValue = 0;
+            int townScene = ClientConfig.GetInt(TownSceneNumberKey);
             if (player.Field3 <= NewcomerLevelLimit)
                 EnterNewcomerScene(hub);
-            else
-                MsgSender.Send10201(ClientConfig.GetInt(TownSceneNumberKey));
+            else if (townScene > 0)
+                MsgSender.Send10201(townScene);
             hub.dailyBook.list = snapshot.Field21 != null ? snapshot.Field21.Field1 : new List<StructKeyValue>();
             hub.guidePopUpManager.Initialise();
             hub.keyedIdLists.Reset();

@@ -128,10 +128,10 @@ namespace BattleTests
             string[] columns = { "id", "scene", "x", "y", "speed", "clipa", "clipb", "texturea", "textureb" };
             ExlTable table = TableFixtures.Indexed(columns,
                 new object[] { 181, 4, 10, 10, 1f, "figure/idle", "figure/attack", "a", "b" },
-                new object[] { 182, 3, 20, 20, 1f, "figure/idle", PlayerRoster.PlaceholderClip, "a", "b" },
-                new object[] { 183, 3, 30, 30, 1f, "figure/idle", "figure/attack", "a", "b" },
-                new object[] { 0, 3, 40, 40, 1f, "figure/idle", "figure/attack", "a", "b" },
-                new object[] { 184, 3, 50, 50, 1f, "figure/idle", "figure/attack", "a", "b" });
+                new object[] { 182, TownStage.TownScene, 20, 20, 1f, "figure/idle", PlayerRoster.PlaceholderClip, "a", "b" },
+                new object[] { 183, TownStage.TownScene, 30, 30, 1f, "figure/idle", "figure/attack", "a", "b" },
+                new object[] { 0, TownStage.TownScene, 40, 40, 1f, "figure/idle", "figure/attack", "a", "b" },
+                new object[] { 184, TownStage.TownScene, 50, 50, 1f, "figure/idle", "figure/attack", "a", "b" });
             using (var town = new TownStage(r => SharedSceneTables.Instance.sceneObjectTable = table))
             {
                 CollectionAssert.AreEqual(new[] { 183L }, town.roster.tableActors.Keys);

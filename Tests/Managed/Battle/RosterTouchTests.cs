@@ -111,12 +111,12 @@ namespace BattleTests
         static void RouteTables(PlayerRoster roster)
         {
             SharedSceneTables.Instance.sceneObjectTable = TableFixtures.Indexed(new[] { "id", "scene", "x", "y", "speed", "clipa", "clipb" },
-                new object[] { 180, 3, 400, 300, 1f, "figure/idle", "figure/attack" },
+                new object[] { 180, TownStage.TownScene, 400, 300, 1f, "figure/idle", "figure/attack" },
                 new object[] { 500, 4, 0, 0, 1f, "figure/idle", "figure/attack" },
                 new object[] { 600, 5, 0, 0, 1f, "figure/idle", "figure/attack" });
             SharedSceneTables.Instance.sceneLinkTable = TableFixtures.Indexed(new[] { "id", "owner", "linked", "kind", "x", "y", "clip" },
                 new object[] { 903, 6, 4, 0, 0, 0, "figure/idle" },
-                new object[] { 901, 3, 4, 1, 800, 200, "figure/idle" },
+                new object[] { 901, TownStage.TownScene, 4, 1, 800, 200, "figure/idle" },
                 new object[] { 902, 4, 5, 0, 0, 0, "figure/idle" });
         }
 

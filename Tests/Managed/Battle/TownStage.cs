@@ -1,7 +1,7 @@
 // The sample town (its roster, walkable map 0..1000 by 100..500, actor parents and move marker)
-// made from its prefab as scene 3, with a signed-in local player of class 0 and a pixel camera at
-// (500, 300) for the roster's touches, on the sample tables; the hub's scene state put back
-// afterwards.
+// made from its prefab as the tests' shared scene 10003, with a signed-in local player of class 0
+// and a pixel camera at (500, 300) for the roster's touches, on the sample tables; the hub's scene
+// state put back afterwards.
 using System;
 using GameScripts.Battle;
 using GameScripts.GameState;
@@ -15,7 +15,7 @@ namespace BattleTests
 {
     public sealed class TownStage : IDisposable
     {
-        public const int TownScene = 3;
+        public const int TownScene = 10003;
         public const long LocalId = 5001;
         public static readonly Vector3 CameraAt = new Vector3(500f, 300f, -10f);
 

@@ -1,6 +1,7 @@
 // The roster's factory: the scene's backdrop, the local player's actor dressed from its
-// equipment, the listed players' actors, their pets, and the actors of the scene-object and
-// scene-link tables with their click areas. A missing prefab, clip, row or id builds nothing.
+// equipment, the listed players' actors (each named after its role), their pets, and the actors of
+// the scene-object and scene-link tables with their click areas. A missing prefab, clip, row or id
+// builds nothing.
 using System.Globalization;
 using GameScripts.Assets;
 using GameScripts.GameState;
@@ -14,6 +15,7 @@ namespace GameScripts.Battle
     public partial class PlayerRoster
     {
         public const string PlayerPrefabPath = "shared/player";
+        public const string PlayerActorPrefix = "player ";
         // The head labels of the roster's players show markers (bar type 1).
         public const int HeadLabelBarType = 1;
         public const string TableActorPrefabPath = "shared/table actor";
@@ -70,6 +72,7 @@ namespace GameScripts.Battle
                 return;
             actor.SetFlag(true);
             actor.SetActionsEnabled(true);
+            NameAfterRole(actor, Hub.localPlayerInfo != null ? Hub.localPlayerInfo.displayName : null);
             FaceAndSort(actor, side);
             AttachHeadLabel(actor, LocalLabelColour, true, true, true);
             localActor = actor;
@@ -77,6 +80,13 @@ namespace GameScripts.Battle
             SocketStruct150 pet = Hub.Player != null ? Hub.Player.Field34 : null;
             if (ListedPlayerFields.PetOut(pet))
                 SpawnPet(actor, ListedPlayerFields.PetId(pet));
+        }
+
+        // "player <role name>", so that each player's actor is found by its role.
+        static void NameAfterRole(ActorObjectPojo_kx actor, string roleName)
+        {
+            if (!string.IsNullOrEmpty(roleName) && actor.rootObject != null)
+                actor.rootObject.name = PlayerActorPrefix + roleName;
         }
 
         static void FaceAndSort(ActorObjectPojo_kx actor, int side)
@@ -101,6 +111,7 @@ namespace GameScripts.Battle
                 playerActors[id] = actor;
             actor.InitComponents(config);
             actor.SetLooks(lookA, lookB, setupFlag);
+            ActorLooks.Dress(actor.behaviour, config, lookA);
             actor.kindId = config.id;
             actor.SetActorId(id);
             SpriteAnimation animation = root.GetComponent<SpriteAnimation>();
@@ -132,6 +143,8 @@ namespace GameScripts.Battle
             if (actor == null)
                 return true;
             actor.SetFlag(shown);
+            SocketStruct093 record = GameEventHub.FindListedPlayer(id);
+            NameAfterRole(actor, record != null ? record.Field2 : null);
             FaceAndSort(actor, side);
             AttachHeadLabel(actor, ListedLabelColour, true, true, shown);
             if (ListedPlayerFields.PetOut(pet))

@@ -1,6 +1,7 @@
 // Hiding and showing every player actor at once (the local one among them) for the interface's
 // full-screen windows: the sprite renderer and animation player of each actor and of its pet, and
-// its head label, are switched; nothing is destroyed. Table and scene actors are not touched.
+// its head label, are switched; nothing is destroyed, and a figure shown again is dressed again
+// (standing). Table and scene actors are not touched.
 using SpriteAnim;
 using TarnuEngine;
 
@@ -28,6 +29,9 @@ namespace GameScripts.Battle
                 return;
             if (actor.rootObject)
                 SwitchSprite(actor.rootObject, shown);
+            // The switched-off animation player forgot its clips: the figure is dressed again.
+            if (shown)
+                ActorLooks.Dress(actor.behaviour, actor.ownerRecord, actor.lookA);
             if (actor.headBar != null)
                 actor.headBar.GameObjectGetter().SetActiveRecursively(shown);
             if (actor.follower != null)

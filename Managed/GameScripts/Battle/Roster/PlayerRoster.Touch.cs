@@ -1,7 +1,9 @@
 // The roster's frame: the pending route, touches (a touch on a clickable object selects and
 // highlights it, its release walks the local player there; a touch on the ground walks there and
-// shows the move marker), arrival at the selected object, the marker and the deferred refresh.
+// shows the move marker; the server hears of every local walk), arrival at the selected object,
+// the marker and the deferred refresh.
 using GameScripts.GameState;
+using GameScripts.Net;
 using SpriteAnim;
 using TarnuEngine;
 using UIKit;
@@ -19,13 +21,15 @@ namespace GameScripts.Battle
         public static readonly Color HighlightTint = new Color(1f, 1f, 1f, 200f / 255f);
         public static readonly Color NormalTint = new Color(1f, 1f, 1f, 1f);
 
-        void Update()
+        // After every Update, so that the interface has told whether the touch is its own; a touch
+        // while a window hides the players is the window's.
+        void LateUpdate()
         {
             CollectIfRequested();
             if (Hub.sceneTransferState == GameEventHub.TransferRunning)
                 return;
             FollowPendingRoute();
-            bool down = Input.GetMouseButtonDown(0) && !UICamera.pointerHitThisFrame;
+            bool down = actorsShown && Input.GetMouseButtonDown(0) && !UICamera.pointerHitThisFrame;
             if (down)
             {
                 moveTarget = Input.mousePosition;
@@ -102,10 +106,13 @@ namespace GameScripts.Battle
             WalkLocalActor(destination);
         }
 
+        // The walk goes to the server too, which relays it to the scene's other players.
         void WalkLocalActor(Vector3 destination)
         {
-            if (localActor != null && localActor.behaviour != null)
-                localActor.behaviour.MoveTo(WalkClip, localActor.behaviour.GetMoveSpeed(), Vector3.Zero, destination, null);
+            if (localActor == null || localActor.behaviour == null)
+                return;
+            localActor.behaviour.MoveTo(WalkClip, localActor.behaviour.GetMoveSpeed(), Vector3.Zero, destination, null);
+            MsgSender.Send10116Kind166(LocalPlayerId(), Vector3.Zero, Vector3.Zero, 0f, destination);
         }
 
         // Every target is tested, table actors first; the last one hit stays selected.

@@ -3,7 +3,7 @@
 // tables and the clickable objects. It owns these actors, the caches it builds them through and the
 // scene's movement marker and target selection; one instance lives while its scene is loaded,
 // published through current. Its engine entries are Awake (subscribe), Start (build the scene),
-// Update (touch and the deferred refresh) and OnDestroy (release everything).
+// LateUpdate (touch and the deferred refresh) and OnDestroy (release everything).
 using System;
 using System.Collections.Generic;
 using GameScripts.GameState;
@@ -160,7 +160,8 @@ namespace GameScripts.Battle
             CollectIfRequested();
             if (current == this)
                 current = null;
-            if (!hub.skipNotice)
+            // At the player's end the link may be gone before the scene.
+            if (!hub.skipNotice && hub.netClient != null)
                 MsgSender.SendSceneStateNotice(SceneLeft);
         }
 

@@ -24,6 +24,8 @@ namespace GameScripts.Net
         public const string NewcomerSceneNumberKey = "newcomerSceneNumber";
         public const string NewcomerSceneKey = "newcomerScene";
         public const string DefaultNewcomerScene = "Newcomer";
+        // The client setting of the town's shared scene number.
+        public const string TownSceneNumberKey = "townSceneNumber";
         public const int NewcomerSceneKind = 14;
         public const int NewcomerLevelLimit = 1;
         // The unlock whose state lets unlocks count as pending at enter game.
@@ -92,8 +94,14 @@ namespace GameScripts.Net
             Screens.Character.PlayerStatsBar.SetCapFormat(PlayerFields.TitleId(player));
             GameEventHub.RaiseSignal173();
 
+            // A new entry is in no shared scene yet: a newcomer goes to its first scene, any other
+            // role asks for the town when the client has one, whose answer (10201) brings it there.
+            GameEventHub.sceneEntryValue = 0;
+            int townScene = ClientConfig.GetInt(TownSceneNumberKey);
             if (player.Field3 <= NewcomerLevelLimit)
                 EnterNewcomerScene(hub);
+            else if (townScene > 0)
+                MsgSender.Send10201(townScene);
             hub.dailyBook.list = snapshot.Field21 != null ? snapshot.Field21.Field1 : new List<StructKeyValue>();
             hub.guidePopUpManager.Initialise();
             hub.keyedIdLists.Reset();

@@ -69,7 +69,8 @@ namespace GameScripts.Net
             GameEventHub.sceneEntryPosition = new Vector3(scene.Field3.Field3, scene.Field3.Field2, scene.Field3.Field1);
             hub.sceneMembers.AddRange(scene.Field2);
             SocketStruct102 player = hub.Player;
-            if (player != null && player.Field3 > 1)
+            // The town's own announcement is answered here too: the loaded town is not loaded again.
+            if (player != null && player.Field3 > 1 && !GameEventHub.IsHomeScene(Application.loadedLevelName))
                 hub.EnterScene(FirstSceneName, FirstScene);
             GameEventHub.RaiseSignal100();
         }

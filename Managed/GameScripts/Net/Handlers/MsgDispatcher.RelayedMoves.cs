@@ -15,6 +15,10 @@ namespace GameScripts.Net
         void On10406(Message_kx message)
         {
             SocketStruct245 move = KeepRelayedPosition(message);
+            // The scene member keeps it too: an actor built after the walk stands where it went.
+            SocketStruct093 member = GameEventHub.FindListedPlayer(move.Field1);
+            if (member != null && move.Field2 != null)
+                member.Field12 = move.Field2;
             PlayerRoster roster = PlayerRoster.current;
             if (move.Field1 == 0 || roster == null)
                 return;

@@ -68,6 +68,9 @@ namespace GameScripts.Screens.Town
                 SetLabel(Text(FirstOptionText));
             else if (type == 2)
                 SetLabel(Text(SecondOptionText));
+            else if (type > 2)
+                // The later functions (union, mail) name themselves too rather than keep an old label.
+                SetLabel(Text(SecondOptionText + type - 2));
             optionType = type;
         }
 

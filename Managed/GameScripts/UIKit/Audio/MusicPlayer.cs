@@ -27,7 +27,8 @@ namespace GameScripts.Audio
         {
             GameObject owner = GameObjectGetter();
             DontDestroyOnLoad(owner);
-            Source = owner.AddComponentOfType<AudioSource>();
+            // A source the object already carries (one that does not play on awake) is kept.
+            Source = owner.GetComponent<AudioSource>() ?? owner.AddComponentOfType<AudioSource>();
             Source.volume = Volume;
             owner.AddComponentOfType<AudioListener>();
             Singleton<GameEventHub>.instance.MusicCommand += OnMusicCommand;

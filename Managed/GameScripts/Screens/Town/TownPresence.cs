@@ -1,0 +1,70 @@
+// The town level's link to the shared scene it is: it makes its scene number the hub's current
+// scene, the signed-in role the local player and its entry point the local player's spawn point
+// before the roster builds the scene, tells the
+// server that the role is here (10201) unless the server's answer for this scene is already in, and
+// brings the scene's members to the roster: those the hub holds once the roster is ready (the
+// answer may come before the town is loaded), the list of a later answer, each arrival (10202) and
+// each departure (10405); a member the server has no place for yet stands at the entry point.
+using GameScripts.Battle;
+using GameScripts.GameState;
+using GameScripts.Net;
+using socket_struct;
+using TarnuEngine;
+using UIKit;
+
+namespace GameScripts.Screens.Town
+{
+    public class TownPresence : MonoBehaviour
+    {
+        public int sceneNumber = 3;
+        public Vector3 entryPoint = new Vector3(512f, 60f, 0f);
+
+        static GameEventHub Hub { get { return Singleton<GameEventHub>.instance; } }
+
+        void Awake()
+        {
+            GameEventHub hub = Hub;
+            hub.SetCurrentScene(sceneNumber);
+            GameEventHub.localSpawnPosition = entryPoint;
+            SocketStruct102 self = hub.Player;
+            if (self != null)
+                hub.localPlayerInfo = new LocalPlayerInfo(self.Field1, self.Field3, self.Field2 ?? "", self.Field5);
+            hub.Signal093 += OnMembersChanged;
+            hub.Signal100 += OnMembersChanged;
+            hub.RosterReady += OnMembersChanged;
+            hub.Signal094 += OnMemberLeft;
+        }
+
+        void Start()
+        {
+            if (GameEventHub.sceneEntryValue != sceneNumber)
+                MsgSender.Send10201(sceneNumber);
+        }
+
+        void OnDestroy()
+        {
+            GameEventHub hub = Hub;
+            hub.Signal093 -= OnMembersChanged;
+            hub.Signal100 -= OnMembersChanged;
+            hub.RosterReady -= OnMembersChanged;
+            hub.Signal094 -= OnMemberLeft;
+        }
+
+        // A member that has not walked yet (the server knows no place for it) stands at the entry.
+        public void OnMembersChanged()
+        {
+            foreach (SocketStruct093 member in Hub.sceneMembers)
+                if (member != null && ListedPlayerFields.Position(member) == Vector3.Zero)
+                    member.Field12 = new SocketStruct087 { Field1 = entryPoint.z, Field2 = entryPoint.y, Field3 = entryPoint.x };
+            if (PlayerRoster.current != null && PlayerRoster.current.IsReady())
+                PlayerRoster.current.RefreshPlayers();
+        }
+
+        public void OnMemberLeft(long id)
+        {
+            if (PlayerRoster.current != null)
+                PlayerRoster.current.OnPlayerLeft(id);
+            Hub.sceneMembers.RemoveAll(member => member != null && member.Field1 == id);
+        }
+    }
+}

@@ -3,6 +3,7 @@
 // the item use against the test server.
 using System.Linq;
 using GameScreenBench;
+using GameScripts.GameData.Training;
 using GameScripts.GameState;
 using GameScripts.Screens.Notices;
 using GameScripts.Screens.Training;

@@ -1,5 +1,5 @@
 // The screen on which a new player creates a role: four class buttons (each class's two pictures,
-// name, four rating bars and voice), a name entry with its placeholder, a name suggested by the
+// its drawn figure, name, four rating bars and voice), a name entry with its placeholder, a name suggested by the
 // server (10117 answered by 10123) or drawn from the local name table, and the create button,
 // which checks the name by the client's rules and sends 10105. Class records and their textures
 // are cached for the screen's life.
@@ -46,6 +46,7 @@ namespace GameScripts.Screens.Roles
         public Color[] classNameColours;
         public UITextInput nameInput;
         public UITextWidget namePlaceholder;
+        public ClassFigure classFigure;
         public int classIndex = NoClass;
 
         bool attached;
@@ -121,6 +122,8 @@ namespace GameScripts.Screens.Roles
             {
                 ShowPicture(pictureA, record.PictureA, PictureADepth);
                 ShowPicture(pictureB, record.PictureB, PictureBDepth);
+                if (classFigure != null)
+                    classFigure.Show(record.modelName);
                 ShowBars(barsD, record.RatingD);
                 ShowBars(barsC, record.RatingA);
                 ShowBars(barsB, record.RatingC);
@@ -132,6 +135,8 @@ namespace GameScripts.Screens.Roles
                     classNameLabel.SetText(record.DisplayName ?? "");
                 }
             }
+            else if (classFigure != null)
+                classFigure.Hide();
             PlayVoice();
         }
 

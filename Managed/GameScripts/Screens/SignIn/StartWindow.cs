@@ -1,6 +1,7 @@
 // A start window of the sign-in road: shown once the gateway has answered, or opened once the login
 // reply has come. Showing or hiding it is recursive and puts its children back to their first state.
-// From it the client connects to the server picked in the server list, under the waiting mask.
+// From it the client connects to the server picked in the server list, under the waiting mask, and
+// signs in to that server's game (10104) once connected.
 using GameScripts.Net;
 using TarnuEngine;
 
@@ -11,6 +12,14 @@ namespace GameScripts.Screens.SignIn
         public const float ConnectWaitSeconds = 30f;
 
         public bool opened;
+
+        readonly MainThreadSignal connected = new MainThreadSignal();
+
+        public void Update()
+        {
+            if (connected.Take())
+                MsgSender.Send10104();
+        }
 
         public void Open()
         {
@@ -27,7 +36,8 @@ namespace GameScripts.Screens.SignIn
         public void ConnectSelectedServer()
         {
             WaitMask.Show(ConnectWaitSeconds, true);
-            ServerLink.Reconnect(ServerAddressConfig.SelectedHost, ServerAddressConfig.SelectedPort, null);
+            connected.Clear();
+            ServerLink.Reconnect(ServerAddressConfig.SelectedHost, ServerAddressConfig.SelectedPort, connected.Raise);
         }
     }
 }

@@ -752,6 +752,7 @@ namespace GameStateEngineTests
             new object[] { "two placeholders, one argument", Code(-500, "a"), new[] { "TextMessage(-500,needs {0} and {1},1)", "NoticeFallback(0,needs {0} and {1},1)" } },
             new object[] { "a row without text", Code(-501), new[] { "NoticeFallback(0,Result code -501,1)", "TextForTarget(0,Result code -501,2)" } },
             new object[] { "a code without a row", Code(-502), new string[0] },
+            new object[] { "the clean-up code", Code(MsgDispatcher.CodeCleanup), new[] { "CleanupRequested()" } },
         };
 
         [TestCaseSource("CodeCases")]

@@ -169,7 +169,7 @@ namespace GameStateEngineTests
         {
             PlayerPrefs.StoreInt(GameEventHub.LastServerKey, 3);
             ServerAddressConfig.ServerText = "10.0.0.1";
-            Func<int, string, StructServerInfo> server = (id, address) => new StructServerInfo { Field1 = id, Field3 = address };
+            Func<int, string, StructServerInfo> server = (number, address) => new StructServerInfo { Field1 = number, Field3 = address };
             var first = new SocketStruct328 { Field1 = 1 };
             first.Field2.AddRange(new[] { server(3, "10.0.0.9:1"), server(4, "10.0.0.1:1"), server(3, "10.0.0.1:1"), server(3, "10.0.0.1:2") });
             var second = new SocketStruct328 { Field1 = 2 };

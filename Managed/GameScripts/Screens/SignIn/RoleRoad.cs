@@ -76,21 +76,23 @@ namespace GameScripts.Screens.SignIn
         {
             DropLobby();
             HideSignInScreens();
-            if (creation == null)
+            if (creation != null)
             {
-                creation = Make<RoleCreationScreen>(RoleCreationPrefab);
-                if (creation == null)
-                    return;
-                Debug.LogMessage(LogPrefix + "no role on this server: the role creation opens");
-                Transform servers = creation.TransformGetter().Find(ServersButtonName);
-                var button = servers != null ? servers.GameObjectGetter().GetComponent<UINotifySender>() : null;
-                if (button != null)
-                {
-                    button.target = GameObjectGetter();
-                    button.functionName = ShowServersMessage;
-                }
+                creation.Open();
+                return;
             }
-            creation.Open();
+            // A new screen opens itself when it starts.
+            creation = Make<RoleCreationScreen>(RoleCreationPrefab);
+            if (creation == null)
+                return;
+            Debug.LogMessage(LogPrefix + "no role on this server: the role creation opens");
+            Transform servers = creation.TransformGetter().Find(ServersButtonName);
+            var button = servers != null ? servers.GameObjectGetter().GetComponent<UINotifySender>() : null;
+            if (button != null)
+            {
+                button.target = GameObjectGetter();
+                button.functionName = ShowServersMessage;
+            }
         }
 
         public void OnGameEntered()

@@ -40,6 +40,15 @@ namespace UIKit
             return clone;
         }
 
+        // Points the drag component of an object made under a container (on it or its children) at
+        // the container, so that dragging the object drags the container's contents.
+        public static void PointDragAt(GameObject made, Transform container)
+        {
+            var drag = made != null ? made.SearchComponentInChildren(typeof(UIDragObject)) as UIDragObject : null;
+            if (drag != null)
+                drag.target = container;
+        }
+
         public static GameObject AddChild(GameObject parent)
         {
             var child = new GameObject();

@@ -37,6 +37,20 @@ void NotifyLogListeners(int logType, const char* format, ...)
     }
 }
 
+// The word that starts a console line of the kind on standard output (plain output has none), so
+// a reader of the output tells errors, warnings and logs apart; the console hook gets the text alone.
+const char* ConsoleKindTag(int consoleKind)
+{
+    switch (consoleKind)
+    {
+    case kConsoleError: return "error: ";
+    case kConsoleAssert: return "assert: ";
+    case kConsoleWarning: return "warning: ";
+    case kConsoleLog: return "log: ";
+    default: return "";
+    }
+}
+
 void WriteToConsole(int consoleKind, const char* format, ...)
 {
     va_list args;
@@ -145,8 +159,12 @@ void WriteToConsoleV(int consoleKind, const char* format, va_list args)
     }
     if (output == nullptr)
         return;
+    // One locked write, so that lines of other threads do not come between the tag and its text.
+    flockfile(output);
+    fputs(ConsoleKindTag(consoleKind), output);
     vfprintf(output, format, args);
     fflush(output);
+    funlockfile(output);
 }
 
 void PrintLongText(const char* text, int maxLineLength)

@@ -6,6 +6,7 @@
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
 #include "Tools/GameServer/RoleNameRules.h"
+#include "Tools/GameServer/ServerList.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
 
@@ -17,22 +18,12 @@ using namespace socket_struct;
 namespace
 {
 
-// The gateway's servers: one process serves them all, each keeps its own roles and names.
-constexpr int32_t kServerIds[] = {1, 2, 3};
 constexpr size_t kMaxAccountName = 32;
 constexpr size_t kRolesPerServer = 3;
 constexpr int32_t kRoleClasses = 5;
 // A new role starts past the newcomer's first battle, with some gold to spend in the town.
 constexpr int32_t kStartLevel = 2;
 constexpr int64_t kStartGold = 1000;
-
-bool KnownServer(int64_t id)
-{
-    for (int32_t known : kServerIds)
-        if (known == id)
-            return true;
-    return false;
-}
 
 } // namespace
 
@@ -133,8 +124,20 @@ void World::OnGameSignIn(Request& r)
         Refuse(r.session, kCodeSessionExpired, "an unknown or expired token for the account " + std::to_string(body.field1()));
         return;
     }
+    // No chosen server (0) goes to the recommended one.
+    const ListedServer* server = body.field3() == 0 ? &RecommendedServer() : FindListedServer(body.field3());
+    if (server == nullptr)
+    {
+        Refuse(r.session, kCodeNotAvailable, "no server " + std::to_string(body.field3()));
+        return;
+    }
+    if (server->state == ServerState::kClosed)
+    {
+        Refuse(r.session, kCodeServerClosed, std::string("the server ") + server->name + " is closed for maintenance");
+        return;
+    }
     r.session.accountId = body.field1();
-    r.session.server = KnownServer(body.field3()) ? static_cast<int32_t>(body.field3()) : kServerIds[0];
+    r.session.server = server->id;
     SocketStruct215 list;
     for (const RoleRecord& role : m_Store.Roles(r.session.accountId, r.session.server))
         FillRole(role, *list.add_field1());
@@ -145,7 +148,13 @@ void World::OnCreateRole(Request& r)
 {
     const auto& body = static_cast<const SocketStruct021&>(*r.body);
     if (r.session.server == 0)
-        r.session.server = kServerIds[0];
+        r.session.server = RecommendedServer().id;
+    const ListedServer* server = FindListedServer(r.session.server);
+    if (server != nullptr && server->state == ServerState::kFull)
+    {
+        Refuse(r.session, kCodeServerFull, std::string("the server ") + server->name + " is full and takes no new roles");
+        return;
+    }
     if (int32_t refusal = RoleNameRefusal(body.field1()))
     {
         Refuse(r.session, refusal, "the role name breaks the name rules");
@@ -298,13 +307,22 @@ void World::OnServerList(Request& r)
 
 void World::FillServers(int64_t account, google::protobuf::RepeatedPtrField<SocketStruct328>& out)
 {
-    for (int32_t id : kServerIds)
+    SocketStruct328* group = nullptr;
+    for (const ListedServer& listed : ListedServers())
     {
-        SocketStruct328* server = out.Add();
-        server->set_field1(id);
-        SocketStruct219* address = server->add_field2();
-        address->set_field1("127.0.0.1:" + std::to_string(m_Settings.port));
-        address->set_field2(static_cast<int32_t>(m_Store.Roles(account, id).size()));
+        if (group == nullptr || group->field1() != listed.group)
+        {
+            group = out.Add();
+            group->set_field1(listed.group);
+        }
+        StructServerInfo* server = group->add_field2();
+        server->set_field1(listed.id);
+        server->set_field2(listed.name);
+        server->set_field3("127.0.0.1:" + std::to_string(m_Settings.port));
+        server->set_field4(static_cast<int32_t>(listed.state));
+        server->set_field5(static_cast<int32_t>(m_Store.Roles(account, listed.id).size()));
+        server->set_field6(std::to_string(listed.id));
+        server->set_field7(listed.recommended ? 1 : 0);
     }
 }
 

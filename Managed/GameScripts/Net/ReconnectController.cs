@@ -5,7 +5,12 @@
 // once the last retry has failed or timed out it gives up and returns to the login scene. Every
 // attempt closes the old socket first (a connect while a socket exists does nothing); the first
 // waits until the leave notice is out (at most leaveWaitSeconds), so the close does not drop it.
+// The role list of the new sign-in enters the game again with the role that played (the one
+// remembered last, else the list's first).
+using System.Collections.Generic;
+using System.Globalization;
 using GameScripts.GameState;
+using socket_struct;
 using TarnuEngine;
 using UIKit;
 
@@ -27,11 +32,32 @@ namespace GameScripts.Net
         public bool linkRestored;
         // Seconds the first attempt still waits for the leave notice to go out; below 0 once made.
         public float leaveWait = -1f;
+        // Set once an attempt connected, until its role list has entered the game again.
+        public bool reenterPending;
         readonly MainThreadSignal connected = new MainThreadSignal();
 
         static GameEventHub Hub { get { return Singleton<GameEventHub>.instance; } }
 
         public void Update() { Tick(Time.deltaTime); }
+
+        void OnEnable() { Hub.Signal185 += OnRoleList; }
+
+        void OnDisable() { Hub.Signal185 -= OnRoleList; }
+
+        public void OnRoleList(int ignored)
+        {
+            if (!reenterPending)
+                return;
+            List<SocketStruct093> roles = Hub.Roles;
+            if (roles.Count == 0)
+                return;
+            reenterPending = false;
+            long last;
+            long.TryParse(PlayerPrefs.GetString(GameEventHub.LastRoleKey, ""), NumberStyles.Integer, CultureInfo.InvariantCulture, out last);
+            SocketStruct093 role = roles.Find(r => r != null && r.Field1 == last) ?? roles[0];
+            if (role != null)
+                MsgSender.Send10109(role.Field1);
+        }
 
         public void Reconnect()
         {
@@ -53,6 +79,7 @@ namespace GameScripts.Net
         public void OnConnected()
         {
             linkRestored = true;
+            reenterPending = true;
             GlobalController.ClearChannelTexts();
             Hub.ResetState();
             SendLogin();

@@ -1,5 +1,6 @@
 // Prefabs of the screens, loaded from the resources by path: a path that holds no game object is
-// logged and gives none.
+// logged and gives none. A screen's clean-up on the server's request (result code 4) names itself
+// in the string event and lets go of the assets nothing uses any more.
 using TarnuEngine;
 
 namespace GameScripts.Screens
@@ -13,6 +14,12 @@ namespace GameScripts.Screens
             if (prefab == null)
                 Debug.LogErrorMessage("The screen prefab \"" + path + "\" is " + (loaded == null ? "missing" : "not a game object"));
             return prefab;
+        }
+
+        public static void CleanUp(string screenEventName)
+        {
+            GameState.GameEventHub.RaiseStringEvent(0, screenEventName);
+            Resources.UnloadUnusedAssets();
         }
     }
 }

@@ -161,6 +161,7 @@ namespace GameTests
             Book.BuildAndApplyList(new[] { Entry(3, false, false, 1), Entry(5, false, false, 2), Entry(9, false, false, 3) });
             GameObject prefab = bench.Child("item prefab");
             Item(prefab);
+            UIKitTools.AddChild(prefab).AddComponentOfType<UIDragObject>();
             GameObject holder = bench.Child("list");
             holder.SetActiveRecursively(false);
             var list = holder.AddComponentOfType<AchievementListScreen>();
@@ -170,6 +171,7 @@ namespace GameTests
             holder.SetActiveRecursively(true);
             Assert.AreEqual(3, list.items.Count);
             Assert.AreEqual(new Vector3(0f, -240f, 0f), ScreenBench.LocalPosition(list.items[2]));
+            Assert.AreSame(holder.transform, list.items[2].SearchComponentInChildren<UIDragObject>().target, "dragging an item drags the list");
 
             GameObject badgeHolder = bench.Child("summary");
             badgeHolder.SetActiveRecursively(false);
@@ -202,6 +204,7 @@ namespace GameTests
             GameObject tabPrefab = bench.Child("tab prefab");
             RewardWidgets.TextUnder(tabPrefab, "caption");
             tabPrefab.AddComponentOfType<UIButtonMessage>();
+            tabPrefab.AddComponentOfType<UIDragObject>();
             GameObject badge = UIKitTools.AddChild(tabPrefab);
             badge.AddComponentOfType<CountBadge>();
             GameObject panelPrefab = bench.Child("panel prefab");
@@ -221,6 +224,7 @@ namespace GameTests
             Assert.AreEqual(new[] { "tab 1", "tab 2" }, detail.tabs.Select(t => t.name).ToArray());
             Assert.AreEqual("SelectTab2", detail.tabs[1].GetComponent<UIButtonMessage>().functionName);
             Assert.AreEqual(new Vector3(0f, -80f, 0f), ScreenBench.LocalPosition(detail.tabs[1]));
+            Assert.AreSame(detail.tabContainer.transform, detail.tabs[1].GetComponent<UIDragObject>().target, "dragging a tab drags the tabs");
             CollectionAssert.AreEqual(new[] { 1, 2 }, detail.tabs.Select(t => t.SearchComponentInChildren<CountBadge>().count).ToArray());
             CollectionAssert.AreEqual(new[] { true, false }, detail.panels.Select(p => p.activeSelf).ToArray());
             Assert.AreEqual(FixtureTexts.Text(9707, 35, 40), detail.pointsLabel.GetText(), "the four achievements' points against the player's");

@@ -3,6 +3,7 @@
 // back to the login scene only after the last retry failed.
 using System;
 using System.Collections.Generic;
+using System.Globalization;
 using System.Net;
 using System.Net.Sockets;
 using GameNetTests;
@@ -10,6 +11,7 @@ using GameScreenBench;
 using GameScripts.GameState;
 using GameScripts.Net;
 using NUnit.Framework;
+using socket_struct;
 using TarnuEngine;
 using UIKit;
 
@@ -122,6 +124,16 @@ namespace GameTests
                 Assert.AreEqual(1, server.WaitFor(10104, 1).Count);
                 server.WaitFor(30000, 1);
                 Assert.AreEqual(new[] { 10104, 30000 }, server.Requests().ConvertAll(r => r.id).ToArray(), "the login pair, in order");
+                const long played = (1L << 33) + 5;
+                PlayerPrefs.StoreString(GameEventHub.LastRoleKey, played.ToString(CultureInfo.InvariantCulture));
+                Hub.refH = new List<SocketStruct093> { new SocketStruct093 { Field1 = 7 }, new SocketStruct093 { Field1 = played } };
+                GameEventHub.RaiseSignal185(1);
+                GameEventHub.RaiseSignal185(1);
+                Assert.AreEqual(played.ToString(CultureInfo.InvariantCulture), server.WaitFor(10109, 1)[0].Field(1), "the role that played enters again");
+                server.Pump(() => false, 200);
+                Assert.AreEqual(1, server.Requests().FindAll(r => r.id == 10109).Count, "once");
+                PlayerPrefs.DeleteKey(GameEventHub.LastRoleKey);
+                Hub.refH = null;
                 for (int frame = 0; frame < 6; frame++)
                     Frame(controller);
                 Assert.AreEqual(1, ReconnectController.retryCount, "no retry after the link is back");

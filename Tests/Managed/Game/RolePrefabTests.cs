@@ -127,10 +127,13 @@ namespace GameTests
                 ScriptedInput.Frame();
                 Assert.AreEqual(0, creation.classIndex, "the first class button's message");
                 Assert.AreEqual("Warrior", creation.classNameLabel.GetText());
+                Assert.AreEqual("warrior", creation.classFigure.shownModel, "the class's figure");
                 Assert.IsTrue(server.Pump(() => creation.nameLabel.GetText() == "Brightwood"), "the server's suggestion");
                 ScriptedInput.Tap(Part(screen, "class 3"));
                 Assert.AreEqual(2, creation.classIndex);
                 Assert.AreEqual("Archer", creation.classNameLabel.GetText());
+                Assert.AreEqual("archer", creation.classFigure.shownModel);
+                Assert.Greater(creation.classFigure.spriteRenderer.usedCount, 0, "the first frame of its idle clip is drawn");
                 ScriptedInput.Tap(Part(screen, "create"));
                 BenchRequest create = server.WaitFor(10105, 1)[0];
                 Assert.AreEqual("Brightwood", create.Field(1));

@@ -54,16 +54,14 @@ namespace GameTests
                     ServerEntry[] entries = list.GetComponent<ServerListWindow>().serverGrid.GameObjectGetter().ComponentsInChildren<ServerEntry>(true);
                     ScriptedInput.Tap(entries[1].GameObjectGetter());
                     Assert.AreEqual(21, Hub.selectedServerId);
-                    var start = bench.Child("start window").AddComponentOfType<StartWindow>();
-                    start.ConnectSelectedServer();
-                    Assert.IsTrue(server.Pump(() => Hub.GetConnectionState() == NetState.Connected), "the picked server is connected");
-                    Assert.AreEqual(1, server.Connections());
-
                     bool ready = false;
                     Hub.LoginReady += shown => ready = true;
-                    GameObject chain = Add(bench, "ui/roles/popup chain");
-                    chain.ComponentsInChildren<PopupPanel>(true)[0].EnterGame();
-                    Assert.IsTrue(server.Pump(() => ready), "the login pair is answered with the role list");
+                    var start = bench.Child("start window").AddComponentOfType<StartWindow>();
+                    start.ConnectSelectedServer();
+                    Assert.IsTrue(server.Pump(() => { ScriptedInput.Frame(); return ready; }),
+                                  "the picked server is connected and its login pair answered with the role list");
+                    Assert.AreEqual(1, server.Connections());
+                    Assert.AreEqual(NetState.Connected, Hub.GetConnectionState());
                     Assert.IsEmpty(Hub.Roles, "an account without roles");
 
                     GameObject creation = Add(bench, "ui/roles/role creation");
@@ -81,7 +79,7 @@ namespace GameTests
                     Assert.AreEqual(CreatedId, window.selectedRole.Field1, "the created role is the remembered one");
                     Assert.AreEqual(new[] { 10104, 30000, 10117, 10105, 10109 }, server.Requests().ConvertAll(r => r.id).ToArray());
 
-                    foreach (GameObject other in new[] { list, chain, creation })
+                    foreach (GameObject other in new[] { list, creation })
                         other.SetActiveRecursively(false);
                     ScriptedInput.Frames(2);
                     ScreenPictures.Draw(select, camera);

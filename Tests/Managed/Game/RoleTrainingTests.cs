@@ -3,6 +3,7 @@
 // the item use against the test server.
 using System.Linq;
 using GameScreenBench;
+using GameScripts.GameData.Training;
 using GameScripts.GameState;
 using GameScripts.Screens.Notices;
 using GameScripts.Screens.Training;
@@ -53,6 +54,7 @@ namespace GameTests
             TrainingTables tables = TrainingTables.Instance;
             tables.stageTable = tables.nodeTable = tables.figureTable = tables.nodeBonusTable = tables.attributeTable = null;
             Hub.roleTraining = new RoleTrainingState();
+            DungeonCounterFormat.Text = DungeonCounterFormat.Initial;
             items.Dispose();
         }
 
@@ -226,15 +228,19 @@ namespace GameTests
             using (BenchServer server = bench.StartServer("ranking.txt"))
             {
                 server.Connect();
+                Assert.AreEqual("7", DungeonCounterFormat.Format(7), "the count alone before the training is known");
                 RoleTrainingPanel panel = Panel();
+                Assert.AreEqual("7/205", DungeonCounterFormat.Format(7), "the shown stage's limit and 200");
                 int notices = 0;
                 server.Trigger(912701, new SocketStruct117 { Field1 = 1, Field2 = 3, Field3 = 99, Field4 = 6 });
                 Assert.IsTrue(server.Pump(() => (notices = panel.noticeParent.transform.childCount) == 1), "the information text shows");
                 Assert.AreEqual(new[] { 0, 1, 12 }, new[] { Hub.roleTraining.flag, Hub.roleTraining.stage, Hub.roleTraining.points });
                 Assert.AreEqual("12", panel.pointsLabel.GetText());
+                Assert.AreEqual("{0}/205", DungeonCounterFormat.Text, "another player's stage sets no counter");
 
                 server.Trigger(912701, new SocketStruct117 { Field1 = 1, Field2 = 2, Field3 = 7, Field4 = 5 });
                 Assert.IsTrue(server.Pump(() => Hub.roleTraining.stage == 2), "the own information is taken");
+                Assert.AreEqual("7/210", DungeonCounterFormat.Format(7), "the own stage's limit and 200");
                 Assert.AreEqual("7", panel.pointsLabel.GetText());
                 Assert.AreEqual(T(9493), panel.flagLabel.GetText());
             }

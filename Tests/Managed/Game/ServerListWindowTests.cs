@@ -192,9 +192,9 @@ namespace GameTests
             }
         }
 
-        [TestCase(0, 9433, "server idle")]
-        [TestCase(2, 9435, "server full")]
-        [TestCase(3, 9720, "server closed")]
+        [TestCase(0, 9433, "green")]
+        [TestCase(2, 9435, "red")]
+        [TestCase(3, 9720, "framed")]
         public void AnEntryShowsItsState(int state, int textId, string sprite)
         {
             GameObject holder = bench.Child("entry");

@@ -103,13 +103,13 @@ namespace GameNet.Contracts.Tests
                     Assert.AreEqual("Bob", c.Field6);
                     Assert.AreEqual(3, c.Field7, "the channel");
                 }),
-            Of<SocketStruct285>(@"field1: 5 field2: ""tok"" field3 { field1: 7 field2 { field1: ""h1|h2:9000"" field2: 2 } } field4: ""a"" field5: ""b"" field6: ""c""",
+            Of<SocketStruct285>(@"field1: 5 field2: ""tok"" field3 { field1: 7 field2 { field1: 3 field2: ""East"" field3: ""h1:9000"" field5: 2 } } field4: ""a"" field5: ""b"" field6: ""c""",
                 c =>
                 {
                     Assert.AreEqual(5L, c.Field1);
                     Assert.AreEqual("tok", c.Field2);
                     Assert.AreEqual(7, c.Field3[0].Field1);
-                    Assert.AreEqual("h1|h2:9000", c.Field3[0].Field2[0].Field1);
+                    Assert.AreEqual("h1:9000", c.Field3[0].Field2[0].Field3, "a server of the group");
                     Assert.AreEqual("c", c.Field6);
                 }),
             Of<SocketStruct293>(@"field1 { field1: 1 field2: 100 field3: 2 } field2: ""x"" field3: ""y"" field4: 4 field5 { field1: 8 field2: 9 } field6: 0.5",

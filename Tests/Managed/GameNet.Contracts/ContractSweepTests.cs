@@ -177,7 +177,8 @@ namespace GameNet.Contracts.Tests
             new[] { "SocketStruct298.1", "StructActivityRewards.2" },
             new[] { "SocketStruct295.2", "SocketStruct297.1", "SocketStruct146.1" },
             new[] { "SocketStruct327.1", "SocketStruct327.2", "SocketStruct149.3" },
-            new[] { "SocketStruct328.2", "SocketStruct172.14", "SocketStruct172.15" },
+            // 328 field 2 holds the server group's servers, as the server list's screens read it.
+            new[] { "SocketStruct172.14", "SocketStruct172.15" },
             new[] { "SocketStruct326.3", "SocketStruct204.5" },
             new[] { "S2CStructPvaiEnd.2", "StructPvaiLog.3" },
         };

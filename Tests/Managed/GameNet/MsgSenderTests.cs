@@ -138,7 +138,7 @@ namespace GameNetTests
             Hub.serverListId64 = 7001;
             Hub.serverListTextB = "account-b";
             Hub.serverListTextA = "account-d";
-            Hub.intR = -2;
+            Hub.selectedServerId = -2;
             MsgSender.Send10104();
             int model = GameScripts.Screens.PluginMgr.Instance.GetDeviceModel();
             Assert.That(model >= 0 && model <= 19, "the device model code");

@@ -3,6 +3,7 @@
 // the client's own answer to 10107, the snapshot fills the hub, and a purchase reaches the bag and
 // the purse; signed in again, the role and its purchase are still there.
 using System;
+using System.Linq;
 using GameScripts.Assets;
 using GameScripts.GameState;
 using GameScripts.Net;
@@ -39,7 +40,9 @@ namespace GameServerClientTests
                     MsgSender.Send10102("wren", "wren-password", 0, "", "", "");
                     Assert.IsTrue(TestServerProcess.Pump(Hub.netClient, () => !ReferenceEquals(Hub.Roles, roles)), "no role list after the sign-in");
                     Assert.AreEqual(0, Hub.Roles.Count);
-                    Assert.AreEqual(3, Hub.accountServers.Count);
+                    Assert.AreEqual(2, Hub.accountServers.Count, "two groups of servers");
+                    Assert.AreEqual(new[] { "Brightwater", "Forest Road" }, Hub.serverGroups[0].servers.Where(s => s != null).Select(s => s.Field2).ToArray(),
+                                    "the recommended server first");
                     var before = Hub.Player;
                     MsgSender.Send10105(0, "Wren");
                     Assert.IsTrue(TestServerProcess.Pump(Hub.netClient, () => Hub.Player != null && !ReferenceEquals(Hub.Player, before)),
@@ -56,12 +59,16 @@ namespace GameServerClientTests
                     Hub.netClient.Disconnect();
                 }
 
-                // The client enters with the first role of the list by itself.
+                // The role list of the next sign-in holds the role, which enters as the role selection's button sends it.
                 Connect(server.port);
                 try
                 {
                     var before = Hub.Player;
+                    var roles = Hub.Roles;
                     MsgSender.Send10102("wren", "wren-password", 0, "", "", "");
+                    Assert.IsTrue(TestServerProcess.Pump(Hub.netClient, () => !ReferenceEquals(Hub.Roles, roles)), "no role list after the sign-in");
+                    Assert.AreEqual(roleId, Hub.Roles.Single().Field1);
+                    MsgSender.Send10109(roleId);
                     Assert.IsTrue(TestServerProcess.Pump(Hub.netClient, () => Hub.Player != null && !ReferenceEquals(Hub.Player, before)),
                                   "the role did not enter again");
                     Assert.AreEqual(roleId, Hub.Player.Field1);

@@ -169,28 +169,25 @@ namespace GameStateEngineTests
         {
             PlayerPrefs.StoreInt(GameEventHub.LastServerKey, 3);
             ServerAddressConfig.ServerText = "10.0.0.1";
-            var servers = new List<SocketStruct328>
-            {
-                new SocketStruct328 { Field1 = 3 }, new SocketStruct328 { Field1 = 4 }, new SocketStruct328 { Field1 = 3 },
-            };
-            foreach (SocketStruct328 s in servers)
-            {
-                s.Field2.Add(new SocketStruct219 { Field1 = "10.0.0.9:1", Field2 = 0 });
-                s.Field2.Add(new SocketStruct219 { Field1 = "10.0.0.1:1", Field2 = 0 });
-                s.Field2.Add(new SocketStruct219 { Field1 = "10.0.0.1:2", Field2 = 0 });
-            }
-            Hub.accountServers = servers;
+            Func<int, string, StructServerInfo> server = (number, address) => new StructServerInfo { Field1 = number, Field3 = address };
+            var first = new SocketStruct328 { Field1 = 1 };
+            first.Field2.AddRange(new[] { server(3, "10.0.0.9:1"), server(4, "10.0.0.1:1"), server(3, "10.0.0.1:1"), server(3, "10.0.0.1:2") });
+            var second = new SocketStruct328 { Field1 = 2 };
+            second.Field2.Add(server(3, "10.0.0.1:3"));
+            var groups = new List<SocketStruct328> { first, second };
+            Hub.accountServers = groups;
+            Func<int[]> counts = () => groups.SelectMany(g => g.Field2.Select(s => s.Field5)).ToArray();
             long id = (1L << 40) + 7;
             Dispatch(Frame(10107, new SocketStruct093 { Field1 = id }));
-            Assert.AreEqual(new[] { 0, 1, 0, 0, 0, 0, 0, 1, 0 }, servers.SelectMany(s => s.Field2.Select(a => a.Field2)).ToArray());
+            Assert.AreEqual(new[] { 0, 0, 1, 0, 1 }, counts(), "each group's first server of the id on the configured host");
             Assert.AreEqual(id.ToString(), PlayerPrefs.GetString(GameEventHub.LastRoleKey));
             Assert.AreEqual(id, Hub.Roles.Last().Field1);
             CollectionAssert.AreEqual(new[] { 10109 }, Requests());
 
-            // Deleting decreases the first server's record only.
+            // Deleting decreases the first group's server only.
             List<string> events = Dispatch(Frame(10108, new SocketStruct084 { Field1 = id }));
             CollectionAssert.AreEqual(new[] { "Signal185(0)" }, events);
-            Assert.AreEqual(new[] { 0, 0, 0, 0, 0, 0, 0, 1, 0 }, servers.SelectMany(s => s.Field2.Select(a => a.Field2)).ToArray());
+            Assert.AreEqual(new[] { 0, 0, 0, 0, 1 }, counts());
             PlayerPrefs.DeleteKey(GameEventHub.LastServerKey);
         }
 
@@ -755,6 +752,7 @@ namespace GameStateEngineTests
             new object[] { "two placeholders, one argument", Code(-500, "a"), new[] { "TextMessage(-500,needs {0} and {1},1)", "NoticeFallback(0,needs {0} and {1},1)" } },
             new object[] { "a row without text", Code(-501), new[] { "NoticeFallback(0,Result code -501,1)", "TextForTarget(0,Result code -501,2)" } },
             new object[] { "a code without a row", Code(-502), new string[0] },
+            new object[] { "the clean-up code", Code(MsgDispatcher.CodeCleanup), new[] { "CleanupRequested()" } },
         };
 
         [TestCaseSource("CodeCases")]

@@ -91,5 +91,45 @@ namespace GameStateEngineTests
             Assert.AreEqual(0, groups.Count, "the previous list is emptied");
             Assert.AreSame(next, Hub.serverGroups);
         }
+
+        static SocketStruct328 Received(int group, params StructServerInfo[] servers)
+        {
+            var record = new SocketStruct328 { Field1 = group };
+            record.Field2.AddRange(servers);
+            return record;
+        }
+
+        [Test]
+        public void TheReceivedGroupsAreShownNamedBadgedAndOrderedAndPickTheRememberedServer()
+        {
+            PlayerPrefs.StoreInt(GameEventHub.LastServerKey, 3);
+            var forest = new StructServerInfo { Field1 = 2, Field2 = "Forest", Field5 = 1 };
+            var mine = new StructServerInfo { Field1 = 3, Field2 = "Mine", Field5 = 2 };
+            var received = new List<SocketStruct328>
+            {
+                Received(1, new StructServerInfo { Field1 = 1, Field2 = "Town", Field7 = 1 }, forest, null), null,
+                Received(2, mine, new StructServerInfo { Field1 = 4, Field5 = -1 }),
+            };
+            int replaced = 0;
+            Hub.ServerListReplaced += () => replaced++;
+            Hub.selectedServerId = 0;
+            GameEventHub.SetAccountServers(received);
+
+            Assert.AreEqual(1, replaced);
+            Assert.AreEqual(new[] { "Zone 1", "Zone 2" }, Hub.serverGroups.Select(g => g.name).ToArray());
+            Assert.AreEqual(new[] { 1, 2 }, Hub.serverGroups.Select(g => g.badgeCount).ToArray(), "the account's roles in the group");
+            Assert.AreEqual("1* - 2", Shown(Hub.serverGroups[0]), "the recommended server first, the remembered one is elsewhere");
+            Assert.AreEqual("3 4", Shown(Hub.serverGroups[1]), "the remembered server first");
+            Assert.AreSame(mine, Hub.currentAccountServer);
+            Assert.AreEqual(3, Hub.selectedServerId, "the remembered server is the one signed in to");
+            forest.Field5 = 5;
+            Assert.AreEqual(5, Hub.serverGroups[0].servers[2].Field5, "the shown groups hold the received records");
+
+            PlayerPrefs.DeleteKey(GameEventHub.LastServerKey);
+            Hub.selectedServerId = 0;
+            GameEventHub.SetAccountServers(received);
+            Assert.AreEqual(1, Hub.currentAccountServer.Field1, "without a remembered server the first");
+            Assert.AreEqual(0, Hub.selectedServerId, "and none chosen: the server sends its recommended one");
+        }
     }
 }

@@ -1,6 +1,7 @@
 // The sign-in road against the loopback test game server's default scenario: the account sign-in,
 // the game-server address, the server time, the game sign-in with the account reply's fields, the
-// role list, the enter-game snapshot, each answered by the client's handlers in order.
+// role list, then (as the role selection's button does) the enter request and the enter-game
+// snapshot, each answered by the client's handlers in order.
 using System;
 using System.Linq;
 using GameScripts.GameState;
@@ -31,6 +32,10 @@ namespace GameStateEngineTests
                 try
                 {
                     MsgSender.Send10102("", "", 0, "tarnu-test-token", "", "10001");
+                    Assert.IsTrue(TestServerProcess.Pump(Hub.netClient, () => events.raised.Contains("Signal185(1)")),
+                                  string.Join("\n", server.Transcript()));
+                    Assert.IsFalse(server.ReceivedIds().Contains(10109), "the role list enters no role by itself");
+                    MsgSender.Send10109(Hub.Roles[0].Field1);
                     Assert.IsTrue(TestServerProcess.Pump(Hub.netClient, () => server.ReceivedIds().Contains(10203)),
                                   string.Join("\n", server.Transcript()));
                     CollectionAssert.AreEqual(new[] { 10102, 30000, 10110, 10104, 30000, 10109, 10203 }, server.ReceivedIds().Take(7).ToArray(),
@@ -48,6 +53,7 @@ namespace GameStateEngineTests
                 Assert.AreEqual("127.0.0.1", ServerAddressConfig.GameHost);
                 Assert.AreEqual(server.port, ServerAddressConfig.GamePort);
                 Assert.AreEqual(1, Hub.accountServers.Count);
+                Assert.AreEqual("Local", Hub.serverGroups[0].servers.Single(s => s != null).Field2, "the groups shown of the received ones");
                 Assert.AreEqual("Tester", Hub.Player.Field2);
                 Assert.AreEqual(3, Hub.clientItemMap.items.Count);
                 Assert.AreEqual(1001, Hub.clientItemMap.items[5001].GetId());

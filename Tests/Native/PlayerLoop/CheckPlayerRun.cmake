@@ -3,7 +3,7 @@
 #   cmake -DPLAYER=<tarnu> -DARGS=<a;b;...> -DSTATUS=<n> -DEXPECT=<regex;regex;...>
 #         [-DREJECT=<regex;...>] [-DEXPECT_LOG=<message;message;...>] -P CheckPlayerRun.cmake
 # REJECT lists output that must not appear.
-# A log entry prints as its message lines, a line " " and "(Filename: <file> Line: <n>)". Entries of
+# A log entry prints as its kind and message lines, a line " " and "(Filename: <file> Line: <n>)". Entries of
 # the scripts' Debug calls are the scripts' own output and pass, unless they report an exception.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/ExpectedPlayerLog.cmake)
@@ -61,6 +61,8 @@ foreach(line IN LISTS lines)
   elseif(line STREQUAL "")
     set(entry "")
   elseif(NOT line STREQUAL " ")
+    # A log entry's first line starts with its kind ("error: ", "warning: ", "log: ", "assert: ").
+    string(REGEX REPLACE "^(error|warning|log|assert): " "" line "${line}")
     list(APPEND entry "${line}")
   endif()
 endforeach()

@@ -18,7 +18,7 @@ TEST(Scenario, ReadsScriptsRepliesAndSettings)
                               "  check 5 \"10001\"\n"
                               "  reply 10105 SocketStruct084 { field1: 5 }\n"
                               "  reply 10102 SocketStruct285 {\n"
-                              "    field3 { field1: 1 field2 { field1: \"a}b\" } }\n"
+                              "    field3 { field1: 1 field2 { field2: \"a}b\" } }\n"
                               "  }\n"
                               "  reply 0 raw 01 02 ff\n"
                               "  reply 10201 length 7\n"

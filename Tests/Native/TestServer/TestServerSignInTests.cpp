@@ -66,7 +66,7 @@ TEST(TestServerSignIn, AnswersTheSignInRoadAsTheScenarioSays)
     EXPECT_EQ(account.field4(), "account-d");
     ASSERT_EQ(account.field3_size(), 1);
     ASSERT_EQ(account.field3(0).field2_size(), 1);
-    EXPECT_EQ(account.field3(0).field2(0).field1(), "127.0.0.1:" + port);
+    EXPECT_EQ(account.field3(0).field2(0).field3(), "127.0.0.1:" + port);
     SocketStruct090 address;
     ASSERT_TRUE(client.ReceiveMessage(10103, address));
     EXPECT_EQ(address.field1(), "127.0.0.1|127.0.0.1:" + port);

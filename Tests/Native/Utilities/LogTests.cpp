@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "Runtime/Utilities/Log.h"
 #include "Runtime/Utilities/Thread.h"
 #include "Tests/Native/Support/ConsoleCapture.h"
+#include "Tests/Native/Support/TempFolder.h"
 
 TEST(LogTest, ModeBitsGiveLogTypeAndConsoleKind)
 {
@@ -47,6 +52,55 @@ TEST(LogTest, ConsoleLinesWithAndWithoutErrorNumber)
     EXPECT_EQ(kConsoleLog, lines[1].kind);
     EXPECT_EQ("Could not open\n \n(Error: 7 Filename: Runtime/Mono/MonoScriptCache Line: 2147483647)\n\n",
               lines[1].text);
+}
+
+// What standard output shows while the body runs (its descriptor redirected to a file).
+template <typename Body>
+std::string StandardOutputOf(Body body)
+{
+    TempFolder folder;
+    std::string path = folder.Path() + "/out.txt";
+    fflush(stdout);
+    int saved = dup(STDOUT_FILENO);
+    int file = open(path.c_str(), O_CREAT | O_WRONLY | O_TRUNC, 0600);
+    EXPECT_GE(file, 0);
+    dup2(file, STDOUT_FILENO);
+    body();
+    fflush(stdout);
+    dup2(saved, STDOUT_FILENO);
+    close(saved);
+    close(file);
+    std::string text;
+    if (FILE* in = fopen(path.c_str(), "r"))
+    {
+        char buffer[512];
+        size_t n;
+        while ((n = fread(buffer, 1, sizeof buffer, in)) > 0)
+            text.append(buffer, n);
+        fclose(in);
+    }
+    return text;
+}
+
+TEST(LogTest, StandardOutputLinesStartWithTheirKind)
+{
+    ConsoleCapture console;
+    std::string out = StandardOutputOf([] {
+        WriteLogEntry("broken", 0, "", 1, kLogModeError, 0, 0);
+        WriteLogEntry("careful", 0, "", 2, kLogModeScriptWarning, 0, 0);
+        WriteLogEntry("noted", 0, "", 3, kLogModeLog, 0, 0);
+        WriteLogEntry("checked", 0, "", 4, kLogModeAssert, 0, 0);
+        PrintToConsole("plain %d\n", 5);
+    });
+    EXPECT_EQ("error: broken\n \n(Filename:  Line: 1)\n\n"
+              "warning: careful\n \n(Filename:  Line: 2)\n\n"
+              "log: noted\n \n(Filename:  Line: 3)\n\n"
+              "assert: checked\n \n(Filename:  Line: 4)\n\n"
+              "plain 5\n",
+              out);
+    // The hook gets the text without the tag.
+    ASSERT_EQ(5u, console.Lines().size());
+    EXPECT_EQ("broken\n \n(Filename:  Line: 1)\n\n", console.Lines()[0].text);
 }
 
 TEST(LogTest, HelpersLogAtTheCallersLine)

@@ -34,10 +34,10 @@ namespace GameScripts.GameState
         // Made anew by every reset.
         public GameData.Slots.SlotLayout slotLayout = new GameData.Slots.SlotLayout();
 
-        // The account's server entries (server id and address records) and the entry picked from
-        // the remembered last server (the first entry when none matches).
+        // The account's server groups as received (group id and servers) and the server picked from
+        // the remembered last server (the first server when none matches).
         public List<SocketStruct328> accountServers;
-        public SocketStruct328 currentAccountServer;
+        public StructServerInfo currentAccountServer;
 
         public List<SocketStruct112> unlockStates = new List<SocketStruct112>();
         public int pendingUnlockCount;
@@ -85,14 +85,16 @@ namespace GameScripts.GameState
             hub.serverListTextB = text2;
             hub.serverListTextA = text4;
             hub.StoreAccountServers(servers);
+            hub.StoreServerGroups(ServerGroupsOf(hub.accountServers));
             hub.InvokeServerListReceived();
         }
 
+        // The server list of 10126: the groups replace the shown ones too.
         public static void SetAccountServers(List<SocketStruct328> servers)
         {
             GameEventHub hub = Hub;
             hub.StoreAccountServers(servers);
-            hub.InvokeServerListReplaced();
+            ReplaceServerGroups(ServerGroupsOf(hub.accountServers));
         }
 
         void StoreAccountServers(List<SocketStruct328> servers)
@@ -101,15 +103,21 @@ namespace GameScripts.GameState
                 accountServers.Clear();
             accountServers = servers ?? new List<SocketStruct328>();
             int last = PlayerPrefs.GetInt(LastServerKey, 0);
-            currentAccountServer = accountServers.Count > 0 ? accountServers[0] : null;
-            foreach (SocketStruct328 server in accountServers)
-            {
-                if (server != null && server.Field1 == last)
+            currentAccountServer = null;
+            foreach (SocketStruct328 group in accountServers)
+                foreach (StructServerInfo server in group != null ? group.Field2 : new List<StructServerInfo>())
                 {
-                    currentAccountServer = server;
-                    break;
+                    if (server == null)
+                        continue;
+                    if (server.Field1 == last)
+                    {
+                        currentAccountServer = server;
+                        selectedServerId = last;
+                        return;
+                    }
+                    if (currentAccountServer == null)
+                        currentAccountServer = server;
                 }
-            }
         }
 
         // The state of the unlock record with the id; false without one.

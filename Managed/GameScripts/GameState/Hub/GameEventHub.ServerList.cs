@@ -1,6 +1,8 @@
 // The server list: stored as received and put into its shown order per group: the marked server,
 // the server used last (or an empty entry), then the others by server number, highest first.
+using System;
 using System.Collections.Generic;
+using System.Globalization;
 using socket_struct;
 using TarnuEngine;
 
@@ -11,6 +13,7 @@ namespace GameScripts.GameState
         // Player preferences of the last used group and server; 0 when absent.
         public const string LastGroupKey = "lastServerGroup";
         public const string LastServerKey = "lastServerNumber";
+        public const string GroupNameFormat = "Zone {0}";
 
         public static void SetServerList(long value, string textForB, string textForA, List<ServerGroup> groups)
         {
@@ -72,6 +75,29 @@ namespace GameScripts.GameState
             servers.Insert(0, last);
             if (marked != null)
                 servers.Insert(0, marked);
+        }
+
+        // The shown groups of the received ones: each holds the same server records (so role counts
+        // changed in one show in the other), is named by its number and badged with the account's
+        // roles in it.
+        public static List<ServerGroup> ServerGroupsOf(List<SocketStruct328> received)
+        {
+            var groups = new List<ServerGroup>();
+            foreach (SocketStruct328 record in received ?? new List<SocketStruct328>())
+            {
+                if (record == null)
+                    continue;
+                var group = new ServerGroup { groupId = record.Field1, name = string.Format(CultureInfo.InvariantCulture, GroupNameFormat, record.Field1) };
+                foreach (StructServerInfo server in record.Field2)
+                {
+                    if (server == null)
+                        continue;
+                    group.servers.Add(server);
+                    group.badgeCount += Math.Max(0, server.Field5);
+                }
+                groups.Add(group);
+            }
+            return groups;
         }
 
         public static int CompareServersDescending(StructServerInfo a, StructServerInfo b)

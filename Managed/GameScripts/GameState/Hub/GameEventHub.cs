@@ -117,7 +117,6 @@ namespace GameScripts.GameState
         public long eventLongValue;
         public int intO;
         public long serverListId64;
-        public int intR;
         public bool initialised;
 
         public static bool connectionLostShown;

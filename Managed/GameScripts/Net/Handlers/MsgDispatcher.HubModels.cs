@@ -3,6 +3,7 @@
 // row's event. The values an event carries come from the message; the contracts are named in the
 // message schema's header.
 using System.Collections.Generic;
+using GameScripts.GameData.Training;
 using GameScripts.GameState;
 using socket_struct;
 
@@ -161,7 +162,12 @@ namespace GameScripts.Net
             Hub.modelL.lastReceived = body;
             SocketStruct102 player = Hub.Player;
             if (player != null && player.Field1 == body.Field4)
+            {
                 Hub.roleTraining.Apply(body.Field1, body.Field2, body.Field3);
+                TrainingStage stage = TrainingTables.Instance.Stage(body.Field2);
+                if (stage != null)
+                    DungeonCounterFormat.Rebuild(stage.limitBonus);
+            }
             GameEventHub.RaiseSignal153(body.Field1, body.Field2, body.Field3, body.Field4);
         }
 

@@ -1,4 +1,5 @@
-// The result code (10106): four codes raise notices of their own, two put a marker into the
+// The result code (10106): code 4 asks the open screens to clean up (and goes on as any code), four
+// codes raise notices of their own, two put a marker into the
 // interface, a set of codes first hides the waiting mask, three codes have fixed reactions (none,
 // an event, the return to sign-in); every other code shows its text from the message table,
 // filled with the server's arguments (their markup escaped). A text that wants more arguments
@@ -18,6 +19,7 @@ namespace GameScripts.Net
         public const int CodeSilent = -100004;
         public const int CodeEvent = -100002;
         public const int CodeReturnToSignIn = -100001;
+        public const int CodeCleanup = 4;
         public const string MarkerParentName = ScreenNames.InterfaceRoot;
         public const string MarkerPrefabPath = "Prefabs/CodeMarker";
         public const float MarkerDepth = -100f;
@@ -47,6 +49,8 @@ namespace GameScripts.Net
             int code = result.Field1;
             List<string> args = result.Field2;
             int[] notice;
+            if (code == CodeCleanup)
+                GameEventHub.RaiseCleanupRequested();
             if (NoticeCodes.TryGetValue(code, out notice))
             {
                 RaiseCodeNotice(notice[0], ExlTableSet.GetText(notice[1]));

@@ -81,8 +81,8 @@ namespace GameScripts.Net
             return kind == UriHostNameType.IPv4 || kind == UriHostNameType.Dns;
         }
 
-        // The role list of the game sign-in: kept as the account's roles, then the first role enters; the
-        // sign-in is ready.
+        // The role list of the game sign-in: kept as the account's roles; the sign-in is ready. The
+        // player enters from the role selection, which preselects the role used last.
         [MsgIds(10104)]
         void On10104(Message_kx message)
         {
@@ -91,8 +91,6 @@ namespace GameScripts.Net
             GameEventHub hub = Hub;
             hub.ResetState();
             hub.refH = list.Field1;
-            if (list.Field1.Count > 0)
-                MsgSender.Send10109(list.Field1[0].Field1);
             GameEventHub.RaiseSignal185(1);
             GameEventHub.RaiseSignal038();
             GameEventHub.RaiseLoginReady(true);
@@ -117,9 +115,8 @@ namespace GameScripts.Net
             GameEventHub hub = Hub;
             hub.Roles.Add(role);
             int last = PlayerPrefs.GetInt(GameEventHub.LastServerKey, 0);
-            foreach (SocketStruct328 server in ServersOf(hub))
-                if (server.Field1 == last)
-                    ChangeRoleCount(server, 1);
+            foreach (SocketStruct328 group in GroupsOf(hub))
+                ChangeRoleCount(group, last, 1);
             PlayerPrefs.StoreString(GameEventHub.LastRoleKey, role.Field1.ToString(CultureInfo.InvariantCulture));
             MsgSender.Send10109(role.Field1);
             WaitMask.Show(RoleWaitSeconds, true);
@@ -141,31 +138,32 @@ namespace GameScripts.Net
             }
             GameEventHub.RaiseSignal185(0);
             int last = PlayerPrefs.GetInt(GameEventHub.LastServerKey, 0);
-            foreach (SocketStruct328 server in ServersOf(hub))
-                if (server.Field1 == last && ChangeRoleCount(server, -1))
+            foreach (SocketStruct328 group in GroupsOf(hub))
+                if (ChangeRoleCount(group, last, -1))
                     return;
         }
 
-        static IEnumerable<SocketStruct328> ServersOf(GameEventHub hub)
+        static IEnumerable<SocketStruct328> GroupsOf(GameEventHub hub)
         {
             if (hub.accountServers == null)
                 yield break;
-            foreach (SocketStruct328 server in hub.accountServers)
-                if (server != null)
-                    yield return server;
+            foreach (SocketStruct328 group in hub.accountServers)
+                if (group != null)
+                    yield return group;
         }
 
-        // The first address record of this server that names the configured server text.
-        static bool ChangeRoleCount(SocketStruct328 server, int change)
+        // The role count of the group's first server of the id whose address names the configured
+        // server text.
+        static bool ChangeRoleCount(SocketStruct328 group, int serverId, int change)
         {
-            foreach (SocketStruct219 address in server.Field2)
+            foreach (StructServerInfo server in group.Field2)
             {
-                if (address == null || address.Field1 == null)
+                if (server == null || server.Field1 != serverId || server.Field3 == null)
                     continue;
-                string[] parts = address.Field1.Split(new[] { ':' }, System.StringSplitOptions.RemoveEmptyEntries);
+                string[] parts = server.Field3.Split(new[] { ':' }, System.StringSplitOptions.RemoveEmptyEntries);
                 if (parts.Length == 2 && parts[0] == ServerAddressConfig.ServerText)
                 {
-                    address.Field2 += change;
+                    server.Field5 += change;
                     return true;
                 }
             }

@@ -76,7 +76,7 @@ namespace GameScripts.Net
             var hub = Hub;
             var body = new SocketStruct013
             {
-                Field1 = hub.serverListId64, Field2 = hub.serverListTextB, Field3 = hub.intR, Field4 = hub.serverListTextA,
+                Field1 = hub.serverListId64, Field2 = hub.serverListTextB, Field3 = hub.selectedServerId, Field4 = hub.serverListTextA,
                 Field5 = ClientConfig.GetString(ClientVersionKey, ""), Field6 = ClientConfig.GetInt(SignInVersionKey)
             };
             Client.Send(ClientMsgIds.Req10104, body);

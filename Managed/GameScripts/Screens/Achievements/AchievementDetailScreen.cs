@@ -74,6 +74,7 @@ namespace GameScripts.Screens.Achievements
                     message.functionName = Numbered(TabMethodFormat, i + 1);
                 }
                 tab.name = Numbered(TabNameFormat, i + 1);
+                UIKitTools.PointDragAt(tab, tabContainer.transform);
                 var toggle = tab.GetComponent(typeof(ToggleViewState)) as ToggleViewState;
                 if (toggle != null && i == 0)
                     toggle.SetChecked(true);

@@ -40,6 +40,7 @@ namespace GameScripts.Screens.Achievements
             {
                 GameObject item = UIKitTools.AddChild(parent, itemPrefab);
                 item.transform.LocalPositionSetter(new Vector3(0f, -RowStep * i, 0f));
+                UIKitTools.PointDragAt(item, parent.transform);
                 var shown = item.GetComponent(typeof(AchievementItem)) as AchievementItem;
                 if (shown != null)
                     shown.SetModel(list[i]);

@@ -20,7 +20,6 @@ namespace GameScripts.Screens.Copies
         public const float CardSpacing = 250f;
         public const string PagePrefix = "stage page ";
         public const string CardPrefix = "stage card ";
-        public const string CounterFormat = "{0}";
         public const int CapText = -25202, LimitText = 49, PriceText = 313;
 
         public UITextWidget counterLabel;
@@ -136,7 +135,7 @@ namespace GameScripts.Screens.Copies
         {
             SocketStruct102 player = Hub.Player;
             if (player != null && counterLabel != null)
-                counterLabel.SetText(string.Format(CultureInfo.InvariantCulture, CounterFormat, CopyPlayerFields.CopyAttempts(player)));
+                counterLabel.SetText(DungeonCounterFormat.Format(CopyPlayerFields.CopyAttempts(player)));
         }
 
         public static int AttemptPrice() { return Copies.AttemptPrice.ForPurchases(GameEventHub.GetAttemptPurchaseCount()); }

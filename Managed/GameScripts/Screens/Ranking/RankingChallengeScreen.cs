@@ -21,6 +21,7 @@ namespace GameScripts.Screens.Ranking
     public class RankingChallengeScreen : MonoBehaviour
     {
         public const int BoughtCountId = 9;
+        public const string CleanupEventName = "RankingChallengeCleanup";
         public const int RewardTextId = 4032, RankTitleTextId = 4049, AttemptsTextId = 4007, NoRankTextId = 4039;
         public const int NoPurchaseTextId = 49, NoPurchaseLeftTextId = 9441, PriceTextId = 6004;
         public const int ClaimOpenTextId = 9424, ClaimedTextId = 3404, ClaimNoticeTextId = 6009, ClaimNoticeTitleTextId = 9119;
@@ -76,6 +77,7 @@ namespace GameScripts.Screens.Ranking
             Model.LogAdded += OnChallengeResult;
             Model.SecondCountChanged += OnAttemptsChanged;
             Hub.Signal070 += OnPendingRecords;
+            Hub.CleanupRequested += OnCleanup;
             BonusQuery.Ask(BonusQuery.FullList);
             buyButton.SetActiveRecursively(true);
             ShowPurchaseState();
@@ -97,7 +99,10 @@ namespace GameScripts.Screens.Ranking
             Model.LogAdded -= OnChallengeResult;
             Model.SecondCountChanged -= OnAttemptsChanged;
             Hub.Signal070 -= OnPendingRecords;
+            Hub.CleanupRequested -= OnCleanup;
         }
+
+        void OnCleanup() { ScreenResources.CleanUp(CleanupEventName); }
 
         // A purchase left enables the buy button; none raises text 49 and leaves the button as it is.
         void ShowPurchaseState()

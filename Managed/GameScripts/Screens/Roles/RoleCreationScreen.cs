@@ -1,6 +1,7 @@
 // The screen on which a new player creates a role: four class buttons (each class's two pictures,
-// name, four rating bars and voice), a name entry with its placeholder, a name suggested by the
-// server (10117 answered by 10123) or drawn from the local name table, and the create button,
+// its drawn figure, name, four rating bars and voice), a name entry with its placeholder, a name suggested by the
+// server (10117 answered by 10123; one that comes after the player took the name field is dropped,
+// so a late answer never replaces a typed name) or drawn from the local name table, and the create button,
 // which checks the name by the client's rules and sends 10105. Class records and their textures
 // are cached for the screen's life.
 using System;
@@ -46,9 +47,11 @@ namespace GameScripts.Screens.Roles
         public Color[] classNameColours;
         public UITextInput nameInput;
         public UITextWidget namePlaceholder;
+        public ClassFigure classFigure;
         public int classIndex = NoClass;
 
         bool attached;
+        bool nameTaken;
 
         static GameEventHub Hub { get { return Singleton<GameEventHub>.instance; } }
 
@@ -56,7 +59,12 @@ namespace GameScripts.Screens.Roles
 
         public void OnDestroy() { Close(); }
 
-        public void Update() { RefreshPlaceholder(); }
+        public void Update()
+        {
+            RefreshPlaceholder();
+            if (nameInput != null && nameInput.selected)
+                nameTaken = true;
+        }
 
         public override bool IsShown() { return GameObjectGetter().active; }
 
@@ -70,6 +78,7 @@ namespace GameScripts.Screens.Roles
                 Hub.Signal020 += OnRandomName;
             }
             attached = true;
+            nameTaken = false;
             classIndex = NoClass;
             for (int i = 0; classButtons != null && i < classButtons.Length && i < NoClass; i++)
             {
@@ -121,6 +130,8 @@ namespace GameScripts.Screens.Roles
             {
                 ShowPicture(pictureA, record.PictureA, PictureADepth);
                 ShowPicture(pictureB, record.PictureB, PictureBDepth);
+                if (classFigure != null)
+                    classFigure.Show(record.modelName);
                 ShowBars(barsD, record.RatingD);
                 ShowBars(barsC, record.RatingA);
                 ShowBars(barsB, record.RatingC);
@@ -132,6 +143,8 @@ namespace GameScripts.Screens.Roles
                     classNameLabel.SetText(record.DisplayName ?? "");
                 }
             }
+            else if (classFigure != null)
+                classFigure.Hide();
             PlayVoice();
         }
 
@@ -266,7 +279,7 @@ namespace GameScripts.Screens.Roles
 
         public void OnRandomName(string name)
         {
-            if (nameLabel != null)
+            if (nameLabel != null && !nameTaken)
                 nameLabel.SetText(name ?? "");
         }
 

@@ -23,7 +23,12 @@ namespace GameScripts.Screens.Roles
 
         static GameEventHub Hub { get { return Singleton<GameEventHub>.instance; } }
 
-        public void Start() { SetUp(); }
+        // A window opened after the role list came fills itself from it.
+        public void Start()
+        {
+            SetUp();
+            RefreshIfEmpty();
+        }
 
         public void OnDestroy() { TearDown(); }
 

@@ -15,7 +15,7 @@ namespace GameScripts.Screens.Roles
         public const string CountClose = ")";
         public static readonly int[] StateTextIds = { 9433, 9434, 9435 };
         public const int OtherStateTextId = 9720;
-        public static readonly string[] StateSprites = { "server idle", "server busy", "server full", "server closed" };
+        public static readonly string[] StateSprites = { "green", "blue", "red", "framed" };
 
         public UITextWidget nameLabel;
         public UITextWidget countLabel;

@@ -3,6 +3,7 @@
 // builds the group buttons whenever the hub stores a new group list, reopens the group and server
 // used last (player preferences) and stores a picked server's address as the selected server. An
 // address is taken only whole: one that is not "host:port" with a port of 1-65535 changes nothing.
+// Group buttons and entries are named after their group and server, so a path names each.
 using System.Collections.Generic;
 using GameScripts.GameState;
 using GameScripts.Net;
@@ -111,7 +112,8 @@ namespace GameScripts.Screens.Roles
                 return null;
             var clone = CloneAt(groupTemplate, groupTemplate.transform.PositionGetter(), TransformGetter().RotationGetter()) as GameObject;
             groupObjects[i] = clone;
-            PointDragAt(clone, groupGrid);
+            clone.name = group.name ?? "";
+            UIKitTools.PointDragAt(clone, groupGrid);
             clone.transform.parent = groupGrid;
             clone.transform.LocalScaleSetter(groupTemplate.transform.LocalScaleGetter());
             if (groupGridLayout != null)
@@ -192,8 +194,9 @@ namespace GameScripts.Screens.Roles
                 if (server == null)
                     continue;
                 GameObject entryObject = UIKitTools.AddChild(serverGrid.GameObjectGetter(), serverTemplate);
+                entryObject.name = ServerInfoFields.Name(server);
                 LayoutEntry(entryObject, position);
-                PointDragAt(entryObject, serverGrid);
+                UIKitTools.PointDragAt(entryObject, serverGrid);
                 var entry = entryObject.GetComponent(typeof(ServerEntry)) as ServerEntry;
                 if (entry != null)
                     entry.Setup(ServerInfoFields.Name(server), ServerInfoFields.Count(server), ServerInfoFields.NumberText(server),
@@ -271,12 +274,5 @@ namespace GameScripts.Screens.Roles
         }
 
         static ChoiceButton ButtonOf(GameObject target) { return target.GetComponent(typeof(ChoiceButton)) as ChoiceButton; }
-
-        static void PointDragAt(GameObject target, Transform grid)
-        {
-            var drag = target.GetComponent(typeof(UIDragObject)) as UIDragObject;
-            if (drag != null)
-                drag.target = grid;
-        }
     }
 }

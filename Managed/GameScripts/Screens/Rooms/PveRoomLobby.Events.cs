@@ -94,11 +94,7 @@ namespace GameScripts.Screens.Rooms
             noticePanel.ShowAtDefault(0, text, NoticeStyle);
         }
 
-        void OnCleanup()
-        {
-            GameEventHub.RaiseStringEvent(0, CleanupEventName);
-            Resources.UnloadUnusedAssets();
-        }
+        void OnCleanup() { ScreenResources.CleanUp(CleanupEventName); }
 
         // The view's member line from the list entry of its room, while the view is shown.
         public void UpdateMemberLine(List<StructPveRoomEntry> entries)

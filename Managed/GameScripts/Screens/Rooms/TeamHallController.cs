@@ -137,11 +137,7 @@ namespace GameScripts.Screens.Rooms
                 roomPanel.RemoveMember(memberId);
         }
 
-        void OnCleanup()
-        {
-            GameEventHub.RaiseStringEvent(0, CleanupEventName);
-            Resources.UnloadUnusedAssets();
-        }
+        void OnCleanup() { ScreenResources.CleanUp(CleanupEventName); }
 
         public void ShowListPage()
         {

@@ -1,8 +1,12 @@
 // A start window of the sign-in road: shown once the gateway has answered, or opened once the login
 // reply has come. Showing or hiding it is recursive and puts its children back to their first state.
-// From it the client connects to the server picked in the server list, under the waiting mask.
+// From it the client connects to the server picked in the server list, under the waiting mask, and
+// signs in to that server's game (10104) once connected; the role list ends the wait, and so does a
+// refusal (a closed server), so that the player can pick another at once.
+using GameScripts.GameState;
 using GameScripts.Net;
 using TarnuEngine;
+using UIKit;
 
 namespace GameScripts.Screens.SignIn
 {
@@ -11,6 +15,29 @@ namespace GameScripts.Screens.SignIn
         public const float ConnectWaitSeconds = 30f;
 
         public bool opened;
+        public bool signingIn;
+
+        readonly MainThreadSignal connected = new MainThreadSignal();
+
+        static GameEventHub Hub { get { return Singleton<GameEventHub>.instance; } }
+
+        void OnEnable()
+        {
+            Hub.Signal185 += OnRoleList;
+            Hub.TextMessage += OnRefusal;
+        }
+
+        void OnDisable()
+        {
+            Hub.Signal185 -= OnRoleList;
+            Hub.TextMessage -= OnRefusal;
+        }
+
+        public void Update()
+        {
+            if (connected.Take())
+                MsgSender.Send10104();
+        }
 
         public void Open()
         {
@@ -27,7 +54,19 @@ namespace GameScripts.Screens.SignIn
         public void ConnectSelectedServer()
         {
             WaitMask.Show(ConnectWaitSeconds, true);
-            ServerLink.Reconnect(ServerAddressConfig.SelectedHost, ServerAddressConfig.SelectedPort, null);
+            signingIn = true;
+            connected.Clear();
+            ServerLink.Reconnect(ServerAddressConfig.SelectedHost, ServerAddressConfig.SelectedPort, connected.Raise);
+        }
+
+        void OnRoleList(int ignored) { signingIn = false; }
+
+        void OnRefusal(int code, string text, int kind)
+        {
+            if (!signingIn)
+                return;
+            signingIn = false;
+            WaitMask.Hide();
         }
     }
 }

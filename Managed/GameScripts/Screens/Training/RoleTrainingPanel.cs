@@ -7,6 +7,7 @@
 using System.Collections.Generic;
 using System.Globalization;
 using GameScripts.GameData.Items;
+using GameScripts.GameData.Training;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Character;
@@ -151,6 +152,7 @@ namespace GameScripts.Screens.Training
             itemCountLabelB.SetText(state.itemCountB < 1 ? NoCountText : CountPrefix + Number(state.itemCountB));
             ShowDigits(current.bonusBase);
 
+            DungeonCounterFormat.Rebuild(current.limitBonus);
             TrainingStage limitRow = next ?? current;
             limitLabel.SetText(BonusPrefix + Number(current.limitBonus));
             nextLimitLabel.SetText(NextBonusPrefix + Number(limitRow.limitBonus));

@@ -3,6 +3,7 @@
 using System;
 using System.Globalization;
 using GameScripts.GameData.Achievements;
+using GameScripts.GameData.Training;
 using GameScripts.GameState;
 using TarnuEngine;
 using UIKit;

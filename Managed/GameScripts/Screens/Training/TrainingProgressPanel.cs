@@ -1,6 +1,7 @@
 // A small panel of the current training stage's points against the points it needs, closed by its
 // button or left for the training scene.
 using System.Globalization;
+using GameScripts.GameData.Training;
 using GameScripts.GameState;
 using TarnuEngine;
 using UIKit;

@@ -2,7 +2,7 @@
 using GameScripts.GameData.Achievements;
 using GameScripts.GameState;
 
-namespace GameScripts.Screens.Training
+namespace GameScripts.GameData.Training
 {
     public class TrainingStage
     {

@@ -5,7 +5,7 @@ using GameScripts.GameData.ProgressMap;
 using GameScripts.GameState;
 using UIKit;
 
-namespace GameScripts.Screens.Training
+namespace GameScripts.GameData.Training
 {
     public class TrainingTables
     {

@@ -40,7 +40,7 @@ void Measure(benchmark::State& state, bool withBattles)
         state.counters["lost"] = static_cast<double>(report.lost);
         state.counters["misrouted"] = static_cast<double>(report.misrouted);
         state.counters["errors"] = static_cast<double>(report.errors);
-        state.counters["rss_growth_kib"] = static_cast<double>(report.residentAfterKib - warm.residentAfterKib);
+        state.counters["memory_growth_kib"] = static_cast<double>(report.memoryAfterKib - warm.memoryAfterKib);
         state.SetIterationTime(seconds);
     }
 }

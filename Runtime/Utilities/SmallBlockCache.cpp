@@ -7,6 +7,17 @@
 
 #include "Runtime/Utilities/LowLevelAllocator.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define TARNU_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TARNU_LEAK_CHECKED 1
+#endif
+#endif
+#if TARNU_LEAK_CHECKED
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace
 {
 const size_t kSegmentSize = 1048576;
@@ -30,6 +41,26 @@ struct CacheSlot
 };
 std::mutex s_SlotMutex;
 CacheSlot s_CacheSlots[SmallBlockCache::kMaxCaches];
+
+// The leak checker knows only the blocks of its own allocator: the segments mapped here are
+// scanned as roots, or every object that only a small block points to would count as leaked.
+void ScanSegmentForLeaks(const void* segment)
+{
+#if TARNU_LEAK_CHECKED
+    __lsan_register_root_region(segment, kSegmentSize);
+#else
+    (void)segment;
+#endif
+}
+
+void StopScanningSegment(const void* segment)
+{
+#if TARNU_LEAK_CHECKED
+    __lsan_unregister_root_region(segment, kSegmentSize);
+#else
+    (void)segment;
+#endif
+}
 
 pthread_key_t ThreadEndKey(void (*atThreadEnd)(void*))
 {
@@ -74,6 +105,7 @@ SmallBlockCache::~SmallBlockCache()
     while (m_Segments != nullptr)
     {
         char* next = SlabAt(reinterpret_cast<uintptr_t>(m_Segments))->nextSegment;
+        StopScanningSegment(m_Segments);
         munmap(m_Segments, kSegmentSize);
         m_Segments = next;
     }
@@ -159,6 +191,7 @@ SmallBlockCache::Slab* SmallBlockCache::NewSlab(int sizeClass)
             return nullptr;
         }
         char* segment = reinterpret_cast<char*>(base);
+        ScanSegmentForLeaks(segment);
         SlabAt(base)->nextSegment = m_Segments;
         m_Segments = segment;
         m_NextSlab = segment;

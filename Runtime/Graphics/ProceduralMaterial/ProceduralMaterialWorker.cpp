@@ -72,12 +72,9 @@ void ProceduralMaterialSystem::LinkQueuedMaterials()
         Lock inputsLock(ProceduralInputsMutex());
         PackSubstances(batch);
     }
-    {
-        Lock lock(m_LinkQueueMutex);
-        for (ProceduralMaterial* material : batch)
-            m_LinkQueue.erase(std::remove(m_LinkQueue.begin(), m_LinkQueue.end(), material), m_LinkQueue.end());
-    }
     // Still within the pass: UnregisterMaterial waits for it, so every material of the batch lives.
+    // Each material's generation is queued before it leaves the link queue, so that it is always in
+    // one queue or the other and a wait for the generation never ends between the two.
     for (ProceduralMaterial* material : batch)
     {
         {
@@ -86,8 +83,13 @@ void ProceduralMaterialSystem::LinkQueuedMaterials()
         }
         QueueGenerationAfterLink(*material);
     }
-    Lock lock(m_CurrentLinkingMutex);
-    m_CurrentLinking = nullptr;
+    {
+        Lock lock(m_CurrentLinkingMutex);
+        m_CurrentLinking = nullptr;
+    }
+    Lock lock(m_LinkQueueMutex);
+    for (ProceduralMaterial* material : batch)
+        m_LinkQueue.erase(std::remove(m_LinkQueue.begin(), m_LinkQueue.end(), material), m_LinkQueue.end());
 }
 
 // Materials loaded with behaviour 0 are generated only when generation was asked for before they

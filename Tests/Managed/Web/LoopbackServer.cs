@@ -1,11 +1,10 @@
 using System;
 using System.Collections.Generic;
+using System.Diagnostics;
 using System.IO;
 using System.Net;
-using System.Net.Security;
 using System.Net.Sockets;
 using System.Runtime.InteropServices;
-using System.Security.Cryptography.X509Certificates;
 using System.Text;
 using System.Threading;
 using TarnuEngine;
@@ -15,12 +14,14 @@ namespace WebTests
     // An HTTP server on 127.0.0.1 (HTTPS with a certificate): each connection carries one request,
     // recorded as its text, and gets the handler's pieces (a pause between them, or the gate's
     // opening when a gate is set), then the connection closes. A client that leaves early ends its
-    // connection only.
+    // connection only. HTTPS is OpenSSL's in a TLS front program that relays each connection to this
+    // server in the clear, so the handshakes are a real peer's.
     sealed class LoopbackServer : IDisposable
     {
         readonly TcpListener m_Listener = new TcpListener(IPAddress.Loopback, 0);
         readonly Func<string, byte[][]> m_Handler;
-        readonly X509Certificate2 m_Certificate;
+        readonly Process m_Front;
+        readonly int m_FrontPort;
         readonly Thread m_Thread;
         readonly List<string> m_Requests = new List<string>();
         volatile bool m_Stopping;
@@ -32,16 +33,42 @@ namespace WebTests
 
         public LoopbackServer(Func<string, byte[][]> handler) : this(handler, null) {}
 
-        public LoopbackServer(Func<string, byte[][]> handler, X509Certificate2 certificate)
+        public LoopbackServer(Func<string, byte[][]> handler, LoopbackCertificate certificate)
         {
             m_Handler = handler;
-            m_Certificate = certificate;
             m_Listener.Start();
+            if (certificate != null)
+                m_Front = StartFront(certificate, ((IPEndPoint)m_Listener.LocalEndpoint).Port, out m_FrontPort);
             m_Thread = new Thread(Serve) { IsBackground = true };
             m_Thread.Start();
         }
 
-        public string Url(string path) { return (m_Certificate != null ? "https" : "http") + "://127.0.0.1:" + ((IPEndPoint)m_Listener.LocalEndpoint).Port + path; }
+        public string Url(string path)
+        {
+            return m_Front != null ? "https://127.0.0.1:" + m_FrontPort + path
+                                   : "http://127.0.0.1:" + ((IPEndPoint)m_Listener.LocalEndpoint).Port + path;
+        }
+
+        // The front listens once it has printed its port; it ends when its standard input closes.
+        static Process StartFront(LoopbackCertificate certificate, int backendPort, out int port)
+        {
+            var start = new ProcessStartInfo(LoopbackCertificate.FrontProgram(),
+                                             "--certificate \"" + certificate.certificateFile + "\" --key \"" + certificate.keyFile + "\" --forward " + backendPort)
+            {
+                UseShellExecute = false,
+                RedirectStandardInput = true,
+                RedirectStandardOutput = true,
+            };
+            Process front = Process.Start(start);
+            string line = front.StandardOutput.ReadLine();
+            if (line == null || !line.StartsWith("port ") || !int.TryParse(line.Substring(5), out port))
+            {
+                front.StandardInput.Close();
+                front.WaitForExit(2000);
+                throw new InvalidOperationException("the TLS front did not start: '" + line + "'");
+            }
+            return front;
+        }
 
         public string[] Requests { get { lock (m_Requests) return m_Requests.ToArray(); } }
 
@@ -67,45 +94,25 @@ namespace WebTests
                     {
                         Answer(client.GetStream());
                     }
-                    catch (Exception e) when (e is IOException || e is SocketException || e is ObjectDisposedException ||
-                                              e is System.Security.Authentication.AuthenticationException)
+                    catch (Exception e) when (e is IOException || e is SocketException || e is ObjectDisposedException)
                     {
                     }
                 }
             }
         }
 
-        void Answer(NetworkStream network)
+        void Answer(Stream stream)
         {
-            Stream stream = network;
-            if (m_Certificate != null)
+            string request = ReadRequest(stream);
+            lock (m_Requests) m_Requests.Add(request);
+            byte[][] pieces = m_Handler(request);
+            for (int i = 0; i < pieces.Length; i++)
             {
-                var secure = new SslStream(network);
-                try
-                {
-                    secure.AuthenticateAsServer(m_Certificate, false, System.Security.Authentication.SslProtocols.Tls12, false);
-                }
-                catch (Exception e)
-                {
-                    // A refused handshake is the client's to report; this side says why it ended.
-                    Console.Error.WriteLine("loopback server: the TLS handshake failed: " + e.ToString());
-                    throw;
-                }
-                stream = secure;
-            }
-            using (stream)
-            {
-                string request = ReadRequest(stream);
-                lock (m_Requests) m_Requests.Add(request);
-                byte[][] pieces = m_Handler(request);
-                for (int i = 0; i < pieces.Length; i++)
-                {
-                    if (i > 0 && Gate != null)
-                        Gate.Wait(30000);
-                    else if (i > 0)
-                        Thread.Sleep(PauseMilliseconds);
-                    stream.Write(pieces[i], 0, pieces[i].Length);
-                }
+                if (i > 0 && Gate != null)
+                    Gate.Wait(30000);
+                else if (i > 0)
+                    Thread.Sleep(PauseMilliseconds);
+                stream.Write(pieces[i], 0, pieces[i].Length);
             }
         }
 
@@ -138,6 +145,12 @@ namespace WebTests
             m_Stopping = true;
             m_Listener.Stop();
             m_Thread.Join(2000);
+            if (m_Front == null)
+                return;
+            m_Front.StandardInput.Close();
+            if (!m_Front.WaitForExit(2000))
+                m_Front.Kill();
+            m_Front.Dispose();
         }
     }
 

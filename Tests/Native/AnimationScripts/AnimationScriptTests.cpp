@@ -254,7 +254,7 @@ public:
 TEST(AnimationMaterialCurves, CurvesOnOneSlotShareABindingAndWriteTheRenderersOwnMaterial)
 {
     Tarnu::GameObject* gameObject = NewGameObject("painted");
-    MaterialTarget* renderer = new MaterialTarget(kMemBaseObject, CreationModeDefault);
+    MaterialTarget* renderer = static_cast<MaterialTarget*>(ProduceObjectHelper<MaterialTarget>(kMemBaseObject, CreationModeDefault));
     RegisterObjectWithNewInstanceID(renderer);
     gameObject->AttachComponent(*renderer);
     renderer->PostLoadAwake(kDidLoadFromDisk);

@@ -18,14 +18,14 @@ TEST(GameLoad, TwoHundredClientsLoseAndMisrouteNothing)
     MixedLoadReport warm = load.Run(3s);
     MixedLoadReport report = load.Run(7s);
     std::printf("mixed load: %lld town requests, %lld relayed events, %lld whispers; p50 %.2f ms, p99 %.2f ms; "
-                "resident %ld KiB after the warm-up, %ld KiB at the end\n",
+                "memory %ld KiB after the warm-up, %ld KiB at the end\n",
                 static_cast<long long>(report.requests), static_cast<long long>(report.relayed),
-                static_cast<long long>(report.whispers), report.p50Ms, report.p99Ms, warm.residentAfterKib,
-                report.residentAfterKib);
+                static_cast<long long>(report.whispers), report.p50Ms, report.p99Ms, warm.memoryAfterKib,
+                report.memoryAfterKib);
     EXPECT_EQ(report.errors, 0) << report.firstError;
     EXPECT_EQ(report.lost, 0);
     EXPECT_EQ(report.misrouted, 0);
     EXPECT_GT(report.requests, 200);
     EXPECT_GT(report.whispers, 0);
-    EXPECT_LT(report.residentAfterKib - warm.residentAfterKib, 8 * 1024);
+    EXPECT_LT(report.memoryAfterKib - warm.memoryAfterKib, 8 * 1024);
 }

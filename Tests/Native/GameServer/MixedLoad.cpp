@@ -5,6 +5,11 @@
 #include <fstream>
 #include <thread>
 
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer runtime's figure (GCC ships no header that declares it).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 #include "Tests/Native/LinkClient/LoopbackClient.h"
 #include "Tools/GameServer/Database.h"
 #include "Tools/ServerKit/BattleEvents.h"
@@ -28,7 +33,15 @@ constexpr auto kDrainWait = 5s;
 constexpr double kBucketMs = 0.05;
 constexpr size_t kBuckets = 100000;
 
-long OwnResidentKib()
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer keeps freed blocks in a quarantine that fills the resident size up to its
+// bound whatever the program still holds: its allocator's figure of live bytes is what grows.
+long OwnMemoryKib()
+{
+    return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024);
+}
+#else
+long OwnMemoryKib()
 {
     std::ifstream status("/proc/self/status");
     std::string key;
@@ -44,6 +57,7 @@ long OwnResidentKib()
     }
     return 0;
 }
+#endif
 
 void PutLittleEndian(std::string& bytes, size_t at, uint64_t value, int size)
 {
@@ -371,7 +385,7 @@ MixedLoadReport MixedLoad::Run(std::chrono::milliseconds duration, bool withBatt
 {
     Impl& s = *m_Impl;
     MixedLoadReport report;
-    report.residentBeforeKib = OwnResidentKib();
+    report.memoryBeforeKib = OwnMemoryKib();
     for (auto& bucket : s.roundTrips)
         bucket = 0;
     Clock::time_point until = Clock::now() + duration;
@@ -412,6 +426,6 @@ MixedLoadReport MixedLoad::Run(std::chrono::milliseconds duration, bool withBatt
             break;
         }
     }
-    report.residentAfterKib = OwnResidentKib();
+    report.memoryAfterKib = OwnMemoryKib();
     return report;
 }

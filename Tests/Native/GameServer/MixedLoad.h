@@ -22,7 +22,9 @@ struct MixedLoadReport
     int64_t errors = 0;     // refusals, closed connections, answers that never came
     std::string firstError;
     double p50Ms = 0, p99Ms = 0;  // the town requests' round trips in this run
-    long residentBeforeKib = 0, residentAfterKib = 0;  // this process, before and after the run
+    // This process's memory before and after the run: its resident size, or under the address
+    // sanitizer its allocator's live bytes.
+    long memoryBeforeKib = 0, memoryAfterKib = 0;
 };
 
 // The world file holds the load's roles afterwards; the server is started, stopped and restarted

@@ -16,6 +16,7 @@
 #include "Runtime/Misc/PlayerLoopHooks.h"
 #include "Runtime/Mono/GUIStyle.h"
 #include "Runtime/Serialize/PathNamePersistentManager.h"
+#include "Runtime/Shaders/Shader.h"
 #include "Tests/Native/Support/GLES2DeviceTest.h"
 
 namespace
@@ -59,6 +60,8 @@ protected:
         GetTextLayoutCache().Clear();
         SetPlayerLoopHooks(nullptr);
         VorselCleanup();
+        // The built-in shaders outlive each test's device: what they made on it goes with it.
+        ReleaseAllShaderGpuResources();
         GLES2DeviceTest::TearDown();
     }
 

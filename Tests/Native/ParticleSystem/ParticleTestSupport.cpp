@@ -54,9 +54,17 @@ LooseParticleSystem::~LooseParticleSystem()
 void ParticleSystemTest::TearDown()
 {
     ParticleSystem::WaitForUpdateJobs();
+    // A game object that a test put under another one goes with its parent: each is looked up by its
+    // id (all of them alive here) before it is destroyed.
+    std::vector<int> ids;
     for (Tarnu::GameObject* gameObject : m_GameObjects)
-        DestroyObjectWithChecks(gameObject, true);
+        ids.push_back(gameObject->GetInstanceID());
     m_GameObjects.clear();
+    for (int id : ids)
+    {
+        if (Object* gameObject = FindObjectWithInstanceID(id))
+            DestroyObjectWithChecks(gameObject, true);
+    }
     SetParticleGravitySource(nullptr);
     if (m_TimeManager != nullptr)
     {

@@ -18,6 +18,7 @@
 #include "Runtime/Utilities/FileUtilities.h"
 #include "Runtime/Utilities/Log.h"
 #include "Runtime/Utilities/PathUtilities.h"
+#include "Tests/Native/Support/EngineClassStartup.h"
 #include "Tools/DataWriter/DataDescriptionWriter.h"
 
 bool ProbeBehaviour::cancelQuit = false;
@@ -77,6 +78,7 @@ public:
     {
         SetPlayerLoopHooks(nullptr);
         SetSubsystemHooks(nullptr);
+        StopEngineClasses();
     }
 };
 

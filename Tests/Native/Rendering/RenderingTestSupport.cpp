@@ -31,7 +31,7 @@ public:
 TestRenderer* NewRendererObject(const char* name)
 {
     Tarnu::GameObject* gameObject = NewGameObject(name);
-    TestRenderer* renderer = new TestRenderer(kMemBaseObject, CreationModeDefault);
+    TestRenderer* renderer = static_cast<TestRenderer*>(ProduceObjectHelper<TestRenderer>(kMemBaseObject, CreationModeDefault));
     RegisterObjectWithNewInstanceID(renderer);
     gameObject->AttachComponent(*renderer);
     renderer->PostLoadAwake(kDidLoadFromDisk);

@@ -18,7 +18,7 @@ namespace
 class TestFlare : public Object, public FlareAsset
 {
 public:
-    TestFlare() : Object(kMemBaseObject) {}
+    TestFlare(MemoryLabel label, ObjectCreationMode) : Object(label) {}
 };
 
 struct FlareVertexBytes
@@ -46,7 +46,7 @@ protected:
         // At the origin looking down +z.
         camera = NewComponent<Camera>("camera");
         renderManager->SetCurrentCamera(camera);
-        flare = new TestFlare();
+        flare = static_cast<TestFlare*>(ProduceObjectHelper<TestFlare>(kMemBaseObject, CreationModeDefault));
         RegisterObjectWithNewInstanceID(flare);
         flare->texture = PPtr<Texture>(NewTestTexture2D(8, 8));
         manager.AddCamera(*camera);

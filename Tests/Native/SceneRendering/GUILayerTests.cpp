@@ -42,7 +42,7 @@ protected:
         manager->SetWindowRect(Rectf(0, 0, 480, 320));
         camera = NewComponent<Camera>("camera");
         Tarnu::GameObject* gameObject = camera->GetGameObject();
-        layer = new GUILayer(kMemBaseObject, CreationModeDefault);
+        layer = static_cast<GUILayer*>(ProduceObjectHelper<GUILayer>(kMemBaseObject, CreationModeDefault));
         RegisterObjectWithNewInstanceID(layer);
         gameObject->AttachComponent(*layer);
         layer->PostLoadAwake(kDidLoadFromDisk);
@@ -63,7 +63,7 @@ protected:
         Tarnu::GameObject* gameObject = static_cast<Tarnu::GameObject*>(NewObjectWithComponent("element", 0));
         gameObject->SetLayer(layerIndex);
         Tarnu::GetTransformOf(*gameObject)->SetLocalPosition(Vector3f(0, 0, z));
-        RectElement* element = new RectElement(kMemBaseObject, CreationModeDefault);
+        RectElement* element = static_cast<RectElement*>(ProduceObjectHelper<RectElement>(kMemBaseObject, CreationModeDefault));
         RegisterObjectWithNewInstanceID(element);
         element->rect = rect;
         gameObject->AttachComponent(*element);

@@ -249,6 +249,7 @@ TEST_F(LightTest, WriteReadWriteIsByteIdentical)
     dynamic_array<uint8_t> first = WriteObjectBytes(*light);
 
     Light* copy = NewComponent<Light>("copy");
+    Tarnu::GameObject* copyOwner = copy->GetGameObject();
     ASSERT_TRUE(ReadObjectBytes(*copy, first));
     EXPECT_EQ(kLightSpot, copy->GetType());
     EXPECT_EQ(0x00F0u, copy->GetCullingMask());
@@ -262,6 +263,8 @@ TEST_F(LightTest, WriteReadWriteIsByteIdentical)
     dynamic_array<uint8_t> truncated = first;
     truncated.resize_uninitialized(first.size() / 2);
     EXPECT_FALSE(ReadObjectBytes(*copy, truncated));
+    // The bytes name the light's game object: the copy goes with its own, the light stays for TearDown.
+    copy->SetGameObject(copyOwner);
     DestroyWithGameObject(copy);
     DestroyObjectWithChecks(cookie, true);
 }

@@ -67,9 +67,9 @@ protected:
         parameters.planeCount = 1;
         parameters.cullingMask = ~0u;
         parameters.useOcclusion = useOcclusion;
-        VisibleNodes output;
-        culler.Cull(parameters, nullptr, output);
-        return output;
+        culled.clear();
+        culler.Cull(parameters, nullptr, culled);
+        return culled;
     }
     static bool Contains(const VisibleNodes& nodes, TestRenderer* renderer)
     {
@@ -84,6 +84,8 @@ protected:
     TestOcclusionKit kit;
     std::vector<TestRenderer*> renderers;
     SceneSettings* settings = nullptr;
+    // The culler's output: it refers to it until it is destroyed, so the output outlives it.
+    VisibleNodes culled;
     Culler culler;
 };
 

@@ -77,7 +77,7 @@ ProbeRenderer* RenderLoopTest::AddObject(const char* name, const std::vector<Tar
                                          float inverseScale)
 {
     Tarnu::GameObject* gameObject = static_cast<Tarnu::GameObject*>(NewObjectWithComponent(name, 0));
-    ProbeRenderer* renderer = new ProbeRenderer(kMemBaseObject, CreationModeDefault);
+    ProbeRenderer* renderer = static_cast<ProbeRenderer*>(ProduceObjectHelper<ProbeRenderer>(kMemBaseObject, CreationModeDefault));
     RegisterObjectWithNewInstanceID(renderer);
     gameObject->AttachComponent(*renderer);
     renderer->PostLoadAwake(kDidLoadFromDisk);

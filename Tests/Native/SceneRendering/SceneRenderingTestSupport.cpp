@@ -52,6 +52,11 @@ public:
         gDevice = new RecordingGfxDevice();
         SetCurrentGfxDevice(gDevice);
     }
+    void TearDown() override
+    {
+        SetCurrentGfxDevice(gDevice);
+        StopEngineClasses();
+    }
 };
 const ::testing::Environment* const kEnvironment = ::testing::AddGlobalTestEnvironment(new RenderEnvironment);
 } // namespace
@@ -93,7 +98,7 @@ Object* NewObjectWithComponent(const char* name, int classID)
 TestRenderer* NewTestRenderer(const char* name)
 {
     GameObject* gameObject = static_cast<GameObject*>(NewObjectWithComponent(name, 0));
-    TestRenderer* renderer = new TestRenderer(kMemBaseObject, CreationModeDefault);
+    TestRenderer* renderer = static_cast<TestRenderer*>(ProduceObjectHelper<TestRenderer>(kMemBaseObject, CreationModeDefault));
     RegisterObjectWithNewInstanceID(renderer);
     gameObject->AttachComponent(*renderer);
     renderer->PostLoadAwake(kDidLoadFromDisk);

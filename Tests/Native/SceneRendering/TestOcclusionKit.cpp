@@ -168,7 +168,8 @@ int TestOcclusionKit::RunQuery(OcclusionQuery& query, int queryMode, const Occlu
     // The buffer: the occluder count, then the boxes.
     int32_t occluders = int32_t(data.occluders.size());
     std::memcpy(workingMemory, &occluders, 4);
-    std::memcpy(static_cast<uint8_t*>(workingMemory) + 16, data.occluders.data(), data.occluders.size() * sizeof(AABB));
+    if (!data.occluders.empty())
+        std::memcpy(static_cast<uint8_t*>(workingMemory) + 16, data.occluders.data(), data.occluders.size() * sizeof(AABB));
     count = 0;
     for (int i = 0; i < int(data.objects.size()); ++i)
     {

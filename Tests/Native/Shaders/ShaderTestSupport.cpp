@@ -18,6 +18,11 @@ public:
         gDevice = new RecordingGfxDevice();
         SetCurrentGfxDevice(gDevice);
     }
+    void TearDown() override
+    {
+        SetCurrentGfxDevice(gDevice);
+        StopEngineClasses();
+    }
 };
 const ::testing::Environment* const kEnvironment = ::testing::AddGlobalTestEnvironment(new ShaderEnvironment);
 } // namespace

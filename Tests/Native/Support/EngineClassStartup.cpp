@@ -3,12 +3,22 @@
 #include "Runtime/BaseClasses/ClassRegistry.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/BaseClasses/MessageHandler.h"
+#include "Runtime/Misc/EngineInitialization.h"
 #include "Runtime/Misc/RealtimeClock.h"
 #include "Runtime/Utilities/RuntimeInitCleanup.h"
 #include "Runtime/Utilities/Thread.h"
 
+namespace
+{
+// Several environments of one program may start the classes: the first start runs, the last stop.
+int gStarts = 0;
+bool gFinished = false;
+}
+
 void StartEngineClasses(void (*registerTestClasses)())
 {
+    if (gStarts++ > 0)
+        return;
     RecordMainThread();
     RunRuntimeInitCallbacks();
     RegisterAllNativeClasses();
@@ -22,8 +32,21 @@ void StartEngineClasses(void (*registerTestClasses)())
 
 void FinishEngineClasses()
 {
+    if (gFinished)
+        return;
+    gFinished = true;
     RunClassPostInitializeCallbacks();
     BuildMessageHandlerTables();
+}
+
+void StopEngineClasses()
+{
+    if (gStarts > 0 && --gStarts > 0)
+        return;
+    gFinished = false;
+    DestroyAllObjects();
+    RunClassCleanupCallbacks();
+    RunRuntimeCleanupCallbacks();
 }
 
 void EngineClassesEnvironment::SetUp()
@@ -32,4 +55,9 @@ void EngineClassesEnvironment::SetUp()
         SetRealtimeClock(m_Clock);
     StartEngineClasses(m_RegisterTestClasses);
     FinishEngineClasses();
+}
+
+void EngineClassesEnvironment::TearDown()
+{
+    StopEngineClasses();
 }

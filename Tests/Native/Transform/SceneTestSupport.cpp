@@ -64,6 +64,31 @@ void GiveClassFakeCode()
     info->objectSize = sizeof(T);
 }
 
+bool IsRecordingHandler(MessageHandlerFunction handler)
+{
+    return handler == RecordTransformChanged || handler == RecordBroadcast;
+}
+
+// A fake takes a real class's place but not its message handlers, own or inherited, which would
+// treat the fake as an object of the real class: only the recording handlers stay switched on.
+void SwitchOffRealHandlers(int classID)
+{
+    MessageRegistry& registry = GetMessageRegistry();
+    const ClassMessageHandlers* handlers = registry.GetClassHandlers(classID);
+    for (int message = 0; message < registry.GetMessageCount(); ++message)
+    {
+        bool recording = handlers != nullptr && static_cast<size_t>(message) < handlers->handlers.size() &&
+                         IsRecordingHandler(handlers->handlers[message]);
+        if (!recording)
+            registry.SetMessageCallback(classID, message, false);
+    }
+}
+
+const int kFakedComponentClasses[] = {
+    FakeCamera::kClassID, FakeMeshRenderer::kClassID, FakeMeshFilter::kClassID, FakeBoxCollider::kClassID,
+    FakeAudioSource::kClassID, FakeGUILayer::kClassID, FakeRigidbody::kClassID, FakeBehaviour::kClassID,
+};
+
 class SceneEnvironment : public ::testing::Environment
 {
 public:
@@ -91,6 +116,8 @@ public:
         AddMessageHandlerForClass(ClassID_MeshRenderer, kOnTransformChanged, RecordTransformChanged, kIntMessageParameter);
         AddMessageHandlerForClass(ClassID_Rigidbody, kOnLevelWasLoaded, RecordBroadcast, kIntMessageParameter);
         FinishEngineClasses();
+        for (int classID : kFakedComponentClasses)
+            SwitchOffRealHandlers(classID);
 
         // Installed after the class callbacks, which install the scripting host's own.
         SetScriptingServices(&TestScriptingHost());

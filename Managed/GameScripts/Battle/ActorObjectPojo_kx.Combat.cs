@@ -14,7 +14,8 @@ namespace GameScripts.Battle
         // The component listed first among the actor's components: its behaviour.
         public ActorBehaviour firstComponent { get { return behaviour; } }
 
-        // The launch (movement) component takes the record and its default move's speed.
+        // The launch (movement) component takes the record and its default move's speed; the attack and
+        // skill components take the record too (their shots roll accuracy and damage from it).
         void InitCombatComponents(PlayerPojo_kx player)
         {
             if (movement == null)
@@ -26,8 +27,12 @@ namespace GameScripts.Battle
             }
             if (attack == null)
                 attack = rootObject.GetComponent<ComboAttackComponent>();
+            if (attack != null)
+                attack.record = player;
             if (skill == null)
                 skill = rootObject.GetComponent<ActorSkillComponent>();
+            if (skill != null)
+                skill.record = player;
             if (list == null)
                 list = rootObject.GetComponent<ActorListComponent>();
         }

@@ -30,6 +30,27 @@ namespace BattleTests
             }
         }
 
+        // The shots of the attack and skill components roll accuracy and damage from the record: a
+        // component left without it made every shot of the actor miss.
+        [Test]
+        public void TheCombatComponentsTakeTheRecord()
+        {
+            using (var stage = new ActorStage())
+            {
+                ActorBehaviour behaviour = stage.Actor(100, 200);
+                GameObject root = behaviour.GameObjectGetter();
+                var movement = root.AddComponentOfType<ScaledAmountComponent>();
+                var attack = root.AddComponentOfType<ComboAttackComponent>();
+                var skill = root.AddComponentOfType<ActorSkillComponent>();
+                var actor = new ActorObjectPojo_kx { rootObject = root };
+                var record = new PlayerPojo_kx();
+                actor.InitComponents(record);
+                Assert.AreSame(record, movement.record);
+                Assert.AreSame(record, attack.record);
+                Assert.AreSame(record, skill.record);
+            }
+        }
+
         [Test]
         public void FlagsFollowSetFlagAndSetHidden()
         {

@@ -7,7 +7,7 @@
 
 namespace
 {
-const char* const kGLSourceUnit = "Classes/Shell/DisplayConnection";
+const char* const kDisplayConnectionUnit = "Classes/Shell/DisplayConnection";
 }
 
 DisplayConnection::DisplayConnection(DisplayDriver& driver)

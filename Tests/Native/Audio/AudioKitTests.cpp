@@ -89,14 +89,6 @@ size_t FirstSound(const std::vector<float>& stereo)
     return stereo.size() / 2;
 }
 
-double Rms(const std::vector<float>& stereo)
-{
-    double sum = 0.0;
-    for (float s : stereo)
-        sum += static_cast<double>(s) * s;
-    return std::sqrt(sum / stereo.size());
-}
-
 // A constant-valued mono WAV: every sample the same, so the output shows gains and positions.
 std::vector<uint8_t> ConstantWave(int frames, int16_t value = 16384)
 {

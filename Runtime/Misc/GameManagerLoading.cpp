@@ -17,7 +17,6 @@
 
 namespace
 {
-
 const int kPreloadedSlots[] = {
     ManagerContext_PlayerSettings, ManagerContext_InputManager, ManagerContext_BuildSettings,
     ManagerContext_RenderManager, ManagerContext_QualitySettings,

@@ -14,8 +14,6 @@ namespace
 {
 class GameObjectTest : public ObjectModelTest {};
 
-std::string Awake(const Object* object, int mode = 8) { return "awake:" + std::to_string(object->GetInstanceID()) + ":" + std::to_string(mode); }
-
 TEST_F(GameObjectTest, ActivationQueuesChildrenFirstAndAwakesEachOnceAtTheEnd)
 {
     GameObject* parent = NewGameObject("Parent", false);

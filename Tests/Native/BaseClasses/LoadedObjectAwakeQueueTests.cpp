@@ -19,8 +19,6 @@ public:
 typedef RecordingObject<NamedObject, ClassID_Material> FakeMaterial;
 typedef RecordingObject<GlobalGameManager, ClassID_TimeManager> FakeManager;
 
-std::string Awake(const Object* object, int mode) { return "awake:" + std::to_string(object->GetInstanceID()) + ":" + std::to_string(mode); }
-
 TEST_F(AwakeQueueTest, AwakesBucketByBucket)
 {
     FakeTransform* transform = NewObject<FakeTransform>();

@@ -20,6 +20,8 @@
 // Every event the fakes see, in order: "awake:<id>:<mode>", "deactivate:<id>", "message:<id>:<name>" ...
 std::vector<std::string>& EventLog();
 void ClearEventLog();
+// The event log's line for the object's awake in the given mode.
+inline std::string Awake(const Object* object, int mode = 8) { return "awake:" + std::to_string(object->GetInstanceID()) + ":" + std::to_string(mode); }
 
 // A component of any class id: records its post-load awakes, deactivations and received messages.
 template<int ClassIDValue>

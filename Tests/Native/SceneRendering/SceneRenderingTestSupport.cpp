@@ -53,7 +53,7 @@ public:
         SetCurrentGfxDevice(gDevice);
     }
 };
-const ::testing::Environment* const kEnvironment = ::testing::AddGlobalTestEnvironment(new RenderEnvironment);
+const ::testing::Environment* const kSceneRenderingTestSupportEnvironment = ::testing::AddGlobalTestEnvironment(new RenderEnvironment);
 } // namespace
 
 RecordingGfxDevice& RenderTestDevice()

@@ -19,7 +19,7 @@ public:
         SetCurrentGfxDevice(gDevice);
     }
 };
-const ::testing::Environment* const kEnvironment = ::testing::AddGlobalTestEnvironment(new ShaderEnvironment);
+const ::testing::Environment* const kShaderTestSupportEnvironment = ::testing::AddGlobalTestEnvironment(new ShaderEnvironment);
 } // namespace
 
 RecordingGfxDevice& ShaderTestDevice()

@@ -30,14 +30,6 @@ constexpr StdLayout kLayouts[kStdFormatCount] = {
     { 4, 0xFF0000, 0x00FF00, 0x0000FF, 0xFF000000 },
 };
 
-constexpr int Msb(uint32_t mask)
-{
-    int bit = 31;
-    while (bit > 0 && (mask & (1u << bit)) == 0)
-        --bit;
-    return bit;
-}
-
 // One channel moved top bit onto top bit. Lanes is 1, or 0x10001 to convert two 16-bit pixels
 // held in one 32-bit word (no bit can cross into the other lane's mask).
 template<uint32_t SrcMask, uint32_t DstMask, uint32_t Lanes> inline uint32_t MoveChannel(uint32_t p)

@@ -7,6 +7,7 @@
 
 #include "Runtime/Graphics/BlitKernels.h"
 
+using BlitPixels::Msb;
 using BlitPixels::Read;
 using BlitPixels::Write;
 

@@ -7,6 +7,7 @@
 
 using BlitPixels::ApplySlot;
 using BlitPixels::EncodeSlot;
+using BlitPixels::Msb;
 using BlitPixels::Read;
 using BlitPixels::Write;
 

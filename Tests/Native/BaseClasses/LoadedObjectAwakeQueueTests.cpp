@@ -26,7 +26,7 @@ TEST_F(AwakeQueueTest, AwakesBucketByBucket)
     FakeScript* script = NewObject<FakeScript>();
     FakeMaterial* material = NewObject<FakeMaterial>();
     FakeManager* manager = NewObject<FakeManager>();
-    Tarnu::GameObject* gameObject = NewGameObject("Queued", false);
+    Tarnu::GameObject* gameObject = NewBareGameObject("Queued", false);
     ClearEventLog();
 
     LoadedObjectAwakeQueue queue;

@@ -73,7 +73,8 @@ T* NewObject()
     return object;
 }
 
-Tarnu::GameObject* NewGameObject(const char* name, bool active = true);
+// A game object with no components (not even a transform), named and active unless asked.
+Tarnu::GameObject* NewBareGameObject(const char* name, bool active = true);
 // Makes a component of class T and attaches it.
 template<class T>
 T* AddComponent(Tarnu::GameObject& gameObject)

@@ -5,11 +5,6 @@
 #include "Runtime/Misc/Screenshot.h"
 #include "Runtime/Utilities/Log.h"
 
-namespace
-{
-const char* const kGLSourceUnit = "Classes/Shell/DisplayConnection";
-}
-
 DisplayConnection::DisplayConnection(DisplayDriver& driver)
     : m_Driver(driver), m_ExtensionsDetected(false), m_NeedRecreateSurface(false), m_RequestedW(-1), m_RequestedH(-1)
 {

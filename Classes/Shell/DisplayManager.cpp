@@ -14,7 +14,6 @@
 
 namespace
 {
-const char* const kGLSourceUnit = "Classes/Shell/DisplayManager";
 std::unique_ptr<DisplayManager> g_Instance;
 
 // Every live camera whose colour or depth target is one of the surface's buffers draws to the

@@ -2,12 +2,14 @@
 // The check that follows every GL call of the surface and display code: an error that GL reports
 // is printed with the source unit and the line, and the work goes on.
 
-void CheckGLError(const char* sourceUnit, int line);
+// sourceFile is the calling file's __FILE__; the line names it by its path from the source root
+// without the extension ("Classes/Shell/RenderingSurface").
+void CheckGLError(const char* sourceFile, int line);
 
-// Runs one GL call, then the check; each file names its source unit in kGLSourceUnit.
-#define GLES_CHK(call)                         \
-    do                                         \
-    {                                          \
-        call;                                  \
-        CheckGLError(kGLSourceUnit, __LINE__); \
+// Runs one GL call, then the check.
+#define GLES_CHK(call)                    \
+    do                                    \
+    {                                     \
+        call;                             \
+        CheckGLError(__FILE__, __LINE__); \
     } while (0)

@@ -14,7 +14,6 @@
 
 namespace
 {
-const char* const kGLSourceUnit = "Classes/Shell/RenderingSurface";
 const GLenum kRGBA8 = 0x8058;
 const GLenum kRGB565 = 0x8D62;
 const GLenum kDepth24 = 0x81A6;
@@ -140,7 +139,7 @@ bool CheckSurfaceFramebuffers(const RenderingSurface& surface)
             continue;
         GLES_CHK(gGLES2.BindFramebuffer(GL_FRAMEBUFFER, framebuffer));
         GLenum status = gGLES2.CheckFramebufferStatus(GL_FRAMEBUFFER);
-        CheckGLError(kGLSourceUnit, __LINE__);
+        CheckGLError(__FILE__, __LINE__);
         ERROR_RETURN_IF(status != GL_FRAMEBUFFER_COMPLETE,
                         FormatString("Rendering surface framebuffer %u is incomplete (status 0x%04X)", framebuffer, status), false);
     }
@@ -173,7 +172,7 @@ SurfaceExtensions DetectGLExtensions()
 {
     SurfaceExtensions extensions;
     const char* names = reinterpret_cast<const char*>(gGLES2.GetString(GL_EXTENSIONS));
-    CheckGLError(kGLSourceUnit, __LINE__);
+    CheckGLError(__FILE__, __LINE__);
     if (names == nullptr)
         return extensions;
     extensions.multisample = HasExtension(names, "GL_APPLE_framebuffer_multisample") &&

@@ -10,6 +10,7 @@
 #include "Runtime/Audio/AudioReverbZone.h"
 #include "Runtime/Audio/AudioSampleBuffers.h"
 #include "Runtime/Audio/AudioSource.h"
+#include "Runtime/Audio/KitVectorConversion.h"
 #include "Runtime/BaseClasses/GameObject.h"
 #include <mono/metadata/appdomain.h>
 
@@ -406,8 +407,8 @@ void AudioManager::SetListenerAttributes(const Vector3f& position, const Vector3
 {
     if (!m_KitStarted)
         return;
-    const AudioKit::Vector p = { position.x, position.y, position.z }, v = { velocity.x, velocity.y, velocity.z };
-    const AudioKit::Vector f = { forward.x, forward.y, forward.z }, u = { up.x, up.y, up.z };
+    const AudioKit::Vector p = ToKitVector(position), v = ToKitVector(velocity);
+    const AudioKit::Vector f = ToKitVector(forward), u = ToKitVector(up);
     m_System->set3DListenerAttributes(0, &p, &v, &f, &u);
 }
 

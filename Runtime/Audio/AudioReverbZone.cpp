@@ -2,6 +2,7 @@
 
 #include "Runtime/Audio/AudioManager.h"
 #include "Runtime/Audio/Kit/KitResult.h"
+#include "Runtime/Audio/KitVectorConversion.h"
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/Transform/Transform.h"
 #include "Runtime/Utilities/Log.h"
@@ -104,7 +105,7 @@ void AudioReverbZone::UpdateReverb()
     Tarnu::GameObject* gameObject = GetGameObject();
     Tarnu::Transform* transform = gameObject != nullptr ? static_cast<Tarnu::Transform*>(gameObject->FindComponentDerived(ClassID_Transform)) : nullptr;
     const Vector3f position = transform != nullptr ? transform->GetWorldPosition() : Vector3f::zero;
-    const AudioKit::Vector kitPosition = { position.x, position.y, position.z };
+    const AudioKit::Vector kitPosition = ToKitVector(position);
     m_KitReverb->set3DAttributes(&kitPosition, m_MinDistance, m_MaxDistance);
     const ReverbProperties properties = GetProperties(m_ReverbPreset);
     m_KitReverb->setProperties(&properties);

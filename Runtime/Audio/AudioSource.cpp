@@ -7,6 +7,7 @@
 #include "Runtime/Audio/AudioCustomFilter.h"
 #include "Runtime/Audio/AudioFilterUnits.h"
 #include "Runtime/Audio/AudioManager.h"
+#include "Runtime/Audio/KitVectorConversion.h"
 #include "Runtime/BaseClasses/MessageHandler.h"
 #include "Runtime/BaseClasses/MessageIdentifiers.h"
 #include "Runtime/BaseClasses/PPtrTransfer.h"
@@ -43,11 +44,6 @@ bool ManagerHoldsPause(const AudioSource& source)
 {
     AudioManager* manager = AudioManagerInstance();
     return manager != nullptr && manager->IsPaused() && !source.GetIgnoreManagerPause();
-}
-
-AudioKit::Vector KitVector(const Vector3f& v)
-{
-    return { v.x, v.y, v.z };
 }
 }
 
@@ -257,7 +253,7 @@ void AudioSource::PlayOneShot(AudioClip& clip, float volumeScale)
     oneShot->channel.setUserData(reinterpret_cast<void*>(reinterpret_cast<uintptr_t>(oneShot) | 1));
     if (Tarnu::Transform* transform = static_cast<Tarnu::Transform*>(GetGameObject()->FindComponentDerived(ClassID_Transform)))
     {
-        const AudioKit::Vector position = KitVector(transform->GetWorldPosition());
+        const AudioKit::Vector position = ToKitVector(transform->GetWorldPosition());
         oneShot->channel.set3DAttributes(&position, nullptr);
     }
     m_OneShots.push_back(oneShot);

@@ -8,6 +8,7 @@
 #include "Runtime/Audio/AudioListener.h"
 #include "Runtime/Audio/AudioManager.h"
 #include "Runtime/Audio/AudioSource.h"
+#include "Runtime/Audio/KitVectorConversion.h"
 #include "Runtime/Dynamics/Kit/NxActor.h"
 #include "Runtime/Dynamics/Rigidbody.h"
 #include "Runtime/Misc/TimeManager.h"
@@ -17,11 +18,6 @@ using namespace AudioKit;
 
 namespace
 {
-AudioKit::Vector ToKitVector(const Vector3f& v)
-{
-    return { v.x, v.y, v.z };
-}
-
 // A single key's value, else the curve at t clamped into its key range.
 float EvaluateClamped(AnimationCurve& curve, float t)
 {

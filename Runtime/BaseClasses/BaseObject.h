@@ -36,6 +36,9 @@ enum PostLoadAwakeMode
 
 // Hide flags the engine gives the objects it makes for its own use (fallback materials and shaders).
 enum { kHideAndDontSaveFlags = 13, kDontSaveHideFlag = 4 };
+// Bits of an object's raw flags (GetRawFlags): hide-flag value 4 (do not save) and persistent.
+inline constexpr uint32_t kDontSaveFlagBit = 1u << 17;
+inline constexpr uint32_t kPersistentFlagBit = 1u << 19;
 
 class Object
 {
@@ -98,7 +101,7 @@ public:
 protected:
     static constexpr uint32_t kMemoryLabelMask = 0x3FFF;
     static constexpr uint32_t kHideFlagsShift = 15;
-    static constexpr uint32_t kPersistentBit = 1u << 19;
+    static constexpr uint32_t kPersistentBit = kPersistentFlagBit;
     static constexpr uint32_t kClassIDShift = 20;
 
 private:

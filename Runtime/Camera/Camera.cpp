@@ -33,7 +33,7 @@ const char kHDRWithMultisampling[] =
     "buffers. Disable Antialiasing in the Quality settings if you want to use HDR.";
 const char kHDRUnsupported[] = "HDR RenderTexture format is not supported on this platform. This camera will render without HDR buffers.";
 
-void OnTransformChanged(Object* receiver, int, MessageData&)
+void CameraTransformChanged(Object* receiver, int, MessageData&)
 {
     static_cast<Camera*>(receiver)->MarkViewDirty();
 }
@@ -96,7 +96,7 @@ void Camera::InitializeClass()
     RegisterClassFieldRenameRules("Camera");
     SetRenderLoopFactory(&BuiltinRenderLoopFactory());
     SetRenderTargetHooks(&GetCameraRenderTargetHooks());
-    AddMessageHandlerForClass(ClassID_Camera, kOnTransformChanged, OnTransformChanged, kIntMessageParameter);
+    AddMessageHandlerForClass(ClassID_Camera, kOnTransformChanged, CameraTransformChanged, kIntMessageParameter);
 }
 
 void Camera::ResetToDefaults()

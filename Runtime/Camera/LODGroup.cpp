@@ -27,7 +27,7 @@ namespace
 // The change-mask bit of a scale change.
 constexpr int kScaleChanged = 8;
 
-void OnTransformChanged(Object* receiver, int, MessageData& data)
+void LODGroupTransformChanged(Object* receiver, int, MessageData& data)
 {
     static_cast<LODGroup*>(receiver)->TransformChanged(data.GetInt());
 }
@@ -279,7 +279,7 @@ void SetMaximumLODLevel(int level)
 
 void LODGroup::InitializeClass()
 {
-    AddMessageHandlerForClass(ClassID_LODGroup, kOnTransformChanged, OnTransformChanged, kIntMessageParameter);
+    AddMessageHandlerForClass(ClassID_LODGroup, kOnTransformChanged, LODGroupTransformChanged, kIntMessageParameter);
     CreateLODGroupManager();
     GetSettingsHooks().setLODBias = SetLODBias;
     GetSettingsHooks().setMaximumLODLevel = SetMaximumLODLevel;

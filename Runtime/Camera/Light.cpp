@@ -59,7 +59,7 @@ bool IsCubemap(const Texture& texture)
     return ClassRegistry::IsDerivedFrom(texture.GetClassID(), ClassID_Cubemap);
 }
 
-void OnTransformChanged(Object* receiver, int, MessageData&)
+void LightTransformChanged(Object* receiver, int, MessageData&)
 {
     static_cast<Light*>(receiver)->TransformChanged();
 }
@@ -523,7 +523,7 @@ template void Light::Transfer(TypeTreeBuildTransfer&);
 
 void Light::InitializeClass()
 {
-    AddMessageHandlerForClass(ClassID_Light, kOnTransformChanged, OnTransformChanged, kIntMessageParameter);
+    AddMessageHandlerForClass(ClassID_Light, kOnTransformChanged, LightTransformChanged, kIntMessageParameter);
 }
 
 void ApplyLightScissorRect(const Rectf& rect, const RectInt& viewport, bool relative, GfxDevice& device)

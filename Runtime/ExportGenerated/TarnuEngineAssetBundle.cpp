@@ -14,11 +14,11 @@
 
 namespace
 {
-AssetBundle* Self(MonoObject* self) { return ScriptingObjectToObjectChecked<AssetBundle>(self); }
+AssetBundle* AssetBundleOf(MonoObject* self) { return ScriptingObjectToObjectChecked<AssetBundle>(self); }
 
 MonoObject* AssetBundle_get_mainAsset(MonoObject* self)
 {
-    AssetBundle* bundle = Self(self);
+    AssetBundle* bundle = AssetBundleOf(self);
     return bundle != nullptr ? GetOrCreateManagedObject(bundle->LoadMainAsset()) : nullptr;
 }
 
@@ -27,7 +27,7 @@ MonoObject* AssetBundle_Load(MonoObject* self, MonoString* name, MonoObject* typ
 {
     if (type == nullptr)
         return RaiseNullReferenceException("(null)");
-    AssetBundle* bundle = Self(self);
+    AssetBundle* bundle = AssetBundleOf(self);
     if (bundle == nullptr)
         return nullptr;
     // AssetBundle::LoadNamedAsset: the bundle's LoadAsset by name and type.
@@ -38,7 +38,7 @@ MonoArray* AssetBundle_LoadAll(MonoObject* self, MonoObject* type)
 {
     if (type == nullptr)
         return RaiseNullReferenceException("(null)");
-    AssetBundle* bundle = Self(self);
+    AssetBundle* bundle = AssetBundleOf(self);
     if (bundle == nullptr)
         return nullptr;
     std::vector<Object*> found;
@@ -55,7 +55,7 @@ MonoObject* AssetBundleCreateRequest_get_assetBundle(MonoObject* self)
 
 void AssetBundle_Unload(MonoObject* self, MonoBoolean unloadAllLoadedObjects)
 {
-    if (AssetBundle* bundle = Self(self))
+    if (AssetBundle* bundle = AssetBundleOf(self))
         AssetBundle::UnloadBundle(bundle, unloadAllLoadedObjects != 0);
 }
 }

@@ -14,38 +14,38 @@
 
 namespace
 {
-Camera* Self(MonoObject* self) { return ScriptingObjectToObjectChecked<Camera>(self); }
+Camera* CameraOf(MonoObject* self) { return ScriptingObjectToObjectChecked<Camera>(self); }
 
 // Plain reads: `this`, then the value the getter returns (zero after a raised exception).
 #define CAMERA_GETTER(name, Type, expression)        \
     Type name(MonoObject* self)                      \
     {                                                \
-        Camera* camera = Self(self);                 \
+        Camera* camera = CameraOf(self);                 \
         return camera != nullptr ? Type(camera->expression) : Type(); \
     }
 #define CAMERA_SETTER(name, Type, operation)    \
     void name(MonoObject* self, Type value)     \
     {                                           \
-        if (Camera* camera = Self(self))        \
+        if (Camera* camera = CameraOf(self))        \
             camera->operation;                  \
     }
 // Value types by address.
 #define CAMERA_VALUE_GETTER(name, Type, expression) \
     void name(MonoObject* self, Type* value)        \
     {                                               \
-        if (Camera* camera = Self(self))            \
+        if (Camera* camera = CameraOf(self))            \
             *value = camera->expression;            \
     }
 #define CAMERA_VALUE_SETTER(name, Type, operation) \
     void name(MonoObject* self, const Type* value) \
     {                                              \
-        if (Camera* camera = Self(self))           \
+        if (Camera* camera = CameraOf(self))           \
             camera->operation(*value);             \
     }
 #define CAMERA_CONVERSION(name, operation)                                     \
     void name(MonoObject* self, const Vector3f* point, Vector3f* result)       \
     {                                                                          \
-        if (Camera* camera = Self(self))                                       \
+        if (Camera* camera = CameraOf(self))                                       \
             *result = camera->operation(*point);                               \
     }
 
@@ -89,13 +89,13 @@ CAMERA_CONVERSION(Camera_INTERNAL_CALL_ScreenToViewportPoint, ScreenToViewportPo
 // Only x and y of the point are used.
 void Camera_INTERNAL_CALL_ScreenPointToRay(MonoObject* self, const Vector3f* point, Ray* result)
 {
-    if (Camera* camera = Self(self))
+    if (Camera* camera = CameraOf(self))
         *result = camera->ScreenPointToRay(Vector2f(point->x, point->y));
 }
 
 MonoObject* Camera_get_targetTexture(MonoObject* self)
 {
-    Camera* camera = Self(self);
+    Camera* camera = CameraOf(self);
     return camera != nullptr ? GetOrCreateManagedObject(camera->GetTargetTexture().Resolve()) : nullptr;
 }
 
@@ -124,7 +124,7 @@ MonoArray* Camera_get_allCameras()
 // target inside a device frame, the device state and current camera restored.
 void Camera_Render(MonoObject* self)
 {
-    if (Camera* camera = Self(self))
+    if (Camera* camera = CameraOf(self))
         camera->StandaloneRender(Camera::kRenderFlagSetTarget, nullptr, std::string());
 }
 }

@@ -31,12 +31,12 @@ enum
     kNetworkViewClassID = 148,
 };
 
-GameObject* Self(MonoObject* self) { return ScriptingObjectToObjectChecked<GameObject>(self); }
+GameObject* GameObjectOf(MonoObject* self) { return ScriptingObjectToObjectChecked<GameObject>(self); }
 
 template<int ClassID, bool Exact>
 MonoObject* GameObject_Component(MonoObject* self)
 {
-    GameObject* gameObject = Self(self);
+    GameObject* gameObject = GameObjectOf(self);
     if (gameObject == nullptr)
         return nullptr;
     return GetOrCreateManagedObject(Exact ? gameObject->FindComponentExact(ClassID) : gameObject->FindComponentDerived(ClassID));
@@ -46,67 +46,67 @@ MonoObject* GameObject_CreatePrimitive(int type) { return GetOrCreateManagedObje
 
 MonoObject* GameObject_GetComponent(MonoObject* self, MonoObject* type)
 {
-    GameObject* gameObject = Self(self);
+    GameObject* gameObject = GameObjectOf(self);
     return gameObject != nullptr ? GetComponentForType(*gameObject, type) : nullptr;
 }
 
 MonoObject* GameObject_GetComponentByName(MonoObject* self, MonoString* type)
 {
-    GameObject* gameObject = Self(self);
+    GameObject* gameObject = GameObjectOf(self);
     return gameObject != nullptr ? GetComponentByName(*gameObject, ScriptingStringToEngineString(type).c_str()) : nullptr;
 }
 
 MonoArray* GameObject_GetComponentsInternal(MonoObject* self, MonoObject* type, MonoBoolean typedArray, MonoBoolean recursive, MonoBoolean includeInactive)
 {
-    GameObject* gameObject = Self(self);
+    GameObject* gameObject = GameObjectOf(self);
     return gameObject != nullptr ? GetComponentsForType(*gameObject, type, typedArray != 0, recursive != 0, includeInactive != 0) : nullptr;
 }
 
 MonoBoolean GameObject_get_isStatic(MonoObject* self)
 {
-    GameObject* gameObject = Self(self);
+    GameObject* gameObject = GameObjectOf(self);
     return gameObject != nullptr && gameObject->IsStatic() ? 1 : 0;
 }
 
 void GameObject_set_isStatic(MonoObject* self, MonoBoolean value)
 {
-    if (GameObject* gameObject = Self(self))
+    if (GameObject* gameObject = GameObjectOf(self))
         gameObject->SetIsStatic(value != 0);
 }
 
 MonoBoolean GameObject_get_isStaticBatchable(MonoObject* self)
 {
-    GameObject* gameObject = Self(self);
+    GameObject* gameObject = GameObjectOf(self);
     return gameObject != nullptr && gameObject->IsStaticBatchable() ? 1 : 0;
 }
 
 int GameObject_get_layer(MonoObject* self)
 {
-    GameObject* gameObject = Self(self);
+    GameObject* gameObject = GameObjectOf(self);
     return gameObject != nullptr ? static_cast<int>(gameObject->GetLayer()) : 0;
 }
 
 void GameObject_set_layer(MonoObject* self, int layer)
 {
-    if (GameObject* gameObject = Self(self))
+    if (GameObject* gameObject = GameObjectOf(self))
         gameObject->SetLayer(static_cast<unsigned>(layer));
 }
 
 MonoBoolean GameObject_get_activeInHierarchy(MonoObject* self)
 {
-    GameObject* gameObject = Self(self);
+    GameObject* gameObject = GameObjectOf(self);
     return gameObject != nullptr && gameObject->IsActiveInHierarchy() ? 1 : 0;
 }
 
 MonoBoolean GameObject_get_activeSelf(MonoObject* self)
 {
-    GameObject* gameObject = Self(self);
+    GameObject* gameObject = GameObjectOf(self);
     return gameObject != nullptr && gameObject->IsSelfActive() ? 1 : 0;
 }
 
 void GameObject_SetActive(MonoObject* self, MonoBoolean value)
 {
-    GameObject* gameObject = Self(self);
+    GameObject* gameObject = GameObjectOf(self);
     if (gameObject == nullptr)
         return;
     if (value)
@@ -117,13 +117,13 @@ void GameObject_SetActive(MonoObject* self, MonoBoolean value)
 
 void GameObject_SetActiveRecursively(MonoObject* self, MonoBoolean state)
 {
-    if (GameObject* gameObject = Self(self))
+    if (GameObject* gameObject = GameObjectOf(self))
         gameObject->SetActiveRecursively(state != 0);
 }
 
 MonoString* GameObject_get_tag(MonoObject* self)
 {
-    GameObject* gameObject = Self(self);
+    GameObject* gameObject = GameObjectOf(self);
     if (gameObject == nullptr)
         return nullptr;
     const EngineString& name = TagToName(gameObject->GetTag());
@@ -134,7 +134,7 @@ MonoString* GameObject_get_tag(MonoObject* self)
 
 void GameObject_set_tag(MonoObject* self, MonoString* tag)
 {
-    GameObject* gameObject = Self(self);
+    GameObject* gameObject = GameObjectOf(self);
     if (gameObject == nullptr)
         return;
     const int number = ManagedTagToNumber(tag);
@@ -148,7 +148,7 @@ MonoBoolean GameObject_CompareTag(MonoObject* self, MonoString* tag)
     const int number = ManagedTagToNumber(tag);
     if (number == -1)
         return 0;
-    GameObject* gameObject = Self(self);
+    GameObject* gameObject = GameObjectOf(self);
     return gameObject != nullptr && gameObject->GetTag() == number ? 1 : 0;
 }
 
@@ -186,19 +186,19 @@ typedef bool (*MessageSender)(GameObject&, const char*, ScriptingObject*, int);
 template<MessageSender Send>
 void GameObject_Message(MonoObject* self, MonoString* methodName, MonoObject* value, int options)
 {
-    if (GameObject* gameObject = Self(self))
+    if (GameObject* gameObject = GameObjectOf(self))
         Send(*gameObject, ScriptingStringToEngineString(methodName).c_str(), value, options);
 }
 
 MonoObject* GameObject_AddComponent(MonoObject* self, MonoString* className)
 {
-    GameObject* gameObject = Self(self);
+    GameObject* gameObject = GameObjectOf(self);
     return gameObject != nullptr ? AddComponentForScript(*gameObject, ScriptingStringToEngineString(className).c_str()) : nullptr;
 }
 
 MonoObject* GameObject_Internal_AddComponentWithType(MonoObject* self, MonoObject* type)
 {
-    GameObject* gameObject = Self(self);
+    GameObject* gameObject = GameObjectOf(self);
     return gameObject != nullptr ? AddComponentWithTypeForScript(*gameObject, type, false) : nullptr;
 }
 
@@ -212,7 +212,7 @@ void GameObject_Internal_CreateGameObject(MonoObject* managed, MonoString* name)
 
 void GameObject_SampleAnimation(MonoObject* self, MonoObject* clipObject, float time)
 {
-    GameObject* gameObject = Self(self);
+    GameObject* gameObject = GameObjectOf(self);
     AnimationClip* clip = gameObject != nullptr ? ScriptingObjectToObjectChecked<AnimationClip>(clipObject) : nullptr;
     if (clip != nullptr)
         SampleAnimationClip(*gameObject, *clip, time, clip->GetWrapMode());

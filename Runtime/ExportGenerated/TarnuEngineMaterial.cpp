@@ -20,7 +20,7 @@ using Tarnu::Material;
 
 namespace
 {
-Material* Self(MonoObject* self) { return ScriptingObjectToObjectChecked<Material>(self); }
+Material* MaterialOf(MonoObject* self) { return ScriptingObjectToObjectChecked<Material>(self); }
 FastPropertyName PropertyName(MonoString* name) { return FastPropertyName(PropertyNameToID(name)); }
 int InternPropertyName(const char* name) { return FastPropertyName(name).index; }
 
@@ -34,55 +34,55 @@ MonoObject* Shader_Find(MonoString* name)
 
 MonoObject* Material_get_shader(MonoObject* self)
 {
-    Material* material = Self(self);
+    Material* material = MaterialOf(self);
     return material != nullptr ? GetOrCreateManagedObject(material->ShaderOrFallback()) : nullptr;
 }
 
 void Material_set_shader(MonoObject* self, MonoObject* shader)
 {
-    if (Material* material = Self(self))
+    if (Material* material = MaterialOf(self))
         material->SetShader(ScriptingObjectToObject<Shader>(shader));
 }
 
 void Material_INTERNAL_CALL_SetColor(MonoObject* self, MonoString* name, const ColorRGBAf* color)
 {
-    if (Material* material = Self(self))
+    if (Material* material = MaterialOf(self))
         material->SetColorProperty(PropertyName(name), *color);
 }
 
 ColorRGBAf Material_GetColor(MonoObject* self, MonoString* name)
 {
-    Material* material = Self(self);
+    Material* material = MaterialOf(self);
     return material != nullptr ? material->GetColorProperty(PropertyName(name)) : ColorRGBAf(0.0f, 0.0f, 0.0f, 0.0f);
 }
 
 void Material_SetTexture(MonoObject* self, MonoString* name, MonoObject* texture)
 {
-    if (Material* material = Self(self))
+    if (Material* material = MaterialOf(self))
         material->SetTextureProperty(PropertyName(name), ScriptingObjectToObject<Texture>(texture));
 }
 
 MonoObject* Material_GetTexture(MonoObject* self, MonoString* name)
 {
-    Material* material = Self(self);
+    Material* material = MaterialOf(self);
     return material != nullptr ? GetOrCreateManagedObject(material->GetTextureProperty(PropertyName(name))) : nullptr;
 }
 
 void Material_INTERNAL_CALL_SetTextureOffset(MonoObject* self, MonoString* name, const Vector2f* offset)
 {
-    if (Material* material = Self(self))
+    if (Material* material = MaterialOf(self))
         material->SetTextureOffset(PropertyName(name), offset->x, offset->y);
 }
 
 void Material_INTERNAL_CALL_SetTextureScale(MonoObject* self, MonoString* name, const Vector2f* scale)
 {
-    if (Material* material = Self(self))
+    if (Material* material = MaterialOf(self))
         material->SetTextureScale(PropertyName(name), scale->x, scale->y);
 }
 
 void Material_SetFloat(MonoObject* self, MonoString* name, float value)
 {
-    if (Material* material = Self(self))
+    if (Material* material = MaterialOf(self))
         material->SetFloatProperty(PropertyName(name), value);
 }
 
@@ -90,7 +90,7 @@ void Material_SetFloat(MonoObject* self, MonoString* name, float value)
 // refused silently.
 MonoBoolean Material_SetPass(MonoObject* self, int pass)
 {
-    Material* material = Self(self);
+    Material* material = MaterialOf(self);
     if (material == nullptr)
         return 0;
     const int count = material->ActivePassCount();

@@ -9,20 +9,20 @@
 
 namespace
 {
-MonoBehaviour* Self(MonoObject* self) { return ScriptingObjectToObjectChecked<MonoBehaviour>(self); }
+MonoBehaviour* MonoBehaviourOf(MonoObject* self) { return ScriptingObjectToObjectChecked<MonoBehaviour>(self); }
 
 // The managed constructor has no native work: the engine creates and binds script instances.
 void MonoBehaviour_ctor(MonoObject*) {}
 
 void MonoBehaviour_InvokeRepeating(MonoObject* self, MonoString* methodName, float time, float repeatRate)
 {
-    if (MonoBehaviour* behaviour = Self(self))
+    if (MonoBehaviour* behaviour = MonoBehaviourOf(self))
         InvokeDelayed(behaviour, methodName, time, repeatRate);
 }
 
 void MonoBehaviour_CancelInvoke(MonoObject* self, MonoString* methodName)
 {
-    if (MonoBehaviour* behaviour = Self(self))
+    if (MonoBehaviour* behaviour = MonoBehaviourOf(self))
         CancelInvokeByName(behaviour, methodName);
 }
 
@@ -30,7 +30,7 @@ MonoObject* MonoBehaviour_StartCoroutine_Auto(MonoObject* self, MonoObject* rout
 {
     if (routine == nullptr)
         return RaiseNullReferenceException("(null)");
-    MonoBehaviour* behaviour = Self(self);
+    MonoBehaviour* behaviour = MonoBehaviourOf(self);
     return behaviour != nullptr ? StartCoroutineManaged(*behaviour, routine) : nullptr;
 }
 
@@ -39,7 +39,7 @@ MonoObject* MonoBehaviour_StartCoroutine(MonoObject* self, MonoString* methodNam
     if (methodName == nullptr)
         return RaiseNullReferenceException("(null)");
     char* name = mono_string_to_utf8(methodName);
-    MonoBehaviour* behaviour = Self(self);
+    MonoBehaviour* behaviour = MonoBehaviourOf(self);
     MonoObject* coroutine = behaviour != nullptr ? StartCoroutineByName(*behaviour, name, value) : nullptr;
     mono_free(name);
     return coroutine;
@@ -47,13 +47,13 @@ MonoObject* MonoBehaviour_StartCoroutine(MonoObject* self, MonoString* methodNam
 
 void MonoBehaviour_StopCoroutine(MonoObject* self, MonoString* methodName)
 {
-    if (MonoBehaviour* behaviour = Self(self))
+    if (MonoBehaviour* behaviour = MonoBehaviourOf(self))
         behaviour->StopCoroutineByName(ScriptingStringToEngineString(methodName).c_str());
 }
 
 void MonoBehaviour_StopAllCoroutines(MonoObject* self)
 {
-    if (MonoBehaviour* behaviour = Self(self))
+    if (MonoBehaviour* behaviour = MonoBehaviourOf(self))
         behaviour->StopAllCoroutines();
 }
 }

@@ -13,7 +13,7 @@ using Tarnu::Material;
 
 namespace
 {
-Renderer* Self(MonoObject* self) { return ScriptingObjectToObjectChecked<Renderer>(self); }
+Renderer* RendererOf(MonoObject* self) { return ScriptingObjectToObjectChecked<Renderer>(self); }
 
 // A null, destroyed or non-material object stores the empty reference.
 PPtr<Material> MaterialReference(MonoObject* material)
@@ -23,27 +23,27 @@ PPtr<Material> MaterialReference(MonoObject* material)
 
 MonoBoolean Renderer_get_enabled(MonoObject* self)
 {
-    Renderer* renderer = Self(self);
+    Renderer* renderer = RendererOf(self);
     return renderer != nullptr && renderer->GetEnabled() ? 1 : 0;
 }
 
 void Renderer_set_enabled(MonoObject* self, MonoBoolean value)
 {
-    if (Renderer* renderer = Self(self))
+    if (Renderer* renderer = RendererOf(self))
         renderer->SetEnabled(value != 0);
 }
 
 // The renderer's own instance of its first material, made once and stored in slot 0.
 MonoObject* Renderer_get_material(MonoObject* self)
 {
-    Renderer* renderer = Self(self);
+    Renderer* renderer = RendererOf(self);
     return renderer != nullptr ? GetOrCreateManagedObject(renderer->MaterialInstanceAt(0, false)) : nullptr;
 }
 
 // The material itself into slot 0; the list keeps its other slots (at least one).
 void Renderer_set_material(MonoObject* self, MonoObject* material)
 {
-    Renderer* renderer = Self(self);
+    Renderer* renderer = RendererOf(self);
     if (renderer == nullptr)
         return;
     renderer->SetMaterialCount(std::max(renderer->GetMaterialCount(), 1));
@@ -52,7 +52,7 @@ void Renderer_set_material(MonoObject* self, MonoObject* material)
 
 void Renderer_set_sharedMaterials(MonoObject* self, MonoArray* materials)
 {
-    Renderer* renderer = Self(self);
+    Renderer* renderer = RendererOf(self);
     if (renderer == nullptr)
         return;
     if (materials == nullptr)

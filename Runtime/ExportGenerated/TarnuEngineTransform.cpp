@@ -20,7 +20,7 @@ using Tarnu::kWorldPositionStays;
 
 namespace
 {
-Transform* Self(MonoObject* self)
+Transform* TransformOf(MonoObject* self)
 {
     return ScriptingObjectToObjectChecked<Transform>(self);
 }
@@ -30,13 +30,13 @@ Transform* Self(MonoObject* self)
 #define TRANSFORM_VALUE_GETTER(name, Type, expression) \
     void name(MonoObject* self, Type* value)            \
     {                                                   \
-        if (Transform* transform = Self(self))          \
+        if (Transform* transform = TransformOf(self))          \
             *value = transform->expression;             \
     }
 #define TRANSFORM_VALUE_SETTER(name, Type, operation) \
     void name(MonoObject* self, const Type* value)     \
     {                                                  \
-        if (Transform* transform = Self(self))         \
+        if (Transform* transform = TransformOf(self))         \
             transform->operation(*value);              \
     }
 
@@ -63,7 +63,7 @@ TRANSFORM_VALUE_GETTER(Transform_get_localToWorldMatrix, Matrix4x4f, GetLocalToW
 #define TRANSFORM_CONVERSION(name, operation)                                          \
     void name(MonoObject* self, const Vector3f* input, Vector3f* result)               \
     {                                                                                  \
-        if (Transform* transform = Self(self))                                         \
+        if (Transform* transform = TransformOf(self))                                         \
             *result = transform->operation(*input);                                    \
     }
 
@@ -76,7 +76,7 @@ TRANSFORM_CONVERSION(Transform_InverseTransformPoint, InverseTransformPoint)
 
 MonoObject* Transform_get_parent(MonoObject* self)
 {
-    Transform* transform = Self(self);
+    Transform* transform = TransformOf(self);
     return transform != nullptr ? GetOrCreateManagedObject(transform->GetParent()) : nullptr;
 }
 
@@ -84,13 +84,13 @@ MonoObject* Transform_get_parent(MonoObject* self)
 // hierarchy as it was.
 void Transform_set_parent(MonoObject* self, MonoObject* parent)
 {
-    if (Transform* transform = Self(self))
+    if (Transform* transform = TransformOf(self))
         transform->SetParentKeepingWorldPose(ScriptingObjectToObject<Transform>(parent), kWorldPositionStays);
 }
 
 MonoObject* Transform_get_root(MonoObject* self)
 {
-    Transform* transform = Self(self);
+    Transform* transform = TransformOf(self);
     return transform != nullptr ? GetOrCreateManagedObject(transform->GetRoot()) : nullptr;
 }
 
@@ -98,7 +98,7 @@ MonoObject* Transform_get_root(MonoObject* self)
 // direction falls back to the from-to rotation of the forward axis.
 void Transform_LookAt(MonoObject* self, const Vector3f* point, const Vector3f* up)
 {
-    Transform* transform = Self(self);
+    Transform* transform = TransformOf(self);
     if (transform == nullptr)
         return;
     Vector3f direction = *point - transform->GetWorldPosition();
@@ -116,25 +116,25 @@ void Transform_LookAt(MonoObject* self, const Vector3f* point, const Vector3f* u
 
 void Transform_RotateAround(MonoObject* self, const Vector3f* axis, float radians)
 {
-    if (Transform* transform = Self(self))
+    if (Transform* transform = TransformOf(self))
         transform->RotateAround(*axis, radians);
 }
 
 void Transform_RotateAroundLocal(MonoObject* self, const Vector3f* axis, float radians)
 {
-    if (Transform* transform = Self(self))
+    if (Transform* transform = TransformOf(self))
         transform->RotateAroundLocal(*axis, radians);
 }
 
 int Transform_get_childCount(MonoObject* self)
 {
-    Transform* transform = Self(self);
+    Transform* transform = TransformOf(self);
     return transform != nullptr ? transform->GetChildrenCount() : 0;
 }
 
 MonoObject* Transform_GetChild(MonoObject* self, int index)
 {
-    Transform* transform = Self(self);
+    Transform* transform = TransformOf(self);
     if (transform == nullptr)
         return nullptr;
     if (index < 0 || index >= transform->GetChildrenCount())
@@ -146,7 +146,7 @@ MonoObject* Transform_GetChild(MonoObject* self, int index)
 // the list and is skipped, and a child destroyed by an earlier reparenting's messages is passed by.
 void Transform_DetachChildren(MonoObject* self)
 {
-    Transform* transform = Self(self);
+    Transform* transform = TransformOf(self);
     if (transform == nullptr)
         return;
     std::vector<int> children;
@@ -166,7 +166,7 @@ void Transform_DetachChildren(MonoObject* self)
 
 MonoObject* Transform_Find(MonoObject* self, MonoString* name)
 {
-    Transform* transform = Self(self);
+    Transform* transform = TransformOf(self);
     if (transform == nullptr)
         return nullptr;
     EngineString path = ScriptingStringToEngineString(name);
@@ -175,7 +175,7 @@ MonoObject* Transform_Find(MonoObject* self, MonoString* name)
 
 MonoBoolean Transform_IsChildOf(MonoObject* self, MonoObject* parent)
 {
-    Transform* transform = Self(self);
+    Transform* transform = TransformOf(self);
     if (transform == nullptr)
         return 0;
     Transform* ancestor = ScriptingObjectToObjectChecked<Transform>(parent);
@@ -186,13 +186,13 @@ MonoBoolean Transform_IsChildOf(MonoObject* self, MonoObject* parent)
 
 MonoBoolean Transform_get_hasChanged(MonoObject* self)
 {
-    Transform* transform = Self(self);
+    Transform* transform = TransformOf(self);
     return transform != nullptr && transform->GetHasChanged() ? 1 : 0;
 }
 
 void Transform_set_hasChanged(MonoObject* self, MonoBoolean changed)
 {
-    if (Transform* transform = Self(self))
+    if (Transform* transform = TransformOf(self))
         transform->SetHasChanged(changed != 0);
 }
 }

@@ -48,7 +48,7 @@ void AppendToQueue(RendererQueueLink& link)
 
 // A class derived from Renderer's id whose code is not a Renderer (registered by id alone, or given
 // other code) receives Renderer's messages too: it is skipped.
-void OnTransformChanged(Object* receiver, int, MessageData&)
+void RendererTransformChanged(Object* receiver, int, MessageData&)
 {
     if (Renderer* renderer = dynamic_cast<Renderer*>(receiver))
         renderer->MarkTransformDirty();
@@ -354,7 +354,7 @@ void Renderer::ContextualReset()
 
 void Renderer::InitializeClass()
 {
-    AddMessageHandlerForClass(ClassID_Renderer, kOnTransformChanged, OnTransformChanged, kIntMessageParameter);
+    AddMessageHandlerForClass(ClassID_Renderer, kOnTransformChanged, RendererTransformChanged, kIntMessageParameter);
     AddMessageHandlerForClass(ClassID_Renderer, kOnLayersChanged, OnLayersChanged);
 }
 

@@ -12,14 +12,14 @@ enum SkinLayout
     kPositionsNormalsTangents = 10
 };
 
-inline MatrixColumns BlendedMatrix(const Matrix4x4f* matrices, const int32_t* boneIndex)
+inline MatrixColumns BlendedColumns(const Matrix4x4f* matrices, const int32_t* boneIndex)
 {
     return LoadMatrixColumns(matrices[*boneIndex]);
 }
 
 // The weights are read as one vector (a two-bone record's bone indices fill its upper lanes) and
 // spread lane by lane: the same values as reading them one at a time.
-inline MatrixColumns BlendedMatrix(const Matrix4x4f* matrices, const BoneInfluence2* influence)
+inline MatrixColumns BlendedColumns(const Matrix4x4f* matrices, const BoneInfluence2* influence)
 {
     const __m128 weights = _mm_loadu_ps(influence->weight);
     MatrixColumns m = WeightedMatrix(matrices[influence->boneIndex[0]], Splat<0>(weights));
@@ -27,7 +27,7 @@ inline MatrixColumns BlendedMatrix(const Matrix4x4f* matrices, const BoneInfluen
     return m;
 }
 
-inline MatrixColumns BlendedMatrix(const Matrix4x4f* matrices, const BoneInfluence* influence)
+inline MatrixColumns BlendedColumns(const Matrix4x4f* matrices, const BoneInfluence* influence)
 {
     Prefetch(reinterpret_cast<const char*>(influence) + 256);
     const __m128 weights = _mm_loadu_ps(influence->weight);
@@ -45,7 +45,7 @@ inline MatrixColumns BlendedMatrix(const Matrix4x4f* matrices, const BoneInfluen
 template<int Layout, class Influence>
 inline void SkinVertexWide(const Matrix4x4f* matrices, const float* source, const Influence* influence, float* destination)
 {
-    const MatrixColumns m = BlendedMatrix(matrices, influence);
+    const MatrixColumns m = BlendedColumns(matrices, influence);
     _mm_storeu_ps(destination, MultiplyPointLanes(m, _mm_loadu_ps(source)));
     if (Layout >= kPositionsNormals)
         _mm_storeu_ps(destination + 3, MultiplyDirectionLanes(m, _mm_loadu_ps(source + 3)));
@@ -59,7 +59,7 @@ inline void SkinVertexWide(const Matrix4x4f* matrices, const float* source, cons
 template<int Layout, class Influence>
 inline void SkinVertexExactly(const Matrix4x4f* matrices, const float* source, const Influence* influence, float* destination)
 {
-    const MatrixColumns m = BlendedMatrix(matrices, influence);
+    const MatrixColumns m = BlendedColumns(matrices, influence);
     StoreFloat3(destination, MultiplyPoint(m, source));
     if (Layout >= kPositionsNormals)
         StoreFloat3(destination + 3, MultiplyDirection(m, source + 3));

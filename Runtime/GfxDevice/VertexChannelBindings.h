@@ -9,6 +9,20 @@
 // TEXCOORD1 4, TANGENT 5; -1 for any other name.
 int VertexComponentFromName(const char* name);
 
+// The sources and targets that shaders' channel bindings name.
+enum
+{
+    kSourceVertex = 0,
+    kSourceNormal = 1,
+    kSourceColor = 2,
+    kSourceTexCoord = 3,
+    kTargetVertex = 1,
+    kTargetColor = 2,
+    kTargetNormal = 3,
+    kTargetAllTexCoords = 4,
+    kTargetTexCoord0 = 5
+};
+
 class VertexChannelBindings
 {
 public:

@@ -7,6 +7,7 @@
 
 #include "Runtime/Graphics/BlitKernels.h"
 
+using BlitPixels::Msb;
 using BlitPixels::Read;
 using BlitPixels::Write;
 
@@ -29,14 +30,6 @@ constexpr StdLayout kLayouts[kStdFormatCount] = {
     { 2, 0x0F00, 0x00F0, 0x000F, 0xF000 },
     { 4, 0xFF0000, 0x00FF00, 0x0000FF, 0xFF000000 },
 };
-
-constexpr int Msb(uint32_t mask)
-{
-    int bit = 31;
-    while (bit > 0 && (mask & (1u << bit)) == 0)
-        --bit;
-    return bit;
-}
 
 // One channel moved top bit onto top bit. Lanes is 1, or 0x10001 to convert two 16-bit pixels
 // held in one 32-bit word (no bit can cross into the other lane's mask).

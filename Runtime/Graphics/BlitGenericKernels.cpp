@@ -7,13 +7,12 @@
 
 using BlitPixels::ApplySlot;
 using BlitPixels::EncodeSlot;
+using BlitPixels::Msb;
 using BlitPixels::Read;
 using BlitPixels::Write;
 
 namespace
 {
-int Msb(uint32_t mask) { return 31 - __builtin_clz(mask); }
-
 // A shift difference s as (left s, right 0) when s >= 1, else (left 0, right -s).
 ChannelSlot ShiftSlot(int s)
 {

@@ -60,6 +60,12 @@ template<int Bytes> inline void Write(uint8_t* p, uint32_t v)
 }
 
 // ((p >> right) << left) & mask, where a shift of 32 or more yields 0.
+// The index of a channel mask's highest set bit; 0 for an empty mask.
+constexpr int Msb(uint32_t mask)
+{
+    return mask == 0 ? 0 : 31 - __builtin_clz(mask);
+}
+
 inline uint32_t ApplySlot(uint32_t p, const ChannelSlot& slot)
 {
     return uint32_t((uint64_t(p) >> slot.right) << slot.left) & slot.mask;

@@ -19,9 +19,6 @@ const char* const kEngineVersion = "2.6.4f1 (a3c61e08b52d)";
 
 namespace
 {
-constexpr uint32_t kDontSaveFlagBit = 0x20000;
-constexpr uint32_t kPersistentFlagBit = 0x80000;
-
 bool gEngineGraphicsInitialized = false;
 
 // The ids of all live objects, each looked up again (without loading) when visited.

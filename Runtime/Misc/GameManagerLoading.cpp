@@ -17,10 +17,6 @@
 
 namespace
 {
-// Object flag bits: hide-flag value 4 (do not save) and the persistent bit.
-constexpr uint32_t kDontSaveFlagBit = 0x20000;
-constexpr uint32_t kPersistentFlagBit = 0x80000;
-
 const int kPreloadedSlots[] = {
     ManagerContext_PlayerSettings, ManagerContext_InputManager, ManagerContext_BuildSettings,
     ManagerContext_RenderManager, ManagerContext_QualitySettings,

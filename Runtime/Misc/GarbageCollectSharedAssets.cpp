@@ -29,8 +29,6 @@ ScriptLivenessProvider* gLivenessProvider = nullptr;
 constexpr uint32_t kClassIDMask = 0x1FFFFFFF;
 constexpr uint32_t kMarkedBit = 1u << 29;
 constexpr uint32_t kPersistentRecordBit = 1u << 30;
-constexpr uint32_t kPersistentFlagBit = 1u << 19;
-constexpr uint32_t kDontSaveFlagBit = 1u << 17; // hide-flag value 4
 // Positive ids below this are addressed through a flat table.
 constexpr int32_t kDirectTableLimit = 64000;
 constexpr TransferInstructionFlags kWalkerOptions = kCollectUnusedAssets | kCollectUnusedAssetsWalk;

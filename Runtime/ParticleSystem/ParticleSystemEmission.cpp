@@ -12,7 +12,6 @@
 
 namespace
 {
-constexpr uint32_t kStartSpeedSeedOffset = 0x96aa4de3u;
 // Collision and death sub-emissions cover this much time from 0, so that bursts at 0 fire.
 constexpr float kEventTriggerStep = 0.0001f;
 constexpr float kMinimumEmissionSpeed = 0.00001f;

@@ -6,11 +6,6 @@
 
 #include <algorithm>
 
-namespace
-{
-constexpr uint32_t kStartSpeedSeedOffset = 0x96aa4de3u;
-}
-
 void ParticleSystem::RecordEmission(float time, float step, int spreadCount, int count)
 {
     dynamic_array<EmissionRecord>& records = m_State->emissionRecords;

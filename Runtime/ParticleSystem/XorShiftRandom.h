@@ -36,3 +36,6 @@ inline float ParticleRandomValue(uint32_t seed, uint32_t offset)
     XorShiftRandom random(seed + offset);
     return random.GetFloat();
 }
+
+// The offset of the per-particle start speed draw, shared by emission and the procedural path.
+inline constexpr uint32_t kStartSpeedSeedOffset = 0x96aa4de3u;

@@ -7,7 +7,6 @@
 namespace
 {
 constexpr int kWide = 960, kHigh = 320;
-constexpr float kPi = 3.14159265f;
 
 float Wave(float x, float seed) { return std::sin(x * 0.011f + seed) * 0.6f + std::sin(x * 0.027f + seed * 2.3f) * 0.3f + std::sin(x * 0.061f + seed * 0.7f) * 0.1f; }
 

@@ -15,6 +15,10 @@ constexpr Rgba MakeRgba(int r, int g, int b, int a = 255)
 {
     return Rgba { uint8_t(r), uint8_t(g), uint8_t(b), uint8_t(a) };
 }
+inline constexpr float kPi = 3.14159265f;
+// The outline colour of drawn objects and symbols.
+inline constexpr Rgba kInk = MakeRgba(36, 28, 30);
+
 // The colour scaled towards black (factor below 1) or white (above 1).
 Rgba Shade(Rgba colour, float factor);
 Rgba Mix(Rgba a, Rgba b, float t);

@@ -6,7 +6,6 @@
 namespace
 {
 constexpr int kCell = 64;
-constexpr float kPi = 3.14159265f;
 constexpr Point kCentre { 32, 32 };
 
 Rgba Faded(Rgba colour, float alpha) { return Rgba { colour.r, colour.g, colour.b, uint8_t(colour.a * alpha) }; }

@@ -6,7 +6,6 @@
 
 namespace
 {
-constexpr float kPi = 3.14159265f;
 
 Look Flashed(const Look& look, float flash)
 {

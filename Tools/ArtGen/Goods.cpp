@@ -6,7 +6,6 @@
 namespace
 {
 constexpr int kCell = 64;
-const Rgba kInk = MakeRgba(36, 28, 30);
 
 void Box(Canvas& c, float x0, float y0, float x1, float y1, Rgba fill)
 {

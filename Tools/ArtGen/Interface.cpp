@@ -5,8 +5,6 @@
 
 namespace
 {
-constexpr float kPi = 3.14159265f;
-const Rgba kInk = MakeRgba(36, 28, 30);
 
 // A rounded rectangle: a cross of two rectangles and four corner discs.
 void RoundRect(Canvas& canvas, float x0, float y0, float x1, float y1, float r, Rgba colour)

@@ -27,19 +27,6 @@ namespace
 const char* const kLightModeNames[kLightModeCount] = {"ALWAYS", "VERTEX", "VERTEXLM", "VERTEXLMRGBM", "FORWARDBASE",
     "FORWARDADD", "PREPASSBASE", "PREPASSFINAL", "SHADOWCASTER", "SHADOWCOLLECTOR"};
 
-enum
-{
-    kSourceVertex = 0,
-    kSourceNormal = 1,
-    kSourceColor = 2,
-    kSourceTexCoord = 3,
-    kTargetVertex = 1,
-    kTargetColor = 2,
-    kTargetNormal = 3,
-    kTargetAllTexCoords = 4,
-    kTargetTexCoord0 = 5
-};
-
 // The grab textures of the frame: the last unnamed grab and the named ones by property.
 RenderTexture* g_UnnamedGrab = nullptr;
 std::vector<std::pair<int, RenderTexture*>> g_NamedGrabs;

@@ -12,8 +12,6 @@ namespace Vorsel
 {
 namespace
 {
-enum { kSourceVertex = 0, kTargetVertex = 1 };
-
 void CopyBindings(VertexChannelBindings& into, const ParserChannelBindings& from)
 {
     for (int target = 0; target < ParserChannelBindings::kTargetCount; ++target)

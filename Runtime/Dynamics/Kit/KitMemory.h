@@ -18,7 +18,7 @@ void KitFree(void* memory);
 template<class T, class... Arguments>
 T* KitNew(Arguments&&... arguments)
 {
-    void* memory = KitAlloc(sizeof(T));
+    void* memory = ::KitAlloc(sizeof(T));
     return memory != nullptr ? new (memory) T(std::forward<Arguments>(arguments)...) : nullptr;
 }
 
@@ -28,7 +28,7 @@ void KitDelete(T* object)
     if (object == nullptr)
         return;
     object->~T();
-    KitFree(object);
+    ::KitFree(object);
 }
 
 // Standard containers on the kit's memory.
@@ -40,12 +40,12 @@ struct KitStlAllocator
     template<class U> KitStlAllocator(const KitStlAllocator<U>&) {}
     T* allocate(size_t count)
     {
-        T* memory = static_cast<T*>(KitAlloc(count * sizeof(T)));
+        T* memory = static_cast<T*>(::KitAlloc(count * sizeof(T)));
         if (memory == nullptr)
             throw std::bad_alloc();
         return memory;
     }
-    void deallocate(T* memory, size_t) { KitFree(memory); }
+    void deallocate(T* memory, size_t) { ::KitFree(memory); }
     template<class U> bool operator==(const KitStlAllocator<U>&) const { return true; }
     template<class U> bool operator!=(const KitStlAllocator<U>&) const { return false; }
 };

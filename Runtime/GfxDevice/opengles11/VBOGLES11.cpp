@@ -22,8 +22,6 @@ uint32_t gEnabledArrays = 0;
 const uint32_t kInitialVertexBlock = 32768;
 const uint32_t kInitialIndexBlock = 8096;
 const uint32_t kQuadIndexCount = 16380;
-const GLint kChunkComponents[kShaderChannelCount] = {3, 3, 4, 2, 2, 4};
-const GLenum kChunkTypes[kShaderChannelCount] = {GL_FLOAT, GL_FLOAT, GL_UNSIGNED_BYTE, GL_FLOAT, GL_FLOAT, GL_FLOAT};
 const GLenum kTopologyPrimitives[] = {GL_TRIANGLES, GL_TRIANGLE_STRIP, GL_TRIANGLES, GL_LINES, GL_LINE_STRIP, GL_POINTS};
 // The target each component feeds by default (a missing component drops it); none for tangents.
 const int kDefaultTargetOfComponent[kShaderChannelCount] = {1, 3, 2, 5, 6, -1};

@@ -18,8 +18,6 @@ void RegisterBuffer(GLuint buffer, uint32_t size, const void* owner)
     RegisterGfxMemory(GfxBufferMemoryKey(buffer), size, uint32_t(reinterpret_cast<uintptr_t>(owner)));
 }
 
-const GLint kChunkComponents[kShaderChannelCount] = {3, 3, 4, 2, 2, 4};
-const GLenum kChunkTypes[kShaderChannelCount] = {GL_FLOAT, GL_FLOAT, GL_UNSIGNED_BYTE, GL_FLOAT, GL_FLOAT, GL_FLOAT};
 } // namespace
 
 DynamicBufferRing::DynamicBufferRing(GLenum target, uint32_t bufferSize, int bufferCount, bool mapped)

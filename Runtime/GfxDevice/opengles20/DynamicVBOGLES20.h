@@ -8,6 +8,11 @@
 #include "Runtime/GfxDevice/VBO.h"
 #include "Runtime/GfxDevice/opengles20/GLES2Functions.h"
 
+// The components and component type of each channel in a streamed chunk's vertices (both devices
+// write chunks in this layout).
+inline constexpr GLint kChunkComponents[kShaderChannelCount] = {3, 3, 4, 2, 2, 4};
+inline constexpr GLenum kChunkTypes[kShaderChannelCount] = {GL_FLOAT, GL_FLOAT, GL_UNSIGNED_BYTE, GL_FLOAT, GL_FLOAT, GL_FLOAT};
+
 // A set of GL buffers of one target written in turn, with a staging block the writes go to.
 class DynamicBufferRing
 {

@@ -6,7 +6,6 @@
 
 namespace
 {
-constexpr float kHalfDiagonal = 0.70710677f;
 constexpr float kMinimumSpeedSquared = 0.00001f;
 
 float SizeLimit(const LegacyQuadContext& c, float depth)

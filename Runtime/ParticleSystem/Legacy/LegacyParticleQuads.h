@@ -10,6 +10,9 @@
 #include "Runtime/Math/Vector2.h"
 #include "Runtime/ParticleSystem/Legacy/Particle.h"
 
+// Half the diagonal of a unit quad: how far a rotated particle of size 1 reaches from its centre.
+inline constexpr float kHalfDiagonal = 0.70710677f;
+
 struct LegacyQuadVertex
 {
     Vector3f position;

@@ -22,7 +22,6 @@ namespace
 {
 constexpr uint32_t kLegacyQuadChannels = (1u << kShaderChannelVertex) | (1u << kShaderChannelNormal) | (1u << kShaderChannelColor) |
                                          (1u << kShaderChannelTexCoord0);
-constexpr float kHalfDiagonal = 0.70710677f;
 constexpr float kShortestAxis = 0.00001f;
 
 ParticleEmitter* EmitterOf(Renderer& renderer)

@@ -22,7 +22,7 @@ protected:
     static void SetUpTestSuite() { BuildCrc32Table(); }
 };
 
-std::vector<NodeDesc> Chain()
+std::vector<NodeDesc> FlatChain()
 {
     return {{-1, "", Xform({0, 0, 0, 0})}, {0, "a", Xform({0, 0, 0, 0})}, {1, "a/b", Xform({0, 0, 0, 0})}};
 }
@@ -55,7 +55,7 @@ TEST_F(AnimatorBinding, TheFirstDescendantInDepthFirstOrderWins)
 TEST_F(AnimatorBinding, AFullWeightMaskIsNoMask)
 {
     LathrikBlob blob;
-    const Skeleton& skeleton = *BuildGenericAvatar(blob, Chain())->m_AvatarSkeleton;
+    const Skeleton& skeleton = *BuildGenericAvatar(blob, FlatChain())->m_AvatarSkeleton;
     CountingAllocator allocator;
     EXPECT_EQ(nullptr, CreateLayerSkeletonMask(*MaskConstant(blob, {{0, 1.0f}, {Id("a"), 1.0f}, {Id("a/b"), 1.5f}}), skeleton, allocator));
     SkeletonMask* half = CreateLayerSkeletonMask(*MaskConstant(blob, {{0, 1.0f}, {Id("a"), 0.5f}, {Id("a/b"), 1.0f}}), skeleton, allocator);
@@ -76,7 +76,7 @@ TEST_F(AnimatorBinding, AFullWeightMaskIsNoMask)
 TEST_F(AnimatorBinding, OnlyTransformCurvesOnKnownNodesGetTargets)
 {
     LathrikBlob blob;
-    const Skeleton& skeleton = *BuildGenericAvatar(blob, Chain())->m_AvatarSkeleton;
+    const Skeleton& skeleton = *BuildGenericAvatar(blob, FlatChain())->m_AvatarSkeleton;
     ClipDesc desc;
     const uint32_t positionY = FixedNameId(kFirstTransformComponentName + 1);
     const uint32_t rotationW = FixedNameId(kFirstTransformComponentName + 6);
@@ -155,7 +155,7 @@ TEST_F(AnimatorBinding, ARootOnlyAvatarBindsItsOwnTransformAndLinksBothAssets)
 TEST_F(AnimatorBinding, TheClipListIsWalkedLayerByLayerAndStopsAtItsEnd)
 {
     AnimatorTestScene scene;
-    TestAvatar& avatar = scene.NewAvatar(BuildGenericAvatar(scene.blob, Chain()));
+    TestAvatar& avatar = scene.NewAvatar(BuildGenericAvatar(scene.blob, FlatChain()));
     AnimationClip& clip = scene.NewClip(NodeOneRotationClip());
     std::vector<AnimationClip*> fourOfSix(4, &clip);
     TestController& controller = scene.NewController(BuildController(scene.blob, SampleController()), fourOfSix);
@@ -173,7 +173,7 @@ TEST_F(AnimatorBinding, TheClipListIsWalkedLayerByLayerAndStopsAtItsEnd)
 TEST_F(AnimatorBinding, AnAdditiveLayerKeepsTheClipAtTimeZeroAsItsReference)
 {
     AnimatorTestScene scene;
-    TestAvatar& avatar = scene.NewAvatar(BuildGenericAvatar(scene.blob, Chain()));
+    TestAvatar& avatar = scene.NewAvatar(BuildGenericAvatar(scene.blob, FlatChain()));
     ClipDesc desc;
     desc.curves = {{"a", FixedNameId(kFirstTransformComponentName + 1), {{0, 3}, {1, 5}}}};
     AnimationClip& clip = scene.NewClip(desc);
@@ -196,7 +196,7 @@ TEST_F(AnimatorBinding, BindingWarningsUseTheirExactTexts)
     AnimationClip& generic = scene.NewClip(onHips, "Wave");
     AnimationClip& human = scene.NewClip(NodeOneRotationClip(), "Run", 3);
     TestAvatar& humanAvatar = scene.NewAvatar(BuildHumanAvatar(scene.blob));
-    TestAvatar& genericAvatar = scene.NewAvatar(BuildGenericAvatar(scene.blob, Chain()));
+    TestAvatar& genericAvatar = scene.NewAvatar(BuildGenericAvatar(scene.blob, FlatChain()));
     const ControllerConstant* constant = BuildController(scene.blob, OneClipController(3));
     TestController& controller = scene.NewController(constant, {&empty, &generic, &human});
     LogCapture log;
@@ -218,7 +218,7 @@ TEST_F(AnimatorBinding, BindingWarningsUseTheirExactTexts)
 TEST_F(AnimatorBinding, AFailedBindingIsRememberedUntilAnAssetChanges)
 {
     AnimatorTestScene scene;
-    TestAvatar& avatar = scene.NewAvatar(BuildGenericAvatar(scene.blob, Chain()));
+    TestAvatar& avatar = scene.NewAvatar(BuildGenericAvatar(scene.blob, FlatChain()));
     avatar.names.erase(Id("a/b"));
     TestController& controller = scene.NewController(BuildController(scene.blob, OneClipController(1)), {});
     LogCapture log;

@@ -54,7 +54,7 @@ ControllerDesc LayeredController(std::vector<bool> ikLayers)
     return desc;
 }
 
-std::vector<NodeDesc> Chain()
+std::vector<NodeDesc> RaisedChain()
 {
     return {{-1, "", Xform({0, 0, 0, 0})}, {0, "a", Xform({0, 1, 0, 0})}, {1, "a/b", Xform({0, 1, 0, 0})}};
 }
@@ -84,7 +84,7 @@ protected:
 
     Animator& Generic(int cullingMode = 0)
     {
-        TestAvatar& avatar = scene.NewAvatar(BuildGenericAvatar(scene.blob, Chain()));
+        TestAvatar& avatar = scene.NewAvatar(BuildGenericAvatar(scene.blob, RaisedChain()));
         AnimationClip& clip = scene.NewClip(TurnAndRise());
         return scene.NewAnimator(avatar, scene.NewController(BuildController(scene.blob, LayeredController({false})), {&clip}), cullingMode);
     }
@@ -176,7 +176,7 @@ TEST_F(AnimatorStages, RootMotionIsTurnedByTheRootAndScaledOnHumans)
     EXPECT_NEAR(0.0f, delta.y, 1e-5f);
     EXPECT_NEAR(0.0f, delta.z, 1e-5f);
     EXPECT_EQ(2.0f, output.targetX.t.w) << "the target is scaled in all four lanes";
-    const Vector3f unturned = Animator::WorldRootMotionDelta(*BuildGenericAvatar(scene.blob, Chain()), {0, 0, 0, 0}, output);
+    const Vector3f unturned = Animator::WorldRootMotionDelta(*BuildGenericAvatar(scene.blob, RaisedChain()), {0, 0, 0, 0}, output);
     EXPECT_EQ(1.0f, unturned.z) << "a zero rotation leaves the delta as it is";
 }
 

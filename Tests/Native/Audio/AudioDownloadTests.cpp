@@ -51,11 +51,6 @@ private:
     std::recursive_mutex m_Mutex;
 };
 
-std::vector<uint8_t> SineWave(int frames = 44100)
-{
-    return AudioFixtures::Wave(AudioFixtures::Sine(frames, 1, 44100, 440.0f), 1, 44100);
-}
-
 class AudioDownloadTest : public AudioEngineTest
 {
 protected:

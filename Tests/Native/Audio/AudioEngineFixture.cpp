@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "AudioFixtures.h"
 #include "Runtime/Audio/AudioFilter.h"
 #include "Runtime/Audio/AudioReverbZone.h"
 #include "Runtime/BaseClasses/ClassRegistry.h"
@@ -47,12 +48,9 @@ DriverList Drivers()
 }
 }
 
-double Rms(const std::vector<float>& samples)
+std::vector<uint8_t> SineWave(int frames)
 {
-    double sum = 0.0;
-    for (float s : samples)
-        sum += static_cast<double>(s) * s;
-    return samples.empty() ? 0.0 : std::sqrt(sum / samples.size());
+    return AudioFixtures::Wave(AudioFixtures::Sine(frames, 1, 44100, 440.0f), 1, 44100);
 }
 
 void AudioEngineTest::UseLoopback(int speakerMode)

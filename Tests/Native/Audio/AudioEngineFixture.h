@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "AudioFixtures.h"
 #include "Runtime/Audio/AudioClip.h"
 #include "Runtime/Audio/AudioManager.h"
 #include "Runtime/Audio/AudioSource.h"
@@ -40,4 +41,5 @@ protected:
     std::vector<Tarnu::GameObject*> gameObjects;
 };
 
-double Rms(const std::vector<float>& samples);
+// A mono WAV of a 440 Hz sine at 44.1 kHz.
+std::vector<uint8_t> SineWave(int frames = 44100);

@@ -176,3 +176,11 @@ std::vector<uint8_t> ProTrackerModule()
     return out;
 }
 }
+
+double Rms(const std::vector<float>& samples)
+{
+    double sum = 0.0;
+    for (float s : samples)
+        sum += static_cast<double>(s) * s;
+    return samples.empty() ? 0.0 : std::sqrt(sum / samples.size());
+}

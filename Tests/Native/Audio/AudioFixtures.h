@@ -17,3 +17,6 @@ std::vector<uint8_t> Mpeg(int frames, int channels, int rate);
 // A four-channel ProTracker module: one pattern, one sample playing on row 0.
 std::vector<uint8_t> ProTrackerModule();
 }
+
+// The root mean square of the samples (0 for none).
+double Rms(const std::vector<float>& samples);

@@ -17,13 +17,13 @@ using namespace AudioKit;
 namespace
 {
 constexpr int kBlock = 1024;
-LoopbackDriver* gLoopback = nullptr;
+LoopbackDriver* gKitLoopback = nullptr;
 
 DriverList LoopbackOnly()
 {
     DriverList drivers;
-    gLoopback = new LoopbackDriver();
-    drivers.emplace_back(gLoopback);
+    gKitLoopback = new LoopbackDriver();
+    drivers.emplace_back(gKitLoopback);
     return drivers;
 }
 
@@ -65,7 +65,7 @@ protected:
         for (int b = 0; b < blocks; ++b)
         {
             EXPECT_EQ(kOK, system->update());
-            EXPECT_TRUE(gLoopback->Render(out.data() + static_cast<size_t>(b) * kBlock * 2, kBlock));
+            EXPECT_TRUE(gKitLoopback->Render(out.data() + static_cast<size_t>(b) * kBlock * 2, kBlock));
         }
         return out;
     }
@@ -87,14 +87,6 @@ size_t FirstSound(const std::vector<float>& stereo)
         if (std::fabs(stereo[2 * i]) > 1e-4f)
             return i;
     return stereo.size() / 2;
-}
-
-double Rms(const std::vector<float>& stereo)
-{
-    double sum = 0.0;
-    for (float s : stereo)
-        sum += static_cast<double>(s) * s;
-    return std::sqrt(sum / stereo.size());
 }
 
 // A constant-valued mono WAV: every sample the same, so the output shows gains and positions.

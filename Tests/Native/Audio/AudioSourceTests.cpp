@@ -11,11 +11,6 @@ using namespace AudioKit;
 
 namespace
 {
-std::vector<uint8_t> SineWave(int frames = 44100)
-{
-    return AudioFixtures::Wave(AudioFixtures::Sine(frames, 1, 44100, 440.0f), 1, 44100);
-}
-
 bool KitPaused(Channel& channel)
 {
     bool paused = false;

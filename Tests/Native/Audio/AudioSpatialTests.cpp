@@ -18,11 +18,6 @@ namespace
 // The RMS of the 0.5 sine on both outputs at full gain.
 const double kFullRms = 0.5 / std::sqrt(2.0);
 
-std::vector<uint8_t> SineWave(int frames = 44100)
-{
-    return AudioFixtures::Wave(AudioFixtures::Sine(frames, 1, 44100, 440.0f), 1, 44100);
-}
-
 Tarnu::Transform& TransformOf(Tarnu::Component& component)
 {
     return *static_cast<Tarnu::Transform*>(component.GetGameObject()->FindComponentDerived(ClassID_Transform));

@@ -84,7 +84,7 @@ TEST_F(DependentListTest, NotifyUsersSurvivesUsersLeaving)
 {
     // Users are box colliders: "OnLayersChanged" reaches them through the collider's handler.
     // Notified last to first; the second notified user (index 1) unlinks itself when notified.
-    Tarnu::GameObject* gameObject = NewGameObject("Users");
+    Tarnu::GameObject* gameObject = NewBareGameObject("Users");
     static std::vector<std::unique_ptr<DependentListNode>> sNodes;
     sNodes.clear();
     std::vector<Tarnu::Component*> colliders;

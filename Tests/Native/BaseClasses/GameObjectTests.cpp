@@ -14,12 +14,10 @@ namespace
 {
 class GameObjectTest : public ObjectModelTest {};
 
-std::string Awake(const Object* object, int mode = 8) { return "awake:" + std::to_string(object->GetInstanceID()) + ":" + std::to_string(mode); }
-
 TEST_F(GameObjectTest, ActivationQueuesChildrenFirstAndAwakesEachOnceAtTheEnd)
 {
-    GameObject* parent = NewGameObject("Parent", false);
-    GameObject* child = NewGameObject("Child", false);
+    GameObject* parent = NewBareGameObject("Parent", false);
+    GameObject* child = NewBareGameObject("Child", false);
     TestHierarchy().SetParent(*child, *parent);
     FakeTransform* parentTransform = AddComponent<FakeTransform>(*parent);
     FakeScript* parentScript = AddComponent<FakeScript>(*parent);
@@ -61,9 +59,9 @@ TEST_F(GameObjectTest, ActivationQueuesChildrenFirstAndAwakesEachOnceAtTheEnd)
 
 TEST_F(GameObjectTest, SetActiveRecursivelyAndReevaluationAfterReparenting)
 {
-    GameObject* root = NewGameObject("Root", false);
-    GameObject* child = NewGameObject("Child", false);
-    GameObject* grandChild = NewGameObject("GrandChild", false);
+    GameObject* root = NewBareGameObject("Root", false);
+    GameObject* child = NewBareGameObject("Child", false);
+    GameObject* grandChild = NewBareGameObject("GrandChild", false);
     TestHierarchy().SetParent(*child, *root);
     TestHierarchy().SetParent(*grandChild, *child);
     FakeTransform* leaf = AddComponent<FakeTransform>(*grandChild);
@@ -75,7 +73,7 @@ TEST_F(GameObjectTest, SetActiveRecursivelyAndReevaluationAfterReparenting)
     EXPECT_EQ(std::vector<std::string>{ Awake(leaf) }, EventLog());
 
     // Moved under an inactive parent, then re-evaluated as the transform does after reparenting.
-    GameObject* inactive = NewGameObject("Inactive", false);
+    GameObject* inactive = NewBareGameObject("Inactive", false);
     TestHierarchy().Clear();
     TestHierarchy().SetParent(*grandChild, *inactive);
     ClearEventLog();
@@ -89,7 +87,7 @@ TEST_F(GameObjectTest, SetActiveRecursivelyAndReevaluationAfterReparenting)
 TEST_F(GameObjectTest, ReentrantActivationIsRefused)
 {
     static GameObject* sTarget;
-    GameObject* gameObject = NewGameObject("Guarded");
+    GameObject* gameObject = NewBareGameObject("Guarded");
     sTarget = gameObject;
     FakeTransform* transform = AddComponent<FakeTransform>(*gameObject);
     transform->onDeactivate = [](Component&) { sTarget->ActivateSelf(); };
@@ -116,7 +114,7 @@ TEST_F(GameObjectTest, ReentrantActivationIsRefused)
 
 TEST_F(GameObjectTest, PersistentGameObjectsAreNeverActive)
 {
-    GameObject* gameObject = NewGameObject("Asset", false);
+    GameObject* gameObject = NewBareGameObject("Asset", false);
     gameObject->SetPersistentFlag(true);
     gameObject->SetSelfActiveFlag(true);
     EXPECT_FALSE(gameObject->IsActiveInHierarchy());
@@ -125,7 +123,7 @@ TEST_F(GameObjectTest, PersistentGameObjectsAreNeverActive)
 
 TEST_F(GameObjectTest, NameLayerAndTag)
 {
-    GameObject* gameObject = NewGameObject("Hero");
+    GameObject* gameObject = NewBareGameObject("Hero");
     FakeBoxCollider* collider = AddComponent<FakeBoxCollider>(*gameObject);
     gameObject->SetName("");
     EXPECT_STREQ("Hero", gameObject->GetName());
@@ -146,7 +144,7 @@ TEST_F(GameObjectTest, NameLayerAndTag)
     EXPECT_EQ(1u, EventLog().size());
 
     // Tag 0 -> 5 moves the object from list 1 to the front of list 0.
-    GameObject* other = NewGameObject("Other");
+    GameObject* other = NewBareGameObject("Other");
     Tarnu::ActiveGameObjectLists lists = Tarnu::GetActiveGameObjectLists();
     EXPECT_EQ(&other->GetActiveListNode(), lists.untaggedHead->next);
     other->SetTag(5);
@@ -158,7 +156,7 @@ TEST_F(GameObjectTest, NameLayerAndTag)
 
 TEST_F(GameObjectTest, ComponentListLookupsAndRemoval)
 {
-    GameObject* gameObject = NewGameObject("Holder");
+    GameObject* gameObject = NewBareGameObject("Holder");
     FakeTransform* transform = AddComponent<FakeTransform>(*gameObject);
     FakeBoxCollider* collider = AddComponent<FakeBoxCollider>(*gameObject);
     FakeRigidbody* body = AddComponent<FakeRigidbody>(*gameObject);
@@ -186,7 +184,7 @@ TEST_F(GameObjectTest, ComponentListLookupsAndRemoval)
 
 TEST_F(GameObjectTest, SupportedMessagesAndDestruction)
 {
-    GameObject* gameObject = NewGameObject("Bits");
+    GameObject* gameObject = NewBareGameObject("Bits");
     FakeTransform* transform = NewObject<FakeTransform>();
     transform->supportedMessages = 0x2;
     FakeRigidbody* body = NewObject<FakeRigidbody>();
@@ -206,8 +204,8 @@ TEST_F(GameObjectTest, SupportedMessagesAndDestruction)
 
 TEST_F(GameObjectTest, CheckConsistencyRepairsTheComponentList)
 {
-    GameObject* gameObject = NewGameObject("Loaded");
-    GameObject* stranger = NewGameObject("Stranger");
+    GameObject* gameObject = NewBareGameObject("Loaded");
+    GameObject* stranger = NewBareGameObject("Stranger");
     FakeBoxCollider* orphan = AddComponent<FakeBoxCollider>(*gameObject);
     FakeRigidbody* foreign = AddComponent<FakeRigidbody>(*stranger);
     FakeScript* mine = AddComponent<FakeScript>(*gameObject);
@@ -249,7 +247,7 @@ TEST_F(GameObjectTest, CheckConsistencyRepairsTheComponentList)
 
 TEST_F(GameObjectTest, SerializedFormRoundTrip)
 {
-    GameObject* source = NewGameObject("Crate");
+    GameObject* source = NewBareGameObject("Crate");
     FakeTransform* transform = AddComponent<FakeTransform>(*source);
     FakeBoxCollider* collider = AddComponent<FakeBoxCollider>(*source);
     source->SetLayer(9);
@@ -266,7 +264,7 @@ TEST_F(GameObjectTest, SerializedFormRoundTrip)
     EXPECT_EQ(transform->GetInstanceID(), words[2]);
     EXPECT_EQ(ClassID_BoxCollider, words[4]);
 
-    GameObject* copy = NewGameObject("", false);
+    GameObject* copy = NewBareGameObject("", false);
     ReadObjectFromMemory(*copy, data, 0);
     EXPECT_STREQ("Crate", copy->GetName());
     EXPECT_EQ(9u, copy->GetLayer());
@@ -305,7 +303,7 @@ TEST_F(GameObjectTest, SerializedFormRoundTrip)
 // consistent component list, and sending a message afterwards is safe.
 TEST_F(GameObjectTest, CorruptStreamsAreReadAndRepairedSafely)
 {
-    GameObject* source = NewGameObject("Source");
+    GameObject* source = NewBareGameObject("Source");
     FakeTransform* transform = AddComponent<FakeTransform>(*source);
     FakeBoxCollider* collider = AddComponent<FakeBoxCollider>(*source);
     dynamic_array<uint8_t> original(kMemTempOverflow);
@@ -321,7 +319,7 @@ TEST_F(GameObjectTest, CorruptStreamsAreReadAndRepairedSafely)
         for (int flips = 1 + random() % 4; flips > 0 && !data.empty(); --flips)
             data[random() % data.size()] = uint8_t(random());
 
-        GameObject* copy = NewGameObject("", false);
+        GameObject* copy = NewBareGameObject("", false);
         ReadObjectFromMemory(*copy, data, 0);
         copy->CheckConsistency();
         for (int i = 0; i < copy->GetComponentCount(); ++i)

@@ -82,7 +82,7 @@ void ProbeSecond(void* user, Object*, int code)
 
 TEST_F(InstanceIDTest, DeleteRaisesDestroyedNewestFirstBeforeUnregistering)
 {
-    GameObject* gameObject = NewGameObject("Doomed");
+    GameObject* gameObject = NewBareGameObject("Doomed");
     int id = gameObject->GetInstanceID();
     DestroyProbe probe;
     gameObject->AddEventCallback(ProbeFirst, &probe);
@@ -132,7 +132,7 @@ TEST_F(InstanceIDTest, ResolvingReferences)
 
 TEST_F(InstanceIDTest, LazyObjectPtrTagRoundTrip)
 {
-    GameObject* target = NewGameObject("Target");
+    GameObject* target = NewBareGameObject("Target");
     LazyObjectPtr<GameObject> pointer(target);
     EXPECT_FALSE(pointer.IsUnresolved());
     EXPECT_EQ(target->GetInstanceID(), pointer.GetInstanceID());
@@ -154,7 +154,7 @@ TEST_F(InstanceIDTest, LazyObjectPtrTagRoundTrip)
 TEST_F(InstanceIDTest, ReferencesInTheStream)
 {
     FakePersistentManager& files = TestPersistentManager();
-    GameObject* owner = NewGameObject("Owner");
+    GameObject* owner = NewBareGameObject("Owner");
     FakeRigidbody* body = AddComponent<FakeRigidbody>(*owner);
 
     struct Case { TransferInstructionFlags options; int32_t words[2]; };
@@ -193,8 +193,8 @@ TEST_F(InstanceIDTest, ReferencesInTheStream)
 
 TEST_F(InstanceIDTest, FindAllDerivedObjects)
 {
-    GameObject* a = NewGameObject("A");
-    GameObject* b = NewGameObject("B");
+    GameObject* a = NewBareGameObject("A");
+    GameObject* b = NewBareGameObject("B");
     FakeBoxCollider* collider = AddComponent<FakeBoxCollider>(*a);
 
     EXPECT_EQ(2, Object::FindAllDerivedObjects(ClassID_GameObject, nullptr, 1));

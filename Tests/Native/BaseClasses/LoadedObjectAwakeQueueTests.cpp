@@ -19,8 +19,6 @@ public:
 typedef RecordingObject<NamedObject, ClassID_Material> FakeMaterial;
 typedef RecordingObject<GlobalGameManager, ClassID_TimeManager> FakeManager;
 
-std::string Awake(const Object* object, int mode) { return "awake:" + std::to_string(object->GetInstanceID()) + ":" + std::to_string(mode); }
-
 TEST_F(AwakeQueueTest, AwakesBucketByBucket)
 {
     FakeTransform* transform = NewObject<FakeTransform>();
@@ -28,7 +26,7 @@ TEST_F(AwakeQueueTest, AwakesBucketByBucket)
     FakeScript* script = NewObject<FakeScript>();
     FakeMaterial* material = NewObject<FakeMaterial>();
     FakeManager* manager = NewObject<FakeManager>();
-    Tarnu::GameObject* gameObject = NewGameObject("Queued", false);
+    Tarnu::GameObject* gameObject = NewBareGameObject("Queued", false);
     ClearEventLog();
 
     LoadedObjectAwakeQueue queue;

@@ -49,7 +49,7 @@ std::string Received(const Object* receiver, const char* message, int handlerCla
 
 TEST_F(MessageTest, HandlersAreInheritedAndOwnHandlersWin)
 {
-    GameObject* gameObject = NewGameObject("Receiver");
+    GameObject* gameObject = NewBareGameObject("Receiver");
     FakeBoxCollider* collider = AddComponent<FakeBoxCollider>(*gameObject);
     FakeMeshRenderer* renderer = AddComponent<FakeMeshRenderer>(*gameObject);
     ClearEventLog();
@@ -84,7 +84,7 @@ TEST_F(MessageTest, MismatchingParameterTypeIsReportedAndNeverDelivered)
               StartupLog().end());
     EXPECT_FALSE(GetMessageRegistry().HasMessageCallback(ClassID_AudioSource, kOnDidAddComponent.messageID));
 
-    GameObject* gameObject = NewGameObject("Adder");
+    GameObject* gameObject = NewBareGameObject("Adder");
     FakeAudioSource* source = AddComponent<FakeAudioSource>(*gameObject);
     FakeMeshFilter* filter = AddComponent<FakeMeshFilter>(*gameObject);
     // Only the mesh filter hears about its own attachment (the audio source's handler is dropped).
@@ -96,7 +96,7 @@ TEST_F(MessageTest, MismatchingParameterTypeIsReportedAndNeverDelivered)
 
 TEST_F(MessageTest, ScriptFallbackHonoursTheOptionBits)
 {
-    GameObject* gameObject = NewGameObject("Scripted");
+    GameObject* gameObject = NewBareGameObject("Scripted");
     FakeTransform* transform = AddComponent<FakeTransform>(*gameObject);
     FakeScript* script = AddComponent<FakeScript>(*gameObject);
     EXPECT_FALSE(gameObject->HasMessageReceiver(kOnCollisionEnter)); // the script lacks the method
@@ -121,7 +121,7 @@ TEST_F(MessageTest, EntryClassIdMustMatchTheComponent)
 {
     // Corrupt data lists a mesh renderer under the box collider's class id: the collider handler
     // must not receive a mesh renderer. The repair after loading restores the real class id.
-    GameObject* gameObject = NewGameObject("Corrupt");
+    GameObject* gameObject = NewBareGameObject("Corrupt");
     AddComponent<FakeTransform>(*gameObject);
     FakeMeshRenderer* renderer = AddComponent<FakeMeshRenderer>(*gameObject);
     gameObject->GetComponentContainer()[1].classID = ClassID_BoxCollider;

@@ -92,7 +92,7 @@ const std::vector<std::string>& StartupLog() { return gStartupLog; }
 std::pair<int, int> FirstRuntimeInstanceIDs() { return std::make_pair(gFirstRuntimeIDs[0], gFirstRuntimeIDs[1]); }
 RecordedMessageCallback& RecordedMessageHook() { return gRecordedMessageHook; }
 
-GameObject* NewGameObject(const char* name, bool active)
+GameObject* NewBareGameObject(const char* name, bool active)
 {
     GameObject* gameObject = NewObject<GameObject>();
     gameObject->SetName(name);

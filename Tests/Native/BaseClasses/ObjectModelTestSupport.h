@@ -20,6 +20,8 @@
 // Every event the fakes see, in order: "awake:<id>:<mode>", "deactivate:<id>", "message:<id>:<name>" ...
 std::vector<std::string>& EventLog();
 void ClearEventLog();
+// The event log's line for the object's awake in the given mode.
+inline std::string Awake(const Object* object, int mode = 8) { return "awake:" + std::to_string(object->GetInstanceID()) + ":" + std::to_string(mode); }
 
 // A component of any class id: records its post-load awakes, deactivations and received messages.
 template<int ClassIDValue>
@@ -71,7 +73,8 @@ T* NewObject()
     return object;
 }
 
-Tarnu::GameObject* NewGameObject(const char* name, bool active = true);
+// A game object with no components (not even a transform), named and active unless asked.
+Tarnu::GameObject* NewBareGameObject(const char* name, bool active = true);
 // Makes a component of class T and attaches it.
 template<class T>
 T* AddComponent(Tarnu::GameObject& gameObject)

@@ -71,7 +71,7 @@ TEST_F(ObjectTest, DestroyingUnbindsTheManagedCounterpart)
 {
     FakeScriptingHost& host = TestScriptingHost();
     MonoObject* managed = reinterpret_cast<MonoObject*>(uintptr_t(0x1000));
-    Tarnu::GameObject* gameObject = NewGameObject("Bound");
+    Tarnu::GameObject* gameObject = NewBareGameObject("Bound");
     host.nativePointers[managed] = gameObject;
     gameObject->SetScriptingObject(managed);
     uint32_t handle = gameObject->GetScriptingGCHandle();

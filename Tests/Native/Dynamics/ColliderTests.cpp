@@ -15,16 +15,6 @@
 
 using Tarnu::Transform;
 
-namespace
-{
-void ExpectNear(const Vector3f& expected, const Vector3f& actual)
-{
-    EXPECT_NEAR(expected.x, actual.x, 1e-5f);
-    EXPECT_NEAR(expected.y, actual.y, 1e-5f);
-    EXPECT_NEAR(expected.z, actual.z, 1e-5f);
-}
-}
-
 TEST_F(PhysicsTest, BoxHalfExtentsFollowTheLossyScale)
 {
     struct Case

@@ -12,23 +12,6 @@
 
 namespace
 {
-void ExpectNear(const Vector3f& expected, const Vector3f& actual, float tolerance = 1e-5f)
-{
-    EXPECT_NEAR(expected.x, actual.x, tolerance);
-    EXPECT_NEAR(expected.y, actual.y, tolerance);
-    EXPECT_NEAR(expected.z, actual.z, tolerance);
-}
-
-void ExpectNear(const Quaternionf& expected, const Quaternionf& actual, float tolerance = 1e-5f)
-{
-    // q and -q are one rotation.
-    const float sign = expected.x * actual.x + expected.y * actual.y + expected.z * actual.z + expected.w * actual.w < 0.0f ? -1.0f : 1.0f;
-    EXPECT_NEAR(expected.x, sign * actual.x, tolerance);
-    EXPECT_NEAR(expected.y, sign * actual.y, tolerance);
-    EXPECT_NEAR(expected.z, sign * actual.z, tolerance);
-    EXPECT_NEAR(expected.w, sign * actual.w, tolerance);
-}
-
 // The physics part of the player loop on a clock the test moves: frame time first, then the fixed
 // steps that fit, then the interpolation.
 class FixedStepTest : public PhysicsTest

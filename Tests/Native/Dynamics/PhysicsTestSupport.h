@@ -10,6 +10,7 @@
 #include "Runtime/Dynamics/BoxCollider.h"
 #include "Runtime/Dynamics/PhysicsManager.h"
 #include "Runtime/Dynamics/Rigidbody.h"
+#include "Runtime/Math/Quaternion.h"
 #include "Runtime/Misc/ObjectDestruction.h"
 #include "Runtime/Transform/Transform.h"
 #include "Tests/Native/Support/DataRoundTrip.h"
@@ -32,3 +33,20 @@ protected:
 };
 
 bool RaycastFrom(const Vector3f& origin, const Vector3f& direction, RaycastHit& hit, int layerMask = -1, float distance = 1000.0f);
+
+inline void ExpectNear(const Vector3f& expected, const Vector3f& actual, float tolerance = 1e-5f)
+{
+    EXPECT_NEAR(expected.x, actual.x, tolerance);
+    EXPECT_NEAR(expected.y, actual.y, tolerance);
+    EXPECT_NEAR(expected.z, actual.z, tolerance);
+}
+
+inline void ExpectNear(const Quaternionf& expected, const Quaternionf& actual, float tolerance = 1e-5f)
+{
+    // q and -q are one rotation.
+    const float sign = expected.x * actual.x + expected.y * actual.y + expected.z * actual.z + expected.w * actual.w < 0.0f ? -1.0f : 1.0f;
+    EXPECT_NEAR(expected.x, sign * actual.x, tolerance);
+    EXPECT_NEAR(expected.y, sign * actual.y, tolerance);
+    EXPECT_NEAR(expected.z, sign * actual.z, tolerance);
+    EXPECT_NEAR(expected.w, sign * actual.w, tolerance);
+}

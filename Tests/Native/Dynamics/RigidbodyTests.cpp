@@ -12,16 +12,6 @@
 
 using Tarnu::Transform;
 
-namespace
-{
-void ExpectNear(const Vector3f& expected, const Vector3f& actual, float tolerance = 1e-5f)
-{
-    EXPECT_NEAR(expected.x, actual.x, tolerance);
-    EXPECT_NEAR(expected.y, actual.y, tolerance);
-    EXPECT_NEAR(expected.z, actual.z, tolerance);
-}
-}
-
 TEST_F(PhysicsTest, AnInactiveBodyParksItsActorInTheSpareSceneWithoutInterpolation)
 {
     Rigidbody* body = NewRigidbody("body", Vector3f(0, 5, 0));

@@ -29,7 +29,7 @@
 
 namespace
 {
-const ::testing::Environment* const kEnvironment = ::testing::AddGlobalTestEnvironment(new EngineClassesEnvironment());
+const ::testing::Environment* const kGUITextureGLES2TestsEnvironment = ::testing::AddGlobalTestEnvironment(new EngineClassesEnvironment());
 
 const ColorRGBA32 kNeutral(128, 128, 128, 255);
 const ColorRGBAf kRed(1, 0, 0, 1), kBlue(0, 0, 1, 1);

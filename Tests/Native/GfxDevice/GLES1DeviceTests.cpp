@@ -12,11 +12,6 @@
 #include "Tests/Native/Support/GLES1DeviceTest.h"
 #include "Tests/Native/Support/LogCapture.h"
 
-namespace
-{
-bool IsEnabled(GLenum capability) { return gGLES2.IsEnabled(capability) == GL_TRUE; }
-} // namespace
-
 TEST_F(GLES1DeviceTest, CapabilitiesOfMesaFixedFunction)
 {
     const GraphicsCaps& caps = gGraphicsCaps;

@@ -14,8 +14,6 @@
 
 namespace
 {
-bool IsEnabled(GLenum capability) { return gGLES2.IsEnabled(capability) == GL_TRUE; }
-
 // Reads a unit's state and makes the unit the device believes active current again.
 template<class Read>
 auto OnUnit(int unit, Read read)

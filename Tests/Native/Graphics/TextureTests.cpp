@@ -51,7 +51,7 @@ public:
         SetCurrentGfxDevice(gDevice);
     }
 };
-const ::testing::Environment* const kEnvironment = ::testing::AddGlobalTestEnvironment(new TextureEnvironment);
+const ::testing::Environment* const kTextureTestsEnvironment = ::testing::AddGlobalTestEnvironment(new TextureEnvironment);
 
 // A concrete texture: two-dimensional, 4x4, counting its reloads.
 class TestTexture : public Texture

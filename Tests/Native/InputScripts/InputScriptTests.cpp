@@ -27,11 +27,6 @@ public:
 
 ::testing::Environment* const gEnvironment = ::testing::AddGlobalTestEnvironment(new InputScriptsEnvironment);
 
-MonoString* Text(const char* text)
-{
-    return mono_string_new(mono_domain_get(), text);
-}
-
 std::string Call(const char* className, const char* method, std::vector<void*> arguments = {})
 {
     return ManagedText(CallStatic(className, method, std::move(arguments)));
@@ -75,9 +70,9 @@ TEST_F(InputScriptTest, KeyCodesAreCheckedAndEdgesOfOneFrameAllShow)
     input->SetKeyState(97, true);
     input->SetKeyState(97, false);
     EXPECT_EQ("true true true", Key(97));
-    EXPECT_EQ("true", Call("InputCalls", "KeyUpByName", {Text("a")}));
-    EXPECT_EQ("!Input Key named:  is unknown", Call("InputCalls", "KeyUpByName", {Text("")}));
-    EXPECT_EQ("!Input Key named: nokey is unknown", Call("InputCalls", "KeyUpByName", {Text("nokey")}));
+    EXPECT_EQ("true", Call("InputCalls", "KeyUpByName", {ManagedString("a")}));
+    EXPECT_EQ("!Input Key named:  is unknown", Call("InputCalls", "KeyUpByName", {ManagedString("")}));
+    EXPECT_EQ("!Input Key named: nokey is unknown", Call("InputCalls", "KeyUpByName", {ManagedString("nokey")}));
     input->NextFrame();
     EXPECT_EQ("false false false", Key(97));
 }
@@ -123,7 +118,7 @@ TEST_F(InputScriptTest, CompositionTextFromTheKeyboardReachesScripts)
 
 TEST_F(InputScriptTest, KeyboardRecordsFromOpenToDestroy)
 {
-    CallStatic("KeyboardCalls", "Open", {Text("hello")});
+    CallStatic("KeyboardCalls", "Open", {ManagedString("hello")});
     KeyboardDelegate& keyboard = KeyboardDelegate::Instance();
     EXPECT_TRUE(keyboard.IsActive());
     EXPECT_EQ(0, keyboard.GetKeyboardType());
@@ -133,7 +128,7 @@ TEST_F(InputScriptTest, KeyboardRecordsFromOpenToDestroy)
 
     // Shown again after done: an empty input with the record's settings.
     int type = 3;
-    CallStatic("KeyboardCalls", "OpenWith", {Text("x"), &type, Text("hint")});
+    CallStatic("KeyboardCalls", "OpenWith", {ManagedString("x"), &type, ManagedString("hint")});
     keyboard.TextInputDone();
     MonoBoolean on = 1;
     CallStatic("KeyboardCalls", "SetActive", {&on});

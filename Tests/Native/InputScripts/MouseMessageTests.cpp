@@ -11,11 +11,6 @@
 
 namespace
 {
-MonoString* Text(const char* text)
-{
-    return mono_string_new(mono_domain_get(), text);
-}
-
 float Unbox(MonoObject* value)
 {
     return *static_cast<float*>(mono_object_unbox(value));
@@ -33,7 +28,7 @@ protected:
         }
         input = InputManagerInstance();
         input->ResetInputState();
-        camera = NativeCamera(CallStatic("MouseCalls", "MakeCamera", {Text("main")}));
+        camera = NativeCamera(CallStatic("MouseCalls", "MakeCamera", {ManagedString("main")}));
         Box("A", -2, 0);
         Box("B", 2, 0);
         ManagedText(CallStatic("Trace", "Take"));
@@ -48,7 +43,7 @@ protected:
     }
     void Box(const char* name, float x, int layer)
     {
-        CallStatic("MouseCalls", "MakeBox", {Text(name), &x, &layer});
+        CallStatic("MouseCalls", "MakeBox", {ManagedString(name), &x, &layer});
     }
     // The pointer over world x (on the axis), button 0 pressed or not: one call, what was heard.
     std::string Frame(float worldX, bool pressed, int mouseUsed = 0)
@@ -105,7 +100,7 @@ TEST_F(MouseMessageTest, LayerTwoAndEventMaskZeroGiveNoPhysicsHits)
 
 TEST_F(MouseMessageTest, ALaterCameraThatClearsHidesAnEarlierCamerasHit)
 {
-    Camera* back = NativeCamera(CallStatic("MouseCalls", "MakeCamera", {Text("second")}));
+    Camera* back = NativeCamera(CallStatic("MouseCalls", "MakeCamera", {ManagedString("second")}));
     back->SetDepth(5); // after the main camera
     back->SetEventMask(0); // and it hits nothing itself
     struct Row { int clearFlags; const char* heard; };

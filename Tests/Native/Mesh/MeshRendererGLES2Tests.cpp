@@ -23,7 +23,7 @@
 
 namespace
 {
-const ::testing::Environment* const kEnvironment = ::testing::AddGlobalTestEnvironment(new EngineClassesEnvironment());
+const ::testing::Environment* const kMeshRendererGLES2TestsEnvironment = ::testing::AddGlobalTestEnvironment(new EngineClassesEnvironment());
 
 class MeshRendererGLES2Test : public GLES2DeviceTest
 {

@@ -18,7 +18,7 @@ public:
         SetCurrentGfxDevice(gDevice);
     }
 };
-const ::testing::Environment* const kEnvironment = ::testing::AddGlobalTestEnvironment(new ProceduralEnvironment);
+const ::testing::Environment* const kProceduralTestSupportEnvironment = ::testing::AddGlobalTestEnvironment(new ProceduralEnvironment);
 }
 
 RecordingGfxDevice& ProceduralTestDevice()

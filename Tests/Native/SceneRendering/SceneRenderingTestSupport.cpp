@@ -58,7 +58,7 @@ public:
         StopEngineClasses();
     }
 };
-const ::testing::Environment* const kEnvironment = ::testing::AddGlobalTestEnvironment(new RenderEnvironment);
+const ::testing::Environment* const kSceneRenderingTestSupportEnvironment = ::testing::AddGlobalTestEnvironment(new RenderEnvironment);
 } // namespace
 
 RecordingGfxDevice& RenderTestDevice()

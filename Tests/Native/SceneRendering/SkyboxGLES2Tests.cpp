@@ -14,7 +14,7 @@
 
 namespace
 {
-const ::testing::Environment* const kEnvironment = ::testing::AddGlobalTestEnvironment(new EngineClassesEnvironment());
+const ::testing::Environment* const kSkyboxGLES2TestsEnvironment = ::testing::AddGlobalTestEnvironment(new EngineClassesEnvironment());
 
 class SkyboxGLES2Test : public GLES2DeviceTest
 {

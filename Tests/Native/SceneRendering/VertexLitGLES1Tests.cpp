@@ -20,7 +20,7 @@
 
 namespace
 {
-const ::testing::Environment* const kEnvironment = ::testing::AddGlobalTestEnvironment(new EngineClassesEnvironment());
+const ::testing::Environment* const kVertexLitGLES1TestsEnvironment = ::testing::AddGlobalTestEnvironment(new EngineClassesEnvironment());
 
 const char kVertexLitTextured[] =
     "Shader \"Test/VertexLit\" { Properties { _MainTex (\"Base\", 2D) = \"white\" { } }"

@@ -8,7 +8,7 @@
 
 namespace
 {
-const ::testing::Environment* const kEnvironment = ::testing::AddGlobalTestEnvironment(new EngineClassesEnvironment());
+const ::testing::Environment* const kBuiltinTexturesGLES2TestsEnvironment = ::testing::AddGlobalTestEnvironment(new EngineClassesEnvironment());
 
 class BuiltinTexturesGLES2Test : public GLES2DeviceTest
 {

@@ -15,7 +15,7 @@ using Tarnu::Material;
 
 namespace
 {
-const ::testing::Environment* const kEnvironment = ::testing::AddGlobalTestEnvironment(new EngineClassesEnvironment());
+const ::testing::Environment* const kMaterialGLES2TestsEnvironment = ::testing::AddGlobalTestEnvironment(new EngineClassesEnvironment());
 
 class MaterialGLES2Test : public GLES2DeviceTest
 {

@@ -24,7 +24,7 @@ public:
         StopEngineClasses();
     }
 };
-const ::testing::Environment* const kEnvironment = ::testing::AddGlobalTestEnvironment(new ShaderEnvironment);
+const ::testing::Environment* const kShaderTestSupportEnvironment = ::testing::AddGlobalTestEnvironment(new ShaderEnvironment);
 } // namespace
 
 RecordingGfxDevice& ShaderTestDevice()

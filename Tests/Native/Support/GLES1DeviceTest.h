@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Runtime/GfxDevice/GraphicsCaps.h"
+#include "Runtime/GfxDevice/opengles20/GLES2Functions.h"
 #include "Tests/Native/Support/HeadlessGfxDeviceFactory.h"
 
 class GfxDeviceGLES;
@@ -33,3 +34,6 @@ protected:
 private:
     GraphicsCaps m_SavedCaps;
 };
+
+// Whether the current context has the capability enabled.
+inline bool IsEnabled(GLenum capability) { return gGLES2.IsEnabled(capability) == GL_TRUE; }

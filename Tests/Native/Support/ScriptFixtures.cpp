@@ -67,6 +67,8 @@ MonoObject* CallMethod(MonoObject* target, const char* method, std::vector<void*
 
 std::string ManagedText(MonoObject* string) { return ScriptingStringToEngineString(reinterpret_cast<MonoString*>(string)).c_str(); }
 
+MonoString* ManagedString(const char* text) { return mono_string_new(mono_domain_get(), text); }
+
 Tarnu::GameObject* NewGameObject(const char* name, bool active)
 {
     Tarnu::GameObject* gameObject = CreateGameObject(name, "Transform", nullptr);

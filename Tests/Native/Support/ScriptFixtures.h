@@ -26,6 +26,8 @@ MonoObject* CallStatic(const char* className, const char* method, std::vector<vo
 // A method of the object's class or of one of its bases.
 MonoObject* CallMethod(MonoObject* target, const char* method, std::vector<void*> arguments = {});
 std::string ManagedText(MonoObject* string);
+// A managed string of the text, in the current domain.
+MonoString* ManagedString(const char* text);
 
 // An active game object with a transform; deactivated when asked.
 Tarnu::GameObject* NewGameObject(const char* name, bool active = true);

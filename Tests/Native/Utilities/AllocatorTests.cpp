@@ -268,7 +268,7 @@ TEST(AllocatorTests, DynamicHeapRefusesABlockItDoesNotHold)
     DynamicHeap other(65536, 0, true, "other");
     DynamicHeap heap(65536, 0, true, "heap");
     void* elsewhere = other.Allocate(40000, 16);
-    LogCapture log;
+    MemoryLogCapture log;
     heap.Deallocate(elsewhere);
     ASSERT_EQ(1u, log.entries().size());
     EXPECT_EQ("Could not find reallocpointer in LargeAllocationlist", log.entries()[0].message);

@@ -67,7 +67,7 @@ TEST(MemoryBeforeStartTests, StaticInitialisersAllocateFromTheFallbackHeap)
     ASSERT_TRUE(fallback->Contains(s_StaticInitBlock));
     EXPECT_EQ(kStaticBlockSize, fallback->RequestedSize(s_StaticInitBlock));
     // Freed under its label once the label is routed elsewhere: found by ownership.
-    LogCapture log;
+    MemoryLogCapture log;
     size_t used = fallback->UsedBytes();
     LabeledFree(s_StaticInitBlock, kMemResource);
     EXPECT_TRUE(log.entries().empty());
@@ -251,15 +251,15 @@ TEST_F(MemoryManagerTests, TempBlocksOfAnotherThreadAreRefusedNotFreed)
     }, &shared);
     allocated.Wait();
 
-    LogCapture log;
+    MemoryLogCapture log;
     LabeledFree(block, kMemStringTemp);
     RunOnEngineThread([&] { LabeledFree(block, kMemStringTemp); });
     void* flush = LabeledAlloc(8, kMemDefault, false, __FILE__, __LINE__);
     LabeledFree(flush, kMemDefault);
 
-    std::vector<CapturedLogEntry> entries = log.entries();
+    std::vector<MemoryLogEntry> entries = log.entries();
     ASSERT_EQ(2u, entries.size());
-    for (const CapturedLogEntry& e : entries)
+    for (const MemoryLogEntry& e : entries)
     {
         EXPECT_NE(std::string::npos, e.message.find("belongs to the temporary allocator of another thread")) << e.message;
         EXPECT_EQ(kLogModeError, e.mode & kLogModeError);
@@ -272,15 +272,15 @@ TEST_F(MemoryManagerTests, PointersNobodyOwnsAreLoggedAndLeftAlone)
 {
     char* foreign = static_cast<char*>(malloc(32));
     strcpy(foreign, "still mine");
-    LogCapture log;
+    MemoryLogCapture log;
     LabeledFree(foreign, kMemDefault);
     EXPECT_EQ(nullptr, LabeledRealloc(foreign, 64, 16, kMemDefault, kAllocateOptionNone, __FILE__, __LINE__));
     RunOnEngineThread([&] { LabeledFree(foreign, kMemFile); });
     LabeledFree(LabeledAlloc(8, kMemDefault, false, __FILE__, __LINE__), kMemDefault);
 
-    std::vector<CapturedLogEntry> entries = log.entries();
+    std::vector<MemoryLogEntry> entries = log.entries();
     ASSERT_EQ(3u, entries.size());
-    for (const CapturedLogEntry& e : entries)
+    for (const MemoryLogEntry& e : entries)
         EXPECT_NE(std::string::npos, e.message.find("no allocator owns it")) << e.message;
     // The C library never saw a free of it: it is still valid.
     EXPECT_STREQ("still mine", foreign);
@@ -295,9 +295,9 @@ TEST_F(MemoryManagerTests, ADoubleFreeIsLoggedOnceWithItsLabel)
     {
         void* block = LabeledAlloc(c.size, kMemString, false, __FILE__, __LINE__);
         LabeledFree(block, kMemString);
-        LogCapture log;
+        MemoryLogCapture log;
         LabeledFree(block, kMemString);
-        std::vector<CapturedLogEntry> entries = log.entries();
+        std::vector<MemoryLogEntry> entries = log.entries();
         ASSERT_EQ(1u, entries.size()) << c.size;
         EXPECT_NE(std::string::npos, entries[0].message.find("(MemoryLabel: String)")) << entries[0].message;
         EXPECT_NE(std::string::npos, entries[0].message.find(c.cause)) << entries[0].message;
@@ -307,7 +307,7 @@ TEST_F(MemoryManagerTests, ADoubleFreeIsLoggedOnceWithItsLabel)
 
 TEST_F(MemoryManagerTests, OutOfMemoryReportNamesTheRequestAndTheOverview)
 {
-    LogCapture log;
+    MemoryLogCapture log;
     EXPECT_EQ(nullptr, LabeledAllocAligned(size_t(1) << 40, 16, kMemTexture, kAllocateOptionReturnNullIfOutOfMemory, "quiet.cpp", 1));
     EXPECT_TRUE(log.entries().empty());
     EXPECT_TRUE(log.console().empty());
@@ -325,10 +325,10 @@ TEST_F(MemoryManagerTests, OutOfMemoryReportNamesTheRequestAndTheOverview)
     };
     for (const auto& c : cases)
     {
-        LogCapture report;
+        MemoryLogCapture report;
         EXPECT_EQ(nullptr, LabeledAllocAligned(size_t(1) << 40, c.alignment, c.label, kAllocateOptionNone, "Texture.cpp", 42));
         std::string expectedStart = std::string("Could not allocate memory: System out of memory!\n") + c.lines + "Memory overview\n\n";
-        std::vector<CapturedLogEntry> entries = report.entries();
+        std::vector<MemoryLogEntry> entries = report.entries();
         ASSERT_EQ(1u, entries.size());
         EXPECT_EQ(0u, entries[0].message.find(expectedStart)) << entries[0].message;
         EXPECT_NE(std::string::npos, entries[0].message.find("\n[ ALLOC_DEFAULT ] used: "));
@@ -375,17 +375,17 @@ TEST_F(MemoryManagerTests, LabeledStlAllocatorThrowsAfterTheReportInsteadOfRetur
     const size_t requests[] = { size_t(1) << 40, size_t(1) << 62 };
     for (size_t count : requests)
     {
-        LogCapture report;
+        MemoryLogCapture report;
         EngineString text;
         EXPECT_THROW(text.resize(count), std::bad_alloc) << count;
         EXPECT_TRUE(text.empty());
-        std::vector<CapturedLogEntry> entries = report.entries();
+        std::vector<MemoryLogEntry> entries = report.entries();
         ASSERT_EQ(1u, entries.size()) << count;
         EXPECT_EQ(0u, entries[0].message.find("Could not allocate memory: System out of memory!\n")) << entries[0].message;
         EXPECT_NE(std::string::npos, entries[0].message.find("MemoryLabel: String\n"));
     }
     LabeledStlAllocator<uint64_t> allocator;
-    LogCapture report;
+    MemoryLogCapture report;
     EXPECT_THROW(allocator.allocate(SIZE_MAX / 4), std::bad_alloc); // the byte count overflows
     ASSERT_EQ(1u, report.entries().size());
 }
@@ -410,7 +410,7 @@ TEST_F(MemoryManagerTests, OperatorNewAllocatesUnderNewDelete)
 TEST_F(MemoryManagerTests, GfxMemoryIsAccountedByKey)
 {
     size_t before = GetRegisteredGfxMemoryBytes();
-    LogCapture log;
+    MemoryLogCapture log;
     RegisterGfxMemory(7001, 4096, 0);
     RegisterGfxMemory(7002, 1024, 7001);
     RegisterGfxMemory(7001, 99, 0);
@@ -440,7 +440,7 @@ TEST_F(MemoryManagerTests, ShutdownReturnsEveryLabelToTheFallback)
         bool fallback = true;
         for (int label = 0; label < kMemLabelCount; ++label)
             fallback = fallback && GetMemorySystem().GetAllocatorForLabel(MemoryLabel(label)) == GetMemorySystem().GetFallbackAllocator();
-        LogCapture log;
+        MemoryLogCapture log;
         LabeledFree(kept, kMemBaseObject);
         void* after = LabeledAlloc(64, kMemDefault, false, __FILE__, __LINE__);
         bool served = GetMemorySystem().GetFallbackAllocator()->Contains(after);

@@ -9,18 +9,19 @@
 
 #include "Runtime/Utilities/Log.h"
 
-struct CapturedLogEntry
+struct MemoryLogEntry
 {
     std::string message;
     int line;
     int mode;
 };
 
-// Collects every log entry (without printing it) and every console line while alive.
-class LogCapture
+// Collects every log entry (without printing it) and every console line while alive. Named apart
+// from the shared test support's LogCapture, which the same programs link.
+class MemoryLogCapture
 {
 public:
-    LogCapture()
+    MemoryLogCapture()
     {
         Entries().clear();
         Console().clear();
@@ -36,13 +37,13 @@ public:
             Console() += text;
         });
     }
-    ~LogCapture()
+    ~MemoryLogCapture()
     {
         SetLogEntryHook(nullptr);
         SetConsoleHook(nullptr);
     }
 
-    std::vector<CapturedLogEntry> entries() const
+    std::vector<MemoryLogEntry> entries() const
     {
         std::lock_guard<std::mutex> lock(Mutex());
         return Entries();
@@ -54,9 +55,9 @@ public:
     }
 
 private:
-    static std::vector<CapturedLogEntry>& Entries()
+    static std::vector<MemoryLogEntry>& Entries()
     {
-        static std::vector<CapturedLogEntry> entries;
+        static std::vector<MemoryLogEntry> entries;
         return entries;
     }
     static std::string& Console()

@@ -10,7 +10,7 @@
 
 namespace
 {
-const ::testing::Environment* const kEnvironment = ::testing::AddGlobalTestEnvironment(new EngineClassesEnvironment());
+const ::testing::Environment* const kProceduralTextureGLES2TestsEnvironment = ::testing::AddGlobalTestEnvironment(new EngineClassesEnvironment());
 
 class ProceduralTextureGLES2Test : public GLES2DeviceTest
 {

@@ -175,8 +175,8 @@ namespace GameTests
                 BenchRequest draw = server.WaitFor(12501, 1)[0];
                 Assert.AreEqual(new[] { "2", "2" }, new[] { draw.Field(1), draw.Field(2) }, "kind 2, card 2");
                 Assert.IsTrue(server.Pump(() => panel.results != null), "the server's result");
-                BenchScreen.Run(0.6);
-                Assert.IsTrue(panel.slots[1].revealed, "card 2 turned");
+                // The result shows after its delay; the frames also take what the server sends meanwhile.
+                Assert.IsTrue(server.Pump(() => { ScriptedInput.Frame(); return panel.slots[1].revealed; }), "card 2 turned");
                 Assert.IsTrue(panel.slots[1].icon.activeSelf, "with its item");
                 AssertBlueDrawn(board, "draw-board", 0, -120, "the board's frame");
             }

@@ -56,6 +56,8 @@ function(tarnu_batch_target target)
     foreach(offset RANGE 1 ${TARNU_BATCH_SIZE})
       if(index LESS count)
         list(GET members ${index} member)
+        # Relative to the batch, so that compiler caches match the same batch in another checkout.
+        file(RELATIVE_PATH member "${CMAKE_BINARY_DIR}/Batches/${target}" "${member}")
         string(APPEND text "#include \"${member}\"\n")
         math(EXPR index "${index} + 1")
       endif()

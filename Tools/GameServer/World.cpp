@@ -35,6 +35,7 @@ World::World(Database& db, const GameTables& tables, const WorldSettings& settin
     RouteStageWalk();
     RouteActivity();
     RouteUnions();
+    RouteUnionWar();
 }
 
 World::~World() = default;

@@ -99,9 +99,15 @@ protected:
         EXPECT_EQ(shown.field3(), room);
         EXPECT_EQ(shown.field2(), 4);
         EXPECT_EQ(shown.field1_size(), 2);
-        EXPECT_EQ(shown.field1(0).field1(), "Alice");
+        // Each member with its record: the role's id, name, level and class.
+        EXPECT_EQ(shown.field1(0).field1().field1(), alice->roleId);
+        EXPECT_EQ(shown.field1(0).field1().field2(), "Alice");
+        EXPECT_GT(shown.field1(0).field1().field3(), 0);
         EXPECT_EQ(shown.field1(0).field3(), 1);  // the leader
-        EXPECT_EQ(shown.field1(1).field1(), "Bob");
+        EXPECT_EQ(shown.field1(1).field1().field1(), bob->roleId);
+        EXPECT_EQ(shown.field1(1).field1().field2(), "Bob");
+        EXPECT_EQ(entered.field2_size(), 2);
+        EXPECT_EQ(entered.field2(1).field1().field1(), bob->roleId);
         EXPECT_EQ(shown.field1(1).field2(), 1);
         EXPECT_EQ(shown.field1(1).field4(), 0);
         alice->SendEmpty(11111);

@@ -3,8 +3,9 @@
 // hosts), and a duellist's report (20105) names the winner. The server checks it: the winner is a
 // duellist whose fall no relayed event told, the loser's gauge is not below zero, and the fight
 // lasted at least the least time of a room's battle. The first plausible report closes the duel: the
-// winner gets the land's honour and its side a point, once; a later report naming the other
-// duellist is refused. Leaving, disconnecting or starting another battle forfeits the duel.
+// winner gets the land's honour and a union point, its side a point in the war, once; a later report
+// naming the other duellist is refused. Leaving, disconnecting or starting another battle forfeits
+// the duel.
 #include "Tools/GameServer/World.h"
 
 #include <algorithm>
@@ -30,6 +31,8 @@ constexpr int32_t kDuelStartId = 20106;
 constexpr int32_t kDuelClosedId = 11113;
 // Back to the union scene, for a duel without a winner.
 constexpr int32_t kDuelCalledOffId = 20108;
+// The winner's union points for a duel won, beside its side's point in the war.
+constexpr int64_t kDuelUnionPoints = 1;
 
 } // namespace
 
@@ -136,7 +139,16 @@ bool World::CloseDuel(DungeonRoom& duel, int64_t winner, Session* leaver)
         honour.amount = land->honour;
         rewards.push_back(honour);
     }
-    if (!GrantRewards(role, rewards, granted, changes) || !transaction.Commit())
+    if (!GrantRewards(role, rewards, granted, changes))
+        return false;
+    UnionMemberRecord member;
+    if (m_Store.UnionOf(winner, &member) != 0)
+    {
+        member.points += kDuelUnionPoints;
+        if (!m_Store.SaveUnionMember(member))
+            return false;
+    }
+    if (!transaction.Commit())
         return false;
     std::vector<int64_t> duellists = duel.MemberRoles();
     for (int i = 0; i < 2; ++i)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Tools/GameServer/Database.h"
+#include "Tools/ServerKit/BattleEvents.h"
 
 using namespace socket_struct;
 
@@ -18,7 +19,8 @@ bool ServedWorld::Start()
     m_Server = std::make_unique<gameserver::GameServer>();
     gameserver::GameServerOptions options = m_Options;
     options.databasePath = m_Path;
-    options.dataFolder = SampleTablesFolder();
+    if (options.dataFolder.empty())
+        options.dataFolder = SampleTablesFolder();
     std::string error;
     if (!m_Server->Open(options, error))
     {
@@ -171,5 +173,15 @@ SocketStruct083 LongBody(int64_t value)
 {
     SocketStruct083 body;
     body.set_field1(value);
+    return body;
+}
+
+std::string BattleEventBody(int32_t kind, int64_t actor)
+{
+    std::string body(4 + serverkit::BattleEventWireSize(kind), '\0');
+    for (int i = 0; i < 4; ++i)
+        body[i] = static_cast<char>((kind >> (8 * i)) & 0xFF);
+    for (int i = 0; i < 8; ++i)
+        body[4 + i] = static_cast<char>((actor >> (8 * i)) & 0xFF);
     return body;
 }

@@ -27,7 +27,8 @@ public:
     bool Start();
     void Stop();
     uint16_t Port() const { return m_Server ? m_Server->Port() : 0; }
-    // The settings the next Start opens with (the path and the tables are set by Start).
+    // The settings the next Start opens with (the path is set by Start; the tables are the sample's
+    // unless a folder is given).
     gameserver::GameServerOptions& Options() { return m_Options; }
     gameserver::GameServer& Server() { return *m_Server; }
 
@@ -78,3 +79,5 @@ bool EditWorldFile(const std::string& path, const std::string& sql);
 // Small request bodies.
 socket_struct::SocketStruct091 IntBody(int32_t value);
 socket_struct::SocketStruct083 LongBody(int64_t value);
+// A battle event as the relay (11101) carries it: its kind, then its structure naming the actor.
+std::string BattleEventBody(int32_t kind, int64_t actor);

@@ -123,6 +123,8 @@ public:
 
     // Request ids this world answers.
     std::vector<int32_t> AnsweredIds() const;
+    // Message ids this world has sent so far.
+    const std::set<int32_t>& SentIds() const { return m_SentIds; }
 
     WorldStore& Store() { return m_Store; }
 
@@ -309,6 +311,7 @@ private:
 
     // Replies.
     void Send(Session& to, int32_t id, const google::protobuf::Message& body);
+    void SendFrame(Session& to, int32_t id, const std::string& body);
     void Refuse(Session& to, int32_t code, const std::string& why);
 
     // The role's state as messages.
@@ -533,6 +536,7 @@ private:
     DungeonRooms m_Rooms;
     std::mt19937 m_Draws;  // the reward draws
     std::map<int32_t, WarField> m_WarFields;  // land -> its field
+    std::set<int32_t> m_SentIds;
 };
 
 } // namespace gameserver

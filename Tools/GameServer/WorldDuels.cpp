@@ -53,7 +53,7 @@ void World::OnDuelLoaded(Request& r)
     duel->duelGoMs = NowMs();
     for (int64_t role : duel->MemberRoles())
         if (Session* duellist = SessionOfRole(role))
-            duellist->Queue(serverkit::EncodeFrame(kDuelStartId, std::string()));
+            SendFrame(*duellist, kDuelStartId, std::string());
 }
 
 void World::OnDuelLeave(Request& r) { LeaveBattles(r.session); }

@@ -452,7 +452,7 @@ void World::OnBattleEvent(Request& r)
         if (role != r.session.roleId)
             if (Session* member = SessionOfRole(role))
                 if (member->battleId != 0)
-                    member->Queue(serverkit::EncodeFrame(serverkit::kBattleRelayId, r.frame.body));
+                    SendFrame(*member, serverkit::kBattleRelayId, r.frame.body);
 }
 
 } // namespace gameserver

@@ -1,6 +1,10 @@
 #include "Tests/Native/GameServer/GamePlayer.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "Tools/GameServer/Database.h"
 #include "Tools/ServerKit/BattleEvents.h"
@@ -38,7 +42,17 @@ void ServedWorld::Stop()
     m_Server->Stop();
     if (m_Thread.joinable())
         m_Thread.join();
+    RecordSentIds(m_Server->GetWorld().SentIds());
     m_Server.reset();
+}
+
+void RecordSentIds(const std::set<int32_t>& ids)
+{
+    // One file per test program run, appended by each server it ran.
+    std::filesystem::create_directories(TARNU_SENT_IDS_FOLDER);
+    std::ofstream out(std::string(TARNU_SENT_IDS_FOLDER) + "/" + std::to_string(getpid()) + ".txt", std::ios::app);
+    for (int32_t id : ids)
+        out << id << "\n";
 }
 
 bool GamePlayer::Take(int32_t id, google::protobuf::Message* body)

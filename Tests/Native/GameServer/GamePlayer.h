@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -72,6 +73,10 @@ private:
     LoopbackClient m_Link;
     std::vector<serverkit::Frame> m_Kept;
 };
+
+// Writes down the message ids a server sent, for the check that every id the client handles is sent
+// by some test (the stopped ServedWorld records its own).
+void RecordSentIds(const std::set<int32_t>& ids);
 
 // Changes the world file of a stopped server as the test's setting needs.
 bool EditWorldFile(const std::string& path, const std::string& sql);

@@ -107,6 +107,14 @@ protected:
         if (!alice->Await(11108, &ready) || !bob->Await(11108))
             return 0;
         EXPECT_EQ(ready.field1(), bob->roleId);
+        // Unready and ready again.
+        bob->SendEmpty(11110);
+        if (!alice->Await(11109, &ready) || !bob->Await(11109))
+            return 0;
+        EXPECT_EQ(ready.field1(), bob->roleId);
+        bob->SendEmpty(11109);
+        if (!alice->Await(11108) || !bob->Await(11108))
+            return 0;
         return room;
     }
 

@@ -269,6 +269,15 @@ TEST_F(UnionWar, TwoUnionsTakeTheSidesAndTheWarEndsWithItsWinner)
 TEST_F(UnionWar, LeavingForfeitsADuelAndADisconnectBeforeItBeganCallsItOff)
 {
     ASSERT_TRUE(EnterField(Ari(), kOpenLand));
+    ASSERT_TRUE(EnterField(Bob(), kOpenLand));
+    // Leaving the field is heard by those on it.
+    Bob().Send(20102, IntBody(kOpenLand));
+    S2COuterUnionWar left;
+    ASSERT_TRUE(Ari().Await(20103, &left));
+    EXPECT_EQ(left.field1(), kOpenLand);
+    EXPECT_EQ(left.field2(), Bob().roleId);
+    Bob().Send(20101, IntBody(kOpenLand));
+    EXPECT_EQ(Bob().AwaitRefusal(), 9553) << "Bob is off the field";
     ASSERT_TRUE(EnterField(Bea(), kOpenLand));
     ASSERT_TRUE(EnterField(Bob(), kOpenLand));
 

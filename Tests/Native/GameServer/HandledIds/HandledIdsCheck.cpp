@@ -3,7 +3,8 @@
 // recorded and the play runs' transcripts ("sent message <id>"). The battle event kinds (1000-1999)
 // are excused: the fighting clients send them and the server only relays them. The ids still owed
 // (the owed list, by handler group) may stay unsent; the owed ids that are sent by now are printed,
-// so that the list shrinks. Any other handled id that nothing sends fails the check.
+// so that the list shrinks (those the server tests see sent can go from it). Any other handled id
+// that nothing sends fails the check.
 //   tarnu-handled-ids <client network folder> <records folder> <play folder> <owed list>
 #include <cstdio>
 #include <filesystem>
@@ -51,8 +52,8 @@ std::set<int> HandledIds(const fs::path& folder)
     return ids;
 }
 
-// The records hold one id a line; a transcript a numbered line "sent message <id>" for each id's first frame.
-std::set<int> SentIds(const fs::path& records, const fs::path& plays, int& sources)
+// The server tests' records hold one id a line.
+std::set<int> RecordedIds(const fs::path& records, int& sources)
 {
     std::set<int> ids;
     sources = 0;
@@ -62,6 +63,13 @@ std::set<int> SentIds(const fs::path& records, const fs::path& plays, int& sourc
             AddNumbers(ReadFile(entry.path()), ids);
             ++sources;
         }
+    return ids;
+}
+
+// A play run's transcript holds a numbered line "sent message <id>" for each id's first frame.
+std::set<int> PlayedIds(const fs::path& plays)
+{
+    std::set<int> ids;
     static const std::regex sent(R"(^[0-9]+ sent message ([0-9]+)$)");
     if (fs::is_directory(plays))
         for (const auto& entry : fs::recursive_directory_iterator(plays))
@@ -74,7 +82,6 @@ std::set<int> SentIds(const fs::path& records, const fs::path& plays, int& sourc
             while (std::getline(in, line))
                 if (std::regex_match(line, match, sent))
                     ids.insert(std::stoi(match[1].str()));
-            ++sources;
         }
     return ids;
 }
@@ -118,28 +125,36 @@ int main(int argc, char** argv)
     }
     std::set<int> handled = HandledIds(argv[1]);
     int sources = 0;
-    std::set<int> sent = SentIds(argv[2], argv[3], sources);
+    std::set<int> recorded = RecordedIds(argv[2], sources);
+    std::set<int> played = PlayedIds(argv[3]);
     std::set<int> owed = OwedIds(argv[4]);
     if (handled.empty() || sources == 0)
     {
         std::printf("nothing to compare: %zu handled ids, %d records of sent ids\n", handled.size(), sources);
         return 1;
     }
-    std::set<int> unsent, paid, strays;
+    // The play runs may not have run: an owed id only they send stays owed.
+    std::set<int> unsent, paid, playedOnly, strays;
     for (int id : handled)
     {
         bool relayed = id >= kFirstBattleEvent && id <= kLastBattleEvent;
-        if (sent.count(id) && owed.count(id))
+        bool sent = recorded.count(id) || played.count(id);
+        if (recorded.count(id) && owed.count(id))
             paid.insert(id);
-        else if (!sent.count(id) && !owed.count(id) && !relayed)
+        else if (played.count(id) && owed.count(id))
+            playedOnly.insert(id);
+        else if (!sent && !owed.count(id) && !relayed)
             unsent.insert(id);
     }
     for (int id : owed)
         if (!handled.count(id))
             strays.insert(id);
-    std::printf("%zu ids handled, %zu sent (from %d records), %zu owed\n", handled.size(), sent.size(), sources, owed.size());
+    std::printf("%zu ids handled, %zu sent in %d records of the server tests, %zu in play runs, %zu owed\n", handled.size(),
+                recorded.size(), sources, played.size(), owed.size());
     if (!paid.empty())
-        std::printf("owed ids sent by now (take them from the owed list): %s\n", Listed(paid).c_str());
+        std::printf("owed ids the server tests see sent by now (take them from the owed list): %s\n", Listed(paid).c_str());
+    if (!playedOnly.empty())
+        std::printf("owed ids only play runs see sent: %s\n", Listed(playedOnly).c_str());
     if (!strays.empty())
         std::printf("owed ids the client no longer handles (take them from the owed list): %s\n", Listed(strays).c_str());
     if (!unsent.empty())

@@ -517,6 +517,8 @@ private:
     // The winner rewarded (its honour, its side's point) and both duellists told and taken from the
     // field; the leaver is the session that forfeited, when it did. False when it cannot be stored.
     bool CloseDuel(DungeonRoom& duel, int64_t winner, Session* leaver);
+    // The duellists' sessions are out of the duel and its battle; those still connected, to be told.
+    std::vector<Session*> ReleaseDuellists(DungeonRoom& duel, Session* leaver);
     // No winner: both duellists return to the union scene (20108).
     void CallOffDuel(DungeonRoom& duel, Session* leaver);
 

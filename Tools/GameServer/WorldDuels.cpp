@@ -42,6 +42,24 @@ DungeonRoom* World::DuelOf(const Session& session)
     return room && room->duel && room->PlaceOf(session.roleId) >= 0 ? room : nullptr;
 }
 
+std::vector<Session*> World::ReleaseDuellists(DungeonRoom& duel, Session* leaver)
+{
+    std::vector<Session*> connected;
+    for (int i = 0; i < 2; ++i)
+    {
+        Session* duellist = leaver && leaver->roleId == duel.places[i].role ? leaver : SessionOfRole(duel.places[i].role);
+        if (!duellist)
+            continue;
+        if (duellist->battleId == duel.duelBattles[i])
+            duellist->battleId = 0;
+        duellist->roomId = 0;
+        // A connection that is gone hears nothing more.
+        if (SessionOfRole(duellist->roleId) == duellist)
+            connected.push_back(duellist);
+    }
+    return connected;
+}
+
 void World::OnDuelLoaded(Request& r)
 {
     DungeonRoom* duel = DuelOf(r.session);
@@ -151,19 +169,10 @@ bool World::CloseDuel(DungeonRoom& duel, int64_t winner, Session* leaver)
     if (!transaction.Commit())
         return false;
     std::vector<int64_t> duellists = duel.MemberRoles();
-    for (int i = 0; i < 2; ++i)
+    for (Session* duellist : ReleaseDuellists(duel, leaver))
     {
-        Session* duellist = leaver && leaver->roleId == duel.places[i].role ? leaver : SessionOfRole(duel.places[i].role);
-        if (!duellist)
-            continue;
-        if (duellist->battleId == duel.duelBattles[i])
-            duellist->battleId = 0;
-        duellist->roomId = 0;
         duellist->closedDuel = duel.id;
         duellist->closedDuelWinner = winner;
-        // A connection that is gone hears nothing more.
-        if (SessionOfRole(duellist->roleId) != duellist)
-            continue;
         SocketStruct256 closed;
         closed.set_field1(duellist->roleId == winner ? 1 : 0);
         if (duellist->roleId == winner)
@@ -204,17 +213,8 @@ void World::CallOffDuel(DungeonRoom& duel, Session* leaver)
     SocketStruct092 back;
     back.set_field1(duel.dungeon);
     std::vector<int64_t> duellists = duel.MemberRoles();
-    for (int i = 0; i < 2; ++i)
-    {
-        Session* duellist = leaver && leaver->roleId == duel.places[i].role ? leaver : SessionOfRole(duel.places[i].role);
-        if (!duellist)
-            continue;
-        if (duellist->battleId == duel.duelBattles[i])
-            duellist->battleId = 0;
-        duellist->roomId = 0;
-        if (SessionOfRole(duellist->roleId) == duellist)
-            Send(*duellist, kDuelCalledOffId, back);
-    }
+    for (Session* duellist : ReleaseDuellists(duel, leaver))
+        Send(*duellist, kDuelCalledOffId, back);
     auto field = m_WarFields.find(duel.dungeon);
     if (field != m_WarFields.end())
         TakeFromField(field->second, duellists);

@@ -72,7 +72,8 @@ bool GameTables::Load(const std::string& folder, std::string& error)
         return false;
     if (!LoadItems(items, equipment, error) || !LoadTimedRewards(timed, error) || !LoadComposeRecipes(compose, error) ||
         !LoadAchievements(achievements, error) || !m_Battles.Load(folder, *this, error) || !m_Teams.Load(folder, error) || !m_StageWalk.Load(folder, error) ||
-        !LoadDailyAndActivity(folder, error) || !LoadUnions(folder, error) || !LoadServerNotices(folder, error))
+        !LoadDailyAndActivity(folder, error) || !LoadUnions(folder, error) || !LoadServerNotices(folder, error) ||
+        !m_UnionWar.Load(folder, error))
         return false;
     LoadQuests(quests);
     LoadRankings(rankings);

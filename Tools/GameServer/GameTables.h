@@ -13,6 +13,7 @@
 #include "Tools/GameServer/StageWalkTables.h"
 #include "Tools/GameServer/TeamTables.h"
 #include "Tools/GameServer/TextTable.h"
+#include "Tools/GameServer/UnionWarTables.h"
 
 namespace gameserver
 {
@@ -211,6 +212,7 @@ public:
     const BattleTables& Battles() const { return m_Battles; }
     const TeamTables& Teams() const { return m_Teams; }
     const StageWalkTables& StageWalk() const { return m_StageWalk; }
+    const UnionWarTables& UnionWar() const { return m_UnionWar; }
 
 private:
     bool LoadItems(const TextTable& items, const TextTable& equipment, std::string& error);
@@ -243,6 +245,7 @@ private:
     std::map<int32_t, ActivityMilestoneRule> m_ActivityMilestones;
     UnionRules m_Unions;
     std::vector<ServerNoticeRule> m_ServerNotices;
+    UnionWarTables m_UnionWar;
 };
 
 } // namespace gameserver

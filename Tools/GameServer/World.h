@@ -30,6 +30,7 @@ class Transcript;
 namespace socket_struct
 {
 class SocketStruct093;
+class SocketStruct130;
 class SocketStruct328;
 class SocketStruct185;
 class SocketStruct204;
@@ -249,6 +250,10 @@ private:
     static void FillActivityTask(const ActivityTaskRule& task, const ActivityRecord& record, socket_struct::StructActivityTask& out);
     // The day's points: those of the tasks claimed today.
     int32_t ActivityPoints(int64_t roleId);
+    // The day of the daily rewards' round that is due (or was claimed today) and whether today's is
+    // claimed; SendDayCounts adds them as the day counts 12 and 13.
+    bool DailyRewardDay(int64_t roleId, int32_t& day, bool& claimedToday);
+    void AddDailyRewardCounts(int64_t roleId, socket_struct::SocketStruct130& counts);
 
     // Unions.
     void OnUnionCreate(Request& r);

@@ -40,6 +40,7 @@ namespace GameScripts.Screens.Rewards
         {
             Hub.DayRewardClaimed += OnClaimConfirmed;
             listener = GameObject.Find(ListenerName);
+            DailyRewardTable.Instance.FillWhenEmpty(Hub.dailyRewardRecord);
             for (int i = 0; i < rows.Length; i++)
             {
                 DailyRewardRow row = rows[i];

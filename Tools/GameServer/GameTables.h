@@ -185,6 +185,7 @@ public:
     const QuestRule* Quest(int32_t id) const;
     const LevelRewardRule* LevelReward(int32_t level) const;
     const AchievementRule* Achievement(int32_t id) const;
+    const std::map<int32_t, AchievementRule>& Achievements() const { return m_Achievements; }
     const RankingRule* Ranking(int32_t id) const;
     const std::map<int32_t, ItemRule>& Items() const { return m_Items; }
     // In the order of their minutes.

@@ -343,6 +343,8 @@ private:
     bool ConditionMet(const RoleRecord& role, const QuestCondition& c, const QuestState& state);
     // An achievement's condition: the counted kinds by the role's counters of all time.
     bool AchievementReached(const RoleRecord& role, const QuestCondition& c);
+    // Every achievement's state (20201): its progress, whether it is reached and whether claimed.
+    void SendAchievementStates(Session& to);
     // Quest progress counters: kept from the acceptance, let go at the hand-in unless another open
     // quest counts them too.
     bool TrackQuestCounters(int64_t roleId, const QuestRule& quest);

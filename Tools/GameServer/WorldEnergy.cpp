@@ -137,6 +137,7 @@ void World::SendEntryRecords(Session& to)
 {
     SendEnergy(to);
     SendDayCounts(to);
+    SendAchievementStates(to);
 }
 
 void World::OnBuyEnergy(Request& r)

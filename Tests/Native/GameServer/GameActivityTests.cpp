@@ -45,7 +45,8 @@ int64_t GoldOf(WorldAtHand& world, int64_t role)
 void ExpectDailyCounts(const std::vector<serverkit::Frame>& replies, int32_t day, int32_t claimed)
 {
     std::map<int32_t, int32_t> found;
-    for (const SocketStruct103& count : Only<SocketStruct130>(replies, 10231).field3())
+    SocketStruct130 counts = Only<SocketStruct130>(replies, 10231);
+    for (const SocketStruct103& count : counts.field3())
         found[count.field1()] = count.field2();
     EXPECT_EQ(found[12], day);
     EXPECT_EQ(found[13], claimed);

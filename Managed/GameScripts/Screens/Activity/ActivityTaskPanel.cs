@@ -72,8 +72,8 @@ namespace GameScripts.Screens.Activity
             RowPrefabPath = "ui/activity/task row";
             BarStartX = -380f;
             BarEndX = 172f;
-            ClaimedChestSprite = "chest open";
-            ChestSprite = "chest";
+            ClaimedChestSprite = "green";
+            ChestSprite = "yellow";
         }
 
         static GameEventHub Hub { get { return Singleton<GameEventHub>.instance; } }

@@ -139,6 +139,7 @@ namespace GameScripts.Screens.Rewards
                 label.SetText(text ?? "");
         }
 
-        static string Format(string text, params object[] args) { return string.Format(CultureInfo.InvariantCulture, text ?? "", args); }
+        // A text with more places than arguments shows as it is rather than failing the screen.
+        static string Format(string text, params object[] args) { return GameEventHub.FormatOrRaw(text ?? "", args); }
     }
 }

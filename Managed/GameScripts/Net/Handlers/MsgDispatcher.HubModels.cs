@@ -25,8 +25,14 @@ namespace GameScripts.Net
             GameEventHub.RaiseSignal142();
         }
 
+        // Kept whole; a ranking type's boards also fill the ranking record.
         [MsgIds(12401)]
-        void On12401(Message_kx message) { Hub.modelN.lastReceived = message.GetBody<SocketStruct056>(); }
+        void On12401(Message_kx message)
+        {
+            var text = message.GetBody<SocketStruct056>();
+            Hub.modelN.lastReceived = text;
+            Hub.LoadRankingBoards(text.Field1);
+        }
 
         [MsgIds(12411)]
         void On12411(Message_kx message) { Hub.modelG.lastReceived = message.GetBody<SocketStruct055>(); }

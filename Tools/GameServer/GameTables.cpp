@@ -68,7 +68,7 @@ bool GameTables::Load(const std::string& folder, std::string& error)
         !RequireColumns(names, "role_names", {"family", "givenfirst", "givensecond"}, error) ||
         !RequireColumns(levelRewards, "reward_level_grant", {"type1", "value1", "count1"}, error) ||
         !RequireColumns(enhance, "table028", {"column2"}, error) ||
-        !RequireColumns(rankings, "ranking", {"kind", "size"}, error))
+        !RequireColumns(rankings, "ranking", {"name", "kind", "size"}, error))
         return false;
     if (!LoadItems(items, equipment, error) || !LoadTimedRewards(timed, error) || !LoadComposeRecipes(compose, error) ||
         !LoadAchievements(achievements, error) || !m_Battles.Load(folder, *this, error) || !m_Teams.Load(folder, error) || !m_StageWalk.Load(folder, error) ||
@@ -182,7 +182,7 @@ bool GameTables::LoadAchievements(const TextTable& achievements, std::string& er
 void GameTables::LoadRankings(const TextTable& rankings)
 {
     for (int32_t id : rankings.Ids())
-        m_Rankings[id] = RankingRule{id, rankings.Int(id, "kind"), rankings.Int(id, "size")};
+        m_Rankings[id] = RankingRule{id, rankings.Int(id, "kind"), rankings.Int(id, "size"), rankings.Text(id, "name")};
 }
 
 bool GameTables::LoadComposeRecipes(const TextTable& compose, std::string& error)

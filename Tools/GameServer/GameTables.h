@@ -86,6 +86,7 @@ struct RankingRule
     int32_t id = 0;
     int32_t kind = 0;
     int32_t size = 0;
+    std::string name;
 };
 
 // A reward for the minutes a role has been online in a day.
@@ -186,7 +187,9 @@ public:
     const QuestRule* Quest(int32_t id) const;
     const LevelRewardRule* LevelReward(int32_t level) const;
     const AchievementRule* Achievement(int32_t id) const;
+    const std::map<int32_t, AchievementRule>& Achievements() const { return m_Achievements; }
     const RankingRule* Ranking(int32_t id) const;
+    const std::map<int32_t, RankingRule>& Rankings() const { return m_Rankings; }
     const std::map<int32_t, ItemRule>& Items() const { return m_Items; }
     // In the order of their minutes.
     const std::vector<TimedRewardRule>& TimedRewards() const { return m_TimedRewards; }

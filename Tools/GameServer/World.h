@@ -31,6 +31,7 @@ class Transcript;
 namespace socket_struct
 {
 class SocketStruct093;
+class SocketStruct130;
 class SocketStruct328;
 class SocketStruct185;
 class SocketStruct204;
@@ -256,6 +257,10 @@ private:
     static void FillActivityTask(const ActivityTaskRule& task, const ActivityRecord& record, socket_struct::StructActivityTask& out);
     // The day's points: those of the tasks claimed today.
     int32_t ActivityPoints(int64_t roleId);
+    // The day of the daily rewards' round that is due (or was claimed today) and whether today's is
+    // claimed; SendDayCounts adds them as the day counts 12 and 13.
+    bool DailyRewardDay(int64_t roleId, int32_t& day, bool& claimedToday);
+    void AddDailyRewardCounts(int64_t roleId, socket_struct::SocketStruct130& counts);
 
     // Unions.
     void OnUnionCreate(Request& r);
@@ -346,6 +351,8 @@ private:
     bool ConditionMet(const RoleRecord& role, const QuestCondition& c, const QuestState& state);
     // An achievement's condition: the counted kinds by the role's counters of all time.
     bool AchievementReached(const RoleRecord& role, const QuestCondition& c);
+    // Every achievement's state (20201): its progress, whether it is reached and whether claimed.
+    void SendAchievementStates(Session& to);
     // Quest progress counters: kept from the acceptance, let go at the hand-in unless another open
     // quest counts them too.
     bool TrackQuestCounters(int64_t roleId, const QuestRule& quest);

@@ -6,7 +6,7 @@ using GameScripts.GameState;
 using GameScripts.Screens.Copies;
 using UIKit;
 using socket_struct;
-using T = GameScripts.Screens.Rewards.LevelRewardTables;
+using T = GameScripts.GameData.LevelRewardTables;
 
 namespace GameScripts.Screens.Rewards
 {

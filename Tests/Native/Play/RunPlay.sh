@@ -30,6 +30,9 @@ rm -rf "$WORK"
 mkdir -p "$WORK/Data" "$WORK/marks"
 PORT=1
 if [ "$SERVE" = 1 ]; then
+  # The log exists before the server starts: the background job opens its redirection itself, so
+  # the first look at the log could come before the file does.
+  : >"$WORK/server.log"
   "$SERVER" --port 0 --db "$WORK/world.db" --data "$SOURCES/Tables" --time-limit 300 --transcript "$WORK/transcript.txt" \
     --channel-token "$CHANNEL_TOKEN" >"$WORK/server.log" 2>&1 &
   SERVER_PID=$!

@@ -61,26 +61,37 @@ template<class F> void DirectFilter(const PixelConverter&, const BlitRow& row)
     }
 }
 
-// Three or four byte channels as two 16-bit lanes: bytes 0 and 2, then bytes 1 and 3.
+// Three or four byte channels spread to the four 16-bit lanes of a 64-bit word, so one multiply
+// interpolates every channel of a pixel (each lane's sum stays below 2^16).
+constexpr uint64_t kByteLanes = 0x00FF00FF00FF00FFull;
+
+inline uint64_t SpreadBytes(uint32_t p)
+{
+    uint64_t v = p;
+    v = (v | v << 16) & 0x0000FFFF0000FFFFull;
+    return (v | v << 8) & kByteLanes;
+}
+
+inline uint32_t PackBytes(uint64_t v)
+{
+    v = (v | v >> 8) & 0x0000FFFF0000FFFFull;
+    return uint32_t(v | v >> 16);
+}
+
+inline uint64_t LerpByteLanes(uint64_t a, uint64_t b, uint64_t f) { return ((a * (256 - f) + b * f) >> 8) & kByteLanes; }
+
 template<int Bytes> void DirectFilterByteLanes(const PixelConverter&, const BlitRow& row)
 {
-    constexpr uint32_t kLanes = 0x00FF00FF;
-    const uint32_t fy = (row.fraction & 0xFFFF) >> 8;
+    const uint64_t fy = (row.fraction & 0xFFFF) >> 8;
     uint32_t x = row.x;
     for (int i = 0; i < row.count; ++i, x += row.step)
     {
         int column = int(x >> 16);
         int next = column < row.lastColumn ? column + 1 : column;
-        uint32_t fx = (x >> 8) & 0xFF;
-        uint32_t p00 = Read<Bytes>(row.src + column * Bytes), p01 = Read<Bytes>(row.src + next * Bytes);
-        uint32_t p10 = Read<Bytes>(row.src2 + column * Bytes), p11 = Read<Bytes>(row.src2 + next * Bytes);
-        uint32_t topLow = LerpFields<8, kLanes>(p00 & kLanes, p01 & kLanes, fx);
-        uint32_t topHigh = LerpFields<8, kLanes>((p00 >> 8) & kLanes, (p01 >> 8) & kLanes, fx);
-        uint32_t bottomLow = LerpFields<8, kLanes>(p10 & kLanes, p11 & kLanes, fx);
-        uint32_t bottomHigh = LerpFields<8, kLanes>((p10 >> 8) & kLanes, (p11 >> 8) & kLanes, fx);
-        uint32_t low = LerpFields<8, kLanes>(topLow, bottomLow, fy);
-        uint32_t high = LerpFields<8, kLanes>(topHigh, bottomHigh, fy);
-        Write<Bytes>(row.dst + i * Bytes, low | (high << 8));
+        uint64_t fx = (x >> 8) & 0xFF;
+        uint64_t top = LerpByteLanes(SpreadBytes(Read<Bytes>(row.src + column * Bytes)), SpreadBytes(Read<Bytes>(row.src + next * Bytes)), fx);
+        uint64_t bottom = LerpByteLanes(SpreadBytes(Read<Bytes>(row.src2 + column * Bytes)), SpreadBytes(Read<Bytes>(row.src2 + next * Bytes)), fx);
+        Write<Bytes>(row.dst + i * Bytes, PackBytes(LerpByteLanes(top, bottom, fy)));
     }
 }
 }

@@ -16,6 +16,7 @@
 #include "Runtime/Misc/PlayerLoop.h"
 #include "Runtime/Misc/TimeManager.h"
 #include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Mono/ScriptingRuntime.h"
 #include "Runtime/Scripting/ScriptingObjectServices.h"
 #include "Tests/Native/Support/ScriptFixtures.h"
 #include "Tests/Native/Support/TempFolder.h"
@@ -183,6 +184,8 @@ BENCHMARK(BM_CompareLiveObjects);
 
 int main(int argc, char** argv)
 {
+    // Compiled methods are entered directly, as in the player.
+    EnableScriptingDirectCalls();
     if (!StartWithFixtures())
         return 1;
     benchmark::Initialize(&argc, argv);

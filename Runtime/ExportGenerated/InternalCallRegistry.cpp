@@ -28,7 +28,9 @@ std::string ClassFullName(MonoClass* klass)
 
 void RegisterInternalCall(const char* fullName, const void* function)
 {
-    mono_add_internal_call(fullName, function);
+    // Registered raw: the runtime suspends threads preemptively (see the start-up), so the
+    // safe-region transitions of a wrapped call would only cost time on every call.
+    mono_dangerous_add_raw_internal_call(fullName, function);
     RegisteredNames().insert(fullName);
 }
 

@@ -62,7 +62,64 @@ int GLSizeFor(int size, int format, bool mipMaps)
 }
 }
 
-// One image set of an upload: the texture's own image or a temporary one it owns.
+namespace
+{
+// The padded and exact-size images of uploads, kept per thread from one upload to the next: the
+// device has copied them when its upload call returns, and the page faults of fresh large blocks
+// cost more than filling them. Images above kMaxKeptBytes are made for their upload alone.
+class UploadScratch
+{
+public:
+    static constexpr size_t kMaxKeptBytes = size_t(4) << 20;
+
+    ~UploadScratch()
+    {
+        for (Block& block : m_Blocks)
+        {
+            if (block.memory != nullptr)
+                LabeledFree(block.memory, kMemTexture);
+        }
+    }
+    // 32-byte aligned memory for the slot's image (0: padded, 1: exact size), zero-filled when
+    // asked; null when out of memory or above the kept size.
+    uint8_t* Acquire(int slot, size_t bytes, bool zeroed)
+    {
+        Block& block = m_Blocks[slot];
+        if (bytes > kMaxKeptBytes)
+            return nullptr;
+        if (bytes > block.capacity)
+        {
+            if (block.memory != nullptr)
+                LabeledFree(block.memory, kMemTexture);
+            block.memory = static_cast<uint8_t*>(
+                LabeledAllocAligned(bytes, 32, kMemTexture, kAllocateOptionReturnNullIfOutOfMemory, __FILE__, __LINE__));
+            block.capacity = block.memory != nullptr ? bytes : 0;
+            if (block.memory == nullptr)
+                return nullptr;
+        }
+        if (zeroed)
+            std::memset(block.memory, 0, bytes);
+        return block.memory;
+    }
+
+private:
+    struct Block
+    {
+        uint8_t* memory = nullptr;
+        size_t capacity = 0;
+    };
+    Block m_Blocks[2];
+};
+
+UploadScratch& ThreadUploadScratch()
+{
+    static thread_local UploadScratch scratch;
+    return scratch;
+}
+}
+
+// One image set of an upload: the texture's own image, this thread's scratch memory or a
+// temporary one it owns.
 struct Texture2D::UploadImage
 {
     const uint8_t* pixels = nullptr;
@@ -71,6 +128,7 @@ struct Texture2D::UploadImage
     int format = 0;
     int imageSize = 0;
     int levelCount = 1;
+    uint8_t* filled = nullptr; // the image written for the upload, when not the texture's own
     uint8_t* owned = nullptr;
 
     UploadImage() = default;
@@ -321,25 +379,32 @@ void Texture2D::PrepareUploadImages(UploadImage& main, UploadImage& exact)
         image.levelCount = TextureImageLevelCount(image.width, image.height, m_MipMap);
         image.imageSize = int(TextureImageBytes(image.width, image.height, image.format, m_MipMap));
         // Every byte is written below, except where a compressed level cannot be decoded.
-        image.owned = AllocateImage(size_t(image.imageSize) * m_ImageCount, image.format, compressed);
-        image.pixels = image.owned;
+        const size_t bytes = size_t(image.imageSize) * m_ImageCount;
+        const size_t spare = compressed ? 0 : size_t(TextureFormatBytesPerPixel(image.format));
+        image.filled = ThreadUploadScratch().Acquire(k, bytes + spare, compressed);
+        if (image.filled == nullptr)
+            image.filled = image.owned = AllocateImage(bytes, image.format, compressed);
+        image.pixels = image.filled;
     }
-    if (main.owned == nullptr || exact.owned == nullptr)
+    if (main.filled == nullptr || exact.filled == nullptr)
+    {
+        main.pixels = exact.pixels = nullptr;
         return;
+    }
 
     for (int i = 0; i < m_ImageCount; ++i)
     {
         for (int j = 0; j < main.levelCount; ++j)
         {
             int w = std::max(1, main.width >> j), h = std::max(1, main.height >> j);
-            uint8_t* data = main.owned + size_t(i) * main.imageSize + MipLevelOffset(main.width, main.height, main.format, j);
+            uint8_t* data = main.filled + size_t(i) * main.imageSize + MipLevelOffset(main.width, main.height, main.format, j);
             ExtractImageInternal(PixelImageView(main.format, w, h, TextureFormatRowBytes(w, main.format), data), true, i);
         }
         for (int j = 0; j < exact.levelCount; ++j)
         {
             int w = std::max(1, exact.width >> j), h = std::max(1, exact.height >> j);
             uint8_t* data =
-                exact.owned + size_t(i) * exact.imageSize + MipLevelOffset(exact.width, exact.height, exact.format, j);
+                exact.filled + size_t(i) * exact.imageSize + MipLevelOffset(exact.width, exact.height, exact.format, j);
             CopyLevelUnscaled(PixelImageView(exact.format, w, h, TextureFormatRowBytes(w, exact.format), data), data, w,
                               h, i);
         }

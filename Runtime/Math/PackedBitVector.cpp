@@ -39,6 +39,26 @@ class BitReader
 public:
     BitReader(const dynamic_array<uint8_t>& data, uint64_t bit) : m_Data(data.data()), m_Size(data.size()), m_Bit(bit) {}
 
+    // Items of `bits` bits from here whose whole window lies inside the data.
+    uint64_t ItemsInsideWindow(int bits) const
+    {
+        if (m_Size < sizeof(uint64_t) || bits <= 0)
+            return 0;
+        // A window starts at byte m_Bit / 8 and must end by the data's end.
+        const uint64_t limit = (static_cast<uint64_t>(m_Size) - sizeof(uint64_t) + 1) * 8;
+        return m_Bit < limit ? (limit - m_Bit + static_cast<uint64_t>(bits) - 1) / static_cast<uint64_t>(bits) : 0;
+    }
+
+    // Read for an item ItemsInsideWindow counted: no end check.
+    uint32_t ReadInside(int bits, uint32_t mask)
+    {
+        uint64_t window;
+        std::memcpy(&window, m_Data + (m_Bit >> 3), sizeof(window));
+        const uint32_t value = static_cast<uint32_t>((window >> (m_Bit & 7)) & mask);
+        m_Bit += static_cast<uint64_t>(bits);
+        return value;
+    }
+
     uint32_t Read(int bits)
     {
         const size_t byte = static_cast<size_t>(m_Bit >> 3);
@@ -116,7 +136,12 @@ bool UnpackIntValues(const PackedIntVector& vector, Value* destination)
     default: break;
     }
     BitReader reader(vector.m_Data, 0);
-    for (uint32_t i = 0; i < vector.m_NumItems; ++i)
+    const uint32_t mask = MaxValue(bits);
+    const uint32_t inside = static_cast<uint32_t>(std::min<uint64_t>(reader.ItemsInsideWindow(bits), vector.m_NumItems));
+    uint32_t i = 0;
+    for (; i < inside; ++i)
+        destination[i] = static_cast<Value>(reader.ReadInside(bits, mask));
+    for (; i < vector.m_NumItems; ++i)
         destination[i] = static_cast<Value>(reader.Read(bits));
     return true;
 }
@@ -186,7 +211,18 @@ bool PackedFloatVector::UnpackFloats(float* destination, int valuesPerChunk, int
     const double scale = static_cast<double>(m_Range) / static_cast<double>(MaxValue(bits));
     const double start = m_Start;
     BitReader reader(m_Data, static_cast<uint64_t>(firstValue) * static_cast<uint64_t>(bits));
-    for (int chunk = 0; chunk < chunkCount; ++chunk)
+    // The chunks whose every item reads inside the data take the unchecked read.
+    const uint32_t mask = MaxValue(bits);
+    const int insideChunks = static_cast<int>(std::min<uint64_t>(reader.ItemsInsideWindow(bits) / static_cast<uint64_t>(valuesPerChunk),
+                                                                 static_cast<uint64_t>(chunkCount)));
+    int chunk = 0;
+    for (; chunk < insideChunks; ++chunk)
+    {
+        float* out = chunkAt(chunk);
+        for (int i = 0; i < valuesPerChunk; ++i)
+            out[i] = static_cast<float>(start + reader.ReadInside(bits, mask) * scale);
+    }
+    for (; chunk < chunkCount; ++chunk)
     {
         float* out = chunkAt(chunk);
         for (int i = 0; i < valuesPerChunk; ++i)

@@ -59,7 +59,9 @@ void DelayedCallManager::Schedule(DelayedCallback* callback, Object* object, flo
     call.objectId = object != nullptr ? object->GetInstanceID() : 0;
     call.modes = modes;
     call.scheduledInUpdate = m_UpdateCounter;
-    m_Calls.insert(call);
+    // Most calls fall due after every queued one (next-frame waits): placed at the end without a
+    // walk down the tree; an earlier one goes where a plain insert would put it.
+    m_Calls.insert(m_Calls.end(), call);
 }
 
 DelayedCallManager::PendingCleanup DelayedCallManager::Remove(Container::iterator entry)

@@ -1,5 +1,6 @@
 #include "Runtime/Mono/Coroutine.h"
 
+#include <atomic>
 #include <cstring>
 #include <mutex>
 #include <set>
@@ -89,9 +90,14 @@ void ContinueAfterOperation(Object* owner, void* userData)
 // the main thread, which owns every coroutine.
 std::mutex gPendingReleasesMutex;
 std::vector<Coroutine*> gPendingReleases;
+// Set under the mutex when the list gains an entry: every coroutine step looks, few find any.
+std::atomic<bool> gHasPendingReleases{false};
 
 void ReleasePendingManagedHandles()
 {
+    if (!gHasPendingReleases.load(std::memory_order_acquire))
+        return;
+    gHasPendingReleases.store(false, std::memory_order_relaxed);
     std::vector<Coroutine*> pending;
     {
         std::lock_guard<std::mutex> lock(gPendingReleasesMutex);
@@ -113,14 +119,16 @@ ScriptingObject* InvokeOnEnumerator(Coroutine* coroutine, ScriptMethodHandle* me
 bool Coroutine::InvokeMoveNext(Coroutine* coroutine, bool& moved)
 {
     const int ownerID = OwnerInstanceID(coroutine);
+    ScriptingInvocationNoArgs invocation(coroutine->moveNext);
+    invocation.target = coroutine->enumerator;
+    invocation.logException = false;
     ScriptingException* exception = nullptr;
-    ScriptingObject* result = InvokeOnEnumerator(coroutine, coroutine->moveNext, &exception);
+    moved = invocation.RunReturningBool(&exception);
     if (exception != nullptr)
     {
         ReportManagedException(reinterpret_cast<ScriptingObject*>(exception), ownerID, "");
         return false;
     }
-    moved = ScriptingObjectIsTrueBoolean(result);
     return true;
 }
 
@@ -269,6 +277,7 @@ void Coroutine::CleanupCoroutineGC(Coroutine* coroutine)
     {
         std::lock_guard<std::mutex> lock(gPendingReleasesMutex);
         gPendingReleases.push_back(coroutine);
+        gHasPendingReleases.store(true, std::memory_order_release);
         return;
     }
     if (!coroutine->referencedByManaged)

@@ -48,13 +48,18 @@ ScriptingClass* ClassOfType(ScriptingObject* systemType)
 }
 }
 
-ComponentSearchKey ClassIDOrScriptClass(ScriptingClass* klass)
+namespace
 {
-    const int classID = GetScriptingManager().ClassIDForManagedClass(klass);
+ComponentSearchKey SearchKeyFor(const ScriptingManager& manager, ScriptingClass* klass)
+{
+    const int classID = manager.ClassIDForManagedClass(klass);
     if (classID != -1)
         return ComponentSearchKey{ classID, nullptr };
     return ComponentSearchKey{ -1, klass };
 }
+}
+
+ComponentSearchKey ClassIDOrScriptClass(ScriptingClass* klass) { return SearchKeyFor(GetScriptingManager(), klass); }
 
 bool ComponentEntryMatches(GameObject& gameObject, int index, const ComponentSearchKey& key)
 {
@@ -74,10 +79,11 @@ bool ComponentEntryMatches(GameObject& gameObject, int index, const ComponentSea
 
 ScriptingObject* GetComponentForType(GameObject& gameObject, ScriptingObject* systemType)
 {
-    ScriptingClass* klass = ClassOfType(systemType);
+    ScriptingManager& manager = GetScriptingManager();
+    ScriptingClass* klass = manager.GetScriptingTypeCache().ClassFromSystemType(systemType);
     if (klass == nullptr)
         return nullptr;
-    const ComponentSearchKey key = ClassIDOrScriptClass(klass);
+    const ComponentSearchKey key = SearchKeyFor(manager, klass);
     for (int i = 0; i < gameObject.GetComponentCount(); ++i)
     {
         if (ComponentEntryMatches(gameObject, i, key))

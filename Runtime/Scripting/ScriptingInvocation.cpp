@@ -112,7 +112,8 @@ ScriptingObject* ScriptingInvocationNoArgs::InvokeWithArguments(InvocationArgume
 
 ScriptingObject* ScriptingInvocationNoArgs::Invoke(ScriptingException** exception)
 {
-    InvocationArgumentList none;
+    // Never written: shared by every call without arguments rather than cleared for each.
+    static InvocationArgumentList none;
     return InvokeWithArguments(none, exception);
 }
 
@@ -192,7 +193,7 @@ ScriptingObject* ScriptingInvocation::CheckAndRun()
     return Check() ? Run() : nullptr;
 }
 
-bool ScriptingInvocation::RunReturningBool(ScriptingException** exception)
+bool ScriptingInvocationNoArgs::RunReturningBool(ScriptingException** exception)
 {
     *exception = nullptr;
     if (method->directEntry != nullptr && (method->flags & ScriptMethodHandle::kReturnsBoolean))

@@ -61,6 +61,8 @@ public:
     // A method is set, and a target exactly when the method is an instance method (logged when not).
     virtual bool Check();
     ScriptingObject* Run();
+    // False on a throw; else the method's boolean result (read unboxed from a direct entry).
+    bool RunReturningBool(ScriptingException** exception);
 
     ScriptMethodHandle* method = nullptr;
     ScriptingObject* target = nullptr;
@@ -87,8 +89,6 @@ public:
     // of the parameter's class or a class derived from it (a failed parameter test logs nothing).
     bool Check() override;
     ScriptingObject* CheckAndRun();
-    // False on a throw; else the method's boolean result.
-    bool RunReturningBool(ScriptingException** exception);
     // Drops the arguments the method has no parameters for.
     void AdjustArgumentCountToMethod();
 

@@ -59,6 +59,7 @@ void ScriptingManager::RebuildClassIDToScriptingClass()
     int highest = classIDs.empty() ? 0 : *std::max_element(classIDs.begin(), classIDs.end());
     m_ClassIDToClass.assign(static_cast<size_t>(highest) + 1, nullptr);
     m_ClassToClassID.clear();
+    m_LastClassLookup = {};
 
     ScriptingClass* objectClass = m_TypeCache->FindClass("TarnuEngine", "Object");
     auto FindEngineClassForClassID = [&](int classID) -> ScriptingClass* {
@@ -93,14 +94,20 @@ ScriptingClass* ScriptingManager::ClassForClassID(int classID) const
 
 int ScriptingManager::ClassIDForManagedClass(ScriptingClass* klass) const
 {
+    // Scripts look the same type up many times in a row (GetComponent in a loop).
+    if (klass == m_LastClassLookup.klass && klass != nullptr)
+        return m_LastClassLookup.classID;
     auto found = std::lower_bound(m_ClassToClassID.begin(), m_ClassToClassID.end(), std::make_pair(klass, -1));
-    return found != m_ClassToClassID.end() && found->first == klass ? found->second : -1;
+    const int classID = found != m_ClassToClassID.end() && found->first == klass ? found->second : -1;
+    m_LastClassLookup = { klass, classID };
+    return classID;
 }
 
 void ScriptingManager::ClearClassIDTables()
 {
     m_ClassIDToClass.clear();
     m_ClassToClassID.clear();
+    m_LastClassLookup = {};
 }
 
 template<class Predicate>

@@ -66,6 +66,13 @@ private:
 
     std::vector<ScriptingClass*> m_ClassIDToClass;
     std::vector<std::pair<ScriptingClass*, int>> m_ClassToClassID;
+    // The last answer of ClassIDForManagedClass, dropped with the tables.
+    struct ClassLookup
+    {
+        ScriptingClass* klass = nullptr;
+        int classID = -1;
+    };
+    mutable ClassLookup m_LastClassLookup;
     CommonScriptingClasses m_CommonClasses;
     ScriptingTypeCache* m_TypeCache;
     ScriptingMethodCache* m_MethodCache;

@@ -84,8 +84,12 @@ Object* ScriptingObjectToObject(ScriptingObject* object, int classID)
     if (native == nullptr)
         native = ResolveInstanceID(ScriptingObjectInstanceID(object));
     // The cached pointer is class-tested too: a wrapper of one class handed where another is
-    // expected must not be used as that class.
-    if (native == nullptr || !ClassRegistry::IsDerivedFrom(native->GetClassID(), classID))
+    // expected must not be used as that class. The exact class (the usual case: a Transform asked
+    // for as a Transform) is told without the registry's table.
+    if (native == nullptr)
+        return nullptr;
+    const int nativeClassID = native->GetClassID();
+    if (nativeClassID != classID && !ClassRegistry::IsDerivedFrom(nativeClassID, classID))
         return nullptr;
     return native;
 }

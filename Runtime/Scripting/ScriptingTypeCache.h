@@ -23,4 +23,7 @@ private:
     std::map<std::pair<EngineString, EngineString>, ScriptingClass*> m_ByName;
     std::map<ScriptingClass*, ScriptingClass*> m_ByRuntimeClass;
     IScriptingTypeProvider* m_Provider;
+    // The last System.Type answered, by its runtime type (which lives as long as its class).
+    MonoType* m_LastType = nullptr;
+    ScriptingClass* m_LastClass = nullptr;
 };

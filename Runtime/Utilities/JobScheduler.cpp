@@ -14,6 +14,12 @@ const int kJobArrayGranularity = 256;
 const int kGlobalGroupCount = 4;
 const int kMaximumGlobalWorkers = 128;
 const int kWaitSpinMicroseconds = 50;
+// Below this run time a job runs inside SubmitJob: handing a job to a worker and waiting for it
+// costs about a microsecond (JobSchedulerBenchmark's group of tiny jobs against the same jobs in a
+// loop), more than running it.
+const uint32_t kInlineJobNanoseconds = 1000;
+// An inline function is still timed on one run in this many, so a grown job goes back to workers.
+const uint32_t kInlineTimingInterval = 16;
 
 inline void CpuRelax()
 {
@@ -96,6 +102,7 @@ int JobScheduler::TryBeginGroup(int jobCount, bool requireUnattached)
         }
         group.takenCount.store(0);
         group.submittedCount.store(0);
+        group.inlineCount = 0;
         size_t count = static_cast<size_t>(std::max(jobCount, 0));
         if (group.jobs.capacity() < count)
             group.jobs.reserve((count + kJobArrayGranularity - 1) / kJobArrayGranularity * kJobArrayGranularity);
@@ -119,7 +126,18 @@ bool JobScheduler::SubmitJob(int groupIndex, JobFunction function, void* userDat
     ERROR_RETURN_IF_LINE(!IsValidGroup(groupIndex), "Invalid job group ID", false, 206);
     JobGroup& group = m_Groups[groupIndex];
     int32_t index = group.submittedCount.load();
-    ERROR_RETURN_IF(static_cast<size_t>(index) >= group.jobs.size(), "JobScheduler: job group is full", false);
+
+    ERROR_RETURN_IF(static_cast<size_t>(index) + static_cast<size_t>(group.inlineCount) >= group.jobs.size(),
+                    "JobScheduler: job group is full", false);
+    JobCost* cost = CostOf(function);
+    const uint32_t longest = cost != nullptr ? cost->longestNanoseconds.load(std::memory_order_relaxed) : 0;
+    if (longest != 0 && longest < kInlineJobNanoseconds)
+    {
+        ++group.inlineCount;
+        const bool timed = cost->runCount.fetch_add(1, std::memory_order_relaxed) % kInlineTimingInterval == 0;
+        RunJob(Job{function, userData, result}, cost, timed);
+        return true;
+    }
 
     group.pendingCount.fetch_add(1);
     group.jobs[index] = Job{function, userData, result};
@@ -154,11 +172,46 @@ const Job* JobScheduler::TakeJob(int groupIndex)
     return nullptr;
 }
 
-void JobScheduler::ExecuteJob(const Job& job, int groupIndex)
+JobScheduler::JobCost* JobScheduler::CostOf(JobFunction function)
 {
+    for (JobCost& cost : m_Costs)
+    {
+        JobFunction known = cost.function.load(std::memory_order_acquire);
+        if (known == nullptr && cost.function.compare_exchange_strong(known, function))
+            return &cost;
+        // A failed claim leaves the slot's function in known.
+        if (known == function)
+            return &cost;
+    }
+    return nullptr;
+}
+
+void JobScheduler::RunJob(const Job& job, JobCost* cost, bool timed)
+{
+    if (cost == nullptr || !timed)
+    {
+        int value = job.function(job.userData);
+        if (job.result != nullptr)
+            *job.result = value;
+        return;
+    }
+    const auto start = std::chrono::steady_clock::now();
     int value = job.function(job.userData);
+    const auto nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
     if (job.result != nullptr)
         *job.result = value;
+    // The longest recent run: a longer sample is taken at once, and the estimate falls by an
+    // eighth a run towards shorter ones. A job that works through a shared list looks tiny when
+    // others emptied the list first; it counts as tiny only once every recent run was. Racing
+    // updates may lose one another's sample, which an estimate can afford.
+    const uint32_t sample = static_cast<uint32_t>(std::min<int64_t>(std::max<int64_t>(nanoseconds, 1), UINT32_MAX / 2));
+    const uint32_t estimate = cost->longestNanoseconds.load(std::memory_order_relaxed);
+    cost->longestNanoseconds.store(std::max(sample, estimate - estimate / 8), std::memory_order_relaxed);
+}
+
+void JobScheduler::ExecuteJob(const Job& job, int groupIndex)
+{
+    RunJob(job, CostOf(job.function), true);
     // The full-barrier decrement publishes the result to the waiter.
     JobGroup& group = m_Groups[groupIndex];
     if (group.pendingCount.fetch_sub(1) - 1 == 0)

@@ -1,7 +1,9 @@
 #pragma once
 // Runs small jobs on a fixed set of worker threads, organised in job groups: reserve a group for n
 // jobs, submit them, then wait for the group; the waiting thread runs untaken jobs of its group
-// itself, so a group always completes. Jobs must not wait for other groups.
+// itself, so a group always completes. Jobs must not wait for other groups. The scheduler times
+// each job function's runs: a function whose recent jobs all took less than handing one to a
+// worker costs runs inside SubmitJob, as without workers.
 
 #include <atomic>
 #include <cstdint>
@@ -22,13 +24,14 @@ struct Job
 
 struct JobGroup
 {
-    JobGroup() : pendingCount(-1), attachedWorkers(0), takenCount(0), submittedCount(0), jobs(kMemDynamicArray) {}
+    JobGroup() : pendingCount(-1), attachedWorkers(0), takenCount(0), submittedCount(0), inlineCount(0), jobs(kMemDynamicArray) {}
 
     // -1 free, 1 reserved, plus one per submitted and unfinished job.
     std::atomic<int32_t> pendingCount;
     int32_t attachedWorkers; // under the scheduler lock
     std::atomic<int32_t> takenCount;
     std::atomic<int32_t> submittedCount;
+    int32_t inlineCount; // jobs run inside SubmitJob: they take room in the group all the same
     dynamic_array<Job> jobs;
     Semaphore doneSemaphore; // posted when the pending count reaches 0
 };
@@ -45,7 +48,8 @@ public:
 
     // Reserves a group for at most jobCount jobs; -1 (logged) when every group is in use.
     int BeginGroup(int jobCount);
-    // Without workers the job runs at once. False (logged) for a bad group or a full group.
+    // Without workers, or when the function's jobs are measured tiny, the job runs at once. False
+    // (logged) for a bad group or a full group.
     bool SubmitJob(int group, JobFunction function, void* userData, int* result);
     // Runs the group's untaken jobs, waits for the rest and frees the group; returns the group's
     // pending count afterwards (-1), or 0 (logged) for a bad group.
@@ -55,7 +59,21 @@ public:
     int GetGroupCount() const { return m_GroupCount; }
 
 private:
+    // A job function's longest recent run time (0: not timed yet); runCount paces the timing of
+    // inline runs.
+    struct JobCost
+    {
+        std::atomic<JobFunction> function{nullptr};
+        std::atomic<uint32_t> longestNanoseconds{0};
+        std::atomic<uint32_t> runCount{0};
+    };
+    static constexpr int kJobCostSlots = 32;
+
     static int WorkerLoop(void* scheduler);
+    // The function's slot (claimed on first use); null when every slot is taken.
+    JobCost* CostOf(JobFunction function);
+    // Runs the job, timing it when asked, and stores its result.
+    static void RunJob(const Job& job, JobCost* cost, bool timed);
     int TryBeginGroup(int jobCount, bool requireUnattached);
     const Job* TakeJob(int group);
     void ExecuteJob(const Job& job, int group);
@@ -73,6 +91,7 @@ private:
     Semaphore m_StartedSemaphore;
     std::atomic<int32_t> m_IdleWorkers;
     std::atomic<int32_t> m_FocusGroup;
+    JobCost m_Costs[kJobCostSlots];
 };
 
 // The global scheduler: min(processor count - 1, 128) workers and 4 groups.

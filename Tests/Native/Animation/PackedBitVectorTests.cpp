@@ -115,6 +115,33 @@ TEST(PackedFloatVector, EndsOfTheRangeComeBackAndRangesAdjustTheBits)
     EXPECT_FALSE(firsts.UnpackFloats(tail, 1, 4, 2, 2)) << "past the last item";
 }
 
+// Runs of three-float chunks read whole and item by item agree for every bit size, and every item
+// comes back within a step of its value, up to the last one (whose read window passes the end).
+TEST(PackedFloatVector, ChunkRunsReadUpToTheLastItemOfEveryBitSize)
+{
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> value(-50.0f, 50.0f);
+    for (int bits : {1, 3, 7, 8, 13, 16, 23, 31, 32})
+        for (int chunks : {1, 2, 5, 41})
+        {
+            std::vector<float> source(size_t(chunks) * 3);
+            for (float& f : source)
+                f = value(random);
+            PackedFloatVector packed;
+            packed.PackFloats(source.data(), 3, 12, chunks, bits, false);
+            std::vector<float> whole(source.size()), alone(source.size());
+            ASSERT_TRUE(packed.UnpackFloats(whole.data(), 3, 12)) << bits;
+            for (size_t i = 0; i < source.size(); ++i)
+                ASSERT_TRUE(packed.UnpackFloats(&alone[i], 1, 4, int(i), 1));
+            const float step = packed.m_Range / float(bits >= 32 ? 4294967295.0 : double((1ull << bits) - 1));
+            for (size_t i = 0; i < source.size(); ++i)
+            {
+                ASSERT_EQ(alone[i], whole[i]) << bits << " bits, item " << i;
+                ASSERT_NEAR(source[i], whole[i], step * 1.01f + 1e-4f) << bits << " bits, item " << i;
+            }
+        }
+}
+
 TEST(PackedFloatVector, AZeroRangeOrZeroBitsGiveTheStart)
 {
     const float same[] = {3.25f, 3.25f};

@@ -252,3 +252,41 @@ TEST(PixelFormatDesc, BuildersAndStandardIndex)
     EXPECT_EQ(empty.topBit, 255);
 }
 }
+
+// Filtering treats every byte of a pixel alike: a four-byte stretch (its own vector kernel) gives,
+// byte for byte, what the three-byte stretch gives on the same bytes, up and down and at the last
+// column and row.
+TEST(PixelBlit, FourByteFilteringMatchesThreeByteFilteringByteForByte)
+{
+    const struct
+    {
+        int sourceWidth, sourceHeight, width, height;
+    } sizes[] = { { 200, 200, 256, 256 }, { 5, 3, 13, 7 }, { 17, 9, 4, 3 }, { 2, 2, 3, 5 } };
+    for (const auto& size : sizes)
+    {
+        BlitTestImage four(Std(kStdARGB8888), size.sourceWidth, size.sourceHeight);
+        for (size_t i = 0; i < four.bytes.size(); ++i)
+            four.bytes[i] = uint8_t(i * 37 + i / 5);
+        // Bytes 0-2 and bytes 1-3 of each pixel as three-byte images.
+        BlitTestImage low(Std(kStdRGB888), size.sourceWidth, size.sourceHeight);
+        BlitTestImage high(Std(kStdRGB888), size.sourceWidth, size.sourceHeight);
+        for (size_t p = 0; p < four.bytes.size() / 4; ++p)
+            for (int k = 0; k < 3; ++k)
+            {
+                low.bytes[p * 3 + k] = four.bytes[p * 4 + k];
+                high.bytes[p * 3 + k] = four.bytes[p * 4 + k + 1];
+            }
+        BlitTestImage fourOut(Std(kStdARGB8888), size.width, size.height);
+        BlitTestImage lowOut(Std(kStdRGB888), size.width, size.height);
+        BlitTestImage highOut(Std(kStdRGB888), size.width, size.height);
+        PixelBlit(fourOut.View(), four.View(), kBlitScaleFiltered);
+        PixelBlit(lowOut.View(), low.View(), kBlitScaleFiltered);
+        PixelBlit(highOut.View(), high.View(), kBlitScaleFiltered);
+        for (size_t p = 0; p < size_t(size.width) * size.height; ++p)
+        {
+            for (int k = 0; k < 3; ++k)
+                ASSERT_EQ(fourOut.bytes[p * 4 + k], lowOut.bytes[p * 3 + k]) << size.sourceWidth << " pixel " << p << " byte " << k;
+            ASSERT_EQ(fourOut.bytes[p * 4 + 3], highOut.bytes[p * 3 + 2]) << size.sourceWidth << " pixel " << p;
+        }
+    }
+}

@@ -185,3 +185,49 @@ TEST(JobSchedulerTest, StressManyConcurrentGroups)
             ASSERT_EQ(6, r);
     }
 }
+
+namespace
+{
+struct ThreadCheck
+{
+    ThreadHandle submitter;
+    std::atomic<int> onSubmitter{0};
+};
+
+int NoteSubmitterThread(void* data)
+{
+    ThreadCheck* check = static_cast<ThreadCheck*>(data);
+    if (IsCurrentThread(check->submitter))
+        check->onSubmitter.fetch_add(1);
+    return 1;
+}
+}
+
+// A function whose runs are all far shorter than a hand-off comes to run inside SubmitJob (on the
+// submitting thread before it waits); inline jobs still take room in their group.
+TEST(JobSchedulerTest, TinyJobsComeToRunInsideSubmit)
+{
+    JobScheduler scheduler(2, 4);
+    ThreadCheck check;
+    check.submitter = GetCurrentThreadHandle();
+    bool ranInside = false;
+    for (int round = 0; round < 2000 && !ranInside; ++round)
+    {
+        int result = 0;
+        int group = scheduler.BeginGroup(1);
+        ASSERT_TRUE(scheduler.SubmitJob(group, NoteSubmitterThread, &check, &result));
+        ranInside = check.onSubmitter.load() != 0;
+        EXPECT_EQ(-1, scheduler.WaitForGroup(group));
+        EXPECT_EQ(1, result);
+        check.onSubmitter.store(0);
+    }
+    EXPECT_TRUE(ranInside);
+
+    ConsoleCapture console;
+    int group = scheduler.BeginGroup(2);
+    EXPECT_TRUE(scheduler.SubmitJob(group, NoteSubmitterThread, &check, nullptr));
+    EXPECT_TRUE(scheduler.SubmitJob(group, NoteSubmitterThread, &check, nullptr));
+    EXPECT_FALSE(scheduler.SubmitJob(group, NoteSubmitterThread, &check, nullptr));
+    EXPECT_TRUE(console.Contains("JobScheduler: job group is full"));
+    EXPECT_EQ(-1, scheduler.WaitForGroup(group));
+}

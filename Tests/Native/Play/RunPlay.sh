@@ -8,8 +8,10 @@
 # server runs and the sign-in port is one nothing listens on.
 #   RunPlay.sh <tarnu-play> <game server> <data writer> <assembly folder> <sample data folder>
 #              <sample source folder> <work folder> <reference folder> [--no-server] [--channel <n>]
-#              <script>...
+#              [--world <sql file>] <script>...
 # --channel signs in on that channel's route (the server trusts the channel stand-in's token).
+# --world runs the SQL on the server's fresh database once it listens (its schema made), so that
+# a play starts from a world further on (a trigger can give each new role its progress).
 set -euo pipefail
 PLAYER=$(realpath "$1") SERVER=$2 WRITER=$3 MANAGED=$4 SAMPLE=$(realpath "$5") SOURCES=$(realpath "$6") WORK=$7
 REFERENCES=$(realpath "$8")
@@ -22,6 +24,11 @@ if [ "${1:-}" = --no-server ]; then
 fi
 if [ "${1:-}" = --channel ]; then
   CHANNEL=$2
+  shift 2
+fi
+WORLD=""
+if [ "${1:-}" = --world ]; then
+  WORLD=$(realpath "$2")
   shift 2
 fi
 CHANNEL_TOKEN="$(grep -o 'testToken = .*' "$SOURCES/channel.cfg" | sed 's/^testToken = //')"
@@ -41,6 +48,9 @@ if [ "$SERVE" = 1 ]; then
     sleep 0.1
   done
   [ -n "$PORT" ] || { echo "the game server did not start:"; cat "$WORK/server.log"; exit 1; }
+  if [ -n "$WORLD" ]; then
+    sqlite3 "$WORK/world.db" <"$WORLD" || { echo "the world $WORLD could not be set up"; exit 1; }
+  fi
   ( while kill -0 "$SERVER_PID" 2>/dev/null && [ ! -e "$WORK/marks/stop-server" ]; do sleep 0.1; done
     kill "$SERVER_PID" 2>/dev/null || true ) &
 fi

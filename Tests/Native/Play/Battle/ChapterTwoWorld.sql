@@ -1,0 +1,7 @@
+-- The world of the second chapter's plays: every role made in it has passed the first chapter's
+-- copies and the second's first two with three stars, so that the Lord's Throne is open to it.
+CREATE TRIGGER chapter_two_opened AFTER INSERT ON roles
+BEGIN
+  INSERT INTO copy_stars (role, copy, stars)
+    VALUES (NEW.id, 101, 3), (NEW.id, 102, 3), (NEW.id, 103, 3), (NEW.id, 201, 3), (NEW.id, 202, 3);
+END;

@@ -1,5 +1,6 @@
-// Gives the sprite renderer of its object its art by resource path when it wakes: the bitmap font of
-// a text renderer and a clip that its sprite animation plays on a loop. A scene's script fields
+// Gives the sprite renderer of its object its art by resource path: the bitmap font of a text
+// renderer when it wakes (before any text is set), and a clip that its sprite animation plays once
+// the animation has started. A scene's script fields
 // cannot name objects of another data file, and the number fonts and the effects' clips are built
 // apart from the scenes that show them. A path that holds nothing is logged.
 using SpriteAnim;
@@ -16,6 +17,10 @@ namespace GameScripts.Battle
         {
             if (!string.IsNullOrEmpty(fontPath))
                 AssignFont();
+        }
+
+        void Start()
+        {
             if (!string.IsNullOrEmpty(clipPath))
                 PlayClip();
         }

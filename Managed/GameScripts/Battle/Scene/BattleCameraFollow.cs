@@ -179,12 +179,9 @@ namespace GameScripts.Battle
         // The speed of the actor's current move.
         float MoveSpeed() { return actorBehaviour != null ? actorBehaviour.moveSpeed : 0f; }
 
-        // The camera keeps its own depth: on the sprites' plane (depth 0) it would clip every quad
-        // nearer than its near plane, the floating numbers among them.
         void Place(float x, float y)
         {
-            float z = battleCamera != null ? battleCamera.TransformGetter().PositionGetter().z : cameraTarget.z;
-            cameraTarget = new Vector3(x, y, z);
+            cameraTarget = new Vector3(x, y, cameraTarget.z);
             if (battleCamera != null)
                 battleCamera.TransformGetter().PositionSetter(cameraTarget);
         }

@@ -10,7 +10,10 @@
 
 #include "Classes/Input/SyntheticInputEvents.h"
 #include "Runtime/BaseClasses/GameObject.h"
+#include "Runtime/Misc/GameObjectUtility.h"
 #include "Runtime/Misc/PlayerLoop.h"
+#include "Runtime/ParticleSystem/ParticleSystem.h"
+#include "Runtime/Transform/Transform.h"
 #include "Runtime/Misc/Screenshot.h"
 #include "Runtime/Utilities/ApplicationFolders.h"
 #include "Runtime/Utilities/Log.h"
@@ -72,6 +75,22 @@ double CpuMilliseconds(clockid_t clock)
     timespec now {};
     clock_gettime(clock, &now);
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// A particle system under the object that keeps about `count` particles alive: it emits count a
+// second for one-second lives, and the first count at once.
+void AddParticleLoad(Tarnu::GameObject& under, int count)
+{
+    Tarnu::GameObject* made = CreateGameObject("play particles", "Transform", "ParticleSystem", nullptr);
+    auto* transform = static_cast<Tarnu::Transform*>(made->FindComponentExact(ClassID_Transform));
+    transform->SetParentKeepingWorldPose(static_cast<Tarnu::Transform*>(under.FindComponentExact(ClassID_Transform)), 0);
+    auto& system = *static_cast<ParticleSystem*>(made->FindComponentExact(ClassID_ParticleSystem));
+    system.m_InitialModule.maxNumParticles = count;
+    system.m_InitialModule.startLifetime.scalar = 1.0f;
+    system.m_InitialModule.startLifetime.Refresh();
+    system.m_EmissionModule.rate.scalar = static_cast<float>(count);
+    system.m_EmissionModule.rate.Refresh();
+    system.Emit(system.GetParticles(), 0.0f, 0.0f, 0, count, 0);
 }
 
 std::string Quoted(const std::string& text)
@@ -237,6 +256,15 @@ bool PlayDriver::RunStepBeforeFrame()
                 return true;
             NextStep();
             continue;
+        case kPlayParticles:
+        {
+            Tarnu::GameObject* object = FindActiveObject(step.subject);
+            if (object == nullptr)
+                return Fail("no active object at " + Quoted(step.subject));
+            AddParticleLoad(*object, step.count);
+            NextStep();
+            continue;
+        }
         case kPlayNoErrors:
             if (!gFirstErrorLine.empty())
                 return Fail("an error line was logged: " + gFirstErrorLine);

@@ -159,6 +159,8 @@ int PlayerLoop(bool batchMode, bool performRendering)
             PresentFrame();
         hooks.ResetFrameStatistics();
     }
+    // After the last frame's late present: this frame's counters start here and stay after its end.
+    gTimings = PlayerLoopTimings();
 
     // Records that managed finalizers gave up since the last frame.
     GetMainThreadReleaseQueue().Drain();
@@ -202,20 +204,29 @@ int PlayerLoop(bool batchMode, bool performRendering)
     UpdateDelayedCalls(kRunDynamicFrameRate);
     if (playing)
         RunFrameAnimation(hooks);
-    sceneHooks.ParticleSystemStartFrameUpdate();
+    {
+        TimedStep timed(gTimings.particleTicks);
+        sceneHooks.ParticleSystemStartFrameUpdate();
+    }
     {
         TimedStep timed(gTimings.behaviourTicks);
         GetLateBehaviourManager().Update();
     }
     UpdateDelayedCalls(kRunDynamicFrameRate);
     hooks.AudioUpdate();
-    sceneHooks.UpdateAllParticleEmitters();
+    {
+        TimedStep timed(gTimings.particleTicks);
+        sceneHooks.UpdateAllParticleEmitters();
+    }
     if (playing && performRendering && hooks.IsDeviceUsable())
     {
         if (GameManager* physics = PhysicsManager())
             physics->PreRenderUpdate();
     }
-    sceneHooks.ParticleSystemFinishFrameUpdate();
+    {
+        TimedStep timed(gTimings.particleTicks);
+        sceneHooks.ParticleSystemFinishFrameUpdate();
+    }
     sceneHooks.PrepareSceneForCulling();
     {
         TimedStep timed(gTimings.skinningTicks);
@@ -273,7 +284,6 @@ void PresentFrame()
     PlayerLoopHooks& hooks = GetPlayerLoopHooks();
     hooks.PresentToScreen();
     gFrameAwaitingPresent = false;
-    gTimings = PlayerLoopTimings();
     hooks.ResetFrameStatistics();
 }
 

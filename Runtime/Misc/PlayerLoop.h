@@ -7,7 +7,9 @@
 
 #include <cstdint>
 
-// Accumulated ticks of the platform's absolute-time clock, then the fixed-step count of the frame.
+// The frame's accumulated ticks of the platform's absolute-time clock by phase, then its fixed-step
+// count: cleared when a frame starts, so that they hold the last frame's whole work after it ends
+// (its present included).
 struct PlayerLoopTimings
 {
     uint64_t fixedBehaviourTicks;
@@ -16,6 +18,7 @@ struct PlayerLoopTimings
     uint64_t delayedCallTicks;
     uint64_t skinningTicks;
     uint64_t animationTicks;
+    uint64_t particleTicks;
     uint64_t renderTicks;
     uint32_t fixedStepCount;
 };
@@ -25,7 +28,7 @@ struct PlayerLoopTimings
 int PlayerLoop(bool batchMode, bool performRendering);
 // Draws one frame (cameras, GUI, software cursor); with presentNow it is also presented.
 void RenderFrame(bool presentNow);
-// Presents the drawn frame and clears the timing counters.
+// Presents the drawn frame.
 void PresentFrame();
 // Presents when the device presents at frame end, or when no frame has ever been presented.
 void PresentFrameIfNeeded(bool presentsAtFrameEnd);

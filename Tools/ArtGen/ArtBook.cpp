@@ -11,6 +11,7 @@
 #include "FigureSheets.h"
 #include "Goods.h"
 #include "Interface.h"
+#include "Pad.h"
 #include "Sounds.h"
 #include "TableNames.h"
 
@@ -103,7 +104,7 @@ bool ScreenSkinEntries(const Atlas& atlas, std::vector<AtlasEntry>& entries)
 // The skin and the icons in the authoring format: the skin's material draws with the interface
 // kit's sprite shader of ui.assets. The compiler numbers the objects in the order written: the
 // atlas script 1, the skin's texture 2 and material 3, the atlas object 4 with its Transform 5 and
-// atlas 6, then the icons' textures from 7. The template "skinAtlas" after them is each screen's
+// atlas 6, then the icons' textures from 7 and the control pad's after them. The template "skinAtlas" after them is each screen's
 // atlas: the screens' sprite names at their skin pieces (an atlas script field refers within its
 // own file only, so every screen file holds one).
 bool WriteInterfaceFile(const std::string& folder, ResourceList& resources)
@@ -130,6 +131,14 @@ bool WriteInterfaceFile(const std::string& folder, ResourceList& resources)
             return false;
         text += "texture " + Quoted(name) + " " + Quoted(name + ".png") + "\n";
         resources.Add(IconResourceName(icon), "interface.assets", id++);
+    }
+    // The control pad's pictures after the icons, so that the icons keep their numbers.
+    for (const PadPicture& pad : PadPictures())
+    {
+        if (!pad.picture.WritePng(folder + "/" + pad.name + ".png"))
+            return false;
+        text += "texture " + Quoted(pad.name) + " " + Quoted(pad.name + ".png") + "\n";
+        resources.Add("ui/" + pad.name, "interface.assets", id++);
     }
     text += "\n# A screen's atlas: the sprite names of the sample's screens, drawn with the skin's pieces.\n"
             "template skinAtlas {\n" + SkinAtlasComponent(screenEntries) + "}\n";

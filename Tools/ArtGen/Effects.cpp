@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -35,6 +37,23 @@ void Glow(Canvas& canvas, Point centre, float radius, Rgba colour)
 {
     for (int i = 4; i >= 1; --i)
         canvas.FillEllipse(centre.x, centre.y, radius * i / 4, radius * i / 4, Faded(colour, 0.25f));
+}
+
+// The word "HITS" beside the hit-chain count, each letter a few round strokes outlined in ink.
+void HitsWord(Canvas& canvas, Rgba colour)
+{
+    using Strokes = std::vector<std::pair<Point, Point>>;
+    const Strokes letters = {
+        { { 6, 24 }, { 6, 40 } }, { { 16, 24 }, { 16, 40 } }, { { 6, 32 }, { 16, 32 } },         // H
+        { { 24, 24 }, { 24, 40 } },                                                          // I
+        { { 31, 24 }, { 43, 24 } }, { { 37, 24 }, { 37, 40 } },                              // T
+        { { 58, 24 }, { 49, 24 } }, { { 49, 24 }, { 49, 32 } }, { { 49, 32 }, { 58, 32 } }, // S
+        { { 58, 32 }, { 58, 40 } }, { { 58, 40 }, { 49, 40 } },
+    };
+    for (const auto& line : letters)
+        canvas.Stroke(line.first, line.second, 8, kInk);
+    for (const auto& line : letters)
+        canvas.Stroke(line.first, line.second, 4, colour);
 }
 
 using CellDrawer = std::function<void(Canvas&, float)>;
@@ -145,6 +164,7 @@ std::vector<EffectSpec> Effects()
              c.FillRect(30, y - 9, 34, y + 9, green);
              c.FillRect(23, y - 2, 41, y + 2, green);
          } },
+        { "hit_chain", 1, 2, 2, [=](Canvas& c, float) { HitsWord(c, yellow); } },
     };
 }
 }

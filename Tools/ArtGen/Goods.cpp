@@ -76,15 +76,16 @@ struct GoodsSpec
 {
     const char* name;
     std::function<void(Canvas&)> draw;
+    bool ownSet = true;  // an opened look is the goods graph's clip only, never a table's sprite set
 };
 }
 
 SpriteSheet GoodsSheet()
 {
     const GoodsSpec goods[] = {
-        { "chest_closed", [](Canvas& c) { Chest(c, false); } }, { "chest_open", [](Canvas& c) { Chest(c, true); } },
+        { "chest_closed", [](Canvas& c) { Chest(c, false); } }, { "chest_open", [](Canvas& c) { Chest(c, true); }, false },
         { "orb_red", Orb }, { "barrel", [](Canvas& c) { Barrel(c, false); } },
-        { "barrel_broken", [](Canvas& c) { Barrel(c, true); } }, { "gate", Gate },
+        { "barrel_broken", [](Canvas& c) { Barrel(c, true); }, false }, { "gate", Gate },
     };
     SpriteSheet sheet;
     sheet.name = "goods";
@@ -101,6 +102,7 @@ SpriteSheet GoodsSheet()
         clip.cells = 1;
         clip.framesPerCell = 10;
         clip.wrapMode = 2;
+        clip.ownSet = spec.ownSet;
         sheet.clips.push_back(clip);
         Canvas cell(kCell, kCell);
         spec.draw(cell);

@@ -226,6 +226,7 @@ bool WriteSpriteSheet(const SpriteSheet& sheet, int base, const SoundIds& sounds
             writeSet(base + 600 + look, prefix + "set " + char('a' + look), look, 0, cells);
     if (sets == SheetSets::PerClip)
         for (size_t c = 0; c < sheet.clips.size(); ++c)
-            writeSet(base + 600 + int(c), sheet.clips[c].name, 0, sheet.clips[c].firstCell, sheet.clips[c].cells);
+            if (sheet.clips[c].ownSet)
+                writeSet(base + 600 + int(c), sheet.clips[c].name, 0, sheet.clips[c].firstCell, sheet.clips[c].cells);
     return true;
 }

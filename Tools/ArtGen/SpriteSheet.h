@@ -18,6 +18,7 @@ struct SheetClip
     int framesPerCell = 3;
     int wrapMode = 1;  // 1 once, 2 loop, 8 clamp forever
     std::vector<ClipEvent> events;
+    bool ownSet = true;  // with SheetSets::PerClip: the clip's sprites are a set of its name too
 };
 
 struct SpriteSheet

@@ -191,6 +191,7 @@ namespace BattleTests
                 Assert.IsTrue(popup.shown);
                 Assert.AreEqual("+250", popup.number.Text);
                 Assert.AreSame(Resources.LoadByPath(HitLabel.HealFontPath), popup.number.font);
+                Assert.AreEqual(4, popup.number.UsedCount, "its glyphs are laid out: the label's material template serves the text");
                 Assert.IsTrue(popup.number.Visible);
                 Assert.AreEqual(new Vector3(200f, 150f, 0f), popup.TransformGetter().PositionGetter());
                 gauge.TransformGetter().PositionSetter(new Vector3(260f, 150f, 0f));

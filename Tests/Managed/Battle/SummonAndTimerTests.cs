@@ -63,6 +63,26 @@ namespace BattleTests
         }
 
         [Test]
+        public void TheHitChainBreaksOnlyAfterThreeSecondsWithoutABlow()
+        {
+            using (var started = new StartScene(0))
+            {
+                StartRegistry registry = started.registry;
+                registry.comboDisplay = started.scene.stage.Keep(new GameObject("combo"));
+                started.scene.SetServerTimeMs(1000);
+                registry.AddComboHit();
+                registry.AddComboHit();
+                registry.BreakStaleCombo(4000);
+                Assert.AreEqual(2, registry.comboCount, "three seconds after the last blow the chain holds");
+                registry.BreakStaleCombo(4001);
+                Assert.AreEqual(new[] { 2, 0 }, new[] { registry.maxCombo, registry.comboCount });
+                Assert.AreEqual(new[] { "Combo 1", "Combo 2", "Combo 0" }, registry.Calls("Combo").ToArray());
+                registry.BreakStaleCombo(9000);
+                Assert.AreEqual(3, registry.Calls("Combo").Count(), "a broken chain is not hidden again");
+            }
+        }
+
+        [Test]
         public void TheHitChainKeepsItsBestAndTheGoalTimerClampsAtTheLimit()
         {
             using (var started = new StartScene(0))

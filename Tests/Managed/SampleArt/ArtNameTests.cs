@@ -117,7 +117,7 @@ namespace SampleArtTests
         {
             if (GoodsSets.Contains(path))
                 return typeof(SpriteSetAsset);
-            if (path.StartsWith("icon/") || path.StartsWith("backdrops/"))
+            if (path.StartsWith("icon/") || path.StartsWith("backdrops/") || path.StartsWith("ui/pad "))
                 return typeof(Texture2D);
             if (path.StartsWith("sounds/") || path.StartsWith("music/"))
                 return typeof(AudioClip);

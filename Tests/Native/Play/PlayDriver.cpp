@@ -4,11 +4,16 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 
 #include "Classes/Input/SyntheticInputEvents.h"
 #include "Runtime/BaseClasses/GameObject.h"
+#include "Runtime/Misc/GameObjectUtility.h"
+#include "Runtime/Misc/PlayerLoop.h"
+#include "Runtime/ParticleSystem/ParticleSystem.h"
+#include "Runtime/Transform/Transform.h"
 #include "Runtime/Misc/Screenshot.h"
 #include "Runtime/Utilities/ApplicationFolders.h"
 #include "Runtime/Utilities/Log.h"
@@ -62,6 +67,30 @@ bool CopyFile(const std::string& from, const std::string& to)
     std::ofstream out(to, std::ios::binary | std::ios::trunc);
     out << in.rdbuf();
     return in.good() && out.good();
+}
+
+// The CPU time the clock (a thread's or the process's) has counted, in milliseconds.
+double CpuMilliseconds(clockid_t clock)
+{
+    timespec now {};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// A particle system under the object that keeps about `count` particles alive: it emits count a
+// second for one-second lives, and the first count at once.
+void AddParticleLoad(Tarnu::GameObject& under, int count)
+{
+    Tarnu::GameObject* made = CreateGameObject("play particles", "Transform", "ParticleSystem", nullptr);
+    auto* transform = static_cast<Tarnu::Transform*>(made->FindComponentExact(ClassID_Transform));
+    transform->SetParentKeepingWorldPose(static_cast<Tarnu::Transform*>(under.FindComponentExact(ClassID_Transform)), 0);
+    auto& system = *static_cast<ParticleSystem*>(made->FindComponentExact(ClassID_ParticleSystem));
+    system.m_InitialModule.maxNumParticles = count;
+    system.m_InitialModule.startLifetime.scalar = 1.0f;
+    system.m_InitialModule.startLifetime.Refresh();
+    system.m_EmissionModule.rate.scalar = static_cast<float>(count);
+    system.m_EmissionModule.rate.Refresh();
+    system.Emit(system.GetParticles(), 0.0f, 0.0f, 0, count, 0);
 }
 
 std::string Quoted(const std::string& text)
@@ -222,6 +251,20 @@ bool PlayDriver::RunStepBeforeFrame()
             NextStep();
             continue;
         }
+        case kPlayMeasure:
+            if (RunMeasure(step))
+                return true;
+            NextStep();
+            continue;
+        case kPlayParticles:
+        {
+            Tarnu::GameObject* object = FindActiveObject(step.subject);
+            if (object == nullptr)
+                return Fail("no active object at " + Quoted(step.subject));
+            AddParticleLoad(*object, step.count);
+            NextStep();
+            continue;
+        }
         case kPlayNoErrors:
             if (!gFirstErrorLine.empty())
                 return Fail("an error line was logged: " + gFirstErrorLine);
@@ -273,8 +316,46 @@ bool PlayDriver::BeforeFrame(int)
     return !m_Failed && RunStepBeforeFrame();
 }
 
+bool PlayDriver::RunMeasure(const PlayStep& step)
+{
+    if (m_Measured.frames < step.count)
+    {
+        m_FrameTimed = true;
+        m_MainCpuStart = CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
+        m_ProcessCpuStart = CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
+        m_FrameStart = Clock::now();
+        return true;
+    }
+    const double n = m_Measured.frames;
+    PrintToConsole("play: measure %s: %d frames, per frame %.3f ms whole (CPU: main thread %.3f ms, process %.3f ms); "
+                   "scripts %.3f ms, animation %.3f ms, particles %.3f ms, rendering %.3f ms\n",
+                   Quoted(step.subject).c_str(), m_Measured.frames, m_Measured.whole / n, m_Measured.mainCpu / n,
+                   m_Measured.processCpu / n, m_Measured.scripts / n, m_Measured.animation / n, m_Measured.particles / n,
+                   m_Measured.render / n);
+    m_Measured = FrameSums();
+    return false;
+}
+
+// The frame's clocks, and the player loop's counters that it left (nanosecond ticks).
+void PlayDriver::FinishMeasuredFrame()
+{
+    m_FrameTimed = false;
+    const PlayerLoopTimings& t = *GetPlayerLoopTimings();
+    const auto ms = [](uint64_t ticks) { return static_cast<double>(ticks) / 1e6; };
+    m_Measured.whole += std::chrono::duration<double, std::milli>(Clock::now() - m_FrameStart).count();
+    m_Measured.mainCpu += CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID) - m_MainCpuStart;
+    m_Measured.processCpu += CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - m_ProcessCpuStart;
+    m_Measured.scripts += ms(t.fixedBehaviourTicks + t.behaviourTicks + t.delayedCallTicks);
+    m_Measured.animation += ms(t.animationTicks);
+    m_Measured.particles += ms(t.particleTicks);
+    m_Measured.render += ms(t.skinningTicks + t.renderTicks);
+    ++m_Measured.frames;
+}
+
 bool PlayDriver::AfterFrame(int)
 {
+    if (m_FrameTimed)
+        FinishMeasuredFrame();
     if (!m_CapturePending)
         return true;
     if (!FinishCapture(m_Steps[m_Current]))

@@ -2,8 +2,10 @@
 // The scripted player: runs a play script's steps in the player, frame by frame. Input steps push
 // SDL events before their frame (a tap is a finger down in one frame and up in the next); waits
 // check the scene between frames until they hold or their time runs out; a capture takes the next
-// frame into the Documents folder and compares it with its reference. The run ends after the last
-// step (status 0) or at the first step that failed (status 1, the step named on the console).
+// frame into the Documents folder and compares it with its reference; a measure times its frames
+// (by the player loop's phase counters and the clocks around each frame) and prints their mean.
+// The run ends after the last step (status 0) or at the first step that failed (status 1, the step
+// named on the console).
 
 #include <chrono>
 #include <string>
@@ -41,6 +43,9 @@ private:
     bool WaitHolds(const PlayStep& step, std::string& reason);
     bool RunTap(const PlayStep& step);
     bool FinishCapture(const PlayStep& step);
+    // Starts timing the next frame of a measure, or prints the measure once its frames ran.
+    bool RunMeasure(const PlayStep& step);
+    void FinishMeasuredFrame();
     void NextStep();
     bool Fail(const std::string& reason);
     bool TimedOut(const PlayStep& step) const;
@@ -56,4 +61,15 @@ private:
     int m_FramesWaited = 0;
     bool m_Failed = false;
     Vector2f m_TapPoint;
+
+    // A measure's sums over its frames so far, in milliseconds.
+    struct FrameSums
+    {
+        int frames = 0;
+        double whole = 0, mainCpu = 0, processCpu = 0, scripts = 0, animation = 0, particles = 0, render = 0;
+    };
+    FrameSums m_Measured;
+    bool m_FrameTimed = false;
+    Clock::time_point m_FrameStart;
+    double m_MainCpuStart = 0, m_ProcessCpuStart = 0;
 };

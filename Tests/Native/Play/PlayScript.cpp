@@ -103,6 +103,27 @@ std::string ParseStep(std::vector<std::string> words, PlayStep& step)
             return "a capture or mark name is a plain file name";
         return "";
     }
+    if (verb == "measure" && n == 3)
+    {
+        double frames = 0;
+        if (!ParseNumber(words[1], frames) || frames < 1 || frames > 100000)
+            return "\"measure\" wants 1 to 100000 frames";
+        step.kind = kPlayMeasure;
+        step.count = static_cast<int>(frames);
+        step.subject = words[2];
+        step.within = 1e9;
+        return "";
+    }
+    if (verb == "particles" && n == 4 && words[2] == "at")
+    {
+        double particles = 0;
+        if (!ParseNumber(words[1], particles) || particles < 1 || particles > 100000)
+            return "\"particles\" wants 1 to 100000 particles";
+        step.kind = kPlayParticles;
+        step.count = static_cast<int>(particles);
+        step.subject = words[3];
+        return "";
+    }
     if (verb == "no" && n == 2 && words[1] == "errors")
     {
         step.kind = kPlayNoErrors;

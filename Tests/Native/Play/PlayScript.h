@@ -19,6 +19,11 @@
 //   no errors                     no error line was logged so far
 //   hide "<path>"                 deactivates that object (a decoration that would make frames differ)
 //   dump "<path>"                 prints the active objects below that path (for writing scripts)
+//   measure <n> "<name>"          runs n frames and prints their mean time: the whole frame, the main
+//                                 thread's and the process's CPU time, and the player loop's phases
+//   particles <n> at "<path>"     a particle system of about n live particles under that object
+//                                 (steady emission, one-second lives; simulated, not drawn): a load
+//                                 for a measure where the scene has none
 
 #include <string>
 #include <vector>
@@ -40,7 +45,9 @@ enum PlayStepKind
     kPlayCapture,
     kPlayNoErrors,
     kPlayHide,
-    kPlayDump
+    kPlayDump,
+    kPlayMeasure,
+    kPlayParticles
 };
 
 struct PlayStep
@@ -51,7 +58,7 @@ struct PlayStep
     std::string subject;      // the path, text, key, mark or capture name
     std::string text;         // the expected text of "wait text"
     float x = 0, y = 0;       // the point of "tap at"
-    int count = 0;            // frames of "wait frames"; pixels per thousand of "capture"
+    int count = 0;            // frames of "wait frames" and "measure", particles of "particles"; pixels per thousand of "capture"
     double within = 10;
 };
 

@@ -25,9 +25,11 @@ TEST(PlayScript, ReadsEachStepWithItsArgumentsAndLimit)
                                 "wait frames 4\n"
                                 "capture \"town\" tolerance 20\n"
                                 "\n"
-                                "no errors\n",
+                                "no errors\n"
+                                "measure 300 \"boss stage\"\n"
+                                "particles 500 at \"BattleActors/boss\"\n",
                                 "t.play", steps));
-    ASSERT_EQ(8u, steps.size());
+    ASSERT_EQ(10u, steps.size());
     EXPECT_EQ(kPlayTap, steps[0].kind);
     EXPECT_EQ("UI Root/a \"b\"/c", steps[0].subject);
     EXPECT_EQ(3, steps[0].within);
@@ -46,6 +48,12 @@ TEST(PlayScript, ReadsEachStepWithItsArgumentsAndLimit)
     EXPECT_EQ(20, steps[6].count);
     EXPECT_EQ(kPlayNoErrors, steps[7].kind);
     EXPECT_EQ(10, steps[7].line);
+    EXPECT_EQ(kPlayMeasure, steps[8].kind);
+    EXPECT_EQ(300, steps[8].count);
+    EXPECT_EQ("boss stage", steps[8].subject);
+    EXPECT_EQ(kPlayParticles, steps[9].kind);
+    EXPECT_EQ(500, steps[9].count);
+    EXPECT_EQ("BattleActors/boss", steps[9].subject);
 }
 
 TEST(PlayScript, RefusesBadLinesNamingTheLine)
@@ -64,6 +72,8 @@ TEST(PlayScript, RefusesBadLinesNamingTheLine)
         {"capture \"../up\"", "a capture or mark name is a plain file name"},
         {"wait object \"a\" within soon", "\"within\" wants seconds"},
         {"wait frames 0", "\"wait frames\" wants 1 to 100000 frames"},
+        {"measure many \"a\"", "\"measure\" wants 1 to 100000 frames"},
+        {"particles 0 at \"a\"", "\"particles\" wants 1 to 100000 particles"},
         {"wait text \"a\"", "not a step"},
         {"jump \"a\"", "not a step"},
     };

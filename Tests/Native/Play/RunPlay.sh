@@ -8,8 +8,12 @@
 # server runs and the sign-in port is one nothing listens on.
 #   RunPlay.sh <tarnu-play> <game server> <data writer> <assembly folder> <sample data folder>
 #              <sample source folder> <work folder> <reference folder> [--no-server] [--channel <n>]
-#              <script>...
+#              [--world <sql file>] [--scene-data <copy id> <json file>] <script>...
 # --channel signs in on that channel's route (the server trusts the channel stand-in's token).
+# --world runs the SQL on the server's fresh database once it listens (its schema made), so that
+# a play starts from a world further on (a trigger can give each new role its progress).
+# --scene-data gives the copy of that id the stage of the JSON file in place of its own (a crowded
+# stage for a benchmark).
 set -euo pipefail
 PLAYER=$(realpath "$1") SERVER=$2 WRITER=$3 MANAGED=$4 SAMPLE=$(realpath "$5") SOURCES=$(realpath "$6") WORK=$7
 REFERENCES=$(realpath "$8")
@@ -23,6 +27,16 @@ fi
 if [ "${1:-}" = --channel ]; then
   CHANNEL=$2
   shift 2
+fi
+WORLD=""
+if [ "${1:-}" = --world ]; then
+  WORLD=$(realpath "$2")
+  shift 2
+fi
+SCENE_COPY="" SCENE_DATA=""
+if [ "${1:-}" = --scene-data ]; then
+  SCENE_COPY=$2 SCENE_DATA=$(realpath "$3")
+  shift 3
 fi
 CHANNEL_TOKEN="$(grep -o 'testToken = .*' "$SOURCES/channel.cfg" | sed 's/^testToken = //')"
 
@@ -44,6 +58,9 @@ if [ "$SERVE" = 1 ]; then
     sleep 0.1
   done
   [ -n "$PORT" ] || { echo "the game server did not start:"; cat "$WORK/server.log"; exit 1; }
+  if [ -n "$WORLD" ]; then
+    sqlite3 "$WORK/world.db" <"$WORLD" || { echo "the world $WORLD could not be set up"; exit 1; }
+  fi
   ( while kill -0 "$SERVER_PID" 2>/dev/null && [ ! -e "$WORK/marks/stop-server" ]; do sleep 0.1; done
     kill "$SERVER_PID" 2>/dev/null || true ) &
 fi
@@ -61,6 +78,13 @@ if [ -n "$CHANNEL" ]; then
   grep -q "signInChannel = $CHANNEL" "$WORK/mainData.content" || { echo "no sign-in channel in $SOURCES/mainData.content"; exit 1; }
 fi
 grep -q "loginPort = $PORT" "$WORK/mainData.content" || { echo "no sign-in port in $SOURCES/mainData.content"; exit 1; }
+if [ -n "$SCENE_COPY" ]; then
+  resource="shared/scenedata/copy $SCENE_COPY"
+  grep -q "first = \"$resource\"" "$WORK/mainData.content" || { echo "no resource $resource in $SOURCES/mainData.content"; exit 1; }
+  sed -i "s|{ first = \"$resource\", second = [^}]*}|{ first = \"$resource\", second = ref \"replaced scene data\" }|" "$WORK/mainData.content"
+  escaped=$(sed 's/\\/\\\\/g; s/"/\\"/g' "$SCENE_DATA" | tr -d '\n')
+  printf '\nTextAsset "replaced scene data" {\n  m_Script = "%s\\n"\n}\n' "$escaped" >>"$WORK/mainData.content"
+fi
 bash "$(dirname "$0")/../Support/WriteSampleMainData.sh" "$WRITER" "$MANAGED" "$SOURCES" "$WORK/mainData.content" "$WORK/Data"
 
 record=()

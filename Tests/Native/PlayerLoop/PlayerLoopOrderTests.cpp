@@ -123,6 +123,19 @@ TEST_F(PlayerLoopOrderTest, BatchModeSkipsThePointerTestAndDrawingButRunsEndOfFr
     EXPECT_EQ(2u, GetPlayerLoopTimings()->fixedStepCount);
 }
 
+TEST_F(PlayerLoopOrderTest, APresentedFrameKeepsEveryPhaseCounterAndTheNextFrameStartsThemAfresh)
+{
+    Frame(0.045);
+    const PlayerLoopTimings first = *GetPlayerLoopTimings();
+    // Presenting at the frame's end cleared nothing: the passes before the render counted too.
+    EXPECT_GT(first.behaviourTicks, 0u);
+    EXPECT_GT(first.particleTicks, 0u);
+    EXPECT_GT(first.renderTicks, 0u);
+    EXPECT_EQ(2u, first.fixedStepCount);
+    Frame(0.001);
+    EXPECT_EQ(0u, GetPlayerLoopTimings()->fixedStepCount);
+}
+
 TEST_F(PlayerLoopOrderTest, ADeviceThatDoesNotPresentAtFrameEndPresentsTheDrawnFrameAtTheNextFrameStart)
 {
     LoopHooks().presentsAtFrameEnd = false;

@@ -88,6 +88,8 @@ namespace GameScripts.Battle
             holder.transform.parent = TransformGetter();
             holder.transform.LocalPositionSetter(new Vector3(0f, 0f, 0f));
             number = holder.AddComponentOfType<BitmapFontTextRenderer>();
+            // A text renderer without a material template lays nothing out: the label's own serves.
+            number.template = Renderer != null ? Renderer.template : null;
             number.font = font;
             number.alignment = BitmapFontTextRenderer.AlignCentre;
             return number;

@@ -85,25 +85,27 @@ namespace GameScripts.Battle
                 actorRegistry.SetObjectLauncherEnabled(GameObjectGetter(), true);
                 actorRegistry.PreloadObjectMove(GameObjectGetter(), row.effectId);
             }
-            FindSceneObjects();
+            // Goods of the stage's first area are set up while the scene's interface may still be
+            // loading: their start looks again, and only a start that finds none reports it.
+            FindSceneObjects(false);
         }
 
         public void Initialise()
         {
             Init();
-            FindSceneObjects();
+            FindSceneObjects(true);
         }
 
         void Start() { Initialise(); }
 
-        void FindSceneObjects()
+        void FindSceneObjects(bool reportMissing)
         {
             if (interfaceLink == null)
             {
                 GameObject link = GameObject.Find(InterfaceObjectName);
-                if (link == null)
+                if (link == null && reportMissing)
                     Debug.LogErrorMessage(MissingInterfaceText);
-                else
+                else if (link != null)
                     interfaceLink = link.transform;
             }
             if (sceneArea == null)

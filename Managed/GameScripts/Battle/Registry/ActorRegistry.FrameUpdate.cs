@@ -1,5 +1,5 @@
-// The frame update of a stage: the next area's spawn pass, the battle time, the spawn budget and
-// steps on the server clock, the summons, and the walk on to the next area.
+// The frame update of a stage: the hit chain's break, the next area's spawn pass, the battle time,
+// the spawn budget and steps on the server clock, the summons, and the walk on to the next area.
 using GameScripts.GameState;
 using TarnuEngine;
 
@@ -31,6 +31,7 @@ namespace GameScripts.Battle
             if (!stageType || winCondition == 1)
                 UpdateGoalTimer();
             long now = GameEventHub.GetServerTimeMs();
+            BreakStaleCombo(now);
             spawnWait = false;
             if (!spawnPassRunning && now - lastSpawnPassTimeMs > SpawnPassPeriodMs && currentAreaId > 0
                 && currentAreaId < areaCount && SpawnsOnThisClient())

@@ -67,6 +67,16 @@ namespace GameScripts.Battle
             lastComboTimeMs = GameEventHub.GetServerTimeMs();
         }
 
+        // The hit chain breaks when the hero lands no blow for this long (server milliseconds).
+        public const long ComboBreakMs = 3000;
+
+        // Run every frame: a chain whose last blow is older than the break time ends, its best kept.
+        public void BreakStaleCombo(long nowMs)
+        {
+            if (comboCount > 0 && nowMs - lastComboTimeMs > ComboBreakMs)
+                ResetCombo();
+        }
+
         public void ResetCombo()
         {
             comboCount = 0;

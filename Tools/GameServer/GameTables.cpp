@@ -11,7 +11,8 @@ namespace
 
 constexpr int kQuestSlots = 3;
 constexpr int kLevelRewardSlots = 7;
-// Item types 20 to 29 are worn; without a row in the equipment table the slot is the type's last digit.
+// Item types 20 to 29 are worn, in the equipped bag's slot of the item's equipment kind (the type's
+// last digit when the item table has no such column).
 constexpr int32_t kFirstWornType = 20;
 constexpr int32_t kLastWornType = 29;
 
@@ -53,9 +54,9 @@ std::vector<std::string> SplitCommas(const std::string& text)
 
 bool GameTables::Load(const std::string& folder, std::string& error)
 {
-    TextTable items, equipment, quests, levels, names, levelRewards, timed, compose, enhance, achievements,
+    TextTable items, quests, levels, names, levelRewards, timed, compose, enhance, achievements,
         rankings;
-    if (!LoadTable(folder, "table007", items, error) || !LoadTable(folder, "table008", equipment, error) ||
+    if (!LoadTable(folder, "table007", items, error) ||
         !LoadTable(folder, "table033", quests, error) || !LoadTable(folder, "player_level", levels, error) ||
         !LoadTable(folder, "role_names", names, error) || !LoadTable(folder, "reward_level_grant", levelRewards, error) ||
         !LoadTable(folder, "timed_reward", timed, error) || !LoadTable(folder, "table106", compose, error) ||
@@ -70,7 +71,7 @@ bool GameTables::Load(const std::string& folder, std::string& error)
         !RequireColumns(enhance, "table028", {"column2"}, error) ||
         !RequireColumns(rankings, "ranking", {"kind", "size"}, error))
         return false;
-    if (!LoadItems(items, equipment, error) || !LoadTimedRewards(timed, error) || !LoadComposeRecipes(compose, error) ||
+    if (!LoadItems(items, error) || !LoadTimedRewards(timed, error) || !LoadComposeRecipes(compose, error) ||
         !LoadAchievements(achievements, error) || !m_Battles.Load(folder, *this, error) || !m_Teams.Load(folder, error) || !m_StageWalk.Load(folder, error) ||
         !LoadDailyAndActivity(folder, error) || !LoadUnions(folder, error) || !LoadServerNotices(folder, error))
         return false;
@@ -203,7 +204,7 @@ bool GameTables::LoadComposeRecipes(const TextTable& compose, std::string& error
     return true;
 }
 
-bool GameTables::LoadItems(const TextTable& items, const TextTable& equipment, std::string& error)
+bool GameTables::LoadItems(const TextTable& items, std::string& error)
 {
     for (int32_t id : items.Ids())
     {
@@ -219,9 +220,9 @@ bool GameTables::LoadItems(const TextTable& items, const TextTable& equipment, s
             error = "the item " + std::to_string(id) + " has a negative price";
             return false;
         }
+        rule.worth = items.Int(id, "tipValue");
         if (rule.type >= kFirstWornType && rule.type <= kLastWornType)
-            rule.equipSlot = equipment.HasRow(id) && equipment.HasColumn("column3") ? equipment.Int(id, "column3")
-                                                                                     : rule.type - kFirstWornType;
+            rule.equipSlot = items.HasColumn("equipKind") ? items.Int(id, "equipKind") : rule.type - kFirstWornType;
         m_Items[id] = rule;
         m_ItemByName[rule.name] = id;
     }

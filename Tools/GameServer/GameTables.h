@@ -1,6 +1,6 @@
 #pragma once
 // The rules the server takes from the sample's text tables (the --data folder), read by their
-// declared column names: items and their prices, equipment slots, quests with their conditions
+// declared column names: items and their prices and equipment slots, quests with their conditions
 // and rewards, the experience of each level, the role name parts, the level rewards and the
 // timed rewards, the achievements, the ranking boards, and the workbench's enhancement costs and compose recipes.
 
@@ -26,6 +26,7 @@ struct ItemRule
     int32_t sellPrice = 0;
     int32_t buyPrice = 0;
     int32_t equipSlot = -1;  // the equipped bag's slot; -1 for an item that is not worn
+    int32_t worth = 0;       // the value its tip shows, which a worn item adds to the battle power
 };
 
 struct QuestCondition
@@ -213,7 +214,7 @@ public:
     const StageWalkTables& StageWalk() const { return m_StageWalk; }
 
 private:
-    bool LoadItems(const TextTable& items, const TextTable& equipment, std::string& error);
+    bool LoadItems(const TextTable& items, std::string& error);
     void LoadQuests(const TextTable& quests);
     bool LoadTimedRewards(const TextTable& timed, std::string& error);
     bool LoadComposeRecipes(const TextTable& compose, std::string& error);

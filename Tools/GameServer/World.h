@@ -214,6 +214,9 @@ private:
 
     // Shop.
     void OnMallBuy(Request& r);
+    // The goods the server still holds (-1: no stock kept), and the offers a role gets on entry.
+    int32_t GoodsLeft(int32_t server, const ShopGoodsRule& goods);
+    void SendShopGoods(Session& to);
 
     // Quests.
     void OnQuestList(Request& r);

@@ -272,16 +272,7 @@ void World::OnEnterGame(Request& r)
     SendAttributes(r.session, role);
     TellFriends(role.id, &r.session);
     DeliverNotices(r.session);
-    for (const auto& entry : m_Tables.Items())
-    {
-        if (entry.second.buyPrice <= 0)
-            continue;
-        SocketStruct124 goods;
-        goods.set_field1(entry.first);
-        goods.set_field2(entry.first);
-        goods.set_field6(entry.second.buyPrice);
-        Send(r.session, 11501, goods);
-    }
+    SendShopGoods(r.session);
 }
 
 void World::OnClockSync(Request& r)

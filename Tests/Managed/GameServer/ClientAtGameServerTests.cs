@@ -18,6 +18,8 @@ namespace GameServerClientTests
     {
         // A new role's first kit: three stacks (a vest, mana potions, plain stones).
         const int FirstKit = 3;
+        // The merchant's health potions, bought by their goods id for 10 gold.
+        const int PotionGoods = 1;
 
         static GameEventHub Hub { get { return Singleton<GameEventHub>.instance; } }
 
@@ -57,7 +59,7 @@ namespace GameServerClientTests
                     roleId = Hub.Player.Field1;
                     long gold = Hub.Player.Field12;
                     Assert.AreEqual(FirstKit, Hub.clientItemMap.items.Count, "the first kit");
-                    MsgSender.Send237(5001);
+                    MsgSender.Send237(PotionGoods);
                     Assert.IsTrue(TestServerProcess.Pump(Hub.netClient, () => Hub.Player.Field12 == gold - 10), "the purchase was not paid");
                     Assert.IsTrue(TestServerProcess.Pump(Hub.netClient, () => Potions() == 1), "the potion is not in the bag");
                 }

@@ -78,18 +78,18 @@ TEST(GameJourney, TownRoundIsKeptAcrossARestart)
         EXPECT_GT(unarmedPower, 0);
 
         // Two potions bought stack into one item; the sword comes as a new item.
-        player.Send(11501, IntBody(kPotion));
+        player.Send(11501, IntBody(kPotionGoods));
         SocketStruct185 potion;
         ASSERT_TRUE(player.Await(10215, &potion));
         EXPECT_EQ(AwaitValue(player, 10206), gold - 10);
         ASSERT_TRUE(player.Await(11502));
-        player.Send(11501, IntBody(kPotion));
+        player.Send(11501, IntBody(kPotionGoods));
         SocketStruct187 count;
         ASSERT_TRUE(player.Await(10217, &count));
         EXPECT_EQ(count.field1(), potion.field1());
         EXPECT_EQ(count.field2(), 2);
         EXPECT_EQ(AwaitValue(player, 10206), gold - 20);
-        player.Send(11501, IntBody(kSword));
+        player.Send(11501, IntBody(kSwordGoods));
         SocketStruct185 sword;
         ASSERT_TRUE(player.Await(10215, &sword));
         swordUid = sword.field1();

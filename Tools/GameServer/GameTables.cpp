@@ -465,11 +465,6 @@ bool GameTables::LoadServerNotices(const std::string& folder, std::string& error
     return true;
 }
 
-} // namespace gameserver
-
-namespace gameserver
-{
-
 const ShopGoodsRule* GameTables::Goods(int32_t id) const
 {
     auto found = m_Goods.find(id);
@@ -515,5 +510,6 @@ bool GameTables::LoadShopGoods(const std::string& folder, std::string& error)
     }
     return true;
 }
+
 
 } // namespace gameserver

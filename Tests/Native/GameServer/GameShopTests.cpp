@@ -2,11 +2,14 @@
 // for gold or diamonds, the role's daily limit and the stock the server's roles share.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <vector>
 
 #include "Tests/Native/GameServer/GamePlayer.h"
+#include "Tools/GameServer/GameTables.h"
 
 using namespace socket_struct;
 
@@ -90,4 +93,34 @@ TEST(GameShop, GoodsAreBoughtByTheirIdWithinTheDailyLimitAndTheSharedStock)
     offers = Offers(late);
     EXPECT_EQ(offers.count(kOrbGoods), 0u);
     EXPECT_EQ(offers.count(kPotionGoods), 1u);
+}
+
+// The window shows a goods' price from its item: tables that ask another price or currency, or name
+// no item, do not load.
+TEST(GameShop, GoodsAtAnotherPriceThanTheirItemShowsAreRefused)
+{
+    struct
+    {
+        const char* row;
+        const char* error;
+    } cases[] = {
+        {"1\t1\t5001\t2\t11\t-1\t0\t1\t0", "the goods 1 cost 11 of kind 2, not the price the item 5001 shows"},
+        {"1\t1\t5001\t4\t10\t-1\t0\t1\t0", "the goods 1 cost 10 of kind 4, not the price the item 5001 shows"},
+        {"1\t1\t9999\t2\t10\t-1\t0\t1\t0", "the goods 1 name no item"},
+    };
+    for (const auto& c : cases)
+    {
+        TempFolder folder;
+        std::filesystem::copy(SampleTablesFolder(), folder.Path(), std::filesystem::copy_options::recursive);
+        {
+            std::ofstream goods(folder.Path() + "/shop_goods.txt", std::ios::trunc);
+            goods << "id\tshop\titem\tpricekind\tprice\tstock\tdailylimit\tcategory\ttag\n"
+                  << "int\tint\tint\tint\tint\tint\tint\tint\tint\n"
+                  << c.row << "\n";
+        }
+        gameserver::GameTables tables;
+        std::string error;
+        EXPECT_FALSE(tables.Load(folder.Path(), error)) << c.row;
+        EXPECT_EQ(error, c.error);
+    }
 }

@@ -37,6 +37,20 @@ namespace UIKit
             }
         }
 
+        // Shows a state set from outside (a stored setting) at once: the check mark without its fade,
+        // no message, and the start keeps it.
+        public void ShowState(bool state)
+        {
+            isChecked = state;
+            startsChecked = state;
+            if (checkMark != null)
+            {
+                Color color = checkMark.GetColor();
+                color.a = state ? 1.0f : 0.0f;
+                checkMark.SetColor(color);
+            }
+        }
+
         public void Set(bool state)
         {
             if (state == isChecked)

@@ -27,7 +27,8 @@ enum class BattleKind : int32_t
     kRoom = 2,
     kChallenge = 3,
     kTeam = 4,
-    kWalk = 5
+    kWalk = 5,
+    kDuel = 6
 };
 
 enum class BattleOutcome : int32_t

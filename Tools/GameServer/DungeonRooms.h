@@ -2,11 +2,13 @@
 // The dungeon rooms of the lobby, kept while the server runs: each room's dungeon, its places (a
 // member with its ready state, an open place or a locked one) and its leader; a started room's
 // members fight one battle. The team hall's rooms are kept beside them: a name, a team stage and a
-// mode instead of a dungeon, the same places and battle.
+// mode instead of a dungeon, the same places and battle; and the duels of the union war field, a room
+// of two that is fighting from its start.
 
 #include <array>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -45,6 +47,13 @@ struct DungeonRoom
     int32_t mode = 0;
     std::vector<int64_t> teamFighters;  // the members who began the battle
     int64_t teamReachPerSecond = 0;     // the damage they deal at most
+    // A duel of the union war field (the land in the dungeon field, the challenger leading and
+    // hosting): the duellists' battles, when it began (both scenes loaded) and the duellists whose
+    // fall the relayed events told.
+    bool duel = false;
+    std::array<int64_t, 2> duelBattles{};
+    int64_t duelGoMs = 0;
+    std::set<int64_t> duelFallen;
 
     int Members() const;
     int Capacity() const;  // the places not locked

@@ -71,12 +71,12 @@ bool GameTables::Load(const std::string& folder, std::string& error)
         !RequireColumns(names, "role_names", {"family", "givenfirst", "givensecond"}, error) ||
         !RequireColumns(levelRewards, "reward_level_grant", {"type1", "value1", "count1"}, error) ||
         !RequireColumns(enhance, "table028", {"column2"}, error) ||
-        !RequireColumns(rankings, "ranking", {"kind", "size"}, error))
+        !RequireColumns(rankings, "ranking", {"name", "kind", "size"}, error))
         return false;
     if (!LoadItems(items, error) || !LoadTimedRewards(timed, error) || !LoadComposeRecipes(compose, error) ||
         !LoadAchievements(achievements, error) || !m_Battles.Load(folder, *this, error) || !m_Teams.Load(folder, error) || !m_StageWalk.Load(folder, error) ||
         !LoadDailyAndActivity(folder, error) || !LoadUnions(folder, error) || !LoadServerNotices(folder, error) ||
-        !LoadShopGoods(folder, error))
+        !m_UnionWar.Load(folder, error) || !LoadShopGoods(folder, error))
         return false;
     LoadQuests(quests);
     LoadRankings(rankings);
@@ -185,7 +185,7 @@ bool GameTables::LoadAchievements(const TextTable& achievements, std::string& er
 void GameTables::LoadRankings(const TextTable& rankings)
 {
     for (int32_t id : rankings.Ids())
-        m_Rankings[id] = RankingRule{id, rankings.Int(id, "kind"), rankings.Int(id, "size")};
+        m_Rankings[id] = RankingRule{id, rankings.Int(id, "kind"), rankings.Int(id, "size"), rankings.Text(id, "name")};
 }
 
 bool GameTables::LoadComposeRecipes(const TextTable& compose, std::string& error)

@@ -13,6 +13,7 @@
 #include "Tools/GameServer/StageWalkTables.h"
 #include "Tools/GameServer/TeamTables.h"
 #include "Tools/GameServer/TextTable.h"
+#include "Tools/GameServer/UnionWarTables.h"
 
 namespace gameserver
 {
@@ -103,6 +104,7 @@ struct RankingRule
     int32_t id = 0;
     int32_t kind = 0;
     int32_t size = 0;
+    std::string name;
 };
 
 // A reward for the minutes a role has been online in a day.
@@ -203,7 +205,9 @@ public:
     const QuestRule* Quest(int32_t id) const;
     const LevelRewardRule* LevelReward(int32_t level) const;
     const AchievementRule* Achievement(int32_t id) const;
+    const std::map<int32_t, AchievementRule>& Achievements() const { return m_Achievements; }
     const RankingRule* Ranking(int32_t id) const;
+    const std::map<int32_t, RankingRule>& Rankings() const { return m_Rankings; }
     const std::map<int32_t, ItemRule>& Items() const { return m_Items; }
     const ShopGoodsRule* Goods(int32_t id) const;
     const std::map<int32_t, ShopGoodsRule>& AllGoods() const { return m_Goods; }
@@ -231,6 +235,7 @@ public:
     const BattleTables& Battles() const { return m_Battles; }
     const TeamTables& Teams() const { return m_Teams; }
     const StageWalkTables& StageWalk() const { return m_StageWalk; }
+    const UnionWarTables& UnionWar() const { return m_UnionWar; }
 
 private:
     bool LoadItems(const TextTable& items, std::string& error);
@@ -264,6 +269,7 @@ private:
     std::map<int32_t, ActivityMilestoneRule> m_ActivityMilestones;
     UnionRules m_Unions;
     std::vector<ServerNoticeRule> m_ServerNotices;
+    UnionWarTables m_UnionWar;
     std::map<int32_t, ShopGoodsRule> m_Goods;
 };
 

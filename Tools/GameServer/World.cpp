@@ -35,6 +35,7 @@ World::World(Database& db, const GameTables& tables, const WorldSettings& settin
     RouteStageWalk();
     RouteActivity();
     RouteUnions();
+    RouteUnionWar();
 }
 
 World::~World() = default;
@@ -110,9 +111,15 @@ bool World::Handle(Session& session, const serverkit::Frame& frame)
     return true;
 }
 
-void World::Send(Session& to, int32_t id, const Message& body)
+void World::Send(Session& to, int32_t id, const Message& body) { SendFrame(to, id, body.SerializeAsString()); }
+
+void World::SendFrame(Session& to, int32_t id, const std::string& body)
 {
-    to.Queue(serverkit::EncodeFrame(id, body.SerializeAsString()));
+    // The first frame of each id is written down, so that a run shows which of the client's
+    // handlers the server feeds.
+    if (m_SentIds.insert(id).second && m_Transcript)
+        m_Transcript->Write("sent message " + std::to_string(id));
+    to.Queue(serverkit::EncodeFrame(id, body));
 }
 
 void World::Refuse(Session& to, int32_t code, const std::string& why)

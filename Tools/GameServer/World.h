@@ -19,6 +19,7 @@
 #include "Tools/GameServer/BattleStore.h"
 #include "Tools/GameServer/DungeonRooms.h"
 #include "Tools/GameServer/GameTables.h"
+#include "Tools/GameServer/UnionWarFields.h"
 #include "Tools/GameServer/WorldStore.h"
 #include "Tools/ServerKit/FrameCodec.h"
 
@@ -31,6 +32,7 @@ namespace socket_struct
 {
 class SocketStruct088;
 class SocketStruct093;
+class SocketStruct130;
 class SocketStruct328;
 class SocketStruct185;
 class SocketStruct204;
@@ -40,6 +42,9 @@ class SocketStruct100;
 class StructActivityTask;
 class SocketStruct120;
 class StructTradeUnionMember;
+class StructBattleRoomPlayer;
+class StructNewLand;
+class StructUnionWarPlayer;
 }
 
 namespace gameserver
@@ -120,6 +125,8 @@ public:
 
     // Request ids this world answers.
     std::vector<int32_t> AnsweredIds() const;
+    // Message ids this world has sent so far.
+    const std::set<int32_t>& SentIds() const { return m_SentIds; }
 
     WorldStore& Store() { return m_Store; }
 
@@ -180,6 +187,7 @@ private:
     void RouteStageWalk();
     void RouteActivity();
     void RouteUnions();
+    void RouteUnionWar();
 
     // Sign-in and roles.
     void OnGateway(Request& r);
@@ -253,6 +261,10 @@ private:
     static void FillActivityTask(const ActivityTaskRule& task, const ActivityRecord& record, socket_struct::StructActivityTask& out);
     // The day's points: those of the tasks claimed today.
     int32_t ActivityPoints(int64_t roleId);
+    // The day of the daily rewards' round that is due (or was claimed today) and whether today's is
+    // claimed; SendDayCounts adds them as the day counts 12 and 13.
+    bool DailyRewardDay(int64_t roleId, int32_t& day, bool& claimedToday);
+    void AddDailyRewardCounts(int64_t roleId, socket_struct::SocketStruct130& counts);
 
     // Unions.
     void OnUnionCreate(Request& r);
@@ -308,6 +320,7 @@ private:
 
     // Replies.
     void Send(Session& to, int32_t id, const google::protobuf::Message& body);
+    void SendFrame(Session& to, int32_t id, const std::string& body);
     void Refuse(Session& to, int32_t code, const std::string& why);
 
     // The role's state as messages.
@@ -347,6 +360,8 @@ private:
     bool ConditionMet(const RoleRecord& role, const QuestCondition& c, const QuestState& state);
     // An achievement's condition: the counted kinds by the role's counters of all time.
     bool AchievementReached(const RoleRecord& role, const QuestCondition& c);
+    // Every achievement's state (20201): its progress, whether it is reached and whether claimed.
+    void SendAchievementStates(Session& to);
     // Quest progress counters: kept from the acceptance, let go at the hand-in unless another open
     // quest counts them too.
     bool TrackQuestCounters(int64_t roleId, const QuestRule& quest);
@@ -373,6 +388,10 @@ private:
     // Rewards the runs finished by now (every run when finishing) of the sweep the request names and
     // answers with them; a stopped or finished sweep ends.
     void SettleSweep(Request& r, int32_t answerId, bool stop, bool finish);
+    // A sweep whose runs have all finished, its unrewarded runs claimed (10608).
+    void OnSweepClaim(Request& r);
+    // SettleSweep's work on the sweep found.
+    void CloseSweepRuns(Request& r, SweepRecord& sweep, int32_t answerId, bool stop, bool finish);
     // The sweep's runs finished by now (all of them when finishing) rewarded into the answer, in the
     // caller's transaction; false when they cannot be stored.
     bool RewardSweepRuns(RoleRecord& role, SweepRecord& sweep, bool finish, socket_struct::S2CStructCopyAfk& answer,
@@ -437,6 +456,8 @@ private:
     // Whether the role may enter a team room now; refuses (and false) when not.
     bool MayEnterTeamRoom(Session& session);
     void JoinTeamRoom(Session& session, DungeonRoom& room);
+    // The room's members as the team room messages list them, each with its member record.
+    void FillTeamMembers(const DungeonRoom& room, google::protobuf::RepeatedPtrField<socket_struct::StructBattleRoomPlayer>& out);
     // The team room's members hear the whole room (11104).
     void SendTeamRoom(const DungeonRoom& room);
     // The team room the session is in, not yet fighting unless started is set; nullptr (refused) if not.
@@ -480,6 +501,43 @@ private:
     void OnChallengeAttempts(Request& r);
     int32_t ChallengeAttemptsLeft(int64_t role);
 
+    // The union war fields: the lands, entering and leaving a field, its players, the war's phases.
+    void OnWarLandList(Request& r);
+    void OnWarFieldEnter(Request& r);
+    void OnWarFieldShown(Request& r);
+    void OnWarFieldLeave(Request& r);
+    void OnWarChallenge(Request& r);
+    void OnWarResult(Request& r);
+    // The field the request's first field names, with the role on it; nullptr (refused) if not.
+    WarField* RequestedField(Request& r, int32_t land);
+    // The role leaves the field it stands on (a duel it fights is forfeited); the others hear it.
+    void LeaveWarField(Session& session);
+    // The war fields' phases at the time now: preparation to fight (20104), fight to the end (20107).
+    void AdvanceWars(int64_t now);
+    void EndWar(WarField& field);
+    void FillLand(const UnionWarLand& land, const WarField* field, int64_t now, socket_struct::StructNewLand& out);
+    void FillWarPlayer(const WarField& field, const WarFieldPlayer& player, socket_struct::StructUnionWarPlayer& out);
+    void SendToField(const WarField& field, int32_t id, const google::protobuf::Message& body, int64_t except = 0);
+    // The roles go from the field: its players hear them out (20109 with state 5).
+    void TakeFromField(WarField& field, const std::vector<int64_t>& roles);
+
+    // Duels on the war field: both scenes loaded, the result reported and checked, the duel closed.
+    void OnDuelLoaded(Request& r);
+    void OnDuelLeave(Request& r);
+    void OnDuelResume(Request& r);
+    void OnDuelReport(Request& r);
+    // The duel the session fights, nullptr when none.
+    DungeonRoom* DuelOf(const Session& session);
+    // Leaving a duel: the other duellist wins once the duel began, else it is called off.
+    void ForfeitDuel(DungeonRoom& duel, Session& leaver);
+    // The winner rewarded (its honour, its side's point) and both duellists told and taken from the
+    // field; the leaver is the session that forfeited, when it did. False when it cannot be stored.
+    bool CloseDuel(DungeonRoom& duel, int64_t winner, Session* leaver);
+    // The duellists' sessions are out of the duel and its battle; those still connected, to be told.
+    std::vector<Session*> ReleaseDuellists(DungeonRoom& duel, Session* leaver);
+    // No winner: both duellists return to the union scene (20108).
+    void CallOffDuel(DungeonRoom& duel, Session* leaver);
+
     std::vector<Session*> SessionsWhere(const std::function<bool(const Session&)>& test) const;
     // The other roles in the session's shared scene.
     std::vector<Session*> SceneMates(const Session& session) const;
@@ -495,6 +553,8 @@ private:
     BattleStore m_Battles;
     DungeonRooms m_Rooms;
     std::mt19937 m_Draws;  // the reward draws
+    std::map<int32_t, WarField> m_WarFields;  // land -> its field
+    std::set<int32_t> m_SentIds;
 };
 
 } // namespace gameserver

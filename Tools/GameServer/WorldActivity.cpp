@@ -19,6 +19,9 @@ namespace
 {
 
 constexpr int32_t kMilestoneClaim = 5;
+// The day counts of the daily rewards that the client keeps: the round's day and today's claim.
+constexpr int32_t kDailyRewardDayCounter = 12;
+constexpr int32_t kDailyRewardClaimedCount = 13;
 
 } // namespace
 
@@ -64,7 +67,36 @@ void World::OnDailyReward(Request& r)
     SocketStruct092 done;
     done.set_field1(due);
     Send(r.session, 11004, done);
+    SendDayCounts(r.session);
     SendActivityTasks(r.session, counted);
+}
+
+bool World::DailyRewardDay(int64_t roleId, int32_t& day, bool& claimedToday)
+{
+    int64_t claimed = 0, lastDay = 0;
+    day = 0;
+    claimedToday = false;
+    int64_t days = static_cast<int64_t>(m_Tables.DailyRewards().size());
+    if (days == 0 || !m_Store.DailyRewardState(roleId, claimed, lastDay))
+        return false;
+    claimedToday = claimed > 0 && lastDay >= Today();
+    // Once today's is claimed the round's day stays on it until tomorrow.
+    day = static_cast<int32_t>((claimedToday ? claimed - 1 : claimed) % days) + 1;
+    return true;
+}
+
+void World::AddDailyRewardCounts(int64_t roleId, SocketStruct130& counts)
+{
+    int32_t day = 0;
+    bool claimedToday = false;
+    if (!DailyRewardDay(roleId, day, claimedToday))
+        return;
+    SocketStruct103* round = counts.add_field3();
+    round->set_field1(kDailyRewardDayCounter);
+    round->set_field2(day);
+    SocketStruct103* claimed = counts.add_field3();
+    claimed->set_field1(kDailyRewardClaimedCount);
+    claimed->set_field2(claimedToday ? 1 : 0);
 }
 
 bool World::CountActivity(int64_t roleId, ActivityEvent event, std::vector<int32_t>& counted)

@@ -49,6 +49,7 @@ void World::RouteCopies()
     Answer(10607, "SocketStruct091", Needs::kRole, &World::OnSweepFinish);
     Answer(10609, nullptr, Needs::kRole, &World::OnSweepResume);
     Answer(10610, "SocketStruct091", Needs::kRole, &World::OnPaidSweep);
+    Answer(10608, "SocketStruct039", Needs::kRole, &World::OnSweepClaim);
 }
 
 bool World::CopyOpen(const std::map<int32_t, int32_t>& passed, const CopyRule& copy) const
@@ -125,6 +126,9 @@ void World::OnEnterStage(Request& r)
     RoleRecord role;
     if (!LoadPlayingRole(r, role) || !MayEnterCopy(r.session, role, *copy) || !MayPayStageEnergy(r.session))
         return;
+    // Starting another battle forfeits a duel.
+    if (DungeonRoom* duel = DuelOf(r.session))
+        ForfeitDuel(*duel, r.session);
     Transaction transaction(m_Db);
     BattleRecord battle;
     battle.role = role.id;
@@ -300,6 +304,7 @@ void World::OnRevive(Request& r)
 void World::LeaveBattles(Session& session)
 {
     LeaveRoom(session);
+    LeaveWarField(session);
     if (session.Playing() && session.battleId != 0)
         m_Battles.AbandonBattles(session.roleId);
     session.battleId = 0;

@@ -115,6 +115,7 @@ void World::SendDayCounts(Session& to)
     SocketStruct103* bought = counts.add_field3();
     bought->set_field1(kEnergyPurchaseCount);
     bought->set_field2(static_cast<int32_t>(m_Store.Claims(to.roleId, kEnergyPurchaseClaim, 0, Today())));
+    AddDailyRewardCounts(to.roleId, counts);
     Send(to, 10231, counts);
 }
 
@@ -136,6 +137,7 @@ void World::SendEntryRecords(Session& to)
 {
     SendEnergy(to);
     SendDayCounts(to);
+    SendAchievementStates(to);
 }
 
 void World::OnBuyEnergy(Request& r)

@@ -90,6 +90,30 @@ void World::OnAchievementClaim(Request& r)
     Send(r.session, 20201, done);
 }
 
+void World::SendAchievementStates(Session& to)
+{
+    RoleRecord role;
+    if (!m_Store.LoadRole(to.roleId, role))
+        return LogWarningString("game server: the achievements of role " + std::to_string(to.roleId) + " cannot be told");
+    for (const auto& entry : m_Tables.Achievements())
+    {
+        const QuestCondition& c = entry.second.condition;
+        bool reached = AchievementReached(role, c);
+        // The progress shown against the table's count: the level, or the counter of all time.
+        int64_t progress = c.count;
+        if (!reached)
+            progress = c.type == 1000 ? role.level
+                       : IsCountedQuestKind(c.type) ? m_Store.QuestCount(role.id, LifetimeCounterOf(c.type, c.target, c.subKey))
+                                                    : 0;
+        S2CStructAchieveInfo state;
+        state.set_field1(entry.first);
+        state.set_field2(reached);
+        state.set_field3(m_Store.Claims(role.id, kAchievementClaim, entry.first, 0) > 0);
+        state.add_field4(static_cast<int32_t>(std::min<int64_t>(progress, c.count)));
+        Send(to, 20201, state);
+    }
+}
+
 void World::CountOnlineTime(Session& session)
 {
     if (!session.Playing())

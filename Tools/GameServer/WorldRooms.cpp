@@ -196,6 +196,8 @@ void World::LeaveRoom(Session& session)
     int position = room ? room->PlaceOf(session.roleId) : -1;
     if (position < 0)
         return;
+    if (room->duel)
+        return ForfeitDuel(*room, session);
     bool wasLeader = room->leader == session.roleId;
     room->places[position] = RoomPlace();
     if (room->team)
@@ -442,12 +444,15 @@ void World::OnBattleEvent(Request& r)
         LogWarningString("game server: dropped a battle event of the role " + std::to_string(r.session.roleId) + ": " + reason);
         return;
     }
+    // A duellist's fall, which only its own client may tell, decides who cannot have won.
+    if (room->duel && event.kind == serverkit::kBattleEventDead)
+        room->duelFallen.insert(event.actorId);
     // Relayed unchanged to the other members still fighting: the sender has applied it already.
     for (int64_t role : room->MemberRoles())
         if (role != r.session.roleId)
             if (Session* member = SessionOfRole(role))
                 if (member->battleId != 0)
-                    member->Queue(serverkit::EncodeFrame(serverkit::kBattleRelayId, r.frame.body));
+                    SendFrame(*member, serverkit::kBattleRelayId, r.frame.body);
 }
 
 } // namespace gameserver

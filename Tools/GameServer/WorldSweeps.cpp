@@ -1,6 +1,7 @@
 // Sweeps of a passed copy, rewarded by the server as a won battle would be, each counted against
 // the day's sweeps: one bought for diamonds at once (10610), or a timed run of several (10604 to
-// 10607, 10609) whose runs take the copy's least battle time each and are rewarded as they finish.
+// 10607, 10609) whose runs take the copy's least battle time each and are rewarded as they finish;
+// a sweep whose every run has finished is claimed whole (10608).
 #include "Tools/GameServer/World.h"
 
 #include <algorithm>
@@ -133,11 +134,30 @@ void World::SettleSweep(Request& r, int32_t answerId, bool stop, bool finish)
 {
     int32_t id = static_cast<const SocketStruct091&>(*r.body).field1();
     SweepRecord sweep;
-    RoleRecord role;
     if (!m_Battles.FindSweep(r.session.roleId, sweep) || sweep.copy != id)
         return Refuse(r.session, kCodeNotAvailable, "the role sweeps no copy " + std::to_string(id));
+    CloseSweepRuns(r, sweep, answerId, stop, finish);
+}
+
+void World::OnSweepClaim(Request& r)
+{
+    // The request lists the rewards the client expects; the server gives those of its own draw.
+    SweepRecord sweep;
+    if (!m_Battles.FindSweep(r.session.roleId, sweep))
+        return Refuse(r.session, kCodeNotAvailable, "the role has no finished sweep to claim");
     const CopyRule* copy = m_Tables.Battles().Copy(sweep.copy);
-    if (!copy || !LoadPlayingRole(r, role))
+    if (copy && MsLeft(*copy, sweep, NowMs()) > 0)
+        return Refuse(r.session, kCodeNotAvailable, "the sweep of the copy " + std::to_string(sweep.copy) + " is still running");
+    CloseSweepRuns(r, sweep, 10608, true, true);
+}
+
+void World::CloseSweepRuns(Request& r, SweepRecord& sweep, int32_t answerId, bool stop, bool finish)
+{
+    RoleRecord role;
+    const CopyRule* copy = m_Tables.Battles().Copy(sweep.copy);
+    if (!copy)
+        return Refuse(r.session, kCodeNotAvailable, "the swept copy " + std::to_string(sweep.copy) + " is not in the tables");
+    if (!LoadPlayingRole(r, role))
         return;
     RoleRecord before = role;
     if (finish)

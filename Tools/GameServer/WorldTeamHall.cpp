@@ -50,15 +50,6 @@ int32_t TeamCardKind(int32_t kind)
     }
 }
 
-void FillTeamPlayer(const DungeonRoom& room, int position, const std::string& name, StructBattleRoomPlayer& out)
-{
-    const RoomPlace& place = room.places[position];
-    out.set_field1(name);
-    out.set_field2(position);
-    out.set_field3(place.role == room.leader ? 1 : 0);
-    out.set_field4(place.state == kPlaceReady ? 1 : 0);
-}
-
 } // namespace
 
 void World::RouteTeamHall()
@@ -72,8 +63,9 @@ void World::RouteTeamHall()
     Answer(11109, nullptr, Needs::kRole, [](World& w, Request& r) { w.OnTeamReady(r, true); });
     Answer(11110, nullptr, Needs::kRole, [](World& w, Request& r) { w.OnTeamReady(r, false); });
     Answer(11111, nullptr, Needs::kRole, &World::OnTeamStart);
-    Answer(11112, nullptr, Needs::kRole, &World::OnTeamLoaded);
-    Answer(11113, nullptr, Needs::kRole, &World::OnTeamLeave);
+    // A duellist loads and leaves its battle scene under the same ids.
+    Answer(11112, nullptr, Needs::kRole, [](World& w, Request& r) { w.DuelOf(r.session) ? w.OnDuelLoaded(r) : w.OnTeamLoaded(r); });
+    Answer(11113, nullptr, Needs::kRole, [](World& w, Request& r) { w.DuelOf(r.session) ? w.OnDuelLeave(r) : w.OnTeamLeave(r); });
     Answer(11114, nullptr, Needs::kRole, &World::OnTeamCard);
     Answer(11115, nullptr, Needs::kRole, &World::OnTeamBuyAttempt);
     Answer(11116, nullptr, Needs::kRole, &World::OnTeamRoomList);
@@ -175,15 +167,33 @@ void World::OnTeamRoomCreate(Request& r)
     Send(r.session, 11103, created);
 }
 
+void World::FillTeamMembers(const DungeonRoom& room, google::protobuf::RepeatedPtrField<StructBattleRoomPlayer>& out)
+{
+    for (int i = 0; i < kRoomPlaces; ++i)
+    {
+        const RoomPlace& place = room.places[i];
+        if (place.role == 0)
+            continue;
+        StructBattleRoomPlayer* entry = out.Add();
+        // The member record: the role's id, name, level and class, as the room panels find members by.
+        SocketStruct093* record = entry->mutable_field1();
+        record->set_field1(place.role);
+        if (const Session* member = SessionOfRole(place.role))
+        {
+            record->set_field2(member->roleName);
+            record->set_field3(member->roleLevel);
+            record->set_field4(member->roleClass);
+        }
+        entry->set_field2(i);
+        entry->set_field3(place.role == room.leader ? 1 : 0);
+        entry->set_field4(place.state == kPlaceReady ? 1 : 0);
+    }
+}
+
 void World::SendTeamRoom(const DungeonRoom& room)
 {
     SocketStruct192 shown;
-    for (int i = 0; i < kRoomPlaces; ++i)
-        if (room.places[i].role != 0)
-        {
-            Session* member = SessionOfRole(room.places[i].role);
-            FillTeamPlayer(room, i, member ? member->roleName : "", *shown.add_field1());
-        }
+    FillTeamMembers(room, *shown.mutable_field1());
     shown.set_field2(room.Capacity());
     shown.set_field3(room.id);
     SendToRoom(room, 11104, shown);
@@ -203,12 +213,7 @@ void World::JoinTeamRoom(Session& session, DungeonRoom& room)
     about->set_field3(room.teamStage);
     about->set_field4(room.mode);
     about->set_field6(room.Members());
-    for (int i = 0; i < kRoomPlaces; ++i)
-        if (room.places[i].role != 0)
-        {
-            Session* member = SessionOfRole(room.places[i].role);
-            FillTeamPlayer(room, i, member ? member->roleName : "", *entered.add_field2());
-        }
+    FillTeamMembers(room, *entered.mutable_field2());
     Send(session, 11115, entered);
     SendTeamRoom(room);
 }
@@ -389,6 +394,9 @@ void World::OnTeamLoaded(Request& r)
 void World::OnTeamLeave(Request& r)
 {
     DungeonRoom* room = m_Rooms.Find(r.session.roomId);
+    // The battle scene of a duel the server closed is left without a word.
+    if (!room && r.session.closedDuel != 0)
+        return;
     if (!room || !room->team)
         return Refuse(r.session, kCodeRoomGone, "the role " + std::to_string(r.session.roleId) + " is in no team room");
     LeaveBattles(r.session);

@@ -37,6 +37,7 @@ void World::Tick(int64_t now)
             Send(*session, 11808, due);
     }
     TellEnergyRefills(now);
+    AdvanceWars(now);
     for (const ServerNoticeRule& notice : m_Tables.ServerNotices())
     {
         auto due = m_NoticeDue.find(notice.id);

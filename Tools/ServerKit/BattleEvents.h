@@ -9,6 +9,8 @@ namespace serverkit
 {
 
 constexpr int32_t kBattleRelayId = 11101;
+// The event that tells an actor's fall.
+constexpr int32_t kBattleEventDead = 1009;
 
 // The structure's size on the wire; 0 for a kind that is no battle event.
 int BattleEventWireSize(int32_t kind);

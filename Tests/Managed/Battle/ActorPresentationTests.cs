@@ -139,8 +139,8 @@ namespace BattleTests
             var holder = stage.Keep(new GameObject("curve")).AddComponentOfType<ShakeCurveHolder>();
             holder.curve = new AnimationCurve(new Keyframe(0f, 0f), new Keyframe(0.25f, 8f), new Keyframe(0.5f, 0f));
             int vibrations = 0;
-            Action hit = GameScripts.Screens.PluginMgr.iosHitHard;
-            GameScripts.Screens.PluginMgr.iosHitHard = () => vibrations++;
+            Action hit = GameScripts.Net.PluginMgr.iosHitHard;
+            GameScripts.Net.PluginMgr.iosHitHard = () => vibrations++;
             try
             {
                 GameEventHub.staticIntE = 1;
@@ -154,7 +154,7 @@ namespace BattleTests
             finally
             {
                 GameEventHub.staticIntE = 0;
-                GameScripts.Screens.PluginMgr.iosHitHard = hit;
+                GameScripts.Net.PluginMgr.iosHitHard = hit;
             }
         }
 

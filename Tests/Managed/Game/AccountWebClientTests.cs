@@ -1,6 +1,7 @@
 // Channel 101's account web client: the saved pairs sent once each (first value of a key, request
 // 65658), their files made user-only; the service's replies evaluated with their status apart from
 // their text; signed requests and encoded queries against the loopback HTTPS peer; device names.
+using GameScripts.Net;
 using System.Collections.Generic;
 using System.Diagnostics;
 using System.IO;

@@ -1,5 +1,6 @@
 // The system settings' account page: channels 110 and 111 post the two stored values over https for
 // a page token and open the configured host's page with the token alone; other channels open nothing.
+using GameScripts.Net;
 using System.Collections.Generic;
 using GameScreenBench;
 using GameScripts.Screens;

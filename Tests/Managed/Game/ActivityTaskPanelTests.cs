@@ -259,10 +259,10 @@ namespace GameTests
                 offer.secondCallback();
                 Assert.AreEqual("1", server.WaitFor(11601, 1).Single().Field(1));
 
-                Hub.playerCounts = new List<KeyedCount> { new KeyedCount { key = ActivityPanel.DayCounterKind, value = 3 } };
+                GameEventHub.SetDayCounts(new List<KeyedCount> { new KeyedCount { key = DailyRewardRecord.DayCountKey, value = 3 } });
                 Hub.activityTasks.UpdateEntry(Task(3, 1, 5, 0));
                 panel.OnRowClick(3);
-                Assert.AreEqual("3", server.WaitFor(11004, 1).Single().Field(1), "the row names the panel's day claim");
+                Assert.AreEqual("3", server.WaitFor(11004, 1).Single().Field(1), "the row claims the round's day the server counts");
             }
         }
     }

@@ -2,6 +2,7 @@
 // off the desktop editor (platform code not 0) and only channel 21's reach native code; vibration
 // follows the setting; the channel set-up runs once for a channel with a key; the web view opens
 // only https pages on configured hosts.
+using GameScripts.Net;
 using System;
 using System.Collections.Generic;
 using GameScreenBench;

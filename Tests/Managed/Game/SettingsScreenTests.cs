@@ -139,7 +139,7 @@ namespace GameTests
         }
 
         [Test]
-        public void EffectsMutedAtShutdownComeBackSilentAndUnmuteToTheStoredZero()
+        public void EffectsMutedAtShutdownComeBackSilentAndUnmuteToTheirVolume()
         {
             using (var bench = new ScreenBench())
             {
@@ -149,15 +149,39 @@ namespace GameTests
                 Assert.AreEqual(0.6f, GameEventHub.effectsVolume, 1e-6f);
                 first.effectsMuteToggle.SetState = true;
                 Assert.AreEqual(0f, GameEventHub.effectsVolume);
+                Assert.AreEqual(0.6f, PlayerPrefs.GetFloat(SoundSettingsPanel.EffectsVolumeKey, -1f), 1e-6f, "muting keeps the stored volume");
 
                 GameEventHub.effectsVolume = 1f;
                 SoundSettingsPanel second = Panel(bench);
                 second.SetUp();
                 Assert.IsTrue(second.effectsMuteToggle.isChecked);
-                Assert.AreEqual(0f, GameEventHub.effectsVolume, "the restart reads the muted volume");
+                Assert.AreEqual(0f, GameEventHub.effectsVolume, "the restart starts silent");
+                Assert.AreEqual(SoundSettingsPanel.OffText, second.effectsLabel.GetText());
                 second.effectsMuteToggle.SetState = false;
-                Assert.AreEqual(0f, second.effectsSlider.Value, "unmuted to the stored value");
+                Assert.AreEqual(0.6f, second.effectsSlider.Value, 1e-6f, "unmuted to the chosen volume");
+                Assert.AreEqual(0.6f, GameEventHub.effectsVolume, 1e-6f);
                 Assert.AreEqual(0, PlayerPrefs.GetInt(SoundSettingsPanel.EffectsMutedKey, -1));
+            }
+        }
+
+        // The toggles start after the panel has set them from the preferences: their own start must
+        // not report the prefab's state as a change.
+        [Test]
+        public void TheTogglesOwnStartKeepsTheStoredMutes()
+        {
+            using (var bench = new ScreenBench())
+            {
+                PlayerPrefs.StoreInt(SoundSettingsPanel.MusicMutedKey, 1);
+                PlayerPrefs.StoreInt(SoundSettingsPanel.EffectsMutedKey, 1);
+                SoundSettingsPanel panel = Panel(bench);
+                panel.SetUp();
+                panel.musicMuteToggle.SendMessage("Start", null, UIMessages.DontRequireReceiver);
+                panel.effectsMuteToggle.SendMessage("Start", null, UIMessages.DontRequireReceiver);
+                Assert.IsTrue(panel.musicMuteToggle.isChecked);
+                Assert.IsTrue(panel.effectsMuteToggle.isChecked);
+                Assert.AreEqual(1, PlayerPrefs.GetInt(SoundSettingsPanel.MusicMutedKey, -1));
+                Assert.AreEqual(1, PlayerPrefs.GetInt(SoundSettingsPanel.EffectsMutedKey, -1));
+                Assert.AreEqual(SoundSettingsPanel.OffText, panel.musicLabel.GetText());
             }
         }
 

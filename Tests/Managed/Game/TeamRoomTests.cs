@@ -1,6 +1,7 @@
 // The team rooms: the price of extra attempts by the server's purchase count, the create request
 // sent once, the member slots' partner bonus, capacity and positions, the slot sequence against the
-// team room state, and the join refused with a full bag.
+// team room state, the server's room players found by their member record, and the join refused
+// with a full bag.
 using System.Collections.Generic;
 using System.Linq;
 using GameScreenBench;
@@ -108,6 +109,35 @@ namespace GameTests
                 Assert.IsFalse(panel.GameObjectGetter().activeSelf, "the player left: the room closes");
                 Assert.AreEqual(0, State.slots.Count);
                 Assert.IsFalse(State.firstFlag);
+            }
+        }
+
+        // The room players the server lists carry their member record: the updates find them by its id.
+        [Test]
+        public void TheServersRoomPlayersAreFoundByTheirMemberRecord()
+        {
+            using (var rooms = new RoomBench())
+            {
+                TeamRoomPanel panel = TeamRoomWidgets.Panel(rooms.bench);
+                ScriptedInput.Frame();
+                panel.CreateRoom(4, 12);
+                var players = new List<StructBattleRoomPlayer>
+                {
+                    new StructBattleRoomPlayer { Field1 = RoomBench.Member(RoomBench.OwnId, RoomBench.OwnName), Field2 = 0, Field3 = 1 },
+                    new StructBattleRoomPlayer { Field1 = RoomBench.Member(44, "Tam"), Field2 = 1, Field4 = 0 },
+                    new StructBattleRoomPlayer { Field2 = 2 },
+                };
+                List<TeamMemberEntry> entries = TeamHallController.Entries(players);
+                Assert.AreEqual(3, entries.Count);
+                Assert.AreEqual("Tam", entries[1].member.Field2);
+                Assert.AreEqual(0, entries[2].member.Field1, "a player without its record: an empty one");
+                panel.ShowRoom(entries.Take(2).ToList(), 4, 12);
+                panel.SetReady(true, 44);
+                Assert.IsTrue(panel.slots[1].isReady);
+                panel.MoveMember(44, 3);
+                Assert.AreEqual(44, panel.slots[3].member.Field1);
+                panel.RemoveMember(44);
+                CollectionAssert.AreEqual(new[] { RoomBench.OwnId }, Listed());
             }
         }
 

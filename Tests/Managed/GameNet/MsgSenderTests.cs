@@ -140,7 +140,7 @@ namespace GameNetTests
             Hub.serverListTextA = "account-d";
             Hub.selectedServerId = -2;
             MsgSender.Send10104();
-            int model = GameScripts.Screens.PluginMgr.Instance.GetDeviceModel();
+            int model = GameScripts.Net.PluginMgr.Instance.GetDeviceModel();
             Assert.That(model >= 0 && model <= 19, "the device model code");
             CollectionAssert.AreEqual(new[]
             {

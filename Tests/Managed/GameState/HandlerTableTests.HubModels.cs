@@ -105,7 +105,7 @@ namespace GameStateEngineTests
             yield return new object[] { Frame(10231, new SocketStruct130()), new[] { "Signal065()" } };
             yield return new object[] { Frame(10232, new SocketStruct107 { Field1 = 3, Field2 = 30 }), new[] { "PlayerCountChanged(3)" } };
             yield return new object[] { Frame(10234, new SocketStruct084 { Field1 = 1 }), new[] { "Signal128()" } };
-            yield return new object[] { Frame(11004, new SocketStruct092 { Field1 = 14 }), new[] { "Signal168(14)" } };
+            yield return new object[] { Frame(11004, new SocketStruct092 { Field1 = 14 }), new[] { "Signal168(14)", "DayRewardClaimed(14)" } };
             yield return new object[] { Frame(11907, new SocketStruct095 { Field1 = 1, Field2 = 2, Field3 = 3 }), new[] { "Signal164(1,SocketStruct095,3)" } };
             yield return new object[] { Frame(12101, new SocketStruct247()), new[] { "Signal071(List`1)" } };
             yield return new object[] { Frame(11013, new StructRewardList()), new[] { "Signal028(List`1)" } };

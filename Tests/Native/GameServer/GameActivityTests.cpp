@@ -1,5 +1,7 @@
 // The daily rewards, one day after another and round again, and the day's activity: tasks counted
 // from what the server sees, claimed for their points, the points opening the milestones.
+#include <map>
+
 #include <gtest/gtest.h>
 
 #include "Tests/Native/GameServer/GamePlayer.h"
@@ -39,6 +41,17 @@ int64_t GoldOf(WorldAtHand& world, int64_t role)
     return record.gold;
 }
 
+// The day counts a claim sends: the round's day (12) and today's claim (13).
+void ExpectDailyCounts(const std::vector<serverkit::Frame>& replies, int32_t day, int32_t claimed)
+{
+    std::map<int32_t, int32_t> found;
+    SocketStruct130 counts = Only<SocketStruct130>(replies, 10231);
+    for (const SocketStruct103& count : counts.field3())
+        found[count.field1()] = count.field2();
+    EXPECT_EQ(found[12], day);
+    EXPECT_EQ(found[13], claimed);
+}
+
 } // namespace
 
 TEST(GameDailyRewards, OneDayAtATimeAndRoundAgain)
@@ -56,6 +69,7 @@ TEST(GameDailyRewards, OneDayAtATimeAndRoundAgain)
     std::vector<serverkit::Frame> replies = world.Replies();
     EXPECT_EQ(Only<SocketStruct092>(replies, 11004).field1(), 1);
     EXPECT_EQ(GoldOf(world, role), gold + 300);
+    ExpectDailyCounts(replies, 1, 1);
     StructActivityTask counted = Only<StructActivityTask>(replies, 11603);
     EXPECT_EQ(counted.field1(), 3) << "the activity task of the daily reward";
     EXPECT_EQ(counted.field2(), 1);
@@ -69,6 +83,7 @@ TEST(GameDailyRewards, OneDayAtATimeAndRoundAgain)
     world.Request(11004, IntBody(2));
     replies = world.Replies();
     EXPECT_EQ(Only<SocketStruct092>(replies, 11004).field1(), 2);
+    ExpectDailyCounts(replies, 2, 1);
     int32_t potions = 0;
     for (const gameserver::ItemRecord& item : world.Store().Items(role))
         potions += item.item == 5001 ? item.count : 0;
@@ -79,7 +94,9 @@ TEST(GameDailyRewards, OneDayAtATimeAndRoundAgain)
     world.Request(11004, IntBody(8));
     EXPECT_EQ(RefusalIn(world.Replies()), 9553);
     world.Request(11004, IntBody(1));
-    EXPECT_EQ(Only<SocketStruct092>(world.Replies(), 11004).field1(), 1);
+    replies = world.Replies();
+    EXPECT_EQ(Only<SocketStruct092>(replies, 11004).field1(), 1);
+    ExpectDailyCounts(replies, 1, 1);
 }
 
 TEST(GameActivity, TasksCountClaimAndOpenTheMilestones)

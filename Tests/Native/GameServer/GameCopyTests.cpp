@@ -303,6 +303,53 @@ TEST_F(Copies, ATimedSweepRewardsEachRunOnceAndOutlivesARestart)
     EXPECT_EQ(again.AwaitRefusal(), 2202);
 }
 
+TEST_F(Copies, AFinishedSweepIsClaimedOnceWithTheServersRewards)
+{
+    auto player = NewPlayer("Maj");
+    ASSERT_TRUE(player);
+    SocketStruct039 claim;
+    SocketStruct113* asked = claim.add_field1();
+    asked->set_field1(1);       // the client's own list of what it expects: never believed
+    asked->set_field2(999999);
+    player->Send(10608, claim);
+    EXPECT_EQ(player->AwaitRefusal(), 9553);
+    ASSERT_TRUE(EnterCopy(*player, kFirstCopy));
+    player->Send(10602, HonestWin());
+    ASSERT_TRUE(player->Await(10602));
+    SocketStruct038 start;
+    start.set_field1(kFirstCopy);
+    start.set_field2(1);
+    player->Send(10604, start);
+    ASSERT_TRUE(player->Await(10604));
+    player->Send(10608, claim);
+    EXPECT_EQ(player->AwaitRefusal(), 9553);
+
+    // The run's time passes while the server is down.
+    int64_t role = player->roleId;
+    player.reset();
+    world.Stop();
+    ASSERT_TRUE(EditWorldFile(folder.Path() + "/world.db",
+                              "UPDATE sweeps SET started = started - 60000 WHERE role = " + std::to_string(role)));
+    ASSERT_TRUE(world.Start());
+    GamePlayer again(world.Port());
+    ASSERT_TRUE(again.SignIn("Maj", "secret"));
+    SocketStruct204 snapshot;
+    ASSERT_TRUE(again.Enter(role, &snapshot));
+    again.Send(10608, claim);
+    S2CStructCopyAfk afk;
+    ASSERT_TRUE(again.Await(10608, &afk));
+    EXPECT_EQ(afk.field1(), kFirstCopy);
+    EXPECT_EQ(afk.field3(), 1);
+    ASSERT_EQ(afk.field6_size(), 1);
+    for (const auto& reward : afk.field6(0).field2())
+        EXPECT_NE(reward.field2(), 999999);
+    again.Send(10608, claim);
+    EXPECT_EQ(again.AwaitRefusal(), 9553);
+    again.SendEmpty(10609);
+    ASSERT_TRUE(again.Await(10609, &afk));
+    EXPECT_EQ(afk.field1(), 0);
+}
+
 TEST_F(Copies, ARevivePaysItsRisingPriceInTheOpenBattle)
 {
     auto player = NewPlayer("Ebba");

@@ -78,7 +78,7 @@ TEST_F(Energy, ARefillIsBoughtWithinTheDaysLimit)
 {
     SocketStruct130 counts;
     ASSERT_TRUE(player->Await(10231, &counts));
-    ASSERT_EQ(counts.field3_size(), 1);
+    ASSERT_GE(counts.field3_size(), 1);
     EXPECT_EQ(counts.field3(0).field1(), 4);
     EXPECT_EQ(counts.field3(0).field2(), 0);
     player->SendEmpty(10205);

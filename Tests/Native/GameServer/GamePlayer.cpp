@@ -1,8 +1,13 @@
 #include "Tests/Native/GameServer/GamePlayer.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "Tools/GameServer/Database.h"
+#include "Tools/ServerKit/BattleEvents.h"
 
 using namespace socket_struct;
 
@@ -18,7 +23,8 @@ bool ServedWorld::Start()
     m_Server = std::make_unique<gameserver::GameServer>();
     gameserver::GameServerOptions options = m_Options;
     options.databasePath = m_Path;
-    options.dataFolder = SampleTablesFolder();
+    if (options.dataFolder.empty())
+        options.dataFolder = SampleTablesFolder();
     std::string error;
     if (!m_Server->Open(options, error))
     {
@@ -36,7 +42,17 @@ void ServedWorld::Stop()
     m_Server->Stop();
     if (m_Thread.joinable())
         m_Thread.join();
+    RecordSentIds(m_Server->GetWorld().SentIds());
     m_Server.reset();
+}
+
+void RecordSentIds(const std::set<int32_t>& ids)
+{
+    // One file per test program run, appended by each server it ran.
+    std::filesystem::create_directories(TARNU_SENT_IDS_FOLDER);
+    std::ofstream out(std::string(TARNU_SENT_IDS_FOLDER) + "/" + std::to_string(getpid()) + ".txt", std::ios::app);
+    for (int32_t id : ids)
+        out << id << "\n";
 }
 
 bool GamePlayer::Take(int32_t id, google::protobuf::Message* body)
@@ -171,5 +187,15 @@ SocketStruct083 LongBody(int64_t value)
 {
     SocketStruct083 body;
     body.set_field1(value);
+    return body;
+}
+
+std::string BattleEventBody(int32_t kind, int64_t actor)
+{
+    std::string body(4 + serverkit::BattleEventWireSize(kind), '\0');
+    for (int i = 0; i < 4; ++i)
+        body[i] = static_cast<char>((kind >> (8 * i)) & 0xFF);
+    for (int i = 0; i < 8; ++i)
+        body[4 + i] = static_cast<char>((actor >> (8 * i)) & 0xFF);
     return body;
 }

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -27,7 +28,8 @@ public:
     bool Start();
     void Stop();
     uint16_t Port() const { return m_Server ? m_Server->Port() : 0; }
-    // The settings the next Start opens with (the path and the tables are set by Start).
+    // The settings the next Start opens with (the path is set by Start; the tables are the sample's
+    // unless a folder is given).
     gameserver::GameServerOptions& Options() { return m_Options; }
     gameserver::GameServer& Server() { return *m_Server; }
 
@@ -72,6 +74,10 @@ private:
     std::vector<serverkit::Frame> m_Kept;
 };
 
+// Writes down the message ids a server sent, for the check that every id the client handles is sent
+// by some test (the stopped ServedWorld records its own).
+void RecordSentIds(const std::set<int32_t>& ids);
+
 // Changes the world file of a stopped server as the test's setting needs.
 bool EditWorldFile(const std::string& path, const std::string& sql);
 
@@ -87,3 +93,5 @@ constexpr int32_t kOrbGoods = 106;
 // Small request bodies.
 socket_struct::SocketStruct091 IntBody(int32_t value);
 socket_struct::SocketStruct083 LongBody(int64_t value);
+// A battle event as the relay (11101) carries it: its kind, then its structure naming the actor.
+std::string BattleEventBody(int32_t kind, int64_t actor);

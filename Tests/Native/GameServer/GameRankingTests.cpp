@@ -1,5 +1,10 @@
-// The ranking boards from the stored roles: the level board of the role's server in order, and the
-// boards this server does not keep refused.
+// The ranking boards from the stored roles: the players' type holds the level board of the role's
+// server in order, the asking role's own placing first; the types this server does not keep are
+// refused.
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "Tests/Native/GameServer/GamePlayer.h"
@@ -30,7 +35,20 @@ TEST(GameRankings, TheLevelBoardListsTheServersRolesByLevel)
     player.Send(12401, IntBody(1));
     SocketStruct056 board;
     ASSERT_TRUE(player.Await(12401, &board));
-    EXPECT_EQ(board.field1(), "1,Vic,7;2,Tom,7;3,Una,2");
+    std::vector<std::string> lines;
+    std::stringstream text(board.field1());
+    for (std::string line; std::getline(text, line);)
+        lines.push_back(line);
+    ASSERT_EQ(lines.size(), 6u) << board.field1();
+    EXPECT_EQ(lines[0].substr(0, 2), "1\t");
+    EXPECT_EQ(lines[0].size(), 12u) << "the type and the date";
+    EXPECT_EQ(lines[1], "#Level\tRank\tName\tLevel\tClass");
+    // The state column is the class: the test roles are warriors (0).
+    std::string own = "3\tUna\t2\t0\t" + std::to_string(una);
+    EXPECT_EQ(lines[2], own) << "the own placing first";
+    EXPECT_EQ(lines[3].substr(0, 8), "1\tVic\t7\t");
+    EXPECT_EQ(lines[4].substr(0, 8), "2\tTom\t7\t");
+    EXPECT_EQ(lines[5], own);
     for (int32_t unkept : {2, 3, 4, 99})
     {
         player.Send(12401, IntBody(unkept));

@@ -1,6 +1,8 @@
 // Rewards claimed from the stored state: the timed rewards, due by the minutes the role was online
 // today and each claimed once that day, the claims kept across a restart; the achievements, each
 // claimed once when reached.
+#include <map>
+
 #include <gtest/gtest.h>
 
 #include "Tests/Native/GameServer/GamePlayer.h"
@@ -105,6 +107,16 @@ TEST(GameAchievements, ClaimedOnceWhenReached)
     GamePlayer player(world.Port());
     ASSERT_TRUE(player.SignIn("rita", "rita-password"));
     ASSERT_TRUE(player.Enter(roleId));
+    // At entry every achievement's state: the level ones reached or under way at level 5.
+    std::map<int32_t, S2CStructAchieveInfo> states;
+    for (S2CStructAchieveInfo state; states.size() < 9 && player.Await(20201, &state);)
+        states[state.field1()] = state;
+    ASSERT_EQ(states.size(), 9u);
+    EXPECT_TRUE(states[1].field2() && !states[1].field3()) << "level 5 reached, not claimed";
+    EXPECT_FALSE(states[2].field2());
+    ASSERT_EQ(states[2].field4_size(), 1);
+    EXPECT_EQ(states[2].field4(0), 5) << "level 5 of 10";
+    EXPECT_FALSE(states[3].field2());
     player.Send(21108, IntBody(1));
     SocketStruct084 gold;
     ASSERT_TRUE(player.Await(10206, &gold));

@@ -15,16 +15,6 @@ constexpr int32_t kDungeon = 501;  // Wolf Den: level 8, 300 gold
 constexpr int32_t kDungeonGroup = 500;
 constexpr int64_t kMonsterActor = 5000001;
 
-std::string EventBody(int32_t kind, int64_t actor)
-{
-    std::string body(4 + serverkit::BattleEventWireSize(kind), '\0');
-    for (int i = 0; i < 4; ++i)
-        body[i] = static_cast<char>((kind >> (8 * i)) & 0xFF);
-    for (int i = 0; i < 8; ++i)
-        body[4 + i] = static_cast<char>((actor >> (8 * i)) & 0xFF);
-    return body;
-}
-
 SocketStruct034 RoomResult(int32_t room, int32_t damage)
 {
     SocketStruct034 body;
@@ -144,16 +134,16 @@ TEST_F(DungeonRoomPlay, TwoMembersFightAndEachResultIsChecked)
     ASSERT_TRUE(Start(room));
 
     // The host moves the monsters; a member moves only its own player.
-    alice->Link().SendFrame(serverkit::kBattleRelayId, EventBody(1009, kMonsterActor));
+    alice->Link().SendFrame(serverkit::kBattleRelayId, BattleEventBody(1009, kMonsterActor));
     serverkit::Frame relayed;
     ASSERT_TRUE(bob->Link().Receive(relayed));
     EXPECT_EQ(relayed.id, serverkit::kBattleRelayId);
-    EXPECT_EQ(relayed.body, EventBody(1009, kMonsterActor));
-    bob->Link().SendFrame(serverkit::kBattleRelayId, EventBody(1000, alice->roleId));
-    bob->Link().SendFrame(serverkit::kBattleRelayId, EventBody(1009, kMonsterActor));
-    bob->Link().SendFrame(serverkit::kBattleRelayId, EventBody(1000, bob->roleId));
+    EXPECT_EQ(relayed.body, BattleEventBody(1009, kMonsterActor));
+    bob->Link().SendFrame(serverkit::kBattleRelayId, BattleEventBody(1000, alice->roleId));
+    bob->Link().SendFrame(serverkit::kBattleRelayId, BattleEventBody(1009, kMonsterActor));
+    bob->Link().SendFrame(serverkit::kBattleRelayId, BattleEventBody(1000, bob->roleId));
     ASSERT_TRUE(alice->Link().Receive(relayed));
-    EXPECT_EQ(relayed.body, EventBody(1000, bob->roleId));
+    EXPECT_EQ(relayed.body, BattleEventBody(1000, bob->roleId));
 
     std::this_thread::sleep_for(1100ms);
     // Bob claims more damage than a level 10 role deals in a second; Alice's result is plausible.

@@ -15,16 +15,6 @@ namespace
 constexpr int64_t kTeamMonster = 5000001;
 constexpr int32_t kFirstTeamStage = 71;  // levels 1 to 19
 
-std::string TeamEventBody(int32_t kind, int64_t actor)
-{
-    std::string body(4 + serverkit::BattleEventWireSize(kind), '\0');
-    for (int i = 0; i < 4; ++i)
-        body[i] = static_cast<char>((kind >> (8 * i)) & 0xFF);
-    for (int i = 0; i < 8; ++i)
-        body[4 + i] = static_cast<char>((actor >> (8 * i)) & 0xFF);
-    return body;
-}
-
 SocketStruct022 Tally(std::initializer_list<std::pair<int64_t, int32_t>> losses)
 {
     SocketStruct022 body;
@@ -99,9 +89,15 @@ protected:
         EXPECT_EQ(shown.field3(), room);
         EXPECT_EQ(shown.field2(), 4);
         EXPECT_EQ(shown.field1_size(), 2);
-        EXPECT_EQ(shown.field1(0).field1(), "Alice");
+        // Each member with its record: the role's id, name, level and class.
+        EXPECT_EQ(shown.field1(0).field1().field1(), alice->roleId);
+        EXPECT_EQ(shown.field1(0).field1().field2(), "Alice");
+        EXPECT_GT(shown.field1(0).field1().field3(), 0);
         EXPECT_EQ(shown.field1(0).field3(), 1);  // the leader
-        EXPECT_EQ(shown.field1(1).field1(), "Bob");
+        EXPECT_EQ(shown.field1(1).field1().field1(), bob->roleId);
+        EXPECT_EQ(shown.field1(1).field1().field2(), "Bob");
+        EXPECT_EQ(entered.field2_size(), 2);
+        EXPECT_EQ(entered.field2(1).field1().field1(), bob->roleId);
         EXPECT_EQ(shown.field1(1).field2(), 1);
         EXPECT_EQ(shown.field1(1).field4(), 0);
         alice->SendEmpty(11111);
@@ -111,6 +107,14 @@ protected:
         if (!alice->Await(11108, &ready) || !bob->Await(11108))
             return 0;
         EXPECT_EQ(ready.field1(), bob->roleId);
+        // Unready and ready again.
+        bob->SendEmpty(11110);
+        if (!alice->Await(11109, &ready) || !bob->Await(11109))
+            return 0;
+        EXPECT_EQ(ready.field1(), bob->roleId);
+        bob->SendEmpty(11109);
+        if (!alice->Await(11108) || !bob->Await(11108))
+            return 0;
         return room;
     }
 
@@ -174,16 +178,16 @@ TEST_F(TeamHallPlay, TwoMembersFightAndEachResultIsChecked)
     ASSERT_TRUE(Start());
 
     // The host moves the monsters; a member moves only its own player.
-    alice->Link().SendFrame(serverkit::kBattleRelayId, TeamEventBody(1009, kTeamMonster));
+    alice->Link().SendFrame(serverkit::kBattleRelayId, BattleEventBody(1009, kTeamMonster));
     serverkit::Frame relayed;
     ASSERT_TRUE(bob->Link().Receive(relayed));
     EXPECT_EQ(relayed.id, serverkit::kBattleRelayId);
-    EXPECT_EQ(relayed.body, TeamEventBody(1009, kTeamMonster));
-    bob->Link().SendFrame(serverkit::kBattleRelayId, TeamEventBody(1000, alice->roleId));
-    bob->Link().SendFrame(serverkit::kBattleRelayId, TeamEventBody(1009, kTeamMonster));
-    bob->Link().SendFrame(serverkit::kBattleRelayId, TeamEventBody(1000, bob->roleId));
+    EXPECT_EQ(relayed.body, BattleEventBody(1009, kTeamMonster));
+    bob->Link().SendFrame(serverkit::kBattleRelayId, BattleEventBody(1000, alice->roleId));
+    bob->Link().SendFrame(serverkit::kBattleRelayId, BattleEventBody(1009, kTeamMonster));
+    bob->Link().SendFrame(serverkit::kBattleRelayId, BattleEventBody(1000, bob->roleId));
     ASSERT_TRUE(alice->Link().Receive(relayed));
-    EXPECT_EQ(relayed.body, TeamEventBody(1000, bob->roleId));
+    EXPECT_EQ(relayed.body, BattleEventBody(1000, bob->roleId));
 
     // Faster than a team battle can be, then each member's own result.
     alice->Send(11117, Tally({{kTeamMonster, 100}}));

@@ -23,6 +23,8 @@ WorldAtHand::WorldAtHand(const std::string& databasePath)
 WorldAtHand::~WorldAtHand()
 {
     Leave();
+    if (m_World)
+        RecordSentIds(m_World->SentIds());
     m_World.reset();
 }
 

@@ -9,7 +9,6 @@ using System.Collections;
 using System.Collections.Generic;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
-using GameScripts.Screens.Contacts;
 using socket_struct;
 using UIKit;
 

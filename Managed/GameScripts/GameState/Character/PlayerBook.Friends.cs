@@ -1,7 +1,6 @@
 // The player book's friend page: the friend a card selected, the bonus flag of the profile tab, the
 // friend list sorted for the friends screen, and the dismissal of an answered friend request.
 using System.Collections.Generic;
-using GameScripts.Screens.Friends;
 using socket_struct;
 using UIKit;
 

@@ -3,7 +3,6 @@
 // keeps its rewards; the others are claimable once enough friends are counted.
 using System.Collections.Generic;
 using GameScripts.GameState.Activities;
-using GameScripts.Screens.Friends;
 using socket_struct;
 using UIKit;
 

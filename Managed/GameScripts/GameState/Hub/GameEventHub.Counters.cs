@@ -19,6 +19,7 @@ namespace GameScripts.GameState
         {
             GameEventHub hub = Hub;
             UpdateCount(hub.dayCounts, record);
+            hub.dailyRewardRecord.TakeDayCounts(hub.dayCounts);
             hub.InvokePlayerDayCountChanged((GC_PlayerDayCount_kx)record.key);
         }
 
@@ -26,6 +27,7 @@ namespace GameScripts.GameState
         {
             GameEventHub hub = Hub;
             hub.dayCounts = counts;
+            hub.dailyRewardRecord.TakeDayCounts(counts);
             hub.InvokeSignal065();
         }
 

@@ -11,9 +11,29 @@ namespace GameScripts.GameState
 
     public class DailyRewardRecord
     {
+        // The server's day counts of the round's day and of today's claim.
+        public const int DayCountKey = 12;
+        public const int ClaimedCountKey = 13;
+
         public int daysReached;
         public int claimedToday;
         public readonly Dictionary<int, List<RewardGroup>> rewards = new Dictionary<int, List<RewardGroup>>();
+
+        // The day counts of the two keys take their values; absent keys leave the record as it was.
+        public void TakeDayCounts(List<KeyedCount> counts)
+        {
+            if (counts == null)
+                return;
+            foreach (KeyedCount count in counts)
+            {
+                if (count == null)
+                    continue;
+                if (count.key == DayCountKey)
+                    daysReached = count.value;
+                else if (count.key == ClaimedCountKey)
+                    claimedToday = count.value;
+            }
+        }
 
         // Every group of the dictionary with this id, in key order.
         public IEnumerable<RewardGroup> GroupsOf(int id)

@@ -5,7 +5,6 @@ using System;
 using System.Collections.Generic;
 using System.Globalization;
 using GameScripts.Net;
-using GameScripts.Screens;
 
 namespace GameScripts.GameState
 {

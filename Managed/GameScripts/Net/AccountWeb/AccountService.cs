@@ -11,7 +11,6 @@ using System.Security.Cryptography;
 using System.Text;
 using GameScripts.GameState;
 using GameScripts.Net.Web;
-using GameScripts.Screens;
 using TarnuEngine;
 using UIKit;
 

@@ -25,8 +25,14 @@ namespace GameScripts.Net
             GameEventHub.RaiseSignal142();
         }
 
+        // Kept whole; a ranking type's boards also fill the ranking record.
         [MsgIds(12401)]
-        void On12401(Message_kx message) { Hub.modelN.lastReceived = message.GetBody<SocketStruct056>(); }
+        void On12401(Message_kx message)
+        {
+            var text = message.GetBody<SocketStruct056>();
+            Hub.modelN.lastReceived = text;
+            Hub.LoadRankingBoards(text.Field1);
+        }
 
         [MsgIds(12411)]
         void On12411(Message_kx message) { Hub.modelG.lastReceived = message.GetBody<SocketStruct055>(); }
@@ -51,13 +57,15 @@ namespace GameScripts.Net
         [MsgIds(12901)]
         void On12901(Message_kx message) { Hub.modelH.lastReceived = message.GetBody<SocketStruct160>(); }
 
-        // The refresh of the named interface object that follows is left to that screen's area.
+        // The confirmed day reaches the screens through the day-reward event (the daily rewards, the
+        // activity panel's day rows).
         [MsgIds(11004)]
         void On11004(Message_kx message)
         {
             int value = message.GetBody<SocketStruct092>().Field1;
             Hub.modelH.mark = 1;
             GameEventHub.RaiseSignal168(value);
+            GameEventHub.RaiseDayRewardClaimed(value);
         }
 
         [MsgIds(10122)]

@@ -2,7 +2,6 @@
 // wrap one serialised contract inside another.
 using System.Collections.Generic;
 using GameScripts.Messages;
-using GameScripts.Screens;
 using socket_struct;
 using TarnuEngine;
 

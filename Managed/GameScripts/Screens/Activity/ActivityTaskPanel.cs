@@ -72,8 +72,8 @@ namespace GameScripts.Screens.Activity
             RowPrefabPath = "ui/activity/task row";
             BarStartX = -380f;
             BarEndX = 172f;
-            ClaimedChestSprite = "chest open";
-            ChestSprite = "chest";
+            ClaimedChestSprite = "green";
+            ChestSprite = "yellow";
         }
 
         static GameEventHub Hub { get { return Singleton<GameEventHub>.instance; } }
@@ -405,10 +405,10 @@ namespace GameScripts.Screens.Activity
             SendMessage(action, null, UIMessages.DontRequireReceiver);
         }
 
+        // The day of the daily-reward record: the round's day that the server counts.
         public void ClaimDayReward()
         {
-            int today;
-            ActivityPanel.TryGetToday(out today);
+            int today = Hub.dailyRewardRecord.daysReached;
             Debug.LogMessage(LogOwner + ": claiming the day reward of day " + today.ToString(CultureInfo.InvariantCulture));
             MsgSender.Send11004(today);
         }

@@ -6,7 +6,7 @@
 using System.Globalization;
 using GameScripts.GameState;
 using UIKit;
-using T = GameScripts.Screens.Rewards.LevelRewardTables;
+using T = GameScripts.GameData.LevelRewardTables;
 
 namespace GameScripts.Screens.Copies
 {

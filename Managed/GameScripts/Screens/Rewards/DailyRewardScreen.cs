@@ -40,6 +40,7 @@ namespace GameScripts.Screens.Rewards
         {
             Hub.DayRewardClaimed += OnClaimConfirmed;
             listener = GameObject.Find(ListenerName);
+            DailyRewardTable.Instance.FillWhenEmpty(Hub.dailyRewardRecord);
             for (int i = 0; i < rows.Length; i++)
             {
                 DailyRewardRow row = rows[i];
@@ -138,6 +139,7 @@ namespace GameScripts.Screens.Rewards
                 label.SetText(text ?? "");
         }
 
-        static string Format(string text, params object[] args) { return string.Format(CultureInfo.InvariantCulture, text ?? "", args); }
+        // A text with more places than arguments shows as it is rather than failing the screen.
+        static string Format(string text, params object[] args) { return GameEventHub.FormatOrRaw(text ?? "", args); }
     }
 }

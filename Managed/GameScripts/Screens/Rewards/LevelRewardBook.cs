@@ -10,7 +10,7 @@ using GameScripts.Screens.Items;
 using GameScripts.Screens.Notices;
 using TarnuEngine;
 using UIKit;
-using T = GameScripts.Screens.Rewards.LevelRewardTables;
+using T = GameScripts.GameData.LevelRewardTables;
 
 namespace GameScripts.Screens.Rewards
 {

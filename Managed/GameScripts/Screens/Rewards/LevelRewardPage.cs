@@ -1,5 +1,6 @@
 // One page of the level reward book: the requirement line and up to seven reward cells of one level,
 // each showing the player's class value where a cell lists one value per class.
+using GameScripts.GameData;
 using System.Globalization;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;

@@ -5,7 +5,7 @@ using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using TarnuEngine;
 using UIKit;
-using T = GameScripts.Screens.Rewards.LevelRewardTables;
+using T = GameScripts.GameData.LevelRewardTables;
 
 namespace GameScripts.Screens.Rewards
 {

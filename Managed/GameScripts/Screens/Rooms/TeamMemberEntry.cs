@@ -11,12 +11,13 @@ namespace GameScripts.Screens.Rooms
         public int leader;
         public int ready;
 
-        // The room players the server lists carry a name, a position, the leader and the ready value.
+        // The room players the server lists carry the member record, a position, the leader and the
+        // ready value.
         public static TeamMemberEntry From(StructBattleRoomPlayer player)
         {
             if (player == null)
                 return null;
-            return new TeamMemberEntry { member = new SocketStruct093 { Field2 = player.Field1 ?? "" }, position = player.Field2, leader = player.Field3, ready = player.Field4 };
+            return new TeamMemberEntry { member = player.Field1 ?? new SocketStruct093(), position = player.Field2, leader = player.Field3, ready = player.Field4 };
         }
     }
 }

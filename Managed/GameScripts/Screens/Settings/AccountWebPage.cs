@@ -2,6 +2,7 @@
 // the page's address (addresses end up in histories and logs): they are posted over https to the
 // configured account host for a short-lived page token, and the page opens on that host with the
 // token alone.
+using GameScripts.Net;
 using System.Collections.Generic;
 using GameScripts.Net.Web;
 using TarnuEngine;

@@ -62,22 +62,20 @@ namespace GameScripts.Screens.Settings
                 playersSlider.SetValue(playersFraction);
 
             bool musicOn = musicMuted != 1;
-            if (musicMuteToggle != null)
-                musicMuteToggle.SetState = !musicOn;
-            if (musicSlider != null)
-                musicSlider.SetActiveFlag(musicOn);
+            ShowMuted(musicMuteToggle, !musicOn);
             ApplyMusicOn(musicOn);
 
             bool effectsOn = effectsMuted != 1;
-            if (effectsMuteToggle != null)
-                effectsMuteToggle.SetState = !effectsOn;
-            if (effectsSlider != null)
-            {
-                effectsSlider.SetActiveFlag(effectsOn);
-                effectsSlider.SetValue(effectsVolume);
-            }
-            GameEventHub.effectsVolume = effectsVolume;
-            Show(effectsLabel, ValueText(effectsVolume));
+            ShowMuted(effectsMuteToggle, !effectsOn);
+            ApplyEffectsOn(effectsOn);
+        }
+
+        // The toggle shows the stored state and starts in it: its own start then reports no change
+        // that would store the opposite.
+        static void ShowMuted(UIToggleGuard toggle, bool muted)
+        {
+            if (toggle != null)
+                toggle.ShowState(muted);
         }
 
         public void Suspend() { suspended = true; }
@@ -155,7 +153,8 @@ namespace GameScripts.Screens.Settings
             SetMusicVolume(0f);
         }
 
-        // Muting the effects also stores 0 as their volume, so a restart with them muted plays nothing.
+        // Muting keeps the stored volume, as for the music: a restart with the effects muted starts
+        // silent through the stored flag, and unmuting brings the chosen volume back.
         public void ApplyEffectsOn(bool on)
         {
             if (effectsSlider != null)
@@ -171,7 +170,6 @@ namespace GameScripts.Screens.Settings
             if (effectsSlider != null)
                 effectsSlider.SetValue(0f);
             GameEventHub.effectsVolume = 0f;
-            PlayerPrefs.StoreFloat(EffectsVolumeKey, 0f);
             Show(effectsLabel, OffText);
         }
 

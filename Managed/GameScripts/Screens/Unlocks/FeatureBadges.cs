@@ -1,5 +1,6 @@
 // The pending counts that the feature list's badges show, one source per badge kind, and the level
 // rewards the player could claim now (the levels of the level table reached and not yet claimed).
+using GameScripts.GameData;
 using System.Globalization;
 using GameScripts.GameState;
 using GameScripts.Screens.Rewards;

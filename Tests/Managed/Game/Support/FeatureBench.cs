@@ -2,6 +2,7 @@
 // test's time (the level reward table too when given), the player at a level, and the feature state
 // and pending records of a fresh game.
 //   using (var features = new FeatureBench(level, rows)) { ... }
+using GameScripts.GameData;
 using System;
 using GameScripts.GameState;
 using GameScripts.Screens.Rewards;

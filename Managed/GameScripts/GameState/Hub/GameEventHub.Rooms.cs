@@ -15,7 +15,7 @@ namespace GameScripts.GameState
         public readonly Dictionary<int, int> dungeonCounts = new Dictionary<int, int>();
         public readonly TeamBattleRecord teamBattle = new TeamBattleRecord();
         // The team battle's known players and the last hall state the server sent.
-        public readonly Screens.TeamBattles.MemberDirectory memberDirectory = new Screens.TeamBattles.MemberDirectory();
+        public readonly MemberDirectory memberDirectory = new MemberDirectory();
         public int teamHallState;
     }
 

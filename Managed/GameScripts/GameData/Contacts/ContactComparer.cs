@@ -2,7 +2,7 @@
 using System.Collections.Generic;
 using socket_struct;
 
-namespace GameScripts.Screens.Contacts
+namespace GameScripts.GameData
 {
     public sealed class ContactComparer : IComparer<StructFriend>
     {

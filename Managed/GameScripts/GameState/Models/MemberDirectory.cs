@@ -2,7 +2,7 @@
 // not set).
 using System.Collections.Generic;
 
-namespace GameScripts.Screens.TeamBattles
+namespace GameScripts.GameState
 {
     public class MemberDirectory
     {

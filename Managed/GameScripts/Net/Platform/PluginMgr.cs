@@ -6,12 +6,11 @@ using System;
 using System.Globalization;
 using System.Runtime.InteropServices;
 using GameScripts.GameState;
-using GameScripts.Net;
 using GameScripts.Net.AccountWeb;
 using TarnuEngine;
 using UIKit;
 
-namespace GameScripts.Screens
+namespace GameScripts.Net
 {
     public class PluginMgr
     {

@@ -6,7 +6,7 @@ using System;
 using System.Runtime.InteropServices;
 using TarnuEngine;
 
-namespace GameScripts.Screens
+namespace GameScripts.Net
 {
     public static class Bonjour
     {

@@ -7,5 +7,13 @@ namespace GameScripts.GameState
     {
         public readonly RankingRecord rankingRecord = new RankingRecord();
         public readonly SecondRankingRecord secondRankingRecord = new SecondRankingRecord();
+
+        // A ranking type's boards the server sent: loaded, then announced by their type.
+        public void LoadRankingBoards(string text)
+        {
+            int type = RankingBoardText.Load(rankingRecord, text);
+            if (type >= 0)
+                rankingRecord.RaiseChanged(type);
+        }
     }
 }

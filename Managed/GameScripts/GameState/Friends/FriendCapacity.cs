@@ -3,12 +3,11 @@
 // another type is reported and keeps it too.
 using System.Collections.Generic;
 using GameScripts.GameData;
-using GameScripts.GameState;
 using socket_struct;
 using TarnuEngine;
 using UIKit;
 
-namespace GameScripts.Screens.Friends
+namespace GameScripts.GameState
 {
     public static class FriendCapacity
     {

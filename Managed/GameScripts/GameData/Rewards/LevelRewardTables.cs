@@ -5,7 +5,7 @@ using GameScripts.GameState;
 using TarnuEngine;
 using UIKit;
 
-namespace GameScripts.Screens.Rewards
+namespace GameScripts.GameData
 {
     public class LevelRewardTables
     {

@@ -4,7 +4,7 @@ using System.Collections.Generic;
 using GameScripts.GameData;
 using socket_struct;
 
-namespace GameScripts.Screens.Friends
+namespace GameScripts.GameState
 {
     public sealed class FriendEntryComparer : IComparer<StructFriend>
     {

@@ -1,0 +1,58 @@
+// The daily reward table, loaded by asset name on first use: per day of the round its reward (kind,
+// item, amount). It fills the reward dictionary of the hub's daily-reward record, one group per day,
+// the entries named as the reward lists name them.
+using System.Collections.Generic;
+using GameScripts.GameState;
+using GameScripts.Screens.Copies;
+using UIKit;
+using socket_struct;
+using T = GameScripts.GameData.LevelRewardTables;
+
+namespace GameScripts.Screens.Rewards
+{
+    public class DailyRewardTable
+    {
+        public const string Asset = "tables/daily_reward";
+        public const string KindColumn = "rewardkind";
+        public const string ItemColumn = "rewarditem";
+        public const string AmountColumn = "rewardamount";
+        public const int ItemKind = 3;
+        // The dictionary key of the table's groups.
+        public const int GroupKey = 0;
+
+        public ExlTable table;
+
+        readonly NamedTables named = new NamedTables("Daily reward");
+
+        public static DailyRewardTable Instance { get { return Singleton<DailyRewardTable>.instance; } }
+
+        public ExlTable Table { get { return named.Loaded(ref table, Asset); } }
+
+        // Only a record without groups is filled: groups the server or a test set stay.
+        public void FillWhenEmpty(DailyRewardRecord record)
+        {
+            ExlTable days = Table;
+            if (record.rewards.Count > 0 || days == null)
+                return;
+            var groups = new List<RewardGroup>();
+            foreach (ExlRow_kx row in days.rows)
+            {
+                object id = row != null ? row.GetCell(0) : null;
+                if (id is int)
+                    groups.Add(GroupOf(days, row, (int)id));
+            }
+            record.rewards[GroupKey] = groups;
+        }
+
+        // An item reward carries the item and its count, any other its amount as the value.
+        static RewardGroup GroupOf(ExlTable days, ExlRow_kx row, int day)
+        {
+            int kind = T.Int(days, row, KindColumn);
+            int amount = T.Int(days, row, AmountColumn);
+            var reward = new StructReward { Field1 = kind, Field2 = kind == ItemKind ? T.Int(days, row, ItemColumn) : amount, Field3 = amount };
+            var group = new RewardGroup { id = day };
+            group.entries.Add(RewardListPopup.FromReward(reward));
+            return group;
+        }
+    }
+}

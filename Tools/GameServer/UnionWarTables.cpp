@@ -1,0 +1,41 @@
+#include "Tools/GameServer/UnionWarTables.h"
+
+#include "Tools/GameServer/TextTable.h"
+
+namespace gameserver
+{
+
+bool UnionWarTables::Load(const std::string& folder, std::string& error)
+{
+    TextTable lands;
+    if (!lands.Load(folder + "/union_war_land.txt", error))
+        return false;
+    for (const char* column : {"name", "preparation", "fight", "honour"})
+        if (!lands.HasColumn(column))
+        {
+            error = std::string("the table union_war_land has no column ") + column;
+            return false;
+        }
+    for (int32_t id : lands.Ids())
+    {
+        UnionWarLand land{id, lands.Text(id, "name"), lands.Int(id, "preparation"), lands.Int(id, "fight"), lands.Int(id, "honour")};
+        if (land.preparationSeconds < 0 || land.fightSeconds <= 0 || land.honour < 0)
+        {
+            error = "the union war land " + std::to_string(id) + " needs a preparation of 0 s or more, a fight of more than 0 s "
+                    "and no negative honour";
+            return false;
+        }
+        m_Lands.push_back(land);
+    }
+    return true;
+}
+
+const UnionWarLand* UnionWarTables::Land(int32_t id) const
+{
+    for (const UnionWarLand& land : m_Lands)
+        if (land.id == id)
+            return &land;
+    return nullptr;
+}
+
+} // namespace gameserver

@@ -33,6 +33,8 @@ namespace
 {
 
 constexpr int kConnections = 200;
+// The merchant's health potions, bought by their goods id.
+constexpr int32_t kPotionGoods = 1;
 constexpr int kRequestsPerConnection = 60;
 
 int Connect(uint16_t port)
@@ -137,7 +139,7 @@ int32_t SendNext(Connection& c)
         SendFrame(c, 10110, &clock);
         return 10111;
     case 1:
-        goods.set_field1(5001);
+        goods.set_field1(kPotionGoods);
         SendFrame(c, 11501, &goods);
         return 11502;
     case 2: SendFrame(c, 10702, nullptr); return 10706;

@@ -165,7 +165,9 @@ std::vector<ScreenSprite> ScreenSprites()
                                           { "framed", "face dark" },
                                           { "locked", "face disabled" }, { "growth locked", "face disabled" }, { "yellow", "bar experience" },
                                           { "union row", "face dark" }, { "union row selected", "face" }, { "union tab", "tab" },
-                                          { "union tab selected", "tab selected" }, { "growth openable", "face dark" } };
+                                          { "union tab selected", "tab selected" }, { "growth openable", "face dark" },
+                                          { "slot", "slot" }, { "tab", "tab" }, { "tab selected", "tab selected" },
+                                          { "shop_coin", "bar experience" }, { "shop_gem", "bar mana" } };
     const struct { const char* piece; std::vector<std::string> names; } faces[] = {
         { "face", { "portrait class 0", "portrait class 2", "portrait class other", "currency 1", "currency 5", "currency 6", "currency other",
                     "growth kind 1", "growth kind 2", "growth kind 3", "draw kind 1", "draw kind 2", "draw kind 3", "draw kind 4", "avatar 0",

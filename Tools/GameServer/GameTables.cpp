@@ -11,7 +11,10 @@ namespace
 
 constexpr int kQuestSlots = 3;
 constexpr int kLevelRewardSlots = 7;
-// Item types 20 to 29 are worn; without a row in the equipment table the slot is the type's last digit.
+// Item types 20 to 29 are worn, in the equipped bag's slot of the item's equipment kind (the type's
+// last digit when the item table has no such column).
+// The client's price currencies of the item table: 0 gold, 1 diamonds.
+constexpr int32_t kDiamondCurrency = 1;
 constexpr int32_t kFirstWornType = 20;
 constexpr int32_t kLastWornType = 29;
 
@@ -53,9 +56,9 @@ std::vector<std::string> SplitCommas(const std::string& text)
 
 bool GameTables::Load(const std::string& folder, std::string& error)
 {
-    TextTable items, equipment, quests, levels, names, levelRewards, timed, compose, enhance, achievements,
+    TextTable items, quests, levels, names, levelRewards, timed, compose, enhance, achievements,
         rankings;
-    if (!LoadTable(folder, "table007", items, error) || !LoadTable(folder, "table008", equipment, error) ||
+    if (!LoadTable(folder, "table007", items, error) ||
         !LoadTable(folder, "table033", quests, error) || !LoadTable(folder, "player_level", levels, error) ||
         !LoadTable(folder, "role_names", names, error) || !LoadTable(folder, "reward_level_grant", levelRewards, error) ||
         !LoadTable(folder, "timed_reward", timed, error) || !LoadTable(folder, "table106", compose, error) ||
@@ -70,10 +73,10 @@ bool GameTables::Load(const std::string& folder, std::string& error)
         !RequireColumns(enhance, "table028", {"column2"}, error) ||
         !RequireColumns(rankings, "ranking", {"name", "kind", "size"}, error))
         return false;
-    if (!LoadItems(items, equipment, error) || !LoadTimedRewards(timed, error) || !LoadComposeRecipes(compose, error) ||
+    if (!LoadItems(items, error) || !LoadTimedRewards(timed, error) || !LoadComposeRecipes(compose, error) ||
         !LoadAchievements(achievements, error) || !m_Battles.Load(folder, *this, error) || !m_Teams.Load(folder, error) || !m_StageWalk.Load(folder, error) ||
         !LoadDailyAndActivity(folder, error) || !LoadUnions(folder, error) || !LoadServerNotices(folder, error) ||
-        !m_UnionWar.Load(folder, error))
+        !m_UnionWar.Load(folder, error) || !LoadShopGoods(folder, error))
         return false;
     LoadQuests(quests);
     LoadRankings(rankings);
@@ -204,7 +207,7 @@ bool GameTables::LoadComposeRecipes(const TextTable& compose, std::string& error
     return true;
 }
 
-bool GameTables::LoadItems(const TextTable& items, const TextTable& equipment, std::string& error)
+bool GameTables::LoadItems(const TextTable& items, std::string& error)
 {
     for (int32_t id : items.Ids())
     {
@@ -220,9 +223,10 @@ bool GameTables::LoadItems(const TextTable& items, const TextTable& equipment, s
             error = "the item " + std::to_string(id) + " has a negative price";
             return false;
         }
+        rule.worth = items.Int(id, "tipValue");
+        rule.paidInDiamonds = items.Int(id, "priceCurrency") == kDiamondCurrency;
         if (rule.type >= kFirstWornType && rule.type <= kLastWornType)
-            rule.equipSlot = equipment.HasRow(id) && equipment.HasColumn("column3") ? equipment.Int(id, "column3")
-                                                                                     : rule.type - kFirstWornType;
+            rule.equipSlot = items.HasColumn("equipKind") ? items.Int(id, "equipKind") : rule.type - kFirstWornType;
         m_Items[id] = rule;
         m_ItemByName[rule.name] = id;
     }
@@ -460,5 +464,52 @@ bool GameTables::LoadServerNotices(const std::string& folder, std::string& error
     }
     return true;
 }
+
+const ShopGoodsRule* GameTables::Goods(int32_t id) const
+{
+    auto found = m_Goods.find(id);
+    return found != m_Goods.end() ? &found->second : nullptr;
+}
+
+// The price of goods is the buying price its item shows in the shop window; a row that asks another
+// price or currency, or names no item, is refused.
+bool GameTables::LoadShopGoods(const std::string& folder, std::string& error)
+{
+    TextTable goods;
+    if (!LoadTable(folder, "shop_goods", goods, error) ||
+        !RequireColumns(goods, "shop_goods", {"shop", "item", "pricekind", "price", "stock", "dailylimit", "category", "tag"}, error))
+        return false;
+    for (int32_t id : goods.Ids())
+    {
+        ShopGoodsRule rule;
+        rule.id = id;
+        rule.shop = goods.Int(id, "shop");
+        rule.item = goods.Int(id, "item");
+        int32_t kind = goods.Int(id, "pricekind");
+        rule.diamonds = kind == static_cast<int32_t>(RewardKind::kDiamonds);
+        rule.price = goods.Int(id, "price");
+        rule.stock = goods.Int(id, "stock", -1);
+        rule.dailyLimit = goods.Int(id, "dailylimit");
+        rule.category = goods.Int(id, "category", 1);
+        rule.tag = goods.Int(id, "tag");
+        const ItemRule* item = Item(rule.item);
+        std::string which = "the goods " + std::to_string(id);
+        if (!item)
+        {
+            error = which + " name no item";
+            return false;
+        }
+        if ((kind != static_cast<int32_t>(RewardKind::kGold) && !rule.diamonds) || rule.price <= 0 ||
+            rule.price != item->buyPrice || rule.diamonds != item->paidInDiamonds)
+        {
+            error = which + " cost " + std::to_string(rule.price) + " of kind " + std::to_string(kind) +
+                    ", not the price the item " + std::to_string(rule.item) + " shows";
+            return false;
+        }
+        m_Goods[id] = rule;
+    }
+    return true;
+}
+
 
 } // namespace gameserver

@@ -1,6 +1,6 @@
 #pragma once
 // The rules the server takes from the sample's text tables (the --data folder), read by their
-// declared column names: items and their prices, equipment slots, quests with their conditions
+// declared column names: items and their prices and equipment slots, the shops' goods, quests with their conditions
 // and rewards, the experience of each level, the role name parts, the level rewards and the
 // timed rewards, the achievements, the ranking boards, and the workbench's enhancement costs and compose recipes.
 
@@ -27,6 +27,24 @@ struct ItemRule
     int32_t sellPrice = 0;
     int32_t buyPrice = 0;
     int32_t equipSlot = -1;  // the equipped bag's slot; -1 for an item that is not worn
+    int32_t worth = 0;       // the value its tip shows, which a worn item adds to the battle power
+    bool paidInDiamonds = false;  // its buying price is in diamonds, else in gold
+};
+
+// Goods of a shop (1 the merchant, 2 the mall), bought by their id: the item, its price in gold or
+// diamonds (the price its item shows the client), a stock shared by the server's roles (-1: no
+// limit), how many a role may buy a day (0: no limit), the window's category (1-4) and badge.
+struct ShopGoodsRule
+{
+    int32_t id = 0;
+    int32_t shop = 0;
+    int32_t item = 0;
+    bool diamonds = false;
+    int32_t price = 0;
+    int32_t stock = -1;
+    int32_t dailyLimit = 0;
+    int32_t category = 1;
+    int32_t tag = 0;
 };
 
 struct QuestCondition
@@ -191,6 +209,8 @@ public:
     const RankingRule* Ranking(int32_t id) const;
     const std::map<int32_t, RankingRule>& Rankings() const { return m_Rankings; }
     const std::map<int32_t, ItemRule>& Items() const { return m_Items; }
+    const ShopGoodsRule* Goods(int32_t id) const;
+    const std::map<int32_t, ShopGoodsRule>& AllGoods() const { return m_Goods; }
     // In the order of their minutes.
     const std::vector<TimedRewardRule>& TimedRewards() const { return m_TimedRewards; }
     // Gold to enhance an item to the level; 0 past the table's highest level.
@@ -218,7 +238,7 @@ public:
     const UnionWarTables& UnionWar() const { return m_UnionWar; }
 
 private:
-    bool LoadItems(const TextTable& items, const TextTable& equipment, std::string& error);
+    bool LoadItems(const TextTable& items, std::string& error);
     void LoadQuests(const TextTable& quests);
     bool LoadTimedRewards(const TextTable& timed, std::string& error);
     bool LoadComposeRecipes(const TextTable& compose, std::string& error);
@@ -227,6 +247,7 @@ private:
     bool LoadDailyAndActivity(const std::string& folder, std::string& error);
     bool LoadUnions(const std::string& folder, std::string& error);
     bool LoadServerNotices(const std::string& folder, std::string& error);
+    bool LoadShopGoods(const std::string& folder, std::string& error);
 
     std::map<int32_t, ItemRule> m_Items;
     std::map<std::string, int32_t> m_ItemByName;
@@ -249,6 +270,7 @@ private:
     UnionRules m_Unions;
     std::vector<ServerNoticeRule> m_ServerNotices;
     UnionWarTables m_UnionWar;
+    std::map<int32_t, ShopGoodsRule> m_Goods;
 };
 
 } // namespace gameserver

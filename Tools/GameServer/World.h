@@ -30,6 +30,7 @@ class Transcript;
 
 namespace socket_struct
 {
+class SocketStruct088;
 class SocketStruct093;
 class SocketStruct130;
 class SocketStruct328;
@@ -221,6 +222,9 @@ private:
 
     // Shop.
     void OnMallBuy(Request& r);
+    // The goods the server still holds (-1: no stock kept), and the offers a role gets on entry.
+    int32_t GoodsLeft(int32_t server, const ShopGoodsRule& goods);
+    void SendShopGoods(Session& to);
 
     // Quests.
     void OnQuestList(Request& r);
@@ -325,6 +329,11 @@ private:
     // The item's extra text as the client reads it: the sockets of a worn item and their gems.
     std::string ItemExtra(const ItemRecord& item);
     void BuildSnapshot(const RoleRecord& role, socket_struct::SocketStruct204& out);
+    // The role's attribute record, and the message (10225) that tells it.
+    void FillAttributes(const RoleRecord& role, socket_struct::SocketStruct088& out);
+    void SendAttributes(Session& to, const RoleRecord& role);
+    // The requesting role's attributes after a change of what it wears.
+    void SendWornAttributes(Request& r);
     void SendRoleValues(Session& to, const RoleRecord& before, const RoleRecord& after);
     void SendFriendList(Session& to);
     // The role's online friends get their list again (the role came or went); the friend

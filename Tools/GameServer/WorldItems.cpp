@@ -1,4 +1,5 @@
-// Items: use (wearing equipment, drinking a potion), taking equipment off, selling and sorting.
+// Items: use (wearing equipment, drinking a potion), taking equipment off, selling and sorting; what
+// the role wears changed, its attributes follow.
 #include "Tools/GameServer/World.h"
 
 #include <algorithm>
@@ -73,6 +74,7 @@ void World::OnUseItem(Request& r)
         if (!transaction.Commit())
             return Refuse(r.session, kCodeNotAvailable, "the equipment cannot be stored");
         SendMoves(r.session, moved);
+        SendWornAttributes(r);
         return;
     }
     if (!rule || rule->type != kConsumableType || BagOf(item.position) != kMainBag)
@@ -106,6 +108,14 @@ void World::OnUnequip(Request& r)
     if (!m_Store.SaveItem(role, item) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the item cannot be stored");
     SendMoves(r.session, {item});
+    SendWornAttributes(r);
+}
+
+void World::SendWornAttributes(Request& r)
+{
+    RoleRecord role;
+    if (LoadPlayingRole(r, role))
+        SendAttributes(r.session, role);
 }
 
 void World::OnSellItem(Request& r)

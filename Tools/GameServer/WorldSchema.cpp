@@ -221,6 +221,15 @@ CREATE TABLE stage_walks (
   highest INTEGER NOT NULL
 );
 )",
+    // 10: how many of the shops' goods with a stock each server has sold.
+    R"(
+CREATE TABLE goods_sold (
+  server INTEGER NOT NULL,
+  goods INTEGER NOT NULL,
+  sold INTEGER NOT NULL,
+  PRIMARY KEY (server, goods)
+);
+)",
 };
 
 int UserVersion(Database& db)

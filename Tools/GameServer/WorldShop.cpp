@@ -1,5 +1,8 @@
-// The mall: goods are the items with a buying price, paid in gold.
+// The shops: the merchant's and the mall's goods, offered to a role as it enters the game and bought
+// by their goods id for gold or diamonds, within the server's stock and the role's daily limit.
 #include "Tools/GameServer/World.h"
+
+#include <algorithm>
 
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
@@ -11,45 +14,86 @@ namespace gameserver
 
 using namespace socket_struct;
 
+namespace
+{
+
+// A role's purchases of goods on a day, kept as claims keyed by the goods id.
+constexpr int32_t kGoodsPurchaseClaim = 107;
+// The offer's stock and time window when it has none.
+constexpr int32_t kNoStock = -1;
+constexpr int64_t kNoTimeLimit = -1;
+
+} // namespace
+
 void World::RouteShop()
 {
-    // The mall's purchase request travels under 11501.
+    // The purchase request travels under 11501, the goods id in its one field.
     Answer(11501, "SocketStruct091", Needs::kRole, &World::OnMallBuy);
+}
+
+int32_t World::GoodsLeft(int32_t server, const ShopGoodsRule& goods)
+{
+    if (goods.stock < 0)
+        return kNoStock;
+    return static_cast<int32_t>(std::max<int64_t>(0, goods.stock - m_Store.GoodsSold(server, goods.id)));
+}
+
+void World::SendShopGoods(Session& to)
+{
+    for (const auto& entry : m_Tables.AllGoods())
+    {
+        const ShopGoodsRule& rule = entry.second;
+        int32_t left = GoodsLeft(to.server, rule);
+        if (left == 0)
+            continue;
+        SocketStruct124 goods;
+        goods.set_field1(rule.id);
+        goods.set_field2(rule.item);
+        goods.set_field3(left);
+        goods.set_field4(rule.category);
+        goods.set_field5(rule.tag);
+        goods.set_field6(rule.price);
+        goods.set_field7(kNoTimeLimit);
+        goods.set_field8(kNoTimeLimit);
+        Send(to, 11501, goods);
+    }
 }
 
 void World::OnMallBuy(Request& r)
 {
-    int32_t goods = static_cast<const SocketStruct091&>(*r.body).field1();
-    const ItemRule* rule = m_Tables.Item(goods);
-    if (!rule || rule->buyPrice <= 0)
-    {
-        Refuse(r.session, kCodeNotAvailable, "no goods " + std::to_string(goods) + " in the mall");
-        return;
-    }
+    int32_t id = static_cast<const SocketStruct091&>(*r.body).field1();
+    const ShopGoodsRule* goods = m_Tables.Goods(id);
+    if (!goods)
+        return Refuse(r.session, kCodeNotAvailable, "no goods " + std::to_string(id) + " in the shops");
     RoleRecord role;
     if (!LoadPlayingRole(r, role))
         return;
-    if (role.gold < rule->buyPrice)
-    {
-        Refuse(r.session, kCodeShortBalance, "the goods " + std::to_string(goods) + " cost " + std::to_string(rule->buyPrice) +
-                                                 ", the role has " + std::to_string(role.gold));
-        return;
-    }
     Transaction transaction(m_Db);
+    std::string which = "the goods " + std::to_string(id);
+    int32_t left = GoodsLeft(role.server, *goods);
+    if (left == 0)
+        return Refuse(r.session, kCodeSoldOut, which + " are sold out");
+    if (goods->dailyLimit > 0 && m_Store.Claims(role.id, kGoodsPurchaseClaim, id, Today()) >= goods->dailyLimit)
+        return Refuse(r.session, kCodeDailyLimit, which + " were bought " + std::to_string(goods->dailyLimit) + " times today");
+    int64_t& balance = goods->diamonds ? role.diamonds : role.gold;
+    if (balance < goods->price)
+        return Refuse(r.session, goods->diamonds ? kCodeShortDiamonds : kCodeShortBalance,
+                      which + " cost " + std::to_string(goods->price) + (goods->diamonds ? " diamonds" : " gold") +
+                          ", the role has " + std::to_string(balance));
     RoleRecord before = role;
-    role.gold -= rule->buyPrice;
+    balance -= goods->price;
     std::vector<ItemChange> changes;
-    if (!GiveItems(role.id, goods, 1, changes))
-    {
-        Refuse(r.session, kCodeBagFull, "the goods do not fit in the main bag");
-        return;
-    }
-    if (!m_Store.SaveRole(role) || !transaction.Commit())
+    if (!GiveItems(role.id, goods->item, 1, changes))
+        return Refuse(r.session, kCodeBagFull, which + " do not fit in the main bag");
+    bool stored = m_Store.SaveRole(role) && (goods->stock < 0 || m_Store.AddGoodsSold(role.server, id)) &&
+                  (goods->dailyLimit <= 0 || m_Store.AddClaim(role.id, kGoodsPurchaseClaim, id, Today()));
+    if (!stored || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the purchase cannot be stored");
     SendItemChanges(r.session, changes);
     SendRoleValues(r.session, before, role);
     SocketStruct082 result;
-    result.add_field1(goods);
+    result.add_field1(id);
+    result.add_field1(left < 0 ? kNoStock : left - 1);
     Send(r.session, 11502, result);
 }
 

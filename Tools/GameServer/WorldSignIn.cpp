@@ -24,6 +24,13 @@ constexpr int32_t kRoleClasses = 5;
 // A new role starts past the newcomer's first battle, with some gold to spend in the town.
 constexpr int32_t kStartLevel = 2;
 constexpr int64_t kStartGold = 1000;
+// A new role's first kit in its main bag: a leather vest to wear, mana potions to drink and plain
+// stones to sell.
+constexpr struct
+{
+    int32_t item;
+    int32_t count;
+} kFirstKit[] = {{1007, 1}, {5003, 3}, {8002, 2}};
 
 } // namespace
 
@@ -184,7 +191,11 @@ void World::OnCreateRole(Request& r)
     role.roleClass = body.field2();
     role.level = kStartLevel;
     role.gold = kStartGold;
-    if (!m_Store.CreateRole(role, NowSeconds()) || !transaction.Commit())
+    bool stored = m_Store.CreateRole(role, NowSeconds());
+    std::vector<ItemChange> kit;
+    for (const auto& entry : kFirstKit)
+        stored = stored && GiveItems(role.id, entry.item, entry.count, kit);
+    if (!stored || !transaction.Commit())
     {
         Refuse(r.session, kCodeNotAvailable, "the role cannot be stored");
         return;
@@ -258,18 +269,10 @@ void World::OnEnterGame(Request& r)
     BuildSnapshot(role, *reply.mutable_field1());
     Send(r.session, 10110, reply);
     SendEntryRecords(r.session);
+    SendAttributes(r.session, role);
     TellFriends(role.id, &r.session);
     DeliverNotices(r.session);
-    for (const auto& entry : m_Tables.Items())
-    {
-        if (entry.second.buyPrice <= 0)
-            continue;
-        SocketStruct124 goods;
-        goods.set_field1(entry.first);
-        goods.set_field2(entry.first);
-        goods.set_field6(entry.second.buyPrice);
-        Send(r.session, 11501, goods);
-    }
+    SendShopGoods(r.session);
 }
 
 void World::OnClockSync(Request& r)

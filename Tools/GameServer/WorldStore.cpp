@@ -315,6 +315,21 @@ bool WorldStore::SetQuest(int64_t role, int32_t quest, const QuestState& state)
                     .Bind(4, state.progress).Run();
 }
 
+int64_t WorldStore::GoodsSold(int32_t server, int32_t goods)
+{
+    Statement* s = m_Db.Prepare("SELECT sold FROM goods_sold WHERE server = ?1 AND goods = ?2");
+    if (!s || !s->Bind(1, static_cast<int64_t>(server)).Bind(2, static_cast<int64_t>(goods)).Step())
+        return 0;
+    return s->Int(0);
+}
+
+bool WorldStore::AddGoodsSold(int32_t server, int32_t goods)
+{
+    Statement* s = m_Db.Prepare("INSERT INTO goods_sold (server, goods, sold) VALUES (?1, ?2, 1) "
+                                "ON CONFLICT (server, goods) DO UPDATE SET sold = sold + 1");
+    return s && s->Bind(1, static_cast<int64_t>(server)).Bind(2, static_cast<int64_t>(goods)).Run();
+}
+
 int64_t WorldStore::Claims(int64_t role, int32_t kind, int32_t key, int64_t day)
 {
     Statement* s = m_Db.Prepare("SELECT count FROM claims WHERE role = ?1 AND kind = ?2 AND key = ?3 AND day = ?4");

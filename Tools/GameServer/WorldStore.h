@@ -190,6 +190,9 @@ public:
     bool DropQuest(int64_t role, int32_t quest);
 
     // How often the role has claimed the reward (kind, key) on the day; the day 0 for rewards once ever.
+    // How many of the goods the server has sold (goods with a stock), and one more sold.
+    int64_t GoodsSold(int32_t server, int32_t goods);
+    bool AddGoodsSold(int32_t server, int32_t goods);
     int64_t Claims(int64_t role, int32_t kind, int32_t key, int64_t day);
     bool AddClaim(int64_t role, int32_t kind, int32_t key, int64_t day);
 

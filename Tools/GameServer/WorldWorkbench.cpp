@@ -256,6 +256,7 @@ void World::OnEnhance(Request& r)
     if (!m_Store.SetItemLevel(item.id, level) || !m_Store.SaveRole(role) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the enhancement cannot be stored");
     SendRoleValues(r.session, before, role);
+    SendAttributes(r.session, role);
     SocketStruct084 enhanced;
     enhanced.set_field1(item.id);
     Send(r.session, 10212, enhanced);

@@ -1,5 +1,7 @@
-// The confirmation dialog: a message and the callback its confirm button runs.
+// The confirmation dialog: a message and the callback its confirm button runs, shown as a notice
+// under the dialog's object whose second button confirms and whose first cancels.
 using System;
+using GameScripts.Screens.Notices;
 using TarnuEngine;
 
 namespace GameScripts.Screens
@@ -15,7 +17,10 @@ namespace GameScripts.Screens
         {
             message = text;
             onConfirm = callback;
+            new Toast().ShowWithOptions(text, GameObjectGetter(), Confirm, Cancel, Toast.NoDepth);
         }
+
+        public void Cancel() { onConfirm = null; }
 
         public void Confirm()
         {

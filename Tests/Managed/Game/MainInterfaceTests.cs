@@ -59,7 +59,7 @@ namespace GameTests
         static readonly string[][] Buttons =
         {
             new[] { "side menu/bottom right/first bar/bag", "bag window" },
-            new[] { "side menu/bottom right/first bar/equipment", "equipment panel" },
+            new[] { "side menu/bottom right/first bar/equipment", "gear window" },
             new[] { "side menu/bottom right/first bar/workbench", "workbench" },
             new[] { "side menu/bottom right/first bar/quests", "quest window" },
             new[] { "side menu/bottom right/first bar/friends", "friends panel" },

@@ -47,7 +47,7 @@ namespace GameDataTests
                 inventory.SetBag0Size(4);
                 ClientItem sword = SampleItemTables.Item(1001, 1);
                 inventory.PutItem(0, sword);
-                Assert.AreEqual("<buttons><button label=\"Use\" action=\"1\" /><button label=\"Discard\" action=\"2\" /></buttons>", sword.GetExtraTipText());
+                Assert.AreEqual("<buttons><button label=\"Wear\" action=\"1\" /><button label=\"Sell\" action=\"2\" /></buttons>", sword.GetExtraTipText());
                 inventory.PutItem(ItemBag.Pack(8, 0), sword);
                 Assert.AreEqual("<buttons><button label=\"Unequip\" action=\"5\" /></buttons>", sword.GetExtraTipText(), "equipped, enhancement mode 1");
                 sword.enhance.stateFlag = 2;
@@ -56,7 +56,7 @@ namespace GameDataTests
                 Assert.AreEqual("", orb.GetExtraTipText(), "in no bag and without a part context: nothing");
                 ClientItem gem = SampleItemTables.Item(2001, 3);
                 inventory.PutItem(ItemBag.Pack(1, 0), gem);
-                Assert.AreEqual("<buttons><button label=\"Socket\" action=\"10\" /><button label=\"Sell gem\" action=\"11\" /><button label=\"Discard\" action=\"2\" /></buttons>", gem.GetExtraTipText());
+                Assert.AreEqual("<buttons><button label=\"Socket\" action=\"10\" /><button label=\"Sell gem\" action=\"11\" /><button label=\"Sell\" action=\"2\" /></buttons>", gem.GetExtraTipText());
                 gem.hideValueLine = 3;
                 Assert.AreEqual("<buttons><button label=\"Unlock\" action=\"21\" /><button label=\"Lock\" action=\"19\" /></buttons>", gem.GetExtraTipText());
             }

@@ -1,7 +1,7 @@
 // The game's own network layer and handlers inside the engine against tarnu-gameserver: the account
 // sign-in creates the account, the role made on the role screen's request enters the game through
-// the client's own answer to 10107, the snapshot fills the hub, and a purchase reaches the bag and
-// the purse; signed in again, the role and its purchase are still there.
+// the client's own answer to 10107, the snapshot fills the hub with the first kit, and a purchase
+// reaches the bag and the purse; signed in again, the role, its kit and its purchase are still there.
 using System;
 using System.Linq;
 using GameScripts.Assets;
@@ -16,7 +16,15 @@ namespace GameServerClientTests
     [TestFixture]
     public class ClientAtGameServerTests
     {
+        // A new role's first kit: three stacks (a vest, mana potions, plain stones).
+        const int FirstKit = 3;
+        // The merchant's health potions, bought by their goods id for 10 gold.
+        const int PotionGoods = 1;
+
         static GameEventHub Hub { get { return Singleton<GameEventHub>.instance; } }
+
+        // The health potions in the item map: each item of the snapshot has its own unique id.
+        static int Potions() { return Hub.clientItemMap.items.Values.Count(item => item.GetId() == 5001); }
 
         static void Connect(ushort port)
         {
@@ -50,9 +58,10 @@ namespace GameServerClientTests
                     Assert.AreEqual("Wren", Hub.Player.Field2);
                     roleId = Hub.Player.Field1;
                     long gold = Hub.Player.Field12;
-                    MsgSender.Send237(5001);
+                    Assert.AreEqual(FirstKit, Hub.clientItemMap.items.Count, "the first kit");
+                    MsgSender.Send237(PotionGoods);
                     Assert.IsTrue(TestServerProcess.Pump(Hub.netClient, () => Hub.Player.Field12 == gold - 10), "the purchase was not paid");
-                    Assert.IsTrue(TestServerProcess.Pump(Hub.netClient, () => Hub.clientItemMap.items.Count == 1), "the potion is not in the bag");
+                    Assert.IsTrue(TestServerProcess.Pump(Hub.netClient, () => Potions() == 1), "the potion is not in the bag");
                 }
                 finally
                 {
@@ -72,7 +81,8 @@ namespace GameServerClientTests
                     Assert.IsTrue(TestServerProcess.Pump(Hub.netClient, () => Hub.Player != null && !ReferenceEquals(Hub.Player, before)),
                                   "the role did not enter again");
                     Assert.AreEqual(roleId, Hub.Player.Field1);
-                    Assert.AreEqual(1, Hub.clientItemMap.items.Count, "the purchase is gone");
+                    Assert.AreEqual(1, Potions(), "the purchase is gone");
+                    Assert.AreEqual(FirstKit + 1, Hub.clientItemMap.items.Count);
                 }
                 finally
                 {

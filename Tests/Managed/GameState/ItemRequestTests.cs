@@ -99,7 +99,12 @@ namespace GameStateEngineTests
                 screens.slotRecords.AddRange(new[] { 99L, 18L });
                 Assert.IsTrue(ItemActions.ExecuteAction(Item(3001, 18L), ItemAction.Action6));
                 Assert.IsTrue(ItemActions.ExecuteAction(Item(3001, 19L), ItemAction.Action8), "no slot record: nothing sent");
-                var expected = ActionCases.Select(row => (string)row[3]).Concat(new[] { "10306 SocketStruct024 {field1: 1}" }).ToArray();
+                // A confirmed action 2 sells the whole stack.
+                ClientItem ore = Item(6001, 20L);
+                ore.valueA = 7;
+                screens.OnConfirmed(ItemAction.Action2, ore);
+                var expected = ActionCases.Select(row => (string)row[3])
+                    .Concat(new[] { "10306 SocketStruct024 {field1: 1}", "10214 SocketStruct041 {field1: 20 field2: 7}" }).ToArray();
                 CollectionAssert.AreEqual(expected, Requests(server, expected.Length));
             }
         }

@@ -14,8 +14,8 @@ using namespace socket_struct;
 namespace
 {
 
-constexpr int32_t kRing = 1003;  // 30 gold, one to a slot
-constexpr int64_t kRingPrice = 30;
+// The merchant's bronze helm (kHelmGoods): 200 gold, one to a slot.
+constexpr int64_t kHelmPrice = 200;
 
 std::vector<std::string> ServerArguments(const std::string& db)
 {
@@ -47,7 +47,7 @@ TEST(GameFaults, AKillDuringPurchasesLeavesNoItemWithoutItsPayment)
         // More purchases than the gold pays for, all at once; the server dies after the first is answered.
         std::string burst;
         for (int i = 0; i < 40; ++i)
-            burst += serverkit::EncodeFrame(11501, IntBody(kRing).SerializeAsString());
+            burst += serverkit::EncodeFrame(11501, IntBody(kHelmGoods).SerializeAsString());
         buyer.Link().Send(burst);
         ASSERT_TRUE(buyer.Await(11502));
         kill(server.pid, SIGKILL);
@@ -71,10 +71,10 @@ TEST(GameFaults, AKillDuringPurchasesLeavesNoItemWithoutItsPayment)
     std::string error;
     ASSERT_TRUE(db.Open(path, error)) << error;
     int64_t gold = ReadNumber(db, "SELECT gold FROM roles WHERE id = ?1", role);
-    int64_t rings = ReadNumber(db, "SELECT COUNT(*) FROM items WHERE role = ?1 AND item = 1003", role);
-    EXPECT_GE(rings, 1);
+    int64_t helms = ReadNumber(db, "SELECT COUNT(*) FROM items WHERE role = ?1 AND item = 1002", role);
+    EXPECT_GE(helms, 1);
     EXPECT_EQ(gold, goldShown);
-    EXPECT_EQ(goldBefore - gold, rings * kRingPrice) << rings << " rings";
+    EXPECT_EQ(goldBefore - gold, helms * kHelmPrice) << helms << " helms";
 }
 
 TEST(GameFaults, BrokenAndFloodingClientsNeitherSlowTheOthersNorGrowTheServer)

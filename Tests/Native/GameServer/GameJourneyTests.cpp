@@ -1,5 +1,5 @@
-// One player's way through the town against the real server: sign in, create a role, buy, wear and
-// sell items, finish a quest, claim a level gift; then the server restarts on the same database
+// One player's way through the town against the real server: sign in, create a role with its first
+// kit, buy, wear (the attributes following), take off and sell items, finish a quest, claim a level gift; then the server restarts on the same database
 // and everything is as the player left it.
 #include <gtest/gtest.h>
 
@@ -13,6 +13,10 @@ namespace
 constexpr int32_t kPotion = 5001;    // price 10, sells for 5, stacks to 99
 constexpr int32_t kSword = 1001;     // price 120, worn
 constexpr int32_t kFirstQuest = 1001;  // a talk; 50 gold and 100 experience
+constexpr int32_t kVest = 1007;        // in the first kit; worth 160, worn in slot 2
+constexpr int32_t kManaPotion = 5003;  // three in the first kit
+constexpr int32_t kWeaponSlot = 0;
+constexpr int32_t kVestSlot = 2;
 
 const SocketStruct185* FindItem(const SocketStruct204& snapshot, int32_t itemId)
 {
@@ -61,20 +65,31 @@ TEST(GameJourney, TownRoundIsKeptAcrossARestart)
         EXPECT_EQ(snapshot.field2().field2(), "Alice");
         int64_t gold = snapshot.field2().field12();
         EXPECT_GT(gold, 200);
+        // The first kit, each stack with its own unique id, and the attributes of a role wearing nothing.
+        const SocketStruct185* vest = FindItem(snapshot, kVest);
+        ASSERT_NE(vest, nullptr);
+        EXPECT_NE(vest->field1(), 0);
+        ASSERT_NE(FindItem(snapshot, kManaPotion), nullptr);
+        EXPECT_EQ(FindItem(snapshot, kManaPotion)->field3().field2(), 3);
+        EXPECT_NE(FindItem(snapshot, kManaPotion)->field1(), vest->field1());
+        SocketStruct088 attributes;
+        ASSERT_TRUE(player.Await(10225, &attributes));
+        int64_t unarmedPower = attributes.field17();
+        EXPECT_GT(unarmedPower, 0);
 
         // Two potions bought stack into one item; the sword comes as a new item.
-        player.Send(11501, IntBody(kPotion));
+        player.Send(11501, IntBody(kPotionGoods));
         SocketStruct185 potion;
         ASSERT_TRUE(player.Await(10215, &potion));
         EXPECT_EQ(AwaitValue(player, 10206), gold - 10);
         ASSERT_TRUE(player.Await(11502));
-        player.Send(11501, IntBody(kPotion));
+        player.Send(11501, IntBody(kPotionGoods));
         SocketStruct187 count;
         ASSERT_TRUE(player.Await(10217, &count));
         EXPECT_EQ(count.field1(), potion.field1());
         EXPECT_EQ(count.field2(), 2);
         EXPECT_EQ(AwaitValue(player, 10206), gold - 20);
-        player.Send(11501, IntBody(kSword));
+        player.Send(11501, IntBody(kSwordGoods));
         SocketStruct185 sword;
         ASSERT_TRUE(player.Await(10215, &sword));
         swordUid = sword.field1();
@@ -88,7 +103,25 @@ TEST(GameJourney, TownRoundIsKeptAcrossARestart)
         SocketStruct015 moved;
         ASSERT_TRUE(player.Await(10216, &moved));
         EXPECT_EQ(moved.field1(), swordUid);
-        EXPECT_EQ(moved.field2() >> 12, 8);
+        EXPECT_EQ(moved.field2(), 8 << 12 | kWeaponSlot);
+        // The sword's worth (120) adds to the battle power.
+        ASSERT_TRUE(player.Await(10225, &attributes));
+        EXPECT_EQ(attributes.field17(), unarmedPower + 120);
+        // The vest goes to its own slot; taken off again, it is back in the bag and the power falls.
+        use.set_field1(vest->field1());
+        player.Send(10208, use);
+        ASSERT_TRUE(player.Await(10216, &moved));
+        EXPECT_EQ(moved.field2(), 8 << 12 | kVestSlot);
+        ASSERT_TRUE(player.Await(10225, &attributes));
+        EXPECT_EQ(attributes.field17(), unarmedPower + 120 + 160);
+        SocketStruct015 takeOff;
+        takeOff.set_field1(vest->field1());
+        takeOff.set_field2(-1);
+        player.Send(10209, takeOff);
+        ASSERT_TRUE(player.Await(10216, &moved));
+        EXPECT_EQ(moved.field2() >> 12, 0);
+        ASSERT_TRUE(player.Await(10225, &attributes));
+        EXPECT_EQ(attributes.field17(), unarmedPower + 120);
 
         // One potion sold back for its price of 5.
         SocketStruct041 sell;

@@ -81,6 +81,15 @@ void RecordSentIds(const std::set<int32_t>& ids);
 // Changes the world file of a stopped server as the test's setting needs.
 bool EditWorldFile(const std::string& path, const std::string& sql);
 
+// Goods of the sample's shops, bought by their id (11501): the merchant's health potion (10 gold),
+// iron sword (120 gold) and bronze helm (200 gold), the mall's ruby (50 diamonds) and spirit orb
+// (500 diamonds, five in stock, one a role a day).
+constexpr int32_t kPotionGoods = 1;
+constexpr int32_t kSwordGoods = 4;
+constexpr int32_t kHelmGoods = 7;
+constexpr int32_t kRubyGoods = 101;
+constexpr int32_t kOrbGoods = 106;
+
 // Small request bodies.
 socket_struct::SocketStruct091 IntBody(int32_t value);
 socket_struct::SocketStruct083 LongBody(int64_t value);

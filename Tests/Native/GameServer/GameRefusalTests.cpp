@@ -133,17 +133,12 @@ TEST_F(GameRefusals, TownRequestsChangeNothing)
     ASSERT_NE(other.Join("gina", "Gina"), 0);
     SocketStruct185 othersItem, ownSword;
     RefusalCase cases[] = {
-        // 1000 gold buys one sapphire (800) and not a second.
-        {"a purchase without the money", 1102,
-         [](GamePlayer& p, GamePlayer&) {
-             p.Send(11501, IntBody(2002));
-             p.Await(11502);
-         },
-         [](GamePlayer& p) { p.Send(11501, IntBody(2002)); }},
-        {"goods the mall does not sell", 9553, nullptr, [](GamePlayer& p) { p.Send(11501, IntBody(3001)); }},
+        // A new role has no diamonds for the mall's sapphire (goods 102, 80 diamonds).
+        {"a purchase without the diamonds", 2106, nullptr, [](GamePlayer& p) { p.Send(11501, IntBody(102)); }},
+        {"goods the shops do not sell", 9553, nullptr, [](GamePlayer& p) { p.Send(11501, IntBody(3001)); }},
         {"equipping another role's item", 105,
          [&](GamePlayer&, GamePlayer& o) {
-             o.Send(11501, IntBody(1001));
+             o.Send(11501, IntBody(kSwordGoods));
              o.Await(10215, &othersItem);
          },
          [&](GamePlayer& p) {
@@ -206,7 +201,7 @@ TEST_F(GameRefusals, TownRequestsChangeNothing)
         {"opening a socket without the diamonds", 1102,
          [&](GamePlayer& p, GamePlayer&) {
              // The level gift brought a sword already; earlier item messages are still kept.
-             p.Send(11501, IntBody(1001));
+             p.Send(11501, IntBody(kSwordGoods));
              p.Await(11502);
              SocketStruct204 snapshot;
              p.Enter(p.roleId, &snapshot);
@@ -265,6 +260,6 @@ TEST_F(GameRefusals, GarbageAndTruncatedBodiesCloseOnlyTheirConnection)
     EXPECT_TRUE(intruder.Link().WaitClosed());
 
     EXPECT_EQ(StateOf(player), state);
-    player.Send(11501, IntBody(5001));
+    player.Send(11501, IntBody(kPotionGoods));
     EXPECT_TRUE(player.Await(11502));
 }

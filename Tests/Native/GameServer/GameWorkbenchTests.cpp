@@ -33,14 +33,16 @@ int32_t CountOf(const SocketStruct204& snapshot, int32_t itemId)
 TEST(GameWorkbench, GemsGoIntoOpenSocketsAndComeBack)
 {
     TempFolder folder;
-    ServedWorld world(folder.Path() + "/world.db");
+    std::string path = folder.Path() + "/world.db";
+    ServedWorld world(path);
     ASSERT_TRUE(world.Start());
     GamePlayer player(world.Port());
     ASSERT_NE(player.Join("jill", "Jill"), 0);
+    ASSERT_TRUE(EditWorldFile(path, "UPDATE roles SET diamonds = 50"));
     SocketStruct185 sword, ruby;
-    player.Send(11501, IntBody(1001));
+    player.Send(11501, IntBody(kSwordGoods));
     ASSERT_TRUE(player.Await(10215, &sword));
-    player.Send(11501, IntBody(2001));
+    player.Send(11501, IntBody(kRubyGoods));
     ASSERT_TRUE(player.Await(10215, &ruby));
 
     auto setGem = [&](int64_t equipment, int32_t socket, int64_t gem) {
@@ -99,17 +101,22 @@ TEST(GameWorkbench, SocketsOpenForDiamondsByHowManyAreOpen)
         GamePlayer player(world.Port());
         roleId = player.Join("mona", "Mona");
         ASSERT_NE(roleId, 0);
-        player.Send(11501, IntBody(1001));
+        player.Send(11501, IntBody(kSwordGoods));
         ASSERT_TRUE(player.Await(10215, &sword));
         open(player, 3);
         EXPECT_EQ(player.AwaitRefusal(), 1102) << "a new role has no diamonds";
     }
     world.Stop();
-    ASSERT_TRUE(EditWorldFile(path, "UPDATE roles SET diamonds = 60"));
+    ASSERT_TRUE(EditWorldFile(path, "UPDATE roles SET diamonds = 110"));
     ASSERT_TRUE(world.Start());
     GamePlayer player(world.Port());
     ASSERT_TRUE(player.SignIn("mona", "mona-password"));
     ASSERT_TRUE(player.Enter(roleId));
+    // A ruby from the mall for 50 diamonds leaves 60 for the sockets.
+    SocketStruct185 ruby;
+    player.Send(11501, IntBody(kRubyGoods));
+    ASSERT_TRUE(player.Await(10215, &ruby));
+    ASSERT_TRUE(player.Await(10210));
     struct
     {
         int32_t socket;
@@ -133,9 +140,6 @@ TEST(GameWorkbench, SocketsOpenForDiamondsByHowManyAreOpen)
         EXPECT_EQ(opened.field2(), step.socket);
     }
     // An opened socket takes a gem.
-    SocketStruct185 ruby;
-    player.Send(11501, IntBody(2001));
-    ASSERT_TRUE(player.Await(10215, &ruby));
     SocketStruct040 set;
     set.set_field1(sword.field1());
     set.set_field2(6);
@@ -160,9 +164,9 @@ TEST(GameWorkbench, EnhancementCostsTheTablesGoldUpToTwiceTheRolesLevel)
         GamePlayer player(world.Port());
         roleId = player.Join("olga", "Olga");
         ASSERT_NE(roleId, 0);
-        player.Send(11501, IntBody(1001));
+        player.Send(11501, IntBody(kSwordGoods));
         ASSERT_TRUE(player.Await(10215, &sword));
-        player.Send(11501, IntBody(5001));
+        player.Send(11501, IntBody(kPotionGoods));
         ASSERT_TRUE(player.Await(10215, &potion));
     }
     world.Stop();
@@ -201,7 +205,7 @@ TEST(GameWorkbench, EnhancementCostsTheTablesGoldUpToTwiceTheRolesLevel)
     GamePlayer newcomer(world.Port());
     ASSERT_NE(newcomer.Join("pia", "Pia"), 0);
     SocketStruct185 own;
-    newcomer.Send(11501, IntBody(1001));
+    newcomer.Send(11501, IntBody(kSwordGoods));
     ASSERT_TRUE(newcomer.Await(10215, &own));
     for (int level = 1; level <= 3; ++level)
     {
@@ -215,11 +219,14 @@ TEST(GameWorkbench, EnhancementCostsTheTablesGoldUpToTwiceTheRolesLevel)
 TEST(GameWorkbench, ThreeMaterialsComposeIntoTheirResult)
 {
     constexpr int32_t kOre = 6001, kSword = 1001, kRuby = 2001;  // three ore make a sword
+    constexpr int32_t kOreGoods = 9;
     TempFolder folder;
-    ServedWorld world(folder.Path() + "/world.db");
+    std::string path = folder.Path() + "/world.db";
+    ServedWorld world(path);
     ASSERT_TRUE(world.Start());
     GamePlayer player(world.Port());
     ASSERT_NE(player.Join("nora", "Nora"), 0);
+    ASSERT_TRUE(EditWorldFile(path, "UPDATE roles SET diamonds = 50"));
     auto buy = [&](int32_t goods, int times) {
         for (int i = 0; i < times; ++i)
         {
@@ -239,8 +246,8 @@ TEST(GameWorkbench, ThreeMaterialsComposeIntoTheirResult)
                 return item.field1();
         return int64_t(0);
     };
-    buy(kOre, 4);
-    buy(kRuby, 1);
+    buy(kOreGoods, 4);
+    buy(kRubyGoods, 1);
     SocketStruct204 snapshot;
     ASSERT_TRUE(player.Enter(player.roleId, &snapshot));
     int32_t swords = CountOf(snapshot, kSword);
@@ -255,7 +262,7 @@ TEST(GameWorkbench, ThreeMaterialsComposeIntoTheirResult)
     EXPECT_EQ(CountOf(snapshot, kSword), swords + 1);
     EXPECT_EQ(CountOf(snapshot, kRuby), 1);
 
-    buy(kOre, 6);
+    buy(kOreGoods, 6);
     compose(0, 1);
     ASSERT_TRUE(player.Await(10801, &made));
     EXPECT_EQ(made.field1(), 2) << "seven ore make two swords";

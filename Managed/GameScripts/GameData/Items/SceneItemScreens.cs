@@ -2,6 +2,7 @@
 // their object names; the rest is recorded for the screens that take it over.
 using System;
 using System.Collections.Generic;
+using GameScripts.Net;
 using GameScripts.Screens;
 using TarnuEngine;
 
@@ -49,6 +50,13 @@ namespace GameScripts.GameData.Items
             return value >= 0;
         }
 
-        public void OnConfirmed(ItemAction action, ClientItem item) { HandOver(action, item); }
+        // A confirmed action 2 sells the whole stack; action 7 is handed over.
+        public void OnConfirmed(ItemAction action, ClientItem item)
+        {
+            if (action == ItemAction.Action2)
+                MsgSender.Send10214(item.uniqueId, item.valueA);
+            else
+                HandOver(action, item);
+        }
     }
 }

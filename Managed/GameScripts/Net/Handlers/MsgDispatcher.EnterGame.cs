@@ -145,12 +145,8 @@ namespace GameScripts.Net
 
         static void AddSnapshotItem(GameEventHub hub, SocketStruct185 record)
         {
-            if (record == null || record.Field3 == null)
-                return;
-            var item = new ClientItem { uniqueId = record.Field1 };
-            item.InitFromMessage(record.Field3);
-            hub.clientItemMap.Add(record.Field1, item);
-            hub.inventory.PutItem(record.Field2, item);
+            if (record != null)
+                AddItemRecord(hub, record);
         }
 
         // The snapshot's keyed records as (key, first value) counters; the second value starts at 0.

@@ -16,18 +16,26 @@ namespace GameScripts.Net
         [MsgIds(10215)]
         void On10215(Message_kx message)
         {
-            var record = message.GetBody<SocketStruct185>();
-            if (record.Field3 == null)
+            ClientItem item = AddItemRecord(Hub, message.GetBody<SocketStruct185>());
+            if (item == null)
                 return;
-            GameEventHub hub = Hub;
+            GameEventHub.RaiseTextMessage(ItemGainTextId, new object[] { item.GetColoredName(), item.valueA });
+            GameEventHub.ForwardGuideRecord(item);
+        }
+
+        // The item of a record (a new item or one of the snapshot) into the item map and its bag
+        // position; null for a record without its item entry.
+        static ClientItem AddItemRecord(GameEventHub hub, SocketStruct185 record)
+        {
+            if (record.Field3 == null)
+                return null;
             // Initialising resets the item, so the unique id comes after.
             var item = new ClientItem();
             item.InitFromMessage(record.Field3);
             item.uniqueId = record.Field1;
             hub.clientItemMap.Add(record.Field1, item);
             hub.inventory.PutItem(record.Field2, item);
-            GameEventHub.RaiseTextMessage(ItemGainTextId, new object[] { item.GetColoredName(), item.valueA });
-            GameEventHub.ForwardGuideRecord(item);
+            return item;
         }
 
         [MsgIds(10216)]

@@ -1,6 +1,8 @@
 // The popup that points at a world object: bound to the popup host for its camera and the main
-// root, it shows an item (the first variant) or a text (the second) at a point.
+// root, it shows an item (the first variant) or a text (the second) at a point. An item is laid out
+// by the item tip panel below the popup's object, when it has one.
 using GameScripts.GameData.Items;
+using GameScripts.Screens.Items;
 using TarnuEngine;
 
 namespace GameScripts.Screens.Host
@@ -30,6 +32,9 @@ namespace GameScripts.Screens.Host
             item = shownItem;
             text = null;
             Place(1, at, shownOffset);
+            var tip = SearchComponentInChildren<ItemTipPanel>();
+            if (tip != null && shownItem != null)
+                tip.Show(shownItem, 0f, 0f, 0f, shownOffset);
         }
 
         public void ShowAlt(string shownText, Vector3 at, float shownOffset)

@@ -23,6 +23,9 @@ namespace GameScripts.Screens.Items
 
         public void UpdateCount()
         {
+            // Before a role enters the game there is no inventory to count.
+            if (Hub.inventory == null)
+                return;
             int occupied, cells;
             Hub.inventory.GetBag0Counts(out occupied, out cells);
             var pair = TransformGetter().SearchComponentInChildren<CountPairText>();

@@ -9,7 +9,7 @@
 
 #include "Classes/Input/SyntheticInputEvents.h"
 #include "Runtime/BaseClasses/GameObject.h"
-#include "Runtime/Misc/Screenshot.h"
+#include "Runtime/Misc/Player/Screenshot.h"
 #include "Runtime/Utilities/ApplicationFolders.h"
 #include "Runtime/Utilities/Log.h"
 #include "Runtime/Utilities/PathUtilities.h"

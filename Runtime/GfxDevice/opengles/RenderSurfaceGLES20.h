@@ -4,7 +4,7 @@
 // through one framebuffer object per surface size. The active target is process-wide.
 
 #include "Runtime/GfxDevice/GfxDeviceTypes.h"
-#include "Runtime/GfxDevice/opengles20/GLES2Functions.h"
+#include "Runtime/GfxDevice/opengles/GLES2Functions.h"
 
 class GfxDevice;
 

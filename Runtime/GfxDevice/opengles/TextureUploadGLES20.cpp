@@ -1,11 +1,11 @@
-#include "Runtime/GfxDevice/opengles20/TextureUploadGLES20.h"
+#include "Runtime/GfxDevice/opengles/TextureUploadGLES20.h"
 
 #include <algorithm>
 #include <set>
 #include <vector>
 
 #include "Runtime/GfxDevice/GraphicsCaps.h"
-#include "Runtime/GfxDevice/opengles20/RenderSurfaceGLES20.h"
+#include "Runtime/GfxDevice/opengles/RenderSurfaceGLES20.h"
 #include "Runtime/Graphics/ImageDecompression.h"
 #include "Runtime/Graphics/PixelImageView.h"
 #include "Runtime/Graphics/TextureFormat.h"

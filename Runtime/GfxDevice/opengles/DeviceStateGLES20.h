@@ -11,8 +11,8 @@
 
 #include "Runtime/GfxDevice/GfxDeviceTypes.h"
 #include "Runtime/GfxDevice/PerDrawProperties.h"
-#include "Runtime/GfxDevice/opengles20/GLES2Functions.h"
-#include "Runtime/GfxDevice/opengles20/ImmediateModeGLES20.h"
+#include "Runtime/GfxDevice/opengles/GLES2Functions.h"
+#include "Runtime/GfxDevice/opengles/ImmediateModeGLES20.h"
 #include "Runtime/Math/Matrix4x4.h"
 
 class GpuProgram;

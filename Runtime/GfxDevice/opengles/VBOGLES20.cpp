@@ -1,11 +1,11 @@
-#include "Runtime/GfxDevice/opengles20/VBOGLES20.h"
+#include "Runtime/GfxDevice/opengles/VBOGLES20.h"
 
 #include <cstring>
 
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/GfxDevice/VertexChannelBindings.h"
-#include "Runtime/GfxDevice/opengles20/DynamicVBOGLES20.h"
+#include "Runtime/GfxDevice/opengles/DynamicVBOGLES20.h"
 #include "Runtime/Utilities/Log.h"
 #include "Runtime/Utilities/MemoryManager.h"
 #include "Runtime/Utilities/Thread.h"
@@ -25,12 +25,6 @@ int AttributeOfTarget(int target) { return target == 1 ? 0 : target == 2 ? 1 : t
 const int kDefaultTargetOfComponent[kShaderChannelCount] = {1, 3, 2, 5, 6, 7};
 
 const GLenum kTopologyPrimitives[] = {GL_TRIANGLES, GL_TRIANGLE_STRIP, GL_TRIANGLES, GL_LINES, GL_LINE_STRIP, GL_POINTS};
-
-void RegisterBuffer(GLuint buffer, uint32_t size, const void* owner)
-{
-    UnregisterGfxMemory(GfxBufferMemoryKey(buffer), __FILE__, __LINE__);
-    RegisterGfxMemory(GfxBufferMemoryKey(buffer), size, uint32_t(reinterpret_cast<uintptr_t>(owner)));
-}
 
 void DeleteBuffer(GLuint& buffer)
 {
@@ -222,7 +216,7 @@ void GLES2VBO::UploadVertices(bool respecify)
             if (respecify)
             {
                 gGLES2.BufferData(GL_ARRAY_BUFFER, size, GetVertexData(), m_VertexUsage);
-                RegisterBuffer(m_VertexBuffers[i], size, this);
+                RegisterBufferMemory(m_VertexBuffers[i], size, this);
             }
             else
                 gGLES2.BufferSubData(GL_ARRAY_BUFFER, 0, size, GetVertexData());
@@ -258,7 +252,7 @@ void GLES2VBO::UploadIndices()
         gGLES2.GenBuffers(1, &m_IndexBuffer);
     gGLES2.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_IndexBuffer);
     gGLES2.BufferData(GL_ELEMENT_ARRAY_BUFFER, bytes, m_Indices.data(), m_IndexUsage);
-    RegisterBuffer(m_IndexBuffer, bytes, this);
+    RegisterBufferMemory(m_IndexBuffer, bytes, this);
     GfxDeviceStats::FrameCounters& counters = CurrentGfxDevice().GetFrameStats().Counters();
     counters.indexBufferUploads++;
     counters.indexBufferUploadBytes += int32_t(bytes);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Runtime/GfxDevice/VBO.h"
-#include "Runtime/GfxDevice/opengles20/GLES2Functions.h"
+#include "Runtime/GfxDevice/opengles/GLES2Functions.h"
 
 // The components and component type of each channel in a streamed chunk's vertices (both devices
 // write chunks in this layout).
@@ -53,6 +53,9 @@ DynamicBufferRing* ChooseDynamicBufferRing(DynamicBufferRing* small, DynamicBuff
 
 // Six indices per quad (a, b, c, d) = 4k .. 4k+3: b, c, a, c, d, a.
 void FillQuadIndexList(uint16_t* indices, uint32_t quadCount);
+// Records the buffer's size in the graphics memory statistics under its owner, replacing what it
+// held before.
+void RegisterBufferMemory(GLuint buffer, uint32_t size, const void* owner);
 
 class DynamicGLES2VBO : public DynamicVBO
 {

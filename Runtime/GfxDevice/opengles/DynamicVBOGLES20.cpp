@@ -1,9 +1,9 @@
-#include "Runtime/GfxDevice/opengles20/DynamicVBOGLES20.h"
+#include "Runtime/GfxDevice/opengles/DynamicVBOGLES20.h"
 
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/GfxDevice/VertexChannelBindings.h"
-#include "Runtime/GfxDevice/opengles20/VBOGLES20.h"
+#include "Runtime/GfxDevice/opengles/VBOGLES20.h"
 #include "Runtime/Utilities/Log.h"
 #include "Runtime/Utilities/MemoryManager.h"
 #include "Runtime/Utilities/Thread.h"
@@ -11,14 +11,13 @@
 namespace
 {
 uint32_t RoundUp(uint32_t value, uint32_t multiple) { return (value + multiple - 1) / multiple * multiple; }
+} // namespace
 
-void RegisterBuffer(GLuint buffer, uint32_t size, const void* owner)
+void RegisterBufferMemory(GLuint buffer, uint32_t size, const void* owner)
 {
     UnregisterGfxMemory(GfxBufferMemoryKey(buffer), __FILE__, __LINE__);
     RegisterGfxMemory(GfxBufferMemoryKey(buffer), size, uint32_t(reinterpret_cast<uintptr_t>(owner)));
 }
-
-} // namespace
 
 DynamicBufferRing::DynamicBufferRing(GLenum target, uint32_t bufferSize, int bufferCount, bool mapped)
     : m_Target(target), m_Mapped(mapped), m_Next(0), m_Last(-1), m_Requested(0)
@@ -42,7 +41,7 @@ void DynamicBufferRing::CreateBuffers()
     {
         gGLES2.BindBuffer(m_Target, m_Buffers[i]);
         gGLES2.BufferData(m_Target, m_Sizes[i], m_Staging.data(), GL_STREAM_DRAW);
-        RegisterBuffer(m_Buffers[i], m_Sizes[i], this);
+        RegisterBufferMemory(m_Buffers[i], m_Sizes[i], this);
     }
     gGLES2.BindBuffer(m_Target, 0);
 }
@@ -101,7 +100,7 @@ void DynamicBufferRing::Commit(uint32_t bytes)
         {
             gGLES2.BufferData(m_Target, bytes, m_Staging.data(), GL_STREAM_DRAW);
             m_Sizes[slot] = bytes;
-            RegisterBuffer(m_Buffers[slot], bytes, this);
+            RegisterBufferMemory(m_Buffers[slot], bytes, this);
         }
         else
             gGLES2.BufferSubData(m_Target, 0, bytes, m_Staging.data());
@@ -286,7 +285,7 @@ GLuint DynamicGLES2VBO::QuadIndexBuffer()
     gGLES2.GenBuffers(1, &m_QuadIndexBuffer);
     gGLES2.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_QuadIndexBuffer);
     gGLES2.BufferData(GL_ELEMENT_ARRAY_BUFFER, bytes, indices.data(), GL_STATIC_DRAW);
-    RegisterBuffer(m_QuadIndexBuffer, bytes, this);
+    RegisterBufferMemory(m_QuadIndexBuffer, bytes, this);
     return m_QuadIndexBuffer;
 }
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Runtime/GfxDevice/opengles20/GLES2Functions.h"
+#include "Runtime/GfxDevice/opengles/GLES2Functions.h"
 
 struct ImmVertexGLES20
 {

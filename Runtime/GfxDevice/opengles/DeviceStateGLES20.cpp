@@ -1,4 +1,4 @@
-#include "Runtime/GfxDevice/opengles20/DeviceStateGLES20.h"
+#include "Runtime/GfxDevice/opengles/DeviceStateGLES20.h"
 
 namespace
 {

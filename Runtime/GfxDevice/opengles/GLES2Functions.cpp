@@ -1,4 +1,4 @@
-#include "Runtime/GfxDevice/opengles20/GLES2Functions.h"
+#include "Runtime/GfxDevice/opengles/GLES2Functions.h"
 
 #include "Runtime/GfxDevice/GLExtensions.h"
 

@@ -1,13 +1,12 @@
 #include "Runtime/Misc/PlayerLoopHooks.h"
 
+#include "Runtime/Utilities/HookRegistry.h"
+
 namespace
 {
-PlayerLoopHooks* gEngineHooks = nullptr;
-PlayerLoopHooks* gHooks = nullptr;
+HookRegistry<PlayerLoopHooks> gPlayerLoopHooks;
 }
 
-void SetEnginePlayerLoopHooks(PlayerLoopHooks* hooks) { gEngineHooks = hooks; }
-
-void SetPlayerLoopHooks(PlayerLoopHooks* hooks) { gHooks = hooks; }
-
-PlayerLoopHooks& GetPlayerLoopHooks() { return gHooks != nullptr ? *gHooks : *gEngineHooks; }
+void SetEnginePlayerLoopHooks(PlayerLoopHooks* hooks) { gPlayerLoopHooks.SetEngineHooks(hooks); }
+void SetPlayerLoopHooks(PlayerLoopHooks* hooks) { gPlayerLoopHooks.SetHooks(hooks); }
+PlayerLoopHooks& GetPlayerLoopHooks() { return gPlayerLoopHooks.GetHooks(); }

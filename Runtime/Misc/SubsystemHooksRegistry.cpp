@@ -1,13 +1,12 @@
 #include "Runtime/Misc/SubsystemHooks.h"
 
+#include "Runtime/Utilities/HookRegistry.h"
+
 namespace
 {
-SubsystemHooks* gEngineHooks = nullptr;
-SubsystemHooks* gHooks = nullptr;
+HookRegistry<SubsystemHooks> gSubsystemHooks;
 }
 
-void SetEngineSubsystemHooks(SubsystemHooks* hooks) { gEngineHooks = hooks; }
-
-void SetSubsystemHooks(SubsystemHooks* hooks) { gHooks = hooks; }
-
-SubsystemHooks& GetSubsystemHooks() { return gHooks != nullptr ? *gHooks : *gEngineHooks; }
+void SetEngineSubsystemHooks(SubsystemHooks* hooks) { gSubsystemHooks.SetEngineHooks(hooks); }
+void SetSubsystemHooks(SubsystemHooks* hooks) { gSubsystemHooks.SetHooks(hooks); }
+SubsystemHooks& GetSubsystemHooks() { return gSubsystemHooks.GetHooks(); }

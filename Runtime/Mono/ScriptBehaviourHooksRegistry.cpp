@@ -1,13 +1,12 @@
 #include "Runtime/Mono/ScriptBehaviourHooks.h"
 
+#include "Runtime/Utilities/HookRegistry.h"
+
 namespace
 {
-ScriptBehaviourHooks* gEngineHooks = nullptr;
-ScriptBehaviourHooks* gHooks = nullptr;
+HookRegistry<ScriptBehaviourHooks> gScriptBehaviourHooks;
 }
 
-void SetEngineScriptBehaviourHooks(ScriptBehaviourHooks* hooks) { gEngineHooks = hooks; }
-
-void SetScriptBehaviourHooks(ScriptBehaviourHooks* hooks) { gHooks = hooks; }
-
-ScriptBehaviourHooks& GetScriptBehaviourHooks() { return gHooks != nullptr ? *gHooks : *gEngineHooks; }
+void SetEngineScriptBehaviourHooks(ScriptBehaviourHooks* hooks) { gScriptBehaviourHooks.SetEngineHooks(hooks); }
+void SetScriptBehaviourHooks(ScriptBehaviourHooks* hooks) { gScriptBehaviourHooks.SetHooks(hooks); }
+ScriptBehaviourHooks& GetScriptBehaviourHooks() { return gScriptBehaviourHooks.GetHooks(); }

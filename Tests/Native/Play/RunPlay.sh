@@ -30,6 +30,9 @@ rm -rf "$WORK"
 mkdir -p "$WORK/Data" "$WORK/marks"
 PORT=1
 if [ "$SERVE" = 1 ]; then
+  # The log exists before the server's shell opens it, so that the first look for the port never
+  # fails on a missing file.
+  : >"$WORK/server.log"
   "$SERVER" --port 0 --db "$WORK/world.db" --data "$SOURCES/Tables" --time-limit 300 --transcript "$WORK/transcript.txt" \
     --channel-token "$CHANNEL_TOKEN" >"$WORK/server.log" 2>&1 &
   SERVER_PID=$!

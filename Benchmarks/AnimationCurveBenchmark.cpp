@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "Runtime/Animation/AnimationCurve.h"
+#include "Runtime/Math/AnimationCurve.h"
 
 namespace
 {

@@ -8,7 +8,7 @@
 #include "Runtime/BaseClasses/BaseObject.h"
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/Misc/DefaultResources.h"
-#include "Runtime/Misc/EngineInitialization.h"
+#include "Runtime/Misc/Player/EngineInitialization.h"
 #include "Runtime/Misc/ObjectCloning.h"
 #include "Runtime/Misc/ObjectDestruction.h"
 #include "Runtime/Serialize/TransferFunctions/TransferNameConversions.h"

@@ -8,11 +8,11 @@
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/Input/InputManager.h"
 #include "Runtime/Misc/DelayedCallManager.h"
-#include "Runtime/Misc/EngineInitialization.h"
+#include "Runtime/Misc/Player/EngineInitialization.h"
 #include "Runtime/Misc/GameManagerLoading.h"
-#include "Runtime/Misc/PlayerLoop.h"
-#include "Runtime/Misc/PlayerStartup.h"
-#include "Runtime/Misc/PreloadManager.h"
+#include "Runtime/Misc/Player/PlayerLoop.h"
+#include "Runtime/Misc/Player/PlayerStartup.h"
+#include "Runtime/Misc/Player/PreloadManager.h"
 #include "Runtime/Misc/TimeManager.h"
 
 namespace

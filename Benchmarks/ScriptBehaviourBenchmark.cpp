@@ -13,7 +13,7 @@
 #include "Runtime/Misc/DelayedCallManager.h"
 #include "Runtime/Misc/GameObjectUtility.h"
 #include "Runtime/Misc/ObjectDestruction.h"
-#include "Runtime/Misc/PlayerLoop.h"
+#include "Runtime/Misc/Player/PlayerLoop.h"
 #include "Runtime/Misc/TimeManager.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/ScriptingRuntime.h"

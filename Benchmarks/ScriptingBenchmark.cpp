@@ -9,7 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Runtime/BaseClasses/BaseObject.h"
-#include "Runtime/Mono/TestHost/EngineTestEnvironment.h"
+#include "Tests/Native/EngineHost/EngineTestEnvironment.h"
 #include "Runtime/Scripting/ScriptingInvocation.h"
 #include "Runtime/Scripting/ScriptingMethodCache.h"
 #include "Runtime/Scripting/ScriptingObjectWrapper.h"

@@ -1,4 +1,4 @@
-# Managed tests that run inside the engine (the engine test host, Runtime/Mono/TestHost).
+# Managed tests that run inside the engine (the engine test host, Tests/Native/EngineHost).
 include_guard(GLOBAL)
 
 # tarnu_engine_test(<assembly> LABEL <area> [DATA <folder>] [ASSEMBLIES <a.dll> ...] [SEARCH <folder> ...]

@@ -10,7 +10,7 @@
 #include <set>
 #include <string>
 
-#include "Runtime/ExportGenerated/PlayerPrefsValues.h"
+#include "Classes/Preferences/PlayerPrefsValues.h"
 
 struct sqlite3;
 struct sqlite3_stmt;

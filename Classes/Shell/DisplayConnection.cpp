@@ -2,7 +2,7 @@
 
 #include "Classes/Shell/DisplayDriver.h"
 #include "Classes/Shell/GLErrorCheck.h"
-#include "Runtime/Misc/Screenshot.h"
+#include "Runtime/Misc/Player/Screenshot.h"
 #include "Runtime/Utilities/Log.h"
 
 DisplayConnection::DisplayConnection(DisplayDriver& driver)

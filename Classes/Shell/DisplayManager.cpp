@@ -5,7 +5,7 @@
 
 #include "Classes/Shell/GLErrorCheck.h"
 #include "Runtime/Camera/Camera.h"
-#include "Runtime/GfxDevice/opengles20/GLES2Functions.h"
+#include "Runtime/GfxDevice/opengles/GLES2Functions.h"
 #include "Runtime/Scripting/ScriptingInvocation.h"
 #include "Runtime/Scripting/ScriptingLog.h"
 #include "Runtime/Scripting/ScriptingManager.h"

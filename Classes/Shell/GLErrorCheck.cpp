@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "Runtime/GfxDevice/opengles20/GLES2Functions.h"
+#include "Runtime/GfxDevice/opengles/GLES2Functions.h"
 #include "Runtime/Utilities/Log.h"
 
 void CheckGLError(const char* sourceFile, int line)

@@ -5,7 +5,7 @@
 // where the settings changed. Every build checks framebuffer completeness. GL goes through the
 // engine's OpenGL ES 2.0 table on the caller's current context.
 
-#include "Runtime/GfxDevice/opengles20/GLES2Functions.h"
+#include "Runtime/GfxDevice/opengles/GLES2Functions.h"
 
 struct RenderSurfaceBase;
 

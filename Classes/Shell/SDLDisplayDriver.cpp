@@ -2,7 +2,7 @@
 
 #include <SDL2/SDL.h>
 
-#include "Runtime/GfxDevice/opengles20/GLES2Functions.h"
+#include "Runtime/GfxDevice/opengles/GLES2Functions.h"
 
 SDLDisplayDriver::~SDLDisplayDriver()
 {

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "Runtime/GfxDevice/opengles20/GLES2Functions.h"
+#include "Runtime/GfxDevice/opengles/GLES2Functions.h"
 #include "Runtime/Utilities/FormatString.h"
 
 namespace

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Runtime/Animation/AnimationCurve.h"
+#include "Runtime/Math/AnimationCurve.h"
 #include "Runtime/Animation/QuaternionCurve.h"
 #include "Runtime/BaseClasses/PPtrTransfer.h"
 #include "Runtime/Mono/MonoScript.h"

@@ -2,7 +2,7 @@
 // Writing a float curve into one component of a vector or rotation curve, so that the existing
 // components and the new one each keep their shapes (the clip's SetCurve on transforms).
 
-#include "Runtime/Animation/AnimationCurve.h"
+#include "Runtime/Math/AnimationCurve.h"
 
 // Component 0 also takes the float curve's wrap modes. Rotations are not normalised.
 template<class T>

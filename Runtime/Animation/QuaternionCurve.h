@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Runtime/Animation/AnimationCurve.h"
+#include "Runtime/Math/AnimationCurve.h"
 
 struct QuaternionCurve
 {

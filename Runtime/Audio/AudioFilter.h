@@ -5,7 +5,7 @@
 // from its source's distance to the listener. These classes are not registered in this build.
 // Main thread only.
 
-#include "Runtime/Animation/AnimationCurve.h"
+#include "Runtime/Math/AnimationCurve.h"
 #include "Runtime/Audio/AudioBehaviour.h"
 #include "Runtime/Audio/Kit/DSP.h"
 

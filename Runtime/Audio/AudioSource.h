@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Runtime/Animation/AnimationCurve.h"
+#include "Runtime/Math/AnimationCurve.h"
 #include "Runtime/Audio/AudioBehaviour.h"
 #include "Runtime/Audio/Kit/System.h"
 #include "Runtime/BaseClasses/PPtr.h"

@@ -20,7 +20,6 @@
 
 namespace
 {
-int PassIndexOfKey(uint32_t key) { return int(key & 0xFFu); }
 int PassTypeOfKey(uint32_t key) { return int((key >> 8) & 0xFFu); }
 
 // Steps 4 to 7 of both orders: lightmap, static batch or material index, shader, material.
@@ -63,31 +62,17 @@ bool SameLights(const ObjectLightingBlock& a, const ObjectLightingBlock& b)
 }
 } // namespace
 
-struct ForwardRenderLoop::DrawState
+struct ForwardRenderLoop::DrawState : PassDrawState
 {
-    int rendererType = -1;
-    int transformType = -1;
-    float invScale = 0.0f;
-    float lodFade = 0.0f;
-    Tarnu::Material* material = nullptr;
-    Shader* shader = nullptr;
-    int subShaderIndex = -1;
     int passType = 10;
-    int passIndex = -1;
     const ObjectLightingBlock* block = nullptr;
     bool receivesShadows = false;
-    int lightmapIndex = -1;
-    Vector4f tilingOffset;
 
     // SameForwardDrawState: the draw may continue the previous one without setting its pass up.
     bool Same(const DrawState& other) const
     {
-        return rendererType == other.rendererType && transformType == other.transformType && material == other.material &&
-               shader == other.shader && block != nullptr && other.block != nullptr && SameLights(*block, *other.block) &&
-               subShaderIndex == other.subShaderIndex && passType == other.passType && passIndex == other.passIndex &&
-               NearlyEqual(invScale, other.invScale, 1e-6f) && NearlyEqual(lodFade, other.lodFade, 0.0625f) &&
-               receivesShadows == other.receivesShadows && lightmapIndex == other.lightmapIndex &&
-               tilingOffset == other.tilingOffset;
+        return SameAs(other) && block != nullptr && other.block != nullptr && SameLights(*block, *other.block) &&
+               passType == other.passType && receivesShadows == other.receivesShadows;
     }
 };
 
@@ -125,23 +110,11 @@ bool ForwardTransparentPassLess(const RenderQueueEntry* entries, const QueuedPas
 ForwardRenderLoop::ForwardRenderLoop()
 {
     m_Lighting.reserve(8192);
-    m_RankScratch.reserve(8192 / sizeof(RankedLight));
 }
 
 const ObjectLightingBlock& ForwardRenderLoop::BlockOf(int entryIndex) const
 {
     return *reinterpret_cast<const ObjectLightingBlock*>(m_Lighting.data() + m_ObjectData[entryIndex].lightingOffset);
-}
-
-void ForwardRenderLoop::Run(RenderLoop& loop, RenderQueueEntries& entries, bool opaque, bool linear)
-{
-    // Without a device (batch mode) there is nothing to draw on.
-    if (!HasCurrentGfxDevice())
-        return;
-    m_Loop = &loop;
-    m_Entries = &entries;
-    Build(opaque);
-    Render(linear);
 }
 
 void ForwardRenderLoop::Build(bool opaque)
@@ -307,7 +280,6 @@ void ForwardRenderLoop::Render(bool linear)
     for (const QueuedPass& pass : m_Passes)
     {
         const RenderQueueEntry& entry = (*m_Entries)[pass.entryIndex];
-        const ObjectRenderData& data = m_ObjectData[pass.entryIndex];
         const VisibleNode& node = *entry.node;
         BaseRenderer& renderer = *node.renderer;
         if (entry.queue > currentQueue)
@@ -317,18 +289,9 @@ void ForwardRenderLoop::Render(bool linear)
             currentQueue = entry.queue;
         }
         DrawState state;
-        state.rendererType = renderer.GetRendererType();
-        state.transformType = node.transform.transformType;
-        state.invScale = data.invScale;
-        state.lodFade = data.lodFade;
-        state.material = entry.material;
-        state.shader = entry.shader;
-        state.subShaderIndex = data.subShaderIndex;
+        static_cast<PassDrawState&>(state) = StateOf(pass);
         state.passType = PassTypeOfKey(pass.key);
-        state.passIndex = PassIndexOfKey(pass.key);
         state.block = &BlockOf(pass.entryIndex);
-        state.lightmapIndex = entry.lightmapIndex;
-        state.tilingOffset = LightmapTilingOffsetForDraw(renderer);
         state.receivesShadows =
             shadowsActive && renderer.GetReceiveShadows() && IsInShadowRange(m_Loop->shadowCullData, node.transform.worldAABB);
 
@@ -341,16 +304,7 @@ void ForwardRenderLoop::Render(bool linear)
             m_Batcher.Flush();
             previous = state;
         }
-        ApplySceneAmbient();
-        SetObjectLODFadeAndScale(device, data.lodFade, data.invScale);
-        if (ApplyCustomProperties(renderer, *entry.material, entry.shader, data.subShaderIndex))
-        {
-            // The overrides changed the material: this pass is set up again and the next draw
-            // cannot continue it.
-            m_Batcher.Flush();
-            previous.material = nullptr;
-            fresh = true;
-        }
+        fresh = ApplyObjectSetup(pass, previous, fresh);
         if (state.passType == kPassForwardAdd)
         {
             DrawAdditivePass(pass, state, node);

@@ -7,10 +7,7 @@
 
 #include <memory>
 
-#include "Runtime/Camera/DrawBatcher.h"
-#include "Runtime/Camera/LightSelection.h"
-#include "Runtime/Camera/RenderLoop.h"
-#include "Runtime/Camera/RenderLoopRecords.h"
+#include "Runtime/Camera/QueuedPassRenderLoop.h"
 #include "Runtime/Camera/ShadowMaps.h"
 
 class RenderTexture;
@@ -38,14 +35,10 @@ bool ForwardPassFilter(uint32_t enabledOptions, uint32_t requiredOptions, int pa
 bool ForwardOpaquePassLess(const RenderQueueEntry* entries, const QueuedPass& a, const QueuedPass& b);
 bool ForwardTransparentPassLess(const RenderQueueEntry* entries, const QueuedPass& a, const QueuedPass& b);
 
-class ForwardRenderLoop : public RenderLoopPass
+class ForwardRenderLoop : public QueuedPassRenderLoop
 {
 public:
     ForwardRenderLoop();
-    void Run(RenderLoop& loop, RenderQueueEntries& entries, bool opaque, bool linear) override;
-
-    // The sorted passes of the last run.
-    const dynamic_array<QueuedPass>& GetPasses() const { return m_Passes; }
 
 private:
     struct DrawState;
@@ -67,20 +60,14 @@ private:
                                         bool softAllowed, bool dualLightmaps);
     const ShadowedLight* ShadowedLightOf(const Light* light) const;
 
-    void Build(bool opaque);
-    void Render(bool linear);
+    void Build(bool opaque) override;
+    void Render(bool linear) override;
     const ObjectLightingBlock& BlockOf(int entryIndex) const;
     void DrawAdditivePass(const QueuedPass& pass, const DrawState& state, const VisibleNode& node);
     const VertexChannelBindings* ApplyFreshPass(const DrawState& state, const ObjectLightingBlock& block, int lightmapIndex,
                                                 const Vector4f& tilingOffset);
 
-    RenderLoop* m_Loop = nullptr;
-    RenderQueueEntries* m_Entries = nullptr;
-    dynamic_array<ObjectRenderData> m_ObjectData;
     dynamic_array<uint8_t> m_Lighting;
-    RankedLights m_RankScratch;
-    dynamic_array<QueuedPass> m_Passes;
-    DrawBatcher m_Batcher;
 
     bool m_ShadowsConsidered = false;
     bool m_SoftShadows = false;

@@ -12,14 +12,6 @@ namespace
 {
 RenderScene* gRenderScene = nullptr;
 
-// Tells a registered component renderer its node moved or went; intermediate renderers and
-// other kinds keep no handle.
-void TellHandle(BaseRenderer* renderer, SceneHandle handle)
-{
-    if (Renderer* component = dynamic_cast<Renderer*>(renderer))
-        component->SetSceneHandle(handle);
-}
-
 // A node whose removal is queued may belong to a renderer already gone: it is told nothing.
 bool IsLiveNode(const SceneNode& node)
 {
@@ -109,7 +101,7 @@ BaseRenderer* RenderScene::RemoveRenderer(SceneHandle handle)
         if (m_Nodes[handle].removalPending)
             std::replace(m_PendingRemovals.begin(), m_PendingRemovals.end(), last, handle);
         else
-            TellHandle(m_Nodes[handle].renderer, handle);
+            TellSceneHandle(m_Nodes[handle].renderer, handle);
     }
     m_Nodes.pop_back();
     m_Bounds.pop_back();
@@ -296,4 +288,10 @@ void PrepareSceneForCulling()
 {
     ParticleSystem::WaitForUpdateJobs();
     UpdateQueuedRenderers();
+}
+
+void TellSceneHandle(BaseRenderer* renderer, SceneHandle handle)
+{
+    if (Renderer* component = dynamic_cast<Renderer*>(renderer))
+        component->SetSceneHandle(handle);
 }

@@ -155,3 +155,7 @@ void DestroyRenderScene();
 // Before culling: the particle update jobs are waited for, then every renderer queued for a
 // registry update runs its registration.
 void PrepareSceneForCulling();
+
+// Tells a registered component renderer its node moved or went; intermediate renderers and other
+// kinds keep no handle.
+void TellSceneHandle(BaseRenderer* renderer, SceneHandle handle);

@@ -28,20 +28,14 @@ public:
     Tarnu::Material* GetMaterial(int) const override { return nullptr; }
 };
 
-void TellHandle(BaseRenderer* renderer, SceneHandle handle)
-{
-    if (Renderer* component = dynamic_cast<Renderer*>(renderer))
-        component->SetSceneHandle(handle);
-}
-
 void SwapNodes(RenderScene& scene, SceneHandle a, SceneHandle b)
 {
     std::swap(scene.GetNode(a), scene.GetNode(b));
     std::swap(scene.GetBounds(a), scene.GetBounds(b));
     uint8_t* visibility = scene.GetVisibilityArray();
     std::swap(visibility[a], visibility[b]);
-    TellHandle(scene.GetNode(a).renderer, a);
-    TellHandle(scene.GetNode(b).renderer, b);
+    TellSceneHandle(scene.GetNode(a).renderer, a);
+    TellSceneHandle(scene.GetNode(b).renderer, b);
 }
 
 // Node i becomes occlusion object i for every object that got a node.

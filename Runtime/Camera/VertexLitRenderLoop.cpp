@@ -1,7 +1,6 @@
 #include "Runtime/Camera/VertexLitRenderLoop.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 
 #include "External/vorsel/Library/IntShader.h"
@@ -16,8 +15,6 @@
 
 namespace
 {
-int PassIndexOfKey(uint32_t key) { return int(key & 0xFFu); }
-
 int ListCount(const uint8_t* list)
 {
     int count;
@@ -49,32 +46,18 @@ bool HasLightmap(const LightmapSettings* settings, int lightmapIndex)
 }
 } // namespace
 
-struct VertexLitRenderLoop::DrawState
+struct VertexLitRenderLoop::DrawState : PassDrawState
 {
-    int rendererType = -1;
-    int transformType = -1;
-    float invScale = 0.0f;
-    float lodFade = 0.0f;
-    Tarnu::Material* material = nullptr;
-    Shader* shader = nullptr;
-    int subShaderIndex = -1;
-    int passIndex = -1;
     const uint8_t* lights = nullptr;
-    int lightmapIndex = -1;
-    Vector4f tilingOffset;
 
     // SameVertexLitDrawState.
     bool Same(const DrawState& other) const
     {
-        if (rendererType != other.rendererType || transformType != other.transformType || material != other.material ||
-            shader != other.shader || lights == nullptr || other.lights == nullptr)
+        if (!SameAs(other) || lights == nullptr || other.lights == nullptr)
             return false;
         const int count = ListCount(lights);
         return count == ListCount(other.lights) &&
-               std::memcmp(lights + sizeof(int), other.lights + sizeof(int), count * sizeof(Light*)) == 0 &&
-               subShaderIndex == other.subShaderIndex && passIndex == other.passIndex &&
-               std::fabs(invScale - other.invScale) <= 1e-6f && std::fabs(lodFade - other.lodFade) <= 0.0625f &&
-               lightmapIndex == other.lightmapIndex && tilingOffset == other.tilingOffset;
+               std::memcmp(lights + sizeof(int), other.lights + sizeof(int), count * sizeof(Light*)) == 0;
     }
 };
 
@@ -99,23 +82,11 @@ VertexLitRenderLoop::VertexLitRenderLoop()
 {
     m_ObjectData.reserve(256);
     m_Lights.reserve(8192);
-    m_RankScratch.reserve(8192 / sizeof(RankedLight));
 }
 
 const uint8_t* VertexLitRenderLoop::LightListOf(int entryIndex) const
 {
     return m_Lights.data() + m_ObjectData[entryIndex].lightingOffset;
-}
-
-void VertexLitRenderLoop::Run(RenderLoop& loop, RenderQueueEntries& entries, bool opaque, bool linear)
-{
-    // Without a device (batch mode) there is nothing to draw on.
-    if (!HasCurrentGfxDevice())
-        return;
-    m_Loop = &loop;
-    m_Entries = &entries;
-    Build(opaque);
-    Render(linear);
 }
 
 void VertexLitRenderLoop::Build(bool opaque)
@@ -186,17 +157,8 @@ void VertexLitRenderLoop::Render(bool linear)
             currentQueue = entry.queue;
         }
         DrawState state;
-        state.rendererType = renderer.GetRendererType();
-        state.transformType = node.transform.transformType;
-        state.invScale = data.invScale;
-        state.lodFade = data.lodFade;
-        state.material = entry.material;
-        state.shader = entry.shader;
-        state.subShaderIndex = data.subShaderIndex;
-        state.passIndex = PassIndexOfKey(pass.key);
+        static_cast<PassDrawState&>(state) = StateOf(pass);
         state.lights = LightListOf(pass.entryIndex);
-        state.lightmapIndex = entry.lightmapIndex;
-        state.tilingOffset = LightmapTilingOffsetForDraw(renderer);
         if (state.lightmapIndex != previous.lightmapIndex)
             device.ForgetCachedCombiners(0);
 
@@ -207,16 +169,7 @@ void VertexLitRenderLoop::Render(bool linear)
             previous = state;
         }
         device.LoadWorldMatrix(Matrix4x4f());
-        ApplySceneAmbient();
-        SetObjectLODFadeAndScale(device, data.lodFade, data.invScale);
-        if (ApplyCustomProperties(renderer, *entry.material, entry.shader, data.subShaderIndex))
-        {
-            // The overrides changed the material: this pass is set up again and the next draw
-            // cannot continue it.
-            m_Batcher.Flush();
-            previous.material = nullptr;
-            fresh = true;
-        }
+        fresh = ApplyObjectSetup(pass, previous, fresh);
         if (fresh)
         {
             SetupObjectLightmaps(entry.lightmapIndex, state.tilingOffset, true);

@@ -2,7 +2,7 @@
 
 #include "Runtime/ExportGenerated/EngineApiBindings.h"
 #include "Runtime/ExportGenerated/EngineObjectBindings.h"
-#include "Runtime/ExportGenerated/InternalCallRegistry.h"
+#include "Runtime/Scripting/InternalCallRegistry.h"
 
 namespace
 {

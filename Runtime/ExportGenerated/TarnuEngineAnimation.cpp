@@ -6,11 +6,11 @@
 #include <zlib.h>
 
 #include "Runtime/Animation/Animation.h"
-#include "Runtime/Animation/AnimationCurve.h"
+#include "Runtime/Math/AnimationCurve.h"
 #include "Runtime/Mono/MonoScript.h"
 #include "Runtime/BaseClasses/InstanceIDs.h"
 #include "Runtime/ExportGenerated/EngineApiBindings.h"
-#include "Runtime/ExportGenerated/InternalCallRegistry.h"
+#include "Runtime/Scripting/InternalCallRegistry.h"
 #include "Runtime/Scripting/CommonScriptingClasses.h"
 #include "Runtime/Scripting/MainThreadReleaseQueue.h"
 #include "Runtime/Scripting/ManagedClassID.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Runtime/ExportGenerated/EngineObjectBindings.h"
-#include "Runtime/ExportGenerated/InternalCallRegistry.h"
+#include "Runtime/Scripting/InternalCallRegistry.h"
 #include "Runtime/Scripting/ManagedAssetSearch.h"
 #include "Runtime/Scripting/ScriptingExceptions.h"
 #include "Runtime/Scripting/ScriptingObjectWrapper.h"

@@ -9,7 +9,7 @@
 #include "Runtime/Audio/AudioSource.h"
 #include "Runtime/BaseClasses/InstanceIDs.h"
 #include "Runtime/ExportGenerated/EngineApiBindings.h"
-#include "Runtime/ExportGenerated/InternalCallRegistry.h"
+#include "Runtime/Scripting/InternalCallRegistry.h"
 #include "Runtime/Mono/MonoThreadAttach.h"
 #include "Runtime/Scripting/ScriptingExceptionReport.h"
 #include "Runtime/Scripting/ScriptingObjectWrapper.h"

@@ -1,6 +1,6 @@
 // Internal calls of TarnuEngine.Behaviour.
 #include "Runtime/ExportGenerated/EngineObjectBindings.h"
-#include "Runtime/ExportGenerated/InternalCallRegistry.h"
+#include "Runtime/Scripting/InternalCallRegistry.h"
 #include "Runtime/Misc/Behaviour.h"
 #include "Runtime/Scripting/ScriptingObjectWrapper.h"
 

@@ -1,7 +1,7 @@
 // Internal calls of TarnuEngine.Component.
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/ExportGenerated/EngineObjectBindings.h"
-#include "Runtime/ExportGenerated/InternalCallRegistry.h"
+#include "Runtime/Scripting/InternalCallRegistry.h"
 #include "Runtime/Scripting/GetComponentByType.h"
 #include "Runtime/Scripting/ScriptMessages.h"
 #include "Runtime/Scripting/ScriptingExceptions.h"

@@ -1,6 +1,6 @@
 // Internal calls of TarnuEngine.Coroutine.
 #include "Runtime/ExportGenerated/EngineObjectBindings.h"
-#include "Runtime/ExportGenerated/InternalCallRegistry.h"
+#include "Runtime/Scripting/InternalCallRegistry.h"
 #include "Runtime/Mono/Coroutine.h"
 #include "Runtime/Scripting/ScriptingObjectWrapper.h"
 

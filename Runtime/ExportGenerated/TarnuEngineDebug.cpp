@@ -1,7 +1,7 @@
 // Internal calls of TarnuEngine.Debug and TarnuEngine.TarnuLogWriter: script messages and console
 // output to the engine log.
 #include "Runtime/ExportGenerated/EngineApiBindings.h"
-#include "Runtime/ExportGenerated/InternalCallRegistry.h"
+#include "Runtime/Scripting/InternalCallRegistry.h"
 #include "Runtime/Scripting/ScriptingObjectWrapper.h"
 #include "Runtime/Scripting/ScriptingStrings.h"
 #include "Runtime/Utilities/Log.h"

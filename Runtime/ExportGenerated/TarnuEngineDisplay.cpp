@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "Runtime/ExportGenerated/EngineApiBindings.h"
-#include "Runtime/ExportGenerated/InternalCallRegistry.h"
+#include "Runtime/Scripting/InternalCallRegistry.h"
 #include "Runtime/Misc/PlayerLoopHooks.h"
 
 namespace

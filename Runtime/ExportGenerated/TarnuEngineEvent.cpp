@@ -7,7 +7,7 @@
 #include <mono/metadata/object.h>
 
 #include "Runtime/ExportGenerated/EngineApiBindings.h"
-#include "Runtime/ExportGenerated/InternalCallRegistry.h"
+#include "Runtime/Scripting/InternalCallRegistry.h"
 #include "Runtime/IMGUI/GUIControls.h"
 #include "Runtime/IMGUI/GUIGlobalState.h"
 #include "Runtime/Scripting/MainThreadReleaseQueue.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Runtime/ExportGenerated/EngineObjectBindings.h"
-#include "Runtime/ExportGenerated/InternalCallRegistry.h"
+#include "Runtime/Scripting/InternalCallRegistry.h"
 #include "Runtime/Filters/Misc/Font.h"
 #include "Runtime/Filters/Misc/RichText.h"
 #include "Runtime/Scripting/ScriptingInvocation.h"

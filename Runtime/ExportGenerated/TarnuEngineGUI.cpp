@@ -8,7 +8,7 @@
 
 #include "Runtime/ExportGenerated/EngineApiBindings.h"
 #include "Runtime/ExportGenerated/TempGUIContentFromManaged.h"
-#include "Runtime/ExportGenerated/InternalCallRegistry.h"
+#include "Runtime/Scripting/InternalCallRegistry.h"
 #include "Runtime/IMGUI/GUIControls.h"
 #include "Runtime/IMGUI/GUIDrawingResources.h"
 #include "Runtime/IMGUI/GUIGlobalState.h"

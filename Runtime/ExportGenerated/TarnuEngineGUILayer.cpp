@@ -1,7 +1,7 @@
 // Internal calls of TarnuEngine.GUITexture and TarnuEngine.GUILayer: an element's texture and the
 // element under a screen point. A null or destroyed `this` raises NullReferenceException.
 #include "Runtime/ExportGenerated/EngineObjectBindings.h"
-#include "Runtime/ExportGenerated/InternalCallRegistry.h"
+#include "Runtime/Scripting/InternalCallRegistry.h"
 #include "Runtime/Filters/GUI/GUILayer.h"
 #include "Runtime/Filters/GUI/GUITexture.h"
 #include "Runtime/Graphics/Texture.h"

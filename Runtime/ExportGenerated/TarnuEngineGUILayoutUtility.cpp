@@ -1,6 +1,6 @@
 // Internal calls of TarnuEngine.GUILayoutUtility: the rectangles of the GUI windows.
 #include "Runtime/ExportGenerated/EngineApiBindings.h"
-#include "Runtime/ExportGenerated/InternalCallRegistry.h"
+#include "Runtime/Scripting/InternalCallRegistry.h"
 #include "Runtime/IMGUI/GUIGlobalState.h"
 #include "Runtime/IMGUI/GUIWindows.h"
 

@@ -6,7 +6,7 @@
 
 #include "Runtime/ExportGenerated/EngineApiBindings.h"
 #include "Runtime/ExportGenerated/TempGUIContentFromManaged.h"
-#include "Runtime/ExportGenerated/InternalCallRegistry.h"
+#include "Runtime/Scripting/InternalCallRegistry.h"
 #include "Runtime/Filters/Misc/Font.h"
 #include "Runtime/IMGUI/GUIEventDispatcher.h"
 #include "Runtime/IMGUI/GUIFonts.h"

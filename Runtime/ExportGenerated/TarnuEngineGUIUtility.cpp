@@ -5,7 +5,7 @@
 
 #include "Runtime/BaseClasses/PPtr.h"
 #include "Runtime/ExportGenerated/EngineApiBindings.h"
-#include "Runtime/ExportGenerated/InternalCallRegistry.h"
+#include "Runtime/Scripting/InternalCallRegistry.h"
 #include "Runtime/IMGUI/GUIEventDispatcher.h"
 #include "Runtime/IMGUI/GUIGlobalState.h"
 #include "Runtime/IMGUI/GUIWindows.h"
@@ -21,21 +21,19 @@ namespace
 const char kGameSkinName[] = "GameSkin/GameSkin.guiskin";
 const int kGameSkinClassID = 114; // a script object
 
-GUIGlobalState& State() { return GetGUIGlobalState(); }
-
-int GUIUtility_GetControlID(int hint, int focusType) { return State().GetControlID(hint, focusType); }
+int GUIUtility_GetControlID(int hint, int focusType) { return GetGUIGlobalState().GetControlID(hint, focusType); }
 
 int GUIUtility_INTERNAL_CALL_Internal_GetNextControlID2(int hint, int focusType, const Rectf* rect)
 {
-    return State().GetControlIDWithRect(hint, focusType, *rect);
+    return GetGUIGlobalState().GetControlIDWithRect(hint, focusType, *rect);
 }
 
-int GUIUtility_GetPermanentControlID() { return State().m_HotControlState.TakeFreshID(); }
-int GUIUtility_Internal_GetHotControl() { return State().m_HotControlState.hotControl; }
-void GUIUtility_Internal_SetHotControl(int id) { State().m_HotControlState.hotControl = id; }
+int GUIUtility_GetPermanentControlID() { return GetGUIGlobalState().m_HotControlState.TakeFreshID(); }
+int GUIUtility_Internal_GetHotControl() { return GetGUIGlobalState().m_HotControlState.hotControl; }
+void GUIUtility_Internal_SetHotControl(int id) { GetGUIGlobalState().m_HotControlState.hotControl = id; }
 void GUIUtility_UpdateUndoName() {}
-int GUIUtility_get_keyboardControl() { return State().m_KeyboardControl; }
-void GUIUtility_set_keyboardControl(int id) { State().m_KeyboardControl = id; }
+int GUIUtility_get_keyboardControl() { return GetGUIGlobalState().m_KeyboardControl; }
+void GUIUtility_set_keyboardControl(int id) { GetGUIGlobalState().m_KeyboardControl = id; }
 
 // GUIEventDispatcher::SetWindowsAteLastEvent: SetDidGUIWindowsEatLastEvent.
 void GUIUtility_SetDidGUIWindowsEatLastEvent(MonoBoolean ate)
@@ -82,13 +80,13 @@ MonoObject* GUIUtility_Internal_LoadSkin(int skinNumber, MonoObject* /*type*/)
 }
 
 void GUIUtility_Internal_ExitGUI() {}
-int GUIUtility_Internal_GetGUIDepth() { return State().m_OnGUIDepth; }
-MonoBoolean GUIUtility_get_mouseUsed() { return State().m_MouseUsed; }
-void GUIUtility_set_mouseUsed(MonoBoolean used) { State().m_MouseUsed = used != 0; }
+int GUIUtility_Internal_GetGUIDepth() { return GetGUIGlobalState().m_OnGUIDepth; }
+MonoBoolean GUIUtility_get_mouseUsed() { return GetGUIGlobalState().m_MouseUsed; }
+void GUIUtility_set_mouseUsed(MonoBoolean used) { GetGUIGlobalState().m_MouseUsed = used != 0; }
 
 MonoBoolean GUIUtility_get_hasModalWindow()
 {
-    const GUIWindowState* windows = State().m_Windows;
+    const GUIWindowState* windows = GetGUIGlobalState().m_Windows;
     return windows != nullptr && windows->m_ModalWindow != nullptr;
 }
 
@@ -116,10 +114,10 @@ void GUIClip_Pop()
     state.m_ClipStack.Pop(state.GetCurrentEvent());
 }
 
-void GUIClip_INTERNAL_CALL_Unclip_Vector2(Vector2f* point) { *point = State().m_ClipStack.UnclipPoint(*point); }
-void GUIClip_INTERNAL_CALL_Unclip_Rect(Rectf* rect) { *rect = State().m_ClipStack.UnclipRect(*rect); }
-void GUIClip_INTERNAL_CALL_Clip_Vector2(Vector2f* point) { *point = State().m_ClipStack.ClipPoint(*point); }
-void GUIClip_GetMatrix(Matrix4x4f* matrix) { *matrix = State().m_ClipStack.GetMatrix(); }
+void GUIClip_INTERNAL_CALL_Unclip_Vector2(Vector2f* point) { *point = GetGUIGlobalState().m_ClipStack.UnclipPoint(*point); }
+void GUIClip_INTERNAL_CALL_Unclip_Rect(Rectf* rect) { *rect = GetGUIGlobalState().m_ClipStack.UnclipRect(*rect); }
+void GUIClip_INTERNAL_CALL_Clip_Vector2(Vector2f* point) { *point = GetGUIGlobalState().m_ClipStack.ClipPoint(*point); }
+void GUIClip_GetMatrix(Matrix4x4f* matrix) { *matrix = GetGUIGlobalState().m_ClipStack.GetMatrix(); }
 
 void GUIClip_INTERNAL_CALL_SetMatrix(const Matrix4x4f* matrix)
 {

@@ -2,7 +2,7 @@
 #include <cstring>
 
 #include "Runtime/ExportGenerated/EngineApiBindings.h"
-#include "Runtime/ExportGenerated/InternalCallRegistry.h"
+#include "Runtime/Scripting/InternalCallRegistry.h"
 #include "Runtime/Math/Gradient.h"
 #include "Runtime/Scripting/ScriptingObjectWrapper.h"
 

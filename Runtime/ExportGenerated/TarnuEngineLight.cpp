@@ -2,7 +2,7 @@
 // NullReferenceException.
 #include "Runtime/Camera/Light.h"
 #include "Runtime/ExportGenerated/EngineObjectBindings.h"
-#include "Runtime/ExportGenerated/InternalCallRegistry.h"
+#include "Runtime/Scripting/InternalCallRegistry.h"
 #include "Runtime/Scripting/ScriptingObjectWrapper.h"
 
 namespace

@@ -6,7 +6,7 @@
 
 #include "Runtime/Camera/LightmapSetup.h"
 #include "Runtime/ExportGenerated/EngineObjectBindings.h"
-#include "Runtime/ExportGenerated/InternalCallRegistry.h"
+#include "Runtime/Scripting/InternalCallRegistry.h"
 #include "Runtime/Graphics/Texture.h"
 #include "Runtime/Math/Vector2.h"
 #include "Runtime/Scripting/ScriptingExceptions.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "Runtime/ExportGenerated/EngineApiBindings.h"
-#include "Runtime/ExportGenerated/InternalCallRegistry.h"
+#include "Runtime/Scripting/InternalCallRegistry.h"
 #include "Runtime/Filters/Mesh/MeshCombiner.h"
 #include "Runtime/Filters/Mesh/MeshFilter.h"
 #include "Runtime/Filters/Mesh/SkinnedMeshRenderer.h"

@@ -1,8 +1,8 @@
 // Internal calls of TarnuEngine.Object.
 #include "Runtime/ExportGenerated/EngineObjectBindings.h"
-#include "Runtime/ExportGenerated/InternalCallRegistry.h"
+#include "Runtime/Scripting/InternalCallRegistry.h"
 #include "Runtime/Misc/GameObjectQueries.h"
-#include "Runtime/Misc/LevelSwitching.h"
+#include "Runtime/Misc/Player/LevelSwitching.h"
 #include "Runtime/Misc/ObjectCloning.h"
 #include "Runtime/Scripting/FindObjectsOfType.h"
 #include "Runtime/Scripting/ScriptingObjectServices.h"

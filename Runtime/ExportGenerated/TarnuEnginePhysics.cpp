@@ -9,7 +9,7 @@
 #include "Runtime/Dynamics/PhysicsManager.h"
 #include "Runtime/ExportGenerated/CollisionToManaged.h"
 #include "Runtime/ExportGenerated/EngineObjectBindings.h"
-#include "Runtime/ExportGenerated/InternalCallRegistry.h"
+#include "Runtime/Scripting/InternalCallRegistry.h"
 #include "Runtime/Geometry/Ray.h"
 #include "Runtime/Scripting/CommonScriptingClasses.h"
 #include "Runtime/Scripting/ScriptingManager.h"

@@ -1,8 +1,8 @@
 // Internal calls of TarnuEngine.PlayerPrefs over the player preference values (PlayerPrefsValues),
 // and of TarnuEngine.SystemInfo.
 #include "Runtime/ExportGenerated/EngineApiBindings.h"
-#include "Runtime/ExportGenerated/InternalCallRegistry.h"
-#include "Runtime/ExportGenerated/PlayerPrefsValues.h"
+#include "Runtime/Scripting/InternalCallRegistry.h"
+#include "Classes/Preferences/PlayerPrefsValues.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/Scripting/ScriptingStrings.h"
 

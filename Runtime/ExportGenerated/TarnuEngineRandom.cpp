@@ -1,6 +1,6 @@
 // Internal calls of TarnuEngine.Random: the engine's one generator (ScriptRandomGenerator).
 #include "Runtime/ExportGenerated/EngineApiBindings.h"
-#include "Runtime/ExportGenerated/InternalCallRegistry.h"
+#include "Runtime/Scripting/InternalCallRegistry.h"
 #include "Runtime/ExportGenerated/ScriptRandomGenerator.h"
 #include "Runtime/Math/Vector2.h"
 

@@ -2,7 +2,7 @@
 // by the managed object or viewed from a GUI style. A wrapper without record raises
 // NullReferenceException.
 #include "Runtime/ExportGenerated/EngineApiBindings.h"
-#include "Runtime/ExportGenerated/InternalCallRegistry.h"
+#include "Runtime/Scripting/InternalCallRegistry.h"
 #include "Runtime/Math/Rect.h"
 #include "Runtime/Mono/GUIStyle.h"
 #include "Runtime/Scripting/MainThreadReleaseQueue.h"

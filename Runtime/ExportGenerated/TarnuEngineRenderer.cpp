@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Runtime/ExportGenerated/EngineObjectBindings.h"
-#include "Runtime/ExportGenerated/InternalCallRegistry.h"
+#include "Runtime/Scripting/InternalCallRegistry.h"
 #include "Runtime/Filters/Renderer.h"
 #include "Runtime/Scripting/ScriptingExceptions.h"
 #include "Runtime/Scripting/ScriptingObjectWrapper.h"

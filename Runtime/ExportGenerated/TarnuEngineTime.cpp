@@ -1,6 +1,6 @@
 // Internal calls of TarnuEngine.Time: the clocks of the time manager, read as they stand.
 #include "Runtime/ExportGenerated/EngineApiBindings.h"
-#include "Runtime/ExportGenerated/InternalCallRegistry.h"
+#include "Runtime/Scripting/InternalCallRegistry.h"
 #include "Runtime/Misc/TimeManager.h"
 #include "Runtime/Utilities/Log.h"
 

@@ -5,7 +5,7 @@
 #include "Runtime/Audio/AudioClip.h"
 #include "Runtime/Misc/ObjectDestruction.h"
 #include "Runtime/ExportGenerated/EngineApiBindings.h"
-#include "Runtime/ExportGenerated/InternalCallRegistry.h"
+#include "Runtime/Scripting/InternalCallRegistry.h"
 #include "Runtime/Misc/ObjectDestruction.h"
 #include "Runtime/Scripting/MainThreadReleaseQueue.h"
 #include "Runtime/Scripting/ScriptingExceptions.h"

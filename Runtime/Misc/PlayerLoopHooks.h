@@ -128,6 +128,8 @@ public:
     virtual void SetDisplayFrameInterval(int interval) { (void)interval; }
 };
 
-// Installs the hooks (not owned); null restores the empty ones.
+// Installs the hooks (not owned); null restores the engine's own.
 void SetPlayerLoopHooks(PlayerLoopHooks* hooks);
+// The engine's own hooks (not owned), which the engine's wiring installs (InstallEngineHooks).
+void SetEnginePlayerLoopHooks(PlayerLoopHooks* hooks);
 PlayerLoopHooks& GetPlayerLoopHooks();

@@ -78,6 +78,8 @@ public:
     virtual void RestoreDeviceMatrices();
 };
 
-// Installs the hooks (not owned); null restores the empty ones.
+// Installs the hooks (not owned); null restores the engine's own.
 void SetSubsystemHooks(SubsystemHooks* hooks);
+// The engine's own hooks (not owned), which the engine's wiring installs (InstallEngineHooks).
+void SetEngineSubsystemHooks(SubsystemHooks* hooks);
 SubsystemHooks& GetSubsystemHooks();

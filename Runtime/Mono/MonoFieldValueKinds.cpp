@@ -9,7 +9,7 @@
 #include "Runtime/Math/Vector2.h"
 #include "Runtime/Math/Vector3.h"
 #include "Runtime/Math/Vector4.h"
-#include "Runtime/Animation/AnimationCurve.h"
+#include "Runtime/Math/AnimationCurve.h"
 #include "Runtime/Mono/GUIStyle.h"
 #include "Runtime/Mono/ScriptClassTraits.h"
 #include "Runtime/Mono/ScriptFieldTransferPrimitives.h"

@@ -58,6 +58,8 @@ public:
     virtual void* DownloadWaitPollCallback();
 };
 
-// Installs the hooks (not owned); null restores the empty ones.
+// Installs the hooks (not owned); null restores the engine's own.
 void SetScriptBehaviourHooks(ScriptBehaviourHooks* hooks);
+// The engine's own hooks (not owned), which the engine's wiring installs (InstallEngineHooks).
+void SetEngineScriptBehaviourHooks(ScriptBehaviourHooks* hooks);
 ScriptBehaviourHooks& GetScriptBehaviourHooks();

@@ -8,7 +8,6 @@
 #include <mono/metadata/mono-gc.h>
 #include <mono/metadata/threads.h>
 
-#include "Runtime/ExportGenerated/RegistrationLists.h"
 #include "Runtime/Mono/CoreLibraryInternalCalls.h"
 #include "Runtime/Mono/MonoAssetBundleScripting.h"
 #include "Runtime/Mono/MonoLiveness.h"
@@ -25,6 +24,8 @@ namespace
 // ScriptingRuntimePaths: the runtime assembly folders, from start to clean-up.
 std::vector<std::string>* gScriptingRuntimePaths = nullptr;
 bool gDirectCallsEnabled = false;
+// The engine's internal calls, registered after the core library's (the wiring sets it).
+void (*gRegisterEngineInternalCalls)() = nullptr;
 
 const char kRootDomainName[] = "Tarnu Root Domain";
 // The runtime version stock mono 6.8 serves; older versions only warn and fall back to it.
@@ -77,9 +78,12 @@ bool InitializeScriptingRuntime(const std::vector<std::string>& paths, const std
     // The script bindings, registered directly rather than through a RegisterScriptBindings
     // forwarder.
     RegisterCoreLibraryInternalCalls();
-    RegisterAllInternalCalls();
+    if (gRegisterEngineInternalCalls != nullptr)
+        gRegisterEngineInternalCalls();
     return true;
 }
+
+void SetEngineInternalCallRegistration(void (*registerAll)()) { gRegisterEngineInternalCalls = registerAll; }
 
 void CleanupScriptingRuntime()
 {

@@ -12,6 +12,9 @@
 // assembly search path, creates the root domain "Tarnu Root Domain" and registers every internal
 // call. False when the root domain cannot be created or the runtime was started before.
 bool InitializeScriptingRuntime(const std::vector<std::string>& paths, const std::string& configurationDirectory);
+// The function InitializeScriptingRuntime calls to register the engine's internal calls, after the
+// core library's (the engine's wiring installs RegisterAllInternalCalls; InstallEngineHooks).
+void SetEngineInternalCallRegistration(void (*registerAll)());
 // Clears the log-entry hook and marks the runtime as shutting down. The runtime itself is left
 // to the process's exit: mono_jit_cleanup waits for every foreground managed thread, and a
 // script may leave one running, which would hang the shutdown.

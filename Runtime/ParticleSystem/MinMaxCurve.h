@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "Runtime/Animation/AnimationCurve.h"
+#include "Runtime/Math/AnimationCurve.h"
 #include "Runtime/ParticleSystem/PolynomialCurve.h"
 #include "Runtime/Serialize/TransferOptions.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Classes/Platform/SystemInfo.h"
-#include "Runtime/Misc/DownloadCache.h"
+#include "Runtime/Streaming/DownloadCache.h"
 #include "Runtime/Streaming/FileStream.h"
 #include "Runtime/Utilities/FileUtilities.h"
 #include "Runtime/Utilities/Log.h"

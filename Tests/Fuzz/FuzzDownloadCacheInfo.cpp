@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "Runtime/Misc/DownloadCache.h"
+#include "Runtime/Streaming/DownloadCache.h"
 #include "Runtime/Utilities/FileUtilities.h"
 #include "Runtime/Utilities/PathUtilities.h"
 #include "Tests/Fuzz/Support/FuzzEngine.h"

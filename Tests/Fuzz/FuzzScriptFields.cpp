@@ -12,7 +12,7 @@
 
 #include "Runtime/Misc/GameObjectUtility.h"
 #include "Runtime/Mono/MonoFieldSerialization.h"
-#include "Runtime/Mono/TestHost/EngineTestEnvironment.h"
+#include "Tests/Native/EngineHost/EngineTestEnvironment.h"
 #include "Runtime/Scripting/ScriptingObjectWrapper.h"
 #include "Runtime/Serialize/MemoryCacheReader.h"
 #include "Runtime/Serialize/MemoryCacheWriter.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "Runtime/BaseClasses/BaseObject.h"
-#include "Runtime/Mono/TestHost/EngineTestEnvironment.h"
+#include "Tests/Native/EngineHost/EngineTestEnvironment.h"
 #include "Runtime/Utilities/FileUtilities.h"
 #include "Runtime/Utilities/PathUtilities.h"
 #include "Runtime/Utilities/RuntimeInitCleanup.h"

@@ -4,7 +4,7 @@
 // share (textures, blending, clears, buffers, read-back) go through the gGLES2 table, loaded on
 // the same context.
 
-#include "Runtime/GfxDevice/opengles20/GLES2Functions.h"
+#include "Runtime/GfxDevice/opengles/GLES2Functions.h"
 
 #include <GLES/gl.h>
 #include <GLES/glext.h>

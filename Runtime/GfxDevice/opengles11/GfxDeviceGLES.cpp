@@ -12,7 +12,7 @@
 #include "Runtime/GfxDevice/opengles11/RenderSurfaceGLES11.h"
 #include "Runtime/GfxDevice/opengles11/TextureUploadGLES11.h"
 #include "Runtime/GfxDevice/opengles11/VBOGLES11.h"
-#include "Runtime/GfxDevice/opengles20/TextureUploadGLES20.h"
+#include "Runtime/GfxDevice/opengles/TextureUploadGLES20.h"
 #include "Runtime/Utilities/Log.h"
 
 GfxDeviceGLES::GfxDeviceGLES()

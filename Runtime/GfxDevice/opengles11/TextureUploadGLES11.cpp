@@ -7,7 +7,7 @@
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/GfxDevice/opengles11/GLES1Functions.h"
-#include "Runtime/GfxDevice/opengles20/TextureUploadGLES20.h"
+#include "Runtime/GfxDevice/opengles/TextureUploadGLES20.h"
 #include "Runtime/Graphics/TextureFormat.h"
 #include "Runtime/Utilities/FormatString.h"
 #include "Runtime/Utilities/Log.h"

@@ -9,7 +9,7 @@
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/GfxDevice/VertexChannelBindings.h"
 #include "Runtime/GfxDevice/opengles11/GLES1Functions.h"
-#include "Runtime/GfxDevice/opengles20/DynamicVBOGLES20.h"
+#include "Runtime/GfxDevice/opengles/DynamicVBOGLES20.h"
 #include "Runtime/Utilities/Log.h"
 #include "Runtime/Utilities/Thread.h"
 

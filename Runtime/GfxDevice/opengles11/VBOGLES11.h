@@ -7,7 +7,7 @@
 #include <map>
 
 #include "Runtime/GfxDevice/VBO.h"
-#include "Runtime/GfxDevice/opengles20/VBOGLES20.h"
+#include "Runtime/GfxDevice/opengles/VBOGLES20.h"
 
 // Binds vertex array 0 (with vertex array objects), disables the vertex, colour, normal and every
 // unit's texture-coordinate array, and clears the enabled mask.

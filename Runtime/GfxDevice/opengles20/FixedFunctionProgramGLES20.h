@@ -5,7 +5,7 @@
 // its key, and the draws of that state are skipped instead of running with no program.
 
 #include "Runtime/GfxDevice/opengles20/FixedFunctionStateGLES20.h"
-#include "Runtime/GfxDevice/opengles20/GLES2Functions.h"
+#include "Runtime/GfxDevice/opengles/GLES2Functions.h"
 #include "Runtime/Shaders/GpuProgramParamSet.h"
 
 namespace Vorsel

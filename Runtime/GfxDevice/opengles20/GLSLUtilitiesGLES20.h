@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "Runtime/GfxDevice/opengles20/GLES2Functions.h"
+#include "Runtime/GfxDevice/opengles/GLES2Functions.h"
 
 class GpuProgramParamSet;
 namespace Vorsel

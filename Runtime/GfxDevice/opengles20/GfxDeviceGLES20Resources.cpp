@@ -1,12 +1,12 @@
 // The OpenGL ES 2.0 device's vertex buffers, render surfaces and textures: its slots forward to
 // the GL code of each, and a context rebuild makes their GL objects again.
 #include "Runtime/GfxDevice/GraphicsCaps.h"
-#include "Runtime/GfxDevice/opengles20/DynamicVBOGLES20.h"
+#include "Runtime/GfxDevice/opengles/DynamicVBOGLES20.h"
 #include "Runtime/GfxDevice/opengles20/FixedFunctionProgramGLES20.h"
 #include "Runtime/GfxDevice/opengles20/GfxDeviceGLES20.h"
-#include "Runtime/GfxDevice/opengles20/RenderSurfaceGLES20.h"
-#include "Runtime/GfxDevice/opengles20/TextureUploadGLES20.h"
-#include "Runtime/GfxDevice/opengles20/VBOGLES20.h"
+#include "Runtime/GfxDevice/opengles/RenderSurfaceGLES20.h"
+#include "Runtime/GfxDevice/opengles/TextureUploadGLES20.h"
+#include "Runtime/GfxDevice/opengles/VBOGLES20.h"
 #include "Runtime/Graphics/PixelImageView.h"
 #include "Runtime/Utilities/MemoryManager.h"
 

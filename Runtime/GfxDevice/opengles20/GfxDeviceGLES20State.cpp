@@ -1,10 +1,10 @@
 // The OpenGL ES 2.0 device's render states, clears, viewport and scissor, all through the state
 // cache: a setter whose value GL already has sends nothing.
 #include "Runtime/GfxDevice/GraphicsCaps.h"
-#include "Runtime/GfxDevice/opengles20/GLES2Functions.h"
+#include "Runtime/GfxDevice/opengles/GLES2Functions.h"
 #include "Runtime/GfxDevice/opengles20/GfxDeviceGLES20.h"
-#include "Runtime/GfxDevice/opengles20/RenderSurfaceGLES20.h"
-#include "Runtime/GfxDevice/opengles20/VBOGLES20.h"
+#include "Runtime/GfxDevice/opengles/RenderSurfaceGLES20.h"
+#include "Runtime/GfxDevice/opengles/VBOGLES20.h"
 
 namespace
 {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "Runtime/GfxDevice/GpuProgram.h"
-#include "Runtime/GfxDevice/opengles20/GLES2Functions.h"
+#include "Runtime/GfxDevice/opengles/GLES2Functions.h"
 
 class GfxDeviceGLES20;
 class GpuProgramParamSet;

@@ -6,7 +6,7 @@
 
 #include "AnimationTestSupport.h"
 #include "Tests/Native/Support/LogCapture.h"
-#include "Runtime/Animation/AnimationCurve.h"
+#include "Runtime/Math/AnimationCurve.h"
 #include "Runtime/Serialize/TypeTree.h"
 #include "Runtime/Serialize/TypeTreeBuildTransfer.h"
 

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Runtime/Animation/AnimationCurve.h"
+#include "Runtime/Math/AnimationCurve.h"
 
 namespace
 {

@@ -13,7 +13,7 @@
 #include "Runtime/Filters/Renderer.h"
 #include "Runtime/Misc/ObjectDestruction.h"
 #include "Runtime/Shaders/Material.h"
-#include "Runtime/Mono/TestHost/EngineTestEnvironment.h"
+#include "Tests/Native/EngineHost/EngineTestEnvironment.h"
 #include "Runtime/Scripting/CommonScriptingClasses.h"
 #include "Runtime/Scripting/MainThreadReleaseQueue.h"
 #include "Runtime/Scripting/ScriptingManager.h"

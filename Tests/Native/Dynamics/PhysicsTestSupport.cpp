@@ -3,7 +3,7 @@
 #include "Runtime/Geometry/Ray.h"
 #include "Runtime/Misc/GameObjectUtility.h"
 #include "Runtime/Misc/ObjectDestruction.h"
-#include "Runtime/Mono/TestHost/EngineTestEnvironment.h"
+#include "Tests/Native/EngineHost/EngineTestEnvironment.h"
 #include "Tests/Native/Support/ScriptFixtures.h"
 
 using Tarnu::GameObject;

@@ -5,7 +5,7 @@
 
 #include "Runtime/Filters/Misc/RichText.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
-#include "Runtime/GfxDevice/opengles20/GLES2Functions.h"
+#include "Runtime/GfxDevice/opengles/GLES2Functions.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Tests/Native/Support/EngineClassStartup.h"
 

@@ -3,7 +3,7 @@
 
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Misc/BehaviourManager.h"
-#include "Runtime/Misc/PlayerLoop.h"
+#include "Runtime/Misc/Player/PlayerLoop.h"
 #include "Runtime/Misc/PlayerLoopHooks.h"
 #include "Tests/Native/Support/RecordingGfxDevice.h"
 #include "Tests/Native/Support/ConsoleCapture.h"

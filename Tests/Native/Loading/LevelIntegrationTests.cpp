@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Runtime/BaseClasses/ManagerTable.h"
-#include "Runtime/Misc/EngineInitialization.h"
+#include "Runtime/Misc/Player/EngineInitialization.h"
 #include "Runtime/Misc/GameManagerLoading.h"
 #include "Runtime/Misc/LevelIntegration.h"
 #include "Runtime/Serialize/LoadedObjectAwakeQueue.h"

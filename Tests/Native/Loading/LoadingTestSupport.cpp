@@ -6,7 +6,7 @@
 
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/Misc/DefaultResources.h"
-#include "Runtime/Misc/EngineInitialization.h"
+#include "Runtime/Misc/Player/EngineInitialization.h"
 #include "Runtime/Misc/ObjectDestruction.h"
 #include "Runtime/Serialize/TransferFunctions/TransferNameConversions.h"
 #include "Runtime/Transform/Transform.h"

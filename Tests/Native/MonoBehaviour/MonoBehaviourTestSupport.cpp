@@ -6,7 +6,7 @@
 #include "Runtime/Misc/DelayedCallManager.h"
 #include "Runtime/Misc/GameObjectUtility.h"
 #include "Runtime/Misc/TimeManager.h"
-#include "Runtime/Mono/TestHost/EngineTestEnvironment.h"
+#include "Tests/Native/EngineHost/EngineTestEnvironment.h"
 #include "Runtime/Scripting/ScriptingStrings.h"
 #include "Runtime/Transform/Transform.h"
 #include "Tests/Native/Support/SteppedClock.h"

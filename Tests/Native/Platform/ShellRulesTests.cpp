@@ -4,7 +4,7 @@
 #include "Classes/Shell/DisplayLink.h"
 #include "Classes/Shell/ShellSettings.h"
 #include "Classes/Shell/SplashScreen.h"
-#include "Runtime/Misc/PlayerStartup.h"
+#include "Runtime/Misc/Player/PlayerStartup.h"
 #include "Tests/Native/Support/LogCapture.h"
 #include "Tests/Native/Support/TempFolder.h"
 

@@ -13,6 +13,9 @@ PLAYER=$1 SERVER=$2 WRITER=$3 MANAGED=$4 SAMPLE=$5 SOURCES=$6 WORK=$7 FRAMES=$8
 
 rm -rf "$WORK"
 mkdir -p "$WORK/Data"
+# The log exists before the server's shell opens it, so that the first look for the port never
+# fails on a missing file.
+: >"$WORK/server.log"
 "$SERVER" --scenario play --port 0 --time-limit 120 --transcript "$WORK/transcript.txt" >"$WORK/server.log" 2>&1 &
 SERVER_PID=$!
 trap 'kill "$SERVER_PID" 2>/dev/null || true; wait "$SERVER_PID" 2>/dev/null || true' EXIT

@@ -11,7 +11,7 @@
 #include <ctime>
 #include <memory>
 
-#include "Runtime/Misc/DownloadCache.h"
+#include "Runtime/Streaming/DownloadCache.h"
 #include "Runtime/Utilities/FileUtilities.h"
 #include "Runtime/Utilities/FormatString.h"
 #include "Runtime/Utilities/PathUtilities.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "Runtime/Misc/DelayedCallManager.h"
-#include "Runtime/Misc/PlayerLoop.h"
+#include "Runtime/Misc/Player/PlayerLoop.h"
 #include "Runtime/Misc/TimeManager.h"
 #include "Tests/Native/PlayerLoop/PlayerLoopTestSupport.h"
 

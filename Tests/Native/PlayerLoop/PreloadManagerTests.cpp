@@ -4,8 +4,8 @@
 #include <mutex>
 
 #include "Runtime/Misc/ObjectDestruction.h"
-#include "Runtime/Misc/PreloadLevelOperation.h"
-#include "Runtime/Misc/PreloadManager.h"
+#include "Runtime/Misc/Player/PreloadLevelOperation.h"
+#include "Runtime/Misc/Player/PreloadManager.h"
 #include "Runtime/Utilities/Thread.h"
 #include "Tests/Native/PlayerLoop/PlayerLoopTestSupport.h"
 

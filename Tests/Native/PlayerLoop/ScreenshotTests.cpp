@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <map>
 
-#include "Runtime/Misc/Screenshot.h"
+#include "Runtime/Misc/Player/Screenshot.h"
 #include "Runtime/Utilities/ApplicationFolders.h"
 #include "Runtime/Utilities/FileUtilities.h"
 #include "Runtime/Utilities/PathUtilities.h"

@@ -9,7 +9,7 @@
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Misc/GameObjectUtility.h"
 #include "Runtime/Misc/ObjectDestruction.h"
-#include "Runtime/Misc/Screenshot.h"
+#include "Runtime/Misc/Player/Screenshot.h"
 #include "Runtime/Scripting/ScriptingObjectWrapper.h"
 #include "Runtime/Transform/Transform.h"
 #include "Tests/Native/Rendering/RenderingTestSupport.h"

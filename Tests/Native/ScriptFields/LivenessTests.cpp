@@ -22,7 +22,7 @@
 #include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Mono/MonoLiveness.h"
 #include "Runtime/Mono/MonoLivenessProvider.h"
-#include "Runtime/Mono/TestHost/EngineTestEnvironment.h"
+#include "Tests/Native/EngineHost/EngineTestEnvironment.h"
 #include "Runtime/Scripting/ScriptingManager.h"
 #include "Runtime/Scripting/ScriptingObjectWrapper.h"
 #include "Runtime/Utilities/FileUtilities.h"

@@ -14,7 +14,7 @@
 #include "Runtime/BaseClasses/MessageHandler.h"
 #include "Runtime/Misc/DelayedCallManager.h"
 #include "Runtime/Misc/TimeManager.h"
-#include "Runtime/Mono/TestHost/EngineTestEnvironment.h"
+#include "Tests/Native/EngineHost/EngineTestEnvironment.h"
 
 namespace
 {

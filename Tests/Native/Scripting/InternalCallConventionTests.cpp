@@ -4,7 +4,7 @@
 
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/BaseClasses/InstanceIDs.h"
-#include "Runtime/ExportGenerated/InternalCallRegistry.h"
+#include "Runtime/Scripting/InternalCallRegistry.h"
 #include "Runtime/ExportGenerated/RegistrationLists.h"
 #include "Runtime/Scripting/ScriptingExceptions.h"
 #include "Runtime/Scripting/ScriptingObjectWrapper.h"

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "Runtime/ExportGenerated/InternalCallRegistry.h"
-#include "Runtime/Mono/TestHost/EngineTestEnvironment.h"
+#include "Runtime/Scripting/InternalCallRegistry.h"
+#include "Tests/Native/EngineHost/EngineTestEnvironment.h"
 #include "Runtime/Scripting/ScriptingExceptions.h"
 #include "Runtime/Scripting/ScriptingObjectWrapper.h"
 #include "Runtime/Scripting/ScriptingStrings.h"

@@ -5,7 +5,7 @@
 
 #include <mono/metadata/threads.h>
 
-#include "Runtime/Misc/PreloadManager.h"
+#include "Runtime/Misc/Player/PreloadManager.h"
 #include "Runtime/Mono/MonoThreadAttach.h"
 #include "Runtime/Scripting/ScriptingUtility.h"
 #include "Tests/Native/Scripting/ScriptingTestSupport.h"

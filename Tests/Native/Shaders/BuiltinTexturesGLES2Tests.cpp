@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Runtime/GfxDevice/opengles20/GLES2Functions.h"
+#include "Runtime/GfxDevice/opengles/GLES2Functions.h"
 #include "Runtime/Graphics/BuiltinTextures.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Tests/Native/Support/EngineClassStartup.h"

@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <set>
 
-#include "Runtime/Misc/DownloadCache.h"
+#include "Runtime/Streaming/DownloadCache.h"
 #include "Runtime/Streaming/FileStream.h"
 #include "Runtime/Streaming/SHA1Hex.h"
 #include "Runtime/Streaming/TarnuWebStream.h"

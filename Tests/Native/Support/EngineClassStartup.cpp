@@ -3,7 +3,7 @@
 #include "Runtime/BaseClasses/ClassRegistry.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/BaseClasses/MessageHandler.h"
-#include "Runtime/Misc/EngineInitialization.h"
+#include "Runtime/Misc/Player/EngineInitialization.h"
 #include "Runtime/Misc/RealtimeClock.h"
 #include "Runtime/Utilities/RuntimeInitCleanup.h"
 #include "Runtime/Utilities/Thread.h"

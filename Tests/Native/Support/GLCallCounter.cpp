@@ -1,6 +1,6 @@
 #include "Tests/Native/Support/GLCallCounter.h"
 
-#include "Runtime/GfxDevice/opengles20/GLES2Functions.h"
+#include "Runtime/GfxDevice/opengles/GLES2Functions.h"
 
 namespace
 {

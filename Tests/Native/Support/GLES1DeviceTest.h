@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Runtime/GfxDevice/GraphicsCaps.h"
-#include "Runtime/GfxDevice/opengles20/GLES2Functions.h"
+#include "Runtime/GfxDevice/opengles/GLES2Functions.h"
 #include "Tests/Native/Support/HeadlessGfxDeviceFactory.h"
 
 class GfxDeviceGLES;

@@ -8,7 +8,7 @@
 
 #include <EGL/egl.h>
 
-#include "Runtime/GfxDevice/opengles20/GLES2Functions.h"
+#include "Runtime/GfxDevice/opengles/GLES2Functions.h"
 
 #include <cstdint>
 #include <string>

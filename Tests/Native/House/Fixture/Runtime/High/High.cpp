@@ -1,0 +1,1 @@
+int HighValue() { return 2; }

@@ -1,0 +1,3 @@
+#pragma once
+#include "Runtime/Low/Low.h"
+int HighValue();

@@ -1,0 +1,1 @@
+int StrayValue() { return 3; }

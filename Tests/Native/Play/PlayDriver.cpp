@@ -148,17 +148,18 @@ bool PlayDriver::WaitHolds(const PlayStep& step, std::string& reason)
         reason = "an active object stays at " + Quoted(step.subject);
         return FindActiveObject(step.subject) == nullptr;
     case kPlayWaitText:
+    case kPlayWaitFilled:
     {
         Tarnu::GameObject* object = FindActiveObject(step.subject);
         std::string shown;
         bool hasText = object != nullptr && ReadShownText(*object, shown);
         if (object == nullptr)
             reason = "no active object at " + Quoted(step.subject);
-        else if (!hasText)
+        else if (!hasText || (step.kind == kPlayWaitFilled && shown.empty()))
             reason = "the object at " + Quoted(step.subject) + " shows no text";
         else
             reason = "the object at " + Quoted(step.subject) + " shows " + Quoted(shown) + ", not " + Quoted(step.text);
-        return hasText && shown == step.text;
+        return hasText && (step.kind == kPlayWaitFilled ? !shown.empty() : shown == step.text);
     }
     case kPlayWaitShown:
         reason = "no text widget shows " + Quoted(step.subject);

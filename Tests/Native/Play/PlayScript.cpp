@@ -151,10 +151,10 @@ std::string ParseStep(std::vector<std::string> words, PlayStep& step)
         step.within = 1e9;
         return "";
     }
-    if (what == "object" || what == "gone" || what == "shown" || what == "message" || what == "mark")
+    if (what == "object" || what == "gone" || what == "filled" || what == "shown" || what == "message" || what == "mark")
     {
-        step.kind = what == "object" ? kPlayWaitObject : what == "gone" ? kPlayWaitGone : what == "shown" ? kPlayWaitShown
-                  : what == "message" ? kPlayWaitMessage : kPlayWaitMark;
+        step.kind = what == "object" ? kPlayWaitObject : what == "gone" ? kPlayWaitGone : what == "filled" ? kPlayWaitFilled
+                  : what == "shown" ? kPlayWaitShown : what == "message" ? kPlayWaitMessage : kPlayWaitMark;
         return "";
     }
     return "not a step";

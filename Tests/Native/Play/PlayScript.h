@@ -9,6 +9,7 @@
 //   wait object "<path>"          an active object at that path
 //   wait gone "<path>"            no active object at that path
 //   wait text "<path>" "<text>"   the text widget at that path shows exactly that text
+//   wait filled "<path>"          the text widget at that path shows some text (a server's suggestion)
 //   wait shown "<text>"           some active text widget shows a text holding that text
 //   wait message "<text>"         a line of the game server's transcript holds that text
 //   wait mark "<name>"            another player has set the mark
@@ -37,6 +38,7 @@ enum PlayStepKind
     kPlayWaitObject,
     kPlayWaitGone,
     kPlayWaitText,
+    kPlayWaitFilled,
     kPlayWaitShown,
     kPlayWaitMessage,
     kPlayWaitMark,

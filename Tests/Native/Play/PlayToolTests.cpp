@@ -27,9 +27,10 @@ TEST(PlayScript, ReadsEachStepWithItsArgumentsAndLimit)
                                 "\n"
                                 "no errors\n"
                                 "measure 300 \"boss stage\"\n"
-                                "particles 500 at \"BattleActors/boss\"\n",
+                                "particles 500 at \"BattleActors/boss\"\n"
+                                "wait filled \"UI Root/role creation(Clone)/name\" within 10\n",
                                 "t.play", steps));
-    ASSERT_EQ(10u, steps.size());
+    ASSERT_EQ(11u, steps.size());
     EXPECT_EQ(kPlayTap, steps[0].kind);
     EXPECT_EQ("UI Root/a \"b\"/c", steps[0].subject);
     EXPECT_EQ(3, steps[0].within);
@@ -54,6 +55,8 @@ TEST(PlayScript, ReadsEachStepWithItsArgumentsAndLimit)
     EXPECT_EQ(kPlayParticles, steps[9].kind);
     EXPECT_EQ(500, steps[9].count);
     EXPECT_EQ("BattleActors/boss", steps[9].subject);
+    EXPECT_EQ(kPlayWaitFilled, steps[10].kind);
+    EXPECT_EQ("UI Root/role creation(Clone)/name", steps[10].subject);
 }
 
 TEST(PlayScript, RefusesBadLinesNamingTheLine)

@@ -39,6 +39,7 @@ class SocketStruct100;
 class StructActivityTask;
 class SocketStruct120;
 class StructTradeUnionMember;
+class StructItemCount;
 }
 
 namespace gameserver
@@ -221,6 +222,12 @@ private:
     void OnSubmitQuest(Request& r, bool listed);
     // A listed quest in progress given up: it may be taken again, its counters let go.
     void OnDropListedQuest(Request& r);
+    bool PrerequisiteDone(const QuestRule& quest, const std::map<int32_t, QuestState>& quests) const;
+    // The quests of the book (not listed) the role may accept now: not taken, the prerequisite
+    // handed in and the requirements met.
+    std::set<int32_t> OfferedQuests(const RoleRecord& role, const std::map<int32_t, QuestState>& quests);
+    // The role's quest states as the client keeps them: the stored ones and the offered ones.
+    void FillQuestStates(const RoleRecord& role, google::protobuf::RepeatedPtrField<socket_struct::StructItemCount>& out);
 
     // Rewards.
     void OnLevelReward(Request& r);

@@ -370,13 +370,7 @@ void World::BuildSnapshot(const RoleRecord& role, SocketStruct204& out)
         FillItem(item, *out.mutable_field3()->add_field1());
     out.mutable_field4()->set_field1("");
     out.mutable_field7();
-    out.mutable_field8();
-    for (const auto& quest : m_Store.Quests(role.id))
-    {
-        StructItemCount* state = out.mutable_field8()->add_field1();
-        state->set_field1(quest.first);
-        state->set_field2(quest.second.state);
-    }
+    FillQuestStates(role, *out.mutable_field8()->mutable_field1());
     out.mutable_field9();
     for (const QuestCounter& counter : m_Store.QuestCounters(role.id))
         if (!IsLifetimeCounter(counter.key))

@@ -82,6 +82,8 @@ bool GameServer::Open(const GameServerOptions& options, std::string& error)
     settings.energySeconds = options.energySeconds;
     settings.drawSeed = options.drawSeed;
     settings.channelToken = options.channelToken;
+    settings.startLevel = options.startLevel;
+    settings.startGold = options.startGold;
     s.world = std::make_unique<World>(s.db, s.tables, settings);
     s.world->SetSessions(&s.sessions);
     s.world->SetTranscript(&s.transcript);

@@ -32,6 +32,8 @@ struct GameServerOptions
     int32_t energySeconds = 360;    // the time one point of energy takes to refill
     uint32_t drawSeed = 0;          // the reward draws' seed; 0 seeds from the clock
     std::string channelToken;     // the token the channel's stand-in hands out; empty: no channel sign-ins
+    int32_t startLevel = 2;       // the level and gold a new role starts with
+    int64_t startGold = 1000;
 };
 
 class GameServer

@@ -23,11 +23,12 @@ void OnSignal(int)
 const char kUsage[] =
     "usage: tarnu-gameserver --db <file> --data <tables folder> [--port <n>] [--time-limit <seconds>]\n"
     "                        [--transcript <file>] [--tls-port <n> --tls-certificate <file> --tls-key <file>]\n"
-    "                        [--channel-token <token>]\n"
+    "                        [--channel-token <token>] [--start-level <n>] [--start-gold <n>]\n"
     "       tarnu-gameserver --help\n"
     "  --port 0 (the default) takes a free port; the first line printed is \"listening on 127.0.0.1:<port>\".\n"
     "  The database file is created when missing; SIGINT and SIGTERM stop the server cleanly.\n"
-    "  --channel-token accepts the channel route's sign-ins that carry that token (the channel stand-in's).\n";
+    "  --channel-token accepts the channel route's sign-ins that carry that token (the channel stand-in's).\n"
+    "  --start-level and --start-gold give new roles that level (1 to 60) and gold (2 and 1000 by default).\n";
 
 int Usage(FILE* to, int code)
 {
@@ -42,6 +43,13 @@ bool ParsePort(const char* text, long& port)
     return *text && *end == '\0' && port >= 0 && port <= 65535;
 }
 
+bool ParseNumber(const char* text, long long low, long long high, long long& value)
+{
+    char* end = nullptr;
+    value = std::strtoll(text, &end, 10);
+    return *text && *end == '\0' && value >= low && value <= high;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -49,6 +57,7 @@ int main(int argc, char** argv)
     GameServerOptions options;
     double timeLimit = 28800;
     long port = 0;
+    long long number = 0;
     for (int i = 1; i < argc; ++i)
     {
         std::string a = argv[i];
@@ -71,6 +80,10 @@ int main(int argc, char** argv)
             options.channelToken = argv[++i];
         else if (a == "--transcript" && hasValue)
             options.transcriptPath = argv[++i];
+        else if (a == "--start-level" && hasValue && ParseNumber(argv[i + 1], 1, 60, number))
+            options.startLevel = static_cast<int32_t>(number), ++i;
+        else if (a == "--start-gold" && hasValue && ParseNumber(argv[i + 1], 0, 2000000000, number))
+            options.startGold = number, ++i;
         else if (a == "--time-limit" && hasValue)
             timeLimit = std::strtod(argv[++i], nullptr);
         else

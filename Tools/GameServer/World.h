@@ -45,6 +45,7 @@ class StructTradeUnionMember;
 class StructBattleRoomPlayer;
 class StructNewLand;
 class StructUnionWarPlayer;
+class StructItemCount;
 }
 
 namespace gameserver
@@ -63,6 +64,8 @@ struct WorldSettings
     int32_t energySeconds = 360;   // the time one point of energy takes to refill
     uint32_t drawSeed = 0;         // the seed of the reward draws; 0 seeds from the clock
     std::string channelToken;      // the channel stand-in's token; empty: channel sign-ins are refused
+    int32_t startLevel = 2;        // the level and gold a new role starts with
+    int64_t startGold = 1000;
 };
 
 // What the battle side or the town saw that quests count: a place reached, a counted pair (a copy
@@ -233,6 +236,12 @@ private:
     void OnSubmitQuest(Request& r, bool listed);
     // A listed quest in progress given up: it may be taken again, its counters let go.
     void OnDropListedQuest(Request& r);
+    bool PrerequisiteDone(const QuestRule& quest, const std::map<int32_t, QuestState>& quests) const;
+    // The quests of the book (not listed) the role may accept now: not taken, the prerequisite
+    // handed in and the requirements met.
+    std::set<int32_t> OfferedQuests(const RoleRecord& role, const std::map<int32_t, QuestState>& quests);
+    // The role's quest states as the client keeps them: the stored ones and the offered ones.
+    void FillQuestStates(const RoleRecord& role, google::protobuf::RepeatedPtrField<socket_struct::StructItemCount>& out);
 
     // Rewards.
     void OnLevelReward(Request& r);

@@ -1,6 +1,8 @@
-// Quests: accepted when the prerequisite is done and the requirements are met (their progress
-// counters kept from then on), handed in when the conditions are met (the items they name are given up), rewarded from the quest table once. The
-// listed quests (kind 3) have their own list and answers, and may be taken again the next day.
+// Quests: offered (state 2) while the prerequisite is done and the requirements are met, accepted
+// then (their progress counters kept from then on; due at once when the conditions already hold),
+// handed in when the conditions are met (the items they name are given up), rewarded from the
+// quest table once. The listed quests (kind 3) have their own list and answers, and may be taken
+// again the next day.
 #include "Tools/GameServer/World.h"
 
 #include "Tools/GameServer/Database.h"
@@ -63,15 +65,55 @@ void World::SendQuestState(Session& to, int32_t quest, int32_t state)
     Send(to, 10706, update);
 }
 
-void World::OnQuestList(Request& r)
+bool World::PrerequisiteDone(const QuestRule& quest, const std::map<int32_t, QuestState>& quests) const
 {
-    SocketStruct255 states;
-    for (const auto& quest : m_Store.Quests(r.session.roleId))
+    if (quest.prerequisite <= 0)
+        return true;
+    auto done = quests.find(quest.prerequisite);
+    return done != quests.end() && done->second.state == kSubmitted;
+}
+
+std::set<int32_t> World::OfferedQuests(const RoleRecord& role, const std::map<int32_t, QuestState>& quests)
+{
+    std::set<int32_t> offered;
+    for (int32_t id : m_Tables.QuestIds())
     {
-        StructItemCount* entry = states.add_field1();
+        const QuestRule* quest = m_Tables.Quest(id);
+        if (quest->kind == kListedKind || quests.count(id) || !PrerequisiteDone(*quest, quests))
+            continue;
+        bool met = true;
+        for (const QuestCondition& requirement : quest->requirements)
+            met = met && ConditionMet(role, requirement, QuestState{});
+        if (met)
+            offered.insert(id);
+    }
+    return offered;
+}
+
+void World::FillQuestStates(const RoleRecord& role, google::protobuf::RepeatedPtrField<StructItemCount>& out)
+{
+    std::map<int32_t, QuestState> quests = m_Store.Quests(role.id);
+    for (const auto& quest : quests)
+    {
+        StructItemCount* entry = out.Add();
         entry->set_field1(quest.first);
         entry->set_field2(quest.second.state);
     }
+    for (int32_t id : OfferedQuests(role, quests))
+    {
+        StructItemCount* entry = out.Add();
+        entry->set_field1(id);
+        entry->set_field2(kAcceptable);
+    }
+}
+
+void World::OnQuestList(Request& r)
+{
+    RoleRecord role;
+    if (!LoadPlayingRole(r, role))
+        return;
+    SocketStruct255 states;
+    FillQuestStates(role, *states.mutable_field1());
     Send(r.session, 10706, states);
 }
 
@@ -108,7 +150,7 @@ void World::OnAcceptQuest(Request& r, bool listed)
         Refuse(r.session, kCodeNotAvailable, "the quest " + std::to_string(id) + " was accepted already");
         return;
     }
-    if (quest->prerequisite > 0 && (!quests.count(quest->prerequisite) || quests[quest->prerequisite].state != kSubmitted))
+    if (!PrerequisiteDone(*quest, quests))
     {
         Refuse(r.session, kCodeNotAvailable, "the quest " + std::to_string(id) + " waits for " + std::to_string(quest->prerequisite));
         return;
@@ -123,12 +165,20 @@ void World::OnAcceptQuest(Request& r, bool listed)
             return;
         }
     QuestState state{kInProgress, NowSeconds()};
-    if (!m_Store.SetQuest(role.id, id, state) || !TrackQuestCounters(role.id, *quest) || !transaction.Commit())
+    if (!m_Store.SetQuest(role.id, id, state) || !TrackQuestCounters(role.id, *quest))
+        return Refuse(r.session, kCodeNotAvailable, "the quest cannot be stored");
+    // A quest whose conditions hold already (a talk with the giver, items in the bag) is due at once.
+    bool met = true;
+    for (const QuestCondition& condition : quest->conditions)
+        met = met && ConditionMet(role, condition, state);
+    if (met)
+        state.state = kDue;
+    if ((met && !m_Store.SetQuest(role.id, id, state)) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the quest cannot be stored");
     SocketStruct092 accepted;
     accepted.set_field1(id);
     Send(r.session, 10701, accepted);
-    SendQuestState(r.session, id, kInProgress);
+    SendQuestState(r.session, id, state.state);
 }
 
 void World::OnSubmitQuest(Request& r, bool listed)
@@ -173,7 +223,20 @@ void World::OnSubmitQuest(Request& r, bool listed)
     SocketStruct092 submitted;
     submitted.set_field1(id);
     Send(r.session, listed ? 10703 : 10702, submitted);
-    SendQuestState(r.session, id, kSubmitted);
+    // The hand-in (and a level it gave) may open the next quests: they are offered with it.
+    std::set<int32_t> offeredBefore = OfferedQuests(before, quests);
+    SocketStruct255 update;
+    StructItemCount* handedIn = update.add_field1();
+    handedIn->set_field1(id);
+    handedIn->set_field2(kSubmitted);
+    for (int32_t offered : OfferedQuests(role, m_Store.Quests(role.id)))
+        if (!offeredBefore.count(offered))
+        {
+            StructItemCount* entry = update.add_field1();
+            entry->set_field1(offered);
+            entry->set_field2(kAcceptable);
+        }
+    Send(r.session, 10706, update);
 }
 
 void World::OnDropListedQuest(Request& r)

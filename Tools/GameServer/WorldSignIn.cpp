@@ -21,9 +21,6 @@ namespace
 constexpr size_t kMaxAccountName = 32;
 constexpr size_t kRolesPerServer = 3;
 constexpr int32_t kRoleClasses = 5;
-// A new role starts past the newcomer's first battle, with some gold to spend in the town.
-constexpr int32_t kStartLevel = 2;
-constexpr int64_t kStartGold = 1000;
 // A new role's first kit in its main bag: a leather vest to wear, mana potions to drink and plain
 // stones to sell.
 constexpr struct
@@ -189,8 +186,8 @@ void World::OnCreateRole(Request& r)
     role.server = r.session.server;
     role.name = body.field1();
     role.roleClass = body.field2();
-    role.level = kStartLevel;
-    role.gold = kStartGold;
+    role.level = m_Settings.startLevel;
+    role.gold = m_Settings.startGold;
     bool stored = m_Store.CreateRole(role, NowSeconds());
     std::vector<ItemChange> kit;
     for (const auto& entry : kFirstKit)
@@ -373,13 +370,7 @@ void World::BuildSnapshot(const RoleRecord& role, SocketStruct204& out)
         FillItem(item, *out.mutable_field3()->add_field1());
     out.mutable_field4()->set_field1("");
     out.mutable_field7();
-    out.mutable_field8();
-    for (const auto& quest : m_Store.Quests(role.id))
-    {
-        StructItemCount* state = out.mutable_field8()->add_field1();
-        state->set_field1(quest.first);
-        state->set_field2(quest.second.state);
-    }
+    FillQuestStates(role, *out.mutable_field8()->mutable_field1());
     out.mutable_field9();
     for (const QuestCounter& counter : m_Store.QuestCounters(role.id))
         if (!IsLifetimeCounter(counter.key))

@@ -24,6 +24,9 @@ constexpr int32_t kFriendsAsked = 0;    // the role asked the other
 constexpr int32_t kFriendsAsking = 1;   // the other asked the role
 constexpr int32_t kFriends = 2;
 constexpr int32_t kAccept = 1;
+// The kinds of the client's friend list.
+constexpr int32_t kListedFriend = 1;
+constexpr int32_t kListedRequest = 2;
 
 } // namespace
 
@@ -220,7 +223,11 @@ void World::OnFriendAsk(Request& r)
     notice.set_field1(r.session.roleName);
     notice.set_field2("1");
     for (Session* to : SessionsWhere([&](const Session& s) { return s.roleId == other.id; }))
+    {
         Send(*to, 11019, notice);
+        // The request waits on the asked role's list for its answer.
+        SendFriendList(*to);
+    }
 }
 
 void World::OnFriendAnswer(Request& r)
@@ -267,16 +274,18 @@ void World::OnFriendList(Request& r) { SendFriendList(r.session); }
 
 void World::SendFriendList(Session& to)
 {
+    // The friends and the requests that wait for the role's answer; its own requests are not listed.
     SocketStruct261 list;
     for (const FriendRecord& f : m_Store.Friends(to.roleId))
     {
-        if (f.state != kFriends)
+        if (f.state != kFriends && f.state != kFriendsAsking)
             continue;
         StructFriend* entry = list.add_field1();
         entry->set_field1(f.id);
         entry->set_field2(f.name);
         entry->set_field3(f.level);
         entry->set_field4(SessionsWhere([&](const Session& s) { return s.roleId == f.id; }).empty() ? 0 : 1);
+        entry->set_field9(f.state == kFriends ? kListedFriend : kListedRequest);
     }
     Send(to, 11003, list);
 }

@@ -68,15 +68,28 @@ namespace GameTests
         public void ThePrivateOptionSwapsTheInputsWithoutClearingThem()
         {
             ChatWindow window = chat.Window();
-            window.inputText.SetText("typed");
-            window.privateBar.messageInput.SetText("secret");
+            // Typed into the fields' inputs, as a player does.
+            TypedText.Set(window.inputText, "typed");
+            TypedText.Set(window.privateBar.messageInput, "secret");
             ChannelOption option = window.channelSelector.options[2].GetComponent<ChannelOption>();
             option.OnClick();
             Assert.AreEqual(3, window.sendChannel);
             Assert.IsTrue(window.privateBar.GameObjectGetter().activeSelf);
             Assert.IsFalse(window.inputText.GameObjectGetter().activeSelf);
-            Assert.AreEqual(new[] { "typed", "secret" }, new[] { window.inputText.GetText(), window.privateBar.GetMessage() });
+            Assert.AreEqual(new[] { "typed", "secret" }, new[] { TypedText.Get(window.inputText), window.privateBar.GetMessage() });
             Assert.IsFalse(window.channelSelector.expanded);
+        }
+
+        [Test]
+        public void ASelectedFieldGivesItsTextWithoutTheCaret()
+        {
+            ChatWindow window = chat.Window();
+            UITextInput input = window.inputText.GetComponent<UITextInput>();
+            input.selected = true;
+            TypedText.Set(window.inputText, "hello");
+            Assert.AreEqual("hello" + input.caretText, window.inputText.GetText(), "the label shows the caret");
+            Assert.AreEqual("hello", TypedText.Get(window.inputText));
+            input.selected = false;
         }
 
         [TestCase(1, ScreenSide.BottomLeft, 310f, 20f + 20f, TestName = "mode 1: side 0, the button right and lifted by the offset")]

@@ -45,7 +45,7 @@ namespace GameTests
                 window.SelectWorld();
             else
                 window.SelectUnion();
-            window.inputText.SetText(text);
+            TypedText.Set(window.inputText, text);
         }
 
         // A world message sent last: every request before it has arrived once it has.
@@ -88,7 +88,7 @@ namespace GameTests
             FixtureTexts.SetRow(28, "T28", 2);
             window.SelectPrivate();
             window.privateBar.SetTarget(ChatBench.OwnName);
-            window.privateBar.messageInput.SetText("to me");
+            TypedText.Set(window.privateBar.messageInput, "to me");
             window.Send();
             Assert.AreEqual(new[] { 28 }, texts.ToArray());
             Assert.AreEqual("to me", window.privateBar.GetMessage(), "the inputs stay");
@@ -98,7 +98,7 @@ namespace GameTests
             Assert.IsNotNull(window.SearchComponentInChildren<ToastPopup>(), "no target: the notice");
 
             window.privateBar.SetTarget("Mira");
-            window.privateBar.messageInput.SetText("psst");
+            TypedText.Set(window.privateBar.messageInput, "psst");
             window.Send();
             BenchRequest sent = server.WaitFor(10115, 1)[0];
             Assert.AreEqual(new[] { "psst", "Mira" }, new[] { sent.Field(1), sent.Field(2) });

@@ -60,11 +60,11 @@ namespace GameTests
                 Assert.AreEqual(2, panel.friendGrid.transform.childCount);
 
                 // The tab buttons and the signature button of the prefab.
-                Press(made, "profile tab button");
-                Assert.IsTrue(At(made, "profile tab/profile head").activeSelf && !At(made, "friends tab").activeSelf);
-                Press(made, "profile tab/profile head/signature button");
-                Assert.IsNotNull(At(made, "dialog layer").SearchComponentInChildren<SignatureDialog>(), "the dialog opened in its layer");
-                Press(made, "friends tab button");
+                Press(made, "body/profile tab button");
+                Assert.IsTrue(At(made, "body/profile tab/profile head").activeSelf && !At(made, "body/friends tab").activeSelf);
+                Press(made, "body/profile tab/profile head/signature button");
+                Assert.IsNotNull(At(made, "body/dialog layer").SearchComponentInChildren<SignatureDialog>(), "the dialog opened in its layer");
+                Press(made, "body/friends tab button");
                 Assert.AreEqual(2, server.WaitFor(11805, 2).Count);
             }
         }

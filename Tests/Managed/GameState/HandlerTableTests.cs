@@ -731,7 +731,7 @@ namespace GameStateEngineTests
             counters.Field1.Add(new SocketStruct100 { Field1 = 100, Field2 = (1L << 32) + 6 });
             counters.Field1.Add(new SocketStruct100 { Field1 = QuestManager.CountType, Field2 = 7, Field3 = 3 });
             counters.Field1.Add(new SocketStruct100 { Field1 = QuestManager.PairType, Field2 = 8, Field3 = 2, Field4 = 5 });
-            CollectionAssert.AreEqual(new[] { "Signal113()", "Signal116()" }, Dispatch(Frame(10705, counters)));
+            CollectionAssert.AreEqual(new[] { "Signal113()", "Signal116()", "QuestProgressChanged()" }, Dispatch(Frame(10705, counters)));
             Assert.AreEqual(new[] { 6, 3, 5 }, new[] { quests.GetCounter100(), quests.GetTargetCount(7), quests.GetPairCount(8, 2) });
         }
 

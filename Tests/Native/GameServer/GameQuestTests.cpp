@@ -1,10 +1,67 @@
-// The listed (daily) quests beside the story quests (taken, handed in, given up), and the small
-// answers of a session: the heartbeat and the roster's slots.
+// The story quests offered, taken and handed in; the listed (daily) quests beside them (taken,
+// handed in, given up), and the small answers of a session: the heartbeat and the roster's slots.
 #include <gtest/gtest.h>
 
 #include "Tests/Native/GameServer/GamePlayer.h"
 
 using namespace socket_struct;
+
+namespace
+{
+
+// The state the list gives the quest; 0 when it is not listed.
+int32_t StateIn(const google::protobuf::RepeatedPtrField<StructItemCount>& states, int32_t quest)
+{
+    for (const StructItemCount& entry : states)
+        if (entry.field1() == quest)
+            return entry.field2();
+    return 0;
+}
+
+} // namespace
+
+TEST(GameQuests, OfferedQuestsOpenOneAfterAnother)
+{
+    TempFolder folder;
+    ServedWorld world(folder.Path() + "/world.db");
+    ASSERT_TRUE(world.Start());
+    GamePlayer player(world.Port());
+    SocketStruct204 snapshot;
+    ASSERT_NE(player.Join("ines", "Ines", &snapshot), 0);
+    // The first step is offered; the wolves wait for it, the scouting for level 3, and the daily hunt is
+    // on its own list.
+    EXPECT_EQ(StateIn(snapshot.field8().field1(), 1001), 2);
+    EXPECT_EQ(StateIn(snapshot.field8().field1(), 1004), 0);
+    EXPECT_EQ(StateIn(snapshot.field8().field1(), 1002), 0);
+    EXPECT_EQ(StateIn(snapshot.field8().field1(), 1003), 0);
+    EXPECT_EQ(StateIn(snapshot.field8().field1(), 1007), 0);
+
+    // The talk with the elder holds as soon as it is taken: due at once.
+    player.Send(10704, IntBody(1001));
+    ASSERT_TRUE(player.Await(10701));
+    SocketStruct255 states;
+    ASSERT_TRUE(player.Await(10706, &states));
+    EXPECT_EQ(StateIn(states.field1(), 1001), 4);
+    // A hunt is not due before its wolves.
+    player.Send(10704, IntBody(1002));
+    EXPECT_EQ(player.AwaitRefusal(), 9553) << "the wolves wait for the first step";
+
+    player.Send(10705, IntBody(1001));
+    ASSERT_TRUE(player.Await(10702));
+    ASSERT_TRUE(player.Await(10706, &states));
+    EXPECT_EQ(StateIn(states.field1(), 1001), 5);
+    EXPECT_EQ(StateIn(states.field1(), 1002), 2) << "the hand-in offers the next quest";
+
+    player.Send(10704, IntBody(1002));
+    ASSERT_TRUE(player.Await(10701));
+    ASSERT_TRUE(player.Await(10706, &states));
+    EXPECT_EQ(StateIn(states.field1(), 1002), 3);
+    player.SendEmpty(10702);
+    ASSERT_TRUE(player.Await(10706, &states));
+    EXPECT_EQ(StateIn(states.field1(), 1001), 5);
+    EXPECT_EQ(StateIn(states.field1(), 1002), 3);
+    EXPECT_EQ(StateIn(states.field1(), 1003), 0);
+}
 
 TEST(GameQuests, ListedQuestsHaveTheirOwnListAndAnswers)
 {

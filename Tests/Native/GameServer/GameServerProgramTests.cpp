@@ -75,12 +75,33 @@ TEST(GameServerProgram, ServesThroughItsTlsListener)
     EXPECT_EQ(address.field1().find("127.0.0.1|127.0.0.1:"), 0u) << address.field1();
 }
 
+TEST(GameServerProgram, NewRolesStartWithTheGivenLevelAndGold)
+{
+    TempFolder folder;
+    ServerChild server({"--db", folder.Path() + "/world.db", "--data", SampleTablesFolder(), "--time-limit", "60",
+                        "--start-level", "20", "--start-gold", "9000"});
+    std::string first = server.FirstLine();
+    const std::string prefix = "listening on 127.0.0.1:";
+    ASSERT_EQ(first.compare(0, prefix.size(), prefix), 0) << first;
+    GamePlayer player(static_cast<uint16_t>(std::stoi(first.substr(prefix.size()))));
+    socket_struct::SocketStruct204 snapshot;
+    ASSERT_NE(player.Join("pia", "Pia", &snapshot), 0);
+    EXPECT_EQ(snapshot.field2().field3(), 20);
+    EXPECT_EQ(snapshot.field2().field12(), 9000);
+    kill(server.pid, SIGTERM);
+    EXPECT_EQ(server.Wait(10s), 0);
+}
+
 TEST(GameServerProgram, RefusesABadCommandLine)
 {
     ServerChild missingDb({"--data", SampleTablesFolder()});
     EXPECT_EQ(missingDb.Wait(10s), 2);
     ServerChild badPort({"--port", "70000", "--db", "/tmp/x.db", "--data", SampleTablesFolder()});
     EXPECT_EQ(badPort.Wait(10s), 2);
+    ServerChild badLevel({"--start-level", "0", "--db", "/tmp/x.db", "--data", SampleTablesFolder()});
+    EXPECT_EQ(badLevel.Wait(10s), 2);
+    ServerChild badGold({"--start-gold", "-5", "--db", "/tmp/x.db", "--data", SampleTablesFolder()});
+    EXPECT_EQ(badGold.Wait(10s), 2);
     TempFolder folder;
     ServerChild noTables({"--db", folder.Path() + "/world.db", "--data", folder.Path() + "/none"});
     EXPECT_EQ(noTables.Wait(10s), 1);

@@ -107,20 +107,30 @@ TEST_F(TwoPlayers, FriendsAskAcceptListAndRemove)
     SocketStruct292 notice;
     ASSERT_TRUE(bob->Await(11019, &notice));
     EXPECT_EQ(notice.field1(), "Alice");
+    // The request waits on Bob's list (kind 2); Alice's own request is not on hers.
+    SocketStruct261 list;
+    ASSERT_TRUE(bob->Await(11003, &list));
+    ASSERT_EQ(list.field1_size(), 1);
+    EXPECT_EQ(list.field1(0).field2(), "Alice");
+    EXPECT_EQ(list.field1(0).field9(), 2);
+    alice->SendEmpty(11003);
+    ASSERT_TRUE(alice->Await(11003, &list));
+    EXPECT_EQ(list.field1_size(), 0);
 
     SocketStruct003 answer;
     answer.set_field1("Alice");
     answer.set_field2(1);
     bob->Send(11008, answer);
-    SocketStruct261 list;
     ASSERT_TRUE(alice->Await(11003, &list));
     ASSERT_EQ(list.field1_size(), 1);
     EXPECT_EQ(list.field1(0).field1(), bob->roleId);
     EXPECT_EQ(list.field1(0).field2(), "Bob");
     EXPECT_EQ(list.field1(0).field4(), 1);
+    EXPECT_EQ(list.field1(0).field9(), 1) << "a friend now";
     ASSERT_TRUE(bob->Await(11003, &list));
     ASSERT_EQ(list.field1_size(), 1);
     EXPECT_EQ(list.field1(0).field2(), "Alice");
+    EXPECT_EQ(list.field1(0).field9(), 1);
 
     // Answered once only.
     bob->Send(11008, answer);

@@ -8,18 +8,20 @@
 # server runs and the sign-in port is one nothing listens on.
 #   RunPlay.sh <tarnu-play> <game server> <data writer> <assembly folder> <sample data folder>
 #              <sample source folder> <work folder> <reference folder> [--no-server] [--channel <n>]
-#              [--world <sql file>] [--scene-data <copy id> <json file>] <script>...
+#              [--world <sql file>] [--scene-data <copy id> <json file>] [--server-options "<options>"]
+#              <script>...
 # --channel signs in on that channel's route (the server trusts the channel stand-in's token).
 # --world runs the SQL on the server's fresh database once it listens (its schema made), so that
 # a play starts from a world further on (a trigger can give each new role its progress).
 # --scene-data gives the copy of that id the stage of the JSON file in place of its own (a crowded
 # stage for a benchmark).
+# --server-options are more options of the game server (new roles' --start-level, --start-gold).
 set -euo pipefail
 PLAYER=$(realpath "$1") SERVER=$2 WRITER=$3 MANAGED=$4 SAMPLE=$(realpath "$5") SOURCES=$(realpath "$6") WORK=$7
 REFERENCES=$(realpath "$8")
 shift 8
 
-SERVE=1 CHANNEL=""
+SERVE=1 CHANNEL="" SERVER_OPTIONS=()
 if [ "${1:-}" = --no-server ]; then
   SERVE=0
   shift
@@ -38,6 +40,10 @@ if [ "${1:-}" = --scene-data ]; then
   SCENE_COPY=$2 SCENE_DATA=$(realpath "$3")
   shift 3
 fi
+if [ "${1:-}" = --server-options ]; then
+  read -r -a SERVER_OPTIONS <<<"$2"
+  shift 2
+fi
 CHANNEL_TOKEN="$(grep -o 'testToken = .*' "$SOURCES/channel.cfg" | sed 's/^testToken = //')"
 
 rm -rf "$WORK"
@@ -48,7 +54,7 @@ if [ "$SERVE" = 1 ]; then
   # the first look at the log could come before the file does.
   : >"$WORK/server.log"
   "$SERVER" --port 0 --db "$WORK/world.db" --data "$SOURCES/Tables" --time-limit 300 --transcript "$WORK/transcript.txt" \
-    --channel-token "$CHANNEL_TOKEN" >"$WORK/server.log" 2>&1 &
+    --channel-token "$CHANNEL_TOKEN" "${SERVER_OPTIONS[@]}" >"$WORK/server.log" 2>&1 &
   SERVER_PID=$!
   trap 'kill "$SERVER_PID" 2>/dev/null || true; wait "$SERVER_PID" 2>/dev/null || true' EXIT
   PORT=""

@@ -1,4 +1,4 @@
-// The quest the tracker follows (0 = none). Nothing sets it from the server yet.
+// The quest the tracker follows (0 = none): the guide quest, picked again whenever the states change.
 namespace GameScripts.GameData.Quests
 {
     public partial class QuestManager

@@ -164,6 +164,7 @@ namespace GameScripts.GameData.Quests
                     record.SetAcceptTime(GameDataClock.time());
             }
             RefreshGuideQuest();
+            AnnounceTracked();
         }
 
         // An entry naming a quest without a record is logged and skipped.
@@ -195,6 +196,7 @@ namespace GameScripts.GameData.Quests
                 GameEventHub.RaiseQuestStateChanged(entry.questId);
                 RefreshGuideQuest();
             }
+            AnnounceTracked();
         }
 
         public void OnQuestAccepted(int id)
@@ -282,7 +284,20 @@ namespace GameScripts.GameData.Quests
             return false;
         }
 
-        public bool RefreshGuideQuest() { return PickGuideQuest(1) || PickGuideQuest(2); }
+        // The tracker follows the guide quest; with none picked nothing is tracked.
+        public bool RefreshGuideQuest()
+        {
+            bool picked = PickGuideQuest(1) || PickGuideQuest(2);
+            trackedQuestId = picked ? guideQuest : 0;
+            return picked;
+        }
+
+        // The book was set up again from the server's states: the tracker follows the tracked quest.
+        void AnnounceTracked()
+        {
+            if (trackedQuestId != 0)
+                GameEventHub.RaiseQuestTrackRestored();
+        }
 
         public void ReplaceListedQuests(IList<QuestStateEntry> entries)
         {

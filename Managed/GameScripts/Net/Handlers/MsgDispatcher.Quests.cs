@@ -53,6 +53,7 @@ namespace GameScripts.Net
             Hub.questManager.LoadCounters(QuestCountersOf(message.GetBody<SocketStruct197>().Field1));
             GameEventHub.RaiseSignal113();
             GameEventHub.RaiseSignal116();
+            GameEventHub.RaiseQuestProgressChanged();
         }
 
         [MsgIds(10706)]

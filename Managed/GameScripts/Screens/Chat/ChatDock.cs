@@ -18,11 +18,20 @@ namespace GameScripts.Screens.Chat
 
         public ChatWindow window;
         public Component launcherButton;
+        // The emoticon codes come from this atlas as soon as the chat is there, so that lines drawn
+        // before the emoticon picker was first opened show their emoticons too.
+        public UISpriteAtlas emoticonAtlas;
         public UIScreenAnchor anchor;
         public float baseY;
         public float offsetY = 20f;
 
         static GameEventHub Hub { get { return Singleton<GameEventHub>.instance; } }
+
+        void Awake()
+        {
+            if (emoticonAtlas != null && ChatTextFormatter.codes.Count == 0)
+                ChatTextFormatter.Shared.Init(emoticonAtlas);
+        }
 
         void OnEnable()
         {

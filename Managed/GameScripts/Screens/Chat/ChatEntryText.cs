@@ -62,10 +62,12 @@ namespace GameScripts.Screens.Chat
             return tag.Length > 0 && tag != ChatTextFormatter.SecondFill ? ChatTextFormatter.OpenTag(tag) : "";
         }
 
+        // The texts name the body too (the chat's text messages fill both): the prefix is the text
+        // with an empty body, where one argument alone would leave the pattern unformatted.
         static string Format(int textId, string name)
         {
             string pattern = GameEventHub.GetTextOrEmpty(textId) ?? "";
-            return GameEventHub.FormatOrRaw(pattern, new object[] { TextMarkup.Escape(name ?? "") });
+            return GameEventHub.FormatOrRaw(pattern, new object[] { TextMarkup.Escape(name ?? ""), "" });
         }
     }
 }

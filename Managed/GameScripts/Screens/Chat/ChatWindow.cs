@@ -322,8 +322,7 @@ namespace GameScripts.Screens.Chat
                 panelRoot.SetActive(false);
             SetActive(privateBar, false);
             SetClipMode(1);
-            if (inputText != null)
-                inputText.SetText("");
+            TypedText.Set(inputText, "");
         }
 
         public void StartPrivateChat(string name, int idLow, int idHigh)
@@ -421,7 +420,7 @@ namespace GameScripts.Screens.Chat
             return true;
         }
 
-        string InputText() { return inputText != null ? inputText.GetText() ?? "" : ""; }
+        string InputText() { return TypedText.Get(inputText); }
 
         public void PressTab(int index)
         {
@@ -492,7 +491,7 @@ namespace GameScripts.Screens.Chat
             if (label != null)
             {
                 if (inputText != null && inputText.GameObjectGetter().activeSelf)
-                    inputText.SetText(label.GetText());
+                    TypedText.Set(inputText, label.GetText());
                 if (privateBar != null && privateBar.GameObjectGetter().activeSelf && privateBar.messageInput != null)
                     privateBar.messageInput.SetText(label.GetText());
             }
@@ -509,11 +508,7 @@ namespace GameScripts.Screens.Chat
                 MsgSender.Send12402(id);
         }
 
-        public void ClearInput()
-        {
-            if (inputText != null)
-                inputText.SetText("");
-        }
+        public void ClearInput() { TypedText.Set(inputText, ""); }
 
         public void HideWindow()
         {

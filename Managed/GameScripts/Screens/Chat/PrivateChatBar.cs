@@ -16,9 +16,9 @@ namespace GameScripts.Screens.Chat
             GameObjectGetter().SetActive(false);
         }
 
-        public string GetMessage() { return messageInput != null ? messageInput.GetText() ?? "" : ""; }
+        public string GetMessage() { return TypedText.Get(messageInput); }
 
-        public string GetTarget() { return targetInput != null ? targetInput.GetText() ?? "" : ""; }
+        public string GetTarget() { return TypedText.Get(targetInput); }
 
         public void ClearMessage() { SetText(messageInput, ""); }
 
@@ -32,10 +32,6 @@ namespace GameScripts.Screens.Chat
             GameObjectGetter().SetActive(false);
         }
 
-        static void SetText(UITextWidget widget, string text)
-        {
-            if (widget != null)
-                widget.SetText(text);
-        }
+        static void SetText(UITextWidget widget, string text) { TypedText.Set(widget, text); }
     }
 }

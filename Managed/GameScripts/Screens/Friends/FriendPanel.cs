@@ -127,6 +127,8 @@ namespace GameScripts.Screens.Friends
             Enable(profileTabCollider, true);
             SetAllActive(profileTabObjects, false);
             SetAllActive(friendsTabObjects, true);
+            // A list that came while the other tab showed built no cards: they are built now.
+            BuildFriendCards();
             MsgSender.Send11805();
             HideRecursively(cardMenu);
         }
@@ -217,7 +219,10 @@ namespace GameScripts.Screens.Friends
                 return;
             }
             SetText(capacityText, FriendTexts.Count(FriendCapacity.CountFriends(entries), capacity));
-            Reposition(requestGrid);
+            // The requests come with the list (often after the panel opened): their cards follow it.
+            if (requestGrid != null)
+                UIKitTools.DestroyChildrenImmediate(requestGrid.transform);
+            BuildRequestCards();
             BuildFriendCards();
         }
 

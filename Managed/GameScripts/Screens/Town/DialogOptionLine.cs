@@ -61,6 +61,9 @@ namespace GameScripts.Screens.Town
             SetLabel(text);
         }
 
+        // The line takes taps again with what it shows (the reply line while the NPC speaks on).
+        public void Rearm() { EnableCollider(true); }
+
         public void SetOption(int type)
         {
             EnableCollider(true);

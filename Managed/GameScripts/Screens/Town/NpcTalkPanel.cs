@@ -156,12 +156,15 @@ namespace GameScripts.Screens.Town
                 }
                 ShowLine(lineIndex++);
                 ShowLine(lineIndex++);
+                optionRows[0].Rearm();
             }
             else if (talkLines != null && lineIndex < talkLines.Count)
             {
                 ShowLine(lineIndex++);
                 if (lineIndex < talkLines.Count && talkLines[lineIndex].speaker != talkLines[lineIndex - 1].speaker)
                     ShowLine(lineIndex++);
+                // A step of the NPC's words alone leaves row 0 as it was: it must take the next tap.
+                optionRows[0].Rearm();
             }
             else if (talkId != NoTalk)
             {

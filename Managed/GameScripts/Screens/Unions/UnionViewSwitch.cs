@@ -15,6 +15,8 @@ namespace GameScripts.Screens.Unions
 
         public GameObject unionView;
         public GameObject noUnionView;
+        // Where the views go (the window's own object when none is set).
+        public GameObject viewParent;
 
         static UnionViewSwitch()
         {
@@ -95,7 +97,7 @@ namespace GameScripts.Screens.Unions
         GameObject AddView(string assetName)
         {
             GameObject prefab = UnionScreens.Load(assetName);
-            return prefab != null ? UIKitTools.AddChild(GameObjectGetter(), prefab) : null;
+            return prefab != null ? UIKitTools.AddChild(viewParent != null ? viewParent : GameObjectGetter(), prefab) : null;
         }
 
         // Hidden at once, destroyed at the frame's end; the field counts it as absent from now.

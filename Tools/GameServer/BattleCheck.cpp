@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
+#include "Tools/GameServer/RoleStrength.h"
+
 namespace gameserver
 {
 
 namespace
 {
 
-constexpr int64_t kBaseAttack = 100;
-constexpr int64_t kAttackPerLevel = 20;
 // Basic attacks: two blows a second at the full attack.
 constexpr int64_t kBasicPercentPerSecond = 200;
 // An area blow or skill strikes this many monsters at once at most.
@@ -27,7 +27,7 @@ constexpr int32_t kMostStars = 3;
 
 int64_t DamageReachPerSecond(int32_t level, const std::vector<SkillRule>& skills)
 {
-    int64_t attack = kBaseAttack + kAttackPerLevel * std::max(1, level);
+    int64_t attack = RoleAttack(level);
     // Percent of the attack per 1000 seconds, so that short cooldowns keep their fraction.
     int64_t permille = kBasicPercentPerSecond * 1000;
     for (const SkillRule& skill : skills)

@@ -1,6 +1,7 @@
 // A monster's strength from its row's "life", "attack" and "defence" cells: the fillers leave the
 // scrambled attribute slots alone, so these columns are read by name into them. The attack and the
-// defence count for all three attack kinds; a blow deals at least a tenth of the attack.
+// defence count for all three attack kinds; a blow deals at least a tenth of the attack. The row's
+// "attackids" are its combo's attack steps (its action step ids are its AI entries).
 using System;
 using System.Globalization;
 using GameScripts.GameState;
@@ -9,7 +10,7 @@ namespace GameScripts.Battle
 {
     public partial class PlayerPojo_kx
     {
-        public const string LifeColumn = "life", AttackColumn = "attack", DefenceColumn = "defence";
+        public const string LifeColumn = "life", AttackColumn = "attack", DefenceColumn = "defence", AttackStepsColumn = "attackids";
         public const int LeastBlowShare = 10;
 
         // A missing column or cell leaves that part of the strength as it was.
@@ -34,6 +35,12 @@ namespace GameScripts.Battle
                 SetDefence2(value);
                 SetDefence3(value);
             }
+        }
+
+        public static string AttackSteps(ExlTable table, int id)
+        {
+            object cell = table != null ? table.GetCellByColumnName(id, AttackStepsColumn) : null;
+            return cell != null ? Convert.ToString(cell, CultureInfo.InvariantCulture) : null;
         }
 
         static bool NamedCell(ExlTable table, int id, string column, out int value)

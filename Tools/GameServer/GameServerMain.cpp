@@ -23,11 +23,13 @@ void OnSignal(int)
 const char kUsage[] =
     "usage: tarnu-gameserver --db <file> --data <tables folder> [--port <n>] [--time-limit <seconds>]\n"
     "                        [--transcript <file>] [--tls-port <n> --tls-certificate <file> --tls-key <file>]\n"
-    "                        [--channel-token <token>]\n"
+    "                        [--channel-token <token>] [--start-diamonds <n>] [--draw-seed <n>]\n"
     "       tarnu-gameserver --help\n"
     "  --port 0 (the default) takes a free port; the first line printed is \"listening on 127.0.0.1:<port>\".\n"
     "  The database file is created when missing; SIGINT and SIGTERM stop the server cleanly.\n"
-    "  --channel-token accepts the channel route's sign-ins that carry that token (the channel stand-in's).\n";
+    "  --channel-token accepts the channel route's sign-ins that carry that token (the channel stand-in's).\n"
+    "  --start-diamonds gives every new role that many diamonds; --draw-seed (not 0) makes the reward\n"
+    "  draws repeat from run to run.\n";
 
 int Usage(FILE* to, int code)
 {
@@ -42,6 +44,14 @@ bool ParsePort(const char* text, long& port)
     return *text && *end == '\0' && port >= 0 && port <= 65535;
 }
 
+// A whole number from 0 to a billion (no sign, no trailing text).
+bool ParseCount(const char* text, long long& count)
+{
+    char* end = nullptr;
+    count = std::strtoll(text, &end, 10);
+    return *text >= '0' && *text <= '9' && *end == '\0' && count >= 0 && count <= 1000000000LL;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -49,6 +59,7 @@ int main(int argc, char** argv)
     GameServerOptions options;
     double timeLimit = 28800;
     long port = 0;
+    long long count = 0;
     for (int i = 1; i < argc; ++i)
     {
         std::string a = argv[i];
@@ -71,6 +82,10 @@ int main(int argc, char** argv)
             options.channelToken = argv[++i];
         else if (a == "--transcript" && hasValue)
             options.transcriptPath = argv[++i];
+        else if (a == "--start-diamonds" && hasValue && ParseCount(argv[i + 1], count))
+            options.startDiamonds = count, ++i;
+        else if (a == "--draw-seed" && hasValue && ParseCount(argv[i + 1], count))
+            options.drawSeed = static_cast<uint32_t>(count), ++i;
         else if (a == "--time-limit" && hasValue)
             timeLimit = std::strtod(argv[++i], nullptr);
         else

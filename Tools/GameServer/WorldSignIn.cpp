@@ -185,6 +185,7 @@ void World::OnCreateRole(Request& r)
     role.roleClass = body.field2();
     role.level = kStartLevel;
     role.gold = kStartGold;
+    role.diamonds = m_Settings.startDiamonds;
     if (!m_Store.CreateRole(role, NowSeconds()) || !transaction.Commit())
     {
         Refuse(r.session, kCodeNotAvailable, "the role cannot be stored");

@@ -41,10 +41,10 @@ SocketStruct009 Result(int32_t stage, int32_t seconds, int32_t stars, int32_t ch
     return body;
 }
 
-// Twenty seconds, a chain of 30, every monster: a score of 500 earns two stars.
+// Twenty seconds, a chain of 30, every monster: a score of 400 (of the 558 they allow) earns two stars.
 SocketStruct009 HonestWin(int32_t stage = kFirstCopy)
 {
-    return Result(stage, 20, 2, 30, 5000, 500, {{13, 4}, {11, 3}});
+    return Result(stage, 20, 2, 30, 5000, 400, {{13, 4}, {11, 3}});
 }
 
 bool Contains(const std::string& list, int32_t id)
@@ -137,11 +137,12 @@ TEST_F(Copies, ResultsAreRewardedOnlyWhenPlausible)
     };
     const Case cases[] = {
         {"a normal win", HonestWin(), true},
-        {"faster than the stage allows", Result(kFirstCopy, 10, 2, 30, 5000, 500, {{13, 4}, {11, 3}}), false},
-        {"damage beyond the role's reach", Result(kFirstCopy, 20, 2, 30, 10000000, 500, {{13, 4}, {11, 3}}), false},
-        {"a monster not in the stage", Result(kFirstCopy, 20, 2, 30, 5000, 500, {{20, 1}}), false},
-        {"more of a monster than the waves hold", Result(kFirstCopy, 20, 2, 30, 5000, 500, {{13, 9}}), false},
-        {"stars the score does not earn", Result(kFirstCopy, 20, 3, 30, 5000, 500, {{13, 4}, {11, 3}}), false},
+        {"faster than the stage allows", Result(kFirstCopy, 10, 2, 30, 5000, 400, {{13, 4}, {11, 3}}), false},
+        {"damage beyond the role's reach", Result(kFirstCopy, 20, 2, 30, 10000000, 400, {{13, 4}, {11, 3}}), false},
+        {"a monster not in the stage", Result(kFirstCopy, 20, 2, 30, 5000, 400, {{20, 1}}), false},
+        {"more of a monster than the waves hold", Result(kFirstCopy, 20, 2, 30, 5000, 400, {{13, 9}}), false},
+        {"stars the score does not earn", Result(kFirstCopy, 20, 3, 30, 5000, 400, {{13, 4}, {11, 3}}), false},
+        {"three stars from 500 on", Result(kFirstCopy, 20, 3, 30, 5000, 500, {{13, 4}, {11, 3}}), true},
         {"a score beyond the time and kills", Result(kFirstCopy, 20, 3, 30, 5000, 900, {{13, 4}, {11, 3}}), false},
         {"a chain longer than the time allows", Result(kFirstCopy, 20, 3, 900, 5000, 1400, {{13, 4}, {11, 3}}), false},
         {"a result for another copy", HonestWin(kSecondCopy), false},

@@ -7,18 +7,25 @@
 # A player that sets the mark "stop-server" stops the server (the link lost); with --no-server no
 # server runs and the sign-in port is one nothing listens on.
 #   RunPlay.sh <tarnu-play> <game server> <data writer> <assembly folder> <sample data folder>
-#              <sample source folder> <work folder> <reference folder> [--no-server] [--channel <n>]
+#              <sample source folder> <work folder> <reference folder> [--no-server]
+#              [--start-diamonds <n>] [--channel <n>]
 #              <script>...
 # --channel signs in on that channel's route (the server trusts the channel stand-in's token).
+# --start-diamonds gives the new roles that many diamonds. The server's reward draws repeat from run
+# to run (a fixed seed), so that a checkpoint shows the same rewards.
 set -euo pipefail
 PLAYER=$(realpath "$1") SERVER=$2 WRITER=$3 MANAGED=$4 SAMPLE=$(realpath "$5") SOURCES=$(realpath "$6") WORK=$7
 REFERENCES=$(realpath "$8")
 shift 8
 
-SERVE=1 CHANNEL=""
+SERVE=1 CHANNEL="" DIAMONDS=0
 if [ "${1:-}" = --no-server ]; then
   SERVE=0
   shift
+fi
+if [ "${1:-}" = --start-diamonds ]; then
+  DIAMONDS=$2
+  shift 2
 fi
 if [ "${1:-}" = --channel ]; then
   CHANNEL=$2
@@ -31,7 +38,7 @@ mkdir -p "$WORK/Data" "$WORK/marks"
 PORT=1
 if [ "$SERVE" = 1 ]; then
   "$SERVER" --port 0 --db "$WORK/world.db" --data "$SOURCES/Tables" --time-limit 300 --transcript "$WORK/transcript.txt" \
-    --channel-token "$CHANNEL_TOKEN" >"$WORK/server.log" 2>&1 &
+    --channel-token "$CHANNEL_TOKEN" --start-diamonds "$DIAMONDS" --draw-seed 1 >"$WORK/server.log" 2>&1 &
   SERVER_PID=$!
   trap 'kill "$SERVER_PID" 2>/dev/null || true; wait "$SERVER_PID" 2>/dev/null || true' EXIT
   PORT=""

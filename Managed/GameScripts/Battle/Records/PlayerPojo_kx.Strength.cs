@@ -12,6 +12,8 @@ namespace GameScripts.Battle
     {
         public const string LifeColumn = "life", AttackColumn = "attack", DefenceColumn = "defence", AttackStepsColumn = "attackids";
         public const int LeastBlowShare = 10;
+        // The columns read by name rather than filled into fields.
+        public static readonly string[] NamedColumns = { LifeColumn, AttackColumn, DefenceColumn, AttackStepsColumn };
 
         // A missing column or cell leaves that part of the strength as it was.
         public void TakeStrength(ExlTable table, int id)

@@ -366,6 +366,14 @@ void World::BuildSnapshot(const RoleRecord& role, SocketStruct204& out)
     player->set_field24(kOtherBagSize);
     player->set_field25(kMainBagSize);
     player->set_field30(role.honour);
+    // The skills of the role's class, at level 1, in the order of its figure's list (the skill
+    // buttons' order).
+    for (const SkillRule& skill : m_Tables.Battles().ClassSkills(role.roleClass))
+    {
+        StructKeyValue* entry = player->add_field42();
+        entry->set_field1(skill.id);
+        entry->set_field2(1);
+    }
     SocketStruct150* back = player->mutable_field34();
     back->set_field2(role.scene);
     for (const ItemRecord& item : m_Store.Items(role.id))

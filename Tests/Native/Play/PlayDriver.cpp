@@ -10,6 +10,7 @@
 #include "Classes/Input/SyntheticInputEvents.h"
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/Misc/Screenshot.h"
+#include "Runtime/Misc/TimeManager.h"
 #include "Runtime/Utilities/ApplicationFolders.h"
 #include "Runtime/Utilities/Log.h"
 #include "Runtime/Utilities/PathUtilities.h"
@@ -19,6 +20,8 @@
 namespace
 {
 constexpr SDL_FingerID kPlayFinger = 1;
+// The longest game time a frame of a play runs: a 60th of a second.
+constexpr float kPlayMaximumTimestep = 1.0f / 60.0f;
 
 std::string gFirstErrorLine;
 
@@ -270,6 +273,9 @@ bool PlayDriver::FinishCapture(const PlayStep& step)
 
 bool PlayDriver::BeforeFrame(int)
 {
+    // The scripts count frames between their steps: a frame that took long on a loaded machine
+    // must not run the game on for longer (a fight would go on between two taps a few frames apart).
+    GetTimeManager().SetMaximumTimestep(kPlayMaximumTimestep);
     return !m_Failed && RunStepBeforeFrame();
 }
 

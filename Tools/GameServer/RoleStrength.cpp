@@ -20,13 +20,13 @@ struct ClassGrowth
     int64_t life, lifePerLevel, defence, defencePerLevel;
 };
 
-// The warrior stands in front (more life and defence), the mage and the archer behind.
+// The warrior (class 0) stands in front (more life and defence), the mage (1) and the archer (2) behind.
 ClassGrowth GrowthOf(int32_t roleClass)
 {
     switch (roleClass)
     {
-        case 2: return {450, 45, 6, 1};
-        case 3: return {500, 50, 8, 1};
+        case 1: return {450, 45, 6, 1};
+        case 2: return {500, 50, 8, 1};
         default: return {600, 60, 10, 2};
     }
 }

@@ -70,7 +70,7 @@ protected:
         auto player = std::make_unique<GamePlayer>(world.Port());
         if (!player->SignIn(name, "secret"))
             return nullptr;
-        player->roleId = player->CreateRole(name, 1);
+        player->roleId = player->CreateRole(name, 0);
         if (player->roleId == 0 || !player->Enter(player->roleId, snapshot))
             return nullptr;
         return player;
@@ -351,10 +351,14 @@ TEST_F(Copies, ARoleFightsWithTheStrengthOfItsClassAndLevel)
     EXPECT_EQ(w.field17(), 72 + 140 + 28);
     EXPECT_EQ(w.field19(), w.field1());
     EXPECT_EQ(warrior.field2().field14(), 0) << "no start diamonds";
+    ASSERT_EQ(warrior.field2().field42_size(), 2) << "the warrior's skills";
+    EXPECT_EQ(warrior.field2().field42(0).field1(), 1001);
+    EXPECT_EQ(warrior.field2().field42(1).field1(), 1002);
+    EXPECT_EQ(warrior.field2().field42(1).field2(), 1);
 
     auto second = std::make_unique<GamePlayer>(world.Port());
     ASSERT_TRUE(second->SignIn("Ysolde", "secret"));
-    second->roleId = second->CreateRole("Ysolde", 2);
+    second->roleId = second->CreateRole("Ysolde", 1);
     ASSERT_TRUE(second->Enter(second->roleId, &mage));
     EXPECT_LT(mage.field1().field1(), w.field1()) << "the mage stands behind";
     EXPECT_EQ(mage.field1().field5(), w.field5()) << "the same attack at the same level";

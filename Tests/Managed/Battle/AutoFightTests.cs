@@ -80,6 +80,36 @@ namespace BattleTests
             Assert.Greater(actor.movement.GetTarget().x, 2300f, "after a second it walks again");
         }
 
+        // A stage's cleared area: the fight marches on while areas lie ahead, stands and looks again
+        // where none do (the last area's wave may not have come yet), and stops only once the battle
+        // is over; a target that has fallen is let go at once.
+        [Test]
+        public void AClearedAreaMarchesOnOrWaitsForItsWaveAndAFallenTargetIsLetGo()
+        {
+            field.registry.battleRunning = true;
+            field.registry.areaCount = 2;
+            field.registry.areaIndex = 2;
+            fight.DecideNextAction();
+            Assert.AreEqual(new object[] { 2300f, 21, true }, new object[] { actor.movement.GetTarget().x, fight.state, fight.actorActive },
+                "an area ahead: it marches");
+            field.registry.areaIndex = 3;
+            fight.DecideNextAction();
+            Assert.AreEqual(new object[] { 3, true }, new object[] { fight.state, fight.actorActive }, "none ahead: it waits");
+            field.registry.battleRunning = false;
+            fight.DecideNextAction();
+            Assert.IsFalse(fight.actorActive, "the battle is over");
+
+            fight.actorActive = fight.enabledFlag = true;
+            fight.moving = false;
+            ActorObjectPojo_kx wolf = Enemy(9003, 500f);
+            fight.target = wolf;
+            fight.Update();
+            Assert.AreSame(wolf, fight.target);
+            wolf.alive = false;
+            fight.Update();
+            Assert.IsNull(fight.target, "a fallen target");
+        }
+
         [Test]
         public void EveryEnemyCanBeTheRandomTargetAndAnEmptyTableGivesNone()
         {

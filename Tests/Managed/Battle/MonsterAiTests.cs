@@ -249,6 +249,24 @@ namespace BattleTests
             }
         }
 
+        // A formation places its monsters in their entry pose as soon as they are made, before their
+        // first frame: starting must not take the pose's state away, or they would never engage.
+        [Test]
+        public void AMonsterPlacedBeforeItsFirstFrameKeepsItsEntryPose()
+        {
+            using (var f = new AiField())
+            {
+                ActorObjectPojo_kx other = f.field.Fighter(1, 9100, 400f, 300f);
+                var entering = other.rootObject.AddComponentOfType<MonsterAiController>();
+                entering.actorActive = true;
+                entering.record = other.ownerRecord;
+                entering.SetRandom(f.random);
+                entering.PlaceAt(-1, 400f, 300f, 0f, 0f);
+                f.field.Frames(1);
+                Assert.AreEqual(new object[] { 8, 9 }, new object[] { entering.aiState, other.behaviour.actionState });
+            }
+        }
+
         [Test]
         public void AnEnteringMonsterStartsItsCastOnceForTwoPlayersInReach()
         {

@@ -159,6 +159,26 @@ namespace BattleTests
             Assert.AreEqual(new object[] { 18, true, 350f }, new object[] { fight.state, fight.moving, actor.movement.GetTarget().x });
         }
 
+        // An enemy against the map's left edge, the fighter at the edge beside it: the attack point is
+        // on the enemy's right, facing left, since its left leaves no room.
+        [Test]
+        public void AnEnemyPinnedAgainstTheEdgeIsAttackedFromItsOtherSide()
+        {
+            ActorStage.Player(actor.behaviour, "idle", "walk", "attack1", "attack2", "attack3");
+            actor.attack.SetSteps("11;12;13");
+            MapBounds bounds = actor.behaviour.mapBounds;
+            actor.rootObject.transform.PositionSetter(new Vector3(bounds.left, 300f, 0f));
+            fight.target = Enemy(9004, bounds.left + 1f);
+            for (int i = 0; i < 10; i++)
+            {
+                Vector3 point = fight.AttackPoint();
+                Assert.That(point.x, Is.InRange(bounds.left + 1f, bounds.right), "on the map, right of the enemy");
+                Assert.AreEqual(-1f, fight.facing.x, "facing the enemy");
+            }
+            fight.target = Enemy(9005, bounds.left + 600f);
+            Assert.Less(fight.AttackPoint().x, bounds.left + 600f, "with room on its side it stays there");
+        }
+
         [Test]
         public void AnAttackEntryWalksToTheEnemyAndAttacksIt()
         {

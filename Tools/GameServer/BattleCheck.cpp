@@ -2,24 +2,28 @@
 
 #include <algorithm>
 
+#include "Tools/GameServer/RoleStrength.h"
+
 namespace gameserver
 {
 
 namespace
 {
 
-constexpr int64_t kBaseAttack = 100;
-constexpr int64_t kAttackPerLevel = 20;
 // Basic attacks: two blows a second at the full attack.
 constexpr int64_t kBasicPercentPerSecond = 200;
 // An area blow or skill strikes this many monsters at once at most.
 constexpr int64_t kTargetsAtOnce = 5;
 // The hits a second a chain can grow by.
 constexpr int64_t kHitsPerSecond = 10;
-// The score of the stages won by kills or time: reference time, thresholds and the lowest score.
-constexpr int64_t kReferenceSeconds = 180;
-constexpr int32_t kThreeStarScore = 600;
-constexpr int32_t kTwoStarScore = 300;
+// The score of the copies, which are won by their kills: the reference time, the points of a second
+// left, of a hit of the chain and of a kill, and the star thresholds.
+constexpr int64_t kReferenceSeconds = 120;
+constexpr int64_t kPointsPerSecond = 5;
+constexpr int64_t kPointsPerChainHit = 1;
+constexpr int64_t kPointsPerKill = 4;
+constexpr int32_t kThreeStarScore = 500;
+constexpr int32_t kTwoStarScore = 250;
 constexpr int64_t kLowestScore = 100;
 constexpr int32_t kMostStars = 3;
 
@@ -27,7 +31,7 @@ constexpr int32_t kMostStars = 3;
 
 int64_t DamageReachPerSecond(int32_t level, const std::vector<SkillRule>& skills)
 {
-    int64_t attack = kBaseAttack + kAttackPerLevel * std::max(1, level);
+    int64_t attack = RoleAttack(level);
     // Percent of the attack per 1000 seconds, so that short cooldowns keep their fraction.
     int64_t permille = kBasicPercentPerSecond * 1000;
     for (const SkillRule& skill : skills)
@@ -54,8 +58,8 @@ int32_t StarsForScore(int32_t score)
 int64_t ScoreReach(int32_t seconds, int32_t chain, int32_t kills)
 {
     int64_t left = kReferenceSeconds - std::min<int64_t>(seconds, kReferenceSeconds);
-    // The client's score: 3 a second left, 0.75 for each of twice the chain, 5 a kill.
-    int64_t reach = left * 3 + int64_t(chain) * 3 / 2 + int64_t(kills) * 5;
+    // The client's score less the hits it took, which only lower it.
+    int64_t reach = left * kPointsPerSecond + int64_t(chain) * kPointsPerChainHit + int64_t(kills) * kPointsPerKill;
     return std::max(reach, kLowestScore);
 }
 

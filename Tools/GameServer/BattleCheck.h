@@ -31,7 +31,7 @@ constexpr int32_t kMinSecondsPerMonster = 2;
 // targets one blow reaches.
 int64_t DamageReachPerSecond(int32_t level, const std::vector<SkillRule>& skills);
 int32_t MinimumSeconds(const CopyRule& copy);
-// The stars a score earns (the thresholds of the stages that are won by their kills or time).
+// The stars a score earns (the thresholds of the copies, which are won by their kills).
 int32_t StarsForScore(int32_t score);
 // The best score the time, the chain and the kills allow.
 int64_t ScoreReach(int32_t seconds, int32_t chain, int32_t kills);

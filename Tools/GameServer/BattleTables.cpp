@@ -16,8 +16,9 @@ const char* const kSuccessorsColumn = "column12";
 const char* const kAfterColumn = "column5";
 // A waves row of this kind names a monster kind and its count.
 constexpr int32_t kMonsterContent = 1;
-// The figure that fights for each role class.
-const std::map<int32_t, int32_t> kClassFigure = {{1, 1}, {2, 3}, {3, 2}};
+// The figure that fights for each role class (the client's class numbers, from 0: the warrior, the
+// mage, the archer; the class masks of the items are 1 << class).
+const std::map<int32_t, int32_t> kClassFigure = {{0, 1}, {1, 3}, {2, 2}};
 // A skill effect of this kind deals damage, its first value the percent of the attack.
 constexpr int32_t kDamageEffect = 1;
 

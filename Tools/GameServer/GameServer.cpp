@@ -81,6 +81,7 @@ bool GameServer::Open(const GameServerOptions& options, std::string& error)
     settings.teamMinSeconds = options.teamMinSeconds;
     settings.energySeconds = options.energySeconds;
     settings.drawSeed = options.drawSeed;
+    settings.startDiamonds = options.startDiamonds;
     settings.channelToken = options.channelToken;
     settings.startLevel = options.startLevel;
     settings.startGold = options.startGold;

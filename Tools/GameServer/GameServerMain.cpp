@@ -24,11 +24,14 @@ const char kUsage[] =
     "usage: tarnu-gameserver --db <file> --data <tables folder> [--port <n>] [--time-limit <seconds>]\n"
     "                        [--transcript <file>] [--tls-port <n> --tls-certificate <file> --tls-key <file>]\n"
     "                        [--channel-token <token>] [--start-level <n>] [--start-gold <n>]\n"
+    "                        [--start-diamonds <n>] [--draw-seed <n>]\n"
     "       tarnu-gameserver --help\n"
     "  --port 0 (the default) takes a free port; the first line printed is \"listening on 127.0.0.1:<port>\".\n"
     "  The database file is created when missing; SIGINT and SIGTERM stop the server cleanly.\n"
     "  --channel-token accepts the channel route's sign-ins that carry that token (the channel stand-in's).\n"
-    "  --start-level and --start-gold give new roles that level (1 to 60) and gold (2 and 1000 by default).\n";
+    "  --start-level and --start-gold give new roles that level (1 to 60) and gold (2 and 1000 by default).\n"
+    "  --start-diamonds gives every new role that many diamonds; --draw-seed (not 0) makes the reward\n"
+    "  draws repeat from run to run.\n";
 
 int Usage(FILE* to, int code)
 {
@@ -84,6 +87,10 @@ int main(int argc, char** argv)
             options.startLevel = static_cast<int32_t>(number), ++i;
         else if (a == "--start-gold" && hasValue && ParseNumber(argv[i + 1], 0, 2000000000, number))
             options.startGold = number, ++i;
+        else if (a == "--start-diamonds" && hasValue && ParseNumber(argv[i + 1], 0, 1000000000, number))
+            options.startDiamonds = number, ++i;
+        else if (a == "--draw-seed" && hasValue && ParseNumber(argv[i + 1], 0, 1000000000, number))
+            options.drawSeed = static_cast<uint32_t>(number), ++i;
         else if (a == "--time-limit" && hasValue)
             timeLimit = std::strtod(argv[++i], nullptr);
         else

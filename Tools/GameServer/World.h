@@ -63,6 +63,7 @@ struct WorldSettings
     int32_t teamMinSeconds = 20;   // the least a room's or a challenge's battle takes
     int32_t energySeconds = 360;   // the time one point of energy takes to refill
     uint32_t drawSeed = 0;         // the seed of the reward draws; 0 seeds from the clock
+    int64_t startDiamonds = 0;     // the diamonds a new role starts with
     std::string channelToken;      // the channel stand-in's token; empty: channel sign-ins are refused
     int32_t startLevel = 2;        // the level and gold a new role starts with
     int64_t startGold = 1000;

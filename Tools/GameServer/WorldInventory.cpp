@@ -6,6 +6,7 @@
 #include <set>
 
 #include "Tools/GameServer/BagLayout.h"
+#include "Tools/GameServer/RoleStrength.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
 
@@ -146,6 +147,13 @@ void World::SendRoleValues(Session& to, const RoleRecord& before, const RoleReco
     value(10208, before.level, after.level);
     value(10209, before.honour, after.honour);
     value(10210, before.diamonds, after.diamonds);
+    // A new level makes the role stronger: its attribute record anew.
+    if (before.level != after.level)
+    {
+        SocketStruct088 attributes;
+        FillAttributeRecord(StrengthOf(after.roleClass, after.level), attributes);
+        Send(to, 10225, attributes);
+    }
     to.roleLevel = after.level;
 }
 

@@ -5,6 +5,7 @@
 #include "Tools/GameServer/BagLayout.h"
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoleStrength.h"
 #include "Tools/GameServer/RoleNameRules.h"
 #include "Tools/GameServer/ServerList.h"
 #include "Tools/GameServer/Session.h"
@@ -188,6 +189,7 @@ void World::OnCreateRole(Request& r)
     role.roleClass = body.field2();
     role.level = m_Settings.startLevel;
     role.gold = m_Settings.startGold;
+    role.diamonds = m_Settings.startDiamonds;
     bool stored = m_Store.CreateRole(role, NowSeconds());
     std::vector<ItemChange> kit;
     for (const auto& entry : kFirstKit)
@@ -349,7 +351,7 @@ void World::FillItem(const ItemRecord& item, SocketStruct185& out)
 
 void World::BuildSnapshot(const RoleRecord& role, SocketStruct204& out)
 {
-    out.mutable_field1();
+    FillAttributeRecord(StrengthOf(role.roleClass, role.level), *out.mutable_field1());
     SocketStruct102* player = out.mutable_field2();
     player->set_field1(role.id);
     player->set_field2(role.name);
@@ -364,6 +366,14 @@ void World::BuildSnapshot(const RoleRecord& role, SocketStruct204& out)
     player->set_field24(kOtherBagSize);
     player->set_field25(kMainBagSize);
     player->set_field30(role.honour);
+    // The skills of the role's class, at level 1, in the order of its figure's list (the skill
+    // buttons' order).
+    for (const SkillRule& skill : m_Tables.Battles().ClassSkills(role.roleClass))
+    {
+        StructKeyValue* entry = player->add_field42();
+        entry->set_field1(skill.id);
+        entry->set_field2(1);
+    }
     SocketStruct150* back = player->mutable_field34();
     back->set_field2(role.scene);
     for (const ItemRecord& item : m_Store.Items(role.id))

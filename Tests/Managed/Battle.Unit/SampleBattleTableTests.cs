@@ -42,6 +42,8 @@ namespace BattleTests
         {
             ExlTable table = Sample(name);
             var fields = new HashSet<string>(RecordFieldTable.For(recordType).Select(field => field.lowerName));
+            if (recordType == typeof(PlayerPojo_kx))
+                fields.UnionWith(PlayerPojo_kx.NamedColumns);
             for (int c = 0; c < table.ColumnCount; c++)
                 Assert.IsTrue(fields.Contains(table.GetColumnName(c)), name + " column " + table.GetColumnName(c));
             for (int r = 0; r < table.RowCount; r++)
@@ -91,6 +93,28 @@ namespace BattleTests
                 PojoBase.FillRecordFromRow(step, steps, steps.GetRowAt(r));
                 Assert.IsTrue(emitters.HasRow(step.emitterId), step.name + " emitter");
             }
+        }
+
+        // A monster's row gives it its life, its attack and defence for every attack kind, the least
+        // a blow of it deals and its combo's steps; a row without them leaves a record as it was.
+        [Test]
+        public void AMonsterTakesItsStrengthFromItsRow()
+        {
+            ExlTable monsters = Sample("battle_monster");
+            var wolf = new PlayerPojo_kx();
+            Assert.IsNull(PojoBase.FillRecordFromRow(wolf, monsters, monsters.GetRow(13)));
+            Assert.AreEqual(0, wolf.GetGaugeMaximum(), "the filler leaves the scrambled slots");
+            wolf.TakeStrength(monsters, 13);
+            Assert.AreEqual(new[] { 340, 24, 24, 24, 5, 5, 5, 2, 2, 2 }, new[] {
+                wolf.GetGaugeMaximum(), wolf.GetAttackRating1(), wolf.GetAttackRating2(), wolf.GetAttackRating3(),
+                wolf.GetDefence1(), wolf.GetDefence2(), wolf.GetDefence3(),
+                wolf.GetAttackPower1(), wolf.GetAttackPower2(), wolf.GetAttackPower3() });
+            AssertRows(PlayerPojo_kx.AttackSteps(monsters, 13), Sample("battle_attack"), wolf.name);
+            var hero = new PlayerPojo_kx();
+            hero.SetGaugeMaximum(720);
+            hero.TakeStrength(Sample("battle_player"), 1);
+            Assert.AreEqual(720, hero.GetGaugeMaximum(), "the figures' rows carry no strength: the server's record does");
+            Assert.IsNull(PlayerPojo_kx.AttackSteps(Sample("battle_player"), 1));
         }
 
         static void AssertRows(string ids, ExlTable table, string owner)

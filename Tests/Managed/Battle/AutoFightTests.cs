@@ -80,6 +80,36 @@ namespace BattleTests
             Assert.Greater(actor.movement.GetTarget().x, 2300f, "after a second it walks again");
         }
 
+        // A stage's cleared area: the fight marches on while areas lie ahead, stands and looks again
+        // where none do (the last area's wave may not have come yet), and stops only once the battle
+        // is over; a target that has fallen is let go at once.
+        [Test]
+        public void AClearedAreaMarchesOnOrWaitsForItsWaveAndAFallenTargetIsLetGo()
+        {
+            field.registry.battleRunning = true;
+            field.registry.areaCount = 2;
+            field.registry.areaIndex = 2;
+            fight.DecideNextAction();
+            Assert.AreEqual(new object[] { 2300f, 21, true }, new object[] { actor.movement.GetTarget().x, fight.state, fight.actorActive },
+                "an area ahead: it marches");
+            field.registry.areaIndex = 3;
+            fight.DecideNextAction();
+            Assert.AreEqual(new object[] { 3, true }, new object[] { fight.state, fight.actorActive }, "none ahead: it waits");
+            field.registry.battleRunning = false;
+            fight.DecideNextAction();
+            Assert.IsFalse(fight.actorActive, "the battle is over");
+
+            fight.actorActive = fight.enabledFlag = true;
+            fight.moving = false;
+            ActorObjectPojo_kx wolf = Enemy(9003, 500f);
+            fight.target = wolf;
+            fight.Update();
+            Assert.AreSame(wolf, fight.target);
+            wolf.alive = false;
+            fight.Update();
+            Assert.IsNull(fight.target, "a fallen target");
+        }
+
         [Test]
         public void EveryEnemyCanBeTheRandomTargetAndAnEmptyTableGivesNone()
         {
@@ -127,6 +157,26 @@ namespace BattleTests
             actor.gauge.SetCurrent(800);
             fight.DecideNextAction();
             Assert.AreEqual(new object[] { 18, true, 350f }, new object[] { fight.state, fight.moving, actor.movement.GetTarget().x });
+        }
+
+        // An enemy against the map's left edge, the fighter at the edge beside it: the attack point is
+        // on the enemy's right, facing left, since its left leaves no room.
+        [Test]
+        public void AnEnemyPinnedAgainstTheEdgeIsAttackedFromItsOtherSide()
+        {
+            ActorStage.Player(actor.behaviour, "idle", "walk", "attack1", "attack2", "attack3");
+            actor.attack.SetSteps("11;12;13");
+            MapBounds bounds = actor.behaviour.mapBounds;
+            actor.rootObject.transform.PositionSetter(new Vector3(bounds.left, 300f, 0f));
+            fight.target = Enemy(9004, bounds.left + 1f);
+            for (int i = 0; i < 10; i++)
+            {
+                Vector3 point = fight.AttackPoint();
+                Assert.That(point.x, Is.InRange(bounds.left + 1f, bounds.right), "on the map, right of the enemy");
+                Assert.AreEqual(-1f, fight.facing.x, "facing the enemy");
+            }
+            fight.target = Enemy(9005, bounds.left + 600f);
+            Assert.Less(fight.AttackPoint().x, bounds.left + 600f, "with room on its side it stays there");
         }
 
         [Test]

@@ -217,7 +217,7 @@ namespace BattleTests
             {
                 f.Player(1, 300f, 300f);
                 f.ai.LoadEntries("4;1");
-                f.field.registry.referenceNumber2 = 2;
+                f.field.registry.currentAreaId = 2;
                 f.monster.gauge.groupNumber = 2;
                 f.random.ints.Enqueue(0);
                 f.ai.PickRandomTarget();
@@ -239,13 +239,31 @@ namespace BattleTests
             {
                 f.Player(1, 300f, 300f);
                 f.ai.LoadEntries("4");
-                f.field.registry.referenceNumber2 = 2;
+                f.field.registry.currentAreaId = 2;
                 f.ai.TriggerEntry(4);
                 Assert.IsNull(f.ai.triggeredEntry, "another group");
                 f.monster.gauge.groupNumber = 2;
                 f.ai.lastTriggerMs = 99200;
                 f.ai.TriggerEntry(4);
                 Assert.IsNull(f.ai.triggeredEntry, "800 ms are not more than the gap");
+            }
+        }
+
+        // A formation places its monsters in their entry pose as soon as they are made, before their
+        // first frame: starting must not take the pose's state away, or they would never engage.
+        [Test]
+        public void AMonsterPlacedBeforeItsFirstFrameKeepsItsEntryPose()
+        {
+            using (var f = new AiField())
+            {
+                ActorObjectPojo_kx other = f.field.Fighter(1, 9100, 400f, 300f);
+                var entering = other.rootObject.AddComponentOfType<MonsterAiController>();
+                entering.actorActive = true;
+                entering.record = other.ownerRecord;
+                entering.SetRandom(f.random);
+                entering.PlaceAt(-1, 400f, 300f, 0f, 0f);
+                f.field.Frames(1);
+                Assert.AreEqual(new object[] { 8, 9 }, new object[] { entering.aiState, other.behaviour.actionState });
             }
         }
 
@@ -262,7 +280,7 @@ namespace BattleTests
                 f.ai.CastAtActors();
                 Assert.AreEqual(0, server.EventCount(UnSafeChangeWaitKind), "no player within reach 0, no group");
                 f.monster.ownerRecord.tableValue79 = 100;
-                f.monster.gauge.groupNumber = f.field.registry.referenceNumber2 = 3;
+                f.monster.gauge.groupNumber = f.field.registry.currentAreaId = 3;
                 f.ai.CastAtActors();
                 Assert.AreEqual(9, f.ai.aiState);
                 Assert.AreEqual(1, server.EventCount(UnSafeChangeWaitKind), "one cast reported");

@@ -1,7 +1,9 @@
 // Copies over loopback: the chapter map in the snapshot, entering a copy with its checks, battle
 // results checked before any reward (a table of honest and forged results), a repeated result, a
-// paid sweep, and the progress kept across a restart.
+// paid sweep, the progress kept across a restart, and the role's strength for the battle.
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "Tests/Native/GameServer/GamePlayer.h"
 
@@ -41,10 +43,10 @@ SocketStruct009 Result(int32_t stage, int32_t seconds, int32_t stars, int32_t ch
     return body;
 }
 
-// Twenty seconds, a chain of 30, every monster: a score of 500 earns two stars.
+// Twenty seconds, a chain of 30, every monster: a score of 400 (of the 558 they allow) earns two stars.
 SocketStruct009 HonestWin(int32_t stage = kFirstCopy)
 {
-    return Result(stage, 20, 2, 30, 5000, 500, {{13, 4}, {11, 3}});
+    return Result(stage, 20, 2, 30, 5000, 400, {{13, 4}, {11, 3}});
 }
 
 bool Contains(const std::string& list, int32_t id)
@@ -68,7 +70,7 @@ protected:
         auto player = std::make_unique<GamePlayer>(world.Port());
         if (!player->SignIn(name, "secret"))
             return nullptr;
-        player->roleId = player->CreateRole(name, 1);
+        player->roleId = player->CreateRole(name, 0);
         if (player->roleId == 0 || !player->Enter(player->roleId, snapshot))
             return nullptr;
         return player;
@@ -137,11 +139,12 @@ TEST_F(Copies, ResultsAreRewardedOnlyWhenPlausible)
     };
     const Case cases[] = {
         {"a normal win", HonestWin(), true},
-        {"faster than the stage allows", Result(kFirstCopy, 10, 2, 30, 5000, 500, {{13, 4}, {11, 3}}), false},
-        {"damage beyond the role's reach", Result(kFirstCopy, 20, 2, 30, 10000000, 500, {{13, 4}, {11, 3}}), false},
-        {"a monster not in the stage", Result(kFirstCopy, 20, 2, 30, 5000, 500, {{20, 1}}), false},
-        {"more of a monster than the waves hold", Result(kFirstCopy, 20, 2, 30, 5000, 500, {{13, 9}}), false},
-        {"stars the score does not earn", Result(kFirstCopy, 20, 3, 30, 5000, 500, {{13, 4}, {11, 3}}), false},
+        {"faster than the stage allows", Result(kFirstCopy, 10, 2, 30, 5000, 400, {{13, 4}, {11, 3}}), false},
+        {"damage beyond the role's reach", Result(kFirstCopy, 20, 2, 30, 10000000, 400, {{13, 4}, {11, 3}}), false},
+        {"a monster not in the stage", Result(kFirstCopy, 20, 2, 30, 5000, 400, {{20, 1}}), false},
+        {"more of a monster than the waves hold", Result(kFirstCopy, 20, 2, 30, 5000, 400, {{13, 9}}), false},
+        {"stars the score does not earn", Result(kFirstCopy, 20, 3, 30, 5000, 400, {{13, 4}, {11, 3}}), false},
+        {"three stars from 500 on", Result(kFirstCopy, 20, 3, 30, 5000, 500, {{13, 4}, {11, 3}}), true},
         {"a score beyond the time and kills", Result(kFirstCopy, 20, 3, 30, 5000, 900, {{13, 4}, {11, 3}}), false},
         {"a chain longer than the time allows", Result(kFirstCopy, 20, 3, 900, 5000, 1400, {{13, 4}, {11, 3}}), false},
         {"a result for another copy", HonestWin(kSecondCopy), false},
@@ -377,4 +380,51 @@ TEST_F(Copies, ARevivePaysItsRisingPriceInTheOpenBattle)
     }
     again.Send(10603, IntBody(kFirstCopy));
     EXPECT_EQ(again.AwaitRefusal(), 1102);
+}
+
+// The snapshot carries the role's strength for the battle (its class's life and defence, the attack
+// of its level, the least blow, the battle power), a level gained sends it anew, and the server's
+// start diamonds reach a new role.
+TEST_F(Copies, ARoleFightsWithTheStrengthOfItsClassAndLevel)
+{
+    SocketStruct204 warrior, mage;
+    auto first = NewPlayer("Tor", &warrior);
+    ASSERT_TRUE(first);
+    const SocketStruct088& w = warrior.field1();
+    EXPECT_EQ(w.field1(), 720) << "600 and 60 a level, at level 2";
+    EXPECT_EQ(std::vector<int64_t>({w.field5(), w.field7(), w.field9()}), std::vector<int64_t>(3, 140));
+    EXPECT_EQ(std::vector<int64_t>({w.field6(), w.field8(), w.field10()}), std::vector<int64_t>(3, 14));
+    EXPECT_EQ(std::vector<int64_t>({w.field2(), w.field3(), w.field4()}), std::vector<int64_t>(3, 14));
+    EXPECT_EQ(w.field17(), 72 + 140 + 28);
+    EXPECT_EQ(w.field19(), w.field1());
+    EXPECT_EQ(warrior.field2().field14(), 0) << "no start diamonds";
+    ASSERT_EQ(warrior.field2().field42_size(), 2) << "the warrior's skills";
+    EXPECT_EQ(warrior.field2().field42(0).field1(), 1001);
+    EXPECT_EQ(warrior.field2().field42(1).field1(), 1002);
+    EXPECT_EQ(warrior.field2().field42(1).field2(), 1);
+
+    auto second = std::make_unique<GamePlayer>(world.Port());
+    ASSERT_TRUE(second->SignIn("Ysolde", "secret"));
+    second->roleId = second->CreateRole("Ysolde", 1);
+    ASSERT_TRUE(second->Enter(second->roleId, &mage));
+    EXPECT_LT(mage.field1().field1(), w.field1()) << "the mage stands behind";
+    EXPECT_EQ(mage.field1().field5(), w.field5()) << "the same attack at the same level";
+
+    ASSERT_TRUE(EnterCopy(*first, kFirstCopy));
+    first->Send(10602, HonestWin());
+    SocketStruct084 level;
+    ASSERT_TRUE(first->Await(10208, &level));
+    SocketStruct088 stronger;
+    ASSERT_TRUE(first->Await(10225, &stronger));
+    EXPECT_EQ(stronger.field1(), 600 + 60 * level.field1());
+    EXPECT_GT(stronger.field5(), w.field5());
+
+    first.reset();
+    second.reset();
+    world.Stop();
+    world.Options().startDiamonds = 300;
+    ASSERT_TRUE(world.Start());
+    SocketStruct204 rich;
+    ASSERT_TRUE(NewPlayer("Ulla", &rich));
+    EXPECT_EQ(rich.field2().field14(), 300);
 }

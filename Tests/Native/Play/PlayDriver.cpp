@@ -13,6 +13,7 @@
 #include "Runtime/Misc/GameObjectUtility.h"
 #include "Runtime/Misc/Player/PlayerLoop.h"
 #include "Runtime/Misc/Player/Screenshot.h"
+#include "Runtime/Misc/TimeManager.h"
 #include "Runtime/ParticleSystem/ParticleSystem.h"
 #include "Runtime/Transform/Transform.h"
 #include "Runtime/Utilities/ApplicationFolders.h"
@@ -24,6 +25,8 @@
 namespace
 {
 constexpr SDL_FingerID kPlayFinger = 1;
+// The longest game time a frame of a play runs: a 60th of a second.
+constexpr float kPlayMaximumTimestep = 1.0f / 60.0f;
 
 std::string gFirstErrorLine;
 
@@ -314,6 +317,9 @@ bool PlayDriver::FinishCapture(const PlayStep& step)
 
 bool PlayDriver::BeforeFrame(int)
 {
+    // The scripts count frames between their steps: a frame that took long on a loaded machine
+    // must not run the game on for longer (a fight would go on between two taps a few frames apart).
+    GetTimeManager().SetMaximumTimestep(kPlayMaximumTimestep);
     return !m_Failed && RunStepBeforeFrame();
 }
 

@@ -15,7 +15,9 @@
 # a play starts from a world further on (a trigger can give each new role its progress).
 # --scene-data gives the copy of that id the stage of the JSON file in place of its own (a crowded
 # stage for a benchmark).
-# --server-options are more options of the game server (new roles' --start-level, --start-gold).
+# --server-options are more options of the game server (new roles' --start-level, --start-gold,
+# --start-diamonds). The server's reward draws repeat from run to run (a fixed seed), so that a
+# checkpoint shows the same rewards.
 set -euo pipefail
 PLAYER=$(realpath "$1") SERVER=$2 WRITER=$3 MANAGED=$4 SAMPLE=$(realpath "$5") SOURCES=$(realpath "$6") WORK=$7
 REFERENCES=$(realpath "$8")
@@ -54,7 +56,7 @@ if [ "$SERVE" = 1 ]; then
   # the first look at the log could come before the file does.
   : >"$WORK/server.log"
   "$SERVER" --port 0 --db "$WORK/world.db" --data "$SOURCES/Tables" --time-limit 300 --transcript "$WORK/transcript.txt" \
-    --channel-token "$CHANNEL_TOKEN" "${SERVER_OPTIONS[@]}" >"$WORK/server.log" 2>&1 &
+    --channel-token "$CHANNEL_TOKEN" --draw-seed 1 "${SERVER_OPTIONS[@]}" >"$WORK/server.log" 2>&1 &
   SERVER_PID=$!
   trap 'kill "$SERVER_PID" 2>/dev/null || true; wait "$SERVER_PID" 2>/dev/null || true' EXIT
   PORT=""

@@ -155,11 +155,21 @@ namespace GameScripts.Battle
             return SideOf(t, Random.Range(step.hitOffset, step.hitOffset + TargetReach), y, own);
         }
 
+        // A target pinned against an edge of the map leaves no room on this actor's side: then the
+        // point is on the target's other side (walking into the edge, it would never come in reach).
         Vector3 SideOf(Vector3 at, float distance, float y, Vector3 own)
         {
             bool atLeft = at.x < own.x;
+            if (!WithinMapWidth(atLeft ? at.x + distance : at.x - distance))
+                atLeft = !atLeft;
             facing = new Vector3(atLeft ? -1f : 1f, 0f, 0f);
             return new Vector3(atLeft ? at.x + distance : at.x - distance, y, 0f);
+        }
+
+        bool WithinMapWidth(float x)
+        {
+            MapBounds map = Behaviour() != null ? actorBehaviour.mapBounds : null;
+            return map == null || (x >= map.left && x <= map.right);
         }
 
         public bool IsReadyToAct()

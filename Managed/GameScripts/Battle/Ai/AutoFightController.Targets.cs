@@ -15,6 +15,8 @@ namespace GameScripts.Battle
 
         static bool Usable(ActorObjectPojo_kx actor) { return actor != null && actor.alive && actor.IsRootActive() && actor.behaviour != null; }
 
+        static bool IsFallen(ActorObjectPojo_kx actor) { return !Usable(actor) || actor.behaviour.actionState == 8; }
+
         float DistanceTo(ActorObjectPojo_kx actor) { return ScaledAmountComponent.Distance2D(actor.rootObject.transform.PositionGetter(), Position()); }
 
         public void PickNearestEnemy()

@@ -15,6 +15,8 @@ namespace GameScripts.Battle
         public const string StageAreaName = "BattleStageArea";
         public const float LowLifeRatio = 0.8f;
         public const float WalkCooldown = 1f;
+        // How long the fight stands before it looks again for the enemies of a wave still to come.
+        public const float WaitShortestMs = 300f, WaitLongestMs = 600f;
         public const float NoRange = -99999f;
 
         public ObjectiveArea attackArea, healArea, holdArea, reachArea;
@@ -123,6 +125,9 @@ namespace GameScripts.Battle
             if (advanceCooldown > 0f) advanceCooldown -= dt;
             if (marchCooldown > 0f) marchCooldown -= dt;
             if (reachCooldown > 0f) reachCooldown -= dt;
+            // A fallen target is let go at once: striking on at its corpse would hold the fight there.
+            if (target != null && IsFallen(target))
+                target = null;
             if (EnsureRegistry() != null && actorRegistry.areaMode)
             {
                 if (target != null && !target.IsRootActive())
@@ -198,6 +203,11 @@ namespace GameScripts.Battle
                 return;
             if (EnsureRegistry() != null && actorRegistry.areaMode && !DecideObjective())
                 return;
+            if (EnsureRegistry() != null && !actorRegistry.areaMode && !HasEnemyToFight())
+            {
+                WaitForEnemies();
+                return;
+            }
             MonsterAIPojo_kx entry = PickWeightedEntry();
             if (entry == null)
                 return;
@@ -212,6 +222,24 @@ namespace GameScripts.Battle
                 case 2: MoveNearTarget(entry.radius); break;
                 case 3: StartIdle(entry.shortestIdleMs, entry.longestIdleMs); break;
             }
+        }
+
+        // A stage's area is cleared: the fight walks on to the next one while areas lie ahead, and
+        // waits (its wave may not have come yet) where none do; it stops only when the battle ends.
+        void WaitForEnemies()
+        {
+            if (!actorRegistry.battleRunning)
+            {
+                actorActive = false;
+                return;
+            }
+            state = 21;
+            phase = 0;
+            target = null;
+            if (actorRegistry.HasAreasAhead())
+                MarchForward();
+            else
+                StartIdle(WaitShortestMs, WaitLongestMs);
         }
 
         // The objectives of the area modes; true when the weighted entries should decide instead.

@@ -268,7 +268,7 @@ namespace GameScripts.Battle
         // entry of that id, whose use is counted.
         public void TriggerEntry(int id)
         {
-            if (gauge == null || actorRegistry == null || gauge.groupNumber != actorRegistry.referenceNumber2 || id <= 0 ||
+            if (gauge == null || actorRegistry == null || gauge.groupNumber != actorRegistry.FightGroup() || id <= 0 ||
                 (float)(Now() - lastTriggerMs) <= triggerGapMs)
                 return;
             if (skills != null && skillPick == null)
@@ -332,8 +332,8 @@ namespace GameScripts.Battle
                 return false;
             bool near = actor != null && movement != null && movement.record != null && actor.rootObject != null &&
                         actor.rootObject.transform.PositionGetter().x >= Position().x - movement.record.CastReach &&
-                        gauge.groupNumber == actorRegistry.referenceNumber2;
-            return near || (gauge.wasHit && gauge.groupNumber == actorRegistry.referenceNumber1);
+                        gauge.groupNumber == actorRegistry.FightGroup();
+            return near || (gauge.wasHit && gauge.groupNumber == actorRegistry.FightGroup());
         }
 
         public void OnCastFinished()

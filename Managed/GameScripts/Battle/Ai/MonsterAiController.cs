@@ -68,7 +68,10 @@ namespace GameScripts.Battle
             Init();
             FindStageArea();
             FindSiblings();
-            aiState = 3;
+            // A monster placed in its entry pose before its first frame keeps that state: it waits
+            // there until a player comes within reach.
+            if (aiState != 8)
+                aiState = 3;
             if (random == null)
                 random = AiRandom.FromEngine();
         }

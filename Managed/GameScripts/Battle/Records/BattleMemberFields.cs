@@ -22,7 +22,8 @@ namespace GameScripts.Battle
             return ListedPlayerFields.PetOut(pet) ? new[] { ListedPlayerFields.PetId(pet) } : new int[0];
         }
 
-        // Each entry's key is the skill id, its value the skill's first number (cut to 32 bits).
+        // Each entry's key is the skill id, its value the skill's first number (cut to 32 bits); the
+        // skills take the skill buttons' slots in their order.
         public static List<SkillListEntry> SkillsOf(List<StructKeyValue> entries)
         {
             if (entries == null)
@@ -30,7 +31,7 @@ namespace GameScripts.Battle
             var skills = new List<SkillListEntry>();
             foreach (StructKeyValue entry in entries)
                 if (entry != null)
-                    skills.Add(new SkillListEntry((int)entry.Field1, (int)entry.Field2, 0));
+                    skills.Add(new SkillListEntry((int)entry.Field1, (int)entry.Field2, skills.Count));
             return skills;
         }
     }

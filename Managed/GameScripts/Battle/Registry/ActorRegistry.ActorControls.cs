@@ -83,6 +83,8 @@ namespace GameScripts.Battle
             ai.SetActorRegistry(this);
             ai.SetOwnerRecord(record);
             ai.LoadEntries(record.actionStepIds);
+            if (actor.attack != null)
+                actor.attack.SetSteps(PlayerPojo_kx.AttackSteps(BattleTableSet.Instance.Monsters, record.id));
         }
 
         public static MonsterAiController MonsterAiOf(ActorObjectPojo_kx actor)

@@ -24,6 +24,7 @@ namespace GameScripts.Battle
             if (hub.localPlayerInfo != null && record != null)
             {
                 record.SetBarLabelValue(hub.localPlayerInfo.level);
+                record.TakeSkillList(LocalSkills());
                 record.TakeLocalInfo(hub.localPlayerInfo);
                 record.ApplyAttributes(hub.playerHeader);
             }

@@ -1,12 +1,10 @@
-// What the monsters' computer control and placement read of the registry: the two reference
-// numbers an actor's gauge group is compared with and the battle value a placed monster is
-// announced with.
+// What the monsters' computer control and placement read of the registry besides the fight group
+// (the current area, which a monster's gauge group is compared with): the battle value a placed
+// monster is announced with.
 namespace GameScripts.Battle
 {
     public partial class ActorRegistry
     {
-        public int referenceNumber1;
-        public int referenceNumber2;
         public int battleValue;
     }
 }

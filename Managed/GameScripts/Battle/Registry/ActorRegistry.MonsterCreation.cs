@@ -348,14 +348,18 @@ namespace GameScripts.Battle
                 AttachNamePlate(actor, BossTint, false, false, 2);
         }
 
-        // Cached per id; a record is scaled by the stage's level factor once, when it is read.
+        // Cached per id; a record takes its row's strength and is scaled by the stage's level factor
+        // once, when it is read.
         public PlayerPojo_kx GetMonsterRecord(int id)
         {
             return CachedActorRecord(ref monsterRecords, id, () =>
             {
-                PlayerPojo_kx record = ConfigRecordCaches.Filled<PlayerPojo_kx>(BattleTableSet.Instance.Monsters, id);
-                if (record != null)
-                    record.ScaleAttributes(monsterLevelFactor);
+                ExlTable table = BattleTableSet.Instance.Monsters;
+                PlayerPojo_kx record = ConfigRecordCaches.Filled<PlayerPojo_kx>(table, id);
+                if (record == null)
+                    return null;
+                record.TakeStrength(table, id);
+                record.ScaleAttributes(monsterLevelFactor);
                 return record;
             });
         }

@@ -1,6 +1,7 @@
 // Entering a stage (10601) and its result (10602): the guide pop-ups and the copy catalogue learn
 // of them, the scene choice keeps the rewards; a copy's follow-up (11705) and limit (11706); the
 // copy notice list (20300).
+using System.Collections.Generic;
 using GameScripts.GameState;
 using socket_struct;
 using TarnuEngine;
@@ -41,6 +42,21 @@ namespace GameScripts.Net
                 Debug.LogMessage(NoRewardsText);
             choice.rewardValue = result.Field4;
             choice.rewardFactor = result.Field6;
+            // The result panel shows its totals and items from the battle record.
+            hub.battleRecord.entries = RewardEntries(result.Field1);
+            hub.battleRecord.multiplier = result.Field6;
+        }
+
+        // The server's rewards as the battle record keeps them: kind, amount (an item's id) and count.
+        static List<RewardEntry> RewardEntries(List<StructReward> rewards)
+        {
+            if (rewards == null)
+                return null;
+            var entries = new List<RewardEntry>(rewards.Count);
+            foreach (StructReward reward in rewards)
+                if (reward != null)
+                    entries.Add(new RewardEntry { kind = reward.Field1, value = reward.Field2, count = reward.Field3 });
+            return entries;
         }
 
         // A copy's follow-up: the server is asked for its next pick (11701); a body that does not

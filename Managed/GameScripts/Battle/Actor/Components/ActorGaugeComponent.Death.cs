@@ -172,6 +172,9 @@ namespace GameScripts.Battle
                 Time.timeScale = 1f;
             if (State() != 8 || EnsureRegistry() == null)
                 return;
+            // The local player stays while its revive is offered: a bought revive raises it again.
+            if (IsLocalPlayer() && !actorRegistry.reviveReady)
+                return;
             if (Hub.flagD)
             {
                 if (Mode() == 2 && !IsLocalPlayer() && actorRegistry.monsterActors != null && actorRegistry.monsterActors.Count > 0)

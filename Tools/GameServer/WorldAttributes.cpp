@@ -1,8 +1,10 @@
-// The role's attribute record (10225): sent on entering the game and whenever what the role wears
-// changes it (wearing, taking off, enhancing).
+// The role's attribute record (10225): its strength from class and level, with the battle power of
+// what it wears; in the enter-game snapshot, and sent anew whenever a new level or what the role
+// wears changes it (wearing, taking off, enhancing).
 #include "Tools/GameServer/World.h"
 
 #include "Tools/GameServer/BagLayout.h"
+#include "Tools/GameServer/RoleStrength.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
 
@@ -11,17 +13,10 @@ namespace gameserver
 
 using namespace socket_struct;
 
-namespace
-{
-
-// Each level is worth this much battle power before the worn items add theirs.
-constexpr int64_t kPowerPerLevel = 10;
-
-} // namespace
-
 void World::FillAttributes(const RoleRecord& role, SocketStruct088& out)
 {
-    int64_t power = kPowerPerLevel * role.level;
+    FillAttributeRecord(StrengthOf(role.roleClass, role.level), out);
+    int64_t power = out.field17();
     for (const ItemRecord& item : m_Store.Items(role.id))
     {
         const ItemRule* rule = m_Tables.Item(item.item);

@@ -6,7 +6,6 @@
 #include <set>
 
 #include "Tools/GameServer/BagLayout.h"
-#include "Tools/GameServer/RoleStrength.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
 
@@ -149,11 +148,7 @@ void World::SendRoleValues(Session& to, const RoleRecord& before, const RoleReco
     value(10210, before.diamonds, after.diamonds);
     // A new level makes the role stronger: its attribute record anew.
     if (before.level != after.level)
-    {
-        SocketStruct088 attributes;
-        FillAttributeRecord(StrengthOf(after.roleClass, after.level), attributes);
-        Send(to, 10225, attributes);
-    }
+        SendAttributes(to, after);
     to.roleLevel = after.level;
 }
 

@@ -5,7 +5,6 @@
 #include "Tools/GameServer/BagLayout.h"
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
-#include "Tools/GameServer/RoleStrength.h"
 #include "Tools/GameServer/RoleNameRules.h"
 #include "Tools/GameServer/ServerList.h"
 #include "Tools/GameServer/Session.h"
@@ -351,7 +350,7 @@ void World::FillItem(const ItemRecord& item, SocketStruct185& out)
 
 void World::BuildSnapshot(const RoleRecord& role, SocketStruct204& out)
 {
-    FillAttributeRecord(StrengthOf(role.roleClass, role.level), *out.mutable_field1());
+    FillAttributes(role, *out.mutable_field1());
     SocketStruct102* player = out.mutable_field2();
     player->set_field1(role.id);
     player->set_field2(role.name);

@@ -410,6 +410,9 @@ TEST_F(Copies, ARoleFightsWithTheStrengthOfItsClassAndLevel)
     EXPECT_LT(mage.field1().field1(), w.field1()) << "the mage stands behind";
     EXPECT_EQ(mage.field1().field5(), w.field5()) << "the same attack at the same level";
 
+    SocketStruct088 told;
+    ASSERT_TRUE(first->Await(10225, &told)) << "the record told at entry";
+    EXPECT_EQ(told.SerializeAsString(), w.SerializeAsString()) << "the snapshot's record";
     ASSERT_TRUE(EnterCopy(*first, kFirstCopy));
     first->Send(10602, HonestWin());
     SocketStruct084 level;

@@ -184,7 +184,7 @@ void World::OnCreateRole(Request& r)
     role.roleClass = body.field2();
     role.level = kStartLevel;
     role.gold = kStartGold;
-    if (!m_Store.CreateRole(role, NowSeconds()) || !transaction.Commit())
+    if (!m_Store.CreateRole(role, NowSeconds()) || !GiveFirstQuests(role) || !transaction.Commit())
     {
         Refuse(r.session, kCodeNotAvailable, "the role cannot be stored");
         return;

@@ -126,3 +126,52 @@ TEST(GameQuests, HeartbeatAndRosterSlotsAreAnswered)
     ASSERT_TRUE(player.Await(10203, &slots));
     EXPECT_EQ(slots.field1_size(), 0);
 }
+
+namespace
+{
+
+int32_t QuestStateIn(const SocketStruct204& snapshot, int32_t quest)
+{
+    for (const StructItemCount& entry : snapshot.field8().field1())
+        if (entry.field1() == quest)
+            return entry.field2();
+    return 0;
+}
+
+} // namespace
+
+// A new role starts with the first quest the guide leads it through (prerequisite 0 in the table):
+// due at once, since its one condition is the talk with the scout, handed in once, and kept so by the
+// next sign-in.
+TEST(GameQuests, NewRoleStartsWithItsFirstQuestDue)
+{
+    TempFolder folder;
+    ServedWorld world(folder.Path() + "/world.db");
+    ASSERT_TRUE(world.Start());
+    constexpr int32_t kFirstSteps = 1000;
+    int64_t role = 0;
+    {
+        GamePlayer player(world.Port());
+        SocketStruct204 snapshot;
+        role = player.Join("nia", "Nia", &snapshot);
+        ASSERT_NE(role, 0);
+        EXPECT_EQ(QuestStateIn(snapshot, kFirstSteps), 4);
+        // Given already, it is not taken again; the other story quests wait to be taken.
+        player.Send(10704, IntBody(kFirstSteps));
+        EXPECT_EQ(player.AwaitRefusal(), 9553);
+        player.Send(10705, IntBody(kFirstSteps));
+        SocketStruct092 submitted;
+        ASSERT_TRUE(player.Await(10702, &submitted));
+        EXPECT_EQ(submitted.field1(), kFirstSteps);
+        SocketStruct084 level;
+        ASSERT_TRUE(player.Await(10208, &level));
+        EXPECT_EQ(level.field1(), 3);
+        player.Send(10705, IntBody(kFirstSteps));
+        EXPECT_EQ(player.AwaitRefusal(), 9553);
+    }
+    GamePlayer again(world.Port());
+    SocketStruct204 snapshot;
+    ASSERT_TRUE(again.SignIn("nia", "nia-password"));
+    ASSERT_TRUE(again.Enter(role, &snapshot));
+    EXPECT_EQ(QuestStateIn(snapshot, kFirstSteps), 5);
+}

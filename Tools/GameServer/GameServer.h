@@ -32,6 +32,7 @@ struct GameServerOptions
     int32_t energySeconds = 360;    // the time one point of energy takes to refill
     uint32_t drawSeed = 0;          // the reward draws' seed; 0 seeds from the clock
     std::string channelToken;     // the token the channel's stand-in hands out; empty: no channel sign-ins
+    int32_t startLevel = 2;         // the level a new role starts at
 };
 
 class GameServer

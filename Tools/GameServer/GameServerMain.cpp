@@ -23,11 +23,12 @@ void OnSignal(int)
 const char kUsage[] =
     "usage: tarnu-gameserver --db <file> --data <tables folder> [--port <n>] [--time-limit <seconds>]\n"
     "                        [--transcript <file>] [--tls-port <n> --tls-certificate <file> --tls-key <file>]\n"
-    "                        [--channel-token <token>]\n"
+    "                        [--channel-token <token>] [--start-level <n>]\n"
     "       tarnu-gameserver --help\n"
     "  --port 0 (the default) takes a free port; the first line printed is \"listening on 127.0.0.1:<port>\".\n"
     "  The database file is created when missing; SIGINT and SIGTERM stop the server cleanly.\n"
-    "  --channel-token accepts the channel route's sign-ins that carry that token (the channel stand-in's).\n";
+    "  --channel-token accepts the channel route's sign-ins that carry that token (the channel stand-in's).\n"
+    "  --start-level <n> makes new roles start at level n (2 by default), at most the level table's highest.\n";
 
 int Usage(FILE* to, int code)
 {
@@ -40,6 +41,16 @@ bool ParsePort(const char* text, long& port)
     char* end = nullptr;
     port = std::strtol(text, &end, 10);
     return *text && *end == '\0' && port >= 0 && port <= 65535;
+}
+
+bool ParseLevel(const char* text, int32_t& level)
+{
+    char* end = nullptr;
+    long value = std::strtol(text, &end, 10);
+    if (!*text || *end != '\0' || value < 1 || value > 1000)
+        return false;
+    level = static_cast<int32_t>(value);
+    return true;
 }
 
 } // namespace
@@ -71,6 +82,8 @@ int main(int argc, char** argv)
             options.channelToken = argv[++i];
         else if (a == "--transcript" && hasValue)
             options.transcriptPath = argv[++i];
+        else if (a == "--start-level" && hasValue && ParseLevel(argv[i + 1], options.startLevel))
+            ++i;
         else if (a == "--time-limit" && hasValue)
             timeLimit = std::strtod(argv[++i], nullptr);
         else

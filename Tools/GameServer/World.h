@@ -62,6 +62,7 @@ struct WorldSettings
     int32_t energySeconds = 360;   // the time one point of energy takes to refill
     uint32_t drawSeed = 0;         // the seed of the reward draws; 0 seeds from the clock
     std::string channelToken;      // the channel stand-in's token; empty: channel sign-ins are refused
+    int32_t startLevel = 2;        // the level a new role starts at
 };
 
 // What the battle side or the town saw that quests count: a place reached, a counted pair (a copy

@@ -21,8 +21,7 @@ namespace
 constexpr size_t kMaxAccountName = 32;
 constexpr size_t kRolesPerServer = 3;
 constexpr int32_t kRoleClasses = 5;
-// A new role starts past the newcomer's first battle, with some gold to spend in the town.
-constexpr int32_t kStartLevel = 2;
+// A new role starts with some gold to spend in the town (its level is a server setting).
 constexpr int64_t kStartGold = 1000;
 
 } // namespace
@@ -182,7 +181,7 @@ void World::OnCreateRole(Request& r)
     role.server = r.session.server;
     role.name = body.field1();
     role.roleClass = body.field2();
-    role.level = kStartLevel;
+    role.level = m_Settings.startLevel;
     role.gold = kStartGold;
     if (!m_Store.CreateRole(role, NowSeconds()) || !transaction.Commit())
     {

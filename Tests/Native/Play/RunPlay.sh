@@ -8,8 +8,9 @@
 # server runs and the sign-in port is one nothing listens on.
 #   RunPlay.sh <tarnu-play> <game server> <data writer> <assembly folder> <sample data folder>
 #              <sample source folder> <work folder> <reference folder> [--no-server] [--channel <n>]
-#              <script>...
-# --channel signs in on that channel's route (the server trusts the channel stand-in's token).
+#              [--start-level <n>] <script>...
+# --channel signs in on that channel's route (the server trusts the channel stand-in's token);
+# --start-level makes the server's new roles start at that level.
 set -euo pipefail
 PLAYER=$(realpath "$1") SERVER=$2 WRITER=$3 MANAGED=$4 SAMPLE=$(realpath "$5") SOURCES=$(realpath "$6") WORK=$7
 REFERENCES=$(realpath "$8")
@@ -24,6 +25,11 @@ if [ "${1:-}" = --channel ]; then
   CHANNEL=$2
   shift 2
 fi
+SERVER_OPTIONS=()
+if [ "${1:-}" = --start-level ]; then
+  SERVER_OPTIONS+=(--start-level "$2")
+  shift 2
+fi
 CHANNEL_TOKEN="$(grep -o 'testToken = .*' "$SOURCES/channel.cfg" | sed 's/^testToken = //')"
 
 rm -rf "$WORK"
@@ -34,7 +40,7 @@ if [ "$SERVE" = 1 ]; then
   # the first look at the log could come before the file does.
   : >"$WORK/server.log"
   "$SERVER" --port 0 --db "$WORK/world.db" --data "$SOURCES/Tables" --time-limit 300 --transcript "$WORK/transcript.txt" \
-    --channel-token "$CHANNEL_TOKEN" >"$WORK/server.log" 2>&1 &
+    --channel-token "$CHANNEL_TOKEN" "${SERVER_OPTIONS[@]}" >"$WORK/server.log" 2>&1 &
   SERVER_PID=$!
   trap 'kill "$SERVER_PID" 2>/dev/null || true; wait "$SERVER_PID" 2>/dev/null || true' EXIT
   PORT=""

@@ -75,7 +75,7 @@ namespace GameScripts.Screens.Rooms
             mode = StartingMode;
             GameEventHub hub = Hub;
             hub.currentRoom = message.Field1;
-            hub.sceneVisitState.Start(message.Field1, message.Field2);
+            hub.pveBattleEntry.Start(message.Field1, message.Field2, message.Field3, roomView != null && roomView.isLeader);
         }
 
         void OnBonusChanged(int first, int second)

@@ -452,7 +452,12 @@ void World::OnBattleEvent(Request& r)
         if (role != r.session.roleId)
             if (Session* member = SessionOfRole(role))
                 if (member->battleId != 0)
+                {
                     SendFrame(*member, serverkit::kBattleRelayId, r.frame.body);
+                    if (m_Transcript)
+                        m_Transcript->Write("conn=" + std::to_string(r.session.Id()) + " event kind=" + std::to_string(event.kind) +
+                                            " of " + r.session.roleName + " relayed to " + member->roleName);
+                }
 }
 
 } // namespace gameserver

@@ -33,8 +33,11 @@ namespace GameTests
                 Assert.AreEqual(PveRoomLobby.ListMode, lobby.mode);
                 Assert.AreEqual(500, lobby.groupId);
                 CollectionAssert.AreEqual(new[] { 501, 502, 503, 504, 505 }, lobby.records.Select(r => r.id).ToArray(), "the group's rows, not 600");
-                lobby.FillDungeonRows();
-                CollectionAssert.AreEqual(new[] { "Cave", "Mine", "Keep", "Tower" }, RowNames(lobby), "levels 1, 1, 10, 10 for a level-5 player; 20 skipped");
+                CollectionAssert.AreEqual(new[] { "Cave", "Mine", "Keep", "Tower" }, RowNames(lobby),
+                                          "made at the start: levels 1, 1, 10, 10 for a level-5 player; 20 skipped");
+                lobby.GameObjectGetter().SetActive(false);
+                lobby.GameObjectGetter().SetActive(true);
+                CollectionAssert.AreEqual(new[] { "Cave", "Mine", "Keep", "Tower" }, RowNames(lobby), "enabled again: the same rows, none twice");
                 PveDungeonRow keep = lobby.dungeonGrid.ComponentsInChildren<PveDungeonRow>(false).First(r => r.dungeonId == 503);
                 Assert.IsFalse(keep.enterButton.IsEnabled, "a locked dungeon cannot be entered");
                 Assert.AreEqual(FixtureTexts.Format(5416) + "10", keep.statusLabel.GetText());

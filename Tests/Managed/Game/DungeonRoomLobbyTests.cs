@@ -145,8 +145,15 @@ namespace GameTests
                 Assert.AreEqual("31", server.WaitFor(11304, 1)[0].Field(1), "the start 40");
                 Assert.IsTrue(server.Pump(() => lobby.mode == PveRoomLobby.StartingMode), "the room started");
                 Assert.AreEqual(31, RoomBench.Hub.currentRoom);
-                Assert.AreEqual(GameScripts.GameData.SceneVisitState.VisitScene, RoomBench.Hub.currentScene);
-                Assert.AreEqual(1, RoomBench.Hub.sceneVisitState.Running);
+                // The leader's start is a room battle of the dungeon's stage, the leader hosting it.
+                GameEventHub hub = RoomBench.Hub;
+                Assert.AreEqual(GameScripts.GameData.PveBattleEntry.BattleScene, hub.currentScene);
+                Assert.IsTrue(hub.pveBattleEntry.starting);
+                Assert.AreEqual(502, hub.pveBattleEntry.dungeonId);
+                Assert.AreEqual(1, hub.battleInfo.battleType);
+                Assert.AreEqual(502, hub.battleInfo.stageId);
+                Assert.AreEqual(31, hub.battleInfo.roomId);
+                Assert.IsTrue(hub.battleInfo.roomHost, "the leader hosts the monsters");
             }
         }
     }

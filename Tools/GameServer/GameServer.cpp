@@ -64,6 +64,11 @@ bool GameServer::Open(const GameServerOptions& options, std::string& error)
     Impl& s = *m_Impl;
     if (!s.db.Open(options.databasePath, error) || !MigrateWorld(s.db, error) || !s.tables.Load(options.dataFolder, error))
         return false;
+    if (options.startLevel < 1 || options.startLevel > s.tables.HighestLevel())
+    {
+        error = "the start level " + std::to_string(options.startLevel) + " is not in the level table";
+        return false;
+    }
     if (!s.listener.Listen(options.port, kBacklog, error))
         return false;
     if (options.tlsPort >= 0 && (!s.tls.Load(options.tlsCertificate, options.tlsKey, error) ||

@@ -415,6 +415,17 @@ void World::EndRoomBattleWhenSettled(DungeonRoom& room)
     }
 }
 
+namespace
+{
+
+// The sender's own actor by its role's name, any other by its id.
+std::string ActorInTranscript(int64_t actorId, const Session& sender)
+{
+    return actorId == sender.roleId ? sender.roleName : std::to_string(actorId);
+}
+
+} // namespace
+
 void World::OnBattleEvent(Request& r)
 {
     serverkit::BattleEvent event;
@@ -452,7 +463,13 @@ void World::OnBattleEvent(Request& r)
         if (role != r.session.roleId)
             if (Session* member = SessionOfRole(role))
                 if (member->battleId != 0)
+                {
                     SendFrame(*member, serverkit::kBattleRelayId, r.frame.body);
+                    if (m_Transcript)
+                        m_Transcript->Write("conn=" + std::to_string(r.session.Id()) + " event kind=" + std::to_string(event.kind) +
+                                            " actor=" + ActorInTranscript(event.actorId, r.session) + " of " + r.session.roleName +
+                                            " relayed to " + member->roleName);
+                }
 }
 
 } // namespace gameserver

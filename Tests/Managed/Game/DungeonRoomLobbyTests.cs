@@ -33,8 +33,11 @@ namespace GameTests
                 Assert.AreEqual(PveRoomLobby.ListMode, lobby.mode);
                 Assert.AreEqual(500, lobby.groupId);
                 CollectionAssert.AreEqual(new[] { 501, 502, 503, 504, 505 }, lobby.records.Select(r => r.id).ToArray(), "the group's rows, not 600");
-                lobby.FillDungeonRows();
-                CollectionAssert.AreEqual(new[] { "Cave", "Mine", "Keep", "Tower" }, RowNames(lobby), "levels 1, 1, 10, 10 for a level-5 player; 20 skipped");
+                CollectionAssert.AreEqual(new[] { "Cave", "Mine", "Keep", "Tower" }, RowNames(lobby),
+                                          "made at the start: levels 1, 1, 10, 10 for a level-5 player; 20 skipped");
+                lobby.GameObjectGetter().SetActive(false);
+                lobby.GameObjectGetter().SetActive(true);
+                CollectionAssert.AreEqual(new[] { "Cave", "Mine", "Keep", "Tower" }, RowNames(lobby), "enabled again: the same rows, none twice");
                 PveDungeonRow keep = lobby.dungeonGrid.ComponentsInChildren<PveDungeonRow>(false).First(r => r.dungeonId == 503);
                 Assert.IsFalse(keep.enterButton.IsEnabled, "a locked dungeon cannot be entered");
                 Assert.AreEqual(FixtureTexts.Format(5416) + "10", keep.statusLabel.GetText());
@@ -142,8 +145,15 @@ namespace GameTests
                 Assert.AreEqual("31", server.WaitFor(11304, 1)[0].Field(1), "the start 40");
                 Assert.IsTrue(server.Pump(() => lobby.mode == PveRoomLobby.StartingMode), "the room started");
                 Assert.AreEqual(31, RoomBench.Hub.currentRoom);
-                Assert.AreEqual(GameScripts.GameData.SceneVisitState.VisitScene, RoomBench.Hub.currentScene);
-                Assert.AreEqual(1, RoomBench.Hub.sceneVisitState.Running);
+                // The leader's start is a room battle of the dungeon's stage, the leader hosting it.
+                GameEventHub hub = RoomBench.Hub;
+                Assert.AreEqual(GameScripts.GameData.PveBattleEntry.BattleScene, hub.currentScene);
+                Assert.IsTrue(hub.pveBattleEntry.starting);
+                Assert.AreEqual(502, hub.pveBattleEntry.dungeonId);
+                Assert.AreEqual(1, hub.battleInfo.battleType);
+                Assert.AreEqual(502, hub.battleInfo.stageId);
+                Assert.AreEqual(31, hub.battleInfo.roomId);
+                Assert.IsTrue(hub.battleInfo.roomHost, "the leader hosts the monsters");
             }
         }
     }

@@ -109,3 +109,32 @@ TEST(GameServerProgram, RefusesABadCommandLine)
     EXPECT_NE(help.FirstLine().find("usage: tarnu-gameserver"), std::string::npos);
     EXPECT_EQ(help.Wait(10s), 0);
 }
+
+// The start level is a setting: new roles start at it; a level past the level table's last, or no
+// level at all, keeps the server from starting.
+TEST(GameServerProgram, NewRolesStartAtTheStartLevel)
+{
+    TempFolder folder;
+    ServerChild server({"--db", folder.Path() + "/world.db", "--data", SampleTablesFolder(), "--time-limit", "60",
+                        "--start-level", "8"});
+    std::string first = server.FirstLine();
+    const std::string prefix = "listening on 127.0.0.1:";
+    ASSERT_EQ(first.compare(0, prefix.size(), prefix), 0) << first;
+    {
+        GamePlayer player(static_cast<uint16_t>(std::stoi(first.substr(prefix.size()))));
+        socket_struct::SocketStruct204 snapshot;
+        ASSERT_NE(player.Join("vera", "Vera", &snapshot), 0);
+        EXPECT_EQ(snapshot.field2().field3(), 8);
+    }
+    kill(server.pid, SIGTERM);
+    EXPECT_EQ(server.Wait(10s), 0);
+
+    ServerChild pastTheTable({"--db", folder.Path() + "/other.db", "--data", SampleTablesFolder(), "--start-level", "61"});
+    EXPECT_NE(pastTheTable.FirstLine().find("the start level 61 is not in the level table"), std::string::npos);
+    EXPECT_EQ(pastTheTable.Wait(10s), 1);
+    for (const char* bad : {"0", "eight", ""})
+    {
+        ServerChild refused({"--db", folder.Path() + "/other.db", "--data", SampleTablesFolder(), "--start-level", bad});
+        EXPECT_EQ(refused.Wait(10s), 2) << "--start-level \"" << bad << "\"";
+    }
+}

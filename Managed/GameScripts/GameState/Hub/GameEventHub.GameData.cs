@@ -14,6 +14,7 @@ namespace GameScripts.GameState
         public TimedStateTable timedStateTable;
         public TowerProgress towerProgress;
         public SceneVisitState sceneVisitState;
+        public PveBattleEntry pveBattleEntry;
         public TwinTripleState twinTripleState;
         public RateTable rateTable;
         public ActionCooldown actionCooldown;
@@ -45,6 +46,7 @@ namespace GameScripts.GameState
         {
             timedStateTable = new TimedStateTable();
             sceneVisitState = new SceneVisitState();
+            pveBattleEntry = new PveBattleEntry();
             twinTripleState = new TwinTripleState();
             rateTable = new RateTable();
             actionCooldown = new ActionCooldown();

@@ -68,14 +68,18 @@ namespace GameScripts.Screens.Rooms
                 BackToList();
         }
 
+        // The start of a listed room or of the room the view shows: the leader's own room was made
+        // after its list was filled and is not listed there.
         public void OnRoomStarted(S2CStructPveRoomStart message)
         {
-            if (message == null || roomList == null || roomList.FindItem(message.Field1) == null)
+            if (message == null || roomList == null)
+                return;
+            if (roomList.FindItem(message.Field1) == null && (roomView == null || roomView.roomId != message.Field1))
                 return;
             mode = StartingMode;
             GameEventHub hub = Hub;
             hub.currentRoom = message.Field1;
-            hub.sceneVisitState.Start(message.Field1, message.Field2);
+            hub.pveBattleEntry.Start(message.Field1, message.Field2, message.Field3, roomView != null && roomView.isLeader);
         }
 
         void OnBonusChanged(int first, int second)
@@ -109,10 +113,13 @@ namespace GameScripts.Screens.Rooms
 
         // Every reachable dungeon and the first locked level: a locked record is shown, later
         // records of a higher level are skipped until one below both it and the player's level.
+        // The rows of an earlier filling go first, so that enabling the lobby again repeats none.
         public void FillDungeonRows()
         {
             if (records == null)
                 return;
+            if (dungeonGrid != null)
+                UIKitTools.DestroyChildrenImmediate(dungeonGrid.TransformGetter());
             int level = RoomScreens.OwnLevel();
             firstLocked = null;
             foreach (PveDungeonRecord record in records)

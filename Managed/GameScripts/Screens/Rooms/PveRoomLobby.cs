@@ -66,6 +66,8 @@ namespace GameScripts.Screens.Rooms
             if (roomView != null)
                 roomView.GameObjectGetter().SetActive(false);
             LoadGroup(FirstGroup);
+            // The first enabling came before the records were loaded: the rows are made now.
+            FillDungeonRows();
             ShowAttempts();
             Hub.CopyCounterChanged += ShowAttempts;
             attemptsSubscribed = true;

@@ -212,7 +212,7 @@ namespace GameScripts.Screens.Rooms
         {
             if (isLeader)
             {
-                RoomScreens.Hub.sceneVisitState.Running = 1;
+                RoomScreens.Hub.pveBattleEntry.starting = true;
                 MsgSender.Send40(roomId);
                 return;
             }

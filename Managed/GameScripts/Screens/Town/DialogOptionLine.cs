@@ -72,7 +72,7 @@ namespace GameScripts.Screens.Town
             else if (type == 2)
                 SetLabel(Text(SecondOptionText));
             else if (type > 2)
-                // The later functions (union, mail) name themselves too rather than keep an old label.
+                // The later functions (union, mail, rooms) name themselves too rather than keep an old label.
                 SetLabel(Text(SecondOptionText + type - 2));
             optionType = type;
         }

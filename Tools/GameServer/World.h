@@ -381,9 +381,6 @@ private:
     // The quest a request's first field names, with the requesting role; nullptr (refused) if
     // either is missing.
     const QuestRule* RequestedQuest(Request& r, RoleRecord& role);
-    // A new role starts on the quests whose prerequisite is 0 (the first steps the guide leads it
-    // through), due at once when their conditions are met already. False when they cannot be stored.
-    bool GiveFirstQuests(const RoleRecord& role);
 
     // Copies and their battles.
     void OnEnterStage(Request& r);

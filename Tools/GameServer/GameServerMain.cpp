@@ -29,7 +29,8 @@ const char kUsage[] =
     "  --port 0 (the default) takes a free port; the first line printed is \"listening on 127.0.0.1:<port>\".\n"
     "  The database file is created when missing; SIGINT and SIGTERM stop the server cleanly.\n"
     "  --channel-token accepts the channel route's sign-ins that carry that token (the channel stand-in's).\n"
-    "  --start-level and --start-gold give new roles that level (1 to 60) and gold (2 and 1000 by default).\n"
+    "  --start-level and --start-gold give new roles that level (at most the level table's highest)\n"
+    "  and gold (2 and 1000 by default).\n"
     "  --start-diamonds gives every new role that many diamonds; --draw-seed (not 0) makes the reward\n"
     "  draws repeat from run to run.\n";
 
@@ -83,7 +84,7 @@ int main(int argc, char** argv)
             options.channelToken = argv[++i];
         else if (a == "--transcript" && hasValue)
             options.transcriptPath = argv[++i];
-        else if (a == "--start-level" && hasValue && ParseNumber(argv[i + 1], 1, 60, number))
+        else if (a == "--start-level" && hasValue && ParseNumber(argv[i + 1], 1, 1000, number))
             options.startLevel = static_cast<int32_t>(number), ++i;
         else if (a == "--start-gold" && hasValue && ParseNumber(argv[i + 1], 0, 2000000000, number))
             options.startGold = number, ++i;

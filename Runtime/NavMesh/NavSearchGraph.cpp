@@ -44,10 +44,10 @@ nmSearchGraph::nmSearchGraph()
 
 nmSearchGraph::~nmSearchGraph()
 {
-    Release();
+    Reset();
 }
 
-void nmSearchGraph::Release()
+void nmSearchGraph::Reset()
 {
     NavFree(m_TileBase);
     NavFree(m_Polys);
@@ -64,17 +64,12 @@ void nmSearchGraph::Release()
     m_PolyCount = 0;
 }
 
-void nmSearchGraph::Reset()
-{
-    Release();
-}
-
 nmResult nmSearchGraph::Sync(const nmTileMesh* mesh, PortalFunction portal, bool* rebuilt)
 {
     *rebuilt = false;
     if (mesh == m_Mesh && mesh->stamp == m_Stamp)
         return kNavSuccess;
-    Release();
+    Reset();
     *rebuilt = true;
     uint32_t polyCount = 0, linkCount = 0;
     for (int t = 0; t < mesh->maxTiles; ++t)
@@ -92,7 +87,7 @@ nmResult nmSearchGraph::Sync(const nmTileMesh* mesh, PortalFunction portal, bool
     m_Node = static_cast<uint32_t*>(NavAlloc(sizeof(uint32_t) * (polyCount ? polyCount : 1), 0, 0));
     if (!m_TileBase || !m_Polys || !m_Links || !m_NodeSerial || !m_Node)
     {
-        Release();
+        Reset();
         return kNavFailure | kNavOutOfMemory;
     }
     m_Mesh = mesh;

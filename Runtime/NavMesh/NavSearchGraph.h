@@ -45,7 +45,7 @@ public:
     // Rebuilds the graph when mesh or its stamp differ from the last build (rebuilt tells which).
     // Fails with the out-of-memory bit when the arrays cannot be had (the graph is then empty).
     nmResult Sync(const nmTileMesh* mesh, PortalFunction portal, bool* rebuilt);
-    // Forgets the build, so the next Sync rebuilds.
+    // Forgets the build and frees its arrays, so the next Sync rebuilds.
     void Reset();
 
     // The dense index of a valid reference, -1 otherwise.
@@ -70,8 +70,6 @@ public:
     }
 
 private:
-    void Release();
-
     const nmTileMesh* m_Mesh;
     int32_t m_Stamp;
     int32_t m_PolyCount;

@@ -90,10 +90,13 @@ void AStarPath(benchmark::State& state)
     for (auto _ : state)
         {
             m.query->BeginPathSearch(g.refs[q.from], g.refs[q.to], q.start, q.end, &m.filter);
-            m.query->UpdatePathSearch(1 << 20, nullptr);
+            int expanded = 0;
+            m.query->UpdatePathSearch(1 << 20, &expanded);
             int count = 0;
             m.query->FinishPathSearch(path.data(), &count, int(path.size()));
             benchmark::DoNotOptimize(count);
+            state.counters["expanded"] = expanded;
+            state.counters["nodes"] = m.query->GetNodePool()->GetCount();
         }
 }
 

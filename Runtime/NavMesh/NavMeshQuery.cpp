@@ -51,6 +51,7 @@ nmResult nmMeshQuery::Init(const nmTileMesh* mesh, int maxNodes)
     if (maxNodes < 1 || maxNodes > 0xFFFF)
         return kNavFailure | kNavInvalidParam;
     m_Mesh = mesh;
+    m_Graph.Reset();
     if (m_NodePool && m_NodePool->GetCapacity() >= maxNodes)
         m_NodePool->Clear();
     else
@@ -100,28 +101,34 @@ void nmMeshQuery::ClosestPointOf(const nmTile* tile, const nmNavPoly* poly, nmNa
         NavCopy(closest, NavDistSqr(pos, v0) < NavDistSqr(pos, v1) ? v0 : v1);
         return;
     }
-    float verts[kNavMaxPolyVerts * 3], edgeDist[kNavMaxPolyVerts], edgeT[kNavMaxPolyVerts];
+    float verts[kNavMaxPolyVerts * 3];
     int nv = NavPolyVerts(tile, poly, verts);
-    float point[3];
-    if (DistancePtPolyEdgesSqr(pos, verts, nv, edgeDist, edgeT))
-        NavCopy(point, pos);
-    else
-    {
-        int nearest = 0;
-        for (int i = 1; i < nv; ++i)
-            if (edgeDist[i] < edgeDist[nearest])
-                nearest = i;
-        NavLerp(point, &verts[nearest * 3], &verts[((nearest + 1) % nv) * 3], edgeT[nearest]);
-    }
-    float height = point[1];
-    if (PolyHeightOf(tile, poly, ref, point, &height) != kNavSuccess && (tile->header->flags & kNavTileHasHeightMesh))
+    ClosestPointInPlane(verts, nv, pos, closest);
+    float height = closest[1];
+    if (PolyHeightOf(tile, poly, ref, closest, &height) != kNavSuccess && (tile->header->flags & kNavTileHasHeightMesh))
     {
         // The polygon's own fan (PolyFanHeight): (0, 1, 2), (0, 2, 3), ...
         for (int i = 2; i < nv; ++i)
-            if (ClosestHeightOnTriangle(point, &verts[0], &verts[(i - 1) * 3], &verts[i * 3], height))
+            if (ClosestHeightOnTriangle(closest, &verts[0], &verts[(i - 1) * 3], &verts[i * 3], height))
                 break;
     }
-    NavSet(closest, point[0], height, point[2]);
+    closest[1] = height;
+}
+
+bool nmMeshQuery::ClosestPointInPlane(const float* verts, int nv, const float* pos, float* point)
+{
+    float edgeDist[kNavMaxPolyVerts], edgeT[kNavMaxPolyVerts];
+    if (DistancePtPolyEdgesSqr(pos, verts, nv, edgeDist, edgeT))
+    {
+        NavCopy(point, pos);
+        return true;
+    }
+    int nearest = 0;
+    for (int i = 1; i < nv; ++i)
+        if (edgeDist[i] < edgeDist[nearest])
+            nearest = i;
+    NavLerp(point, &verts[nearest * 3], &verts[((nearest + 1) % nv) * 3], edgeT[nearest]);
+    return false;
 }
 
 nmResult nmMeshQuery::QueryPolyHeight(nmNavRef ref, const float* pos, float* height) const
@@ -192,18 +199,8 @@ nmResult nmMeshQuery::ClosestPointOnPolyBoundary(nmNavRef ref, const float* pos,
     const nmNavPoly* poly;
     if (NavFailed(m_Mesh->GetTileAndPoly(ref, &tile, &poly)))
         return kNavFailure | kNavInvalidParam;
-    float verts[kNavMaxPolyVerts * 3], edgeDist[kNavMaxPolyVerts], edgeT[kNavMaxPolyVerts];
-    int nv = NavPolyVerts(tile, poly, verts);
-    if (DistancePtPolyEdgesSqr(pos, verts, nv, edgeDist, edgeT))
-    {
-        NavCopy(closest, pos);
-        return kNavSuccess;
-    }
-    int nearest = 0;
-    for (int i = 1; i < nv; ++i)
-        if (edgeDist[i] < edgeDist[nearest])
-            nearest = i;
-    NavLerp(closest, &verts[nearest * 3], &verts[((nearest + 1) % nv) * 3], edgeT[nearest]);
+    float verts[kNavMaxPolyVerts * 3];
+    ClosestPointInPlane(verts, NavPolyVerts(tile, poly, verts), pos, closest);
     return kNavSuccess;
 }
 
@@ -232,7 +229,7 @@ const nmPolyLink* FirstLinkTo(const nmTile* tile, const nmNavPoly* poly, nmNavRe
 }
 
 nmResult nmMeshQuery::PortalPointsOf(nmNavRef from, const nmNavPoly* fromPoly, const nmTile* fromTile, nmNavRef to,
-                                     const nmNavPoly* toPoly, const nmTile* toTile, float* left, float* right) const
+                                     const nmNavPoly* toPoly, const nmTile* toTile, float* left, float* right)
 {
     const nmPolyLink* link = FirstLinkTo(fromTile, fromPoly, to);
     // An edge index past the polygon's vertices (a link that names no edge) gives no portal.

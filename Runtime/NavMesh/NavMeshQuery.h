@@ -8,6 +8,7 @@
 #include "Runtime/NavMesh/NavFilter.h"
 #include "Runtime/NavMesh/NavNodePool.h"
 #include "Runtime/NavMesh/NavResult.h"
+#include "Runtime/NavMesh/NavSearchGraph.h"
 #include "Runtime/NavMesh/NavTileMesh.h"
 
 // A pluggable height source; without one the polygons' detail triangles give the heights.
@@ -94,15 +95,22 @@ private:
     nmMeshQuery();
     ~nmMeshQuery();
 
-    nmResult PortalPointsOf(nmNavRef from, const nmNavPoly* fromPoly, const nmTile* fromTile, nmNavRef to,
-                            const nmNavPoly* toPoly, const nmTile* toTile, float* left, float* right) const;
+    static nmResult PortalPointsOf(nmNavRef from, const nmNavPoly* fromPoly, const nmTile* fromTile, nmNavRef to,
+                                   const nmNavPoly* toPoly, const nmTile* toTile, float* left, float* right);
     // The decoded forms of ClosestPointOnPoly, QueryPolyHeight and DetailHeight.
     void ClosestPointOf(const nmTile* tile, const nmNavPoly* poly, nmNavRef ref, const float* pos, float* closest) const;
+    // The point of the polygon's outline (nv vertices) nearest to pos in the ground plane, or pos
+    // itself (true) when pos lies inside.
+    static bool ClosestPointInPlane(const float* verts, int nv, const float* pos, float* point);
+    // The search's heuristic for a polygon: the distance from the goal to the polygon's nearest point.
+    float GoalDistance(const nmGraphPoly& node) const;
     nmResult PolyHeightOf(const nmTile* tile, const nmNavPoly* poly, nmNavRef ref, const float* pos, float* height) const;
     nmResult DetailHeightOf(const nmTile* tile, const nmNavPoly* poly, const float* pos, float* height) const;
     int QueryPolygonsInTile(const nmTile* tile, const float* qmin, const float* qmax, const nmPassFilter* filter,
                             nmNavRef* polys, int capacity) const;
     float StepCost(const nmTile* tile, const nmNavPoly* poly, const float* from, const float* to) const;
+    // Brings the search graph up to the mesh; after a rebuild, maps the pool's nodes anew.
+    nmResult SyncSearchGraph();
     // Reverses the parent chain ending at last and copies its references from the start on.
     static int CopyParentChain(const nmSearchNodePool* pool, nmSearchNode* last, nmNavRef* path, int capacity,
                                nmResult& status);
@@ -114,6 +122,7 @@ private:
     nmSearchNodePool* m_NodePool;
     nmSearchHeap* m_OpenList;
     float* m_Heuristics;   // per node of m_NodePool: its heuristic, set when the node is first opened
+    nmSearchGraph m_Graph;
 };
 
 // Gathers the polygon's vertices into verts (3 floats each); returns the count.

@@ -74,14 +74,15 @@ nmSearchNode* nmSearchNodePool::FindNode(nmNavRef ref) const
 
 nmSearchNode* nmSearchNodePool::GetNode(nmNavRef ref)
 {
-    if (!m_BucketCount)
-        return nullptr;
-    uint32_t bucket = NavHashRef(ref) & (m_BucketCount - 1);
-    for (uint16_t i = m_First[bucket]; i != kNavNullIndex; i = m_Next[i])
-        if (m_Nodes[i].ref == ref)
-            return &m_Nodes[i];
+    nmSearchNode* node = FindNode(ref);
+    return node ? node : AddNode(ref);
+}
+
+nmSearchNode* nmSearchNodePool::AddNode(nmNavRef ref)
+{
     if (m_Count >= m_Capacity)
         return nullptr;
+    uint32_t bucket = NavHashRef(ref) & (m_BucketCount - 1);
     uint16_t i = static_cast<uint16_t>(m_Count++);
     nmSearchNode* node = &m_Nodes[i];
     node->cost = 0;
@@ -115,12 +116,9 @@ nmSearchNode* nmSearchHeap::Pop()
 
 void nmSearchHeap::Modify(nmSearchNode* node)
 {
-    for (int i = 0; i < m_Count; ++i)
-        if (m_Heap[i] == node)
-        {
-            BubbleUp(i, node);
-            return;
-        }
+    int i = int(node->heapIndex);
+    if (i < m_Count && m_Heap[i] == node)
+        BubbleUp(i, node);
 }
 
 void nmSearchHeap::BubbleUp(int i, nmSearchNode* node)
@@ -130,10 +128,10 @@ void nmSearchHeap::BubbleUp(int i, nmSearchNode* node)
         int parent = (i - 1) / 2;
         if (!(m_Heap[parent]->total > node->total))
             break;
-        m_Heap[i] = m_Heap[parent];
+        Place(i, m_Heap[parent]);
         i = parent;
     }
-    m_Heap[i] = node;
+    Place(i, node);
 }
 
 void nmSearchHeap::TrickleDown(int i, nmSearchNode* node)
@@ -143,7 +141,7 @@ void nmSearchHeap::TrickleDown(int i, nmSearchNode* node)
     {
         if (child + 1 < m_Count && m_Heap[child]->total > m_Heap[child + 1]->total)
             child++;
-        m_Heap[i] = m_Heap[child];
+        Place(i, m_Heap[child]);
         i = child;
         child = 2 * i + 1;
     }

@@ -18,6 +18,7 @@ struct nmSearchNode
     float total;    // cost plus heuristic
     uint32_t bits;  // parent index (1-based, 0 = none) in the low 30 bits, open, closed
     nmNavRef ref;
+    uint32_t heapIndex;   // the node's place in the open list while it is open
 
     uint32_t ParentIndex() const { return bits & kNavNodeParentMask; }
     void SetParentIndex(uint32_t index) { bits = (bits & ~kNavNodeParentMask) | (index & kNavNodeParentMask); }
@@ -42,6 +43,8 @@ public:
     nmSearchNode* FindNode(nmNavRef ref) const;
     // The node of ref, a fresh one while room remains, or null when the pool is full.
     nmSearchNode* GetNode(nmNavRef ref);
+    // A fresh node for a ref the caller knows has none; null when the pool is full.
+    nmSearchNode* AddNode(nmNavRef ref);
 
     uint32_t NodeIndex(const nmSearchNode* node) const { return static_cast<uint32_t>(node - m_Nodes + 1) & kNavNodeParentMask; }
     nmSearchNode* NodeAtIndex(uint32_t index) const { return index ? &m_Nodes[index - 1] : nullptr; }
@@ -80,6 +83,11 @@ public:
     void Modify(nmSearchNode* node);
 
 private:
+    void Place(int i, nmSearchNode* node)
+    {
+        m_Heap[i] = node;
+        node->heapIndex = uint32_t(i);
+    }
     void BubbleUp(int i, nmSearchNode* node);
     void TrickleDown(int i, nmSearchNode* node);
 

@@ -1,6 +1,7 @@
 // The sliced A* search of the mesh query. A node sits on its entry portal at the point nearest to
 // its parent (kept 5 % from the portal's ends); the heuristic is the distance from the goal to
-// the polygon's nearest point; a bridge may charge its own cost multiplier.
+// the polygon's nearest point; a bridge may charge its own cost multiplier. The search walks the
+// query's compact copy of the polygon graph, which follows the mesh's stamp between slices.
 #include "Runtime/NavMesh/NavMeshQuery.h"
 
 #include <cstring>
@@ -17,6 +18,40 @@ float nmMeshQuery::StepCost(const nmTile* tile, const nmNavPoly* poly, const flo
     if (poly->IsBridge() && (poly->BridgeState() & kNavBridgeCostOverride))
         return NavDist(from, to) * tile->bridges[(poly - tile->polys) - tile->header->bridgeBase].costModifier;
     return m_Search.filter->Cost(from, to, poly);
+}
+
+// Outside a level polygon the nearest point lies on its outline, at the polygon's height whatever
+// the detail triangles say; only the general case asks them.
+float nmMeshQuery::GoalDistance(const nmGraphPoly& node) const
+{
+    float closest[3];
+    if (node.flat && !m_HeightHook)
+    {
+        float verts[kNavMaxPolyVerts * 3];
+        if (!ClosestPointInPlane(verts, NavPolyVerts(node.tile, node.poly, verts), m_Search.endPos, closest))
+        {
+            closest[1] = node.flatHeight;
+            return NavDist(m_Search.endPos, closest);
+        }
+    }
+    ClosestPointOf(node.tile, node.poly, node.ref, m_Search.endPos, closest);
+    return NavDist(m_Search.endPos, closest);
+}
+
+nmResult nmMeshQuery::SyncSearchGraph()
+{
+    bool rebuilt = false;
+    nmResult synced = m_Graph.Sync(m_Mesh, &nmMeshQuery::PortalPointsOf, &rebuilt);
+    if (NavFailed(synced) || !rebuilt)
+        return synced;
+    m_Graph.BeginSearch();
+    for (int i = 1; i <= m_NodePool->GetCount(); ++i)
+    {
+        int32_t index = m_Graph.IndexOf(m_NodePool->NodeAtIndex(uint32_t(i))->ref);
+        if (index >= 0)
+            m_Graph.SetNodeOf(index, uint32_t(i));
+    }
+    return synced;
 }
 
 nmResult nmMeshQuery::BeginPathSearch(nmNavRef startRef, nmNavRef endRef, const float* startPos, const float* endPos,
@@ -38,9 +73,14 @@ nmResult nmMeshQuery::BeginPathSearch(nmNavRef startRef, nmNavRef endRef, const 
     }
     m_NodePool->Clear();
     m_OpenList->Clear();
-    nmSearchNode* start = m_NodePool->GetNode(startRef);
+    nmResult synced = SyncSearchGraph();
+    if (NavFailed(synced))
+        return synced;
+    m_Graph.BeginSearch();
+    nmSearchNode* start = m_NodePool->AddNode(startRef);
     if (!start)
         return kNavFailure | kNavOutOfNodes;
+    m_Graph.SetNodeOf(m_Graph.IndexOf(startRef), m_NodePool->NodeIndex(start));
     float closest[3];
     ClosestPointOnPoly(startRef, endPos, closest);
     NavCopy(start->pos, startPos);
@@ -66,6 +106,11 @@ nmResult nmMeshQuery::UpdatePathSearch(int maxIterations, int* doneIterations)
         m_Search.status = kNavFailure;
         return kNavFailure;
     }
+    if (NavFailed(SyncSearchGraph()))
+    {
+        m_Search.status = kNavFailure | kNavOutOfMemory;
+        return m_Search.status;
+    }
     int iterations = 0;
     auto finish = [&](nmResult result) {
         if (doneIterations)
@@ -84,13 +129,15 @@ nmResult nmMeshQuery::UpdatePathSearch(int maxIterations, int* doneIterations)
             m_Search.status = kNavSuccess | NavDetail(m_Search.status);
             return finish(m_Search.status);
         }
-        const nmTile* bestTile;
-        const nmNavPoly* bestPoly;
-        if (NavFailed(m_Mesh->GetTileAndPoly(best->ref, &bestTile, &bestPoly)))
+        const int32_t bestIndex = m_Graph.IndexOf(best->ref);
+        if (bestIndex < 0)
         {
             m_Search.status = kNavFailure;
             return finish(kNavFailure);
         }
+        const nmGraphPoly& bestNode = m_Graph.Poly(bestIndex);
+        const nmTile* bestTile = bestNode.tile;
+        const nmNavPoly* bestPoly = bestNode.poly;
         nmNavRef parentRef = 0;
         if (nmSearchNode* parent = m_NodePool->NodeAtIndex(best->ParentIndex()))
             parentRef = parent->ref;
@@ -99,33 +146,38 @@ nmResult nmMeshQuery::UpdatePathSearch(int maxIterations, int* doneIterations)
             m_Search.status = kNavFailure;
             return finish(kNavFailure);
         }
-        for (uint32_t k = bestPoly->firstLink; k != kNavNullLink; k = bestTile->links[k].next)
+        const nmGraphLink* links = m_Graph.Links(bestNode);
+        for (uint32_t k = 0; k < bestNode.linkCount; ++k)
         {
-            nmNavRef neighbourRef = bestTile->links[k].ref;
-            if (!neighbourRef || neighbourRef == parentRef)
+            const nmGraphLink& link = links[k];
+            nmNavRef neighbourRef = link.ref;
+            // A link whose target does not decode names a removed tile.
+            if (!neighbourRef || neighbourRef == parentRef || link.target < 0)
                 continue;
-            // A link's target is decoded checked: the tile it names may have been removed.
-            const nmTile* neighbourTile;
-            const nmNavPoly* neighbourPoly;
-            if (NavFailed(m_Mesh->GetTileAndPoly(neighbourRef, &neighbourTile, &neighbourPoly)) ||
-                !filter->Passes(neighbourRef, neighbourTile, neighbourPoly))
+            const nmGraphPoly& neighbourNode = m_Graph.Poly(link.target);
+            const nmTile* neighbourTile = neighbourNode.tile;
+            const nmNavPoly* neighbourPoly = neighbourNode.poly;
+            if (!filter->Passes(neighbourRef, neighbourTile, neighbourPoly))
                 continue;
-            nmSearchNode* neighbour = m_NodePool->GetNode(neighbourRef);
+            const uint32_t known = m_Graph.NodeOf(link.target);
+            nmSearchNode* neighbour = known ? m_NodePool->NodeAtIndex(known) : m_NodePool->AddNode(neighbourRef);
             if (!neighbour)
             {
                 m_Search.status |= kNavOutOfNodes;
                 continue;
             }
+            if (!known)
+                m_Graph.SetNodeOf(link.target, m_NodePool->NodeIndex(neighbour));
             // A node's heuristic depends only on its polygon and the goal: it is kept from the
             // first visit.
             float& cachedHeuristic = m_Heuristics[m_NodePool->NodeIndex(neighbour) - 1];
             const bool fresh = !(neighbour->bits & (kNavNodeOpen | kNavNodeClosed));
             if (fresh)
             {
-                float left[3], right[3];
-                if (NavFailed(PortalPointsOf(best->ref, bestPoly, bestTile, neighbourRef, neighbourPoly, neighbourTile,
-                                             left, right)))
+                if (NavFailed(link.portal))
                     return finish(kNavFailure);
+                const float* left = link.left;
+                const float* right = link.right;
                 float d[3], rel[3];
                 NavSub(d, right, left);
                 float lenSqr = NavDot(d, d);
@@ -147,11 +199,7 @@ nmResult nmMeshQuery::UpdatePathSearch(int maxIterations, int* doneIterations)
                 heuristic = 0;
             }
             else if (fresh)
-            {
-                float closest[3];
-                ClosestPointOf(neighbourTile, neighbourPoly, neighbourRef, m_Search.endPos, closest);
-                heuristic = cachedHeuristic = NavDist(m_Search.endPos, closest) * kHeuristicScale;
-            }
+                heuristic = cachedHeuristic = GoalDistance(neighbourNode) * kHeuristicScale;
             else
                 heuristic = cachedHeuristic;
             if (heuristic < m_Search.lastBestCost)

@@ -1,5 +1,6 @@
 #include "Runtime/NavMesh/NavTileMesh.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -11,6 +12,15 @@
 
 namespace
 {
+// Stamps are shared by every mesh of the process, so a stamp names one state of one mesh even
+// when a mesh is set up again at the same address (the path search keys its graph on it).
+int32_t NextStamp()
+{
+    static std::atomic<int32_t> last(0);
+    int32_t stamp = ++last;
+    return stamp > 0 ? stamp : (last = 1, 1);
+}
+
 uint32_t BitsFor(uint32_t count)
 {
     uint32_t bits = 0;
@@ -96,7 +106,7 @@ nmResult nmTileMesh::Init(const nmTileMeshParams& params)
         tiles[i].salt = 1;
     maxTiles = params.maxTiles;
     lookupMask = lookupSize - 1;
-    stamp = 1;
+    stamp = NextStamp();
     return kNavSuccess;
 }
 
@@ -133,7 +143,7 @@ nmResult nmTileMesh::AddTile(const uint8_t* data, int32_t dataSize, nmNavRef* re
     lookup[h] = &tile;
     if (slot + 1 > tileCount)
         tileCount = slot + 1;
-    stamp++;
+    stamp = NextStamp();
     if (ref)
         *ref = GetRefBase(&tile);
     return kNavSuccess;
@@ -157,7 +167,7 @@ nmResult nmTileMesh::RemoveTile(nmNavRef ref)
     tile.salt = salt ? salt : 1;
     while (tileCount > 0 && !tiles[tileCount - 1].header)
         tileCount--;
-    stamp++;
+    stamp = NextStamp();
     return kNavSuccess;
 }
 

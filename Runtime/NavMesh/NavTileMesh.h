@@ -87,7 +87,7 @@ public:
     uint32_t saltBits;
     uint32_t tileBits;
     uint32_t polyBits;
-    int32_t stamp;
+    int32_t stamp;   // new with every Init and tile change, never repeated in the process
 
 private:
     uint32_t LocationHash(int x, int y) const;

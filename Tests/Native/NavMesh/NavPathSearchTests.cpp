@@ -141,6 +141,50 @@ TEST(NavPathSearch, SlicedSearchAndItsLimits)
     nmMeshQuery::Destroy(query);
 }
 
+// The search keeps its own copy of the polygon graph: a tile removed before or during a search
+// is never walked, and the graph follows the mesh again once the tile is back.
+TEST(NavPathSearch, TileChangesBeforeAndDuringASearchAreFollowed)
+{
+    auto m = MakeGridMesh(3);
+    float start[3] = {1, 0, 5}, goal[3] = {29, 0, 5};
+    const nmNavRef from = m->Ref(0, 0), to = m->Ref(2, 1);
+    const nmNavRef middle[2] = {m->Ref(1, 0), m->Ref(1, 1)};
+    auto crossesMiddle = [&](const std::vector<nmNavRef>& path) {
+        for (nmNavRef ref : path)
+            if (ref == middle[0] || ref == middle[1])
+                return true;
+        return false;
+    };
+    PathResult straight = SearchPath(*m, from, start, to, goal);
+    ASSERT_EQ(straight.status, kNavSuccess);
+    EXPECT_EQ(straight.path.size(), 6u);
+    EXPECT_TRUE(crossesMiddle(straight.path));
+
+    ASSERT_EQ(m->query->BeginPathSearch(from, to, start, goal, &m->filter), kNavInProgress);
+    EXPECT_EQ(m->query->UpdatePathSearch(1, nullptr), kNavInProgress);
+    ASSERT_EQ(m->mesh.RemoveTile(middle[0]), kNavSuccess);
+    nmResult status = kNavInProgress;
+    while (NavInProgress(status))
+        status = m->query->UpdatePathSearch(1000, nullptr);
+    nmNavRef path[64];
+    int count = 0;
+    EXPECT_EQ(m->query->FinishPathSearch(path, &count, 64), kNavSuccess);
+    std::vector<nmNavRef> detour(path, path + count);
+    EXPECT_GT(detour.size(), straight.path.size());
+    EXPECT_FALSE(crossesMiddle(detour));
+    for (nmNavRef ref : detour)
+        EXPECT_TRUE(m->mesh.IsValidRef(ref)) << ref;
+    EXPECT_EQ(SearchPath(*m, from, start, to, goal).path, detour);
+
+    // Back under a new salt: its own links lead out, but its neighbours' links name the old one.
+    nmNavRef base = 0;
+    ASSERT_EQ(m->mesh.AddTile(m->tileBytes[1].data(), int32_t(m->tileBytes[1].size()), &base), kNavSuccess);
+    PathResult fromMiddle = SearchPath(*m, base, start, to, goal);
+    EXPECT_EQ(fromMiddle.status, kNavSuccess);
+    EXPECT_EQ(fromMiddle.path.front(), base);
+    EXPECT_EQ(fromMiddle.path.back(), to);
+}
+
 TEST(NavPathSearch, FinishPartialEndsAtTheFurthestReachedPolygonOfAnExistingPath)
 {
     auto m = MakeLCorridorMesh();

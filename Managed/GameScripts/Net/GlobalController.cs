@@ -8,8 +8,6 @@ using System.Globalization;
 using GameScripts.Assets;
 using GameScripts.GameState;
 using GameScripts.Net.Web;
-using GameScripts.Screens;
-using GameScripts.Screens.Notices;
 using TarnuEngine;
 using UIKit;
 
@@ -184,8 +182,8 @@ namespace GameScripts.Net
             if (quitConfirmed == null)
                 quitConfirmed = OnQuitConfirmed;
             string text = ExlTableSet.GetTextOr(QuitTextId, QuitFallbackText);
-            quitDialog = new Toast().ShowWithOptions(string.Format(CultureInfo.InvariantCulture, text, 2), GameObject.Find(QuitParentName),
-                                                     () => quitConfirmed(null), null, QuitPlacement);
+            quitDialog = OverlayRequests.ShowChoice(string.Format(CultureInfo.InvariantCulture, text, 2), GameObject.Find(QuitParentName),
+                                                   () => quitConfirmed(null), null, QuitPlacement);
         }
 
         public static void OnQuitConfirmed(object ignored)
@@ -225,12 +223,12 @@ namespace GameScripts.Net
             string signedIn = SignedInMemberId();
             if (string.IsNullOrEmpty(signedIn))
             {
-                WaitMask.Show(WaitSeconds, true);
+                OverlayRequests.ShowWait(WaitSeconds, true);
                 ConnectToServer();
             }
             else if (memberId != signedIn)
             {
-                WaitMask.Show(WaitSeconds, true);
+                OverlayRequests.ShowWait(WaitSeconds, true);
                 MsgSender.Send10107();
                 GameEventHub.accountSwitchPending = true;
                 ReturnToLogin();
@@ -250,7 +248,7 @@ namespace GameScripts.Net
                 return;
             if (string.IsNullOrEmpty(memberId) || GameEventHub.accountSwitchPending)
             {
-                WaitMask.Show(WaitSeconds, true);
+                OverlayRequests.ShowWait(WaitSeconds, true);
                 loginToken = parts[0];
                 memberId = parts[1];
                 ConnectToServer();
@@ -258,7 +256,7 @@ namespace GameScripts.Net
             }
             else if (memberId != parts[1])
             {
-                WaitMask.Show(WaitSeconds, true);
+                OverlayRequests.ShowWait(WaitSeconds, true);
                 MsgSender.Send10107();
                 ReturnToLogin();
                 memberId = "";
@@ -274,12 +272,12 @@ namespace GameScripts.Net
             string[] halves = text.Split('#');
             if (halves[0] == CancelledTicketPrefix)
             {
-                WaitMask.Hide();
+                OverlayRequests.HideWait();
                 return;
             }
             if (halves[0] == LogoutTicketPrefix)
             {
-                WaitMask.Show(WaitSeconds, true);
+                OverlayRequests.ShowWait(WaitSeconds, true);
                 GameEventHub.loginReturnPending = false;
                 if (Hub.currentScene != 0)
                     MsgSender.Send10107();
@@ -294,12 +292,12 @@ namespace GameScripts.Net
             if (storedMember == null)
             {
                 loginToken = text;
-                WaitMask.Show(WaitSeconds, true);
+                OverlayRequests.ShowWait(WaitSeconds, true);
                 ConnectToServer();
             }
             else if (storedMember != ticket[0] || TicketToken(loginToken) != ticket[1])
             {
-                WaitMask.Show(WaitSeconds, true);
+                OverlayRequests.ShowWait(WaitSeconds, true);
                 MsgSender.Send10107();
                 GameEventHub.logoutReturnPending = true;
                 ReturnToLogin();
@@ -330,7 +328,7 @@ namespace GameScripts.Net
             string[] halves = loginToken.Split('#');
             if (halves[0] == CancelledTicketPrefix)
             {
-                WaitMask.Hide();
+                OverlayRequests.HideWait();
                 return;
             }
             string[] parts = TicketParts(loginToken);
@@ -371,7 +369,7 @@ namespace GameScripts.Net
 
         public void RetryLogin()
         {
-            WaitMask.Show(WaitSeconds, true);
+            OverlayRequests.ShowWait(WaitSeconds, true);
             MsgSender.Send10107();
             GameEventHub.logoutReturnPending = true;
             ReturnToLogin();

@@ -10,7 +10,7 @@ namespace GameScripts.Screens
         // The interface root (the main interface root that the game finds by name: the waiting
         // mask, the popup host and the window stack live on or under it), the mask's shade (hidden
         // for a mask that does not block) and its spinning marker.
-        public const string InterfaceRoot = "UI Root";
+        public const string InterfaceRoot = GameState.OverlayRequests.InterfaceRoot;
         public const string WaitMaskShade = "wait shade";
         public const string WaitMaskSpinner = "wait spinner";
 

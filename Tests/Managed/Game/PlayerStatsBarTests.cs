@@ -62,7 +62,7 @@ namespace GameTests
                 CharacterBench.Enable(bar);
                 Assert.AreEqual("37", bar.energyText.GetText(), "the initial format");
 
-                PlayerStatsBar.SetCapFormat(3);
+                player.Field34 = new SocketStruct150 { Field2 = 3 };
                 GameEventHub.RaiseSignal173();
                 Assert.AreEqual("37/250", bar.energyText.GetText(), "200 and the title's cap");
                 GameEventHub.SetSelfStat(42);

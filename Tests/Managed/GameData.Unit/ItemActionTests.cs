@@ -3,6 +3,7 @@ using System.Collections.Generic;
 using System.Linq;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
+using GameScripts.Screens.Items;
 using NUnit.Framework;
 using TarnuEngine;
 using UIKit;

@@ -4,6 +4,7 @@ using System.IO;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using GameScripts.Net;
+using GameScripts.Screens.Items;
 using socket_struct;
 using UIKit;
 

@@ -5,6 +5,7 @@ using System.Collections.Generic;
 using GameScripts.GameData;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
+using GameScripts.Screens.Items;
 using NUnit.Framework;
 using socket_struct;
 using TarnuEngine;

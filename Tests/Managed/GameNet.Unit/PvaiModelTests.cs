@@ -73,7 +73,7 @@ namespace GameNetUnitTests
         {
             var model = new PvaiModel { selectedIndex = 2, heldObject = "held", firstFlag = true, secondFlag = true };
             model.SetLogs(Logs(1));
-            List<GameScripts.Screens.PvaiSlotWidget> slots = model.slots;
+            List<GameScripts.Net.PvaiSlotWidget> slots = model.slots;
             var snapshot = new SocketStruct204 { Field10 = 3, Field11 = 4, Field12 = new SocketStruct112 { Field1 = 5, Field2 = 6 } };
             model.LoadSnapshot(snapshot);
             Assert.AreEqual(new[] { 3, 4, 5, 6 }, new[] { model.FirstCount, model.SecondCount, model.PairFirst, model.PairSecond });

@@ -1,7 +1,6 @@
 // Texts by number, the chat log and notices on plain mono, over a message table built here.
 using System.Collections.Generic;
 using GameScripts.GameState;
-using GameScripts.Screens.Chat;
 using NUnit.Framework;
 
 namespace GameStateTests
@@ -87,7 +86,7 @@ namespace GameStateTests
                 Assert.AreEqual("", line.Field3);
                 CollectionAssert.AreEqual(new[] { "0 hello 2" }, lines);
                 Hub.AppendChatEntry(new ChatEntry());
-                Assert.AreEqual(ChatWindow.historyCap, Hub.chatLog.Count, "a received line is trimmed the same way");
+                Assert.AreEqual(GameEventHub.chatHistoryCap, Hub.chatLog.Count, "a received line is trimmed the same way");
                 Hub.chatLog.Clear();
             }
         }

@@ -29,6 +29,7 @@ namespace GameStateEngineTests
         public void CreateController()
         {
             HubLink.Open();
+            ScreenServices.Install();
             controller = new GameObject(GlobalController.ObjectName).AddComponentOfType<GlobalController>();
             // This data folder has no settings texts: the tables come from the resources.
             Singleton<ResourceModeConfig>.instance.resourceMode = AssetSource.FromResources;

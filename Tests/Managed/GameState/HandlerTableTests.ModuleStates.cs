@@ -6,6 +6,7 @@ using System.Collections.Generic;
 using System.Linq;
 using GameScripts.GameData;
 using GameScripts.GameData.Copies;
+using GameScripts.GameData.Popups;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Notices;

@@ -4,11 +4,13 @@
 using System.Collections.Generic;
 using System.Linq;
 using GameScripts.Battle;
+using GameScripts.GameData;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.SceneScripts;
 using GameScripts.Screens.Unlocks;
 using GameNetTests;
+using GameScripts.Screens.Notices;
 using NUnit.Framework;
 using socket_struct;
 using TarnuEngine;
@@ -53,7 +55,7 @@ namespace GameStateEngineTests
                 Assert.AreEqual(3, Hub.pendingUnlockCount);
 
                 Hub.pendingUnlockCount = 0;
-                CollectionAssert.AreEqual(new[] { "Signal003()" }, Dispatch(new Message_kx(12810, 0, new System.IO.MemoryStream())));
+                CollectionAssert.AreEqual(new[] { "UnlockEnded()", "Signal003()" }, Dispatch(new Message_kx(12810, 0, new System.IO.MemoryStream())));
                 Assert.AreEqual(3, Hub.pendingUnlockCount);
                 Assert.That(log.messages.Any(m => m.Contains("the required cell of row 4 is no number")));
 
@@ -145,7 +147,7 @@ namespace GameStateEngineTests
                 CollectionAssert.AreEqual(new[] { 40 }, Hub.keyedIdLists.IdsOf(2));
                 Assert.AreEqual(70, Hub.listPanelModel.entries.Single().Field1);
                 Assert.AreEqual(1, applied);
-                Assert.AreEqual("Scene212", SceneEnterMarker.SceneResourceName, "scene row 7's number plus 200");
+                Assert.AreEqual("Scene212", ReturnPoint.SceneResourceName, "scene row 7's number plus 200");
 
                 // A second snapshot without the lists: the earlier ones are gone; the unlock states the
                 // first replaced say nothing of unlock 22, so nothing is pending; a scene id without a
@@ -161,12 +163,12 @@ namespace GameStateEngineTests
                 CollectionAssert.IsEmpty(Hub.dailyBook.list);
                 CollectionAssert.IsEmpty(Hub.keyedIdLists.lists);
                 CollectionAssert.IsEmpty(Hub.listPanelModel.entries);
-                Assert.AreEqual("Scene212", SceneEnterMarker.SceneResourceName);
+                Assert.AreEqual("Scene212", ReturnPoint.SceneResourceName);
                 Assert.AreEqual(99, Hub.returnPoint.valueB);
 
                 second.Field2.Field34 = null;
                 Dispatch(EnterFrame(second));
-                Assert.AreEqual("Scene200", SceneEnterMarker.SceneResourceName, "no return scene: the base resource");
+                Assert.AreEqual("Scene200", ReturnPoint.SceneResourceName, "no return scene: the base resource");
             }
             finally
             {

@@ -11,6 +11,7 @@ using GameScripts.GameData.Quests;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Assets;
+using GameScripts.Screens.Notices;
 using NUnit.Framework;
 using socket_struct;
 using TarnuEngine;
@@ -37,6 +38,7 @@ namespace GameStateEngineTests
             Assert.IsTrue(Hub.netClient.Connect("127.0.0.1", server.port, null));
             Assert.IsTrue(TestServerProcess.Pump(Hub.netClient, () => Hub.netClient.GetState() == NetState.Connected));
             dispatcher = new MsgDispatcher();
+            ScreenServices.Install();
             Singleton<ResourceModeConfig>.instance.resourceMode = AssetSource.FromResources;
             Singleton<ExlTableSet>.instance.LoadAll();
             Hub.ResetState();
@@ -817,7 +819,7 @@ namespace GameStateEngineTests
             events.AddRange(Dispatch(Frame(10203, new SocketStruct255())));
             events.AddRange(Dispatch(Frame(10204, triple)));
             CollectionAssert.AreEqual(new[] { "Signal125(StructItemCount,False)", "Signal125(StructItemCount,True)", "Signal015(6,List`1)",
-                                              "NoticeRequested(busy)", "Signal003()",
+                                              "NoticeRequested(busy)", "UnlockEnded()", "Signal003()",
                                               "Signal130(-1)", "Signal130(1)" }, events);
             Assert.AreEqual(new[] { 4, 5, 6, 1, 2, 3, 1 }, new[] { Hub.twinTripleState.firstA, Hub.twinTripleState.firstB, Hub.twinTripleState.firstC,
                                                                  Hub.twinTripleState.secondA, Hub.twinTripleState.secondB, Hub.twinTripleState.secondC,

@@ -9,6 +9,7 @@ using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using GameScripts.Messages;
 using GameScripts.Net;
+using GameScripts.Screens.Items;
 using NUnit.Framework;
 using socket_struct;
 using UIKit;

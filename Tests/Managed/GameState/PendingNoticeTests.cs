@@ -22,6 +22,7 @@ namespace GameStateEngineTests
         [SetUp]
         public void UseFakeFrames()
         {
+            ScreenServices.Install();
             frame = 1;
             GameDataClock.frameCount = () => frame;
             notice = Singleton<GameEventHub>.instance.pendingNotice;

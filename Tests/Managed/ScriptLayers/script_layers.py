@@ -2,18 +2,17 @@
 """The game scripts' one-way rule: the lower folders (Net, GameState, GameData) use no screen and
 no battle view; a screen learns of state changes through the hub's events instead.
 
-Usage: script_layers.py <Managed folder> <owed list>
+Usage: script_layers.py <Managed folder>
 A use is a `using` of the screens' namespace, a name qualified by `Screens.`, or the name of a type
-declared only in the screens or the battle's view folders. The owed list names the uses that
-stand today (one line a file: "<path>: <name> <name> ..."): the check fails on any use not listed
-there and prints the listed ones that are gone, so the list only shrinks."""
+declared only in the screens or the battle's view folders; the check fails on any, naming each."""
 import os, re, sys
 
 LOWER = ("Net", "GameState", "GameData")
 VIEWS = ("Screens",) + tuple("Battle/" + d for d in ("Views", "Hud", "Results", "Dialogs", "Controls", "Overhead"))
 DECLARED = re.compile(r"\b(?:class|struct|enum|interface)\s+([A-Z]\w*)")
 NOISE = re.compile(r'//[^\n]*|/\*.*?\*/|@"(?:[^"]|"")*"|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'', re.S)
-NAME = re.compile(r"\b[A-Z]\w*\b")
+# A name right after a dot is a member (DialogOptions.MessageDialog), not a use of a type.
+NAME = re.compile(r"(?<![.\w])[A-Z]\w*\b")
 # A member of the file's own that happens to share a view's name (a constant, a method) is no use.
 MEMBER = re.compile(r"\b(?:public|private|protected|internal)\s+(?:[\w<>\[\],.]+\s+)*?([A-Z]\w*)\s*[=;({]")
 
@@ -30,7 +29,7 @@ def code_of(path):
         return NOISE.sub(" ", f.read())
 
 
-def main(managed, owed_path):
+def main(managed):
     scripts = os.path.join(managed, "GameScripts")
     view_names, other_names = set(), set()
     for path in sources(managed):
@@ -50,28 +49,11 @@ def main(managed, owed_path):
             if found:
                 uses[os.path.relpath(path, scripts).replace(os.sep, "/")] = found
 
-    owed = {}
-    with open(owed_path, encoding="utf-8") as f:
-        for line in f:
-            line = line.split("#", 1)[0].strip()
-            if line:
-                path, _, names = line.partition(":")
-                owed[path.strip()] = set(names.split())
-
-    failures = []
     for path, found in sorted(uses.items()):
-        new = found - owed.get(path, set())
-        if new:
-            failures.append("%s uses %s" % (path, " ".join(sorted(new))))
-    for path, names in sorted(owed.items()):
-        gone = names - uses.get(path, set())
-        if gone:
-            print("owed use gone, strike it from the list: %s: %s" % (path, " ".join(sorted(gone))))
-    for failure in failures:
-        print("a lower folder uses a screen or a battle view: " + failure)
-    print("%d files of the lower folders use screens or battle views (%d owed)" % (len(uses), len(owed)))
-    return 1 if failures else 0
+        print("a lower folder uses a screen or a battle view: %s uses %s" % (path, " ".join(sorted(found))))
+    print("%d files of the lower folders use screens or battle views" % len(uses))
+    return 1 if uses else 0
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1], sys.argv[2]))
+    sys.exit(main(sys.argv[1]))

@@ -6,7 +6,6 @@ using System.Globalization;
 using GameScripts.GameData.Quests;
 using GameScripts.GameState;
 using GameScripts.Net;
-using GameScripts.Screens.Notices;
 using TarnuEngine;
 using UIKit;
 using M = GameScripts.GameData.Guides.GuideTables.Marker;
@@ -61,14 +60,14 @@ namespace GameScripts.GameData.Guides
                 break;
             case NoticeKinds.Invitation:
                 noticeShowing = true;
-                new Toast().ShowAt(string.Format(CultureInfo.InvariantCulture, ExlTableSet.GetTextOr(ToastTextId, "{0}{1}"), ToastArgumentA, ToastArgumentB),
-                                   root, ClearNoticeShowing, NoticeDepth);
+                OverlayRequests.ShowToast(string.Format(CultureInfo.InvariantCulture, ExlTableSet.GetTextOr(ToastTextId, "{0}{1}"), ToastArgumentA, ToastArgumentB),
+                                        root, ClearNoticeShowing, NoticeDepth);
                 break;
             case NoticeKinds.Confirmation:
                 var text = notice.payload as string;
                 noticeShowing = true;
-                new Toast().ShowWithOptions(string.Format(CultureInfo.InvariantCulture, ExlTableSet.GetTextOr(ConfirmTextId, "{0}"), text),
-                                            root, () => OnNoticeConfirmed(text), ClearNoticeShowing, NoticeDepth);
+                OverlayRequests.ShowChoice(string.Format(CultureInfo.InvariantCulture, ExlTableSet.GetTextOr(ConfirmTextId, "{0}"), text),
+                                           root, () => OnNoticeConfirmed(text), ClearNoticeShowing, NoticeDepth);
                 break;
             case NoticeKinds.Award:
                 ShowPrefabNotice(root, ItemNoticePrefabPath, true,

@@ -6,7 +6,6 @@ using GameScripts.Battle;
 using GameScripts.GameData.Copies;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
-using GameScripts.Screens.Dialogs;
 using TarnuEngine;
 using UIKit;
 
@@ -249,10 +248,7 @@ namespace GameScripts.GameData.Guides
 
         static void ShowGuideDialog(string main, string second, string textB, string textA, int itemId, GameObject parent, string textC)
         {
-            if (itemId != 0)
-                GuideDialog.ShowWithItem(main, second, textB, textA, itemId, parent, parent, textC);
-            else
-                GuideDialog.Show(main, second, textB, textA, parent, parent, textC);
+            OverlayRequests.ShowGuideDialog(main, second, textB, textA, itemId, parent, parent, textC);
         }
 
         // "class:" and class ids: the name of the first class row of the player's class; "itm:" and

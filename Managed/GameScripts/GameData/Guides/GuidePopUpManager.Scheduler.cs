@@ -5,7 +5,6 @@ using System.Collections.Generic;
 using System.Globalization;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
-using GameScripts.Screens.Notices;
 using TarnuEngine;
 using P = GameScripts.GameData.Guides.GuideTables.Tip;
 
@@ -64,8 +63,8 @@ namespace GameScripts.GameData.Guides
             ExlTable messages = ExlTableSet.ConfigTable080;
             var text = messages != null ? messages.GetCell(PendingAmountTextId, ExlColumnIndex080.systemMessageText) as string : null;
             if (text != null)
-                MessageBox.Show(string.Format(CultureInfo.InvariantCulture, text, ItemPlayer.Level, pendingAmount),
-                                ExlTableSet.GetTextOr(PendingAmountTitleId, ""), GameObject.Find(DialogParentName), DialogDepth);
+                OverlayRequests.ShowMessage(string.Format(CultureInfo.InvariantCulture, text, ItemPlayer.Level, pendingAmount),
+                                            ExlTableSet.GetTextOr(PendingAmountTitleId, ""), GameObject.Find(DialogParentName), DialogDepth);
             offlineNoticeDelay = 0;
             pendingAmount = 0;
         }

@@ -5,7 +5,7 @@ using System.Collections.Generic;
 using System.Globalization;
 using System.Text;
 using GameScripts.GameState;
-using GameScripts.Screens;
+using GameScripts.GameData;
 using socket_struct;
 
 namespace GameScripts.GameData.Items

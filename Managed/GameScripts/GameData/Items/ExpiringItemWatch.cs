@@ -7,7 +7,6 @@ using System.Globalization;
 using System.Text;
 using GameScripts.GameState;
 using GameScripts.Net;
-using GameScripts.Screens.Notices;
 using TarnuEngine;
 using UIKit;
 
@@ -41,7 +40,7 @@ namespace GameScripts.GameData.Items
         readonly Func<long> serverTimeMs;
 
         // The two-text message dialog: the text, an empty second text, the parent and option -200.
-        public Action<string, GameObject> showDialog = (text, parent) => MessageBox.Show(text, string.Empty, parent, DialogOptions.MessageDialog);
+        public Action<string, GameObject> showDialog = (text, parent) => OverlayRequests.ShowMessage(text, string.Empty, parent, DialogOptions.MessageDialog);
         // The client-time synchronisation and the expired-item request with the packed position.
         public Action sendClientTime = () => Singleton<GameEventHub>.instance.serverClock.GetClock().SendClientTime();
         public Action<int> sendExpired = value => MsgSender.Send10211Int(value);

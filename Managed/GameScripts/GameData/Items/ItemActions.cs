@@ -17,7 +17,7 @@ namespace GameScripts.GameData.Items
         // The use request's 64-bit value: -1 (both 32-bit halves -1).
         public const long UseRequestValue = -1;
 
-        static IItemScreens Screens { get { return ItemScreens.current; } }
+        static IItemScreens Views { get { return ItemScreens.current; } }
 
         // Action 0 needs the item's request switch, 2 and 7 its value line; every other is allowed.
         public static bool IsActionAllowed(ClientItem item, ItemAction action)
@@ -50,7 +50,7 @@ namespace GameScripts.GameData.Items
                 return UseItem(item, null, true, 1);
             case ItemAction.Action2:
             case ItemAction.Action7:
-                Screens.ShowConfirm(ExlTableSet.GetText(ConfirmTextId), () => Screens.OnConfirmed(action, item));
+                Views.ShowConfirm(ExlTableSet.GetText(ConfirmTextId), () => Views.OnConfirmed(action, item));
                 return true;
             case ItemAction.Action5:
                 return MsgSender.Send10209(item.uniqueId, -1);
@@ -60,11 +60,11 @@ namespace GameScripts.GameData.Items
                 return true;
             case ItemAction.Action10:
             case ItemAction.Action11:
-                Screens.HandOver(action, item);
+                Views.HandOver(action, item);
                 return true;
             case ItemAction.Action13:
-                Screens.HandOver(action, item);
-                Screens.RaiseItemEvent(1, 0);
+                Views.HandOver(action, item);
+                Views.RaiseItemEvent(1, 0);
                 return true;
             case ItemAction.Action12:
                 MsgSender.Send10804(item.uniqueId, item.gemState != null ? item.gemState.value : 0);
@@ -76,13 +76,13 @@ namespace GameScripts.GameData.Items
                 MsgSender.Send10902(item.uniqueId, item.attachState != null ? item.attachState.state : 0, AttachValue(item));
                 return true;
             case ItemAction.Action15:
-                Screens.RaiseItemEvent(1, 0);
+                Views.RaiseItemEvent(1, 0);
                 return true;
             case ItemAction.Action16:
-                Screens.RaiseItemEvent(2, 2);
+                Views.RaiseItemEvent(2, 2);
                 return true;
             case ItemAction.Action18:
-                Screens.RaiseItemEvent(2, 1);
+                Views.RaiseItemEvent(2, 1);
                 return true;
             case ItemAction.Action9:
             case ItemAction.Action19:
@@ -98,7 +98,7 @@ namespace GameScripts.GameData.Items
         static void SendSlotRecord(ClientItem item, ItemAction action)
         {
             int value;
-            if (!Screens.TryGetSlotRecord(item, out value))
+            if (!Views.TryGetSlotRecord(item, out value))
                 return;
             if (action == ItemAction.Action6)
                 ItemRequestSenders.Send10306(value);
@@ -115,16 +115,16 @@ namespace GameScripts.GameData.Items
                 int type = item.GetItemType();
                 if (type == 40 || type == 41)
                 {
-                    Screens.ShowUseWindow(() => MsgSender.Send10208(item.uniqueId, UseRequestValue, option));
+                    Views.ShowUseWindow(() => MsgSender.Send10208(item.uniqueId, UseRequestValue, option));
                     return true;
                 }
                 if (type == 600 || type == 601)
                 {
-                    int state = Screens.GetUseState();
+                    int state = Views.GetUseState();
                     if (state == 0)
                         ItemTexts.Show(NotAvailableTextId);
                     else if (state == 1)
-                        Screens.ApplyUseState(UseStateValue);
+                        Views.ApplyUseState(UseStateValue);
                 }
                 MsgSender.Send10208(item.uniqueId, UseRequestValue, option);
                 return true;

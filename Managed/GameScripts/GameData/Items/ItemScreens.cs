@@ -1,7 +1,7 @@
 // What the item actions need of the game's screens and their state: the confirmation dialog, the
 // item use window, the windows that take an item for an operation, the item events, the use state
 // of items 600 and 601 and the slot records behind actions 6 and 8. The scene's screens serve them
-// (SceneItemScreens); tests put their own in place.
+// (SceneItemScreens, installed by ScreenServices); tests put their own in place.
 using System;
 
 namespace GameScripts.GameData.Items
@@ -27,6 +27,6 @@ namespace GameScripts.GameData.Items
 
     public static class ItemScreens
     {
-        public static IItemScreens current = new SceneItemScreens();
+        public static IItemScreens current;
     }
 }

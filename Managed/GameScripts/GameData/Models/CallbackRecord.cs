@@ -6,7 +6,7 @@ using System.Collections.Generic;
 using System.Globalization;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
-using GameScripts.Screens.Notices;
+using GameScripts.GameData.Popups;
 using TarnuEngine;
 using UIKit;
 
@@ -31,12 +31,12 @@ namespace GameScripts.GameData
 
         // The entries notice: (text, parent, confirm, cancel, offset).
         public Action<string, GameObject, Action, Action, int> showNotice =
-            (text, parent, confirm, cancel, offset) => new Toast().ShowWithOptions(text, parent, confirm, cancel, offset);
+            (text, parent, confirm, cancel, offset) => OverlayRequests.ShowChoice(text, parent, confirm, cancel, offset);
         public Action confirmed, cancelled;
 
         // The simple notice box of an item: (text, parent, offset).
         public static Action<string, GameObject, int> showItemNotice =
-            (text, parent, offset) => MessageBox.Show(text, string.Empty, parent, offset);
+            (text, parent, offset) => OverlayRequests.ShowMessage(text, string.Empty, parent, offset);
 
         public int IntValue { get { return intValue; } set { intValue = value; } }
         public int IntB { get { return intB; } set { intB = value; } }

@@ -2,7 +2,6 @@
 // at the caller's target and as general messages;
 // the chat log (at most the chat window's limit of lines, oldest dropped first); notices.
 using System.Globalization;
-using GameScripts.Screens.Chat;
 
 namespace GameScripts.GameState
 {
@@ -77,11 +76,14 @@ namespace GameScripts.GameState
             AppendChatEntry(new ChatEntry { message = ContractFields.LocalChatLine(text, kind) });
         }
 
+        // The most chat lines kept, and so shown by the chat window.
+        public static int chatHistoryCap = 30;
+
         // Every line, made here or received, goes in through this: the oldest lines go first so that
-        // at most the chat window's limit remain.
+        // at most chatHistoryCap remain.
         public void AppendChatEntry(ChatEntry entry)
         {
-            int keep = System.Math.Max(ChatWindow.historyCap - 1, 0);
+            int keep = System.Math.Max(chatHistoryCap - 1, 0);
             while (chatLog.Count > keep)
                 chatLog.RemoveAt(0);
             chatLog.Add(entry);

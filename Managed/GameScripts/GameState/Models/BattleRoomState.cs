@@ -1,7 +1,8 @@
 // The hub's battle-room state: the server's room values (10429, 11509), its info record (11507),
-// shown by the scene's room panel, and the room's records, announced through the hub as they arrive.
+// announced to the scene's room panel (InfoChanged), and the room's records, announced through the hub
+// as they arrive.
+using System;
 using System.Collections.Generic;
-using GameScripts.Screens.Rooms;
 using socket_struct;
 using TarnuEngine;
 
@@ -18,14 +19,13 @@ namespace GameScripts.GameState
         public List<StructItemCountStr> goods;
         // The room's last info record (null until the server sent one).
         public SocketStruct007 info;
+        public event Action InfoChanged;
 
         public void SetInfo(SocketStruct007 record)
         {
             info = record;
-            GameObject panel = GameObject.Find(RoomPanel.ObjectName);
-            RoomPanel script = panel != null ? panel.GetComponent<RoomPanel>() : null;
-            if (script != null)
-                script.Refresh();
+            if (InfoChanged != null)
+                InfoChanged();
         }
 
         public void Notify(StructItemCountStr record) { GameEventHub.RaiseItemCountStrReceived(record); }

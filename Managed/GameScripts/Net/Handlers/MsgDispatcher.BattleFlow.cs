@@ -3,7 +3,6 @@
 // dropped without reading their body.
 using GameScripts.Battle;
 using GameScripts.GameState;
-using GameScripts.Screens.Notices;
 using socket_struct;
 using TarnuEngine;
 
@@ -69,13 +68,12 @@ namespace GameScripts.Net
         [MsgIds(11314)]
         void On11314(Message_kx message)
         {
-            var toast = new Toast();
             if (GameObject.Find(BattleEndHostName) == null)
                 return;
             GameObject parent = GameObject.Find(BattleEndParentName);
             if (battleFinish == null)
                 battleFinish = LeaveCurrentBattle;
-            toast.ShowAt(ExlTableSet.GetText(BattleEndTextId), parent, battleFinish, Toast.NoDepth);
+            OverlayRequests.ShowToast(ExlTableSet.GetText(BattleEndTextId), parent, battleFinish, OverlayRequests.NoDepth);
         }
 
         // Leaves the running battle, if any: the notice's button may be pressed after it ended.

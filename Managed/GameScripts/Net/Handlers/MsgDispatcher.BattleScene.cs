@@ -6,8 +6,8 @@
 // relayed events about the actor this client reports itself are ignored (the relay names no sender,
 // so only the server can tell a forged one).
 using GameScripts.Battle;
-using GameScripts.Screens;
 using socket_struct;
+using GameScripts.GameState;
 using TarnuEngine;
 
 namespace GameScripts.Net
@@ -160,7 +160,7 @@ namespace GameScripts.Net
             if (registry == null)
                 return;
             int value = message.GetBody<SocketStruct092>().Field1;
-            WaitMask.Hide();
+            OverlayRequests.HideWait();
             registry.ApplyMsg10603(value);
         }
 

@@ -9,7 +9,6 @@ using System.Collections.Generic;
 using GameScripts.GameData;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
-using GameScripts.Screens.SceneScripts;
 using socket_struct;
 using TarnuEngine;
 using UIKit;
@@ -91,7 +90,6 @@ namespace GameScripts.Net
             hub.dailyBook.Rebuild();
             hub.dailyBook.Load(snapshot.Field13 != null ? snapshot.Field13.Field1 : null);
             hub.dailyBook.value = player.Field22;
-            Screens.Character.PlayerStatsBar.SetCapFormat(PlayerFields.TitleId(player));
             GameEventHub.RaiseSignal173();
 
             // A new entry is in no shared scene yet: a newcomer goes to its first scene, any other
@@ -129,18 +127,18 @@ namespace GameScripts.Net
         {
             if (back == null || back.Field2 <= 0)
             {
-                SceneEnterMarker.SceneResourceName = SceneResourceNameOf(SceneEnterMarker.ReturnSceneBase);
+                ReturnPoint.SceneResourceName = SceneResourceNameOf(ReturnPoint.ReturnSceneBase);
                 return;
             }
             int number;
             if (EnterGameTables.Instance.TryGetSceneNumber(back.Field2, out number))
-                SceneEnterMarker.SceneResourceName = SceneResourceNameOf(number + SceneEnterMarker.ReturnSceneBase);
+                ReturnPoint.SceneResourceName = SceneResourceNameOf(number + ReturnPoint.ReturnSceneBase);
             hub.returnPoint.Set(back.Field1, back.Field2, back.Field3);
         }
 
         static string SceneResourceNameOf(int number)
         {
-            return string.Format(System.Globalization.CultureInfo.InvariantCulture, SceneEnterMarker.SceneResourceFormat, number);
+            return string.Format(System.Globalization.CultureInfo.InvariantCulture, ReturnPoint.SceneResourceFormat, number);
         }
 
         static void AddSnapshotItem(GameEventHub hub, SocketStruct185 record)

@@ -5,9 +5,8 @@
 // dialog ending with a listed text (10806), and the raises of 11904, 11906, 12202 and 20301.
 using System.Globalization;
 using GameScripts.GameData;
+using GameScripts.GameData.Popups;
 using GameScripts.GameState;
-using GameScripts.Screens.Effects;
-using GameScripts.Screens.Notices;
 using socket_struct;
 using TarnuEngine;
 
@@ -86,7 +85,7 @@ namespace GameScripts.Net
             int value = message.GetBody<SocketStruct092>().Field1;
             string text = ExlTableSet.GetText(FloatingNoticeTextBefore) + value.ToString(CultureInfo.InvariantCulture)
                           + ExlTableSet.GetText(FloatingNoticeTextAfter);
-            RisingTextPopup.Spawn(FloatingNoticePrefab, GameObject.Find(CallbackRecord.NoticeParentName), text, Color.White,
+            OverlayRequests.SpawnRisingText(FloatingNoticePrefab, GameObject.Find(CallbackRecord.NoticeParentName), text, Color.White,
                 FloatingNoticeOffset);
         }
 

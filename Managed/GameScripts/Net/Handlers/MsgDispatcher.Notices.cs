@@ -6,7 +6,6 @@
 // 12303) and those whose effect would be on models no part of the game gives the members for
 // (10404, 12222, 20003, 20110).
 using GameScripts.GameState;
-using GameScripts.Screens;
 using socket_struct;
 
 namespace GameScripts.Net
@@ -25,7 +24,7 @@ namespace GameScripts.Net
         void On10120(Message_kx message)
         {
             int value = message.GetBody<SocketStruct263>().Field2;
-            WaitMask.Hide();
+            OverlayRequests.HideWait();
             GameEventHub.staticIntQ = value;
         }
 

@@ -4,7 +4,6 @@ using System.Collections.Generic;
 using GameScripts.Battle;
 using GameScripts.GameData.Copies;
 using GameScripts.GameState;
-using GameScripts.Screens;
 using socket_struct;
 
 namespace GameScripts.Net

@@ -1,9 +1,9 @@
 // The relayed walks of other players: 10406 in the shared scenes, 10410 on the union war field.
 // The position is kept in the player's entry of the hub's list when it has one (an absent entry is
-// skipped rather than written), and the player's actor walks there.
+// skipped rather than written), and the player's actor walks there (the field's actors: the field
+// hears it from the hub).
 using GameScripts.Battle;
 using GameScripts.GameState;
-using GameScripts.Screens.UnionWar;
 using socket_struct;
 using TarnuEngine;
 
@@ -22,17 +22,15 @@ namespace GameScripts.Net
             PlayerRoster roster = PlayerRoster.current;
             if (move.Field1 == 0 || roster == null)
                 return;
-            WalkRelayedActor(roster.FindPlayerActor(move.Field1), move);
+            RelayedWalk.Walk(roster.FindPlayerActor(move.Field1), move.Field2);
         }
 
         [MsgIds(10410)]
         void On10410(Message_kx message)
         {
             SocketStruct245 move = KeepRelayedPosition(message);
-            UnionWarFieldCtrl field = UnionWarFieldCtrl.current;
-            if (move.Field1 == 0 || field == null)
-                return;
-            WalkRelayedActor(field.GetActor(move.Field1), move);
+            if (move.Field1 != 0)
+                Hub.RaiseFieldMoveRelayed(move);
         }
 
         static SocketStruct245 KeepRelayedPosition(Message_kx message)
@@ -42,18 +40,6 @@ namespace GameScripts.Net
             if (entry != null)
                 entry.Position = move.Field2;
             return move;
-        }
-
-        // An actor without behaviour is put there at once.
-        static void WalkRelayedActor(ActorObjectPojo_kx actor, SocketStruct245 move)
-        {
-            if (actor == null)
-                return;
-            Vector3 point = UnionWarFieldCtrl.FieldPosition(move.Field2);
-            if (actor.behaviour != null)
-                actor.behaviour.MoveTo(UnionWarFieldCtrl.WalkClip, actor.behaviour.moveSpeed, Vector3.Zero, point, null);
-            else if (actor.rootObject != null)
-                actor.rootObject.transform.PositionSetter(point);
         }
     }
 }

@@ -7,7 +7,6 @@
 using System.Collections.Generic;
 using System.Globalization;
 using GameScripts.GameState;
-using GameScripts.Screens;
 using socket_struct;
 using TarnuEngine;
 using UIKit;
@@ -20,7 +19,7 @@ namespace GameScripts.Net
         public const int CodeEvent = -100002;
         public const int CodeReturnToSignIn = -100001;
         public const int CodeCleanup = 4;
-        public const string MarkerParentName = ScreenNames.InterfaceRoot;
+        public const string MarkerParentName = OverlayRequests.InterfaceRoot;
         public const string MarkerPrefabPath = "Prefabs/CodeMarker";
         public const float MarkerDepth = -100f;
         public const string NoTextPrefix = "Result code ";
@@ -62,7 +61,7 @@ namespace GameScripts.Net
                 return;
             }
             if (MaskCodes.Contains(code))
-                WaitMask.Hide();
+                OverlayRequests.HideWait();
             if (code == CodeSilent)
                 return;
             if (code == CodeEvent)

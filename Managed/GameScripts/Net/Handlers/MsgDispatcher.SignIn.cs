@@ -6,7 +6,6 @@ using System;
 using System.Collections.Generic;
 using System.Globalization;
 using GameScripts.GameState;
-using GameScripts.Screens;
 using socket_struct;
 using TarnuEngine;
 using UIKit;
@@ -87,7 +86,7 @@ namespace GameScripts.Net
         void On10104(Message_kx message)
         {
             var list = message.GetBody<SocketStruct215>();
-            WaitMask.Hide();
+            OverlayRequests.HideWait();
             GameEventHub hub = Hub;
             hub.ResetState();
             hub.refH = list.Field1;
@@ -119,7 +118,7 @@ namespace GameScripts.Net
                 ChangeRoleCount(group, last, 1);
             PlayerPrefs.StoreString(GameEventHub.LastRoleKey, role.Field1.ToString(CultureInfo.InvariantCulture));
             MsgSender.Send10109(role.Field1);
-            WaitMask.Show(RoleWaitSeconds, true);
+            OverlayRequests.ShowWait(RoleWaitSeconds, true);
         }
 
         [MsgIds(10108)]

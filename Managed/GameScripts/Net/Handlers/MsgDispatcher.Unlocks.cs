@@ -1,8 +1,6 @@
 // Unlocks: one opened (12811, its id kept even when already there) and one ended (12810). Both hide
 // the waiting mask, recount the pending unlocks and redraw the scene's unlock panel when there is one.
 using GameScripts.GameState;
-using GameScripts.Screens;
-using GameScripts.Screens.Unlocks;
 using socket_struct;
 
 namespace GameScripts.Net
@@ -16,26 +14,18 @@ namespace GameScripts.Net
             GameEventHub hub = Hub;
             hub.UnlockIds.Add(unlock.Field1);
             hub.RecountUnlocks();
-            WaitMask.Hide();
-            UnlockPanel panel = UnlockPanel.Find();
-            if (panel != null)
-                panel.Refresh();
+            OverlayRequests.HideWait();
             GameEventHub.RaiseSignal031(unlock.Field2);
             GameEventHub.RaiseSignal003();
         }
 
-        // The count is made before the panel is redrawn, so the panel shows the new one.
+        // The count is made before the panel hears of it (Signal003), so the panel shows the new one.
         [MsgIds(12810)]
         void On12810(Message_kx message)
         {
-            WaitMask.Hide();
+            OverlayRequests.HideWait();
             Hub.RecountUnlocks();
-            UnlockPanel panel = UnlockPanel.Find();
-            if (panel != null)
-            {
-                panel.Refresh();
-                panel.ShowHint();
-            }
+            Hub.RaiseUnlockEnded();
             GameEventHub.RaiseSignal003();
         }
     }

@@ -1,7 +1,7 @@
 // One notice the server asked to show (11209), held until the screen is free: it waits while any
 // full-screen panel is open and is shown as a popup under the host panel once that panel is there.
 using GameScripts.GameData;
-using GameScripts.Screens.Notices;
+using GameScripts.GameState;
 using TarnuEngine;
 using UIKit;
 
@@ -42,13 +42,7 @@ namespace GameScripts.Net
         {
             if (!pending || GameDataClock.frameCount() % TickInterval != 0 || !FreeScreenPopup.ScreenIsFree())
                 return;
-            NoticePopup component = FreeScreenPopup.Open<NoticePopup>(PopupName, prefabPath, "notice popup");
-            if (component == null)
-            {
-                pending = false;
-                return;
-            }
-            component.Show(text, firstValue, secondValue);
+            OverlayRequests.OpenNoticePopup(PopupName, prefabPath, text, firstValue, secondValue);
             pending = false;
         }
     }

@@ -1,7 +1,7 @@
 // A request from another player (its name and id), held until the screen is free and then shown in
 // the player request popup; the popup clears it when refused.
 using GameScripts.GameData;
-using GameScripts.Screens.Notices;
+using GameScripts.GameState;
 
 namespace GameScripts.Net
 {
@@ -35,9 +35,7 @@ namespace GameScripts.Net
         {
             if (!pending || GameDataClock.frameCount() % TickInterval != 0 || !FreeScreenPopup.ScreenIsFree())
                 return;
-            PlayerRequestPopup popup = FreeScreenPopup.Open<PlayerRequestPopup>(PopupName, prefabPath, "player request popup");
-            if (popup != null)
-                popup.Setup(name, id);
+            OverlayRequests.OpenPlayerRequestPopup(PopupName, prefabPath, name, id);
             pending = false;
         }
     }

@@ -4,7 +4,6 @@
 // absent counts as empty.
 using System.Collections;
 using System.Collections.Generic;
-using GameScripts.Screens;
 using socket_struct;
 
 namespace GameScripts.Net

@@ -5,8 +5,6 @@ using System;
 using System.Collections.Generic;
 using System.Globalization;
 using GameScripts.GameState;
-using GameScripts.Screens;
-using GameScripts.Screens.Notices;
 using socket_struct;
 using TarnuEngine;
 using UIKit;
@@ -28,7 +26,7 @@ namespace GameScripts.Net
 
         // Opens the invitation notice: prompt, parent, accept, decline, depth.
         public static Action<string, GameObject, Action, Action, int> showNotice =
-            (text, parent, accept, decline, depth) => new Toast().ShowWithOptions(text, parent, accept, decline, depth);
+            (text, parent, accept, decline, depth) => OverlayRequests.ShowChoice(text, parent, accept, decline, depth);
 
         static long OwnId()
         {
@@ -139,7 +137,7 @@ namespace GameScripts.Net
         {
             invitationName = firstText;
             invitationId = value;
-            GameObject root = GameObject.Find(ScreenNames.InterfaceRoot);
+            GameObject root = GameObject.Find(OverlayRequests.InterfaceRoot);
             string prompt = GameEventHub.FormatOrRaw(ExlTableSet.GetTextOr(InvitationText, "{0} {1}"), new object[] { firstText, secondText });
             showNotice(prompt, root, () => Answer(value, firstText, Accept), () => Answer(value, firstText, Decline), NoticeDepthUnset);
             if (on11407 != null) on11407(firstText, value, secondText);

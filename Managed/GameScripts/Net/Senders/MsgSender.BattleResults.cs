@@ -11,7 +11,7 @@
 //   SendTimeUpReport         11117  (or 20105 in a ranked duel: SendBattleTally)
 using System.Collections.Generic;
 using GameScripts.Battle;
-using GameScripts.Screens;
+using GameScripts.GameState;
 
 namespace GameScripts.Net
 {
@@ -44,7 +44,7 @@ namespace GameScripts.Net
 
         public static void SendReviveRequest(int stageId)
         {
-            WaitMask.Show(ReviveWaitSeconds, true);
+            OverlayRequests.ShowWait(ReviveWaitSeconds, true);
             Send10603(stageId);
         }
 

@@ -23,8 +23,6 @@ namespace GameScripts.Screens.Chat
 
     public class ChatWindow : MonoBehaviour
     {
-        public static int historyCap = 30;
-
         public const string ShowChannelMethod = "ShowChannel";
         public const string PhrasePickedMethod = "OnPhrasePicked";
         public const string DefaultPhraseButtonPath = "ui/chat/phrase button";
@@ -179,12 +177,12 @@ namespace GameScripts.Screens.Chat
                 channelSelector.Collapse();
         }
 
-        // The newest entries of one channel, newest first, at most historyCap.
+        // The newest entries of one channel, newest first, at most the hub's chatHistoryCap.
         public List<ChatEntry> CollectChannel(int channel)
         {
             var found = new List<ChatEntry>();
             ArrayList history = Hub.chatLog;
-            for (int i = history.Count - 1; i >= 0 && found.Count < historyCap; i--)
+            for (int i = history.Count - 1; i >= 0 && found.Count < GameEventHub.chatHistoryCap; i--)
             {
                 var entry = history[i] as ChatEntry;
                 if (entry != null && entry.message != null && entry.message.Field7 == channel)
@@ -197,7 +195,7 @@ namespace GameScripts.Screens.Chat
         {
             var found = new List<ChatEntry>();
             ArrayList history = Hub.chatLog;
-            for (int i = history.Count - 1; i >= 0 && found.Count < historyCap; i--)
+            for (int i = history.Count - 1; i >= 0 && found.Count < GameEventHub.chatHistoryCap; i--)
             {
                 var entry = history[i] as ChatEntry;
                 if (entry != null && entry.message != null)

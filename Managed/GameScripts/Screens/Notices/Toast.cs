@@ -9,7 +9,7 @@ namespace GameScripts.Screens.Notices
 {
     public class Toast
     {
-        public const int NoDepth = -99999;
+        public const int NoDepth = GameState.OverlayRequests.NoDepth;
 
         public static int DefaultDepth = -100;
 

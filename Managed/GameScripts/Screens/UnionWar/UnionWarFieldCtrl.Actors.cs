@@ -23,11 +23,7 @@ namespace GameScripts.Screens.UnionWar
 
         public static int JobToConfigRow(int jobIndex) { return jobIndex >= 0 && jobIndex < JobRows.Length ? JobRows[jobIndex] : 0; }
 
-        // The third float is x, the second y and the first z.
-        public static Vector3 FieldPosition(SocketStruct087 position)
-        {
-            return position != null ? new Vector3(position.Field3, position.Field2, position.Field1) : Vector3.Zero;
-        }
+        public static Vector3 FieldPosition(SocketStruct087 position) { return RelayedWalk.PositionOf(position); }
 
         public static PlayerPojo_kx LoadPlayerConfig(int rowId)
         {

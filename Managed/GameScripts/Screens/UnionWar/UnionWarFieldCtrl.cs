@@ -26,7 +26,7 @@ namespace GameScripts.Screens.UnionWar
         public const int DuelStage = 10625;
         public const int DuelScene = 6;
         public const int EndNoticeText = 9448;
-        public const string WalkClip = "walk";
+        public const string WalkClip = RelayedWalk.WalkClip;
 
         public const int PhasePreparation = 3;
         public const int PhaseFight = 4;
@@ -87,6 +87,7 @@ namespace GameScripts.Screens.UnionWar
             hub.Signal213 += OnUnitStates;
             hub.Signal218 += Exit;
             hub.ConnectionLost += Cleanup;
+            hub.FieldMoveRelayed += OnRelayedWalk;
         }
 
         void OnDisable()
@@ -101,7 +102,10 @@ namespace GameScripts.Screens.UnionWar
             hub.Signal213 -= OnUnitStates;
             hub.Signal218 -= Exit;
             hub.ConnectionLost -= Cleanup;
+            hub.FieldMoveRelayed -= OnRelayedWalk;
         }
+
+        void OnRelayedWalk(SocketStruct245 move) { RelayedWalk.Walk(GetActor(move.Field1), move.Field2); }
 
         // The arena bounds are checked before anything is opened or sent.
         public void Start()

@@ -1,6 +1,7 @@
 // The unlock panel: the number of unlocks the player could open, redrawn when an unlock arrives or
-// ends, and a hint shown when the server ends one (12810). The handlers find it by its object name.
+// ends (the hub's Signal003), and a hint shown when the server ends one (12810), while it is enabled.
 using System.Globalization;
+using GameScripts.GameState;
 using TarnuEngine;
 using UIKit;
 
@@ -13,17 +14,25 @@ namespace GameScripts.Screens.Unlocks
         public UITextWidget countLabel;
         public GameObject hint;
 
-        // The panel script of the scene's unlock panel; null when the scene has none.
-        public static UnlockPanel Find()
+        static GameEventHub Hub { get { return Singleton<GameEventHub>.instance; } }
+
+        void OnEnable()
         {
-            GameObject panel = GameObject.Find(ObjectName);
-            return panel != null ? panel.GetComponent<UnlockPanel>() : null;
+            Hub.Signal003 += Refresh;
+            Hub.UnlockEnded += ShowHint;
+            Refresh();
+        }
+
+        void OnDisable()
+        {
+            Hub.Signal003 -= Refresh;
+            Hub.UnlockEnded -= ShowHint;
         }
 
         public void Refresh()
         {
             if (countLabel != null)
-                countLabel.SetText(Singleton<GameState.GameEventHub>.instance.pendingUnlockCount.ToString(CultureInfo.InvariantCulture));
+                countLabel.SetText(Hub.pendingUnlockCount.ToString(CultureInfo.InvariantCulture));
         }
 
         public void ShowHint()

@@ -12,6 +12,7 @@ using GameScripts.Assets;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using GameScripts.Net;
+using GameScripts.Screens.Items;
 using NUnit.Framework;
 using socket_struct;
 using TarnuEngine;

@@ -11,6 +11,7 @@ using GameScripts.Assets;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens;
+using GameScripts.Screens.Notices;
 using GameStateTests;
 using TarnuEngine;
 using UIKit;
@@ -37,6 +38,7 @@ namespace GameScreenBench
             root = new GameObject(ScreenNames.InterfaceRoot);
             dialogRoot = new GameObject(ScreenNames.DialogRoot);
             ResetWaitMask();
+            ScreenServices.Install();
             ScriptedInput.Start();
         }
 

@@ -4,16 +4,17 @@ using System;
 using System.Collections;
 using System.Collections.Generic;
 using System.Globalization;
+using GameScripts.GameState;
 using TarnuEngine;
 
-namespace GameScripts.Screens.Notices
+namespace GameScripts.GameData.Popups
 {
     public static class ListNotice
     {
         public const string EntrySeparator = ", ";
 
         // The dialog itself: (text, title, parent, vertical offset); tests replace it.
-        public static Action<string, string, GameObject, int> showDialog = (text, title, parent, offset) => MessageBox.Show(text, title, parent, offset);
+        public static Action<string, string, GameObject, int> showDialog = (text, title, parent, offset) => OverlayRequests.ShowMessage(text, title, parent, offset);
 
         public static void Show(string title, string text, GameObject parent, IEnumerable list, int offset)
         {

@@ -3,7 +3,7 @@
 using socket_struct;
 using TarnuEngine;
 
-namespace GameScripts.Screens
+namespace GameScripts.Net
 {
     public class PvaiSlotWidget : MonoBehaviour
     {

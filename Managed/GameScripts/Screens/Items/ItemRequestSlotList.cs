@@ -1,8 +1,9 @@
 // A row of item request slots, the slots found among its children once.
 using System.Collections.Generic;
+using GameScripts.GameData;
 using TarnuEngine;
 
-namespace GameScripts.GameData
+namespace GameScripts.Screens.Items
 {
     // One entry of the list: an item id and its number.
     public struct ItemRequestEntry

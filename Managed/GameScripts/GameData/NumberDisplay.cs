@@ -3,7 +3,7 @@
 using System.Globalization;
 using GameScripts.GameState;
 
-namespace GameScripts.Screens
+namespace GameScripts.GameData
 {
     public static class NumberDisplay
     {

@@ -3,10 +3,10 @@
 using System;
 using System.Collections.Generic;
 using GameScripts.Net;
-using GameScripts.Screens;
+using GameScripts.GameData.Items;
 using TarnuEngine;
 
-namespace GameScripts.GameData.Items
+namespace GameScripts.Screens.Items
 {
     public class SceneItemScreens : IItemScreens
     {

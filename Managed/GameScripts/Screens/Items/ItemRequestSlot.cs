@@ -2,15 +2,15 @@
 // in mode 1 it only reports the item's unique id in the log.
 using System;
 using System.Globalization;
+using GameScripts.GameData;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using GameScripts.Net;
-using GameScripts.Screens.Items;
 using socket_struct;
 using TarnuEngine;
 using UIKit;
 
-namespace GameScripts.GameData
+namespace GameScripts.Screens.Items
 {
     public class ItemRequestSlot : MonoBehaviour
     {

@@ -2,7 +2,7 @@
 // every frame, and the last two-value message forwarded to it.
 using TarnuEngine;
 
-namespace GameScripts.Screens
+namespace GameScripts.Net
 {
     public class LoadingView : MonoBehaviour
     {

@@ -1,0 +1,61 @@
+// The screens' overlays behind the lower layers' requests: the one waiting mask, the notice
+// prefab's toasts and message boxes, the rising texts, the guide's dialog and the popups that wait
+// for a free screen.
+using System;
+using GameScripts.GameState;
+using GameScripts.Net;
+using GameScripts.Screens.Dialogs;
+using GameScripts.Screens.Effects;
+using TarnuEngine;
+
+namespace GameScripts.Screens.Notices
+{
+    public class ScreenOverlayViews : IOverlayViews
+    {
+        public void ShowWait(float seconds, bool blocking) { WaitMask.Show(seconds, blocking); }
+
+        public void HideWait() { WaitMask.Hide(); }
+
+        public GameObject ShowToast(string text, GameObject parent, Action callback, int depth)
+        {
+            return new Toast().ShowAt(text, parent, callback, depth);
+        }
+
+        public GameObject ShowChoice(string text, GameObject parent, Action primary, Action secondary, int depth)
+        {
+            return new Toast().ShowWithOptions(text, parent, primary, secondary, depth);
+        }
+
+        public GameObject ShowMessage(string text, string title, GameObject parent, int depth)
+        {
+            return MessageBox.Show(text, title, parent, depth);
+        }
+
+        public void SpawnRisingText(string prefabPath, GameObject parent, string text, Color color, Vector3 offset)
+        {
+            RisingTextPopup.Spawn(prefabPath, parent, text, color, offset);
+        }
+
+        public GameObject ShowGuideDialog(string text, string title, string iconName, string actionText, int itemId,
+                                          GameObject parent, GameObject owner, string targetName)
+        {
+            return GuideDialog.ShowWithItem(text, title, iconName, actionText, itemId, parent, owner, targetName);
+        }
+
+        public bool OpenNoticePopup(string name, string prefabPath, string text, int first, int second)
+        {
+            NoticePopup popup = FreeScreenPopup.Open<NoticePopup>(name, prefabPath, "notice popup");
+            if (popup != null)
+                popup.Show(text, first, second);
+            return popup != null;
+        }
+
+        public bool OpenPlayerRequestPopup(string name, string prefabPath, string requesterName, long requesterId)
+        {
+            PlayerRequestPopup popup = FreeScreenPopup.Open<PlayerRequestPopup>(name, prefabPath, "player request popup");
+            if (popup != null)
+                popup.Setup(requesterName, requesterId);
+            return popup != null;
+        }
+    }
+}

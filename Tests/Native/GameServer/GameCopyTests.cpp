@@ -431,3 +431,31 @@ TEST_F(Copies, ARoleFightsWithTheStrengthOfItsClassAndLevel)
     ASSERT_TRUE(NewPlayer("Ulla", &rich));
     EXPECT_EQ(rich.field2().field14(), 300);
 }
+
+TEST_F(Copies, AStoppedSweepEndsWithTheRunsDoneAndNoMore)
+{
+    auto player = NewPlayer("Nell");
+    ASSERT_TRUE(player);
+    ASSERT_TRUE(EnterCopy(*player, kFirstCopy));
+    player->Send(10602, HonestWin());
+    ASSERT_TRUE(player->Await(10602));
+    SocketStruct038 start;
+    start.set_field1(kFirstCopy);
+    start.set_field2(-1);
+    player->Send(10604, start);
+    ASSERT_TRUE(player->Await(10604));
+
+    // Stopped at once: no run had its 14 s, so none is rewarded, and the sweep is over.
+    player->Send(10606, IntBody(kSecondCopy));
+    EXPECT_EQ(player->AwaitRefusal(), 9553) << "only the copy being swept is stopped";
+    player->Send(10606, IntBody(kFirstCopy));
+    S2CStructCopyAfk stopped;
+    ASSERT_TRUE(player->Await(10606, &stopped));
+    EXPECT_EQ(stopped.field6_size(), 0);
+    player->Send(10605, IntBody(kFirstCopy));
+    EXPECT_EQ(player->AwaitRefusal(), 9553) << "no sweep runs after the stop";
+    player->SendEmpty(10609);
+    S2CStructCopyAfk none;
+    ASSERT_TRUE(player->Await(10609, &none));
+    EXPECT_EQ(none.field1(), 0);
+}

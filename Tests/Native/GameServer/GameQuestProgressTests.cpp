@@ -224,3 +224,29 @@ TEST(GameQuestProgress, ProgressMadeOfflineIsInTheSnapshot)
         due = due || (quest.field1() == 1002 && quest.field2() == kDue);
     EXPECT_TRUE(due);
 }
+
+TEST(GameQuestProgress, AListedHuntIsHandedInWithTheListsAnswer)
+{
+    TempFolder folder;
+    WorldAtHand world(folder.Path() + "/world.db");
+    ASSERT_TRUE(world.Ready());
+    int64_t role = world.Play("Oda");
+    ASSERT_NE(role, 0);
+    world.Request(10711, IntBody(1007));
+    world.Replies();
+    EXPECT_EQ(QuestStateOf(world, role, 1007), kInProgress);
+
+    // The daily hunt's ten boars make it due; its hand-in is answered as a listed quest's (10703).
+    EXPECT_TRUE(world.World().RecordQuestProgress(role, QuestEvent::MonstersDefeated(14, 10)));
+    world.Replies();
+    EXPECT_EQ(QuestStateOf(world, role, 1007), kDue);
+    world.Request(10708, IntBody(1007));
+    std::vector<serverkit::Frame> replies = world.Replies();
+    EXPECT_TRUE(FramesOf(replies, 10106).empty());
+    ASSERT_EQ(FramesOf(replies, 10703).size(), 1u);
+    EXPECT_TRUE(FramesOf(replies, 10702).empty());
+    SocketStruct092 submitted;
+    ASSERT_TRUE(submitted.ParseFromString(FramesOf(replies, 10703)[0].body));
+    EXPECT_EQ(submitted.field1(), 1007);
+    EXPECT_EQ(QuestStateOf(world, role, 1007), kSubmitted);
+}

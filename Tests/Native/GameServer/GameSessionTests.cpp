@@ -1,0 +1,43 @@
+// The session's small answers: the clock sync carries the server's time with the client's own
+// stamp, and a suggested role name is drawn from the name table's family and given names.
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "Tests/Native/GameServer/GamePlayer.h"
+
+using namespace socket_struct;
+
+TEST(GameSession, TheClockSyncAnswersWithTheServersTimeAndTheClientsStamp)
+{
+    TempFolder folder;
+    ServedWorld world(folder.Path() + "/world.db");
+    ASSERT_TRUE(world.Start());
+    GamePlayer player(world.Port());
+    int64_t before = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    player.Send(10110, LongBody(424242));
+    SocketStruct054 clock;
+    ASSERT_TRUE(player.Await(10111, &clock));
+    int64_t after = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    EXPECT_GE(clock.field1(), before);
+    EXPECT_LE(clock.field1(), after);
+    EXPECT_EQ(clock.field2(), 424242);
+}
+
+TEST(GameSession, ASuggestedNameIsAFamilyNameWithAGivenName)
+{
+    TempFolder folder;
+    ServedWorld world(folder.Path() + "/world.db");
+    ASSERT_TRUE(world.Start());
+    GamePlayer player(world.Port());
+    player.Send(10117, IntBody(0));
+    EXPECT_EQ(player.AwaitRefusal(), 1003) << "names are suggested to a signed-in account";
+    ASSERT_TRUE(player.SignIn("pia", "secret"));
+    for (int kind : {0, 1})
+    {
+        player.Send(10117, IntBody(kind));
+        SocketStruct263 suggested;
+        ASSERT_TRUE(player.Await(10123, &suggested));
+        EXPECT_FALSE(suggested.field1().empty()) << "kind " << kind;
+    }
+}

@@ -90,6 +90,7 @@ bool GameServer::Open(const GameServerOptions& options, std::string& error)
     settings.channelToken = options.channelToken;
     settings.startLevel = options.startLevel;
     settings.startGold = options.startGold;
+    settings.firstQuestsDone = options.firstQuestsDone;
     s.world = std::make_unique<World>(s.db, s.tables, settings);
     s.world->SetSessions(&s.sessions);
     s.world->SetTranscript(&s.transcript);

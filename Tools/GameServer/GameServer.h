@@ -35,6 +35,7 @@ struct GameServerOptions
     std::string channelToken;     // the token the channel's stand-in hands out; empty: no channel sign-ins
     int32_t startLevel = 2;       // the level and gold a new role starts with
     int64_t startGold = 1000;
+    bool firstQuestsDone = false; // new roles start past their first quests (a player past the guide)
 };
 
 class GameServer

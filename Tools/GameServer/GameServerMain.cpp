@@ -24,7 +24,7 @@ const char kUsage[] =
     "usage: tarnu-gameserver --db <file> --data <tables folder> [--port <n>] [--time-limit <seconds>]\n"
     "                        [--transcript <file>] [--tls-port <n> --tls-certificate <file> --tls-key <file>]\n"
     "                        [--channel-token <token>] [--start-level <n>] [--start-gold <n>]\n"
-    "                        [--start-diamonds <n>] [--draw-seed <n>]\n"
+    "                        [--start-diamonds <n>] [--draw-seed <n>] [--first-quests-done]\n"
     "       tarnu-gameserver --help\n"
     "  --port 0 (the default) takes a free port; the first line printed is \"listening on 127.0.0.1:<port>\".\n"
     "  The database file is created when missing; SIGINT and SIGTERM stop the server cleanly.\n"
@@ -32,7 +32,9 @@ const char kUsage[] =
     "  --start-level and --start-gold give new roles that level (at most the level table's highest)\n"
     "  and gold (2 and 1000 by default).\n"
     "  --start-diamonds gives every new role that many diamonds; --draw-seed (not 0) makes the reward\n"
-    "  draws repeat from run to run.\n";
+    "  draws repeat from run to run.\n"
+    "  --first-quests-done makes new roles start with the quests given at creation handed in (a player\n"
+    "  past the new role's guide), without their rewards: the start level and gold stand.\n";
 
 int Usage(FILE* to, int code)
 {
@@ -92,6 +94,8 @@ int main(int argc, char** argv)
             options.startDiamonds = number, ++i;
         else if (a == "--draw-seed" && hasValue && ParseNumber(argv[i + 1], 0, 1000000000, number))
             options.drawSeed = static_cast<uint32_t>(number), ++i;
+        else if (a == "--first-quests-done")
+            options.firstQuestsDone = true;
         else if (a == "--time-limit" && hasValue)
             timeLimit = std::strtod(argv[++i], nullptr);
         else

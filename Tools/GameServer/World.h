@@ -67,6 +67,7 @@ struct WorldSettings
     std::string channelToken;      // the channel stand-in's token; empty: channel sign-ins are refused
     int32_t startLevel = 2;        // the level and gold a new role starts with
     int64_t startGold = 1000;
+    bool firstQuestsDone = false;  // new roles start with their first quests handed in, unrewarded
 };
 
 // What the battle side or the town saw that quests count: a place reached, a counted pair (a copy
@@ -381,6 +382,10 @@ private:
     // The quest a request's first field names, with the requesting role; nullptr (refused) if
     // either is missing.
     const QuestRule* RequestedQuest(Request& r, RoleRecord& role);
+    // A new role starts on the quests whose prerequisite is 0 (the first steps the guide leads it
+    // through), due at once when their conditions are met already, or handed in already when the
+    // settings say so. False when they cannot be stored.
+    bool GiveFirstQuests(const RoleRecord& role);
 
     // Copies and their battles.
     void OnEnterStage(Request& r);

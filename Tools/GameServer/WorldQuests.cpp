@@ -22,6 +22,8 @@ constexpr int32_t kSubmitted = 5;
 constexpr int32_t kItemCondition = 4000;
 constexpr int32_t kAcceptable = 2;
 constexpr int32_t kListedKind = 3;
+// The prerequisite of the quests a new role is given when it is made.
+constexpr int32_t kGivenAtCreation = 0;
 
 
 } // namespace
@@ -127,6 +129,32 @@ const QuestRule* World::RequestedQuest(Request& r, RoleRecord& role)
         return nullptr;
     }
     return LoadPlayingRole(r, role) ? quest : nullptr;
+}
+
+bool World::GiveFirstQuests(const RoleRecord& role)
+{
+    for (int32_t id : m_Tables.QuestIds())
+    {
+        const QuestRule* quest = m_Tables.Quest(id);
+        if (quest->prerequisite != kGivenAtCreation)
+            continue;
+        QuestState state{kInProgress, NowSeconds()};
+        if (m_Settings.firstQuestsDone)
+        {
+            state.state = kSubmitted;
+            if (!m_Store.SetQuest(role.id, id, state))
+                return false;
+            continue;
+        }
+        bool due = true;
+        for (const QuestCondition& condition : quest->conditions)
+            due = due && ConditionMet(role, condition, state);
+        if (due)
+            state.state = kDue;
+        if (!m_Store.SetQuest(role.id, id, state) || !TrackQuestCounters(role.id, *quest))
+            return false;
+    }
+    return true;
 }
 
 void World::OnAcceptQuest(Request& r, bool listed)

@@ -193,7 +193,7 @@ void World::OnCreateRole(Request& r)
     std::vector<ItemChange> kit;
     for (const auto& entry : kFirstKit)
         stored = stored && GiveItems(role.id, entry.item, entry.count, kit);
-    if (!stored || !transaction.Commit())
+    if (!stored || !GiveFirstQuests(role) || !transaction.Commit())
     {
         Refuse(r.session, kCodeNotAvailable, "the role cannot be stored");
         return;

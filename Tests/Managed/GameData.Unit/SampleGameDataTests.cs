@@ -44,7 +44,7 @@ namespace GameDataTests
 
                 QuestManager quests = DataTableScope.Hub.questManager;
                 quests.LoadQuestStates(new QuestCounterEntry[0], new[] { new QuestStateEntry(1001, 3) });
-                Assert.AreEqual(9, quests.GetLockedSet().Count, "eleven quests: one listed, one running");
+                Assert.AreEqual(10, quests.GetLockedSet().Count, "twelve quests: one listed, one running");
                 Assert.AreEqual("Elder Maren", quests.FindRecordById(1001).GetGiverName());
                 Assert.AreEqual(3, quests.FindRecordById(1001).GetFirstDialogue().Count);
                 Assert.AreEqual("Defeat the wolves (0/5) ", quests.FindRecordById(1002).GetDescription());

@@ -329,7 +329,7 @@ namespace GameStateEngineTests
             return new[]
             {
                 new object[] { Frame(10207, Long(1L << 40)), new[] { "Signal140(False)" }, (Func<long>)(() => Hub.Player.Field4), 1L << 40 },
-                new object[] { Frame(10208, Long(7)), new[] { "Signal140(True)" }, (Func<long>)(() => Hub.Player.Field3), 7L },
+                new object[] { Frame(10208, Long(7)), new[] { "Signal140(True)", "FeatureStateChanged()" }, (Func<long>)(() => Hub.Player.Field3), 7L },
                 new object[] { Frame(10221, Int(30)), new[] { "Signal148()" }, (Func<long>)(() => Hub.inventory.GetBag4().slots.Count), 30L },
                 new object[] { Frame(10237, Int(-3)), new[] { "Signal029(-3)", "Signal220(-3)" }, (Func<long>)(() => Hub.Player.Field37), -3L },
                 new object[] { Frame(10238, Long((1L << 32) + 5)), new[] { "Signal017()" }, (Func<long>)(() => Hub.Player.Field40), 5L },

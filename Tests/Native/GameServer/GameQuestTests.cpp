@@ -9,6 +9,9 @@ using namespace socket_struct;
 namespace
 {
 
+// The first quest, given to every new role.
+constexpr int32_t kFirstSteps = 1000;
+
 // The state the list gives the quest; 0 when it is not listed.
 int32_t StateIn(const google::protobuf::RepeatedPtrField<StructItemCount>& states, int32_t quest)
 {
@@ -125,4 +128,56 @@ TEST(GameQuests, HeartbeatAndRosterSlotsAreAnswered)
     SocketStruct255 slots;
     ASSERT_TRUE(player.Await(10203, &slots));
     EXPECT_EQ(slots.field1_size(), 0);
+}
+
+// A new role starts with the first quest the guide leads it through (prerequisite 0 in the table):
+// due at once, since its one condition is the talk with the scout, handed in once, and kept so by the
+// next sign-in.
+TEST(GameQuests, NewRoleStartsWithItsFirstQuestDue)
+{
+    TempFolder folder;
+    ServedWorld world(folder.Path() + "/world.db");
+    ASSERT_TRUE(world.Start());
+    int64_t role = 0;
+    {
+        GamePlayer player(world.Port());
+        SocketStruct204 snapshot;
+        role = player.Join("nia", "Nia", &snapshot);
+        ASSERT_NE(role, 0);
+        EXPECT_EQ(StateIn(snapshot.field8().field1(), kFirstSteps), 4);
+        // Given already, it is not taken again; the other story quests wait to be taken.
+        player.Send(10704, IntBody(kFirstSteps));
+        EXPECT_EQ(player.AwaitRefusal(), 9553);
+        player.Send(10705, IntBody(kFirstSteps));
+        SocketStruct092 submitted;
+        ASSERT_TRUE(player.Await(10702, &submitted));
+        EXPECT_EQ(submitted.field1(), kFirstSteps);
+        SocketStruct084 level;
+        ASSERT_TRUE(player.Await(10208, &level));
+        EXPECT_EQ(level.field1(), 3);
+        player.Send(10705, IntBody(kFirstSteps));
+        EXPECT_EQ(player.AwaitRefusal(), 9553);
+    }
+    GamePlayer again(world.Port());
+    SocketStruct204 snapshot;
+    ASSERT_TRUE(again.SignIn("nia", "nia-password"));
+    ASSERT_TRUE(again.Enter(role, &snapshot));
+    EXPECT_EQ(StateIn(snapshot.field8().field1(), kFirstSteps), 5);
+}
+
+// With the first quests done (a world of players past the guide), a new role starts with its first
+// quest handed in and unrewarded: no guide is due, the level stands, and it cannot be handed in again.
+TEST(GameQuests, FirstQuestsDoneStartsPastTheGuide)
+{
+    TempFolder folder;
+    ServedWorld world(folder.Path() + "/world.db");
+    world.Options().firstQuestsDone = true;
+    ASSERT_TRUE(world.Start());
+    GamePlayer player(world.Port());
+    SocketStruct204 snapshot;
+    ASSERT_NE(player.Join("oda", "Oda", &snapshot), 0);
+    EXPECT_EQ(StateIn(snapshot.field8().field1(), kFirstSteps), 5);
+    EXPECT_EQ(snapshot.field2().field3(), 2);
+    player.Send(10705, IntBody(kFirstSteps));
+    EXPECT_EQ(player.AwaitRefusal(), 9553);
 }

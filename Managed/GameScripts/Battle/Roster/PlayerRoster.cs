@@ -132,6 +132,8 @@ namespace GameScripts.Battle
             mapArea = map != null ? map.GetComponent<MapBounds>() : null;
             ready = true;
             GameEventHub.RaiseRosterReady();
+            // The scene is entered: the guide manager starts the guide that is due here.
+            GameEventHub.RaiseSignal102();
             DeactivateIfPresent(EntryCoverName);
             DeactivateIfPresent(EntryMaskName);
             RequestCollection();
@@ -145,6 +147,8 @@ namespace GameScripts.Battle
                 sceneMusic.StopSceneMusic();
             ready = false;
             GameEventHub.RaiseRosterClosed();
+            // The scene is left: the guide candidates due in it go with it.
+            GameEventHub.RaiseSignal103();
             hub.sceneSignalEvent -= IgnoreSignal;
             hub.rosterRefreshEvent -= OnRefreshRequested;
             hub.playerLeftEvent -= OnPlayerLeft;

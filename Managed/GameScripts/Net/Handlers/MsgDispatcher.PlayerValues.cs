@@ -42,6 +42,8 @@ namespace GameScripts.Net
             GameEventHub.RaiseTextMessage(LevelTextId, new object[] { value });
             GameEventHub.RaiseSignal140(true);
             Hub.RecountUnlocks();
+            // The features the new level opens: the feature lists and their markers redraw.
+            GameEventHub.RaiseFeatureStateChanged();
         }
 
         [MsgIds(10221)]

@@ -84,6 +84,14 @@ TEST(GameWorkbench, GemsGoIntoOpenSocketsAndComeBack)
     ASSERT_TRUE(player.Await(10804));
     ASSERT_TRUE(player.Enter(player.roleId, &snapshot));
     EXPECT_EQ(ExtraOf(snapshot, sword.field1()), "lvl0#gems1,1,-1;2,1,-1;3,0,-1;4,0,-1;5,0,-1;6,0,-1");
+
+    SocketStruct041 sale;
+    sale.set_field1(back.field1());
+    sale.set_field2(1);
+    player.Send(10214, sale);
+    SocketStruct186 sold;
+    ASSERT_TRUE(player.Await(10218, &sold)) << "a gem is sold from the gem bag";
+    EXPECT_EQ(sold.field1(), back.field1());
 }
 
 TEST(GameWorkbench, SocketsOpenForDiamondsByHowManyAreOpen)

@@ -388,6 +388,23 @@ void Ring(Canvas& c, Rgba colour)
     c.FillPolygon({ { 32, 13 }, { 39, 20 }, { 32, 27 }, { 25, 20 } }, MakeRgba(120, 200, 255));
 }
 
+// A padlock: its shackle and its body with the keyhole.
+void Padlock(Canvas& c, Rgba colour)
+{
+    c.Stroke({ 22, 30 }, { 22, 20 }, 8, kInk);
+    c.Stroke({ 42, 30 }, { 42, 20 }, 8, kInk);
+    c.Stroke({ 22, 20 }, { 32, 12 }, 8, kInk);
+    c.Stroke({ 32, 12 }, { 42, 20 }, 8, kInk);
+    c.Stroke({ 22, 30 }, { 22, 20 }, 4, colour);
+    c.Stroke({ 42, 30 }, { 42, 20 }, 4, colour);
+    c.Stroke({ 22, 20 }, { 32, 12 }, 4, colour);
+    c.Stroke({ 32, 12 }, { 42, 20 }, 4, colour);
+    RoundRect(c, 14, 28, 50, 54, 4, kInk);
+    RoundRect(c, 16, 30, 48, 52, 3, colour);
+    c.FillEllipse(32, 38, 4, 4, kInk);
+    c.Stroke({ 32, 38 }, { 32, 46 }, 3, kInk);
+}
+
 // The icon of each name of the design, on a plate tinted by its kind.
 struct IconSpec
 {
@@ -476,6 +493,10 @@ std::vector<IconSpec> IconSpecs()
               c.Stroke({ 24, 22 }, { 32, 14 }, 10, kInk); c.Stroke({ 32, 14 }, { 41, 22 }, 10, kInk); c.Stroke({ 41, 22 }, { 32, 34 }, 10, kInk); c.Stroke({ 32, 34 }, { 32, 40 }, 10, kInk);
               c.Stroke({ 24, 22 }, { 32, 14 }, 5, white); c.Stroke({ 32, 14 }, { 41, 22 }, 5, white); c.Stroke({ 41, 22 }, { 32, 34 }, 5, white); c.Stroke({ 32, 34 }, { 32, 40 }, 5, white);
               c.FillEllipse(32, 50, 5, 5, kInk); c.FillEllipse(32, 50, 3.5f, 3.5f, white); } },
+        // The gem sockets (and the refine slots): locked, open and empty, and the third look.
+        { "socket", "locked", [=](Canvas& c) { Padlock(c, MakeRgba(170, 170, 180)); } },
+        { "socket", "open", [=](Canvas& c) { c.FillEllipse(32, 34, 18, 18, kInk); c.FillEllipse(32, 34, 15, 15, MakeRgba(40, 34, 32)); } },
+        { "socket", "third", [=](Canvas& c) { c.FillEllipse(32, 34, 18, 18, kInk); c.FillEllipse(32, 34, 15, 15, purple); } },
     };
 }
 

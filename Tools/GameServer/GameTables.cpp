@@ -76,7 +76,7 @@ bool GameTables::Load(const std::string& folder, std::string& error)
     if (!LoadItems(items, error) || !LoadTimedRewards(timed, error) || !LoadComposeRecipes(compose, error) ||
         !LoadAchievements(achievements, error) || !m_Battles.Load(folder, *this, error) || !m_Teams.Load(folder, error) || !m_StageWalk.Load(folder, error) ||
         !LoadDailyAndActivity(folder, error) || !LoadUnions(folder, error) || !LoadServerNotices(folder, error) ||
-        !m_UnionWar.Load(folder, error) || !LoadShopGoods(folder, error))
+        !m_UnionWar.Load(folder, error) || !LoadShopGoods(folder, error) || !LoadEvolveRecipes(folder, error))
         return false;
     LoadQuests(quests);
     LoadRankings(rankings);
@@ -473,6 +473,49 @@ const ShopGoodsRule* GameTables::Goods(int32_t id) const
 
 // The price of goods is the buying price its item shows in the shop window; a row that asks another
 // price or currency, or names no item, is refused.
+// The evolve rows of table027 are those whose row key names an equipment (its other rows are keyed by
+// stage): the required item, the result and up to six materials with their counts.
+bool GameTables::LoadEvolveRecipes(const std::string& folder, std::string& error)
+{
+    constexpr int kMaterialSlots = 6;
+    TextTable recipes;
+    if (!LoadTable(folder, "table027", recipes, error) ||
+        !RequireColumns(recipes, "table027", {"column2", "rowKey", "column5", "reward1", "amount1"}, error))
+        return false;
+    for (int32_t id : recipes.Ids())
+    {
+        const ItemRule* equipment = Item(recipes.Int(id, "rowKey"));
+        if (!equipment || equipment->equipSlot < 0)
+            continue;
+        EvolveRecipe recipe;
+        recipe.required = recipes.Int(id, "column2");
+        recipe.result = recipes.Int(id, "column5");
+        for (int k = 1; k <= kMaterialSlots; ++k)
+        {
+            int32_t material = recipes.Int(id, "reward" + std::to_string(k));
+            int32_t count = recipes.Int(id, "amount" + std::to_string(k));
+            if (material > 0 && count > 0)
+                recipe.materials[material] += count;
+        }
+        bool known = Item(recipe.required) && Item(recipe.result);
+        for (const auto& material : recipe.materials)
+            known = known && Item(material.first);
+        if (!known)
+        {
+            error = "the evolve recipe " + std::to_string(id) + " names an item that is not in table007";
+            return false;
+        }
+        m_Evolutions[equipment->id] = recipe;
+    }
+    return true;
+}
+
+const EvolveRecipe* GameTables::Evolution(int32_t equipment) const
+{
+    auto found = m_Evolutions.find(equipment);
+    return found != m_Evolutions.end() ? &found->second : nullptr;
+}
+
 bool GameTables::LoadShopGoods(const std::string& folder, std::string& error)
 {
     TextTable goods;

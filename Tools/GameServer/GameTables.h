@@ -47,6 +47,15 @@ struct ShopGoodsRule
     int32_t tag = 0;
 };
 
+// An equipment's evolution: the held item it uses up, the materials it takes and the result.
+struct EvolveRecipe
+{
+    int32_t required = 0;
+    int32_t result = 0;
+    // Material item id -> count.
+    std::map<int32_t, int32_t> materials;
+};
+
 struct QuestCondition
 {
     int32_t type = -1;  // -1 none, 10 talk, 1000 level, 3000 count, 4000 items, 5000 seconds since acceptance
@@ -217,6 +226,8 @@ public:
     int64_t EnhanceCost(int32_t level) const;
     // Material item id -> the item three of them compose into.
     const std::map<int32_t, int32_t>& ComposeRecipes() const { return m_ComposeRecipes; }
+    // The evolution of the equipment id; null for equipment that does not evolve.
+    const EvolveRecipe* Evolution(int32_t equipment) const;
     // Quest ids in the table's order.
     const std::vector<int32_t>& QuestIds() const { return m_QuestIds; }
 
@@ -250,6 +261,7 @@ private:
     bool LoadUnions(const std::string& folder, std::string& error);
     bool LoadServerNotices(const std::string& folder, std::string& error);
     bool LoadShopGoods(const std::string& folder, std::string& error);
+    bool LoadEvolveRecipes(const std::string& folder, std::string& error);
 
     std::map<int32_t, ItemRule> m_Items;
     std::map<std::string, int32_t> m_ItemByName;
@@ -261,6 +273,7 @@ private:
     std::map<int32_t, AchievementRule> m_Achievements;
     std::map<int32_t, RankingRule> m_Rankings;
     std::map<int32_t, int32_t> m_ComposeRecipes;
+    std::map<int32_t, EvolveRecipe> m_Evolutions;
     std::map<int32_t, int64_t> m_EnhanceCosts;
     std::vector<std::string> m_Families, m_GivenFirst, m_GivenSecond;
     BattleTables m_Battles;

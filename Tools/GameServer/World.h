@@ -223,6 +223,9 @@ private:
     void OnOpenSocket(Request& r);
     void OnCompose(Request& r);
     void OnEnhance(Request& r);
+    // The use request naming a second item (a unique id): the first is the required item of the
+    // second's evolution.
+    void OnEvolve(Request& r);
     bool SocketOpen(int64_t item, int32_t socket);
 
     // Shop.
@@ -358,11 +361,16 @@ private:
         bool created = false;
         bool removed = false;
     };
-    // Puts count items of the id into the main bag, stacking first; false when they do not fit.
+    // Puts count items of the id into their home bag (gems into the gem bag, all else into the main
+    // bag), stacking first; false when they do not fit.
     bool GiveItems(int64_t role, int32_t itemId, int32_t count, std::vector<ItemChange>& changes);
-    // Takes count items of the id from the main bag; false when the bag holds fewer.
+    // Takes count items of the id from their home bag; false when the bag holds fewer.
     bool TakeItems(int64_t role, int32_t itemId, int32_t count, std::vector<ItemChange>& changes);
+    // The position of the bag's first free slot; -1 when the bag is full.
+    int32_t FreeSlot(int64_t role, int32_t bag);
     int32_t FreeMainSlot(int64_t role);
+    // Whether the item lies in the home bag of its type.
+    bool InHomeBag(const ItemRecord& item);
     bool ApplyRewards(RoleRecord& role, const std::vector<Reward>& rewards, std::vector<ItemChange>& changes);
     void SendItemChanges(Session& to, const std::vector<ItemChange>& changes);
     void SendMoves(Session& to, const std::vector<ItemRecord>& moved);

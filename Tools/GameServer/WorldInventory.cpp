@@ -14,16 +14,24 @@ namespace gameserver
 
 using namespace socket_struct;
 
-int32_t World::FreeMainSlot(int64_t role)
+int32_t World::FreeSlot(int64_t role, int32_t bag)
 {
     std::set<int32_t> used;
     for (const ItemRecord& item : m_Store.Items(role))
-        if (BagOf(item.position) == kMainBag)
+        if (BagOf(item.position) == bag)
             used.insert(SlotOf(item.position));
-    for (int32_t slot = 0; slot < kMainBagSize; ++slot)
+    for (int32_t slot = 0; slot < BagSize(bag); ++slot)
         if (!used.count(slot))
-            return BagPosition(kMainBag, slot);
+            return BagPosition(bag, slot);
     return -1;
+}
+
+int32_t World::FreeMainSlot(int64_t role) { return FreeSlot(role, kMainBag); }
+
+bool World::InHomeBag(const ItemRecord& item)
+{
+    const ItemRule* rule = m_Tables.Item(item.item);
+    return rule && BagOf(item.position) == HomeBagOf(rule->type);
 }
 
 bool World::GiveItems(int64_t role, int32_t itemId, int32_t count, std::vector<ItemChange>& changes)
@@ -35,7 +43,7 @@ bool World::GiveItems(int64_t role, int32_t itemId, int32_t count, std::vector<I
     {
         if (count == 0)
             break;
-        if (held.item != itemId || BagOf(held.position) != kMainBag || held.count >= rule->stackLimit)
+        if (held.item != itemId || !InHomeBag(held) || held.count >= rule->stackLimit)
             continue;
         ItemRecord item = held;
         int32_t added = std::min(count, rule->stackLimit - item.count);
@@ -50,7 +58,7 @@ bool World::GiveItems(int64_t role, int32_t itemId, int32_t count, std::vector<I
         ItemRecord item;
         item.item = itemId;
         item.count = std::min(count, rule->stackLimit);
-        item.position = FreeMainSlot(role);
+        item.position = FreeSlot(role, HomeBagOf(rule->type));
         if (item.position < 0 || !m_Store.AddItem(role, item))
             return false;
         count -= item.count;
@@ -65,7 +73,7 @@ bool World::TakeItems(int64_t role, int32_t itemId, int32_t count, std::vector<I
     {
         if (count == 0)
             break;
-        if (held.item != itemId || BagOf(held.position) != kMainBag)
+        if (held.item != itemId || !InHomeBag(held))
             continue;
         ItemRecord item = held;
         int32_t taken = std::min(count, item.count);
@@ -164,7 +172,7 @@ bool World::ConditionMet(const RoleRecord& role, const QuestCondition& c, const 
     {
         int64_t held = 0;
         for (const ItemRecord& item : m_Store.Items(role.id))
-            if (item.item == c.target && BagOf(item.position) == kMainBag)
+            if (item.item == c.target && InHomeBag(item))
                 held += item.count;
         return held >= c.subKey;
     }

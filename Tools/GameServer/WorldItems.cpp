@@ -44,6 +44,9 @@ void World::RouteItems()
 
 void World::OnUseItem(Request& r)
 {
+    // A plain use names no second item (-1).
+    if (static_cast<const SocketStruct014&>(*r.body).field2() > 0)
+        return OnEvolve(r);
     int64_t uid = static_cast<const SocketStruct014&>(*r.body).field1();
     int64_t role = r.session.roleId;
     Transaction transaction(m_Db);
@@ -126,7 +129,7 @@ void World::OnSellItem(Request& r)
         return;
     Transaction transaction(m_Db);
     ItemRecord item;
-    if (!m_Store.FindItem(role.id, body.field1(), item) || BagOf(item.position) != kMainBag)
+    if (!m_Store.FindItem(role.id, body.field1(), item) || !InHomeBag(item))
     {
         Refuse(r.session, kCodeItemNotOwned, "the item " + std::to_string(body.field1()) + " is not in the role's bag");
         return;

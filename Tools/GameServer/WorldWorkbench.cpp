@@ -1,8 +1,9 @@
-// The workbench's gems: a gem from the bag set into an open, empty socket of a worn item, and taken
-// out again into the bag. Worn items have six sockets, the first two open; another one opens for
+// The workbench's gems: a gem from the gem bag set into an open, empty socket of a worn item, and taken
+// out again into the gem bag. Worn items have six sockets, the first two open; another one opens for
 // diamonds, ten for each socket already open. Three pieces of a compose recipe's material make one
 // of its result. Weapons and armour are enhanced a level at a time for the gold of the enhancement
-// table, up to twice the role's level less one.
+// table, up to twice the role's level less one. An equipment with an evolve recipe evolves for the
+// recipe's required item and materials into its result, keeping its level, sockets and gems.
 #include "Tools/GameServer/World.h"
 
 #include "Tools/GameServer/BagLayout.h"
@@ -19,7 +20,6 @@ using namespace socket_struct;
 namespace
 {
 
-constexpr int32_t kGemType = 507;
 constexpr int32_t kSockets = 6;
 constexpr int32_t kOpenSockets = 2;
 constexpr int64_t kPricePerOpenSocket = 10;
@@ -34,7 +34,7 @@ void World::RouteWorkbench()
     Answer(10803, "SocketStruct040", Needs::kRole, &World::OnSetGem);
     Answer(10804, "SocketStruct048", Needs::kRole, &World::OnTakeGem);
     Answer(10805, "SocketStruct042", Needs::kRole, &World::OnOpenSocket);
-    // A material's unique id composes one; (0, 1) composes all that the main bag allows.
+    // A material's unique id composes one; (0, 1) composes all that the bags allow.
     Answer(10801, "SocketStruct043", Needs::kRole, &World::OnCompose);
     Answer(10212, "SocketStruct083", Needs::kRole, &World::OnEnhance);
 }
@@ -69,7 +69,7 @@ void World::OnSetGem(Request& r)
     ItemRecord equipment, gem;
     const ItemRule* equipmentRule = m_Store.FindItem(role, body.field1(), equipment) ? m_Tables.Item(equipment.item) : nullptr;
     const ItemRule* gemRule = m_Store.FindItem(role, body.field3(), gem) ? m_Tables.Item(gem.item) : nullptr;
-    if (!equipmentRule || equipmentRule->equipSlot < 0 || !gemRule || gemRule->type != kGemType || BagOf(gem.position) != kMainBag)
+    if (!equipmentRule || equipmentRule->equipSlot < 0 || !gemRule || gemRule->type != kGemType || BagOf(gem.position) != kGemBag)
     {
         Refuse(r.session, kCodeItemNotOwned, "no worn item " + std::to_string(body.field1()) + " and gem " +
                                                  std::to_string(body.field3()) + " of the role");
@@ -110,7 +110,7 @@ void World::OnTakeGem(Request& r)
     std::vector<ItemChange> changes;
     if (!GiveItems(role, gem->second, 1, changes))
     {
-        Refuse(r.session, kCodeBagFull, "the gem does not fit in the main bag");
+        Refuse(r.session, kCodeBagFull, "the gem does not fit in the gem bag");
         return;
     }
     if (!m_Store.ClearGem(equipment.id, gem->first) || !transaction.Commit())
@@ -172,7 +172,7 @@ void World::OnCompose(Request& r)
     {
         std::map<int32_t, int32_t> held;
         for (const ItemRecord& item : m_Store.Items(role))
-            if (BagOf(item.position) == kMainBag && m_Tables.ComposeRecipes().count(item.item))
+            if (InHomeBag(item) && m_Tables.ComposeRecipes().count(item.item))
                 held[item.item] += item.count;
         for (const auto& entry : held)
             if (entry.second >= kComposePieces)
@@ -181,7 +181,7 @@ void World::OnCompose(Request& r)
     else
     {
         ItemRecord material;
-        if (!m_Store.FindItem(role, body.field1(), material) || BagOf(material.position) != kMainBag)
+        if (!m_Store.FindItem(role, body.field1(), material) || !InHomeBag(material))
         {
             Refuse(r.session, kCodeItemNotOwned, "no material " + std::to_string(body.field1()) + " in the role's bag");
             return;
@@ -205,7 +205,7 @@ void World::OnCompose(Request& r)
         }
         if (!GiveItems(role, m_Tables.ComposeRecipes().at(batch.first), batch.second, changes))
         {
-            Refuse(r.session, kCodeBagFull, "the composed items do not fit in the main bag");
+            Refuse(r.session, kCodeBagFull, "the composed items do not fit in their bag");
             return;
         }
         made += batch.second;
@@ -260,6 +260,50 @@ void World::OnEnhance(Request& r)
     SocketStruct084 enhanced;
     enhanced.set_field1(item.id);
     Send(r.session, 10212, enhanced);
+}
+
+void World::OnEvolve(Request& r)
+{
+    const auto& body = static_cast<const SocketStruct014&>(*r.body);
+    int64_t role = r.session.roleId;
+    Transaction transaction(m_Db);
+    ItemRecord required, equipment;
+    const EvolveRecipe* recipe = m_Store.FindItem(role, body.field2(), equipment) ? m_Tables.Evolution(equipment.item) : nullptr;
+    if (!recipe)
+    {
+        Refuse(r.session, kCodeNotAvailable, "the role has no item " + std::to_string(body.field2()) + " that evolves");
+        return;
+    }
+    if (!m_Store.FindItem(role, body.field1(), required) || required.item != recipe->required || !InHomeBag(required))
+    {
+        Refuse(r.session, kCodeItemNotOwned, "the evolution of " + std::to_string(equipment.item) + " needs the item " +
+                                                 std::to_string(recipe->required));
+        return;
+    }
+    std::vector<ItemChange> changes;
+    if (!TakeItems(role, required.item, 1, changes))
+        return Refuse(r.session, kCodeNotAvailable, "the required item cannot be used up");
+    for (const auto& material : recipe->materials)
+        if (!TakeItems(role, material.first, material.second, changes))
+        {
+            Refuse(r.session, kCodeMaterialsMissing, "the evolution needs " + std::to_string(material.second) + " of the item " +
+                                                         std::to_string(material.first));
+            return;
+        }
+    // The same record becomes the result, so its level, sockets and gems stay with it.
+    equipment.item = recipe->result;
+    if (!m_Store.SaveItem(role, equipment) || !transaction.Commit())
+        return Refuse(r.session, kCodeNotAvailable, "the evolution cannot be stored");
+    SendItemChanges(r.session, changes);
+    SocketStruct186 old;
+    old.set_field1(equipment.id);
+    old.set_field3(true);
+    Send(r.session, 10218, old);
+    SocketStruct185 evolved;
+    FillItem(equipment, evolved);
+    Send(r.session, 10215, evolved);
+    if (BagOf(equipment.position) == kEquippedBag)
+        SendWornAttributes(r);
 }
 
 } // namespace gameserver

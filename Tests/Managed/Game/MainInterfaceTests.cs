@@ -60,7 +60,7 @@ namespace GameTests
         {
             new[] { "side menu/bottom right/first bar/bag", "bag window" },
             new[] { "side menu/bottom right/first bar/equipment", "gear window" },
-            new[] { "side menu/bottom right/first bar/workbench", "workbench" },
+            new[] { "side menu/bottom right/first bar/workbench", "workbench window" },
             new[] { "side menu/bottom right/first bar/quests", "quest window" },
             new[] { "side menu/bottom right/first bar/friends", "friends panel" },
             new[] { "side menu/bottom right/first bar/union", "union window" },

@@ -240,8 +240,9 @@ namespace GameTests
             using (var bench = new ItemBench())
             {
                 var gemPage = UIKitTools.AddChild(bench.bench.root, ScreenResources.LoadPrefab("ui/workbench/gem page")).GetComponent<GemSocketPanel>();
-                Assert.AreEqual(6, gemPage.socketSlots.Length);
-                for (int i = 0; i < 6; i++)
+                Assert.AreEqual(7, gemPage.socketSlots.Length, "indexed by the server's socket numbers 1 to 6");
+                Assert.IsNull(gemPage.socketSlots[0]);
+                for (int i = 1; i <= 6; i++)
                     Assert.AreEqual(i, gemPage.socketSlots[i].socketNumber);
                 Assert.AreEqual(6, gemPage.gemEntries.Length);
                 Assert.AreEqual(-1, Workbench.mode, "the page is up");

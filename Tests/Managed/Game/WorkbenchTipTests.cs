@@ -130,15 +130,20 @@ namespace GameTests
             Assert.AreEqual(2001, shelf.itemSlots[0].GetData().GetId());
             Assert.AreEqual(2002, shelf.itemSlots[1].GetData().GetId());
             Assert.IsNull(shelf.itemSlots[2].GetData());
+            ItemBench.Put(2, 1, null);
+            shelf.Fill();
+            Assert.AreEqual(2002, shelf.itemSlots[0].GetData().GetId());
+            Assert.IsNull(shelf.itemSlots[1].GetData(), "a gem no longer held leaves its slot");
 
             shelfObject.SetActive(true);
-            GameScripts.GameState.GameEventHub.RaiseItemTip(shelf.itemSlots[1].GameObjectGetter(), shelf.itemSlots[1].GetData(), Vector3.Zero, 20f);
+            Assert.AreEqual(2002, shelf.itemSlots[0].GetData().GetId(), "filled again as it comes up");
+            GameScripts.GameState.GameEventHub.RaiseItemTip(shelf.itemSlots[0].GameObjectGetter(), shelf.itemSlots[0].GetData(), Vector3.Zero, 20f);
             Assert.IsNull(shelf.tipObject, "no tip object: nothing happens");
             shelf.tipObject = bench.Child("shared tip");
             shelf.tipObject.SetActive(false);
             shelf.tipObject.AddComponentOfType<TipAnchor>();
-            shelf.itemSlots[1].ShowTip();
-            Assert.AreSame(shelf.itemSlots[1].TransformGetter(), shelf.tipObject.transform.parent);
+            shelf.itemSlots[0].ShowTip();
+            Assert.AreSame(shelf.itemSlots[0].TransformGetter(), shelf.tipObject.transform.parent);
             Assert.IsTrue(shelf.tipObject.activeSelf);
             Assert.AreSame(shelf.TransformGetter(), shelf.tipObject.GetComponent<TipAnchor>().owner);
         }

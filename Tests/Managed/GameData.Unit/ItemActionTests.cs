@@ -57,7 +57,7 @@ namespace GameDataTests
                 Assert.AreEqual("", orb.GetExtraTipText(), "in no bag and without a part context: nothing");
                 ClientItem gem = SampleItemTables.Item(2001, 3);
                 inventory.PutItem(ItemBag.Pack(1, 0), gem);
-                Assert.AreEqual("<buttons><button label=\"Socket\" action=\"10\" /><button label=\"Sell gem\" action=\"11\" /><button label=\"Sell\" action=\"2\" /></buttons>", gem.GetExtraTipText());
+                Assert.AreEqual("<buttons><button label=\"Socket\" action=\"10\" /><button label=\"Compose\" action=\"11\" /><button label=\"Sell\" action=\"2\" /></buttons>", gem.GetExtraTipText());
                 gem.hideValueLine = 3;
                 Assert.AreEqual("<buttons><button label=\"Unlock\" action=\"21\" /><button label=\"Lock\" action=\"19\" /></buttons>", gem.GetExtraTipText());
             }

@@ -1,5 +1,5 @@
 // The workbench's gems on a worn item, its sockets opened for diamonds, its enhancement for gold,
-// composing three materials into their result, and the world file's schema version.
+// composing three materials into their result, an evolution, and the world file's schema version.
 #include <gtest/gtest.h>
 
 #include "Tests/Native/GameServer/GamePlayer.h"
@@ -44,6 +44,8 @@ TEST(GameWorkbench, GemsGoIntoOpenSocketsAndComeBack)
     ASSERT_TRUE(player.Await(10215, &sword));
     player.Send(11501, IntBody(kRubyGoods));
     ASSERT_TRUE(player.Await(10215, &ruby));
+    EXPECT_EQ(ruby.field2() >> 12, 2) << "gems are kept in the gem bag";
+    EXPECT_EQ(sword.field2() >> 12, 0);
 
     auto setGem = [&](int64_t equipment, int32_t socket, int64_t gem) {
         SocketStruct040 request;
@@ -78,9 +80,18 @@ TEST(GameWorkbench, GemsGoIntoOpenSocketsAndComeBack)
     SocketStruct185 back;
     ASSERT_TRUE(player.Await(10215, &back));
     EXPECT_EQ(back.field3().field1(), 2001);
+    EXPECT_EQ(back.field2() >> 12, 2) << "a gem taken out goes back into the gem bag";
     ASSERT_TRUE(player.Await(10804));
     ASSERT_TRUE(player.Enter(player.roleId, &snapshot));
     EXPECT_EQ(ExtraOf(snapshot, sword.field1()), "lvl0#gems1,1,-1;2,1,-1;3,0,-1;4,0,-1;5,0,-1;6,0,-1");
+
+    SocketStruct041 sale;
+    sale.set_field1(back.field1());
+    sale.set_field2(1);
+    player.Send(10214, sale);
+    SocketStruct186 sold;
+    ASSERT_TRUE(player.Await(10218, &sold)) << "a gem is sold from the gem bag";
+    EXPECT_EQ(sold.field1(), back.field1());
 }
 
 TEST(GameWorkbench, SocketsOpenForDiamondsByHowManyAreOpen)
@@ -271,6 +282,61 @@ TEST(GameWorkbench, ThreeMaterialsComposeIntoTheirResult)
     EXPECT_EQ(CountOf(snapshot, kSword), swords + 3);
     compose(0, 1);
     EXPECT_EQ(player.AwaitRefusal(), 1104);
+}
+
+TEST(GameWorkbench, AnEvolutionUsesItsItemsAndKeepsTheLevelAndTheGems)
+{
+    TempFolder folder;
+    std::string path = folder.Path() + "/world.db";
+    ServedWorld world(path);
+    ASSERT_TRUE(world.Start());
+    int64_t roleId = 0;
+    SocketStruct185 sword;
+    {
+        GamePlayer player(world.Port());
+        roleId = player.Join("vera", "Vera");
+        ASSERT_NE(roleId, 0);
+        player.Send(11501, IntBody(kSwordGoods));
+        ASSERT_TRUE(player.Await(10215, &sword));
+    }
+    world.Stop();
+    // The recipe of the iron sword: the travel scroll, two iron ore and a ruby; one ore short first.
+    const std::string id = std::to_string(sword.field1()), role = std::to_string(roleId);
+    ASSERT_TRUE(EditWorldFile(path, "INSERT INTO item_levels (item, level) VALUES (" + id + ", 2);"
+                                    "INSERT INTO item_sockets (item, socket, gem) VALUES (" + id + ", 1, 2003);"
+                                    "INSERT INTO items (id, role, item, count, position) VALUES (9001, " + role + ", 5002, 1, 20),"
+                                    " (9002, " + role + ", 6001, 1, 21), (9003, " + role + ", 2001, 1, 8192), (9004, " + role + ", 5001, 1, 22)"));
+    ASSERT_TRUE(world.Start());
+    GamePlayer player(world.Port());
+    ASSERT_TRUE(player.SignIn("vera", "vera-password"));
+    ASSERT_TRUE(player.Enter(roleId));
+    auto evolve = [&](int64_t required, int64_t equipment) {
+        SocketStruct014 request;
+        request.set_field1(required);
+        request.set_field2(equipment);
+        request.set_field3(0);
+        player.Send(10208, request);
+    };
+    evolve(9001, 9004);
+    EXPECT_EQ(player.AwaitRefusal(), 9553) << "a potion does not evolve";
+    evolve(9004, sword.field1());
+    EXPECT_EQ(player.AwaitRefusal(), 105) << "the potion is not the recipe's item";
+    evolve(9001, sword.field1());
+    EXPECT_EQ(player.AwaitRefusal(), 1104) << "one iron ore of two";
+    SocketStruct204 snapshot;
+    ASSERT_TRUE(player.Enter(roleId, &snapshot));
+    EXPECT_EQ(CountOf(snapshot, 5002), 1) << "a refused evolution takes nothing";
+    EXPECT_EQ(CountOf(snapshot, 2001), 1);
+
+    ASSERT_TRUE(EditWorldFile(path, "UPDATE items SET count = 2 WHERE id = 9002"));
+    evolve(9001, sword.field1());
+    SocketStruct185 evolved;
+    ASSERT_TRUE(player.Await(10215, &evolved));
+    EXPECT_EQ(evolved.field1(), sword.field1()) << "the same item, evolved";
+    EXPECT_EQ(evolved.field3().field1(), 1004);
+    ASSERT_TRUE(player.Enter(roleId, &snapshot));
+    EXPECT_EQ(ExtraOf(snapshot, sword.field1()), "lvl2#gems1,1,2003;2,1,-1;3,0,-1;4,0,-1;5,0,-1;6,0,-1");
+    EXPECT_EQ(CountOf(snapshot, 5002) + CountOf(snapshot, 6001) + CountOf(snapshot, 2001), 0) << "the scroll and the materials are used";
 }
 
 TEST(GameWorldFile, SchemaIsMigratedAndANewerFileRefused)

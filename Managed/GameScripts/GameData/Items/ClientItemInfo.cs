@@ -119,6 +119,16 @@ namespace GameScripts.GameData.Items
                 attachRecord.ApplyLevel(1);
         }
 
+        // One enhancement level more (the server's enhance answer); false for an item without one.
+        public bool RaiseEnhanceLevel()
+        {
+            if (enhance == null || equipAttrs == null)
+                return false;
+            enhance.level++;
+            equipAttrs.ApplyLevel(enhance.level);
+            return true;
+        }
+
         void ReportMalformed(string what)
         {
             ExlTableLog.Warning("Item " + GetId() + ": the extra text's " + what + " are malformed; they are left empty");

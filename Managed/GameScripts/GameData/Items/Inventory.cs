@@ -1,4 +1,4 @@
-// The player's 24 bags: bag 0 the main bag, bag 8 the equipped items and bags 16 to 23 eight more
+// The player's 24 bags: bag 0 the main bag, bag 2 the gems, bag 8 the equipped items and bags 16 to 23 eight more
 // equipment sets (9 slots each from the start); placing items, and the queries of the screens.
 using System.Collections.Generic;
 using System.Globalization;
@@ -13,6 +13,9 @@ namespace GameScripts.GameData.Items
     {
         public const int BagCount = 24;
         public const int EquippedBag = 8;
+        public const int GemBag = 2;
+        // The bags of the items held (not worn): the main bag and the gems'.
+        static readonly int[] HeldBags = { 0, GemBag };
         public const int FirstEquipmentSet = 16;
         public const int LastEquipmentSet = 23;
         public const string DescribeEntryFormat = "{0}:{1} ";
@@ -119,12 +122,13 @@ namespace GameScripts.GameData.Items
         public List<ClientItem> FindItemsByType(int type) { return FindItemsByType(0, type); }
         public List<ClientItem> FindItemsById(int id) { return FindItemsById(0, id); }
 
-        // The stack counts of the main bag's items of that id.
+        // The stack counts of the held items of that id: the main bag's and the gem bag's.
         public int CountItemsById(int id)
         {
             int count = 0;
-            foreach (ClientItem item in FindItemsById(0, id))
-                count += item.valueA;
+            foreach (int bag in HeldBags)
+                foreach (ClientItem item in FindItemsById(bag, id))
+                    count += item.valueA;
             return count;
         }
 

@@ -22,6 +22,9 @@ namespace GameScripts.GameState
         // (10902) Signal053.
         public event System.Action RefineSlotsChanged;
         public event System.Action<ClientItem, int> RefineTargetChosen;
+        // An item tip's action handed its item over to the window that works on it (the gem's
+        // socket and compose actions to the workbench).
+        public event System.Action<ItemAction, ClientItem> ItemHandedOver;
 
         // The player-information values of the refine pages: the stock of refine material (10901)
         // and the number of refine slots opened, 0-6 (10902).
@@ -40,6 +43,13 @@ namespace GameScripts.GameState
             System.Action<ClientItem, int> handlers = RefineTargetChosen;
             if (handlers != null)
                 handlers(item, kind);
+        }
+
+        public void RaiseItemHandedOver(ItemAction action, ClientItem item)
+        {
+            System.Action<ItemAction, ClientItem> handlers = ItemHandedOver;
+            if (handlers != null)
+                handlers(action, item);
         }
 
         void ResetWorkbenchRecords()

@@ -3,6 +3,7 @@
 // row's event. The values an event carries come from the message; the contracts are named in the
 // message schema's header.
 using System.Collections.Generic;
+using GameScripts.GameData.Items;
 using GameScripts.GameData.Training;
 using GameScripts.GameState;
 using socket_struct;
@@ -71,11 +72,17 @@ namespace GameScripts.Net
         [MsgIds(10122)]
         void On10122(Message_kx message) { Hub.modelT.lastReceived = message.GetBody<SocketStruct263>(); }
 
+        // The enhance answer names the item enhanced: it is one level up, and its views hear of it
+        // as of an updated item.
         [MsgIds(10212)]
         void On10212(Message_kx message)
         {
-            Hub.modelD.lastReceived = message.GetBody<SocketStruct084>();
+            var enhanced = message.GetBody<SocketStruct084>();
+            Hub.modelD.lastReceived = enhanced;
             GameEventHub.RaiseSignal098();
+            ClientItem item;
+            if (Hub.clientItemMap.TryGetItem(enhanced.Field1, out item) && item.RaiseEnhanceLevel())
+                GameEventHub.RaiseSignal179(item);
         }
 
         [MsgIds(10222)]

@@ -2,9 +2,11 @@
 // their object names; the rest is recorded for the screens that take it over.
 using System;
 using System.Collections.Generic;
+using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.GameData.Items;
 using TarnuEngine;
+using UIKit;
 
 namespace GameScripts.Screens.Items
 {
@@ -32,7 +34,12 @@ namespace GameScripts.Screens.Items
                 window.Show(callback);
         }
 
-        public void HandOver(ItemAction action, ClientItem item) { handedOver.Add(new KeyValuePair<ItemAction, ClientItem>(action, item)); }
+        // Recorded, and announced to the window that takes it.
+        public void HandOver(ItemAction action, ClientItem item)
+        {
+            handedOver.Add(new KeyValuePair<ItemAction, ClientItem>(action, item));
+            Singleton<GameEventHub>.instance.RaiseItemHandedOver(action, item);
+        }
 
         public void RaiseItemEvent(int eventNumber, int argument)
         {

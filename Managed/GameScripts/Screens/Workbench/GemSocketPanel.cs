@@ -1,7 +1,8 @@
 // The gem socket page: the worked equipment (the workbench record's item in the item map) with its
 // sockets and the gems set in them. A gem handed over goes into the first free open socket (request
 // 10803); the server's answers (a gem set, taken out, a socket opened) redraw the sockets, a gem set
-// with an effect. Only worn equipment and equipment sets have sockets.
+// with an effect. Only worn equipment and equipment sets have sockets. A set gem's tip offers to take
+// it out again.
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using GameScripts.Net;
@@ -120,11 +121,7 @@ namespace GameScripts.Screens.Workbench
                     {
                         slot.ShowOpen();
                         if (socket.gemId >= 1)
-                        {
-                            ClientItem gem = Gem(socket.gemId);
-                            gem.valueA = 1;
-                            slot.SetData(gem);
-                        }
+                            slot.SetData(SocketedGem(item, socket));
                     }
                 }
                 if (socket.gemId > 0 && gemEntries != null && i < gemEntries.Length && gemEntries[i] != null)
@@ -136,6 +133,21 @@ namespace GameScripts.Screens.Workbench
             var layout = socketGrid != null ? socketGrid.GetComponent<UIGridLayout>() : null;
             if (layout != null)
                 layout.Reposition();
+        }
+
+        // The gem shown in a socket: its tip's remove action (the gem tip of a set gem) takes it out
+        // of this equipment's socket, so it carries the equipment's unique id and the socket number.
+        static ClientItem SocketedGem(ClientItem equipment, SLOT_STR_INFO_OBJ socket)
+        {
+            ClientItem gem = Gem(socket.gemId);
+            gem.valueA = 1;
+            gem.uniqueId = equipment.uniqueId;
+            if (gem.gemState != null)
+            {
+                gem.gemState.flag = true;
+                gem.gemState.value = socket.socketKind;
+            }
+            return gem;
         }
 
         static ClientItem Gem(int configId)

@@ -15,9 +15,9 @@ namespace GameScripts.Screens.Workbench
         public const int OpenOfferTextId = 8002;
         public const int PricePerOpenSocket = 10;
 
-        public string lockedSprite = "socket locked";
-        public string openSprite = "socket open";
-        public string thirdSprite = "socket third";
+        public string lockedSprite = RefineSlotPanel.LockedSlotSprite;
+        public string openSprite = "socket/open";
+        public string thirdSprite = "socket/third";
         public int socketNumber;
 
         public void ShowLocked() { ShowLook(lockedSprite); }

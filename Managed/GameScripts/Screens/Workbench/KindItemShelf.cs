@@ -1,5 +1,6 @@
 // A row of item slots with every gem (kind 507) of container 2, and the shared item tip beside any
-// item slot pressed while the shelf is up.
+// item slot pressed while the shelf is up. The row is filled when the shelf comes up and again when a
+// gem was set, taken out or composed; slots past the gems held are emptied.
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using GameScripts.Screens.Items;
@@ -20,8 +21,27 @@ namespace GameScripts.Screens.Workbench
         public string tipMessage = DefaultTipMessage;
 
         void Awake() { CollectSlots(); }
-        void OnEnable() { Singleton<GameEventHub>.instance.Signal146 += OnItemPressed; }
-        void OnDisable() { Singleton<GameEventHub>.instance.Signal146 -= OnItemPressed; }
+        void OnEnable()
+        {
+            GameEventHub hub = Singleton<GameEventHub>.instance;
+            hub.Signal146 += OnItemPressed;
+            hub.Signal060 += OnGemInlaid;
+            hub.Signal061 += OnGemRemoved;
+            hub.Signal058 += Fill;
+            Fill();
+        }
+
+        void OnDisable()
+        {
+            GameEventHub hub = Singleton<GameEventHub>.instance;
+            hub.Signal146 -= OnItemPressed;
+            hub.Signal060 -= OnGemInlaid;
+            hub.Signal061 -= OnGemRemoved;
+            hub.Signal058 -= Fill;
+        }
+
+        public void OnGemInlaid(long equipmentId, long gemId, int socketNumber) { Fill(); }
+        public void OnGemRemoved(long equipmentId, int socketNumber) { Fill(); }
 
         public void CollectSlots()
         {
@@ -34,8 +54,8 @@ namespace GameScripts.Screens.Workbench
             if (itemSlots == null)
                 return;
             var items = Singleton<GameEventHub>.instance.inventory.FindItemsByType(ShelfContainer, ShelfKind);
-            for (int i = 0; i < items.Count && i < itemSlots.Length; i++)
-                itemSlots[i].Show(items[i]);
+            for (int i = 0; i < itemSlots.Length; i++)
+                itemSlots[i].Show(i < items.Count ? items[i] : null);
         }
 
         public void OnItemPressed(GameObject slotObject, ClientItemSeed item, Vector3 position, float halfWidth)

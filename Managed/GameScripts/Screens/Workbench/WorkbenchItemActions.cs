@@ -1,6 +1,8 @@
 // The action bar of the workbench's item details: switches the workbench to the gem page (tab 1) or
-// the compose page (tab 2), putting the shown item tip away first, and hands the item over.
+// the compose page (tab 2), putting the shown item tip away first, and hands the item over. A gem
+// tip's socket action (10) and compose action (11) hand their gem over through the hub.
 using GameScripts.GameData.Items;
+using GameScripts.GameState;
 using TarnuEngine;
 using UIKit;
 
@@ -15,6 +17,19 @@ namespace GameScripts.Screens.Workbench
         public UITabGroup tabGroup;
         public ComposePanel composePanel;
         public GemSocketPanel gemPanel;
+        // The workbench window's own tabs, where the pages are not a tab group's.
+        public WorkbenchTabs workbenchTabs;
+
+        void OnEnable() { Singleton<GameEventHub>.instance.ItemHandedOver += OnItemHandedOver; }
+        void OnDisable() { Singleton<GameEventHub>.instance.ItemHandedOver -= OnItemHandedOver; }
+
+        public void OnItemHandedOver(ItemAction action, ClientItem item)
+        {
+            if (action == ItemAction.Action10)
+                ToGemPage(item);
+            else if (action == ItemAction.Action11)
+                ToComposePage(item);
+        }
 
         public void ToGemPage(ClientItem item)
         {
@@ -33,7 +48,13 @@ namespace GameScripts.Screens.Workbench
         // The tip goes under this bar's parent, hidden; then the tab is pressed.
         void ShowTab(int tab)
         {
-            if (tabGroup == null || tabGroup.Current == tab)
+            if (tabGroup == null)
+            {
+                if (workbenchTabs != null && workbenchTabs.currentTab != tab)
+                    workbenchTabs.ShowTab(tab);
+                return;
+            }
+            if (tabGroup.Current == tab)
                 return;
             GameObject tip = GameObject.Find(ItemTipName);
             if (tip != null)

@@ -16,7 +16,7 @@ namespace GameScripts.Screens.Workbench
     public class RefineSlotPanel : MonoBehaviour
     {
         public const int MaterialTextId = 8008;
-        public const string LockedSlotSprite = "socket locked";
+        public const string LockedSlotSprite = "socket/locked";
         public const int SlotCount = 6;
         public const int ChooseSlotKind = 1;
         public const int ChooseStoneKind = 2;

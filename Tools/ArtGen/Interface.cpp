@@ -1,5 +1,7 @@
 #include "Interface.h"
 
+#include "BattleSkin.h"
+
 #include <cmath>
 #include <functional>
 
@@ -151,6 +153,9 @@ Atlas SkinAtlas()
         { "face cancel", MakeRgba(200, 70, 60) }, { "face disabled", MakeRgba(140, 140, 140) }, { "face dark", MakeRgba(70, 56, 46) } };
     for (const auto& face : faces)
         layout.Add(face.name, 96, 96, 0, [=](Canvas& c, float x, float y) { Plate(c, x, y, x + 96, y + 96, 5, face.face); });
+    for (const SkinPiece& piece : BattleSkinPieces())
+        layout.Add(piece.name, piece.picture.Width(), piece.picture.Height(), piece.border,
+                   [&](Canvas& c, float x, float y) { c.Draw(piece.picture, int(x), int(y)); });
     return layout.atlas;
 }
 
@@ -167,7 +172,10 @@ std::vector<ScreenSprite> ScreenSprites()
                                           { "union row", "face dark" }, { "union row selected", "face" }, { "union tab", "tab" },
                                           { "union tab selected", "tab selected" }, { "growth openable", "face dark" },
                                           { "slot", "slot" }, { "tab", "tab" }, { "tab selected", "tab selected" },
-                                          { "shop_coin", "bar experience" }, { "shop_gem", "bar mana" } };
+                                          { "shop_coin", "bar experience" }, { "shop_gem", "bar mana" },
+                                          { "auto_on", "face confirm" }, { "auto_off", "face disabled" }, { "grade c", "grade c" },
+                                          { "grade b", "grade b" }, { "grade a", "grade a" }, { "result panel", "result panel" },
+                                          { "dialogue", "dialogue" } };
     const struct { const char* piece; std::vector<std::string> names; } faces[] = {
         { "face", { "portrait class 0", "portrait class 2", "portrait class other", "currency 1", "currency 5", "currency 6", "currency other",
                     "growth kind 1", "growth kind 2", "growth kind 3", "draw kind 1", "draw kind 2", "draw kind 3", "draw kind 4", "avatar 0",

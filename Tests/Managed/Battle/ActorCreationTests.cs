@@ -268,6 +268,28 @@ namespace BattleTests
             }
         }
 
+        // The stage row's automatic fight: read from the row, it takes the local actor over when the
+        // actors start; a stage without it leaves the fight to the player.
+        [Test]
+        public void AStageFoughtAutomaticallyStartsItsLocalActorsFight()
+        {
+            using (var started = new StartScene(0, false))
+            {
+                StartRegistry registry = started.registry;
+                GameObject local = registry.localActor.rootObject;
+                registry.ReadStageRow(101);
+                registry.StartActors();
+                Assert.IsFalse(registry.autoBattle, "the first copy is fought by the player");
+                Assert.IsNull(local.GetComponent<AutoFightController>());
+                registry.ReadStageRow(102);
+                Assert.AreEqual(1, registry.stageAutoFight, "the Old Mine's row sets it");
+                registry.StartActors();
+                started.scene.Frames(2);
+                AutoFightController fight = local.GetComponent<AutoFightController>();
+                Assert.IsTrue(registry.autoBattle && fight != null && fight.IsEnabled(), "the fight is on from the start");
+            }
+        }
+
         [Test]
         public void AMonsterObjectCarriesItsAiWhichTheAreaWakes()
         {

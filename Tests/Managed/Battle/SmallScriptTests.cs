@@ -159,7 +159,7 @@ namespace BattleTests
         }
 
         [Test]
-        public void TwoClicksTurnTheAutomaticBattleOnAndOffAndLeaveTheOffSprites()
+        public void ClicksTurnTheAutomaticBattleOnAndOffAndTheSwitchFollowsTheRegistry()
         {
             var button = stage.Keep(new GameObject("auto button")).AddComponentOfType<AutoBattleButton>();
             button.iconA = stage.Keep(new GameObject("icon a")).AddComponentOfType<UIImageWidget>();
@@ -175,6 +175,13 @@ namespace BattleTests
             Assert.IsFalse(registry.autoBattle);
             Assert.AreEqual(AutoBattleButton.OffSpriteA, button.iconA.GetSpriteName());
             Assert.AreEqual(AutoBattleButton.OffSpriteB, button.iconB.GetSpriteName());
+
+            registry.autoBattle = true;
+            stage.Frames(1);
+            Assert.IsTrue(button.autoOn, "a fight the registry turned on by itself shows as on");
+            Assert.AreEqual(AutoBattleButton.OnSpriteA, button.iconA.GetSpriteName());
+            button.OnClick();
+            Assert.IsFalse(registry.autoBattle, "and the next click turns it off");
         }
         [Test]
         public void TheMarkerIsMadeOnceOnShowAndStartedOnTheTarget()

@@ -1,5 +1,6 @@
 // The on-screen switch of the automatic battle: each click flips it, tells the registry and shows
-// the on or the off pair of sprites.
+// the on or the off pair of sprites; a fight the registry turns on by itself (a stage fought
+// automatically) shows as on too.
 using TarnuEngine;
 using UIKit;
 
@@ -17,18 +18,37 @@ namespace GameScripts.Battle
 
         void Start() { autoOn = false; }
 
+        void Update()
+        {
+            if (FindRegistry() && registry.autoBattle != autoOn)
+            {
+                autoOn = registry.autoBattle;
+                ShowState();
+            }
+        }
+
         // Without a registry the click changes nothing.
         public void OnClick()
+        {
+            if (!FindRegistry())
+                return;
+            autoOn = !autoOn;
+            registry.SetAutoBattle(autoOn);
+            ShowState();
+        }
+
+        bool FindRegistry()
         {
             if (registry == null)
             {
                 GameObject holder = GameObject.Find(ActorComponent.RegistryObjectName);
                 registry = holder != null ? holder.GetComponent<ActorRegistry>() : null;
-                if (registry == null)
-                    return;
             }
-            autoOn = !autoOn;
-            registry.SetAutoBattle(autoOn);
+            return registry != null;
+        }
+
+        void ShowState()
+        {
             if (iconA != null)
                 iconA.SetSpriteName(autoOn ? OnSpriteA : OffSpriteA);
             if (iconB != null)

@@ -151,6 +151,8 @@ namespace GameScripts.Battle
             }
             battleRunning = dialogueBox == null || !dialogueBox.activeSelf;
             battleStarted = true;
+            if (stageAutoFight == 1 && (battleType == 0 || battleType == 4) && !autoBattle && localActor != null)
+                SetAutoBattle(true);
         }
 
         static void EnableForStart(Dictionary<long, ActorObjectPojo_kx> actors)

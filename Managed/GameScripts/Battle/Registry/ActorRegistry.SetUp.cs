@@ -28,6 +28,7 @@ namespace GameScripts.Battle
         public const string MusicColumn = "music";
         public const string LevelFactorColumn = "levelfactor";
         public const string RevivePriceColumn = "reviveprice";
+        public const string AutoFightColumn = "autofight";
 
         public GameObject markerLayer;
 
@@ -88,6 +89,7 @@ namespace GameScripts.Battle
             StageInt(table, row, DropChanceColumn, ref dropChance);
             StageInt(table, row, ContinueCountColumn, ref continueCount);
             StageInt(table, row, RevivePriceColumn, ref revivePriceBase);
+            StageInt(table, row, AutoFightColumn, ref stageAutoFight);
             if (StageCell(table, row, LevelFactorColumn, out text))
             {
                 float factor;

@@ -12,6 +12,8 @@ namespace GameScripts.Battle
         public bool noticeShown;
         public bool dialogueClear = true;
         public int revivePriceBase;
+        // 1: the stage is fought by the automatic fight from its start (the stage row's cell).
+        public int stageAutoFight;
         public int winCondition;
         public float stageWidth = 3750f;
         public float segmentWidth;

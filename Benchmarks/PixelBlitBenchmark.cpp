@@ -1,5 +1,7 @@
 // PixelBlit on a 1024x1024 image: a same-format copy beside memcpy of the same bytes, and a
-// conversion and a filtered halving through the direct kernels beside the generic kernels.
+// conversion and a filtered halving through the direct kernels beside the generic kernels; the
+// filtered stretch of a padded upload (200x200 to 256x256) in two passes beside the one-pass
+// kernel row by row.
 
 #include <benchmark/benchmark.h>
 
@@ -32,12 +34,9 @@ struct Image
     BlitterImage View() { return BlitterImage{ width, height, Pitch(), format, bytes.data() }; }
 };
 
-// The generic kernel of the same job, driven row by row as PixelBlit drives its kernels.
-void RunGeneric(Image& dst, Image& src, int op, uint32_t start, uint32_t step)
+// A row kernel driven row by row as PixelBlit drives its kernels (the same steps both ways).
+void RunRows(Image& dst, Image& src, const PixelConverter& converter, BlitKernel kernel, uint32_t start, uint32_t step)
 {
-    PixelConverter converter;
-    PixelConverter::Setup(converter, dst.format, src.format, op);
-    BlitKernel kernel = SetupGenericKernel(converter);
     BlitRow row = {};
     row.count = dst.width;
     row.x = start;
@@ -53,6 +52,15 @@ void RunGeneric(Image& dst, Image& src, int op, uint32_t start, uint32_t step)
         row.fraction = position & 0xFFFF;
         kernel(converter, row);
     }
+}
+
+// The generic kernel of the same job.
+void RunGeneric(Image& dst, Image& src, int op, uint32_t start, uint32_t step)
+{
+    PixelConverter converter;
+    PixelConverter::Setup(converter, dst.format, src.format, op);
+    BlitKernel kernel = SetupGenericKernel(converter);
+    RunRows(dst, src, converter, kernel, start, step);
 }
 
 void SetBytes(benchmark::State& state, const Image& image)
@@ -132,6 +140,33 @@ void BM_FilteredHalvingGeneric(benchmark::State& state)
     SetBytes(state, src);
 }
 BENCHMARK(BM_FilteredHalvingGeneric);
+
+void BM_FilteredStretchTwoPass(benchmark::State& state)
+{
+    Image src(kStdARGB8888, 200, 200), dst(kStdARGB8888, 256, 256);
+    for (auto _ : state)
+    {
+        PixelBlit(dst.View(), src.View(), kBlitScaleFiltered);
+        benchmark::ClobberMemory();
+    }
+    SetBytes(state, dst);
+}
+BENCHMARK(BM_FilteredStretchTwoPass);
+
+void BM_FilteredStretchOnePass(benchmark::State& state)
+{
+    Image src(kStdARGB8888, 200, 200), dst(kStdARGB8888, 256, 256);
+    PixelConverter converter;
+    PixelConverter::Setup(converter, dst.format, src.format, kOpScale | kOpFilter);
+    for (auto _ : state)
+    {
+        // Stretching: the first and last destination pixels on the first and last source pixels.
+        RunRows(dst, src, converter, converter.kernel, 0, (199u << 16) / 255);
+        benchmark::ClobberMemory();
+    }
+    SetBytes(state, dst);
+}
+BENCHMARK(BM_FilteredStretchOnePass);
 }
 
 BENCHMARK_MAIN();

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "Runtime/Graphics/PixelBlit.h"
 #include "Runtime/Graphics/PixelConverter.h"
 
 // Raw copy with point sampling, by bytes per pixel (1-4).
@@ -14,6 +15,11 @@ BlitKernel NearestCopyKernel(int bytesPerPixel);
 BlitKernel DirectConversionKernel(int op, int srcIndex, int dstIndex);
 // Filtered scaling of RGB565, RGB888, ARGB1555, ARGB4444 or ARGB8888; null for the others.
 BlitKernel DirectFilterKernel(int formatIndex);
+// Filtered scaling of a whole image of four byte channels, the bytes of DirectFilterKernel(kStdARGB8888)
+// row by row, with each source row blended horizontally once. Positions and steps are 16.16; the
+// source has two columns or more.
+void FilterScaleFourBytesTwoPass(const BlitterImage& dst, const BlitterImage& src, uint32_t x, uint32_t xStep,
+                                 uint32_t y, uint32_t yStep);
 // Prepares the converter's channel slots (and fill word) for its op and formats and returns the
 // generic kernel for them: conversion (ops 2 and 3, to RGBA or to grey) or filtering (op 5).
 BlitKernel SetupGenericKernel(PixelConverter& converter);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "Runtime/Graphics/BlitKernels.h"
 #include "Runtime/Graphics/PixelConverter.h"
 #include "Runtime/Utilities/Log.h"
 
@@ -60,6 +61,11 @@ void ScaleRows(const PixelConverter& converter, const BlitterImage& dst, const B
 {
     Sampling horizontal = ComputeSampling(uint32_t(src.width), uint32_t(dst.width), filtered);
     Sampling vertical = ComputeSampling(uint32_t(src.height), uint32_t(dst.height), filtered);
+    if (filtered && converter.fourByteFilter && src.width > 1)
+    {
+        FilterScaleFourBytesTwoPass(dst, src, horizontal.start, horizontal.step, vertical.start, vertical.step);
+        return;
+    }
     BlitRow row = {};
     row.count = dst.width;
     row.x = horizontal.start;

@@ -81,6 +81,7 @@ void PixelConverter::Setup(PixelConverter& c, const PixelFormatDesc& dstFormat, 
         {
             const int filterFormat = DirectFilterFormat(srcIndex, srcFormat);
             c.kernel = filterFormat >= 0 ? DirectFilterKernel(filterFormat) : SetupGenericKernel(c);
+            c.fourByteFilter = filterFormat == kStdARGB8888;
             break;
         }
         default:

@@ -55,6 +55,7 @@ struct PixelConverter
     PixelFormatDesc srcFormat;
     int op;
     BlitKernel kernel;        // null when no kernel fits
+    bool fourByteFilter;      // the kernel filters four byte channels, which also runs in two passes
 
     // Fills the converter for the op (1, 2, 3 or 5) and chooses its kernel.
     static void Setup(PixelConverter& converter, const PixelFormatDesc& dstFormat, const PixelFormatDesc& srcFormat,

@@ -97,11 +97,12 @@ namespace GameScripts.Sprites
                 return;
             if (freezeTime > 0.0f)
                 Unfreeze();
-            if (!currentNode.HasLink(eventName))
+            AnimGraphLink link;
+            if (!currentNode.TryGetLink(eventName, true, out link))
                 return;
             lastEvent = eventName;
             onStarted = started;
-            currentNode.FollowLink(eventName, false, started);
+            currentNode.FollowLink(eventName, link, false, started);
             onFinished = finished;
         }
 
@@ -109,8 +110,8 @@ namespace GameScripts.Sprites
         {
             if (currentNode == null)
                 return;
-            currentNode.Update(freezeTime);
             float dt = SpriteAnimClock.SmoothDeltaTime;
+            currentNode.Step(freezeTime, dt);
             if (freezeTime > 0.0f)
             {
                 freezeTime -= dt;
@@ -118,7 +119,8 @@ namespace GameScripts.Sprites
                     return;
                 Unfreeze();
             }
-            pool.Expire(dt);
+            if (pool.effects != null)
+                pool.Expire(dt);
         }
 
         public void ReloadClips()
@@ -202,9 +204,9 @@ namespace GameScripts.Sprites
         {
             if (nodes == null || definition == null)
                 return null;
-            foreach (AnimNodeRuntime node in nodes)
-                if (node.definition == definition)
-                    return node;
+            for (int i = 0; i < nodes.Count; i++)
+                if (nodes[i].definition == definition)
+                    return nodes[i];
             return null;
         }
 

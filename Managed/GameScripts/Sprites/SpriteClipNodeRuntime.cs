@@ -176,10 +176,13 @@ namespace GameScripts.Sprites
                 state = animation.GetState(clipName);
                 stateDuration = Math.Max(minDuration, state.Length);
             }
-            foreach (NodeEffectDef effect in effectDefs)
+            for (int i = 0; i < effectDefs.Count; i++)
+            {
+                NodeEffectDef effect = effectDefs[i];
                 if (effect.clip != null)
                     spawnedEffects.Add(owner.SpawnEffect(effect.clip, effect.materialMode, effect.duration, effect.depthOffset,
                                                          effect.nodeName, effect.offsetX, effect.offsetY));
+            }
             Action started = owner.OnStarted;
             if (started != null)
             {
@@ -188,9 +191,11 @@ namespace GameScripts.Sprites
             }
         }
 
-        public override void Update(float ownerFreezeTime)
+        public override void Update(float ownerFreezeTime) { Step(ownerFreezeTime, SpriteAnimClock.SmoothDeltaTime); }
+
+        // The frame's update with the frame time that the owner read once for the frame.
+        public void Step(float ownerFreezeTime, float dt)
         {
-            float dt = SpriteAnimClock.SmoothDeltaTime;
             freezeTime = ownerFreezeTime;
             if (freezeTime > 0.0f)
             {
@@ -203,7 +208,7 @@ namespace GameScripts.Sprites
             timeInState += dt;
             if (timeInState < stateDuration)
             {
-                if (!owner.ColorLocked && tintMode >= 1 && tintMode <= 3)
+                if (tintMode >= 1 && tintMode <= 3 && !owner.ColorLocked)
                     ApplyTint();
                 return;
             }
@@ -221,15 +226,18 @@ namespace GameScripts.Sprites
         // The queued event is followed; without one the finish callback fires after the delay.
         void Complete(float finishDelay)
         {
-            if (pendingEvent != AnimGraphConstants.NoEvent)
+            // The queued event is mostly the marker itself: its reference is compared first.
+            if (!ReferenceEquals(pendingEvent, AnimGraphConstants.NoEvent) && pendingEvent != AnimGraphConstants.NoEvent)
             {
                 owner.OnStarted = pendingStart;
                 pendingStart = null;
                 FollowLink(pendingEvent, true, null);
                 return;
             }
+            if (timeInState < stateDuration + finishDelay)
+                return;
             Action finished = owner.OnFinished;
-            if (timeInState >= stateDuration + finishDelay && finished != null)
+            if (finished != null)
             {
                 owner.OnFinished = null;
                 finished();
@@ -267,9 +275,17 @@ namespace GameScripts.Sprites
 
         public bool HasLink(string eventName) { return HasLink(eventName, true); }
 
-        // A null name is refused (logged when asked); a node without links is logged.
         public bool HasLink(string eventName, bool reportNullName)
         {
+            AnimGraphLink link;
+            return TryGetLink(eventName, reportNullName, out link);
+        }
+
+        // Whether the node has a link of the event's name, and that link (which may be null). A null
+        // name is refused (logged when asked); a node without links is logged.
+        public bool TryGetLink(string eventName, bool reportNullName, out AnimGraphLink link)
+        {
+            link = null;
             if (eventName == null)
             {
                 if (reportNullName)
@@ -282,13 +298,20 @@ namespace GameScripts.Sprites
                                         + AnimGraphConstants.LinkLookupEventText + eventName);
                 return false;
             }
-            return definition.links.ContainsKey(eventName);
+            return definition.links.TryGetValue(eventName, out link);
         }
 
         public void FollowLink(string eventName, bool force, Action onStarted)
         {
             AnimGraphLink link;
-            if (!definition.links.TryGetValue(eventName, out link) || timeInState < link.minTime)
+            if (definition.links.TryGetValue(eventName, out link))
+                FollowLink(eventName, link, force, onStarted);
+        }
+
+        // Follows the event's link as found by TryGetLink; a null link leads nowhere.
+        public void FollowLink(string eventName, AnimGraphLink link, bool force, Action onStarted)
+        {
+            if (link == null || timeInState < link.minTime)
                 return;
             if (!force && !link.interruptible && timeInState <= stateDuration)
             {
@@ -316,9 +339,12 @@ namespace GameScripts.Sprites
         void EndEffects()
         {
             bool completed = timeInState >= stateDuration;
-            foreach (EffectSpriteSlot slot in spawnedEffects)
+            for (int i = 0; i < spawnedEffects.Count; i++)
+            {
+                EffectSpriteSlot slot = spawnedEffects[i];
                 if (slot != null && (!completed || MathUtil.Approximately(slot.duration, NodeEffectDef.UntilNodeCompletes)))
                     owner.EndEffect(slot);
+            }
             spawnedEffects.Clear();
         }
 

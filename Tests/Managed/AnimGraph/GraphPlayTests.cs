@@ -207,6 +207,21 @@ namespace AnimGraphTests
         }
 
         [Test]
+        public void AnEventWhoseLinkIsNullIsKnownButLeadsNowhere()
+        {
+            SpriteAnimPlayer player = Start();
+            idle.links["empty"] = null;
+            scene.Step(player, Frame, 10);
+            player.Play("empty", Record("started"), null);
+            Assert.AreEqual("empty", player.lastEvent, "the node has the event");
+            Assert.AreSame(idle, player.currentNode.definition);
+            Assert.AreEqual(AnimGraphConstants.NoEvent, player.currentNode.pendingEvent, "nothing queued");
+            player.currentNode.FollowLink("empty", true, null);
+            Assert.AreSame(idle, player.currentNode.definition);
+            CollectionAssert.IsEmpty(calls);
+        }
+
+        [Test]
         public void AFailedLinkLookupIsLoggedAndAnsweredFalse()
         {
             var orphan = new SpriteClipNodeRuntime(null);

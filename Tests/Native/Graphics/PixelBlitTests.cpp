@@ -254,14 +254,15 @@ TEST(PixelFormatDesc, BuildersAndStandardIndex)
 }
 
 // Filtering treats every byte of a pixel alike: a four-byte stretch (its own vector kernel) gives,
-// byte for byte, what the three-byte stretch gives on the same bytes, up and down and at the last
-// column and row.
+// byte for byte, what the three-byte stretch gives on the same bytes, up and down, at the last
+// column and row, from a single row or column and into a single column.
 TEST(PixelBlit, FourByteFilteringMatchesThreeByteFilteringByteForByte)
 {
     const struct
     {
         int sourceWidth, sourceHeight, width, height;
-    } sizes[] = { { 200, 200, 256, 256 }, { 5, 3, 13, 7 }, { 17, 9, 4, 3 }, { 2, 2, 3, 5 } };
+    } sizes[] = { { 200, 200, 256, 256 }, { 5, 3, 13, 7 }, { 17, 9, 4, 3 }, { 2, 2, 3, 5 },
+                    { 9, 1, 6, 4 }, { 1, 4, 3, 6 }, { 7, 5, 1, 2 }, { 33, 20, 31, 41 } };
     for (const auto& size : sizes)
     {
         BlitTestImage four(Std(kStdARGB8888), size.sourceWidth, size.sourceHeight);

@@ -513,13 +513,32 @@ void RecordingGfxDevice::SetRenderSurfaceHint(RenderSurfaceHandle surface, int h
     Record("SetRenderSurfaceHint");
 }
 
+std::vector<uint8_t> RecordingGfxDevice::UploadBytes(const uint8_t* data, size_t size)
+{
+    std::vector<uint8_t> bytes;
+    if (!m_SpareUploadBytes.empty())
+    {
+        bytes = std::move(m_SpareUploadBytes.back());
+        m_SpareUploadBytes.pop_back();
+    }
+    bytes.assign(data, data + size);
+    return bytes;
+}
+
+void RecordingGfxDevice::ClearUploads()
+{
+    for (TextureUpload& upload : m_Uploads)
+        m_SpareUploadBytes.push_back(std::move(upload.data));
+    m_Uploads.clear();
+}
+
 void RecordingGfxDevice::UploadTexture2DData(TextureID texture, TextureDimension dimension, const uint8_t* data,
                                              size_t dataSize, int width, int height, int format, int mipCount,
                                              uint32_t uploadFlags, int mipSkip, int lightmapFormat, int colorSpace)
 {
     Record("UploadTexture2DData");
     m_Uploads.push_back(TextureUpload{ texture, int(dimension), width, height, 1, format, mipCount, uploadFlags,
-                                       colorSpace, std::vector<uint8_t>(data, data + dataSize) });
+                                       colorSpace, UploadBytes(data, dataSize) });
 }
 
 void RecordingGfxDevice::UploadTexture2DRegion(TextureID texture, const uint8_t* data, int mipLevel, int x, int y,
@@ -534,7 +553,7 @@ void RecordingGfxDevice::UploadCubemapData(TextureID texture, const uint8_t* dat
 {
     Record("UploadCubemapData");
     m_Uploads.push_back(TextureUpload{ texture, int(kTexDimCube), faceSize, faceSize, 6, format, mipCount, uploadFlags,
-                                       colorSpace, std::vector<uint8_t>(data, data + dataSize) });
+                                       colorSpace, UploadBytes(data, dataSize) });
 }
 
 void RecordingGfxDevice::UploadTexture3DData(TextureID texture, const uint8_t* data, size_t dataSize, int width,
@@ -542,7 +561,7 @@ void RecordingGfxDevice::UploadTexture3DData(TextureID texture, const uint8_t* d
 {
     Record("UploadTexture3DData");
     m_Uploads.push_back(TextureUpload{ texture, int(kTexDim3D), width, height, depth, format, mipCount, uploadFlags, 0,
-                                       std::vector<uint8_t>(data, data + dataSize) });
+                                       UploadBytes(data, dataSize) });
 }
 
 void RecordingGfxDevice::FreeTextureObject(TextureID texture)

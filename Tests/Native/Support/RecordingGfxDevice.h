@@ -27,7 +27,8 @@ public:
         std::vector<uint8_t> data;
     };
     const std::vector<TextureUpload>& Uploads() const { return m_Uploads; }
-    void ClearUploads() { m_Uploads.clear(); }
+    // Keeps the cleared uploads' storage for the next ones, as a driver keeps a texture's storage.
+    void ClearUploads();
     // The last framebuffer copy into a render texture: x, y, width, height.
     int lastFramebufferCopy[4] = {};
 
@@ -203,8 +204,12 @@ private:
         std::map<Descriptor, std::unique_ptr<Object>> m_Objects;
     };
 
+    // A copy of an upload's bytes, in the storage of a cleared upload where one is kept.
+    std::vector<uint8_t> UploadBytes(const uint8_t* data, size_t size);
+
     std::vector<std::string> m_Calls;
     std::vector<TextureUpload> m_Uploads;
+    std::vector<std::vector<uint8_t>> m_SpareUploadBytes;
     StateObjects<GfxBlendDesc, DeviceBlendState> m_BlendStates;
     StateObjects<GfxDepthDesc, DeviceDepthState> m_DepthStates;
     StateObjects<GfxStencilDesc, DeviceStencilState> m_StencilStates;

@@ -1,0 +1,149 @@
+// Filtered scaling of four-byte pixels in two passes. The one-pass kernel blends each channel
+// horizontally, floor((a (256 - fx) + b fx) / 256), in both source rows and then vertically in the
+// same way; the horizontal blend of a source row is the same for every destination row that reads
+// it, so here each source row is blended once into a kept row, four pixels a step, and pairs of kept
+// rows are blended vertically sixteen bytes a step. The bytes are the one-pass kernel's.
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include <emmintrin.h>
+
+#include "Runtime/Graphics/BlitKernels.h"
+
+namespace
+{
+// Per destination column: the byte offset of the source pair it blends and its eight 16-bit
+// weights, (256 - fx) for the left pixel's channels and fx for the right one's. A column on the
+// source's last pixel blends the pair before it with weights (0, 256), which gives that pixel.
+struct ColumnTable
+{
+    std::vector<int32_t> offsets;
+    std::vector<uint16_t> weights;
+
+    void Build(int count, uint32_t x, uint32_t step, int lastColumn)
+    {
+        offsets.resize(size_t(count));
+        weights.resize(size_t(count) * 8);
+        for (int i = 0; i < count; ++i, x += step)
+        {
+            int column = std::min(int(x >> 16), lastColumn);
+            uint16_t fx = uint16_t((x >> 8) & 0xFF);
+            if (column == lastColumn)
+            {
+                column = lastColumn - 1;
+                fx = 256;
+            }
+            offsets[size_t(i)] = column * 4;
+            for (int c = 0; c < 4; ++c)
+            {
+                weights[size_t(i) * 8 + size_t(c)] = uint16_t(256 - fx);
+                weights[size_t(i) * 8 + 4 + size_t(c)] = fx;
+            }
+        }
+    }
+
+    __m128i Weights(int i) const { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(&weights[size_t(i) * 8])); }
+};
+
+// The blended pixels of destination columns i and i + 1 as eight 16-bit lanes.
+inline __m128i BlendPair(const ColumnTable& table, const uint8_t* src, int i)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i pairs = _mm_unpacklo_epi64(
+        _mm_loadl_epi64(reinterpret_cast<const __m128i*>(src + table.offsets[size_t(i)])),
+        _mm_loadl_epi64(reinterpret_cast<const __m128i*>(src + table.offsets[size_t(i) + 1])));
+    const __m128i first = _mm_mullo_epi16(_mm_unpacklo_epi8(pairs, zero), table.Weights(i));
+    const __m128i second = _mm_mullo_epi16(_mm_unpackhi_epi8(pairs, zero), table.Weights(i + 1));
+    return _mm_srli_epi16(_mm_add_epi16(_mm_unpacklo_epi64(first, second), _mm_unpackhi_epi64(first, second)), 8);
+}
+
+void BlendRowHorizontally(const ColumnTable& table, const uint8_t* src, int count, uint8_t* out)
+{
+    int i = 0;
+    for (; i + 4 <= count; i += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i * 4),
+                         _mm_packus_epi16(BlendPair(table, src, i), BlendPair(table, src, i + 2)));
+    for (; i < count; ++i)
+    {
+        const uint8_t* p = src + table.offsets[size_t(i)];
+        const uint32_t fx = table.weights[size_t(i) * 8 + 4];
+        for (int c = 0; c < 4; ++c)
+            out[i * 4 + c] = uint8_t((p[c] * (256 - fx) + p[4 + c] * fx) >> 8);
+    }
+}
+
+void BlendRowsVertically(const uint8_t* top, const uint8_t* bottom, uint32_t fy, size_t bytes, uint8_t* out)
+{
+    if (fy == 0)
+    {
+        std::memcpy(out, top, bytes);
+        return;
+    }
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i topWeight = _mm_set1_epi16(short(256 - fy));
+    const __m128i bottomWeight = _mm_set1_epi16(short(fy));
+    size_t i = 0;
+    for (; i + 16 <= bytes; i += 16)
+    {
+        const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(top + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bottom + i));
+        const __m128i low = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(t, zero), topWeight),
+                                                         _mm_mullo_epi16(_mm_unpacklo_epi8(b, zero), bottomWeight)), 8);
+        const __m128i high = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(t, zero), topWeight),
+                                                          _mm_mullo_epi16(_mm_unpackhi_epi8(b, zero), bottomWeight)), 8);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(low, high));
+    }
+    for (; i < bytes; ++i)
+        out[i] = uint8_t((top[i] * (256 - fy) + bottom[i] * fy) >> 8);
+}
+
+// The column table and two horizontally blended source rows, kept per thread between blits.
+struct TwoPassScratch
+{
+    ColumnTable columns;
+    std::vector<uint8_t> rows[2];
+    int rowIndex[2];
+
+    // The blended row of source row r, blended now unless kept; `keep` is a row index not to evict.
+    const uint8_t* Row(const BlitterImage& src, int r, int keep, int count)
+    {
+        for (int k = 0; k < 2; ++k)
+        {
+            if (rowIndex[k] == r)
+                return rows[k].data();
+        }
+        const int k = rowIndex[0] == keep ? 1 : 0;
+        BlendRowHorizontally(columns, src.pixels + size_t(r) * size_t(src.pitch), count, rows[k].data());
+        rowIndex[k] = r;
+        return rows[k].data();
+    }
+};
+}
+
+void FilterScaleFourBytesTwoPass(const BlitterImage& dst, const BlitterImage& src, uint32_t x, uint32_t xStep,
+                                 uint32_t y, uint32_t yStep)
+{
+    static thread_local TwoPassScratch scratch;
+    scratch.columns.Build(dst.width, x, xStep, src.width - 1);
+    const size_t rowBytes = size_t(dst.width) * 4;
+    for (std::vector<uint8_t>& row : scratch.rows)
+        row.resize(rowBytes);
+    scratch.rowIndex[0] = scratch.rowIndex[1] = -1;
+
+    uint8_t* out = dst.pixels;
+    for (int i = 0; i < dst.height; ++i, y += yStep, out += dst.pitch)
+    {
+        const int r = int(y >> 16);
+        const uint32_t fy = (y & 0xFFFF) >> 8;
+        const uint8_t* top = scratch.Row(src, r, r + 1, dst.width);
+        if (fy == 0 || r + 1 >= src.height)
+        {
+            BlendRowsVertically(top, top, 0, rowBytes, out);
+            continue;
+        }
+        const uint8_t* bottom = scratch.Row(src, r + 1, r, dst.width);
+        BlendRowsVertically(top, bottom, fy, rowBytes, out);
+    }
+}

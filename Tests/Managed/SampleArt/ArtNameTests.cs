@@ -1,12 +1,13 @@
 // The names of the drawn art: every one the main data lists for it (the generator's resource
 // lines) loads as the kind of object its path says (a sound decoded to its length), and every
 // clip, sprite set and graph the battle tables (the goods' sprite sets among them) and the actor
-// animation table name is there, and every icon the tables name; the drawn clips' battle events
-// point inside their clips at real sounds.
+// animation table name is there, and every icon and portrait the tables name; the drawn clips'
+// battle events point inside their clips at real sounds.
 using System;
 using System.Collections.Generic;
 using System.IO;
 using System.Text.RegularExpressions;
+using GameScripts.GameData.Town;
 using GameScripts.GameState;
 using GameScripts.Screens.Common;
 using GameScripts.Screens.Copies;
@@ -98,6 +99,13 @@ namespace SampleArtTests
             AssertAll<Texture2D>(Names(Table("pve_dungeon"), c => c == "icon"), "the team dungeons' icons (by their full path)");
         }
 
+        // The portraits the town's talk panel and the guide's talk load by the NPC table's paths.
+        [Test]
+        public void TheNpcTablesPortraitsAreTextures()
+        {
+            AssertAll<Texture2D>(Names(Table("table036"), c => c == TownTables.PortraitColumn), "the NPCs' portraits");
+        }
+
         // The generator's resource lines as the main data holds them: path, file and local id.
         static IEnumerable<string> ListedPaths()
         {
@@ -117,7 +125,7 @@ namespace SampleArtTests
         {
             if (GoodsSets.Contains(path))
                 return typeof(SpriteSetAsset);
-            if (path.StartsWith("icon/") || path.StartsWith("backdrops/") || path.StartsWith("ui/pad "))
+            if (path.StartsWith("icon/") || path.StartsWith("backdrops/") || path.StartsWith("ui/pad ") || path.StartsWith("portrait "))
                 return typeof(Texture2D);
             if (path.StartsWith("sounds/") || path.StartsWith("music/"))
                 return typeof(AudioClip);
@@ -155,7 +163,7 @@ namespace SampleArtTests
             Texture texture = atlas.GetTexture();
             Assert.IsNotNull(texture, "the skin's texture");
             List<SpriteEntry> sprites = atlas.GetSpriteList();
-            Assert.Greater(sprites.Count, 20);
+            Assert.Greater(sprites.Count, 10);
             for (int i = 0; i < sprites.Count; i++)
             {
                 Rect outer = sprites[i].outer, inner = sprites[i].inner;

@@ -51,10 +51,11 @@ Atlas SkinAtlas()
 {
     Layout layout;
     const Rgba wood = MakeRgba(150, 100, 55), parchment = MakeRgba(245, 232, 200), blue = MakeRgba(70, 120, 210);
+    // A wooden frame around a dark slate, on which the screens' light texts read.
     layout.Add("window", 64, 64, 16, [=](Canvas& c, float x, float y) {
         Plate(c, x, y, x + 64, y + 64, 10, wood);
         RoundRect(c, x + 10, y + 10, x + 54, y + 54, 5, kInk);
-        RoundRect(c, x + 11, y + 11, x + 53, y + 53, 4, parchment);
+        RoundRect(c, x + 11, y + 11, x + 53, y + 53, 4, MakeRgba(46, 50, 70));
         for (const float cx : { x + 6.0f, x + 58.0f })
             for (const float cy : { y + 6.0f, y + 58.0f })
                 c.FillEllipse(cx, cy, 2.5f, 2.5f, MakeRgba(240, 200, 80));

@@ -7,6 +7,7 @@ using System;
 using System.Collections.Generic;
 using System.IO;
 using System.Text.RegularExpressions;
+using GameScripts.Battle;
 using GameScripts.GameData.Town;
 using GameScripts.GameState;
 using GameScripts.Screens.Common;
@@ -104,6 +105,14 @@ namespace SampleArtTests
         public void TheNpcTablesPortraitsAreTextures()
         {
             AssertAll<Texture2D>(Names(Table("table036"), c => c == TownTables.PortraitColumn), "the NPCs' portraits");
+        }
+
+        // The scene music the battle stages name and the sounds the scripts load by path.
+        [Test]
+        public void TheStagesMusicAndTheScriptsSoundsAreSounds()
+        {
+            AssertAll<AudioClip>(Names(Table("battle_stage"), c => c == "music"), "the battle stages' music");
+            AssertAll<AudioClip>(new[] { BattleScorePanel.ChimePath, PlayerRoster.SceneMusicClipName }, "the scripts' sounds");
         }
 
         // The generator's resource lines as the main data holds them: path, file and local id.

@@ -2,7 +2,8 @@
 // sprite of the skin's template that something names; and every screen sprite is named by
 // something: a string of a script of the sample's prefabs (a widget's sprite name, a script's list
 // of names), a text cell of a table, or a text of the game's scripts, which pick names by state (a
-// name's prefix before a number counts for the numbered names).
+// name's prefix before a number counts for the numbered names). And no widget drawn with the skin
+// names a sprite it lacks.
 using System;
 using System.Collections;
 using System.Collections.Generic;
@@ -28,6 +29,8 @@ namespace SampleArtTests
         readonly HashSet<string> named = new HashSet<string>();
         // The screen sprites by name, from the atlases of the skin's texture that the prefabs' widgets draw with.
         readonly Dictionary<string, SpriteEntry> screenSprites = new Dictionary<string, SpriteEntry>();
+        // The prefabs' widgets on the skin that name a sprite it does not have.
+        readonly List<string> missing = new List<string>();
 
         [TestFixtureSetUp]
         public void CollectTheNames()
@@ -52,9 +55,12 @@ namespace SampleArtTests
                     AddFieldTexts(behaviour);
                     var widget = behaviour as UIImageWidget;
                     UISpriteAtlas atlas = widget != null ? widget.GetAtlas() : null;
-                    if (atlas != null && atlas != skin && atlas.GetTexture() == skinTexture)
-                        foreach (SpriteEntry entry in atlas.GetSpriteList())
-                            screenSprites[entry.name] = entry;
+                    if (atlas == null || atlas.GetTexture() != skinTexture)
+                        continue;
+                    foreach (SpriteEntry entry in atlas.GetSpriteList())
+                        screenSprites[entry.name] = entry;
+                    if (!string.IsNullOrEmpty(widget.GetSpriteName()) && atlas.GetSprite(widget.GetSpriteName()) == null)
+                        missing.Add(match.Groups[1].Value + ": " + widget.GetSpriteName());
                 }
             }
             string scripts = Environment.GetEnvironmentVariable("TARNU_GAME_SCRIPTS");
@@ -105,6 +111,12 @@ namespace SampleArtTests
         static bool SamePlace(Rect a, Rect b)
         {
             return a.MinXGetter() == b.MinXGetter() && a.MinYGetter() == b.MinYGetter() && a.WidthGetter() == b.WidthGetter() && a.HeightGetter() == b.HeightGetter();
+        }
+
+        [Test]
+        public void EveryWidgetOnTheSkinNamesOneOfItsSprites()
+        {
+            Assert.IsEmpty(missing, "widgets of the prefabs (by resource) whose sprite the skin lacks");
         }
 
         [Test]

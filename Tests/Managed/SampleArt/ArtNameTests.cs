@@ -35,15 +35,16 @@ namespace SampleArtTests
             return asset.LoadTable();
         }
 
-        // The text cells of the columns whose names match, in the game's rows.
-        static IEnumerable<string> Names(ExlTable table, Predicate<string> column)
+        // The text cells of the columns whose names match, in the game's rows (the rows of the ids
+        // given left out too).
+        static IEnumerable<string> Names(ExlTable table, Predicate<string> column, params int[] leftOut)
         {
             var names = new List<string>();
             for (int r = 0; r < table.RowCount; r++)
             {
                 ExlRow_kx row = table.GetRowAt(r);
                 int id = (int)row.GetCell(0);
-                if (id >= FixtureRows || id == TestFigure)
+                if (id >= FixtureRows || Array.IndexOf(leftOut, id) >= 0)
                     continue;
                 for (int c = 1; c < table.ColumnCount; c++)
                 {
@@ -76,8 +77,8 @@ namespace SampleArtTests
             AssertAll<SpriteAnimationClip>(Names(Table("battle_model"), c => clipColumn.IsMatch(c)), "battle_model's clips");
             foreach (string fighters in new[] { "battle_player", "battle_monster" })
             {
-                AssertAll<SpriteSetAsset>(Names(Table(fighters), c => c == "textureseta1" || c == "texturesetb1"), fighters + "'s sprite sets");
-                AssertAll<AnimGraphAsset>(Names(Table(fighters), c => c == "clipsetname"), fighters + "'s graphs");
+                AssertAll<SpriteSetAsset>(Names(Table(fighters), c => c == "textureseta1" || c == "texturesetb1", TestFigure), fighters + "'s sprite sets");
+                AssertAll<AnimGraphAsset>(Names(Table(fighters), c => c == "clipsetname", TestFigure), fighters + "'s graphs");
             }
             AssertAll<SpriteAnimationClip>(Names(Table("battle_effect"), c => c == "name"), "battle_effect's clips");
             AssertAll<SpriteAnimationClip>(Names(Table("battle_bullet"), c => c == "flightclipname"), "battle_bullet's flight clips");

@@ -12,6 +12,7 @@
 #include "Goods.h"
 #include "Interface.h"
 #include "Pad.h"
+#include "Portraits.h"
 #include "Sounds.h"
 #include "TableNames.h"
 
@@ -101,12 +102,13 @@ bool ScreenSkinEntries(const Atlas& atlas, std::vector<AtlasEntry>& entries)
     return true;
 }
 
-// The skin and the icons in the authoring format: the skin's material draws with the interface
-// kit's sprite shader of ui.assets. The compiler numbers the objects in the order written: the
-// atlas script 1, the skin's texture 2 and material 3, the atlas object 4 with its Transform 5 and
-// atlas 6, then the icons' textures from 7 and the control pad's after them. The template "skinAtlas" after them is each screen's
-// atlas: the screens' sprite names at their skin pieces (an atlas script field refers within its
-// own file only, so every screen file holds one).
+// The skin, the icons and the portraits in the authoring format: the skin's material draws with
+// the interface kit's sprite shader of ui.assets. The compiler numbers the objects in the order
+// written: the atlas script 1, the skin's texture 2 and material 3, the atlas object 4 with its
+// Transform 5 and atlas 6, then the icons' textures from 7, the control pad's and the portraits'
+// after them. The template "skinAtlas" after them is each screen's atlas: the screens' sprite names
+// at their skin pieces (an atlas script field refers within its own file only, so every screen
+// file holds one).
 bool WriteInterfaceFile(const std::string& folder, ResourceList& resources)
 {
     const Atlas atlas = SkinAtlas();
@@ -139,6 +141,17 @@ bool WriteInterfaceFile(const std::string& folder, ResourceList& resources)
             return false;
         text += "texture " + Quoted(pad.name) + " " + Quoted(pad.name + ".png") + "\n";
         resources.Add("ui/" + pad.name, "interface.assets", id++);
+    }
+    // The town's people's portraits after the pad's pictures, by the NPC table's paths.
+    std::vector<Portrait> portraits;
+    if (!NpcPortraits(GameFigures(), portraits))
+        return false;
+    for (const Portrait& portrait : portraits)
+    {
+        if (!portrait.picture.WritePng(folder + "/" + portrait.name + ".png"))
+            return false;
+        text += "texture " + Quoted(portrait.name) + " " + Quoted(portrait.name + ".png") + "\n";
+        resources.Add(portrait.name, "interface.assets", id++);
     }
     text += "\n# A screen's atlas: the sprite names of the sample's screens, drawn with the skin's pieces.\n"
             "template skinAtlas {\n" + SkinAtlasComponent(screenEntries) + "}\n";

@@ -53,29 +53,19 @@ Atlas SkinAtlas()
 {
     Layout layout;
     const Rgba wood = MakeRgba(150, 100, 55), parchment = MakeRgba(245, 232, 200), blue = MakeRgba(70, 120, 210);
+    // A wooden frame around a dark slate, on which the screens' light texts read.
     layout.Add("window", 64, 64, 16, [=](Canvas& c, float x, float y) {
         Plate(c, x, y, x + 64, y + 64, 10, wood);
         RoundRect(c, x + 10, y + 10, x + 54, y + 54, 5, kInk);
-        RoundRect(c, x + 11, y + 11, x + 53, y + 53, 4, parchment);
+        RoundRect(c, x + 11, y + 11, x + 53, y + 53, 4, MakeRgba(46, 50, 70));
         for (const float cx : { x + 6.0f, x + 58.0f })
             for (const float cy : { y + 6.0f, y + 58.0f })
                 c.FillEllipse(cx, cy, 2.5f, 2.5f, MakeRgba(240, 200, 80));
     });
-    layout.Add("panel", 32, 32, 8, [=](Canvas& c, float x, float y) {
-        RoundRect(c, x, y, x + 32, y + 32, 7, MakeRgba(20, 20, 30, 200));
-        RoundRect(c, x + 2, y + 2, x + 30, y + 30, 5, MakeRgba(50, 50, 70, 200));
-    });
-    const struct { const char* name; Rgba face; } buttons[] = {
-        { "button", blue }, { "button pressed", Shade(blue, 0.7f) }, { "button disabled", MakeRgba(140, 140, 140) },
-        { "button confirm", MakeRgba(80, 170, 70) }, { "button cancel", MakeRgba(200, 70, 60) } };
-    for (const auto& button : buttons)
-        layout.Add(button.name, 48, 32, 12, [=](Canvas& c, float x, float y) { Plate(c, x, y, x + 48, y + 32, 8, button.face); });
     layout.Add("tab", 48, 28, 10, [=](Canvas& c, float x, float y) { Plate(c, x, y, x + 48, y + 34, 8, Shade(wood, 0.8f)); c.FillRect(x, y + 27, x + 48, y + 28, kInk); });
     layout.Add("tab selected", 48, 28, 10, [=](Canvas& c, float x, float y) { Plate(c, x, y, x + 48, y + 34, 8, parchment); });
-    layout.Add("bar back", 32, 12, 5, [=](Canvas& c, float x, float y) { RoundRect(c, x, y, x + 32, y + 12, 5, kInk); RoundRect(c, x + 2, y + 2, x + 30, y + 10, 3, MakeRgba(60, 50, 50)); });
     const struct { const char* name; Rgba colour; } bars[] = {
-        { "bar health", MakeRgba(220, 50, 40) }, { "bar mana", MakeRgba(50, 110, 230) }, { "bar experience", MakeRgba(240, 200, 50) },
-        { "bar energy", MakeRgba(80, 200, 80) } };
+        { "bar mana", MakeRgba(50, 110, 230) }, { "bar experience", MakeRgba(240, 200, 50) } };
     for (const auto& bar : bars)
         layout.Add(bar.name, 32, 12, 5, [=](Canvas& c, float x, float y) {
             RoundRect(c, x + 2, y + 2, x + 30, y + 10, 3, bar.colour);
@@ -86,18 +76,6 @@ Atlas SkinAtlas()
         RoundRect(c, x + 2, y + 2, x + 46, y + 46, 5, MakeRgba(110, 90, 70));
         RoundRect(c, x + 4, y + 4, x + 44, y + 44, 4, MakeRgba(70, 56, 46));
     });
-    const struct { const char* name; Rgba colour; } qualities[] = {
-        { "quality 1", MakeRgba(230, 230, 230) }, { "quality 2", MakeRgba(80, 200, 80) }, { "quality 3", MakeRgba(70, 130, 240) },
-        { "quality 4", MakeRgba(170, 80, 230) },  { "quality 5", MakeRgba(250, 150, 30) } };
-    for (const auto& quality : qualities)
-        layout.Add(quality.name, 48, 48, 8, [=](Canvas& c, float x, float y) {
-            RoundRect(c, x, y, x + 48, y + 48, 6, kInk);
-            RoundRect(c, x + 2, y + 2, x + 46, y + 46, 5, quality.colour);
-            RoundRect(c, x + 5, y + 5, x + 43, y + 43, 3, MakeRgba(0, 0, 0, 0));
-            for (int yy = int(y) + 5; yy < int(y) + 43; ++yy)
-                for (int xx = int(x) + 5; xx < int(x) + 43; ++xx)
-                    c.Set(xx, yy, Rgba {});
-        });
     layout.Add("badge", 20, 20, 0, [=](Canvas& c, float x, float y) {
         c.FillEllipse(x + 10, y + 10, 10, 10, MakeRgba(255, 255, 255));
         c.FillEllipse(x + 10, y + 10, 8, 8, MakeRgba(230, 40, 40));
@@ -107,43 +85,6 @@ Atlas SkinAtlas()
         c.FillEllipse(x + 14, y + 14, 12, 12, MakeRgba(200, 60, 50));
         c.Stroke({ x + 9, y + 9 }, { x + 19, y + 19 }, 3.5f, MakeRgba(255, 255, 255));
         c.Stroke({ x + 19, y + 9 }, { x + 9, y + 19 }, 3.5f, MakeRgba(255, 255, 255));
-    });
-    layout.Add("joystick base", 96, 96, 0, [=](Canvas& c, float x, float y) {
-        c.FillEllipse(x + 48, y + 48, 47, 47, MakeRgba(20, 20, 30, 140));
-        c.FillEllipse(x + 48, y + 48, 42, 42, MakeRgba(80, 90, 110, 110));
-        for (int i = 0; i < 4; ++i)
-        {
-            const float a = kPi / 2 * i;
-            const Point tip { x + 48 + 36 * std::cos(a), y + 48 + 36 * std::sin(a) };
-            c.FillPolygon({ tip, { tip.x - 6 * std::cos(a) + 6 * std::sin(a), tip.y - 6 * std::sin(a) - 6 * std::cos(a) },
-                            { tip.x - 6 * std::cos(a) - 6 * std::sin(a), tip.y - 6 * std::sin(a) + 6 * std::cos(a) } },
-                          MakeRgba(230, 230, 240, 180));
-        }
-    });
-    layout.Add("joystick knob", 48, 48, 0, [=](Canvas& c, float x, float y) {
-        c.FillEllipse(x + 24, y + 24, 23, 23, kInk);
-        c.FillEllipse(x + 24, y + 24, 21, 21, MakeRgba(200, 205, 220));
-        c.FillEllipse(x + 20, y + 19, 10, 8, MakeRgba(240, 242, 250));
-    });
-    layout.Add("skill button", 72, 72, 0, [=](Canvas& c, float x, float y) {
-        c.FillEllipse(x + 36, y + 36, 35, 35, kInk);
-        c.FillEllipse(x + 36, y + 36, 33, 33, MakeRgba(230, 190, 70));
-        c.FillEllipse(x + 36, y + 36, 28, 28, kInk);
-        for (int yy = int(y) + 12; yy < int(y) + 60; ++yy)
-            for (int xx = int(x) + 12; xx < int(x) + 60; ++xx)
-            {
-                const float dx = xx + 0.5f - (x + 36), dy = yy + 0.5f - (y + 36);
-                if (dx * dx + dy * dy < 26.0f * 26.0f)
-                    c.Set(xx, yy, Rgba {});
-            }
-    });
-    layout.Add("skill cooldown", 72, 72, 0, [=](Canvas& c, float x, float y) { c.FillEllipse(x + 36, y + 36, 28, 28, MakeRgba(0, 0, 0, 160)); });
-    layout.Add("attack button", 96, 96, 0, [=](Canvas& c, float x, float y) {
-        c.FillEllipse(x + 48, y + 48, 47, 47, kInk);
-        c.FillEllipse(x + 48, y + 48, 44, 44, MakeRgba(200, 60, 50));
-        c.FillEllipse(x + 48, y + 40, 34, 26, MakeRgba(230, 100, 80));
-        c.Stroke({ x + 30, y + 66 }, { x + 66, y + 30 }, 8, MakeRgba(230, 235, 245));
-        c.Stroke({ x + 34, y + 52 }, { x + 48, y + 66 }, 6, MakeRgba(240, 200, 80));
     });
     // Faces for widgets that draw one piece stretched over their whole box (not sliced): large,
     // with thin edges and small corners, so that they stay crisp and even at any size.
@@ -172,7 +113,8 @@ std::vector<ScreenSprite> ScreenSprites()
                                           { "union row", "face dark" }, { "union row selected", "face" }, { "union tab", "tab" },
                                           { "union tab selected", "tab selected" }, { "growth openable", "face dark" },
                                           { "slot", "slot" }, { "tab", "tab" }, { "tab selected", "tab selected" },
-                                          { "shop_coin", "bar experience" }, { "shop_gem", "bar mana" },
+                                          { "shop_coin", "bar experience" }, { "shop_gem", "bar mana" }, { "window", "window" },
+                                          { "close", "close" }, { "badge", "badge" },
                                           { "auto_on", "face confirm" }, { "auto_off", "face disabled" }, { "grade c", "grade c" },
                                           { "grade b", "grade b" }, { "grade a", "grade a" }, { "result panel", "result panel" },
                                           { "dialogue", "dialogue" } };
@@ -180,7 +122,7 @@ std::vector<ScreenSprite> ScreenSprites()
         { "face", { "portrait class 0", "portrait class 2", "portrait class other", "currency 1", "currency 5", "currency 6", "currency other",
                     "growth kind 1", "growth kind 2", "growth kind 3", "draw kind 1", "draw kind 2", "draw kind 3", "draw kind 4", "avatar 0",
                     "avatar 1", "avatar 2", "3", "7" } },
-        { "face confirm", { "growth level 1", "growth level 2", "growth level 3", "icon 1", "icon 2", "icon 3", "icon 4", "icon 5", "icon 6", "2",
+        { "face confirm", { "growth level 1", "growth level 2", "growth level 3", "2",
                             "6", "0" } },
         { "face cancel", { "1", "5", "9" } },
         { "face dark", { "digit 0", "digit 1", "digit 2", "digit 3", "digit 4", "digit 5", "digit 6", "digit 7", "digit 8", "digit 9", "4", "8" } } };

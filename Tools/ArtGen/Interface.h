@@ -1,8 +1,8 @@
 #pragma once
-// The interface skin (one atlas of sliced frames, buttons in their states, tabs, bars, slots,
-// badges, the joystick, the skill button and the item quality frames), the icons of the design
-// (items, skills, currencies, quest kinds, achievement categories, battle titles, menu entries)
-// and the bitmap fonts of the floating numbers.
+// The interface skin (one atlas of the pieces the screens draw: the sliced window frame, tabs,
+// bars, the slot, the badge, the close button and the faces that buttons and panels stretch in
+// their states), the icons of the design (items, skills, currencies, quest kinds, achievement
+// categories, battle titles, menu entries) and the bitmap fonts of the floating numbers.
 
 #include <string>
 #include <vector>

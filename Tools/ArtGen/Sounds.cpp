@@ -113,7 +113,7 @@ std::vector<SoundSpec> SceneSounds()
 {
     return { { "music town", "music/town" },   { "music battle", "music/battle" }, { "click", "sounds/click" },
              { "confirm", "sounds/confirm" }, { "close", "sounds/close" },         { "level up", "sounds/level up" },
-             { "reward", "sounds/reward" },   { "heal", "sounds/heal" } };
+             { "reward", "sounds/reward" },   { "heal", "sounds/heal" },           { "score chime", "sounds/score chime" } };
 }
 
 std::vector<float> Synthesise(const std::string& name)
@@ -193,6 +193,13 @@ std::vector<float> Synthesise(const std::string& name)
         out = Silence(0.6f);
         Sweep(out, 0, 0.55f, 500, 1100, 0.4f);
         Tone(out, 0.2f, 0.4f, Note(28), 0.3f, 6.0f);
+    }
+    else if (name == "score chime")
+    {
+        // A bell of two high notes, for each total the battle's result counts up.
+        out = Silence(0.5f);
+        Tone(out, 0, 0.45f, Note(31), 0.4f, 7.0f);
+        Tone(out, 0.06f, 0.4f, Note(38), 0.3f, 8.0f);
     }
     else if (name == "music town")
     {

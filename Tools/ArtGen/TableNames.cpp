@@ -44,7 +44,7 @@ std::vector<std::pair<std::string, std::string>> Aliases()
     aliases.emplace_back("pets/dog", "figure/pet 2/set a");
     aliases.emplace_back("figure/warrior_cleave", "figure/warrior/cleave");
     aliases.emplace_back("figure/archer_volley", "figure/archer/volley");
-    for (const char* effect : { "hit_spark", "arrow_fly", "blast_ring", "poison_cloud", "stun_stars", "slash_fly" })
+    for (const char* effect : { "hit_spark", "arrow_fly", "blast_ring", "poison_cloud", "stun_stars", "slash_fly", "whirl", "frost_nova", "flare" })
         aliases.emplace_back(effect, std::string("effects/") + effect);
     return aliases;
 }

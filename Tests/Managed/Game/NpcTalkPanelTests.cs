@@ -1,6 +1,7 @@
-// The NPC talk panel on the town bench: the greeting alone and the touch that closes it, functions
-// or quests by the function list (capped at the rows), the quest order, a quest's talk line by line
-// ending in accept or hand-in on the wire and the server's answer, and a scripted talk.
+// The NPC talk panel on the town bench: the portrait, the greeting alone and the touch that closes
+// it, functions or quests by the function list (capped at the rows), the quest order, a quest's
+// talk line by line ending in accept or hand-in on the wire and the server's answer, and a scripted
+// talk.
 using System.Collections.Generic;
 using System.Linq;
 using GameScreenBench;
@@ -51,6 +52,26 @@ namespace GameTests
             ScriptedInput.Frame();
             ScriptedInput.Release(0, new Vector3(5f, 5f, 0f));
             Assert.IsFalse(panel.GameObjectGetter().activeSelf);
+        }
+
+        // The sample's portrait of the row's path; a path that loads no texture (none, or no texture
+        // at it) leaves the widget without one and hidden, not a blank square.
+        [TestCase("portrait elder", true)]
+        [TestCase("", false)]
+        [TestCase("no such portrait", false)]
+        [TestCase("tables/table036", false)]
+        public void ThePortraitShowsTheRowsPictureOrHidesWithoutOne(string path, bool shown)
+        {
+            object[] row = TownBench.Npc(1, 1, "");
+            row[System.Array.IndexOf(TownBench.NpcColumns, "portrait")] = path;
+            TownBench.SetNpcs(row);
+            NpcTalkPanel panel = bench.Panel(1);
+            panel.Open(1);
+            Texture texture = panel.portrait.GetMaterial().MainTextureGetter();
+            Assert.AreEqual(shown, texture != null, "the portrait's texture");
+            Assert.AreEqual(shown, panel.portrait.GameObjectGetter().activeSelf, "the portrait's widget shown");
+            if (shown)
+                Assert.AreEqual(128, texture.WidthGetter(), "the drawn portrait");
         }
 
         [Test]

@@ -1,12 +1,14 @@
 // The names of the drawn art: every one the main data lists for it (the generator's resource
 // lines) loads as the kind of object its path says (a sound decoded to its length), and every
 // clip, sprite set and graph the battle tables (the goods' sprite sets among them) and the actor
-// animation table name is there, and every icon the tables name; the drawn clips' battle events
-// point inside their clips at real sounds.
+// animation table name is there, and every icon and portrait the tables name; the drawn clips'
+// battle events point inside their clips at real sounds.
 using System;
 using System.Collections.Generic;
 using System.IO;
 using System.Text.RegularExpressions;
+using GameScripts.Battle;
+using GameScripts.GameData.Town;
 using GameScripts.GameState;
 using GameScripts.Screens.Common;
 using GameScripts.Screens.Copies;
@@ -33,15 +35,16 @@ namespace SampleArtTests
             return asset.LoadTable();
         }
 
-        // The text cells of the columns whose names match, in the game's rows.
-        static IEnumerable<string> Names(ExlTable table, Predicate<string> column)
+        // The text cells of the columns whose names match, in the game's rows (the rows of the ids
+        // given left out too).
+        static IEnumerable<string> Names(ExlTable table, Predicate<string> column, params int[] leftOut)
         {
             var names = new List<string>();
             for (int r = 0; r < table.RowCount; r++)
             {
                 ExlRow_kx row = table.GetRowAt(r);
                 int id = (int)row.GetCell(0);
-                if (id >= FixtureRows || id == TestFigure)
+                if (id >= FixtureRows || Array.IndexOf(leftOut, id) >= 0)
                     continue;
                 for (int c = 1; c < table.ColumnCount; c++)
                 {
@@ -74,8 +77,8 @@ namespace SampleArtTests
             AssertAll<SpriteAnimationClip>(Names(Table("battle_model"), c => clipColumn.IsMatch(c)), "battle_model's clips");
             foreach (string fighters in new[] { "battle_player", "battle_monster" })
             {
-                AssertAll<SpriteSetAsset>(Names(Table(fighters), c => c == "textureseta1" || c == "texturesetb1"), fighters + "'s sprite sets");
-                AssertAll<AnimGraphAsset>(Names(Table(fighters), c => c == "clipsetname"), fighters + "'s graphs");
+                AssertAll<SpriteSetAsset>(Names(Table(fighters), c => c == "textureseta1" || c == "texturesetb1", TestFigure), fighters + "'s sprite sets");
+                AssertAll<AnimGraphAsset>(Names(Table(fighters), c => c == "clipsetname", TestFigure), fighters + "'s graphs");
             }
             AssertAll<SpriteAnimationClip>(Names(Table("battle_effect"), c => c == "name"), "battle_effect's clips");
             AssertAll<SpriteAnimationClip>(Names(Table("battle_bullet"), c => c == "flightclipname"), "battle_bullet's flight clips");
@@ -98,6 +101,21 @@ namespace SampleArtTests
             AssertAll<Texture2D>(Names(Table("pve_dungeon"), c => c == "icon"), "the team dungeons' icons (by their full path)");
         }
 
+        // The portraits the town's talk panel and the guide's talk load by the NPC table's paths.
+        [Test]
+        public void TheNpcTablesPortraitsAreTextures()
+        {
+            AssertAll<Texture2D>(Names(Table("table036"), c => c == TownTables.PortraitColumn), "the NPCs' portraits");
+        }
+
+        // The scene music the battle stages name and the sounds the scripts load by path.
+        [Test]
+        public void TheStagesMusicAndTheScriptsSoundsAreSounds()
+        {
+            AssertAll<AudioClip>(Names(Table("battle_stage"), c => c == "music"), "the battle stages' music");
+            AssertAll<AudioClip>(new[] { BattleScorePanel.ChimePath, PlayerRoster.SceneMusicClipName }, "the scripts' sounds");
+        }
+
         // The generator's resource lines as the main data holds them: path, file and local id.
         static IEnumerable<string> ListedPaths()
         {
@@ -117,7 +135,7 @@ namespace SampleArtTests
         {
             if (GoodsSets.Contains(path))
                 return typeof(SpriteSetAsset);
-            if (path.StartsWith("icon/") || path.StartsWith("backdrops/") || path.StartsWith("ui/pad "))
+            if (path.StartsWith("icon/") || path.StartsWith("backdrops/") || path.StartsWith("ui/pad ") || path.StartsWith("portrait "))
                 return typeof(Texture2D);
             if (path.StartsWith("sounds/") || path.StartsWith("music/"))
                 return typeof(AudioClip);
@@ -155,7 +173,7 @@ namespace SampleArtTests
             Texture texture = atlas.GetTexture();
             Assert.IsNotNull(texture, "the skin's texture");
             List<SpriteEntry> sprites = atlas.GetSpriteList();
-            Assert.Greater(sprites.Count, 20);
+            Assert.Greater(sprites.Count, 10);
             for (int i = 0; i < sprites.Count; i++)
             {
                 Rect outer = sprites[i].outer, inner = sprites[i].inner;

@@ -1,7 +1,8 @@
 // Each drawn figure in its clips, halfway through, compared with its reference picture: a sheet
 // cut wrong, a sprite of another figure, a clip keyed to the wrong cells or drawn at the wrong
-// pivot changes the picture. The fighters and the pet are drawn in every clip, the other monsters
-// idling and attacking, the town's people idling, the second pet walking.
+// pivot changes the picture. Every figure is drawn in every clip it has: the classes, the monsters
+// and the boss in their battle clips and attacks, the pets, and the town's people idling, walking
+// and talking.
 using System;
 using System.Collections.Generic;
 using System.IO;
@@ -24,29 +25,28 @@ namespace SampleArtTests
 
         static IEnumerable<object[]> Cases()
         {
-            var all = new[] { "idle", "walk", "hit", "death", "victory" };
-            var cases = new List<string[]>
+            var battle = new[] { "idle", "walk", "hit", "death", "victory" };
+            var fighters = new List<string[]>
             {
                 new[] { "warrior", "cleave", "whirl" }, new[] { "mage", "flare", "frost nova" }, new[] { "archer", "volley", "piercing shot" },
                 new[] { "monster 20", "cleave", "whirl" },
             };
-            foreach (string[] fighter in cases)
-            {
-                foreach (string clip in all)
-                    yield return Case(fighter[0], clip);
-                yield return Case(fighter[0], fighter[1]);
-                yield return Case(fighter[0], fighter[2]);
-            }
-            foreach (string clip in new[] { "idle", "walk", "attack", "victory" })
-                yield return Case("pet", clip);
             for (int kind = 11; kind <= 19; kind++)
+                fighters.Add(new[] { "monster " + kind, "attack" });
+            foreach (string[] fighter in fighters)
             {
-                yield return Case("monster " + kind, "idle");
-                yield return Case("monster " + kind, "attack");
+                foreach (string clip in battle)
+                    yield return Case(fighter[0], clip);
+                for (int attack = 1; attack < fighter.Length; attack++)
+                    yield return Case(fighter[0], fighter[attack]);
             }
-            for (int npc = 1; npc <= 7; npc++)
-                yield return Case("npc " + npc, "idle");
-            yield return Case("pet 2", "walk");
+            foreach (string pet in new[] { "pet", "pet 2" })
+                foreach (string clip in new[] { "idle", "walk", "attack", "victory" })
+                    yield return Case(pet, clip);
+            for (int npc = 1; npc <= 6; npc++)
+                foreach (string clip in new[] { "idle", "walk", "talk" })
+                    yield return Case("npc " + npc, clip);
+            yield return Case("npc 7", "idle");
         }
 
         static object[] Case(string figure, string clip) { return new object[] { figure, clip }; }

@@ -104,12 +104,8 @@ namespace GameScripts.Screens.Guides
         {
             if (speakerName != null)
                 speakerName.SetText(TownTables.NpcText(npc, TownTables.NameColumn) ?? "");
-            Material material = portrait != null ? portrait.GetMaterial() : null;
-            if (material == null)
-                return;
-            string path = TownTables.NpcText(npc, TownTables.PortraitColumn);
-            material.MainTextureSetter(string.IsNullOrEmpty(path) ? null : Resources.LoadByPath(path) as Texture);
-            portrait.SnapToPixels();
+            if (PortraitTexture.Show(portrait, TownTables.NpcText(npc, TownTables.PortraitColumn)))
+                portrait.SnapToPixels();
         }
 
         public void NextLine()

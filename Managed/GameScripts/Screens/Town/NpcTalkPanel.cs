@@ -72,7 +72,7 @@ namespace GameScripts.Screens.Town
                     row.GameObjectGetter().SetActiveRecursively(false);
             npcId = npc;
             SetText(nameText, TownTables.NpcText(npc, TownTables.NameColumn));
-            ShowPortrait(TownTables.NpcText(npc, TownTables.PortraitColumn));
+            PortraitTexture.Show(portrait, TownTables.NpcText(npc, TownTables.PortraitColumn));
             if (Quests.TryGetTalkGoal(npc, out talkId))
             {
                 talkLines = QuestRecord.ParseDialogue(TownTables.TalkText(talkId, TownTables.TalkTextColumn));
@@ -232,15 +232,6 @@ namespace GameScripts.Screens.Town
         {
             GameObjectGetter().SetActiveRecursively(false);
             GameEventHub.RaisePanelSignal(PanelTag);
-        }
-
-        void ShowPortrait(string path)
-        {
-            Material material = portrait != null ? portrait.GetMaterial() : null;
-            if (material == null)
-                return;
-            Texture texture = string.IsNullOrEmpty(path) ? null : Resources.Load(path, typeof(Texture)) as Texture;
-            material.MainTextureSetter(texture);
         }
 
         void ReleasePortrait() { PortraitTexture.Release(portrait); }

@@ -1,10 +1,11 @@
 // The screen bench for the town's NPC scripts: the quest bench with the player "Ayla", an NPC
 // table and a talk table of the test's own rows (both put back when the bench goes), the NPC talk
-// panel with its option rows under the interface root, and NPC figures in the scene.
+// panel with its portrait and option rows under the interface root, and NPC figures in the scene.
 using System;
 using GameScripts.Battle;
 using GameScripts.GameData.Quests;
 using GameScripts.GameState;
+using GameScripts.Screens.Common;
 using GameScripts.Screens.Town;
 using socket_struct;
 using TarnuEngine;
@@ -63,6 +64,8 @@ namespace GameScreenBench
             var panel = holder.AddComponentOfType<NpcTalkPanel>();
             panel.talkText = UIKitTools.AddWidget<UITextWidget>(UIKitTools.AddChild(holder));
             panel.nameText = UIKitTools.AddWidget<UITextWidget>(UIKitTools.AddChild(holder));
+            panel.portrait = UIKitTools.AddWidget<UITextureWidget>(UIKitTools.AddChild(holder));
+            panel.portrait.SetMaterial(new Material(Shader.Find(TextureMaterialCache.ShaderName)));
             panel.optionRows = new DialogOptionLine[rowCount];
             for (int i = 0; i < rowCount; i++)
                 panel.optionRows[i] = OptionLine(holder, panel);

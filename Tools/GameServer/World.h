@@ -46,6 +46,7 @@ class StructBattleRoomPlayer;
 class StructNewLand;
 class StructUnionWarPlayer;
 class StructItemCount;
+class StructFriend;
 }
 
 namespace gameserver
@@ -327,6 +328,12 @@ private:
     void OnFriendAnswer(Request& r);
     void OnFriendRemove(Request& r);
     void OnFriendList(Request& r);
+    // Energy gifts between friends, one a day each way (WorldFriendGifts.cpp).
+    void OnFriendGiftSend(Request& r);
+    void OnFriendGiftTake(Request& r);
+    // The gift states of a friend list entry: field 11 (1 a gift waits, 2 taken today) and field 12
+    // (1 the role sent one today).
+    void FillFriendGifts(int64_t roleId, int64_t friendId, socket_struct::StructFriend& entry);
 
     // Replies.
     void Send(Session& to, int32_t id, const google::protobuf::Message& body);

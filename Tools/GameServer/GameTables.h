@@ -196,6 +196,16 @@ struct ServerNoticeRule
     std::string text;
 };
 
+// A letter every role finds in its mail: the sender's name (from the town's people), its subject
+// and its text.
+struct MailRule
+{
+    int32_t id = 0;
+    std::string sender;
+    std::string subject;
+    std::string text;
+};
+
 class GameTables
 {
 public:
@@ -226,6 +236,8 @@ public:
     const std::map<int32_t, ActivityMilestoneRule>& ActivityMilestones() const { return m_ActivityMilestones; }
     const UnionRules& Unions() const { return m_Unions; }
     const std::vector<ServerNoticeRule>& ServerNotices() const { return m_ServerNotices; }
+    // In the table's order.
+    const std::vector<MailRule>& Mail() const { return m_Mail; }
 
     // Experience needed to go from the level to the next; 0 at the last level.
     int64_t ExperienceToNext(int32_t level) const;
@@ -249,6 +261,7 @@ private:
     bool LoadDailyAndActivity(const std::string& folder, std::string& error);
     bool LoadUnions(const std::string& folder, std::string& error);
     bool LoadServerNotices(const std::string& folder, std::string& error);
+    bool LoadMail(const std::string& folder, std::string& error);
     bool LoadShopGoods(const std::string& folder, std::string& error);
 
     std::map<int32_t, ItemRule> m_Items;
@@ -271,6 +284,7 @@ private:
     std::map<int32_t, ActivityMilestoneRule> m_ActivityMilestones;
     UnionRules m_Unions;
     std::vector<ServerNoticeRule> m_ServerNotices;
+    std::vector<MailRule> m_Mail;
     UnionWarTables m_UnionWar;
     std::map<int32_t, ShopGoodsRule> m_Goods;
 };

@@ -496,6 +496,8 @@ private:
     void SendDayCounts(Session& to);
     // The online roles whose energy grew since they were last told hear it.
     void TellEnergyRefills(int64_t now);
+    // The role's letters (12301), every letter of the mail table (WorldMail.cpp).
+    void SendMail(Session& to);
     // What the entering role's screens wait for beside the snapshot.
     void SendEntryRecords(Session& to);
 

@@ -231,3 +231,14 @@ TEST_F(TwoPlayers, FriendsSendAndTakeADailyEnergyGift)
     EXPECT_EQ(list.field1(0).field11(), 0);
     EXPECT_EQ(list.field1(0).field12(), 1);
 }
+
+TEST_F(TwoPlayers, EveryRoleFindsTheTownsLettersAtEntry)
+{
+    S2CStructMailList mail;
+    ASSERT_TRUE(alice->Await(12301, &mail));
+    ASSERT_EQ(mail.field1_size(), 2);
+    EXPECT_EQ(mail.field1(0).field1(), 1);
+    EXPECT_EQ(mail.field1(0).field2(), "Postmaster Wren") << "the sender is named from the town's people";
+    EXPECT_EQ(mail.field1(0).field3(), "Welcome to Brightwater");
+    EXPECT_EQ(mail.field1(1).field2(), "Captain Hale");
+}

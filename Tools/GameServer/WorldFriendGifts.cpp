@@ -54,13 +54,21 @@ void World::FillFriendGifts(int64_t roleId, int64_t friendId, StructFriend& entr
     entry.set_field12(m_Store.Claims(roleId, kFriendGiftSentClaim, friendKey, today) > 0 ? 1 : 0);
 }
 
+bool World::GiftFriend(Request& r, const std::string& purpose, int64_t& other, int32_t& otherKey, int32_t& roleKey)
+{
+    other = static_cast<const SocketStruct083&>(*r.body).field1();
+    if (ClaimKey(other, otherKey) && ClaimKey(r.session.roleId, roleKey) && m_Store.FriendState(r.session.roleId, other) == kFriendsState)
+        return true;
+    Refuse(r.session, kCodeNotAvailable, "the role " + std::to_string(other) + " is no friend " + purpose);
+    return false;
+}
+
 void World::OnFriendGiftSend(Request& r)
 {
-    int64_t other = static_cast<const SocketStruct083&>(*r.body).field1();
+    int64_t other = 0;
     int32_t otherKey = 0, roleKey = 0;
-    if (!ClaimKey(other, otherKey) || !ClaimKey(r.session.roleId, roleKey) ||
-        m_Store.FriendState(r.session.roleId, other) != kFriendsState)
-        return Refuse(r.session, kCodeNotAvailable, "the role " + std::to_string(other) + " is no friend to send energy to");
+    if (!GiftFriend(r, "to send energy to", other, otherKey, roleKey))
+        return;
     Transaction transaction(m_Db);
     if (m_Store.Claims(r.session.roleId, kFriendGiftSentClaim, otherKey, Today()) > 0)
         return Refuse(r.session, kCodeDailyLimit, "energy went to the role " + std::to_string(other) + " today already");
@@ -76,11 +84,10 @@ void World::OnFriendGiftSend(Request& r)
 
 void World::OnFriendGiftTake(Request& r)
 {
-    int64_t other = static_cast<const SocketStruct083&>(*r.body).field1();
+    int64_t other = 0;
     int32_t otherKey = 0, roleKey = 0;
-    if (!ClaimKey(other, otherKey) || !ClaimKey(r.session.roleId, roleKey) ||
-        m_Store.FriendState(r.session.roleId, other) != kFriendsState)
-        return Refuse(r.session, kCodeNotAvailable, "the role " + std::to_string(other) + " is no friend to take energy from");
+    if (!GiftFriend(r, "to take energy from", other, otherKey, roleKey))
+        return;
     int64_t today = Today();
     Transaction transaction(m_Db);
     if (m_Store.Claims(other, kFriendGiftSentClaim, roleKey, today) == 0 ||

@@ -76,7 +76,7 @@ bool GameTables::Load(const std::string& folder, std::string& error)
     if (!LoadItems(items, error) || !LoadTimedRewards(timed, error) || !LoadComposeRecipes(compose, error) ||
         !LoadAchievements(achievements, error) || !m_Battles.Load(folder, *this, error) || !m_Teams.Load(folder, error) || !m_StageWalk.Load(folder, error) ||
         !LoadDailyAndActivity(folder, error) || !LoadUnions(folder, error) || !LoadServerNotices(folder, error) ||
-        !m_UnionWar.Load(folder, error) || !LoadShopGoods(folder, error) || !LoadEvolveRecipes(folder, error))
+        !LoadMail(folder, error) || !m_UnionWar.Load(folder, error) || !LoadShopGoods(folder, error) || !LoadEvolveRecipes(folder, error))
         return false;
     LoadQuests(quests);
     LoadRankings(rankings);
@@ -461,6 +461,27 @@ bool GameTables::LoadServerNotices(const std::string& folder, std::string& error
             return false;
         }
         m_ServerNotices.push_back(rule);
+    }
+    return true;
+}
+
+// A letter's sender is one of the town's people; a letter without a known sender or a subject is refused.
+bool GameTables::LoadMail(const std::string& folder, std::string& error)
+{
+    TextTable mail, people;
+    if (!LoadTable(folder, "mail_template", mail, error) || !LoadTable(folder, "table036", people, error) ||
+        !RequireColumns(mail, "mail_template", {"sender", "subject", "text"}, error) || !RequireColumns(people, "table036", {"name"}, error))
+        return false;
+    for (int32_t id : mail.Ids())
+    {
+        int32_t sender = mail.Int(id, "sender");
+        MailRule rule{id, people.HasRow(sender) ? people.Text(sender, "name") : "", mail.Text(id, "subject"), mail.Text(id, "text")};
+        if (rule.sender.empty() || rule.subject.empty())
+        {
+            error = "the letter " + std::to_string(id) + " has no known sender or no subject";
+            return false;
+        }
+        m_Mail.push_back(rule);
     }
     return true;
 }

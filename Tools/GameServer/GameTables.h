@@ -205,6 +205,16 @@ struct ServerNoticeRule
     std::string text;
 };
 
+// A letter every role finds in its mail: the sender's name (from the town's people), its subject
+// and its text.
+struct MailRule
+{
+    int32_t id = 0;
+    std::string sender;
+    std::string subject;
+    std::string text;
+};
+
 class GameTables
 {
 public:
@@ -237,6 +247,8 @@ public:
     const std::map<int32_t, ActivityMilestoneRule>& ActivityMilestones() const { return m_ActivityMilestones; }
     const UnionRules& Unions() const { return m_Unions; }
     const std::vector<ServerNoticeRule>& ServerNotices() const { return m_ServerNotices; }
+    // In the table's order.
+    const std::vector<MailRule>& Mail() const { return m_Mail; }
 
     // Experience needed to go from the level to the next; 0 at the last level.
     int64_t ExperienceToNext(int32_t level) const;
@@ -260,6 +272,7 @@ private:
     bool LoadDailyAndActivity(const std::string& folder, std::string& error);
     bool LoadUnions(const std::string& folder, std::string& error);
     bool LoadServerNotices(const std::string& folder, std::string& error);
+    bool LoadMail(const std::string& folder, std::string& error);
     bool LoadShopGoods(const std::string& folder, std::string& error);
     bool LoadEvolveRecipes(const std::string& folder, std::string& error);
 
@@ -284,6 +297,7 @@ private:
     std::map<int32_t, ActivityMilestoneRule> m_ActivityMilestones;
     UnionRules m_Unions;
     std::vector<ServerNoticeRule> m_ServerNotices;
+    std::vector<MailRule> m_Mail;
     UnionWarTables m_UnionWar;
     std::map<int32_t, ShopGoodsRule> m_Goods;
 };

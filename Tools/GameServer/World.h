@@ -46,6 +46,7 @@ class StructBattleRoomPlayer;
 class StructNewLand;
 class StructUnionWarPlayer;
 class StructItemCount;
+class StructFriend;
 }
 
 namespace gameserver
@@ -331,6 +332,14 @@ private:
     void OnFriendAnswer(Request& r);
     void OnFriendRemove(Request& r);
     void OnFriendList(Request& r);
+    // Energy gifts between friends, one a day each way (WorldFriendGifts.cpp).
+    void OnFriendGiftSend(Request& r);
+    void OnFriendGiftTake(Request& r);
+    // The request's friend and both claim keys; refuses (and false) when the role is no friend.
+    bool GiftFriend(Request& r, const std::string& purpose, int64_t& other, int32_t& otherKey, int32_t& roleKey);
+    // The gift states of a friend list entry: field 11 (1 a gift waits, 2 taken today) and field 12
+    // (1 the role sent one today).
+    void FillFriendGifts(int64_t roleId, int64_t friendId, socket_struct::StructFriend& entry);
 
     // Replies.
     void Send(Session& to, int32_t id, const google::protobuf::Message& body);
@@ -502,6 +511,8 @@ private:
     void SendDayCounts(Session& to);
     // The online roles whose energy grew since they were last told hear it.
     void TellEnergyRefills(int64_t now);
+    // The role's letters (12301), every letter of the mail table (WorldMail.cpp).
+    void SendMail(Session& to);
     // What the entering role's screens wait for beside the snapshot.
     void SendEntryRecords(Session& to);
 

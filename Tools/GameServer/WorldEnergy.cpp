@@ -138,6 +138,7 @@ void World::SendEntryRecords(Session& to)
     SendEnergy(to);
     SendDayCounts(to);
     SendAchievementStates(to);
+    SendMail(to);
 }
 
 void World::OnBuyEnergy(Request& r)

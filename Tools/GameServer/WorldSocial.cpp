@@ -41,6 +41,8 @@ void World::RouteSocial()
     Answer(11008, "SocketStruct003", Needs::kRole, &World::OnFriendAnswer);
     Answer(11002, "SocketStruct083", Needs::kRole, &World::OnFriendRemove);
     Answer(11003, nullptr, Needs::kRole, &World::OnFriendList);
+    Answer(11013, "SocketStruct083", Needs::kRole, &World::OnFriendGiftSend);
+    Answer(11012, "SocketStruct083", Needs::kRole, &World::OnFriendGiftTake);
 }
 
 std::vector<Session*> World::SceneMates(const Session& session) const
@@ -286,6 +288,8 @@ void World::SendFriendList(Session& to)
         entry->set_field3(f.level);
         entry->set_field4(SessionsWhere([&](const Session& s) { return s.roleId == f.id; }).empty() ? 0 : 1);
         entry->set_field9(f.state == kFriends ? kListedFriend : kListedRequest);
+        if (f.state == kFriends)
+            FillFriendGifts(to.roleId, f.id, *entry);
     }
     Send(to, 11003, list);
 }

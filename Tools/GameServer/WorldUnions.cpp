@@ -350,6 +350,9 @@ void World::AnswerApplications(Request& r, const UnionRecord& record, int64_t ta
         return Refuse(r.session, kCodeNotAvailable, "no application of " + std::to_string(target));
     if (!transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the union cannot be stored");
+    // The members online drop the refused application (0: every one) from their lists.
+    if (!accept)
+        TellUnion(record.id, 11414, LongMessage(target));
     // A refused applicant is told, an accepted one who is away too (one who plays got the union).
     for (const UnionMemberRecord& applicant : answered)
         if (!accept || SessionsWhere([&](const Session& s) { return s.roleId == applicant.role; }).empty())

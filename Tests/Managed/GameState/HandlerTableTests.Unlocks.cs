@@ -51,6 +51,7 @@ namespace GameStateEngineTests
                 Hub.Signal140 += heard;
                 Dispatch(Frame(10208, Long(9)));
                 Hub.Signal140 -= heard;
+                Assert.AreEqual(9, Hub.socialProfile.level, "the friends' profile follows the level");
                 CollectionAssert.AreEqual(new[] { "announced with 2" }, order);
                 Assert.AreEqual(3, Hub.pendingUnlockCount);
 

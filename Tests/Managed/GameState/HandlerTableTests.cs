@@ -215,6 +215,9 @@ namespace GameStateEngineTests
             Assert.AreEqual(4, Hub.questManager.GetCounter100(), "the quest counters load");
             Assert.AreEqual("Tester", Hub.Player.Field2);
             Assert.AreEqual(900001, Singleton<PlayerIdHolder>.instance.playerId);
+            SocialProfile profile = Hub.socialProfile;
+            Assert.AreEqual(new object[] { "Tester", 900001L, 5 }, new object[] { profile.name, profile.ownId, profile.level },
+                            "the friends' profile comes from the player record");
             Assert.AreEqual(9, Hub.playerHeader.Field1);
             CollectionAssert.AreEqual(new[] { 3, 4 }, Hub.UnlockIds);
             Assert.AreEqual(4, Hub.enterValue);

@@ -171,3 +171,74 @@ TEST_F(TwoPlayers, AFriendRequestWaitsForItsRoleToComeOnline)
     ASSERT_TRUE(cara.Await(11019, &notice));
     EXPECT_EQ(notice.field1(), "Alice");
 }
+
+TEST_F(TwoPlayers, FriendsSendAndTakeADailyEnergyGift)
+{
+    // Not friends yet: nothing to send or take.
+    alice->Send(11013, LongBody(bob->roleId));
+    EXPECT_EQ(alice->AwaitRefusal(), 9553);
+
+    SocketStruct089 ask;
+    ask.set_field1("Bob");
+    alice->Send(11006, ask);
+    SocketStruct261 list;
+    ASSERT_TRUE(bob->Await(11003, &list));
+    SocketStruct003 answer;
+    answer.set_field1("Alice");
+    answer.set_field2(1);
+    bob->Send(11008, answer);
+    ASSERT_TRUE(alice->Await(11003, &list));
+    ASSERT_TRUE(bob->Await(11003, &list));
+    ASSERT_EQ(list.field1_size(), 1);
+    EXPECT_EQ(list.field1(0).field11(), 0) << "no gift waits";
+    EXPECT_EQ(list.field1(0).field12(), 0) << "none sent";
+
+    bob->Send(11012, LongBody(alice->roleId));
+    EXPECT_EQ(bob->AwaitRefusal(), 9553) << "nothing to take before a gift";
+    SocketStruct084 energy;
+    ASSERT_TRUE(bob->Await(10205, &energy));
+    EXPECT_EQ(energy.field1(), 200) << "the entry's full energy";
+
+    alice->Send(11013, LongBody(bob->roleId));
+    SocketStruct054 sent;
+    ASSERT_TRUE(alice->Await(11017, &sent));
+    EXPECT_EQ(sent.field1(), bob->roleId);
+    ASSERT_TRUE(bob->Await(11003, &list));
+    ASSERT_EQ(list.field1_size(), 1);
+    EXPECT_EQ(list.field1(0).field11(), 1) << "the gift waits for Bob";
+    alice->Send(11013, LongBody(bob->roleId));
+    EXPECT_EQ(alice->AwaitRefusal(), 2108) << "one gift a day";
+
+    bob->Send(11012, LongBody(alice->roleId));
+    SocketStruct054 taken;
+    ASSERT_TRUE(bob->Await(11016, &taken));
+    EXPECT_EQ(taken.field1(), alice->roleId);
+    EXPECT_EQ(taken.field2(), 2);
+    ASSERT_TRUE(bob->Await(10205, &energy));
+    EXPECT_EQ(energy.field1(), 205) << "a full role goes over the cap by the gift";
+    bob->Send(11012, LongBody(alice->roleId));
+    EXPECT_EQ(bob->AwaitRefusal(), 9553) << "taken once";
+
+    // Both lists tell the day's gifts.
+    bob->SendEmpty(11003);
+    ASSERT_TRUE(bob->Await(11003, &list));
+    ASSERT_EQ(list.field1_size(), 1);
+    EXPECT_EQ(list.field1(0).field11(), 2);
+    EXPECT_EQ(list.field1(0).field12(), 0);
+    alice->SendEmpty(11003);
+    ASSERT_TRUE(alice->Await(11003, &list));
+    ASSERT_EQ(list.field1_size(), 1);
+    EXPECT_EQ(list.field1(0).field11(), 0);
+    EXPECT_EQ(list.field1(0).field12(), 1);
+}
+
+TEST_F(TwoPlayers, EveryRoleFindsTheTownsLettersAtEntry)
+{
+    S2CStructMailList mail;
+    ASSERT_TRUE(alice->Await(12301, &mail));
+    ASSERT_EQ(mail.field1_size(), 2);
+    EXPECT_EQ(mail.field1(0).field1(), 1);
+    EXPECT_EQ(mail.field1(0).field2(), "Postmaster Wren") << "the sender is named from the town's people";
+    EXPECT_EQ(mail.field1(0).field3(), "Welcome to Brightwater");
+    EXPECT_EQ(mail.field1(1).field2(), "Captain Hale");
+}

@@ -247,6 +247,9 @@ TEST(GameUnions, AnApplicantAwayHearsTheAnswerOnReturning)
     }
     ASSERT_EQ(applicants.field1(0).field8(), 0) << "Dag is seen away";
     lead.Send(11407, UnionAction(5, 0, "", "", "refuse"));
+    SocketStruct084 dropped;
+    ASSERT_TRUE(lead.Await(11414, &dropped));
+    EXPECT_EQ(dropped.field1(), 0) << "every application dropped";
     ASSERT_TRUE(lead.Await(11412, &applicants));
     EXPECT_EQ(applicants.field1_size(), 0);
     for (bool first : {true, false})

@@ -1,5 +1,7 @@
-// The hub's friend records: the own social record, the friend popups' flag, both made anew by every
-// reset.
+// The hub's friend records: the own social record (its name, id, level and class taken from the
+// player record at entry), the friend popups' flag, both made anew by every reset.
+using socket_struct;
+
 namespace GameScripts.GameState
 {
     public partial class GameEventHub
@@ -9,6 +11,14 @@ namespace GameScripts.GameState
 
         // The friend list arrived (11003): later requests for it raise the list event instead.
         public static bool FriendListHeld { get { return staticFlagF; } set { staticFlagF = value; } }
+
+        public void FillSocialProfile(SocketStruct102 player)
+        {
+            socialProfile.name = player.Field2 ?? "";
+            socialProfile.ownId = player.Field1;
+            socialProfile.level = player.Field3;
+            socialProfile.jobNumber = player.Field5;
+        }
 
         void ResetFriendRecords()
         {

@@ -50,6 +50,7 @@ namespace GameScripts.Net
             hub.entered = false;
             Singleton<PlayerIdHolder>.instance.playerId = player.Field1;
             hub.selfInfo = player;
+            hub.FillSocialProfile(player);
             hub.playerHeader = snapshot.Field1;
 
             if (snapshot.Field24 != null)

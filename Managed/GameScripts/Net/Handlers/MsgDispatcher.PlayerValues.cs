@@ -39,6 +39,7 @@ namespace GameScripts.Net
         {
             long value = message.GetBody<SocketStruct084>().Field1;
             Hub.Player.Field3 = (int)value;
+            Hub.socialProfile.level = (int)value;
             GameEventHub.RaiseTextMessage(LevelTextId, new object[] { value });
             GameEventHub.RaiseSignal140(true);
             Hub.RecountUnlocks();

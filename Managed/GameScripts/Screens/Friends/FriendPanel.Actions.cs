@@ -38,6 +38,9 @@ namespace GameScripts.Screens.Friends
             Transform menu = cardMenu.transform.childCount > 0 ? cardMenu.transform.GetChild(0) : null;
             if (menu != null)
             {
+                // An action hides only the menu itself: it comes back with the next card's choice.
+                if (!menu.GameObjectGetter().activeSelf)
+                    menu.GameObjectGetter().SetActiveRecursively(true);
                 menu.GameObjectGetter().SendMessage(FriendActionMenu.SetTargetMessage, selectedId, UIMessages.DontRequireReceiver);
                 menu.GameObjectGetter().SendMessage(FriendActionMenu.SetOwnerMessage, GameObjectGetter(), UIMessages.DontRequireReceiver);
             }

@@ -23,6 +23,7 @@ namespace GameScripts.Screens.Unions
         public const string AppointAValue = "1";
         public const string AppointBValue = "2";
         public const string AppointCValue = "0";
+        public const string OfficeRowPrefix = "office row ";
 
         public UITextWidget captionA;
         public UITextWidget captionB;
@@ -83,6 +84,7 @@ namespace GameScripts.Screens.Unions
         public void RebuildMembers()
         {
             UnionScreens.ClearRows(memberGrid);
+            int index = 0;
             foreach (StructTradeUnionMember member in Union.members)
             {
                 if (member == null)
@@ -90,6 +92,9 @@ namespace GameScripts.Screens.Unions
                 var row = UnionScreens.AddRow<UnionOfficeRow>(memberGrid, memberRowPrefab);
                 if (row == null)
                     continue;
+                // Named by list place, so that each row has a path of its own.
+                row.GameObjectGetter().name = OfficeRowPrefix + index.ToString("00", System.Globalization.CultureInfo.InvariantCulture);
+                index++;
                 row.owner = GameObjectGetter();
                 row.Setup(member.Field2, member.Field3, UnionTexts.PositionName(member.Field5), member.Field11, member.Field8,
                           GameObjectGetter(), member.Field8 > 0 ? member.Field5 : -1);

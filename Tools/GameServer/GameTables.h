@@ -29,6 +29,7 @@ struct ItemRule
     int32_t equipSlot = -1;  // the equipped bag's slot; -1 for an item that is not worn
     int32_t worth = 0;       // the value its tip shows, which a worn item adds to the battle power
     bool paidInDiamonds = false;  // its buying price is in diamonds, else in gold
+    int32_t classMask = -1;       // -1 for every class, else the bits (1 << class) of the classes that use it
 };
 
 // Goods of a shop (1 the merchant, 2 the mall), bought by their id: the item, its price in gold or
@@ -196,6 +197,22 @@ struct ServerNoticeRule
     std::string text;
 };
 
+// A stage of the staged gift: the level that makes it claimable and its reward groups, each an
+// item list (the first item for the role's class is given) or an amount of gold or diamonds.
+struct StagedGiftGroup
+{
+    RewardKind kind = RewardKind::kGold;
+    std::vector<int32_t> items;
+    int64_t amount = 0;
+};
+
+struct StagedGiftRule
+{
+    int32_t id = 0;
+    int32_t level = 0;
+    std::vector<StagedGiftGroup> groups;
+};
+
 class GameTables
 {
 public:
@@ -226,6 +243,11 @@ public:
     const std::map<int32_t, ActivityMilestoneRule>& ActivityMilestones() const { return m_ActivityMilestones; }
     const UnionRules& Unions() const { return m_Unions; }
     const std::vector<ServerNoticeRule>& ServerNotices() const { return m_ServerNotices; }
+    // The staged gift's stages in the order of their ids.
+    const std::map<int32_t, StagedGiftRule>& StagedGifts() const { return m_StagedGifts; }
+    // The rewards of a gift stage for a role of the class: each group's first item for any class or
+    // for the class's bit (none when no item qualifies), or its amount.
+    std::vector<Reward> StagedGiftRewards(const StagedGiftRule& stage, int32_t roleClass) const;
 
     // Experience needed to go from the level to the next; 0 at the last level.
     int64_t ExperienceToNext(int32_t level) const;
@@ -250,6 +272,7 @@ private:
     bool LoadUnions(const std::string& folder, std::string& error);
     bool LoadServerNotices(const std::string& folder, std::string& error);
     bool LoadShopGoods(const std::string& folder, std::string& error);
+    bool LoadStagedGifts(const std::string& folder, std::string& error);
 
     std::map<int32_t, ItemRule> m_Items;
     std::map<std::string, int32_t> m_ItemByName;
@@ -271,6 +294,7 @@ private:
     std::map<int32_t, ActivityMilestoneRule> m_ActivityMilestones;
     UnionRules m_Unions;
     std::vector<ServerNoticeRule> m_ServerNotices;
+    std::map<int32_t, StagedGiftRule> m_StagedGifts;
     UnionWarTables m_UnionWar;
     std::map<int32_t, ShopGoodsRule> m_Goods;
 };

@@ -253,6 +253,12 @@ private:
     // The timed rewards the role may claim now: reached today and not claimed today.
     std::vector<const TimedRewardRule*> TimedRewardsDue(const Session& session, int64_t now);
     void SendTimedRewardCountdown(Session& to, int64_t now);
+    // The staged gift: the role's stage (the first not claimed; -1 once all are) with its state (12212,
+    // 12214), told at entry and at a new level; a claim of the stage in state 1 gives its rewards.
+    void RouteStagedGift();
+    void OnStagedGiftClaim(Request& r);
+    const StagedGiftRule* CurrentGiftStage(int64_t roleId);
+    void SendGiftStage(Session& to, const RoleRecord& role);
     // Adds the playing role's time since it entered (or since midnight) to the day's online time.
     void CountOnlineTime(Session& session);
     int64_t OnlineSecondsToday(const Session& session, int64_t now);

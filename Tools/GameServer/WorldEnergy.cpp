@@ -138,6 +138,9 @@ void World::SendEntryRecords(Session& to)
     SendEnergy(to);
     SendDayCounts(to);
     SendAchievementStates(to);
+    RoleRecord role;
+    if (m_Store.LoadRole(to.roleId, role))
+        SendGiftStage(to, role);
 }
 
 void World::OnBuyEnergy(Request& r)

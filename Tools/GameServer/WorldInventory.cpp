@@ -148,7 +148,10 @@ void World::SendRoleValues(Session& to, const RoleRecord& before, const RoleReco
     value(10210, before.diamonds, after.diamonds);
     // A new level makes the role stronger: its attribute record anew.
     if (before.level != after.level)
+    {
         SendAttributes(to, after);
+        SendGiftStage(to, after);
+    }
     to.roleLevel = after.level;
 }
 

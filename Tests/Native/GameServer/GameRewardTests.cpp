@@ -1,7 +1,8 @@
 // Rewards claimed from the stored state: the timed rewards, due by the minutes the role was online
 // today and each claimed once that day, the claims kept across a restart; the achievements, each
-// claimed once when reached.
+// claimed once when reached; the staged gift's stages, claimed in turn once their level is reached.
 #include <map>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -135,4 +136,81 @@ TEST(GameAchievements, ClaimedOnceWhenReached)
         player.Send(21108, IntBody(c.achievement));
         EXPECT_EQ(player.AwaitRefusal(), 9553) << c.why;
     }
+}
+
+namespace
+{
+
+// The gift stage (12212) and, for a stage, its state (12214) as the server tells them.
+std::pair<int32_t, int32_t> GiftStage(GamePlayer& player)
+{
+    SocketStruct092 stage, state;
+    EXPECT_TRUE(player.Await(12212, &stage));
+    if (stage.field1() != -1)
+    {
+        EXPECT_TRUE(player.Await(12214, &state));
+    }
+    return {stage.field1(), stage.field1() == -1 ? -1 : state.field1()};
+}
+
+} // namespace
+
+TEST(GameStagedGift, StagesClaimedInTurnOnceTheirLevelIsReached)
+{
+    TempFolder folder;
+    ServedWorld world(folder.Path() + "/world.db");
+    ASSERT_TRUE(world.Start());
+    GamePlayer player(world.Port());
+    ASSERT_TRUE(player.SignIn("mira", "mira-password"));
+    int64_t roleId = player.CreateRole("Mira", 1);
+    ASSERT_TRUE(player.Enter(roleId));
+    EXPECT_EQ(GiftStage(player), std::make_pair(10, 1)) << "the first stage needs no level";
+    SocketStruct091 claim;
+    claim.set_field1(20);
+    player.Send(12211, claim);
+    EXPECT_EQ(player.AwaitRefusal(), 9553) << "not the role's stage";
+    claim.set_field1(10);
+    player.Send(12211, claim);
+    SocketStruct185 staff;
+    ASSERT_TRUE(player.Await(10215, &staff));
+    EXPECT_EQ(staff.field3().field1(), 1005) << "the mage's item of the list";
+    SocketStruct084 gold;
+    ASSERT_TRUE(player.Await(10206, &gold));
+    EXPECT_EQ(gold.field1(), 1000 + 500);
+    SocketStruct153 claimed;
+    ASSERT_TRUE(player.Await(12211, &claimed));
+    EXPECT_EQ(claimed.field1(), 10);
+    EXPECT_EQ(claimed.field2(), 2);
+    SocketStruct092 state;
+    ASSERT_TRUE(player.Await(12214, &state));
+    EXPECT_EQ(state.field1(), 2) << "claimed";
+    EXPECT_EQ(GiftStage(player), std::make_pair(20, 0)) << "the next stage waits for level 10";
+    player.Send(12211, claim);
+    EXPECT_EQ(player.AwaitRefusal(), 9553) << "claimed twice";
+    claim.set_field1(20);
+    player.Send(12211, claim);
+    EXPECT_EQ(player.AwaitRefusal(), 1100) << "below the stage's level";
+    world.Stop();
+}
+
+TEST(GameStagedGift, TheLastStageClaimedLeavesNone)
+{
+    TempFolder folder;
+    ServedWorld world(folder.Path() + "/world.db");
+    world.Options().startLevel = 60;
+    ASSERT_TRUE(world.Start());
+    GamePlayer player(world.Port());
+    int64_t roleId = player.Join("tova", "Tova");
+    ASSERT_NE(roleId, 0);
+    for (int32_t stage : {10, 20, 30})
+    {
+        EXPECT_EQ(GiftStage(player), std::make_pair(stage, 1));
+        SocketStruct091 claim;
+        claim.set_field1(stage);
+        player.Send(12211, claim);
+        ASSERT_TRUE(player.Await(12211));
+        ASSERT_TRUE(player.Await(12214));
+    }
+    EXPECT_EQ(GiftStage(player), std::make_pair(-1, -1));
+    world.Stop();
 }

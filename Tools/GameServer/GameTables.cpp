@@ -323,6 +323,14 @@ int64_t GameTables::ExperienceToNext(int32_t level) const
     return found == m_LevelExperience.end() || !m_LevelExperience.count(level + 1) ? 0 : found->second;
 }
 
+int64_t GameTables::TotalExperience(int32_t level, int64_t experience) const
+{
+    int64_t total = experience;
+    for (int32_t below = 1; below < level; ++below)
+        total += ExperienceToNext(below);
+    return total;
+}
+
 std::string GameTables::RandomName(int kind, uint32_t seed) const
 {
     if (m_Families.empty())

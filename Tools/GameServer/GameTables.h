@@ -251,6 +251,8 @@ public:
 
     // Experience needed to go from the level to the next; 0 at the last level.
     int64_t ExperienceToNext(int32_t level) const;
+    // The experience a role of the level and its experience in that level has gained in all.
+    int64_t TotalExperience(int32_t level, int64_t experience) const;
     // The level table's highest level; 0 without levels.
     int32_t HighestLevel() const { return m_LevelExperience.empty() ? 0 : m_LevelExperience.rbegin()->first; }
     // A name from the name parts: family and a given name, the second kind for the female choice.

@@ -253,6 +253,8 @@ private:
     // The timed rewards the role may claim now: reached today and not claimed today.
     std::vector<const TimedRewardRule*> TimedRewardsDue(const Session& session, int64_t now);
     void SendTimedRewardCountdown(Session& to, int64_t now);
+    // The claimed level rewards as the bits of the player count 14 (10232).
+    void SendLevelRewardBits(Session& to);
     // The staged gift: the role's stage (the first not claimed; -1 once all are) with its state (12212,
     // 12214), told at entry and at a new level; a claim of the stage in state 1 gives its rewards.
     void RouteStagedGift();

@@ -138,6 +138,7 @@ void World::SendEntryRecords(Session& to)
     SendEnergy(to);
     SendDayCounts(to);
     SendAchievementStates(to);
+    SendLevelRewardBits(to);
     RoleRecord role;
     if (m_Store.LoadRole(to.roleId, role))
         SendGiftStage(to, role);

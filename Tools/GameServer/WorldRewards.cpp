@@ -22,6 +22,9 @@ namespace
 constexpr int32_t kLevelRewardClaim = 1;
 constexpr int32_t kTimedRewardClaim = 2;
 constexpr int32_t kAchievementClaim = 3;
+// The player count of the claimed level rewards: bit (level - 1) for each claimed level.
+constexpr int32_t kClaimedLevelBitsCount = 14;
+constexpr int32_t kClaimBitLevels = 31;
 
 int64_t DayOf(int64_t seconds) { return seconds / kDaySeconds; }
 
@@ -239,6 +242,19 @@ void World::OnLevelReward(Request& r)
     SocketStruct092 claimed;
     claimed.set_field1(level);
     Send(r.session, 11005, claimed);
+    SendLevelRewardBits(r.session);
+}
+
+void World::SendLevelRewardBits(Session& to)
+{
+    int32_t bits = 0;
+    for (int32_t level = 1; level <= kClaimBitLevels; ++level)
+        if (m_Store.Claims(to.roleId, kLevelRewardClaim, level, 0) > 0)
+            bits |= 1 << (level - 1);
+    SocketStruct107 count;
+    count.set_field1(kClaimedLevelBitsCount);
+    count.set_field2(bits);
+    Send(to, 10232, count);
 }
 
 } // namespace gameserver

@@ -52,6 +52,7 @@ namespace GameScripts.Net
             Singleton<PlayerIdHolder>.instance.playerId = player.Field1;
             hub.selfInfo = player;
             hub.playerHeader = snapshot.Field1;
+            GameEventHub.SetLevelProgress(player.Field40, player.Field3);
 
             if (snapshot.Field24 != null)
                 hub.UnlockIds.AddRange(snapshot.Field24.Field1);

@@ -26,8 +26,8 @@ namespace GameScripts.Screens.Rewards
         public const int NoticeDepth = -500;
         public const int CurrencyItemId = 30009;
         public const string LevelPrefix = "Lv.";
-        public const string EnabledSprite = "claim_on";
-        public const string DisabledSprite = "claim_off";
+        public const string EnabledSprite = "green";
+        public const string DisabledSprite = "blue disabled";
         public const string FloatingTextPrefab = LevelRewardPanel.FloatingTextPrefab;
 
         public GameObject content;
@@ -57,6 +57,7 @@ namespace GameScripts.Screens.Rewards
             Hub.LevelProgressChanged += Refresh;
             Init();
             Refresh();
+            ShowLevelPage();
         }
 
         void OnDisable()

@@ -214,3 +214,30 @@ TEST(GameStagedGift, TheLastStageClaimedLeavesNone)
     EXPECT_EQ(GiftStage(player), std::make_pair(-1, -1));
     world.Stop();
 }
+
+TEST(GameLevelRewardBook, PointsAndClaimedLevelsAsTheBookReadsThem)
+{
+    TempFolder folder;
+    ServedWorld world(folder.Path() + "/world.db");
+    world.Options().startLevel = 3;
+    ASSERT_TRUE(world.Start());
+    GamePlayer player(world.Port());
+    SocketStruct204 snapshot;
+    ASSERT_NE(player.Join("ines", "Ines", &snapshot), 0);
+    EXPECT_EQ(snapshot.field2().field40(), 100 + 200) << "the experience of levels 1 and 2";
+    SocketStruct107 bits;
+    ASSERT_TRUE(player.Await(10232, &bits));
+    EXPECT_EQ(bits.field1(), 14);
+    EXPECT_EQ(bits.field2(), 0);
+    SocketStruct091 claim;
+    claim.set_field1(3);
+    player.Send(11005, claim);
+    SocketStruct084 points;
+    ASSERT_TRUE(player.Await(10238, &points));
+    EXPECT_EQ(points.field1(), 300 + 1500) << "the gift's experience";
+    ASSERT_TRUE(player.Await(11005));
+    ASSERT_TRUE(player.Await(10232, &bits));
+    EXPECT_EQ(bits.field1(), 14);
+    EXPECT_EQ(bits.field2(), 1 << 2) << "level 3 claimed";
+    world.Stop();
+}

@@ -253,6 +253,9 @@ private:
     // The timed rewards the role may claim now: reached today and not claimed today.
     std::vector<const TimedRewardRule*> TimedRewardsDue(const Session& session, int64_t now);
     void SendTimedRewardCountdown(Session& to, int64_t now);
+    // The timed reward panel's progress text (11806): the minutes online today, then three
+    // milestones with their claimed states.
+    void SendTimedRewardProgress(Session& to, int64_t now);
     // The claimed level rewards as the bits of the player count 14 (10232).
     void SendLevelRewardBits(Session& to);
     // The staged gift: the role's stage (the first not claimed; -1 once all are) with its state (12212,

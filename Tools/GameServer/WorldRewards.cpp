@@ -25,6 +25,7 @@ constexpr int32_t kAchievementClaim = 3;
 // The player count of the claimed level rewards: bit (level - 1) for each claimed level.
 constexpr int32_t kClaimedLevelBitsCount = 14;
 constexpr int32_t kClaimBitLevels = 31;
+constexpr size_t kTimedMilestones = 3;
 
 int64_t DayOf(int64_t seconds) { return seconds / kDaySeconds; }
 
@@ -167,7 +168,34 @@ void World::OnTimedRewardsDue(Request& r)
     Send(r.session, 11803, due);
 }
 
-void World::OnTimedRewardCountdown(Request& r) { SendTimedRewardCountdown(r.session, NowSeconds()); }
+void World::OnTimedRewardCountdown(Request& r)
+{
+    int64_t now = NowSeconds();
+    SendTimedRewardProgress(r.session, now);
+    SendTimedRewardCountdown(r.session, now);
+}
+
+// The panel's bar shows three milestones: the three rewards from the first one not claimed today
+// (the last three once fewer are left), each with its state (1 claimed today), after the minutes
+// online today, which the top milestone caps.
+void World::SendTimedRewardProgress(Session& to, int64_t now)
+{
+    const std::vector<TimedRewardRule>& rules = m_Tables.TimedRewards();
+    if (rules.size() < kTimedMilestones)
+        return;
+    std::vector<bool> claimed;
+    for (const TimedRewardRule& rule : rules)
+        claimed.push_back(m_Store.Claims(to.roleId, kTimedRewardClaim, rule.id, DayOf(now)) > 0);
+    size_t first = static_cast<size_t>(std::find(claimed.begin(), claimed.end(), false) - claimed.begin());
+    size_t start = std::min(first, rules.size() - kTimedMilestones);
+    int64_t minutes = std::min<int64_t>(OnlineSecondsToday(to, now) / 60, rules[start + kTimedMilestones - 1].minutes);
+    std::string text = std::to_string(minutes) + ";";
+    for (size_t k = start; k < start + kTimedMilestones; ++k)
+        text += (k > start ? "," : "") + std::to_string(rules[k].minutes) + ":" + (claimed[k] ? "1" : "0");
+    SocketStruct090 progress;
+    progress.set_field1(text);
+    Send(to, 11806, progress);
+}
 
 void World::OnTimedRewardsClaim(Request& r)
 {
@@ -203,6 +231,7 @@ void World::OnTimedRewardsClaim(Request& r)
     SocketStruct092 claimed;
     claimed.set_field1(static_cast<int32_t>(due.size()));
     Send(r.session, 11804, claimed);
+    SendTimedRewardProgress(r.session, now);
     SendTimedRewardCountdown(r.session, now);
 }
 

@@ -2,6 +2,7 @@
 // today and each claimed once that day, the claims kept across a restart; the achievements, each
 // claimed once when reached; the staged gift's stages, claimed in turn once their level is reached.
 #include <map>
+#include <string>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -26,6 +27,14 @@ int32_t SecondsToNext(GamePlayer& player)
     SocketStruct092 wait;
     EXPECT_TRUE(player.Await(11805, &wait));
     return wait.field1();
+}
+
+// The timed reward panel's progress text (11806).
+std::string Progress(GamePlayer& player)
+{
+    SocketStruct090 text;
+    EXPECT_TRUE(player.Await(11806, &text));
+    return text.field1();
 }
 
 } // namespace
@@ -60,6 +69,9 @@ TEST(GameTimedRewards, DueByTheMinutesOnlineAndClaimedOnceADay)
         ASSERT_TRUE(player.SignIn("lena", "lena-password"));
         ASSERT_TRUE(player.Enter(roleId));
         EXPECT_EQ(DueRewards(player), (std::vector<int64_t>{1, 2, 3})) << "5, 15 and 30 minutes reached";
+        player.SendEmpty(11805);
+        EXPECT_EQ(Progress(player), "30;5:0,15:0,30:0") << "the minutes capped by the top milestone";
+        EXPECT_GT(SecondsToNext(player), 1190);
         player.SendEmpty(11804);
         SocketStruct185 potions;
         ASSERT_TRUE(player.Await(10215, &potions));
@@ -71,6 +83,7 @@ TEST(GameTimedRewards, DueByTheMinutesOnlineAndClaimedOnceADay)
         SocketStruct092 claimed;
         ASSERT_TRUE(player.Await(11804, &claimed));
         EXPECT_EQ(claimed.field1(), 3);
+        EXPECT_EQ(Progress(player), "40;30:1,60:0,120:0") << "the last three milestones, the first claimed";
         int32_t wait = SecondsToNext(player);
         EXPECT_GT(wait, 1190) << "the next reward is for 60 minutes";
         EXPECT_LE(wait, 1200);

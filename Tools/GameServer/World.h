@@ -374,6 +374,11 @@ private:
     bool TakeItems(int64_t role, int32_t itemId, int32_t count, std::vector<ItemChange>& changes);
     int32_t FreeMainSlot(int64_t role);
     bool ApplyRewards(RoleRecord& role, const std::vector<Reward>& rewards, std::vector<ItemChange>& changes);
+    // Gives the rewards and stores the claim (kind, key, day) in the caller's transaction, then tells
+    // the role's new items and values; false, the client refused, when the bag cannot hold them or
+    // the claim cannot be stored.
+    bool GrantClaim(Request& r, RoleRecord& role, const std::vector<Reward>& rewards, int32_t kind, int32_t key, int64_t day,
+                    Transaction& transaction);
     void SendItemChanges(Session& to, const std::vector<ItemChange>& changes);
     void SendMoves(Session& to, const std::vector<ItemRecord>& moved);
     void SendQuestState(Session& to, int32_t quest, int32_t state);

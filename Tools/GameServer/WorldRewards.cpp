@@ -43,6 +43,26 @@ std::vector<Reward> ForClass(const std::vector<Reward>& rewards, int32_t roleCla
 
 } // namespace
 
+bool World::GrantClaim(Request& r, RoleRecord& role, const std::vector<Reward>& rewards, int32_t kind, int32_t key, int64_t day,
+                       Transaction& transaction)
+{
+    RoleRecord before = role;
+    std::vector<ItemChange> changes;
+    if (!ApplyRewards(role, rewards, changes))
+    {
+        Refuse(r.session, kCodeBagFull, "the rewards of claim " + std::to_string(kind) + "/" + std::to_string(key) + " do not fit in the bag");
+        return false;
+    }
+    if (!m_Store.AddClaim(role.id, kind, key, day) || !m_Store.SaveRole(role) || !transaction.Commit())
+    {
+        Refuse(r.session, kCodeNotAvailable, "the claim cannot be stored");
+        return false;
+    }
+    SendItemChanges(r.session, changes);
+    SendRoleValues(r.session, before, role);
+    return true;
+}
+
 void World::RouteRewards()
 {
     Answer(11005, "SocketStruct091", Needs::kRole, &World::OnLevelReward);
@@ -76,17 +96,8 @@ void World::OnAchievementClaim(Request& r)
         Refuse(r.session, kCodeNotAvailable, "the achievement " + std::to_string(id) + " was claimed already");
         return;
     }
-    RoleRecord before = role;
-    std::vector<ItemChange> changes;
-    if (!ApplyRewards(role, {rule->reward}, changes))
-    {
-        Refuse(r.session, kCodeBagFull, "the achievement's reward does not fit in the bag");
+    if (!GrantClaim(r, role, {rule->reward}, kAchievementClaim, id, 0, transaction))
         return;
-    }
-    if (!m_Store.AddClaim(role.id, kAchievementClaim, id, 0) || !m_Store.SaveRole(role) || !transaction.Commit())
-        return Refuse(r.session, kCodeNotAvailable, "the claim cannot be stored");
-    SendItemChanges(r.session, changes);
-    SendRoleValues(r.session, before, role);
     S2CStructAchieveInfo done;
     done.set_field1(id);
     done.set_field2(false);  // no pop-up: the player asked for it
@@ -257,17 +268,8 @@ void World::OnLevelReward(Request& r)
         Refuse(r.session, kCodeNotAvailable, "the level reward " + std::to_string(level) + " was claimed already");
         return;
     }
-    RoleRecord before = role;
-    std::vector<ItemChange> changes;
-    if (!ApplyRewards(role, ForClass(rule->rewards, role.roleClass), changes))
-    {
-        Refuse(r.session, kCodeBagFull, "the level reward does not fit in the bag");
+    if (!GrantClaim(r, role, ForClass(rule->rewards, role.roleClass), kLevelRewardClaim, level, 0, transaction))
         return;
-    }
-    if (!m_Store.AddClaim(role.id, kLevelRewardClaim, level, 0) || !m_Store.SaveRole(role) || !transaction.Commit())
-        return Refuse(r.session, kCodeNotAvailable, "the claim cannot be stored");
-    SendItemChanges(r.session, changes);
-    SendRoleValues(r.session, before, role);
     SocketStruct092 claimed;
     claimed.set_field1(level);
     Send(r.session, 11005, claimed);

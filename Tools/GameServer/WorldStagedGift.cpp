@@ -59,14 +59,8 @@ void World::OnStagedGiftClaim(Request& r)
         return Refuse(r.session, kCodeNotAvailable, "the gift stage " + std::to_string(id) + " is not the role's stage");
     if (role.level < stage->level)
         return Refuse(r.session, kCodeLevelTooLow, "the gift stage " + std::to_string(id) + " needs level " + std::to_string(stage->level));
-    RoleRecord before = role;
-    std::vector<ItemChange> changes;
-    if (!ApplyRewards(role, m_Tables.StagedGiftRewards(*stage, role.roleClass), changes))
-        return Refuse(r.session, kCodeBagFull, "the gift of stage " + std::to_string(id) + " does not fit in the bag");
-    if (!m_Store.AddClaim(role.id, kGiftClaim, id, 0) || !m_Store.SaveRole(role) || !transaction.Commit())
-        return Refuse(r.session, kCodeNotAvailable, "the gift claim cannot be stored");
-    SendItemChanges(r.session, changes);
-    SendRoleValues(r.session, before, role);
+    if (!GrantClaim(r, role, m_Tables.StagedGiftRewards(*stage, role.roleClass), kGiftClaim, id, 0, transaction))
+        return;
     SocketStruct153 claimed;
     claimed.set_field1(id);
     claimed.set_field2(kGiftClaimed);

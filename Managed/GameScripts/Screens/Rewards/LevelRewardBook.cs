@@ -3,6 +3,7 @@
 // the next one and its benefits. Claimed levels come from the claimed-level bits (counter 14) and
 // from the server's claim confirmations.
 using System.Globalization;
+using GameScripts.GameData;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using GameScripts.Screens.Effects;
@@ -121,8 +122,8 @@ namespace GameScripts.Screens.Rewards
                 nextRow = T.Row(table, level + 2);
             threshold = T.Int(table, nextRow, T.ThresholdColumn);
             SetText(levelLabel, LevelPrefix + level.ToString(CultureInfo.InvariantCulture));
-            SetText(nextLevelLabel, Format(ExlTableSet.LookupText(NextLevelTextId), level + 1));
-            SetText(missingLabel, Format(ExlTableSet.LookupText(MissingTextId), threshold - points, level + 1));
+            SetText(nextLevelLabel, GameDataText.Format(NextLevelTextId, level + 1));
+            SetText(missingLabel, GameDataText.Format(MissingTextId, threshold - points, level + 1));
             // A level step without a threshold shows an empty bar rather than dividing by zero.
             if (progressBar != null)
                 progressBar.SetValue(threshold > 0 ? (float)points / threshold : 0f);
@@ -162,7 +163,7 @@ namespace GameScripts.Screens.Rewards
                     continue;
                 MarkClaimed(page);
                 string title = page.titleLabel != null ? page.titleLabel.GetText() : "";
-                MessageBox.Show(Format(ExlTableSet.GetText(NoticeBodyTextId), title), ExlTableSet.GetText(NoticeTitleTextId), GameObjectGetter(), NoticeDepth);
+                MessageBox.Show(GameDataText.Format(NoticeBodyTextId, title), ExlTableSet.GetText(NoticeTitleTextId), GameObjectGetter(), NoticeDepth);
             }
         }
 
@@ -272,7 +273,5 @@ namespace GameScripts.Screens.Rewards
             if (label != null)
                 label.SetText(text ?? "");
         }
-
-        static string Format(string text, params object[] args) { return string.Format(CultureInfo.InvariantCulture, text ?? "", args); }
     }
 }

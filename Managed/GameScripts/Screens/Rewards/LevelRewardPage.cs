@@ -42,7 +42,7 @@ namespace GameScripts.Screens.Rewards
         public void ShowLevel(int level)
         {
             if (requirementLabel != null)
-                requirementLabel.SetText(Format(ExlTableSet.GetText(RequirementTextId), requirement));
+                requirementLabel.SetText(GameDataText.Format(RequirementTextId, requirement));
             ExlTable table = LevelRewardTables.Instance.Grants;
             ExlRow_kx row = table != null && level >= 1 && level <= table.RowCount ? table.GetRow(level) : null;
             if (row == null)
@@ -135,7 +135,5 @@ namespace GameScripts.Screens.Rewards
             int value;
             return index < parts.Length && int.TryParse(parts[index].Trim(), NumberStyles.Integer, CultureInfo.InvariantCulture, out value) ? value : 0;
         }
-
-        static string Format(string text, params object[] args) { return string.Format(CultureInfo.InvariantCulture, text ?? "", args); }
     }
 }

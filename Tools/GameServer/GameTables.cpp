@@ -76,7 +76,8 @@ bool GameTables::Load(const std::string& folder, std::string& error)
     if (!LoadItems(items, error) || !LoadTimedRewards(timed, error) || !LoadComposeRecipes(compose, error) ||
         !LoadAchievements(achievements, error) || !m_Battles.Load(folder, *this, error) || !m_Teams.Load(folder, error) || !m_StageWalk.Load(folder, error) ||
         !LoadDailyAndActivity(folder, error) || !LoadUnions(folder, error) || !LoadServerNotices(folder, error) ||
-        !LoadMail(folder, error) || !m_UnionWar.Load(folder, error) || !LoadShopGoods(folder, error) || !LoadEvolveRecipes(folder, error))
+        !LoadMail(folder, error) || !m_UnionWar.Load(folder, error) || !LoadShopGoods(folder, error) || !LoadEvolveRecipes(folder, error) ||
+        !LoadStagedGifts(folder, error))
         return false;
     LoadQuests(quests);
     LoadRankings(rankings);
@@ -225,6 +226,7 @@ bool GameTables::LoadItems(const TextTable& items, std::string& error)
         }
         rule.worth = items.Int(id, "tipValue");
         rule.paidInDiamonds = items.Int(id, "priceCurrency") == kDiamondCurrency;
+        rule.classMask = items.HasColumn("classMask") ? items.Int(id, "classMask") : -1;
         if (rule.type >= kFirstWornType && rule.type <= kLastWornType)
             rule.equipSlot = items.HasColumn("equipKind") ? items.Int(id, "equipKind") : rule.type - kFirstWornType;
         m_Items[id] = rule;
@@ -320,6 +322,14 @@ int64_t GameTables::ExperienceToNext(int32_t level) const
 {
     auto found = m_LevelExperience.find(level);
     return found == m_LevelExperience.end() || !m_LevelExperience.count(level + 1) ? 0 : found->second;
+}
+
+int64_t GameTables::TotalExperience(int32_t level, int64_t experience) const
+{
+    int64_t total = experience;
+    for (int32_t below = 1; below < level; ++below)
+        total += ExperienceToNext(below);
+    return total;
 }
 
 std::string GameTables::RandomName(int kind, uint32_t seed) const
@@ -575,5 +585,71 @@ bool GameTables::LoadShopGoods(const std::string& folder, std::string& error)
     return true;
 }
 
+
+// Kind 0 marks an unused group; the kinds given are gold, an item and diamonds, and an item group
+// names items of the item table.
+bool GameTables::LoadStagedGifts(const std::string& folder, std::string& error)
+{
+    TextTable gifts;
+    if (!LoadTable(folder, "staged_gift", gifts, error) || !RequireColumns(gifts, "staged_gift", {"level", "kind1", "items1", "amount1"}, error))
+        return false;
+    for (int32_t id : gifts.Ids())
+    {
+        StagedGiftRule rule;
+        rule.id = id;
+        rule.level = gifts.Int(id, "level");
+        for (int g = 1; gifts.HasColumn("kind" + std::to_string(g)); ++g)
+        {
+            std::string n = std::to_string(g);
+            int32_t kind = gifts.Int(id, "kind" + n);
+            if (kind == 0)
+                continue;
+            StagedGiftGroup group;
+            group.kind = static_cast<RewardKind>(kind);
+            group.amount = gifts.Int(id, "amount" + n);
+            bool known = kind == static_cast<int32_t>(RewardKind::kGold) || kind == static_cast<int32_t>(RewardKind::kDiamonds) ||
+                         kind == static_cast<int32_t>(RewardKind::kItem);
+            if (group.kind == RewardKind::kItem)
+                for (const std::string& part : SplitCommas(gifts.Text(id, "items" + n)))
+                {
+                    int32_t item = std::atoi(part.c_str());
+                    known = known && Item(item) != nullptr;
+                    group.items.push_back(item);
+                }
+            if (!known || group.amount <= 0 || (group.kind == RewardKind::kItem && group.items.empty()))
+            {
+                error = "the staged gift " + std::to_string(id) + " has a reward group " + n + " the server cannot give";
+                return false;
+            }
+            rule.groups.push_back(group);
+        }
+        m_StagedGifts[id] = rule;
+    }
+    return true;
+}
+
+std::vector<Reward> GameTables::StagedGiftRewards(const StagedGiftRule& stage, int32_t roleClass) const
+{
+    std::vector<Reward> rewards;
+    for (const StagedGiftGroup& group : stage.groups)
+    {
+        Reward reward;
+        reward.kind = group.kind;
+        reward.amount = group.amount;
+        if (group.kind == RewardKind::kItem)
+        {
+            auto fits = [&](int32_t id) {
+                const ItemRule* item = Item(id);
+                return item && (item->classMask == -1 || item->classMask == 1 << (roleClass & 31));
+            };
+            auto chosen = std::find_if(group.items.begin(), group.items.end(), fits);
+            if (chosen == group.items.end())
+                continue;
+            reward.itemId = *chosen;
+        }
+        rewards.push_back(reward);
+    }
+    return rewards;
+}
 
 } // namespace gameserver

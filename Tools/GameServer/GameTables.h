@@ -29,6 +29,7 @@ struct ItemRule
     int32_t equipSlot = -1;  // the equipped bag's slot; -1 for an item that is not worn
     int32_t worth = 0;       // the value its tip shows, which a worn item adds to the battle power
     bool paidInDiamonds = false;  // its buying price is in diamonds, else in gold
+    int32_t classMask = -1;       // -1 for every class, else the bits (1 << class) of the classes that use it
 };
 
 // Goods of a shop (1 the merchant, 2 the mall), bought by their id: the item, its price in gold or
@@ -215,6 +216,22 @@ struct MailRule
     std::string text;
 };
 
+// A stage of the staged gift: the level that makes it claimable and its reward groups, each an
+// item list (the first item for the role's class is given) or an amount of gold or diamonds.
+struct StagedGiftGroup
+{
+    RewardKind kind = RewardKind::kGold;
+    std::vector<int32_t> items;
+    int64_t amount = 0;
+};
+
+struct StagedGiftRule
+{
+    int32_t id = 0;
+    int32_t level = 0;
+    std::vector<StagedGiftGroup> groups;
+};
+
 class GameTables
 {
 public:
@@ -249,9 +266,16 @@ public:
     const std::vector<ServerNoticeRule>& ServerNotices() const { return m_ServerNotices; }
     // In the table's order.
     const std::vector<MailRule>& Mail() const { return m_Mail; }
+    // The staged gift's stages in the order of their ids.
+    const std::map<int32_t, StagedGiftRule>& StagedGifts() const { return m_StagedGifts; }
+    // The rewards of a gift stage for a role of the class: each group's first item for any class or
+    // for the class's bit (none when no item qualifies), or its amount.
+    std::vector<Reward> StagedGiftRewards(const StagedGiftRule& stage, int32_t roleClass) const;
 
     // Experience needed to go from the level to the next; 0 at the last level.
     int64_t ExperienceToNext(int32_t level) const;
+    // The experience a role of the level and its experience in that level has gained in all.
+    int64_t TotalExperience(int32_t level, int64_t experience) const;
     // The level table's highest level; 0 without levels.
     int32_t HighestLevel() const { return m_LevelExperience.empty() ? 0 : m_LevelExperience.rbegin()->first; }
     // A name from the name parts: family and a given name, the second kind for the female choice.
@@ -275,6 +299,7 @@ private:
     bool LoadMail(const std::string& folder, std::string& error);
     bool LoadShopGoods(const std::string& folder, std::string& error);
     bool LoadEvolveRecipes(const std::string& folder, std::string& error);
+    bool LoadStagedGifts(const std::string& folder, std::string& error);
 
     std::map<int32_t, ItemRule> m_Items;
     std::map<std::string, int32_t> m_ItemByName;
@@ -298,6 +323,7 @@ private:
     UnionRules m_Unions;
     std::vector<ServerNoticeRule> m_ServerNotices;
     std::vector<MailRule> m_Mail;
+    std::map<int32_t, StagedGiftRule> m_StagedGifts;
     UnionWarTables m_UnionWar;
     std::map<int32_t, ShopGoodsRule> m_Goods;
 };

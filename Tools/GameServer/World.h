@@ -258,6 +258,17 @@ private:
     // The timed rewards the role may claim now: reached today and not claimed today.
     std::vector<const TimedRewardRule*> TimedRewardsDue(const Session& session, int64_t now);
     void SendTimedRewardCountdown(Session& to, int64_t now);
+    // The timed reward panel's progress text (11806): the minutes online today, then three
+    // milestones with their claimed states.
+    void SendTimedRewardProgress(Session& to, int64_t now);
+    // The claimed level rewards as the bits of the player count 14 (10232).
+    void SendLevelRewardBits(Session& to);
+    // The staged gift: the role's stage (the first not claimed; -1 once all are) with its state (12212,
+    // 12214), told at entry and at a new level; a claim of the stage in state 1 gives its rewards.
+    void RouteStagedGift();
+    void OnStagedGiftClaim(Request& r);
+    const StagedGiftRule* CurrentGiftStage(int64_t roleId);
+    void SendGiftStage(Session& to, const RoleRecord& role);
     // Adds the playing role's time since it entered (or since midnight) to the day's online time.
     void CountOnlineTime(Session& session);
     int64_t OnlineSecondsToday(const Session& session, int64_t now);
@@ -381,6 +392,11 @@ private:
     // Whether the item lies in the home bag of its type.
     bool InHomeBag(const ItemRecord& item);
     bool ApplyRewards(RoleRecord& role, const std::vector<Reward>& rewards, std::vector<ItemChange>& changes);
+    // Gives the rewards and stores the claim (kind, key, day) in the caller's transaction, then tells
+    // the role's new items and values; false, the client refused, when the bag cannot hold them or
+    // the claim cannot be stored.
+    bool GrantClaim(Request& r, RoleRecord& role, const std::vector<Reward>& rewards, int32_t kind, int32_t key, int64_t day,
+                    Transaction& transaction);
     void SendItemChanges(Session& to, const std::vector<ItemChange>& changes);
     void SendMoves(Session& to, const std::vector<ItemRecord>& moved);
     void SendQuestState(Session& to, int32_t quest, int32_t state);

@@ -139,6 +139,10 @@ void World::SendEntryRecords(Session& to)
     SendDayCounts(to);
     SendAchievementStates(to);
     SendMail(to);
+    SendLevelRewardBits(to);
+    RoleRecord role;
+    if (m_Store.LoadRole(to.roleId, role))
+        SendGiftStage(to, role);
 }
 
 void World::OnBuyEnergy(Request& r)

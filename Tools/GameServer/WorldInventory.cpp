@@ -154,9 +154,14 @@ void World::SendRoleValues(Session& to, const RoleRecord& before, const RoleReco
     value(10208, before.level, after.level);
     value(10209, before.honour, after.honour);
     value(10210, before.diamonds, after.diamonds);
+    // The level reward book's points: the experience gained in all.
+    value(10238, m_Tables.TotalExperience(before.level, before.experience), m_Tables.TotalExperience(after.level, after.experience));
     // A new level makes the role stronger: its attribute record anew.
     if (before.level != after.level)
+    {
         SendAttributes(to, after);
+        SendGiftStage(to, after);
+    }
     to.roleLevel = after.level;
 }
 

@@ -22,6 +22,10 @@ namespace
 constexpr int32_t kLevelRewardClaim = 1;
 constexpr int32_t kTimedRewardClaim = 2;
 constexpr int32_t kAchievementClaim = 3;
+// The player count of the claimed level rewards: bit (level - 1) for each claimed level.
+constexpr int32_t kClaimedLevelBitsCount = 14;
+constexpr int32_t kClaimBitLevels = 31;
+constexpr size_t kTimedMilestones = 3;
 
 int64_t DayOf(int64_t seconds) { return seconds / kDaySeconds; }
 
@@ -38,6 +42,26 @@ std::vector<Reward> ForClass(const std::vector<Reward>& rewards, int32_t roleCla
 }
 
 } // namespace
+
+bool World::GrantClaim(Request& r, RoleRecord& role, const std::vector<Reward>& rewards, int32_t kind, int32_t key, int64_t day,
+                       Transaction& transaction)
+{
+    RoleRecord before = role;
+    std::vector<ItemChange> changes;
+    if (!ApplyRewards(role, rewards, changes))
+    {
+        Refuse(r.session, kCodeBagFull, "the rewards of claim " + std::to_string(kind) + "/" + std::to_string(key) + " do not fit in the bag");
+        return false;
+    }
+    if (!m_Store.AddClaim(role.id, kind, key, day) || !m_Store.SaveRole(role) || !transaction.Commit())
+    {
+        Refuse(r.session, kCodeNotAvailable, "the claim cannot be stored");
+        return false;
+    }
+    SendItemChanges(r.session, changes);
+    SendRoleValues(r.session, before, role);
+    return true;
+}
 
 void World::RouteRewards()
 {
@@ -72,17 +96,8 @@ void World::OnAchievementClaim(Request& r)
         Refuse(r.session, kCodeNotAvailable, "the achievement " + std::to_string(id) + " was claimed already");
         return;
     }
-    RoleRecord before = role;
-    std::vector<ItemChange> changes;
-    if (!ApplyRewards(role, {rule->reward}, changes))
-    {
-        Refuse(r.session, kCodeBagFull, "the achievement's reward does not fit in the bag");
+    if (!GrantClaim(r, role, {rule->reward}, kAchievementClaim, id, 0, transaction))
         return;
-    }
-    if (!m_Store.AddClaim(role.id, kAchievementClaim, id, 0) || !m_Store.SaveRole(role) || !transaction.Commit())
-        return Refuse(r.session, kCodeNotAvailable, "the claim cannot be stored");
-    SendItemChanges(r.session, changes);
-    SendRoleValues(r.session, before, role);
     S2CStructAchieveInfo done;
     done.set_field1(id);
     done.set_field2(false);  // no pop-up: the player asked for it
@@ -164,7 +179,34 @@ void World::OnTimedRewardsDue(Request& r)
     Send(r.session, 11803, due);
 }
 
-void World::OnTimedRewardCountdown(Request& r) { SendTimedRewardCountdown(r.session, NowSeconds()); }
+void World::OnTimedRewardCountdown(Request& r)
+{
+    int64_t now = NowSeconds();
+    SendTimedRewardProgress(r.session, now);
+    SendTimedRewardCountdown(r.session, now);
+}
+
+// The panel's bar shows three milestones: the three rewards from the first one not claimed today
+// (the last three once fewer are left), each with its state (1 claimed today), after the minutes
+// online today, which the top milestone caps.
+void World::SendTimedRewardProgress(Session& to, int64_t now)
+{
+    const std::vector<TimedRewardRule>& rules = m_Tables.TimedRewards();
+    if (rules.size() < kTimedMilestones)
+        return;
+    std::vector<bool> claimed;
+    for (const TimedRewardRule& rule : rules)
+        claimed.push_back(m_Store.Claims(to.roleId, kTimedRewardClaim, rule.id, DayOf(now)) > 0);
+    size_t first = static_cast<size_t>(std::find(claimed.begin(), claimed.end(), false) - claimed.begin());
+    size_t start = std::min(first, rules.size() - kTimedMilestones);
+    int64_t minutes = std::min<int64_t>(OnlineSecondsToday(to, now) / 60, rules[start + kTimedMilestones - 1].minutes);
+    std::string text = std::to_string(minutes) + ";";
+    for (size_t k = start; k < start + kTimedMilestones; ++k)
+        text += (k > start ? "," : "") + std::to_string(rules[k].minutes) + ":" + (claimed[k] ? "1" : "0");
+    SocketStruct090 progress;
+    progress.set_field1(text);
+    Send(to, 11806, progress);
+}
 
 void World::OnTimedRewardsClaim(Request& r)
 {
@@ -200,6 +242,7 @@ void World::OnTimedRewardsClaim(Request& r)
     SocketStruct092 claimed;
     claimed.set_field1(static_cast<int32_t>(due.size()));
     Send(r.session, 11804, claimed);
+    SendTimedRewardProgress(r.session, now);
     SendTimedRewardCountdown(r.session, now);
 }
 
@@ -225,20 +268,24 @@ void World::OnLevelReward(Request& r)
         Refuse(r.session, kCodeNotAvailable, "the level reward " + std::to_string(level) + " was claimed already");
         return;
     }
-    RoleRecord before = role;
-    std::vector<ItemChange> changes;
-    if (!ApplyRewards(role, ForClass(rule->rewards, role.roleClass), changes))
-    {
-        Refuse(r.session, kCodeBagFull, "the level reward does not fit in the bag");
+    if (!GrantClaim(r, role, ForClass(rule->rewards, role.roleClass), kLevelRewardClaim, level, 0, transaction))
         return;
-    }
-    if (!m_Store.AddClaim(role.id, kLevelRewardClaim, level, 0) || !m_Store.SaveRole(role) || !transaction.Commit())
-        return Refuse(r.session, kCodeNotAvailable, "the claim cannot be stored");
-    SendItemChanges(r.session, changes);
-    SendRoleValues(r.session, before, role);
     SocketStruct092 claimed;
     claimed.set_field1(level);
     Send(r.session, 11005, claimed);
+    SendLevelRewardBits(r.session);
+}
+
+void World::SendLevelRewardBits(Session& to)
+{
+    int32_t bits = 0;
+    for (int32_t level = 1; level <= kClaimBitLevels; ++level)
+        if (m_Store.Claims(to.roleId, kLevelRewardClaim, level, 0) > 0)
+            bits |= 1 << (level - 1);
+    SocketStruct107 count;
+    count.set_field1(kClaimedLevelBitsCount);
+    count.set_field2(bits);
+    Send(to, 10232, count);
 }
 
 } // namespace gameserver

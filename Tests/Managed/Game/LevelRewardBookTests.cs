@@ -225,7 +225,7 @@ namespace GameTests
             page.ShowLevel(1);
             ItemCell[] cells = page.slots;
             Assert.AreEqual("500", cells[0].countLabel.GetText());
-            Assert.AreEqual(LevelRewardPage.DefaultIcon, cells[0].iconPath, "an icon the resources lack falls back to the default");
+            Assert.AreEqual(LevelRewardPage.IconOf(1), cells[0].iconPath, "the type's icon, which the resources hold");
             Assert.AreEqual(FixtureTexts.Text(GameScripts.Screens.Items.ItemSlot.AbbreviatedTextId, 25), cells[1].countLabel.GetText());
             Assert.AreEqual(LevelRewardPage.CountDepth, cells[1].countLabel.GetDepth());
             Assert.AreEqual(1003, cells[2].item.GetId(), "the third class value");
@@ -239,7 +239,7 @@ namespace GameTests
             page.SelectIcon(10);
             Assert.AreEqual("kept", page.iconPath, "a type without an icon keeps the last one");
             page.SelectIcon(4);
-            Assert.AreEqual("icons/currency/b", page.iconPath);
+            Assert.AreEqual("icon/currency/diamond", page.iconPath);
 
             Hub.selfInfo = new SocketStruct102 { Field5 = 7 };
             page.ShowSlot(2, 3, "1001,1002,1003", 1);
@@ -325,7 +325,7 @@ namespace GameTests
             LevelRewardTables.Instance.grantTable = null;
             StagedGiftTable.Instance.table = null;
             ExlTable levels = LevelRewardTables.Instance.Levels, grants = LevelRewardTables.Instance.Grants;
-            Assert.AreEqual(1100, LevelRewardTables.Int(levels, levels.GetRow(12), LevelRewardTables.ThresholdColumn));
+            Assert.AreEqual(8000, LevelRewardTables.Int(levels, levels.GetRow(12), LevelRewardTables.ThresholdColumn));
             Assert.AreEqual("1001,1002,1003", LevelRewardTables.Text(grants, grants.GetRow(3), LevelRewardTables.ValueColumn(1)));
             StagedGiftTable gifts = StagedGiftTable.Instance;
             Assert.AreEqual(10, gifts.Int(gifts.Row(20), StagedGiftTable.LevelColumn));

@@ -88,7 +88,7 @@ namespace GameTests
             StagedGiftIcon icon = Icon();
             GameEventHub.SetGiftStage(20);
             icon.Refresh();
-            Assert.AreEqual("True/True gift_stage2", Shown(icon));
+            Assert.AreEqual("True/True " + StagedGiftIcon.StageSprites[1], Shown(icon));
             GameEventHub.SetGiftStageState(1);
             icon.Refresh();
             Assert.AreEqual("True/True " + StagedGiftIcon.CommonSprite, Shown(icon));
@@ -124,9 +124,9 @@ namespace GameTests
             ToastPopup dialog = dialogs.ComponentsInChildren<ToastPopup>(true).Single();
             var helm = new GameScripts.GameData.Items.ClientItem();
             helm.Load(1002);
-            Assert.AreEqual(string.Join(StagedGiftIcon.Separator, new[] { string.Format(StagedGiftIcon.AmountFormat, T(3003), 0),
-                helm.GetColoredName() + StagedGiftIcon.CountSeparator + "2", string.Format(StagedGiftIcon.AmountFormat, T(9169), 0) }), dialog.GetText(),
-                "kinds 0 and an item of no class add nothing and no separator");
+            Assert.AreEqual(string.Join(StagedGiftIcon.Separator, new[] { string.Format(StagedGiftIcon.AmountFormat, T(3003), 500),
+                helm.GetColoredName() + StagedGiftIcon.CountSeparator + "2", string.Format(StagedGiftIcon.AmountFormat, T(9169), 7) }), dialog.GetText(),
+                "kinds 0 and an item of no class add nothing and no separator; a currency shows its amount");
             Assert.AreEqual(T(StagedGiftIcon.TitleTextId), dialog.titleLabel.GetText());
             Assert.IsFalse(icon.shownA.activeSelf);
         }

@@ -260,8 +260,9 @@ namespace GameTests
             Assert.AreEqual(FixtureTexts.Format(3027), line.label.GetText());
             line.SetOption(2);
             Assert.AreEqual(FixtureTexts.Format(3028), line.label.GetText());
+            FixtureTexts.SetRowAt(FixtureTexts.LastId, DialogOptionLine.LaterFunctionTextBase + 4, "the mail");
             line.SetOption(4);
-            Assert.AreEqual(FixtureTexts.Format(3030), line.label.GetText(), "the mail names itself, not the label before");
+            Assert.AreEqual("the mail", line.label.GetText(), "the mail names itself, not the label before");
             line.SetOption(2);
             line.OnClick();
             Assert.AreEqual(2, GameScripts.GameState.GameEventHub.SelectedDialogOption);

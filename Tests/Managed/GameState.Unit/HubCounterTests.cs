@@ -23,12 +23,14 @@ namespace GameStateTests
                 GameEventHub.UpdateDayCount(new KeyedCount { key = 1, value = 9 });
                 GameEventHub.UpdateDayCount(new KeyedCount { key = 3, value = 9 });
                 Hub.UpdatePlayerCount(new KeyedCount { key = 2, value = 8 });
+                Hub.UpdatePlayerCount(new KeyedCount { key = 4, value = 3 });
                 Assert.AreEqual(9, GameEventHub.GetDayCount(1));
                 Assert.AreEqual(6, Hub.dayCounts[1].value, "only the first record of the key changes");
                 Assert.AreEqual(-1, GameEventHub.GetDayCount(3), "an update adds no record");
                 Assert.AreEqual(8, Hub.GetPlayerCount(2));
                 Assert.AreEqual(-1, Hub.GetPlayerCount(1));
-                CollectionAssert.AreEqual(new[] { 1, 3, 102 }, raised);
+                Assert.AreEqual(3, Hub.GetPlayerCount(4), "a player count of a new key is added");
+                CollectionAssert.AreEqual(new[] { 1, 3, 102, 104 }, raised);
             }
         }
 

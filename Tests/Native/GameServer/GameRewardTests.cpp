@@ -1,7 +1,9 @@
 // Rewards claimed from the stored state: the timed rewards, due by the minutes the role was online
 // today and each claimed once that day, the claims kept across a restart; the achievements, each
-// claimed once when reached.
+// claimed once when reached; the staged gift's stages, claimed in turn once their level is reached.
 #include <map>
+#include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +27,14 @@ int32_t SecondsToNext(GamePlayer& player)
     SocketStruct092 wait;
     EXPECT_TRUE(player.Await(11805, &wait));
     return wait.field1();
+}
+
+// The timed reward panel's progress text (11806).
+std::string Progress(GamePlayer& player)
+{
+    SocketStruct090 text;
+    EXPECT_TRUE(player.Await(11806, &text));
+    return text.field1();
 }
 
 } // namespace
@@ -59,6 +69,9 @@ TEST(GameTimedRewards, DueByTheMinutesOnlineAndClaimedOnceADay)
         ASSERT_TRUE(player.SignIn("lena", "lena-password"));
         ASSERT_TRUE(player.Enter(roleId));
         EXPECT_EQ(DueRewards(player), (std::vector<int64_t>{1, 2, 3})) << "5, 15 and 30 minutes reached";
+        player.SendEmpty(11805);
+        EXPECT_EQ(Progress(player), "30;5:0,15:0,30:0") << "the minutes capped by the top milestone";
+        EXPECT_GT(SecondsToNext(player), 1190);
         player.SendEmpty(11804);
         SocketStruct185 potions;
         ASSERT_TRUE(player.Await(10215, &potions));
@@ -70,6 +83,7 @@ TEST(GameTimedRewards, DueByTheMinutesOnlineAndClaimedOnceADay)
         SocketStruct092 claimed;
         ASSERT_TRUE(player.Await(11804, &claimed));
         EXPECT_EQ(claimed.field1(), 3);
+        EXPECT_EQ(Progress(player), "40;30:1,60:0,120:0") << "the last three milestones, the first claimed";
         int32_t wait = SecondsToNext(player);
         EXPECT_GT(wait, 1190) << "the next reward is for 60 minutes";
         EXPECT_LE(wait, 1200);
@@ -135,4 +149,108 @@ TEST(GameAchievements, ClaimedOnceWhenReached)
         player.Send(21108, IntBody(c.achievement));
         EXPECT_EQ(player.AwaitRefusal(), 9553) << c.why;
     }
+}
+
+namespace
+{
+
+// The gift stage (12212) and, for a stage, its state (12214) as the server tells them.
+std::pair<int32_t, int32_t> GiftStage(GamePlayer& player)
+{
+    SocketStruct092 stage, state;
+    EXPECT_TRUE(player.Await(12212, &stage));
+    if (stage.field1() != -1)
+    {
+        EXPECT_TRUE(player.Await(12214, &state));
+    }
+    return {stage.field1(), stage.field1() == -1 ? -1 : state.field1()};
+}
+
+} // namespace
+
+TEST(GameStagedGift, StagesClaimedInTurnOnceTheirLevelIsReached)
+{
+    TempFolder folder;
+    ServedWorld world(folder.Path() + "/world.db");
+    ASSERT_TRUE(world.Start());
+    GamePlayer player(world.Port());
+    ASSERT_TRUE(player.SignIn("mira", "mira-password"));
+    int64_t roleId = player.CreateRole("Mira", 1);
+    ASSERT_TRUE(player.Enter(roleId));
+    EXPECT_EQ(GiftStage(player), std::make_pair(10, 1)) << "the first stage needs no level";
+    SocketStruct091 claim;
+    claim.set_field1(20);
+    player.Send(12211, claim);
+    EXPECT_EQ(player.AwaitRefusal(), 9553) << "not the role's stage";
+    claim.set_field1(10);
+    player.Send(12211, claim);
+    SocketStruct185 staff;
+    ASSERT_TRUE(player.Await(10215, &staff));
+    EXPECT_EQ(staff.field3().field1(), 1005) << "the mage's item of the list";
+    SocketStruct084 gold;
+    ASSERT_TRUE(player.Await(10206, &gold));
+    EXPECT_EQ(gold.field1(), 1000 + 500);
+    SocketStruct153 claimed;
+    ASSERT_TRUE(player.Await(12211, &claimed));
+    EXPECT_EQ(claimed.field1(), 10);
+    EXPECT_EQ(claimed.field2(), 2);
+    SocketStruct092 state;
+    ASSERT_TRUE(player.Await(12214, &state));
+    EXPECT_EQ(state.field1(), 2) << "claimed";
+    EXPECT_EQ(GiftStage(player), std::make_pair(20, 0)) << "the next stage waits for level 10";
+    player.Send(12211, claim);
+    EXPECT_EQ(player.AwaitRefusal(), 9553) << "claimed twice";
+    claim.set_field1(20);
+    player.Send(12211, claim);
+    EXPECT_EQ(player.AwaitRefusal(), 1100) << "below the stage's level";
+    world.Stop();
+}
+
+TEST(GameStagedGift, TheLastStageClaimedLeavesNone)
+{
+    TempFolder folder;
+    ServedWorld world(folder.Path() + "/world.db");
+    world.Options().startLevel = 60;
+    ASSERT_TRUE(world.Start());
+    GamePlayer player(world.Port());
+    int64_t roleId = player.Join("tova", "Tova");
+    ASSERT_NE(roleId, 0);
+    for (int32_t stage : {10, 20, 30})
+    {
+        EXPECT_EQ(GiftStage(player), std::make_pair(stage, 1));
+        SocketStruct091 claim;
+        claim.set_field1(stage);
+        player.Send(12211, claim);
+        ASSERT_TRUE(player.Await(12211));
+        ASSERT_TRUE(player.Await(12214));
+    }
+    EXPECT_EQ(GiftStage(player), std::make_pair(-1, -1));
+    world.Stop();
+}
+
+TEST(GameLevelRewardBook, PointsAndClaimedLevelsAsTheBookReadsThem)
+{
+    TempFolder folder;
+    ServedWorld world(folder.Path() + "/world.db");
+    world.Options().startLevel = 3;
+    ASSERT_TRUE(world.Start());
+    GamePlayer player(world.Port());
+    SocketStruct204 snapshot;
+    ASSERT_NE(player.Join("ines", "Ines", &snapshot), 0);
+    EXPECT_EQ(snapshot.field2().field40(), 100 + 200) << "the experience of levels 1 and 2";
+    SocketStruct107 bits;
+    ASSERT_TRUE(player.Await(10232, &bits));
+    EXPECT_EQ(bits.field1(), 14);
+    EXPECT_EQ(bits.field2(), 0);
+    SocketStruct091 claim;
+    claim.set_field1(3);
+    player.Send(11005, claim);
+    SocketStruct084 points;
+    ASSERT_TRUE(player.Await(10238, &points));
+    EXPECT_EQ(points.field1(), 300 + 1500) << "the gift's experience";
+    ASSERT_TRUE(player.Await(11005));
+    ASSERT_TRUE(player.Await(10232, &bits));
+    EXPECT_EQ(bits.field1(), 14);
+    EXPECT_EQ(bits.field2(), 1 << 2) << "level 3 claimed";
+    world.Stop();
 }

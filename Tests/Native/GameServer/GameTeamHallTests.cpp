@@ -41,15 +41,22 @@ protected:
         ASSERT_TRUE(alice->roleId != 0 && bob->roleId != 0);
     }
 
+    // The player's next count of the kind (10232), past the counts of other kinds (the entry's
+    // claimed level bits); -1 when none comes.
+    static int32_t CountOf(GamePlayer& player, int32_t kind)
+    {
+        SocketStruct107 count;
+        while (player.Await(10232, &count))
+            if (count.field1() == kind)
+                return count.field2();
+        return -1;
+    }
+
     // The player's hall counts: the attempts left (count 1) and bought today (count 10).
     static std::pair<int32_t, int32_t> Counts(GamePlayer& player)
     {
-        SocketStruct107 left, bought;
-        if (!player.Await(10232, &left) || !player.Await(10232, &bought))
-            return {-1, -1};
-        EXPECT_EQ(left.field1(), 1);
-        EXPECT_EQ(bought.field1(), 10);
-        return {left.field2(), bought.field2()};
+        int32_t left = CountOf(player, 1);
+        return {left, CountOf(player, 10)};
     }
 
     static SocketStruct020 CreateBody(int32_t stage)

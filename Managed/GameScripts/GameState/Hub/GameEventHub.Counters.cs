@@ -34,9 +34,14 @@ namespace GameScripts.GameState
         // The player counters (GetPlayerCounter, GetCounterValue): -1 for an absent key.
         public int GetPlayerCount(int key) { return FindCount(playerCounts, key); }
 
+        // A key the hub holds no count of is added: nothing else fills the player counts, and the
+        // screens reading them (the claimed level bits, the team counts) would see -1 for ever.
         public void UpdatePlayerCount(KeyedCount record)
         {
-            UpdateCount(playerCounts, record);
+            if (!playerCounts.Exists(c => c.key == record.key))
+                playerCounts.Add(new KeyedCount { key = record.key, value = record.value });
+            else
+                UpdateCount(playerCounts, record);
             InvokePlayerCountChanged((GCPlayerCount_kx)record.key);
         }
 

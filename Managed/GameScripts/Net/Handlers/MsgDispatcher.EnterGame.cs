@@ -52,6 +52,7 @@ namespace GameScripts.Net
             hub.selfInfo = player;
             hub.FillSocialProfile(player);
             hub.playerHeader = snapshot.Field1;
+            GameEventHub.SetLevelProgress(player.Field40, player.Field3);
 
             if (snapshot.Field24 != null)
                 hub.UnlockIds.AddRange(snapshot.Field24.Field1);

@@ -1,8 +1,9 @@
 // The friend list's text, rewards, board list and fund reward (11012 to 11015), its answers that
 // edit single contacts (11016-11020, 11802, 11809), the callback record's values and guides (11801,
-// 11804-11807) and its list notice (11803, 11808). A 64-bit value passed where the record takes 32
-// bits keeps its low half; an int32 passed as a float is the nearest float to it. A number text that
-// does not parse fails the message before anything changes.
+// 11804-11807; 11805 and 11806 also the timed reward panel's countdown and progress) and its list
+// notice (11803, 11808). A 64-bit value passed where the record takes 32 bits keeps its low half; an
+// int32 passed as a float is the nearest float to it. A number text that does not parse fails the
+// message before anything changes.
 using System.Globalization;
 using GameScripts.GameData;
 using GameScripts.GameState;
@@ -91,11 +92,23 @@ namespace GameScripts.Net
         [MsgIds(11804)]
         void On11804(Message_kx message) { GameEventHub.callbackRecord.SetIntAndNotify(0); }
 
+        // The seconds until the next timed reward: also the timed reward panel's countdown.
         [MsgIds(11805)]
-        void On11805(Message_kx message) { GameEventHub.callbackRecord.SetFloatAndNotify(message.GetBody<SocketStruct092>().Field1); }
+        void On11805(Message_kx message)
+        {
+            int seconds = message.GetBody<SocketStruct092>().Field1;
+            GameEventHub.callbackRecord.SetFloatAndNotify(seconds);
+            TimedRewardEvents.RaiseCountdown(seconds);
+        }
 
+        // A text value: also the timed reward panel's progress text.
         [MsgIds(11806)]
-        void On11806(Message_kx message) { GameEventHub.callbackRecord.NotifyValue(message.GetBody<SocketStruct090>().Field1, 0); }
+        void On11806(Message_kx message)
+        {
+            string text = message.GetBody<SocketStruct090>().Field1;
+            GameEventHub.callbackRecord.NotifyValue(text, 0);
+            TimedRewardEvents.RaiseProgressText(text);
+        }
 
         [MsgIds(11807)]
         void On11807(Message_kx message) { NotifyCallbackValues(message.GetBody<S2CStructFriendValues>()); }

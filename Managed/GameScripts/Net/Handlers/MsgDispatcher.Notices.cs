@@ -2,7 +2,7 @@
 // wait notice (10117), the self stat (10205), the held 64-bit value (10229, 11506), the copy
 // away-from-keyboard reports (10604-10609), the reward lists (10710), the member list (10403), code
 // texts (12001, 12002), the hub statics of 10120, 12214 and 12801 (the first also ends the
-// waiting), and messages consumed without effect: those whose answer carries nothing (11001, 12213,
+// waiting), the staged gift's stage (12212) and its state (12214), and messages consumed without effect: those whose answer carries nothing (11001, 12213,
 // 12303) and those whose effect would be on models no part of the game gives the members for
 // (10404, 12222, 20003, 20110).
 using GameScripts.GameState;
@@ -122,14 +122,23 @@ namespace GameScripts.Net
         [MsgIds(12002)]
         void On12002(Message_kx message) { GameEventHub.ShowCodeText(message.GetBody<SocketStruct092>().Field1, 0); }
 
+        // The staged gift's stage id: its state starts at 0.
         [MsgIds(12212)]
-        void On12212(Message_kx message) { GameEventHub.RaiseSignal167(message.GetBody<SocketStruct092>().Field1); }
+        void On12212(Message_kx message)
+        {
+            int stage = message.GetBody<SocketStruct092>().Field1;
+            GameEventHub.RaiseSignal167(stage);
+            GameEventHub.SetGiftStage(stage);
+        }
 
+        // The staged gift's state: 2 once its gift is claimed.
         [MsgIds(12214)]
         void On12214(Message_kx message)
         {
-            GameEventHub.staticIntJ = message.GetBody<SocketStruct092>().Field1;
+            int state = message.GetBody<SocketStruct092>().Field1;
+            GameEventHub.staticIntJ = state;
             GameEventHub.RaiseSignal201();
+            GameEventHub.SetGiftStageState(state);
         }
 
         [MsgIds(12503)]

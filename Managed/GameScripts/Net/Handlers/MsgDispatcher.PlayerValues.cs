@@ -1,6 +1,7 @@
 // Values of the player record that the server changes one at a time, each stored into the record
 // and announced, a few with a notice of the change; the capacities also resize their bag, and a new
-// level recounts the pending unlocks after its announcements.
+// level recounts the pending unlocks after its announcements. The level record of the level reward
+// book follows the player record's level and its points (field 40, 10238).
 using GameScripts.GameState;
 using socket_struct;
 
@@ -38,10 +39,12 @@ namespace GameScripts.Net
         void On10208(Message_kx message)
         {
             long value = message.GetBody<SocketStruct084>().Field1;
-            Hub.Player.Field3 = (int)value;
+            SocketStruct102 player = Hub.Player;
+            player.Field3 = (int)value;
             Hub.socialProfile.level = (int)value;
             GameEventHub.RaiseTextMessage(LevelTextId, new object[] { value });
             GameEventHub.RaiseSignal140(true);
+            GameEventHub.SetLevelProgress(player.Field40, player.Field3);
             Hub.RecountUnlocks();
             // The features the new level opens: the feature lists and their markers redraw.
             GameEventHub.RaiseFeatureStateChanged();
@@ -70,8 +73,10 @@ namespace GameScripts.Net
         void On10238(Message_kx message)
         {
             long value = message.GetBody<SocketStruct084>().Field1;
-            Hub.Player.Field40 = (int)value;
+            SocketStruct102 player = Hub.Player;
+            player.Field40 = (int)value;
             GameEventHub.RaiseSignal017();
+            GameEventHub.SetLevelProgress(player.Field40, player.Field3);
         }
 
         [MsgIds(10239)]

@@ -1,5 +1,7 @@
-// A reward cell: the item it shows, or the icon path of a currency, and its count label.
+// A reward cell: the item it shows, or the icon path of a currency, drawn on its icon widget, and its
+// count label.
 using GameScripts.GameData.Items;
+using GameScripts.Screens.Items;
 using TarnuEngine;
 using UIKit;
 
@@ -8,12 +10,26 @@ namespace GameScripts.Screens.Rewards
     public class ItemCell : MonoBehaviour
     {
         public UITextWidget countLabel;
+        public UITextureWidget icon;
         public ClientItem item;
         public string iconPath;
 
-        public void SetItem(ClientItem value) { item = value; iconPath = null; }
+        public void SetItem(ClientItem value)
+        {
+            item = value;
+            iconPath = null;
+            if (icon != null && value != null)
+                icon.SetMaterial(ItemIcon.Materials.GetMaterial(value.GetIconName(), icon, false));
+        }
 
-        public void SetIcon(string path) { iconPath = path; item = null; }
+        // A currency's icon by its resource path.
+        public void SetIcon(string path)
+        {
+            iconPath = path;
+            item = null;
+            if (icon != null && !string.IsNullOrEmpty(path))
+                icon.SetMaterial(ItemIcon.Materials.GetMaterial(path, icon, true));
+        }
 
         public void SetCount(string text, int depth)
         {

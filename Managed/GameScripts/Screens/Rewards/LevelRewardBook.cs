@@ -3,6 +3,7 @@
 // the next one and its benefits. Claimed levels come from the claimed-level bits (counter 14) and
 // from the server's claim confirmations.
 using System.Globalization;
+using GameScripts.GameData;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using GameScripts.Screens.Effects;
@@ -26,8 +27,8 @@ namespace GameScripts.Screens.Rewards
         public const int NoticeDepth = -500;
         public const int CurrencyItemId = 30009;
         public const string LevelPrefix = "Lv.";
-        public const string EnabledSprite = "claim_on";
-        public const string DisabledSprite = "claim_off";
+        public const string EnabledSprite = "green";
+        public const string DisabledSprite = "blue disabled";
         public const string FloatingTextPrefab = LevelRewardPanel.FloatingTextPrefab;
 
         public GameObject content;
@@ -57,6 +58,7 @@ namespace GameScripts.Screens.Rewards
             Hub.LevelProgressChanged += Refresh;
             Init();
             Refresh();
+            ShowLevelPage();
         }
 
         void OnDisable()
@@ -120,8 +122,8 @@ namespace GameScripts.Screens.Rewards
                 nextRow = T.Row(table, level + 2);
             threshold = T.Int(table, nextRow, T.ThresholdColumn);
             SetText(levelLabel, LevelPrefix + level.ToString(CultureInfo.InvariantCulture));
-            SetText(nextLevelLabel, Format(ExlTableSet.LookupText(NextLevelTextId), level + 1));
-            SetText(missingLabel, Format(ExlTableSet.LookupText(MissingTextId), threshold - points, level + 1));
+            SetText(nextLevelLabel, GameDataText.Format(NextLevelTextId, level + 1));
+            SetText(missingLabel, GameDataText.Format(MissingTextId, threshold - points, level + 1));
             // A level step without a threshold shows an empty bar rather than dividing by zero.
             if (progressBar != null)
                 progressBar.SetValue(threshold > 0 ? (float)points / threshold : 0f);
@@ -161,7 +163,7 @@ namespace GameScripts.Screens.Rewards
                     continue;
                 MarkClaimed(page);
                 string title = page.titleLabel != null ? page.titleLabel.GetText() : "";
-                MessageBox.Show(Format(ExlTableSet.GetText(NoticeBodyTextId), title), ExlTableSet.GetText(NoticeTitleTextId), GameObjectGetter(), NoticeDepth);
+                MessageBox.Show(GameDataText.Format(NoticeBodyTextId, title), ExlTableSet.GetText(NoticeTitleTextId), GameObjectGetter(), NoticeDepth);
             }
         }
 
@@ -271,7 +273,5 @@ namespace GameScripts.Screens.Rewards
             if (label != null)
                 label.SetText(text ?? "");
         }
-
-        static string Format(string text, params object[] args) { return string.Format(CultureInfo.InvariantCulture, text ?? "", args); }
     }
 }

@@ -18,7 +18,7 @@ namespace GameScripts.Screens.Rewards
         public const int ItemSourceMode = 1;
         public const int IconDepth = 1025;
         public const int CountDepth = 1026;
-        public const string DefaultIcon = "icons/currency/default";
+        public const string DefaultIcon = "icon/default";
         public const string UnknownTypeMessage = "level reward page: no icon for reward type ";
 
         public UITextWidget requirementLabel;
@@ -42,7 +42,7 @@ namespace GameScripts.Screens.Rewards
         public void ShowLevel(int level)
         {
             if (requirementLabel != null)
-                requirementLabel.SetText(Format(ExlTableSet.GetText(RequirementTextId), requirement));
+                requirementLabel.SetText(GameDataText.Format(RequirementTextId, requirement));
             ExlTable table = LevelRewardTables.Instance.Grants;
             ExlRow_kx row = table != null && level >= 1 && level <= table.RowCount ? table.GetRow(level) : null;
             if (row == null)
@@ -111,15 +111,15 @@ namespace GameScripts.Screens.Rewards
         {
             switch (type)
             {
-                case 1: return "icons/currency/a";
+                case 1: return "icon/currency/experience";
                 case 2: return DefaultIcon;
-                case 4: return "icons/currency/b";
-                case 5: return "icons/currency/c";
-                case 6: return "icons/currency/d";
-                case 7: return "icons/currency/e";
-                case 8: return "icons/currency/f";
-                case 9: return "icons/currency/g";
-                case 11: return "icons/currency/h";
+                case 4: return "icon/currency/diamond";
+                case 5: return "icon/currency/honour";
+                case 6: return "icon/currency/energy";
+                case 7: return "icon/currency/gold";
+                case 8: return DefaultIcon;
+                case 9: return DefaultIcon;
+                case 11: return DefaultIcon;
                 default: return null;
             }
         }
@@ -135,7 +135,5 @@ namespace GameScripts.Screens.Rewards
             int value;
             return index < parts.Length && int.TryParse(parts[index].Trim(), NumberStyles.Integer, CultureInfo.InvariantCulture, out value) ? value : 0;
         }
-
-        static string Format(string text, params object[] args) { return string.Format(CultureInfo.InvariantCulture, text ?? "", args); }
     }
 }

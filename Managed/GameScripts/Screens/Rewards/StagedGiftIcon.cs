@@ -12,10 +12,11 @@ namespace GameScripts.Screens.Rewards
 {
     public class StagedGiftIcon : MonoBehaviour
     {
-        public const string CommonSprite = "gift_open";
+        // Faces of the interface skin: a colour per stage, the framed face once the gift may be claimed.
+        public const string CommonSprite = "framed";
         public static readonly int[] Stages = { 10, 20, 30 };
-        public static readonly string[] StageSprites = { "gift_stage1", "gift_stage2", "gift_stage3" };
-        public const string AmountFormat = "{0}x{1}";
+        public static readonly string[] StageSprites = { "blue", "green", "red" };
+        public const string AmountFormat = "{0}: {1}";
         public const string Separator = ", ";
         public const string CountSeparator = " x";
         public const string DialogParentName = "staged gift dialogs";
@@ -92,6 +93,7 @@ namespace GameScripts.Screens.Rewards
                 new RewardDialog(text.ToString(), ExlTableSet.GetText(TitleTextId), parent, parent, DialogDepth);
         }
 
+        // A currency shows its amount (the chosen item id of a currency group is always 0).
         public static string DescribeReward(int kind, int value, int amount)
         {
             if (kind == ItemKind)
@@ -104,7 +106,7 @@ namespace GameScripts.Screens.Rewards
             }
             if (kind < 1 || kind >= KindCaptions.Length)
                 return "";
-            return string.Format(CultureInfo.InvariantCulture, AmountFormat, ExlTableSet.GetText(KindCaptions[kind]), value);
+            return string.Format(CultureInfo.InvariantCulture, AmountFormat, ExlTableSet.GetText(KindCaptions[kind]), amount);
         }
 
         void Show(bool shown)

@@ -31,7 +31,7 @@ namespace GameScripts.Screens.Rewards
         public UITextSetter actionCaption;
         public GameObject[] rewardSlots = new GameObject[StagedGiftTable.GroupCount];
         public GameObject firstStageEntry;
-        public ExlRow_kx giftRow;
+        [System.NonSerialized] public ExlRow_kx giftRow;
         public int requiredLevel;
 
         static GameEventHub Hub { get { return Singleton<GameEventHub>.instance; } }

@@ -26,6 +26,8 @@ namespace GameScripts.Screens.Town
         public const int CompletableText = 3012;
         public const int FirstOptionText = 3027;
         public const int SecondOptionText = 3028;
+        // The captions of the later functions (union 3, mail 4, rooms 5) follow this id.
+        public const int LaterFunctionTextBase = 31500;
         const int DontRequireReceiver = 1;
 
         public QuestPojo_kx data;
@@ -73,7 +75,7 @@ namespace GameScripts.Screens.Town
                 SetLabel(Text(SecondOptionText));
             else if (type > 2)
                 // The later functions (union, mail, rooms) name themselves too rather than keep an old label.
-                SetLabel(Text(SecondOptionText + type - 2));
+                SetLabel(Text(LaterFunctionTextBase + type));
             optionType = type;
         }
 

@@ -26,6 +26,7 @@
 namespace serverkit
 {
 class Transcript;
+struct BattleEvent;
 }
 
 namespace socket_struct
@@ -433,7 +434,16 @@ private:
     void OnRoomLoaded(Request& r);
     void OnRoomResult(Request& r);
     void OnRoomBattleLeave(Request& r);
+    void OnRoomAreaReached(Request& r);
     void OnBattleEvent(Request& r);
+    // Why a member's battle event may not be relayed ("" when it may).
+    std::string RoomEventRefusal(const DungeonRoom& room, const Session& sender, const serverkit::BattleEvent& event);
+    // The room goes on to the area once every member standing has reached it.
+    void TryAdvanceRoomArea(DungeonRoom& room, int32_t area, int32_t scene);
+    // The host's result judged: the other members stop and hear the end with that outcome.
+    void TellRoomEnd(DungeonRoom& room, bool won);
+    // The members still fighting the room's battle.
+    std::vector<Session*> RoomFighters(const DungeonRoom& room);
     void JoinRoom(Session& session, DungeonRoom& room);
     // The session leaves its room; the others hear it and the next member leads.
     void LeaveRoom(Session& session);

@@ -27,10 +27,15 @@ namespace
 constexpr size_t kEndWonOffset = 4;
 constexpr size_t kEndBytes = 16;
 
-// The sender's own actor by its role's name, any other by its id.
-std::string ActorInTranscript(int64_t actorId, const Session& sender)
+// The sender's own actor by its role's name, any other by its id (with the blow of the sender's
+// actor that struck it).
+std::string ActorInTranscript(const serverkit::BattleEvent& event, const Session& sender)
 {
-    return actorId == sender.roleId ? sender.roleName : std::to_string(actorId);
+    if (event.actorId == sender.roleId)
+        return sender.roleName;
+    std::string actor = std::to_string(event.actorId);
+    return event.kind == serverkit::kBattleEventHit && event.attackerId == sender.roleId ? actor + " struck by " + sender.roleName
+                                                                                          : actor;
 }
 
 // The end event's bytes with the won flag replaced (little-endian).
@@ -74,11 +79,12 @@ std::vector<Session*> World::RoomFighters(const DungeonRoom& room)
 
 void World::OnRoomAreaReached(Request& r)
 {
+    // The area first, then the room and the scene.
     const auto& body = static_cast<const SocketStruct035&>(*r.body);
-    DungeonRoom* room = RequestedRoom(r, body.field1());
+    DungeonRoom* room = RequestedRoom(r, body.field2());
     if (!room || !room->started || r.session.battleId == 0)
         return;
-    int32_t area = body.field2();
+    int32_t area = body.field1();
     room->places[room->PlaceOf(r.session.roleId)].areaReached = area;
     TryAdvanceRoomArea(*room, area, body.field3());
 }
@@ -258,7 +264,7 @@ void World::OnBattleEvent(Request& r)
             SendFrame(*member, serverkit::kBattleRelayId, r.frame.body);
             if (m_Transcript)
                 m_Transcript->Write("conn=" + std::to_string(r.session.Id()) + " event kind=" + std::to_string(event.kind) +
-                                    " actor=" + ActorInTranscript(event.actorId, r.session) + " of " + r.session.roleName +
+                                    " actor=" + ActorInTranscript(event, r.session) + " of " + r.session.roleName +
                                     " relayed to " + member->roleName);
         }
 }

@@ -442,6 +442,8 @@ private:
     void TryAdvanceRoomArea(DungeonRoom& room, int32_t area, int32_t scene);
     // The host's result judged: the other members stop and hear the end with that outcome.
     void TellRoomEnd(DungeonRoom& room, bool won);
+    // The host left a battle not yet decided: the members still fighting hear it cannot go on.
+    void TellHostGone(DungeonRoom& room);
     // The members still fighting the room's battle.
     std::vector<Session*> RoomFighters(const DungeonRoom& room);
     void JoinRoom(Session& session, DungeonRoom& room);

@@ -1,7 +1,8 @@
 // A dungeon room's battle: the members' loaded scenes, the area steps (the room goes on to an area
 // once every member standing has reached it), their events relayed under the ownership rule, the
 // end the host reports held until the server has judged the host's result, then told to the other
-// members, and each member's own result checked and rewarded once.
+// members, the host's departure that leaves the battle without its monsters' mover, and each
+// member's own result checked and rewarded once.
 #include "Tools/GameServer/World.h"
 
 #include <algorithm>
@@ -190,6 +191,15 @@ void World::TellRoomEnd(DungeonRoom& room, bool won)
             Send(*member, 11118, SocketStruct092());
             SendFrame(*member, serverkit::kBattleEventRoomEnd, end);
         }
+}
+
+void World::TellHostGone(DungeonRoom& room)
+{
+    if (room.endJudged)
+        return;
+    // No one moves the monsters any more: the members still fighting are told, and leave.
+    for (Session* member : RoomFighters(room))
+        Send(*member, 11314, SocketStruct092());
 }
 
 void World::EndRoomBattleWhenSettled(DungeonRoom& room)

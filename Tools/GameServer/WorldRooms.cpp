@@ -217,6 +217,8 @@ void World::LeaveRoom(Session& session)
         departed.set_field1(kDepartureKind);
         departed.set_field2(session.roleId);
         SendToRoom(*room, 11313, departed);
+        if (wasLeader)
+            TellHostGone(*room);
     }
     S2CStructPveOperateRoomPlace freed;
     freed.set_field1(room->id);

@@ -287,6 +287,24 @@ TEST_F(DungeonRoomPlay, OneLeavesMidBattleAndTheOtherFinishes)
     EXPECT_EQ(reward.field4(), 300);
 }
 
+TEST_F(DungeonRoomPlay, TheHostLeavingMidBattleTellsTheMemberItCannotGoOn)
+{
+    int32_t room = RoomOfTwo();
+    ASSERT_NE(room, 0);
+    ASSERT_TRUE(Start(room));
+    alice.reset();
+    // Alice's departure, her freed place and the notice.
+    ASSERT_TRUE(bob->Await(11313) && bob->Await(11309) && bob->Await(11314));
+    // The notice's button leaves the battle: Bob, the last member, leaves the room empty and gone.
+    bob->Send(11306, IntBody(room));
+    bob->Send(11301, IntBody(kDungeonGroup));
+    S2CStructPveRoomList list;
+    ASSERT_TRUE(bob->Await(11301, &list));
+    EXPECT_EQ(list.field1_size(), 0);
+    bob->Send(11311, RoomResult(room, 10));
+    EXPECT_EQ(bob->AwaitRefusal(), 2205);
+}
+
 TEST_F(DungeonRoomPlay, TheLeaderKicksAndLocksPlaces)
 {
     int32_t room = RoomOfTwo();

@@ -420,6 +420,8 @@ private:
     void SendRewarded(Session& to, const RoleRecord& before, const RoleRecord& after, const std::vector<ItemChange>& changes);
     // The battle the session fights, settled with the outcome; false when none is open.
     bool SettleOpenBattle(Session& session, BattleKind kind, BattleOutcome outcome, BattleRecord& battle);
+    // The playing role and its open battle of the kind that it reports; false (refused) without them.
+    bool LoadReportingRole(Request& r, BattleKind kind, const std::string& battleName, RoleRecord& role, BattleRecord& battle);
     // The role's open battle is lost and its room left (it leaves the game or the connection).
     void LeaveBattles(Session& session);
 

@@ -123,12 +123,10 @@ void World::OnRoomResult(Request& r)
     if (!room)
         return;
     RoleRecord role;
-    if (!LoadPlayingRole(r, role))
+    BattleRecord battle;
+    if (!LoadReportingRole(r, BattleKind::kRoom, "a room battle", role, battle))
         return;
     std::string who = "the role " + std::to_string(role.id);
-    BattleRecord battle;
-    if (r.session.battleId == 0 || !m_Battles.FindBattle(r.session.battleId, battle) || battle.kind != BattleKind::kRoom)
-        return Refuse(r.session, kCodeResultRefused, who + " reports a room battle without its battle open");
     const DungeonRule* dungeon = m_Tables.Battles().Dungeon(battle.stage);
     bool won = body.field1() != 0;
     bool host = room->leader == r.session.roleId;

@@ -31,6 +31,7 @@ struct RoomPlace
     int64_t role = 0;  // 0 for an open or locked place
     int32_t state = kPlaceOpen;
     bool loaded = false;  // the member's battle scene is loaded
+    int32_t areaReached = 0;  // the last area whose end the member's actor reached
 };
 
 struct DungeonRoom
@@ -46,14 +47,19 @@ struct DungeonRoom
     int32_t teamStage = 0;
     int32_t mode = 0;
     std::vector<int64_t> teamFighters;  // the members who began the battle
+    // The players whose fall the relayed events told (a revival takes it back).
+    std::set<int64_t> fallen;
+    // The room battle's end as its host reported it (won, then stars, seconds and kills), held
+    // until the server has judged the host's result; then whether it was judged a victory.
+    std::string hostEnd;
+    bool endJudged = false;
+    bool endWon = false;
     int64_t teamReachPerSecond = 0;     // the damage they deal at most
     // A duel of the union war field (the land in the dungeon field, the challenger leading and
-    // hosting): the duellists' battles, when it began (both scenes loaded) and the duellists whose
-    // fall the relayed events told.
+    // hosting): the duellists' battles and when it began (both scenes loaded).
     bool duel = false;
     std::array<int64_t, 2> duelBattles{};
     int64_t duelGoMs = 0;
-    std::set<int64_t> duelFallen;
 
     int Members() const;
     int Capacity() const;  // the places not locked

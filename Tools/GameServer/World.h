@@ -26,6 +26,7 @@
 namespace serverkit
 {
 class Transcript;
+struct BattleEvent;
 }
 
 namespace socket_struct
@@ -457,6 +458,8 @@ private:
     void SendRewarded(Session& to, const RoleRecord& before, const RoleRecord& after, const std::vector<ItemChange>& changes);
     // The battle the session fights, settled with the outcome; false when none is open.
     bool SettleOpenBattle(Session& session, BattleKind kind, BattleOutcome outcome, BattleRecord& battle);
+    // The playing role and its open battle of the kind that it reports; false (refused) without them.
+    bool LoadReportingRole(Request& r, BattleKind kind, const std::string& battleName, RoleRecord& role, BattleRecord& battle);
     // The role's open battle is lost and its room left (it leaves the game or the connection).
     void LeaveBattles(Session& session);
 
@@ -471,7 +474,18 @@ private:
     void OnRoomLoaded(Request& r);
     void OnRoomResult(Request& r);
     void OnRoomBattleLeave(Request& r);
+    void OnRoomAreaReached(Request& r);
     void OnBattleEvent(Request& r);
+    // Why a member's battle event may not be relayed ("" when it may).
+    std::string RoomEventRefusal(const DungeonRoom& room, const Session& sender, const serverkit::BattleEvent& event);
+    // The room goes on to the area once every member standing has reached it.
+    void TryAdvanceRoomArea(DungeonRoom& room, int32_t area, int32_t scene);
+    // The host's result judged: the other members stop and hear the end with that outcome.
+    void TellRoomEnd(DungeonRoom& room, bool won);
+    // The host left a battle not yet decided: the members still fighting hear it cannot go on.
+    void TellHostGone(DungeonRoom& room);
+    // The members still fighting the room's battle.
+    std::vector<Session*> RoomFighters(const DungeonRoom& room);
     void JoinRoom(Session& session, DungeonRoom& room);
     // The session leaves its room; the others hear it and the next member leads.
     void LeaveRoom(Session& session);

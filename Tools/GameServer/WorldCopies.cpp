@@ -205,6 +205,16 @@ bool World::SettleOpenBattle(Session& session, BattleKind kind, BattleOutcome ou
     return true;
 }
 
+bool World::LoadReportingRole(Request& r, BattleKind kind, const std::string& battleName, RoleRecord& role, BattleRecord& battle)
+{
+    if (!LoadPlayingRole(r, role))
+        return false;
+    if (r.session.battleId != 0 && m_Battles.FindBattle(r.session.battleId, battle) && battle.kind == kind)
+        return true;
+    Refuse(r.session, kCodeResultRefused, "the role " + std::to_string(role.id) + " reports " + battleName + " without its battle open");
+    return false;
+}
+
 void World::OnStageResult(Request& r)
 {
     const auto& body = static_cast<const SocketStruct009&>(*r.body);

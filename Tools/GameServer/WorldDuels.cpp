@@ -115,7 +115,7 @@ void World::OnDuelReport(Request& r)
     else if (NowMs() - duel->duelGoMs < int64_t(m_Settings.teamMinSeconds) * 1000)
         implausible = "the duel lasted " + std::to_string((NowMs() - duel->duelGoMs) / 1000) + " s, less than " +
                       std::to_string(m_Settings.teamMinSeconds) + " s";
-    else if (duel->duelFallen.count(winner))
+    else if (duel->fallen.count(winner))
         implausible = "the winner " + std::to_string(winner) + " fell in the duel";
     if (!implausible.empty())
     {

@@ -1,6 +1,5 @@
-// The dungeon room lobby (list, create, join, quick join, leave, ready, kick, lock, start), the
-// room's battle (the members' loaded scenes, their events relayed, each member's own result checked
-// and rewarded once) and leaving it.
+// The dungeon room lobby (list, create, join, quick join, leave, ready, kick, lock, start) and
+// leaving it; the room's battle itself is in WorldRoomBattle.cpp.
 #include "Tools/GameServer/World.h"
 
 #include <algorithm>
@@ -37,6 +36,7 @@ void World::RouteRooms()
     Answer(11306, "SocketStruct030", Needs::kRole, &World::OnRoomLeave);
     Answer(11307, "S2CStructPveOperateRoomPlace", Needs::kRole, &World::OnRoomPlace);
     Answer(11309, "SocketStruct036", Needs::kRole, &World::OnRoomLoaded);
+    Answer(11310, "SocketStruct035", Needs::kRole, &World::OnRoomAreaReached);
     Answer(11311, "SocketStruct034", Needs::kRole, &World::OnRoomResult);
     Answer(11312, nullptr, Needs::kRole, &World::OnRoomQuickJoin);
     Answer(serverkit::kBattleRelayId, nullptr, Needs::kRole, &World::OnBattleEvent);
@@ -217,6 +217,8 @@ void World::LeaveRoom(Session& session)
         departed.set_field1(kDepartureKind);
         departed.set_field2(session.roleId);
         SendToRoom(*room, 11313, departed);
+        if (wasLeader)
+            TellHostGone(*room);
     }
     S2CStructPveOperateRoomPlace freed;
     freed.set_field1(room->id);
@@ -327,149 +329,6 @@ void World::OnRoomStart(Request& r)
             FillRole(role, *start.add_field3());
     }
     SendToRoom(*room, 11304, start);
-}
-
-void World::OnRoomLoaded(Request& r)
-{
-    DungeonRoom* room = RequestedRoom(r, static_cast<const SocketStruct036&>(*r.body).field1());
-    if (!room || !room->started)
-        return;
-    room->places[room->PlaceOf(r.session.roleId)].loaded = true;
-    for (const RoomPlace& place : room->places)
-        if (place.role != 0 && !place.loaded)
-            return;
-    // Every member's scene is loaded: the battle begins for all at once.
-    SocketStruct092 go;
-    go.set_field1(room->dungeon);
-    SendToRoom(*room, 11111, go);
-}
-
-void World::OnRoomResult(Request& r)
-{
-    const auto& body = static_cast<const SocketStruct034&>(*r.body);
-    DungeonRoom* room = RequestedRoom(r, body.field2());
-    if (!room)
-        return;
-    RoleRecord role;
-    if (!LoadPlayingRole(r, role))
-        return;
-    std::string who = "the role " + std::to_string(role.id);
-    BattleRecord battle;
-    if (r.session.battleId == 0 || !m_Battles.FindBattle(r.session.battleId, battle) || battle.kind != BattleKind::kRoom)
-        return Refuse(r.session, kCodeResultRefused, who + " reports a room battle without its battle open");
-    const DungeonRule* dungeon = m_Tables.Battles().Dungeon(battle.stage);
-    bool won = body.field1() != 0;
-    std::string implausible = CheckDamage(role.level, m_Tables.Battles().ClassSkills(role.roleClass), body.field3(),
-                                          NowMs() - battle.startedMs, m_Settings.teamMinSeconds);
-    if (!dungeon)
-        implausible = "the dungeon is gone from the tables";
-    Transaction transaction(m_Db);
-    if (!won || !implausible.empty())
-    {
-        if (!SettleOpenBattle(r.session, BattleKind::kRoom, won ? BattleOutcome::kRefused : BattleOutcome::kLost, battle) ||
-            !transaction.Commit())
-            return Refuse(r.session, kCodeNotAvailable, "the battle's end cannot be stored");
-        EndRoomBattleWhenSettled(*room);
-        if (won)
-        {
-            LogWarningString("game server: " + who + ": the room result is refused: " + implausible);
-            return Refuse(r.session, kCodeResultRefused, who + ": " + implausible);
-        }
-        Send(r.session, 10602, SocketStruct293());
-        return;
-    }
-    std::vector<Reward> rewards;
-    Reward gold;
-    gold.kind = RewardKind::kGold;
-    gold.amount = dungeon->gold;
-    Reward honour;
-    honour.kind = RewardKind::kHonour;
-    honour.amount = dungeon->honour;
-    for (const Reward& reward : {gold, honour})
-        if (reward.amount > 0)
-            rewards.push_back(reward);
-    SocketStruct293 reply;
-    RoleRecord before = role;
-    std::vector<ItemChange> changes;
-    if (!SettleOpenBattle(r.session, BattleKind::kRoom, BattleOutcome::kRewarded, battle) ||
-        !GrantRewards(role, rewards, reply, changes) || !transaction.Commit())
-        return Refuse(r.session, kCodeNotAvailable, "the room's rewards cannot be stored");
-    EndRoomBattleWhenSettled(*room);
-    SendRewarded(r.session, before, role, changes);
-    Send(r.session, 10602, reply);
-}
-
-void World::EndRoomBattleWhenSettled(DungeonRoom& room)
-{
-    for (int64_t role : room.MemberRoles())
-        if (Session* member = SessionOfRole(role))
-            if (member->battleId != 0)
-                return;
-    // Back to the lobby: the members ready themselves again for the next run.
-    room.started = false;
-    for (RoomPlace& place : room.places)
-    {
-        place.loaded = false;
-        if (place.role != 0 && place.role != room.leader)
-            place.state = kPlaceNotReady;
-    }
-}
-
-namespace
-{
-
-// The sender's own actor by its role's name, any other by its id.
-std::string ActorInTranscript(int64_t actorId, const Session& sender)
-{
-    return actorId == sender.roleId ? sender.roleName : std::to_string(actorId);
-}
-
-} // namespace
-
-void World::OnBattleEvent(Request& r)
-{
-    serverkit::BattleEvent event;
-    std::string reason;
-    DungeonRoom* room = m_Rooms.Find(r.session.roomId);
-    bool valid = serverkit::ReadBattleEvent(r.frame.body, event, reason);
-    if (valid && (!room || !room->started || r.session.battleId == 0))
-        valid = false, reason = "the sender is in no battle";
-    if (valid && serverkit::BattleEventNamesActor(event.kind))
-    {
-        std::vector<int64_t> members = room->MemberRoles();
-        bool someonesPlayer = std::find(members.begin(), members.end(), event.actorId) != members.end() ||
-                              SessionOfRole(event.actorId) != nullptr;
-        if (event.actorId <= 0)
-            valid = false, reason = "it names no actor";
-        else if (someonesPlayer && event.actorId != r.session.roleId)
-            valid = false, reason = "forged: actor " + std::to_string(event.actorId) + " is another player";
-        else if (!someonesPlayer && room->leader != r.session.roleId)
-            valid = false, reason = "actor " + std::to_string(event.actorId) +
-                                    " is no player's, and only the battle's host moves monsters and goods";
-    }
-    if (!valid)
-    {
-        if (m_Transcript)
-            m_Transcript->Write("conn=" + std::to_string(r.session.Id()) + " event kind=" + std::to_string(event.kind) +
-                                " dropped: " + reason);
-        LogWarningString("game server: dropped a battle event of the role " + std::to_string(r.session.roleId) + ": " + reason);
-        return;
-    }
-    // A duellist's fall, which only its own client may tell, decides who cannot have won.
-    if (room->duel && event.kind == serverkit::kBattleEventDead)
-        room->duelFallen.insert(event.actorId);
-    // Relayed unchanged to the other members still fighting: the sender has applied it already.
-    for (int64_t role : room->MemberRoles())
-        if (role != r.session.roleId)
-            if (Session* member = SessionOfRole(role))
-                if (member->battleId != 0)
-                {
-                    SendFrame(*member, serverkit::kBattleRelayId, r.frame.body);
-                    if (m_Transcript)
-                        m_Transcript->Write("conn=" + std::to_string(r.session.Id()) + " event kind=" + std::to_string(event.kind) +
-                                            " actor=" + ActorInTranscript(event.actorId, r.session) + " of " + r.session.roleName +
-                                            " relayed to " + member->roleName);
-                }
 }
 
 } // namespace gameserver

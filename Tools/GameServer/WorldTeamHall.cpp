@@ -450,12 +450,10 @@ void World::OnTeamResult(Request& r)
     if (!room)
         return;
     RoleRecord role;
-    if (!LoadPlayingRole(r, role))
+    BattleRecord battle;
+    if (!LoadReportingRole(r, BattleKind::kTeam, "a team battle", role, battle))
         return;
     std::string who = "the role " + std::to_string(role.id);
-    BattleRecord battle;
-    if (r.session.battleId == 0 || !m_Battles.FindBattle(r.session.battleId, battle) || battle.kind != BattleKind::kTeam)
-        return Refuse(r.session, kCodeResultRefused, who + " reports a team battle without its battle open");
     // Each actor's loss: the players of those who began the battle are the team's side (one who left
     // stays on it), every other actor the AI's.
     const std::vector<int64_t>& members = room->teamFighters;

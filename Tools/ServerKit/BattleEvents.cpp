@@ -76,6 +76,7 @@ bool ReadBattleEvent(const std::string& body, BattleEvent& event, std::string& r
         return false;
     }
     event.actorId = BattleEventNamesActor(event.kind) ? static_cast<int64_t>(ReadLittleEndian(body, 4, 8)) : 0;
+    event.attackerId = event.kind == kBattleEventHit ? static_cast<int64_t>(ReadLittleEndian(body, 12, 8)) : 0;
     return true;
 }
 

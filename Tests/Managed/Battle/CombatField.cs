@@ -77,10 +77,11 @@ namespace BattleTests
         public readonly BattleScene scene;
         public readonly CombatRegistry registry;
 
-        // With recordHandlers the registry records the handlers' registry calls.
-        public CombatField(int battleType = 2, int gaugeSeed = 11, bool recordHandlers = false)
+        // With recordHandlers the registry records the handlers' registry calls; roomHost makes this
+        // client the room battle's host.
+        public CombatField(int battleType = 2, int gaugeSeed = 11, bool recordHandlers = false, bool roomHost = false)
         {
-            scene = new BattleScene(battleType, BattleScene.FixtureStage, BattleScene.Player(2));
+            scene = new BattleScene(battleType, BattleScene.FixtureStage, BattleScene.Player(2), roomHost);
             registry = recordHandlers ? scene.Open<RecordingHandlersRegistry>() : scene.Open<CombatRegistry>();
             scene.Frames(1);
             registry.calls.Clear();

@@ -55,31 +55,30 @@ void RecordSentIds(const std::set<int32_t>& ids)
         out << id << "\n";
 }
 
-bool GamePlayer::Take(int32_t id, google::protobuf::Message* body)
-{
-    for (auto it = m_Kept.begin(); it != m_Kept.end(); ++it)
-        if (it->id == id)
-        {
-            bool decoded = !body || body->ParseFromString(it->body);
-            m_Kept.erase(it);
-            return decoded;
-        }
-    return false;
-}
-
-bool GamePlayer::Await(int32_t id, google::protobuf::Message* body, std::chrono::milliseconds timeout)
+bool GamePlayer::AwaitFrame(int32_t id, serverkit::Frame& out, std::chrono::milliseconds timeout)
 {
     auto deadline = std::chrono::steady_clock::now() + timeout;
     while (true)
     {
-        if (Take(id, body))
-            return true;
+        for (auto it = m_Kept.begin(); it != m_Kept.end(); ++it)
+            if (it->id == id)
+            {
+                out = *it;
+                m_Kept.erase(it);
+                return true;
+            }
         auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         serverkit::Frame frame;
         if (left.count() <= 0 || !m_Link.Receive(frame, left))
             return false;
         m_Kept.push_back(frame);
     }
+}
+
+bool GamePlayer::Await(int32_t id, google::protobuf::Message* body, std::chrono::milliseconds timeout)
+{
+    serverkit::Frame frame;
+    return AwaitFrame(id, frame, timeout) && (!body || body->ParseFromString(frame.body));
 }
 
 int32_t GamePlayer::AwaitRefusal(std::chrono::milliseconds timeout)

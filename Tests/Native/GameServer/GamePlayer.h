@@ -51,6 +51,8 @@ public:
 
     // The next frame of the id, keeping the others that come first; false after the timeout.
     bool Await(int32_t id, google::protobuf::Message* body = nullptr, std::chrono::milliseconds timeout = 3s);
+    // The same for a frame whose body is raw bytes (a battle event).
+    bool AwaitFrame(int32_t id, serverkit::Frame& out, std::chrono::milliseconds timeout = 3s);
     // The code of the next refusal (10106), 0 when none comes.
     int32_t AwaitRefusal(std::chrono::milliseconds timeout = 3s);
     // Whether a frame of the id arrived (or arrives within the timeout, unless a refusal comes first)
@@ -68,8 +70,6 @@ public:
     int64_t roleId = 0;
 
 private:
-    bool Take(int32_t id, google::protobuf::Message* body);
-
     LoopbackClient m_Link;
     std::vector<serverkit::Frame> m_Kept;
 };

@@ -1,6 +1,7 @@
 // Two players over loopback in a dungeon room: the lobby (create, list, join, ready, kick, start),
-// the battle's events relayed between them, each member's result checked, one member leaving in
-// the middle of the battle; and a challenge against the AI.
+// the battle's events relayed between them, its areas, the host's end judged and told, each
+// member's result checked, one member leaving in the middle of the battle; and a challenge against
+// the AI.
 #include <gtest/gtest.h>
 
 #include "Tests/Native/GameServer/GamePlayer.h"
@@ -22,6 +23,40 @@ SocketStruct034 RoomResult(int32_t room, int32_t damage)
     body.set_field2(room);
     body.set_field3(damage);
     return body;
+}
+
+SocketStruct035 AreaReached(int32_t room, int32_t area)
+{
+    SocketStruct035 body;
+    body.set_field1(area);
+    body.set_field2(room);
+    body.set_field3(101);
+    return body;
+}
+
+// A hit (1003) on the actor by the attacker, whose id follows the struck actor's.
+std::string HitBody(int64_t actor, int64_t attacker)
+{
+    std::string body = BattleEventBody(serverkit::kBattleEventHit, actor);
+    for (int i = 0; i < 8; ++i)
+        body[12 + i] = static_cast<char>((attacker >> (8 * i)) & 0xFF);
+    return body;
+}
+
+// The room battle's end event: won, stars, seconds and kills.
+std::string EndValues(int32_t won, int32_t stars, int32_t seconds, int32_t kills)
+{
+    std::string values;
+    for (int32_t v : {won, stars, seconds, kills})
+        for (int i = 0; i < 4; ++i)
+            values += static_cast<char>((v >> (8 * i)) & 0xFF);
+    return values;
+}
+
+std::string EndBody(int32_t won)
+{
+    std::string body = BattleEventBody(serverkit::kBattleEventRoomEnd, 0);
+    return body.substr(0, 4) + EndValues(won, 3, 40, 7);
 }
 
 S2CStructPveOperateRoomPlace Place(int32_t room, int32_t position, int32_t state)
@@ -164,6 +199,73 @@ TEST_F(DungeonRoomPlay, TwoMembersFightAndEachResultIsChecked)
     EXPECT_EQ(list.field1(0).field4(), 0);
 }
 
+TEST_F(DungeonRoomPlay, AMembersBlowsAndTheAreasAndTheHostsJudgedEndReachEveryone)
+{
+    int32_t room = RoomOfTwo();
+    ASSERT_NE(room, 0);
+    ASSERT_TRUE(Start(room));
+
+    // Bob's blow on the monster Alice hosts reaches her; a blow he claims for her, and an end he
+    // tells, do not.
+    bob->Link().SendFrame(serverkit::kBattleRelayId, HitBody(kMonsterActor, bob->roleId));
+    bob->Link().SendFrame(serverkit::kBattleRelayId, HitBody(kMonsterActor, alice->roleId));
+    bob->Link().SendFrame(serverkit::kBattleRelayId, EndBody(1));
+    bob->Link().SendFrame(serverkit::kBattleRelayId, BattleEventBody(1000, bob->roleId));
+    serverkit::Frame relayed;
+    ASSERT_TRUE(alice->AwaitFrame(serverkit::kBattleRelayId, relayed));
+    EXPECT_EQ(relayed.body, HitBody(kMonsterActor, bob->roleId));
+    ASSERT_TRUE(alice->AwaitFrame(serverkit::kBattleRelayId, relayed));
+    EXPECT_EQ(relayed.body, BattleEventBody(1000, bob->roleId));
+
+    // The room goes on to an area once both reached it.
+    alice->Send(11310, AreaReached(room, 2));
+    EXPECT_FALSE(alice->Saw(11310, 200ms));
+    bob->Send(11310, AreaReached(room, 2));
+    SocketStruct162 onward;
+    ASSERT_TRUE(alice->Await(11310, &onward) && bob->Await(11310));
+    EXPECT_EQ(onward.field1(), room);
+    EXPECT_EQ(onward.field2(), 2);
+    // Bob falls: Alice alone takes the room on, and Bob's view follows.
+    bob->Link().SendFrame(serverkit::kBattleRelayId, BattleEventBody(serverkit::kBattleEventDead, bob->roleId));
+    ASSERT_TRUE(alice->AwaitFrame(serverkit::kBattleRelayId, relayed));
+    alice->Send(11310, AreaReached(room, 3));
+    SocketStruct211 follow;
+    ASSERT_TRUE(alice->Await(11310, &onward) && bob->Await(11312, &follow));
+    EXPECT_EQ(onward.field2(), 3);
+    EXPECT_EQ(follow.field1(), room);
+    EXPECT_EQ(follow.field2(), 3);
+
+    // The host's end waits for its result; judged a victory, Bob stops and hears it.
+    std::this_thread::sleep_for(1100ms);
+    alice->Link().SendFrame(serverkit::kBattleRelayId, EndBody(1));
+    EXPECT_FALSE(bob->Saw(11311, 200ms));
+    alice->Send(11311, RoomResult(room, 1000));
+    SocketStruct293 reward;
+    ASSERT_TRUE(alice->Await(10602, &reward));
+    serverkit::Frame end;
+    ASSERT_TRUE(bob->Await(11118) && bob->AwaitFrame(11311, end));
+    EXPECT_EQ(end.body, EndValues(1, 3, 40, 7));
+    bob->Send(11311, RoomResult(room, 1000));
+    ASSERT_TRUE(bob->Await(10602, &reward));
+    EXPECT_EQ(reward.field4(), 300);
+}
+
+TEST_F(DungeonRoomPlay, AMemberHasNotWonWhatTheHostsRefusedResultLost)
+{
+    int32_t room = RoomOfTwo();
+    ASSERT_NE(room, 0);
+    ASSERT_TRUE(Start(room));
+    std::this_thread::sleep_for(1100ms);
+    alice->Send(11311, RoomResult(room, 50000000));
+    EXPECT_EQ(alice->AwaitRefusal(), 2203);
+    serverkit::Frame end;
+    ASSERT_TRUE(bob->AwaitFrame(11311, end));
+    EXPECT_EQ(end.body, EndValues(0, 0, 0, 0));
+    bob->Send(11311, RoomResult(room, 1000));
+    EXPECT_EQ(bob->AwaitRefusal(), 2203);
+    EXPECT_FALSE(bob->Saw(10602, 100ms));
+}
+
 TEST_F(DungeonRoomPlay, OneLeavesMidBattleAndTheOtherFinishes)
 {
     int32_t room = RoomOfTwo();
@@ -183,6 +285,24 @@ TEST_F(DungeonRoomPlay, OneLeavesMidBattleAndTheOtherFinishes)
     SocketStruct293 reward;
     ASSERT_TRUE(alice->Await(10602, &reward));
     EXPECT_EQ(reward.field4(), 300);
+}
+
+TEST_F(DungeonRoomPlay, TheHostLeavingMidBattleTellsTheMemberItCannotGoOn)
+{
+    int32_t room = RoomOfTwo();
+    ASSERT_NE(room, 0);
+    ASSERT_TRUE(Start(room));
+    alice.reset();
+    // Alice's departure, her freed place and the notice.
+    ASSERT_TRUE(bob->Await(11313) && bob->Await(11309) && bob->Await(11314));
+    // The notice's button leaves the battle: Bob, the last member, leaves the room empty and gone.
+    bob->Send(11306, IntBody(room));
+    bob->Send(11301, IntBody(kDungeonGroup));
+    S2CStructPveRoomList list;
+    ASSERT_TRUE(bob->Await(11301, &list));
+    EXPECT_EQ(list.field1_size(), 0);
+    bob->Send(11311, RoomResult(room, 10));
+    EXPECT_EQ(bob->AwaitRefusal(), 2205);
 }
 
 TEST_F(DungeonRoomPlay, TheLeaderKicksAndLocksPlaces)

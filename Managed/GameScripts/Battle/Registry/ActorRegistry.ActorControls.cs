@@ -49,6 +49,17 @@ namespace GameScripts.Battle
             return PartOf<BattleControlPad>(actor);
         }
 
+        // Another member's actor loses the pad and the camera's follow its body carries.
+        public virtual void ReleaseLocalControls(ActorObjectPojo_kx actor)
+        {
+            BattleControlPad pad = ControlPadOf(actor);
+            if (pad != null)
+                Object.DestroyNoDelay(pad);
+            BattleCameraFollow follow = PartOf<BattleCameraFollow>(actor);
+            if (follow != null)
+                Object.DestroyNoDelay(follow);
+        }
+
         // An opposing player's actor fights by itself with the record's fight settings.
         public virtual void StartOpponentAutoFight(ActorObjectPojo_kx actor, PlayerPojo_kx record)
         {

@@ -72,7 +72,7 @@ namespace GameScripts.Battle
             SetUpActorFacing(actor);
             if (local)
                 TakeLocalActor(actor, own, id);
-            if ((battleType == 1 || battleType == 2) && actor.gauge != null)
+            if (((battleType == 1 && local) || battleType == 2) && actor.gauge != null)
                 actor.gauge.reportsEvents = true;
             return actor;
         }
@@ -115,10 +115,12 @@ namespace GameScripts.Battle
             Enter(actor, 2);
             actor.rootObject.transform.PositionSetter(GetFormationPosition(count, index, side));
             FaceAway(actor, side);
-            actor.SetComponentsFlag(true);
-            if (ReportsCleared(false))
-                actor.SetComponentsFlag(false);
             bool local = IsLocalId(id);
+            // In a room battle each member's client reports its own actor; another member's actor
+            // plays what the server relays, moved by neither this client's pad nor its camera.
+            actor.SetComponentsFlag(!ReportsCleared(false) && (local || battleType != 1));
+            if (!local && battleType == 1)
+                ReleaseLocalControls(actor);
             if ((local && battleType == 5) || battleType == 4 || battleType == 1)
                 AttachNamePlate(actor, LocalPlateColour, true, true, 1);
             else if (!local && GaugesScaled())

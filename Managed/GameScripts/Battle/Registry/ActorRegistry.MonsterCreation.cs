@@ -43,7 +43,8 @@ namespace GameScripts.Battle
             if (actor.gauge != null)
                 actor.gauge.InitGauge();
             actor.SetComponentsFlag(true);
-            if (!keepShared && battleType != 1 && battleType != 2)
+            // A room battle's monsters are reported by their host alone; the others play its events.
+            if ((!keepShared && battleType != 1 && battleType != 2) || (battleType == 1 && !Hub.battleInfo.roomHost))
                 actor.SetComponentsFlag(false);
         }
 

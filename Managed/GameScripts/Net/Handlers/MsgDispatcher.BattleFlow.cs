@@ -10,8 +10,9 @@ namespace GameScripts.Net
 {
     public partial class MsgDispatcher
     {
-        public const string BattleEndHostName = "battle panel";
-        public const string BattleEndParentName = "battle notices";
+        // The battle interface's own part and its notices' parent.
+        public const string BattleEndHostName = "BattleInterface";
+        public const string BattleEndParentName = "dialog root";
         public const int BattleEndTextId = 9597;
 
         System.Action battleFinish;

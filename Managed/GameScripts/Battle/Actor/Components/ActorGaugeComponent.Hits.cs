@@ -1,7 +1,8 @@
 // What happens to an actor when it is hit, pushed and flung: the server's hit events, applied after
 // the checks of the states that refuse them, and the hits this client computes, which it reports
-// when it reports the actor. Remote events about an actor this client reports are ignored, and
-// what they carry is clamped: amounts are finite and not negative, points inside the walk bounds.
+// when it reports the actor (in a room battle also a hit of its own actor on a monster). Remote
+// events about an actor this client reports are ignored, but for a room member's hit on a monster
+// this client hosts, and what they carry is clamped: amounts are finite and not negative, points inside the walk bounds.
 using System;
 using GameScripts.GameState;
 using GameScripts.Net;
@@ -29,14 +30,27 @@ namespace GameScripts.Battle
         bool FallFlag() { return record != null && record.FallFlag != 0; }
 
         // A remote event applies to an actor this client does not report, with finite values.
-        bool AcceptsRemote(params float[] values)
+        bool AcceptsRemote(params float[] values) { return !reportsEvents && Applicable(values); }
+
+        bool Applicable(float[] values)
         {
-            if (reportsEvents || GetActorBehaviour() == null)
+            if (GetActorBehaviour() == null)
                 return false;
             foreach (float v in values)
                 if (float.IsNaN(v) || float.IsInfinity(v))
                     return false;
             return true;
+        }
+
+        // In a room battle the client whose own actor strikes a monster reports the hit, so that the
+        // monster's host, which alone reports it, takes the damage too.
+        bool ReportsHitBy(long attackerId) { return reportsEvents || (Mode() == 1 && side == 1 && attackerId == Hub.OwnPlayerId()); }
+
+        // Another member's blow on a monster this client hosts.
+        bool IsMemberHitOnHostedMonster(long attackerId)
+        {
+            return reportsEvents && side == 1 && Mode() == 1 && attackerId != Hub.OwnPlayerId() &&
+                   actorRegistry.GetPlayerActor(attackerId) != null;
         }
 
         Vector3 Bounded(Vector3 p) { return ActorBehaviour.IsNoTarget(p) ? p : actorBehaviour.ClampPoint(p); }
@@ -172,7 +186,8 @@ namespace GameScripts.Battle
 
         public virtual void OnBeAttacked(long attackerId, float damage, int param, int effectId, float distance, Vector3 position, bool flag)
         {
-            if (!AcceptsRemote(damage, distance))
+            bool memberHit = IsMemberHitOnHostedMonster(attackerId);
+            if (!(memberHit ? Applicable(new[] { damage, distance }) : AcceptsRemote(damage, distance)))
                 return;
             damage = Math.Max(0f, damage);
             if (effectId > 0)
@@ -191,6 +206,10 @@ namespace GameScripts.Battle
             if (IsLocalPlayer())
                 actorRegistry.AddHitTaken();
             ShowDamageNumber(flag);
+            // The host decides a hosted monster's death, whoever struck the last blow.
+            int state = State();
+            if (memberHit && GetCurrent() < 1 && state != 7 && state != 12)
+                DieLocally(attackerId);
         }
 
         public void ApplyLocalHit(long attackerId, int attackKind, float attack, float defenceFactor, float minimumDamage, int param,
@@ -235,7 +254,7 @@ namespace GameScripts.Battle
                 ShowDamageNumber(flag);
             }
             RefreshBar(false);
-            if (reportsEvents)
+            if (ReportsHitBy(attackerId))
                 MsgSender.SendBeAttacked(actorId, attackerId, (int)lastDamage, param, effectId, distance, Position(), flag);
             if (movement == null)
                 movement = GetComponent<ScaledAmountComponent>();

@@ -1,0 +1,280 @@
+// A dungeon room's battle: the members' loaded scenes, the area steps (the room goes on to an area
+// once every member standing has reached it), their events relayed under the ownership rule, the
+// end the host reports held until the server has judged the host's result, then told to the other
+// members, the host's departure that leaves the battle without its monsters' mover, and each
+// member's own result checked and rewarded once.
+#include "Tools/GameServer/World.h"
+
+#include <algorithm>
+
+#include "Runtime/Utilities/Log.h"
+#include "Tools/GameServer/BattleCheck.h"
+#include "Tools/GameServer/Database.h"
+#include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/Session.h"
+#include "Tools/ServerKit/BattleEvents.h"
+#include "Tools/ServerKit/Transcript.h"
+#include "socket_struct.pb.h"
+
+namespace gameserver
+{
+
+using namespace socket_struct;
+
+namespace
+{
+
+// The end event's won flag, first of its four 32-bit values.
+constexpr size_t kEndWonOffset = 4;
+constexpr size_t kEndBytes = 16;
+
+// The sender's own actor by its role's name, any other by its id (with the blow of the sender's
+// actor that struck it).
+std::string ActorInTranscript(const serverkit::BattleEvent& event, const Session& sender)
+{
+    if (event.actorId == sender.roleId)
+        return sender.roleName;
+    std::string actor = std::to_string(event.actorId);
+    return event.kind == serverkit::kBattleEventHit && event.attackerId == sender.roleId ? actor + " struck by " + sender.roleName
+                                                                                          : actor;
+}
+
+// The end event's bytes with the won flag replaced (little-endian).
+std::string EndWithOutcome(const std::string& body, bool won)
+{
+    std::string end = body.substr(kEndWonOffset, kEndBytes);
+    end[0] = won ? 1 : 0;
+    end[1] = end[2] = end[3] = 0;
+    return end;
+}
+
+} // namespace
+
+void World::OnRoomLoaded(Request& r)
+{
+    DungeonRoom* room = RequestedRoom(r, static_cast<const SocketStruct036&>(*r.body).field1());
+    if (!room || !room->started)
+        return;
+    room->places[room->PlaceOf(r.session.roleId)].loaded = true;
+    for (const RoomPlace& place : room->places)
+        if (place.role != 0 && !place.loaded)
+            return;
+    // Every member's scene is loaded: the battle begins for all at once.
+    room->fallen.clear();
+    room->hostEnd.clear();
+    room->endJudged = room->endWon = false;
+    SocketStruct092 go;
+    go.set_field1(room->dungeon);
+    SendToRoom(*room, 11111, go);
+}
+
+std::vector<Session*> World::RoomFighters(const DungeonRoom& room)
+{
+    std::vector<Session*> fighters;
+    for (int64_t role : room.MemberRoles())
+        if (Session* member = SessionOfRole(role))
+            if (member->battleId != 0)
+                fighters.push_back(member);
+    return fighters;
+}
+
+void World::OnRoomAreaReached(Request& r)
+{
+    // The area first, then the room and the scene.
+    const auto& body = static_cast<const SocketStruct035&>(*r.body);
+    DungeonRoom* room = RequestedRoom(r, body.field2());
+    if (!room || !room->started || r.session.battleId == 0)
+        return;
+    int32_t area = body.field1();
+    room->places[room->PlaceOf(r.session.roleId)].areaReached = area;
+    TryAdvanceRoomArea(*room, area, body.field3());
+}
+
+void World::TryAdvanceRoomArea(DungeonRoom& room, int32_t area, int32_t scene)
+{
+    std::vector<Session*> fighters = RoomFighters(room);
+    for (Session* member : fighters)
+        if (!room.fallen.count(member->roleId) && room.places[room.PlaceOf(member->roleId)].areaReached < area)
+            return;
+    // Every member standing is there: the room goes on; the fallen follow its view.
+    for (Session* member : fighters)
+    {
+        if (room.fallen.count(member->roleId))
+        {
+            SocketStruct211 follow;
+            follow.set_field1(room.id);
+            follow.set_field2(area);
+            follow.set_field3(scene);
+            Send(*member, 11312, follow);
+            continue;
+        }
+        SocketStruct162 onward;
+        onward.set_field1(room.id);
+        onward.set_field2(area);
+        onward.set_field3(scene);
+        Send(*member, 11310, onward);
+    }
+}
+
+void World::OnRoomResult(Request& r)
+{
+    const auto& body = static_cast<const SocketStruct034&>(*r.body);
+    DungeonRoom* room = RequestedRoom(r, body.field2());
+    if (!room)
+        return;
+    RoleRecord role;
+    BattleRecord battle;
+    if (!LoadReportingRole(r, BattleKind::kRoom, "a room battle", role, battle))
+        return;
+    std::string who = "the role " + std::to_string(role.id);
+    const DungeonRule* dungeon = m_Tables.Battles().Dungeon(battle.stage);
+    bool won = body.field1() != 0;
+    bool host = room->leader == r.session.roleId;
+    std::string implausible = CheckDamage(role.level, m_Tables.Battles().ClassSkills(role.roleClass), body.field3(),
+                                          NowMs() - battle.startedMs, m_Settings.teamMinSeconds);
+    if (!dungeon)
+        implausible = "the dungeon is gone from the tables";
+    // The host decides the room's battle; a member has won only what the host's judged end says.
+    else if (implausible.empty() && won && !host && !(room->endJudged && room->endWon))
+        implausible = "the room's battle was not won";
+    if (host && !room->endJudged)
+        TellRoomEnd(*room, won && implausible.empty());
+    Transaction transaction(m_Db);
+    if (!won || !implausible.empty())
+    {
+        if (!SettleOpenBattle(r.session, BattleKind::kRoom, won ? BattleOutcome::kRefused : BattleOutcome::kLost, battle) ||
+            !transaction.Commit())
+            return Refuse(r.session, kCodeNotAvailable, "the battle's end cannot be stored");
+        EndRoomBattleWhenSettled(*room);
+        if (won)
+        {
+            LogWarningString("game server: " + who + ": the room result is refused: " + implausible);
+            return Refuse(r.session, kCodeResultRefused, who + ": " + implausible);
+        }
+        Send(r.session, 10602, SocketStruct293());
+        return;
+    }
+    std::vector<Reward> rewards;
+    Reward gold;
+    gold.kind = RewardKind::kGold;
+    gold.amount = dungeon->gold;
+    Reward honour;
+    honour.kind = RewardKind::kHonour;
+    honour.amount = dungeon->honour;
+    for (const Reward& reward : {gold, honour})
+        if (reward.amount > 0)
+            rewards.push_back(reward);
+    SocketStruct293 reply;
+    RoleRecord before = role;
+    std::vector<ItemChange> changes;
+    if (!SettleOpenBattle(r.session, BattleKind::kRoom, BattleOutcome::kRewarded, battle) ||
+        !GrantRewards(role, rewards, reply, changes) || !transaction.Commit())
+        return Refuse(r.session, kCodeNotAvailable, "the room's rewards cannot be stored");
+    EndRoomBattleWhenSettled(*room);
+    SendRewarded(r.session, before, role, changes);
+    Send(r.session, 10602, reply);
+}
+
+void World::TellRoomEnd(DungeonRoom& room, bool won)
+{
+    room.endJudged = true;
+    room.endWon = won;
+    // Without the host's end event the view's values are zero.
+    std::string end = room.hostEnd.size() == kEndWonOffset + kEndBytes ? EndWithOutcome(room.hostEnd, won)
+                                                                       : EndWithOutcome(std::string(kEndWonOffset + kEndBytes, '\0'), won);
+    for (Session* member : RoomFighters(room))
+        if (member->roleId != room.leader)
+        {
+            // Every actor stands, then the end arrives.
+            Send(*member, 11118, SocketStruct092());
+            SendFrame(*member, serverkit::kBattleEventRoomEnd, end);
+        }
+}
+
+void World::TellHostGone(DungeonRoom& room)
+{
+    if (room.endJudged)
+        return;
+    // No one moves the monsters any more: the members still fighting are told, and leave.
+    for (Session* member : RoomFighters(room))
+        Send(*member, 11314, SocketStruct092());
+}
+
+void World::EndRoomBattleWhenSettled(DungeonRoom& room)
+{
+    if (!RoomFighters(room).empty())
+        return;
+    // Back to the lobby: the members ready themselves again for the next run.
+    room.started = false;
+    for (RoomPlace& place : room.places)
+    {
+        place.loaded = false;
+        place.areaReached = 0;
+        if (place.role != 0 && place.role != room.leader)
+            place.state = kPlaceNotReady;
+    }
+}
+
+std::string World::RoomEventRefusal(const DungeonRoom& room, const Session& sender, const serverkit::BattleEvent& event)
+{
+    if (event.kind == serverkit::kBattleEventRoomEnd && room.leader != sender.roleId)
+        return "only the battle's host ends it";
+    if (!serverkit::BattleEventNamesActor(event.kind))
+        return "";
+    if (event.actorId <= 0)
+        return "it names no actor";
+    std::vector<int64_t> members = room.MemberRoles();
+    auto isPlayer = [&](int64_t id) {
+        return std::find(members.begin(), members.end(), id) != members.end() || SessionOfRole(id) != nullptr;
+    };
+    if (isPlayer(event.actorId))
+        return event.actorId == sender.roleId ? "" : "forged: actor " + std::to_string(event.actorId) + " is another player";
+    // A member tells the hits its own actor deals; all else of monsters and goods is the host's.
+    if (room.leader == sender.roleId || (event.kind == serverkit::kBattleEventHit && event.attackerId == sender.roleId))
+        return "";
+    return "actor " + std::to_string(event.actorId) + " is no player's, and only the battle's host moves monsters and goods";
+}
+
+void World::OnBattleEvent(Request& r)
+{
+    serverkit::BattleEvent event;
+    std::string reason;
+    DungeonRoom* room = m_Rooms.Find(r.session.roomId);
+    bool valid = serverkit::ReadBattleEvent(r.frame.body, event, reason);
+    if (valid && (!room || !room->started || r.session.battleId == 0))
+        valid = false, reason = "the sender is in no battle";
+    if (valid)
+        reason = RoomEventRefusal(*room, r.session, event), valid = reason.empty();
+    if (!valid)
+    {
+        if (m_Transcript)
+            m_Transcript->Write("conn=" + std::to_string(r.session.Id()) + " event kind=" + std::to_string(event.kind) +
+                                " dropped: " + reason);
+        LogWarningString("game server: dropped a battle event of the role " + std::to_string(r.session.roleId) + ": " + reason);
+        return;
+    }
+    // A player's fall, which only its own client may tell, decides who cannot have won a duel and
+    // who need not reach the room's next area.
+    if (event.kind == serverkit::kBattleEventDead && event.actorId == r.session.roleId)
+        room->fallen.insert(event.actorId);
+    else if (event.kind == serverkit::kBattleEventRelive && event.actorId == r.session.roleId)
+        room->fallen.erase(event.actorId);
+    // The host's end waits for its result to be judged.
+    if (event.kind == serverkit::kBattleEventRoomEnd && !room->duel && !room->team)
+    {
+        room->hostEnd = r.frame.body;
+        return;
+    }
+    // Relayed unchanged to the other members still fighting: the sender has applied it already.
+    for (Session* member : RoomFighters(*room))
+        if (member->roleId != r.session.roleId)
+        {
+            SendFrame(*member, serverkit::kBattleRelayId, r.frame.body);
+            if (m_Transcript)
+                m_Transcript->Write("conn=" + std::to_string(r.session.Id()) + " event kind=" + std::to_string(event.kind) +
+                                    " actor=" + ActorInTranscript(event, r.session) + " of " + r.session.roleName +
+                                    " relayed to " + member->roleName);
+        }
+}
+
+} // namespace gameserver

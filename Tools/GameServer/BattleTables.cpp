@@ -78,6 +78,10 @@ bool BattleTables::Load(const std::string& folder, const GameTables& tables, std
         rule.level = dungeons.Int(id, "level");
         rule.gold = std::atoll(dungeons.Text(id, "firstValue").c_str());
         rule.honour = std::atoll(dungeons.Text(id, "secondValue").c_str());
+        // The stage row's scene data names the copy as "copy <id>".
+        const std::string scene = stages.Text(id, "scenedata");
+        if (scene.compare(0, 5, "copy ") == 0)
+            rule.sceneCopy = std::atoi(scene.c_str() + 5);
         m_Dungeons[id] = rule;
     }
     // Each row is a privilege level (column 2) with its daily copy entries, sweeps and energy refills.

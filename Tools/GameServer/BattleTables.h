@@ -45,6 +45,7 @@ struct DungeonRule
     int32_t level = 0;
     int64_t gold = 0;
     int64_t honour = 0;
+    int32_t sceneCopy = 0;  // the copy whose scene and monsters the dungeon's stage uses (0: none)
 };
 
 // The privilege level of every role (the server keeps no other).

@@ -473,6 +473,7 @@ private:
     void OnRoomStart(Request& r);
     void OnRoomLoaded(Request& r);
     void OnRoomResult(Request& r);
+    int32_t RoomMinSeconds(const DungeonRoom& room, int32_t stage) const;
     void OnRoomBattleLeave(Request& r);
     void OnRoomAreaReached(Request& r);
     void OnBattleEvent(Request& r);

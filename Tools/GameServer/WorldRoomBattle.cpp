@@ -116,6 +116,19 @@ void World::TryAdvanceRoomArea(DungeonRoom& room, int32_t area, int32_t scene)
     }
 }
 
+// The least a room's battle takes: its stage's least for one fighter shared by the room's fighters,
+// never above the team setting (a team clears a stage faster than one fighter, and a fixed floor
+// above the stage's own refused honest team wins).
+int32_t World::RoomMinSeconds(const DungeonRoom& room, int32_t stage) const
+{
+    const DungeonRule* dungeon = m_Tables.Battles().Dungeon(stage);
+    const CopyRule* copy = dungeon ? m_Tables.Battles().Copy(dungeon->sceneCopy) : nullptr;
+    if (!copy || copy->monsters.empty())
+        return m_Settings.teamMinSeconds;
+    int32_t fighters = std::max<int32_t>(1, static_cast<int32_t>(room.MemberRoles().size()));
+    return std::min(m_Settings.teamMinSeconds, MinimumSeconds(*copy) / fighters);
+}
+
 void World::OnRoomResult(Request& r)
 {
     const auto& body = static_cast<const SocketStruct034&>(*r.body);
@@ -131,7 +144,7 @@ void World::OnRoomResult(Request& r)
     bool won = body.field1() != 0;
     bool host = room->leader == r.session.roleId;
     std::string implausible = CheckDamage(role.level, m_Tables.Battles().ClassSkills(role.roleClass), body.field3(),
-                                          NowMs() - battle.startedMs, m_Settings.teamMinSeconds);
+                                          NowMs() - battle.startedMs, RoomMinSeconds(*room, battle.stage));
     if (!dungeon)
         implausible = "the dungeon is gone from the tables";
     // The host decides the room's battle; a member has won only what the host's judged end says.

@@ -73,7 +73,7 @@ class DungeonRoomPlay : public ::testing::Test
 protected:
     void SetUp() override
     {
-        world.Options().teamMinSeconds = 1;
+        world.Options().teamMinSeconds = TeamMinSeconds();
         ASSERT_TRUE(world.Start());
         int64_t a = 0, b = 0;
         {
@@ -90,6 +90,8 @@ protected:
         bob = Enter("bob", b);
         ASSERT_TRUE(alice && bob);
     }
+
+    virtual int32_t TeamMinSeconds() const { return 1; }
 
     std::unique_ptr<GamePlayer> Enter(const std::string& account, int64_t role)
     {
@@ -364,4 +366,27 @@ TEST_F(DungeonRoomPlay, AChallengeAgainstTheAiIsCheckedAndLogged)
     ASSERT_TRUE(alice->Await(11202, &logs));
     ASSERT_EQ(logs.field1_size(), 1);
     EXPECT_EQ(logs.field1(0).field3(), "Bob");
+}
+
+// The team setting's 20 s is above what two fighters need for the Wolf Den (its seven monsters at
+// 2 s each, shared by two): a win after 7 s is honest.
+class DungeonRoomAtTheTeamFloor : public DungeonRoomPlay
+{
+protected:
+    int32_t TeamMinSeconds() const override { return 20; }
+};
+
+TEST_F(DungeonRoomAtTheTeamFloor, AWinAfterTheStagesTimeSharedByTheFightersStands)
+{
+    alice->Send(11302, IntBody(kDungeon));
+    S2CStructPveRoomCreate created;
+    ASSERT_TRUE(alice->Await(11306, &created));
+    int32_t room = RoomOfTwo();
+    ASSERT_NE(room, 0);
+    ASSERT_TRUE(Start(room));
+    std::this_thread::sleep_for(7100ms);
+    alice->Send(11311, RoomResult(room, 1000));
+    SocketStruct293 reward;
+    ASSERT_TRUE(alice->Await(10602, &reward)) << "refused as if one fighter under the team's 20 s";
+    EXPECT_EQ(reward.field4(), 300);
 }

@@ -39,7 +39,7 @@ namespace GameStateEngineTests
             yield return new object[] { Empty(11903), new[] { "Signal163()" } };
             yield return new object[] { Empty(11905), new[] { "Signal160()" } };
             yield return new object[] { IntFrame(11908, 8), new[] { "Signal165(8)" } };
-            yield return new object[] { IntFrame(12212, 9), new[] { "Signal167(9)" } };
+            yield return new object[] { IntFrame(12212, 9), new[] { "Signal167(9)", "GiftStageChanged()" } };
             yield return new object[] { Empty(12503), new[] { "Signal203()" } };
             yield return new object[] { IntFrame(12704, 2), new[] { "Signal155(2)" } };
             yield return new object[] { Frame(20001, new StructNewLand()), new[] { "NewLandReceived(StructNewLand)" } };
@@ -69,7 +69,7 @@ namespace GameStateEngineTests
             Assert.AreEqual(2, ((S2CUnionWarReward)Hub.refI).Field2);
             Dispatch(IntFrame(20005, 11));
             Assert.AreEqual(11, Hub.intO);
-            CollectionAssert.AreEqual(new[] { "Signal201()" }, Dispatch(IntFrame(12214, 12)));
+            CollectionAssert.AreEqual(new[] { "Signal201()", "GiftStageChanged()" }, Dispatch(IntFrame(12214, 12)));
             Assert.AreEqual(12, GameEventHub.staticIntJ);
             CollectionAssert.AreEqual(new[] { "Signal200()" }, Dispatch(IntFrame(12801, 13)));
             Assert.AreEqual(new[] { 13, 13 }, new[] { GameEventHub.staticIntI, GameEventHub.staticIntJ });

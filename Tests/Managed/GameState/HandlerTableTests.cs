@@ -332,10 +332,10 @@ namespace GameStateEngineTests
             return new[]
             {
                 new object[] { Frame(10207, Long(1L << 40)), new[] { "Signal140(False)" }, (Func<long>)(() => Hub.Player.Field4), 1L << 40 },
-                new object[] { Frame(10208, Long(7)), new[] { "Signal140(True)", "FeatureStateChanged()" }, (Func<long>)(() => Hub.Player.Field3), 7L },
+                new object[] { Frame(10208, Long(7)), new[] { "Signal140(True)", "LevelProgressChanged()", "FeatureStateChanged()" }, (Func<long>)(() => Hub.Player.Field3), 7L },
                 new object[] { Frame(10221, Int(30)), new[] { "Signal148()" }, (Func<long>)(() => Hub.inventory.GetBag4().slots.Count), 30L },
                 new object[] { Frame(10237, Int(-3)), new[] { "Signal029(-3)", "Signal220(-3)" }, (Func<long>)(() => Hub.Player.Field37), -3L },
-                new object[] { Frame(10238, Long((1L << 32) + 5)), new[] { "Signal017()" }, (Func<long>)(() => Hub.Player.Field40), 5L },
+                new object[] { Frame(10238, Long((1L << 32) + 5)), new[] { "Signal017()", "LevelProgressChanged()" }, (Func<long>)(() => Hub.Player.Field40), 5L },
                 new object[] { Frame(10240, Int(8)), new[] { "Signal005()" }, (Func<long>)(() => Hub.Player.Field43), 8L },
                 new object[] { Frame(10802, Int(12)), new[] { "Signal149()" }, (Func<long>)(() => Hub.inventory.GetBag1().slots.Count), 12L },
                 new object[] { Frame(11909, Int(9)), new[] { "Signal004()" }, (Func<long>)(() => Hub.value11909), 9L },

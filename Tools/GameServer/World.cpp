@@ -26,6 +26,7 @@ World::World(Database& db, const GameTables& tables, const WorldSettings& settin
     RouteRewards();
     RouteSocial();
     RouteWorkbench();
+    RouteRefine();
     RouteRankings();
     RouteCopies();
     RouteRooms();

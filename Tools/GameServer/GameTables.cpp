@@ -77,7 +77,7 @@ bool GameTables::Load(const std::string& folder, std::string& error)
         !LoadAchievements(achievements, error) || !m_Battles.Load(folder, *this, error) || !m_Teams.Load(folder, error) || !m_StageWalk.Load(folder, error) ||
         !LoadDailyAndActivity(folder, error) || !LoadUnions(folder, error) || !LoadServerNotices(folder, error) ||
         !LoadMail(folder, error) || !m_UnionWar.Load(folder, error) || !LoadShopGoods(folder, error) || !LoadEvolveRecipes(folder, error) ||
-        !LoadStagedGifts(folder, error))
+        !LoadStagedGifts(folder, error) || !LoadRefineRanges(folder, error))
         return false;
     LoadQuests(quests);
     LoadRankings(rankings);
@@ -227,6 +227,7 @@ bool GameTables::LoadItems(const TextTable& items, std::string& error)
         rule.worth = items.Int(id, "tipValue");
         rule.paidInDiamonds = items.Int(id, "priceCurrency") == kDiamondCurrency;
         rule.classMask = items.HasColumn("classMask") ? items.Int(id, "classMask") : -1;
+        rule.quality = items.Int(id, "quality");
         if (rule.type >= kFirstWornType && rule.type <= kLastWornType)
             rule.equipSlot = items.HasColumn("equipKind") ? items.Int(id, "equipKind") : rule.type - kFirstWornType;
         m_Items[id] = rule;
@@ -310,6 +311,38 @@ const RankingRule* GameTables::Ranking(int32_t id) const
 {
     auto found = m_Rankings.find(id);
     return found == m_Rankings.end() ? nullptr : &found->second;
+}
+
+// The attribute range table: one row per attribute, the upper and lower values for qualities 4 to 6.
+bool GameTables::LoadRefineRanges(const std::string& folder, std::string& error)
+{
+    TextTable ranges;
+    if (!LoadTable(folder, "table023", ranges, error) ||
+        !RequireColumns(ranges, "table023", {"upper4", "lower4", "upper5", "lower5", "upper6", "lower6"}, error))
+        return false;
+    for (int32_t id : ranges.Ids())
+        for (int32_t quality = 4; quality <= 6; ++quality)
+        {
+            std::string q = std::to_string(quality);
+            RefineRange range;
+            range.attribute = id;
+            range.lower = ranges.Int(id, "lower" + q);
+            range.upper = ranges.Int(id, "upper" + q);
+            if (range.lower > range.upper)
+            {
+                error = "the attribute range " + std::to_string(id) + " of quality " + q + " ends below its start";
+                return false;
+            }
+            m_RefineRanges[quality].push_back(range);
+        }
+    return true;
+}
+
+const std::vector<RefineRange>& GameTables::RefineRanges(int32_t quality) const
+{
+    static const std::vector<RefineRange> none;
+    auto found = m_RefineRanges.find(quality);
+    return found != m_RefineRanges.end() ? found->second : none;
 }
 
 int64_t GameTables::EnhanceCost(int32_t level) const

@@ -30,6 +30,15 @@ struct ItemRule
     int32_t worth = 0;       // the value its tip shows, which a worn item adds to the battle power
     bool paidInDiamonds = false;  // its buying price is in diamonds, else in gold
     int32_t classMask = -1;       // -1 for every class, else the bits (1 << class) of the classes that use it
+    int32_t quality = 0;
+};
+
+// The values a refine line of an attribute may take on a stone of one quality.
+struct RefineRange
+{
+    int32_t attribute = 0;
+    int32_t lower = 0;
+    int32_t upper = 0;
 };
 
 // Goods of a shop (1 the merchant, 2 the mall), bought by their id: the item, its price in gold or
@@ -253,6 +262,8 @@ public:
     int64_t EnhanceCost(int32_t level) const;
     // Material item id -> the item three of them compose into.
     const std::map<int32_t, int32_t>& ComposeRecipes() const { return m_ComposeRecipes; }
+    // The refine line ranges of a stone quality, by attribute; empty for a quality without ranges.
+    const std::vector<RefineRange>& RefineRanges(int32_t quality) const;
     // The evolution of the equipment id; null for equipment that does not evolve.
     const EvolveRecipe* Evolution(int32_t equipment) const;
     // Quest ids in the table's order.
@@ -300,6 +311,7 @@ private:
     bool LoadShopGoods(const std::string& folder, std::string& error);
     bool LoadEvolveRecipes(const std::string& folder, std::string& error);
     bool LoadStagedGifts(const std::string& folder, std::string& error);
+    bool LoadRefineRanges(const std::string& folder, std::string& error);
 
     std::map<int32_t, ItemRule> m_Items;
     std::map<std::string, int32_t> m_ItemByName;
@@ -313,6 +325,7 @@ private:
     std::map<int32_t, int32_t> m_ComposeRecipes;
     std::map<int32_t, EvolveRecipe> m_Evolutions;
     std::map<int32_t, int64_t> m_EnhanceCosts;
+    std::map<int32_t, std::vector<RefineRange>> m_RefineRanges;
     std::vector<std::string> m_Families, m_GivenFirst, m_GivenSecond;
     BattleTables m_Battles;
     TeamTables m_Teams;

@@ -27,6 +27,7 @@ World::World(Database& db, const GameTables& tables, const WorldSettings& settin
     RouteStagedGift();
     RouteSocial();
     RouteWorkbench();
+    RouteRefine();
     RouteRankings();
     RouteCopies();
     RouteRooms();

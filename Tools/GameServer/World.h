@@ -36,6 +36,7 @@ class SocketStruct093;
 class SocketStruct130;
 class SocketStruct328;
 class SocketStruct185;
+class SocketStruct094;
 class SocketStruct204;
 class SocketStruct293;
 class S2CStructCopyAfk;
@@ -185,6 +186,7 @@ private:
     void RouteRewards();
     void RouteSocial();
     void RouteWorkbench();
+    void RouteRefine();
     void RouteRankings();
     void RouteCopies();
     void RouteRooms();
@@ -229,6 +231,25 @@ private:
     // second's evolution.
     void OnEvolve(Request& r);
     bool SocketOpen(int64_t item, int32_t socket);
+
+    // Refine (WorldRefine.cpp).
+    void OnSetRefineStone(Request& r);
+    void OnTakeRefineStone(Request& r);
+    void OnLockRefineLine(Request& r);
+    void OnReroll(Request& r);
+    void OnKeepReroll(Request& r);
+    static int32_t OpenRefineSlots(int32_t level);
+    int32_t RefineMaterialHeld(int64_t role);
+    // The role's refine material (10901) and open refine slots (10902).
+    void SendRefineStock(Session& to);
+    // The item's refine slots as its entry's contained items: the slot, the stone and the lines
+    // (a waiting reroll's values in place of the kept ones).
+    void FillRefineSlots(int64_t item, socket_struct::SocketStruct094& entry);
+    void SendRefineSlot(Session& to, int32_t id, const ItemRecord& equipment);
+    // Draws a value of the quality's ranges into the line's waiting values; false without ranges.
+    bool DrawRefineLine(int32_t quality, RefineLine& line);
+    // The role's item and its refine slot of the number; refused when either is missing.
+    bool FindRefined(Request& r, int64_t uid, int32_t number, ItemRecord& equipment, RefineSlot& slot);
 
     // Shop.
     void OnMallBuy(Request& r);

@@ -230,6 +230,34 @@ CREATE TABLE goods_sold (
   PRIMARY KEY (server, goods)
 );
 )",
+    // 11: the refine stones set in the slots of items, their attribute lines (a reroll's drawn values
+    // wait beside the kept ones until they are kept), and each role's rerolls of the day.
+    R"(
+CREATE TABLE refine_slots (
+  item INTEGER NOT NULL REFERENCES items(id) ON DELETE CASCADE,
+  slot INTEGER NOT NULL,
+  stone INTEGER NOT NULL,
+  PRIMARY KEY (item, slot)
+);
+CREATE TABLE refine_lines (
+  item INTEGER NOT NULL,
+  slot INTEGER NOT NULL,
+  line INTEGER NOT NULL,
+  attribute INTEGER NOT NULL,
+  value INTEGER NOT NULL,
+  state INTEGER NOT NULL,
+  drawn INTEGER NOT NULL,
+  drawn_attribute INTEGER NOT NULL,
+  drawn_value INTEGER NOT NULL,
+  PRIMARY KEY (item, slot, line),
+  FOREIGN KEY (item, slot) REFERENCES refine_slots(item, slot) ON DELETE CASCADE
+);
+CREATE TABLE refine_rerolls (
+  role INTEGER PRIMARY KEY REFERENCES roles(id) ON DELETE CASCADE,
+  day INTEGER NOT NULL,
+  count INTEGER NOT NULL
+);
+)",
 };
 
 int UserVersion(Database& db)

@@ -268,6 +268,7 @@ void World::OnEnterGame(Request& r)
     Send(r.session, 10110, reply);
     SendEntryRecords(r.session);
     SendAttributes(r.session, role);
+    SendRefineStock(r.session);
     TellFriends(role.id, &r.session);
     DeliverNotices(r.session);
     SendShopGoods(r.session);
@@ -346,6 +347,7 @@ void World::FillItem(const ItemRecord& item, SocketStruct185& out)
     entry->set_field2(item.count);
     entry->set_field3(ItemExtra(item));
     entry->set_field4(0);
+    FillRefineSlots(item.id, *entry);
 }
 
 void World::BuildSnapshot(const RoleRecord& role, SocketStruct204& out)

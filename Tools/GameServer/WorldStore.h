@@ -47,6 +47,26 @@ struct ItemRecord
     int32_t position = 0;  // bag << 12 | slot
 };
 
+// One attribute line of a refine stone: 0 closed, 1 open (rerolled), 2 locked (kept through a
+// reroll). A reroll's draw waits in `drawn` until it is kept.
+struct RefineLine
+{
+    int32_t attribute = 0;
+    int32_t value = 0;
+    int32_t state = 0;
+    bool drawn = false;
+    int32_t drawnAttribute = 0;
+    int32_t drawnValue = 0;
+};
+
+// A refine stone set in an item's slot, with its lines in line order.
+struct RefineSlot
+{
+    int32_t slot = 0;
+    int32_t stone = 0;
+    std::vector<RefineLine> lines;
+};
+
 // The server's day: daily claims and limits count the days since 1970 (UTC).
 constexpr int64_t kDaySeconds = 86400;
 
@@ -180,6 +200,14 @@ public:
     // The sockets opened on the workbench (the first ones are open from the start).
     std::set<int32_t> OpenedSockets(int64_t item);
     bool AddOpenedSocket(int64_t item, int32_t socket);
+    // The refine stones set in the item, in slot order.
+    std::vector<RefineSlot> RefineSlots(int64_t item);
+    // Stores the slot and all its lines, replacing what the slot held.
+    bool SaveRefineSlot(int64_t item, const RefineSlot& slot);
+    bool ClearRefineSlot(int64_t item, int32_t slot);
+    // The role's rerolls on the day (0 for another day than the last one counted).
+    int32_t Rerolls(int64_t role, int64_t day);
+    bool SetRerolls(int64_t role, int64_t day, int32_t count);
     // The item's enhancement level, 0 when never enhanced.
     int32_t ItemLevel(int64_t item);
     bool SetItemLevel(int64_t item, int32_t level);

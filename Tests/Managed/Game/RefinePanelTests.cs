@@ -73,6 +73,8 @@ namespace GameTests
                 RefineBench.Equipment(77, ItemBag.Pack(8, 0), "4:4001:1/120/1");
                 RefineBench.Work(77, 4, 2);
                 RefineLineRow row = RefineBench.LineRow(bench.Child("rows"), 1);
+                row.OnToggle(true);
+                row.SetData(new RefineLineRecord { lineIndex = 1, attributeId = 1, value = 120, state = RefineLineRecord.Open });
                 row.SetEnabled(false);
                 Assert.IsFalse(row.lockToggle.enabled);
                 row.OnToggle(true);
@@ -80,6 +82,7 @@ namespace GameTests
                 row.SetEnabled(true);
                 row.OnToggle(true);
                 row.OnToggle(false);
+                // Nothing from the toggle of the row before it showed a line.
                 List<BenchRequest> sent = server.WaitFor(10904, 2);
                 Assert.AreEqual(new[] { "77 4 1 2 2", "77 4 1 1 2" },
                     sent.Select(r => string.Join(" ", Enumerable.Range(1, 5).Select(f => r.Field(f)).ToArray())).ToArray());

@@ -1,6 +1,7 @@
-// A row of item slots with every gem (kind 507) of container 2, and the shared item tip beside any
-// item slot pressed while the shelf is up. The row is filled when the shelf comes up and again when a
-// gem was set, taken out or composed; slots past the gems held are emptied.
+// A row of item slots with every item of one kind in one container (by default the gems, kind 507 of
+// container 2), and the shared item tip beside any item slot pressed while the shelf is up. The row
+// is filled when the shelf comes up and again when a gem was set, taken out or composed, or a refine
+// slot changed; slots past the items held are emptied.
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using GameScripts.Screens.Items;
@@ -19,6 +20,8 @@ namespace GameScripts.Screens.Workbench
         public ItemSlot[] itemSlots;
         public GameObject tipObject;
         public string tipMessage = DefaultTipMessage;
+        public int container = ShelfContainer;
+        public int kind = ShelfKind;
 
         void Awake() { CollectSlots(); }
         void OnEnable()
@@ -28,6 +31,7 @@ namespace GameScripts.Screens.Workbench
             hub.Signal060 += OnGemInlaid;
             hub.Signal061 += OnGemRemoved;
             hub.Signal058 += Fill;
+            hub.RefineSlotsChanged += Fill;
             Fill();
         }
 
@@ -38,6 +42,7 @@ namespace GameScripts.Screens.Workbench
             hub.Signal060 -= OnGemInlaid;
             hub.Signal061 -= OnGemRemoved;
             hub.Signal058 -= Fill;
+            hub.RefineSlotsChanged -= Fill;
         }
 
         public void OnGemInlaid(long equipmentId, long gemId, int socketNumber) { Fill(); }
@@ -53,7 +58,7 @@ namespace GameScripts.Screens.Workbench
         {
             if (itemSlots == null)
                 return;
-            var items = Singleton<GameEventHub>.instance.inventory.FindItemsByType(ShelfContainer, ShelfKind);
+            var items = Singleton<GameEventHub>.instance.inventory.FindItemsByType(container, kind);
             for (int i = 0; i < itemSlots.Length; i++)
                 itemSlots[i].Show(i < items.Count ? items[i] : null);
         }

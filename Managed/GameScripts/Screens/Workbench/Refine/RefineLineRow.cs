@@ -89,7 +89,8 @@ namespace GameScripts.Screens.Workbench
         public void OnToggle(bool ticked)
         {
             state = ticked ? RefineLineRecord.Locked : RefineLineRecord.Open;
-            if (rowEnabled && !showing)
+            // A row without a line (the toggle's own start before any is shown) has nothing to lock.
+            if (rowEnabled && !showing && line != null)
                 SendLock(lineIndex, state);
         }
 

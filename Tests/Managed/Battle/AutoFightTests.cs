@@ -81,8 +81,9 @@ namespace BattleTests
         }
 
         // A stage's cleared area: the fight marches on while areas lie ahead, stands and looks again
-        // where none do (the last area's wave may not have come yet), and stops only once the battle
-        // is over; a target that has fallen is let go at once.
+        // where none do (the last area's wave may not have come yet), stands through a hold of the
+        // battle (a dialogue between the areas), and stops only once the battle's result is decided;
+        // a target that has fallen is let go at once.
         [Test]
         public void AClearedAreaMarchesOnOrWaitsForItsWaveAndAFallenTargetIsLetGo()
         {
@@ -96,6 +97,14 @@ namespace BattleTests
             fight.DecideNextAction();
             Assert.AreEqual(new object[] { 3, true }, new object[] { fight.state, fight.actorActive }, "none ahead: it waits");
             field.registry.battleRunning = false;
+            fight.state = 0;
+            fight.DecideNextAction();
+            Assert.AreEqual(new object[] { 0, true }, new object[] { fight.state, fight.actorActive }, "the battle held: it stands");
+            field.registry.battleRunning = true;
+            fight.DecideNextAction();
+            Assert.AreEqual(3, fight.state, "the hold over: it waits again");
+            field.registry.battleRunning = false;
+            field.registry.resultShown = true;
             fight.DecideNextAction();
             Assert.IsFalse(fight.actorActive, "the battle is over");
 

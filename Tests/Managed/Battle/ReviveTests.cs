@@ -174,6 +174,27 @@ namespace BattleTests
             }
         }
 
+        // The lapse of the offer reports the lost stage with its kills before the battle is released.
+        [Test]
+        public void AnOfferThatRunsOutReportsTheKillsMadeBeforeIt()
+        {
+            using (var scene = new BattleScene(0, 31, BattleScene.Player(2)))
+            using (var server = new BattleServer())
+            {
+                ResultRegistry registry = Started(scene);
+                registry.AddKillRecord(19);
+                registry.AddKillRecord(19);
+                registry.ShowReviveOffer(answers.Add);
+                var dialog = scene.stage.Keep(new GameObject("revive offer")).AddComponentOfType<BattleCountdownDialog>();
+                dialog.Show(1, 0, 2, 150, 1f, 0, accepted => registry.OnReviveAnswer(accepted ? 1 : 0));
+                dialog.Step(1.5f);
+                var result = server.Single(10602);
+                Assert.IsNull(result.Field(7), "lost");
+                Assert.AreEqual("field1: 19 field2: 2", result.Field(6), "the two miners");
+                Assert.IsNull(registry.killRecords, "then released");
+            }
+        }
+
         [Test]
         public void ARandomLivePlayerIsTheOnlyLiveOne()
         {

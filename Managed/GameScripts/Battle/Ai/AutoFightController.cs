@@ -225,14 +225,17 @@ namespace GameScripts.Battle
         }
 
         // A stage's area is cleared: the fight walks on to the next one while areas lie ahead, and
-        // waits (its wave may not have come yet) where none do; it stops only when the battle ends.
+        // waits (its wave may not have come yet) where none do. While the battle is held (a
+        // dialogue between the areas) it stands; it stops only once the battle's result is decided.
         void WaitForEnemies()
         {
-            if (!actorRegistry.battleRunning)
+            if (actorRegistry.resultShown)
             {
                 actorActive = false;
                 return;
             }
+            if (!actorRegistry.battleRunning)
+                return;
             state = 21;
             phase = 0;
             target = null;

@@ -1,5 +1,5 @@
 // A result or revive offer with a visible countdown: one digit sprite per elapsed second, and when
-// the time runs out the battle is released and the offer declined. The offer is answered once:
+// the time runs out the offer is declined and the battle released. The offer is answered once:
 // a confirm after the time-out, or a second one, does nothing, and a confirmed offer no longer
 // times out (an accepted revive waits for the server without the battle being torn down).
 using System;
@@ -97,14 +97,15 @@ namespace GameScripts.Battle
                 digitAnimator.Reset();
         }
 
-        // The battle is released, the offer declined and the offer's layer closed.
+        // The offer is declined, then the battle released and the offer's layer closed: the decline
+        // reports the lost battle with what it holds (its kills), which the release clears.
         void TimeOut()
         {
+            Answer(false);
             GameObject battle = GameObject.Find(ActorComponent.RegistryObjectName);
             ActorRegistry registry = battle != null ? battle.GetComponent<ActorRegistry>() : null;
             if (registry != null)
                 registry.ReleaseAll();
-            Answer(false);
             GameObject layer = GameObject.Find(ClosedObjectName);
             if (layer != null)
                 Object.DestroyObjectNoDelay(layer);

@@ -36,6 +36,7 @@ World::World(Database& db, const GameTables& tables, const WorldSettings& settin
     RouteActivity();
     RouteUnions();
     RouteUnionWar();
+    RouteUnionDraw();
 }
 
 World::~World() = default;

@@ -24,22 +24,12 @@ constexpr size_t kDrawSeats = 3;
 constexpr int64_t kDrawStake = 10;
 constexpr int64_t kDrawGold = 2000;
 constexpr int kDrawHistory = 10;
-// The player counter of the draw panel's join caption: 1 while the role holds a seat, else 0.
-constexpr int32_t kDrawSeatCount = 25;
 
 SocketStruct092 IntMessage(int32_t value)
 {
     SocketStruct092 message;
     message.set_field1(value);
     return message;
-}
-
-SocketStruct107 SeatCount(bool seated)
-{
-    SocketStruct107 count;
-    count.set_field1(kDrawSeatCount);
-    count.set_field2(seated ? 1 : 0);
-    return count;
 }
 
 void AddGold(StructRewardList& rewards, int64_t gold)
@@ -67,11 +57,8 @@ void World::OnUnionDrawState(Request& r)
     if (!LoadOwnUnion(r, record, self))
         return;
     r.session.unionDrawOpen = true;
-    SocketStruct082 seats = DrawSeats(record.id);
-    bool seated = std::find(seats.field1().begin(), seats.field1().end(), self.role) != seats.field1().end();
     Send(r.session, 11415, IntMessage(static_cast<int32_t>(kDrawStake)));
-    Send(r.session, 10232, SeatCount(seated));
-    Send(r.session, 10422, seats);
+    Send(r.session, 10422, DrawSeats(record.id));
 }
 
 void World::OnUnionDrawLeave(Request& r) { r.session.unionDrawOpen = false; }
@@ -103,7 +90,6 @@ void World::OnUnionDrawJoin(Request& r)
     seats.push_back(self.role);
     Send(r.session, 10419, LongMessage(self.contribution));
     Send(r.session, 11413, IntMessage(static_cast<int32_t>(seats.size())));
-    Send(r.session, 10232, SeatCount(true));
     TellDrawViewers(record.id, 10422, DrawSeats(record.id));
     if (seats.size() >= kDrawSeats)
         HoldUnionDraw(record.id, seats);
@@ -150,7 +136,6 @@ void World::HoldUnionDraw(int64_t unionId, const std::vector<int64_t>& seats)
             SendRoleValues(*to, before, role);
             Send(*to, 10419, LongMessage(member.contribution));
         }
-        Send(*to, 10232, SeatCount(false));
         Send(*to, 10421, result);
     }
     TellDrawViewers(unionId, 10422, DrawSeats(unionId));

@@ -5,6 +5,7 @@
 #include "Tools/GameServer/World.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "Runtime/Utilities/Log.h"
 #include "Tools/GameServer/Database.h"
@@ -152,8 +153,14 @@ void World::TellDrawViewers(int64_t unionId, int32_t id, const google::protobuf:
 SocketStruct082 World::DrawSeats(int64_t unionId)
 {
     SocketStruct082 seats;
+    // The seats' contract carries 32-bit ids; a role id beyond them is left out, not cut short.
     for (int64_t role : m_Store.DrawSlots(unionId))
-        seats.add_field1(static_cast<int32_t>(role));
+    {
+        if (role > std::numeric_limits<int32_t>::max())
+            LogString("game server: the union draw's seat of role " + std::to_string(role) + " does not fit its message");
+        else
+            seats.add_field1(static_cast<int32_t>(role));
+    }
     return seats;
 }
 

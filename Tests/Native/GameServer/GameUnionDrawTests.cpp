@@ -13,6 +13,14 @@ namespace
 
 std::vector<int64_t> Seats(const SocketStruct082& seats) { return {seats.field1().begin(), seats.field1().end()}; }
 
+// The account of a role: its name in lower case.
+std::string Account(const char* name)
+{
+    std::string account = name;
+    account[0] = static_cast<char>(account[0] + ('a' - 'A'));
+    return account;
+}
+
 } // namespace
 
 TEST(GameUnionDraw, ThreeStakesMakeADrawWithOneWinner)
@@ -27,9 +35,7 @@ TEST(GameUnionDraw, ThreeStakesMakeADrawWithOneWinner)
         for (int i = 0; i < 4; ++i)
         {
             GamePlayer p(world.Port());
-            std::string account = names[i];
-            account[0] = static_cast<char>(account[0] + ('a' - 'A'));
-            ids[i] = p.Join(account, names[i]);
+            ids[i] = p.Join(Account(names[i]), names[i]);
             ASSERT_NE(ids[i], 0);
         }
     }
@@ -43,10 +49,8 @@ TEST(GameUnionDraw, ThreeStakesMakeADrawWithOneWinner)
     std::vector<std::unique_ptr<GamePlayer>> players;
     for (int i = 0; i < 4; ++i)
     {
-        std::string account = names[i];
-        account[0] = static_cast<char>(account[0] + ('a' - 'A'));
         players.push_back(std::make_unique<GamePlayer>(world.Port()));
-        ASSERT_TRUE(players[i]->SignIn(account, account + "-password") && players[i]->Enter(ids[i]));
+        ASSERT_TRUE(players[i]->SignIn(Account(names[i]), Account(names[i]) + "-password") && players[i]->Enter(ids[i]));
     }
     GamePlayer &ama = *players[0], &bix = *players[1], &cyr = *players[2], &dov = *players[3];
 

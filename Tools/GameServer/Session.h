@@ -30,6 +30,7 @@ public:
     float x = 0, y = 0, z = 0;
     int64_t battleId = 0;    // the open battle the role fights, 0 for none
     int32_t roomId = 0;      // the dungeon or team room the role is in, 0 for none
+    bool unionDrawOpen = false;  // the role has the union draw panel open and hears its seats
     int64_t energyTold = -1;     // the energy the client was last told
     int64_t energyCheckAt = 0;   // when its refill is looked at again
     int32_t teamCard = 0;    // the team reward granted for the last won team battle, not shown yet

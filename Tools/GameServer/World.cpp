@@ -38,6 +38,7 @@ World::World(Database& db, const GameTables& tables, const WorldSettings& settin
     RouteActivity();
     RouteUnions();
     RouteUnionWar();
+    RouteUnionDraw();
 }
 
 World::~World() = default;

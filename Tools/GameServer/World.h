@@ -31,7 +31,10 @@ struct BattleEvent;
 
 namespace socket_struct
 {
+class SocketStruct082;
+class SocketStruct084;
 class SocketStruct088;
+class S2CStructUnionDrawHistory;
 class SocketStruct093;
 class SocketStruct130;
 class SocketStruct328;
@@ -197,6 +200,7 @@ private:
     void RouteActivity();
     void RouteUnions();
     void RouteUnionWar();
+    void RouteUnionDraw();
 
     // Sign-in and roles.
     void OnGateway(Request& r);
@@ -350,6 +354,18 @@ private:
     };
     bool LeaveUnionForGood(int64_t roleId, UnionSuccession& succession);
     void TellSuccession(int64_t roleId, const UnionSuccession& succession);
+    // A message of one 64-bit value.
+    static socket_struct::SocketStruct084 LongMessage(int64_t value);
+    // The union draw.
+    void OnUnionDrawState(Request& r);
+    void OnUnionDrawHistory(Request& r);
+    void OnUnionDrawJoin(Request& r);
+    void OnUnionDrawLeave(Request& r);
+    // The seats are full: one of them wins the pot and the gold; the seats are emptied.
+    void HoldUnionDraw(int64_t unionId, const std::vector<int64_t>& seats);
+    void TellDrawViewers(int64_t unionId, int32_t id, const google::protobuf::Message& body);
+    socket_struct::SocketStruct082 DrawSeats(int64_t unionId);
+    socket_struct::S2CStructUnionDrawHistory DrawHistory(int64_t unionId);
 
     // The pending notice.
     void SendNotice(Session& to, const NoticeRecord& notice);

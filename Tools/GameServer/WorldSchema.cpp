@@ -258,6 +258,31 @@ CREATE TABLE refine_rerolls (
   count INTEGER NOT NULL
 );
 )",
+    // 12: the union draw's staked members waiting for the draw, and the draws held with their players.
+    R"(
+CREATE TABLE union_draw_slots (
+  union_id INTEGER NOT NULL REFERENCES unions(id) ON DELETE CASCADE,
+  role INTEGER NOT NULL REFERENCES roles(id) ON DELETE CASCADE,
+  joined INTEGER NOT NULL,
+  PRIMARY KEY (union_id, role)
+);
+CREATE TABLE union_draws (
+  id INTEGER PRIMARY KEY,
+  union_id INTEGER NOT NULL REFERENCES unions(id) ON DELETE CASCADE,
+  drawn INTEGER NOT NULL,
+  stake INTEGER NOT NULL,
+  pot INTEGER NOT NULL,
+  gold INTEGER NOT NULL
+);
+CREATE INDEX union_draws_by_union ON union_draws(union_id, id);
+CREATE TABLE union_draw_players (
+  draw_id INTEGER NOT NULL REFERENCES union_draws(id) ON DELETE CASCADE,
+  seat INTEGER NOT NULL,
+  name TEXT NOT NULL,
+  won INTEGER NOT NULL,
+  PRIMARY KEY (draw_id, seat)
+);
+)",
 };
 
 int UserVersion(Database& db)

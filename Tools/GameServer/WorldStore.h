@@ -132,6 +132,22 @@ struct UnionMemberRecord
     int64_t points = 0;
 };
 
+// One union draw held: what each player staked, the pot the winner took with the gold, and the
+// players in the order they joined.
+struct UnionDrawRecord
+{
+    struct Player
+    {
+        std::string name;
+        bool won = false;
+    };
+    int64_t drawn = 0;
+    int64_t stake = 0;
+    int64_t pot = 0;
+    int64_t gold = 0;
+    std::vector<Player> players;
+};
+
 // A role's energy and the time (seconds since 1970) its refill counts from.
 struct EnergyRecord
 {
@@ -278,6 +294,14 @@ public:
     bool DropApplications(int64_t role);
     // The roles that applied to the union, in the order they applied.
     std::vector<UnionMemberRecord> Applicants(int64_t unionId);
+    // The members waiting in the union's draw, in the order they joined (a role that left the union
+    // is no longer among them).
+    std::vector<int64_t> DrawSlots(int64_t unionId);
+    bool AddDrawSlot(int64_t unionId, int64_t role, int64_t now);
+    bool ClearDrawSlots(int64_t unionId);
+    bool AddDraw(int64_t unionId, const UnionDrawRecord& draw);
+    // The union's latest draws, the newest first.
+    std::vector<UnionDrawRecord> Draws(int64_t unionId, int limit);
 
     bool AddNotice(int64_t role, const NoticeRecord& notice);
     // In the order they came.

@@ -32,14 +32,14 @@ constexpr int32_t kGoldDonation = 0;
 constexpr int32_t kDiamondDonation = 1;
 constexpr int32_t kExchangeClaim = 6;
 
-SocketStruct084 LongMessage(int64_t value)
+} // namespace
+
+SocketStruct084 World::LongMessage(int64_t value)
 {
     SocketStruct084 message;
     message.set_field1(value);
     return message;
 }
-
-} // namespace
 
 void World::RouteUnions()
 {

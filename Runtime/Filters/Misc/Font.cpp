@@ -154,7 +154,9 @@ int Font::CharacterToIndex(int character) const
         character -= 'a' - 'A';
     else if (m_ConvertCase == 2 && character >= 'A' && character <= 'Z')
         character += 'a' - 'A';
-    return character - m_AsciiStartOffset;
+    // Wraps instead of overflowing for a stored offset far from the character (a damaged font): the
+    // index then lies outside the character table and finds nothing.
+    return static_cast<int>(static_cast<unsigned>(character) - static_cast<unsigned>(m_AsciiStartOffset));
 }
 
 void Font::NormalizeSizeAndStyle(int& size, unsigned& style) const

@@ -192,7 +192,10 @@ TEST(GameRefine, RerollsDrawOpenLinesKeepLockedOnesAndCostAfterTheFreeOnes)
     ASSERT_TRUE(r.player->Await(10907, &locked));
     EXPECT_EQ(SlotOf(locked, 0).field3(1).field3(), 1) << "unlocked";
 
-    // Three free rerolls: the locked line keeps its value; no cost, the counter counts them.
+    // Three free rerolls: the locked line keeps its value; no cost, the counter counts them. The
+    // counters told at entry (the level reward book's claimed levels share the key) go first.
+    while (r.player->Await(10232, nullptr, 200ms))
+        ;
     for (int i = 1; i <= 3; ++i)
     {
         r.SlotRequest(10903, 0);

@@ -75,7 +75,7 @@ function(tarnu_nunit_test name)
   endif()
   foreach(run ${runs})
     add_test(NAME ${run}
-      COMMAND ${TARNU_NUNIT_CONSOLE} -nologo -noshadow -labels -result=${CMAKE_BINARY_DIR}/Testing/${run}.xml ${path}
+      COMMAND ${TARNU_NUNIT_CONSOLE} -nologo -noshadow -domain=None -labels -result=${CMAKE_BINARY_DIR}/Testing/${run}.xml ${path}
       WORKING_DIRECTORY ${TARNU_MANAGED_TEST_DIR})
     set(runEnvironment "${environment}")
     if(NOT run STREQUAL name)

@@ -17,7 +17,6 @@ namespace GameScripts.Screens.Activity
         public const string DoneSprite = "badge grant";
         public const string OpenMessage = "OnOpen";
         public const string DoneMessage = "HideMarker";
-        public const int LevelBitsCounter = 14;
 
         public GameObject marker;
         public UIImageWidget icon;
@@ -109,7 +108,7 @@ namespace GameScripts.Screens.Activity
         // level table's rows less one).
         public void CheckLevelBits()
         {
-            string bits = Convert.ToString(Hub.GetPlayerCount(LevelBitsCounter), 2);
+            string bits = Convert.ToString(Hub.GetPlayerCount(GameEventHub.ClaimedLevelBitsCounter), 2);
             ExlTable levels = ExlTableSet.ConfigTable067;
             int n = (levels != null ? levels.RowCount : 0) - 1;
             int level = Hub.Player != null ? Hub.Player.Field3 : 0;

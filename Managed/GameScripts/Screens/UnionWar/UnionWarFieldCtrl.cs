@@ -26,7 +26,6 @@ namespace GameScripts.Screens.UnionWar
         public const int DuelStage = 10625;
         public const int DuelScene = 6;
         public const int EndNoticeText = 9448;
-        public const string WalkClip = RelayedWalk.WalkClip;
 
         public const int PhasePreparation = 3;
         public const int PhaseFight = 4;
@@ -200,7 +199,7 @@ namespace GameScripts.Screens.UnionWar
         {
             ShowMoveMarker(true, point);
             if (ownActor.behaviour != null)
-                ownActor.behaviour.MoveTo(WalkClip, ownActor.behaviour.moveSpeed, Vector3.Zero, point, null);
+                ownActor.behaviour.MoveTo(RelayedWalk.WalkClip, ownActor.behaviour.moveSpeed, Vector3.Zero, point, null);
         }
 
         public Vector3 ClampMoveTarget(Vector3 point)

@@ -1,10 +1,10 @@
 // Fifteen attribute values of the player, one labelled line each, from the hub's attribute record;
 // refreshed on enable, by a full reload and by an attribute change (an experience change does not).
-using System;
 using GameScripts.GameState;
 using socket_struct;
 using TarnuEngine;
 using UIKit;
+using StatLine = GameScripts.Screens.Character.AttributeLine<GameScripts.Screens.Character.AttributeStatsPanel>;
 
 namespace GameScripts.Screens.Character
 {
@@ -16,20 +16,6 @@ namespace GameScripts.Screens.Character
 
         // Value v of the page is the attribute record's value v + 2 (AttributeBlock numbering).
         public const int FirstValueNumber = 2;
-
-        struct StatLine
-        {
-            public readonly Func<AttributeStatsPanel, UITextWidget> widget;
-            public readonly int textId;
-            public readonly int value;
-
-            public StatLine(Func<AttributeStatsPanel, UITextWidget> widget, int textId, int value)
-            {
-                this.widget = widget;
-                this.textId = textId;
-                this.value = value;
-            }
-        }
 
         // In the order the lines are written.
         static readonly StatLine[] Lines =
@@ -72,13 +58,7 @@ namespace GameScripts.Screens.Character
             SocketStruct088 record = Hub.AttributeRecord;
             if (record == null)
                 return;
-            foreach (StatLine line in Lines)
-            {
-                UITextWidget widget = line.widget(this);
-                if (widget != null)
-                    widget.SetText(CharacterTexts.Line(CharacterTexts.LinePrefix, line.textId, CharacterTexts.OneValueSuffix,
-                        AttributeBlock.Get(record, line.value + FirstValueNumber)));
-            }
+            StatLine.WriteAll(Lines, this, record, FirstValueNumber);
         }
     }
 }

@@ -1,7 +1,6 @@
 // The panel of the player's own role, from the player book's current role: name, level, group,
 // rank, score and fifteen attribute lines and the attribute 17 line, the equipped items in their
 // slots (index = equip kind) and the avatar dressed in their looks.
-using System;
 using System.Globalization;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
@@ -9,6 +8,7 @@ using GameScripts.Screens.Items;
 using socket_struct;
 using TarnuEngine;
 using UIKit;
+using RoleLine = GameScripts.Screens.Character.AttributeLine<GameScripts.Screens.Character.RoleInfoPanel>;
 
 namespace GameScripts.Screens.Character
 {
@@ -29,31 +29,17 @@ namespace GameScripts.Screens.Character
             attributeText18, attributeText2;
         public int avatarKind = 2;
 
-        struct AttributeLine
-        {
-            public readonly Func<RoleInfoPanel, UITextWidget> widget;
-            public readonly int textId;
-            public readonly int attribute;
-
-            public AttributeLine(Func<RoleInfoPanel, UITextWidget> widget, int textId, int attribute)
-            {
-                this.widget = widget;
-                this.textId = textId;
-                this.attribute = attribute;
-            }
-        }
-
         // In the order the lines are written; attributes 1, 7 and 8 are not shown.
-        static readonly AttributeLine[] Lines =
+        static readonly RoleLine[] Lines =
         {
-            new AttributeLine(p => p.attributeText5, 9031, 5), new AttributeLine(p => p.attributeText6, 9037, 6),
-            new AttributeLine(p => p.attributeText4, 5406, 4), new AttributeLine(p => p.attributeText3, 5405, 3),
-            new AttributeLine(p => p.attributeText9, 9033, 9), new AttributeLine(p => p.attributeText10, 9039, 10),
-            new AttributeLine(p => p.attributeText12, 9042, 12), new AttributeLine(p => p.attributeText15, 9036, 15),
-            new AttributeLine(p => p.attributeText11, 9034, 11), new AttributeLine(p => p.attributeText16, 9040, 16),
-            new AttributeLine(p => p.attributeText13, 9041, 13), new AttributeLine(p => p.attributeText14, 9035, 14),
-            new AttributeLine(p => p.attributeText18, 9369, 18), new AttributeLine(p => p.attributeText2, 5404, 2),
-            new AttributeLine(p => p.attributeText19, 9028, 19),
+            new RoleLine(p => p.attributeText5, 9031, 5), new RoleLine(p => p.attributeText6, 9037, 6),
+            new RoleLine(p => p.attributeText4, 5406, 4), new RoleLine(p => p.attributeText3, 5405, 3),
+            new RoleLine(p => p.attributeText9, 9033, 9), new RoleLine(p => p.attributeText10, 9039, 10),
+            new RoleLine(p => p.attributeText12, 9042, 12), new RoleLine(p => p.attributeText15, 9036, 15),
+            new RoleLine(p => p.attributeText11, 9034, 11), new RoleLine(p => p.attributeText16, 9040, 16),
+            new RoleLine(p => p.attributeText13, 9041, 13), new RoleLine(p => p.attributeText14, 9035, 14),
+            new RoleLine(p => p.attributeText18, 9369, 18), new RoleLine(p => p.attributeText2, 5404, 2),
+            new RoleLine(p => p.attributeText19, 9028, 19),
         };
 
         static PlayerBook Book { get { return Singleton<GameEventHub>.instance.playerBook; } }
@@ -143,13 +129,7 @@ namespace GameScripts.Screens.Character
             SocketStruct088 attributes = role.attributes;
             if (attributes == null)
                 return;
-            foreach (AttributeLine line in Lines)
-            {
-                UITextWidget widget = line.widget(this);
-                if (widget != null)
-                    widget.SetText(CharacterTexts.Line(CharacterTexts.LinePrefix, line.textId, CharacterTexts.OneValueSuffix,
-                        AttributeBlock.Get(attributes, line.attribute)));
-            }
+            RoleLine.WriteAll(Lines, this, attributes, 0);
             attributeText17.SetText(CharacterTexts.Line(CharacterTexts.LinePrefix, CharacterTexts.AttributeTextId, CharacterTexts.OneValueSuffix,
                 AttributeBlock.Get(attributes, ShownAttribute)));
         }

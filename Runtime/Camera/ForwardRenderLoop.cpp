@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "External/vorsel/Library/IntShader.h"
+#include "External/vorsel/Library/SubShader.h"
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/Light.h"
 #include "Runtime/Camera/LightmapSettings.h"
@@ -144,28 +144,14 @@ void ForwardRenderLoop::Build(bool opaque)
     for (size_t i = 0; i < entries.size(); ++i)
     {
         const RenderQueueEntry& entry = entries[i];
-        m_ObjectData.push_back(ObjectRenderData{entry.node->transform.invScale, entry.node->lodFade, 0, -1});
-        ObjectRenderData& data = m_ObjectData.back();
-        const BaseRenderer& renderer = *entry.node->renderer;
-        const bool lightmapped = renderer.IsLightmapped();
-        const Vorsel::IntShader* shader = entry.shader->GetIntShader();
-        if (shader == nullptr)
-            continue;
-        int subShader = entry.subShaderIndex;
+        const bool lightmapped = entry.node->renderer->IsLightmapped();
         bool fallback = false;
-        if (subShader == -1)
-        {
-            subShader = shader->bestSubShader[kBestForward];
-            if (subShader < 0)
-            {
-                subShader = shader->bestSubShader[lightmapped ? kBestLightmappedVertexLit : kBestVertexLit];
-                fallback = true;
-            }
-        }
-        if (subShader < 0 || subShader >= int(shader->subShaders.size()))
+        const Vorsel::SubShader* picked =
+            AddObjectRecord(entry, kBestForward, lightmapped ? kBestLightmappedVertexLit : kBestVertexLit, &fallback);
+        if (picked == nullptr)
             continue;
-        const Vorsel::SubShader& passes = *shader->subShaders[subShader];
-        data.subShaderIndex = subShader;
+        const Vorsel::SubShader& passes = *picked;
+        ObjectRenderData& data = m_ObjectData.back();
         options.lightmapped = lightmapped;
         options.vertexLitFallback = fallback;
         options.noAdditivePass = !fallback && !passes.hasForwardAddPass;

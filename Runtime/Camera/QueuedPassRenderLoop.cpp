@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "External/vorsel/Library/IntShader.h"
 #include "Runtime/Filters/BaseRenderer.h"
 #include "Runtime/Filters/RendererDrawSetup.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/Shaders/Shader.h"
 
 bool QueuedPassRenderLoop::PassDrawState::SameAs(const PassDrawState& other) const
 {
@@ -27,6 +29,29 @@ void QueuedPassRenderLoop::Run(RenderLoop& loop, RenderQueueEntries& entries, bo
     m_Entries = &entries;
     Build(opaque);
     Render(linear);
+}
+
+const Vorsel::SubShader* QueuedPassRenderLoop::AddObjectRecord(const RenderQueueEntry& entry, int best, int fallback, bool* fellBack)
+{
+    m_ObjectData.push_back(ObjectRenderData{entry.node->transform.invScale, entry.node->lodFade, 0, -1});
+    const Vorsel::IntShader* shader = entry.shader->GetIntShader();
+    if (shader == nullptr)
+        return nullptr;
+    int subShader = entry.subShaderIndex;
+    if (subShader == -1)
+    {
+        subShader = shader->bestSubShader[best];
+        if (subShader < 0 && fallback >= 0)
+        {
+            subShader = shader->bestSubShader[fallback];
+            if (fellBack != nullptr)
+                *fellBack = true;
+        }
+    }
+    if (subShader < 0 || subShader >= int(shader->subShaders.size()))
+        return nullptr;
+    m_ObjectData.back().subShaderIndex = subShader;
+    return shader->subShaders[subShader];
 }
 
 QueuedPassRenderLoop::PassDrawState QueuedPassRenderLoop::StateOf(const QueuedPass& pass) const

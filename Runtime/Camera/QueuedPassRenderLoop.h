@@ -16,6 +16,10 @@ namespace Tarnu
 {
 class Material;
 }
+namespace Vorsel
+{
+class SubShader;
+}
 
 class QueuedPassRenderLoop : public RenderLoopPass
 {
@@ -49,6 +53,11 @@ protected:
     virtual void Build(bool opaque) = 0;
     virtual void Render(bool linear) = 0;
 
+    // Appends the entry's record (its scale and LOD fade) and returns the sub-shader it draws with:
+    // the entry's own, else the shader's best of the slot `best`, else of the slot `fallback` (-1:
+    // none), which sets *fellBack when given. Null, the record's sub-shader left -1, when the entry
+    // has no shader or the pick is no sub-shader of it.
+    const Vorsel::SubShader* AddObjectRecord(const RenderQueueEntry& entry, int best, int fallback = -1, bool* fellBack = nullptr);
     // The shared part of the pass's draw state (its pass index is the low byte of its key).
     PassDrawState StateOf(const QueuedPass& pass) const;
     // The object's part of the pass's set-up: the scene ambient, the LOD fade and scale and the

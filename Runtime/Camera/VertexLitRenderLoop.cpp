@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "External/vorsel/Library/IntShader.h"
+#include "External/vorsel/Library/SubShader.h"
 #include "Runtime/Camera/LightmapSettings.h"
 #include "Runtime/Camera/LightmapSetup.h"
 #include "Runtime/Camera/SceneLights.h"
@@ -11,7 +11,6 @@
 #include "Runtime/GfxDevice/CombinerCaching.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Shaders/Material.h"
-#include "Runtime/Shaders/Shader.h"
 
 namespace
 {
@@ -106,20 +105,12 @@ void VertexLitRenderLoop::Build(bool opaque)
     for (size_t i = 0; i < entries.size(); ++i)
     {
         const RenderQueueEntry& entry = entries[i];
-        m_ObjectData.push_back(ObjectRenderData{entry.node->transform.invScale, entry.node->lodFade, 0, -1});
-        ObjectRenderData& data = m_ObjectData.back();
         const bool lightmapped = HasLightmap(lightmaps, entry.node->renderer->GetLightmapIndex());
-        const Vorsel::IntShader* shader = entry.shader->GetIntShader();
-        if (shader == nullptr)
+        const Vorsel::SubShader* picked = AddObjectRecord(entry, lightmapped ? kBestLightmappedVertexLit : kBestVertexLit);
+        if (picked == nullptr)
             continue;
-        int subShader = entry.subShaderIndex;
-        if (subShader == -1)
-            subShader = shader->bestSubShader[lightmapped ? kBestLightmappedVertexLit : kBestVertexLit];
-        if (subShader < 0 || subShader >= int(shader->subShaders.size()))
-            continue;
-        const Vorsel::SubShader& passes = *shader->subShaders[subShader];
-        data.subShaderIndex = subShader;
-        data.lightingOffset = int(SelectVertexLightsForObject(lights, *entry.node, lightmapped, m_Lights, m_RankScratch));
+        const Vorsel::SubShader& passes = *picked;
+        m_ObjectData.back().lightingOffset = int(SelectVertexLightsForObject(lights, *entry.node, lightmapped, m_Lights, m_RankScratch));
 
         auto drawn = [&](int j) {
             const int word = passes.GetPass(j)->GetLightModeWord();

@@ -1,7 +1,7 @@
 #include "Runtime/GfxDevice/ScreenManager.h"
 
-#include "Runtime/Camera/RenderManager.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/Misc/SubsystemHooks.h"
 
 namespace
 {
@@ -55,8 +55,7 @@ void ScreenManager::SetSize(int width, int height)
 {
     m_Width = width;
     m_Height = height;
-    if (RenderManager* manager = RenderManagerInstance())
-        manager->SetWindowRect(Rectf(0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)));
+    GetSubsystemHooks().ScreenSizeChanged(width, height);
 }
 
 void ScreenManager::QueueResolutionChange(int width, int height, bool fullScreen, int refreshRate)

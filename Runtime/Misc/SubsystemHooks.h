@@ -35,6 +35,8 @@ public:
     virtual void ReloadAllShaders();
     // The current device forgets its cached GL state.
     virtual void InvalidateGfxStateCache();
+    // The screen's new size in pixels: the render manager's window rectangle follows it.
+    virtual void ScreenSizeChanged(int width, int height);
     // A full collection of the managed heap (its oldest generation), once the runtime runs.
     virtual void CollectManagedHeap();
     // The particle systems' frame update: their jobs start after the Update pass and are finished

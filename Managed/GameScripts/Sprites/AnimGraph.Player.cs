@@ -7,7 +7,7 @@ using TarnuEngine;
 
 namespace GameScripts.Sprites
 {
-    public partial class AnimGraph : ISpriteNodeOwner
+    public partial class AnimGraph : ISpritePlayer
     {
         EffectSpritePool Pool
         {
@@ -24,24 +24,13 @@ namespace GameScripts.Sprites
 
         public void Init(int rowId, bool simple, string[] keys)
         {
-            if (effectMaterials == null)
-                effectMaterials = Resources.LoadByPath(SpriteAnimPlayer.EffectMaterialsPath) as EffectMaterialSet;
+            SpritePlayerShared.LoadEffectMaterials(ref effectMaterials);
             Pool.EnsureList();
-            GameObject holder = animation.GameObjectGetter();
-            renderer = holder.GetComponent<SpriteRenderer>();
-            transform = holder.transform;
-            animation.Clear();
-            if (simple)
-            {
-                var fallback = Resources.LoadByPath(SpriteAnimPlayer.FallbackClipPath) as SpriteAnimationClip;
-                animation.AddClip(fallback);
-                if (fallback != null)
-                    animation.Play(fallback.name);
+            if (!SpritePlayerShared.BindHolder(animation, simple, out renderer, out transform))
                 return;
-            }
             foreach (AnimGraphNode node in nodes)
             {
-                if (keys != null && keys.Length > 0 && !SpriteAnimPlayer.Contains(keys, node.keyColumn))
+                if (!SpritePlayerShared.KeyPlays(keys, node.keyColumn))
                     continue;
                 node.Init(this, rowId);
                 if (currentNode == null)
@@ -84,7 +73,7 @@ namespace GameScripts.Sprites
 
         public void ReloadClips()
         {
-            GetSpriteSetSwap(true);
+            EnsureSetSwap();
             animation.Stop();
             animation.Clear();
             foreach (AnimGraphNode node in nodes)
@@ -117,21 +106,6 @@ namespace GameScripts.Sprites
                 renderer.color = new Color(r, g, b, a);
         }
 
-        public void SetAlpha(float alpha)
-        {
-            if (renderer == null)
-                return;
-            Color colour = renderer.color;
-            colour.a = alpha;
-            renderer.color = colour;
-        }
-
-        public void SetMaterial(SpriteMaterialTemplate material)
-        {
-            if (renderer != null)
-                renderer.template = material;
-        }
-
         public void SetColorLocked(bool locked) { colorLocked = locked; }
         public bool IsColorLocked() { return colorLocked; }
 
@@ -150,27 +124,16 @@ namespace GameScripts.Sprites
                 EffectSpritePool.ScaleSpawned(currentNode.Played.spawnedEffects, x, y);
         }
 
-        public void LoadSwapSources(string nameA, string nameB) { GetSpriteSetSwap(true).LoadSources(nameA, nameB); }
-        public void LoadSwapTargets(string nameA, string nameB) { GetSpriteSetSwap(true).LoadTargets(nameA, nameB); }
-        public static bool Contains(string[] list, string s) { return SpriteAnimPlayer.Contains(list, s); }
-
-        public EffectSpriteSlot CreateEffect() { return Pool.CreateEffect(); }
-        public EffectSpriteSlot GetFreeEffect(string clipName) { return Pool.GetFreeEffect(clipName); }
-        public void SetEffectActive(EffectSpriteSlot slot, bool on) { Pool.SetEffectActive(slot, on); }
         public void EndEffect(EffectSpriteSlot slot) { Pool.EndEffect(slot); }
-        public void HideAllEffects() { Pool.HideAllEffects(); }
-        public void DestroyEffects() { Pool.DestroyEffects(); }
-        public void AttachEffect(EffectSpriteSlot slot) { Pool.AttachEffect(slot); }
-        public void DetachEffect(EffectSpriteSlot slot) { Pool.DetachEffect(slot); }
 
         public EffectSpriteSlot SpawnEffect(SpriteAnimationClip clip, int materialMode, float duration, int depthOffset, string nodeName, float offsetX, float offsetY)
         {
             return Pool.SpawnEffect(clip, materialMode, duration, depthOffset, nodeName, offsetX, offsetY);
         }
 
-        SpriteSetSwap GetSpriteSetSwap(bool create)
+        public SpriteSetSwap EnsureSetSwap()
         {
-            if (spriteSetSwap == null && create)
+            if (spriteSetSwap == null)
                 spriteSetSwap = new SpriteSetSwap();
             return spriteSetSwap;
         }
@@ -196,5 +159,6 @@ namespace GameScripts.Sprites
         Action ISpriteNodeOwner.OnFinished { get { return onFinished; } set { onFinished = value; } }
         SpriteSetSwap ISpriteNodeOwner.SetSwap { get { return spriteSetSwap; } }
         int ISpriteNodeOwner.NodeCount { get { return nodes.Count; } }
+        EffectSpritePool ISpritePlayer.EffectPool { get { return Pool; } }
     }
 }

@@ -9,11 +9,8 @@ using TarnuEngine;
 
 namespace GameScripts.Sprites
 {
-    public class SpriteAnimPlayer : ISpriteNodeOwner, IEffectHost
+    public class SpriteAnimPlayer : ISpritePlayer
     {
-        public const string EffectMaterialsPath = "effects/materials";
-        public const string FallbackClipPath = "effects/fallback";
-
         public List<AnimNodeRuntime> nodes;
         public SpriteSetSwap spriteSetSwap;
         public SpriteClipNodeRuntime currentNode;
@@ -48,24 +45,13 @@ namespace GameScripts.Sprites
 
         public void Init(int rowId, bool simple, string[] keys)
         {
-            if (effectMaterials == null)
-                effectMaterials = Resources.LoadByPath(EffectMaterialsPath) as EffectMaterialSet;
+            SpritePlayerShared.LoadEffectMaterials(ref effectMaterials);
             pool.EnsureList();
-            GameObject holder = animation.GameObjectGetter();
-            renderer = holder.GetComponent<SpriteRenderer>();
-            transform = holder.transform;
-            animation.Clear();
-            if (simple)
-            {
-                var fallback = Resources.LoadByPath(FallbackClipPath) as SpriteAnimationClip;
-                animation.AddClip(fallback);
-                if (fallback != null)
-                    animation.Play(fallback.name);
+            if (!SpritePlayerShared.BindHolder(animation, simple, out renderer, out transform))
                 return;
-            }
             foreach (AnimNodeRuntime node in nodes)
             {
-                if (keys != null && keys.Length > 0 && !Contains(keys, node.definition.keyColumn))
+                if (!SpritePlayerShared.KeyPlays(keys, node.definition.keyColumn))
                     continue;
                 node.Init(this, rowId);
                 if (currentNode == null)
@@ -75,9 +61,6 @@ namespace GameScripts.Sprites
                 currentNode.Play(null);
             graphRowId = rowId;
         }
-
-        public void LoadSwapSources(string nameA, string nameB) { GetSpriteSetSwap(true).LoadSources(nameA, nameB); }
-        public void LoadSwapTargets(string nameA, string nameB) { GetSpriteSetSwap(true).LoadTargets(nameA, nameB); }
 
         // Whether any node of the graph is left by the event: one that none knows never plays.
         public bool KnowsEvent(string eventName)
@@ -125,7 +108,7 @@ namespace GameScripts.Sprites
 
         public void ReloadClips()
         {
-            GetSpriteSetSwap(true);
+            EnsureSetSwap();
             animation.Stop();
             animation.Clear();
             foreach (AnimNodeRuntime node in nodes)
@@ -153,21 +136,6 @@ namespace GameScripts.Sprites
 
         public bool IsFrozen() { return freezeTime > 0.0f; }
 
-        public void SetAlpha(float alpha)
-        {
-            if (renderer == null)
-                return;
-            Color colour = renderer.color;
-            colour.a = alpha;
-            renderer.color = colour;
-        }
-
-        public void SetMaterial(SpriteMaterialTemplate material)
-        {
-            if (renderer != null)
-                renderer.template = material;
-        }
-
         public void SetColorLocked(bool locked) { colorLocked = locked; }
         public bool IsColorLocked() { return colorLocked; }
 
@@ -186,14 +154,7 @@ namespace GameScripts.Sprites
                 EffectSpritePool.ScaleSpawned(currentNode.spawnedEffects, x, y);
         }
 
-        public EffectSpriteSlot CreateEffect() { return pool.CreateEffect(); }
-        public EffectSpriteSlot GetFreeEffect(string clipName) { return pool.GetFreeEffect(clipName); }
-        public void SetEffectActive(EffectSpriteSlot slot, bool on) { pool.SetEffectActive(slot, on); }
         public void EndEffect(EffectSpriteSlot slot) { pool.EndEffect(slot); }
-        public void HideAllEffects() { pool.HideAllEffects(); }
-        public void DestroyEffects() { pool.DestroyEffects(); }
-        public void AttachEffect(EffectSpriteSlot slot) { pool.AttachEffect(slot); }
-        public void DetachEffect(EffectSpriteSlot slot) { pool.DetachEffect(slot); }
 
         public EffectSpriteSlot SpawnEffect(SpriteAnimationClip clip, int materialMode, float duration, int depthOffset, string nodeName, float offsetX, float offsetY)
         {
@@ -210,22 +171,12 @@ namespace GameScripts.Sprites
             return null;
         }
 
-        public static bool Contains(string[] list, string s)
-        {
-            if (list == null)
-                return false;
-            foreach (string element in list)
-                if (string.Equals(element, s, StringComparison.Ordinal))
-                    return true;
-            return false;
-        }
-
         public SpriteSetSwap GetSpriteSetSwap() { return spriteSetSwap; }
         public float GetEffectSize() { return effectSize; }
 
-        SpriteSetSwap GetSpriteSetSwap(bool create)
+        public SpriteSetSwap EnsureSetSwap()
         {
-            if (spriteSetSwap == null && create)
+            if (spriteSetSwap == null)
                 spriteSetSwap = new SpriteSetSwap();
             return spriteSetSwap;
         }
@@ -253,6 +204,7 @@ namespace GameScripts.Sprites
         Action ISpriteNodeOwner.OnFinished { get { return onFinished; } set { onFinished = value; } }
         SpriteSetSwap ISpriteNodeOwner.SetSwap { get { return spriteSetSwap; } }
         int ISpriteNodeOwner.NodeCount { get { return nodes.Count; } }
+        EffectSpritePool ISpritePlayer.EffectPool { get { return pool; } }
         Transform IEffectHost.HostTransform { get { return transform; } }
         float IEffectHost.EffectSize { get { return effectSize; } }
         EffectMaterialSet IEffectHost.EffectMaterials { get { return effectMaterials; } }

@@ -12,12 +12,12 @@ namespace AudioKit
 {
 namespace
 {
-mpg123_ssize_t ReadSource(void* source, void* out, size_t bytes)
+mpg123_ssize_t ReadMpegSource(void* source, void* out, size_t bytes)
 {
     return static_cast<mpg123_ssize_t>(static_cast<ByteSource*>(source)->Read(out, bytes));
 }
 
-off_t SeekSource(void* source, off_t offset, int whence)
+off_t SeekMpegSource(void* source, off_t offset, int whence)
 {
     ByteSource* bytes = static_cast<ByteSource*>(source);
     const int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? static_cast<int64_t>(bytes->Tell()) : static_cast<int64_t>(bytes->Size());
@@ -59,7 +59,7 @@ public:
         mpg123_rates(&rates, &count);
         for (size_t i = 0; i < count; ++i)
             mpg123_format(m_Handle, rates[i], MPG123_MONO | MPG123_STEREO, MPG123_ENC_FLOAT_32);
-        if (mpg123_replace_reader_handle(m_Handle, ReadSource, SeekSource, nullptr) != MPG123_OK
+        if (mpg123_replace_reader_handle(m_Handle, ReadMpegSource, SeekMpegSource, nullptr) != MPG123_OK
             || mpg123_open_handle(m_Handle, m_Source.get()) != MPG123_OK)
             return kErrFileBad;
         long rate = 0;

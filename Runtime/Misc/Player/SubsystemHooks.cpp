@@ -5,6 +5,7 @@
 #include "External/vorsel/Library/VorselGlobals.h"
 #include "Runtime/Camera/Culler.h"
 #include "Runtime/Camera/LightmapSettings.h"
+#include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Camera/RenderScene.h"
 #include "Runtime/Camera/ScreenMatrices.h"
 #include "Runtime/Filters/GUI/DrawGUITexture.h"
@@ -50,6 +51,12 @@ void SubsystemHooks::InvalidateGfxStateCache()
 {
     if (HasCurrentGfxDevice())
         CurrentGfxDevice().InvalidateStateCache();
+}
+
+void SubsystemHooks::ScreenSizeChanged(int width, int height)
+{
+    if (RenderManager* manager = RenderManagerInstance())
+        manager->SetWindowRect(Rectf(0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)));
 }
 
 void SubsystemHooks::ParticleSystemStartFrameUpdate()

@@ -12,7 +12,7 @@ namespace GameStateEngineTests
         public void AResourceOfAnotherClassGivesNullAndIsTriedAgain()
         {
             SharedSpriteAssetCache.cached = null;
-            Assert.IsNotNull(TarnuEngine.Resources.LoadByPath(GameScripts.Sprites.SpriteAnimPlayer.EffectMaterialsPath), "a resource is there");
+            Assert.IsNotNull(TarnuEngine.Resources.LoadByPath(GameScripts.Sprites.SpritePlayerShared.EffectMaterialsPath), "a resource is there");
             Assert.IsNull(SharedSpriteAssetCache.Get());
             Assert.IsNull(SharedSpriteAssetCache.cached, "nothing kept");
             Assert.IsNull(SharedSpriteAssetCache.Get(), "the next call looks again and finds the same");

@@ -80,6 +80,13 @@ TEST_F(RenderManagerTest, CamerasRenderByDepthAndEqualDepthsInEnableOrder)
     EXPECT_EQ((*manager)->GetCurrentCamera(), cameras[3]);
 }
 
+TEST_F(RenderManagerTest, TheWindowRectFollowsTheScreensSize)
+{
+    ScreenManager screen;
+    screen.SetSize(48, 32);
+    EXPECT_EQ(Rectf(0.0f, 0.0f, 48.0f, 32.0f), (*manager)->GetWindowRect());
+}
+
 TEST_F(RenderManagerTest, ChangesDuringRenderingTakeEffectAfterThePass)
 {
     NewCamera("First", 0.0f);

@@ -14,7 +14,7 @@ namespace GameScripts.Net
         public static EffectMaterialSet Get()
         {
             if (Object.EqualityOperator(cached, null))
-                cached = Resources.LoadByPath(SpriteAnimPlayer.EffectMaterialsPath) as EffectMaterialSet;
+                cached = Resources.LoadByPath(SpritePlayerShared.EffectMaterialsPath) as EffectMaterialSet;
             return cached;
         }
     }

@@ -177,16 +177,20 @@ void PackIntValues(PackedIntVector& vector, const Value* values, uint32_t count)
         WriteBits(vector.m_Data.data(), bit, values[i], bits);
 }
 
-// Items of whole bytes (indices, colours) are plain little-endian words: no bit arithmetic.
+// Items of whole bytes (indices, colours) are plain little-endian words: no bit arithmetic, and a
+// straight copy where the destination has the items' width.
 template<int Bytes, class Value>
 void UnpackWholeBytes(const uint8_t* data, uint32_t count, Value* destination)
 {
-    for (uint32_t i = 0; i < count; ++i)
-    {
-        uint32_t value = 0;
-        std::memcpy(&value, data + static_cast<size_t>(i) * Bytes, Bytes);
-        destination[i] = static_cast<Value>(value);
-    }
+    if constexpr (Bytes == sizeof(Value))
+        std::memcpy(destination, data, static_cast<size_t>(count) * Bytes);
+    else
+        for (uint32_t i = 0; i < count; ++i)
+        {
+            uint32_t value = 0;
+            std::memcpy(&value, data + static_cast<size_t>(i) * Bytes, Bytes);
+            destination[i] = static_cast<Value>(value);
+        }
 }
 
 template<class Value>

@@ -137,12 +137,26 @@ void ScaleItems(const uint32_t* items, uint32_t count, double start, double scal
         values[k] = static_cast<float>(start + static_cast<double>(static_cast<Word>(items[k])) * scale);
 }
 
-// Chunks of Values floats from a packed run into their places Stride bytes apart.
+// Chunks of Values floats from a packed run into their places `stride` bytes apart.
 template<int Values>
 void SpreadChunks(const float* values, int chunks, uint8_t* out, int stride)
 {
     for (int c = 0; c < chunks; ++c, values += Values, out += stride)
         std::memcpy(out, values, sizeof(float) * Values);
+}
+
+void SpreadValues(const float* values, int chunks, int valuesPerChunk, uint8_t* out, int stride)
+{
+    switch (valuesPerChunk)
+    {
+    case 1: SpreadChunks<1>(values, chunks, out, stride); return;
+    case 2: SpreadChunks<2>(values, chunks, out, stride); return;
+    case 3: SpreadChunks<3>(values, chunks, out, stride); return;
+    default: break;
+    }
+    const size_t bytes = sizeof(float) * static_cast<size_t>(valuesPerChunk);
+    for (int c = 0; c < chunks; ++c, values += valuesPerChunk, out += stride)
+        std::memcpy(out, values, bytes);
 }
 
 void ResetData(dynamic_array<uint8_t>& data, size_t bytes)
@@ -278,8 +292,12 @@ bool PackedFloatVector::UnpackFloats(float* destination, int valuesPerChunk, int
     // straight loop, then laid out in chunks.
     const int batchChunks = std::max(1, kBatchItems / valuesPerChunk);
     const size_t batchItems = static_cast<size_t>(std::min(batchChunks, chunkCount)) * static_cast<size_t>(valuesPerChunk);
-    dynamic_array<uint32_t> items(batchItems, 0u, kMemTempOverflow);
-    dynamic_array<float> values(batchItems, 0.0f, kMemTempOverflow);
+    // Chunks that follow each other without gaps take the values in place.
+    const bool contiguous = chunkStride == static_cast<int>(sizeof(float)) * valuesPerChunk;
+    dynamic_array<uint32_t> items(kMemTempOverflow);
+    dynamic_array<float> values(kMemTempOverflow);
+    items.resize_uninitialized(batchItems);
+    values.resize_uninitialized(contiguous ? 0 : batchItems);
     uint64_t item = static_cast<uint64_t>(firstValue);
     for (int chunk = 0; chunk < chunkCount; chunk += batchChunks)
     {
@@ -287,22 +305,13 @@ bool PackedFloatVector::UnpackFloats(float* destination, int valuesPerChunk, int
         const uint32_t count = static_cast<uint32_t>(chunks) * static_cast<uint32_t>(valuesPerChunk);
         UnpackItems(m_Data, bits, item, count, items.data());
         item += count;
+        float* scaled = contiguous ? chunkAt(chunk) : values.data();
         if (bits < 32)
-            ScaleItems<int32_t>(items.data(), count, start, scale, values.data());
+            ScaleItems<int32_t>(items.data(), count, start, scale, scaled);
         else
-            ScaleItems<uint32_t>(items.data(), count, start, scale, values.data());
-        uint8_t* out = reinterpret_cast<uint8_t*>(chunkAt(chunk));
-        switch (valuesPerChunk)
-        {
-        case 1: SpreadChunks<1>(values.data(), chunks, out, chunkStride); break;
-        case 2: SpreadChunks<2>(values.data(), chunks, out, chunkStride); break;
-        case 3: SpreadChunks<3>(values.data(), chunks, out, chunkStride); break;
-        default:
-            for (int c = 0; c < chunks; ++c)
-                std::memcpy(out + static_cast<size_t>(c) * chunkStride, values.data() + static_cast<size_t>(c) * valuesPerChunk,
-                            sizeof(float) * static_cast<size_t>(valuesPerChunk));
-            break;
-        }
+            ScaleItems<uint32_t>(items.data(), count, start, scale, scaled);
+        if (!contiguous)
+            SpreadValues(values.data(), chunks, valuesPerChunk, reinterpret_cast<uint8_t*>(chunkAt(chunk)), chunkStride);
     }
     return true;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Runtime/Filters/Mesh/Mesh.h"
+#include "Runtime/Math/PackedBitVector.h"
 #include "Runtime/Utilities/Thread.h"
 #include "Tests/Native/Mesh/MeshFixtures.h"
 
@@ -56,6 +57,25 @@ void LoadPackedMesh(benchmark::State& state)
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
 }
 BENCHMARK(LoadPackedMesh)->Unit(benchmark::kMillisecond);
+
+// The unpacking stage alone, in cache: 8192 positions' packed floats into an interleaved layout.
+void UnpackPackedPositions(benchmark::State& state)
+{
+    const uint32_t count = 8192;
+    std::vector<Vector3f> positions(count);
+    for (uint32_t i = 0; i < count; ++i)
+        positions[i] = Vector3f(float(i % 97), float(i % 89) * 0.5f, float(i % 83) * 0.25f);
+    PackedFloatVector packed;
+    packed.PackFloats(&positions[0].x, 3, 12, int(count), 20, false);
+    std::vector<float> out(size_t(count) * 9);
+    for (auto _ : state)
+    {
+        benchmark::DoNotOptimize(packed.UnpackFloats(out.data(), 3, 36));
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(packed.m_NumItems));
+}
+BENCHMARK(UnpackPackedPositions)->Unit(benchmark::kMicrosecond);
 
 void MemcpyPackedBytes(benchmark::State& state)
 {

@@ -1,13 +1,15 @@
 #include "Runtime/Math/PackedBitVector.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 namespace
 {
-uint32_t MaxValue(int bits) { return bits >= 32 ? 0xFFFFFFFFu : (1u << bits) - 1u; }
+constexpr uint32_t MaxValue(int bits) { return bits >= 32 ? 0xFFFFFFFFu : (1u << bits) - 1u; }
 
 size_t ByteCount(uint64_t items, int bits) { return static_cast<size_t>((items * static_cast<uint64_t>(bits) + 7) / 8); }
 
@@ -37,27 +39,7 @@ void WriteBits(uint8_t* data, uint64_t& bit, uint32_t value, int bits)
 class BitReader
 {
 public:
-    BitReader(const dynamic_array<uint8_t>& data, uint64_t bit) : m_Data(data.data()), m_Size(data.size()), m_Bit(bit) {}
-
-    // Items of `bits` bits from here whose whole window lies inside the data.
-    uint64_t ItemsInsideWindow(int bits) const
-    {
-        if (m_Size < sizeof(uint64_t) || bits <= 0)
-            return 0;
-        // A window starts at byte m_Bit / 8 and must end by the data's end.
-        const uint64_t limit = (static_cast<uint64_t>(m_Size) - sizeof(uint64_t) + 1) * 8;
-        return m_Bit < limit ? (limit - m_Bit + static_cast<uint64_t>(bits) - 1) / static_cast<uint64_t>(bits) : 0;
-    }
-
-    // Read for an item ItemsInsideWindow counted: no end check.
-    uint32_t ReadInside(int bits, uint32_t mask)
-    {
-        uint64_t window;
-        std::memcpy(&window, m_Data + (m_Bit >> 3), sizeof(window));
-        const uint32_t value = static_cast<uint32_t>((window >> (m_Bit & 7)) & mask);
-        m_Bit += static_cast<uint64_t>(bits);
-        return value;
-    }
+    BitReader(const uint8_t* data, size_t size, uint64_t bit) : m_Data(data), m_Size(size), m_Bit(bit) {}
 
     uint32_t Read(int bits)
     {
@@ -77,6 +59,105 @@ private:
     size_t m_Size;
     uint64_t m_Bit;
 };
+
+// Eight items of Bits bits fill exactly Bits bytes, so inside such a block every item's byte and
+// shift are constants: the per-width loops below read a block with fixed loads, shifts and one
+// mask, and check the data's end once a block instead of once an item.
+template<int Bits, size_t K>
+uint32_t BlockItem(const uint8_t* block)
+{
+    constexpr size_t bit = K * Bits;
+    uint64_t window;
+    std::memcpy(&window, block + bit / 8, sizeof(window));
+    return static_cast<uint32_t>((window >> (bit % 8)) & MaxValue(Bits));
+}
+
+template<int Bits, class Value, size_t... K>
+void UnpackBlock(const uint8_t* block, Value* out, std::index_sequence<K...>)
+{
+    ((out[K] = static_cast<Value>(BlockItem<Bits, K>(block))), ...);
+}
+
+// Unpacks count items of Bits bits from item `first` on: the items before the first block
+// boundary and those whose block would read past the data's end take the checked reader.
+template<int Bits, class Value>
+void UnpackRun(const uint8_t* data, size_t size, uint64_t first, uint32_t count, Value* out)
+{
+    if constexpr (Bits == 0)
+    {
+        std::fill(out, out + count, Value(0));
+        return;
+    }
+    const uint32_t lead = static_cast<uint32_t>(std::min<uint64_t>(count, (8 - first % 8) % 8));
+    BitReader reader(data, size, first * Bits);
+    uint32_t done = 0;
+    for (; done < lead; ++done)
+        out[done] = static_cast<Value>(reader.Read(Bits));
+
+    // A block's last item reads its 8-byte window from byte 7 x Bits / 8 of the block.
+    constexpr size_t kBlockReach = 7 * Bits / 8 + sizeof(uint64_t);
+    const size_t firstByte = static_cast<size_t>((first + lead) * Bits / 8);
+    const uint64_t fitting = size >= firstByte + kBlockReach ? (size - firstByte - kBlockReach) / Bits + 1 : 0;
+    const uint32_t blocks = static_cast<uint32_t>(std::min<uint64_t>(fitting, (count - lead) / 8));
+    const uint8_t* block = data + firstByte;
+    for (uint32_t b = 0; b < blocks; ++b, block += Bits, done += 8)
+        UnpackBlock<Bits>(block, out + done, std::make_index_sequence<8>());
+
+    BitReader tail(data, size, (first + done) * Bits);
+    for (; done < count; ++done)
+        out[done] = static_cast<Value>(tail.Read(Bits));
+}
+
+template<class Value>
+using RunUnpacker = void (*)(const uint8_t*, size_t, uint64_t, uint32_t, Value*);
+
+template<class Value, size_t... Bits>
+constexpr std::array<RunUnpacker<Value>, sizeof...(Bits)> MakeRunUnpackers(std::index_sequence<Bits...>)
+{
+    return {{&UnpackRun<int(Bits), Value>...}};
+}
+
+// Items of 0-32 bits from item `first` on; the caller has checked that the data holds them.
+template<class Value>
+void UnpackItems(const dynamic_array<uint8_t>& data, int bits, uint64_t first, uint32_t count, Value* out)
+{
+    static constexpr std::array<RunUnpacker<Value>, 33> kUnpackers = MakeRunUnpackers<Value>(std::make_index_sequence<33>());
+    kUnpackers[static_cast<size_t>(bits)](data.data(), data.size(), first, count, out);
+}
+
+// Items a float unpack converts per pass: the buffer stays in the first-level cache.
+const int kBatchItems = 1024;
+
+// start + item x scale, rounded to float; items below 2^31 convert as signed words, the same
+// values in a form the vector units take directly.
+template<class Word>
+void ScaleItems(const uint32_t* items, uint32_t count, double start, double scale, float* values)
+{
+    for (uint32_t k = 0; k < count; ++k)
+        values[k] = static_cast<float>(start + static_cast<double>(static_cast<Word>(items[k])) * scale);
+}
+
+// Chunks of Values floats from a packed run into their places `stride` bytes apart.
+template<int Values>
+void SpreadChunks(const float* values, int chunks, uint8_t* out, int stride)
+{
+    for (int c = 0; c < chunks; ++c, values += Values, out += stride)
+        std::memcpy(out, values, sizeof(float) * Values);
+}
+
+void SpreadValues(const float* values, int chunks, int valuesPerChunk, uint8_t* out, int stride)
+{
+    switch (valuesPerChunk)
+    {
+    case 1: SpreadChunks<1>(values, chunks, out, stride); return;
+    case 2: SpreadChunks<2>(values, chunks, out, stride); return;
+    case 3: SpreadChunks<3>(values, chunks, out, stride); return;
+    default: break;
+    }
+    const size_t bytes = sizeof(float) * static_cast<size_t>(valuesPerChunk);
+    for (int c = 0; c < chunks; ++c, values += valuesPerChunk, out += stride)
+        std::memcpy(out, values, bytes);
+}
 
 void ResetData(dynamic_array<uint8_t>& data, size_t bytes)
 {
@@ -110,16 +191,20 @@ void PackIntValues(PackedIntVector& vector, const Value* values, uint32_t count)
         WriteBits(vector.m_Data.data(), bit, values[i], bits);
 }
 
-// Items of whole bytes (indices, colours) are plain little-endian words: no bit arithmetic.
+// Items of whole bytes (indices, colours) are plain little-endian words: no bit arithmetic, and a
+// straight copy where the destination has the items' width.
 template<int Bytes, class Value>
 void UnpackWholeBytes(const uint8_t* data, uint32_t count, Value* destination)
 {
-    for (uint32_t i = 0; i < count; ++i)
-    {
-        uint32_t value = 0;
-        std::memcpy(&value, data + static_cast<size_t>(i) * Bytes, Bytes);
-        destination[i] = static_cast<Value>(value);
-    }
+    if constexpr (Bytes == sizeof(Value))
+        std::memcpy(destination, data, static_cast<size_t>(count) * Bytes);
+    else
+        for (uint32_t i = 0; i < count; ++i)
+        {
+            uint32_t value = 0;
+            std::memcpy(&value, data + static_cast<size_t>(i) * Bytes, Bytes);
+            destination[i] = static_cast<Value>(value);
+        }
 }
 
 template<class Value>
@@ -135,14 +220,7 @@ bool UnpackIntValues(const PackedIntVector& vector, Value* destination)
     case 32: UnpackWholeBytes<4>(vector.m_Data.data(), vector.m_NumItems, destination); return true;
     default: break;
     }
-    BitReader reader(vector.m_Data, 0);
-    const uint32_t mask = MaxValue(bits);
-    const uint32_t inside = static_cast<uint32_t>(std::min<uint64_t>(reader.ItemsInsideWindow(bits), vector.m_NumItems));
-    uint32_t i = 0;
-    for (; i < inside; ++i)
-        destination[i] = static_cast<Value>(reader.ReadInside(bits, mask));
-    for (; i < vector.m_NumItems; ++i)
-        destination[i] = static_cast<Value>(reader.Read(bits));
+    UnpackItems(vector.m_Data, bits, 0, vector.m_NumItems, destination);
     return true;
 }
 
@@ -210,23 +288,30 @@ bool PackedFloatVector::UnpackFloats(float* destination, int valuesPerChunk, int
     // One scale for every item: start + item x range / maximum.
     const double scale = static_cast<double>(m_Range) / static_cast<double>(MaxValue(bits));
     const double start = m_Start;
-    BitReader reader(m_Data, static_cast<uint64_t>(firstValue) * static_cast<uint64_t>(bits));
-    // The chunks whose every item reads inside the data take the unchecked read.
-    const uint32_t mask = MaxValue(bits);
-    const int insideChunks = static_cast<int>(std::min<uint64_t>(reader.ItemsInsideWindow(bits) / static_cast<uint64_t>(valuesPerChunk),
-                                                                 static_cast<uint64_t>(chunkCount)));
-    int chunk = 0;
-    for (; chunk < insideChunks; ++chunk)
+    // Whole chunks at a time through small buffers: the items, then their values in one
+    // straight loop, then laid out in chunks.
+    const int batchChunks = std::max(1, kBatchItems / valuesPerChunk);
+    const size_t batchItems = static_cast<size_t>(std::min(batchChunks, chunkCount)) * static_cast<size_t>(valuesPerChunk);
+    // Chunks that follow each other without gaps take the values in place.
+    const bool contiguous = chunkStride == static_cast<int>(sizeof(float)) * valuesPerChunk;
+    dynamic_array<uint32_t> items(kMemTempOverflow);
+    dynamic_array<float> values(kMemTempOverflow);
+    items.resize_uninitialized(batchItems);
+    values.resize_uninitialized(contiguous ? 0 : batchItems);
+    uint64_t item = static_cast<uint64_t>(firstValue);
+    for (int chunk = 0; chunk < chunkCount; chunk += batchChunks)
     {
-        float* out = chunkAt(chunk);
-        for (int i = 0; i < valuesPerChunk; ++i)
-            out[i] = static_cast<float>(start + reader.ReadInside(bits, mask) * scale);
-    }
-    for (; chunk < chunkCount; ++chunk)
-    {
-        float* out = chunkAt(chunk);
-        for (int i = 0; i < valuesPerChunk; ++i)
-            out[i] = static_cast<float>(start + reader.Read(bits) * scale);
+        const int chunks = std::min(batchChunks, chunkCount - chunk);
+        const uint32_t count = static_cast<uint32_t>(chunks) * static_cast<uint32_t>(valuesPerChunk);
+        UnpackItems(m_Data, bits, item, count, items.data());
+        item += count;
+        float* scaled = contiguous ? chunkAt(chunk) : values.data();
+        if (bits < 32)
+            ScaleItems<int32_t>(items.data(), count, start, scale, scaled);
+        else
+            ScaleItems<uint32_t>(items.data(), count, start, scale, scaled);
+        if (!contiguous)
+            SpreadValues(values.data(), chunks, valuesPerChunk, reinterpret_cast<uint8_t*>(chunkAt(chunk)), chunkStride);
     }
     return true;
 }
@@ -267,7 +352,7 @@ bool PackedQuatVector::UnpackQuats(Quaternionf* destination) const
 {
     if (!IsValid())
         return false;
-    BitReader reader(m_Data, 0);
+    BitReader reader(m_Data.data(), m_Data.size(), 0);
     for (uint32_t n = 0; n < m_NumItems; ++n)
     {
         const uint32_t selector = reader.Read(3);

@@ -208,8 +208,9 @@ bool DecompressMesh(const CompressedMesh& c, Mesh& mesh)
     if (c.m_BindPoses.m_NumItems % 16 != 0 || c.m_BindPoses.m_NumItems / 16 > kMaxPackedVertices)
         return Refuse("the bind poses are not whole matrices");
 
-    dynamic_array<uint16_t> indices(c.m_Triangles.m_NumItems, uint16_t(0), kMemTempOverflow);
-    if (!c.m_Triangles.UnpackInts(indices.data()))
+    // Indices unpack straight into the mesh's index buffer (the caller clears a refused mesh).
+    mesh.m_IndexBuffer.resize_uninitialized(size_t(c.m_Triangles.m_NumItems) * sizeof(uint16_t));
+    if (!c.m_Triangles.UnpackInts(reinterpret_cast<uint16_t*>(mesh.m_IndexBuffer.data())))
         return Refuse("the indices do not hold their items");
     dynamic_array<BoneInfluence> skin(kMemGeometry);
     if (!UnpackWeights(c, skin, n))
@@ -238,8 +239,11 @@ bool DecompressMesh(const CompressedMesh& c, Mesh& mesh)
     if (channels & kVertexChannelTexCoord1Mask)
         ok &= c.m_UV.UnpackFloats(&data.GetVector2fChannel(kShaderChannelTexCoord1)->x, 2,
                                   data.GetChannelStride(kShaderChannelTexCoord1), int(2 * n), int(n));
-    dynamic_array<float> xy(size_t(2) * n, 0.0f, kMemTempOverflow);
-    dynamic_array<uint32_t> signs(size_t(2) * n, 0u, kMemTempOverflow);
+    // Scratch the unpacks fill before anything reads it.
+    dynamic_array<float> xy(kMemTempOverflow);
+    dynamic_array<uint32_t> signs(kMemTempOverflow);
+    xy.resize_uninitialized(size_t(2) * n);
+    signs.resize_uninitialized(size_t(2) * n);
     if (channels & kVertexChannelNormalMask)
     {
         ok &= c.m_Normals.UnpackFloats(xy.data(), 2, 8) && c.m_NormalSigns.UnpackInts(signs.data());
@@ -259,7 +263,8 @@ bool DecompressMesh(const CompressedMesh& c, Mesh& mesh)
     }
     if (channels & kVertexChannelColorMask)
     {
-        dynamic_array<uint32_t> words(n, 0u, kMemTempOverflow);
+        dynamic_array<uint32_t> words(kMemTempOverflow);
+        words.resize_uninitialized(n);
         ok &= c.m_Colors.UnpackInts(words.data());
         StrideIterator<ColorRGBA32> colors = data.GetColor32Channel(kShaderChannelColor);
         for (uint32_t i = 0; ok && i < n; ++i)
@@ -274,8 +279,6 @@ bool DecompressMesh(const CompressedMesh& c, Mesh& mesh)
     if (!ok)
         return Refuse("a packed channel does not hold its items");
 
-    mesh.m_IndexBuffer.assign(reinterpret_cast<const uint8_t*>(indices.data()),
-                              reinterpret_cast<const uint8_t*>(indices.data() + indices.size()));
     mesh.m_Skin = skin;
     mesh.UpdateVertexFormat(n, channels);
     return true;

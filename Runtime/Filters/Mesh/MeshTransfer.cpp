@@ -132,9 +132,12 @@ bool Mesh::ValidateLoadedData()
         return refuse("the index buffer has an odd byte count");
     const uint32_t vertexCount = GetVertexCount();
     const uint16_t* indices = reinterpret_cast<const uint16_t*>(m_IndexBuffer.data());
+    // The largest index, in one pass without an early exit (the pass vectorises).
+    uint16_t largest = 0;
     for (size_t i = 0; i < m_IndexBuffer.size() / 2; ++i)
-        if (indices[i] >= vertexCount)
-            return refuse("an index references a vertex it does not have");
+        largest = std::max(largest, indices[i]);
+    if (!m_IndexBuffer.empty() && largest >= vertexCount)
+        return refuse("an index references a vertex it does not have");
     for (const SubMesh& subMesh : m_SubMeshes)
     {
         const uint64_t end = uint64_t(subMesh.firstByte) + uint64_t(subMesh.indexCount) * 2;

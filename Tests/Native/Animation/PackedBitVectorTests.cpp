@@ -1,4 +1,5 @@
 // The bit-packed arrays as compressed meshes and compressed rotation curves use them.
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <vector>
@@ -115,14 +116,15 @@ TEST(PackedFloatVector, EndsOfTheRangeComeBackAndRangesAdjustTheBits)
     EXPECT_FALSE(firsts.UnpackFloats(tail, 1, 4, 2, 2)) << "past the last item";
 }
 
-// Runs of three-float chunks read whole and item by item agree for every bit size, and every item
-// comes back within a step of its value, up to the last one (whose read window passes the end).
+// Runs of three-float chunks read whole, item by item and from an item inside the data agree for
+// every bit size, and every item comes back within a step of its value, up to the last one (whose
+// read window passes the end).
 TEST(PackedFloatVector, ChunkRunsReadUpToTheLastItemOfEveryBitSize)
 {
     std::mt19937 random(7);
     std::uniform_real_distribution<float> value(-50.0f, 50.0f);
-    for (int bits : {1, 3, 7, 8, 13, 16, 23, 31, 32})
-        for (int chunks : {1, 2, 5, 41})
+    for (int bits = 1; bits <= 32; ++bits)
+        for (int chunks : {1, 2, 5, 41, 700})
         {
             std::vector<float> source(size_t(chunks) * 3);
             for (float& f : source)
@@ -138,6 +140,20 @@ TEST(PackedFloatVector, ChunkRunsReadUpToTheLastItemOfEveryBitSize)
             {
                 ASSERT_EQ(alone[i], whole[i]) << bits << " bits, item " << i;
                 ASSERT_NEAR(source[i], whole[i], step * 1.01f + 1e-4f) << bits << " bits, item " << i;
+            }
+            // Pairs from items on either side of an eight-item boundary, into a stride that leaves
+            // gaps: the gaps stay as they were.
+            for (int first : {1, 6})
+            {
+                const int pairs = std::max(0, (int(source.size()) - first) / 2);
+                std::vector<float> spread(size_t(pairs) * 3 + 1, -7.0f);
+                ASSERT_EQ(first <= int(source.size()), packed.UnpackFloats(spread.data(), 2, 12, first, pairs)) << bits;
+                for (int p = 0; p < pairs; ++p)
+                {
+                    ASSERT_EQ(whole[first + 2 * p], spread[3 * p]) << bits << " bits, pair " << p;
+                    ASSERT_EQ(whole[first + 1 + 2 * p], spread[3 * p + 1]) << bits << " bits, pair " << p;
+                    ASSERT_EQ(-7.0f, spread[3 * p + 2]) << bits << " bits, pair " << p;
+                }
             }
         }
 }

@@ -210,6 +210,54 @@ TEST(MeshCompression, NormalsOutsideTheUnitCircleAreRescaled)
     EXPECT_EQ(0.0f, normal.z);
 }
 
+// Every channel of every vertex of a mesh of a few thousand vertices comes back near its own value
+// (each vertex's values differ, so a vertex read from another's items shows).
+TEST(MeshCompression, ManyVerticesComeBackInEveryChannel)
+{
+    const uint32_t count = 2500;
+    std::vector<Vector3f> positions(count), normals(count);
+    std::vector<Vector4f> tangents(count);
+    std::vector<Vector2f> uv0(count), uv1(count);
+    std::vector<ColorRGBA32> colors(count);
+    for (uint32_t i = 0; i < count; ++i)
+    {
+        const float a = float(i) * 0.37f;
+        positions[i] = Vector3f(float(i), float(i % 7), -float(i) * 0.5f);
+        normals[i] = Vector3f(0.6f * std::cos(a), 0.6f * std::sin(a), i % 2 ? 0.8f : -0.8f);
+        tangents[i] = Vector4f(0.6f * std::sin(a), 0.6f * std::cos(a), i % 3 ? 0.8f : -0.8f, i % 5 ? 1.0f : -1.0f);
+        uv0[i] = Vector2f(float(i % 100) / 100.0f, float(i) / float(count));
+        uv1[i] = Vector2f(float(i) / float(count), 0.5f);
+        colors[i] = ColorRGBA32(uint8_t(i), uint8_t(i >> 8), uint8_t(i * 7), 255);
+    }
+    Mesh mesh(kMemGeometry, CreationModeDefault);
+    mesh.SetVertices(positions.data(), count);
+    mesh.SetNormals(normals.data(), count);
+    mesh.SetTangents(tangents.data(), count);
+    mesh.SetUv(0, uv0.data(), count);
+    mesh.SetUv(1, uv1.data(), count);
+    mesh.SetColors32(colors.data(), count);
+    CompressedMesh packed;
+    CompressMesh(packed, mesh, 2);
+    Mesh unpacked(kMemGeometry, CreationModeDefault);
+    ASSERT_TRUE(DecompressMesh(packed, unpacked));
+    ASSERT_EQ(count, unpacked.GetVertexCount());
+    const float positionStep = packed.m_Vertices.m_Range / float((1u << packed.m_Vertices.m_BitSize) - 1);
+    for (uint32_t i = 0; i < count; ++i)
+    {
+        for (int k = 0; k < 3; ++k)
+        {
+            ASSERT_NEAR(positions[i][k], unpacked.GetPositions()[i][k], positionStep * 1.001f + 1e-3f) << i;
+            ASSERT_NEAR(normals[i][k], unpacked.GetNormals()[i][k], 0.03f) << i;
+            ASSERT_NEAR(tangents[i][k], unpacked.GetTangents()[i][k], 0.03f) << i;
+        }
+        ASSERT_EQ(tangents[i].w, unpacked.GetTangents()[i].w) << i;
+        ASSERT_NEAR(uv0[i].x, unpacked.GetUvs(0)[i].x, 2e-3f) << i;
+        ASSERT_NEAR(uv0[i].y, unpacked.GetUvs(0)[i].y, 2e-3f) << i;
+        ASSERT_NEAR(uv1[i].x, unpacked.GetUvs(1)[i].x, 2e-3f) << i;
+        ASSERT_EQ(colors[i].GetUInt32(), unpacked.GetColors32()[i].GetUInt32()) << i;
+    }
+}
+
 TEST(MeshCompression, RandomPositionsComeBackWithinOneQuantisationStep)
 {
     std::mt19937 random(7);

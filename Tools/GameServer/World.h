@@ -246,6 +246,7 @@ private:
     int32_t RefineMaterialHeld(int64_t role);
     // The role's refine material (10901) and open refine slots (10902).
     void SendRefineStock(Session& to);
+    void SendOpenRefineSlots(Session& to, int32_t level);
     // The item's refine slots as its entry's contained items: the slot, the stone and the lines
     // (a waiting reroll's values in place of the kept ones).
     void FillRefineSlots(int64_t item, socket_struct::SocketStruct094& entry);

@@ -2,7 +2,8 @@
 // The rules the server takes from the sample's text tables (the --data folder), read by their
 // declared column names: items and their prices and equipment slots, the shops' goods, quests with their conditions
 // and rewards, the experience of each level, the role name parts, the level rewards and the
-// timed rewards, the achievements, the ranking boards, and the workbench's enhancement costs and compose recipes.
+// timed rewards, the achievements, the ranking boards, the workbench's enhancement costs and compose recipes, and the
+// draw kinds.
 
 #include <cstdint>
 #include <map>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "Tools/GameServer/BattleTables.h"
+#include "Tools/GameServer/DrawTables.h"
 #include "Tools/GameServer/StageWalkTables.h"
 #include "Tools/GameServer/TeamTables.h"
 #include "Tools/GameServer/TextTable.h"
@@ -296,6 +298,7 @@ public:
     const TeamTables& Teams() const { return m_Teams; }
     const StageWalkTables& StageWalk() const { return m_StageWalk; }
     const UnionWarTables& UnionWar() const { return m_UnionWar; }
+    const DrawTables& Draws() const { return m_DrawKinds; }
 
 private:
     bool LoadItems(const TextTable& items, std::string& error);
@@ -338,6 +341,7 @@ private:
     std::vector<MailRule> m_Mail;
     std::map<int32_t, StagedGiftRule> m_StagedGifts;
     UnionWarTables m_UnionWar;
+    DrawTables m_DrawKinds;
     std::map<int32_t, ShopGoodsRule> m_Goods;
 };
 

@@ -201,6 +201,7 @@ private:
     void RouteUnions();
     void RouteUnionWar();
     void RouteUnionDraw();
+    void RouteDraw();
 
     // Sign-in and roles.
     void OnGateway(Request& r);
@@ -294,6 +295,11 @@ private:
     // 12214), told at entry and at a new level; a claim of the stage in state 1 gives its rewards.
     void RouteStagedGift();
     void OnStagedGiftClaim(Request& r);
+
+    // The draw boards.
+    void OnDrawEntrance(Request& r);
+    void OnDrawKindChoice(Request& r);
+    void OnDrawCards(Request& r);
     const StagedGiftRule* CurrentGiftStage(int64_t roleId);
     void SendGiftStage(Session& to, const RoleRecord& role);
     // Adds the playing role's time since it entered (or since midnight) to the day's online time.

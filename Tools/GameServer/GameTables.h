@@ -108,6 +108,14 @@ struct LevelRewardRule
     std::vector<Reward> rewards;
 };
 
+// A row of the level reward panel: its level and the reward its text names ("500 gold", or an
+// item's name and count, "Ruby x1").
+struct LevelPanelRule
+{
+    int32_t level = 0;
+    Reward reward;
+};
+
 // An achievement: one condition of the quest conditions' kinds (1000 the level in target; 4000 the
 // items of target held, 3000 the monsters of target defeated and 2000 the copy target cleared, with
 // the count in subKey) and its reward.
@@ -251,6 +259,8 @@ public:
     const ItemRule* Item(int32_t id) const;
     const QuestRule* Quest(int32_t id) const;
     const LevelRewardRule* LevelReward(int32_t level) const;
+    const LevelPanelRule* LevelPanelReward(int32_t level) const;
+    const std::map<int32_t, LevelPanelRule>& LevelPanelRewards() const { return m_LevelPanelRewards; }
     const AchievementRule* Achievement(int32_t id) const;
     const std::map<int32_t, AchievementRule>& Achievements() const { return m_Achievements; }
     const RankingRule* Ranking(int32_t id) const;
@@ -315,6 +325,7 @@ private:
     bool LoadEvolveRecipes(const std::string& folder, std::string& error);
     bool LoadStagedGifts(const std::string& folder, std::string& error);
     bool LoadRefineRanges(const std::string& folder, std::string& error);
+    bool LoadLevelPanelRewards(const std::string& folder, std::string& error);
 
     std::map<int32_t, ItemRule> m_Items;
     std::map<std::string, int32_t> m_ItemByName;
@@ -322,6 +333,7 @@ private:
     std::vector<int32_t> m_QuestIds;
     std::map<int32_t, int64_t> m_LevelExperience;
     std::map<int32_t, LevelRewardRule> m_LevelRewards;
+    std::map<int32_t, LevelPanelRule> m_LevelPanelRewards;  // by level
     std::vector<TimedRewardRule> m_TimedRewards;
     std::map<int32_t, AchievementRule> m_Achievements;
     std::map<int32_t, RankingRule> m_Rankings;

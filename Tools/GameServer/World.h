@@ -279,6 +279,7 @@ private:
 
     // Rewards.
     void OnLevelReward(Request& r);
+    void OnLevelPanelReward(Request& r);
     void OnAchievementClaim(Request& r);
     void OnTimedRewardsDue(Request& r);
     void OnTimedRewardsClaim(Request& r);
@@ -291,6 +292,7 @@ private:
     void SendTimedRewardProgress(Session& to, int64_t now);
     // The claimed level rewards as the bits of the player count 14 (10232).
     void SendLevelRewardBits(Session& to);
+    void SendLevelPanelClaims(Session& to);
     // The staged gift: the role's stage (the first not claimed; -1 once all are) with its state (12212,
     // 12214), told at entry and at a new level; a claim of the stage in state 1 gives its rewards.
     void RouteStagedGift();

@@ -1,9 +1,9 @@
 #pragma once
 // The rules the server takes from the sample's text tables (the --data folder), read by their
 // declared column names: items and their prices and equipment slots, the shops' goods, quests with their conditions
-// and rewards, the experience of each level, the role name parts, the level rewards and the
-// timed rewards, the achievements, the ranking boards, the workbench's enhancement costs and compose recipes, and the
-// draw kinds.
+// and rewards, the experience of each level, the role name parts, the level rewards (the book's
+// and the panel's) and the timed rewards, the achievements, the ranking boards, the workbench's
+// enhancement costs and compose recipes, and the draw kinds.
 
 #include <cstdint>
 #include <map>

@@ -77,7 +77,8 @@ bool GameTables::Load(const std::string& folder, std::string& error)
         !LoadAchievements(achievements, error) || !m_Battles.Load(folder, *this, error) || !m_Teams.Load(folder, error) || !m_StageWalk.Load(folder, error) ||
         !LoadDailyAndActivity(folder, error) || !LoadUnions(folder, error) || !LoadServerNotices(folder, error) ||
         !LoadMail(folder, error) || !m_UnionWar.Load(folder, error) || !LoadShopGoods(folder, error) || !LoadEvolveRecipes(folder, error) ||
-        !LoadStagedGifts(folder, error) || !LoadRefineRanges(folder, error))
+        !LoadStagedGifts(folder, error) || !LoadRefineRanges(folder, error) || !m_DrawKinds.Load(folder, *this, error) ||
+        !LoadLevelPanelRewards(folder, error))
         return false;
     LoadQuests(quests);
     LoadRankings(rankings);
@@ -293,6 +294,12 @@ const QuestRule* GameTables::Quest(int32_t id) const
 {
     auto found = m_Quests.find(id);
     return found == m_Quests.end() ? nullptr : &found->second;
+}
+
+const LevelPanelRule* GameTables::LevelPanelReward(int32_t level) const
+{
+    auto found = m_LevelPanelRewards.find(level);
+    return found == m_LevelPanelRewards.end() ? nullptr : &found->second;
 }
 
 const LevelRewardRule* GameTables::LevelReward(int32_t level) const
@@ -683,6 +690,41 @@ std::vector<Reward> GameTables::StagedGiftRewards(const StagedGiftRule& stage, i
         rewards.push_back(reward);
     }
     return rewards;
+}
+
+// The panel's reward texts are what the client shows: "<amount> gold" or "<item name> x<count>".
+bool GameTables::LoadLevelPanelRewards(const std::string& folder, std::string& error)
+{
+    TextTable rows;
+    if (!LoadTable(folder, "table019", rows, error) || !RequireColumns(rows, "table019", {"level", "reward"}, error))
+        return false;
+    for (int32_t id : rows.Ids())
+    {
+        LevelPanelRule rule;
+        rule.level = rows.Int(id, "level");
+        std::string text = rows.Text(id, "reward");
+        const std::string goldSuffix = " gold";
+        size_t times = text.rfind(" x");
+        if (text.size() > goldSuffix.size() && text.compare(text.size() - goldSuffix.size(), goldSuffix.size(), goldSuffix) == 0)
+        {
+            rule.reward.kind = RewardKind::kGold;
+            rule.reward.amount = std::atoll(text.c_str());
+        }
+        else if (times != std::string::npos && m_ItemByName.count(text.substr(0, times)))
+        {
+            rule.reward.kind = RewardKind::kItem;
+            rule.reward.itemId = m_ItemByName.at(text.substr(0, times));
+            rule.reward.amount = std::atoll(text.c_str() + times + 2);
+        }
+        if (rule.reward.amount <= 0 || m_LevelPanelRewards.count(rule.level))
+        {
+            error = "the level reward panel's row " + std::to_string(id) + " names no reward the server can give, or a level twice: \"" +
+                    text + "\"";
+            return false;
+        }
+        m_LevelPanelRewards[rule.level] = rule;
+    }
+    return true;
 }
 
 } // namespace gameserver

@@ -1,8 +1,9 @@
 #pragma once
 // The rules the server takes from the sample's text tables (the --data folder), read by their
 // declared column names: items and their prices and equipment slots, the shops' goods, quests with their conditions
-// and rewards, the experience of each level, the role name parts, the level rewards and the
-// timed rewards, the achievements, the ranking boards, and the workbench's enhancement costs and compose recipes.
+// and rewards, the experience of each level, the role name parts, the level rewards (the book's
+// and the panel's) and the timed rewards, the achievements, the ranking boards, the workbench's
+// enhancement costs and compose recipes, and the draw kinds.
 
 #include <cstdint>
 #include <map>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "Tools/GameServer/BattleTables.h"
+#include "Tools/GameServer/DrawTables.h"
 #include "Tools/GameServer/StageWalkTables.h"
 #include "Tools/GameServer/TeamTables.h"
 #include "Tools/GameServer/TextTable.h"
@@ -104,6 +106,14 @@ struct LevelRewardRule
 {
     int32_t level = 0;
     std::vector<Reward> rewards;
+};
+
+// A row of the level reward panel: its level and the reward its text names ("500 gold", or an
+// item's name and count, "Ruby x1").
+struct LevelPanelRule
+{
+    int32_t level = 0;
+    Reward reward;
 };
 
 // An achievement: one condition of the quest conditions' kinds (1000 the level in target; 4000 the
@@ -249,6 +259,8 @@ public:
     const ItemRule* Item(int32_t id) const;
     const QuestRule* Quest(int32_t id) const;
     const LevelRewardRule* LevelReward(int32_t level) const;
+    const LevelPanelRule* LevelPanelReward(int32_t level) const;
+    const std::map<int32_t, LevelPanelRule>& LevelPanelRewards() const { return m_LevelPanelRewards; }
     const AchievementRule* Achievement(int32_t id) const;
     const std::map<int32_t, AchievementRule>& Achievements() const { return m_Achievements; }
     const RankingRule* Ranking(int32_t id) const;
@@ -296,6 +308,7 @@ public:
     const TeamTables& Teams() const { return m_Teams; }
     const StageWalkTables& StageWalk() const { return m_StageWalk; }
     const UnionWarTables& UnionWar() const { return m_UnionWar; }
+    const DrawTables& Draws() const { return m_DrawKinds; }
 
 private:
     bool LoadItems(const TextTable& items, std::string& error);
@@ -312,6 +325,7 @@ private:
     bool LoadEvolveRecipes(const std::string& folder, std::string& error);
     bool LoadStagedGifts(const std::string& folder, std::string& error);
     bool LoadRefineRanges(const std::string& folder, std::string& error);
+    bool LoadLevelPanelRewards(const std::string& folder, std::string& error);
 
     std::map<int32_t, ItemRule> m_Items;
     std::map<std::string, int32_t> m_ItemByName;
@@ -319,6 +333,7 @@ private:
     std::vector<int32_t> m_QuestIds;
     std::map<int32_t, int64_t> m_LevelExperience;
     std::map<int32_t, LevelRewardRule> m_LevelRewards;
+    std::map<int32_t, LevelPanelRule> m_LevelPanelRewards;  // by level
     std::vector<TimedRewardRule> m_TimedRewards;
     std::map<int32_t, AchievementRule> m_Achievements;
     std::map<int32_t, RankingRule> m_Rankings;
@@ -338,6 +353,7 @@ private:
     std::vector<MailRule> m_Mail;
     std::map<int32_t, StagedGiftRule> m_StagedGifts;
     UnionWarTables m_UnionWar;
+    DrawTables m_DrawKinds;
     std::map<int32_t, ShopGoodsRule> m_Goods;
 };
 

@@ -201,6 +201,7 @@ private:
     void RouteUnions();
     void RouteUnionWar();
     void RouteUnionDraw();
+    void RouteDraw();
 
     // Sign-in and roles.
     void OnGateway(Request& r);
@@ -246,6 +247,7 @@ private:
     int32_t RefineMaterialHeld(int64_t role);
     // The role's refine material (10901) and open refine slots (10902).
     void SendRefineStock(Session& to);
+    void SendOpenRefineSlots(Session& to, int32_t level);
     // The item's refine slots as its entry's contained items: the slot, the stone and the lines
     // (a waiting reroll's values in place of the kept ones).
     void FillRefineSlots(int64_t item, socket_struct::SocketStruct094& entry);
@@ -277,6 +279,7 @@ private:
 
     // Rewards.
     void OnLevelReward(Request& r);
+    void OnLevelPanelReward(Request& r);
     void OnAchievementClaim(Request& r);
     void OnTimedRewardsDue(Request& r);
     void OnTimedRewardsClaim(Request& r);
@@ -289,10 +292,16 @@ private:
     void SendTimedRewardProgress(Session& to, int64_t now);
     // The claimed level rewards as the bits of the player count 14 (10232).
     void SendLevelRewardBits(Session& to);
+    void SendLevelPanelClaims(Session& to);
     // The staged gift: the role's stage (the first not claimed; -1 once all are) with its state (12212,
     // 12214), told at entry and at a new level; a claim of the stage in state 1 gives its rewards.
     void RouteStagedGift();
     void OnStagedGiftClaim(Request& r);
+
+    // The draw boards.
+    void OnDrawEntrance(Request& r);
+    void OnDrawKindChoice(Request& r);
+    void OnDrawCards(Request& r);
     const StagedGiftRule* CurrentGiftStage(int64_t roleId);
     void SendGiftStage(Session& to, const RoleRecord& role);
     // Adds the playing role's time since it entered (or since midnight) to the day's online time.

@@ -140,6 +140,7 @@ void World::SendEntryRecords(Session& to)
     SendAchievementStates(to);
     SendMail(to);
     SendLevelRewardBits(to);
+    SendLevelPanelClaims(to);
     RoleRecord role;
     if (m_Store.LoadRole(to.roleId, role))
         SendGiftStage(to, role);

@@ -161,6 +161,8 @@ void World::SendRoleValues(Session& to, const RoleRecord& before, const RoleReco
     {
         SendAttributes(to, after);
         SendGiftStage(to, after);
+        if (OpenRefineSlots(before.level) != OpenRefineSlots(after.level))
+            SendOpenRefineSlots(to, after.level);
     }
     to.roleLevel = after.level;
 }

@@ -28,7 +28,8 @@ constexpr int32_t kRefineLines = 3;
 constexpr int32_t kStoneType = 200;
 constexpr int32_t kRefineMaterial = 8003;
 constexpr int32_t kFreeRerolls = 3;
-constexpr int32_t kRerollCounter = 14;
+// Today's rerolls; the claimed level rewards hold counter 14.
+constexpr int32_t kRerollCounter = 15;
 constexpr int32_t kClosed = 0;
 constexpr int32_t kOpen = 1;
 constexpr int32_t kLocked = 2;
@@ -83,8 +84,13 @@ void World::SendRefineStock(Session& to)
     SocketStruct092 material;
     material.set_field1(RefineMaterialHeld(to.roleId));
     Send(to, 10901, material);
+    SendOpenRefineSlots(to, to.roleLevel);
+}
+
+void World::SendOpenRefineSlots(Session& to, int32_t level)
+{
     SocketStruct092 open;
-    open.set_field1(OpenRefineSlots(to.roleLevel));
+    open.set_field1(OpenRefineSlots(level));
     Send(to, 10902, open);
 }
 

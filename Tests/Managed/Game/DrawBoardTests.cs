@@ -8,6 +8,7 @@ using GameScripts.GameData.Upgrades;
 using GameScripts.GameState;
 using GameScripts.Screens.Draw;
 using GameScripts.Screens.Notices;
+using GameScripts.Screens.Windows;
 using NUnit.Framework;
 using socket_struct;
 using TarnuEngine;
@@ -204,37 +205,27 @@ namespace GameTests
         }
 
         [Test]
-        public void ChoosingAKindTwiceSendsTwoRequestsAndTheArrivalEntersTheBoardScene()
+        public void ChoosingAKindTwiceSendsTwoRequestsAndTheArrivalOpensTheBoardOfTheLastKind()
         {
             using (var bench = new UpgradeBench())
             using (BenchServer server = bench.bench.StartServer())
             {
                 server.Connect();
+                WindowStack stack = bench.bench.root.AddComponentOfType<WindowStack>();
                 DrawEntrancePanel entrance = Entrance(bench);
                 entrance.GameObjectGetter().SetActive(true);
-                var loaded = new List<string>();
-                System.Action<string> previous = GameEventHub.levelLoader;
-                int scene = Hub.currentScene, previousScene = Hub.previousScene;
-                string target = Hub.targetSceneName;
-                GameEventHub.levelLoader = loaded.Add;
-                try
-                {
-                    entrance.ChooseKind3();
-                    entrance.ChooseKind1();
-                    List<BenchRequest> sent = server.WaitFor(12504, 2);
-                    Assert.AreEqual(new[] { "3", "1" }, new[] { sent[0].Field(1), sent[1].Field(1) });
-                    Assert.AreEqual(1, Hub.drawBoardManager.CurrentKind, "the last chosen");
-                    Assert.IsTrue(server.Pump(() => loaded.Count > 0), "the draw information's arrival");
-                    Assert.AreEqual(GameEventHub.LoadingSceneName, loaded[0], "through the loading scene");
-                    Assert.AreEqual(DrawEntrancePanel.BoardSceneName, Hub.targetSceneName);
-                }
-                finally
-                {
-                    GameEventHub.levelLoader = previous;
-                    Hub.currentScene = scene;
-                    Hub.previousScene = previousScene;
-                    Hub.targetSceneName = target;
-                }
+                entrance.ChooseKind3();
+                entrance.ChooseKind1();
+                List<BenchRequest> sent = server.WaitFor(12504, 2);
+                Assert.AreEqual(new[] { "3", "1" }, new[] { sent[0].Field(1), sent[1].Field(1) });
+                Assert.AreEqual(1, Hub.drawBoardManager.CurrentKind, "the last chosen");
+                Assert.IsTrue(server.Pump(() => stack.windows.Count > 0), "the draw information's arrival");
+                Assert.IsNotNull(stack.windows[0].GetComponent<DrawBoardPanel>());
+                // Kind 1's prices and pool from the draw table.
+                Assert.AreEqual(100, Hub.drawBoardManager.GetPrice(DrawBoardManager.SinglePrice));
+                Assert.AreEqual(500, Hub.drawBoardManager.GetPrice(DrawBoardManager.AllPrice));
+                CollectionAssert.AreEqual(new[] { 5001, 5002, 6001, 2001, 3001, 8003 }, Hub.drawBoardManager.GetPoolItems());
+                stack.CloseAll(null);
             }
         }
     }

@@ -140,35 +140,17 @@ namespace GameTests
                 server.Connect();
                 GameObject entrance = Open("draw");
                 server.WaitFor(12503, 1);
-                var loaded = new List<string>();
-                System.Action<string> previous = GameEventHub.levelLoader;
-                int scene = Hub.currentScene, previousScene = Hub.previousScene;
-                string target = Hub.targetSceneName;
-                GameEventHub.levelLoader = loaded.Add;
-                try
-                {
-                    ScriptedInput.Tap(entrance.transform.Find("kinds/row/kind 2").GameObjectGetter());
-                    Assert.AreEqual("2", server.WaitFor(12504, 1)[0].Field(1));
-                    Assert.IsTrue(server.Pump(() => loaded.Count > 0), "the draw information's arrival");
-                    Assert.AreEqual(GameEventHub.LoadingSceneName, loaded[0]);
-                    Assert.AreEqual(DrawEntrancePanel.BoardSceneName, Hub.targetSceneName);
-                }
-                finally
-                {
-                    GameEventHub.levelLoader = previous;
-                    Hub.currentScene = scene;
-                    Hub.previousScene = previousScene;
-                    Hub.targetSceneName = target;
-                }
-                Hub.drawBoardManager.StoreDrawInfo(new DrawKindInfo { singlePrice = 30, allPrice = 150, poolItems = { 1001, 3001 } }, "");
-                // The board scene's screen, on the chosen kind.
-                stack.CloseAll(null);
-                GameObject board = UIKitTools.AddChild(bench.bench.root, ScreenResources.LoadPrefab("ui/growth/draw board"));
+                ScriptedInput.Tap(entrance.transform.Find("kinds/row/kind 2").GameObjectGetter());
+                Assert.AreEqual("2", server.WaitFor(12504, 1)[0].Field(1));
+                // The arrival opens the board of the chosen kind in the entrance's place.
+                Assert.IsTrue(server.Pump(() => stack.windows.Count == 1 && stack.windows[0].GetComponent<DrawBoardPanel>() != null),
+                              "the draw information's arrival");
+                GameObject board = stack.windows[0];
                 ScriptedInput.Frames(2);
                 var panel = board.GetComponent<DrawBoardPanel>();
-                Assert.AreEqual("30", panel.singlePriceText.GetText());
-                Assert.AreEqual("150", panel.allPriceText.GetText());
-                Assert.AreEqual(2, board.transform.Find("pool").childCount, "the pool's two items");
+                Assert.AreEqual("300", panel.singlePriceText.GetText());
+                Assert.AreEqual("1500", panel.allPriceText.GetText());
+                Assert.AreEqual(6, board.transform.Find("pool").childCount, "the pool's six items");
                 Assert.AreEqual("pool slot 001", board.transform.Find("pool").GetChild(1).GameObjectGetter().name);
                 ScriptedInput.Tap(board.transform.Find("cards/card 2").GameObjectGetter());
                 bench.bench.root.SearchComponentInChildren<GameScripts.Screens.Notices.ToastPopup>().OnSecondButton();

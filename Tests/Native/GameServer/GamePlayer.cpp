@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "Tools/GameServer/Database.h"
+#include "Tools/GameServer/World.h"
 #include "Tools/ServerKit/BattleEvents.h"
 
 using namespace socket_struct;

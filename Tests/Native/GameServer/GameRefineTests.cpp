@@ -2,6 +2,10 @@
 // lines locked and unlocked, rerolls drawn (free, then for material or diamonds and gold) and kept.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <map>
+
 #include "Tests/Native/GameServer/GamePlayer.h"
 
 using namespace socket_struct;
@@ -193,7 +197,7 @@ TEST(GameRefine, RerollsDrawOpenLinesKeepLockedOnesAndCostAfterTheFreeOnes)
     EXPECT_EQ(SlotOf(locked, 0).field3(1).field3(), 1) << "unlocked";
 
     // Three free rerolls: the locked line keeps its value; no cost, the counter counts them. The
-    // counters told at entry (the level reward book's claimed levels share the key) go first.
+    // counters told at entry go first.
     while (r.player->Await(10232, nullptr, 200ms))
         ;
     for (int i = 1; i <= 3; ++i)
@@ -201,7 +205,7 @@ TEST(GameRefine, RerollsDrawOpenLinesKeepLockedOnesAndCostAfterTheFreeOnes)
         r.SlotRequest(10903, 0);
         SocketStruct107 counter;
         ASSERT_TRUE(r.player->Await(10232, &counter));
-        EXPECT_EQ(counter.field1(), 14);
+        EXPECT_EQ(counter.field1(), 15);
         EXPECT_EQ(counter.field2(), i);
         SocketStruct185 rolled;
         ASSERT_TRUE(r.player->Await(10903, &rolled));
@@ -240,4 +244,56 @@ TEST(GameRefine, RerollsDrawOpenLinesKeepLockedOnesAndCostAfterTheFreeOnes)
     EXPECT_EQ(r.player->AwaitRefusal(), 9553) << "kept already";
     r.SlotRequest(10903, 7);
     EXPECT_EQ(r.player->AwaitRefusal(), 105) << "no stone in slot 7";
+}
+
+// Both counters are told through one message by key: the claimed level rewards and today's rerolls
+// must not overwrite each other.
+TEST(GameRefine, TheRerollCountAndTheClaimedLevelsKeepTheirOwnCounters)
+{
+    RefineRole r;
+    ASSERT_TRUE(r.Join(3, 0, 0, 0));
+    r.SetStone(-1);
+    ASSERT_TRUE(r.player->Await(10906));
+    std::map<int32_t, int32_t> counters;
+    SocketStruct107 counter;
+    while (r.player->Await(10232, &counter, 200ms))
+        counters[counter.field1()] = counter.field2();
+    r.player->Send(11005, IntBody(3));
+    ASSERT_TRUE(r.player->Await(11005));
+    r.SlotRequest(10903, 0);
+    ASSERT_TRUE(r.player->Await(10903));
+    while (r.player->Await(10232, &counter, 200ms))
+        counters[counter.field1()] = counter.field2();
+    EXPECT_EQ(counters[14], 1 << 2) << "level 3 claimed";
+    EXPECT_EQ(counters[15], 1) << "one reroll today";
+}
+
+// A level reached in the session opens refine slots at once: the role is told the new count.
+TEST(GameRefine, ALevelReachedMidSessionTellsTheOpenSlots)
+{
+    TempFolder folder;
+    std::string tables = folder.Path() + "/tables";
+    std::filesystem::copy(SampleTablesFolder(), tables);
+    // Ten levels of 100 experience each.
+    std::ofstream levels(tables + "/player_level.txt", std::ios::trunc);
+    levels << "id\tlevel\texperience\tfriendCapacity\nint\tint\tint\tint\n";
+    for (int level = 1; level <= 10; ++level)
+        levels << level << "\t" << level << "\t100\t10\n";
+    levels.close();
+    ServedWorld world(folder.Path() + "/world.db");
+    world.Options().dataFolder = tables;
+    world.Options().startLevel = 9;
+    ASSERT_TRUE(world.Start());
+    GamePlayer player(world.Port());
+    ASSERT_NE(player.Join("rhea", "Rhea"), 0);
+    SocketStruct092 open;
+    ASSERT_TRUE(player.Await(10902, &open));
+    EXPECT_EQ(open.field1(), 1);
+    player.Send(11005, IntBody(9));
+    SocketStruct084 level;
+    ASSERT_TRUE(player.Await(10208, &level));
+    EXPECT_EQ(level.field1(), 10) << "the gift's 4500 experience";
+    ASSERT_TRUE(player.Await(10902, &open));
+    EXPECT_EQ(open.field1(), 2) << "one slot and one for level 10";
+    world.Stop();
 }

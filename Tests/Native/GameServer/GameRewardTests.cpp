@@ -254,3 +254,42 @@ TEST(GameLevelRewardBook, PointsAndClaimedLevelsAsTheBookReadsThem)
     EXPECT_EQ(bits.field2(), 1 << 2) << "level 3 claimed";
     world.Stop();
 }
+
+TEST(GameLevelRewardPanel, RowsClaimedOnceAtTheirLevelAndToldAtEntry)
+{
+    TempFolder folder;
+    ServedWorld world(folder.Path() + "/world.db");
+    world.Options().startLevel = 20;
+    world.Options().startGold = 0;
+    ASSERT_TRUE(world.Start());
+    GamePlayer player(world.Port());
+    ASSERT_NE(player.Join("lena", "Lena"), 0);
+    EXPECT_FALSE(player.Saw(11005, 300ms)) << "nothing claimed yet";
+    player.Send(12802, IntBody(30));
+    EXPECT_EQ(player.AwaitRefusal(), 1100) << "level 30 is not reached";
+    player.Send(12802, IntBody(25));
+    EXPECT_EQ(player.AwaitRefusal(), 9553) << "no row of level 25";
+    player.Send(12802, IntBody(15));
+    SocketStruct084 gold;
+    ASSERT_TRUE(player.Await(10206, &gold));
+    EXPECT_EQ(gold.field1(), 500);
+    SocketStruct092 claimed;
+    ASSERT_TRUE(player.Await(11005, &claimed));
+    EXPECT_EQ(claimed.field1(), 15);
+    player.Send(12802, IntBody(15));
+    EXPECT_EQ(player.AwaitRefusal(), 9553) << "claimed once";
+    player.Send(12802, IntBody(20));
+    SocketStruct185 potions;
+    ASSERT_TRUE(player.Await(10215, &potions));
+    EXPECT_EQ(potions.field3().field1(), 5001);
+    EXPECT_EQ(potions.field3().field2(), 5);
+    ASSERT_TRUE(player.Await(11005, &claimed));
+    EXPECT_EQ(claimed.field1(), 20);
+
+    ASSERT_TRUE(player.Enter(player.roleId));
+    std::set<int32_t> told;
+    while (player.Await(11005, &claimed, 300ms))
+        told.insert(claimed.field1());
+    EXPECT_EQ(told, (std::set<int32_t>{15, 20}));
+    world.Stop();
+}

@@ -74,6 +74,16 @@ namespace GameScripts.GameData.Upgrades
             iconName = kindIcon ?? "";
         }
 
+        // The server confirmed the current kind: its prices and pool from the draw table, which the
+        // server charges and draws by. A kind the table lacks keeps what was stored.
+        public void StoreDrawInfoOfCurrentKind()
+        {
+            string icon;
+            DrawKindInfo info = DrawTables.Instance.Info(CurrentKind, out icon);
+            if (info != null)
+                StoreDrawInfo(info, icon);
+        }
+
         // The counter delivered with the current kind's last draw result.
         public void StoreCounter(int counter) { Info(CurrentKind).counter = counter; }
     }

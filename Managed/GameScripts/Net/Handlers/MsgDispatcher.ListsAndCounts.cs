@@ -42,9 +42,14 @@ namespace GameScripts.Net
             GameEventHub.RaiseEggItemCountsReceived(counts.Field1, counts.Field2);
         }
 
-        // The egg counts' follow-up: the kept lists stay as they are.
+        // The chosen draw kind confirmed: its draw information is stored before the entrance hears
+        // of it; the kept lists stay as they are.
         [MsgIds(12504)]
-        void On12504(Message_kx message) { GameEventHub.RaiseSignal204(); }
+        void On12504(Message_kx message)
+        {
+            Hub.drawBoardManager.StoreDrawInfoOfCurrentKind();
+            GameEventHub.RaiseSignal204();
+        }
 
         [MsgIds(20000)]
         void On20000(Message_kx message) { GameEventHub.RaiseNewLandListReceived(message.GetBody<S2CStructNewLandList>().Field1); }

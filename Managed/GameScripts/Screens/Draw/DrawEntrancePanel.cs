@@ -1,10 +1,12 @@
 // The screen on which the player chooses one of four draw kinds before the draw board opens: it asks
 // for the entrance information and shows its info text; a kind button stores the kind and asks for
-// its draw information, whose arrival switches to the draw board scene. While the hub's timed event
-// runs, the layout is the wide one with an extra decoration.
+// its draw information, whose arrival opens the draw board in the entrance's place (the board is a
+// window over the town, opened through the window stack). While the hub's timed event runs, the
+// layout is the wide one with an extra decoration.
 using System.Collections.Generic;
 using GameScripts.GameState;
 using GameScripts.Net;
+using GameScripts.Screens.Windows;
 using TarnuEngine;
 using socket_struct;
 using UIKit;
@@ -13,7 +15,7 @@ namespace GameScripts.Screens.Draw
 {
     public class DrawEntrancePanel : MonoBehaviour
     {
-        public const string BoardSceneName = "draw board";
+        public const string BoardSceneName = "ui/growth/draw board";
         public const string InfoKey = "info";
         public const float WaitSeconds = 10f;
 
@@ -93,7 +95,9 @@ namespace GameScripts.Screens.Draw
         public void OnDrawInfoArrived()
         {
             WaitMask.Hide();
-            Hub.EnterScene(boardSceneName, 1);
+            WindowStack stack = WindowStack.FindOnRoot();
+            if (stack != null)
+                stack.OpenWindow(boardSceneName);
         }
     }
 }

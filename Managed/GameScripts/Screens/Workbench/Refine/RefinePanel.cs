@@ -19,8 +19,8 @@ namespace GameScripts.Screens.Workbench
         public const int PriceTextId = 8006;
         public const int FreeRerollTextId = 8011;
         public const int EmptyBonusTextId = 8014;
-        // The player counter of today's rerolls.
-        public const int RerollsUsedCounter = 14;
+        // The player counter of today's rerolls (counter 14 holds the claimed level rewards).
+        public const int RerollsUsedCounter = 15;
         public static readonly string[] BonusSuffixes = { " (2)", " (4)", " (6)" };
         public static readonly Color Green = new Color(0f, 1f, 0f, 1f);
 

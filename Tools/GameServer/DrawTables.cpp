@@ -1,0 +1,55 @@
+#include "Tools/GameServer/DrawTables.h"
+
+#include "Tools/GameServer/GameTables.h"
+#include "Tools/GameServer/TextTable.h"
+
+namespace gameserver
+{
+
+bool DrawTables::Load(const std::string& folder, const GameTables& tables, std::string& error)
+{
+    TextTable kinds;
+    if (!kinds.Load(folder + "/draw_kind.txt", error))
+        return false;
+    for (const char* column : {"diamonds", "single", "all", "item1"})
+        if (!kinds.HasColumn(column))
+        {
+            error = std::string("the table draw_kind has no column ") + column;
+            return false;
+        }
+    for (int32_t id : kinds.Ids())
+    {
+        DrawKindRule rule;
+        rule.kind = id;
+        rule.diamonds = kinds.Int(id, "diamonds") != 0;
+        rule.singlePrice = kinds.Int(id, "single");
+        rule.allPrice = kinds.Int(id, "all");
+        for (int n = 1; kinds.HasColumn("item" + std::to_string(n)); ++n)
+        {
+            int32_t item = kinds.Int(id, "item" + std::to_string(n));
+            if (item == 0)
+                continue;
+            if (!tables.Item(item))
+            {
+                error = "the draw kind " + std::to_string(id) + " holds the unknown item " + std::to_string(item);
+                return false;
+            }
+            rule.pool.push_back(item);
+        }
+        if (rule.pool.empty() || rule.singlePrice < 0 || rule.allPrice < 0)
+        {
+            error = "the draw kind " + std::to_string(id) + " needs items in its pool and no negative price";
+            return false;
+        }
+        m_Kinds[id] = rule;
+    }
+    return true;
+}
+
+const DrawKindRule* DrawTables::Kind(int32_t kind) const
+{
+    auto found = m_Kinds.find(kind);
+    return found == m_Kinds.end() ? nullptr : &found->second;
+}
+
+} // namespace gameserver

@@ -13,6 +13,7 @@
 #include "Tools/GameServer/StageWalkTables.h"
 #include "Tools/GameServer/TeamTables.h"
 #include "Tools/GameServer/TextTable.h"
+#include "Tools/GameServer/TrainingTables.h"
 #include "Tools/GameServer/UnionWarTables.h"
 
 namespace gameserver
@@ -295,6 +296,7 @@ public:
     const BattleTables& Battles() const { return m_Battles; }
     const TeamTables& Teams() const { return m_Teams; }
     const StageWalkTables& StageWalk() const { return m_StageWalk; }
+    const TrainingTables& Training() const { return m_Training; }
     const UnionWarTables& UnionWar() const { return m_UnionWar; }
 
 private:
@@ -330,6 +332,7 @@ private:
     BattleTables m_Battles;
     TeamTables m_Teams;
     StageWalkTables m_StageWalk;
+    TrainingTables m_Training;
     std::vector<DailyRewardRule> m_DailyRewards;
     std::map<int32_t, ActivityTaskRule> m_ActivityTasks;
     std::map<int32_t, ActivityMilestoneRule> m_ActivityMilestones;

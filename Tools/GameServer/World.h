@@ -197,6 +197,7 @@ private:
     void RouteTeamHall();
     void RouteEnergy();
     void RouteStageWalk();
+    void RouteTraining();
     void RouteActivity();
     void RouteUnions();
     void RouteUnionWar();
@@ -594,6 +595,19 @@ private:
     // The requesting role's walk (the first stage's start when it has none); refused (false) when unreadable.
     bool LoadStageWalk(Request& r, StageWalkRecord& walk);
     void SendStageWalk(Session& to, const StageWalkRecord& walk);
+
+    // The role training: a training pays the stage's cost in items for its points, and the points
+    // that finish the stage take the role to the next at once.
+    void OnTrain(Request& r);
+    // One training answered with the result (0 points gained, 1 the next stage reached) under
+    // answerId: the training request's 12702, a training item's use 12703.
+    void Train(Request& r, int32_t answerId);
+    // The role's training (the first stage from no points when it has not trained); refused (false)
+    // when unreadable.
+    bool LoadTraining(Session& session, TrainingRecord& training);
+    void SendTraining(Session& to);
+    // Whether the item pays for the role's training at its present stage.
+    bool IsTrainingCost(int64_t role, int32_t item);
 
     // Challenges against the AI.
     void OnChallengeList(Request& r);

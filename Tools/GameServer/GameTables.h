@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Tools/GameServer/BattleTables.h"
+#include "Tools/GameServer/DiscountSaleTables.h"
 #include "Tools/GameServer/StageWalkTables.h"
 #include "Tools/GameServer/TeamTables.h"
 #include "Tools/GameServer/TextTable.h"
@@ -297,6 +298,7 @@ public:
     const TeamTables& Teams() const { return m_Teams; }
     const StageWalkTables& StageWalk() const { return m_StageWalk; }
     const TrainingTables& Training() const { return m_Training; }
+    const DiscountSaleTables& DiscountSales() const { return m_DiscountSales; }
     const UnionWarTables& UnionWar() const { return m_UnionWar; }
 
 private:
@@ -311,6 +313,7 @@ private:
     bool LoadServerNotices(const std::string& folder, std::string& error);
     bool LoadMail(const std::string& folder, std::string& error);
     bool LoadShopGoods(const std::string& folder, std::string& error);
+    bool LoadDiscountSales(const std::string& folder, std::string& error);
     bool LoadEvolveRecipes(const std::string& folder, std::string& error);
     bool LoadStagedGifts(const std::string& folder, std::string& error);
     bool LoadRefineRanges(const std::string& folder, std::string& error);
@@ -333,6 +336,7 @@ private:
     TeamTables m_Teams;
     StageWalkTables m_StageWalk;
     TrainingTables m_Training;
+    DiscountSaleTables m_DiscountSales;
     std::vector<DailyRewardRule> m_DailyRewards;
     std::map<int32_t, ActivityTaskRule> m_ActivityTasks;
     std::map<int32_t, ActivityMilestoneRule> m_ActivityMilestones;

@@ -261,6 +261,10 @@ private:
     // The goods the server still holds (-1: no stock kept), and the offers a role gets on entry.
     int32_t GoodsLeft(int32_t server, const ShopGoodsRule& goods);
     void SendShopGoods(Session& to);
+    // The discount sale running now (12220), its goods with the purchases left to the role, and a
+    // purchase of its goods by their item (answered by 12221 with the item).
+    void SendDiscountSale(Session& to);
+    void OnDiscountBuy(Request& r);
 
     // Quests.
     void OnQuestList(Request& r);
@@ -436,6 +440,10 @@ private:
     // the claim cannot be stored.
     bool GrantClaim(Request& r, RoleRecord& role, const std::vector<Reward>& rewards, int32_t kind, int32_t key, int64_t day,
                     Transaction& transaction);
+    // Takes the price from the role's gold or diamonds and puts the item in its bag; false (refused
+    // as "which" cost too much or do not fit) when it cannot.
+    bool PayForItem(Request& r, RoleRecord& role, int32_t item, int64_t price, bool diamonds, const std::string& which,
+                    std::vector<ItemChange>& changes);
     void SendItemChanges(Session& to, const std::vector<ItemChange>& changes);
     void SendMoves(Session& to, const std::vector<ItemRecord>& moved);
     void SendQuestState(Session& to, int32_t quest, int32_t state);

@@ -272,6 +272,7 @@ void World::OnEnterGame(Request& r)
     TellFriends(role.id, &r.session);
     DeliverNotices(r.session);
     SendShopGoods(r.session);
+    SendDiscountSale(r.session);
     SendTraining(r.session);
 }
 

@@ -604,12 +604,11 @@ private:
     bool LoadStageWalk(Request& r, StageWalkRecord& walk);
     void SendStageWalk(Session& to, const StageWalkRecord& walk);
 
-    // The role training: a training pays the stage's cost in items for its points, and the points
-    // that finish the stage take the role to the next at once.
-    void OnTrain(Request& r);
-    // One training answered with the result (0 points gained, 1 the next stage reached) under
-    // answerId: the training request's 12702, a training item's use 12703.
-    void Train(Request& r, int32_t answerId);
+    // The role training: using the stage's cost item pays the stage's cost in items for its points
+    // (answered by 12703); the confirmation (12702) takes a role whose points finish the stage to
+    // the next.
+    void Train(Request& r);
+    void OnTrainingConfirm(Request& r);
     // The role's training (the first stage from no points when it has not trained); refused (false)
     // when unreadable.
     bool LoadTraining(Session& session, TrainingRecord& training);

@@ -57,7 +57,7 @@ void World::OnUseItem(Request& r)
     }
     // The training's cost item trains the role (in a transaction of its own).
     if (BagOf(item.position) == kMainBag && IsTrainingCost(role, item.item))
-        return Train(r, 12703);
+        return Train(r);
     Transaction transaction(m_Db);
     const ItemRule* rule = m_Tables.Item(item.item);
     if (rule && rule->equipSlot >= 0 && BagOf(item.position) != kEquippedBag)

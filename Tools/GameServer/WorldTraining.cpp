@@ -1,8 +1,8 @@
-// The role training: the stage a role has reached and the points it gathered there, told on
-// entering the game (12701); a training (request 12701, or using the stage's cost item) pays the
-// stage's cost in items for its points, and the points that finish a stage take the role to the
-// next one at once. The answer is the result (0 points gained, 1 the next stage reached): 12702 for
-// the request, 12703 for the item.
+// The role training: the stage a role has reached and the points it gathered there (12701, told
+// on entering the game and asked for by the client). Using the stage's cost item trains the role:
+// it pays the stage's cost amount of that item for the stage's points (answered by 12703 with 0,
+// the points gained). The client confirms a gain (12702): when the points finish the stage and a
+// next one follows, the role moves to it (12702 with 1); otherwise the training is told as it stands.
 #include "Tools/GameServer/World.h"
 
 #include "Tools/GameServer/Database.h"
@@ -32,9 +32,8 @@ SocketStruct092 TrainingResult(int32_t result)
 
 void World::RouteTraining()
 {
-    Answer(12701, nullptr, Needs::kRole, &World::OnTrain);
-    // Asked after a training item's use: the training as it stands.
-    Answer(12702, nullptr, Needs::kRole, [](World& world, Request& r) { world.SendTraining(r.session); });
+    Answer(12701, nullptr, Needs::kRole, [](World& world, Request& r) { world.SendTraining(r.session); });
+    Answer(12702, nullptr, Needs::kRole, &World::OnTrainingConfirm);
 }
 
 bool World::LoadTraining(Session& session, TrainingRecord& training)
@@ -73,9 +72,7 @@ bool World::IsTrainingCost(int64_t role, int32_t item)
     return stage && stage->costItem == item;
 }
 
-void World::OnTrain(Request& r) { Train(r, 12702); }
-
-void World::Train(Request& r, int32_t answerId)
+void World::Train(Request& r)
 {
     TrainingRecord training;
     if (!LoadTraining(r.session, training))
@@ -90,16 +87,25 @@ void World::Train(Request& r, int32_t answerId)
                                                              std::to_string(stage->costAmount) + " of the item " +
                                                              std::to_string(stage->costItem));
     training.points += stage->pointsPerTraining;
-    int32_t result = kPointsGained;
-    if (training.points >= stage->requiredPoints)
-    {
-        training = TrainingRecord{1, training.stage + 1, 0};
-        result = kStageReached;
-    }
     if (!m_Store.SaveTraining(r.session.roleId, training) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the training cannot be stored");
     SendItemChanges(r.session, changes);
-    Send(r.session, answerId, TrainingResult(result));
+    Send(r.session, 12703, TrainingResult(kPointsGained));
+}
+
+void World::OnTrainingConfirm(Request& r)
+{
+    TrainingRecord training;
+    if (!LoadTraining(r.session, training))
+        return;
+    const TrainingStage* stage = m_Tables.Training().Stage(training.stage);
+    if (!stage || training.points < stage->requiredPoints || !m_Tables.Training().Stage(training.stage + 1))
+        return SendTraining(r.session);
+    Transaction transaction(m_Db);
+    training = TrainingRecord{1, training.stage + 1, 0};
+    if (!m_Store.SaveTraining(r.session.roleId, training) || !transaction.Commit())
+        return Refuse(r.session, kCodeNotAvailable, "the training cannot be stored");
+    Send(r.session, 12702, TrainingResult(kStageReached));
 }
 
 } // namespace gameserver

@@ -1,6 +1,6 @@
-// The role training over loopback: the training told on entering, trainings paid in scrolls by the
-// request and by using a scroll, the stage finished by its points, the training kept over a
-// restart, and the refusals of a training without its cost and at the last stage.
+// The role training over loopback: the training told on entering and when asked, trainings paid
+// in scrolls, the stage finished by its points once confirmed, the training kept over a restart,
+// and the refusals of a training without its cost and at the last stage.
 #include <gtest/gtest.h>
 
 #include "Tests/Native/GameServer/GamePlayer.h"
@@ -50,23 +50,26 @@ TEST(GameTraining, ScrollsTrainTheRoleThroughItsStages)
         role = player.Join("tia", "Tia");
         ASSERT_NE(role, 0);
         ExpectTraining(player, 0, 1, 0, role);
-        player.SendEmpty(12701);
-        EXPECT_EQ(player.AwaitRefusal(), 1104) << "no scroll to pay with";
         ASSERT_TRUE(EditWorldFile(path, "INSERT INTO items (id, role, item, count, position) VALUES (" + std::to_string(kScrolls) +
                                             ", " + std::to_string(role) + ", 601, 10, 5)"));
 
-        // The first stage: a scroll for 10 points, 30 to finish it.
-        player.SendEmpty(12701);
-        EXPECT_EQ(Result(player, 12702), 0);
+        // The first stage: a scroll for 10 points, and 30 finish it once confirmed.
+        player.Send(10208, UseItem(kScrolls));
+        EXPECT_EQ(Result(player, 12703), 0);
         SocketStruct187 count;
         ASSERT_TRUE(player.Await(10217, &count));
         EXPECT_EQ(count.field1(), kScrolls);
         EXPECT_EQ(count.field2(), 9);
-        player.Send(10208, UseItem(kScrolls));
-        EXPECT_EQ(Result(player, 12703), 0);
         player.SendEmpty(12702);
-        ExpectTraining(player, 0, 1, 20, role);
+        ExpectTraining(player, 0, 1, 10, role);
+        for (int training = 0; training < 2; ++training)
+        {
+            player.Send(10208, UseItem(kScrolls));
+            EXPECT_EQ(Result(player, 12703), 0);
+        }
         player.SendEmpty(12701);
+        ExpectTraining(player, 0, 1, 30, role);
+        player.SendEmpty(12702);
         EXPECT_EQ(Result(player, 12702), 1) << "30 points finish the stage";
     }
     world.Stop();
@@ -81,15 +84,15 @@ TEST(GameTraining, ScrollsTrainTheRoleThroughItsStages)
         player.Send(10208, UseItem(kScrolls));
         EXPECT_EQ(Result(player, 12703), 0);
     }
-    player.SendEmpty(12701);
+    player.Send(10208, UseItem(kScrolls));
     EXPECT_EQ(player.AwaitRefusal(), 1104);
     player.SendEmpty(12702);
     ExpectTraining(player, 1, 2, 30, role);
 
-    // The last stage has none after it to train for.
-    ASSERT_TRUE(EditWorldFile(path, "UPDATE role_training SET stage = 3, points = 0; UPDATE items SET count = 10"));
-    player.SendEmpty(12701);
-    EXPECT_EQ(player.AwaitRefusal(), 9553);
+    // The last stage has none after it to train for, nor to move on to.
+    ASSERT_TRUE(EditWorldFile(path, "UPDATE role_training SET stage = 3, points = 100; UPDATE items SET count = 10"));
     player.Send(10208, UseItem(kScrolls));
     EXPECT_EQ(player.AwaitRefusal(), 9553);
+    player.SendEmpty(12702);
+    ExpectTraining(player, 1, 3, 100, role);
 }

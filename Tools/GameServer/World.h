@@ -585,6 +585,8 @@ private:
     bool PayStageEnergy(int64_t roleId);
     // The role's energy (10205) and the day's counts the client keeps (10231).
     void SendEnergy(Session& to);
+    // The device's reminders (10125) of the energy told: when it is full again (WorldReminders.cpp).
+    void SendReminders(Session& to, const EnergyRecord& energy, int64_t cap, int64_t now);
     void SendDayCounts(Session& to);
     // The online roles whose energy grew since they were last told hear it.
     void TellEnergyRefills(int64_t now);

@@ -75,8 +75,10 @@ bool GameTables::Load(const std::string& folder, std::string& error)
         return false;
     if (!LoadItems(items, error) || !LoadTimedRewards(timed, error) || !LoadComposeRecipes(compose, error) ||
         !LoadAchievements(achievements, error) || !m_Battles.Load(folder, *this, error) || !m_Teams.Load(folder, error) || !m_StageWalk.Load(folder, error) ||
+        !m_Training.Load(folder, error) ||
         !LoadDailyAndActivity(folder, error) || !LoadUnions(folder, error) || !LoadServerNotices(folder, error) ||
-        !LoadMail(folder, error) || !m_UnionWar.Load(folder, error) || !LoadShopGoods(folder, error) || !LoadEvolveRecipes(folder, error) ||
+        !LoadMail(folder, error) || !m_UnionWar.Load(folder, error) || !LoadShopGoods(folder, error) ||
+        !LoadDiscountSales(folder, error) || !LoadEvolveRecipes(folder, error) ||
         !LoadStagedGifts(folder, error) || !LoadRefineRanges(folder, error) || !m_DrawKinds.Load(folder, *this, error) ||
         !LoadLevelPanelRewards(folder, error))
         return false;
@@ -585,6 +587,24 @@ const EvolveRecipe* GameTables::Evolution(int32_t equipment) const
 {
     auto found = m_Evolutions.find(equipment);
     return found != m_Evolutions.end() ? &found->second : nullptr;
+}
+
+bool GameTables::LoadDiscountSales(const std::string& folder, std::string& error)
+{
+    if (!m_DiscountSales.Load(folder, error))
+        return false;
+    for (const DiscountSale& sale : m_DiscountSales.Sales())
+        for (const DiscountGoods& goods : sale.goods)
+        {
+            const ItemRule* item = Item(goods.item);
+            if (!item || item->buyPrice <= 0)
+            {
+                error = "the discount sale " + std::to_string(sale.id) + " offers the item " + std::to_string(goods.item) +
+                        ", which has no price";
+                return false;
+            }
+        }
+    return true;
 }
 
 bool GameTables::LoadShopGoods(const std::string& folder, std::string& error)

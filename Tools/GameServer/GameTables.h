@@ -11,10 +11,12 @@
 #include <vector>
 
 #include "Tools/GameServer/BattleTables.h"
+#include "Tools/GameServer/DiscountSaleTables.h"
 #include "Tools/GameServer/DrawTables.h"
 #include "Tools/GameServer/StageWalkTables.h"
 #include "Tools/GameServer/TeamTables.h"
 #include "Tools/GameServer/TextTable.h"
+#include "Tools/GameServer/TrainingTables.h"
 #include "Tools/GameServer/UnionWarTables.h"
 
 namespace gameserver
@@ -307,6 +309,8 @@ public:
     const BattleTables& Battles() const { return m_Battles; }
     const TeamTables& Teams() const { return m_Teams; }
     const StageWalkTables& StageWalk() const { return m_StageWalk; }
+    const TrainingTables& Training() const { return m_Training; }
+    const DiscountSaleTables& DiscountSales() const { return m_DiscountSales; }
     const UnionWarTables& UnionWar() const { return m_UnionWar; }
     const DrawTables& Draws() const { return m_DrawKinds; }
 
@@ -322,6 +326,7 @@ private:
     bool LoadServerNotices(const std::string& folder, std::string& error);
     bool LoadMail(const std::string& folder, std::string& error);
     bool LoadShopGoods(const std::string& folder, std::string& error);
+    bool LoadDiscountSales(const std::string& folder, std::string& error);
     bool LoadEvolveRecipes(const std::string& folder, std::string& error);
     bool LoadStagedGifts(const std::string& folder, std::string& error);
     bool LoadRefineRanges(const std::string& folder, std::string& error);
@@ -345,6 +350,8 @@ private:
     BattleTables m_Battles;
     TeamTables m_Teams;
     StageWalkTables m_StageWalk;
+    TrainingTables m_Training;
+    DiscountSaleTables m_DiscountSales;
     std::vector<DailyRewardRule> m_DailyRewards;
     std::map<int32_t, ActivityTaskRule> m_ActivityTasks;
     std::map<int32_t, ActivityMilestoneRule> m_ActivityMilestones;

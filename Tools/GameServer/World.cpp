@@ -35,6 +35,7 @@ World::World(Database& db, const GameTables& tables, const WorldSettings& settin
     RouteTeamHall();
     RouteEnergy();
     RouteStageWalk();
+    RouteTraining();
     RouteActivity();
     RouteUnions();
     RouteUnionWar();

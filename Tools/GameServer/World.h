@@ -197,6 +197,7 @@ private:
     void RouteTeamHall();
     void RouteEnergy();
     void RouteStageWalk();
+    void RouteTraining();
     void RouteActivity();
     void RouteUnions();
     void RouteUnionWar();
@@ -262,6 +263,10 @@ private:
     // The goods the server still holds (-1: no stock kept), and the offers a role gets on entry.
     int32_t GoodsLeft(int32_t server, const ShopGoodsRule& goods);
     void SendShopGoods(Session& to);
+    // The discount sale running now (12220), its goods with the purchases left to the role, and a
+    // purchase of its goods by their item (answered by 12221 with the item).
+    void SendDiscountSale(Session& to);
+    void OnDiscountBuy(Request& r);
 
     // Quests.
     void OnQuestList(Request& r);
@@ -444,6 +449,10 @@ private:
     // the claim cannot be stored.
     bool GrantClaim(Request& r, RoleRecord& role, const std::vector<Reward>& rewards, int32_t kind, int32_t key, int64_t day,
                     Transaction& transaction);
+    // Takes the price from the role's gold or diamonds and puts the item in its bag; false (refused
+    // as "which" cost too much or do not fit) when it cannot.
+    bool PayForItem(Request& r, RoleRecord& role, int32_t item, int64_t price, bool diamonds, const std::string& which,
+                    std::vector<ItemChange>& changes);
     void SendItemChanges(Session& to, const std::vector<ItemChange>& changes);
     void SendMoves(Session& to, const std::vector<ItemRecord>& moved);
     void SendQuestState(Session& to, int32_t quest, int32_t state);
@@ -585,6 +594,8 @@ private:
     bool PayStageEnergy(int64_t roleId);
     // The role's energy (10205) and the day's counts the client keeps (10231).
     void SendEnergy(Session& to);
+    // The device's reminders (10125) of the energy told: when it is full again (WorldReminders.cpp).
+    void SendReminders(Session& to, const EnergyRecord& energy, int64_t cap, int64_t now);
     void SendDayCounts(Session& to);
     // The online roles whose energy grew since they were last told hear it.
     void TellEnergyRefills(int64_t now);
@@ -603,6 +614,18 @@ private:
     // The requesting role's walk (the first stage's start when it has none); refused (false) when unreadable.
     bool LoadStageWalk(Request& r, StageWalkRecord& walk);
     void SendStageWalk(Session& to, const StageWalkRecord& walk);
+
+    // The role training: using the stage's cost item pays the stage's cost in items for its points
+    // (answered by 12703); the confirmation (12702) takes a role whose points finish the stage to
+    // the next.
+    void Train(Request& r);
+    void OnTrainingConfirm(Request& r);
+    // The role's training (the first stage from no points when it has not trained); refused (false)
+    // when unreadable.
+    bool LoadTraining(Session& session, TrainingRecord& training);
+    void SendTraining(Session& to);
+    // Whether the item pays for the role's training at its present stage.
+    bool IsTrainingCost(int64_t role, int32_t item);
 
     // Challenges against the AI.
     void OnChallengeList(Request& r);

@@ -107,6 +107,7 @@ void World::SendEnergy(Session& to)
     SocketStruct084 value;
     value.set_field1(energy.amount);
     Send(to, 10205, value);
+    SendReminders(to, energy, kEnergyCap, now);
 }
 
 void World::SendDayCounts(Session& to)

@@ -1,5 +1,5 @@
-// Items: use (wearing equipment, drinking a potion), taking equipment off, selling and sorting; what
-// the role wears changed, its attributes follow.
+// Items: use (wearing equipment, drinking a potion, training with the training's cost item), taking
+// equipment off, selling and sorting; what the role wears changed, its attributes follow.
 #include "Tools/GameServer/World.h"
 
 #include <algorithm>
@@ -49,13 +49,16 @@ void World::OnUseItem(Request& r)
         return OnEvolve(r);
     int64_t uid = static_cast<const SocketStruct014&>(*r.body).field1();
     int64_t role = r.session.roleId;
-    Transaction transaction(m_Db);
     ItemRecord item;
     if (!m_Store.FindItem(role, uid, item))
     {
         Refuse(r.session, kCodeItemNotOwned, "the item " + std::to_string(uid) + " is not the role's");
         return;
     }
+    // The training's cost item trains the role (in a transaction of its own).
+    if (BagOf(item.position) == kMainBag && IsTrainingCost(role, item.item))
+        return Train(r);
+    Transaction transaction(m_Db);
     const ItemRule* rule = m_Tables.Item(item.item);
     if (rule && rule->equipSlot >= 0 && BagOf(item.position) != kEquippedBag)
     {

@@ -283,6 +283,15 @@ CREATE TABLE union_draw_players (
   PRIMARY KEY (draw_id, seat)
 );
 )",
+    // 13: the roles' training.
+    R"(
+CREATE TABLE role_training (
+  role INTEGER PRIMARY KEY REFERENCES roles(id) ON DELETE CASCADE,
+  flag INTEGER NOT NULL,
+  stage INTEGER NOT NULL,
+  points INTEGER NOT NULL
+);
+)",
 };
 
 int UserVersion(Database& db)

@@ -17,8 +17,9 @@ using namespace socket_struct;
 namespace
 {
 
-// A role's purchases of goods on a day, kept as claims keyed by the goods id.
-constexpr int32_t kGoodsPurchaseClaim = 107;
+// A role's purchases of goods on a day, kept as claims keyed by the goods id (a kind of its own:
+// the stage walk's actions count under 107).
+constexpr int32_t kGoodsPurchaseClaim = 109;
 // The offer's stock and time window when it has none.
 constexpr int32_t kNoStock = -1;
 constexpr int64_t kNoTimeLimit = -1;
@@ -29,6 +30,8 @@ void World::RouteShop()
 {
     // The purchase request travels under 11501, the goods id in its one field.
     Answer(11501, "SocketStruct091", Needs::kRole, &World::OnMallBuy);
+    // A discount purchase names the item in its one field.
+    Answer(12220, "SocketStruct091", Needs::kRole, &World::OnDiscountBuy);
 }
 
 int32_t World::GoodsLeft(int32_t server, const ShopGoodsRule& goods)
@@ -59,6 +62,25 @@ void World::SendShopGoods(Session& to)
     }
 }
 
+bool World::PayForItem(Request& r, RoleRecord& role, int32_t item, int64_t price, bool diamonds, const std::string& which,
+                       std::vector<ItemChange>& changes)
+{
+    int64_t& balance = diamonds ? role.diamonds : role.gold;
+    if (balance < price)
+    {
+        Refuse(r.session, diamonds ? kCodeShortDiamonds : kCodeShortBalance,
+               which + " cost " + std::to_string(price) + (diamonds ? " diamonds" : " gold") + ", the role has " + std::to_string(balance));
+        return false;
+    }
+    balance -= price;
+    if (!GiveItems(role.id, item, 1, changes))
+    {
+        Refuse(r.session, kCodeBagFull, which + " do not fit in the main bag");
+        return false;
+    }
+    return true;
+}
+
 void World::OnMallBuy(Request& r)
 {
     int32_t id = static_cast<const SocketStruct091&>(*r.body).field1();
@@ -75,16 +97,10 @@ void World::OnMallBuy(Request& r)
         return Refuse(r.session, kCodeSoldOut, which + " are sold out");
     if (goods->dailyLimit > 0 && m_Store.Claims(role.id, kGoodsPurchaseClaim, id, Today()) >= goods->dailyLimit)
         return Refuse(r.session, kCodeDailyLimit, which + " were bought " + std::to_string(goods->dailyLimit) + " times today");
-    int64_t& balance = goods->diamonds ? role.diamonds : role.gold;
-    if (balance < goods->price)
-        return Refuse(r.session, goods->diamonds ? kCodeShortDiamonds : kCodeShortBalance,
-                      which + " cost " + std::to_string(goods->price) + (goods->diamonds ? " diamonds" : " gold") +
-                          ", the role has " + std::to_string(balance));
     RoleRecord before = role;
-    balance -= goods->price;
     std::vector<ItemChange> changes;
-    if (!GiveItems(role.id, goods->item, 1, changes))
-        return Refuse(r.session, kCodeBagFull, which + " do not fit in the main bag");
+    if (!PayForItem(r, role, goods->item, goods->price, goods->diamonds, which, changes))
+        return;
     bool stored = m_Store.SaveRole(role) && (goods->stock < 0 || m_Store.AddGoodsSold(role.server, id)) &&
                   (goods->dailyLimit <= 0 || m_Store.AddClaim(role.id, kGoodsPurchaseClaim, id, Today()));
     if (!stored || !transaction.Commit())

@@ -272,6 +272,8 @@ void World::OnEnterGame(Request& r)
     TellFriends(role.id, &r.session);
     DeliverNotices(r.session);
     SendShopGoods(r.session);
+    SendDiscountSale(r.session);
+    SendTraining(r.session);
 }
 
 void World::OnClockSync(Request& r)

@@ -163,6 +163,14 @@ struct StageWalkRecord
     int32_t highest = 0;
 };
 
+// A role's training: its stage, the points gathered in it and the flag of a stage just reached.
+struct TrainingRecord
+{
+    int32_t flag = 0;
+    int32_t stage = 0;
+    int32_t points = 0;
+};
+
 // A notice for a role: its text and two numbers.
 struct NoticeRecord
 {
@@ -272,6 +280,9 @@ public:
     // The stored stage walk; stored is false for a role that has not begun it.
     bool LoadStageWalk(int64_t role, StageWalkRecord& out, bool& stored);
     bool SaveStageWalk(int64_t role, const StageWalkRecord& walk);
+    // The stored training; stored is false for a role that has not trained yet.
+    bool LoadTraining(int64_t role, TrainingRecord& out, bool& stored);
+    bool SaveTraining(int64_t role, const TrainingRecord& training);
     // The role's activity tasks of the day by task id; an earlier day's are let go when the day's are stored.
     std::map<int32_t, ActivityRecord> Activity(int64_t role, int64_t day);
     bool SetActivity(int64_t role, int64_t day, int32_t task, const ActivityRecord& record);

@@ -1,5 +1,6 @@
 // Energy over loopback: full for a new role, spent by a stage entry and refused when short, refilled
-// over time and told to the role online, a refill bought for diamonds within the day's limit.
+// over time and told to the role online, a refill bought for diamonds within the day's limit; the
+// device's reminder of the energy full again.
 #include <gtest/gtest.h>
 
 #include "Tests/Native/GameServer/GamePlayer.h"
@@ -104,4 +105,27 @@ TEST_F(Energy, ARefillIsBoughtWithinTheDaysLimit)
     ASSERT_EQ(Reenter(low), 50);
     player->SendEmpty(10205);
     EXPECT_EQ(player->AwaitRefusal(), 2202);
+}
+
+TEST(EnergyReminder, TheDeviceIsToldWhenTheSpentEnergyIsFullAgain)
+{
+    TempFolder folder;
+    ServedWorld world{folder.Path() + "/world.db"};
+    world.Options().energySeconds = 360;
+    ASSERT_TRUE(world.Start());
+    GamePlayer player(world.Port());
+    ASSERT_NE(player.Join("ned", "Ned"), 0);
+    SocketStruct208 reminders;
+    ASSERT_TRUE(player.Await(10125, &reminders));
+    ASSERT_EQ(reminders.field1_size(), 1);
+    EXPECT_EQ(reminders.field1(0).field1(), 2);
+    EXPECT_EQ(reminders.field1(0).field3(), 0) << "full: nothing to remind of";
+
+    // Six points at six minutes each are full again in 36 minutes.
+    player.Send(10601, IntBody(kEnergyCopy));
+    ASSERT_TRUE(player.Await(10125, &reminders));
+    ASSERT_EQ(reminders.field1_size(), 1);
+    EXPECT_EQ(reminders.field1(0).field2(), "0:36");
+    EXPECT_EQ(reminders.field1(0).field3(), 1);
+    EXPECT_EQ(reminders.field1(0).field4(), "Your energy is full again.");
 }

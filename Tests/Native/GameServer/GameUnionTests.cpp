@@ -1,6 +1,7 @@
 // Unions between two players over loopback: founding with its level, gold and name rules, the
 // list and an application, the answer, union chat, the notice and an appointment, a donation,
-// leaving, and the union as it was after a restart; the answer to an applicant who was away.
+// leaving, and the union as it was after a restart; the answer to an applicant who was away; a
+// level gained by donations and a member expelled.
 #include <gtest/gtest.h>
 
 #include "Tests/Native/GameServer/GamePlayer.h"
@@ -309,4 +310,66 @@ TEST(GameUnions, ALeaderDeletedLeavesTheOfficeToTheNextMember)
     ASSERT_TRUE(heir.Await(11403, &info));
     EXPECT_EQ(info.field8(), 1);
     EXPECT_EQ(info.field4(), heirId) << "Finn leads";
+}
+
+TEST(GameUnions, ADonationRaisesTheLevelAndTheLeaderExpels)
+{
+    TempFolder folder;
+    std::string path = folder.Path() + "/world.db";
+    ServedWorld world(path);
+    ASSERT_TRUE(world.Start());
+    int64_t leadId = 0, memberId = 0;
+    {
+        GamePlayer lead(world.Port()), member(world.Port());
+        leadId = lead.Join("gro", "Gro");
+        memberId = member.Join("hal", "Hal");
+        ASSERT_NE(leadId, 0);
+        ASSERT_NE(memberId, 0);
+    }
+    world.Stop();
+    ASSERT_TRUE(EditWorldFile(path, "UPDATE roles SET level = 20, gold = 5000, diamonds = 1500 WHERE name = 'Gro'"));
+    ASSERT_TRUE(world.Start());
+    GamePlayer lead(world.Port()), member(world.Port());
+    ASSERT_TRUE(lead.SignIn("gro", "gro-password") && lead.Enter(leadId));
+    ASSERT_TRUE(member.SignIn("hal", "hal-password") && member.Enter(memberId));
+    lead.Send(11401, TextBody("Elks"));
+    S2CStructUnionCreated created;
+    ASSERT_TRUE(lead.Await(11401, &created));
+    SocketStruct058 apply;
+    apply.set_field1(created.field1().field1());
+    apply.set_field2(1);
+    member.Send(11405, apply);
+    ASSERT_TRUE(member.Await(11405));
+    lead.Send(11407, UnionAction(5, memberId, "", "", "accept"));
+    ASSERT_TRUE(member.Await(11401));
+
+    // Level 1 wants 1000 experience: 999 diamonds keep it, the next 300 raise it and carry 299 over.
+    lead.Send(11410, Donation(1, 999));
+    SocketStruct084 experience, level;
+    ASSERT_TRUE(member.Await(10416, &experience));
+    EXPECT_EQ(experience.field1(), 999);
+    EXPECT_FALSE(member.Await(10417, &level, 300ms));
+    lead.Send(11410, Donation(1, 300));
+    ASSERT_TRUE(member.Await(10416, &experience));
+    EXPECT_EQ(experience.field1(), 299);
+    ASSERT_TRUE(member.Await(10417, &level));
+    EXPECT_EQ(level.field1(), 2);
+
+    // The member may not expel the leader; the leader expels the member, whom the union and he hear of.
+    member.Send(11407, UnionAction(2, leadId, "", "", ""));
+    EXPECT_EQ(member.AwaitRefusal(), 9553);
+    lead.Send(11407, UnionAction(2, memberId, "", "", ""));
+    SocketStruct054 expelled;
+    ASSERT_TRUE(lead.Await(11409, &expelled));
+    EXPECT_EQ(expelled.field1(), created.field1().field1());
+    EXPECT_EQ(expelled.field2(), memberId);
+    SocketStruct084 gone;
+    ASSERT_TRUE(member.Await(11404, &gone));
+    EXPECT_EQ(gone.field1(), memberId);
+    lead.SendEmpty(11403);
+    SocketStruct120 info;
+    ASSERT_TRUE(lead.Await(11403, &info));
+    EXPECT_EQ(info.field8(), 1) << "one member left";
+    EXPECT_EQ(info.field6(), 2);
+    EXPECT_EQ(info.field12(), 1299);
 }

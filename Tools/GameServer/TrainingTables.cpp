@@ -1,0 +1,45 @@
+#include "Tools/GameServer/TrainingTables.h"
+
+#include "Tools/GameServer/TextTable.h"
+
+namespace gameserver
+{
+
+bool TrainingTables::Load(const std::string& folder, std::string& error)
+{
+    TextTable stages;
+    if (!stages.Load(folder + "/training_stage.txt", error))
+        return false;
+    for (const char* column : {"costitem", "costamount", "points", "required"})
+        if (!stages.HasColumn(column))
+        {
+            error = std::string("the table training_stage has no column ") + column;
+            return false;
+        }
+    for (int32_t id : stages.Ids())
+    {
+        TrainingStage stage{id, stages.Int(id, "costitem"), stages.Int(id, "costamount"), stages.Int(id, "points"),
+                            stages.Int(id, "required")};
+        // A stage that gives no points, or wants none, could never be finished or would finish by itself.
+        if (stage.costAmount <= 0 || stage.pointsPerTraining <= 0 || stage.requiredPoints <= 0)
+        {
+            error = "the training stage " + std::to_string(id) + " needs a cost, points per training and required points above 0";
+            return false;
+        }
+        m_Stages[id] = stage;
+    }
+    if (m_Stages.empty())
+    {
+        error = "the table training_stage has no stage";
+        return false;
+    }
+    return true;
+}
+
+const TrainingStage* TrainingTables::Stage(int32_t id) const
+{
+    auto found = m_Stages.find(id);
+    return found == m_Stages.end() ? nullptr : &found->second;
+}
+
+} // namespace gameserver

@@ -1,6 +1,8 @@
 // The chapter window's page strip: it opens its panel when the window comes up (a hub without its
-// copy catalogue, before sign-in, is logged and leaves the strip empty), and keeps the page that
-// the panel's tab group holds current in view, telling the panel each time another one is.
+// copy catalogue, before sign-in, is logged and leaves the strip empty), names each page after its
+// chapter, and keeps the page that the panel's tab group holds current in view, telling the panel
+// each time another one is.
+using System.Globalization;
 using GameScripts.GameState;
 using TarnuEngine;
 using UIKit;
@@ -9,12 +11,13 @@ namespace GameScripts.Screens.Chapters
 {
     public class ChapterStrip : MonoBehaviour
     {
-        public const int NoPage = -1;
+        public const string PagePrefix = "chapter ";
         public const string NoCatalogLog = "The chapter window opens empty: the hub holds no copy catalogue yet";
 
         public ChapterSelectPanel panel;
         public UITabGroup pages;
-        public int shownPage = NoPage;
+        // The page kept in view; another current page, or a group built anew, moves the strip.
+        public GameObject shownPage;
 
         void Start()
         {
@@ -33,14 +36,25 @@ namespace GameScripts.Screens.Chapters
             if (panel == null || pages == null || pages.Pages == null)
                 return;
             int current = pages.Current;
-            if (current == shownPage || current < 0 || current >= pages.Pages.Length || pages.Pages[current] == null)
+            if (current < 0 || current >= pages.Pages.Length || pages.Pages[current] == null || pages.Pages[current] == shownPage)
                 return;
-            shownPage = current;
+            shownPage = pages.Pages[current];
+            NamePages();
             Transform strip = pages.TransformGetter();
             Vector3 at = strip.LocalPositionGetter();
-            strip.LocalPositionSetter(new Vector3(-pages.Pages[current].transform.LocalPositionGetter().x, at.y, at.z));
+            strip.LocalPositionSetter(new Vector3(-shownPage.transform.LocalPositionGetter().x, at.y, at.z));
             if (current < panel.items.Count)
                 panel.OnPageSelected(current);
+        }
+
+        void NamePages()
+        {
+            foreach (GameObject page in pages.Pages)
+            {
+                ChapterPage chapter = page != null ? page.GetComponent<ChapterPage>() : null;
+                if (chapter != null)
+                    page.name = PagePrefix + chapter.chapterId.ToString(CultureInfo.InvariantCulture);
+            }
         }
     }
 }

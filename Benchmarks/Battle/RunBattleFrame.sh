@@ -10,5 +10,5 @@ WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 bash "$SOURCE/Tests/Native/Play/RunPlay.sh" "$BUILD/Tests/Native/Play/tarnu-play" "$BUILD/Tools/GameServer/tarnu-gameserver" \
   "$BUILD/Tools/tarnu-datawriter" "$BUILD/Data/Managed" "$BUILD/Data" "$SOURCE/Data/Sample" "$WORK/run" "$WORK/references" \
-  --world "$SOURCE/Tests/Native/Play/Battle/ChapterTwoWorld.sql" --scene-data 203 "$SOURCE/Benchmarks/Battle/CrowdedThrone.json" \
+  --world "$SOURCE/Tests/Native/Play/Battle/ChapterTwoWorld.sql" --scene-data 1203 "$SOURCE/Benchmarks/Battle/CrowdedThrone.json" \
   "$SOURCE/Benchmarks/Battle/BattleFrame.play" | grep '^play: measure'

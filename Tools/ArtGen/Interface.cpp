@@ -117,7 +117,13 @@ std::vector<ScreenSprite> ScreenSprites()
                                           { "close", "close" }, { "badge", "badge" },
                                           { "auto_on", "face confirm" }, { "auto_off", "face disabled" }, { "grade c", "grade c" },
                                           { "grade b", "grade b" }, { "grade a", "grade a" }, { "result panel", "result panel" },
-                                          { "dialogue", "dialogue" } };
+                                          { "dialogue", "dialogue" },
+                                          { "copy name frame 1", "face dark" }, { "copy name frame 2", "face dark" },
+                                          { "copy name frame 3", "face dark" }, { "copy name numbered", "face dark" },
+                                          { "copy name locked", "face disabled" }, { "copy number locked", "face disabled" },
+                                          { "copy number frame 1", "face" }, { "copy number frame 2", "face confirm" },
+                                          { "copy badge 2", "badge" }, { "copy badge 3", "badge" }, { "copy medal 1", "grade c" },
+                                          { "copy medal 2", "grade b" }, { "copy medal 3", "grade a" } };
     const struct { const char* piece; std::vector<std::string> names; } faces[] = {
         { "face", { "portrait class 0", "portrait class 2", "portrait class other", "currency 1", "currency 5", "currency 6", "currency other",
                     "growth kind 1", "growth kind 2", "growth kind 3", "draw kind 1", "draw kind 2", "draw kind 3", "draw kind 4", "avatar 0",

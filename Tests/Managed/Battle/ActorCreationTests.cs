@@ -277,11 +277,11 @@ namespace BattleTests
             {
                 StartRegistry registry = started.registry;
                 GameObject local = registry.localActor.rootObject;
-                registry.ReadStageRow(101);
+                registry.ReadStageRow(1101);
                 registry.StartActors();
                 Assert.IsFalse(registry.autoBattle, "the first copy is fought by the player");
                 Assert.IsNull(local.GetComponent<AutoFightController>());
-                registry.ReadStageRow(102);
+                registry.ReadStageRow(1102);
                 Assert.AreEqual(1, registry.stageAutoFight, "the Old Mine's row sets it");
                 registry.StartActors();
                 started.scene.Frames(2);

@@ -146,7 +146,7 @@ namespace GameTests
             Assert.AreEqual(new[] { -295.5f, -98.5f, 98.5f, 295.5f }, map.pages[0].nodes.Values.Select(n => n.TransformGetter().LocalPositionGetter().x).ToArray());
             Assert.AreEqual(-295.5f, map.pages[1].nodes[0].TransformGetter().LocalPositionGetter().x);
             Assert.AreEqual(3, map.topGradeCount, "1001, its second copy and 1005; not 1201 (grade 2) nor the copies left off the map");
-            Assert.AreEqual("3/0", map.progressLabel.GetText());
+            Assert.AreEqual("3/3", map.progressLabel.GetText(), "the sample chapter's total");
             Assert.AreEqual("Forest Road", map.chapterName);
             CopyMapNode first = map.FindNode(1001);
             Assert.AreEqual(CopyMapNode.PortraitKind, first.kind);

@@ -183,7 +183,7 @@ namespace GameTests
         }
 
         // (material, stage open) -> the stage opened, whether a closed-stage notice shows.
-        [TestCase(6001, true, 101, false)]
+        [TestCase(6001, true, 1101, false)]
         [TestCase(6001, false, 0, true)]
         [TestCase(1001, true, 0, false)]
         public void TheSourceButtonOpensTheMaterialsStage(int material, bool open, int opened, bool notice)
@@ -194,7 +194,7 @@ namespace GameTests
                 GameObject panelRoot = bench.Child(MaterialRow.PanelRootName);
                 GameScripts.GameData.Copies.GameCopyCatalog catalog = Hub.gameCopyCatalog;
                 if (open)
-                    catalog.openCopies[1] = new List<int> { 101 };
+                    catalog.openCopies[1] = new List<int> { 1101 };
                 ItemUpgradePanel panel = Panel(bench);
                 MaterialRow row = UIKitTools.AddChild(panelRoot, panel.rowPrefab).GetComponent<MaterialRow>();
                 row.Setup(ItemBench.Item(material), 0, 1);

@@ -146,14 +146,14 @@ namespace GameTests
         {
             using (var bench = new ItemBench())
             {
-                CopyShortcutButton.table = RewardWidgets.Table(new[] { "id", "copy" }, new object[] { 1, 101 }, new object[] { 2, 102 });
+                CopyShortcutButton.table = RewardWidgets.Table(new[] { "id", "copy" }, new object[] { 1, 1101 }, new object[] { 2, 1102 });
                 try
                 {
                     var shortcut = bench.bench.root.AddComponentOfType<CopyShortcut>();
                     shortcut.copyButton = bench.Child("copy button");
                     var counter = shortcut.copyButton.AddComponentOfType<CopyButtonPresses>();
                     GameScripts.GameData.Copies.GameCopyCatalog catalog = ItemBench.Hub.gameCopyCatalog;
-                    catalog.openCopies[1] = new List<int> { 101 };
+                    catalog.openCopies[1] = new List<int> { 1101 };
                     var button = bench.Child("shortcut").AddComponentOfType<CopyShortcutButton>();
                     foreach (int row in new[] { 0, 9 })
                     {
@@ -171,7 +171,7 @@ namespace GameTests
 
                     button.SetRowId(1);
                     button.OnPress();
-                    Assert.AreEqual(new[] { 1, 101, 1 }, new[] { counter.pressed, catalog.valueC, catalog.openMode }, "pressed once, chosen, opened by the shortcut");
+                    Assert.AreEqual(new[] { 1, 1101, 1 }, new[] { counter.pressed, catalog.valueC, catalog.openMode }, "pressed once, chosen, opened by the shortcut");
                     Assert.IsFalse(shortcut.copyButton.activeSelf);
                 }
                 finally

@@ -48,6 +48,8 @@ namespace GameDataTests
                 Assert.AreEqual("Elder Maren", quests.FindRecordById(1001).GetGiverName());
                 Assert.AreEqual(3, quests.FindRecordById(1001).GetFirstDialogue().Count);
                 Assert.AreEqual("Defeat the wolves (0/5) ", quests.FindRecordById(1002).GetDescription());
+                Assert.AreEqual(1101, quests.FindRecordById(1002).targetId, "the wolves' quest leads to their copy");
+                Assert.AreEqual(-1, quests.FindRecordById(1001).targetId, "a talk leads to no copy");
 
                 StageProgress stages = DataTableScope.Hub.stageProgress;
                 stages.LoadRecords();
@@ -62,9 +64,9 @@ namespace GameDataTests
                 Assert.AreEqual(8, slots.FindInRowA(1).GetCurveValueA());
 
                 GameCopyCatalog copies = DataTableScope.Hub.gameCopyCatalog;
-                Assert.AreEqual(101, copies.GetCopy(102).GetPrevId());
-                Assert.AreEqual(301, copies.FindType4ByKey(103));
-                CollectionAssert.AreEqual(new[] { 201 }, copies.GetCopy(103).GetNextIds());
+                Assert.AreEqual(1101, copies.GetCopy(1102).GetPrevId());
+                Assert.AreEqual(1301, copies.FindType4ByKey(1103));
+                CollectionAssert.AreEqual(new[] { 1201 }, copies.GetCopy(1103).GetNextIds());
             }
         }
     }

@@ -1,4 +1,4 @@
-// Copy rewards read from the map documents of the test data (the sample's copy 101 with its chest,
+// Copy rewards read from the map documents of the test data (the sample's copy 1101 with its chest,
 // two boxes that hold each other, a truncated document) and the copy map's target check.
 using System.Collections.Generic;
 using System.Linq;
@@ -40,7 +40,7 @@ namespace GameStateEngineTests
         {
             List<RewardEntry> counted, single;
             var listed = new List<int>();
-            Assert.IsTrue(GameEventHub.ExpandCopyReward(555, 101, out counted, out single, listed));
+            Assert.IsTrue(GameEventHub.ExpandCopyReward(555, 1101, out counted, out single, listed));
             Assert.AreEqual("1001x3 1002x2 1003x2 1005x2 1004x1", Counts(counted));
             Assert.AreEqual("Iron Sword", counted[0].name);
             Assert.AreEqual("2001x1 1003x1", Counts(single));
@@ -55,7 +55,7 @@ namespace GameStateEngineTests
             using (var server = new TestServerProcess("default"))
             {
                 HubNetworkTests.ConnectHub(server);
-                Hub.pendingRewardCopyId = 101;
+                Hub.pendingRewardCopyId = 1101;
                 Hub.FlushPending();
                 Hub.FlushPending();
                 Assert.AreEqual(0, Hub.pendingRewardCopyId);
@@ -97,7 +97,7 @@ namespace GameStateEngineTests
         public void TheCopyMapsTargetMustBeHeldAndListed()
         {
             Hub.ResetState();
-            Hub.currentCopy.copyId = 101;
+            Hub.currentCopy.copyId = 1101;
             Hub.questManager.GetCompletedSet().Add(7);
             Assert.IsFalse(GameEventHub.CheckCopyMapTarget(null), "no target table");
             Set.configTable104 = TableFixtures.Indexed(new[] { "id", "target" }, new object[] { 1, 6 }, new object[] { 2, 7 });

@@ -12,8 +12,8 @@ using namespace socket_struct;
 namespace
 {
 
-constexpr int32_t kFirstCopy = 101;   // 4 wolves (13) and 3 slimes (11): 14 s at least
-constexpr int32_t kSecondCopy = 102;  // opened by the first
+constexpr int32_t kFirstCopy = 1101;  // 4 wolves (13) and 3 slimes (11): 14 s at least
+constexpr int32_t kSecondCopy = 1102; // opened by the first
 constexpr int32_t kRefusedResult = 2203;
 
 struct Kill

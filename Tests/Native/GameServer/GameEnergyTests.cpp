@@ -10,7 +10,7 @@ using namespace socket_struct;
 namespace
 {
 
-constexpr int32_t kEnergyCopy = 101;
+constexpr int32_t kEnergyCopy = 1101;
 
 class Energy : public ::testing::Test
 {

@@ -143,7 +143,7 @@ TEST(GameQuestProgress, AchievementsCountEveryDefeatAndClear)
     EXPECT_EQ(FramesOf(world.Replies(), 10106).size(), 1u) << "the Mine Lord is not defeated yet";
     EXPECT_TRUE(world.World().RecordQuestProgress(role, QuestEvent::MonstersDefeated(20, 1)));
     EXPECT_TRUE(world.World().RecordQuestProgress(role, QuestEvent::MonstersDefeated(13, 49)));
-    EXPECT_TRUE(world.World().RecordQuestProgress(role, QuestEvent::StageCleared(103)));
+    EXPECT_TRUE(world.World().RecordQuestProgress(role, QuestEvent::StageCleared(1103)));
     EXPECT_EQ(QuestCounters(world, role), 0u);
     EXPECT_TRUE(world.Replies().empty()) << "nothing the client counts changed";
     struct

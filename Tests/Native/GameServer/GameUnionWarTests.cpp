@@ -316,7 +316,7 @@ TEST_F(UnionWar, LeavingForfeitsADuelAndADisconnectBeforeItBeganCallsItOff)
     ASSERT_TRUE(EnterField(Ari(), kOpenLand));
     ASSERT_TRUE(EnterField(Bob(), kOpenLand));
     ASSERT_NE(Duel(Bob(), Ari(), kOpenLand), 0);
-    Bob().Send(10601, IntBody(101));
+    Bob().Send(10601, IntBody(1101));
     ASSERT_TRUE(Ari().Await(11113, &closed));
     EXPECT_EQ(closed.field1(), 1);
     ASSERT_TRUE(Bob().Await(11111));

@@ -20,7 +20,7 @@ namespace GameScripts.GameData.Quests
         public float acceptTime;
         public int state = QuestManager.Locked;
         // Where the quest leads: -1 to -3 nowhere, below CopyTargetStart a scene target, from it on a
-        // copy id. The quest table has no column for it; the server's quest data sets it.
+        // copy id; the quest table's target column.
         public int targetId = -1;
         public string copySuffix = "";
         public const int CopyTargetStart = 1000;
@@ -32,6 +32,7 @@ namespace GameScripts.GameData.Quests
         public QuestPojo_kx(int id)
         {
             Load(id);
+            targetId = QuestTables.QuestTarget(id);
             RefreshDescription();
         }
 

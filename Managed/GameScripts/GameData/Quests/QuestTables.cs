@@ -34,6 +34,17 @@ namespace GameScripts.GameData.Quests
             return column >= 0 ? table.GetCell(npc, column) as string : null;
         }
 
+        // Where a quest leads, from the quest table's target column: a scene target below 1000, a
+        // copy id from 1000 on; -1 (nowhere) without the column or the cell.
+        public const string TargetColumn = "target";
+
+        public static int QuestTarget(int quest)
+        {
+            ExlTable table = Quests;
+            object cell = table != null ? table.GetCellByColumnName(quest, TargetColumn) : null;
+            return cell is int ? (int)cell : -1;
+        }
+
         public static bool HasQuest(int id)
         {
             ExlTable table = Quests;

@@ -4,6 +4,6 @@
 CREATE TRIGGER chapter_two_opened AFTER INSERT ON roles
 BEGIN
   INSERT INTO copy_stars (role, copy, stars)
-    VALUES (NEW.id, 101, 3), (NEW.id, 102, 3), (NEW.id, 103, 3), (NEW.id, 201, 3), (NEW.id, 202, 3);
+    VALUES (NEW.id, 1101, 3), (NEW.id, 1102, 3), (NEW.id, 1103, 3), (NEW.id, 1201, 3), (NEW.id, 1202, 3);
   INSERT INTO quests (role, quest, state) VALUES (NEW.id, 1010, 3);
 END;

@@ -384,6 +384,8 @@ private:
     // Energy gifts between friends, one a day each way (WorldFriendGifts.cpp).
     void OnFriendGiftSend(Request& r);
     void OnFriendGiftTake(Request& r);
+    // The friend list's rewards, each claimed once (WorldFriendRewards.cpp).
+    void OnFriendRewardClaim(Request& r);
     // The request's friend and both claim keys; refuses (and false) when the role is no friend.
     bool GiftFriend(Request& r, const std::string& purpose, int64_t& other, int32_t& otherKey, int32_t& roleKey);
     // The gift states of a friend list entry: field 11 (1 a gift waits, 2 taken today) and field 12

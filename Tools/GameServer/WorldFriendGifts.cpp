@@ -22,7 +22,6 @@ namespace
 constexpr int64_t kFriendGiftEnergy = 5;
 constexpr int32_t kFriendGiftSentClaim = 120;   // keyed by the friend it went to
 constexpr int32_t kFriendGiftTakenClaim = 121;  // keyed by the friend it came from
-constexpr int32_t kFriendsState = 2;
 // The entry's gift states as the friend menu reads them.
 constexpr int32_t kGiftNone = 0;
 constexpr int32_t kGiftWaiting = 1;

@@ -80,7 +80,7 @@ bool GameTables::Load(const std::string& folder, std::string& error)
         !LoadMail(folder, error) || !m_UnionWar.Load(folder, error) || !LoadShopGoods(folder, error) ||
         !LoadDiscountSales(folder, error) || !LoadEvolveRecipes(folder, error) ||
         !LoadStagedGifts(folder, error) || !LoadRefineRanges(folder, error) || !m_DrawKinds.Load(folder, *this, error) ||
-        !LoadLevelPanelRewards(folder, error))
+        !LoadLevelPanelRewards(folder, error) || !LoadFriendRewards(folder, error))
         return false;
     LoadQuests(quests);
     LoadRankings(rankings);
@@ -152,6 +152,36 @@ bool GameTables::LoadTimedRewards(const TextTable& timed, std::string& error)
     std::stable_sort(m_TimedRewards.begin(), m_TimedRewards.end(),
                      [](const TimedRewardRule& a, const TimedRewardRule& b) { return a.minutes < b.minutes; });
     return true;
+}
+
+bool GameTables::LoadFriendRewards(const std::string& folder, std::string& error)
+{
+    TextTable rewards;
+    if (!LoadTable(folder, "friend_reward", rewards, error) || !RequireColumns(rewards, "friend_reward", {"required", "amount"}, error))
+        return false;
+    for (int32_t id : rewards.Ids())
+    {
+        if (id == 0)
+            continue;
+        FriendRewardRule rule;
+        rule.id = id;
+        rule.required = rewards.Int(id, "required");
+        rule.reward.kind = RewardKind::kGold;
+        rule.reward.amount = rewards.Int(id, "amount");
+        if (rule.required <= 0 || rule.reward.amount <= 0)
+        {
+            error = "the friend reward " + std::to_string(id) + " has no friends required or no gold";
+            return false;
+        }
+        m_FriendRewards[id] = rule;
+    }
+    return true;
+}
+
+const FriendRewardRule* GameTables::FriendReward(int32_t row) const
+{
+    auto found = m_FriendRewards.find(row);
+    return found != m_FriendRewards.end() ? &found->second : nullptr;
 }
 
 bool GameTables::LoadAchievements(const TextTable& achievements, std::string& error)

@@ -146,6 +146,14 @@ struct TimedRewardRule
     Reward reward;
 };
 
+// A reward of the friend list: the gold a role claims once when it has the friends the row requires.
+struct FriendRewardRule
+{
+    int32_t id = 0;
+    int32_t required = 0;
+    Reward reward;
+};
+
 // A day of the daily rewards: the role's n-th claimed day, the days going round once the last is claimed.
 struct DailyRewardRule
 {
@@ -272,6 +280,8 @@ public:
     const std::map<int32_t, ShopGoodsRule>& AllGoods() const { return m_Goods; }
     // In the order of their minutes.
     const std::vector<TimedRewardRule>& TimedRewards() const { return m_TimedRewards; }
+    // The friend reward of a row; null for a row without one (row 0 stands for none).
+    const FriendRewardRule* FriendReward(int32_t row) const;
     // Gold to enhance an item to the level; 0 past the table's highest level.
     int64_t EnhanceCost(int32_t level) const;
     // Material item id -> the item three of them compose into.
@@ -318,6 +328,7 @@ private:
     bool LoadItems(const TextTable& items, std::string& error);
     void LoadQuests(const TextTable& quests);
     bool LoadTimedRewards(const TextTable& timed, std::string& error);
+    bool LoadFriendRewards(const std::string& folder, std::string& error);
     bool LoadComposeRecipes(const TextTable& compose, std::string& error);
     bool LoadAchievements(const TextTable& achievements, std::string& error);
     void LoadRankings(const TextTable& rankings);
@@ -340,6 +351,7 @@ private:
     std::map<int32_t, LevelRewardRule> m_LevelRewards;
     std::map<int32_t, LevelPanelRule> m_LevelPanelRewards;  // by level
     std::vector<TimedRewardRule> m_TimedRewards;
+    std::map<int32_t, FriendRewardRule> m_FriendRewards;
     std::map<int32_t, AchievementRule> m_Achievements;
     std::map<int32_t, RankingRule> m_Rankings;
     std::map<int32_t, int32_t> m_ComposeRecipes;

@@ -398,6 +398,10 @@ private:
     // Energy gifts between friends, one a day each way (WorldFriendGifts.cpp).
     void OnFriendGiftSend(Request& r);
     void OnFriendGiftTake(Request& r);
+    // At a change of the day, the online roles' friend gift marks of the day before are cleared.
+    void ClearLapsedFriendGifts(int64_t now);
+    // The friend list's rewards, each claimed once (WorldFriendRewards.cpp).
+    void OnFriendRewardClaim(Request& r);
     // The request's friend and both claim keys; refuses (and false) when the role is no friend.
     bool GiftFriend(Request& r, const std::string& purpose, int64_t& other, int32_t& otherKey, int32_t& roleKey);
     // The gift states of a friend list entry: field 11 (1 a gift waits, 2 taken today) and field 12

@@ -1,7 +1,9 @@
 // Energy gifts between friends: a role sends each friend one gift a day (11013, answered by 11017
 // with the friend marked as sent); the friend, when online, gets its list again with the gift
 // waiting, and takes it once (11012, answered by 11016 with the taken state and its new energy).
-// Both days are the server's; a gift not taken by the day's end lapses.
+// Both days are the server's; a gift not taken by the day's end lapses, and at the day's change each
+// role online hears its friends' marks of the day before cleared (11018: energy may go to the friend
+// again; 11016 with no gift: the one that waited lapsed).
 #include "Tools/GameServer/World.h"
 
 #include <limits>
@@ -22,7 +24,6 @@ namespace
 constexpr int64_t kFriendGiftEnergy = 5;
 constexpr int32_t kFriendGiftSentClaim = 120;   // keyed by the friend it went to
 constexpr int32_t kFriendGiftTakenClaim = 121;  // keyed by the friend it came from
-constexpr int32_t kFriendsState = 2;
 // The entry's gift states as the friend menu reads them.
 constexpr int32_t kGiftNone = 0;
 constexpr int32_t kGiftWaiting = 1;
@@ -107,6 +108,36 @@ void World::OnFriendGiftTake(Request& r)
     taken.set_field2(kGiftTaken);
     Send(r.session, 11016, taken);
     SendEnergy(r.session);
+}
+
+void World::ClearLapsedFriendGifts(int64_t now)
+{
+    int64_t day = now / kDaySeconds;
+    for (Session* session : SessionsWhere([day](const Session& s) { return s.Playing() && s.giftsDay != day; }))
+    {
+        int64_t before = session->giftsDay;
+        session->giftsDay = day;
+        int32_t roleKey = 0;
+        // The list a role got at entry is of its day already.
+        if (before < 0 || !ClaimKey(session->roleId, roleKey))
+            continue;
+        for (const FriendRecord& entry : m_Store.Friends(session->roleId))
+        {
+            int32_t friendKey = 0;
+            if (entry.state != kFriendsState || !ClaimKey(entry.id, friendKey))
+                continue;
+            if (m_Store.Claims(session->roleId, kFriendGiftSentClaim, friendKey, before) > 0)
+                Send(*session, 11018, LongMessage(entry.id));
+            if (m_Store.Claims(entry.id, kFriendGiftSentClaim, roleKey, before) > 0 &&
+                m_Store.Claims(session->roleId, kFriendGiftTakenClaim, friendKey, before) == 0)
+            {
+                SocketStruct054 lapsed;
+                lapsed.set_field1(entry.id);
+                lapsed.set_field2(kGiftNone);
+                Send(*session, 11016, lapsed);
+            }
+        }
+    }
 }
 
 } // namespace gameserver

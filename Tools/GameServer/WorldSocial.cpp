@@ -22,7 +22,6 @@ constexpr size_t kMaxChatBytes = 300;
 constexpr int32_t kSceneWalk = 5;
 constexpr int32_t kFriendsAsked = 0;    // the role asked the other
 constexpr int32_t kFriendsAsking = 1;   // the other asked the role
-constexpr int32_t kFriends = 2;
 constexpr int32_t kAccept = 1;
 // The kinds of the client's friend list.
 constexpr int32_t kListedFriend = 1;
@@ -43,6 +42,7 @@ void World::RouteSocial()
     Answer(11003, nullptr, Needs::kRole, &World::OnFriendList);
     Answer(11013, "SocketStruct083", Needs::kRole, &World::OnFriendGiftSend);
     Answer(11012, "SocketStruct083", Needs::kRole, &World::OnFriendGiftTake);
+    Answer(11011, "SocketStruct091", Needs::kRole, &World::OnFriendRewardClaim);
 }
 
 std::vector<Session*> World::SceneMates(const Session& session) const
@@ -195,7 +195,7 @@ void World::TellFriends(int64_t roleId, Session* arriving)
             notice.set_field2("1");
             Send(*arriving, 11019, notice);
         }
-        if (f.state != kFriends)
+        if (f.state != kFriendsState)
             continue;
         for (Session* to : SessionsWhere([&](const Session& s) { return s.roleId == f.id; }))
             SendFriendList(*to);
@@ -213,7 +213,7 @@ void World::OnFriendAsk(Request& r)
     }
     Transaction transaction(m_Db);
     int32_t state = m_Store.FriendState(r.session.roleId, other.id);
-    if (state == kFriends || state == kFriendsAsked)
+    if (state == kFriendsState || state == kFriendsAsked)
     {
         Refuse(r.session, kCodeNotAvailable, "the role asked " + name + " already");
         return;
@@ -244,7 +244,7 @@ void World::OnFriendAnswer(Request& r)
         return;
     }
     bool stored = body.field2() == kAccept
-                      ? m_Store.SetFriend(r.session.roleId, asker.id, kFriends) && m_Store.SetFriend(asker.id, r.session.roleId, kFriends)
+                      ? m_Store.SetFriend(r.session.roleId, asker.id, kFriendsState) && m_Store.SetFriend(asker.id, r.session.roleId, kFriendsState)
                       : m_Store.RemoveFriend(r.session.roleId, asker.id);
     if (!stored || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the answer cannot be stored");
@@ -280,15 +280,15 @@ void World::SendFriendList(Session& to)
     SocketStruct261 list;
     for (const FriendRecord& f : m_Store.Friends(to.roleId))
     {
-        if (f.state != kFriends && f.state != kFriendsAsking)
+        if (f.state != kFriendsState && f.state != kFriendsAsking)
             continue;
         StructFriend* entry = list.add_field1();
         entry->set_field1(f.id);
         entry->set_field2(f.name);
         entry->set_field3(f.level);
         entry->set_field4(SessionsWhere([&](const Session& s) { return s.roleId == f.id; }).empty() ? 0 : 1);
-        entry->set_field9(f.state == kFriends ? kListedFriend : kListedRequest);
-        if (f.state == kFriends)
+        entry->set_field9(f.state == kFriendsState ? kListedFriend : kListedRequest);
+        if (f.state == kFriendsState)
             FillFriendGifts(to.roleId, f.id, *entry);
     }
     Send(to, 11003, list);

@@ -179,6 +179,9 @@ struct NoticeRecord
     int32_t second = 0;
 };
 
+// The friendship state of a pair of roles that both accepted.
+constexpr int32_t kFriendsState = 2;
+
 struct FriendRecord
 {
     int64_t id = 0;

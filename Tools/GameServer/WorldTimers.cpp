@@ -1,5 +1,6 @@
 // The server's timers: the timed rewards that come due while a role is online are told to it once
-// a day each, and the server notices are announced to everyone online at their intervals.
+// a day each, the friend gifts of a day lapse at its end, and the server notices are announced to
+// everyone online at their intervals.
 #include "Tools/GameServer/World.h"
 
 #include "Tools/GameServer/Database.h"
@@ -37,6 +38,7 @@ void World::Tick(int64_t now)
             Send(*session, 11808, due);
     }
     TellEnergyRefills(now);
+    ClearLapsedFriendGifts(now);
     AdvanceWars(now);
     for (const ServerNoticeRule& notice : m_Tables.ServerNotices())
     {

@@ -1,5 +1,5 @@
 // The server message ids the dispatcher's table holds a handler for once every handler is there
-// (346 ids, 341 handlers), the five ids that share the handler of a smaller id, and the ten
+// (346 ids, 342 handlers), the four ids that share the handler of a smaller id, and the ten
 // server ids no handler serves.
 using System.Collections.Generic;
 
@@ -25,7 +25,7 @@ namespace GameScripts.Net
         // Registered id -> the smaller id whose handler serves it.
         public static readonly Dictionary<int, int> SharedHandlers = new Dictionary<int, int>
         {
-            { 10906, 10905 }, { 10907, 10905 }, { 11011, 11002 }, { 11506, 10229 }, { 11808, 11803 },
+            { 10906, 10905 }, { 10907, 10905 }, { 11506, 10229 }, { 11808, 11803 },
         };
 
         public static readonly int[] UnhandledIds = { 1022, 10101, 10309, 10401, 10426, 11006, 11207, 11307, 11308, 12902 };

@@ -1,5 +1,6 @@
 // The game's face of the network layer: one connection, contracts turned into bytes, and message
-// ids the protocol's name table does not know refused before anything is sent.
+// ids the protocol's name table does not know refused before anything is sent. `Dropped` stands for
+// the client the hub let go of on quitting: it has no connection and refuses every request.
 using System;
 using System.IO;
 using GameScripts.Debugging;
@@ -11,12 +12,17 @@ namespace GameScripts.Net
     {
         const string UnknownIdText = "Not sent: message id {0} is not in the protocol";
         const string UnknownEmptyIdText = "Not sent (no body): message id {0} is not in the protocol";
+        const string DroppedText = "Not sent: message id {0} after the network client was closed";
 
         static readonly ClientMsgNames names = new ClientMsgNames();
 
         readonly NetConnection connection;
 
+        public static readonly NetClient Dropped = new NetClient(null);
+
         public NetClient() { connection = new NetConnection(); }
+
+        NetClient(NetConnection none) { connection = none; }
 
         public NetConnection Connection { get { return connection; } }
 
@@ -44,19 +50,28 @@ namespace GameScripts.Net
 
         public bool Send<T>(int messageId, T contract)
         {
-            if (!IsKnown(messageId, UnknownIdText))
+            if (!IsOpen(messageId) || !IsKnown(messageId, UnknownIdText))
                 return false;
             return connection.Send(messageId, MessageSerializer.Serialize(contract));
         }
 
         public bool SendRaw(int messageId, int eventKind, byte[] bytes)
         {
-            return IsKnown(messageId, UnknownIdText) && connection.SendRaw(messageId, eventKind, bytes);
+            return IsOpen(messageId) && IsKnown(messageId, UnknownIdText) && connection.SendRaw(messageId, eventKind, bytes);
         }
 
         public bool SendEmpty(int messageId)
         {
-            return IsKnown(messageId, UnknownEmptyIdText) && connection.Send(messageId, null);
+            return IsOpen(messageId) && IsKnown(messageId, UnknownEmptyIdText) && connection.Send(messageId, null);
+        }
+
+        // A screen closing while the game quits still sends its closing request: logged, not sent.
+        bool IsOpen(int messageId)
+        {
+            if (connection != null)
+                return true;
+            DebugLogText.Append(string.Format(DroppedText, messageId));
+            return false;
         }
 
         static bool IsKnown(int messageId, string refusal)

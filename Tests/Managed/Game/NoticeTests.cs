@@ -150,5 +150,23 @@ namespace GameTests
             Assert.AreSame(target, Popup(notice).messageTarget);
             Assert.IsNull(Popup(notice).secondCallback);
         }
+
+        // A draw panel orders by depth alone: a notice shown over a panel whose widgets stand deeper
+        // than the prefab's moves its widgets above them, in their own order; over a shallower panel
+        // it keeps the prefab's depths.
+        [TestCase(10, 11)]
+        [TestCase(-5, 0)]
+        public void TheNoticeDrawsAboveThePanelItIsShownOver(int panelDepth, int lowestNoticeDepth)
+        {
+            GameObject root = bench.Child("panel root");
+            root.AddComponentOfType<UIKit.UIDrawPanel>();
+            UIKit.UIKitTools.AddWidget<UIKit.UIImageWidget>(root).SetDepth(panelDepth);
+            GameObject holder = UIKit.UIKitTools.AddChild(root);
+            GameObject notice = new Toast().ShowAt("over", holder, null, -500);
+            ToastPopup popup = Popup(notice);
+            int body = popup.panel.GetComponent<UIKit.UIImageWidget>().GetDepth();
+            Assert.AreEqual(lowestNoticeDepth, body, "the body, the prefab's lowest widget");
+            Assert.AreEqual(body + 1, popup.text.GetDepth(), "the text one above the body, as in the prefab");
+        }
     }
 }

@@ -124,7 +124,7 @@ namespace GameNetTests
             List<int> registered = MsgRegistrations.RegisteredIds();
             Assert.AreEqual(346, registered.Count);
             CollectionAssert.AllItemsAreUnique(registered);
-            Assert.AreEqual(341, registered.Count - MsgRegistrations.SharedHandlers.Count);
+            Assert.AreEqual(342, registered.Count - MsgRegistrations.SharedHandlers.Count);
             CollectionAssert.IsSubsetOf(MsgRegistrations.SharedHandlers.Keys, registered);
             CollectionAssert.IsSubsetOf(MsgRegistrations.SharedHandlers.Values.Distinct(), registered);
             CollectionAssert.IsEmpty(registered.Intersect(MsgRegistrations.UnhandledIds));

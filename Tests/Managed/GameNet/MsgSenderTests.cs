@@ -341,5 +341,33 @@ namespace GameNetTests
                 guest.Disconnect();
             }
         }
+
+        // On quitting the hub drops its client before the open screens send their closing requests:
+        // each kind of sender answers false and logs the refusal, and nothing reaches the server.
+        [Test]
+        public void SendersRefuseOnceTheHubDroppedItsClient()
+        {
+            NetClient kept = Hub.netClient;
+            bool logging = GameScripts.Debugging.DebugLogText.enabled;
+            GameScripts.Debugging.DebugLogText.enabled = true;
+            GameScripts.Debugging.DebugLogText.text = "";
+            Hub.netClient = null;
+            try
+            {
+                Assert.IsFalse(MsgSender.Send152(), "an empty body");
+                Assert.IsFalse(MsgSender.Send12402(5), "a contract");
+                Assert.DoesNotThrow(() => MsgSender.SendBuffers(7, Buffers(1)), "a raw battle event");
+                StringAssert.Contains("message id 11416 after the network client was closed", GameScripts.Debugging.DebugLogText.text);
+                StringAssert.Contains("message id 12402 after the network client was closed", GameScripts.Debugging.DebugLogText.text);
+                StringAssert.Contains("message id 11101 after the network client was closed", GameScripts.Debugging.DebugLogText.text);
+            }
+            finally
+            {
+                Hub.netClient = kept;
+                GameScripts.Debugging.DebugLogText.enabled = logging;
+            }
+            MsgSender.Send10107();
+            CollectionAssert.AreEqual(new[] { "10107 SocketStruct083 {}" }, Received(1), "only the request sent after the client came back");
+        }
     }
 }

@@ -20,6 +20,21 @@ protected:
         ASSERT_NE(bob->Join("bob", "Bob"), 0);
     }
 
+    // Alice asks Bob, who accepts; both hear of it with their lists.
+    void MakeFriends()
+    {
+        SocketStruct089 ask;
+        ask.set_field1("Bob");
+        alice->Send(11006, ask);
+        SocketStruct261 list;
+        ASSERT_TRUE(bob->Await(11003, &list));
+        SocketStruct003 answer;
+        answer.set_field1("Alice");
+        answer.set_field2(1);
+        bob->Send(11008, answer);
+        ASSERT_TRUE(alice->Await(11003, &list));
+    }
+
     TempFolder folder;
     ServedWorld world{folder.Path() + "/world.db"};
     std::unique_ptr<GamePlayer> alice, bob;
@@ -178,16 +193,8 @@ TEST_F(TwoPlayers, FriendsSendAndTakeADailyEnergyGift)
     alice->Send(11013, LongBody(bob->roleId));
     EXPECT_EQ(alice->AwaitRefusal(), 9553);
 
-    SocketStruct089 ask;
-    ask.set_field1("Bob");
-    alice->Send(11006, ask);
+    MakeFriends();
     SocketStruct261 list;
-    ASSERT_TRUE(bob->Await(11003, &list));
-    SocketStruct003 answer;
-    answer.set_field1("Alice");
-    answer.set_field2(1);
-    bob->Send(11008, answer);
-    ASSERT_TRUE(alice->Await(11003, &list));
     ASSERT_TRUE(bob->Await(11003, &list));
     ASSERT_EQ(list.field1_size(), 1);
     EXPECT_EQ(list.field1(0).field11(), 0) << "no gift waits";
@@ -230,6 +237,31 @@ TEST_F(TwoPlayers, FriendsSendAndTakeADailyEnergyGift)
     ASSERT_EQ(list.field1_size(), 1);
     EXPECT_EQ(list.field1(0).field11(), 0);
     EXPECT_EQ(list.field1(0).field12(), 1);
+}
+
+// The friend rewards: a row gives its gold once, to a role with the friends it requires; row 0 and
+// rows the table lacks give nothing.
+TEST_F(TwoPlayers, AFriendRewardIsClaimedOnceWithTheFriendsItRequires)
+{
+    alice->Send(11011, IntBody(1));
+    EXPECT_EQ(alice->AwaitRefusal(), 9553) << "no friend yet";
+
+    MakeFriends();
+
+    for (int32_t row : {0, 2, 4, -1})
+    {
+        alice->Send(11011, IntBody(row));
+        EXPECT_EQ(alice->AwaitRefusal(), 9553) << "row " << row << ": none, or five friends wanted";
+    }
+    alice->Send(11011, IntBody(1));
+    SocketStruct084 gold;
+    ASSERT_TRUE(alice->Await(10206, &gold));
+    EXPECT_EQ(gold.field1(), 1000 + 50);
+    SocketStruct084 claimed;
+    ASSERT_TRUE(alice->Await(11011, &claimed));
+    EXPECT_EQ(claimed.field1(), 1);
+    alice->Send(11011, IntBody(1));
+    EXPECT_EQ(alice->AwaitRefusal(), 9553) << "claimed once";
 }
 
 TEST_F(TwoPlayers, EveryRoleFindsTheTownsLettersAtEntry)

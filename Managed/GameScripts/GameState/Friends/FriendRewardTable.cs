@@ -9,6 +9,8 @@ namespace GameScripts.GameState
         public const string Asset = "tables/friend_reward";
         public const string RequiredColumn = "required";
         public const string AmountColumn = "amount";
+        // The reward kind of the amount: gold.
+        public const int GoldReward = 2;
 
         public ExlTable table;
 

@@ -15,7 +15,8 @@ namespace GameScripts.Net
         public const string SignInVersionKey = "signInVersion";
 
         static GameEventHub Hub { get { return Singleton<GameEventHub>.instance; } }
-        static NetClient Client { get { return Hub.netClient; } }
+        // The hub drops its client on quitting, before the screens' last requests.
+        static NetClient Client { get { return Hub.netClient ?? NetClient.Dropped; } }
 
         // The contract's protocol-buffer bytes.
         public static byte[] Serialize<T>(T contract) { return ProtoStreamHelper.SerializeToBytes(contract); }

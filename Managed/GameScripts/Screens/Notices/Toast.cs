@@ -1,7 +1,9 @@
 // The one helper through which scripts put a notice on screen: the notice prefab under a parent,
 // placed at a depth, filled with a text, callbacks or a message target. The primary callback is the
-// second (right) button's, the one the single-button form keeps; the secondary is the first's.
+// second (right) button's, the one the single-button form keeps; the secondary is the first's. The
+// notice draws above everything its parent's draw panel held before it.
 using System;
+using System.Linq;
 using TarnuEngine;
 using UIKit;
 
@@ -64,6 +66,7 @@ namespace GameScripts.Screens.Notices
             GameObject prefab = ScreenResources.LoadPrefab(ScreenNames.NoticePrefab);
             if (prefab == null)
                 return null;
+            int above = UIKitTools.CalculateNextDepth(DrawRoot(parent));
             GameObject notice = UIKitTools.AddChild(parent, prefab);
             var popup = notice != null ? notice.GetComponent(typeof(ToastPopup)) as ToastPopup : null;
             if (popup == null)
@@ -75,7 +78,29 @@ namespace GameScripts.Screens.Notices
             }
             Vector3 local = prefab.transform.LocalPositionGetter();
             notice.transform.LocalPositionSetter(new Vector3(centred ? 0f : local.x, local.y, depth));
+            DrawAbove(notice, above);
             return popup;
+        }
+
+        // The object whose widgets share the parent's draw order: its draw panel, else the parent.
+        static GameObject DrawRoot(GameObject parent)
+        {
+            UIDrawPanel panel = parent != null ? UIDrawPanel.Find(parent.transform) : null;
+            return panel != null ? panel.GameObjectGetter() : parent;
+        }
+
+        // A draw panel orders its widgets by depth alone: the notice's widgets keep their order among
+        // themselves and move above every widget that was there before it.
+        static void DrawAbove(GameObject notice, int lowest)
+        {
+            UIWidget[] widgets = notice.ComponentsInChildren<UIWidget>(true);
+            if (widgets.Length == 0)
+                return;
+            int shift = lowest - widgets.Min(widget => widget.GetDepth());
+            if (shift <= 0)
+                return;
+            foreach (UIWidget widget in widgets)
+                widget.SetDepth(widget.GetDepth() + shift);
         }
     }
 }

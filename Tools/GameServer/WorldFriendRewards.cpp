@@ -1,0 +1,50 @@
+// The friend list's rewards: a row of the friend reward table gives its gold once to a role with at
+// least the friends the row requires (11011 with the row, answered by 11011 with the row claimed).
+#include "Tools/GameServer/World.h"
+
+#include "Tools/GameServer/Database.h"
+#include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/Session.h"
+#include "socket_struct.pb.h"
+
+namespace gameserver
+{
+
+using namespace socket_struct;
+
+namespace
+{
+
+constexpr int32_t kFriendRewardClaim = 122;  // keyed by the row, on no particular day
+constexpr int64_t kOnce = 0;
+
+} // namespace
+
+void World::OnFriendRewardClaim(Request& r)
+{
+    int32_t row = static_cast<const SocketStruct091&>(*r.body).field1();
+    const FriendRewardRule* rule = m_Tables.FriendReward(row);
+    if (!rule)
+        return Refuse(r.session, kCodeNotAvailable, "no friend reward " + std::to_string(row));
+    RoleRecord role;
+    if (!LoadPlayingRole(r, role))
+        return;
+    int32_t friends = 0;
+    for (const FriendRecord& entry : m_Store.Friends(role.id))
+        friends += entry.state == kFriendsState ? 1 : 0;
+    if (friends < rule->required)
+        return Refuse(r.session, kCodeNotAvailable, "the friend reward " + std::to_string(row) + " wants " +
+                                                        std::to_string(rule->required) + " friends, the role has " + std::to_string(friends));
+    Transaction transaction(m_Db);
+    if (m_Store.Claims(role.id, kFriendRewardClaim, row, kOnce) > 0)
+        return Refuse(r.session, kCodeNotAvailable, "the friend reward " + std::to_string(row) + " was claimed already");
+    RoleRecord before = role;
+    std::vector<ItemChange> changes;
+    if (!m_Store.AddClaim(role.id, kFriendRewardClaim, row, kOnce) || !ApplyRewards(role, {rule->reward}, changes) ||
+        !m_Store.SaveRole(role) || !transaction.Commit())
+        return Refuse(r.session, kCodeNotAvailable, "the friend reward cannot be stored");
+    SendRewarded(r.session, before, role, changes);
+    Send(r.session, 11011, LongMessage(row));
+}
+
+} // namespace gameserver

@@ -223,7 +223,7 @@ namespace BattleTests
             try
             {
                 Assert.AreEqual(GuideSceneController.NoStep, GuideSceneController.FindGuide(1, 1), "its condition is not held");
-                completed.Add(101);
+                completed.Add(1101);
                 Assert.AreEqual(10, GuideSceneController.FindGuide(1, 1));
                 Assert.AreEqual(GuideSceneController.NoStep, GuideSceneController.FindGuide(1, 2));
                 var steps = new List<ExlRow_kx>();
@@ -244,7 +244,7 @@ namespace BattleTests
             }
             finally
             {
-                completed.Remove(101);
+                completed.Remove(1101);
             }
         }
 
@@ -255,7 +255,7 @@ namespace BattleTests
         public void TheGuideRunsAfterTheFadersDelayOrIsSkippedAndEntersThePendingScene(bool skip)
         {
             HashSet<int> completed = Hub.questManager.SetOfState(GameScripts.GameData.Quests.QuestManager.Completed);
-            completed.Add(101);
+            completed.Add(1101);
             Hub.battleInfo.stageId = 1;
             Hub.pendingSceneName = "Stage1";
             Hub.pendingSceneNumber = 7;
@@ -288,7 +288,7 @@ namespace BattleTests
             }
             finally
             {
-                completed.Remove(101);
+                completed.Remove(1101);
                 GameEventHub.guideFlagB = false;
                 Hub.pendingSceneName = null;
             }

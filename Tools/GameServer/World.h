@@ -218,6 +218,7 @@ private:
     void OnRosterSlots(Request& r);
     void OnRandomName(Request& r);
     void OnServerList(Request& r);
+    void OnDeveloperCommand(Request& r);
 
     // Items.
     void OnUseItem(Request& r);

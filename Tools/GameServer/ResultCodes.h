@@ -37,6 +37,7 @@ enum ResultCode : int32_t
     kCodeStageLevel = 2207,
     kCodeNotAllReady = 2208,
     kCodeShortEnergy = 2209,
+    kCodeSlotRefused = 32200,
 };
 
 } // namespace gameserver

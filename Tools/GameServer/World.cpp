@@ -39,6 +39,7 @@ World::World(Database& db, const GameTables& tables, const WorldSettings& settin
     RouteUnions();
     RouteUnionWar();
     RouteUnionDraw();
+    RouteStorage();
 }
 
 World::~World() = default;

@@ -201,6 +201,7 @@ private:
     void RouteUnions();
     void RouteUnionWar();
     void RouteUnionDraw();
+    void RouteStorage();
 
     // Sign-in and roles.
     void OnGateway(Request& r);
@@ -225,6 +226,9 @@ private:
     void OnUnequip(Request& r);
     void OnSellItem(Request& r);
     void OnSortBag(Request& r);
+    // The storage: items moved between the bags and the storage, or within either.
+    void OnMoveItem(Request& r);
+    bool MayStand(const ItemRecord& item, int32_t position);
 
     // Workbench.
     void OnSetGem(Request& r);

@@ -38,6 +38,7 @@ enum ResultCode : int32_t
     kCodeNotAllReady = 2208,
     kCodeShortEnergy = 2209,
     kCodeSlotRefused = 32200,
+    kCodeStorageComplete = 32201,
 };
 
 } // namespace gameserver

@@ -228,7 +228,12 @@ private:
     void OnSortBag(Request& r);
     // The storage: items moved between the bags and the storage, or within either.
     void OnMoveItem(Request& r);
-    bool MayStand(const ItemRecord& item, int32_t position);
+    bool MayStand(int64_t role, const ItemRecord& item, int32_t position);
+    // A storage slot more, for diamonds.
+    void OnBuyStorageSlot(Request& r);
+    int32_t StorageSize(int64_t role);
+    void SendStorageSlots(Session& to, int64_t role);
+    void SendBoughtStorageSlots(Session& to, int32_t bought);
 
     // Workbench.
     void OnSetGem(Request& r);

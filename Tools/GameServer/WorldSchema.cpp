@@ -283,6 +283,13 @@ CREATE TABLE union_draw_players (
   PRIMARY KEY (draw_id, seat)
 );
 )",
+    // 13: the storage slots each role bought beyond the ones it starts with (no row: none).
+    R"(
+CREATE TABLE storage_slots (
+  role INTEGER PRIMARY KEY REFERENCES roles(id) ON DELETE CASCADE,
+  bought INTEGER NOT NULL
+);
+)",
 };
 
 int UserVersion(Database& db)

@@ -18,13 +18,15 @@ constexpr int32_t kVest = 1007;        // worn in slot 2
 constexpr int32_t kManaPotion = 5003;  // three in the first kit
 constexpr int32_t kStone = 8002;       // two in the first kit
 constexpr int32_t kStorage = 4 << 12;
-constexpr int32_t kStorageSlots = 20;
+constexpr int32_t kStartSlots = 16;
+constexpr int32_t kMostSlots = 20;
 
 class GameStorage : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
+        world.Options().startDiamonds = 12;
         ASSERT_TRUE(world.Start());
         player = std::make_unique<GamePlayer>(world.Port());
         role = player->Join("tamsin", "Tamsin", &snapshot);
@@ -53,6 +55,40 @@ protected:
         SocketStruct015 moved;
         EXPECT_TRUE(player->Await(10216, &moved));
         return {moved.field1(), moved.field2()};
+    }
+
+    // A slot bought: the storage's new size, the slots bought and the diamonds left; all -1 when
+    // the purchase is refused.
+    struct Purchase
+    {
+        int32_t size = -1, bought = -1;
+        int64_t diamonds = -1;
+        bool operator==(const Purchase& o) const { return size == o.size && bought == o.bought && diamonds == o.diamonds; }
+    };
+    Purchase BuySlot(GamePlayer& buyer)
+    {
+        buyer.Send(10313, IntBody(1));
+        Purchase p;
+        SocketStruct092 size;
+        SocketStruct107 count;
+        SocketStruct084 diamonds;
+        if (!buyer.Saw(10221, 2s))
+            return p;
+        EXPECT_TRUE(buyer.Await(10221, &size) && buyer.Await(10210, &diamonds));
+        p.size = size.field1();
+        p.bought = BoughtCount(buyer);
+        p.diamonds = diamonds.field1();
+        return p;
+    }
+
+    // The next player count 4 told (the others skipped); -1 when none comes.
+    static int32_t BoughtCount(GamePlayer& buyer)
+    {
+        SocketStruct107 count;
+        while (buyer.Await(10232, &count))
+            if (count.field1() == 4)
+                return count.field2();
+        return -1;
     }
 
     TempFolder folder;
@@ -122,7 +158,7 @@ TEST_F(GameStorage, MovesTheStorageDoesNotTakeAreRefused)
         const char* why;
     } cases[] = {
         {kStorage | 3, potion, gameserver::kCodeItemNotOwned, "an empty slot holds nothing to move"},
-        {potion, kStorage | kStorageSlots, gameserver::kCodeSlotRefused, "past the storage's last slot"},
+        {potion, kStorage | kStartSlots, gameserver::kCodeSlotRefused, "past the storage's last slot"},
         {potion, 8 << 12 | 0, gameserver::kCodeSlotRefused, "worn only through wearing"},
         {potion, 2 << 12 | 0, gameserver::kCodeSlotRefused, "the gems' bag takes gems only"},
         {potion, -1, gameserver::kCodeSlotRefused, "no place"},
@@ -134,4 +170,29 @@ TEST_F(GameStorage, MovesTheStorageDoesNotTakeAreRefused)
         EXPECT_EQ(player->AwaitRefusal(), c.code) << c.why;
     }
     EXPECT_FALSE(player->Saw(10216, 100ms)) << "nothing moved";
+}
+
+TEST_F(GameStorage, SlotsAreBoughtForDiamondsUpToTheStoragesLastAndKeptAcrossSignIns)
+{
+    EXPECT_EQ(snapshot.field2().field11(), kStartSlots);
+    EXPECT_EQ(BuySlot(*player), (Purchase{17, 1, 10}));
+    EXPECT_EQ(BuySlot(*player), (Purchase{18, 2, 6}));
+    EXPECT_EQ(BuySlot(*player), (Purchase{19, 3, 0}));
+    EXPECT_EQ(BuySlot(*player), Purchase{});
+    EXPECT_EQ(player->AwaitRefusal(), gameserver::kCodeShortDiamonds) << "the fourth costs 8";
+    Move(positions[kStone], kStorage | 18);
+    EXPECT_EQ(Moved(), std::make_pair(uids[kStone], kStorage | 18)) << "a bought slot takes items";
+
+    world.Stop();
+    ASSERT_TRUE(EditWorldFile(folder.Path() + "/world.db", "UPDATE roles SET diamonds = 100"));
+    ASSERT_TRUE(world.Start());
+    GamePlayer again(world.Port());
+    ASSERT_TRUE(again.SignIn("tamsin", "tamsin-password"));
+    SocketStruct204 entered;
+    ASSERT_TRUE(again.Enter(role, &entered));
+    EXPECT_EQ(entered.field2().field11(), 19);
+    EXPECT_EQ(BoughtCount(again), 3) << "the slots bought, told at entry";
+    EXPECT_EQ(BuySlot(again), (Purchase{kMostSlots, 4, 92}));
+    EXPECT_EQ(BuySlot(again), Purchase{});
+    EXPECT_EQ(again.AwaitRefusal(), gameserver::kCodeStorageComplete);
 }

@@ -3,7 +3,6 @@
 // one shows; nothing once the panel has gone.
 using GameScreenBench;
 using GameScripts.GameState;
-using GameScripts.Screens;
 using GameScripts.Screens.ProgressMap;
 using GameScripts.Screens.Upgrades;
 using NUnit.Framework;
@@ -26,9 +25,7 @@ namespace GameTests
         {
             bench = new ScreenBench();
             screen = new BenchScreen(480, 320);
-            GameObject cameraObject = BenchScreen.AddPixelCamera(bench.dialogRoot, ScreenNames.CameraObject).GameObjectGetter();
-            cameraObject.AddComponentOfType<UICamera>();
-            cameraObject.transform.LocalPositionSetter(new Vector3(0f, 0f, -500f));
+            bench.AddInterfaceCamera();
             Hub.progressMapBook.noticeOpen = false;
         }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Where items stand, as the client's inventory numbers it: bag << 12 | slot; bag 0 is the main
-// bag, bag 2 the gems (the workbench's shelf and the gems' own item actions read them there), bag 8
-// what the role wears.
+// bag, bag 2 the gems (the workbench's shelf and the gems' own item actions read them there), bag 4
+// the storage, bag 8 what the role wears.
 
 #include <cstdint>
 
@@ -10,6 +10,7 @@ namespace gameserver
 
 constexpr int32_t kMainBag = 0;
 constexpr int32_t kGemBag = 2;
+constexpr int32_t kStorageBag = 4;
 constexpr int32_t kEquippedBag = 8;
 constexpr int32_t kMainBagSize = 40;
 constexpr int32_t kOtherBagSize = 20;

@@ -37,6 +37,8 @@ enum ResultCode : int32_t
     kCodeStageLevel = 2207,
     kCodeNotAllReady = 2208,
     kCodeShortEnergy = 2209,
+    kCodeSlotRefused = 32200,
+    kCodeStorageComplete = 32201,
 };
 
 } // namespace gameserver

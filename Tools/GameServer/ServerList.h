@@ -21,6 +21,9 @@ enum class ServerState : int32_t
     kClosed = 3,
 };
 
+// The gateway's notice, sent with the server list.
+constexpr const char* kSignInNotice = "Welcome, traveller: the Forest Road is open to new roles.";
+
 struct ListedServer
 {
     int32_t id;

@@ -203,6 +203,7 @@ private:
     void RouteUnionWar();
     void RouteUnionDraw();
     void RouteDraw();
+    void RouteStorage();
 
     // Sign-in and roles.
     void OnGateway(Request& r);
@@ -220,12 +221,21 @@ private:
     void OnRosterSlots(Request& r);
     void OnRandomName(Request& r);
     void OnServerList(Request& r);
+    void OnDeveloperCommand(Request& r);
 
     // Items.
     void OnUseItem(Request& r);
     void OnUnequip(Request& r);
     void OnSellItem(Request& r);
     void OnSortBag(Request& r);
+    // The storage: items moved between the bags and the storage, or within either.
+    void OnMoveItem(Request& r);
+    bool MayStand(int64_t role, const ItemRecord& item, int32_t position);
+    // A storage slot more, for diamonds.
+    void OnBuyStorageSlot(Request& r);
+    int32_t StorageSize(int64_t role);
+    void SendStorageSlots(Session& to, int64_t role);
+    void SendBoughtStorageSlots(Session& to, int32_t bought);
 
     // Workbench.
     void OnSetGem(Request& r);

@@ -292,6 +292,13 @@ CREATE TABLE role_training (
   points INTEGER NOT NULL
 );
 )",
+    // 14: the storage slots each role bought beyond the ones it starts with (no row: none).
+    R"(
+CREATE TABLE storage_slots (
+  role INTEGER PRIMARY KEY REFERENCES roles(id) ON DELETE CASCADE,
+  bought INTEGER NOT NULL
+);
+)",
 };
 
 int UserVersion(Database& db)

@@ -43,6 +43,7 @@ void World::RouteSignIn()
     Answer(10117, "SocketStruct091", Needs::kAccount, &World::OnRandomName);
     Answer(10119, "SocketStruct012", Needs::kAccount, &World::OnServerList);
     Answer(10118, nullptr, Needs::kNothing, &World::OnHeartbeat);
+    Answer(10000, "SocketStruct006", Needs::kAccount, &World::OnDeveloperCommand);
     Answer(10203, nullptr, Needs::kRole, &World::OnRosterSlots);
     // The device model the client reports after the sign-in: noted in the transcript only.
     Answer(30000, "SocketStruct091", Needs::kNothing, [](World&, Request&) {});
@@ -265,7 +266,10 @@ void World::OnEnterGame(Request& r)
     r.session.scene = 0;
     SocketStruct207 reply;
     BuildSnapshot(role, *reply.mutable_field1());
+    // The client's loading bar starts again for the world the role enters.
+    Send(r.session, 10124, SocketStruct092());
     Send(r.session, 10110, reply);
+    SendStorageSlots(r.session, role.id);
     SendEntryRecords(r.session);
     SendAttributes(r.session, role);
     SendRefineStock(r.session);
@@ -302,8 +306,20 @@ void World::OnRandomName(Request& r)
     Send(r.session, 10123, reply);
 }
 
+// The developer console's commands: this server runs none. The empty answer tells the console the
+// command arrived; the transcript notes the word.
+void World::OnDeveloperCommand(Request& r)
+{
+    LogString("game server: the developer command \"" + static_cast<const SocketStruct006&>(*r.body).field1() + "\" is not served");
+    Send(r.session, 10000, SocketStruct092());
+}
+
+// The sign-in notice comes before the list it belongs to.
 void World::OnServerList(Request& r)
 {
+    SocketStruct090 notice;
+    notice.set_field1(kSignInNotice);
+    Send(r.session, 10119, notice);
     SocketStruct286 reply;
     FillServers(r.session.accountId, *reply.mutable_field1());
     Send(r.session, 10126, reply);
@@ -362,7 +378,7 @@ void World::BuildSnapshot(const RoleRecord& role, SocketStruct204& out)
     player->set_field4(role.experience);
     player->set_field5(role.roleClass);
     player->set_field10(kOtherBagSize);
-    player->set_field11(kOtherBagSize);
+    player->set_field11(StorageSize(role.id));
     player->set_field12(role.gold);
     player->set_field14(role.diamonds);
     player->set_field23(kOtherBagSize);

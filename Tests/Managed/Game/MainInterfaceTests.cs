@@ -34,10 +34,7 @@ namespace GameTests
         {
             bench = new ScreenBench();
             screen = new BenchScreen(480, 320);
-            GameObject cameraObject = BenchScreen.AddPixelCamera(bench.dialogRoot, ScreenNames.CameraObject).GameObjectGetter();
-            cameraObject.AddComponentOfType<UICamera>();
-            // As the boot scene's: in front of the windows, which stack towards it from z -101.
-            cameraObject.transform.LocalPositionSetter(new Vector3(0f, 0f, -500f));
+            bench.AddInterfaceCamera();
             Hub.selfInfo = new SocketStruct102 { Field1 = 5, Field3 = 3 };
             stack = bench.root.AddComponentOfType<WindowStack>();
             main = UIKitTools.AddChild(bench.root, ScreenResources.LoadPrefab(MainInterfacePrefab));

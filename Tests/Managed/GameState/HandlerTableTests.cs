@@ -333,7 +333,8 @@ namespace GameStateEngineTests
             {
                 new object[] { Frame(10207, Long(1L << 40)), new[] { "Signal140(False)" }, (Func<long>)(() => Hub.Player.Field4), 1L << 40 },
                 new object[] { Frame(10208, Long(7)), new[] { "Signal140(True)", "LevelProgressChanged()", "FeatureStateChanged()" }, (Func<long>)(() => Hub.Player.Field3), 7L },
-                new object[] { Frame(10221, Int(30)), new[] { "Signal148()" }, (Func<long>)(() => Hub.inventory.GetBag4().slots.Count), 30L },
+                // Bag 4 is the storage: the hub's storage model, its first follower, announces itself first.
+                new object[] { Frame(10221, Int(30)), new[] { "StorageChanged()", "Signal148()" }, (Func<long>)(() => Hub.inventory.GetBag4().slots.Count), 30L },
                 new object[] { Frame(10237, Int(-3)), new[] { "Signal029(-3)", "Signal220(-3)" }, (Func<long>)(() => Hub.Player.Field37), -3L },
                 new object[] { Frame(10238, Long((1L << 32) + 5)), new[] { "Signal017()", "LevelProgressChanged()" }, (Func<long>)(() => Hub.Player.Field40), 5L },
                 new object[] { Frame(10240, Int(8)), new[] { "Signal005()" }, (Func<long>)(() => Hub.Player.Field43), 8L },
@@ -433,6 +434,14 @@ namespace GameStateEngineTests
             CollectionAssert.AreEqual(new[] { "Signal178(ClientItem,2)" }, Dispatch(Frame(10216, new SocketStruct015 { Field1 = 7001, Field2 = 4 })));
             Assert.AreSame(item, Hub.inventory.GetItemAtPosition(4));
             Assert.IsNull(Hub.inventory.GetItemAtPosition(2));
+            // Into the storage (bag 4) and back: the storage model follows, once for each move.
+            int stored = 4 << 12 | 3;
+            CollectionAssert.AreEqual(new[] { "StorageChanged()", "Signal178(ClientItem,4)" }, Dispatch(Frame(10216, new SocketStruct015 { Field1 = 7001, Field2 = stored })));
+            StorageRecord storage = Hub.storageModel.records.Single();
+            Assert.AreEqual(new object[] { 4, 1L }, new object[] { storage.slotCount, Hub.storageModel.amount });
+            Assert.AreSame(item, storage.items.Single());
+            CollectionAssert.AreEqual(new[] { "StorageChanged()", "Signal178(ClientItem," + stored + ")" }, Dispatch(Frame(10216, new SocketStruct015 { Field1 = 7001, Field2 = 4 })));
+            Assert.AreEqual(0L, Hub.storageModel.amount);
 
             CollectionAssert.AreEqual(new[] { "Signal176(ClientItem,0)" }, Dispatch(Frame(10217, new SocketStruct187 { Field1 = 7001, Field2 = 3 })), "unchanged: no notice");
             CollectionAssert.AreEqual(new[] { "TextMessage(104,lost " + item.GetName() + " x2,1)", "Signal176(ClientItem,-2)" },

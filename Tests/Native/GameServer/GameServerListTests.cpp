@@ -117,3 +117,27 @@ TEST_F(GameServerList, ClosedFullAndUnknownServersRefuse)
     EXPECT_EQ(player.CreateRole("Finn"), 0);
     EXPECT_EQ(player.AwaitRefusal(), gameserver::kCodeServerFull) << "but takes no new role";
 }
+
+TEST_F(GameServerList, TheNoticeComesWithTheListCommandsAreAnsweredUnservedAndEnteringRestartsTheLoadingBar)
+{
+    GamePlayer player(world.Port());
+    ASSERT_TRUE(AccountSignIn(player, "gale"));
+    player.Send(10119, SocketStruct012());
+    SocketStruct090 notice;
+    ASSERT_TRUE(player.Await(10119, &notice));
+    EXPECT_EQ(notice.field1(), gameserver::kSignInNotice);
+    EXPECT_TRUE(player.Await(10126));
+
+    SocketStruct006 command;
+    command.set_field1("gold");
+    command.add_field2("1000");
+    player.Send(10000, command);
+    EXPECT_TRUE(player.Await(10000));
+
+    ASSERT_EQ(SignInTo(player, 2), 0);
+    int64_t role = player.CreateRole("Gale");
+    ASSERT_NE(role, 0);
+    player.Send(10109, LongBody(role));
+    ASSERT_TRUE(player.Await(10124));
+    EXPECT_TRUE(player.Await(10110)) << "the snapshot follows the restart of the bar";
+}

@@ -190,20 +190,56 @@ bool PlayDriver::RunTap(const PlayStep& step)
         return true;
     }
     Vector2f point(step.x, step.y);
-    if (step.kind == kPlayTap)
-    {
-        Tarnu::GameObject* object = FindActiveObject(step.subject);
-        if (object == nullptr || !FindViewPoint(*object, point))
-        {
-            if (TimedOut(step))
-                return Fail((object == nullptr ? "no active object at " : "no camera shows ") + Quoted(step.subject) + " within " +
-                            std::to_string(static_cast<int>(step.within)) + " s");
-            return true;
-        }
-    }
+    bool failed = false;
+    if (step.kind == kPlayTap && !FindStepPoint(step, step.subject, point, failed))
+        return !failed;
     m_TapPoint = point;
     Push(MakeFingerEvent(SDL_FINGERDOWN, kPlayFinger, point.x, point.y));
     m_FingerDown = true;
+    return true;
+}
+
+bool PlayDriver::FindStepPoint(const PlayStep& step, const std::string& path, Vector2f& point, bool& failed)
+{
+    Tarnu::GameObject* object = FindActiveObject(path);
+    if (object != nullptr && FindViewPoint(*object, point))
+        return true;
+    if (TimedOut(step))
+    {
+        Fail((object == nullptr ? "no active object at " : "no camera shows ") + Quoted(path) + " within " +
+             std::to_string(static_cast<int>(step.within)) + " s");
+        failed = true;
+    }
+    return false;
+}
+
+// Down on the first widget in one frame, then kDragMoves frames of motion to the second, then up
+// there: the interface kit sees a drag leave the first widget and a drop on the second.
+bool PlayDriver::RunDrag(const PlayStep& step)
+{
+    constexpr int kDragMoves = 8;
+    if (m_DragMoves == 0)
+    {
+        bool failed = false;
+        Vector2f start, end;
+        if (!FindStepPoint(step, step.subject, start, failed) || !FindStepPoint(step, step.text, end, failed))
+            return !failed;
+        m_TapPoint = start;
+        m_DragEnd = end;
+        m_DragMoves = 1;
+        Push(MakeFingerEvent(SDL_FINGERDOWN, kPlayFinger, start.x, start.y));
+        return true;
+    }
+    if (m_DragMoves <= kDragMoves)
+    {
+        float t = static_cast<float>(m_DragMoves++) / kDragMoves;
+        Vector2f at = m_TapPoint + (m_DragEnd - m_TapPoint) * t;
+        Push(MakeFingerEvent(SDL_FINGERMOTION, kPlayFinger, at.x, at.y));
+        return true;
+    }
+    Push(MakeFingerEvent(SDL_FINGERUP, kPlayFinger, m_DragEnd.x, m_DragEnd.y));
+    m_DragMoves = 0;
+    NextStep();
     return true;
 }
 
@@ -222,6 +258,8 @@ bool PlayDriver::RunStepBeforeFrame()
         case kPlayTap:
         case kPlayTapAt:
             return RunTap(step);
+        case kPlayDrag:
+            return RunDrag(step);
         case kPlayType:
             Push(MakeTextEvent(step.subject));
             NextStep();

@@ -42,6 +42,10 @@ private:
     // True when the wait step holds now; `reason` says why not.
     bool WaitHolds(const PlayStep& step, std::string& reason);
     bool RunTap(const PlayStep& step);
+    bool RunDrag(const PlayStep& step);
+    // The view point of the active widget at the path; false (failing once the step's time is up)
+    // while there is none.
+    bool FindStepPoint(const PlayStep& step, const std::string& path, Vector2f& point, bool& failed);
     bool FinishCapture(const PlayStep& step);
     // Starts timing the next frame of a measure, or prints the measure once its frames ran.
     bool RunMeasure(const PlayStep& step);
@@ -61,6 +65,9 @@ private:
     int m_FramesWaited = 0;
     bool m_Failed = false;
     Vector2f m_TapPoint;
+    // A drag: the frames moved so far (0 before the finger is down) and the point it ends on.
+    int m_DragMoves = 0;
+    Vector2f m_DragEnd;
 
     // A measure's sums over its frames so far, in milliseconds.
     struct FrameSums

@@ -103,6 +103,13 @@ std::string ParseStep(std::vector<std::string> words, PlayStep& step)
             return "a capture or mark name is a plain file name";
         return "";
     }
+    if (verb == "drag" && n == 3)
+    {
+        step.kind = kPlayDrag;
+        step.subject = words[1];
+        step.text = words[2];
+        return "";
+    }
     if (verb == "measure" && n == 3)
     {
         double frames = 0;

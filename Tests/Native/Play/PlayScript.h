@@ -4,6 +4,8 @@
 // seconds after "within" (10 when none is given).
 //   tap "<path>"                  the widget at that scene path (its collider's centre, or its position)
 //   tap at <x> <y>                a point of the view, 0..1 from the top left
+//   drag "<from>" "<to>"          a finger put down on one widget, moved over a few frames to the
+//                                 other and lifted there
 //   type "<text>"                 text typed on the keyboard
 //   key return|escape|backspace|tab
 //   wait object "<path>"          an active object at that path
@@ -33,6 +35,7 @@ enum PlayStepKind
 {
     kPlayTap,
     kPlayTapAt,
+    kPlayDrag,
     kPlayType,
     kPlayKey,
     kPlayWaitObject,
@@ -58,7 +61,7 @@ struct PlayStep
     int line = 0;
     std::string source;       // the step's line as written, for reports
     std::string subject;      // the path, text, key, mark or capture name
-    std::string text;         // the expected text of "wait text"
+    std::string text;         // the expected text of "wait text", the target path of "drag"
     float x = 0, y = 0;       // the point of "tap at"
     int count = 0;            // frames of "wait frames" and "measure", particles of "particles"; pixels per thousand of "capture"
     double within = 10;

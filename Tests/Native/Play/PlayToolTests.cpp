@@ -28,9 +28,10 @@ TEST(PlayScript, ReadsEachStepWithItsArgumentsAndLimit)
                                 "no errors\n"
                                 "measure 300 \"boss stage\"\n"
                                 "particles 500 at \"BattleActors/boss\"\n"
-                                "wait filled \"UI Root/role creation(Clone)/name\" within 10\n",
+                                "wait filled \"UI Root/role creation(Clone)/name\" within 10\n"
+                                "drag \"UI Root/a\" \"UI Root/b\" within 4\n",
                                 "t.play", steps));
-    ASSERT_EQ(11u, steps.size());
+    ASSERT_EQ(12u, steps.size());
     EXPECT_EQ(kPlayTap, steps[0].kind);
     EXPECT_EQ("UI Root/a \"b\"/c", steps[0].subject);
     EXPECT_EQ(3, steps[0].within);
@@ -57,6 +58,10 @@ TEST(PlayScript, ReadsEachStepWithItsArgumentsAndLimit)
     EXPECT_EQ("BattleActors/boss", steps[9].subject);
     EXPECT_EQ(kPlayWaitFilled, steps[10].kind);
     EXPECT_EQ("UI Root/role creation(Clone)/name", steps[10].subject);
+    EXPECT_EQ(kPlayDrag, steps[11].kind);
+    EXPECT_EQ("UI Root/a", steps[11].subject);
+    EXPECT_EQ("UI Root/b", steps[11].text);
+    EXPECT_EQ(4, steps[11].within);
 }
 
 TEST(PlayScript, RefusesBadLinesNamingTheLine)

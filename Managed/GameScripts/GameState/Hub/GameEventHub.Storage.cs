@@ -1,6 +1,9 @@
 // The storage window's state on the hub: the storage model, the reward screen's pending record, the
 // colour table of the frame animations, the slot-purchase count and the notice flags the storage
-// screens set (HubNameMap.txt lists the events they follow).
+// screens set (HubNameMap.txt lists the events they follow). The storage model's record follows the
+// inventory's storage bag: every change of that bag rebuilds it and announces StorageChanged.
+using GameScripts.GameData.Items;
+
 namespace GameScripts.GameState
 {
     public partial class GameEventHub
@@ -17,7 +20,37 @@ namespace GameScripts.GameState
         public bool noticeShowing;
         public bool rewardNoticeShown;
 
+        // The inventory's bag that the server keeps as the storage.
+        public const int StorageBag = 4;
+
         // The slots bought so far; an absent entry means none.
         public static int GetSlotPurchaseCount() { return System.Math.Max(0, Hub.GetPlayerCount(SlotPurchaseCountId)); }
+
+        void FollowStorageBag()
+        {
+            Signal173 += RebuildStorage;
+            Signal148 += RebuildStorage;
+            Signal178 += (item, oldSlotId) => RebuildStorageFor(item, oldSlotId);
+            Signal175 += (item, slotId) => RebuildStorageFor(null, slotId);
+        }
+
+        // Only a change that touches the storage bag rebuilds it.
+        void RebuildStorageFor(object item, int slotId)
+        {
+            var moved = item as ClientItem;
+            if (IsStorageSlot(slotId) || (moved != null && IsStorageSlot(moved.position)))
+                RebuildStorage();
+        }
+
+        static bool IsStorageSlot(int slotId) { return slotId >= 0 && slotId >> ItemBag.SlotBits == StorageBag; }
+
+        public void RebuildStorage()
+        {
+            ItemBag bag = inventory != null ? inventory.GetBag(StorageBag) : null;
+            if (storageModel == null || bag == null)
+                return;
+            storageModel.TakeBag(bag);
+            InvokeStorageChanged();
+        }
     }
 }

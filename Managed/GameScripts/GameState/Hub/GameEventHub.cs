@@ -217,6 +217,7 @@ namespace GameScripts.GameState
             modelW = new ModelW();
             listBuilder = Uninitialised<ListBuilder>();
             intListB = new List<int>();
+            FollowStorageBag();
         }
 
         // An object whose constructor has not run: every member zero or null.

@@ -1,6 +1,6 @@
 // The storage window's model: the storage records whose items the equipment screen's grid shows,
-// the reward list and the option rows of the reward screen, the stored amount and the storage mode
-// that drag moves carry.
+// the reward list and the option rows of the reward screen, the stored amount (the number of items
+// the storage holds) and the storage mode that drag moves carry.
 using System.Collections.Generic;
 using GameScripts.GameData.Items;
 
@@ -18,6 +18,18 @@ namespace GameScripts.GameState
         public ClientItemInfo GetRewardItem(int i) { return i >= 0 && i < rewardItems.Count ? rewardItems[i] : null; }
 
         public RewardOption GetOptionRow(int i) { return i >= 0 && i < options.Count ? options[i] : null; }
+
+        // The storage bag as the one record of the grid: its slots and items; the amount counts them.
+        public void TakeBag(ItemBag bag)
+        {
+            records.Clear();
+            var record = new StorageRecord { slotCount = bag.GetSlotCount() };
+            for (int i = 0; i < bag.GetSlotCount(); i++)
+                if (bag.GetItemAt(i) != null)
+                    record.items.Add(bag.GetItemAt(i));
+            records.Add(record);
+            amount = record.items.Count;
+        }
 
         // The mode value of a move request: 0 while the mode is 0, else -1.
         public int GetMoveMode() { return mode == 0 ? 0 : -1; }

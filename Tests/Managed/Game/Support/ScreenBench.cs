@@ -47,6 +47,16 @@ namespace GameScreenBench
         // What the hub's operations logged during the test.
         public List<string> HubLogged { get { return hubScope.logged; } }
 
+        // The boot scene's interface camera under the dialog root: a pixel camera with the kit's input, in
+        // front of the windows, which stack towards it from z -101.
+        public Camera AddInterfaceCamera()
+        {
+            Camera camera = BenchScreen.AddPixelCamera(dialogRoot, ScreenNames.CameraObject);
+            camera.GameObjectGetter().AddComponentOfType<UICamera>();
+            camera.TransformGetter().LocalPositionSetter(new Vector3(0f, 0f, -500f));
+            return camera;
+        }
+
         // A new object under the interface root.
         public GameObject Child(string name)
         {

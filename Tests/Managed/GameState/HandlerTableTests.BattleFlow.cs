@@ -137,7 +137,7 @@ namespace GameStateEngineTests
             Assert.AreEqual(new[] { 3, 12 }, new[] { Hub.currentScene, Hub.currentCopy.copyId }, "another player outside a battle");
             Dispatch(Frame(11313, new SocketStruct140 { Field1 = 1, Field2 = 77 }));
             Assert.AreEqual(new[] { MsgDispatcher.RoomHallScene, 0 }, new[] { Hub.currentScene, Hub.currentCopy.copyId });
-            Assert.AreEqual(ActorRegistry.RoomSceneName, GameEventHub.GetTargetSceneName());
+            Assert.AreEqual(BattleExit.RoomSceneName, GameEventHub.GetTargetSceneName());
 
             var battle = new GameObject("battle registry");
             var registry = battle.AddComponentOfType<StepRecordingRegistry>();

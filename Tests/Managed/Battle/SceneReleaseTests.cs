@@ -1,0 +1,53 @@
+using System.Collections.Generic;
+using GameScripts.Battle;
+using NUnit.Framework;
+using TarnuEngine;
+
+namespace BattleTests
+{
+    [TestFixture]
+    public class SceneReleaseTests
+    {
+        static MapBounds Part(ActorStage stage, string name) { return stage.Keep(new GameObject(name)).AddComponentOfType<MapBounds>(); }
+
+        [Test]
+        public void EachReleasesTheLiveScriptsOnceAndDropsTheGoneOnes()
+        {
+            using (var stage = new ActorStage(false))
+            {
+                MapBounds gone = Part(stage, "gone");
+                Object.DestroyImmediateDefault(gone.GameObjectGetter());
+                var scripts = new List<MapBounds> { Part(stage, "first"), gone, null, Part(stage, "last") };
+                List<MapBounds> held = scripts;
+                var released = new List<string>();
+                SceneRelease.Each(ref held, script => released.Add(script.GameObjectGetter().name));
+                CollectionAssert.AreEqual(new[] { "first", "last" }, released);
+                Assert.IsNull(held);
+                Assert.AreEqual(0, scripts.Count, "the list itself is emptied");
+                SceneRelease.Each(ref held, script => released.Add("again"));
+                Assert.AreEqual(2, released.Count, "a second run finds nothing");
+            }
+        }
+
+        [Test]
+        public void AViewReleasesItselfAndABareObjectIsDestroyed()
+        {
+            using (var stage = new ActorStage(false))
+            {
+                MapBounds view = Part(stage, "view");
+                GameObject bare = stage.Keep(new GameObject("bare"));
+                GameObject heldView = view.GameObjectGetter(), heldBare = bare;
+                MapBounds released = null;
+                SceneRelease.View<MapBounds>(ref heldView, part => released = part);
+                SceneRelease.View<MapBounds>(ref heldBare, part => Assert.Fail("a bare object has no view to release"));
+                Assert.AreSame(view, released);
+                Assert.IsNull(heldView);
+                Assert.IsNull(heldBare);
+                stage.Frames(1);
+                Assert.IsTrue(bare == null, "the bare object is destroyed");
+                Assert.IsTrue(view.GameObjectGetter() != null, "the view's own release decides about its object");
+                SceneRelease.Destroy(ref heldBare);
+            }
+        }
+    }
+}

@@ -41,23 +41,25 @@ namespace GameScripts.Battle
 
         public void Int(string column, ref int field)
         {
-            string text;
-            if (!Text(column, out text))
-                return;
-            int value;
-            if (int.TryParse(text, NumberStyles.Integer, CultureInfo.InvariantCulture, out value))
-                field = value;
-            else
-                Bad(column, text);
+            Number(column, ref field, (string text, out int value) =>
+                int.TryParse(text, NumberStyles.Integer, CultureInfo.InvariantCulture, out value));
         }
 
         public void Float(string column, ref float field)
         {
+            Number(column, ref field, (string text, out float value) =>
+                float.TryParse(text, NumberStyles.Float, CultureInfo.InvariantCulture, out value));
+        }
+
+        delegate bool Parser<T>(string text, out T value);
+
+        void Number<T>(string column, ref T field, Parser<T> parse)
+        {
             string text;
             if (!Text(column, out text))
                 return;
-            float value;
-            if (float.TryParse(text, NumberStyles.Float, CultureInfo.InvariantCulture, out value))
+            T value;
+            if (parse(text, out value))
                 field = value;
             else
                 Bad(column, text);

@@ -9,7 +9,7 @@ namespace BattleTests
         // (battle type, ranked duel, special entry, scene, number, a hall that becomes the return scene)
         static readonly object[][] Cases =
         {
-            new object[] { 0, false, false, "Town", 1, false },
+            new object[] { 0, false, false, "Town", BattleExit.DefaultReturnScene, false },
             new object[] { 0, true, true, BattleExit.SpecialEntrySceneName, 15, false },
             new object[] { 6, false, true, BattleExit.SpecialEntrySceneName, 15, false },
             new object[] { 1, false, true, BattleExit.RoomSceneName, 5, true },
@@ -23,7 +23,7 @@ namespace BattleTests
         [TestCaseSource("Cases")]
         public void TheBattleTypeChoosesTheScene(int battleType, bool rankedDuel, bool specialEntry, string scene, int number, bool hall)
         {
-            BattleExit exit = BattleExit.For(battleType, rankedDuel, specialEntry, "Town", 1);
+            BattleExit exit = BattleExit.For(battleType, rankedDuel, specialEntry, "Town");
             Assert.AreEqual(scene, exit.scene);
             Assert.AreEqual(number, exit.number);
             Assert.AreEqual(hall, exit.hall);

@@ -159,7 +159,7 @@ namespace GameStateEngineTests
             var battle = new GameObject("battle registry");
             battle.AddComponentOfType<StepRecordingRegistry>();
             Dispatch(Empty(11112));
-            Assert.AreEqual(ActorRegistry.DefaultReturnScene, Hub.currentScene, "the battle was left");
+            Assert.AreEqual(BattleExit.DefaultReturnScene, Hub.currentScene, "the battle was left");
             Object.DestroyImmediateDefault(battle);
 
             var notices = new GameObject(MsgDispatcher.BattleEndParentName);
@@ -175,7 +175,7 @@ namespace GameStateEngineTests
             battle = new GameObject("battle registry");
             battle.AddComponentOfType<StepRecordingRegistry>();
             popup.OnSecondButton();
-            Assert.AreEqual(ActorRegistry.DefaultReturnScene, Hub.currentScene, "its button leaves the battle");
+            Assert.AreEqual(BattleExit.DefaultReturnScene, Hub.currentScene, "its button leaves the battle");
             Object.DestroyImmediateDefault(battle);
             Object.DestroyImmediateDefault(panel);
             Object.DestroyImmediateDefault(notices);

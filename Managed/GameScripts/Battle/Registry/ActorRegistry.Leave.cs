@@ -169,7 +169,7 @@ namespace GameScripts.Battle
             killRecords = new List<KillTally>();
             GameEventHub hub = Hub;
             SwitchNoDelayOff();
-            hub.targetSceneName = DefaultReturnSceneName;
+            hub.targetSceneName = BattleExit.DefaultReturnSceneName;
             int gauge = hub.flagD ? OpposingLeaderGauge() / 10 : 0;
             ReleaseAll();
             BattleExit exit = ExitFor(hub, gauge);
@@ -217,7 +217,7 @@ namespace GameScripts.Battle
             bool rankedDuel = battleType == 2 && hub.flagD;
             if (rankedDuel)
                 MsgSender.SendDuelLeaveReport(localActor != null ? localActor.id : 0, gauge);
-            BattleExit exit = BattleExit.For(battleType, rankedDuel, GameEventHub.specialEntry, hub.targetSceneName, DefaultReturnScene);
+            BattleExit exit = BattleExit.For(battleType, rankedDuel, GameEventHub.specialEntry, hub.targetSceneName);
             if (exit.hall)
                 hub.targetSceneName = exit.scene;
             return exit;

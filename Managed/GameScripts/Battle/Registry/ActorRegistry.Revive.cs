@@ -20,8 +20,6 @@ namespace GameScripts.Battle
         public const float AutoReviveSeconds = 3.0f;
         // The player preference of the automatic revive: 1 buys a revive in automatic battle unasked.
         public const string AutoReviveKey = "BattleAutoRevive";
-        public const string DefaultReturnSceneName = GameEventHub.HomeSceneName;
-        public const int DefaultReturnScene = 1;
 
         public void ShowReviveOffer(Action<int> callback)
         {
@@ -130,7 +128,7 @@ namespace GameScripts.Battle
                 QueueDefeatTips();
             if (hudRoot != null)
                 hudRoot.SetActiveRecursively(false);
-            Hub.EnterScene(DefaultReturnSceneName, DefaultReturnScene);
+            Hub.EnterScene(BattleExit.DefaultReturnSceneName, BattleExit.DefaultReturnScene);
         }
 
         public void ShowContinueOffer(Action<int> callback)

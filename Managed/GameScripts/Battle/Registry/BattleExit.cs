@@ -1,6 +1,9 @@
 // The scene a battle is left for and its number, by the battle type: each versus, room and timed
 // type returns to its hall, a ranked duel to the union field, a stage battle of the special entry
-// to the event hall, any other stage battle to the scene the hub was told to return to.
+// to the event hall, any other stage battle to the scene the hub was told to return to (the home
+// scene unless told otherwise), under the home scene's number.
+using GameScripts.GameState;
+
 namespace GameScripts.Battle
 {
     public struct BattleExit
@@ -12,7 +15,8 @@ namespace GameScripts.Battle
         public const string TimedStageSceneName = "ChallengeHall";
         public const string RoomSceneName = "RoomHall";
         public const string SpecialEntrySceneName = "EventHall";
-        public const int RoomSceneNumber = 5, SpecialEntrySceneNumber = 15;
+        public const string DefaultReturnSceneName = GameEventHub.HomeSceneName;
+        public const int DefaultReturnScene = 1, RoomSceneNumber = 5, SpecialEntrySceneNumber = 15;
 
         public readonly string scene;
         public readonly int number;
@@ -26,7 +30,7 @@ namespace GameScripts.Battle
             this.hall = hall;
         }
 
-        public static BattleExit For(int battleType, bool rankedDuel, bool specialEntry, string returnScene, int returnNumber)
+        public static BattleExit For(int battleType, bool rankedDuel, bool specialEntry, string returnScene)
         {
             switch (battleType)
             {
@@ -43,7 +47,7 @@ namespace GameScripts.Battle
                 default:
                     if (specialEntry)
                         return new BattleExit(SpecialEntrySceneName, SpecialEntrySceneNumber, false);
-                    return new BattleExit(returnScene, returnNumber, false);
+                    return new BattleExit(returnScene, DefaultReturnScene, false);
             }
         }
     }

@@ -390,7 +390,7 @@ namespace GameScripts.Battle
                 hub.EnterScene(BattleExit.SpecialEntrySceneName, BattleExit.SpecialEntrySceneNumber);
             }
             else
-                hub.EnterScene(ActorRegistry.DefaultReturnSceneName, ActorRegistry.DefaultReturnScene);
+                hub.EnterScene(BattleExit.DefaultReturnSceneName, BattleExit.DefaultReturnScene);
         }
 
         public void Release()

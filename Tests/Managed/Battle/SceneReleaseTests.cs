@@ -49,5 +49,23 @@ namespace BattleTests
                 SceneRelease.Destroy(ref heldBare);
             }
         }
+
+        [Test]
+        public void AClosedDialogIsHiddenWithItsChildrenAtOnceAndThenDestroyed()
+        {
+            using (var stage = new ActorStage(false))
+            {
+                GameObject dialog = stage.Keep(new GameObject("dialog"));
+                GameObject child = stage.Keep(new GameObject("button"));
+                child.transform.parent = dialog.transform;
+                GameObject held = dialog;
+                SceneRelease.Close(ref held);
+                Assert.IsNull(held);
+                Assert.IsFalse(dialog.activeSelf || child.activeSelf, "hidden before the frame ends");
+                stage.Frames(1);
+                Assert.IsTrue(dialog == null && child == null, "destroyed with its children");
+                SceneRelease.Close(ref held);
+            }
+        }
     }
 }

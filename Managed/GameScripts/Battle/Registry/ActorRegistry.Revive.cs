@@ -75,16 +75,6 @@ namespace GameScripts.Battle
             return dialog;
         }
 
-        // Hidden with its children and destroyed; the field cleared.
-        static void CloseDialog(ref GameObject dialog)
-        {
-            if (dialog == null)
-                return;
-            dialog.SetActiveRecursively(false);
-            Object.DestroyNoDelay(dialog);
-            dialog = null;
-        }
-
         public int GetRevivePrice()
         {
             if (reviveCount < 1)
@@ -110,7 +100,7 @@ namespace GameScripts.Battle
             }
             if (resultCallback == null)
                 return;
-            CloseDialog(ref reviveDialog);
+            SceneRelease.Close(ref reviveDialog);
             resultCallback(answer);
             if (battleType == 0 || battleType == 4)
                 GiveUpStageBattle();
@@ -156,7 +146,7 @@ namespace GameScripts.Battle
             reviveCount = newReviveCount;
             if (!autoBattle)
                 ShowLocalControls(true);
-            CloseDialog(ref reviveDialog);
+            SceneRelease.Close(ref reviveDialog);
             if (battleType == 1)
             {
                 ActorObjectPojo_kx other = FindOtherLivePlayer();

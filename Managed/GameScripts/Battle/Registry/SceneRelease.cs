@@ -59,6 +59,16 @@ namespace GameScripts.Battle
             held = null;
         }
 
+        // Hidden with its children before it is destroyed, so nothing of it shows in the frame left.
+        public static void Close(ref GameObject dialog)
+        {
+            if (dialog == null)
+                return;
+            dialog.SetActiveRecursively(false);
+            Object.DestroyNoDelay(dialog);
+            dialog = null;
+        }
+
         // A view script that owns parts releases them and its object; a bare object is destroyed.
         public static void View<T>(ref GameObject held, System.Action<T> release) where T : Component
         {

@@ -225,7 +225,7 @@ namespace GameScripts.Battle
             if (battleOver)
                 return;
             bool playersDown, monstersDown;
-            SidesDown(out playersDown, out monstersDown);
+            BattleSides.Down(playerActors, monsterActors, elapsedTime < timeLimit, out playersDown, out monstersDown);
             if (playersDown || timeLimit <= elapsedTime)
             {
                 EndVersusBattle(false);
@@ -250,7 +250,7 @@ namespace GameScripts.Battle
             if (battleOver)
                 return;
             bool playersDown, monstersDown;
-            SidesDown(out playersDown, out monstersDown);
+            BattleSides.Down(playerActors, monsterActors, elapsedTime < timeLimit, out playersDown, out monstersDown);
             if (playersDown || timeLimit <= elapsedTime)
             {
                 EndVersusBattle(false);
@@ -262,25 +262,6 @@ namespace GameScripts.Battle
                 StopAllActors();
                 OpenType5Result(true);
             }
-        }
-
-        // The monsters count as down only while some player stands and the time runs.
-        void SidesDown(out bool playersDown, out bool monstersDown)
-        {
-            playersDown = !AnyAlive(playerActors);
-            monstersDown = true;
-            if (!playersDown && elapsedTime < timeLimit && monsterActors != null)
-                monstersDown = !AnyAlive(monsterActors);
-        }
-
-        static bool AnyAlive(Dictionary<long, ActorObjectPojo_kx> actors)
-        {
-            if (actors == null)
-                return false;
-            foreach (ActorObjectPojo_kx actor in actors.Values)
-                if (actor != null && actor.IsAlive())
-                    return true;
-            return false;
         }
 
         // The stops of both versus outcomes; a defeat also puts the time at its limit.

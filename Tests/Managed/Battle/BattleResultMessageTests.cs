@@ -162,13 +162,13 @@ namespace BattleTests
         static readonly object[][] LeaveCases =
         {
             new object[] { 0, false, false, new[] { 10602 }, 1, GameEventHub.HomeSceneName },
-            new object[] { 0, false, true, new[] { 10602 }, 15, ActorRegistry.SpecialEntrySceneName },
-            new object[] { 1, false, false, new[] { 11305 }, 5, ActorRegistry.RoomSceneName },
-            new object[] { 2, false, false, new[] { 11113 }, 2, ActorRegistry.DuelSceneName },
-            new object[] { 2, true, false, new[] { 11113, 20105 }, 12, ActorRegistry.RankedDuelSceneName },
-            new object[] { 3, false, false, new[] { 11204 }, 7, ActorRegistry.DefenceSceneName },
-            new object[] { 4, false, false, new[] { 11705 }, 8, ActorRegistry.TimedStageSceneName },
-            new object[] { 5, false, false, new int[0], 11, ActorRegistry.VersusSceneName },
+            new object[] { 0, false, true, new[] { 10602 }, 15, BattleExit.SpecialEntrySceneName },
+            new object[] { 1, false, false, new[] { 11305 }, 5, BattleExit.RoomSceneName },
+            new object[] { 2, false, false, new[] { 11113 }, 2, BattleExit.DuelSceneName },
+            new object[] { 2, true, false, new[] { 11113, 20105 }, 12, BattleExit.RankedDuelSceneName },
+            new object[] { 3, false, false, new[] { 11204 }, 7, BattleExit.DefenceSceneName },
+            new object[] { 4, false, false, new[] { 11705 }, 8, BattleExit.TimedStageSceneName },
+            new object[] { 5, false, false, new int[0], 11, BattleExit.VersusSceneName },
         };
 
         [TestCaseSource("LeaveCases")]
@@ -219,7 +219,7 @@ namespace BattleTests
                 registry.Apply11305();
                 CollectionAssert.IsEmpty(server.Requests());
                 Assert.AreEqual(5, Hub.currentScene);
-                Assert.AreEqual(ActorRegistry.RoomSceneName, Hub.targetSceneName);
+                Assert.AreEqual(BattleExit.RoomSceneName, Hub.targetSceneName);
                 Assert.AreEqual(new[] { GameEventHub.LoadingSceneName }, loaded.ToArray());
                 Assert.IsNull(registry.playerActors);
             }

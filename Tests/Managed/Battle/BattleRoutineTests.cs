@@ -44,8 +44,8 @@ namespace BattleTests
             {
                 var registry = scene.Open<AutoActionRegistry>();
                 registry.autoBattle = true;
-                registry.autoActionState = state;
-                registry.autoTargetReady = targetReady;
+                registry.autoActions.state = state;
+                registry.autoActions.targetReady = targetReady;
                 IEnumerator loop = registry.AutoActionLoop();
                 for (int wait = 0; wait < 3; wait++)
                 {
@@ -68,10 +68,10 @@ namespace BattleTests
                 scene.Frames(2);
                 Assert.IsEmpty(registry.actions, "automatic battle is off");
                 registry.autoBattle = true;
-                registry.autoActionsPaused = true;
+                registry.autoActions.paused = true;
                 scene.Frames(2);
                 Assert.IsEmpty(registry.actions, "paused");
-                registry.autoActionsPaused = false;
+                registry.autoActions.paused = false;
                 scene.Frames(3);
                 int acted = registry.actions.Count;
                 Assert.That(acted, Is.InRange(2, 3), "one action per frame of 0.125 s");

@@ -168,7 +168,7 @@ namespace BattleTests
                 Assert.AreEqual(new[] { 0 }, answers.ToArray());
                 Assert.IsNull(registry.reviveDialog);
                 Assert.IsTrue(registry.resultShown);
-                Assert.AreEqual(ActorRegistry.DefaultReturnScene, Hub.currentScene);
+                Assert.AreEqual(BattleExit.DefaultReturnScene, Hub.currentScene);
                 Assert.AreEqual(stage == 1000 ? 0 : 1, registry.Calls("DefeatTips").Count, "the first stage has no defeat tips");
                 Assert.IsFalse(registry.hudRoot.activeSelf);
             }

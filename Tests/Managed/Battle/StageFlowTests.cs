@@ -97,13 +97,13 @@ namespace BattleTests
 
                 var noGrid = new ParamMap();
                 noGrid.SetValue(ActorRegistry.TotalMonstersKey, "3");
-                noGrid.SetValue(ActorRegistry.GridRowsKey, "0");
-                noGrid.SetValue(ActorRegistry.GridColumnsKey, "4");
+                noGrid.SetValue(AreaGrid.RowsKey, "0");
+                noGrid.SetValue(AreaGrid.ColumnsKey, "4");
                 registry.areaList.SetAt(1, noGrid);
                 registry.spawnedCount = 7;
                 registry.StartArea(1);
                 Assert.AreEqual(7, registry.spawnedCount);
-                Assert.AreEqual(1, scene.stage.Logged(ActorRegistry.BadGridText));
+                Assert.AreEqual(1, scene.stage.Logged(AreaGrid.BadGridText));
             }
         }
 

@@ -199,7 +199,7 @@ namespace GameTests
         // (record mode, direct entry, stage walk, special entry, scene name, scene number)
         static readonly object[][] LeaveCases =
         {
-            new object[] { 1, true, true, true, ActorRegistry.RoomSceneName, 5 },
+            new object[] { 1, true, true, true, BattleExit.RoomSceneName, 5 },
             new object[] { 0, true, true, true, BattleScorePanel.DirectSceneName, 14 },
             new object[] { 3, false, true, true, StageWalkModel.WalkSceneName, 8 },
             new object[] { 0, false, false, false, GameEventHub.HomeSceneName, 1 },
@@ -234,7 +234,7 @@ namespace GameTests
                 GameEventHub.specialEntry = true;
                 panel.Refresh(false, 0, 0, 0, 0, 0, 0);
                 panel.CloseAndLeave();
-                Assert.AreEqual(ActorRegistry.SpecialEntrySceneName, Hub.targetSceneName);
+                Assert.AreEqual(BattleExit.SpecialEntrySceneName, Hub.targetSceneName);
                 Assert.AreEqual(15, Hub.currentScene);
                 BenchRequest request = server.WaitFor(10602, 1).Single();
                 // The id goes as field 2 and the mode as field 9; the eight zero values are not sent.

@@ -137,7 +137,7 @@ namespace GameStateEngineTests
             Assert.AreEqual(new[] { 3, 12 }, new[] { Hub.currentScene, Hub.currentCopy.copyId }, "another player outside a battle");
             Dispatch(Frame(11313, new SocketStruct140 { Field1 = 1, Field2 = 77 }));
             Assert.AreEqual(new[] { MsgDispatcher.RoomHallScene, 0 }, new[] { Hub.currentScene, Hub.currentCopy.copyId });
-            Assert.AreEqual(ActorRegistry.RoomSceneName, GameEventHub.GetTargetSceneName());
+            Assert.AreEqual(BattleExit.RoomSceneName, GameEventHub.GetTargetSceneName());
 
             var battle = new GameObject("battle registry");
             var registry = battle.AddComponentOfType<StepRecordingRegistry>();
@@ -159,7 +159,7 @@ namespace GameStateEngineTests
             var battle = new GameObject("battle registry");
             battle.AddComponentOfType<StepRecordingRegistry>();
             Dispatch(Empty(11112));
-            Assert.AreEqual(ActorRegistry.DefaultReturnScene, Hub.currentScene, "the battle was left");
+            Assert.AreEqual(BattleExit.DefaultReturnScene, Hub.currentScene, "the battle was left");
             Object.DestroyImmediateDefault(battle);
 
             var notices = new GameObject(MsgDispatcher.BattleEndParentName);
@@ -175,7 +175,7 @@ namespace GameStateEngineTests
             battle = new GameObject("battle registry");
             battle.AddComponentOfType<StepRecordingRegistry>();
             popup.OnSecondButton();
-            Assert.AreEqual(ActorRegistry.DefaultReturnScene, Hub.currentScene, "its button leaves the battle");
+            Assert.AreEqual(BattleExit.DefaultReturnScene, Hub.currentScene, "its button leaves the battle");
             Object.DestroyImmediateDefault(battle);
             Object.DestroyImmediateDefault(panel);
             Object.DestroyImmediateDefault(notices);

@@ -1,8 +1,6 @@
-// The automatic actions of the battle: a loop started and stopped by its name that, every 0.05 s
-// while the automatic battle is on and not paused, performs one automatic action for the current
-// action state (0, 3, 4 and 5 at once, 1 only once the current target is ready, any other never).
-// Each action is the local actor's: state 3 runs its action sequence, state 5 casts its first ready
-// skill, the others take its combo attack's next step.
+// The automatic actions of the battle: a loop started and stopped by its name that, every 0.05 s,
+// performs the automatic action its gate says is due. Each action is the local actor's: its action
+// sequence, its first ready skill or its combo attack's next step.
 using System.Collections;
 using TarnuEngine;
 
@@ -13,10 +11,7 @@ namespace GameScripts.Battle
         public const string AutoActionLoopName = "AutoActionLoop";
         public const float AutoActionSeconds = 0.05f;
 
-        public bool autoActionsPaused;
-        public int autoActionState;
-        // Whether the current target of the automatic actions is ready to be acted on (state 1).
-        public bool autoTargetReady;
+        public AutoActionGate autoActions = new AutoActionGate();
 
         public void StartAutoActions() { StartCoroutine(AutoActionLoopName, null); }
 
@@ -27,29 +22,18 @@ namespace GameScripts.Battle
             while (true)
             {
                 yield return new WaitForSeconds(AutoActionSeconds);
-                if (autoBattle && !autoActionsPaused)
-                    AutoAct(autoActionState);
-            }
-        }
-
-        void AutoAct(int state)
-        {
-            switch (state)
-            {
-            case 3:
-                AutoAction3();
-                break;
-            case 5:
-                AutoAction5();
-                break;
-            case 0:
-            case 4:
-                AutoActionDefault();
-                break;
-            case 1:
-                if (autoTargetReady)
-                    AutoActionDefault();
-                break;
+                switch (autoActions.Due(autoBattle))
+                {
+                    case AutoActionGate.Action.Sequence:
+                        AutoAction3();
+                        break;
+                    case AutoActionGate.Action.Skill:
+                        AutoAction5();
+                        break;
+                    case AutoActionGate.Action.Combo:
+                        AutoActionDefault();
+                        break;
+                }
             }
         }
 

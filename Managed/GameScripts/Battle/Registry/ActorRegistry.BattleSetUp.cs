@@ -28,7 +28,7 @@ namespace GameScripts.Battle
                     SetUpLocalPlayer();
                     HideHud();
                     DropConfirmPopup();
-                    ReleaseObject(ref teamResultPanel);
+                    SceneRelease.Destroy(ref teamResultPanel);
                     break;
                 case 2:
                     HideHud();

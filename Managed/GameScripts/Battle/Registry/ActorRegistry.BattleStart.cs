@@ -174,7 +174,7 @@ namespace GameScripts.Battle
         public void StartActorsAndCloseIntro()
         {
             StartActors();
-            ReleaseObject(ref confirmPopup);
+            SceneRelease.Destroy(ref confirmPopup);
             ReleaseNotice();
         }
     }

@@ -13,14 +13,6 @@ namespace GameScripts.Battle
 {
     public partial class ActorRegistry
     {
-        public const string DuelSceneName = "DuelHall";
-        public const string RankedDuelSceneName = "UnionWarField";
-        public const string VersusSceneName = "ArenaHall";
-        public const string DefenceSceneName = "DefenceHall";
-        public const string TimedStageSceneName = "ChallengeHall";
-        public const string RoomSceneName = "RoomHall";
-        public const string SpecialEntrySceneName = "EventHall";
-
         // Scene references of the battle's interface: the hit-chain counter, the two HUD bars, the
         // goal display, the next-area marker and the hit numbers.
         public GameObject comboDisplay, localHudBar, otherHudBar, goalDisplay, areaMarker, floatingTextPanel;
@@ -34,41 +26,41 @@ namespace GameScripts.Battle
             namePlatePrefab = null;
             hudRoot = null;
             ReleaseBulletManagers();
-            ReleaseMap(ref configs.emitterConfigs);
-            ReleaseMap(ref configs.bulletConfigs);
-            ReleaseActors(ref playerActors);
-            ReleaseActors(ref monsterActors);
-            ReleaseEach(ref effectPool, effect => effect.Release());
+            SceneRelease.ClearMap(ref configs.emitterConfigs);
+            SceneRelease.ClearMap(ref configs.bulletConfigs);
+            SceneRelease.Actors(ref playerActors);
+            SceneRelease.Actors(ref monsterActors);
+            SceneRelease.Each(ref effectPool, effect => effect.Release());
             ReleaseActorPool();
-            ReleaseEach(ref goodsList, goods => goods.Release());
-            ReleaseList(ref killRecords);
+            SceneRelease.Each(ref goodsList, goods => goods.Release());
+            SceneRelease.ClearList(ref killRecords);
             ReleaseAreaData();
-            ReleaseMap(ref configs.deathConfigs);
-            ReleaseMap(ref configs.effectConfigs);
-            ReleaseEach(ref pooledItems, item => item.Release());
-            ReleaseMap(ref resourceCache);
-            ReleaseMap(ref monsterRecords);
-            ReleaseMap(ref playerRecords);
-            ReleaseView<SpriteCountPulse>(ref comboDisplay, combo => combo.DestroyAll());
-            ReleaseView<UIPlayerData_kx>(ref localHudBar, bar => bar.DestroyAll());
-            ReleaseView<PlayerBarRegistry>(ref leftMemberPanel, panel => panel.ClearAll());
-            ReleaseView<PlayerBarRegistry>(ref rightMemberPanel, panel => panel.ClearAll());
-            ReleaseView<UIPlayerData_kx>(ref otherHudBar, bar => bar.DestroyAll());
-            ReleaseObject(ref dialogueBox);
-            ReleaseObject(ref goalDisplay);
-            ReleaseMap(ref configs.goodsConfigs);
+            SceneRelease.ClearMap(ref configs.deathConfigs);
+            SceneRelease.ClearMap(ref configs.effectConfigs);
+            SceneRelease.Each(ref pooledItems, item => item.Release());
+            SceneRelease.ClearMap(ref resourceCache);
+            SceneRelease.ClearMap(ref monsterRecords);
+            SceneRelease.ClearMap(ref playerRecords);
+            SceneRelease.View<SpriteCountPulse>(ref comboDisplay, combo => combo.DestroyAll());
+            SceneRelease.View<UIPlayerData_kx>(ref localHudBar, bar => bar.DestroyAll());
+            SceneRelease.View<PlayerBarRegistry>(ref leftMemberPanel, panel => panel.ClearAll());
+            SceneRelease.View<PlayerBarRegistry>(ref rightMemberPanel, panel => panel.ClearAll());
+            SceneRelease.View<UIPlayerData_kx>(ref otherHudBar, bar => bar.DestroyAll());
+            SceneRelease.Destroy(ref dialogueBox);
+            SceneRelease.Destroy(ref goalDisplay);
+            SceneRelease.ClearMap(ref configs.goodsConfigs);
             ReleaseLabelPool();
-            ReleaseObject(ref areaMarker);
-            ReleaseView<FloatingNumberPool>(ref floatingTextPanel, numbers => numbers.DestroyAll());
+            SceneRelease.Destroy(ref areaMarker);
+            SceneRelease.View<FloatingNumberPool>(ref floatingTextPanel, numbers => numbers.DestroyAll());
             ReleaseEffectDisplay();
-            ReleaseObject(ref extraPanel);
-            ReleaseObject(ref resultPanel);
-            ReleaseObject(ref confirmPopup);
-            ReleaseObject(ref teamResultPanel);
+            SceneRelease.Destroy(ref extraPanel);
+            SceneRelease.Destroy(ref resultPanel);
+            SceneRelease.Destroy(ref confirmPopup);
+            SceneRelease.Destroy(ref teamResultPanel);
             ReleaseNotice();
-            ReleaseObject(ref reviveDialog);
-            ReleaseObject(ref markerLayer);
-            ReleaseObject(ref spareObject);
+            SceneRelease.Destroy(ref reviveDialog);
+            SceneRelease.Destroy(ref markerLayer);
+            SceneRelease.Destroy(ref spareObject);
             DropCurrentMap();
             RemoveLocalControls();
             ReleaseMapView();
@@ -87,32 +79,6 @@ namespace GameScripts.Battle
                     bullet.Release();
             bulletManagers.Clear();
             bulletManagers = null;
-        }
-
-        // Each script whose object still exists releases itself; its slot is cleared, then the list.
-        static void ReleaseEach<T>(ref List<T> scripts, System.Action<T> release) where T : Object
-        {
-            if (scripts == null)
-                return;
-            for (int i = 0; i < scripts.Count; i++)
-            {
-                if (scripts[i] != null)
-                    release(scripts[i]);
-                scripts[i] = null;
-            }
-            scripts.Clear();
-            scripts = null;
-        }
-
-        static void ReleaseActors(ref Dictionary<long, ActorObjectPojo_kx> actors)
-        {
-            if (actors == null)
-                return;
-            foreach (ActorObjectPojo_kx actor in actors.Values)
-                if (actor != null)
-                    actor.Release();
-            actors.Clear();
-            actors = null;
         }
 
         void ReleaseActorPool()
@@ -137,27 +103,11 @@ namespace GameScripts.Battle
 
         void ReleaseAreaData()
         {
-            ReleaseList(ref areaList);
-            ReleaseList(ref waveParams);
+            SceneRelease.ClearList(ref areaList);
+            SceneRelease.ClearList(ref waveParams);
             if (currentArea != null)
                 currentArea.Clear();
             currentArea = null;
-        }
-
-        static void ReleaseList<T>(ref T list) where T : class, System.Collections.IList
-        {
-            if (list == null)
-                return;
-            list.Clear();
-            list = null;
-        }
-
-        static void ReleaseMap<K, V>(ref Dictionary<K, V> map)
-        {
-            if (map == null)
-                return;
-            map.Clear();
-            map = null;
         }
 
         void ReleaseLabelPool()
@@ -173,27 +123,7 @@ namespace GameScripts.Battle
             labelPool = null;
         }
 
-        static void ReleaseObject(ref GameObject held)
-        {
-            if (held != null)
-                Object.DestroyNoDelay(held);
-            held = null;
-        }
-
-        // A view script that owns parts releases them and its object; a bare object is destroyed.
-        static void ReleaseView<T>(ref GameObject held, System.Action<T> release) where T : Component
-        {
-            T view = PartOf<T>(held);
-            if (view == null)
-            {
-                ReleaseObject(ref held);
-                return;
-            }
-            held = null;
-            release(view);
-        }
-
-        void ReleaseNotice() { ReleaseView<BattleNotice>(ref noticePopup, notice => notice.Release()); }
+        void ReleaseNotice() { SceneRelease.View<BattleNotice>(ref noticePopup, notice => notice.Release()); }
 
         // The map instance that LoadMap placed goes, and the record of it.
         void DropCurrentMap()
@@ -239,12 +169,11 @@ namespace GameScripts.Battle
             killRecords = new List<KillTally>();
             GameEventHub hub = Hub;
             SwitchNoDelayOff();
-            hub.targetSceneName = DefaultReturnSceneName;
+            hub.targetSceneName = BattleExit.DefaultReturnSceneName;
             int gauge = hub.flagD ? OpposingLeaderGauge() / 10 : 0;
             ReleaseAll();
-            string scene;
-            int number = NextScene(hub, gauge, out scene);
-            hub.EnterScene(scene, number);
+            BattleExit exit = ExitFor(hub, gauge);
+            hub.EnterScene(exit.scene, exit.number);
         }
 
         void ReportDeparture(GameEventHub hub)
@@ -283,35 +212,15 @@ namespace GameScripts.Battle
         }
 
         // The scene that follows the battle type; a ranked duel reports its departure first.
-        int NextScene(GameEventHub hub, int gauge, out string scene)
+        BattleExit ExitFor(GameEventHub hub, int gauge)
         {
-            switch (battleType)
-            {
-                case 2:
-                    if (hub.flagD)
-                    {
-                        MsgSender.SendDuelLeaveReport(localActor != null ? localActor.id : 0, gauge);
-                        scene = RankedDuelSceneName;
-                        return 12;
-                    }
-                    return NamedNext(hub, DuelSceneName, 2, out scene);
-                case 5:
-                    return NamedNext(hub, VersusSceneName, 11, out scene);
-                case 3:
-                    return NamedNext(hub, DefenceSceneName, 7, out scene);
-                case 4:
-                    return NamedNext(hub, TimedStageSceneName, 8, out scene);
-                case 1:
-                    return NamedNext(hub, RoomSceneName, 5, out scene);
-                default:
-                    if (GameEventHub.specialEntry)
-                    {
-                        scene = SpecialEntrySceneName;
-                        return 15;
-                    }
-                    scene = hub.targetSceneName;
-                    return DefaultReturnScene;
-            }
+            bool rankedDuel = battleType == 2 && hub.flagD;
+            if (rankedDuel)
+                MsgSender.SendDuelLeaveReport(localActor != null ? localActor.id : 0, gauge);
+            BattleExit exit = BattleExit.For(battleType, rankedDuel, GameEventHub.specialEntry, hub.targetSceneName);
+            if (exit.hall)
+                hub.targetSceneName = exit.scene;
+            return exit;
         }
 
         // The battle's low-latency sending ends with it; a hub without a client has nothing to switch.
@@ -319,13 +228,6 @@ namespace GameScripts.Battle
         {
             if (Hub.netClient != null)
                 Hub.netClient.SetNoDelay(false);
-        }
-
-        static int NamedNext(GameEventHub hub, string name, int number, out string scene)
-        {
-            hub.targetSceneName = name;
-            scene = name;
-            return number;
         }
     }
 }

@@ -102,7 +102,7 @@ namespace GameScripts.Battle
                 resultShown = true;
                 StopAllActors();
             }
-            CloseDialog(ref continueDialog);
+            SceneRelease.Close(ref continueDialog);
         }
 
         public void EndOnTimeUp()

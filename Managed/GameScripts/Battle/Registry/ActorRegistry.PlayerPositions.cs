@@ -60,10 +60,11 @@ namespace GameScripts.Battle
             ExlRow_kx row = table != null ? table.GetRow(rowId) : null;
             if (row == null)
                 return false;
+            var reader = new StageRowReader(table, row);
             string text;
-            if (StageCell(table, row, MapColumn, out text))
+            if (reader.Text(StageRowReader.MapColumn, out text))
                 mapName = text;
-            if (StageCell(table, row, SceneDataColumn, out text))
+            if (reader.Text(StageRowReader.SceneDataColumn, out text))
                 sceneDataName = text;
             return true;
         }

@@ -1,7 +1,7 @@
 // Deciding the end of a battle: the end watcher and the checks of each battle type, the score and
-// the star rating, the kill list, and the victory path that reports the result and opens the result
-// panel. The defeat path of the stage battles is here too; the revive offers are in
-// ActorRegistry.Revive.cs.
+// the star rating (reckoned by BattleScore), the kill list, and the victory path that reports the
+// result and opens the result panel. The defeat path of the stage battles is here too; the revive
+// offers are in ActorRegistry.Revive.cs.
 using System.Collections;
 using System.Collections.Generic;
 using GameScripts.Net;
@@ -13,10 +13,6 @@ namespace GameScripts.Battle
     public partial class ActorRegistry
     {
         public const float EndWatchSeconds = 0.05f;
-        public const int ScoredSceneId = 1000;
-        public const float ScoredSceneScore = 900f;
-        public const float LowestScore = 100f;
-        public const int MostMissingKills = 10;
         public const string VictoryScoreText = "Battle won, score ";
         public const string DefeatScoreText = "Battle lost, score ";
 
@@ -229,7 +225,7 @@ namespace GameScripts.Battle
             if (battleOver)
                 return;
             bool playersDown, monstersDown;
-            SidesDown(out playersDown, out monstersDown);
+            BattleSides.Down(playerActors, monsterActors, elapsedTime < timeLimit, out playersDown, out monstersDown);
             if (playersDown || timeLimit <= elapsedTime)
             {
                 EndVersusBattle(false);
@@ -254,7 +250,7 @@ namespace GameScripts.Battle
             if (battleOver)
                 return;
             bool playersDown, monstersDown;
-            SidesDown(out playersDown, out monstersDown);
+            BattleSides.Down(playerActors, monsterActors, elapsedTime < timeLimit, out playersDown, out monstersDown);
             if (playersDown || timeLimit <= elapsedTime)
             {
                 EndVersusBattle(false);
@@ -266,25 +262,6 @@ namespace GameScripts.Battle
                 StopAllActors();
                 OpenType5Result(true);
             }
-        }
-
-        // The monsters count as down only while some player stands and the time runs.
-        void SidesDown(out bool playersDown, out bool monstersDown)
-        {
-            playersDown = !AnyAlive(playerActors);
-            monstersDown = true;
-            if (!playersDown && elapsedTime < timeLimit && monsterActors != null)
-                monstersDown = !AnyAlive(monsterActors);
-        }
-
-        static bool AnyAlive(Dictionary<long, ActorObjectPojo_kx> actors)
-        {
-            if (actors == null)
-                return false;
-            foreach (ActorObjectPojo_kx actor in actors.Values)
-                if (actor != null && actor.IsAlive())
-                    return true;
-            return false;
         }
 
         // The stops of both versus outcomes; a defeat also puts the time at its limit.
@@ -305,52 +282,13 @@ namespace GameScripts.Battle
             elapsedTime = timeLimit;
         }
 
-        // Past the reference time the score counts the battle time as the reference time; the
-        // battle time itself is left alone, so reading the score never changes the seconds reported.
+        // Reading the score never changes the battle time that the results report.
         public float ComputeScore()
         {
-            if (sceneId == ScoredSceneId)
-                return ScoredSceneScore;
-            double score;
-            if (winCondition == 1 || winCondition == 3)
-            {
-                float t = Rules.refTimeA, elapsed = System.Math.Min(elapsedTime, t);
-                double a = 2.0 * maxCombo, b = 2.0 * hitsTaken;
-                score = System.Math.Floor((t - elapsed) * 3.0 + a * 0.75 + 5.0 * killCount - System.Math.Min(a, b));
-            }
-            else if (winCondition == 2)
-            {
-                float t = Rules.refTimeB, elapsed = System.Math.Min(elapsedTime, t);
-                score = (t - elapsed) * 5.0 + maxCombo * 1.0 + 4.0 * killCount - (2.0 * hitsTaken) * 2.0;
-            }
-            else
-                score = 1000 - 100 * System.Math.Min(killTarget - killCount, MostMissingKills);
-            return score <= 0 ? LowestScore : (float)score;
+            return BattleScore.Compute(Rules, sceneId, winCondition, elapsedTime, maxCombo, hitsTaken, killCount, killTarget);
         }
 
-        public int GetStarRating()
-        {
-            float score = ComputeScore();
-            int top, low;
-            if (winCondition == 1 || winCondition == 3)
-            {
-                top = Rules.starTopA;
-                low = Rules.starLowA;
-            }
-            else if (winCondition == 2)
-            {
-                top = Rules.starTopB;
-                low = Rules.starLowB;
-            }
-            else
-            {
-                top = Rules.starTopC;
-                low = Rules.starLowC;
-            }
-            if (score >= (float)top)
-                return 3;
-            return score < (float)low ? 1 : 2;
-        }
+        public int GetStarRating() { return BattleScore.Stars(Rules, winCondition, ComputeScore()); }
 
         public void AddKillRecord(int monsterTypeId)
         {

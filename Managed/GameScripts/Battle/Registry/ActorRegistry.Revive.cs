@@ -20,8 +20,6 @@ namespace GameScripts.Battle
         public const float AutoReviveSeconds = 3.0f;
         // The player preference of the automatic revive: 1 buys a revive in automatic battle unasked.
         public const string AutoReviveKey = "BattleAutoRevive";
-        public const string DefaultReturnSceneName = GameEventHub.HomeSceneName;
-        public const int DefaultReturnScene = 1;
 
         public void ShowReviveOffer(Action<int> callback)
         {
@@ -77,16 +75,6 @@ namespace GameScripts.Battle
             return dialog;
         }
 
-        // Hidden with its children and destroyed; the field cleared.
-        static void CloseDialog(ref GameObject dialog)
-        {
-            if (dialog == null)
-                return;
-            dialog.SetActiveRecursively(false);
-            Object.DestroyNoDelay(dialog);
-            dialog = null;
-        }
-
         public int GetRevivePrice()
         {
             if (reviveCount < 1)
@@ -112,7 +100,7 @@ namespace GameScripts.Battle
             }
             if (resultCallback == null)
                 return;
-            CloseDialog(ref reviveDialog);
+            SceneRelease.Close(ref reviveDialog);
             resultCallback(answer);
             if (battleType == 0 || battleType == 4)
                 GiveUpStageBattle();
@@ -130,7 +118,7 @@ namespace GameScripts.Battle
                 QueueDefeatTips();
             if (hudRoot != null)
                 hudRoot.SetActiveRecursively(false);
-            Hub.EnterScene(DefaultReturnSceneName, DefaultReturnScene);
+            Hub.EnterScene(BattleExit.DefaultReturnSceneName, BattleExit.DefaultReturnScene);
         }
 
         public void ShowContinueOffer(Action<int> callback)
@@ -158,7 +146,7 @@ namespace GameScripts.Battle
             reviveCount = newReviveCount;
             if (!autoBattle)
                 ShowLocalControls(true);
-            CloseDialog(ref reviveDialog);
+            SceneRelease.Close(ref reviveDialog);
             if (battleType == 1)
             {
                 ActorObjectPojo_kx other = FindOtherLivePlayer();

@@ -1,7 +1,6 @@
 // The battle scene's set-up: the hub's battle and player, the stage row, the scene objects, the map,
 // and the start of the stage and of the end watcher.
 using System;
-using System.Globalization;
 using GameScripts.GameState;
 using GameScripts.Screens.Small;
 using TarnuEngine;
@@ -17,18 +16,6 @@ namespace GameScripts.Battle
         public const string MapPathSuffix = "";
         public const string MissingMapViewText = "The battle map has no map view: ";
         public const string EndWatcherName = "EndWatcher";
-
-        // The stage table's columns read at the start.
-        public const string SceneDataColumn = "scenedata";
-        public const string MapColumn = "map";
-        public const string ExtraValueColumn = "extravalue";
-        public const string GoodsTotalColumn = "goodstotal";
-        public const string DropChanceColumn = "dropchance";
-        public const string ContinueCountColumn = "continuecount";
-        public const string MusicColumn = "music";
-        public const string LevelFactorColumn = "levelfactor";
-        public const string RevivePriceColumn = "reviveprice";
-        public const string AutoFightColumn = "autofight";
 
         public GameObject markerLayer;
 
@@ -66,61 +53,32 @@ namespace GameScripts.Battle
             GC.Collect();
         }
 
-        // Each present cell of the stage's row replaces its field; a number cell that does not
-        // parse is logged and leaves the field as it was.
+        // Each present cell of the stage's row replaces its field.
         public void ReadStageRow(int id)
         {
             ExlTable table = id > 0 ? BattleTableSet.Instance.Stages : null;
             ExlRow_kx row = table != null ? table.GetRow(id) : null;
             if (row == null)
                 return;
+            var reader = new StageRowReader(table, row);
             string text;
-            if (StageCell(table, row, SceneDataColumn, out text))
+            if (reader.Text(StageRowReader.SceneDataColumn, out text))
             {
                 sceneDataName = text;
                 sceneMapName = text;
             }
-            if (StageCell(table, row, MapColumn, out text))
+            if (reader.Text(StageRowReader.MapColumn, out text))
                 mapName = text;
-            if (StageCell(table, row, MusicColumn, out text))
+            if (reader.Text(StageRowReader.MusicColumn, out text))
                 musicName = text;
-            StageInt(table, row, ExtraValueColumn, ref stageExtraValue);
-            StageInt(table, row, GoodsTotalColumn, ref goodsTotal);
-            StageInt(table, row, DropChanceColumn, ref dropChance);
-            StageInt(table, row, ContinueCountColumn, ref continueCount);
-            StageInt(table, row, RevivePriceColumn, ref revivePriceBase);
-            StageInt(table, row, AutoFightColumn, ref stageAutoFight);
-            if (StageCell(table, row, LevelFactorColumn, out text))
-            {
-                float factor;
-                if (float.TryParse(text, NumberStyles.Float, CultureInfo.InvariantCulture, out factor))
-                    monsterLevelFactor = factor;
-                else
-                    BadStageCell(LevelFactorColumn, text);
-            }
+            reader.Int(StageRowReader.ExtraValueColumn, ref stageExtraValue);
+            reader.Int(StageRowReader.GoodsTotalColumn, ref goodsTotal);
+            reader.Int(StageRowReader.DropChanceColumn, ref dropChance);
+            reader.Int(StageRowReader.ContinueCountColumn, ref continueCount);
+            reader.Int(StageRowReader.RevivePriceColumn, ref revivePriceBase);
+            reader.Int(StageRowReader.AutoFightColumn, ref stageAutoFight);
+            reader.Float(StageRowReader.LevelFactorColumn, ref monsterLevelFactor);
         }
-
-        static bool StageCell(ExlTable table, ExlRow_kx row, string column, out string text)
-        {
-            int position;
-            object cell = table.TryGetColumnIndex(column, out position) ? row.GetCell(position) : null;
-            text = cell != null ? Convert.ToString(cell, CultureInfo.InvariantCulture) : null;
-            return text != null;
-        }
-
-        static void StageInt(ExlTable table, ExlRow_kx row, string column, ref int field)
-        {
-            string text;
-            if (!StageCell(table, row, column, out text))
-                return;
-            int value;
-            if (int.TryParse(text, NumberStyles.Integer, CultureInfo.InvariantCulture, out value))
-                field = value;
-            else
-                BadStageCell(column, text);
-        }
-
-        static void BadStageCell(string column, string text) { Debug.LogWarningMessage("Stage cell " + column + " is no number: " + text); }
 
         // The named map replaces the current one (the empty name keeps it); then the map view, the
         // first area's bounds and the scene's view.

@@ -28,7 +28,7 @@ namespace GameScripts.Battle
         public void SpawnFirstAreaWaves()
         {
             ParamMap area = areaList != null && areaList.Count > 0 ? areaList.GetAt(0) as ParamMap : null;
-            if (area == null || GridRefused(area))
+            if (area == null || AreaGrid.Refused(area))
                 return;
             float stepX, stepY;
             LocalGridSteps(area, out stepX, out stepY);
@@ -52,7 +52,7 @@ namespace GameScripts.Battle
                 return;
             ParamMap area = areaList.GetAt(areaNumber - 1) as ParamMap;
             ParamList waves = area != null ? area.GetValue(WaveListKey) as ParamList : null;
-            if (waves == null || GridRefused(area))
+            if (waves == null || AreaGrid.Refused(area))
                 return;
             float stepX, stepY;
             LocalGridSteps(area, out stepX, out stepY);

@@ -16,20 +16,17 @@ namespace GameScripts.Battle
         public const string SpawnIntervalKey = "interval";
         public const string ClearDialogueKey = "cleardialogue";
         public const string StartDialogueKey = "startdialogue";
-        public const string GridRowsKey = GuideSceneController.RowsKey;
-        public const string GridColumnsKey = GuideSceneController.ColumnsKey;
         // The stage whose first area shows the stage guide.
         public const int GuideStageId = 1000;
         // How far to the right of the local actor the walk to the next area goes.
         public const float NextAreaWalk = 2000f;
-        public const string BadGridText = "A stage area has a grid of no rows or columns; the area is refused: ";
 
         public virtual void SelectArea(int index)
         {
             if (index < 0 || index >= areaCount || areaList == null || index >= areaList.Count)
                 return;
             ParamMap area = areaList.GetAt(index) as ParamMap;
-            if (GridRefused(area))
+            if (AreaGrid.Refused(area))
                 return;
             currentArea = area;
             if (currentArea != null)
@@ -41,7 +38,7 @@ namespace GameScripts.Battle
             if (index < 0 || index >= areaCount || areaList == null || index >= areaList.Count)
                 return;
             ParamMap area = areaList.GetAt(index) as ParamMap;
-            if (GridRefused(area))
+            if (AreaGrid.Refused(area))
                 return;
             areaChanged = false;
             spawnBlocked = false;
@@ -131,31 +128,13 @@ namespace GameScripts.Battle
             }
         }
 
-        // Both grid counts, each at least 1, or neither; a count below 1 refuses the area (logged).
-        static bool GridRefused(ParamMap area)
-        {
-            int rows, columns;
-            if (area == null || (!area.ContainsKey(GridRowsKey) && !area.ContainsKey(GridColumnsKey)))
-                return false;
-            if (TryMapInt(area, GridRowsKey, out rows) && TryMapInt(area, GridColumnsKey, out columns) && rows >= 1 && columns >= 1)
-                return false;
-            Debug.LogWarningMessage(BadGridText + area);
-            return true;
-        }
-
-        static bool GridCounts(ParamMap area, out int rows, out int columns)
-        {
-            columns = 0;
-            return TryMapInt(area, GridRowsKey, out rows) && TryMapInt(area, GridColumnsKey, out columns) && rows >= 1 && columns >= 1;
-        }
-
         void ComputeGridSteps(ParamMap area)
         {
-            int rows, columns;
-            if (mapView == null || !GridCounts(area, out rows, out columns))
+            AreaGrid grid = AreaGrid.Of(area);
+            if (mapView == null || !grid.Present)
                 return;
-            spawnStepX = (mapView.right - mapView.left) / columns;
-            spawnStepY = (mapView.top - mapView.bottom) / rows;
+            spawnStepX = (mapView.right - mapView.left) / grid.columns;
+            spawnStepY = (mapView.top - mapView.bottom) / grid.rows;
         }
 
         // The steps the initial spawn and the spawn pass use: a column of the area's segment and a
@@ -164,12 +143,12 @@ namespace GameScripts.Battle
         {
             stepX = 0f;
             stepY = 0f;
-            int rows, columns;
-            if (!GridCounts(area, out rows, out columns))
+            AreaGrid grid = AreaGrid.Of(area);
+            if (!grid.Present)
                 return;
-            stepX = segmentWidth / columns;
+            stepX = segmentWidth / grid.columns;
             if (mapView != null)
-                stepY = (mapView.top - mapView.bottom) / rows;
+                stepY = (mapView.top - mapView.bottom) / grid.rows;
         }
 
         Vector3 LocalActorPosition()

@@ -29,9 +29,9 @@ namespace GameScripts.Battle
         // Every monster, the monster pool and the goods are released; the next spawns make them anew.
         public virtual void ReleaseMonstersAndGoods()
         {
-            ReleaseActors(ref monsterActors);
+            SceneRelease.Actors(ref monsterActors);
             ReleaseActorPool();
-            ReleaseEach(ref goodsList, goods => goods.Release());
+            SceneRelease.Each(ref goodsList, goods => goods.Release());
         }
     }
 }

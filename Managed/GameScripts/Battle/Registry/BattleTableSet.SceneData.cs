@@ -11,7 +11,7 @@ namespace GameScripts.Battle
         {
             ExlTable stages = Stages;
             int column;
-            if (stages == null || string.IsNullOrEmpty(name) || !stages.TryGetColumnIndex(ActorRegistry.SceneDataColumn, out column))
+            if (stages == null || string.IsNullOrEmpty(name) || !stages.TryGetColumnIndex(StageRowReader.SceneDataColumn, out column))
                 return false;
             for (int r = 0; r < stages.RowCount; r++)
             {

@@ -376,7 +376,7 @@ namespace GameScripts.Battle
             BattleRecord record = Record;
             if (record.mode == BattleRecord.RoomReturnMode)
             {
-                hub.EnterScene(ActorRegistry.RoomSceneName, 5);
+                hub.EnterScene(BattleExit.RoomSceneName, BattleExit.RoomSceneNumber);
                 return;
             }
             record.returnRoute = ReturnRoute;
@@ -387,10 +387,10 @@ namespace GameScripts.Battle
             else if (GameEventHub.specialEntry)
             {
                 MsgSender.Send10602(record.idValue, record.mode, 0, 0, 0, 0, null, 0, 0, 0);
-                hub.EnterScene(ActorRegistry.SpecialEntrySceneName, 15);
+                hub.EnterScene(BattleExit.SpecialEntrySceneName, BattleExit.SpecialEntrySceneNumber);
             }
             else
-                hub.EnterScene(ActorRegistry.DefaultReturnSceneName, ActorRegistry.DefaultReturnScene);
+                hub.EnterScene(BattleExit.DefaultReturnSceneName, BattleExit.DefaultReturnScene);
         }
 
         public void Release()

@@ -138,7 +138,7 @@ namespace GameScripts.Net
                 if (player == null || departure.Field2 != player.Field1)
                     return;
                 Hub.currentCopy.copyId = 0;
-                Hub.EnterScene(ActorRegistry.RoomSceneName, RoomHallScene);
+                Hub.EnterScene(BattleExit.RoomSceneName, RoomHallScene);
                 return;
             }
             if (departure.Field1 != RoomDepartureKind)

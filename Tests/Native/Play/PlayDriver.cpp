@@ -185,6 +185,9 @@ bool PlayDriver::RunTap(const PlayStep& step)
 {
     if (m_FingerDown)
     {
+        // A held finger stays down, without events, for its frames.
+        if (step.kind == kPlayHoldAt && ++m_FramesWaited < step.count)
+            return true;
         Push(MakeFingerEvent(SDL_FINGERUP, kPlayFinger, m_TapPoint.x, m_TapPoint.y));
         NextStep();
         return true;
@@ -221,6 +224,7 @@ bool PlayDriver::RunStepBeforeFrame()
         {
         case kPlayTap:
         case kPlayTapAt:
+        case kPlayHoldAt:
             return RunTap(step);
         case kPlayType:
             Push(MakeTextEvent(step.subject));

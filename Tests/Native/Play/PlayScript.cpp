@@ -78,14 +78,19 @@ std::string ParseStep(std::vector<std::string> words, PlayStep& step)
     step.count = static_cast<int>(tolerance);
     const std::string& verb = words[0];
     size_t n = words.size();
-    if (verb == "tap" && n == 4 && words[1] == "at")
+    const bool hold = verb == "hold" && n == 6 && words[1] == "at" && words[4] == "for";
+    if ((verb == "tap" && n == 4 && words[1] == "at") || hold)
     {
         double x = -1, y = -1;
         if (!ParseNumber(words[2], x) || !ParseNumber(words[3], y) || x < 0 || x > 1 || y < 0 || y > 1)
-            return "\"tap at\" wants x and y from 0 to 1";
-        step.kind = kPlayTapAt;
+            return "\"" + verb + " at\" wants x and y from 0 to 1";
+        double frames = 1;
+        if (hold && (!ParseNumber(words[5], frames) || frames < 1 || frames > 100000))
+            return "\"hold at\" wants 1 to 100000 frames";
+        step.kind = hold ? kPlayHoldAt : kPlayTapAt;
         step.x = static_cast<float>(x);
         step.y = static_cast<float>(y);
+        step.count = hold ? static_cast<int>(frames) : 0;
         return "";
     }
     if (n == 2 && (verb == "tap" || verb == "type" || verb == "key" || verb == "mark" || verb == "capture" || verb == "dump" ||

@@ -4,6 +4,7 @@
 // seconds after "within" (10 when none is given).
 //   tap "<path>"                  the widget at that scene path (its collider's centre, or its position)
 //   tap at <x> <y>                a point of the view, 0..1 from the top left
+//   hold at <x> <y> for <n>       a finger kept on a point of the view for n frames (the battle's stick)
 //   type "<text>"                 text typed on the keyboard
 //   key return|escape|backspace|tab
 //   wait object "<path>"          an active object at that path
@@ -33,6 +34,7 @@ enum PlayStepKind
 {
     kPlayTap,
     kPlayTapAt,
+    kPlayHoldAt,
     kPlayType,
     kPlayKey,
     kPlayWaitObject,
@@ -59,8 +61,8 @@ struct PlayStep
     std::string source;       // the step's line as written, for reports
     std::string subject;      // the path, text, key, mark or capture name
     std::string text;         // the expected text of "wait text"
-    float x = 0, y = 0;       // the point of "tap at"
-    int count = 0;            // frames of "wait frames" and "measure", particles of "particles"; pixels per thousand of "capture"
+    float x = 0, y = 0;       // the point of "tap at" and "hold at"
+    int count = 0;            // frames of "wait frames", "hold at" and "measure", particles of "particles"; pixels per thousand of "capture"
     double within = 10;
 };
 

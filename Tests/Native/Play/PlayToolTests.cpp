@@ -28,9 +28,10 @@ TEST(PlayScript, ReadsEachStepWithItsArgumentsAndLimit)
                                 "no errors\n"
                                 "measure 300 \"boss stage\"\n"
                                 "particles 500 at \"BattleActors/boss\"\n"
-                                "wait filled \"UI Root/role creation(Clone)/name\" within 10\n",
+                                "wait filled \"UI Root/role creation(Clone)/name\" within 10\n"
+                                "hold at 0.2 0.8 for 90\n",
                                 "t.play", steps));
-    ASSERT_EQ(11u, steps.size());
+    ASSERT_EQ(12u, steps.size());
     EXPECT_EQ(kPlayTap, steps[0].kind);
     EXPECT_EQ("UI Root/a \"b\"/c", steps[0].subject);
     EXPECT_EQ(3, steps[0].within);
@@ -57,6 +58,10 @@ TEST(PlayScript, ReadsEachStepWithItsArgumentsAndLimit)
     EXPECT_EQ("BattleActors/boss", steps[9].subject);
     EXPECT_EQ(kPlayWaitFilled, steps[10].kind);
     EXPECT_EQ("UI Root/role creation(Clone)/name", steps[10].subject);
+    EXPECT_EQ(kPlayHoldAt, steps[11].kind);
+    EXPECT_FLOAT_EQ(0.2f, steps[11].x);
+    EXPECT_FLOAT_EQ(0.8f, steps[11].y);
+    EXPECT_EQ(90, steps[11].count);
 }
 
 TEST(PlayScript, RefusesBadLinesNamingTheLine)
@@ -70,6 +75,9 @@ TEST(PlayScript, RefusesBadLinesNamingTheLine)
         {"tap \"UI Root", "an unclosed text or a bad escape"},
         {"tap \"a\\n\"", "an unclosed text or a bad escape"},
         {"tap at 1.5 0", "\"tap at\" wants x and y from 0 to 1"},
+        {"hold at 0.5 -1 for 10", "\"hold at\" wants x and y from 0 to 1"},
+        {"hold at 0.5 0.5 for 0", "\"hold at\" wants 1 to 100000 frames"},
+        {"hold at 0.5 0.5", "not a step"},
         {"key space", "no key named \"space\""},
         {"type \"\"", "a typed text has 1 to 31 bytes"},
         {"capture \"../up\"", "a capture or mark name is a plain file name"},

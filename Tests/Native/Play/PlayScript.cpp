@@ -10,6 +10,15 @@
 namespace
 {
 constexpr int kDefaultCaptureTolerance = 5;
+constexpr int kMostRepeats = 10000;
+constexpr size_t kMostSteps = 1000000;
+
+// An open "repeat": the index of its first step and how many times its steps run.
+struct RepeatBlock
+{
+    size_t first;
+    int times;
+};
 
 // Words and quoted texts; false for an unclosed quote or a bad escape.
 bool SplitWords(const std::string& line, std::vector<std::string>& words)
@@ -164,6 +173,40 @@ std::string ParseStep(std::vector<std::string> words, PlayStep& step)
     }
     return "not a step";
 }
+
+// Opens a block ("repeat <n>") or closes the innermost one ("end"), copying its steps; false when the
+// words are neither (an empty reason) or when they are bad (the reason).
+bool ParseBlock(const std::vector<std::string>& words, std::vector<PlayStep>& steps, std::vector<RepeatBlock>& open,
+                std::string& reason)
+{
+    if (words.size() == 2 && words[0] == "repeat")
+    {
+        double times = 0;
+        if (!ParseNumber(words[1], times) || times < 1 || times > kMostRepeats)
+            reason = "\"repeat\" wants 1 to " + std::to_string(kMostRepeats) + " times";
+        else
+            open.push_back({steps.size(), static_cast<int>(times)});
+        return true;
+    }
+    if (words.size() != 1 || words[0] != "end")
+        return false;
+    if (open.empty())
+    {
+        reason = "an \"end\" without its \"repeat\"";
+        return true;
+    }
+    RepeatBlock block = open.back();
+    open.pop_back();
+    const std::vector<PlayStep> body(steps.begin() + block.first, steps.end());
+    if (steps.size() + body.size() * (block.times - 1) > kMostSteps)
+    {
+        reason = "more than " + std::to_string(kMostSteps) + " steps";
+        return true;
+    }
+    for (int i = 1; i < block.times; ++i)
+        steps.insert(steps.end(), body.begin(), body.end());
+    return true;
+}
 } // namespace
 
 bool ParsePlayScript(const std::string& text, const std::string& name, std::vector<PlayStep>& steps)
@@ -172,6 +215,7 @@ bool ParsePlayScript(const std::string& text, const std::string& name, std::vect
     std::istringstream lines(text);
     std::string line;
     int number = 0;
+    std::vector<RepeatBlock> open;
     while (std::getline(lines, line))
     {
         ++number;
@@ -182,13 +226,20 @@ bool ParsePlayScript(const std::string& text, const std::string& name, std::vect
         std::string where = name + ":" + std::to_string(number) + ": ";
         std::vector<std::string> words;
         ERROR_RETURN_IF(!SplitWords(line, words), where + "an unclosed text or a bad escape", false);
+        std::string reason;
+        if (ParseBlock(words, steps, open, reason))
+        {
+            ERROR_RETURN_IF(!reason.empty(), where + reason, false);
+            continue;
+        }
         PlayStep step;
         step.line = number;
         step.source = line.substr(start, end + 1 - start);
-        std::string reason = ParseStep(words, step);
+        reason = ParseStep(words, step);
         ERROR_RETURN_IF(!reason.empty(), where + reason + ": " + step.source.substr(0, 80), false);
         steps.push_back(step);
     }
+    ERROR_RETURN_IF(!open.empty(), name + ": a \"repeat\" without its \"end\"", false);
     ERROR_RETURN_IF(steps.empty(), name + ": no steps", false);
     return true;
 }

@@ -23,6 +23,7 @@
 //   dump "<path>"                 prints the active objects below that path (for writing scripts)
 //   measure <n> "<name>"          runs n frames and prints their mean time: the whole frame, the main
 //                                 thread's and the process's CPU time, and the player loop's phases
+//   repeat <n> ... end            the steps between, n times over (blocks nest)
 //   particles <n> at "<path>"     a particle system of about n live particles under that object
 //                                 (steady emission, one-second lives; simulated, not drawn): a load
 //                                 for a measure where the scene has none

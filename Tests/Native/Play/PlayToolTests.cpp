@@ -101,6 +101,41 @@ TEST(PlayScript, RefusesBadLinesNamingTheLine)
     EXPECT_TRUE(log.Contains("t.play: no steps"));
 }
 
+TEST(PlayScript, RepeatsABlockItsTimesOverNestedBlocksToo)
+{
+    std::vector<PlayStep> steps;
+    ASSERT_TRUE(ParsePlayScript("wait frames 1\n"
+                                "repeat 2\n"
+                                "tap at 0.5 0.5\n"
+                                "repeat 3\n"
+                                "wait frames 2\n"
+                                "end\n"
+                                "end\n"
+                                "no errors\n",
+                                "t.play", steps));
+    std::vector<int> lines;
+    for (const PlayStep& step : steps)
+        lines.push_back(step.line);
+    EXPECT_EQ((std::vector<int>{1, 3, 5, 5, 5, 3, 5, 5, 5, 8}), lines);
+    struct Case
+    {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"repeat 0\nwait frames 1\nend\n", "t.play:1: \"repeat\" wants 1 to 10000 times"},
+        {"wait frames 1\nend\n", "t.play:2: an \"end\" without its \"repeat\""},
+        {"repeat 2\nwait frames 1\n", "t.play: a \"repeat\" without its \"end\""},
+        {"repeat 10000\nrepeat 10000\nwait frames 1\nend\nend\n", "t.play:5: more than 1000000 steps"},
+    };
+    for (const Case& c : cases)
+    {
+        LogCapture log;
+        EXPECT_FALSE(ParsePlayScript(c.text, "t.play", steps)) << c.text;
+        EXPECT_TRUE(log.Contains(c.error)) << c.text;
+    }
+}
+
 std::string TempPath(const std::string& name)
 {
     return ::testing::TempDir() + "play_" + name;

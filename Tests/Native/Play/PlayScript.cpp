@@ -13,11 +13,13 @@ constexpr int kDefaultCaptureTolerance = 5;
 constexpr int kMostRepeats = 10000;
 constexpr size_t kMostSteps = 1000000;
 
-// An open "repeat": the index of its first step and how many times its steps run.
+// An open "repeat": the index of its first step and how many times its steps run; a block that
+// runs until an object shows is a step of its own (first is that step), ended by an end step.
 struct RepeatBlock
 {
     size_t first;
     int times;
+    bool until;
 };
 
 // Words and quoted texts; false for an unclosed quote or a bad escape.
@@ -176,16 +178,27 @@ std::string ParseStep(std::vector<std::string> words, PlayStep& step)
 
 // Opens a block ("repeat <n>") or closes the innermost one ("end"), copying its steps; false when the
 // words are neither (an empty reason) or when they are bad (the reason).
-bool ParseBlock(const std::vector<std::string>& words, std::vector<PlayStep>& steps, std::vector<RepeatBlock>& open,
-                std::string& reason)
+bool ParseBlock(const std::vector<std::string>& words, const PlayStep& origin, std::vector<PlayStep>& steps,
+                std::vector<RepeatBlock>& open, std::string& reason)
 {
-    if (words.size() == 2 && words[0] == "repeat")
+    const bool until = words.size() == 4 && words[0] == "repeat" && words[2] == "until";
+    if ((words.size() == 2 && words[0] == "repeat") || until)
     {
         double times = 0;
         if (!ParseNumber(words[1], times) || times < 1 || times > kMostRepeats)
+        {
             reason = "\"repeat\" wants 1 to " + std::to_string(kMostRepeats) + " times";
-        else
-            open.push_back({steps.size(), static_cast<int>(times)});
+            return true;
+        }
+        open.push_back({steps.size(), static_cast<int>(times), until});
+        if (until)
+        {
+            PlayStep step = origin;
+            step.kind = kPlayRepeatUntil;
+            step.subject = words[3];
+            step.count = static_cast<int>(times);
+            steps.push_back(step);
+        }
         return true;
     }
     if (words.size() != 1 || words[0] != "end")
@@ -197,6 +210,15 @@ bool ParseBlock(const std::vector<std::string>& words, std::vector<PlayStep>& st
     }
     RepeatBlock block = open.back();
     open.pop_back();
+    if (block.until)
+    {
+        PlayStep step = origin;
+        step.kind = kPlayRepeatEnd;
+        step.jump = block.first;
+        steps[block.first].jump = steps.size();
+        steps.push_back(step);
+        return true;
+    }
     const std::vector<PlayStep> body(steps.begin() + block.first, steps.end());
     if (steps.size() + body.size() * (block.times - 1) > kMostSteps)
     {
@@ -204,7 +226,13 @@ bool ParseBlock(const std::vector<std::string>& words, std::vector<PlayStep>& st
         return true;
     }
     for (int i = 1; i < block.times; ++i)
-        steps.insert(steps.end(), body.begin(), body.end());
+        for (PlayStep step : body)
+        {
+            // A copied block that runs until an object shows jumps within its own copy.
+            if (step.kind == kPlayRepeatUntil || step.kind == kPlayRepeatEnd)
+                step.jump += body.size() * i;
+            steps.push_back(step);
+        }
     return true;
 }
 } // namespace
@@ -226,15 +254,15 @@ bool ParsePlayScript(const std::string& text, const std::string& name, std::vect
         std::string where = name + ":" + std::to_string(number) + ": ";
         std::vector<std::string> words;
         ERROR_RETURN_IF(!SplitWords(line, words), where + "an unclosed text or a bad escape", false);
+        PlayStep step;
+        step.line = number;
+        step.source = line.substr(start, end + 1 - start);
         std::string reason;
-        if (ParseBlock(words, steps, open, reason))
+        if (ParseBlock(words, step, steps, open, reason))
         {
             ERROR_RETURN_IF(!reason.empty(), where + reason, false);
             continue;
         }
-        PlayStep step;
-        step.line = number;
-        step.source = line.substr(start, end + 1 - start);
         reason = ParseStep(words, step);
         ERROR_RETURN_IF(!reason.empty(), where + reason + ": " + step.source.substr(0, 80), false);
         steps.push_back(step);

@@ -24,6 +24,9 @@
 //   measure <n> "<name>"          runs n frames and prints their mean time: the whole frame, the main
 //                                 thread's and the process's CPU time, and the player loop's phases
 //   repeat <n> ... end            the steps between, n times over (blocks nest)
+//   repeat <n> until "<path>" ... end
+//                                 the steps between, at most n times, until an active object is at that
+//                                 path when a round begins (a fight's taps until its result shows)
 //   particles <n> at "<path>"     a particle system of about n live particles under that object
 //                                 (steady emission, one-second lives; simulated, not drawn): a load
 //                                 for a measure where the scene has none
@@ -52,7 +55,9 @@ enum PlayStepKind
     kPlayHide,
     kPlayDump,
     kPlayMeasure,
-    kPlayParticles
+    kPlayParticles,
+    kPlayRepeatUntil,
+    kPlayRepeatEnd
 };
 
 struct PlayStep
@@ -65,6 +70,7 @@ struct PlayStep
     float x = 0, y = 0;       // the point of "tap at" and "hold at"
     int count = 0;            // frames of "wait frames", "hold at" and "measure", particles of "particles"; pixels per thousand of "capture"
     double within = 10;
+    size_t jump = 0;          // "repeat until": the index of its end; its end: the index of the repeat
 };
 
 // Logs the first bad line ("<name>:<line>: ...") and returns false.

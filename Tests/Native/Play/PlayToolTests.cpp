@@ -101,7 +101,7 @@ TEST(PlayScript, RefusesBadLinesNamingTheLine)
     EXPECT_TRUE(log.Contains("t.play: no steps"));
 }
 
-TEST(PlayScript, RepeatsABlockItsTimesOverNestedBlocksToo)
+TEST(PlayScript, RepeatsABlockItsTimesOverOrUntilAnObjectShows)
 {
     std::vector<PlayStep> steps;
     ASSERT_TRUE(ParsePlayScript("wait frames 1\n"
@@ -117,6 +117,23 @@ TEST(PlayScript, RepeatsABlockItsTimesOverNestedBlocksToo)
     for (const PlayStep& step : steps)
         lines.push_back(step.line);
     EXPECT_EQ((std::vector<int>{1, 3, 5, 5, 5, 3, 5, 5, 5, 8}), lines);
+    // A block that runs until an object shows is its own pair of steps, jumping to each other; a
+    // copy of it by an outer block jumps within the copy.
+    ASSERT_TRUE(ParsePlayScript("repeat 2\n"
+                                "repeat 40 until \"UI Root/result\"\n"
+                                "tap at 0.5 0.5\n"
+                                "end\n"
+                                "end\n",
+                                "t.play", steps));
+    ASSERT_EQ(6u, steps.size());
+    EXPECT_EQ(kPlayRepeatUntil, steps[3].kind);
+    EXPECT_EQ("UI Root/result", steps[3].subject);
+    EXPECT_EQ(40, steps[3].count);
+    EXPECT_EQ(2, steps[3].line);
+    EXPECT_EQ(5u, steps[3].jump);
+    EXPECT_EQ(kPlayRepeatEnd, steps[5].kind);
+    EXPECT_EQ(3u, steps[5].jump);
+    EXPECT_EQ(4, steps[5].line);
     struct Case
     {
         const char* text;
@@ -126,6 +143,7 @@ TEST(PlayScript, RepeatsABlockItsTimesOverNestedBlocksToo)
         {"repeat 0\nwait frames 1\nend\n", "t.play:1: \"repeat\" wants 1 to 10000 times"},
         {"wait frames 1\nend\n", "t.play:2: an \"end\" without its \"repeat\""},
         {"repeat 2\nwait frames 1\n", "t.play: a \"repeat\" without its \"end\""},
+        {"repeat 2 until \"a\"\nwait frames 1\n", "t.play: a \"repeat\" without its \"end\""},
         {"repeat 10000\nrepeat 10000\nwait frames 1\nend\nend\n", "t.play:5: more than 1000000 steps"},
     };
     for (const Case& c : cases)

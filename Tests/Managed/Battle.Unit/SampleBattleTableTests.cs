@@ -96,7 +96,7 @@ namespace BattleTests
         }
 
         // A skill's effect entries reach its caster's timed effects as it casts: each kind names a
-        // list-entry row, and the blow's own kind raises the skills' attack factor.
+        // list-entry row, and a first one raises the skills' attack factor (the monsters' hack has none).
         [TestCase("battle_skill")]
         [TestCase("battle_class1_skill")]
         public void EverySkillsEffectKindsHaveListEntryRows(string name)
@@ -110,6 +110,8 @@ namespace BattleTests
                 foreach (HitEffectEntry entry in skill.HitEffects(skill.level))
                     if (entry.kind > 0)
                         Assert.IsTrue(entries.HasRow(entry.kind), skill.name + " names the effect " + entry.kind);
+                if (skill.effect1Kind <= 0)
+                    continue;
                 var might = new ListEntryConfig();
                 PojoBase.FillRecordFromRow(might, entries, entries.GetRow(skill.effect1Kind));
                 Assert.AreEqual(1070, might.EffectType, skill.name + " strengthens its own blow");

@@ -55,13 +55,22 @@ Canvas AttackButton()
     return c;
 }
 
+// A ring: the button draws it over the skill's icon, which shows through the open middle.
 Canvas SkillFrame()
 {
     Canvas c(88, 88);
     const float centre = 44;
     c.FillEllipse(centre, centre, 42, 42, kInk);
     c.FillEllipse(centre, centre, 40, 40, MakeRgba(110, 170, 240));
-    c.FillEllipse(centre, centre, 35, 35, MakeRgba(20, 30, 55, 200));
+    c.FillEllipse(centre, centre, 35, 35, kInk);
+    const float open = 33.5f;
+    for (int y = 0; y < c.Height(); ++y)
+        for (int x = 0; x < c.Width(); ++x)
+        {
+            const float dx = x + 0.5f - centre, dy = y + 0.5f - centre;
+            if (dx * dx + dy * dy < open * open)
+                c.Set(x, y, MakeRgba(0, 0, 0, 0));
+        }
     return c;
 }
 }

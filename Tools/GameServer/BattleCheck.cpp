@@ -36,7 +36,7 @@ int64_t DamageReachPerSecond(int32_t level, const std::vector<SkillRule>& skills
     int64_t permille = kBasicPercentPerSecond * 1000;
     for (const SkillRule& skill : skills)
         if (skill.percent > 0)
-            permille += int64_t(skill.percent) * 1000 * 1000 / std::max(100, skill.cooldownMs);
+            permille += (100 + int64_t(skill.percent)) * 1000 * 1000 / std::max(100, skill.cooldownMs);
     return attack * permille / (100 * 1000) * kTargetsAtOnce;
 }
 

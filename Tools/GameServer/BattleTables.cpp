@@ -19,7 +19,7 @@ constexpr int32_t kMonsterContent = 1;
 // The figure that fights for each role class (the client's class numbers, from 0: the warrior, the
 // mage, the archer; the class masks of the items are 1 << class).
 const std::map<int32_t, int32_t> kClassFigure = {{0, 1}, {1, 3}, {2, 2}};
-// A skill effect of this kind deals damage, its first value the percent of the attack.
+// A skill effect of this kind strengthens the skill's blow, its first value the percent it adds to the attack.
 constexpr int32_t kDamageEffect = 1;
 
 bool Require(const TextTable& table, const std::string& name, const std::vector<std::string>& columns, std::string& error)

@@ -34,7 +34,7 @@ struct CopyRule
 struct SkillRule
 {
     int32_t id = 0;
-    int32_t percent = 0;  // the skill's damage as a percent of the attack
+    int32_t percent = 0;  // the percent the skill's blow adds to the attack
     int32_t cooldownMs = 0;
 };
 

@@ -95,6 +95,29 @@ namespace BattleTests
             }
         }
 
+        // A skill's effect entries reach its caster's timed effects as it casts: each kind names a
+        // list-entry row, and a first one raises the skills' attack factor (the monsters' hack has none).
+        [TestCase("battle_skill")]
+        [TestCase("battle_class1_skill")]
+        public void EverySkillsEffectKindsHaveListEntryRows(string name)
+        {
+            ExlTable skills = Sample(name);
+            ExlTable entries = Sample("battle_list_entry");
+            for (int r = 0; r < skills.RowCount; r++)
+            {
+                var skill = new SkillRecord();
+                Assert.IsNull(PojoBase.FillRecordFromRow(skill, skills, skills.GetRowAt(r)));
+                foreach (HitEffectEntry entry in skill.HitEffects(skill.level))
+                    if (entry.kind > 0)
+                        Assert.IsTrue(entries.HasRow(entry.kind), skill.name + " names the effect " + entry.kind);
+                if (skill.effect1Kind <= 0)
+                    continue;
+                var might = new ListEntryConfig();
+                PojoBase.FillRecordFromRow(might, entries, entries.GetRow(skill.effect1Kind));
+                Assert.AreEqual(1070, might.EffectType, skill.name + " strengthens its own blow");
+            }
+        }
+
         // A monster's row gives it its life, its attack and defence for every attack kind, the least
         // a blow of it deals and its combo's steps; a row without them leaves a record as it was.
         [Test]

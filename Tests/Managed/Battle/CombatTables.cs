@@ -41,6 +41,7 @@ namespace BattleTests
                 new[] { "id", "name", "entryvalue1", "entryvalue2", "entryvalue3", "entryvalue4", "chainvalue", "entryfloat" },
                 new object[] { 50, "attack up", 50, 2, 0, 0, 10, 3f },
                 new object[] { 60, "defence up", 60, 3, 0, 0, 5, 2f },
+                new object[] { 1070, "skill might", 1070, 100, 125, 0, 1, 0.2f },
                 new object[] { 1010, "restore", 1010, 2000, 0, 0, 0, 0f },
                 new object[] { 1060, "guard", 1060, 2, -1, 0, 500, 1.5f },
                 new object[] { 2030, "keyed", 2030, 1, 0, 9, 5, 2f },

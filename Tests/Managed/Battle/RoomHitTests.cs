@@ -1,4 +1,5 @@
 using System.Collections.Generic;
+using System.Linq;
 using GameNetTests;
 using GameScripts.Battle;
 using NUnit.Framework;
@@ -58,6 +59,29 @@ namespace BattleTests
                 monster.gauge.OnBeAttacked(MemberId, 400f, 1, 0, 10f, Vector3.Zero, false);
                 Assert.AreEqual(new object[] { 0, 8 }, new object[] { monster.gauge.GetCurrent(), monster.behaviour.actionState });
                 CollectionAssert.Contains(field.registry.combat, "Died 9001");
+            }
+        }
+
+        // The death is told as the monster falls; the end of its dying animation tells it no more.
+        [Test]
+        public void AReportedDeathIsSentOnce()
+        {
+            using (var room = new RelayRoom(OwnId, MemberId))
+            using (var field = new CombatField(RoomBattle, roomHost: true))
+            {
+                var record = CombatTables.Record(100);
+                record.tableValue76 = 1;
+                ActorObjectPojo_kx monster = field.Fighter(1, MonsterId, 600f, 300f, record, true);
+                ActorObjectPojo_kx other = field.Fighter(1, MonsterId + 1, 700f, 300f, CombatTables.Record(1000), true);
+                field.Fighter(2, OwnId, 300f, 300f);
+                Strike(monster, OwnId, 500f);
+                monster.gauge.OnDeathAnimationDone();
+                // A later event of another monster: everything sent before it has been relayed.
+                Strike(other, OwnId, 10f);
+                Assert.IsTrue(TestServerProcess.Pump(room.guest, () => room.received.received.Exists(
+                    r => r.id == RelayRoom.BattleRelay && System.BitConverter.ToInt64(r.body, 4) == MonsterId + 1)), "the later event");
+                int deaths = room.Relayed(1).Count(r => System.BitConverter.ToInt32(r.body, 0) == 1009);
+                Assert.AreEqual(1, deaths);
             }
         }
 

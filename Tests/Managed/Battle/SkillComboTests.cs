@@ -102,6 +102,30 @@ namespace BattleTests
             }
         }
 
+        // A skill's own effect entry raises the skills' factor as its cast starts, so its blow takes
+        // the skill's percent on top; plain attacks keep theirs and the factor falls back in time.
+        [Test]
+        public void ASkillsEffectEntryStrengthensItsBlowOnly()
+        {
+            using (var field = new CombatField())
+            {
+                var record = CombatTables.Record(100);
+                record.SetAttackRating3(100);
+                record.SetAttackRating1(100);
+                ActorSkillComponent skill = field.Fighter(2, 5000, 300f, 300f, record).skill;
+                field.At(1000);
+                var might = new HitEffectEntry(1070, 120, -1, -1, 0, 0);
+                skill.RequestSkill(ActorSkillComponent.Build(ActorSkillSetComponent.SkillAttackType, true, 5, ComboAttackComponent.AttackClip,
+                    new Vector3(1f, 1f, 0f), 0f, 0, 1001, 0, false, might, null, null, false, 0f, null, null));
+                skill.OnAttackStart();
+                Assert.AreEqual(220f, skill.attackValue, 1e-3f, "120 percent more than the plain 100");
+                Assert.AreEqual(100f, skill.GetAttackValue(1), 1e-3f, "a plain attack meanwhile is not raised");
+                field.At(1201);
+                skill.GetComponent<ActorListComponent>().UpdateEffects();
+                Assert.AreEqual(100f, skill.GetAttackValue(ActorSkillSetComponent.SkillAttackType), 1e-3f, "the factor runs out");
+            }
+        }
+
         [Test]
         public void AnEndEffectIsDrawnAtItsDepthAndFollowsTheActorForItsTime()
         {

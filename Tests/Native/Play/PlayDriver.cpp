@@ -132,9 +132,11 @@ bool PlayDriver::TimedOut(const PlayStep& step) const
     return std::chrono::duration<double>(Clock::now() - m_StepStart).count() > step.within;
 }
 
-void PlayDriver::NextStep()
+void PlayDriver::NextStep() { JumpTo(m_Current + 1); }
+
+void PlayDriver::JumpTo(size_t step)
 {
-    ++m_Current;
+    m_Current = step;
     m_StepStarted = false;
     m_FingerDown = false;
     m_FramesWaited = 0;
@@ -185,6 +187,9 @@ bool PlayDriver::RunTap(const PlayStep& step)
 {
     if (m_FingerDown)
     {
+        // A held finger stays down, without events, for its frames.
+        if (step.kind == kPlayHoldAt && ++m_FramesWaited < step.count)
+            return true;
         Push(MakeFingerEvent(SDL_FINGERUP, kPlayFinger, m_TapPoint.x, m_TapPoint.y));
         NextStep();
         return true;
@@ -257,6 +262,7 @@ bool PlayDriver::RunStepBeforeFrame()
         {
         case kPlayTap:
         case kPlayTapAt:
+        case kPlayHoldAt:
             return RunTap(step);
         case kPlayDrag:
             return RunDrag(step);
@@ -307,6 +313,23 @@ bool PlayDriver::RunStepBeforeFrame()
             NextStep();
             continue;
         }
+        case kPlayRepeatUntil:
+        {
+            // A round begins while the object is absent and rounds are left; else the block is done.
+            int& rounds = m_RoundsRun[m_Current];
+            if (FindActiveObject(step.subject) == nullptr && rounds < step.count)
+            {
+                ++rounds;
+                NextStep();
+                continue;
+            }
+            m_RoundsRun.erase(m_Current);
+            JumpTo(step.jump + 1);
+            continue;
+        }
+        case kPlayRepeatEnd:
+            JumpTo(step.jump);
+            continue;
         case kPlayNoErrors:
             if (!gFirstErrorLine.empty())
                 return Fail("an error line was logged: " + gFirstErrorLine);

@@ -8,6 +8,7 @@
 // named on the console).
 
 #include <chrono>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,7 @@ private:
     bool RunMeasure(const PlayStep& step);
     void FinishMeasuredFrame();
     void NextStep();
+    void JumpTo(size_t step);
     bool Fail(const std::string& reason);
     bool TimedOut(const PlayStep& step) const;
     std::string Describe(size_t index) const;
@@ -76,6 +78,7 @@ private:
         double whole = 0, mainCpu = 0, processCpu = 0, scripts = 0, animation = 0, particles = 0, render = 0;
     };
     FrameSums m_Measured;
+    std::map<size_t, int> m_RoundsRun;  // rounds begun of each "repeat until" block now running
     bool m_FrameTimed = false;
     Clock::time_point m_FrameStart;
     double m_MainCpuStart = 0, m_ProcessCpuStart = 0;

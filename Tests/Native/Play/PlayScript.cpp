@@ -10,6 +10,17 @@
 namespace
 {
 constexpr int kDefaultCaptureTolerance = 5;
+constexpr int kMostRepeats = 10000;
+constexpr size_t kMostSteps = 1000000;
+
+// An open "repeat": the index of its first step and how many times its steps run; a block that
+// runs until an object shows is a step of its own (first is that step), ended by an end step.
+struct RepeatBlock
+{
+    size_t first;
+    int times;
+    bool until;
+};
 
 // Words and quoted texts; false for an unclosed quote or a bad escape.
 bool SplitWords(const std::string& line, std::vector<std::string>& words)
@@ -78,14 +89,19 @@ std::string ParseStep(std::vector<std::string> words, PlayStep& step)
     step.count = static_cast<int>(tolerance);
     const std::string& verb = words[0];
     size_t n = words.size();
-    if (verb == "tap" && n == 4 && words[1] == "at")
+    const bool hold = verb == "hold" && n == 6 && words[1] == "at" && words[4] == "for";
+    if ((verb == "tap" && n == 4 && words[1] == "at") || hold)
     {
         double x = -1, y = -1;
         if (!ParseNumber(words[2], x) || !ParseNumber(words[3], y) || x < 0 || x > 1 || y < 0 || y > 1)
-            return "\"tap at\" wants x and y from 0 to 1";
-        step.kind = kPlayTapAt;
+            return "\"" + verb + " at\" wants x and y from 0 to 1";
+        double frames = 1;
+        if (hold && (!ParseNumber(words[5], frames) || frames < 1 || frames > 100000))
+            return "\"hold at\" wants 1 to 100000 frames";
+        step.kind = hold ? kPlayHoldAt : kPlayTapAt;
         step.x = static_cast<float>(x);
         step.y = static_cast<float>(y);
+        step.count = hold ? static_cast<int>(frames) : 0;
         return "";
     }
     if (n == 2 && (verb == "tap" || verb == "type" || verb == "key" || verb == "mark" || verb == "capture" || verb == "dump" ||
@@ -166,6 +182,66 @@ std::string ParseStep(std::vector<std::string> words, PlayStep& step)
     }
     return "not a step";
 }
+
+// Opens a block ("repeat <n>") or closes the innermost one ("end"), copying its steps; false when the
+// words are neither (an empty reason) or when they are bad (the reason).
+bool ParseBlock(const std::vector<std::string>& words, const PlayStep& origin, std::vector<PlayStep>& steps,
+                std::vector<RepeatBlock>& open, std::string& reason)
+{
+    const bool until = words.size() == 4 && words[0] == "repeat" && words[2] == "until";
+    if ((words.size() == 2 && words[0] == "repeat") || until)
+    {
+        double times = 0;
+        if (!ParseNumber(words[1], times) || times < 1 || times > kMostRepeats)
+        {
+            reason = "\"repeat\" wants 1 to " + std::to_string(kMostRepeats) + " times";
+            return true;
+        }
+        open.push_back({steps.size(), static_cast<int>(times), until});
+        if (until)
+        {
+            PlayStep step = origin;
+            step.kind = kPlayRepeatUntil;
+            step.subject = words[3];
+            step.count = static_cast<int>(times);
+            steps.push_back(step);
+        }
+        return true;
+    }
+    if (words.size() != 1 || words[0] != "end")
+        return false;
+    if (open.empty())
+    {
+        reason = "an \"end\" without its \"repeat\"";
+        return true;
+    }
+    RepeatBlock block = open.back();
+    open.pop_back();
+    if (block.until)
+    {
+        PlayStep step = origin;
+        step.kind = kPlayRepeatEnd;
+        step.jump = block.first;
+        steps[block.first].jump = steps.size();
+        steps.push_back(step);
+        return true;
+    }
+    const std::vector<PlayStep> body(steps.begin() + block.first, steps.end());
+    if (steps.size() + body.size() * (block.times - 1) > kMostSteps)
+    {
+        reason = "more than " + std::to_string(kMostSteps) + " steps";
+        return true;
+    }
+    for (int i = 1; i < block.times; ++i)
+        for (PlayStep step : body)
+        {
+            // A copied block that runs until an object shows jumps within its own copy.
+            if (step.kind == kPlayRepeatUntil || step.kind == kPlayRepeatEnd)
+                step.jump += body.size() * i;
+            steps.push_back(step);
+        }
+    return true;
+}
 } // namespace
 
 bool ParsePlayScript(const std::string& text, const std::string& name, std::vector<PlayStep>& steps)
@@ -174,6 +250,7 @@ bool ParsePlayScript(const std::string& text, const std::string& name, std::vect
     std::istringstream lines(text);
     std::string line;
     int number = 0;
+    std::vector<RepeatBlock> open;
     while (std::getline(lines, line))
     {
         ++number;
@@ -187,10 +264,17 @@ bool ParsePlayScript(const std::string& text, const std::string& name, std::vect
         PlayStep step;
         step.line = number;
         step.source = line.substr(start, end + 1 - start);
-        std::string reason = ParseStep(words, step);
+        std::string reason;
+        if (ParseBlock(words, step, steps, open, reason))
+        {
+            ERROR_RETURN_IF(!reason.empty(), where + reason, false);
+            continue;
+        }
+        reason = ParseStep(words, step);
         ERROR_RETURN_IF(!reason.empty(), where + reason + ": " + step.source.substr(0, 80), false);
         steps.push_back(step);
     }
+    ERROR_RETURN_IF(!open.empty(), name + ": a \"repeat\" without its \"end\"", false);
     ERROR_RETURN_IF(steps.empty(), name + ": no steps", false);
     return true;
 }

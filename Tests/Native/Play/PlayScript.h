@@ -6,6 +6,7 @@
 //   tap at <x> <y>                a point of the view, 0..1 from the top left
 //   drag "<from>" "<to>"          a finger put down on one widget, moved over a few frames to the
 //                                 other and lifted there
+//   hold at <x> <y> for <n>       a finger kept on a point of the view for n frames (the battle's stick)
 //   type "<text>"                 text typed on the keyboard
 //   key return|escape|backspace|tab
 //   wait object "<path>"          an active object at that path
@@ -24,6 +25,10 @@
 //   dump "<path>"                 prints the active objects below that path (for writing scripts)
 //   measure <n> "<name>"          runs n frames and prints their mean time: the whole frame, the main
 //                                 thread's and the process's CPU time, and the player loop's phases
+//   repeat <n> ... end            the steps between, n times over (blocks nest)
+//   repeat <n> until "<path>" ... end
+//                                 the steps between, at most n times, until an active object is at that
+//                                 path when a round begins (a fight's taps until its result shows)
 //   particles <n> at "<path>"     a particle system of about n live particles under that object
 //                                 (steady emission, one-second lives; simulated, not drawn): a load
 //                                 for a measure where the scene has none
@@ -36,6 +41,7 @@ enum PlayStepKind
     kPlayTap,
     kPlayTapAt,
     kPlayDrag,
+    kPlayHoldAt,
     kPlayType,
     kPlayKey,
     kPlayWaitObject,
@@ -52,7 +58,9 @@ enum PlayStepKind
     kPlayHide,
     kPlayDump,
     kPlayMeasure,
-    kPlayParticles
+    kPlayParticles,
+    kPlayRepeatUntil,
+    kPlayRepeatEnd
 };
 
 struct PlayStep
@@ -62,9 +70,10 @@ struct PlayStep
     std::string source;       // the step's line as written, for reports
     std::string subject;      // the path, text, key, mark or capture name
     std::string text;         // the expected text of "wait text", the target path of "drag"
-    float x = 0, y = 0;       // the point of "tap at"
-    int count = 0;            // frames of "wait frames" and "measure", particles of "particles"; pixels per thousand of "capture"
+    float x = 0, y = 0;       // the point of "tap at" and "hold at"
+    int count = 0;            // frames of "wait frames", "hold at" and "measure", particles of "particles"; pixels per thousand of "capture"
     double within = 10;
+    size_t jump = 0;          // "repeat until": the index of its end; its end: the index of the repeat
 };
 
 // Logs the first bad line ("<name>:<line>: ...") and returns false.

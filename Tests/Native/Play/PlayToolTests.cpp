@@ -29,9 +29,10 @@ TEST(PlayScript, ReadsEachStepWithItsArgumentsAndLimit)
                                 "measure 300 \"boss stage\"\n"
                                 "particles 500 at \"BattleActors/boss\"\n"
                                 "wait filled \"UI Root/role creation(Clone)/name\" within 10\n"
-                                "drag \"UI Root/a\" \"UI Root/b\" within 4\n",
+                                "drag \"UI Root/a\" \"UI Root/b\" within 4\n"
+                                "hold at 0.2 0.8 for 90\n",
                                 "t.play", steps));
-    ASSERT_EQ(12u, steps.size());
+    ASSERT_EQ(13u, steps.size());
     EXPECT_EQ(kPlayTap, steps[0].kind);
     EXPECT_EQ("UI Root/a \"b\"/c", steps[0].subject);
     EXPECT_EQ(3, steps[0].within);
@@ -62,6 +63,10 @@ TEST(PlayScript, ReadsEachStepWithItsArgumentsAndLimit)
     EXPECT_EQ("UI Root/a", steps[11].subject);
     EXPECT_EQ("UI Root/b", steps[11].text);
     EXPECT_EQ(4, steps[11].within);
+    EXPECT_EQ(kPlayHoldAt, steps[12].kind);
+    EXPECT_FLOAT_EQ(0.2f, steps[12].x);
+    EXPECT_FLOAT_EQ(0.8f, steps[12].y);
+    EXPECT_EQ(90, steps[12].count);
 }
 
 TEST(PlayScript, RefusesBadLinesNamingTheLine)
@@ -75,6 +80,9 @@ TEST(PlayScript, RefusesBadLinesNamingTheLine)
         {"tap \"UI Root", "an unclosed text or a bad escape"},
         {"tap \"a\\n\"", "an unclosed text or a bad escape"},
         {"tap at 1.5 0", "\"tap at\" wants x and y from 0 to 1"},
+        {"hold at 0.5 -1 for 10", "\"hold at\" wants x and y from 0 to 1"},
+        {"hold at 0.5 0.5 for 0", "\"hold at\" wants 1 to 100000 frames"},
+        {"hold at 0.5 0.5", "not a step"},
         {"key space", "no key named \"space\""},
         {"type \"\"", "a typed text has 1 to 31 bytes"},
         {"capture \"../up\"", "a capture or mark name is a plain file name"},
@@ -96,6 +104,59 @@ TEST(PlayScript, RefusesBadLinesNamingTheLine)
     std::vector<PlayStep> steps;
     EXPECT_FALSE(ParsePlayScript("# nothing\n", "t.play", steps));
     EXPECT_TRUE(log.Contains("t.play: no steps"));
+}
+
+TEST(PlayScript, RepeatsABlockItsTimesOverOrUntilAnObjectShows)
+{
+    std::vector<PlayStep> steps;
+    ASSERT_TRUE(ParsePlayScript("wait frames 1\n"
+                                "repeat 2\n"
+                                "tap at 0.5 0.5\n"
+                                "repeat 3\n"
+                                "wait frames 2\n"
+                                "end\n"
+                                "end\n"
+                                "no errors\n",
+                                "t.play", steps));
+    std::vector<int> lines;
+    for (const PlayStep& step : steps)
+        lines.push_back(step.line);
+    EXPECT_EQ((std::vector<int>{1, 3, 5, 5, 5, 3, 5, 5, 5, 8}), lines);
+    // A block that runs until an object shows is its own pair of steps, jumping to each other; a
+    // copy of it by an outer block jumps within the copy.
+    ASSERT_TRUE(ParsePlayScript("repeat 2\n"
+                                "repeat 40 until \"UI Root/result\"\n"
+                                "tap at 0.5 0.5\n"
+                                "end\n"
+                                "end\n",
+                                "t.play", steps));
+    ASSERT_EQ(6u, steps.size());
+    EXPECT_EQ(kPlayRepeatUntil, steps[3].kind);
+    EXPECT_EQ("UI Root/result", steps[3].subject);
+    EXPECT_EQ(40, steps[3].count);
+    EXPECT_EQ(2, steps[3].line);
+    EXPECT_EQ(5u, steps[3].jump);
+    EXPECT_EQ(kPlayRepeatEnd, steps[5].kind);
+    EXPECT_EQ(3u, steps[5].jump);
+    EXPECT_EQ(4, steps[5].line);
+    struct Case
+    {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"repeat 0\nwait frames 1\nend\n", "t.play:1: \"repeat\" wants 1 to 10000 times"},
+        {"wait frames 1\nend\n", "t.play:2: an \"end\" without its \"repeat\""},
+        {"repeat 2\nwait frames 1\n", "t.play: a \"repeat\" without its \"end\""},
+        {"repeat 2 until \"a\"\nwait frames 1\n", "t.play: a \"repeat\" without its \"end\""},
+        {"repeat 10000\nrepeat 10000\nwait frames 1\nend\nend\n", "t.play:5: more than 1000000 steps"},
+    };
+    for (const Case& c : cases)
+    {
+        LogCapture log;
+        EXPECT_FALSE(ParsePlayScript(c.text, "t.play", steps)) << c.text;
+        EXPECT_TRUE(log.Contains(c.error)) << c.text;
+    }
 }
 
 std::string TempPath(const std::string& name)

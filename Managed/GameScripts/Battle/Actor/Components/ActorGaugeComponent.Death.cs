@@ -26,8 +26,12 @@ namespace GameScripts.Battle
                                       FallFlagIsOne(), OnDeathAnimationDone);
         }
 
+        // Once per death: a death told as it begins is not told again when its animation ends.
         void SendDead(long killerId)
         {
+            if (deathReported)
+                return;
+            deathReported = true;
             MsgSender.SendDead(actorId, hitDirection, deathId, ActorBehaviour.NoTarget, (int)killerId, (int)(killerId >> 32));
         }
 
@@ -191,6 +195,7 @@ namespace GameScripts.Battle
         {
             if (GetActorBehaviour() == null || !ScaledAmountComponent.IsFinite(point) || !ScaledAmountComponent.IsFinite(position))
                 return;
+            deathReported = false;
             blinking = true;
             ActorObjectPojo_kx own = EnsureRegistry() != null ? actorRegistry.GetActor(actorId) : null;
             if (own != null)

@@ -33,6 +33,8 @@ namespace GameScripts.Battle
         public bool flashing;
         public float flashDuration = 0.4f;
         public bool hitPending;
+        // The death of this life has been sent to the server.
+        public bool deathReported;
         public bool specialShield;
         public long lastAttackerId = -1;
         public int deathId;
@@ -108,6 +110,7 @@ namespace GameScripts.Battle
             SetCurrent(StartValue());
             CopyCurrentToShown();
             wasHit = false;
+            deathReported = false;
             if (EnsureRegistry() == null || record.ActorType != BossCategory)
                 return;
             IActorLifeBar large = actorRegistry.GetLargeBar();

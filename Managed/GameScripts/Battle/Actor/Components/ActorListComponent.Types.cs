@@ -1,6 +1,7 @@
 // What each effect type does when it is applied and when it runs out. Integer types change one
 // scrambled attribute slot of the actor's record by stacks x amount; ratio types one float bonus by
-// stacks x amount / 10000.
+// stacks x amount / 10000: 1050 raises the plain attacks' factor, 1070 the skills' (a skill's own
+// effect entry raises it as its cast starts, before its attack value is taken).
 using System;
 using TarnuEngine;
 
@@ -118,7 +119,7 @@ namespace GameScripts.Battle
             switch (record.EffectType)
             {
                 case 1050: factorComponent.bonusKind1 += change; break;
-                case 1070: factorComponent.bonusKind2 += change; break;
+                case 1070: factorComponent.bonusKind3 += change; break;
                 case 1060: gauge.defenceBonusNormal += change; break;
                 case 1080: gauge.defenceBonusKind1 += change; break;
                 case 1100: gauge.defenceBonusKind2 += change; break;

@@ -16,16 +16,31 @@ constexpr int64_t kBasicPercentPerSecond = 200;
 constexpr int64_t kTargetsAtOnce = 5;
 // The hits a second a chain can grow by.
 constexpr int64_t kHitsPerSecond = 10;
-// The score of the copies, which are won by their kills: the reference time, the points of a second
-// left, of a hit of the chain and of a kill, and the star thresholds.
-constexpr int64_t kReferenceSeconds = 120;
-constexpr int64_t kPointsPerSecond = 5;
-constexpr int64_t kPointsPerChainHit = 1;
-constexpr int64_t kPointsPerKill = 4;
-constexpr int32_t kThreeStarScore = 500;
-constexpr int32_t kTwoStarScore = 250;
+// How the client scores a family of win conditions: the reference time, the points of a second left,
+// of a hit of the chain (in halves) and of a kill, and the star thresholds. Conditions 1 and 3 are
+// one family, 2 another; the others score by the kills missing, up to their full score.
+struct ScoreFamily
+{
+    int64_t referenceSeconds;
+    int64_t pointsPerSecond;
+    int64_t halfPointsPerChainHit;
+    int64_t pointsPerKill;
+    int64_t fullScore;
+    int32_t threeStarScore;
+    int32_t twoStarScore;
+};
+constexpr ScoreFamily kTimedFamily = {180, 3, 3, 5, 0, 600, 300};
+constexpr ScoreFamily kKillFamily = {120, 5, 2, 4, 0, 500, 250};
+constexpr ScoreFamily kTargetFamily = {0, 0, 0, 0, 1000, 900, 500};
 constexpr int64_t kLowestScore = 100;
 constexpr int32_t kMostStars = 3;
+
+const ScoreFamily& FamilyOf(int32_t winCondition)
+{
+    if (winCondition == 1 || winCondition == 3)
+        return kTimedFamily;
+    return winCondition == 2 ? kKillFamily : kTargetFamily;
+}
 
 } // namespace
 
@@ -48,18 +63,22 @@ int32_t MinimumSeconds(const CopyRule& copy)
     return monsters * kMinSecondsPerMonster;
 }
 
-int32_t StarsForScore(int32_t score)
+int32_t StarsForScore(int32_t winCondition, int32_t score)
 {
-    if (score >= kThreeStarScore)
+    const ScoreFamily& family = FamilyOf(winCondition);
+    if (score >= family.threeStarScore)
         return 3;
-    return score < kTwoStarScore ? 1 : 2;
+    return score < family.twoStarScore ? 1 : 2;
 }
 
-int64_t ScoreReach(int32_t seconds, int32_t chain, int32_t kills)
+int64_t ScoreReach(int32_t winCondition, int32_t seconds, int32_t chain, int32_t kills)
 {
-    int64_t left = kReferenceSeconds - std::min<int64_t>(seconds, kReferenceSeconds);
-    // The client's score less the hits it took, which only lower it.
-    int64_t reach = left * kPointsPerSecond + int64_t(chain) * kPointsPerChainHit + int64_t(kills) * kPointsPerKill;
+    const ScoreFamily& family = FamilyOf(winCondition);
+    int64_t left = family.referenceSeconds - std::min<int64_t>(seconds, family.referenceSeconds);
+    // The client's score less the hits it took, which only lower it; the client counts the battle's
+    // time in fractions, the report whole seconds, so the time term is taken at the whole second.
+    int64_t reach = family.fullScore + left * family.pointsPerSecond + int64_t(chain) * family.halfPointsPerChainHit / 2 +
+                    int64_t(kills) * family.pointsPerKill;
     return std::max(reach, kLowestScore);
 }
 
@@ -107,10 +126,11 @@ std::string CheckStageResult(const CopyRule& copy, int32_t level, const std::vec
         return damage;
     if (result.chain > int64_t(result.seconds) * kHitsPerSecond)
         return "a chain of " + std::to_string(result.chain) + " in " + std::to_string(result.seconds) + " s";
-    if (result.score > ScoreReach(result.seconds, result.chain, killed))
-        return "score " + std::to_string(result.score) + " beyond the " + std::to_string(ScoreReach(result.seconds, result.chain, killed)) +
+    const int64_t reach = ScoreReach(copy.winCondition, result.seconds, result.chain, killed);
+    if (result.score > reach)
+        return "score " + std::to_string(result.score) + " beyond the " + std::to_string(reach) +
                " its time, chain and kills allow";
-    if (result.stars < 1 || result.stars > kMostStars || result.stars != StarsForScore(result.score))
+    if (result.stars < 1 || result.stars > kMostStars || result.stars != StarsForScore(copy.winCondition, result.score))
         return std::to_string(result.stars) + " stars for a score of " + std::to_string(result.score);
     return "";
 }

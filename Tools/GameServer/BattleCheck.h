@@ -31,10 +31,11 @@ constexpr int32_t kMinSecondsPerMonster = 2;
 // targets one blow reaches.
 int64_t DamageReachPerSecond(int32_t level, const std::vector<SkillRule>& skills);
 int32_t MinimumSeconds(const CopyRule& copy);
-// The stars a score earns (the thresholds of the copies, which are won by their kills).
-int32_t StarsForScore(int32_t score);
-// The best score the time, the chain and the kills allow.
-int64_t ScoreReach(int32_t seconds, int32_t chain, int32_t kills);
+// The stars a score earns under the thresholds of the stage's win condition.
+int32_t StarsForScore(int32_t winCondition, int32_t score);
+// The best score the time, the chain and the kills allow under the stage's win condition; the
+// client scores each family of win conditions by its own formula.
+int64_t ScoreReach(int32_t winCondition, int32_t seconds, int32_t chain, int32_t kills);
 
 // Empty when the result is plausible; otherwise why not. elapsedMs is the server's own measure of
 // the battle, slackSeconds what the client's clock may run ahead of it.

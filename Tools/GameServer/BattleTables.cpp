@@ -117,6 +117,7 @@ bool BattleTables::LoadCopies(const TextTable& copies, const TextTable& stages, 
         rule.dropChance = stages.Int(id, "dropchance");
         std::string factor = stages.Text(id, "levelfactor");
         rule.levelFactor = factor.empty() ? 1.0f : std::strtof(factor.c_str(), nullptr);
+        rule.winCondition = stages.Int(id, "wincondition", rule.winCondition);
         m_Copies[id] = rule;
     }
     for (int32_t row : content.Ids())

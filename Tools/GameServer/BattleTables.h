@@ -28,6 +28,7 @@ struct CopyRule
     int32_t goodsTotal = 0;          // the stage's gold
     int32_t dropChance = 0;          // of 10000, for one of the drop items
     float levelFactor = 1;           // the stage's experience is its gold times this
+    int32_t winCondition = 2;        // the stage's win condition, as its scene data gives it
     std::vector<int32_t> drops;      // items this copy drops
 };
 

@@ -3,9 +3,14 @@
 // paid sweep, the progress kept across a restart, and the role's strength for the battle.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <regex>
 #include <vector>
 
 #include "Tests/Native/GameServer/GamePlayer.h"
+#include "Tools/GameServer/BattleCheck.h"
+#include "Tools/GameServer/TextTable.h"
 
 using namespace socket_struct;
 
@@ -458,4 +463,43 @@ TEST_F(Copies, AStoppedSweepEndsWithTheRunsDoneAndNoMore)
     S2CStructCopyAfk none;
     ASSERT_TRUE(player->Await(10609, &none));
     EXPECT_EQ(none.field1(), 0);
+}
+
+// The client scores each family of win conditions by its own formula and thresholds: the timed
+// conditions (1, 3), the kill condition (2) and the kill-target ones, each checked by its own reach.
+TEST(CopyScore, EachWinConditionIsReachedAndStarredByItsOwnFamily)
+{
+    struct Case
+    {
+        int32_t winCondition, seconds, chain, kills;
+        int64_t reach;
+    };
+    const Case cases[] = {
+        {1, 42, 5, 3, (180 - 42) * 3 + 7 + 15}, // a timed stage's honest 426 lies within
+        {3, 200, 0, 0, 100},                    // past the reference time: the lowest score
+        {2, 42, 5, 3, (120 - 42) * 5 + 5 + 12},
+        {4, 10, 50, 9, 1000},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.reach, gameserver::ScoreReach(c.winCondition, c.seconds, c.chain, c.kills)) << c.winCondition;
+    EXPECT_EQ(2, gameserver::StarsForScore(1, 520));
+    EXPECT_EQ(3, gameserver::StarsForScore(2, 520));
+    EXPECT_EQ(1, gameserver::StarsForScore(4, 499));
+}
+
+// The server learns a stage's win condition from the stage table; the client from the stage's scene
+// data: the two agree for every copy of the sample.
+TEST(CopyScore, TheStageTableGivesEachCopyTheWinConditionOfItsSceneData)
+{
+    std::ifstream scenes(std::string(TARNU_SAMPLE_TABLES) + "/../UI/Battle/copystages.assets.content");
+    ASSERT_TRUE(scenes.good());
+    const std::string text((std::istreambuf_iterator<char>(scenes)), std::istreambuf_iterator<char>());
+    const std::regex asset("TextAsset \"copy ([0-9]+)\"[^\\n]*\\n[^\\n]*wincondition\\\\\": \\\\\"([0-9]+)");
+    gameserver::TextTable stages;
+    std::string error;
+    ASSERT_TRUE(stages.Load(std::string(TARNU_SAMPLE_TABLES) + "/battle_stage.txt", error)) << error;
+    int checked = 0;
+    for (std::sregex_iterator it(text.begin(), text.end(), asset), end; it != end; ++it, ++checked)
+        EXPECT_EQ(std::stoi((*it)[2]), stages.Int(std::stoi((*it)[1]), "wincondition", -1)) << "copy " << (*it)[1];
+    EXPECT_GE(checked, 6);
 }

@@ -7,6 +7,7 @@
 #include <ctime>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "Classes/Input/SyntheticInputEvents.h"
 #include "Runtime/BaseClasses/GameObject.h"
@@ -378,10 +379,21 @@ bool PlayDriver::FinishCapture(const PlayStep& step)
 
 bool PlayDriver::BeforeFrame(int)
 {
-    // The scripts count frames between their steps: a frame that took long on a loaded machine
-    // must not run the game on for longer (a fight would go on between two taps a few frames apart).
+    // The scripts count frames between their steps, so every frame runs a 60th of a second of game
+    // time: a frame that took long on a loaded machine must not run the game on for longer (a fight
+    // would go on between two taps a few frames apart), and a quick one waits for the rest.
     GetTimeManager().SetMaximumTimestep(kPlayMaximumTimestep);
+    PaceFrame();
     return !m_Failed && RunStepBeforeFrame();
+}
+
+void PlayDriver::PaceFrame()
+{
+    const auto step = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(kPlayMaximumTimestep));
+    const Clock::time_point due = m_PacedFrameStart + step;
+    if (m_PacedFrameStart != Clock::time_point() && Clock::now() < due)
+        std::this_thread::sleep_until(due);
+    m_PacedFrameStart = Clock::now();
 }
 
 bool PlayDriver::RunMeasure(const PlayStep& step)

@@ -49,6 +49,8 @@ private:
     bool FindStepPoint(const PlayStep& step, const std::string& path, Vector2f& point, bool& failed);
     bool FinishCapture(const PlayStep& step);
     // Starts timing the next frame of a measure, or prints the measure once its frames ran.
+    // Holds a frame that came quicker than a 60th of a second until that much has passed.
+    void PaceFrame();
     bool RunMeasure(const PlayStep& step);
     void FinishMeasuredFrame();
     void NextStep();
@@ -61,6 +63,7 @@ private:
     PlayDriverOptions m_Options;
     size_t m_Current = 0;
     Clock::time_point m_StepStart;
+    Clock::time_point m_PacedFrameStart;
     bool m_StepStarted = false;
     bool m_FingerDown = false;
     bool m_CapturePending = false;

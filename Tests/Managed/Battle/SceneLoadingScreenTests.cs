@@ -107,6 +107,26 @@ namespace BattleTests
             Assert.AreEqual(SceneLoadingScreen.TipSeconds, screen.tipTimer);
         }
 
+        // The tip's picture is set on the tip widget's own material: the skin and the other materials
+        // the screen's widgets share keep their textures whatever the tip shows.
+        [Test]
+        public void ATipChangesNoOtherMaterialsTexture()
+        {
+            Singleton<ExlTableSet>.instance.configTable039 = TableFixtures.Indexed(new[] { "id", "text" }, new[] { new object[] { 1, "tip 1" } });
+            SceneLoadingScreen screen = Screen();
+            var before = new Dictionary<Material, Texture>();
+            foreach (UIWidget widget in screen.ComponentsInChildren<UIWidget>(true))
+            {
+                Material material = widget.GetMaterial();
+                if (widget != screen.tipPicture && material != null && material.MainTextureGetter() != null)
+                    before[material] = material.MainTextureGetter();
+            }
+            Assert.IsNotEmpty(before, "the screen's other widgets draw with textured materials: no earlier tip took the skin's picture");
+            screen.ShowRandomTip();
+            foreach (KeyValuePair<Material, Texture> entry in before)
+                Assert.AreSame(entry.Value, entry.Key.MainTextureGetter(), entry.Key.name);
+        }
+
         // The road from the town to the battle: the scene change names the battle and loads the
         // loading scene, whose screen runs its simulated progress and loads the battle.
         [Test]

@@ -36,6 +36,7 @@ class SocketStruct084;
 class SocketStruct088;
 class S2CStructUnionDrawHistory;
 class SocketStruct093;
+class SocketStruct245;
 class SocketStruct130;
 class SocketStruct328;
 class SocketStruct185;
@@ -401,6 +402,8 @@ private:
     void OnPrivateChat(Request& r);
     void OnEnterScene(Request& r);
     void OnRelayedMove(Request& r);
+    void RelaySceneWalk(Session& me, const socket_struct::SocketStruct245& move);
+    void RelayFieldWalk(Session& me, const socket_struct::SocketStruct245& move);
     void OnFriendAsk(Request& r);
     void OnFriendAnswer(Request& r);
     void OnFriendRemove(Request& r);

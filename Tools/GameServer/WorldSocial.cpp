@@ -2,6 +2,8 @@
 // scene) and friends with their online state.
 #include "Tools/GameServer/World.h"
 
+#include <cmath>
+
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
 #include "Tools/GameServer/Session.h"
@@ -155,6 +157,10 @@ void World::OnRelayedMove(Request& r)
         return Refuse(r.session, kCodeNotAvailable, "a relayed move of kind " + std::to_string(body.field1()) + " is not carried");
     if (move.field1() != r.session.roleId)
         return Refuse(r.session, kCodeNotAvailable, "a walk of actor " + std::to_string(move.field1()) + " for another role");
+    // The others' actors walk to the point as it is: one that is no number would leave them nowhere.
+    const SocketStruct087& to = move.field2();
+    if (!std::isfinite(to.field1()) || !std::isfinite(to.field2()) || !std::isfinite(to.field3()))
+        return Refuse(r.session, kCodeNotAvailable, "a walk to a point that is no number");
     if (scene)
         RelaySceneWalk(r.session, move);
     else

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "Tests/Native/GameServer/GamePlayer.h"
 #include "Tools/ServerKit/BattleEvents.h"
@@ -350,8 +351,13 @@ TEST_F(UnionWar, WalksOnTheFieldReachTheOthersThereAndThoseWhoArriveLater)
     EXPECT_FLOAT_EQ(Find(everyone, Ari().roleId)->field5().field12().field1(), 30.0f);
     EXPECT_FLOAT_EQ(Find(everyone, Bea().roleId)->field5().field12().field3(), 2580.0f);
 
-    // Refused: another's actor, a role on no field, a duellist; the scene walk stays the scene's.
+    // Refused: another's actor, a point that is no number, a role on no field, a duellist; the
+    // scene walk stays the scene's.
     Bea().Send(10116, WalkRelay(kFieldWalk, kFieldWalkId, Ari().roleId, 1.0f, 1.0f));
+    EXPECT_EQ(Bea().AwaitRefusal(), 9553);
+    Bea().Send(10116, WalkRelay(kFieldWalk, kFieldWalkId, Bea().roleId, std::numeric_limits<float>::quiet_NaN(), 1.0f));
+    EXPECT_EQ(Bea().AwaitRefusal(), 9553);
+    Bea().Send(10116, WalkRelay(kFieldWalk, kFieldWalkId, Bea().roleId, 1.0f, std::numeric_limits<float>::infinity()));
     EXPECT_EQ(Bea().AwaitRefusal(), 9553);
     Nia().Send(10116, WalkRelay(kFieldWalk, kFieldWalkId, Nia().roleId, 1.0f, 1.0f));
     EXPECT_EQ(Nia().AwaitRefusal(), 9553);
@@ -360,5 +366,5 @@ TEST_F(UnionWar, WalksOnTheFieldReachTheOthersThereAndThoseWhoArriveLater)
     ASSERT_NE(Duel(Ari(), Bea(), kOpenLand), 0);
     Ari().Send(10116, WalkRelay(kFieldWalk, kFieldWalkId, Ari().roleId, 2.0f, 2.0f));
     EXPECT_EQ(Ari().AwaitRefusal(), 9553);
-    EXPECT_FALSE(Ash().Saw(kFieldWalkId, 200ms));
+    EXPECT_FALSE(Ash().Saw(kFieldWalkId, 200ms)) << "no refused walk is relayed";
 }

@@ -37,6 +37,7 @@ class SocketStruct088;
 class S2CStructUnionDrawHistory;
 class SocketStruct093;
 class SocketStruct245;
+class S2CStructStatusValues;
 class SocketStruct130;
 class SocketStruct328;
 class SocketStruct185;
@@ -205,6 +206,7 @@ private:
     void RouteUnionDraw();
     void RouteDraw();
     void RouteStorage();
+    void RouteResourcePurchase();
 
     // Sign-in and roles.
     void OnGateway(Request& r);
@@ -313,6 +315,12 @@ private:
     // 12214), told at entry and at a new level; a claim of the stage in state 1 gives its rewards.
     void RouteStagedGift();
     void OnStagedGiftClaim(Request& r);
+
+    // The resource purchases of the day (WorldResourcePurchase.cpp): the kind's purchases bought,
+    // and the day's counts told at entry.
+    void OnResourcePurchase(Request& r, int32_t kind);
+    void FillPurchaseCounts(int64_t role, socket_struct::S2CStructStatusValues& out);
+    void SendPurchaseCounts(Session& to);
 
     // The draw boards.
     void OnDrawEntrance(Request& r);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 namespace gameserver
 {
@@ -88,7 +89,15 @@ bool GameTables::Load(const std::string& folder, std::string& error)
     for (int32_t id : enhance.Ids())
         m_EnhanceCosts[id] = enhance.Int(id, "column2");
     for (int32_t id : levels.Ids())
-        m_LevelExperience[levels.Int(id, "level")] = levels.Int(id, "experience");
+    {
+        int32_t level = levels.Int(id, "level");
+        m_LevelExperience[level] = levels.Int(id, "experience");
+        for (int kind = 0; kind < 2; ++kind)
+        {
+            std::string column = kind == 0 ? "resource1Amount" : "resource2Amount";
+            m_PurchaseAmounts[level][kind] = levels.HasColumn(column) ? levels.Int(id, column) : 0;
+        }
+    }
     for (int32_t id : names.Ids())
     {
         m_Families.push_back(names.Text(id, "family"));
@@ -394,6 +403,14 @@ int64_t GameTables::ExperienceToNext(int32_t level) const
 {
     auto found = m_LevelExperience.find(level);
     return found == m_LevelExperience.end() || !m_LevelExperience.count(level + 1) ? 0 : found->second;
+}
+
+int64_t GameTables::PurchaseAmount(int32_t kind, int32_t level) const
+{
+    auto row = m_PurchaseAmounts.upper_bound(level);
+    if (kind < 1 || kind > 2 || row == m_PurchaseAmounts.begin())
+        return 0;
+    return std::prev(row)->second[kind - 1];
 }
 
 int64_t GameTables::TotalExperience(int32_t level, int64_t experience) const

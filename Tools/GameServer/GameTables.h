@@ -5,6 +5,7 @@
 // and the panel's) and the timed rewards, the achievements, the ranking boards, the workbench's
 // enhancement costs and compose recipes, and the draw kinds.
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -311,6 +312,9 @@ public:
     int64_t ExperienceToNext(int32_t level) const;
     // The experience a role of the level and its experience in that level has gained in all.
     int64_t TotalExperience(int32_t level, int64_t experience) const;
+    // What one resource purchase of the kind (1 or 2) gives a role of the level: the amount of the
+    // level table's row of the highest level not above it; 0 for another kind or without the column.
+    int64_t PurchaseAmount(int32_t kind, int32_t level) const;
     // The level table's highest level; 0 without levels.
     int32_t HighestLevel() const { return m_LevelExperience.empty() ? 0 : m_LevelExperience.rbegin()->first; }
     // A name from the name parts: family and a given name, the second kind for the female choice.
@@ -348,6 +352,7 @@ private:
     std::map<int32_t, QuestRule> m_Quests;
     std::vector<int32_t> m_QuestIds;
     std::map<int32_t, int64_t> m_LevelExperience;
+    std::map<int32_t, std::array<int64_t, 2>> m_PurchaseAmounts;  // by level
     std::map<int32_t, LevelRewardRule> m_LevelRewards;
     std::map<int32_t, LevelPanelRule> m_LevelPanelRewards;  // by level
     std::vector<TimedRewardRule> m_TimedRewards;

@@ -34,6 +34,9 @@ struct WarFieldPlayer
     int64_t unionId = 0;
     int side = 0;  // 0 or 1
     int32_t state = kFieldFree;
+    // Where the role walked to on the field (the client's z, y, x order); its side's place until it walks.
+    bool walked = false;
+    std::array<float, 3> at{};
 };
 
 struct WarDuelWin

@@ -36,6 +36,8 @@ class SocketStruct084;
 class SocketStruct088;
 class S2CStructUnionDrawHistory;
 class SocketStruct093;
+class SocketStruct245;
+class S2CStructStatusValues;
 class SocketStruct130;
 class SocketStruct328;
 class SocketStruct185;
@@ -204,6 +206,7 @@ private:
     void RouteUnionDraw();
     void RouteDraw();
     void RouteStorage();
+    void RouteResourcePurchase();
 
     // Sign-in and roles.
     void OnGateway(Request& r);
@@ -313,6 +316,12 @@ private:
     void RouteStagedGift();
     void OnStagedGiftClaim(Request& r);
 
+    // The resource purchases of the day (WorldResourcePurchase.cpp): the kind's purchases bought,
+    // and the day's counts told at entry.
+    void OnResourcePurchase(Request& r, int32_t kind);
+    void FillPurchaseCounts(int64_t role, socket_struct::S2CStructStatusValues& out);
+    void SendPurchaseCounts(Session& to);
+
     // The draw boards.
     void OnDrawEntrance(Request& r);
     void OnDrawKindChoice(Request& r);
@@ -401,6 +410,8 @@ private:
     void OnPrivateChat(Request& r);
     void OnEnterScene(Request& r);
     void OnRelayedMove(Request& r);
+    void RelaySceneWalk(Session& me, const socket_struct::SocketStruct245& move);
+    void RelayFieldWalk(Session& me, const socket_struct::SocketStruct245& move);
     void OnFriendAsk(Request& r);
     void OnFriendAnswer(Request& r);
     void OnFriendRemove(Request& r);

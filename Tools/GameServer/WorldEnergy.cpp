@@ -142,6 +142,7 @@ void World::SendEntryRecords(Session& to)
     SendMail(to);
     SendLevelRewardBits(to);
     SendLevelPanelClaims(to);
+    SendPurchaseCounts(to);
     RoleRecord role;
     if (m_Store.LoadRole(to.roleId, role))
         SendGiftStage(to, role);

@@ -2,6 +2,8 @@
 // scene) and friends with their online state.
 #include "Tools/GameServer/World.h"
 
+#include <cmath>
+
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
 #include "Tools/GameServer/Session.h"
@@ -19,7 +21,11 @@ constexpr int32_t kWorldChannel = 1;
 constexpr int32_t kUnionChannel = 2;
 constexpr int32_t kPrivateChannel = 3;
 constexpr size_t kMaxChatBytes = 300;
+// The relayed walks: the envelope's kind and the message it carries.
 constexpr int32_t kSceneWalk = 5;
+constexpr int32_t kSceneWalkId = 10406;
+constexpr int32_t kFieldWalk = 6;
+constexpr int32_t kFieldWalkId = 10410;
 constexpr int32_t kFriendsAsked = 0;    // the role asked the other
 constexpr int32_t kFriendsAsking = 1;   // the other asked the role
 constexpr int32_t kAccept = 1;
@@ -145,22 +151,48 @@ void World::OnRelayedMove(Request& r)
 {
     const auto& body = static_cast<const SocketStruct010&>(*r.body);
     SocketStruct245 move;
-    if (body.field1() != kSceneWalk || body.field2() != 10406 || !move.ParseFromString(body.field3()))
-    {
-        Refuse(r.session, kCodeNotAvailable, "a relayed move of kind " + std::to_string(body.field1()) + " is not carried");
-        return;
-    }
-    Session& me = r.session;
-    if (me.scene == 0 || move.field1() != me.roleId)
-    {
-        Refuse(r.session, kCodeNotAvailable, "a walk of actor " + std::to_string(move.field1()) + " outside the role's scene");
-        return;
-    }
+    bool scene = body.field1() == kSceneWalk && body.field2() == kSceneWalkId;
+    bool field = body.field1() == kFieldWalk && body.field2() == kFieldWalkId;
+    if ((!scene && !field) || !move.ParseFromString(body.field3()))
+        return Refuse(r.session, kCodeNotAvailable, "a relayed move of kind " + std::to_string(body.field1()) + " is not carried");
+    if (move.field1() != r.session.roleId)
+        return Refuse(r.session, kCodeNotAvailable, "a walk of actor " + std::to_string(move.field1()) + " for another role");
+    // The others' actors walk to the point as it is: one that is no number would leave them nowhere.
+    const SocketStruct087& to = move.field2();
+    if (!std::isfinite(to.field1()) || !std::isfinite(to.field2()) || !std::isfinite(to.field3()))
+        return Refuse(r.session, kCodeNotAvailable, "a walk to a point that is no number");
+    if (scene)
+        RelaySceneWalk(r.session, move);
+    else
+        RelayFieldWalk(r.session, move);
+}
+
+void World::RelaySceneWalk(Session& me, const SocketStruct245& move)
+{
+    if (me.scene == 0)
+        return Refuse(me, kCodeNotAvailable, "a walk of actor " + std::to_string(move.field1()) + " outside the role's scene");
     me.z = move.field2().field1();
     me.y = move.field2().field2();
     me.x = move.field2().field3();
     for (Session* other : SceneMates(me))
-        Send(*other, 10406, move);
+        Send(*other, kSceneWalkId, move);
+}
+
+// A walk on the war field the role stands on: kept for those who arrive later, told to the others there.
+void World::RelayFieldWalk(Session& me, const SocketStruct245& move)
+{
+    auto field = m_WarFields.find(me.warLand);
+    WarFieldPlayer* walker = nullptr;
+    if (field != m_WarFields.end())
+    {
+        auto player = field->second.players.find(me.roleId);
+        walker = player == field->second.players.end() ? nullptr : &player->second;
+    }
+    if (!walker || walker->state != kFieldFree)
+        return Refuse(me, kCodeNotAvailable, "a field walk of the role " + std::to_string(me.roleId) + ", which is free on no field");
+    walker->walked = true;
+    walker->at = {move.field2().field1(), move.field2().field2(), move.field2().field3()};
+    SendToField(field->second, kFieldWalkId, move, me.roleId);
 }
 
 void World::Leave(Session& session)

@@ -68,8 +68,17 @@ void World::FillWarPlayer(const WarField& field, const WarFieldPlayer& player, S
     else
         look->set_field1(player.role);
     SocketStruct087* at = look->mutable_field12();
-    at->set_field3(kSideX[player.side]);
-    at->set_field2(kFieldY);
+    if (player.walked)
+    {
+        at->set_field1(player.at[0]);
+        at->set_field2(player.at[1]);
+        at->set_field3(player.at[2]);
+    }
+    else
+    {
+        at->set_field3(kSideX[player.side]);
+        at->set_field2(kFieldY);
+    }
     auto wins = field.winsOf.find(player.role);
     out.set_field6(wins == field.winsOf.end() ? 0 : wins->second);
 }

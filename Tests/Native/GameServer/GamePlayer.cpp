@@ -176,6 +176,19 @@ bool EditWorldFile(const std::string& path, const std::string& sql)
     return db.Execute(sql);
 }
 
+SocketStruct010 WalkRelay(int32_t kind, int32_t carried, int64_t actor, float z, float x)
+{
+    SocketStruct245 walk;
+    walk.set_field1(actor);
+    walk.mutable_field2()->set_field1(z);
+    walk.mutable_field2()->set_field3(x);
+    SocketStruct010 relay;
+    relay.set_field1(kind);
+    relay.set_field2(carried);
+    relay.set_field3(walk.SerializeAsString());
+    return relay;
+}
+
 SocketStruct091 IntBody(int32_t value)
 {
     SocketStruct091 body;

@@ -93,5 +93,8 @@ constexpr int32_t kOrbGoods = 106;
 // Small request bodies.
 socket_struct::SocketStruct091 IntBody(int32_t value);
 socket_struct::SocketStruct083 LongBody(int64_t value);
+// A walk as the relay envelope (10116) carries it: its kind, the message it names and the walk of
+// the actor to (z, x).
+socket_struct::SocketStruct010 WalkRelay(int32_t kind, int32_t carried, int64_t actor, float z, float x);
 // A battle event as the relay (11101) carries it: its kind, then its structure naming the actor.
 std::string BattleEventBody(int32_t kind, int64_t actor);

@@ -85,15 +85,7 @@ TEST_F(TwoPlayers, AWalkInTheSharedSceneIsSeen)
     EXPECT_EQ(arrival.field1(), bob->roleId);
     EXPECT_EQ(arrival.field2(), "Bob");
 
-    SocketStruct245 step;
-    step.set_field1(bob->roleId);
-    step.mutable_field2()->set_field1(4.5f);
-    step.mutable_field2()->set_field3(-2.0f);
-    SocketStruct010 relay;
-    relay.set_field1(5);
-    relay.set_field2(10406);
-    relay.set_field3(step.SerializeAsString());
-    bob->Send(10116, relay);
+    bob->Send(10116, WalkRelay(5, 10406, bob->roleId, 4.5f, -2.0f));
     SocketStruct245 seen;
     ASSERT_TRUE(alice->Await(10406, &seen));
     EXPECT_EQ(seen.field1(), bob->roleId);
@@ -101,9 +93,7 @@ TEST_F(TwoPlayers, AWalkInTheSharedSceneIsSeen)
     EXPECT_FLOAT_EQ(seen.field2().field3(), -2.0f);
 
     // Nobody walks another's actor.
-    step.set_field1(alice->roleId);
-    relay.set_field3(step.SerializeAsString());
-    bob->Send(10116, relay);
+    bob->Send(10116, WalkRelay(5, 10406, alice->roleId, 1.0f, 1.0f));
     EXPECT_EQ(bob->AwaitRefusal(), 9553);
     EXPECT_FALSE(alice->Saw(10406, 200ms));
 

@@ -2,11 +2,13 @@
 // the field's players and their states, the war's preparation, fight and end with its winner, and
 // duels on it: the challenge, both scenes loaded, the relay, the reports checked (too early, a
 // fallen winner, a gauge below zero, a contradicting report), the winner rewarded once, and duels
-// forfeited by leaving or called off by a disconnect before they began.
+// forfeited by leaving or called off by a disconnect before they began; the walks on the field,
+// relayed to the others there and shown to those who arrive later.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "Tests/Native/GameServer/GamePlayer.h"
 #include "Tools/ServerKit/BattleEvents.h"
@@ -20,6 +22,7 @@ constexpr int32_t kTimedLand = 1;  // a second of preparation, then a short figh
 constexpr int32_t kOpenLand = 2;   // no preparation, a long fight
 constexpr int64_t kLandHonour = 20;
 constexpr int32_t kFieldFree = 1, kFieldInDuel = 2, kFieldOut = 5;
+constexpr int32_t kFieldWalk = 6, kFieldWalkId = 10410;
 
 SocketStruct069 Challenge(int32_t land, int64_t self, int64_t target)
 {
@@ -320,4 +323,48 @@ TEST_F(UnionWar, LeavingForfeitsADuelAndADisconnectBeforeItBeganCallsItOff)
     ASSERT_TRUE(Ari().Await(11113, &closed));
     EXPECT_EQ(closed.field1(), 1);
     ASSERT_TRUE(Bob().Await(11111));
+}
+
+TEST_F(UnionWar, WalksOnTheFieldReachTheOthersThereAndThoseWhoArriveLater)
+{
+    ASSERT_TRUE(EnterField(Ari(), kOpenLand));
+    ASSERT_TRUE(EnterField(Bea(), kOpenLand));
+    ASSERT_TRUE(Ari().Await(20101));
+
+    Ari().Send(10116, WalkRelay(kFieldWalk, kFieldWalkId, Ari().roleId, 30.0f, 900.0f));
+    SocketStruct245 walk;
+    ASSERT_TRUE(Bea().Await(kFieldWalkId, &walk));
+    EXPECT_EQ(walk.field1(), Ari().roleId);
+    EXPECT_FLOAT_EQ(walk.field2().field1(), 30.0f);
+    EXPECT_FLOAT_EQ(walk.field2().field3(), 900.0f);
+    EXPECT_FALSE(Ari().Saw(kFieldWalkId, 200ms)) << "the walker is not told its own walk";
+    EXPECT_FALSE(Ash().Saw(kFieldWalkId)) << "nor a role off the field";
+
+    // The field shows a later arrival where Ari walked to, and Bea still at its side's place.
+    Ash().Send(20100, IntBody(kOpenLand));
+    ASSERT_TRUE(Ash().Await(20100));
+    Ash().Send(20101, IntBody(kOpenLand));
+    S2CStructUnionWarPlayerList everyone;
+    ASSERT_TRUE(Ash().Await(20102, &everyone));
+    ASSERT_TRUE(Find(everyone, Ari().roleId) && Find(everyone, Bea().roleId));
+    EXPECT_FLOAT_EQ(Find(everyone, Ari().roleId)->field5().field12().field3(), 900.0f);
+    EXPECT_FLOAT_EQ(Find(everyone, Ari().roleId)->field5().field12().field1(), 30.0f);
+    EXPECT_FLOAT_EQ(Find(everyone, Bea().roleId)->field5().field12().field3(), 2580.0f);
+
+    // Refused: another's actor, a point that is no number, a role on no field, a duellist; the
+    // scene walk stays the scene's.
+    Bea().Send(10116, WalkRelay(kFieldWalk, kFieldWalkId, Ari().roleId, 1.0f, 1.0f));
+    EXPECT_EQ(Bea().AwaitRefusal(), 9553);
+    Bea().Send(10116, WalkRelay(kFieldWalk, kFieldWalkId, Bea().roleId, std::numeric_limits<float>::quiet_NaN(), 1.0f));
+    EXPECT_EQ(Bea().AwaitRefusal(), 9553);
+    Bea().Send(10116, WalkRelay(kFieldWalk, kFieldWalkId, Bea().roleId, 1.0f, std::numeric_limits<float>::infinity()));
+    EXPECT_EQ(Bea().AwaitRefusal(), 9553);
+    Nia().Send(10116, WalkRelay(kFieldWalk, kFieldWalkId, Nia().roleId, 1.0f, 1.0f));
+    EXPECT_EQ(Nia().AwaitRefusal(), 9553);
+    Ari().Send(10116, WalkRelay(kFieldWalk, 10406, Ari().roleId, 1.0f, 1.0f));
+    EXPECT_EQ(Ari().AwaitRefusal(), 9553) << "a field walk naming the scene's message";
+    ASSERT_NE(Duel(Ari(), Bea(), kOpenLand), 0);
+    Ari().Send(10116, WalkRelay(kFieldWalk, kFieldWalkId, Ari().roleId, 2.0f, 2.0f));
+    EXPECT_EQ(Ari().AwaitRefusal(), 9553);
+    EXPECT_FALSE(Ash().Saw(kFieldWalkId, 200ms)) << "no refused walk is relayed";
 }

@@ -32,7 +32,7 @@ namespace GameScripts.Battle
                 return;
             float stepX, stepY;
             LocalGridSteps(area, out stepX, out stepY);
-            ParamList waves = area.GetValue(WaveListKey) as ParamList;
+            ParamList waves = area.GetValue(SceneDataDocument.WaveListKey) as ParamList;
             for (int i = 0; waves != null && i < waves.Count; i++)
             {
                 SpawnWave wave = NewWave(waves.GetAt(i) as ParamMap);
@@ -51,7 +51,7 @@ namespace GameScripts.Battle
             if (areaList == null || areaNumber < 1 || areaNumber > areaList.Count)
                 return;
             ParamMap area = areaList.GetAt(areaNumber - 1) as ParamMap;
-            ParamList waves = area != null ? area.GetValue(WaveListKey) as ParamList : null;
+            ParamList waves = area != null ? area.GetValue(SceneDataDocument.WaveListKey) as ParamList : null;
             if (waves == null || AreaGrid.Refused(area))
                 return;
             float stepX, stepY;

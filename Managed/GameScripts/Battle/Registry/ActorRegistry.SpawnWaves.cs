@@ -11,9 +11,6 @@ namespace GameScripts.Battle
 {
     public partial class ActorRegistry
     {
-        // The wave definition's pause between spawn steps and its pause after the wave runs out (ms).
-        public const string StepDelayKey = "stepdelay";
-        public const string DoneDelayKey = "donedelay";
         public const int ArrivalKey = 4;
 
         public bool LoadNextWave()
@@ -26,9 +23,9 @@ namespace GameScripts.Battle
             if (currentWave == null)
                 currentWave = new SpawnWave();
             float delay;
-            if (TryMapFloat(definition, StepDelayKey, out delay))
+            if (SceneDataDocument.TryFloat(definition, SceneDataDocument.StepDelayKey, out delay))
                 waveDelayA = delay;
-            if (TryMapFloat(definition, DoneDelayKey, out delay))
+            if (SceneDataDocument.TryFloat(definition, SceneDataDocument.DoneDelayKey, out delay))
                 waveDelayB = delay;
             System.Exception error = PojoBase.FillRecordFromParamMap(currentWave, definition);
             if (error != null)

@@ -19,7 +19,7 @@ namespace GameScripts.Battle
             if (hub.localPlayerInfo != null && record != null)
             {
                 record.SetBarLabelValue(hub.localPlayerInfo.level);
-                record.TakeSkillList(LocalSkills());
+                record.TakeSkillList(TeamMemberRecords.LocalSkills());
                 record.TakeLocalInfo(hub.localPlayerInfo);
                 record.ApplyAttributes(hub.playerHeader);
             }

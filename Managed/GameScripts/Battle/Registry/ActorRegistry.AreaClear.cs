@@ -27,7 +27,7 @@ namespace GameScripts.Battle
             if (battleType != 2)
                 monsterActors.Remove(id);
             CountRemoval(killed);
-            if (RankOf(actor) == BossRank)
+            if (MonsterRank.IsBoss(actor))
                 StartAllActors();
             if (battleType != 0 && battleType != 1 && battleType != 4)
                 return;

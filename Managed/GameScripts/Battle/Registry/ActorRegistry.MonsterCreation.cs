@@ -16,18 +16,9 @@ namespace GameScripts.Battle
         public const string FormationMonsterPrefix = "FormationMonster";
         public const string RelayedMonsterPrefix = "RelayedMonster";
         public const int FormationSpawnKind = 5;
-        public const int BossRank = 3, EliteRank = 2;
         public const float SideEntryOffset = 100f;
         public const string RelayedOutsideText = "A relayed monster outside the map is dropped: ";
         public const string RelayedHeldText = "A relayed monster of an id already held is dropped: ";
-        public static readonly Color EliteTint = new Color(1f, 0f, 1f, 1f);
-        public static readonly Color BossTint = new Color(1f, 0f, 0f, 1f);
-
-        static int RankOf(ActorObjectPojo_kx actor)
-        {
-            PlayerPojo_kx record = RecordOf(actor);
-            return record != null ? record.Rank : 0;
-        }
 
         static PlayerPojo_kx RecordOf(ActorObjectPojo_kx actor) { return actor != null ? actor.ownerRecord : null; }
 
@@ -179,20 +170,9 @@ namespace GameScripts.Battle
             var start = new Vector3((fromLeft ? MapLeft() : MapRight()) - SideEntryOffset, y, 0f);
             var direction = new Vector3(fromLeft ? -1f : 1f, 0f, 0f);
             SetActorFacing(actor, false);
-            int moveId = MonsterMoveId(typeId);
+            int moveId = BattleTableSet.Instance.MonsterMoveId(typeId);
             PreloadObjectMove(root, moveId);
             LaunchObjectMove(root, moveId, start, direction, 0);
-        }
-
-        static int MonsterMoveId(int typeId)
-        {
-            ExlTable table = BattleTableSet.Instance.Monsters;
-            ExlRow_kx row = table != null ? table.GetRow(typeId) : null;
-            int column;
-            object cell = row != null && table.TryGetColumnIndex(BattleTableSet.MonsterMoveColumn, out column) ? row.GetCell(column) : null;
-            int moveId;
-            return cell != null && int.TryParse(System.Convert.ToString(cell, CultureInfo.InvariantCulture), NumberStyles.Integer,
-                CultureInfo.InvariantCulture, out moveId) ? moveId : 0;
         }
 
         public bool SpawnFormationMonster(int slot, SpawnWave wave, float cellWidth, float cellHeight)
@@ -342,11 +322,9 @@ namespace GameScripts.Battle
 
         public void TintByRank(ActorObjectPojo_kx actor)
         {
-            int rank = RankOf(actor);
-            if (rank == EliteRank)
-                AttachNamePlate(actor, EliteTint, false, false, 2);
-            else if (rank == BossRank)
-                AttachNamePlate(actor, BossTint, false, false, 2);
+            Color tint;
+            if (MonsterRank.Tint(MonsterRank.Of(actor), out tint))
+                AttachNamePlate(actor, tint, false, false, 2);
         }
 
         // Cached per id; a record takes its row's strength and is scaled by the stage's level factor

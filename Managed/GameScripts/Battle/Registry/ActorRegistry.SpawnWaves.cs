@@ -150,7 +150,7 @@ namespace GameScripts.Battle
             {
                 long killerId = ((long)valueB << 32) | (uint)valueA;
                 foreach (ActorObjectPojo_kx monster in new List<ActorObjectPojo_kx>(monsterActors.Values))
-                    if (monster != null && monster.gauge != null && RankOf(monster) != BossRank)
+                    if (monster != null && monster.gauge != null && !MonsterRank.IsBoss(monster))
                         monster.gauge.DieByRegistry(deathId, new Vector3(x, y, z), killerId);
             }
             spawningEnabled = false;

@@ -229,8 +229,8 @@ namespace BattleTests
                 dispatcher.Handle(BattleActionHandlerTests.Event(1018, Relayed(556, 90000f)));
                 Assert.AreEqual(spawned, registry.spawnedCount);
                 Assert.IsNull(registry.GetMonsterActor(556));
-                Assert.AreEqual(1, scene.stage.Logged(ActorRegistry.RelayedHeldText));
-                Assert.AreEqual(1, scene.stage.Logged(ActorRegistry.RelayedOutsideText));
+                Assert.AreEqual(1, scene.stage.Logged(MonsterSpawner.RelayedHeldText));
+                Assert.AreEqual(1, scene.stage.Logged(MonsterSpawner.RelayedOutsideText));
                 dispatcher.Handle(BattleActionHandlerTests.Event(1018, Relayed(557, 400f)));
                 Assert.AreEqual(spawned + 1, registry.spawnedCount);
                 Assert.AreEqual(558L, registry.nextActorId);

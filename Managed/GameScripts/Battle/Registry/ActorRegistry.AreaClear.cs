@@ -31,7 +31,7 @@ namespace GameScripts.Battle
                 StartAllActors();
             if (battleType != 0 && battleType != 1 && battleType != 4)
                 return;
-            PlayerPojo_kx record = RecordOf(actor);
+            PlayerPojo_kx record = actor.ownerRecord;
             AddKillRecord(record != null ? record.id : 0);
             if (CountMonstersInCurrentArea() == 0 && spawnedCount >= totalMonsters && CountAreaMonsters(areaIndex) == 0)
                 ClearArea();

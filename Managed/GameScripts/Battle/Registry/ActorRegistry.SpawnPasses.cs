@@ -197,9 +197,9 @@ namespace GameScripts.Battle
             }
         }
 
-        float MapLeft() { return mapView != null ? mapView.left : 0f; }
-        float MapRight() { return mapView != null ? mapView.right : 0f; }
-        float MapBottom() { return mapView != null ? mapView.bottom : 0f; }
-        float MapTop() { return mapView != null ? mapView.top : 0f; }
+        internal float MapLeft() { return mapView != null ? mapView.left : 0f; }
+        internal float MapRight() { return mapView != null ? mapView.right : 0f; }
+        internal float MapBottom() { return mapView != null ? mapView.bottom : 0f; }
+        internal float MapTop() { return mapView != null ? mapView.top : 0f; }
     }
 }

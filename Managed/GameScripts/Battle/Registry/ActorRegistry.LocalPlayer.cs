@@ -92,7 +92,7 @@ namespace GameScripts.Battle
                 if (wave == null)
                     continue;
                 object kind = wave.GetValue(SceneDataDocument.WaveKindKey);
-                if (kind as string == GoodsCategory)
+                if (kind as string == SpawnWave.GoodsCategory)
                     PreloadWaveGoods(wave);
                 else
                     PreloadWaveMonsters(wave);

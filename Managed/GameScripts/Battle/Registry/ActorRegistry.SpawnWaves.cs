@@ -72,7 +72,7 @@ namespace GameScripts.Battle
         void SpawnRunningGoods(SpawnWave wave)
         {
             int goodsId = wave.NextInRotation();
-            if (GetGoodsConfig(goodsId) == null || wave.goodsMode == SpawnedGoodsMode || wave.goodsMode == ClearGoodsMode)
+            if (GetGoodsConfig(goodsId) == null || wave.goodsMode == SpawnWave.SpawnedGoodsMode || wave.goodsMode == SpawnWave.ClearGoodsMode)
                 return;
             GoodsMgr_kx goods = SpawnGoods(goodsId);
             if (goods == null)
@@ -114,7 +114,7 @@ namespace GameScripts.Battle
             if (wave == null)
                 return;
             int goodsId = wave.NextInRotation();
-            if ((wave.guideGated == 1 && !IsGuideGateOpen(guideGateId)) || wave.goodsMode != ClearGoodsMode)
+            if ((wave.guideGated == 1 && !IsGuideGateOpen(guideGateId)) || wave.goodsMode != SpawnWave.ClearGoodsMode)
                 return;
             GoodsMgr_kx goods = SpawnGoods(goodsId);
             if (goods == null)
@@ -136,7 +136,7 @@ namespace GameScripts.Battle
                     break;
                 if (currentWave.remaining <= 0)
                     continue;
-                if (IsGoodsWave(currentWave))
+                if (SpawnWave.IsGoods(currentWave))
                 {
                     currentWave.remaining = 0;
                     continue;

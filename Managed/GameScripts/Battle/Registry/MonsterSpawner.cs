@@ -185,7 +185,7 @@ namespace GameScripts.Battle
 
         public bool SpawnFormationMonster(int slot, SpawnWave wave, float cellWidth, float cellHeight)
         {
-            if (wave == null || ActorRegistry.IsGoodsWave(wave) || wave.spawnKind != FormationSpawnKind)
+            if (wave == null || SpawnWave.IsGoods(wave) || wave.spawnKind != FormationSpawnKind)
                 return false;
             int typeId = wave.NextInRotation();
             ActorObjectPojo_kx actor = registry.TakePooledMonsterActor(typeId);

@@ -17,9 +17,7 @@ namespace BattleTests
         {
             using (var scene = new BattleScene(0, SampleStage, BattleScene.Player(2)))
             {
-                var registry = scene.Open<StageRegistry>();
-                registry.stage = scene.stage;
-                scene.Frames(1);
+                StageRegistry registry = StageFlowTests.Open(scene);
                 var spawner = new MonsterSpawner(registry);
                 registry.nextActorId = 900;
                 int[] before = { registry.killTarget, registry.totalMonsters, registry.spawnedCount };

@@ -36,7 +36,7 @@ namespace BattleTests
     {
         const int SampleStage = 10001;
 
-        static StageRegistry Open(BattleScene scene)
+        public static StageRegistry Open(BattleScene scene)
         {
             var registry = scene.Open<StageRegistry>();
             registry.stage = scene.stage;

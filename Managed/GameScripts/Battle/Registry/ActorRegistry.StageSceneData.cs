@@ -2,11 +2,9 @@
 // limits and layout mode, its areas (each with its wave list) and its dialogues. Loaded when the
 // stage starts and when the server orders a scene load; the areas and waves are kept as maps and
 // lists for the area logic.
-using System;
 using System.Globalization;
 using System.Text;
 using GameScripts.Assets;
-using GameScripts.GameState;
 using TarnuEngine;
 using UIKit;
 

@@ -123,6 +123,21 @@ namespace BattleTests
         }
 
         [Test]
+        public void AWavesCategoryTellsGoodsAndEffectsAndAPassSpawnsItAtLeastOnce()
+        {
+            // (category, goods, effect)
+            object[][] cases = { new object[] { "goods", true, false }, new object[] { "effect", false, true },
+                                 new object[] { "monster", false, false }, new object[] { null, false, false } };
+            foreach (object[] c in cases)
+            {
+                var wave = new SpawnWave { category = (string)c[0] };
+                Assert.AreEqual(new[] { c[1], c[2] }, new object[] { SpawnWave.IsGoods(wave), SpawnWave.IsEffect(wave) }, (string)c[0] ?? "none");
+            }
+            Assert.IsFalse(SpawnWave.IsGoods(null) || SpawnWave.IsEffect(null), "no wave");
+            Assert.AreEqual(new[] { 4, 1, 1 }, new[] { Wave("3").RepeatCount(), new SpawnWave { remaining = 0 }.RepeatCount(), new SpawnWave { remaining = -2 }.RepeatCount() });
+        }
+
+        [Test]
         public void TheWaveKeepsItsOwnFieldsThroughAFill()
         {
             var map = new ParamMap();

@@ -68,7 +68,7 @@ namespace BattleTests
                 record.name = "boss";
                 record.SetBarLabelValue(40);
                 field.registry.largeBar = new RecordingBar();
-                field.registry.barStyle = style;
+                field.registry.lifeBars.style = style;
                 ActorGaugeComponent gauge = field.Fighter(1, 9001, 300f, 300f, record).gauge;
                 gauge.InitGauge();
                 CollectionAssert.AreEqual(new[] { "SetSegments 800 " + segments, "SetLabel 40 boss", "SetColour 0" }, field.registry.largeBar.calls);
@@ -81,12 +81,12 @@ namespace BattleTests
             using (var field = new CombatField())
             {
                 var made = field.stage.Keep((GameObject)Object.Clone(Resources.LoadByPath("battle/ui/overhead bars")));
-                field.registry.generalBars = made.GetComponent<PlayerBarRegistry>();
+                field.registry.lifeBars.generalBars = made.GetComponent<PlayerBarRegistry>();
                 var record = CombatTables.Record(1000);
                 record.name = "wolf";
                 ActorGaugeComponent gauge = field.Fighter(1, 9001, 300f, 300f, record).gauge;
                 gauge.OnBeAttacked(5000, 250f, 1, 0, 0f, Vector3.Zero, false);
-                UIPlayerData_kx bar = field.registry.generalBars.LookupByLongKey(9001);
+                UIPlayerData_kx bar = field.registry.lifeBars.generalBars.LookupByLongKey(9001);
                 Assert.IsNotNull(bar, "made by the first hit");
                 Assert.AreEqual(0.75f, bar.lastSecondValue);
                 gauge.OnBeAttacked(5000, 250f, 1, 0, 0f, Vector3.Zero, false);

@@ -56,7 +56,7 @@ namespace BattleTests
         public override void SetLocalButtonsShown(bool show, bool mark) { calls.Add("Buttons " + show + " " + mark); }
         public override bool LocalButtonsHidden() { return buttonsHidden; }
         public override void RemoveLocalControls() { calls.Add("RemoveControls"); }
-        public override TarnuEngine.Object LoadResourceCached(string path) { return path == ReviveDialogPath || path == ContinueDialogPath ? dialogPrefab : null; }
+        public override TarnuEngine.Object LoadResourceCached(string path) { return path == BattleDialogs.RevivePath || path == BattleDialogs.ContinuePath ? dialogPrefab : null; }
 
         // Alive actors with the ids, each on a root object of its own and with a gauge of the value.
         public static Dictionary<long, ActorObjectPojo_kx> Actors(ActorStage stage, bool alive, params long[] ids)

@@ -29,7 +29,7 @@ namespace BattleTests
         public void Restore()
         {
             GameEventHub.levelLoader = loaderBefore;
-            PlayerPrefs.DeleteKey(ActorRegistry.AutoReviveKey);
+            PlayerPrefs.DeleteKey(BattleDialogs.AutoReviveKey);
         }
 
         // A started stage battle with the dialog parent and a dialog prefab placed at (1, 2, 3), scale 2.
@@ -38,7 +38,7 @@ namespace BattleTests
             var registry = scene.Open<ResultRegistry>();
             scene.Frames(1);
             registry.calls.Clear();
-            scene.stage.Keep(new GameObject(ActorRegistry.DialogParentName));
+            scene.stage.Keep(new GameObject(BattleDialogs.ParentName));
             GameObject prefab = scene.stage.Keep(new GameObject("dialog prefab"));
             prefab.transform.PositionSetter(new Vector3(1f, 2f, 3f));
             prefab.transform.LocalScaleSetter(new Vector3(2f, 2f, 2f));
@@ -73,7 +73,7 @@ namespace BattleTests
                 registry.ShowReviveOffer(answers.Add);
                 Assert.AreEqual(1, registry.Calls("Revive").Count);
                 Transform dialog = registry.reviveDialog.transform;
-                Assert.AreEqual(ActorRegistry.DialogParentName, dialog.parent.GameObjectGetter().name);
+                Assert.AreEqual(BattleDialogs.ParentName, dialog.parent.GameObjectGetter().name);
                 Assert.AreEqual(new Vector3(1f, 2f, 3f), dialog.LocalPositionGetter());
                 Assert.AreEqual(new Vector3(2f, 2f, 2f), dialog.LocalScaleGetter());
                 Assert.AreEqual(new[] { "Buttons False True" }, registry.Calls("Buttons").ToArray(), "the local controls hide");
@@ -90,7 +90,7 @@ namespace BattleTests
                 registry.dialogPrefab = scene.stage.Keep(new GameObject("dialog prefab"));
                 registry.ShowReviveOffer(answers.Add);
                 Assert.IsNull(registry.reviveDialog, "no parent object");
-                scene.stage.Keep(new GameObject(ActorRegistry.DialogParentName));
+                scene.stage.Keep(new GameObject(BattleDialogs.ParentName));
                 registry.resultPanel = scene.stage.Keep(new GameObject("result"));
                 GameEventHub.specialEntry = true;
                 try
@@ -117,7 +117,7 @@ namespace BattleTests
             {
                 ResultRegistry registry = Started(scene);
                 registry.autoBattle = auto;
-                PlayerPrefs.StoreInt(ActorRegistry.AutoReviveKey, setting);
+                PlayerPrefs.StoreInt(BattleDialogs.AutoReviveKey, setting);
                 registry.ShowReviveOffer(answers.Add);
                 scene.Frames(23);
                 Assert.AreEqual(0, server.Requests().Count(r => r.id == 10603), "not before 3.0 s");
@@ -137,7 +137,7 @@ namespace BattleTests
             {
                 ResultRegistry registry = Started(scene);
                 registry.autoBattle = true;
-                PlayerPrefs.StoreInt(ActorRegistry.AutoReviveKey, 1);
+                PlayerPrefs.StoreInt(BattleDialogs.AutoReviveKey, 1);
                 registry.ShowReviveOffer(answers.Add);
                 scene.Frames(4);
                 registry.OnReviveAnswer(1);

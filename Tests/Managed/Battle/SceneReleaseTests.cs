@@ -30,6 +30,30 @@ namespace BattleTests
         }
 
         [Test]
+        public void AMapsLiveScriptsAndAPoolsListsAreReleasedOnceAndTheHoldersCleared()
+        {
+            using (var stage = new ActorStage(false))
+            {
+                MapBounds gone = Part(stage, "gone");
+                Object.DestroyImmediateDefault(gone.GameObjectGetter());
+                var scripts = new Dictionary<long, MapBounds> { { 1, Part(stage, "first") }, { 2, gone }, { 3, Part(stage, "last") } };
+                Dictionary<long, MapBounds> held = scripts;
+                var released = new List<string>();
+                SceneRelease.EachValue(ref held, script => released.Add(script.GameObjectGetter().name));
+                CollectionAssert.AreEquivalent(new[] { "first", "last" }, released);
+                Assert.IsNull(held);
+                Assert.AreEqual(0, scripts.Count);
+
+                var slots = new List<ActorObjectPojo_kx> { null, null };
+                var pool = new Dictionary<int, List<ActorObjectPojo_kx>> { { 1000, slots } };
+                Assert.IsTrue(SceneRelease.ActorPool(ref pool));
+                Assert.IsNull(pool);
+                Assert.AreEqual(0, slots.Count, "each pooled list is emptied");
+                Assert.IsFalse(SceneRelease.ActorPool(ref pool), "no pool the second time");
+            }
+        }
+
+        [Test]
         public void AViewReleasesItselfAndABareObjectIsDestroyed()
         {
             using (var stage = new ActorStage(false))

@@ -96,7 +96,7 @@ namespace BattleTests
                     if (kind == 7 || kind == 9)
                         Assert.AreEqual(rowTwoY, at.y, 0.01f, "in the row of its position");
                     bool fromLeftKind = kind <= 8;
-                    string side = (fromLeftKind ? map.left : map.right) - ActorRegistry.SideEntryOffset + " heading " + (fromLeftKind ? -1 : 1);
+                    string side = (fromLeftKind ? map.left : map.right) - MonsterSpawner.SideEntryOffset + " heading " + (fromLeftKind ? -1 : 1);
                     Assert.AreEqual(monster.rootObject.name + " move " + moveId + " to " + side, registry.launches[kind - 7]);
                 }
                 ActorObjectPojo_kx edge = SpawnOne(registry);
@@ -206,7 +206,7 @@ namespace BattleTests
             using (var scene = new BattleScene(0, SampleStage, BattleScene.Player(2)))
             {
                 PartsRegistry registry = Open(scene);
-                var wave = new SpawnWave { spawnKind = ActorRegistry.FormationSpawnKind, cellRow = 2, cellColumn = 1, approach = 0 };
+                var wave = new SpawnWave { spawnKind = MonsterSpawner.FormationSpawnKind, cellRow = 2, cellColumn = 1, approach = 0 };
                 wave.SetTypeText("11");
                 long id = registry.nextActorId;
                 Assert.IsTrue(registry.SpawnFormationMonster(2, wave, 40f, 30f));

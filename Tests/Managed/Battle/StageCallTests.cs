@@ -138,7 +138,7 @@ namespace BattleTests
             {
                 Assert.IsNull(field.registry.GetLargeBar());
                 var layered = field.stage.Keep((GameObject)Object.Clone(Resources.LoadByPath("battle/ui/layered bar"))).GetComponent<TimedPlayerBar>();
-                field.registry.singleLargeBar = layered;
+                field.registry.lifeBars.singleLargeBar = layered;
                 IActorLifeBar large = field.registry.GetLargeBar();
                 large.SetSegments(800, 4);
                 Assert.AreEqual(new[] { 4f, 200f }, new[] { layered.total, layered.layerSize });
@@ -154,7 +154,7 @@ namespace BattleTests
             {
                 var made = field.stage.Keep((GameObject)Object.Clone(Resources.LoadByPath("battle/ui/overhead bars")));
                 PlayerBarRegistry bars = made.GetComponent<PlayerBarRegistry>();
-                field.registry.generalBars = bars;
+                field.registry.lifeBars.generalBars = bars;
                 Assert.IsNull(field.registry.FindFreeBar(), "no free bar before the preload");
                 bars.PreloadBars();
                 UIPlayerData_kx free = bars.LookupByLongKey(PlayerBarRegistry.PreloadMainId);

@@ -36,7 +36,7 @@ namespace BattleTests
     {
         const int SampleStage = 10001;
 
-        static StageRegistry Open(BattleScene scene)
+        public static StageRegistry Open(BattleScene scene)
         {
             var registry = scene.Open<StageRegistry>();
             registry.stage = scene.stage;
@@ -56,7 +56,7 @@ namespace BattleTests
                 Assert.AreEqual(2, registry.areaCount);
                 Assert.AreEqual(1, registry.areaIndex);
                 Assert.IsNotNull(registry.GetMonsterActor(100010001), "the set-up's formation monster has the stage's first actor id");
-                var waves = (ParamList)((ParamMap)registry.areaList.GetAt(0)).GetValue(ActorRegistry.WaveListKey);
+                var waves = (ParamList)((ParamMap)registry.areaList.GetAt(0)).GetValue(SceneDataDocument.WaveListKey);
                 Assert.IsInstanceOf<ParamMap>(waves.GetAt(1));
                 Assert.IsNotNull(registry.FindDialogue(1));
                 Assert.IsNull(registry.FindDialogue(2));
@@ -72,7 +72,7 @@ namespace BattleTests
                 registry.LoadStageData(null);
                 foreach (string bad in new[] { "../sample_stage", "scenedata/sample_stage", "a\\b" })
                     registry.LoadStageData(bad);
-                Assert.AreEqual(3, scene.stage.Logged(ActorRegistry.BadSceneDataNameText));
+                Assert.AreEqual(3, scene.stage.Logged(SceneDataDocument.BadNameText));
                 Assert.AreEqual(2, registry.areaCount);
             }
         }
@@ -89,14 +89,14 @@ namespace BattleTests
                 Assert.AreEqual(7, registry.spawnedCount);
 
                 var empty = new ParamMap();
-                empty.SetValue(ActorRegistry.TotalMonstersKey, "0");
+                empty.SetValue(SceneDataDocument.TotalMonstersKey, "0");
                 registry.areaList.SetAt(0, empty);
                 registry.StartArea(0);
                 Assert.AreEqual(2, registry.areaIndex, "an area without monsters is passed at once");
                 Assert.IsFalse(registry.spawningEnabled);
 
                 var noGrid = new ParamMap();
-                noGrid.SetValue(ActorRegistry.TotalMonstersKey, "3");
+                noGrid.SetValue(SceneDataDocument.TotalMonstersKey, "3");
                 noGrid.SetValue(AreaGrid.RowsKey, "0");
                 noGrid.SetValue(AreaGrid.ColumnsKey, "4");
                 registry.areaList.SetAt(1, noGrid);
@@ -229,8 +229,8 @@ namespace BattleTests
                 dispatcher.Handle(BattleActionHandlerTests.Event(1018, Relayed(556, 90000f)));
                 Assert.AreEqual(spawned, registry.spawnedCount);
                 Assert.IsNull(registry.GetMonsterActor(556));
-                Assert.AreEqual(1, scene.stage.Logged(ActorRegistry.RelayedHeldText));
-                Assert.AreEqual(1, scene.stage.Logged(ActorRegistry.RelayedOutsideText));
+                Assert.AreEqual(1, scene.stage.Logged(MonsterSpawner.RelayedHeldText));
+                Assert.AreEqual(1, scene.stage.Logged(MonsterSpawner.RelayedOutsideText));
                 dispatcher.Handle(BattleActionHandlerTests.Event(1018, Relayed(557, 400f)));
                 Assert.AreEqual(spawned + 1, registry.spawnedCount);
                 Assert.AreEqual(558L, registry.nextActorId);
@@ -313,7 +313,7 @@ namespace BattleTests
                 local.alive = false;
                 registry.WalkActorTo(local, Vector3.Zero);
                 Assert.AreEqual(1, registry.flow.Count, "a dead actor is never walked");
-                StringAssert.EndsWith("3", ActorRegistry.DialogueKeyFor(2));
+                StringAssert.EndsWith("3", SceneDataDocument.DialogueKeyFor(2));
 
                 ActorObjectPojo_kx other = registry.AddPlayer(5001, 200f, 300f);
                 registry.OnPlayerLeft(5001, false);

@@ -143,7 +143,7 @@ namespace BattleTests
                 int goodsBefore = registry.goodsList != null ? registry.goodsList.Count : 0;
                 var waves = new ParamList { Wave(null, "11#11#11#0#-3"), "no wave", Wave("goods", "50"), Wave("goods", null) };
                 var area = new ParamMap();
-                area.SetValue(ActorRegistry.WaveListKey, waves);
+                area.SetValue(SceneDataDocument.WaveListKey, waves);
                 registry.PreloadAreas(new ParamList { area, "no area", null });
                 Assert.AreEqual(new[] { 11 }, registry.actorPool.Keys.ToArray(), "0 and negative ids preload nothing");
                 Assert.AreEqual(1, registry.actorPool[11].Count, "one object for a kind named three times");

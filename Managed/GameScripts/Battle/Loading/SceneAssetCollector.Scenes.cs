@@ -71,7 +71,7 @@ namespace GameScripts.Battle
             var text = name != null ? Singleton<AssetSource>.instance.Load(GuideSceneController.SceneDataPrefix + name) as TextAsset : null;
             byte[] bytes = text != null ? text.bytes : null;
             ParamMap data = bytes != null && bytes.Length > 0 ? ParamText.ParseMap(Encoding.UTF8.GetString(bytes)) : null;
-            return data != null ? Number(data.GetValue(ActorRegistry.GuideGateKey)) : -1;
+            return data != null ? Number(data.GetValue(SceneDataDocument.GuideGateKey)) : -1;
         }
 
         public void AddBackdropBundle()

@@ -43,6 +43,18 @@ namespace GameScripts.Battle
 
         const char Separator = '#';
 
+        // The categories of goods and area-effect waves; any other is a monster wave.
+        public const string GoodsCategory = "goods";
+        public const string EffectCategory = "effect";
+        // The goods modes of goods spawned by a wave step and of goods left when the area is cleared.
+        public const int SpawnedGoodsMode = 3, ClearGoodsMode = 4;
+
+        public static bool IsGoods(SpawnWave wave) { return wave != null && wave.category == GoodsCategory; }
+        public static bool IsEffect(SpawnWave wave) { return wave != null && wave.category == EffectCategory; }
+
+        // How often a spawn pass spawns the wave: its remaining count, at least once.
+        public int RepeatCount() { return remaining < 1 ? 1 : remaining; }
+
         protected override void OnFilled()
         {
             SetTypeText(typeText);

@@ -17,19 +17,12 @@ namespace GameScripts.Battle
         public const float FormationOffset = 100f;
         // How much further right the opposing column of a duel stands.
         public const float DuelFormationShift = 240f;
-        public const float VersusGaugeFactor = 10f;
-        // The head bar's bar value when the battle is not resumed (a full bar that still reads as not full).
-        public const float FreshHudFill = 0.9999f;
-        public const float FreshMemberFill = 0.999999f;
 
         public static readonly Color LocalPlateColour = new Color(1f, 0.9215686f, 0.01568628f, 1f);
         public static readonly Color AllyPlateColour = new Color(1f, 1f, 1f, 1f);
         public static readonly Color OpponentPlateColour = new Color(1f, 0f, 0f, 1f);
 
         static bool IsLocalId(long id) { return id == OwnPlayerId(); }
-
-        // The battle types whose players fight other players, their gauges standing at 10 times.
-        bool GaugesScaled() { return battleType == 2 || battleType == 3 || battleType == 5; }
 
         // The components stop reporting to the server in the battles that run on this client alone.
         bool ReportsCleared(bool opponent)
@@ -47,10 +40,10 @@ namespace GameScripts.Battle
             // The record may be shared (the record caches hand out one per id): its gauges are scaled
             // on a private copy, once per actor.
             PlayerPojo_kx own = player;
-            if (GaugesScaled())
+            if (VersusGauges.Scaled(battleType))
             {
                 own = player.Copy();
-                ScaleGaugeMaxima(own, true, true);
+                VersusGauges.Scale(own, true, true);
             }
             GameObject root = InstancePrefab(prefab);
             if (actorRoot != null)
@@ -75,15 +68,6 @@ namespace GameScripts.Battle
             if (((battleType == 1 && local) || battleType == 2) && actor.gauge != null)
                 actor.gauge.reportsEvents = true;
             return actor;
-        }
-
-        // Each gauge maximum of the record the flag names stands at VersusGaugeFactor times its value.
-        static void ScaleGaugeMaxima(PlayerPojo_kx record, bool alternate, bool main)
-        {
-            if (alternate)
-                record.SetAltGaugeMaximum((int)(VersusGaugeFactor * record.GetAltGaugeMaximum()));
-            if (main)
-                record.SetGaugeMaximum((int)(VersusGaugeFactor * record.GetGaugeMaximum()));
         }
 
         void TakeLocalActor(ActorObjectPojo_kx actor, PlayerPojo_kx record, long id)
@@ -123,7 +107,7 @@ namespace GameScripts.Battle
                 ReleaseLocalControls(actor);
             if ((local && battleType == 5) || battleType == 4 || battleType == 1)
                 AttachNamePlate(actor, LocalPlateColour, true, true, 1);
-            else if (!local && GaugesScaled())
+            else if (!local && VersusGauges.Scaled(battleType))
                 AttachNamePlate(actor, AllyPlateColour, true, true, 1);
             SpriteAnimation animation = actor.rootObject.GetComponent<SpriteAnimation>();
             if (animation != null)
@@ -231,10 +215,10 @@ namespace GameScripts.Battle
             UIPlayerData_kx bar = barObject != null ? barObject.GetComponent<UIPlayerData_kx>() : null;
             if (bar == null || player == null)
                 return;
-            bar.SetPortrait(BarIcon(player));
+            bar.SetPortrait(MemberBarFigures.Icon(player));
             bar.SetNameLine(player.GetBarLabelValue(), player.GetName() ?? "");
             bar.SetValueText(player.GetBarLabelValue());
-            float value = Hub.resumeFlag ? GaugeShare(player) : FreshHudFill;
+            float value = MemberBarFigures.HudFill(player, Hub.resumeFlag);
             bar.SetBarValue(value, value);
             bar.SetVisible(true);
             if (barObject.activeSelf)
@@ -245,17 +229,8 @@ namespace GameScripts.Battle
         {
             if (panel == null || player == null)
                 return;
-            float fill = Hub.resumeFlag ? GaugeShare(player) : FreshMemberFill;
-            AddMemberEntry(panel, side, id, player.GetName(), player.GetBarLabelValue(), fill, BarIcon(player));
-        }
-
-        static string BarIcon(PlayerPojo_kx player) { return player.barExtra.ToString(System.Globalization.CultureInfo.InvariantCulture); }
-
-        // The alternate gauge over the gauge maximum (0 without a maximum).
-        static float GaugeShare(PlayerPojo_kx player)
-        {
-            int maximum = player.GetGaugeMaximum();
-            return maximum != 0 ? (float)player.GetAltGaugeMaximum() / maximum : 0f;
+            float fill = MemberBarFigures.MemberFill(player, Hub.resumeFlag);
+            AddMemberEntry(panel, side, id, player.GetName(), player.GetBarLabelValue(), fill, MemberBarFigures.Icon(player));
         }
 
         // A dead actor of the kind, reset and shown, or a new one; null for an id of 0 or below.

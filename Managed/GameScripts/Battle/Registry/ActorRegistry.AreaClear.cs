@@ -27,11 +27,11 @@ namespace GameScripts.Battle
             if (battleType != 2)
                 monsterActors.Remove(id);
             CountRemoval(killed);
-            if (RankOf(actor) == BossRank)
+            if (MonsterRank.IsBoss(actor))
                 StartAllActors();
             if (battleType != 0 && battleType != 1 && battleType != 4)
                 return;
-            PlayerPojo_kx record = RecordOf(actor);
+            PlayerPojo_kx record = actor.ownerRecord;
             AddKillRecord(record != null ? record.id : 0);
             if (CountMonstersInCurrentArea() == 0 && spawnedCount >= totalMonsters && CountAreaMonsters(areaIndex) == 0)
                 ClearArea();

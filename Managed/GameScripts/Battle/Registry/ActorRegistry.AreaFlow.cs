@@ -9,9 +9,6 @@ namespace GameScripts.Battle
 {
     public partial class ActorRegistry
     {
-        public const string DialogueIdKey = "id";
-        // Followed by the player's class number + 1: the dialogue number for that class.
-        public const string DialogueClassKeyPrefix = "class";
         public const int DefaultMoveId = 0;
 
         // Only a live actor walks; its skill buttons hide until it arrives.
@@ -118,7 +115,7 @@ namespace GameScripts.Battle
             dialogueStage = stage;
             ParamMap definition = FindDialogue(dialogueId);
             int number;
-            if (!TryMapInt(definition, DialogueKeyForClass(), out number) || number <= 0)
+            if (!SceneDataDocument.TryInt(definition, DialogueKeyForClass(), out number) || number <= 0)
                 return false;
             if (hudRoot != null)
                 hudRoot.SetActiveRecursively(false);
@@ -126,14 +123,9 @@ namespace GameScripts.Battle
             return true;
         }
 
-        public static string DialogueKeyFor(int classNumber)
-        {
-            return DialogueClassKeyPrefix + (classNumber + 1).ToString(System.Globalization.CultureInfo.InvariantCulture);
-        }
-
         static string DialogueKeyForClass()
         {
-            return DialogueKeyFor(Hub.localPlayerInfo != null ? Hub.localPlayerInfo.classValue : 0);
+            return SceneDataDocument.DialogueKeyFor(Hub.localPlayerInfo != null ? Hub.localPlayerInfo.classValue : 0);
         }
 
         public ParamMap FindDialogue(int id)
@@ -144,7 +136,7 @@ namespace GameScripts.Battle
             {
                 ParamMap entry = dialogueParams.GetAt(i) as ParamMap;
                 int entryId;
-                if (entry != null && TryMapInt(entry, DialogueIdKey, out entryId) && entryId == id)
+                if (entry != null && SceneDataDocument.TryInt(entry, SceneDataDocument.DialogueIdKey, out entryId) && entryId == id)
                     return entry;
             }
             return null;

@@ -53,8 +53,8 @@ namespace GameScripts.Battle
             if (live == null)
                 return;
             record.ApplyAttributes(live);
-            if (GaugesScaled())
-                ScaleGaugeMaxima(record, live.Field19 >= 0, live.Field1 > 0);
+            if (VersusGauges.Scaled(battleType))
+                VersusGauges.Scale(record, live.Field19 >= 0, live.Field1 > 0);
         }
 
         public virtual void StartStageBattle()

@@ -1,8 +1,7 @@
 // What the actors' combat components ask of the registry: the life bars, the floating numbers,
-// the hold state and bar style, the revive bonus and flags, the deaths and removals, and the
-// services of the parts built with other components (skill slots, the monster brain, the skill
-// launcher, the effects of timed list entries). Each is virtual so that a test registry can stand
-// in for them.
+// the hold state, the revive bonus and flags, the deaths and removals, and the services of the
+// parts built with other components (skill slots, the monster brain, the skill launcher, the
+// effects of timed list entries). Each is virtual so that a test registry can stand in for them.
 using System;
 using TarnuEngine;
 
@@ -12,8 +11,6 @@ namespace GameScripts.Battle
     {
         // 4 holds the actors: hits neither push nor fling them and special effects do not pass.
         public int holdState;
-        // 2, 3 and 4 split the large bar into 4, 8 and 16 segments; any other style into 2.
-        public int barStyle;
         // Basis points per revival; the revival event passes reliveSetting.
         public int reviveBonus;
         public int reliveSetting;
@@ -22,46 +19,19 @@ namespace GameScripts.Battle
         public int featuredKillConfigId;
         public int deathsSeen;
 
-        // The overhead bars: the local player's own, those of side 2, the general table and the
-        // single large bar of a featured opponent; set at run time, so the scene data does not hold them.
-        [NonSerialized] public UIPlayerData_kx ownPlayerBar;
-        [NonSerialized] public PlayerBarRegistry sideTwoBars;
-        [NonSerialized] public PlayerBarRegistry generalBars;
-        [NonSerialized] public TimedPlayerBar singleLargeBar;
+        // The overhead bars the actors' life shows on.
+        public LifeBarTables lifeBars = new LifeBarTables();
 
         // Fires the skills that the actors' attacks launch at their hit frames.
         BulletEmitter skillLauncher;
 
-        public virtual IActorLifeBar GetLargeBar() { return LargeLifeBar.Of(singleLargeBar); }
-        public virtual IActorLifeBar GetOwnPlayerBar() { return PlayerDataLifeBar.Of(ownPlayerBar); }
-
-        // The bar of an actor of side 2 in the side-2 table, else in the general table in modes 1, 2, 3 and 5.
-        public virtual IActorLifeBar FindActorBar(long id, int side)
-        {
-            if (side == 2)
-                return sideTwoBars != null ? PlayerDataLifeBar.Of(sideTwoBars.LookupByLongKey(id)) : null;
-            bool listed = battleType == 1 || battleType == 2 || battleType == 3 || battleType == 5;
-            return listed && generalBars != null ? PlayerDataLifeBar.Of(generalBars.LookupByLongKey(id)) : null;
-        }
-
-        // The general table's free bar, the hidden bar of the usual prefab that its preload made:
-        // an actor without a bar of its own shows its life there. Null without one.
-        public virtual IActorLifeBar FindFreeBar()
-        {
-            return generalBars != null ? PlayerDataLifeBar.Of(generalBars.LookupByLongKey(PlayerBarRegistry.PreloadMainId)) : null;
-        }
-
-        public virtual void ResetBarLayout()
-        {
-            if (generalBars != null)
-                generalBars.ResetLayout();
-        }
-
-        // A new bar of the general table for the actor, its label value as the level.
-        public virtual IActorLifeBar AddBar(long id, string name, int label, float ratio)
-        {
-            return generalBars != null ? PlayerDataLifeBar.Of(generalBars.Create(false, id, name, label, ratio)) : null;
-        }
+        public virtual IActorLifeBar GetLargeBar() { return lifeBars.Large(); }
+        public virtual IActorLifeBar GetOwnPlayerBar() { return lifeBars.OwnPlayer(); }
+        public virtual IActorLifeBar FindActorBar(long id, int side) { return lifeBars.ForActor(id, side, battleType); }
+        // An actor without a bar of its own shows its life on the free bar.
+        public virtual IActorLifeBar FindFreeBar() { return lifeBars.Free(); }
+        public virtual void ResetBarLayout() { lifeBars.ResetLayout(); }
+        public virtual IActorLifeBar AddBar(long id, string name, int label, float ratio) { return lifeBars.Add(id, name, label, ratio); }
 
         // A heal popup at the point from the hit label pool, or null without a label; done runs when it ends.
         public virtual HitLabel ShowHealNumber(int value, float x, float y, Action done)

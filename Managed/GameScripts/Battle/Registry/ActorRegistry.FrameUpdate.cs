@@ -9,7 +9,6 @@ namespace GameScripts.Battle
     {
         // Books every monster as killed; the player build leaves it out.
         public const int DebugKillKey = 112;
-        public const long SpawnPassPeriodMs = 400;
         // How far before areaScrollX the local actor counts as at the end of the area.
         public const float AreaEndMargin = 20f;
         // How far past the map's left bound the local actor walks before the area's timers start.
@@ -33,7 +32,7 @@ namespace GameScripts.Battle
             long now = GameEventHub.GetServerTimeMs();
             BreakStaleCombo(now);
             spawnWait = false;
-            if (!spawnPassRunning && now - lastSpawnPassTimeMs > SpawnPassPeriodMs && currentAreaId > 0
+            if (!spawnPassRunning && SpawnTimers.PassDue(now, lastSpawnPassTimeMs) && currentAreaId > 0
                 && currentAreaId < areaCount && SpawnsOnThisClient())
                 RunSpawnPass(currentAreaId + 1);
             if (!battleRunning)
@@ -52,13 +51,12 @@ namespace GameScripts.Battle
 
         void StepAreaTimers(long now)
         {
-            if ((float)(now - areaStartTimeMs) >= spawnInterval && spawningEnabled)
+            if (SpawnTimers.BudgetDue(now, areaStartTimeMs, spawnInterval) && spawningEnabled)
             {
                 UpdateSpawnBudget();
                 areaStartTimeMs = now;
             }
-            if ((float)(now - lastSpawnTimeMs) >= waveDelayA && !spawnWait && (float)(now - waveDoneTimeMs) >= waveDelayB
-                && SpawnsOnThisClient())
+            if (!spawnWait && SpawnTimers.StepDue(now, lastSpawnTimeMs, waveDelayA, waveDoneTimeMs, waveDelayB) && SpawnsOnThisClient())
             {
                 StepSpawn();
                 spawnedThisFrame = true;

@@ -25,7 +25,7 @@ namespace GameScripts.Battle
             labelPrefab = null;
             namePlatePrefab = null;
             hudRoot = null;
-            ReleaseBulletManagers();
+            SceneRelease.EachValue(ref bulletManagers, bullet => bullet.Release());
             SceneRelease.ClearMap(ref configs.emitterConfigs);
             SceneRelease.ClearMap(ref configs.bulletConfigs);
             SceneRelease.Actors(ref playerActors);
@@ -49,10 +49,10 @@ namespace GameScripts.Battle
             SceneRelease.Destroy(ref dialogueBox);
             SceneRelease.Destroy(ref goalDisplay);
             SceneRelease.ClearMap(ref configs.goodsConfigs);
-            ReleaseLabelPool();
+            SceneRelease.Each(ref labelPool, label => Object.DestroyNoDelay(label.GameObjectGetter()));
             SceneRelease.Destroy(ref areaMarker);
             SceneRelease.View<FloatingNumberPool>(ref floatingTextPanel, numbers => numbers.DestroyAll());
-            ReleaseEffectDisplay();
+            effectDisplaySlot.Release();
             SceneRelease.Destroy(ref extraPanel);
             SceneRelease.Destroy(ref resultPanel);
             SceneRelease.Destroy(ref confirmPopup);
@@ -69,35 +69,10 @@ namespace GameScripts.Battle
                 bundles.UnloadAllBundles(true);
         }
 
-        // Bullets whose objects are already gone are only dropped.
-        void ReleaseBulletManagers()
-        {
-            if (bulletManagers == null)
-                return;
-            foreach (BulletMgr_kx bullet in bulletManagers.Values)
-                if (bullet != null)
-                    bullet.Release();
-            bulletManagers.Clear();
-            bulletManagers = null;
-        }
-
+        // The member bars hide with the pool's actors.
         void ReleaseActorPool()
         {
-            if (actorPool == null)
-                return;
-            foreach (List<ActorObjectPojo_kx> pooled in actorPool.Values)
-            {
-                for (int i = 0; i < pooled.Count; i++)
-                {
-                    if (pooled[i] != null)
-                        pooled[i].Release();
-                    pooled[i] = null;
-                }
-                pooled.Clear();
-            }
-            actorPool.Clear();
-            actorPool = null;
-            if (rightMemberPanel != null)
+            if (SceneRelease.ActorPool(ref actorPool) && rightMemberPanel != null)
                 HideMemberBars();
         }
 
@@ -108,19 +83,6 @@ namespace GameScripts.Battle
             if (currentArea != null)
                 currentArea.Clear();
             currentArea = null;
-        }
-
-        void ReleaseLabelPool()
-        {
-            if (labelPool == null)
-                return;
-            for (int i = 0; i < labelPool.Count; i++)
-            {
-                if (labelPool[i] != null)
-                    Object.DestroyNoDelay(labelPool[i].GameObjectGetter());
-                labelPool[i] = null;
-            }
-            labelPool = null;
         }
 
         void ReleaseNotice() { SceneRelease.View<BattleNotice>(ref noticePopup, notice => notice.Release()); }

@@ -12,11 +12,6 @@ namespace GameScripts.Battle
 {
     public partial class ActorRegistry
     {
-        // Keys of a wave in the stage's scene data: its kind, and its type text (a goods wave's is its
-        // goods id).
-        public const string WaveKindKey = "category";
-        public const string WaveTypeTextKey = "typeText";
-
         public void SetUpLocalPlayer()
         {
             GameEventHub hub = Hub;
@@ -24,7 +19,7 @@ namespace GameScripts.Battle
             if (hub.localPlayerInfo != null && record != null)
             {
                 record.SetBarLabelValue(hub.localPlayerInfo.level);
-                record.TakeSkillList(LocalSkills());
+                record.TakeSkillList(TeamMemberRecords.LocalSkills());
                 record.TakeLocalInfo(hub.localPlayerInfo);
                 record.ApplyAttributes(hub.playerHeader);
             }
@@ -88,7 +83,7 @@ namespace GameScripts.Battle
 
         public void PreloadArea(ParamMap area)
         {
-            ParamList waves = area != null ? area.GetValue(WaveListKey) as ParamList : null;
+            ParamList waves = area != null ? area.GetValue(SceneDataDocument.WaveListKey) as ParamList : null;
             if (waves == null)
                 return;
             foreach (object element in waves)
@@ -96,8 +91,8 @@ namespace GameScripts.Battle
                 var wave = element as ParamMap;
                 if (wave == null)
                     continue;
-                object kind = wave.GetValue(WaveKindKey);
-                if (kind as string == GoodsCategory)
+                object kind = wave.GetValue(SceneDataDocument.WaveKindKey);
+                if (kind as string == SpawnWave.GoodsCategory)
                     PreloadWaveGoods(wave);
                 else
                     PreloadWaveMonsters(wave);
@@ -129,7 +124,7 @@ namespace GameScripts.Battle
         public void PreloadWaveGoods(ParamMap wave)
         {
             int id;
-            if (!int.TryParse(wave.GetValue(WaveTypeTextKey) as string, NumberStyles.Integer, CultureInfo.InvariantCulture, out id) || id < 1)
+            if (!int.TryParse(wave.GetValue(SceneDataDocument.WaveTypeTextKey) as string, NumberStyles.Integer, CultureInfo.InvariantCulture, out id) || id < 1)
                 return;
             GoodsMgr_kx goods = SpawnGoods(id);
             if (goods != null)

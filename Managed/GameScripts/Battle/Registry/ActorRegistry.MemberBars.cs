@@ -65,7 +65,7 @@ namespace GameScripts.Battle
                 }
                 bar.SetNameLine(record.GetBarLabelValue(), record.GetName());
             }
-            bar.SetPortrait(BarIcon(record));
+            bar.SetPortrait(MemberBarFigures.Icon(record));
             if (ratio <= 0f)
                 bar.ShowBar(bar.lastSecondValue);
             else if (!made)

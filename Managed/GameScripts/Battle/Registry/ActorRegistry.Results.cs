@@ -69,33 +69,23 @@ namespace GameScripts.Battle
                 LoseStageBattle();
         }
 
+        // A loss by the losses also stops the battle at once.
         bool IsWon()
         {
-            bool areaCleared = CountAreaMonsters(currentAreaId) == 0 && spawnedCount >= totalMonsters;
-            switch (winCondition)
+            var counts = new StageWinCondition.Counts
             {
-                case 1:
-                    if (elapsedTime >= timeLimit && killCount < killTarget)
-                    {
-                        battleFailed = true;
-                        return false;
-                    }
-                    return killCount >= killTarget || (areaIndex > areaCount && areaCleared);
-                case 2:
-                    return killCount >= killTarget;
-                case 3:
-                    return areaIndex > areaCount && areaCleared;
-                case 4:
-                    if (lossCount > lossLimit)
-                    {
-                        battleFailed = true;
-                        battleRunning = false;
-                        return false;
-                    }
-                    return areaCleared;
-                default:
-                    return false;
+                elapsed = elapsedTime, timeLimit = timeLimit, kills = killCount, killTarget = killTarget, losses = lossCount,
+                lossLimit = lossLimit, areaCleared = CountAreaMonsters(currentAreaId) == 0 && spawnedCount >= totalMonsters,
+                areasDone = areaIndex > areaCount,
+            };
+            StageWinCondition.Outcome outcome = StageWinCondition.Of(winCondition, counts);
+            if (outcome == StageWinCondition.Outcome.Lost)
+            {
+                battleFailed = true;
+                if (winCondition == 4)
+                    battleRunning = false;
             }
+            return outcome == StageWinCondition.Outcome.Won;
         }
 
         // A stage battle lost on time or losses: the defeat is reported and the result panel shows it.

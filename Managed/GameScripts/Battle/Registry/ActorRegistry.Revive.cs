@@ -13,13 +13,7 @@ namespace GameScripts.Battle
 {
     public partial class ActorRegistry
     {
-        public const string DialogParentName = "BattleDialogs";
-        public const string ReviveDialogPath = "battle/dialogs/revive";
-        public const string ContinueDialogPath = "battle/dialogs/continue";
         public const string AutoReviveName = "AutoAcceptRevive";
-        public const float AutoReviveSeconds = 3.0f;
-        // The player preference of the automatic revive: 1 buys a revive in automatic battle unasked.
-        public const string AutoReviveKey = "BattleAutoRevive";
 
         public void ShowReviveOffer(Action<int> callback)
         {
@@ -40,39 +34,15 @@ namespace GameScripts.Battle
             }
             if (reviveDialog != null)
                 return;
-            reviveDialog = OpenDialog(ReviveDialogPath);
+            reviveDialog = BattleDialogs.Open(BattleDialogs.RevivePath, LoadResourceCached);
             if (reviveDialog == null)
                 return;
             // One price, the server's, in both places the dialog shows one.
             int price = GetRevivePrice();
             OpenReviveView(price, Rules.revivePriceUnit, reviveCount, continueCount, Rules.reviveLimit, price, OnReviveAnswer);
             ShowLocalControls(false);
-            if (autoBattle && AutoReviveOn())
+            if (autoBattle && BattleDialogs.AutoReviveOn())
                 StartCoroutine(AutoReviveName, null);
-        }
-
-        public static bool AutoReviveOn() { return PlayerPrefs.GetInt(AutoReviveKey, 0) == 1; }
-
-        // The dialog prefab made under the dialog parent with the prefab's own placement; none when
-        // the parent, the prefab or a game object instance is missing.
-        GameObject OpenDialog(string path)
-        {
-            GameObject parent = GameObject.Find(DialogParentName);
-            if (parent == null)
-                return null;
-            var prefab = LoadResourceCached(path) as GameObject;
-            if (prefab == null)
-                return null;
-            Transform placed = prefab.transform;
-            var dialog = Object.CloneAt(prefab, placed.PositionGetter(), placed.RotationGetter()) as GameObject;
-            if (dialog == null)
-                return null;
-            Transform made = dialog.transform;
-            made.parent = parent.transform;
-            made.LocalPositionSetter(placed.PositionGetter());
-            made.LocalRotationSetter(placed.RotationGetter());
-            made.LocalScaleSetter(placed.LocalScaleGetter());
-            return dialog;
         }
 
         public int GetRevivePrice()
@@ -86,7 +56,7 @@ namespace GameScripts.Battle
         // (RequestSender::SendPendingRequest) is the revive request.
         public IEnumerator AutoAcceptRevive()
         {
-            yield return new WaitForSeconds(AutoReviveSeconds);
+            yield return new WaitForSeconds(BattleDialogs.AutoReviveSeconds);
             MsgSender.SendReviveRequest(stageId);
         }
 
@@ -126,7 +96,7 @@ namespace GameScripts.Battle
             resultCallback = callback;
             if (continueDialog != null)
                 return;
-            continueDialog = OpenDialog(ContinueDialogPath);
+            continueDialog = BattleDialogs.Open(BattleDialogs.ContinuePath, LoadResourceCached);
             if (continueDialog == null)
                 return;
             OpenContinueView(continueCount, reviveCount, OnContinueAnswer);

@@ -11,13 +11,7 @@ namespace GameScripts.Battle
 {
     public partial class ActorRegistry
     {
-        public const string GoodsCategory = "goods";
-        public const string EffectCategory = "effect";
-        public const int SpawnedGoodsMode = 3, ClearGoodsMode = 4;
         public const int InitSceneMonster = 1, InitSceneGoods = 2;
-
-        public static bool IsGoodsWave(SpawnWave wave) { return wave != null && wave.category == GoodsCategory; }
-        public static bool IsEffectWave(SpawnWave wave) { return wave != null && wave.category == EffectCategory; }
 
         public virtual void SpawnInitialWaves()
         {
@@ -32,13 +26,13 @@ namespace GameScripts.Battle
                 return;
             float stepX, stepY;
             LocalGridSteps(area, out stepX, out stepY);
-            ParamList waves = area.GetValue(WaveListKey) as ParamList;
+            ParamList waves = area.GetValue(SceneDataDocument.WaveListKey) as ParamList;
             for (int i = 0; waves != null && i < waves.Count; i++)
             {
                 SpawnWave wave = NewWave(waves.GetAt(i) as ParamMap);
                 if (wave == null)
                     continue;
-                for (int n = RepeatCount(wave); n > 0; n--)
+                for (int n = wave.RepeatCount(); n > 0; n--)
                     SpawnByCategory(1, wave, stepX, stepY);
             }
         }
@@ -51,7 +45,7 @@ namespace GameScripts.Battle
             if (areaList == null || areaNumber < 1 || areaNumber > areaList.Count)
                 return;
             ParamMap area = areaList.GetAt(areaNumber - 1) as ParamMap;
-            ParamList waves = area != null ? area.GetValue(WaveListKey) as ParamList : null;
+            ParamList waves = area != null ? area.GetValue(SceneDataDocument.WaveListKey) as ParamList : null;
             if (waves == null || AreaGrid.Refused(area))
                 return;
             float stepX, stepY;
@@ -60,7 +54,7 @@ namespace GameScripts.Battle
             {
                 SpawnWave wave = NewWave(waves.GetAt(spawnPassIndex) as ParamMap);
                 if (wave != null)
-                    for (int n = RepeatCount(wave); n > 0; n--)
+                    for (int n = wave.RepeatCount(); n > 0; n--)
                     {
                         spawnWait = SpawnByCategory(areaNumber, wave, stepX, stepY);
                         if (spawnWait)
@@ -78,9 +72,9 @@ namespace GameScripts.Battle
         // A spawn of one repeat: goods, an area effect, or a formation monster.
         bool SpawnByCategory(int areaNumber, SpawnWave wave, float stepX, float stepY)
         {
-            if (IsGoodsWave(wave))
+            if (SpawnWave.IsGoods(wave))
                 return SpawnGoodsWave(areaNumber, wave, stepX, stepY);
-            if (IsEffectWave(wave))
+            if (SpawnWave.IsEffect(wave))
                 return TrySpawnEffectWave(areaNumber, wave, stepX, stepY);
             return SpawnFormationMonster(areaNumber, wave, stepX, stepY);
         }
@@ -98,8 +92,6 @@ namespace GameScripts.Battle
             return null;
         }
 
-        static int RepeatCount(SpawnWave wave) { return wave.remaining < 1 ? 1 : wave.remaining; }
-
         public virtual bool SpawnClearWaves(int areaNumber)
         {
             if (battleType == 1 && !Hub.battleInfo.roomHost)
@@ -110,7 +102,7 @@ namespace GameScripts.Battle
             for (int i = 0; i < waveParams.Count; i++)
             {
                 SpawnWave wave = NewWave(waveParams.GetAt(i) as ParamMap);
-                if (!IsGoodsWave(wave) || wave.goodsMode != ClearGoodsMode)
+                if (!SpawnWave.IsGoods(wave) || wave.goodsMode != SpawnWave.ClearGoodsMode)
                     continue;
                 SpawnAreaEntryGoods(wave);
                 spawned = true;
@@ -122,11 +114,11 @@ namespace GameScripts.Battle
         {
             if (currentWave == null)
                 return;
-            if (IsGoodsWave(currentWave) && !spawnBlocked)
+            if (SpawnWave.IsGoods(currentWave) && !spawnBlocked)
                 RunGoodsWave();
-            else if (IsEffectWave(currentWave) && !spawnBlocked)
+            else if (SpawnWave.IsEffect(currentWave) && !spawnBlocked)
             {
-                if (currentWave.goodsMode == SpawnedGoodsMode)
+                if (currentWave.goodsMode == SpawnWave.SpawnedGoodsMode)
                     LoadNextWave();
                 else
                     SpawnEffectWave(currentAreaId, currentWave, spawnStepX, spawnStepY);
@@ -137,12 +129,12 @@ namespace GameScripts.Battle
 
         public bool TrySpawnEffectWave(int areaNumber, SpawnWave wave, float stepX, float stepY)
         {
-            return IsEffectWave(wave) && wave.goodsMode == SpawnedGoodsMode && SpawnEffectWave(areaNumber, wave, stepX, stepY);
+            return SpawnWave.IsEffect(wave) && wave.goodsMode == SpawnWave.SpawnedGoodsMode && SpawnEffectWave(areaNumber, wave, stepX, stepY);
         }
 
         public bool SpawnEffectWave(int areaNumber, SpawnWave wave, float x, float y)
         {
-            if (!IsEffectWave(wave))
+            if (!SpawnWave.IsEffect(wave))
                 return false;
             AreaEffect effect = AcquireAreaEffect();
             if (effect != null)
@@ -154,7 +146,7 @@ namespace GameScripts.Battle
 
         public bool SpawnGoodsWave(int areaNumber, SpawnWave wave, float stepX, float stepY)
         {
-            if (!IsGoodsWave(wave) || wave.goodsMode != SpawnedGoodsMode)
+            if (!SpawnWave.IsGoods(wave) || wave.goodsMode != SpawnWave.SpawnedGoodsMode)
                 return false;
             if (wave.guideGated == 1 && !IsGuideGateOpen(guideGateId))
                 return false;
@@ -197,9 +189,9 @@ namespace GameScripts.Battle
             }
         }
 
-        float MapLeft() { return mapView != null ? mapView.left : 0f; }
-        float MapRight() { return mapView != null ? mapView.right : 0f; }
-        float MapBottom() { return mapView != null ? mapView.bottom : 0f; }
-        float MapTop() { return mapView != null ? mapView.top : 0f; }
+        internal float MapLeft() { return mapView != null ? mapView.left : 0f; }
+        internal float MapRight() { return mapView != null ? mapView.right : 0f; }
+        internal float MapBottom() { return mapView != null ? mapView.bottom : 0f; }
+        internal float MapTop() { return mapView != null ? mapView.top : 0f; }
     }
 }

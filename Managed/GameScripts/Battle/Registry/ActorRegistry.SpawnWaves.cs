@@ -11,9 +11,6 @@ namespace GameScripts.Battle
 {
     public partial class ActorRegistry
     {
-        // The wave definition's pause between spawn steps and its pause after the wave runs out (ms).
-        public const string StepDelayKey = "stepdelay";
-        public const string DoneDelayKey = "donedelay";
         public const int ArrivalKey = 4;
 
         public bool LoadNextWave()
@@ -26,9 +23,9 @@ namespace GameScripts.Battle
             if (currentWave == null)
                 currentWave = new SpawnWave();
             float delay;
-            if (TryMapFloat(definition, StepDelayKey, out delay))
+            if (SceneDataDocument.TryFloat(definition, SceneDataDocument.StepDelayKey, out delay))
                 waveDelayA = delay;
-            if (TryMapFloat(definition, DoneDelayKey, out delay))
+            if (SceneDataDocument.TryFloat(definition, SceneDataDocument.DoneDelayKey, out delay))
                 waveDelayB = delay;
             System.Exception error = PojoBase.FillRecordFromParamMap(currentWave, definition);
             if (error != null)
@@ -75,7 +72,7 @@ namespace GameScripts.Battle
         void SpawnRunningGoods(SpawnWave wave)
         {
             int goodsId = wave.NextInRotation();
-            if (GetGoodsConfig(goodsId) == null || wave.goodsMode == SpawnedGoodsMode || wave.goodsMode == ClearGoodsMode)
+            if (GetGoodsConfig(goodsId) == null || wave.goodsMode == SpawnWave.SpawnedGoodsMode || wave.goodsMode == SpawnWave.ClearGoodsMode)
                 return;
             GoodsMgr_kx goods = SpawnGoods(goodsId);
             if (goods == null)
@@ -117,7 +114,7 @@ namespace GameScripts.Battle
             if (wave == null)
                 return;
             int goodsId = wave.NextInRotation();
-            if ((wave.guideGated == 1 && !IsGuideGateOpen(guideGateId)) || wave.goodsMode != ClearGoodsMode)
+            if ((wave.guideGated == 1 && !IsGuideGateOpen(guideGateId)) || wave.goodsMode != SpawnWave.ClearGoodsMode)
                 return;
             GoodsMgr_kx goods = SpawnGoods(goodsId);
             if (goods == null)
@@ -139,7 +136,7 @@ namespace GameScripts.Battle
                     break;
                 if (currentWave.remaining <= 0)
                     continue;
-                if (IsGoodsWave(currentWave))
+                if (SpawnWave.IsGoods(currentWave))
                 {
                     currentWave.remaining = 0;
                     continue;
@@ -153,7 +150,7 @@ namespace GameScripts.Battle
             {
                 long killerId = ((long)valueB << 32) | (uint)valueA;
                 foreach (ActorObjectPojo_kx monster in new List<ActorObjectPojo_kx>(monsterActors.Values))
-                    if (monster != null && monster.gauge != null && RankOf(monster) != BossRank)
+                    if (monster != null && monster.gauge != null && !MonsterRank.IsBoss(monster))
                         monster.gauge.DieByRegistry(deathId, new Vector3(x, y, z), killerId);
             }
             spawningEnabled = false;

@@ -10,12 +10,6 @@ namespace GameScripts.Battle
 {
     public partial class ActorRegistry
     {
-        public const string MaxAliveKey = "maxalive";
-        public const string TotalMonstersKey = "total";
-        public const string PlaceAtStartKey = "place";
-        public const string SpawnIntervalKey = "interval";
-        public const string ClearDialogueKey = "cleardialogue";
-        public const string StartDialogueKey = "startdialogue";
         // The stage whose first area shows the stage guide.
         public const int GuideStageId = 1000;
         // How far to the right of the local actor the walk to the next area goes.
@@ -67,14 +61,14 @@ namespace GameScripts.Battle
 
         void ReadAreaCounters(ParamMap area)
         {
-            TryMapInt(area, MaxAliveKey, out maxAliveInArea);
-            TryMapInt(area, TotalMonstersKey, out totalMonsters);
-            TryMapInt(area, PlaceAtStartKey, out monstersToPlace);
+            SceneDataDocument.TryInt(area, SceneDataDocument.MaxAliveKey, out maxAliveInArea);
+            SceneDataDocument.TryInt(area, SceneDataDocument.TotalMonstersKey, out totalMonsters);
+            SceneDataDocument.TryInt(area, SceneDataDocument.PlaceAtStartKey, out monstersToPlace);
             float interval;
-            if (TryMapFloat(area, SpawnIntervalKey, out interval))
+            if (SceneDataDocument.TryFloat(area, SceneDataDocument.SpawnIntervalKey, out interval))
                 spawnInterval = interval;
-            waveParams = area.GetValue(WaveListKey) as ParamList;
-            TryMapInt(area, ClearDialogueKey, out areaDialogueId);
+            waveParams = area.GetValue(SceneDataDocument.WaveListKey) as ParamList;
+            SceneDataDocument.TryInt(area, SceneDataDocument.ClearDialogueKey, out areaDialogueId);
             waveIndex = 0;
             spawnStepX = 0f;
             spawnStepY = 0f;
@@ -98,7 +92,7 @@ namespace GameScripts.Battle
         bool OpenAreaStartDialogue(ParamMap area)
         {
             int dialogueId;
-            bool opened = TryMapInt(area, StartDialogueKey, out dialogueId) && dialogueId > 0
+            bool opened = SceneDataDocument.TryInt(area, SceneDataDocument.StartDialogueKey, out dialogueId) && dialogueId > 0
                 && OnGoodsArrived(dialogueId, totalMonsters >= 1 ? 1 : 2, null);
             dialogueClear = !opened;
             return opened;

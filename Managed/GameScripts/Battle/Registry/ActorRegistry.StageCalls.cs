@@ -12,7 +12,7 @@ namespace GameScripts.Battle
         // towards the kill goals as a summoned one does, and the room is told when reports is set.
         public virtual void SpawnMonsterAt(int typeId, Vector3 position, Vector3 direction, int areaId, bool reports)
         {
-            SpawnExtraMonster(typeId, position, direction.x, direction.y, areaId, reports);
+            Spawner.SpawnExtraMonster(typeId, position, direction.x, direction.y, areaId, reports);
         }
 
         // The actor's skill panel (its control pad) takes input again and, when shown, shows its buttons.

@@ -2,11 +2,9 @@
 // limits and layout mode, its areas (each with its wave list) and its dialogues. Loaded when the
 // stage starts and when the server orders a scene load; the areas and waves are kept as maps and
 // lists for the area logic.
-using System;
 using System.Globalization;
 using System.Text;
 using GameScripts.Assets;
-using GameScripts.GameState;
 using TarnuEngine;
 using UIKit;
 
@@ -14,39 +12,19 @@ namespace GameScripts.Battle
 {
     public partial class ActorRegistry
     {
-        // The scene data assets live beside the shared scenes' ones and share their keys.
-        public const string SceneDataPrefix = GuideSceneController.SceneDataPrefix;
-        public const string GuideGateKey = "gateid";
-        public const string StageIdKey = "stageid";
-        public const string WinConditionKey = "wincondition";
-        public const string TimeLimitKey = "timelimit";
-        public const string KillTargetKey = "killtarget";
-        public const string LossLimitKey = "losslimit";
-        public const string LayoutModeKey = "layoutmode";
-        public const string AreaListKey = GuideSceneController.AreasKey;
-        public const string DialogueListKey = "dialogues";
-        public const string WaveListKey = "waves";
         // Appended to the stage id: the first actor id the registry hands out on the stage.
         public const string ActorIdDigits = "0001";
-        public const string BadSceneDataNameText = "Scene data names are plain asset names: ";
-        public const string BadSceneDataValueText = "Scene data {0}: the entry {1} is no number: {2}";
-
-        // A name with a path separator or a parent step is refused before any load.
-        public static bool IsPlainAssetName(string name)
-        {
-            return !string.IsNullOrEmpty(name) && name.IndexOf('/') < 0 && name.IndexOf('\\') < 0 && !name.Contains("..");
-        }
 
         public virtual void LoadStageData(string name)
         {
             if (name == null)
                 return;
-            if (!IsPlainAssetName(name))
+            if (!SceneDataDocument.IsPlainAssetName(name))
             {
-                Debug.LogWarningMessage(BadSceneDataNameText + name);
+                Debug.LogWarningMessage(SceneDataDocument.BadNameText + name);
                 return;
             }
-            var asset = Singleton<AssetSource>.instance.Load(SceneDataPrefix + name) as TextAsset;
+            var asset = Singleton<AssetSource>.instance.Load(SceneDataDocument.Prefix + name) as TextAsset;
             string text = asset != null ? asset.text : null;
             if (text == null)
                 return;
@@ -58,29 +36,29 @@ namespace GameScripts.Battle
 
         void ApplyStageData(string name, ParamMap data)
         {
-            var reader = new SceneDataReader(name, data);
-            reader.Int(GuideGateKey, ref guideGateId);
-            reader.Int(StageIdKey, ref sceneId);
+            var reader = new SceneDataDocument.Reader(name, data);
+            reader.Int(SceneDataDocument.GuideGateKey, ref guideGateId);
+            reader.Int(SceneDataDocument.StageIdKey, ref sceneId);
             if (sceneMapName == sceneDataName)
             {
-                reader.Int(StageIdKey, ref stageId);
-                reader.Int(WinConditionKey, ref winCondition);
+                reader.Int(SceneDataDocument.StageIdKey, ref stageId);
+                reader.Int(SceneDataDocument.WinConditionKey, ref winCondition);
                 float limitMs = 0f;
-                if (reader.Float(TimeLimitKey, ref limitMs))
+                if (reader.Float(SceneDataDocument.TimeLimitKey, ref limitMs))
                     timeLimit = limitMs / 1000f;
-                reader.Int(KillTargetKey, ref killTarget);
-                reader.OptionalInt(LossLimitKey, ref lossLimit);
-                reader.OptionalInt(LayoutModeKey, ref areaLayoutMode);
+                reader.Int(SceneDataDocument.KillTargetKey, ref killTarget);
+                reader.OptionalInt(SceneDataDocument.LossLimitKey, ref lossLimit);
+                reader.OptionalInt(SceneDataDocument.LayoutModeKey, ref areaLayoutMode);
             }
             if (areaList != null)
                 areaList.Values.Clear();
-            areaList = ListOf(data.GetValue(AreaListKey));
+            areaList = SceneDataDocument.ListOf(data.GetValue(SceneDataDocument.AreaListKey));
             NormaliseAreaList(areaList);
-            if (data.ContainsKey(DialogueListKey))
+            if (data.ContainsKey(SceneDataDocument.DialogueListKey))
             {
                 if (dialogueParams != null)
                     dialogueParams.Values.Clear();
-                dialogueParams = ListOf(data.GetValue(DialogueListKey));
+                dialogueParams = SceneDataDocument.ListOf(data.GetValue(SceneDataDocument.DialogueListKey));
                 NormaliseMapList(dialogueParams);
             }
             areaCount = areaList != null ? areaList.Count : 0;
@@ -94,12 +72,12 @@ namespace GameScripts.Battle
                 return;
             for (int i = 0; i < list.Count; i++)
             {
-                ParamMap area = MapOf(list.GetAt(i));
+                ParamMap area = SceneDataDocument.MapOf(list.GetAt(i));
                 if (area == null)
                     continue;
-                ParamList waves = ListOf(area.GetValue(WaveListKey));
+                ParamList waves = SceneDataDocument.ListOf(area.GetValue(SceneDataDocument.WaveListKey));
                 NormaliseMapList(waves);
-                area.SetValue(WaveListKey, waves);
+                area.SetValue(SceneDataDocument.WaveListKey, waves);
                 list.SetAt(i, area);
             }
         }
@@ -110,7 +88,7 @@ namespace GameScripts.Battle
             if (list == null)
                 return;
             for (int i = 0; i < list.Count; i++)
-                list.SetAt(i, MapOf(list.GetAt(i)));
+                list.SetAt(i, SceneDataDocument.MapOf(list.GetAt(i)));
         }
 
         public virtual void ResetStage()
@@ -119,78 +97,6 @@ namespace GameScripts.Battle
                 LoadStageData(sceneDataName);
             areaIndex = 1;
             nextActorId = long.Parse(sceneId.ToString(CultureInfo.InvariantCulture) + ActorIdDigits, CultureInfo.InvariantCulture);
-        }
-
-        // A stored node, or the node its text holds.
-        public static ParamMap MapOf(object value)
-        {
-            return value as ParamMap ?? (value != null ? ParamText.ParseMap(value.ToString()) : null);
-        }
-
-        public static ParamList ListOf(object value)
-        {
-            return value as ParamList ?? (value != null ? ParamText.ParseList(value.ToString()) : null);
-        }
-
-        // An integer entry of a scene data map; false (and the value kept) when absent or no number.
-        public static bool TryMapInt(ParamMap map, string key, out int value)
-        {
-            value = 0;
-            object stored = map != null ? map.GetValue(key) : null;
-            return stored != null && int.TryParse(stored.ToString(), NumberStyles.Integer, CultureInfo.InvariantCulture, out value);
-        }
-
-        public static bool TryMapFloat(ParamMap map, string key, out float value)
-        {
-            value = 0f;
-            object stored = map != null ? map.GetValue(key) : null;
-            return stored != null && float.TryParse(stored.ToString(), NumberStyles.Float, CultureInfo.InvariantCulture, out value);
-        }
-
-        // Reads a document's entries into fields: a mandatory entry that is absent or no number is
-        // logged as the asset's data error and leaves the field; an optional absent one is skipped.
-        struct SceneDataReader
-        {
-            readonly string name;
-            readonly ParamMap map;
-
-            public SceneDataReader(string name, ParamMap map)
-            {
-                this.name = name;
-                this.map = map;
-            }
-
-            public void Int(string key, ref int field)
-            {
-                int value;
-                if (TryMapInt(map, key, out value))
-                    field = value;
-                else
-                    Bad(key);
-            }
-
-            public void OptionalInt(string key, ref int field)
-            {
-                if (map.ContainsKey(key))
-                    Int(key, ref field);
-            }
-
-            public bool Float(string key, ref float field)
-            {
-                float value;
-                if (!TryMapFloat(map, key, out value))
-                {
-                    Bad(key);
-                    return false;
-                }
-                field = value;
-                return true;
-            }
-
-            void Bad(string key)
-            {
-                Debug.LogWarningMessage(string.Format(CultureInfo.InvariantCulture, BadSceneDataValueText, name, key, map.GetValue(key)));
-            }
         }
     }
 }

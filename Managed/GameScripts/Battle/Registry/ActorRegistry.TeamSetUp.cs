@@ -15,7 +15,8 @@ namespace GameScripts.Battle
 
         static List<SocketStruct093> Members() { return Hub.battleMembers; }
 
-        static bool IsLocalMember(SocketStruct093 member) { return ListedPlayerFields.Id(member) == OwnPlayerId(); }
+        // Read at each use, since a test may replace configs.
+        TeamMemberRecords Team() { return new TeamMemberRecords(configs, AppearanceIdOfItem); }
 
         public void SetUpRoomActors()
         {
@@ -29,11 +30,11 @@ namespace GameScripts.Battle
                 if (record == null)
                     continue;
                 string textA, textB;
-                MemberAppearance(member, out textA, out textB);
+                Team().Appearance(member, out textA, out textB);
                 long id = ListedPlayerFields.Id(member);
                 PlacePlayerActor(members.Count, -1, id, record, placed++, textA, textB, BattleMemberFields.FollowerIds(member));
                 ApplyMemberBonus(member, playerActors);
-                if (!IsLocalMember(member))
+                if (!TeamMemberRecords.IsLocal(member))
                     AddMemberBar(leftMemberPanel, 1, id, record);
             }
             SpawnInitialWaves();
@@ -56,7 +57,7 @@ namespace GameScripts.Battle
                 if (record == null)
                     continue;
                 string textA, textB;
-                MemberAppearance(member, out textA, out textB);
+                Team().Appearance(member, out textA, out textB);
                 long id = ListedPlayerFields.Id(member);
                 PlaceOpponentActor(VersusFormationCount, 1, id, record, placed++, textA, textB, BattleMemberFields.FollowerIds(member));
                 ApplyMemberBonus(member, monsterActors);
@@ -76,7 +77,7 @@ namespace GameScripts.Battle
                 memberCount = members.Count;
                 // The local member's team is the positions of its own parity (an empty entry before
                 // it does not shift it into the other team).
-                int local = members.FindIndex(m => m != null && IsLocalMember(m));
+                int local = members.FindIndex(m => m != null && TeamMemberRecords.IsLocal(m));
                 if (local >= 0)
                 {
                     int localFirst = local % 2;
@@ -100,11 +101,11 @@ namespace GameScripts.Battle
             for (int p = first; p < members.Count; p += 2)
             {
                 SocketStruct093 member = members[p];
-                PlayerPojo_kx record = DuelRecord(member);
+                PlayerPojo_kx record = Team().DuelRecord(member);
                 if (record == null)
                     continue;
                 string textA, textB;
-                MemberAppearance(member, out textA, out textB);
+                Team().Appearance(member, out textA, out textB);
                 long id = ListedPlayerFields.Id(member);
                 int[] followers = BattleMemberFields.FollowerIds(member);
                 if (opponents)
@@ -115,7 +116,7 @@ namespace GameScripts.Battle
                 else
                 {
                     PlacePlayerActor(count, side, id, record, placed++, textA, textB, followers);
-                    if (!IsLocalMember(member))
+                    if (!TeamMemberRecords.IsLocal(member))
                         AddMemberBar(leftMemberPanel, barSide, id, record);
                 }
                 ApplyMemberBonus(member, opponents ? monsterActors : playerActors);
@@ -124,66 +125,7 @@ namespace GameScripts.Battle
 
         // The member's attribute record from its class's row; the local member takes the hub's own
         // data when localData is set, any other member its own. Null when the class has no row.
-        PlayerPojo_kx MemberRecord(SocketStruct093 member, bool localData)
-        {
-            PlayerPojo_kx record = ClassRecord(member);
-            if (record == null)
-                return null;
-            if (localData && IsLocalMember(member))
-            {
-                record.TakeSkillList(LocalSkills());
-                record.TakeLocalInfo(Hub.localPlayerInfo);
-                record.ApplyAttributes(Hub.playerHeader);
-            }
-            else
-                TakeMemberData(record, member, true);
-            return record;
-        }
-
-        // A duel member takes its own info and live attributes; the local member the hub's skills.
-        PlayerPojo_kx DuelRecord(SocketStruct093 member)
-        {
-            PlayerPojo_kx record = ClassRecord(member);
-            if (record == null)
-                return null;
-            bool local = IsLocalMember(member);
-            if (local)
-                record.TakeSkillList(LocalSkills());
-            TakeMemberData(record, member, !local);
-            return record;
-        }
-
-        PlayerPojo_kx ClassRecord(SocketStruct093 member)
-        {
-            return member != null ? CreatePlayerRecord(PlayerPojo_kx.RowIdForClass(ListedPlayerFields.ClassNumber(member))) : null;
-        }
-
-        static List<SkillListEntry> LocalSkills() { return BattleMemberFields.SkillsOf(Hub.Player != null ? Hub.Player.Field42 : null); }
-
-        static void TakeMemberData(PlayerPojo_kx record, SocketStruct093 member, bool withSkills)
-        {
-            record.TakeMemberInfo(ListedPlayerFields.MemberInfo(member));
-            record.ApplyAttributes(BattleMemberFields.LiveAttributes(member));
-            if (withSkills)
-                record.TakeSkillList(BattleMemberFields.Skills(member));
-        }
-
-        // With a bonus row, it replaces the first appearance and its mapped appearance the second
-        // (the member's own second when it maps to none).
-        void MemberAppearance(SocketStruct093 member, out string textA, out string textB)
-        {
-            int first = ListedPlayerFields.AppearanceA(member), second = ListedPlayerFields.AppearanceB(member);
-            int bonus = BattleMemberFields.BonusRowId(member);
-            if (bonus > 0)
-            {
-                first = bonus;
-                int mapped = AppearanceIdOfItem(bonus);
-                if (mapped >= 1)
-                    second = mapped;
-            }
-            textA = GetCachedRowText(first, 0);
-            textB = GetCachedRowText(second, 1);
-        }
+        PlayerPojo_kx MemberRecord(SocketStruct093 member, bool localData) { return Team().Record(member, localData); }
 
         void ApplyMemberBonus(SocketStruct093 member, Dictionary<long, ActorObjectPojo_kx> placedIn)
         {

@@ -42,7 +42,7 @@ namespace GameScripts.Battle
         {
             Time.timeScale = 1f;
             StopAllCoroutines();
-            ReleaseEffectDisplay();
+            effectDisplaySlot.Release();
             Hub.battleInfo.roomHost = false;
             Hub.resumeFlag = false;
             if (current == this)

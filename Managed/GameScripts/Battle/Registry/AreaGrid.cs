@@ -25,7 +25,7 @@ namespace GameScripts.Battle
         public static AreaGrid Of(ParamMap area)
         {
             int rows, columns;
-            if (ActorRegistry.TryMapInt(area, RowsKey, out rows) && ActorRegistry.TryMapInt(area, ColumnsKey, out columns)
+            if (SceneDataDocument.TryInt(area, RowsKey, out rows) && SceneDataDocument.TryInt(area, ColumnsKey, out columns)
                 && rows >= 1 && columns >= 1)
                 return new AreaGrid(rows, columns);
             return new AreaGrid();

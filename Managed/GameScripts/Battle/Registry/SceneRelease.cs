@@ -25,6 +25,39 @@ namespace GameScripts.Battle
             scripts = null;
         }
 
+        // Each script of the map whose object still exists releases itself, then the map is cleared.
+        public static void EachValue<K, T>(ref Dictionary<K, T> scripts, System.Action<T> release) where T : Object
+        {
+            if (scripts == null)
+                return;
+            foreach (T script in scripts.Values)
+                if (script != null)
+                    release(script);
+            scripts.Clear();
+            scripts = null;
+        }
+
+        // Every actor of every pooled list releases itself, its slot is cleared, then the lists and
+        // the pool; false when there was no pool.
+        public static bool ActorPool<K>(ref Dictionary<K, List<ActorObjectPojo_kx>> pool)
+        {
+            if (pool == null)
+                return false;
+            foreach (List<ActorObjectPojo_kx> pooled in pool.Values)
+            {
+                for (int i = 0; i < pooled.Count; i++)
+                {
+                    if (pooled[i] != null)
+                        pooled[i].Release();
+                    pooled[i] = null;
+                }
+                pooled.Clear();
+            }
+            pool.Clear();
+            pool = null;
+            return true;
+        }
+
         public static void Actors(ref Dictionary<long, ActorObjectPojo_kx> actors)
         {
             if (actors == null)

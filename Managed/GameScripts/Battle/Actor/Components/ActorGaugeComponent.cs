@@ -116,24 +116,13 @@ namespace GameScripts.Battle
             IActorLifeBar large = actorRegistry.GetLargeBar();
             if (large == null)
                 return;
-            large.SetSegments(GetCurrent(), SegmentsOfStyle(actorRegistry.barStyle));
+            large.SetSegments(GetCurrent(), actorRegistry.lifeBars.LargeBarSegments());
             large.SetLabel(record.GetBarLabelValue(), record.name);
             large.SetColour(record.barExtra);
         }
 
         // The actor type that has the single large bar, the kill slow motion and the corpse flag.
         public const int BossCategory = 3;
-
-        public static int SegmentsOfStyle(int style)
-        {
-            switch (style)
-            {
-                case 2: return 4;
-                case 3: return 8;
-                case 4: return 16;
-                default: return 2;
-            }
-        }
 
         // The life stays within [0, maximum] whatever the amount.
         public void Heal(int amount, int popupValue)

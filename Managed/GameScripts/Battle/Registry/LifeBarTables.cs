@@ -1,0 +1,58 @@
+// The overhead bars the battle's actors show their life on: the local player's own bar, the table
+// of side 2, the general table (whose preloaded hidden bar serves an actor without a bar of its
+// own) and the single large bar of a featured opponent, split by the bar style. Set at run time,
+// so the scene data does not hold them; each lookup is null while its bar or table is missing.
+namespace GameScripts.Battle
+{
+    public class LifeBarTables
+    {
+        public UIPlayerData_kx ownPlayerBar;
+        public PlayerBarRegistry sideTwoBars;
+        public PlayerBarRegistry generalBars;
+        public TimedPlayerBar singleLargeBar;
+        // 2, 3 and 4 split the large bar into 4, 8 and 16 segments; any other style into 2.
+        public int style;
+
+        public IActorLifeBar Large() { return LargeLifeBar.Of(singleLargeBar); }
+        public IActorLifeBar OwnPlayer() { return PlayerDataLifeBar.Of(ownPlayerBar); }
+
+        public int LargeBarSegments()
+        {
+            switch (style)
+            {
+                case 2: return 4;
+                case 3: return 8;
+                case 4: return 16;
+                default: return 2;
+            }
+        }
+
+        // The bar of an actor of side 2 in the side-2 table, else in the general table in battle
+        // types 1, 2, 3 and 5.
+        public IActorLifeBar ForActor(long id, int side, int battleType)
+        {
+            if (side == 2)
+                return sideTwoBars != null ? PlayerDataLifeBar.Of(sideTwoBars.LookupByLongKey(id)) : null;
+            bool listed = battleType == 1 || battleType == 2 || battleType == 3 || battleType == 5;
+            return listed && generalBars != null ? PlayerDataLifeBar.Of(generalBars.LookupByLongKey(id)) : null;
+        }
+
+        // The general table's hidden bar of the usual prefab that its preload made.
+        public IActorLifeBar Free()
+        {
+            return generalBars != null ? PlayerDataLifeBar.Of(generalBars.LookupByLongKey(PlayerBarRegistry.PreloadMainId)) : null;
+        }
+
+        public void ResetLayout()
+        {
+            if (generalBars != null)
+                generalBars.ResetLayout();
+        }
+
+        // A new bar of the general table for the actor, its label value as the level.
+        public IActorLifeBar Add(long id, string name, int label, float ratio)
+        {
+            return generalBars != null ? PlayerDataLifeBar.Of(generalBars.Create(false, id, name, label, ratio)) : null;
+        }
+    }
+}

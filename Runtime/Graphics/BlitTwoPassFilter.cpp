@@ -109,7 +109,14 @@ __attribute__((target("avx2"))) size_t BlendRowsVerticallyAvx2(const uint8_t* to
     return i;
 }
 
-const bool kHasAvx2 = __builtin_cpu_supports("avx2");
+// Read during static initialisation, so the processor's features are looked up first.
+bool ProcessorHasAvx2()
+{
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2");
+}
+
+const bool kHasAvx2 = ProcessorHasAvx2();
 
 void BlendRowHorizontally(const ColumnTable& table, const uint8_t* src, int count, uint8_t* out)
 {

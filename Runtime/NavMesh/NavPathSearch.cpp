@@ -159,8 +159,7 @@ nmResult nmMeshQuery::UpdatePathSearch(int maxIterations, int* doneIterations)
         // The neighbours' polygons lie in the mesh's tiles, far apart: their loads are started
         // together before the links are weighed one by one.
         for (uint32_t k = 0; k < bestNode.linkCount; ++k)
-            if (links[k].target >= 0)
-                __builtin_prefetch(m_Graph.Poly(links[k].target).poly);
+            __builtin_prefetch(links[k].poly);
         for (uint32_t k = 0; k < bestNode.linkCount; ++k)
         {
             const nmGraphLink& link = links[k];
@@ -168,9 +167,8 @@ nmResult nmMeshQuery::UpdatePathSearch(int maxIterations, int* doneIterations)
             // A link whose target does not decode names a removed tile.
             if (!neighbourRef || neighbourRef == parentRef || link.target < 0)
                 continue;
-            const nmGraphPoly& neighbourNode = m_Graph.Poly(link.target);
-            const nmTile* neighbourTile = neighbourNode.tile;
-            const nmNavPoly* neighbourPoly = neighbourNode.poly;
+            const nmTile* neighbourTile = link.tile;
+            const nmNavPoly* neighbourPoly = link.poly;
             if (!filter->Passes(neighbourRef, neighbourTile, neighbourPoly))
                 continue;
             const uint32_t known = m_Graph.NodeOf(link.target);
@@ -218,7 +216,7 @@ nmResult nmMeshQuery::UpdatePathSearch(int maxIterations, int* doneIterations)
                 heuristic = 0;
             }
             else if (fresh)
-                heuristic = cachedHeuristic = GoalDistance(neighbourNode) * kHeuristicScale;
+                heuristic = cachedHeuristic = GoalDistance(m_Graph.Poly(link.target)) * kHeuristicScale;
             else
                 heuristic = cachedHeuristic;
             if (heuristic < m_Search.lastBestCost)

@@ -141,8 +141,14 @@ nmResult nmSearchGraph::Sync(const nmTileMesh* mesh, PortalFunction portal, bool
                 gate.portal = kNavFailure;
                 const nmTile* toTile;
                 const nmNavPoly* toPoly;
+                link.tile = nullptr;
+                link.poly = nullptr;
                 if (link.target >= 0 && !NavFailed(mesh->GetTileAndPoly(link.ref, &toTile, &toPoly)))
+                {
+                    link.tile = toTile;
+                    link.poly = toPoly;
                     gate.portal = portal(node.ref, node.poly, &tile, link.ref, toPoly, toTile, gate.left, gate.right);
+                }
             }
             node.linkCount = next - node.firstLink;
         }

@@ -15,6 +15,10 @@ struct nmGraphLink
 {
     nmNavRef ref;       // as stored in the mesh's link
     int32_t target;     // dense index of ref's polygon; -1 when ref does not decode
+    // The target's tile and polygon (null when target is -1), so that weighing a link reads the
+    // mesh's polygon without a stop at the target's record.
+    const nmTile* tile;
+    const nmNavPoly* poly;
 };
 
 // The portal of the link of the same index.

@@ -58,6 +58,7 @@ void BM_InvokeRuntimeInvoke(benchmark::State& state)
 {
     ScriptMethodHandle generic = *Nothing();
     generic.directEntry = nullptr;
+    generic.flags &= uint8_t(~ScriptMethodHandle::kDirectEntryDue);
     ScriptingInvocation invocation(&generic);
     invocation.target = ScriptingObjectNew(Targets());
     for (auto _ : state)

@@ -2,13 +2,14 @@
 // horizontally, floor((a (256 - fx) + b fx) / 256), in both source rows and then vertically in the
 // same way; the horizontal blend of a source row is the same for every destination row that reads
 // it, so here each source row is blended once into a kept row, four pixels a step, and pairs of kept
-// rows are blended vertically sixteen bytes a step. The bytes are the one-pass kernel's.
+// rows are blended vertically sixteen bytes a step. The bytes are the one-pass kernel's. Where the
+// processor has AVX2 the same arithmetic runs twice as wide: eight pixels, thirty-two bytes a step.
 
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
-#include <emmintrin.h>
+#include <immintrin.h>
 
 #include "Runtime/Graphics/BlitKernels.h"
 
@@ -59,9 +60,67 @@ inline __m128i BlendPair(const ColumnTable& table, const uint8_t* src, int i)
     return _mm_srli_epi16(_mm_add_epi16(_mm_unpacklo_epi64(first, second), _mm_unpackhi_epi64(first, second)), 8);
 }
 
+// Eight columns from i: the pairs of columns i, i + 2 | i + 1, i + 3 and of i + 4, i + 6 | i + 5, i + 7
+// sit in the two 128-bit halves, so each half's lanes take the weights of consecutive columns;
+// the packed result is put back in column order at the end.
+__attribute__((target("avx2"))) inline __m256i BlendFourPairsAvx2(const ColumnTable& table, const uint8_t* src, int i)
+{
+    auto pair = [&](int column) {
+        return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(src + table.offsets[size_t(column)]));
+    };
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i pairs = _mm256_set_m128i(_mm_unpacklo_epi64(pair(i + 1), pair(i + 3)), _mm_unpacklo_epi64(pair(i), pair(i + 2)));
+    const __m256i weightsNear = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(&table.weights[size_t(i) * 8]));
+    const __m256i weightsFar = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(&table.weights[size_t(i + 2) * 8]));
+    const __m256i first = _mm256_mullo_epi16(_mm256_unpacklo_epi8(pairs, zero), weightsNear);
+    const __m256i second = _mm256_mullo_epi16(_mm256_unpackhi_epi8(pairs, zero), weightsFar);
+    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_unpacklo_epi64(first, second), _mm256_unpackhi_epi64(first, second)), 8);
+}
+
+__attribute__((target("avx2"))) int BlendRowHorizontallyAvx2(const ColumnTable& table, const uint8_t* src, int count, uint8_t* out)
+{
+    const __m256i columnOrder = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+    int i = 0;
+    for (; i + 8 <= count; i += 8)
+    {
+        const __m256i packed = _mm256_packus_epi16(BlendFourPairsAvx2(table, src, i), BlendFourPairsAvx2(table, src, i + 4));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i * 4), _mm256_permutevar8x32_epi32(packed, columnOrder));
+    }
+    return i;
+}
+
+__attribute__((target("avx2"))) size_t BlendRowsVerticallyAvx2(const uint8_t* top, const uint8_t* bottom, uint32_t fy, size_t bytes,
+                                                               uint8_t* out)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i topWeight = _mm256_set1_epi16(short(256 - fy));
+    const __m256i bottomWeight = _mm256_set1_epi16(short(fy));
+    size_t i = 0;
+    for (; i + 32 <= bytes; i += 32)
+    {
+        const __m256i t = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(top + i));
+        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bottom + i));
+        const __m256i low = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(t, zero), topWeight),
+                                                               _mm256_mullo_epi16(_mm256_unpacklo_epi8(b, zero), bottomWeight)), 8);
+        const __m256i high = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(t, zero), topWeight),
+                                                                _mm256_mullo_epi16(_mm256_unpackhi_epi8(b, zero), bottomWeight)), 8);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_packus_epi16(low, high));
+    }
+    return i;
+}
+
+// Read during static initialisation, so the processor's features are looked up first.
+bool ProcessorHasAvx2()
+{
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2");
+}
+
+const bool kHasAvx2 = ProcessorHasAvx2();
+
 void BlendRowHorizontally(const ColumnTable& table, const uint8_t* src, int count, uint8_t* out)
 {
-    int i = 0;
+    int i = kHasAvx2 ? BlendRowHorizontallyAvx2(table, src, count, out) : 0;
     for (; i + 4 <= count; i += 4)
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i * 4),
                          _mm_packus_epi16(BlendPair(table, src, i), BlendPair(table, src, i + 2)));
@@ -84,7 +143,7 @@ void BlendRowsVertically(const uint8_t* top, const uint8_t* bottom, uint32_t fy,
     const __m128i zero = _mm_setzero_si128();
     const __m128i topWeight = _mm_set1_epi16(short(256 - fy));
     const __m128i bottomWeight = _mm_set1_epi16(short(fy));
-    size_t i = 0;
+    size_t i = kHasAvx2 ? BlendRowsVerticallyAvx2(top, bottom, fy, bytes, out) : 0;
     for (; i + 16 <= bytes; i += 16)
     {
         const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(top + i));

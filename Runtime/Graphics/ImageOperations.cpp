@@ -54,10 +54,19 @@ void PadImageEdges(const PixelImageView& view, int width, int height)
     if (view.IsEmpty() || width <= 0 || height <= 0 || width > view.GetWidth() || height > view.GetHeight())
         return;
     const int bpp = TextureFormatBytesPerPixel(view.GetFormat());
+    // The last pixel once, then the filled part doubled until the row is full.
+    const size_t padBytes = size_t(view.GetWidth() - width) * bpp;
     auto padRow = [&](uint8_t* row) {
-        const uint8_t* last = row + (width - 1) * bpp;
-        for (int x = width; x < view.GetWidth(); ++x)
-            memcpy(row + x * bpp, last, bpp);
+        uint8_t* pad = row + size_t(width) * bpp;
+        if (padBytes == 0)
+            return;
+        memcpy(pad, pad - bpp, bpp);
+        for (size_t filled = bpp; filled < padBytes;)
+        {
+            const size_t count = std::min(filled, padBytes - filled);
+            memcpy(pad + filled, pad, count);
+            filled += count;
+        }
     };
     for (int y = 0; y < height; ++y)
         padRow(view.RowPtr(y));

@@ -3,39 +3,10 @@
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/Misc/TimeManager.h"
 #include "Runtime/Serialize/TypeTreeBuildTransfer.h"
-#include "Runtime/Utilities/MemoryPool.h"
 #include "Runtime/Utilities/dynamic_array.h"
 
-namespace
-{
-const size_t kNodeChunkSize = 0x8000;
-}
-
-void* AllocateDelayedCallNode(MemoryPool** pool, size_t size, size_t count)
-{
-    if (count != 1)
-        return LabeledAlloc(size * count, kMemPoolAlloc, false, __FILE__, __LINE__);
-    if (*pool == nullptr)
-        *pool = new MemoryPool(true, "mempoolalloc", size, kNodeChunkSize, kMemPoolAlloc);
-    return (*pool)->Allocate(size);
-}
-
-void FreeDelayedCallNode(MemoryPool** pool, void* node, size_t count)
-{
-    if (count != 1)
-        LabeledFree(node, kMemPoolAlloc);
-    else
-        (*pool)->Deallocate(node);
-}
-
-DelayedCallManager::PoolHolder::~PoolHolder()
-{
-    delete pool;
-}
-
 DelayedCallManager::DelayedCallManager(MemoryLabel label, ObjectCreationMode mode)
-    : GlobalGameManager(label, mode), m_Calls(std::less<DelayedCall>(), DelayedCallNodeAllocator<DelayedCall>(&m_NodePool.pool)),
-      m_VisitCursor(m_Calls.end()), m_UpdateCounter(0)
+    : GlobalGameManager(label, mode), m_VisitCursor(0), m_UpdateDepth(0), m_UpdateCounter(0)
 {
 }
 
@@ -59,17 +30,21 @@ void DelayedCallManager::Schedule(DelayedCallback* callback, Object* object, flo
     call.objectId = object != nullptr ? object->GetInstanceID() : 0;
     call.modes = modes;
     call.scheduledInUpdate = m_UpdateCounter;
-    // Most calls fall due after every queued one (next-frame waits): placed at the end without a
-    // walk down the tree; an earlier one goes where a plain insert would put it.
-    m_Calls.insert(m_Calls.end(), call);
+    Insert(call);
 }
 
-DelayedCallManager::PendingCleanup DelayedCallManager::Remove(Container::iterator entry)
+void DelayedCallManager::Insert(const DelayedCall& call)
 {
-    if (entry == m_VisitCursor)
+    // An entry placed before the cursor's pushes it along, so the cursor keeps naming its entry.
+    if (m_Calls.Insert(call) <= m_VisitCursor && m_UpdateDepth != 0)
         ++m_VisitCursor;
-    PendingCleanup pending = { entry->cleanup, entry->userData };
-    m_Calls.erase(entry);
+}
+
+DelayedCallManager::PendingCleanup DelayedCallManager::Remove(size_t position)
+{
+    const DelayedCall& call = m_Calls.At(position);
+    PendingCleanup pending = { call.cleanup, call.userData };
+    m_Calls.Remove(position);
     return pending;
 }
 
@@ -79,24 +54,24 @@ void DelayedCallManager::Update(int modeMask)
     const double now = time.GetCurTime();
     const int frame = time.GetFrameCount();
     ++m_UpdateCounter;
+    ++m_UpdateDepth;
 
-    Container::iterator entry = m_Calls.begin();
-    while (entry != m_Calls.end() && entry->time <= now)
+    // A removed entry keeps its slot until the walk ends; the walk passes over it.
+    m_VisitCursor = 0;
+    while (m_VisitCursor < m_Calls.SlotCount() && m_Calls.At(m_VisitCursor).time <= now)
     {
-        m_VisitCursor = std::next(entry);
-        const DelayedCall& call = *entry;
-        if ((call.modes & modeMask) == 0 || call.scheduledInUpdate == m_UpdateCounter || call.frame > frame)
-        {
-            entry = m_VisitCursor;
+        const size_t entry = m_VisitCursor++;
+        if (m_Calls.IsRemoved(entry))
             continue;
-        }
+        const DelayedCall& call = m_Calls.At(entry);
+        if ((call.modes & modeMask) == 0 || call.scheduledInUpdate == m_UpdateCounter || call.frame > frame)
+            continue;
         Object* object = FindObjectWithInstanceID(call.objectId);
         if (object == nullptr)
         {
             PendingCleanup pending = Remove(entry);
             if (pending.cleanup != nullptr && pending.userData != nullptr)
                 pending.cleanup(pending.userData);
-            entry = m_VisitCursor;
             continue;
         }
         DelayedCall copy = call;
@@ -108,8 +83,9 @@ void DelayedCallManager::Update(int modeMask)
             // A rate too small to move the due time would be visited again and again.
             if (!(copy.time > call.time))
                 copy.scheduledInUpdate = m_UpdateCounter;
-            m_Calls.insert(copy);
+            // Removed first: a copy due earlier (a negative rate) lands before it and shifts it.
             Remove(entry);
+            Insert(copy);
             copy.callback(object, copy.userData);
         }
         else
@@ -119,9 +95,11 @@ void DelayedCallManager::Update(int modeMask)
             if (copy.cleanup != nullptr && copy.userData != nullptr)
                 copy.cleanup(copy.userData);
         }
-        entry = m_VisitCursor;
     }
-    m_VisitCursor = m_Calls.end();
+    // An update run from a callback ends the one that ran it, as its cursor has passed the end.
+    m_VisitCursor = m_Calls.SlotCount();
+    if (--m_UpdateDepth == 0)
+        m_Calls.Compact();
 }
 
 template<class Matches>
@@ -129,17 +107,17 @@ void DelayedCallManager::CancelWhere(Matches matches)
 {
     // The cleanups run after the removals, so a cleanup that schedules or cancels cannot disturb them.
     dynamic_array<PendingCleanup> cleanups(kMemDynamicArray);
-    for (Container::iterator entry = m_Calls.begin(); entry != m_Calls.end();)
+    for (size_t entry = 0; entry < m_Calls.SlotCount(); ++entry)
     {
-        Container::iterator next = std::next(entry);
-        if (matches(*entry))
+        if (!m_Calls.IsRemoved(entry) && matches(m_Calls.At(entry)))
         {
             PendingCleanup pending = Remove(entry);
             if (pending.cleanup != nullptr && pending.userData != nullptr)
                 cleanups.push_back(pending);
         }
-        entry = next;
     }
+    if (m_UpdateDepth == 0)
+        m_Calls.Compact();
     for (const PendingCleanup& pending : cleanups)
         pending.cleanup(pending.userData);
 }

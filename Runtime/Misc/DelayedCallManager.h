@@ -6,12 +6,9 @@
 // seconds so that repeating calls do not drift late in a long session. Main thread only.
 
 #include <cstddef>
-#include <functional>
-#include <set>
 
 #include "Runtime/BaseClasses/GameManager.h"
-
-class MemoryPool;
+#include "Runtime/Misc/DelayedCallQueue.h"
 
 // Mode mask bits.
 enum DelayedCallMode
@@ -24,57 +21,13 @@ enum DelayedCallMode
     kEndOfFrame = 32,             // after the frame is drawn
 };
 
-typedef void DelayedCallback(Object* object, void* userData);
-typedef void DelayedCallCleanup(void* userData);
 // Returns true for the entries to cancel.
 typedef bool DelayedCallPredicate(void* userData, void* argument);
-
-struct DelayedCall
-{
-    double time;              // due time, seconds of game time
-    int frame;                // -1, or the first frame count at which the call may run
-    float repeatRate;
-    bool repeat;
-    void* userData;
-    DelayedCallback* callback;
-    DelayedCallCleanup* cleanup;
-    int objectId;
-    int modes;
-    int scheduledInUpdate;
-
-    // Entries of equal time keep the order in which they were inserted.
-    bool operator<(const DelayedCall& other) const { return time < other.time; }
-};
-
-// Single nodes come from the pool "mempoolalloc" (made on first use with the node's size, chunks of
-// 0x8000 bytes); anything else from the memory manager.
-void* AllocateDelayedCallNode(MemoryPool** pool, size_t size, size_t count);
-void FreeDelayedCallNode(MemoryPool** pool, void* node, size_t count);
-
-template<class T>
-class DelayedCallNodeAllocator
-{
-public:
-    typedef T value_type;
-    template<class U> struct rebind { typedef DelayedCallNodeAllocator<U> other; };
-
-    explicit DelayedCallNodeAllocator(MemoryPool** pool) noexcept : m_Pool(pool) {}
-    template<class U> DelayedCallNodeAllocator(const DelayedCallNodeAllocator<U>& other) noexcept : m_Pool(other.m_Pool) {}
-
-    T* allocate(size_t count) { return static_cast<T*>(AllocateDelayedCallNode(m_Pool, sizeof(T), count)); }
-    void deallocate(T* node, size_t count) noexcept { FreeDelayedCallNode(m_Pool, node, count); }
-
-    template<class U> bool operator==(const DelayedCallNodeAllocator<U>& other) const noexcept { return m_Pool == other.m_Pool; }
-    template<class U> bool operator!=(const DelayedCallNodeAllocator<U>& other) const noexcept { return m_Pool != other.m_Pool; }
-
-    MemoryPool** m_Pool;
-};
 
 class DelayedCallManager : public GlobalGameManager
 {
 public:
     static constexpr int kClassID = ClassID_DelayedCallManager;
-    typedef std::multiset<DelayedCall, std::less<DelayedCall>, DelayedCallNodeAllocator<DelayedCall>> Container;
 
     DelayedCallManager(MemoryLabel label, ObjectCreationMode mode);
     ~DelayedCallManager() override;
@@ -95,29 +48,26 @@ public:
     // Runs every entry's cleanup, then frees all entries.
     void DropAll();
 
-    size_t GetCallCount() const { return m_Calls.size(); }
+    size_t GetCallCount() const { return m_Calls.LiveCount(); }
     int QueryClassID() const override { return kClassID; }
     void BuildTypeTree(TypeTreeBuildTransfer& transfer) override;
 
 private:
-    struct PoolHolder
-    {
-        MemoryPool* pool = nullptr;
-        ~PoolHolder();
-    };
     struct PendingCleanup
     {
         DelayedCallCleanup* cleanup;
         void* userData;
     };
 
-    // Erases the entry (moving the visit cursor past it first); returns its cleanup.
-    PendingCleanup Remove(Container::iterator entry);
+    // Queues the call, keeping the visit cursor on the entry it names.
+    void Insert(const DelayedCall& call);
+    // Removes the entry; returns its cleanup.
+    PendingCleanup Remove(size_t position);
     template<class Matches> void CancelWhere(Matches matches);
 
-    PoolHolder m_NodePool;
-    Container m_Calls;
-    Container::iterator m_VisitCursor;
+    DelayedCallQueue m_Calls;
+    size_t m_VisitCursor;   // the position the running update visits next
+    int m_UpdateDepth;      // updates running (a callback may run one); positions hold while any does
     int m_UpdateCounter;
 };
 

@@ -61,7 +61,7 @@ ScriptMethodHandle* ScriptingMethodFactory_Mono::CreateHandle(ScriptingMethod* m
     bool directReturn = returnType == MONO_TYPE_VOID || returnType == MONO_TYPE_BOOLEAN ||
                         mono_type_is_reference(mono_signature_get_return_type(signature));
     if (handle->IsInstance() && mono_signature_get_param_count(signature) == 0 && directReturn && !IsGenericMethodDefinition(method))
-        handle->directEntry = GetDirectCallThunk(method);
+        handle->flags |= ScriptMethodHandle::kDirectEntryDue;
     return handle;
 }
 

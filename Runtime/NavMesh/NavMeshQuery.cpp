@@ -19,7 +19,7 @@ nmMeshQuery::nmMeshQuery()
     , m_SmallPool(nullptr)
     , m_NodePool(nullptr)
     , m_OpenList(nullptr)
-    , m_Heuristics(nullptr)
+    , m_NodeExtras(nullptr)
 {
     std::memset(&m_Search, 0, sizeof(m_Search));
 }
@@ -29,7 +29,7 @@ nmMeshQuery::~nmMeshQuery()
     NavDelete(m_SmallPool);
     NavDelete(m_NodePool);
     NavDelete(m_OpenList);
-    NavFree(m_Heuristics);
+    NavFree(m_NodeExtras);
 }
 
 nmMeshQuery* nmMeshQuery::Create()
@@ -57,12 +57,12 @@ nmResult nmMeshQuery::Init(const nmTileMesh* mesh, int maxNodes)
     else
     {
         NavDelete(m_NodePool);
-        NavFree(m_Heuristics);
+        NavFree(m_NodeExtras);
         int buckets = 1;
         while (buckets < maxNodes / 4)
             buckets <<= 1;
         m_NodePool = NavNew<nmSearchNodePool>(maxNodes, buckets);
-        m_Heuristics = static_cast<float*>(NavAlloc(sizeof(float) * maxNodes, 0, 0));
+        m_NodeExtras = static_cast<NodeExtra*>(NavAlloc(sizeof(NodeExtra) * maxNodes, 0, 0));
     }
     if (m_SmallPool)
         m_SmallPool->Clear();
@@ -75,7 +75,7 @@ nmResult nmMeshQuery::Init(const nmTileMesh* mesh, int maxNodes)
         NavDelete(m_OpenList);
         m_OpenList = NavNew<nmSearchHeap>(maxNodes);
     }
-    if (!m_NodePool || !m_SmallPool || !m_OpenList || !m_Heuristics)
+    if (!m_NodePool || !m_SmallPool || !m_OpenList || !m_NodeExtras)
         return kNavFailure | kNavOutOfMemory;
     return kNavSuccess;
 }

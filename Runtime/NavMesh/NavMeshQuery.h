@@ -121,7 +121,14 @@ private:
     nmSearchNodePool* m_SmallPool;
     nmSearchNodePool* m_NodePool;
     nmSearchHeap* m_OpenList;
-    float* m_Heuristics;   // per node of m_NodePool: its heuristic, set when the node is first opened
+    // Per node of m_NodePool: its heuristic, set when the node is first opened, and the graph index
+    // of its polygon (-1 once the reference no longer decodes).
+    struct NodeExtra
+    {
+        float heuristic;
+        int32_t polyIndex;
+    };
+    NodeExtra* m_NodeExtras;
     nmSearchGraph m_Graph;
 };
 

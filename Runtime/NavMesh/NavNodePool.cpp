@@ -95,7 +95,7 @@ nmSearchNode* nmSearchNodePool::AddNode(nmNavRef ref)
 }
 
 nmSearchHeap::nmSearchHeap(int capacity)
-    : m_Heap(static_cast<nmSearchNode**>(NavAlloc(sizeof(nmSearchNode*) * (capacity + 1), 0, 0)))
+    : m_Heap(static_cast<Entry*>(NavAlloc(sizeof(Entry) * (capacity + 1), 0, 0)))
     , m_Capacity(m_Heap ? capacity : 0)
     , m_Count(0)
 {
@@ -108,7 +108,7 @@ nmSearchHeap::~nmSearchHeap()
 
 nmSearchNode* nmSearchHeap::Pop()
 {
-    nmSearchNode* top = m_Heap[0];
+    nmSearchNode* top = m_Heap[0].node;
     m_Count--;
     TrickleDown(0, m_Heap[m_Count]);
     return top;
@@ -117,33 +117,33 @@ nmSearchNode* nmSearchHeap::Pop()
 void nmSearchHeap::Modify(nmSearchNode* node)
 {
     int i = int(node->heapIndex);
-    if (i < m_Count && m_Heap[i] == node)
-        BubbleUp(i, node);
+    if (i < m_Count && m_Heap[i].node == node)
+        BubbleUp(i, Entry{ node->total, node });
 }
 
-void nmSearchHeap::BubbleUp(int i, nmSearchNode* node)
+void nmSearchHeap::BubbleUp(int i, Entry entry)
 {
     while (i > 0)
     {
         int parent = (i - 1) / 2;
-        if (!(m_Heap[parent]->total > node->total))
+        if (!(m_Heap[parent].total > entry.total))
             break;
         Place(i, m_Heap[parent]);
         i = parent;
     }
-    Place(i, node);
+    Place(i, entry);
 }
 
-void nmSearchHeap::TrickleDown(int i, nmSearchNode* node)
+void nmSearchHeap::TrickleDown(int i, Entry entry)
 {
     int child = 2 * i + 1;
     while (child < m_Count)
     {
-        if (child + 1 < m_Count && m_Heap[child]->total > m_Heap[child + 1]->total)
+        if (child + 1 < m_Count && m_Heap[child].total > m_Heap[child + 1].total)
             child++;
         Place(i, m_Heap[child]);
         i = child;
         child = 2 * i + 1;
     }
-    BubbleUp(i, node);
+    BubbleUp(i, entry);
 }

@@ -71,27 +71,34 @@ public:
     void Clear() { m_Count = 0; }
     bool Empty() const { return m_Count == 0; }
     int GetCapacity() const { return m_Capacity; }
-    nmSearchNode* Top() const { return m_Heap[0]; }
+    nmSearchNode* Top() const { return m_Heap[0].node; }
     // No capacity test: a node is in the heap at most once, so its pool bounds it.
     void Push(nmSearchNode* node)
     {
         m_Count++;
-        BubbleUp(m_Count - 1, node);
+        BubbleUp(m_Count - 1, Entry{ node->total, node });
     }
     nmSearchNode* Pop();
     // Restores the order after node's total fell; nothing when node is not in the heap.
     void Modify(nmSearchNode* node);
 
 private:
-    void Place(int i, nmSearchNode* node)
+    // The node's total is kept beside it, so that ordering reads the heap's own array only.
+    struct Entry
     {
-        m_Heap[i] = node;
-        node->heapIndex = uint32_t(i);
-    }
-    void BubbleUp(int i, nmSearchNode* node);
-    void TrickleDown(int i, nmSearchNode* node);
+        float total;
+        nmSearchNode* node;
+    };
 
-    nmSearchNode** m_Heap;
+    void Place(int i, const Entry& entry)
+    {
+        m_Heap[i] = entry;
+        entry.node->heapIndex = uint32_t(i);
+    }
+    void BubbleUp(int i, Entry entry);
+    void TrickleDown(int i, Entry entry);
+
+    Entry* m_Heap;
     int32_t m_Capacity;
     int32_t m_Count;
 };

@@ -13,7 +13,7 @@ namespace
 const float kHeuristicScale = 0.999f;
 }
 
-float nmMeshQuery::StepCost(const nmTile* tile, const nmNavPoly* poly, const float* from, const float* to) const
+inline float nmMeshQuery::StepCost(const nmTile* tile, const nmNavPoly* poly, const float* from, const float* to) const
 {
     if (poly->IsBridge() && (poly->BridgeState() & kNavBridgeCostOverride))
         return NavDist(from, to) * tile->bridges[(poly - tile->polys) - tile->header->bridgeBase].costModifier;
@@ -27,8 +27,7 @@ float nmMeshQuery::GoalDistance(const nmGraphPoly& node) const
     float closest[3];
     if (node.flat && !m_HeightHook)
     {
-        float verts[kNavMaxPolyVerts * 3];
-        if (!ClosestPointInPlane(verts, NavPolyVerts(node.tile, node.poly, verts), m_Search.endPos, closest))
+        if (!ClosestPointInPlane(m_Graph.Verts(node), node.vertCount, m_Search.endPos, closest))
         {
             closest[1] = node.flatHeight;
             return NavDist(m_Search.endPos, closest);
@@ -48,6 +47,7 @@ nmResult nmMeshQuery::SyncSearchGraph()
     for (int i = 1; i <= m_NodePool->GetCount(); ++i)
     {
         int32_t index = m_Graph.IndexOf(m_NodePool->NodeAtIndex(uint32_t(i))->ref);
+        m_NodeExtras[i - 1].polyIndex = index;
         if (index >= 0)
             m_Graph.SetNodeOf(index, uint32_t(i));
     }
@@ -80,7 +80,8 @@ nmResult nmMeshQuery::BeginPathSearch(nmNavRef startRef, nmNavRef endRef, const 
     nmSearchNode* start = m_NodePool->AddNode(startRef);
     if (!start)
         return kNavFailure | kNavOutOfNodes;
-    m_Graph.SetNodeOf(m_Graph.IndexOf(startRef), m_NodePool->NodeIndex(start));
+    const int32_t startIndex = m_Graph.IndexOf(startRef);
+    m_Graph.SetNodeOf(startIndex, m_NodePool->NodeIndex(start));
     float closest[3];
     ClosestPointOnPoly(startRef, endPos, closest);
     NavCopy(start->pos, startPos);
@@ -88,7 +89,7 @@ nmResult nmMeshQuery::BeginPathSearch(nmNavRef startRef, nmNavRef endRef, const 
     start->total = NavDist(endPos, closest) * kHeuristicScale;
     start->bits = kNavNodeOpen;
     m_OpenList->Push(start);
-    m_Heuristics[m_NodePool->NodeIndex(start) - 1] = start->total;
+    m_NodeExtras[m_NodePool->NodeIndex(start) - 1] = NodeExtra{ start->total, startIndex };
     m_Search.lastBestNode = start;
     m_Search.lastBestCost = start->total;
     m_Search.status = kNavInProgress;
@@ -129,7 +130,10 @@ nmResult nmMeshQuery::UpdatePathSearch(int maxIterations, int* doneIterations)
             m_Search.status = kNavSuccess | NavDetail(m_Search.status);
             return finish(m_Search.status);
         }
-        const int32_t bestIndex = m_Graph.IndexOf(best->ref);
+        // The graph is in step with the mesh here, so a node's kept polygon index decodes its
+        // reference as the mesh would.
+        const uint32_t bestNodeIndex = m_NodePool->NodeIndex(best);
+        const int32_t bestIndex = m_NodeExtras[bestNodeIndex - 1].polyIndex;
         if (bestIndex < 0)
         {
             m_Search.status = kNavFailure;
@@ -139,14 +143,23 @@ nmResult nmMeshQuery::UpdatePathSearch(int maxIterations, int* doneIterations)
         const nmTile* bestTile = bestNode.tile;
         const nmNavPoly* bestPoly = bestNode.poly;
         nmNavRef parentRef = 0;
-        if (nmSearchNode* parent = m_NodePool->NodeAtIndex(best->ParentIndex()))
-            parentRef = parent->ref;
-        if (parentRef && !m_Mesh->IsValidRef(parentRef))
+        bool parentStale = false;
+        if (const uint32_t parentIndex = best->ParentIndex())
+        {
+            parentRef = m_NodePool->NodeAtIndex(parentIndex)->ref;
+            parentStale = m_NodeExtras[parentIndex - 1].polyIndex < 0;
+        }
+        if (parentStale)
         {
             m_Search.status = kNavFailure;
             return finish(kNavFailure);
         }
         const nmGraphLink* links = m_Graph.Links(bestNode);
+        const nmGraphPortal* portals = m_Graph.Portals(bestNode);
+        // The neighbours' polygons lie in the mesh's tiles, far apart: their loads are started
+        // together before the links are weighed one by one.
+        for (uint32_t k = 0; k < bestNode.linkCount; ++k)
+            __builtin_prefetch(links[k].poly);
         for (uint32_t k = 0; k < bestNode.linkCount; ++k)
         {
             const nmGraphLink& link = links[k];
@@ -154,9 +167,8 @@ nmResult nmMeshQuery::UpdatePathSearch(int maxIterations, int* doneIterations)
             // A link whose target does not decode names a removed tile.
             if (!neighbourRef || neighbourRef == parentRef || link.target < 0)
                 continue;
-            const nmGraphPoly& neighbourNode = m_Graph.Poly(link.target);
-            const nmTile* neighbourTile = neighbourNode.tile;
-            const nmNavPoly* neighbourPoly = neighbourNode.poly;
+            const nmTile* neighbourTile = link.tile;
+            const nmNavPoly* neighbourPoly = link.poly;
             if (!filter->Passes(neighbourRef, neighbourTile, neighbourPoly))
                 continue;
             const uint32_t known = m_Graph.NodeOf(link.target);
@@ -166,18 +178,23 @@ nmResult nmMeshQuery::UpdatePathSearch(int maxIterations, int* doneIterations)
                 m_Search.status |= kNavOutOfNodes;
                 continue;
             }
+            const uint32_t neighbourIndex = known ? known : m_NodePool->NodeIndex(neighbour);
             if (!known)
-                m_Graph.SetNodeOf(link.target, m_NodePool->NodeIndex(neighbour));
+            {
+                m_Graph.SetNodeOf(link.target, neighbourIndex);
+                m_NodeExtras[neighbourIndex - 1].polyIndex = link.target;
+            }
             // A node's heuristic depends only on its polygon and the goal: it is kept from the
             // first visit.
-            float& cachedHeuristic = m_Heuristics[m_NodePool->NodeIndex(neighbour) - 1];
+            float& cachedHeuristic = m_NodeExtras[neighbourIndex - 1].heuristic;
             const bool fresh = !(neighbour->bits & (kNavNodeOpen | kNavNodeClosed));
             if (fresh)
             {
-                if (NavFailed(link.portal))
+                const nmGraphPortal& gate = portals[k];
+                if (NavFailed(gate.portal))
                     return finish(kNavFailure);
-                const float* left = link.left;
-                const float* right = link.right;
+                const float* left = gate.left;
+                const float* right = gate.right;
                 float d[3], rel[3];
                 NavSub(d, right, left);
                 float lenSqr = NavDot(d, d);
@@ -199,7 +216,7 @@ nmResult nmMeshQuery::UpdatePathSearch(int maxIterations, int* doneIterations)
                 heuristic = 0;
             }
             else if (fresh)
-                heuristic = cachedHeuristic = GoalDistance(neighbourNode) * kHeuristicScale;
+                heuristic = cachedHeuristic = GoalDistance(m_Graph.Poly(link.target)) * kHeuristicScale;
             else
                 heuristic = cachedHeuristic;
             if (heuristic < m_Search.lastBestCost)
@@ -211,7 +228,7 @@ nmResult nmMeshQuery::UpdatePathSearch(int maxIterations, int* doneIterations)
             if ((neighbour->IsOpen() || neighbour->IsClosed()) && total >= neighbour->total)
                 continue;
             bool wasOpen = neighbour->IsOpen();
-            neighbour->SetParentIndex(m_NodePool->NodeIndex(best));
+            neighbour->SetParentIndex(bestNodeIndex);
             neighbour->ref = neighbourRef;
             neighbour->cost = cost;
             neighbour->total = total;

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "Runtime/NavMesh/NavAlloc.h"
+#include "Runtime/NavMesh/NavMeshQuery.h"
 
 namespace
 {
@@ -27,6 +28,11 @@ bool IsLevel(const nmTile& tile, int index)
         }
     return true;
 }
+
+template<class T> T* AllocateArray(uint32_t count)
+{
+    return static_cast<T*>(NavAlloc(sizeof(T) * (count ? count : 1), 0, 0));
+}
 }
 
 nmSearchGraph::nmSearchGraph()
@@ -36,8 +42,9 @@ nmSearchGraph::nmSearchGraph()
     , m_TileBase(nullptr)
     , m_Polys(nullptr)
     , m_Links(nullptr)
-    , m_NodeSerial(nullptr)
-    , m_Node(nullptr)
+    , m_Portals(nullptr)
+    , m_Verts(nullptr)
+    , m_Nodes(nullptr)
     , m_Serial(0)
 {
 }
@@ -52,13 +59,15 @@ void nmSearchGraph::Reset()
     NavFree(m_TileBase);
     NavFree(m_Polys);
     NavFree(m_Links);
-    NavFree(m_NodeSerial);
-    NavFree(m_Node);
+    NavFree(m_Portals);
+    NavFree(m_Verts);
+    NavFree(m_Nodes);
     m_TileBase = nullptr;
     m_Polys = nullptr;
     m_Links = nullptr;
-    m_NodeSerial = nullptr;
-    m_Node = nullptr;
+    m_Portals = nullptr;
+    m_Verts = nullptr;
+    m_Nodes = nullptr;
     m_Mesh = nullptr;
     m_Stamp = 0;
     m_PolyCount = 0;
@@ -71,21 +80,25 @@ nmResult nmSearchGraph::Sync(const nmTileMesh* mesh, PortalFunction portal, bool
         return kNavSuccess;
     Reset();
     *rebuilt = true;
-    uint32_t polyCount = 0, linkCount = 0;
+    uint32_t polyCount = 0, linkCount = 0, vertCount = 0;
     for (int t = 0; t < mesh->maxTiles; ++t)
     {
         const nmTile& tile = mesh->tiles[t];
         for (int p = 0; p < tile.polyCount; ++p)
+        {
             for (uint32_t l = tile.polys[p].firstLink; l != kNavNullLink; l = tile.links[l].next)
                 linkCount++;
+            vertCount += tile.polys[p].vertCount;
+        }
         polyCount += uint32_t(tile.polyCount);
     }
-    m_TileBase = static_cast<uint32_t*>(NavAlloc(sizeof(uint32_t) * (mesh->maxTiles > 0 ? mesh->maxTiles : 1), 0, 0));
-    m_Polys = static_cast<nmGraphPoly*>(NavAlloc(sizeof(nmGraphPoly) * (polyCount ? polyCount : 1), 0, 0));
-    m_Links = static_cast<nmGraphLink*>(NavAlloc(sizeof(nmGraphLink) * (linkCount ? linkCount : 1), 0, 0));
-    m_NodeSerial = static_cast<uint32_t*>(NavAlloc(sizeof(uint32_t) * (polyCount ? polyCount : 1), 0, 0));
-    m_Node = static_cast<uint32_t*>(NavAlloc(sizeof(uint32_t) * (polyCount ? polyCount : 1), 0, 0));
-    if (!m_TileBase || !m_Polys || !m_Links || !m_NodeSerial || !m_Node)
+    m_TileBase = AllocateArray<uint32_t>(uint32_t(mesh->maxTiles > 0 ? mesh->maxTiles : 0));
+    m_Polys = AllocateArray<nmGraphPoly>(polyCount);
+    m_Links = AllocateArray<nmGraphLink>(linkCount);
+    m_Portals = AllocateArray<nmGraphPortal>(linkCount);
+    m_Verts = AllocateArray<float>(vertCount * 3);
+    m_Nodes = AllocateArray<PolyNode>(polyCount);
+    if (!m_TileBase || !m_Polys || !m_Links || !m_Portals || !m_Verts || !m_Nodes)
     {
         Reset();
         return kNavFailure | kNavOutOfMemory;
@@ -93,7 +106,7 @@ nmResult nmSearchGraph::Sync(const nmTileMesh* mesh, PortalFunction portal, bool
     m_Mesh = mesh;
     m_Stamp = mesh->stamp;
     m_PolyCount = int32_t(polyCount);
-    std::memset(m_NodeSerial, 0, sizeof(uint32_t) * m_PolyCount);
+    std::memset(m_Nodes, 0, sizeof(PolyNode) * m_PolyCount);
     m_Serial = 0;
     uint32_t base = 0;
     for (int t = 0; t < mesh->maxTiles; ++t)
@@ -101,7 +114,7 @@ nmResult nmSearchGraph::Sync(const nmTileMesh* mesh, PortalFunction portal, bool
         m_TileBase[t] = base;
         base += uint32_t(mesh->tiles[t].polyCount);
     }
-    uint32_t next = 0;
+    uint32_t next = 0, nextVert = 0;
     for (int t = 0; t < mesh->maxTiles; ++t)
     {
         const nmTile& tile = mesh->tiles[t];
@@ -113,19 +126,29 @@ nmResult nmSearchGraph::Sync(const nmTileMesh* mesh, PortalFunction portal, bool
             node.poly = &tile.polys[p];
             node.ref = refBase | nmNavRef(p);
             node.firstLink = next;
+            node.firstVert = nextVert;
+            node.vertCount = tile.polys[p].vertCount;
+            nextVert += uint32_t(NavPolyVerts(&tile, node.poly, m_Verts + nextVert * 3));
             node.flat = IsLevel(tile, p);
             node.flatHeight = node.flat ? tile.verts[tile.polys[p].verts[0] * 3 + 1] : 0.0f;
             for (uint32_t l = tile.polys[p].firstLink; l != kNavNullLink; l = tile.links[l].next)
             {
+                nmGraphPortal& gate = m_Portals[next];
                 nmGraphLink& link = m_Links[next++];
-                std::memset(&link, 0, sizeof(link));
+                std::memset(&gate, 0, sizeof(gate));
                 link.ref = tile.links[l].ref;
                 link.target = IndexOf(link.ref);
-                link.portal = kNavFailure;
+                gate.portal = kNavFailure;
                 const nmTile* toTile;
                 const nmNavPoly* toPoly;
+                link.tile = nullptr;
+                link.poly = nullptr;
                 if (link.target >= 0 && !NavFailed(mesh->GetTileAndPoly(link.ref, &toTile, &toPoly)))
-                    link.portal = portal(node.ref, node.poly, &tile, link.ref, toPoly, toTile, link.left, link.right);
+                {
+                    link.tile = toTile;
+                    link.poly = toPoly;
+                    gate.portal = portal(node.ref, node.poly, &tile, link.ref, toPoly, toTile, gate.left, gate.right);
+                }
             }
             node.linkCount = next - node.firstLink;
         }
@@ -137,7 +160,7 @@ void nmSearchGraph::BeginSearch()
 {
     if (++m_Serial == 0)
     {
-        std::memset(m_NodeSerial, 0, sizeof(uint32_t) * m_PolyCount);
+        std::memset(m_Nodes, 0, sizeof(PolyNode) * m_PolyCount);
         m_Serial = 1;
     }
 }

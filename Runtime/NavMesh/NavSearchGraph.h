@@ -1,7 +1,8 @@
 #pragma once
 // The path search's compact copy of a mesh's polygon graph: every polygon under a dense index
-// with its links in link order, each link's target index and portal already decoded, and the
-// search node of each polygon. It is rebuilt when the mesh's stamp moves (a tile added or
+// with its outline and its links in link order, each link's target index and portal already
+// decoded, and the search node of each polygon. What the search reads for every link (the link,
+// the node) lies in small records of their own; the portals, read once per node, beside them. It is rebuilt when the mesh's stamp moves (a tile added or
 // removed); the polygons' flags and bridge states are still read from the mesh, as they change
 // without a new stamp.
 
@@ -14,6 +15,15 @@ struct nmGraphLink
 {
     nmNavRef ref;       // as stored in the mesh's link
     int32_t target;     // dense index of ref's polygon; -1 when ref does not decode
+    // The target's tile and polygon (null when target is -1), so that weighing a link reads the
+    // mesh's polygon without a stop at the target's record.
+    const nmTile* tile;
+    const nmNavPoly* poly;
+};
+
+// The portal of the link of the same index.
+struct nmGraphPortal
+{
     nmResult portal;    // what the portal lookup between the two polygons gave
     float left[3];
     float right[3];
@@ -26,7 +36,9 @@ struct nmGraphPoly
     nmNavRef ref;
     uint32_t firstLink;
     uint32_t linkCount;
+    uint32_t firstVert; // the outline's first vertex in the graph's vertex array
     float flatHeight;   // the height of every vertex, detail ones included, when flat is set
+    uint8_t vertCount;
     bool flat;          // a ground polygon that lies level
 };
 
@@ -59,24 +71,30 @@ public:
     }
     const nmGraphPoly& Poly(int32_t index) const { return m_Polys[index]; }
     const nmGraphLink* Links(const nmGraphPoly& poly) const { return m_Links + poly.firstLink; }
+    const nmGraphPortal* Portals(const nmGraphPoly& poly) const { return m_Portals + poly.firstLink; }
+    // The polygon's outline, three floats a vertex, as NavPolyVerts gathers it.
+    const float* Verts(const nmGraphPoly& poly) const { return m_Verts + poly.firstVert * 3; }
 
     // The search node of each polygon, valid for one search serial: a new serial forgets them all.
     void BeginSearch();
-    uint32_t NodeOf(int32_t index) const { return m_NodeSerial[index] == m_Serial ? m_Node[index] : 0; }
-    void SetNodeOf(int32_t index, uint32_t node)
-    {
-        m_NodeSerial[index] = m_Serial;
-        m_Node[index] = node;
-    }
+    uint32_t NodeOf(int32_t index) const { return m_Nodes[index].serial == m_Serial ? m_Nodes[index].node : 0; }
+    void SetNodeOf(int32_t index, uint32_t node) { m_Nodes[index] = PolyNode{ m_Serial, node }; }
 
 private:
     const nmTileMesh* m_Mesh;
     int32_t m_Stamp;
     int32_t m_PolyCount;
     uint32_t* m_TileBase;   // per tile slot: the dense index of its polygon 0
+    struct PolyNode
+    {
+        uint32_t serial;
+        uint32_t node;      // 1-based node index of the pool
+    };
+
     nmGraphPoly* m_Polys;
     nmGraphLink* m_Links;
-    uint32_t* m_NodeSerial;
-    uint32_t* m_Node;       // 1-based node index of the pool
+    nmGraphPortal* m_Portals;
+    float* m_Verts;
+    PolyNode* m_Nodes;
     uint32_t m_Serial;
 };

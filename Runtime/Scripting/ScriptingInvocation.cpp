@@ -80,10 +80,20 @@ bool InvocationArgumentList::PushString(const char* utf8)
 bool InvocationArgumentList::PushObject(ScriptingObject* object) { return PushReference(kObject, object); }
 bool InvocationArgumentList::PushManagedObject(ScriptingObject* object) { return PushReference(kManagedObject, object); }
 
+void* ScriptMethodDirectEntry(ScriptMethodHandle* method)
+{
+    if (method->flags & ScriptMethodHandle::kDirectEntryDue)
+    {
+        method->flags &= uint8_t(~ScriptMethodHandle::kDirectEntryDue);
+        method->directEntry = GetDirectCallThunk(method->method);
+    }
+    return method->directEntry;
+}
+
 ScriptingObject* InvokeScriptMethod(ScriptMethodHandle* method, ScriptingObject* target, InvocationArgumentList& arguments,
                                     ScriptingException** exception)
 {
-    if (method->directEntry != nullptr)
+    if (ScriptMethodDirectEntry(method) != nullptr)
     {
         if (method->flags & ScriptMethodHandle::kReturnsVoid)
         {
@@ -196,7 +206,7 @@ ScriptingObject* ScriptingInvocation::CheckAndRun()
 bool ScriptingInvocationNoArgs::RunReturningBool(ScriptingException** exception)
 {
     *exception = nullptr;
-    if (method->directEntry != nullptr && (method->flags & ScriptMethodHandle::kReturnsBoolean))
+    if ((method->flags & ScriptMethodHandle::kReturnsBoolean) && ScriptMethodDirectEntry(method) != nullptr)
     {
         MonoBoolean value = reinterpret_cast<BooleanEntry>(method->directEntry)(target, exception);
         FinishCall(nullptr, *exception, logException, logContext);

@@ -98,6 +98,8 @@ private:
     InvocationArgumentList m_Arguments;
 };
 
+// The handle's direct entry, made now when it is due; null when it takes none.
+void* ScriptMethodDirectEntry(ScriptMethodHandle* method);
 // The direct entry when the handle has one (a boolean result boxed, nothing for void), else the
 // runtime's invoke.
 ScriptingObject* InvokeScriptMethod(ScriptMethodHandle* method, ScriptingObject* target, InvocationArgumentList& arguments,

@@ -25,12 +25,14 @@ struct ScriptMethodHandle
         kInstance = 1,        // an instance method
         kReturnsVoid = 2,     // the direct entry's return register holds nothing
         kReturnsBoolean = 4,  // the direct entry returns the boolean in its low byte
+        kDirectEntryDue = 8,  // the method takes a direct entry, made on its first call
     };
 
     ScriptingMethod* method;
     // The method's compiled code, called as (target, exception slot); only for parameterless
     // instance methods returning nothing, a boolean or a reference, and only once direct calls
-    // were enabled at start-up.
+    // were enabled at start-up. Read it through ScriptMethodDirectEntry: most methods a class
+    // has are never called, and making an entry compiles a wrapper.
     void* directEntry;
     uint8_t flags;
 

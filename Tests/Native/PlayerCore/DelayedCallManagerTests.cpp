@@ -207,4 +207,48 @@ TEST_F(DelayedCallTest, ARateTooSmallToMoveTheDueTimeRunsOncePerUpdate)
     calls->Update(kRunDynamicFrameRate);
     EXPECT_EQ(2u, gRuns.size());
 }
+
+// Schedules "early", due before every queued call, then cancels "late-1" and "late-3".
+void ScheduleEarlyAndCancel(Object* object, void*)
+{
+    gRuns.push_back("scheduler");
+    DelayedCallManager& calls = GetDelayedCallManager();
+    calls.Schedule(RecordRun, object, -5.0f, const_cast<char*>("early"), 0.0f, nullptr, kRunDynamicFrameRate);
+    for (const char* name : { "late-1", "late-3" })
+        calls.CancelMatching(object, RecordRun, NameIs, const_cast<char*>(name));
+}
+
+TEST_F(DelayedCallTest, ManyCallsQueuedOutOfOrderRunByDueTimeAndCallbacksKeepTheWalk)
+{
+    // Two hundred calls with delays 0.02 s .. 0.2 s queued in a shuffled order, ten of each delay.
+    std::vector<std::string> names;
+    for (int i = 0; i < 200; ++i)
+    {
+        const int delay = (i * 7) % 10 + 1;
+        names.push_back(std::to_string(delay) + "/" + std::to_string(i));
+    }
+    for (const std::string& name : names)
+        Schedule(name.c_str(), 0.02f * float(std::stoi(name)), kRunDynamicFrameRate);
+    Frame(0.5);
+    Frame(0.5);
+    calls->Update(kRunDynamicFrameRate);
+    std::vector<std::string> expected;
+    for (int delay = 1; delay <= 10; ++delay)
+        for (const std::string& name : names)
+            if (std::stoi(name) == delay)
+                expected.push_back(name);
+    EXPECT_EQ(expected, gRuns);
+    EXPECT_EQ(0u, calls->GetCallCount());
+
+    gRuns.clear();
+    Schedule("late-0", 0.0f, kRunDynamicFrameRate);
+    calls->Schedule(ScheduleEarlyAndCancel, target, 0.0f, nullptr, 0.0f, nullptr, kRunDynamicFrameRate);
+    for (const char* name : { "late-1", "late-2", "late-3" })
+        Schedule(name, 0.0f, kRunDynamicFrameRate);
+    calls->Update(kRunDynamicFrameRate);
+    EXPECT_EQ((std::vector<std::string>{ "late-0", "scheduler", "late-2" }), gRuns);
+    EXPECT_EQ(1u, calls->GetCallCount()) << "the early call waits for the next update";
+    calls->Update(kRunDynamicFrameRate);
+    EXPECT_EQ((std::vector<std::string>{ "late-0", "scheduler", "late-2", "early" }), gRuns);
+}
 }

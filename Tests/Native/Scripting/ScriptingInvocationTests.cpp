@@ -168,10 +168,10 @@ TEST(ScriptingInvocation, RunReturningBoolThroughDirectEntryAndRuntimeInvoke)
     ScriptMethodHandle* answer = TargetsMethod("ReturnAnswer");
     ScriptMethodHandle* throwing = TargetsMethod("ThrowInsteadOfTrue");
     // Direct calls are enabled at start-up: parameterless instance methods get their entry.
-    ASSERT_NE(answer->directEntry, nullptr);
-    ASSERT_NE(throwing->directEntry, nullptr);
-    EXPECT_EQ(TargetsMethod("Number")->directEntry, nullptr);
-    EXPECT_EQ(TargetsMethod("TakeOne")->directEntry, nullptr);
+    ASSERT_NE(ScriptMethodDirectEntry(answer), nullptr);
+    ASSERT_NE(ScriptMethodDirectEntry(throwing), nullptr);
+    EXPECT_EQ(ScriptMethodDirectEntry(TargetsMethod("Number")), nullptr);
+    EXPECT_EQ(ScriptMethodDirectEntry(TargetsMethod("TakeOne")), nullptr);
 
     ScriptMethodHandle viaRuntime[] = { *answer, *throwing };
     for (ScriptMethodHandle& handle : viaRuntime)

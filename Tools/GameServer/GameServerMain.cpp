@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include "Tools/GameServer/GameServer.h"
@@ -25,10 +26,13 @@ const char kUsage[] =
     "                        [--transcript <file>] [--tls-port <n> --tls-certificate <file> --tls-key <file>]\n"
     "                        [--channel-token <token>] [--start-level <n>] [--start-gold <n>]\n"
     "                        [--start-diamonds <n>] [--draw-seed <n>] [--first-quests-done]\n"
+    "                        [--account-token-key-file <file>]\n"
     "       tarnu-gameserver --help\n"
     "  --port 0 (the default) takes a free port; the first line printed is \"listening on 127.0.0.1:<port>\".\n"
     "  The database file is created when missing; SIGINT and SIGTERM stop the server cleanly.\n"
     "  --channel-token accepts the channel route's sign-ins that carry that token (the channel stand-in's).\n"
+    "  --account-token-key-file names the file whose first line is the key of the account service's\n"
+    "  tokens; the account-service route's sign-ins are accepted with tokens under that key only.\n"
     "  --start-level and --start-gold give new roles that level (at most the level table's highest)\n"
     "  and gold (2 and 1000 by default).\n"
     "  --start-diamonds gives every new role that many diamonds; --draw-seed (not 0) makes the reward\n"
@@ -84,6 +88,15 @@ int main(int argc, char** argv)
             options.dataFolder = argv[++i];
         else if (a == "--channel-token" && hasValue)
             options.channelToken = argv[++i];
+        else if (a == "--account-token-key-file" && hasValue)
+        {
+            std::ifstream file(argv[++i]);
+            if (!file || !std::getline(file, options.accountTokenKey) || options.accountTokenKey.empty())
+            {
+                fprintf(stderr, "tarnu-gameserver: no token key in %s\n", argv[i]);
+                return 2;
+            }
+        }
         else if (a == "--transcript" && hasValue)
             options.transcriptPath = argv[++i];
         else if (a == "--start-level" && hasValue && ParseNumber(argv[i + 1], 1, 1000, number))

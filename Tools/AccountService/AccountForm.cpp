@@ -3,6 +3,7 @@
 #include <nettle/md5.h>
 #include <nettle/memops.h>
 
+#include "Runtime/Utilities/StringUtilities.h"
 #include "Tools/GameServer/AccountToken.h"
 
 namespace accountservice
@@ -12,17 +13,6 @@ namespace
 {
 
 constexpr size_t kMaxFields = 16;
-
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 bool Decode(const std::string& text, std::string& out)
 {
@@ -36,8 +26,8 @@ bool Decode(const std::string& text, std::string& out)
             out += c;
         else
         {
-            int high = i + 2 < text.size() ? HexValue(text[i + 1]) : -1;
-            int low = high >= 0 ? HexValue(text[i + 2]) : -1;
+            int high = i + 2 < text.size() ? HexDigitValue(text[i + 1]) : -1;
+            int low = high >= 0 ? HexDigitValue(text[i + 2]) : -1;
             if (low < 0)
                 return false;
             out += static_cast<char>(high * 16 + low);

@@ -2,17 +2,15 @@
 // token the game server's check takes, both verifications sign it in, wrong names and passwords
 // get their codes; unsigned, forged and incomplete forms and broken requests are refused cleanly
 // and the service goes on answering.
-#include <arpa/inet.h>
 #include <ctime>
 #include <fstream>
 #include <iterator>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include "Tests/Native/AccountService/ServedAccounts.h"
+#include "Tests/Native/LinkClient/LoopbackClient.h"
 #include "Tools/AccountService/AccountForm.h"
 #include "Tools/GameServer/AccountToken.h"
 
@@ -141,12 +139,8 @@ TEST(AccountService, BrokenRequestsGetAnHttpRefusalAndTheServiceGoesOn)
         EXPECT_EQ(StatusLine(service.Exchange(c.bytes, c.closeAfter)), c.status) << c.what;
 
     // Plain bytes where a TLS handshake belongs end that connection only.
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address = {};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(service.Port());
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    int fd = ConnectToLoopback(service.Port());
+    ASSERT_GE(fd, 0);
     ASSERT_GT(write(fd, request.data(), request.size()), 0);
     char byte;
     EXPECT_LE(read(fd, &byte, 1), 1);

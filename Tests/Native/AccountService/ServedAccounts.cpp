@@ -1,36 +1,16 @@
 #include "Tests/Native/AccountService/ServedAccounts.h"
 
-#include <arpa/inet.h>
 #include <csignal>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 #include <openssl/ssl.h>
 
+#include "Tests/Native/LinkClient/TlsClient.h"
 #include "Tools/AccountService/AccountForm.h"
 #include "Tools/ServerKit/TlsContext.h"
 
 namespace
 {
-
-int ConnectLoopback(uint16_t port)
-{
-    int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address = {};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(port);
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (fd >= 0 && connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0)
-    {
-        close(fd);
-        return -1;
-    }
-    timeval limit = {10, 0};
-    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof(limit));
-    return fd;
-}
 
 std::string Escaped(const std::string& text)
 {
@@ -81,28 +61,17 @@ ServedAccounts::~ServedAccounts()
 
 std::string ServedAccounts::Exchange(const std::string& request, bool closeAfter) const
 {
-    int fd = ConnectLoopback(Port());
-    if (fd < 0)
-        return std::string();
-    SSL_CTX* context = SSL_CTX_new(TLS_client_method());
-    SSL_CTX_load_verify_locations(context, m_Options.certificatePath.c_str(), nullptr);
-    SSL_CTX_set_verify(context, SSL_VERIFY_PEER, nullptr);
-    SSL* ssl = SSL_new(context);
-    SSL_set_fd(ssl, fd);
-    SSL_set1_host(ssl, "127.0.0.1");
+    TlsClient client;
     std::string reply;
-    if (SSL_connect(ssl) == 1 && SSL_write(ssl, request.data(), static_cast<int>(request.size())) == static_cast<int>(request.size()))
-    {
-        if (closeAfter)
-            SSL_shutdown(ssl);
-        char chunk[4096];
-        int n;
-        while ((n = SSL_read(ssl, chunk, sizeof(chunk))) > 0)
-            reply.append(chunk, static_cast<size_t>(n));
-    }
-    SSL_free(ssl);
-    SSL_CTX_free(context);
-    close(fd);
+    if (!client.Connect(Port(), m_Options.certificatePath) ||
+        SSL_write(client.session, request.data(), static_cast<int>(request.size())) != static_cast<int>(request.size()))
+        return reply;
+    if (closeAfter)
+        SSL_shutdown(client.session);
+    char chunk[4096];
+    int n;
+    while ((n = SSL_read(client.session, chunk, sizeof(chunk))) > 0)
+        reply.append(chunk, static_cast<size_t>(n));
     return reply;
 }
 

@@ -27,6 +27,14 @@ int64_t SignedInAccount(GamePlayer& player, const SocketStruct011& login)
     SocketStruct285 reply;
     return player.Await(10102, &reply) ? reply.field1() : 0;
 }
+
+void ExpectRefused(uint16_t port, const SocketStruct011& login, int32_t code, const std::string& what)
+{
+    GamePlayer player(port);
+    player.Send(10102, login);
+    EXPECT_EQ(player.AwaitRefusal(), code) << what;
+    EXPECT_FALSE(player.Saw(10102, 100ms)) << what;
+}
 } // namespace
 
 TEST(GameChannelSignIn, TheStandInsTokenSignsTheUserInToItsOwnAccount)
@@ -55,12 +63,7 @@ TEST(GameChannelSignIn, TheStandInsTokenSignsTheUserInToItsOwnAccount)
                    {"no user", ChannelLogin("stand-in-token", "", 21)},
                    {"no channel", ChannelLogin("stand-in-token", "10001", 0)}};
     for (const auto& c : refused)
-    {
-        GamePlayer player(world.Port());
-        player.Send(10102, c.login);
-        EXPECT_EQ(player.AwaitRefusal(), 9406) << c.what;
-        EXPECT_FALSE(player.Saw(10102, 100ms)) << c.what;
-    }
+        ExpectRefused(world.Port(), c.login, 9406, c.what);
 }
 
 TEST(GameChannelSignIn, AServerWithoutAChannelTokenRefusesTheRoute)
@@ -68,10 +71,7 @@ TEST(GameChannelSignIn, AServerWithoutAChannelTokenRefusesTheRoute)
     TempFolder folder;
     ServedWorld world(folder.Path() + "/world.db");
     ASSERT_TRUE(world.Start());
-    GamePlayer player(world.Port());
-    player.Send(10102, ChannelLogin("stand-in-token", "10001", 21));
-    EXPECT_EQ(player.AwaitRefusal(), 9406);
-    EXPECT_FALSE(player.Saw(10102, 100ms));
+    ExpectRefused(world.Port(), ChannelLogin("stand-in-token", "10001", 21), 9406, "no channel token");
 }
 
 TEST(GameChannelSignIn, TheAccountServicesTokenSignsItsAccountInUntilItExpires)
@@ -106,12 +106,7 @@ TEST(GameChannelSignIn, TheAccountServicesTokenSignsItsAccountInUntilItExpires)
                    {"no MAC", "wren." + std::to_string(now + 600) + "."},
                    {"no account", gameserver::IssueAccountToken("token-key", "", now + 600)}};
     for (const auto& c : refused)
-    {
-        GamePlayer player(world.Port());
-        player.Send(10102, ChannelLogin(c.token, "", 14));
-        EXPECT_EQ(player.AwaitRefusal(), 1003) << c.what;
-        EXPECT_FALSE(player.Saw(10102, 100ms)) << c.what;
-    }
+        ExpectRefused(world.Port(), ChannelLogin(c.token, "", 14), 1003, c.what);
 }
 
 TEST(GameChannelSignIn, AServerWithoutATokenKeyRefusesTheAccountServiceRoute)
@@ -119,8 +114,6 @@ TEST(GameChannelSignIn, AServerWithoutATokenKeyRefusesTheAccountServiceRoute)
     TempFolder folder;
     ServedWorld world(folder.Path() + "/world.db");
     ASSERT_TRUE(world.Start());
-    GamePlayer player(world.Port());
-    player.Send(10102, ChannelLogin(gameserver::IssueAccountToken("", "wren", time(nullptr) + 600), "", 14));
-    EXPECT_EQ(player.AwaitRefusal(), 1003);
-    EXPECT_FALSE(player.Saw(10102, 100ms));
+    ExpectRefused(world.Port(), ChannelLogin(gameserver::IssueAccountToken("", "wren", time(nullptr) + 600), "", 14), 1003,
+                  "no token key");
 }

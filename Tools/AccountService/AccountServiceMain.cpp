@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Tools/AccountService/AccountService.h"
+#include "Tools/ServerKit/OptionNumbers.h"
 #include "Tools/ServerKit/TlsContext.h"
 
 using namespace accountservice;
@@ -34,13 +35,6 @@ int Usage()
 {
     fputs(kUsage, stderr);
     return 2;
-}
-
-bool ParseNumber(const char* text, long long low, long long high, long long& value)
-{
-    char* end = nullptr;
-    value = std::strtoll(text, &end, 10);
-    return *text && *end == '\0' && value >= low && value <= high;
 }
 
 // The file's first line; false when it cannot be read or the line is empty.
@@ -80,11 +74,11 @@ int main(int argc, char** argv)
             signingKeyFile = value;
         else if (a == "--token-key-file")
             tokenKeyFile = value;
-        else if (a == "--port" && ParseNumber(value, 0, 65535, number))
+        else if (a == "--port" && serverkit::ParseNumber(value, 0, 65535, number))
             options.port = static_cast<uint16_t>(number);
-        else if (a == "--token-seconds" && ParseNumber(value, 1, 86400, number))
+        else if (a == "--token-seconds" && serverkit::ParseNumber(value, 1, 86400, number))
             options.tokenSeconds = number;
-        else if (a == "--time-limit" && ParseNumber(value, 1, 86400 * 7, number))
+        else if (a == "--time-limit" && serverkit::ParseNumber(value, 1, 86400 * 7, number))
             timeLimit = static_cast<double>(number);
         else
         {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Tools/GameServer/GameServer.h"
+#include "Tools/ServerKit/OptionNumbers.h"
 
 using namespace gameserver;
 
@@ -53,13 +54,6 @@ bool ParsePort(const char* text, long& port)
     return *text && *end == '\0' && port >= 0 && port <= 65535;
 }
 
-bool ParseNumber(const char* text, long long low, long long high, long long& value)
-{
-    char* end = nullptr;
-    value = std::strtoll(text, &end, 10);
-    return *text && *end == '\0' && value >= low && value <= high;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -99,13 +93,13 @@ int main(int argc, char** argv)
         }
         else if (a == "--transcript" && hasValue)
             options.transcriptPath = argv[++i];
-        else if (a == "--start-level" && hasValue && ParseNumber(argv[i + 1], 1, 1000, number))
+        else if (a == "--start-level" && hasValue && serverkit::ParseNumber(argv[i + 1], 1, 1000, number))
             options.startLevel = static_cast<int32_t>(number), ++i;
-        else if (a == "--start-gold" && hasValue && ParseNumber(argv[i + 1], 0, 2000000000, number))
+        else if (a == "--start-gold" && hasValue && serverkit::ParseNumber(argv[i + 1], 0, 2000000000, number))
             options.startGold = number, ++i;
-        else if (a == "--start-diamonds" && hasValue && ParseNumber(argv[i + 1], 0, 1000000000, number))
+        else if (a == "--start-diamonds" && hasValue && serverkit::ParseNumber(argv[i + 1], 0, 1000000000, number))
             options.startDiamonds = number, ++i;
-        else if (a == "--draw-seed" && hasValue && ParseNumber(argv[i + 1], 0, 1000000000, number))
+        else if (a == "--draw-seed" && hasValue && serverkit::ParseNumber(argv[i + 1], 0, 1000000000, number))
             options.drawSeed = static_cast<uint32_t>(number), ++i;
         else if (a == "--first-quests-done")
             options.firstQuestsDone = true;

@@ -17,8 +17,8 @@
 # stage for a benchmark).
 # --account-service starts that account service beside the game server, over HTTPS with a
 # certificate made for the run that the players trust (TARNU_HTTP_CA_FILE, verification on), with
-# fresh signing and token keys: the client's settings get its address and the signing key, the
-# game server the token key.
+# fresh signing and token keys: the client's settings get its address and the signing key in place
+# of the sample's, the game server the token key.
 # --server-options are more options of the game server (new roles' --start-level, --start-gold,
 # --start-diamonds). The server's reward draws repeat from run to run (a fixed seed), so that a
 # checkpoint shows the same rewards.
@@ -115,10 +115,10 @@ if [ -n "$CHANNEL" ]; then
   grep -q "signInChannel = $CHANNEL" "$WORK/mainData.content" || { echo "no sign-in channel in $SOURCES/mainData.content"; exit 1; }
 fi
 if [ -n "$ACCOUNTS" ]; then
-  settings="accountServiceAddress = https://127.0.0.1:$ACCOUNTS_PORT/account\\\\r\\\\naccountSigningKey = $(cat "$WORK/accounts/signing.key")\\\\r\\\\n"
-  sed -i "s|deviceValue = desktop\\\\r\\\\n|&$settings|" "$WORK/mainData.content"
+  sed -i -e "s|accountServiceAddress = [^\\\\]*|accountServiceAddress = https://127.0.0.1:$ACCOUNTS_PORT/account|" \
+    -e "s|accountSigningKey = [^\\\\]*|accountSigningKey = $(cat "$WORK/accounts/signing.key")|" "$WORK/mainData.content"
   grep -q "accountServiceAddress = https://127.0.0.1:$ACCOUNTS_PORT/account" "$WORK/mainData.content" ||
-    { echo "no device value in $SOURCES/mainData.content to set the account service beside"; exit 1; }
+    { echo "no account service address in $SOURCES/mainData.content"; exit 1; }
 fi
 grep -q "loginPort = $PORT" "$WORK/mainData.content" || { echo "no sign-in port in $SOURCES/mainData.content"; exit 1; }
 if [ -n "$SCENE_COPY" ]; then

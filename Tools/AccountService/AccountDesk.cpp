@@ -64,9 +64,10 @@ DeskReply AccountDesk::Register(const AccountForm& form, int64_t now, std::strin
         return Refusal(kCodeUnknownAccount, "a registration with an account name outside the pattern", why);
     if (!IsAccountText(form.password))
         return Refusal(kCodeWrongPassword, "a registration of " + form.account + " with a password outside the pattern", why);
-    gameserver::PasswordHash password;
-    if (m_Store.FindPassword(form.account, password))
+    AccountStore::Account existing;
+    if (m_Store.Find(form.account, existing))
         return Refusal(kCodeAccountTaken, "a registration of the taken name " + form.account, why);
+    gameserver::PasswordHash password;
     if (!gameserver::HashNewPassword(Md5Hex(form.password), password) || !m_Store.Create(form.account, password, now))
         return Refusal(kCodeRefused, "the account " + form.account + " cannot be stored", why);
     why = "registered the account " + form.account;
@@ -75,11 +76,22 @@ DeskReply AccountDesk::Register(const AccountForm& form, int64_t now, std::strin
 
 DeskReply AccountDesk::Verify(const AccountForm& form, const std::string& passwordDigest, int64_t now, std::string& why)
 {
-    gameserver::PasswordHash stored;
-    if (!IsAccountText(form.account) || !m_Store.FindPassword(form.account, stored))
+    AccountStore::Account stored;
+    if (!IsAccountText(form.account) || !m_Store.Find(form.account, stored))
         return Refusal(kCodeUnknownAccount, "a verification of an unknown account", why);
-    if (!gameserver::PasswordMatches(passwordDigest, stored))
-        return Refusal(kCodeWrongPassword, "a wrong password for the account " + form.account, why);
+    if (stored.lockedUntil > now)
+        return Refusal(kCodeAccountLocked, "a verification of the locked account " + form.account, why);
+    if (!gameserver::PasswordMatches(passwordDigest, stored.password))
+    {
+        int64_t failures = stored.failures + 1;
+        bool lock = failures >= kFailuresBeforeLock;
+        if (!m_Store.SetFailures(form.account, lock ? 0 : failures, lock ? now + kLockSeconds : 0))
+            return Refusal(kCodeRefused, "the account " + form.account + " cannot count a wrong password", why);
+        return Refusal(kCodeWrongPassword,
+                       "a wrong password for the account " + form.account + (lock ? ", which is now locked" : std::string()), why);
+    }
+    if (stored.failures != 0 && !m_Store.SetFailures(form.account, 0, 0))
+        return Refusal(kCodeRefused, "the account " + form.account + " cannot clear its wrong passwords", why);
     why = "verified the account " + form.account;
     return SignedIn(form.account, now);
 }

@@ -2,7 +2,8 @@
 // The account service's rules for a signed form: registration ("reg") makes an account of a new
 // name; verification ("login" with the password's MD5 hex, "relogin" with the password as typed)
 // checks one. Either way a success carries a sign-in token for the game server. Passwords are
-// kept as the salted hash of their MD5 hex, so that both verifications check the same hash.
+// kept as the salted hash of their MD5 hex, so that both verifications check the same hash. Five
+// wrong passwords in a row lock the account for a quarter of an hour, against guessing.
 
 #include <cstdint>
 #include <string>
@@ -18,12 +19,15 @@ constexpr int kCodeUnknownAccount = 101;
 constexpr int kCodeWrongPassword = 102;
 constexpr int kCodeRefused = 200;
 constexpr int kCodeAccountTaken = 201;
+constexpr int kCodeAccountLocked = 205;
 constexpr int kCodeSignedIn = 300;
 
 constexpr char kRegisterKind[] = "reg";
 constexpr char kDigestVerifyKind[] = "login";
 constexpr char kPlainVerifyKind[] = "relogin";
 constexpr char kGameName[] = "tarnu";
+constexpr int64_t kFailuresBeforeLock = 5;
+constexpr int64_t kLockSeconds = 900;
 
 struct DeskReply
 {

@@ -14,7 +14,9 @@ constexpr char kSchema[] = R"(CREATE TABLE IF NOT EXISTS accounts (
   salt BLOB NOT NULL,
   hash BLOB NOT NULL,
   iterations INTEGER NOT NULL,
-  created INTEGER NOT NULL
+  created INTEGER NOT NULL,
+  failures INTEGER NOT NULL DEFAULT 0,
+  locked_until INTEGER NOT NULL DEFAULT 0
 ))";
 
 } // namespace
@@ -44,15 +46,17 @@ bool AccountStore::Open(const std::string& path, std::string& error)
     return true;
 }
 
-bool AccountStore::FindPassword(const std::string& name, gameserver::PasswordHash& password)
+bool AccountStore::Find(const std::string& name, Account& account)
 {
-    gameserver::Statement* s = m_Db.Prepare("SELECT salt, hash, iterations FROM accounts WHERE name = ?1");
+    gameserver::Statement* s = m_Db.Prepare("SELECT salt, hash, iterations, failures, locked_until FROM accounts WHERE name = ?1");
     bool found = s && s->Bind(1, name).Step();
     if (found)
     {
-        password.salt = s->Text(0);
-        password.hash = s->Text(1);
-        password.iterations = static_cast<uint32_t>(s->Int(2));
+        account.password.salt = s->Text(0);
+        account.password.hash = s->Text(1);
+        account.password.iterations = static_cast<uint32_t>(s->Int(2));
+        account.failures = s->Int(3);
+        account.lockedUntil = s->Int(4);
     }
     m_Db.EndReads();
     return found;
@@ -67,6 +71,12 @@ bool AccountStore::Create(const std::string& name, const gameserver::PasswordHas
     s->Bind(1, name).BindBlob(2, password.salt).BindBlob(3, password.hash);
     s->Bind(4, static_cast<int64_t>(password.iterations)).Bind(5, now);
     return s->Run() && m_Db.Changes() == 1;
+}
+
+bool AccountStore::SetFailures(const std::string& name, int64_t failures, int64_t lockedUntil)
+{
+    gameserver::Statement* s = m_Db.Prepare("UPDATE accounts SET failures = ?2, locked_until = ?3 WHERE name = ?1");
+    return s && s->Bind(1, name).Bind(2, failures).Bind(3, lockedUntil).Run();
 }
 
 } // namespace accountservice

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "Tools/AccountService/AccountService.h"
-#include "Tools/ServerKit/OptionNumbers.h"
+#include "Tools/ServerKit/DecimalNumbers.h"
 #include "Tools/ServerKit/TlsContext.h"
 
 using namespace accountservice;

@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "Tools/ServerKit/DecimalNumbers.h"
+
 namespace accountservice
 {
 
@@ -31,20 +33,6 @@ std::string Trimmed(const std::string& text)
     if (first == std::string::npos)
         return std::string();
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
-bool ParseLength(const std::string& text, size_t& length)
-{
-    if (text.empty() || text.size() > kMaxLengthDigits)
-        return false;
-    length = 0;
-    for (char c : text)
-    {
-        if (c < '0' || c > '9')
-            return false;
-        length = length * 10 + static_cast<size_t>(c - '0');
-    }
-    return true;
 }
 
 // "METHOD SP path SP HTTP/1.x": false for anything else.
@@ -96,11 +84,12 @@ HttpParse ParseHttpRequest(const std::string& bytes, HttpRequest& request, int& 
             return Bad(411, "a chunked body is not taken; the body needs a Content-Length", status, error);
         if (name != "content-length")
             continue;
-        size_t value = 0;
-        if (!ParseLength(Trimmed(line.substr(colon + 1)), value) || (hasLength && value != length))
+        long long value = 0;
+        if (!serverkit::ParseDigits(Trimmed(line.substr(colon + 1)), kMaxLengthDigits, value) ||
+            (hasLength && static_cast<size_t>(value) != length))
             return Bad(400, "the Content-Length is malformed", status, error);
         hasLength = true;
-        length = value;
+        length = static_cast<size_t>(value);
     }
     if (request.method == "POST" && !hasLength)
         return Bad(411, "a form needs a Content-Length", status, error);

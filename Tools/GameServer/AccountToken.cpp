@@ -3,6 +3,8 @@
 #include <nettle/hmac.h>
 #include <nettle/memops.h>
 
+#include "Tools/ServerKit/DecimalNumbers.h"
+
 namespace gameserver
 {
 
@@ -21,20 +23,6 @@ std::string Mac(const std::string& key, const std::string& signedPart)
     std::string digest(SHA256_DIGEST_SIZE, '\0');
     hmac_sha256_digest(&context, digest.size(), reinterpret_cast<uint8_t*>(&digest[0]));
     return HexText(digest);
-}
-
-bool ParseExpiry(const std::string& text, int64_t& value)
-{
-    if (text.empty() || text.size() > kMaxExpiryDigits)
-        return false;
-    value = 0;
-    for (char c : text)
-    {
-        if (c < '0' || c > '9')
-            return false;
-        value = value * 10 + (c - '0');
-    }
-    return true;
 }
 
 } // namespace
@@ -65,8 +53,8 @@ bool CheckAccountToken(const std::string& key, const std::string& token, int64_t
         return false;
     std::string signedPart = token.substr(0, macAt);
     size_t expiryAt = signedPart.rfind(kSeparator);
-    int64_t expiresAt = 0;
-    if (expiryAt == std::string::npos || expiryAt == 0 || !ParseExpiry(signedPart.substr(expiryAt + 1), expiresAt))
+    long long expiresAt = 0;
+    if (expiryAt == std::string::npos || expiryAt == 0 || !serverkit::ParseDigits(signedPart.substr(expiryAt + 1), kMaxExpiryDigits, expiresAt))
         return false;
     std::string expected = Mac(key, signedPart);
     if (!nettle_memeql_sec(expected.data(), token.data() + macAt + 1, kMacHexLength) || expiresAt <= now)

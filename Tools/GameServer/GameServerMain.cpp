@@ -7,7 +7,7 @@
 #include <string>
 
 #include "Tools/GameServer/GameServer.h"
-#include "Tools/ServerKit/OptionNumbers.h"
+#include "Tools/ServerKit/DecimalNumbers.h"
 
 using namespace gameserver;
 

@@ -66,8 +66,6 @@ long ParseLong(const char* text)
     return atol(text);
 }
 
-namespace
-{
 int HexDigitValue(char c)
 {
     if (c >= '0' && c <= '9')
@@ -76,7 +74,15 @@ int HexDigitValue(char c)
         return c - 'a' + 10;
     if (c >= 'A' && c <= 'F')
         return c - 'A' + 10;
-    return 0;
+    return -1;
+}
+
+namespace
+{
+int LenientHexDigit(char c)
+{
+    int value = HexDigitValue(c);
+    return value < 0 ? 0 : value;
 }
 
 bool IsDecimalDigit(char c)
@@ -100,7 +106,7 @@ uint32_t VersionTypeCode(char type)
 void ParseHexBytes(const char* text, int count, uint8_t* bytes)
 {
     for (int i = 0; i < count; ++i)
-        bytes[i] = static_cast<uint8_t>(HexDigitValue(text[2 * i]) << 4 | HexDigitValue(text[2 * i + 1]));
+        bytes[i] = static_cast<uint8_t>(LenientHexDigit(text[2 * i]) << 4 | LenientHexDigit(text[2 * i + 1]));
 }
 
 std::string ConcatStrings(const std::string& a, const std::string& b)

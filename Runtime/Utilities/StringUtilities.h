@@ -25,7 +25,10 @@ std::string IntToDecimalString(int value);
 // taken is stored in consumed when it is not null.
 float ParseSimpleFloat(const char* text, int* consumed);
 long ParseLong(const char* text);
-// count bytes from 2 x count hex digits, high digit first; the digits are not validated.
+// The value of a hexadecimal digit of either case; -1 for any other character.
+int HexDigitValue(char c);
+// count bytes from 2 x count hex digits, high digit first; the digits are not validated (a
+// character that is no digit counts as 0).
 void ParseHexBytes(const char* text, int count, uint8_t* bytes);
 std::string ConcatStrings(const std::string& a, const std::string& b);
 

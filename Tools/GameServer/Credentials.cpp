@@ -1,5 +1,7 @@
 #include "Tools/GameServer/Credentials.h"
 
+#include "Tools/GameServer/AccountToken.h"
+
 #include <nettle/memops.h>
 #include <nettle/pbkdf2.h>
 #include <sys/random.h>
@@ -56,14 +58,7 @@ std::string NewToken()
     std::string bytes;
     if (!RandomBytes(32, bytes))
         return std::string();
-    static const char digits[] = "0123456789abcdef";
-    std::string text;
-    for (unsigned char b : bytes)
-    {
-        text += digits[b >> 4];
-        text += digits[b & 15];
-    }
-    return text;
+    return HexText(bytes);
 }
 
 } // namespace gameserver

@@ -88,6 +88,7 @@ bool GameServer::Open(const GameServerOptions& options, std::string& error)
     settings.drawSeed = options.drawSeed;
     settings.startDiamonds = options.startDiamonds;
     settings.channelToken = options.channelToken;
+    settings.accountTokenKey = options.accountTokenKey;
     settings.startLevel = options.startLevel;
     settings.startGold = options.startGold;
     settings.firstQuestsDone = options.firstQuestsDone;

@@ -33,6 +33,7 @@ struct GameServerOptions
     uint32_t drawSeed = 0;          // the reward draws' seed; 0 seeds from the clock
     int64_t startDiamonds = 0;      // the diamonds a new role starts with
     std::string channelToken;     // the token the channel's stand-in hands out; empty: no channel sign-ins
+    std::string accountTokenKey;  // the key of the account service's tokens; empty: no account-service sign-ins
     int32_t startLevel = 2;       // the level and gold a new role starts with
     int64_t startGold = 1000;
     bool firstQuestsDone = false; // new roles start past their first quests (a player past the guide)

@@ -3,9 +3,11 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include "Tools/GameServer/GameServer.h"
+#include "Tools/ServerKit/DecimalNumbers.h"
 
 using namespace gameserver;
 
@@ -25,10 +27,13 @@ const char kUsage[] =
     "                        [--transcript <file>] [--tls-port <n> --tls-certificate <file> --tls-key <file>]\n"
     "                        [--channel-token <token>] [--start-level <n>] [--start-gold <n>]\n"
     "                        [--start-diamonds <n>] [--draw-seed <n>] [--first-quests-done]\n"
+    "                        [--account-token-key-file <file>]\n"
     "       tarnu-gameserver --help\n"
     "  --port 0 (the default) takes a free port; the first line printed is \"listening on 127.0.0.1:<port>\".\n"
     "  The database file is created when missing; SIGINT and SIGTERM stop the server cleanly.\n"
     "  --channel-token accepts the channel route's sign-ins that carry that token (the channel stand-in's).\n"
+    "  --account-token-key-file names the file whose first line is the key of the account service's\n"
+    "  tokens; the account-service route's sign-ins are accepted with tokens under that key only.\n"
     "  --start-level and --start-gold give new roles that level (at most the level table's highest)\n"
     "  and gold (2 and 1000 by default).\n"
     "  --start-diamonds gives every new role that many diamonds; --draw-seed (not 0) makes the reward\n"
@@ -47,13 +52,6 @@ bool ParsePort(const char* text, long& port)
     char* end = nullptr;
     port = std::strtol(text, &end, 10);
     return *text && *end == '\0' && port >= 0 && port <= 65535;
-}
-
-bool ParseNumber(const char* text, long long low, long long high, long long& value)
-{
-    char* end = nullptr;
-    value = std::strtoll(text, &end, 10);
-    return *text && *end == '\0' && value >= low && value <= high;
 }
 
 } // namespace
@@ -84,15 +82,24 @@ int main(int argc, char** argv)
             options.dataFolder = argv[++i];
         else if (a == "--channel-token" && hasValue)
             options.channelToken = argv[++i];
+        else if (a == "--account-token-key-file" && hasValue)
+        {
+            std::ifstream file(argv[++i]);
+            if (!file || !std::getline(file, options.accountTokenKey) || options.accountTokenKey.empty())
+            {
+                fprintf(stderr, "tarnu-gameserver: no token key in %s\n", argv[i]);
+                return 2;
+            }
+        }
         else if (a == "--transcript" && hasValue)
             options.transcriptPath = argv[++i];
-        else if (a == "--start-level" && hasValue && ParseNumber(argv[i + 1], 1, 1000, number))
+        else if (a == "--start-level" && hasValue && serverkit::ParseNumber(argv[i + 1], 1, 1000, number))
             options.startLevel = static_cast<int32_t>(number), ++i;
-        else if (a == "--start-gold" && hasValue && ParseNumber(argv[i + 1], 0, 2000000000, number))
+        else if (a == "--start-gold" && hasValue && serverkit::ParseNumber(argv[i + 1], 0, 2000000000, number))
             options.startGold = number, ++i;
-        else if (a == "--start-diamonds" && hasValue && ParseNumber(argv[i + 1], 0, 1000000000, number))
+        else if (a == "--start-diamonds" && hasValue && serverkit::ParseNumber(argv[i + 1], 0, 1000000000, number))
             options.startDiamonds = number, ++i;
-        else if (a == "--draw-seed" && hasValue && ParseNumber(argv[i + 1], 0, 1000000000, number))
+        else if (a == "--draw-seed" && hasValue && serverkit::ParseNumber(argv[i + 1], 0, 1000000000, number))
             options.drawSeed = static_cast<uint32_t>(number), ++i;
         else if (a == "--first-quests-done")
             options.firstQuestsDone = true;

@@ -73,6 +73,7 @@ struct WorldSettings
     uint32_t drawSeed = 0;         // the seed of the reward draws; 0 seeds from the clock
     int64_t startDiamonds = 0;     // the diamonds a new role starts with
     std::string channelToken;      // the channel stand-in's token; empty: channel sign-ins are refused
+    std::string accountTokenKey;   // the account service's token key; empty: its sign-ins are refused
     int32_t startLevel = 2;        // the level and gold a new role starts with
     int64_t startGold = 1000;
     bool firstQuestsDone = false;  // new roles start with their first quests handed in, unrewarded
@@ -211,8 +212,12 @@ private:
     // Sign-in and roles.
     void OnGateway(Request& r);
     void OnAccountSignIn(Request& r);
-    // The channel route: no name or password, the channel's token and user id (WorldChannelSignIn.cpp).
+    // The token routes (WorldChannelSignIn.cpp): no name or password; the channel's token and user
+    // id, or the account service's token.
     void OnChannelSignIn(Request& r);
+    void OnServiceSignIn(Request& r);
+    // The route's account of that name signed in, made on its first sign-in.
+    void SignInRouteAccount(Request& r, const std::string& name);
     // The account is signed in: its token stored (committing the transaction) and the replies sent.
     void GrantSignIn(Request& r, const AccountRecord& account, Transaction& transaction);
     void OnGameSignIn(Request& r);

@@ -1,10 +1,12 @@
-// The channel route's sign-in: the client sends no name or password but the channel's token, its
-// user id and the channel. This server knows no channel service; it trusts the token its channel
-// stand-in hands out (--channel-token) and nothing else. A channel user's account is named after
-// the channel and the user and gets a password no one knows, so the form route cannot reach it.
+// The token routes' sign-in: the client sends no name or password but a token (and on the channel
+// route its user id) and the channel. The channel route trusts the token its channel stand-in
+// hands out (--channel-token) and nothing else; the account-service route takes a token of the
+// account service whose MAC holds under the shared key and that has not expired. Such an account
+// is named after its route and gets a password no one knows, so the form route cannot reach it.
 #include "Tools/GameServer/World.h"
 
 #include "Runtime/Utilities/Log.h"
+#include "Tools/GameServer/AccountToken.h"
 #include "Tools/GameServer/Credentials.h"
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
@@ -35,7 +37,23 @@ void World::OnChannelSignIn(Request& r)
         Refuse(r.session, kCodeWrongPassword, "a channel sign-in without a user or a channel");
         return;
     }
-    std::string name = "channel " + std::to_string(body.field7()) + ":" + user;
+    SignInRouteAccount(r, "channel " + std::to_string(body.field7()) + ":" + user);
+}
+
+void World::OnServiceSignIn(Request& r)
+{
+    const auto& body = static_cast<const SocketStruct011&>(*r.body);
+    std::string account;
+    if (!CheckAccountToken(m_Settings.accountTokenKey, body.field3(), NowSeconds(), account) || account.empty())
+    {
+        Refuse(r.session, kCodeSessionExpired, "an account-service sign-in with an unknown or expired token");
+        return;
+    }
+    SignInRouteAccount(r, "service:" + account);
+}
+
+void World::SignInRouteAccount(Request& r, const std::string& name)
+{
     Transaction transaction(m_Db);
     AccountRecord account;
     if (!m_Store.FindAccount(name, account))

@@ -19,6 +19,9 @@ namespace
 {
 
 constexpr size_t kMaxAccountName = 32;
+
+// The channels whose token comes from the game's own account service.
+bool IsAccountServiceChannel(int32_t channel) { return channel == 14 || channel == 15 || channel == 17 || channel == 18; }
 constexpr size_t kRolesPerServer = 3;
 constexpr int32_t kRoleClasses = 5;
 // A new role's first kit in its main bag: a leather vest to wear, mana potions to drink and plain
@@ -63,7 +66,10 @@ void World::OnAccountSignIn(Request& r)
     const std::string& password = body.field2();
     if (name.empty() && !body.field3().empty())
     {
-        OnChannelSignIn(r);
+        if (IsAccountServiceChannel(body.field7()))
+            OnServiceSignIn(r);
+        else
+            OnChannelSignIn(r);
         return;
     }
     if (name.empty() || name.size() > kMaxAccountName || password.empty())

@@ -1,7 +1,8 @@
 // The sign-in panel's account-service route against a loopback HTTPS peer that checks the signature
-// with the test key: the posted fields, 300 signing in with the token, 202 asking once more with the
-// password as typed (and only once), the other codes' message boxes and the waiting mask, a stalled
-// service timing out, and nothing posted to a plain-http address or without a key.
+// with the test key: the sign-in button's verification and its posted fields, 300 signing in with
+// the token, 202 asking once more with the password as typed (and only once), the other codes'
+// message boxes and the waiting mask, a stalled service timing out, and nothing posted to a
+// plain-http address or without a key.
 using System.Collections.Generic;
 using GameScreenBench;
 using GameScripts.GameState;
@@ -37,7 +38,6 @@ namespace GameTests
                 SignInPanel panel = road.Panel(14);
                 SignInBench.Type(panel, Account, Password);
                 panel.StartSignIn();
-                panel.VerifyAccountLogin();
                 Assert.IsTrue(AccountRoad.MaskShown, "the mask while the service answers");
                 Assert.IsTrue(AccountRoad.RunUntil(() => panel.channelSignInStarted), "signed in");
                 Assert.AreEqual("tok-300", panel.channelToken);

@@ -9,12 +9,16 @@
 #   RunPlay.sh <tarnu-play> <game server> <data writer> <assembly folder> <sample data folder>
 #              <sample source folder> <work folder> <reference folder> [--no-server] [--channel <n>]
 #              [--world <sql file>] [--scene-data <copy id> <json file>] [--server-options "<options>"]
-#              <script>...
+#              [--account-service <account service>] <script>...
 # --channel signs in on that channel's route (the server trusts the channel stand-in's token).
 # --world runs the SQL on the server's fresh database once it listens (its schema made), so that
 # a play starts from a world further on (a trigger can give each new role its progress).
 # --scene-data gives the copy of that id the stage of the JSON file in place of its own (a crowded
 # stage for a benchmark).
+# --account-service starts that account service beside the game server, over HTTPS with a
+# certificate made for the run that the players trust (TARNU_HTTP_CA_FILE, verification on), with
+# fresh signing and token keys: the client's settings get its address and the signing key in place
+# of the sample's, the game server the token key.
 # --server-options are more options of the game server (new roles' --start-level, --start-gold,
 # --start-diamonds). The server's reward draws repeat from run to run (a fixed seed), so that a
 # checkpoint shows the same rewards.
@@ -46,11 +50,41 @@ if [ "${1:-}" = --server-options ]; then
   read -r -a SERVER_OPTIONS <<<"$2"
   shift 2
 fi
+ACCOUNTS=""
+if [ "${1:-}" = --account-service ]; then
+  ACCOUNTS=$2
+  shift 2
+fi
 CHANNEL_TOKEN="$(grep -o 'testToken = .*' "$SOURCES/channel.cfg" | sed 's/^testToken = //')"
 
 rm -rf "$WORK"
 mkdir -p "$WORK/Data" "$WORK/marks"
 PORT=1
+PIDS=()
+trap 'for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; done' EXIT
+# The first port the log of a starting server names; empty when none came within 10 s.
+listening_port() {
+  for _ in $(seq 100); do
+    sed -n 's/^listening on 127\.0\.0\.1:\([0-9]*\)$/\1/p' "$1" | head -1 | grep . && return
+    sleep 0.1
+  done
+}
+if [ -n "$ACCOUNTS" ]; then
+  mkdir -p "$WORK/accounts"
+  "$ACCOUNTS" --make-certificate "$WORK/accounts/service.pem" "$WORK/accounts/service.key"
+  for key in signing token; do
+    od -An -N24 -tx1 /dev/urandom | tr -d ' \n' >"$WORK/accounts/$key.key"
+  done
+  : >"$WORK/accounts.log"
+  "$ACCOUNTS" --port 0 --db "$WORK/accounts/accounts.db" --certificate "$WORK/accounts/service.pem" \
+    --key "$WORK/accounts/service.key" --signing-key-file "$WORK/accounts/signing.key" \
+    --token-key-file "$WORK/accounts/token.key" --time-limit 300 >"$WORK/accounts.log" 2>&1 &
+  PIDS+=($!)
+  ACCOUNTS_PORT=$(listening_port "$WORK/accounts.log")
+  [ -n "$ACCOUNTS_PORT" ] || { echo "the account service did not start:"; cat "$WORK/accounts.log"; exit 1; }
+  SERVER_OPTIONS+=(--account-token-key-file "$WORK/accounts/token.key")
+  export TARNU_HTTP_CA_FILE="$WORK/accounts/service.pem"
+fi
 if [ "$SERVE" = 1 ]; then
   # The log exists before the server starts: the background job opens its redirection itself, so
   # the first look at the log could come before the file does.
@@ -58,13 +92,8 @@ if [ "$SERVE" = 1 ]; then
   "$SERVER" --port 0 --db "$WORK/world.db" --data "$SOURCES/Tables" --time-limit 300 --transcript "$WORK/transcript.txt" \
     --channel-token "$CHANNEL_TOKEN" --draw-seed 1 "${SERVER_OPTIONS[@]}" >"$WORK/server.log" 2>&1 &
   SERVER_PID=$!
-  trap 'kill "$SERVER_PID" 2>/dev/null || true; wait "$SERVER_PID" 2>/dev/null || true' EXIT
-  PORT=""
-  for _ in $(seq 100); do
-    PORT=$(sed -n 's/^listening on 127\.0\.0\.1:\([0-9]*\)$/\1/p' "$WORK/server.log" | head -1)
-    [ -n "$PORT" ] && break
-    sleep 0.1
-  done
+  PIDS+=("$SERVER_PID")
+  PORT=$(listening_port "$WORK/server.log")
   [ -n "$PORT" ] || { echo "the game server did not start:"; cat "$WORK/server.log"; exit 1; }
   if [ -n "$WORLD" ]; then
     sqlite3 "$WORK/world.db" <"$WORLD" || { echo "the world $WORLD could not be set up"; exit 1; }
@@ -84,6 +113,12 @@ sed "s/loginPort = [0-9]*/loginPort = $PORT/" "$SOURCES/mainData.content" >"$WOR
 if [ -n "$CHANNEL" ]; then
   sed -i "s/signInChannel = [0-9]*/signInChannel = $CHANNEL/" "$WORK/mainData.content"
   grep -q "signInChannel = $CHANNEL" "$WORK/mainData.content" || { echo "no sign-in channel in $SOURCES/mainData.content"; exit 1; }
+fi
+if [ -n "$ACCOUNTS" ]; then
+  sed -i -e "s|accountServiceAddress = [^\\\\]*|accountServiceAddress = https://127.0.0.1:$ACCOUNTS_PORT/account|" \
+    -e "s|accountSigningKey = [^\\\\]*|accountSigningKey = $(cat "$WORK/accounts/signing.key")|" "$WORK/mainData.content"
+  grep -q "accountServiceAddress = https://127.0.0.1:$ACCOUNTS_PORT/account" "$WORK/mainData.content" ||
+    { echo "no account service address in $SOURCES/mainData.content"; exit 1; }
 fi
 grep -q "loginPort = $PORT" "$WORK/mainData.content" || { echo "no sign-in port in $SOURCES/mainData.content"; exit 1; }
 if [ -n "$SCENE_COPY" ]; then

@@ -346,6 +346,7 @@ namespace GameScripts.Screens.SignIn
                     break;
                 case 14: case 15: case 17: case 18:
                     Debug.LogMessage(LogPrefix + "account verification route");
+                    VerifyAccountLogin();
                     break;
                 case 21:
                     GlobalController.ClearChannelTexts();

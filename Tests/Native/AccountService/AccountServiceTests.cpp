@@ -1,0 +1,150 @@
+// The account service as the client meets it over HTTPS: a registration makes an account whose
+// token the game server's check takes, both verifications sign it in, wrong names and passwords
+// get their codes; unsigned, forged and incomplete forms and broken requests are refused cleanly
+// and the service goes on answering.
+#include <ctime>
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "Tests/Native/AccountService/ServedAccounts.h"
+#include "Tests/Native/LinkClient/LoopbackClient.h"
+#include "Tools/AccountService/AccountForm.h"
+#include "Tools/GameServer/AccountToken.h"
+
+namespace
+{
+
+std::string TokenOf(const std::string& body)
+{
+    size_t at = body.find("&token=");
+    return at == std::string::npos ? std::string() : body.substr(at + 7);
+}
+
+std::string StatusLine(const std::string& reply) { return reply.substr(0, reply.find("\r\n")); }
+
+} // namespace
+
+TEST(AccountService, ARegisteredAccountSignsInWithATokenTheGameServerTakes)
+{
+    ServedAccounts service;
+    ASSERT_TRUE(service.Started());
+    std::string registered = service.Post(SignedForm("reg", "wren_1", "Secret9"));
+    ASSERT_EQ(registered.substr(0, 9), "code=300&");
+    std::string account;
+    EXPECT_TRUE(gameserver::CheckAccountToken(kTestTokenKey, TokenOf(registered), time(nullptr), account));
+    EXPECT_EQ(account, "wren_1");
+    EXPECT_FALSE(gameserver::CheckAccountToken("another key", TokenOf(registered), time(nullptr), account));
+
+    EXPECT_EQ(service.Post(SignedForm("reg", "wren_1", "Other1")), "code=201");
+    std::string digestVerified = service.Post(SignedForm("login", "wren_1", accountservice::Md5Hex("Secret9")));
+    EXPECT_EQ(digestVerified.substr(0, 9), "code=300&");
+    EXPECT_TRUE(gameserver::CheckAccountToken(kTestTokenKey, TokenOf(digestVerified), time(nullptr), account));
+    EXPECT_EQ(service.Post(SignedForm("relogin", "wren_1", "Secret9")).substr(0, 9), "code=300&");
+
+    struct
+    {
+        const char* what;
+        std::map<std::string, std::string> form;
+        const char* reply;
+    } cases[] = {
+        {"a wrong password", SignedForm("login", "wren_1", accountservice::Md5Hex("Secret8")), "code=102"},
+        {"a wrong typed password", SignedForm("relogin", "wren_1", "Secret8"), "code=102"},
+        {"a password that is no digest", SignedForm("login", "wren_1", "Secret9"), "code=102"},
+        {"an unknown account", SignedForm("login", "nobody", accountservice::Md5Hex("Secret9")), "code=101"},
+        {"a name outside the pattern", SignedForm("reg", "no spaces", "Secret9"), "code=101"},
+        {"a password outside the pattern", SignedForm("reg", "wren_2", "with space"), "code=102"},
+        {"an empty password", SignedForm("reg", "wren_2", ""), "code=102"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(service.Post(c.form), c.reply) << c.what;
+
+    // The file (with its write-ahead log) holds neither the password nor its digest.
+    std::string bytes;
+    for (const char* suffix : {"", "-wal"})
+    {
+        std::ifstream file(service.DatabasePath() + suffix, std::ios::binary);
+        bytes.append(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+    EXPECT_NE(bytes.find("wren_1"), std::string::npos);
+    EXPECT_EQ(bytes.find("Secret9"), std::string::npos);
+    EXPECT_EQ(bytes.find(accountservice::Md5Hex("Secret9")), std::string::npos);
+}
+
+TEST(AccountService, UnsignedForgedAndIncompleteFormsAreRefused)
+{
+    ServedAccounts service;
+    ASSERT_TRUE(service.Started());
+    auto unsigned_ = SignedForm("reg", "mallory", "Secret9");
+    unsigned_.erase("sign");
+    auto tampered = SignedForm("reg", "mallory", "Secret9");
+    tampered["account"] = "mallory2";
+    auto missing = SignedForm("reg", "mallory", "Secret9");
+    missing.erase("zone");
+    struct
+    {
+        const char* what;
+        std::string body;
+    } cases[] = {
+        {"no signature", FormBody(unsigned_)},
+        {"another key", FormBody(SignedForm("reg", "mallory", "Secret9", "guessed-key"))},
+        {"a value changed after signing", FormBody(tampered)},
+        {"a field missing", FormBody(missing)},
+        {"an unknown kind", FormBody(SignedForm("delete", "mallory", "Secret9"))},
+        {"a bad escape", FormBody(SignedForm("reg", "mallory", "Secret9")) + "&x=%4"},
+        {"a field twice", FormBody(SignedForm("reg", "mallory", "Secret9")) + "&act=reg"},
+        {"a piece without a value", "act&account=mallory"},
+        {"an empty body", ""},
+    };
+    for (const auto& c : cases)
+    {
+        std::string reply = service.Exchange(PostRequest(c.body));
+        EXPECT_EQ(StatusLine(reply), "HTTP/1.1 200 OK") << c.what;
+        EXPECT_EQ(reply.substr(reply.find("\r\n\r\n") + 4), "code=200") << c.what;
+    }
+    // None of them made the account.
+    EXPECT_EQ(service.Post(SignedForm("login", "mallory", accountservice::Md5Hex("Secret9"))), "code=101");
+}
+
+TEST(AccountService, BrokenRequestsGetAnHttpRefusalAndTheServiceGoesOn)
+{
+    ServedAccounts service(1);
+    ASSERT_TRUE(service.Started());
+    std::string body = FormBody(SignedForm("reg", "ash", "Secret9"));
+    std::string request = PostRequest(body);
+    struct
+    {
+        const char* what;
+        std::string bytes;
+        bool closeAfter;
+        const char* status;
+    } cases[] = {
+        {"a body cut short", request.substr(0, request.size() - 10), true, "HTTP/1.1 400 Bad Request"},
+        {"a head cut short", request.substr(0, 30), true, "HTTP/1.1 400 Bad Request"},
+        {"a body cut short that stalls", request.substr(0, request.size() - 10), false, "HTTP/1.1 400 Bad Request"},
+        {"no request line", "\r\n\r\n", false, "HTTP/1.1 400 Bad Request"},
+        {"a malformed length", "POST /account HTTP/1.1\r\nContent-Length: 1x\r\n\r\n", false, "HTTP/1.1 400 Bad Request"},
+        {"two lengths", "POST /account HTTP/1.1\r\nContent-Length: 1\r\nContent-Length: 2\r\n\r\nab", false, "HTTP/1.1 400 Bad Request"},
+        {"no length", "POST /account HTTP/1.1\r\n\r\n", false, "HTTP/1.1 411 Length Required"},
+        {"a chunked body", "POST /account HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", false, "HTTP/1.1 411 Length Required"},
+        {"a huge length", "POST /account HTTP/1.1\r\nContent-Length: 999999999\r\n\r\n", false, "HTTP/1.1 413 Content Too Large"},
+        {"a huge head", "POST /account HTTP/1.1\r\nX: " + std::string(9000, 'a'), false, "HTTP/1.1 413 Content Too Large"},
+        {"another version", "POST /account HTTP/2.0\r\n\r\n", false, "HTTP/1.1 505 HTTP Version Not Supported"},
+        {"another page", PostRequest(body, "/admin"), false, "HTTP/1.1 404 Not Found"},
+        {"a GET", "GET /account HTTP/1.1\r\n\r\n", false, "HTTP/1.1 405 Method Not Allowed"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StatusLine(service.Exchange(c.bytes, c.closeAfter)), c.status) << c.what;
+
+    // Plain bytes where a TLS handshake belongs end that connection only.
+    int fd = ConnectToLoopback(service.Port());
+    ASSERT_GE(fd, 0);
+    ASSERT_GT(write(fd, request.data(), request.size()), 0);
+    char byte;
+    EXPECT_LE(read(fd, &byte, 1), 1);
+    close(fd);
+
+    EXPECT_EQ(service.Post(SignedForm("reg", "ash", "Secret9")).substr(0, 9), "code=300&");
+}

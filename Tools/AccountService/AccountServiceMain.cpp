@@ -1,0 +1,112 @@
+// tarnu-accountservice: the sample's account service as a program (see Tools/README.md).
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "Tools/AccountService/AccountService.h"
+#include "Tools/ServerKit/DecimalNumbers.h"
+#include "Tools/ServerKit/TlsContext.h"
+
+using namespace accountservice;
+
+namespace
+{
+
+AccountService* g_Service = nullptr;
+
+void OnSignal(int)
+{
+    if (g_Service)
+        g_Service->Stop();
+}
+
+const char kUsage[] =
+    "usage: tarnu-accountservice --db <file> --certificate <file> --key <file> --signing-key-file <file>\n"
+    "                            --token-key-file <file> [--port <n>] [--token-seconds <n>] [--time-limit <seconds>]\n"
+    "       tarnu-accountservice --make-certificate <certificate file> <key file>\n"
+    "  --port 0 (the default) takes a free port; the first line printed is \"listening on 127.0.0.1:<port>\".\n"
+    "  The signing key (shared with the client) and the token key (shared with the game server) are\n"
+    "  read from their files, the first line each, so that neither shows in a process list.\n";
+
+int Usage()
+{
+    fputs(kUsage, stderr);
+    return 2;
+}
+
+// The file's first line; false when it cannot be read or the line is empty.
+bool ReadKey(const std::string& path, std::string& key)
+{
+    std::ifstream file(path);
+    return file && std::getline(file, key) && !key.empty();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::string error;
+    if (argc == 4 && std::string(argv[1]) == "--make-certificate")
+    {
+        if (serverkit::MakeSelfSignedCertificate(argv[2], argv[3], error))
+            return 0;
+        fprintf(stderr, "tarnu-accountservice: %s\n", error.c_str());
+        return 1;
+    }
+    AccountServiceOptions options;
+    std::string signingKeyFile, tokenKeyFile;
+    double timeLimit = 28800;
+    long long number = 0;
+    for (int i = 1; i + 1 < argc; i += 2)
+    {
+        std::string a = argv[i];
+        const char* value = argv[i + 1];
+        if (a == "--db")
+            options.databasePath = value;
+        else if (a == "--certificate")
+            options.certificatePath = value;
+        else if (a == "--key")
+            options.keyPath = value;
+        else if (a == "--signing-key-file")
+            signingKeyFile = value;
+        else if (a == "--token-key-file")
+            tokenKeyFile = value;
+        else if (a == "--port" && serverkit::ParseNumber(value, 0, 65535, number))
+            options.port = static_cast<uint16_t>(number);
+        else if (a == "--token-seconds" && serverkit::ParseNumber(value, 1, 86400, number))
+            options.tokenSeconds = number;
+        else if (a == "--time-limit" && serverkit::ParseNumber(value, 1, 86400 * 7, number))
+            timeLimit = static_cast<double>(number);
+        else
+        {
+            fprintf(stderr, "tarnu-accountservice: unknown or bad option %s\n", a.c_str());
+            return Usage();
+        }
+    }
+    if (argc % 2 == 0 || options.databasePath.empty() || options.certificatePath.empty() || options.keyPath.empty())
+        return Usage();
+    if (!ReadKey(signingKeyFile, options.signingKey) || !ReadKey(tokenKeyFile, options.tokenKey))
+    {
+        fprintf(stderr, "tarnu-accountservice: the signing key and the token key files must each hold a key\n");
+        return 2;
+    }
+
+    AccountService service;
+    if (!service.Open(options, error))
+    {
+        fprintf(stderr, "tarnu-accountservice: %s\n", error.c_str());
+        return 1;
+    }
+    printf("listening on 127.0.0.1:%u\n", service.Port());
+    fflush(stdout);
+    g_Service = &service;
+    signal(SIGINT, OnSignal);
+    signal(SIGTERM, OnSignal);
+    signal(SIGPIPE, SIG_IGN);
+    service.Run(std::chrono::milliseconds(static_cast<long long>(timeLimit * 1000)));
+    g_Service = nullptr;
+    return 0;
+}

@@ -10,7 +10,7 @@ using GameScripts.Net;
 using GameScripts.Screens.Common;
 using GameScripts.Screens.Effects;
 using GameScripts.Screens.Items;
-using GameScripts.Screens.Small;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 

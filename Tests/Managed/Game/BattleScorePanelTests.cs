@@ -5,6 +5,7 @@
 using System.Collections.Generic;
 using System.Linq;
 using GameScreenBench;
+using GameScripts.Audio;
 using GameScripts.Battle;
 using GameScripts.GameData.StageWalk;
 using GameScripts.GameState;
@@ -45,7 +46,7 @@ namespace GameTests
         [TearDown]
         public void Close()
         {
-            BattleScorePanel.chimePlayer = GameScripts.Screens.Effects.LoadedSound.Play;
+            BattleScorePanel.chimePlayer = GameScripts.Audio.LoadedSound.Play;
             GameEventHub.levelLoader = loaderBefore;
             Hub.battleRecord = recordBefore;
             Hub.enterCopiesDirectly = false;

@@ -5,7 +5,7 @@ using GameScripts.Assets;
 using TarnuEngine;
 using UIKit;
 
-namespace GameScripts.Screens.Effects
+namespace GameScripts.Audio
 {
     public static class LoadedSound
     {

@@ -2,7 +2,7 @@
 // the interface root (hidden ones included) is shown and handed to the callback; without one the
 // request is logged and nothing is called.
 using System;
-using GameScripts.Screens;
+using GameScripts.GameState;
 using TarnuEngine;
 
 namespace GameScripts.Battle
@@ -13,7 +13,7 @@ namespace GameScripts.Battle
 
         public void OpenPanel<T>(Action<T> ready) where T : Component
         {
-            GameObject root = GameObject.Find(ScreenNames.InterfaceRoot);
+            GameObject root = GameObject.Find(OverlayRequests.InterfaceRoot);
             Component[] found = root != null ? root.ComponentsInChildren(typeof(T), true) : new Component[0];
             if (found.Length == 0)
             {

@@ -7,6 +7,7 @@ using System;
 using System.Globalization;
 using GameScripts.Assets;
 using GameScripts.GameState;
+using GameScripts.Helpers;
 using GameScripts.Net.Web;
 using TarnuEngine;
 using UIKit;
@@ -157,7 +158,7 @@ namespace GameScripts.Net
 
         public void SendHeartbeat()
         {
-            GameScripts.Debugging.DebugLogText.Append("heartbeat sent");
+            DebugLogText.Append("heartbeat sent");
             MsgSender.Send10118();
             heartbeatState = 1;
         }
@@ -168,7 +169,7 @@ namespace GameScripts.Net
             missedReplies = 0;
             heartbeatTimer = 0f;
             replyTimer = 0f;
-            GameScripts.Debugging.DebugLogText.Append("heartbeat answered");
+            DebugLogText.Append("heartbeat answered");
         }
 
         public void ToggleQuitDialog()

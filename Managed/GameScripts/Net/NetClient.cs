@@ -3,7 +3,7 @@
 // the client the hub let go of on quitting: it has no connection and refuses every request.
 using System;
 using System.IO;
-using GameScripts.Debugging;
+using GameScripts.Helpers;
 using GameScripts.Messages;
 
 namespace GameScripts.Net

@@ -1,7 +1,7 @@
 // The fixed texts of the battle overlays and scene scripts, shared with the sample data. Glyphs: the
 // counter font maps the digits to their own pictures, the timer font maps a to j to its digits and
 // reuses the counter font's short codes 2, 3, 0 and 5 for its separators and the two counter
-// labels. Then the names of the scene objects the scripts find by name, and their log texts.
+// labels. Then the names of the overlay objects the scripts find by name.
 namespace GameScripts.Overlays
 {
     public static class OverlayTexts
@@ -16,23 +16,11 @@ namespace GameScripts.Overlays
 
         // The interface object the timer and counter display is placed under.
         public const string AnchorObjectName = "BattleTopBar";
-        // The interface camera, the scene's main camera (whose Camera2D is the view area of the
-        // backdrops and view effects) and the parent of the speech bubbles.
+        // The interface camera and the parent of the speech bubbles.
         public const string InterfaceCameraName = "UICamera";
-        public const string MainCameraName = "Main Camera";
         public const string BubbleContainerName = "SpeechBubbles";
         // A text holding either marker (lower case) needs the taller one-line bubble.
         public const string TallMarkerA = "[sup]";
         public const string TallMarkerB = "[sub]";
-
-        // The view effects' bounds object (its ViewBounds holds the highest top edge).
-        public const string ViewBoundsName = "ViewBounds";
-        public const string ViewBoundsMissingText = "No view bounds object: the view effect does not play";
-        // The backdrop stage: its root and its three layers.
-        public const string StageRootName = "BackdropStage";
-        public const string FirstLayerName = "BackdropNear";
-        public const string SecondLayerName = "BackdropMiddle";
-        public const string ThirdLayerName = "BackdropFar";
-        public const string PlaceholderLogText = "Building a placeholder backdrop stage";
     }
 }

@@ -2,6 +2,7 @@
 // that follows its target on screen and hides itself once its time on the server's clock is over.
 using System;
 using GameScripts.GameState;
+using GameScripts.SceneKit;
 using TarnuEngine;
 using UIKit;
 
@@ -37,7 +38,7 @@ namespace GameScripts.Overlays
             if (uiCamera == null)
                 uiCamera = FindCamera(OverlayTexts.InterfaceCameraName);
             if (worldCamera == null)
-                worldCamera = FindCamera(OverlayTexts.MainCameraName);
+                worldCamera = FindCamera(SceneObjectNames.MainCameraName);
         }
 
         static Camera FindCamera(string name)

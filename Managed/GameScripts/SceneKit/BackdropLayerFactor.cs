@@ -1,6 +1,5 @@
 // A backdrop layer's two follow factors (how far it moves with the main camera) and the camera's
 // position when the layer started.
-using GameScripts.Overlays;
 using TarnuEngine;
 
 namespace GameScripts.SceneKit
@@ -14,7 +13,7 @@ namespace GameScripts.SceneKit
 
         void Start()
         {
-            GameObject camera = GameObject.Find(OverlayTexts.MainCameraName);
+            GameObject camera = GameObject.Find(SceneObjectNames.MainCameraName);
             target = camera != null ? camera.transform : null;
             if (target != null)
                 startPosition = target.PositionGetter();

@@ -2,7 +2,6 @@
 // the main camera's view. Showing the prefab that is shown already puts the saved layout back
 // instead of loading it again. Every object is found by name; a missing one skips its step.
 using System;
-using GameScripts.Overlays;
 using SpriteAnim;
 using TarnuEngine;
 using Object = TarnuEngine.Object;
@@ -35,7 +34,7 @@ namespace GameScripts.SceneKit
 
         public static void Show(string path, GameObject prefab)
         {
-            if (path != null && path == currentPath && Find(OverlayTexts.StageRootName) != null)
+            if (path != null && path == currentPath && Find(SceneObjectNames.StageRootName) != null)
             {
                 RestoreLayout();
                 return;
@@ -46,14 +45,14 @@ namespace GameScripts.SceneKit
             if (prefab == null)
                 return;
             var root = (GameObject)Object.Clone(prefab);
-            root.name = OverlayTexts.StageRootName;
+            root.name = SceneObjectNames.StageRootName;
             rootPosition = root.transform.PositionGetter();
             if (!Application.isEditor)
             {
                 var guide = root.GetComponent<StageEditorGuide>();
                 if (guide != null)
                     Object.DestroyImmediateDefault(guide);
-                SetChildDepth(OverlayTexts.FirstLayerName, 0);
+                SetChildDepth(SceneObjectNames.FirstLayerName, 0);
             }
             currentPath = path;
             CaptureLayout();
@@ -61,7 +60,7 @@ namespace GameScripts.SceneKit
 
         public static void DestroyNow()
         {
-            Transform root = Find(OverlayTexts.StageRootName);
+            Transform root = Find(SceneObjectNames.StageRootName);
             if (root != null)
             {
                 Object.DestroyImmediateDefault(root.GameObjectGetter());
@@ -72,11 +71,11 @@ namespace GameScripts.SceneKit
 
         public static void DestroyDeferred()
         {
-            Transform root = Find(OverlayTexts.StageRootName);
+            Transform root = Find(SceneObjectNames.StageRootName);
             if (root != null)
             {
                 // Renamed, so that a stage built in the same frame is not taken for it.
-                root.GameObjectGetter().name = OverlayTexts.StageRootName + " (destroyed)";
+                root.GameObjectGetter().name = SceneObjectNames.StageRootName + " (destroyed)";
                 Object.DestroyNoDelay(root.GameObjectGetter());
             }
             currentPath = null;
@@ -84,13 +83,13 @@ namespace GameScripts.SceneKit
 
         public static void CaptureLayout()
         {
-            GameObject camera = GameObject.Find(OverlayTexts.MainCameraName);
+            GameObject camera = GameObject.Find(SceneObjectNames.MainCameraName);
             Camera2D area = camera != null ? camera.GetComponent<Camera2D>() : null;
             if (area == null)
                 return;
             Vector3 c = camera.transform.PositionGetter();
             double left = c.x - area.designWidth * 0.5, bottom = c.y - area.designHeight * 0.5;
-            Transform first = Find(OverlayTexts.FirstLayerName);
+            Transform first = Find(SceneObjectNames.FirstLayerName);
             if (first != null)
             {
                 firstPosition = first.PositionGetter();
@@ -101,14 +100,14 @@ namespace GameScripts.SceneKit
                     savedValueB = state.valueB;
                 }
             }
-            Transform second = Find(OverlayTexts.SecondLayerName);
+            Transform second = Find(SceneObjectNames.SecondLayerName);
             var factor = second != null ? second.GetComponent<BackdropLayerFactor>() : null;
             if (factor != null)
             {
                 secondPosition = SecondLayerPosition(left, bottom, factor.factorX, factor.factorY);
                 second.PositionSetter(secondPosition);
             }
-            Transform third = Find(OverlayTexts.ThirdLayerName);
+            Transform third = Find(SceneObjectNames.ThirdLayerName);
             if (third != null)
             {
                 thirdPosition = new Vector3((float)left, 0.0f, 0.0f);
@@ -125,10 +124,10 @@ namespace GameScripts.SceneKit
 
         public static void RestoreLayout()
         {
-            SetPosition(OverlayTexts.StageRootName, rootPosition);
-            Transform first = SetPosition(OverlayTexts.FirstLayerName, firstPosition);
-            SetPosition(OverlayTexts.SecondLayerName, secondPosition);
-            SetPosition(OverlayTexts.ThirdLayerName, thirdPosition);
+            SetPosition(SceneObjectNames.StageRootName, rootPosition);
+            Transform first = SetPosition(SceneObjectNames.FirstLayerName, firstPosition);
+            SetPosition(SceneObjectNames.SecondLayerName, secondPosition);
+            SetPosition(SceneObjectNames.ThirdLayerName, thirdPosition);
             var state = first != null ? first.GetComponent<BackdropLayerState>() : null;
             if (state != null)
             {
@@ -178,27 +177,27 @@ namespace GameScripts.SceneKit
 
         public static GameObject ApplyDefaults()
         {
-            Transform root = Find(OverlayTexts.StageRootName);
+            Transform root = Find(SceneObjectNames.StageRootName);
             if (root == null)
                 return null;
-            SetChildDepth(OverlayTexts.ThirdLayerName, 2);
-            SetChildDepth(OverlayTexts.SecondLayerName, 2);
-            SetChildDepth(OverlayTexts.FirstLayerName, 1);
-            MarkChildrenRendered(OverlayTexts.FirstLayerName);
-            MarkChildrenRendered(OverlayTexts.SecondLayerName);
-            MarkChildrenRendered(OverlayTexts.ThirdLayerName);
+            SetChildDepth(SceneObjectNames.ThirdLayerName, 2);
+            SetChildDepth(SceneObjectNames.SecondLayerName, 2);
+            SetChildDepth(SceneObjectNames.FirstLayerName, 1);
+            MarkChildrenRendered(SceneObjectNames.FirstLayerName);
+            MarkChildrenRendered(SceneObjectNames.SecondLayerName);
+            MarkChildrenRendered(SceneObjectNames.ThirdLayerName);
             return root.GameObjectGetter();
         }
 
         public static void BuildPlaceholder()
         {
-            Debug.LogMessage(OverlayTexts.PlaceholderLogText);
+            Debug.LogMessage(SceneObjectNames.PlaceholderLogText);
             DestroyDeferred();
-            var root = new GameObject(OverlayTexts.StageRootName);
+            var root = new GameObject(SceneObjectNames.StageRootName);
             root.AddComponentOfType<StageEditorGuide>();
-            AddLayer(root, OverlayTexts.ThirdLayerName, 0.0f, 0.0f);
-            AddLayer(root, OverlayTexts.SecondLayerName, 0.7f, 0.1f);
-            GameObject first = AddLayer(root, OverlayTexts.FirstLayerName, 0.7f, 0.1f);
+            AddLayer(root, SceneObjectNames.ThirdLayerName, 0.0f, 0.0f);
+            AddLayer(root, SceneObjectNames.SecondLayerName, 0.7f, 0.1f);
+            GameObject first = AddLayer(root, SceneObjectNames.FirstLayerName, 0.7f, 0.1f);
             first.AddComponentOfType<BackdropLayerState>();
             first.AddComponentOfType<ScrollingBackdrop>();
         }

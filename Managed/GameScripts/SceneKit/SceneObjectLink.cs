@@ -1,6 +1,5 @@
 // Finds the scene's main camera object when it starts and keeps its view area (the 2D camera), so
 // that scene scripts reach it without a search of their own.
-using GameScripts.Overlays;
 using SpriteAnim;
 using TarnuEngine;
 
@@ -12,7 +11,7 @@ namespace GameScripts.SceneKit
 
         void Start()
         {
-            GameObject found = GameObject.Find(OverlayTexts.MainCameraName);
+            GameObject found = GameObject.Find(SceneObjectNames.MainCameraName);
             if (found != null)
                 linked = found.GetComponent<Camera2D>();
         }

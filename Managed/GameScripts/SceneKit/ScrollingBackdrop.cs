@@ -1,6 +1,5 @@
 // Moves a strip of 960-wide backdrop tiles at a constant speed and moves the tile that has left the
 // main camera's view to the other end of the strip, so that a few tiles scroll endlessly.
-using GameScripts.Overlays;
 using SpriteAnim;
 using TarnuEngine;
 
@@ -20,7 +19,7 @@ namespace GameScripts.SceneKit
         void Start()
         {
             ownTransform = TransformGetter();
-            GameObject camera = GameObject.Find(OverlayTexts.MainCameraName);
+            GameObject camera = GameObject.Find(SceneObjectNames.MainCameraName);
             viewArea = camera != null ? camera.GetComponent<Camera2D>() : null;
         }
 

@@ -1,7 +1,6 @@
 // Plays a view curve on the view area (the 2D camera of its object): a shake moves the area off its
 // start position by 3.5 x the curve value and puts it back at the end, a zoom scales the area's
 // size; the area is kept between 0 and the bounds object's top edge.
-using GameScripts.Overlays;
 using SpriteAnim;
 using TarnuEngine;
 
@@ -60,10 +59,10 @@ namespace GameScripts.SceneKit
             duration = keys > 0 ? curveAsset.curve.KeyAt(keys - 1).TimeGetter() : 0.0f;
             playing = true;
             startPosition = ownTransform.PositionGetter();
-            GameObject bounds = GameObject.Find(OverlayTexts.ViewBoundsName);
+            GameObject bounds = GameObject.Find(SceneObjectNames.ViewBoundsName);
             if (bounds == null)
             {
-                Debug.LogMessage(OverlayTexts.ViewBoundsMissingText);
+                Debug.LogMessage(SceneObjectNames.ViewBoundsMissingText);
                 playing = false;
                 return;
             }

@@ -7,7 +7,6 @@ using System.Collections.Generic;
 using GameScripts.Assets;
 using GameScripts.GameState;
 using GameScripts.Helpers;
-using GameScripts.Screens;
 using SpriteAnim;
 using TarnuEngine;
 

@@ -2,7 +2,6 @@
 // its end by a message to a target object. The bundle is shared by every clip player: it is
 // unloaded when the last player that used it stops or goes.
 using GameScripts.Assets;
-using GameScripts.Screens;
 using SpriteAnim;
 using TarnuEngine;
 

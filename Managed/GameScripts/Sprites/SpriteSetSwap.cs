@@ -2,7 +2,6 @@
 // bundle keys they were loaded from. Applied to a clip, it returns the clip itself when no target
 // set is loaded, else a copy whose sprites of each complete pair are exchanged.
 using GameScripts.Assets;
-using GameScripts.Screens;
 using SpriteAnim;
 using TarnuEngine;
 using Sprite = SpriteAnim.Sprite;

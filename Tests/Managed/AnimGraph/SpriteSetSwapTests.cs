@@ -1,6 +1,5 @@
 // Sprite sets and their swap on clips made in the test and on the sample figure's sets.
 using GameScripts.Assets;
-using GameScripts.Screens;
 using GameScripts.Sprites;
 using NUnit.Framework;
 using SpriteAnim;

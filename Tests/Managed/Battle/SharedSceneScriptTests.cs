@@ -325,7 +325,7 @@ namespace BattleTests
             GameObject view = stage.Keep(new GameObject(LoadedCuePlayer.MotionPlayerObjectName));
             view.AddComponentOfType<Camera2D>();
             var motion = view.AddComponentOfType<ViewCurveEffect>();
-            stage.Keep(new GameObject(GameScripts.Overlays.OverlayTexts.ViewBoundsName));
+            stage.Keep(new GameObject(GameScripts.SceneKit.SceneObjectNames.ViewBoundsName));
             GameObject holder = stage.Keep(new GameObject("cues"));
             holder.AddComponent("AudioSource");
             var cues = holder.AddComponentOfType<LoadedCuePlayer>();

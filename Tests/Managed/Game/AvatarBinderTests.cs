@@ -2,8 +2,8 @@
 // costume rule, the forwarding binders and an avatar object that appears later.
 using GameScreenBench;
 using GameScripts.GameData.Items;
-using GameScripts.Screens;
 using GameScripts.Screens.Character;
+using GameScripts.Sprites;
 using NUnit.Framework;
 using socket_struct;
 using TarnuEngine;

@@ -6,6 +6,7 @@ using GameScreenBench;
 using GameScripts.Battle;
 using GameScripts.GameState;
 using GameScripts.Screens;
+using GameScripts.Screens.BattleViews;
 using GameScripts.Screens.Notices;
 using NUnit.Framework;
 using TarnuEngine;

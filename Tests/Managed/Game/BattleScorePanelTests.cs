@@ -5,10 +5,12 @@
 using System.Collections.Generic;
 using System.Linq;
 using GameScreenBench;
+using GameScripts.Audio;
 using GameScripts.Battle;
 using GameScripts.GameData.StageWalk;
 using GameScripts.GameState;
 using GameScripts.Net;
+using GameScripts.Widgets;
 using NUnit.Framework;
 using socket_struct;
 using TarnuEngine;
@@ -44,7 +46,7 @@ namespace GameTests
         [TearDown]
         public void Close()
         {
-            BattleScorePanel.chimePlayer = GameScripts.Screens.Effects.LoadedSound.Play;
+            BattleScorePanel.chimePlayer = GameScripts.Audio.LoadedSound.Play;
             GameEventHub.levelLoader = loaderBefore;
             Hub.battleRecord = recordBefore;
             Hub.enterCopiesDirectly = false;
@@ -57,7 +59,7 @@ namespace GameTests
 
         static RewardEntry Entry(int kind, long value, int count = 1) { return new RewardEntry { kind = kind, value = value, count = count }; }
 
-        static string ValueOf(GameScripts.Screens.Small.TitleValueRow row) { return row.valueText.GetText(); }
+        static string ValueOf(GameScripts.Widgets.TitleValueRow row) { return row.valueText.GetText(); }
 
         void ShowResult()
         {
@@ -171,7 +173,7 @@ namespace GameTests
         [Test]
         public void NoRowSlidersChimeOnceAndFinishAtOnce()
         {
-            panel.rowSliders = new GameScripts.Screens.Common.PanelSlider[0];
+            panel.rowSliders = new GameScripts.Widgets.PanelSlider[0];
             panel.StartSliders();
             Assert.AreEqual(1, chimes.Count);
             Assert.IsTrue(panel.firstFinishDone);

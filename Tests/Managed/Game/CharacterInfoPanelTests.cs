@@ -5,9 +5,9 @@
 using GameScreenBench;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
-using GameScripts.Screens;
 using GameScripts.Screens.Character;
 using GameScripts.Screens.Items;
+using GameScripts.Sprites;
 using NUnit.Framework;
 using socket_struct;
 using TarnuEngine;

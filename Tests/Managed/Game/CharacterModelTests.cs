@@ -1,7 +1,7 @@
 // The character model on the sample figure: the kind's clip copy with its default sets, part swaps
 // and their reset, another model clip by name, and loads that finish out of order.
 using GameScreenBench;
-using GameScripts.Screens;
+using GameScripts.Sprites;
 using NUnit.Framework;
 
 namespace GameTests

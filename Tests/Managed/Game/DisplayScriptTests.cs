@@ -1,6 +1,6 @@
 // The small display scripts on the bench: the label-and-value row and the two-way scale.
 using GameScreenBench;
-using GameScripts.Screens.Small;
+using GameScripts.Widgets;
 using NUnit.Framework;
 using TarnuEngine;
 using UIKit;

@@ -6,10 +6,10 @@ using System.Linq;
 using GameScreenBench;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
-using GameScripts.Screens;
 using GameScripts.Screens.Character;
 using GameScripts.Screens.Notices;
 using GameScripts.Screens.Storage;
+using GameScripts.Sprites;
 using NUnit.Framework;
 using TarnuEngine;
 

@@ -3,6 +3,7 @@
 // stamp that lands after its delay.
 using System.Collections.Generic;
 using GameScreenBench;
+using GameScripts.Battle;
 using GameScripts.Screens.Effects;
 using GameScripts.Screens.Small;
 using NUnit.Framework;

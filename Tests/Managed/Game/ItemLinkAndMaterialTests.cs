@@ -1,8 +1,8 @@
 // The item link button through the interface root's window stack, and the shared texture materials.
 using GameScreenBench;
-using GameScripts.Screens.Common;
 using GameScripts.Screens.Items;
 using GameScripts.Screens.Windows;
+using GameScripts.Widgets;
 using NUnit.Framework;
 using TarnuEngine;
 

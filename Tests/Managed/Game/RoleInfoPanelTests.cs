@@ -4,9 +4,9 @@
 using GameScreenBench;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
-using GameScripts.Screens;
 using GameScripts.Screens.Character;
 using GameScripts.Screens.Items;
+using GameScripts.Sprites;
 using NUnit.Framework;
 using TarnuEngine;
 using UIKit;

@@ -4,7 +4,7 @@
 // texture's u runs along the quad's y).
 using System.Runtime.InteropServices;
 using GameScreenBench;
-using GameScripts.Screens.Drawing;
+using GameScripts.Widgets;
 using GUIControlsTests;
 using NUnit.Framework;
 using Tarnu.Tests.Support;

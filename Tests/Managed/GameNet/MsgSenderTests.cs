@@ -9,6 +9,7 @@ using GameScripts.Battle;
 using GameScripts.GameData.Items;
 using GameScripts.GameData.Quests;
 using GameScripts.GameState;
+using GameScripts.Helpers;
 using GameScripts.Net;
 using NUnit.Framework;
 using socket_struct;
@@ -348,23 +349,23 @@ namespace GameNetTests
         public void SendersRefuseOnceTheHubDroppedItsClient()
         {
             NetClient kept = Hub.netClient;
-            bool logging = GameScripts.Debugging.DebugLogText.enabled;
-            GameScripts.Debugging.DebugLogText.enabled = true;
-            GameScripts.Debugging.DebugLogText.text = "";
+            bool logging = GameScripts.Helpers.DebugLogText.enabled;
+            GameScripts.Helpers.DebugLogText.enabled = true;
+            GameScripts.Helpers.DebugLogText.text = "";
             Hub.netClient = null;
             try
             {
                 Assert.IsFalse(MsgSender.Send152(), "an empty body");
                 Assert.IsFalse(MsgSender.Send12402(5), "a contract");
                 Assert.DoesNotThrow(() => MsgSender.SendBuffers(7, Buffers(1)), "a raw battle event");
-                StringAssert.Contains("message id 11416 after the network client was closed", GameScripts.Debugging.DebugLogText.text);
-                StringAssert.Contains("message id 12402 after the network client was closed", GameScripts.Debugging.DebugLogText.text);
-                StringAssert.Contains("message id 11101 after the network client was closed", GameScripts.Debugging.DebugLogText.text);
+                StringAssert.Contains("message id 11416 after the network client was closed", GameScripts.Helpers.DebugLogText.text);
+                StringAssert.Contains("message id 12402 after the network client was closed", GameScripts.Helpers.DebugLogText.text);
+                StringAssert.Contains("message id 11101 after the network client was closed", GameScripts.Helpers.DebugLogText.text);
             }
             finally
             {
                 Hub.netClient = kept;
-                GameScripts.Debugging.DebugLogText.enabled = logging;
+                GameScripts.Helpers.DebugLogText.enabled = logging;
             }
             MsgSender.Send10107();
             CollectionAssert.AreEqual(new[] { "10107 SocketStruct083 {}" }, Received(1), "only the request sent after the client came back");

@@ -4,7 +4,7 @@ using System.Diagnostics;
 using System.Net;
 using System.Net.Sockets;
 using System.Threading;
-using GameScripts.Debugging;
+using GameScripts.Helpers;
 using GameScripts.Net;
 using NUnit.Framework;
 

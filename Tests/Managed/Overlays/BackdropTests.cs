@@ -1,5 +1,4 @@
 // The backdrop stage on the prefab of the test data and the scrolling strip of tiles.
-using GameScripts.Overlays;
 using GameScripts.SceneKit;
 using NUnit.Framework;
 using SpriteAnim;
@@ -31,7 +30,7 @@ namespace OverlaysTests
         // The scene's main camera with a view area of the size, at the position.
         Camera2D MainCamera(Vector3 at, float width, float height)
         {
-            GameObject holder = scene.Make(OverlayTexts.MainCameraName, null);
+            GameObject holder = scene.Make(SceneObjectNames.MainCameraName, null);
             holder.AddComponent("Camera");
             var area = holder.AddComponentOfType<Camera2D>();
             area.designWidth = width;
@@ -49,26 +48,26 @@ namespace OverlaysTests
         {
             MainCamera(new Vector3(500, 100, -10), 960, 40);
             BackdropStage.Show(StagePath, null);
-            GameObject root = GameObject.Find(OverlayTexts.StageRootName);
+            GameObject root = GameObject.Find(SceneObjectNames.StageRootName);
             Assert.IsNotNull(root, "instantiated under the stage root's name");
             Assert.AreEqual(StagePath, BackdropStage.currentPath);
             Assert.IsNull(root.GetComponent<StageEditorGuide>(), "the editor guide goes outside the editor");
-            Transform near = Find(OverlayTexts.FirstLayerName);
+            Transform near = Find(SceneObjectNames.FirstLayerName);
             Assert.AreEqual(0, near.GetChild(0).GetComponent<SpriteRenderer>().depthOrder, "the near layer's sprites at depth 0");
-            Assert.AreEqual(new[] { 10f, 8f }, Xy(Find(OverlayTexts.SecondLayerName)), "(500 - 480) x 0.5 and (100 - 20) x 0.1");
-            Assert.AreEqual(new[] { 20f, 0f }, Xy(Find(OverlayTexts.ThirdLayerName)), "the view's left edge");
+            Assert.AreEqual(new[] { 10f, 8f }, Xy(Find(SceneObjectNames.SecondLayerName)), "(500 - 480) x 0.5 and (100 - 20) x 0.1");
+            Assert.AreEqual(new[] { 20f, 0f }, Xy(Find(SceneObjectNames.ThirdLayerName)), "the view's left edge");
 
             float[] rootAt = Xy(root.transform), nearAt = Xy(near);
             root.transform.PositionSetter(new Vector3(-100, -100, 0));
             near.PositionSetter(new Vector3(300, 300, 0));
-            Find(OverlayTexts.SecondLayerName).PositionSetter(new Vector3(1, 1, 1));
+            Find(SceneObjectNames.SecondLayerName).PositionSetter(new Vector3(1, 1, 1));
             var state = near.GetComponent<BackdropLayerState>();
             state.valueA = 99;
             BackdropStage.Show(StagePath, null);
-            Assert.IsTrue(root == GameObject.Find(OverlayTexts.StageRootName), "the same stage, nothing loaded");
+            Assert.IsTrue(root == GameObject.Find(SceneObjectNames.StageRootName), "the same stage, nothing loaded");
             Assert.AreEqual(rootAt, Xy(root.transform));
             Assert.AreEqual(nearAt, Xy(near));
-            Assert.AreEqual(new[] { 10f, 8f }, Xy(Find(OverlayTexts.SecondLayerName)));
+            Assert.AreEqual(new[] { 10f, 8f }, Xy(Find(SceneObjectNames.SecondLayerName)));
             Assert.AreEqual(3, state.valueA, "the saved scroll state back");
             Assert.AreEqual(4, state.valueB);
 
@@ -81,11 +80,11 @@ namespace OverlaysTests
         public void WithoutACameraTheStageIsBuiltButNoLayerCapturedAndAMissingPrefabLeavesNone()
         {
             BackdropStage.Show(StagePath, null);
-            Assert.IsNotNull(GameObject.Find(OverlayTexts.StageRootName));
+            Assert.IsNotNull(GameObject.Find(SceneObjectNames.StageRootName));
             Assert.AreEqual(new[] { 5f, 6f }, new[] { BackdropStage.rootPosition.x, BackdropStage.rootPosition.y }, "the root's position saved");
             Assert.AreEqual(0.0f, BackdropStage.firstPosition.x, "no layer captured");
             BackdropStage.Show("stage/missing", null);
-            Assert.IsNull(GameObject.Find(OverlayTexts.StageRootName), "the old stage went, no new one");
+            Assert.IsNull(GameObject.Find(SceneObjectNames.StageRootName), "the old stage went, no new one");
             Assert.IsNull(BackdropStage.currentPath);
         }
 
@@ -93,18 +92,18 @@ namespace OverlaysTests
         public void ThePlaceholderStageHasItsThreeLayersAndTheDefaultsMarkTheirSprites()
         {
             BackdropStage.BuildPlaceholder();
-            Assert.Contains(OverlayTexts.PlaceholderLogText, scene.messages);
-            GameObject root = scene.Keep(GameObject.Find(OverlayTexts.StageRootName));
+            Assert.Contains(SceneObjectNames.PlaceholderLogText, scene.messages);
+            GameObject root = scene.Keep(GameObject.Find(SceneObjectNames.StageRootName));
             Assert.IsNotNull(root.GetComponent<StageEditorGuide>(), "added by its class name");
-            var middle = Find(OverlayTexts.SecondLayerName).GetComponent<BackdropLayerFactor>();
+            var middle = Find(SceneObjectNames.SecondLayerName).GetComponent<BackdropLayerFactor>();
             Assert.AreEqual(new[] { 0.7f, 0.1f }, new[] { middle.factorX, middle.factorY });
-            Assert.AreEqual(0.0f, Find(OverlayTexts.ThirdLayerName).GetComponent<BackdropLayerFactor>().factorX);
-            Transform near = Find(OverlayTexts.FirstLayerName);
+            Assert.AreEqual(0.0f, Find(SceneObjectNames.ThirdLayerName).GetComponent<BackdropLayerFactor>().factorX);
+            Transform near = Find(SceneObjectNames.FirstLayerName);
             Assert.IsNotNull(near.GetComponent<BackdropLayerState>());
             Assert.IsNotNull(near.GetComponent<ScrollingBackdrop>());
             Assert.AreSame(root.transform, near.parent);
 
-            var tile = scene.Add<SpriteRenderer>("tile", Find(OverlayTexts.SecondLayerName));
+            var tile = scene.Add<SpriteRenderer>("tile", Find(SceneObjectNames.SecondLayerName));
             tile.updateMode = SpriteUpdateMode.None;
             Assert.AreSame(root, BackdropStage.ApplyDefaults());
             Assert.AreEqual(2, tile.depthOrder);

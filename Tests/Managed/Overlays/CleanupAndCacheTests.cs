@@ -1,7 +1,6 @@
 // The linked object cleanup with and without the release manager, and the shared sprite asset
 // cache over the test data's material set.
 using GameScripts.Net;
-using GameScripts.SceneKit;
 using GameScripts.Sprites;
 using NUnit.Framework;
 using TarnuEngine;

@@ -1,6 +1,7 @@
 // Speech bubbles on a server clock the test moves: reuse per key, the busy case, the display time,
 // the re-keying of an idle bubble and the background's size from the measured text.
 using GameScripts.Overlays;
+using GameScripts.SceneKit;
 using NUnit.Framework;
 using TarnuEngine;
 using UIKit;
@@ -102,7 +103,7 @@ namespace OverlaysTests
         public void ABubbleStandsOverItsTargetOnScreenInItsOwnDepthSlot()
         {
             scene.PixelCamera(OverlayTexts.InterfaceCameraName);
-            scene.PixelCamera(OverlayTexts.MainCameraName);
+            scene.PixelCamera(SceneObjectNames.MainCameraName);
             actor.PositionSetter(new Vector3(10, 20, 0));
             manager.Say(5, "hello", 500, actor, 5, 1);
             manager.Say(6, "there", 500, actor, 5, 1);

@@ -1,6 +1,5 @@
 // The view scripts on real cameras of the 256 x 256 offscreen screen: the framer, the view curve
 // effect and the screen camera fitter.
-using GameScripts.Overlays;
 using GameScripts.SceneKit;
 using NUnit.Framework;
 using SpriteAnim;
@@ -71,7 +70,7 @@ namespace OverlaysTests
             Camera2D area = effect.viewArea;
             Assert.AreEqual(960.0f, area.designWidth);
             Assert.AreEqual(960.0f, area.designHeight, "a square screen");
-            scene.Make(OverlayTexts.ViewBoundsName, null).AddComponentOfType<ViewBounds>().top = 100000;
+            scene.Make(SceneObjectNames.ViewBoundsName, null).AddComponentOfType<ViewBounds>().top = 100000;
 
             effect.curveAsset = Curve(ViewCurveAsset.Zoom, new Keyframe(0, 1.2f), new Keyframe(1, 1.2f));
             effect.Play();
@@ -112,9 +111,9 @@ namespace OverlaysTests
             own.PositionSetter(new Vector3(0, 800, 0));
             effect.Play();
             Assert.IsFalse(effect.playing, "no bounds object: nothing plays");
-            Assert.Contains(OverlayTexts.ViewBoundsMissingText, scene.messages);
+            Assert.Contains(SceneObjectNames.ViewBoundsMissingText, scene.messages);
 
-            scene.Make(OverlayTexts.ViewBoundsName, null).AddComponentOfType<ViewBounds>().top = 1000;
+            scene.Make(SceneObjectNames.ViewBoundsName, null).AddComponentOfType<ViewBounds>().top = 1000;
             var cases = new[] { new { y = 800f, kept = 680f }, new { y = 100f, kept = 320f }, new { y = 500f, kept = 500f } };
             foreach (var c in cases)
             {

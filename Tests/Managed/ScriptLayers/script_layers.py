@@ -1,19 +1,36 @@
 #!/usr/bin/env python3
-"""The game scripts' one-way rule: the lower folders (Net, GameState, GameData) use no screen and
-no battle view; a screen learns of state changes through the hub's events instead.
+"""The game scripts' one-way rules: each folder of RULES uses none of the folders named beside it.
+The lower folders (Net, GameState, GameData) use no screen, no battle view and no debugging panel (a
+screen learns of state changes through the hub's events instead); the sprite players use no screen
+and nothing of the battle; the foundations use no other folder of the game scripts at all.
 
 Usage: script_layers.py <Managed folder>
-A use is a `using` of the screens' namespace, a name qualified by `Screens.`, or the name of a type
-declared only in the screens or the battle's view folders; the check fails on any, naming each."""
+A use is a `using` of a namespace declared only in forbidden folders, a name qualified by such a
+namespace, or the name of a type declared only in forbidden folders; the check fails on any, naming
+each."""
 import os, re, sys
 
-LOWER = ("Net", "GameState", "GameData")
-VIEWS = ("Screens",) + tuple("Battle/" + d for d in ("Views", "Hud", "Results", "Dialogs", "Controls", "Overhead"))
+BATTLE_VIEWS = tuple("Battle/" + d for d in ("Views", "Hud", "Results", "Dialogs", "Controls", "Overhead"))
+FOUNDATIONS = ("Helpers", "Effects", "Widgets", "SceneKit")
+EVERY_OTHER = None
+RULES = (
+    (("Net", "GameState", "GameData"), ("Screens", "Debugging") + BATTLE_VIEWS, "the lower folders use no screen, battle view or debugging panel"),
+    (("Sprites",), ("Screens", "Battle", "Overlays"), "the sprite players use no screen, nothing of the battle and no overlay"),
+    (FOUNDATIONS, EVERY_OTHER, "the foundations use no other folder of the game scripts"),
+)
+
 DECLARED = re.compile(r"\b(?:class|struct|enum|interface)\s+([A-Z]\w*)")
+# Declarations and braces in order, to tell a namespace's own types from the nested ones (which no
+# other file names by their simple name).
+BLOCKS = re.compile(r"\b(namespace|class|struct|enum|interface)\s+([A-Z][\w.]*)|([{}])")
+NAMESPACE = re.compile(r"^\s*namespace\s+([\w.]+)", re.M)
 NOISE = re.compile(r'//[^\n]*|/\*.*?\*/|@"(?:[^"]|"")*"|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'', re.S)
 # A name right after a dot is a member (DialogOptions.MessageDialog), not a use of a type.
 NAME = re.compile(r"(?<![.\w])[A-Z]\w*\b")
-# A member of the file's own that happens to share a view's name (a constant, a method) is no use.
+# A dotted name (Screens.ScreenNames, GameScripts.Battle.ActorRegistry) may name a namespace.
+DOTTED = re.compile(r"(?<![.\w])((?:[A-Z]\w*\.)+)[A-Z]")
+# A member of the file's own that happens to share a forbidden type's name (a constant, a method) is
+# no use.
 MEMBER = re.compile(r"\b(?:public|private|protected|internal)\s+(?:[\w<>\[\],.]+\s+)*?([A-Z]\w*)\s*[=;({]")
 
 
@@ -29,30 +46,88 @@ def code_of(path):
         return NOISE.sub(" ", f.read())
 
 
+def outer_types(code):
+    """The types a file declares directly in a namespace (or in none), not inside another type."""
+    names, stack, pending = [], [], None
+    for kind, name, brace in BLOCKS.findall(code):
+        if brace == "{":
+            stack.append(pending or "block")
+            pending = None
+        elif brace == "}":
+            if stack:
+                stack.pop()
+        elif kind == "namespace":
+            pending = "namespace"
+        else:
+            if "type" not in stack:
+                names.append(name)
+            pending = "type"
+    return names
+
+
+def within(rel, folders):
+    return any(rel == f or rel.startswith(f + "/") for f in folders)
+
+
+class Tree:
+    """Where each type and namespace of the managed sources is declared (a folder path relative to
+    the game scripts; outside them, None)."""
+
+    def __init__(self, managed):
+        self.scripts = os.path.join(managed, "GameScripts")
+        self.tops = sorted(d for d in os.listdir(self.scripts) if os.path.isdir(os.path.join(self.scripts, d)))
+        self.codes, self.types, self.namespaces = {}, {}, {}
+        for path in sources(managed):
+            rel = os.path.relpath(path, self.scripts).replace(os.sep, "/")
+            folder = None if rel.startswith("..") else os.path.dirname(rel)
+            code = self.codes[path] = code_of(path)
+            for name in outer_types(code):
+                self.types.setdefault(name, set()).add(folder)
+            for ns in NAMESPACE.findall(code):
+                self.namespaces.setdefault(ns, set()).add(folder)
+
+    def only_in(self, table, name, forbidden):
+        folders = table.get(name, ())
+        return bool(folders) and all(f is not None and within(f, forbidden) for f in folders)
+
+    def uses(self, path, forbidden):
+        code = self.codes[path]
+        own = set(MEMBER.findall(code)) | set(DECLARED.findall(code))
+        found = set(n for n in NAME.findall(code) if n not in own and self.only_in(self.types, n, forbidden))
+        for ns in re.findall(r"^\s*using\s+([\w.]+)\s*;", code, re.M):
+            if self.only_in(self.namespaces, ns, forbidden):
+                found.add(ns)
+        for dotted in DOTTED.findall(code):
+            parts = dotted.rstrip(".").split(".")
+            for end in range(len(parts), 0, -1):
+                ns = ".".join(parts[:end])
+                ns = ns if ns.startswith("GameScripts") else "GameScripts." + ns
+                if self.only_in(self.namespaces, ns, forbidden):
+                    found.add(ns)
+                    break
+        return found
+
+
+def faults(managed):
+    tree = Tree(managed)
+    found = {}
+    for users, forbidden, what in RULES:
+        for user in users:
+            banned = forbidden if forbidden is not EVERY_OTHER else tuple(t for t in tree.tops if t != user)
+            for path in sources(os.path.join(tree.scripts, user)):
+                names = tree.uses(path, banned)
+                if names:
+                    rel = os.path.relpath(path, tree.scripts).replace(os.sep, "/")
+                    found[rel] = (names, what)
+    return found
+
+
 def main(managed):
-    scripts = os.path.join(managed, "GameScripts")
-    view_names, other_names = set(), set()
-    for path in sources(managed):
-        rel = os.path.relpath(path, scripts)
-        names = DECLARED.findall(code_of(path))
-        in_views = not rel.startswith("..") and any(rel.startswith(v + os.sep) for v in VIEWS)
-        (view_names if in_views else other_names).update(names)
-    view_names -= other_names
-
-    uses = {}
-    for folder in LOWER:
-        for path in sources(os.path.join(scripts, folder)):
-            code = code_of(path)
-            found = set(n for n in NAME.findall(code) if n in view_names) - set(MEMBER.findall(code))
-            if re.search(r"\busing\s+GameScripts\.Screens\b|\bScreens\.[A-Z]", code):
-                found.add("Screens")
-            if found:
-                uses[os.path.relpath(path, scripts).replace(os.sep, "/")] = found
-
-    for path, found in sorted(uses.items()):
-        print("a lower folder uses a screen or a battle view: %s uses %s" % (path, " ".join(sorted(found))))
-    print("%d files of the lower folders use screens or battle views" % len(uses))
-    return 1 if uses else 0
+    found = faults(managed)
+    for path, (names, what) in sorted(found.items()):
+        print("%s uses %s; %s" % (path, " ".join(sorted(names)), what))
+    print("%d files use folders their layer must not use" % len(found))
+    return 1 if found else 0
 
 
 if __name__ == "__main__":

@@ -1,9 +1,9 @@
 // The actor's sounds, the view shake and vibration, and the clip events that reach the actor by
 // name (OnSoundEvent, OnShakeEvent, OnSignalEvent, OnSignalDone).
+using GameScripts.Assets;
 using GameScripts.Net;
 using System.Collections.Generic;
 using GameScripts.GameState;
-using GameScripts.Screens;
 using SpriteAnim;
 using TarnuEngine;
 using Object = TarnuEngine.Object;

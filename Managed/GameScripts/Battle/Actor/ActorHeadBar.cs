@@ -14,7 +14,7 @@ namespace GameScripts.Battle
 {
     public class ActorHeadBar : MonoBehaviour
     {
-        public const string UiRootName = GameScripts.Screens.ScreenNames.InterfaceRoot;
+        public const string UiRootName = OverlayRequests.InterfaceRoot;
         public const string WorldCameraName = OverheadFollower.WorldCameraName;
         public const string UiCameraName = OverheadFollower.UiCameraName;
         public const int InterfaceLayer = OverheadFollower.InterfaceLayer;

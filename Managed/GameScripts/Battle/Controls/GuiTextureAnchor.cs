@@ -1,6 +1,6 @@
 // Places its object's GUI texture at a position anchored to the screen's edges, in pixels times the
 // interface scale, as normalized screen coordinates.
-using GameScripts.Screens.Drawing;
+using GameScripts.Widgets;
 using TarnuEngine;
 
 namespace GameScripts.Battle

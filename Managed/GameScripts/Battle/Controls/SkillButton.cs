@@ -3,7 +3,7 @@
 // when it is ready again. It reads the touches itself every frame and fires once per touch, then
 // again every repeatInterval while the finger stays, never while a cooldown runs.
 using System.Collections.Generic;
-using GameScripts.Screens.Drawing;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 

@@ -1,7 +1,7 @@
 // A round on-screen stick of the battle, drawn in the immediate-mode GUI: base, an arrow turned
 // towards the stick's direction and a knob. Every frame the touch nearest its centre counts when it
 // lies inside the circle: its direction from the centre and its squared distance.
-using GameScripts.Screens.Drawing;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 

@@ -3,7 +3,6 @@
 using System.Collections.Generic;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
-using GameScripts.Screens.Storage;
 using socket_struct;
 
 namespace GameScripts.Battle

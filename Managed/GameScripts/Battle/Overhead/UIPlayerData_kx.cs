@@ -3,7 +3,7 @@
 // the bar hides itself.
 using System.Globalization;
 using GameScripts.GameState;
-using GameScripts.Screens.Common;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 

@@ -5,12 +5,11 @@
 // the scene that the battle record chooses.
 using System.Collections.Generic;
 using System.Globalization;
+using GameScripts.Audio;
 using GameScripts.GameState;
 using GameScripts.Net;
-using GameScripts.Screens.Common;
-using GameScripts.Screens.Effects;
 using GameScripts.Screens.Items;
-using GameScripts.Screens.Small;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 

@@ -6,7 +6,6 @@
 using System;
 using System.Collections.Generic;
 using GameScripts.GameData.Items;
-using GameScripts.Screens.Storage;
 using socket_struct;
 
 namespace GameScripts.Battle

@@ -6,19 +6,13 @@ using UIKit;
 
 namespace GameScripts.GameData.Quests
 {
-    public class QuestRewardTable
+    public class QuestRewardTable : AssetTable<QuestRewardTable>
     {
         public const string Asset = "tables/quest_reward";
         public const string BaseColumn = "base";
         public const string SecondColumn = "second";
 
-        public ExlTable table;
-
-        readonly NamedTables named = new NamedTables("Quest reward");
-
-        public static QuestRewardTable Instance { get { return Singleton<QuestRewardTable>.instance; } }
-
-        public ExlTable Table { get { return named.Loaded(ref table, Asset); } }
+        public QuestRewardTable() : base("Quest reward", Asset) { }
 
         public ExlRow_kx Row(int level) { return LevelRewardTables.Row(Table, level); }
 

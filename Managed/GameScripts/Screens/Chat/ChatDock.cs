@@ -123,8 +123,7 @@ namespace GameScripts.Screens.Chat
                 return;
             window.GameObjectGetter().SetActive(true);
             window.StartPrivateChat(target.name, (int)target.id, (int)(target.id >> 32));
-            GameObject root = GameObject.Find(ScreenNames.InterfaceRoot);
-            WindowStack stack = root != null ? root.GetComponent<WindowStack>() : null;
+            WindowStack stack = WindowStack.FindOnRoot();
             if (stack != null)
                 stack.SetPendingObject(ChatReturnName);
         }

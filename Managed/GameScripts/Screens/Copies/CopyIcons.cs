@@ -1,6 +1,6 @@
 // The material of an icon texture named relative to the icon folder; a name (or value) that names
 // no texture falls back to the default icon.
-using GameScripts.Screens.Common;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 

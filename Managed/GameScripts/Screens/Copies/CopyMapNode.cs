@@ -5,7 +5,7 @@ using System.Collections.Generic;
 using System.Globalization;
 using GameScripts.GameData.Copies;
 using GameScripts.GameState;
-using GameScripts.Screens.Common;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 

@@ -14,6 +14,7 @@ using GameScripts.Screens.Dialogs;
 using GameScripts.Screens.Items;
 using GameScripts.Screens.Notices;
 using GameScripts.Screens.Upgrades;
+using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;
 using UIKit;

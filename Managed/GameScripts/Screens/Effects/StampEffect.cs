@@ -1,5 +1,6 @@
 // A stamp that lands after a delay: hidden at first, it then appears at twice its size and, after a
 // further short wait, shrinks from large to normal; at the end it tells its target by two messages.
+using GameScripts.Audio;
 using TarnuEngine;
 using UIKit;
 

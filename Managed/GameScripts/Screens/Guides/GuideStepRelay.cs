@@ -8,7 +8,7 @@ using System;
 using System.Collections.Generic;
 using GameScripts.GameData.Copies;
 using GameScripts.GameState;
-using GameScripts.Screens.Common;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 

@@ -232,8 +232,7 @@ namespace GameScripts.Screens.Host
 
         void RefreshWindowStack()
         {
-            GameObject root = GameObject.Find(ScreenNames.InterfaceRoot);
-            windowStack = root != null ? root.GetComponent<WindowStack>() : null;
+            windowStack = WindowStack.FindOnRoot();
         }
 
         TextMessagePopup MakePopup(string path, GameObject parent)

@@ -26,8 +26,7 @@ namespace GameScripts.Screens.Items
 
         public void OnClick()
         {
-            GameObject root = GameObject.Find(ScreenNames.InterfaceRoot);
-            var stack = root != null ? root.GetComponent<WindowStack>() : null;
+            WindowStack stack = WindowStack.FindOnRoot();
             if (stack == null || item == null)
                 return;
             stack.CloseAll(null);

@@ -143,17 +143,11 @@ namespace GameScripts.Screens.Quests
                 break;
             default: GameDataLog.Info(UnknownStateLine + (quest != null ? quest.GetState() : 0).ToString(CultureInfo.InvariantCulture)); break;
             }
-            WindowStack windows = FindWindowStack();
+            WindowStack windows = WindowStack.FindOnRoot();
             if (windows != null)
                 windows.CloseAll(windowRoot);
         }
 
         protected abstract void GoToGoal(QuestPojo_kx quest, PlayerRoster roster);
-
-        static WindowStack FindWindowStack()
-        {
-            GameObject root = GameObject.Find(ScreenNames.InterfaceRoot);
-            return root != null ? root.GetComponent<WindowStack>() : null;
-        }
     }
 }

@@ -5,6 +5,7 @@ using System;
 using GameScripts.Assets;
 using GameScripts.Battle;
 using GameScripts.Screens.Character;
+using GameScripts.Sprites;
 using SpriteAnim;
 using TarnuEngine;
 

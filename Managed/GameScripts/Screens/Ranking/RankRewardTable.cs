@@ -5,20 +5,14 @@ using UIKit;
 
 namespace GameScripts.Screens.Ranking
 {
-    public class RankRewardTable
+    public class RankRewardTable : AssetTable<RankRewardTable>
     {
         public const string Asset = "tables/rank_reward";
         public const string LowerColumn = "lower";
         public const string UpperColumn = "upper";
         public const int SlotCount = 3;
 
-        public ExlTable table;
-
-        readonly NamedTables named = new NamedTables("Rank reward");
-
-        public static RankRewardTable Instance { get { return Singleton<RankRewardTable>.instance; } }
-
-        public ExlTable Table { get { return named.Loaded(ref table, Asset); } }
+        public RankRewardTable() : base("Rank reward", Asset) { }
 
         public static string KindColumn(int slot) { return "kind" + (slot + 1); }
         public static string ValueColumn(int slot) { return "value" + (slot + 1); }

@@ -10,7 +10,7 @@ using T = GameScripts.GameData.LevelRewardTables;
 
 namespace GameScripts.Screens.Rewards
 {
-    public class DailyRewardTable
+    public class DailyRewardTable : AssetTable<DailyRewardTable>
     {
         public const string Asset = "tables/daily_reward";
         public const string KindColumn = "rewardkind";
@@ -20,13 +20,7 @@ namespace GameScripts.Screens.Rewards
         // The dictionary key of the table's groups.
         public const int GroupKey = 0;
 
-        public ExlTable table;
-
-        readonly NamedTables named = new NamedTables("Daily reward");
-
-        public static DailyRewardTable Instance { get { return Singleton<DailyRewardTable>.instance; } }
-
-        public ExlTable Table { get { return named.Loaded(ref table, Asset); } }
+        public DailyRewardTable() : base("Daily reward", Asset) { }
 
         // Only a record without groups is filled: groups the server or a test set stay.
         public void FillWhenEmpty(DailyRewardRecord record)

@@ -9,7 +9,7 @@ using T = GameScripts.GameData.LevelRewardTables;
 
 namespace GameScripts.Screens.Rewards
 {
-    public class StagedGiftTable
+    public class StagedGiftTable : AssetTable<StagedGiftTable>
     {
         public const string Asset = "tables/staged_gift";
         public const string LevelColumn = "level";
@@ -19,13 +19,7 @@ namespace GameScripts.Screens.Rewards
         public const int GroupCount = 5;
         public const int AnyClass = -1;
 
-        public ExlTable table;
-
-        readonly NamedTables named = new NamedTables("Staged gift");
-
-        public static StagedGiftTable Instance { get { return Singleton<StagedGiftTable>.instance; } }
-
-        public ExlTable Table { get { return named.Loaded(ref table, Asset); } }
+        public StagedGiftTable() : base("Staged gift", Asset) { }
 
         public ExlRow_kx Row(int stageId) { return T.Row(Table, stageId); }
 

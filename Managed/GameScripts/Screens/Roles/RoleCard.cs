@@ -7,6 +7,7 @@ using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Notices;
+using GameScripts.Sprites;
 using socket_struct;
 using TarnuEngine;
 using UIKit;

@@ -1,7 +1,7 @@
 // One dungeon of the lobby's list: name, picture and the entries left, or the level it needs; its
 // enter button asks the server for the dungeon's rooms.
 using GameScripts.Net;
-using GameScripts.Screens.Common;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 

@@ -4,7 +4,7 @@
 using System.Collections.Generic;
 using GameScripts.GameData.StageWalk;
 using GameScripts.GameState;
-using GameScripts.Screens.Common;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 

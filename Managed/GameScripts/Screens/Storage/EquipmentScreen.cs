@@ -11,6 +11,7 @@ using GameScripts.Screens.Common;
 using GameScripts.Screens.Effects;
 using GameScripts.Screens.Notices;
 using GameScripts.Screens.Small;
+using GameScripts.Sprites;
 using TarnuEngine;
 using UIKit;
 

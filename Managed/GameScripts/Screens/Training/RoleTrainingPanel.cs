@@ -11,10 +11,10 @@ using GameScripts.GameData.Training;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Character;
-using GameScripts.Screens.Common;
 using GameScripts.Screens.Effects;
 using GameScripts.Screens.Items;
 using GameScripts.Screens.Notices;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 

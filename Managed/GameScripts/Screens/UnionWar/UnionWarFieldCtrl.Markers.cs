@@ -5,6 +5,7 @@
 using System.Collections.Generic;
 using GameScripts.Assets;
 using GameScripts.Battle;
+using GameScripts.Sprites;
 using SpriteAnim;
 using TarnuEngine;
 

@@ -3,7 +3,7 @@
 // tap has the list describe it.
 using System.Globalization;
 using GameScripts.GameState;
-using GameScripts.Screens.Common;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 

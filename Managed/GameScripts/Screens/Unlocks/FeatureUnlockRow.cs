@@ -3,7 +3,7 @@
 // low. The button leads to the feature: kind 0 enters a scene, kind 1 opens a panel.
 using System.Globalization;
 using GameScripts.GameState;
-using GameScripts.Screens.Common;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 

@@ -12,8 +12,7 @@ namespace GameScripts.Screens.Windows
         {
             if (string.IsNullOrEmpty(popupPath))
                 return;
-            GameObject root = GameObject.Find(ScreenNames.InterfaceRoot);
-            var stack = root != null ? root.GetComponent<WindowStack>() : null;
+            WindowStack stack = WindowStack.FindOnRoot();
             if (stack != null)
                 stack.OpenWindow(popupPath);
         }

@@ -22,20 +22,13 @@ namespace GameScripts.Screens.Workbench
         public UIGridLayout gridLayout;
         public int entryCount;
 
-        public void Fill()
-        {
-            ItemBag bag = WorkbenchListEntries.EquipBag();
-            if (bag != null)
-                foreach (ClientItem item in bag.slots)
-                    AddEntry(item);
-            WorkbenchListEntries.Reposition(ref gridLayout, grid);
-        }
+        public void Fill() { WorkbenchListEntries.FillWithEquipment(AddEntry, ref gridLayout, grid); }
 
         public void AddEntry(ClientItem item)
         {
-            if (item == null || entryPrefab == null || !WorkbenchListEntries.IsListed(item))
+            GameObject entry = WorkbenchListEntries.NewEntry(entryPrefab, grid, item);
+            if (entry == null)
                 return;
-            GameObject entry = WorkbenchClones.Clone(entryPrefab, grid != null ? grid.transform : null);
             entryCount++;
             entry.name = EntryNamePrefix + item.GetId().ToString(CultureInfo.InvariantCulture);
             WorkbenchListEntries.LinkGrid(entry, grid);

@@ -31,20 +31,13 @@ namespace GameScripts.Screens.Workbench
             filled = true;
         }
 
-        public void Fill()
-        {
-            ItemBag bag = WorkbenchListEntries.EquipBag();
-            if (bag != null)
-                foreach (ClientItem item in bag.slots)
-                    AddEntry(item);
-            WorkbenchListEntries.Reposition(ref gridLayout, grid);
-        }
+        public void Fill() { WorkbenchListEntries.FillWithEquipment(AddEntry, ref gridLayout, grid); }
 
         public void AddEntry(ClientItem item)
         {
-            if (item == null || entryPrefab == null || !WorkbenchListEntries.IsListed(item))
+            GameObject entry = WorkbenchListEntries.NewEntry(entryPrefab, grid, item);
+            if (entry == null)
                 return;
-            GameObject entry = WorkbenchClones.Clone(entryPrefab, grid != null ? grid.transform : null);
             entryCount++;
             var toggle = entry.GetComponent<UIMessageToggle>();
             if (entryCount == 1 && toggle != null)

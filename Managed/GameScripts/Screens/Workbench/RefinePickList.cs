@@ -51,11 +51,7 @@ namespace GameScripts.Screens.Workbench
             if (grid != null)
                 UIKitTools.DestroyChildrenImmediate(grid.transform);
             firstEntry = null;
-            ItemBag bag = WorkbenchListEntries.EquipBag();
-            if (bag != null)
-                foreach (ClientItem item in bag.slots)
-                    AddEntry(item);
-            WorkbenchListEntries.Reposition(ref gridLayout, grid);
+            WorkbenchListEntries.FillWithEquipment(AddEntry, ref gridLayout, grid);
             if (grid != null)
             {
                 Vector3 position = grid.transform.LocalPositionGetter();
@@ -65,9 +61,9 @@ namespace GameScripts.Screens.Workbench
 
         public void AddEntry(ClientItem item)
         {
-            if (item == null || entryPrefab == null || !WorkbenchListEntries.IsListed(item))
+            GameObject entry = WorkbenchListEntries.NewEntry(entryPrefab, grid, item);
+            if (entry == null)
                 return;
-            GameObject entry = WorkbenchClones.Clone(entryPrefab, grid != null ? grid.transform : null);
             entryCount++;
             if (firstEntry == null)
             {

@@ -1,5 +1,7 @@
-// What the workbench's equipment lists share: which worn items they list (kind 8 never), an entry
-// dragging the grid and pressed through a named method, and repositioning the grid.
+// What the workbench's equipment lists share: which worn items they list (kind 8 never), filling
+// and repositioning the grid, and an entry made under it, dragging it and pressed through a named
+// method.
+using System;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using TarnuEngine;
@@ -19,6 +21,25 @@ namespace GameScripts.Screens.Workbench
         }
 
         public static bool IsListed(ClientItem item) { return item != null && item.IsBound && item.GetKind() != UnlistedKind; }
+
+        // Hands each worn item to the list's own entry maker, then repositions the grid.
+        public static void FillWithEquipment(Action<ClientItem> addEntry, ref UIGridLayout layout, GameObject grid)
+        {
+            ItemBag bag = EquipBag();
+            if (bag != null)
+                foreach (ClientItem item in bag.slots)
+                    addEntry(item);
+            Reposition(ref layout, grid);
+        }
+
+        // A copy of the entry template under the grid for a listed item; none for an item the lists
+        // leave out, or without a template.
+        public static GameObject NewEntry(GameObject template, GameObject grid, ClientItem item)
+        {
+            if (template == null || !IsListed(item))
+                return null;
+            return WorkbenchClones.Clone(template, grid != null ? grid.transform : null);
+        }
 
         // Dragging the entry drags the grid.
         public static void LinkGrid(GameObject entry, GameObject grid)

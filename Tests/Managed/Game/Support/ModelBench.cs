@@ -5,7 +5,7 @@ using System;
 using System.Collections.Generic;
 using GameScripts.Assets;
 using GameScripts.Net;
-using GameScripts.Screens;
+using GameScripts.Sprites;
 using SpriteAnim;
 using TarnuEngine;
 using UIKit;

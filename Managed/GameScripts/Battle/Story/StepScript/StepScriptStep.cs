@@ -4,8 +4,8 @@
 // is skipped or ends the script; Finish does what follows the wait.
 using GameScripts.Assets;
 using GameScripts.GameState;
-using GameScripts.Screens;
 using GameScripts.Screens.Story;
+using GameScripts.Sprites;
 using SpriteAnim;
 using TarnuEngine;
 using Object = TarnuEngine.Object;

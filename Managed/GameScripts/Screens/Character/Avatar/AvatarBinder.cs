@@ -2,6 +2,7 @@
 // (and shown), the player's job put on it, and the slot-0 look forwarded to it.
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
+using GameScripts.Sprites;
 using TarnuEngine;
 using UIKit;
 

@@ -1,6 +1,7 @@
 // Puts an item's look on the character model: equip kind 0 on part A, kinds 1 and 8 (the costume)
 // on part B; emptying position 0 or 1 puts the kind's default set back on that part.
 using GameScripts.GameData.Items;
+using GameScripts.Sprites;
 using TarnuEngine;
 
 namespace GameScripts.Screens

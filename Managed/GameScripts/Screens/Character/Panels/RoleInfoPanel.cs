@@ -5,6 +5,7 @@ using System.Globalization;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using GameScripts.Screens.Items;
+using GameScripts.Sprites;
 using socket_struct;
 using TarnuEngine;
 using UIKit;

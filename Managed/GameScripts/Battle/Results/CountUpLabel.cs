@@ -5,7 +5,7 @@ using GameScripts.GameState;
 using TarnuEngine;
 using UIKit;
 
-namespace GameScripts.Screens.Effects
+namespace GameScripts.Battle
 {
     public class CountUpLabel : MonoBehaviour
     {

@@ -2,11 +2,10 @@
 // manager (or destroys it, when asked to or when the scene has no manager), then collects the
 // managed heap.
 using System;
-using GameScripts.Net;
 using TarnuEngine;
 using Object = TarnuEngine.Object;
 
-namespace GameScripts.SceneKit
+namespace GameScripts.Net
 {
     public class UILinkedObjectCleanup : MonoBehaviour
     {

@@ -5,11 +5,10 @@
 // newest part choices that already arrived back on its new clip copy.
 using System.Collections.Generic;
 using GameScripts.Assets;
-using GameScripts.Sprites;
 using SpriteAnim;
 using TarnuEngine;
 
-namespace GameScripts.Screens
+namespace GameScripts.Sprites
 {
     public partial class SpriteTextureSwap
     {

@@ -3,7 +3,7 @@
 using TarnuEngine;
 using UIKit;
 
-namespace GameScripts.Screens.Small
+namespace GameScripts.Widgets
 {
     // Also known as ScaleInOut, its scale-in entry as PlayIn.
     public class ScalePopScript : MonoBehaviour

@@ -3,11 +3,10 @@
 // model is given another loader.
 using System;
 using System.Collections.Generic;
-using GameScripts.Assets;
 using TarnuEngine;
 using Object = TarnuEngine.Object;
 
-namespace GameScripts.Screens
+namespace GameScripts.Assets
 {
     public interface IModelAssetLoader
     {

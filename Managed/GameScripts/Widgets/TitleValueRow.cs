@@ -2,7 +2,7 @@
 using TarnuEngine;
 using UIKit;
 
-namespace GameScripts.Screens.Small
+namespace GameScripts.Widgets
 {
     // Also known as LabelValueRow.
     public class TitleValueRow : MonoBehaviour

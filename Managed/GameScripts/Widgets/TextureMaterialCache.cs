@@ -4,7 +4,7 @@
 using System.Collections.Generic;
 using TarnuEngine;
 
-namespace GameScripts.Screens.Common
+namespace GameScripts.Widgets
 {
     public class TextureMaterialCache
     {

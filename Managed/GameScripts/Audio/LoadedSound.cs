@@ -1,10 +1,11 @@
 // A sound asset played once it is loaded: its bundle is asked for first, then the clip is taken from
 // it (none when it is not an audio clip) and played on the listener.
 using System.Collections.Generic;
+using GameScripts.Assets;
 using TarnuEngine;
 using UIKit;
 
-namespace GameScripts.Screens.Effects
+namespace GameScripts.Audio
 {
     public static class LoadedSound
     {

@@ -1,13 +1,13 @@
 // The battle's leave button: asks first, then shows the waiting mask and leaves the battle. A game
 // mode without leaving removes the button.
+using GameScripts.Battle;
 using GameScripts.GameState;
-using GameScripts.Screens;
 using GameScripts.Screens.Notices;
 using TarnuEngine;
 using UIKit;
 using Object = TarnuEngine.Object;
 
-namespace GameScripts.Battle
+namespace GameScripts.Screens.BattleViews
 {
     public class LeaveBattleButton : MonoBehaviour
     {

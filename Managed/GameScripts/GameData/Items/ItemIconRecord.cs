@@ -3,9 +3,8 @@
 // sub-icon is the quality badge (quality 0 has none). The table has no frame-rate column: every
 // icon plays at IconFrameRate.
 using System.Globalization;
-using GameScripts.GameData.Items;
 
-namespace GameScripts.Screens.Storage
+namespace GameScripts.GameData.Items
 {
     public static class ItemIconRecord
     {

@@ -4,7 +4,7 @@ using System;
 using TarnuEngine;
 using UIKit;
 
-namespace GameScripts.Screens.Common
+namespace GameScripts.Widgets
 {
     public class PanelSlider : MonoBehaviour
     {

@@ -7,7 +7,7 @@ using SpriteAnim;
 using TarnuEngine;
 using Sprite = SpriteAnim.Sprite;
 
-namespace GameScripts.Screens
+namespace GameScripts.Sprites
 {
     public partial class SpriteTextureSwap : MonoBehaviour
     {

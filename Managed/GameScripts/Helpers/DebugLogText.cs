@@ -1,5 +1,5 @@
 // The game's on-screen debug log: a text that grows newest first while the log is switched on.
-namespace GameScripts.Debugging
+namespace GameScripts.Helpers
 {
     public static class DebugLogText
     {

@@ -4,7 +4,7 @@
 using TarnuEngine;
 using UIKit;
 
-namespace GameScripts.Screens.Drawing
+namespace GameScripts.Widgets
 {
     // Which edges a position is measured from (combined with bitwise or).
     [System.Flags]

@@ -1,0 +1,4 @@
+namespace GameScripts.Battle
+{
+    public class Banner { }
+}

@@ -1,0 +1,4 @@
+namespace GameScripts.Debugging
+{
+    public static class LogPanel { public static void Add(string line) { } }
+}

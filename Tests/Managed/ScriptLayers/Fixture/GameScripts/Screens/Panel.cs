@@ -1,0 +1,7 @@
+namespace GameScripts.Screens
+{
+    public class Panel
+    {
+        public class Row { }
+    }
+}

@@ -5,7 +5,6 @@
 using System.Globalization;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
-using GameScripts.Screens.Storage;
 using UIKit;
 
 namespace GameScripts.Battle

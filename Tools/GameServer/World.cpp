@@ -41,6 +41,8 @@ World::World(Database& db, const GameTables& tables, const WorldSettings& settin
     RouteUnionWar();
     RouteUnionDraw();
     RouteDraw();
+    RouteEvents();
+    RouteGrants();
     RouteStorage();
 }
 

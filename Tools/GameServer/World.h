@@ -45,6 +45,7 @@ class SocketStruct293;
 class S2CStructCopyAfk;
 class SocketStruct100;
 class StructActivityTask;
+class StructReward;
 class SocketStruct120;
 class StructTradeUnionMember;
 class StructBattleRoomPlayer;
@@ -203,6 +204,8 @@ private:
     void RouteUnionWar();
     void RouteUnionDraw();
     void RouteDraw();
+    void RouteEvents();
+    void RouteGrants();
     void RouteStorage();
 
     // Sign-in and roles.
@@ -341,6 +344,26 @@ private:
     // claimed; SendDayCounts adds them as the day counts 12 and 13.
     bool DailyRewardDay(int64_t roleId, int32_t& day, bool& claimedToday);
     void AddDailyRewardCounts(int64_t roleId, socket_struct::SocketStruct130& counts);
+
+    // The town's events (WorldEvents.cpp): the running activities with their entries' states, told
+    // at entry, and an entry's claim.
+    void SendEvents(Session& to, const RoleRecord& role);
+    void OnEventClaim(Request& r);
+    int32_t EventEntryState(const RoleRecord& role, const EventActivity& activity, const EventEntry& entry);
+    static void FillReward(const Reward& reward, socket_struct::StructReward& out);
+    // The grants and gift codes (WorldGrants.cpp).
+    void OnGrantList(Request& r);
+    void OnIdGrantClaim(Request& r);
+    void OnKeyedGrantClaim(Request& r);
+    void OnPairGrantClaim(Request& r);
+    void OnGiftCode(Request& r);
+    // The grants of the form the role has not claimed, in the order of their ids.
+    std::vector<const GrantRule*> HeldGrants(int64_t roleId, GrantForm form);
+    // The list of the held grants of the form under the message id (the three lists share one shape).
+    void SendHeldGrants(Session& to, int32_t id, GrantForm form);
+    // Gives the grant of the form to the requesting role once; false (refused) when there is no
+    // such grant, it was claimed or its reward does not fit.
+    bool ClaimGrant(Request& r, const GrantRule* grant, GrantForm form, const std::string& which);
 
     // Unions.
     void OnUnionCreate(Request& r);

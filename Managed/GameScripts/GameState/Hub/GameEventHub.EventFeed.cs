@@ -1,0 +1,113 @@
+// The server's records of the activity rewards panel, kept as its models: a running activity's
+// record (one message each, replacing the record of the same kind), the claim states of every
+// activity's entries, the three grant lists (ids named in the grant table) and the rewards of a
+// redeemed gift code, each sent as (kind << 32 | item, amount).
+using System.Collections.Generic;
+using GameScripts.GameData;
+using GameScripts.GameState.Activities;
+using socket_struct;
+
+namespace GameScripts.GameState
+{
+    public partial class GameEventHub
+    {
+        public const int PackedKindShift = 32;
+        public const int ItemRewardKind = 3;
+
+        public static void StoreActivityRecord(SocketStruct143 message)
+        {
+            GameEventHub hub = Hub;
+            if (hub.activityData == null)
+                hub.activityData = new ActivityData();
+            var record = new ActivityRecord
+            {
+                kind = message.Field1, label = message.Field2 ?? "", title = message.Field4 ?? "", description = message.Field5 ?? "",
+                startText = message.Field6 ?? "", endText = message.Field7 ?? "", startMs = message.Field9, endMs = message.Field10
+            };
+            foreach (SocketStruct142 entry in message.Field8)
+            {
+                var shown = new Activities.RewardEntry { id = entry.Field1, description = entry.Field5 ?? "" };
+                shown.rewards.AddRange(entry.Field6);
+                record.entries.Add(shown);
+            }
+            List<ActivityRecord> activities = hub.activityData.activities;
+            int at = activities.FindIndex(a => a != null && a.kind == record.kind);
+            if (at >= 0)
+                activities[at] = record;
+            else
+                activities.Add(record);
+        }
+
+        public static void StoreActivityStates(List<StructActivityRewards> groups)
+        {
+            GameEventHub hub = Hub;
+            if (hub.activityData == null)
+                hub.activityData = new ActivityData();
+            var stored = new List<ActivityStateGroup>();
+            foreach (StructActivityRewards group in groups)
+            {
+                var kept = new ActivityStateGroup { kind = group.Field1 };
+                foreach (StructKeyValue state in group.Field2)
+                    kept.states.Add(new ActivityState { id = (int)state.Field1, value = (int)state.Field2 });
+                stored.Add(kept);
+            }
+            hub.activityData.stateGroups = stored;
+            RaiseActivityRewardsListReceived(groups);
+        }
+
+        // Each (grant id, reward amount).
+        public static void StoreIdGrants(List<StructKeyValue> grants)
+        {
+            GrantTables table = GrantTables.Instance;
+            var stored = new List<IdGrant>();
+            foreach (StructKeyValue grant in grants)
+            {
+                int id = (int)grant.Field1;
+                stored.Add(new IdGrant { id = id, value = (int)grant.Field2, title = table.Title(id), description = table.Description(id) });
+            }
+            Hub.SetIdGrants(stored);
+        }
+
+        // Each (grant id, reward amount); the key is the id in decimal.
+        public static void StoreKeyedGrants(List<StructKeyValue> grants)
+        {
+            GrantTables table = GrantTables.Instance;
+            var stored = new List<KeyedGrant>();
+            foreach (StructKeyValue grant in grants)
+            {
+                int id = (int)grant.Field1;
+                var kept = new KeyedGrant { key = id.ToString(System.Globalization.CultureInfo.InvariantCulture), description = table.Description(id) };
+                StructReward reward = table.Reward(id);
+                if (reward != null)
+                    kept.rewards.Add(reward);
+                stored.Add(kept);
+            }
+            Hub.SetKeyedGrants(stored);
+        }
+
+        // Each (first key, the grant id; second key).
+        public static void StorePairGrants(List<StructKeyValue> grants)
+        {
+            GrantTables table = GrantTables.Instance;
+            var stored = new List<PairGrant>();
+            foreach (StructKeyValue grant in grants)
+            {
+                int first = (int)grant.Field1;
+                stored.Add(new PairGrant { firstKey = first, secondKey = (int)grant.Field2, title = table.Title(first), description = table.Description(first) });
+            }
+            Hub.SetPairGrants(stored);
+        }
+
+        public static List<StructReward> UnpackRewards(List<StructKeyValue> packed)
+        {
+            var rewards = new List<StructReward>();
+            foreach (StructKeyValue reward in packed)
+            {
+                int kind = (int)(reward.Field1 >> PackedKindShift);
+                bool item = kind == ItemRewardKind;
+                rewards.Add(new StructReward { Field1 = kind, Field2 = item ? (reward.Field1 & 0xffffffffL) : reward.Field2, Field3 = item ? (int)reward.Field2 : 1 });
+            }
+            return rewards;
+        }
+    }
+}

@@ -1,0 +1,199 @@
+// The town's events from the stored state: the running activities told at entry with their
+// entries' states by the role's level, an entry claimed once; the grants a role holds by id, by key
+// and by a pair of keys, each claimed once; a gift code redeemed once per role.
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Tests/Native/GameServer/GamePlayer.h"
+
+using namespace socket_struct;
+
+namespace
+{
+
+// The entry states of the activity of the kind, by entry id.
+std::map<int64_t, int64_t> EntryStates(const SocketStruct210& states, int32_t kind)
+{
+    std::map<int64_t, int64_t> found;
+    for (const StructActivityRewards& group : states.field1())
+        if (group.field1() == kind)
+            for (const StructKeyValue& state : group.field2())
+                found[state.field1()] = state.field2();
+    return found;
+}
+
+SocketStruct063 EntryClaim(int32_t kind, int32_t entry)
+{
+    SocketStruct063 claim;
+    claim.set_field1(kind);
+    claim.set_field2(entry);
+    return claim;
+}
+
+std::vector<std::pair<int64_t, int64_t>> HeldGrants(GamePlayer& player, int32_t id)
+{
+    SocketStruct321 list;
+    EXPECT_TRUE(player.Await(id, &list));
+    std::vector<std::pair<int64_t, int64_t>> held;
+    for (const StructKeyValue& grant : list.field1())
+        held.emplace_back(grant.field1(), grant.field2());
+    return held;
+}
+
+SocketStruct089 Text(const std::string& text)
+{
+    SocketStruct089 body;
+    body.set_field1(text);
+    return body;
+}
+
+} // namespace
+
+TEST(GameEvents, RunningActivitiesAtEntryAndAnEntryClaimedOnceItsLevelIsReached)
+{
+    TempFolder folder;
+    ServedWorld world(folder.Path() + "/world.db");
+    ASSERT_TRUE(world.Start());
+    GamePlayer player(world.Port());
+    ASSERT_NE(player.Join("wren", "Wren"), 0);
+    SocketStruct143 record;
+    ASSERT_TRUE(player.Await(12210, &record));
+    EXPECT_EQ(record.field1(), 101);
+    EXPECT_EQ(record.field2(), "Newcomer");
+    EXPECT_EQ(record.field6(), "2026-01-01 00:00:00");
+    EXPECT_LT(record.field9(), record.field10());
+    ASSERT_EQ(record.field8_size(), 3);
+    EXPECT_EQ(record.field8(0).field5(), "Reach level 2");
+    ASSERT_EQ(record.field8(0).field6_size(), 1);
+    EXPECT_EQ(record.field8(0).field6(0).field2(), 300) << "the entry's gold";
+    ASSERT_TRUE(player.Await(12210, &record));
+    EXPECT_EQ(record.field1(), 102);
+    SocketStruct210 states;
+    ASSERT_TRUE(player.Await(12201, &states));
+    EXPECT_EQ(EntryStates(states, 101), (std::map<int64_t, int64_t>{{1, 1}, {2, 0}, {3, 0}})) << "a new role is level 2";
+
+    struct Refused
+    {
+        int32_t kind, entry, code;
+        const char* why;
+    };
+    for (const Refused& refused : {Refused{101, 2, 1100, "below the entry's level"}, Refused{101, 4, 9553, "another activity's entry"},
+                                   Refused{103, 1, 9553, "no such activity"}})
+    {
+        player.Send(12202, EntryClaim(refused.kind, refused.entry));
+        EXPECT_EQ(player.AwaitRefusal(), refused.code) << refused.why;
+    }
+    player.Send(12202, EntryClaim(101, 1));
+    SocketStruct084 gold;
+    ASSERT_TRUE(player.Await(10206, &gold));
+    EXPECT_EQ(gold.field1(), 1000 + 300);
+    SocketStruct031 claimed;
+    ASSERT_TRUE(player.Await(12202, &claimed));
+    EXPECT_EQ(claimed.field1(), 101);
+    EXPECT_EQ(claimed.field2(), 1);
+    EXPECT_EQ(claimed.field3(), 2);
+    player.Send(12202, EntryClaim(101, 1));
+    EXPECT_EQ(player.AwaitRefusal(), 9553) << "claimed twice";
+    world.Stop();
+
+    ASSERT_TRUE(world.Start());
+    GamePlayer again(world.Port());
+    SocketStruct215 roles;
+    ASSERT_TRUE(again.SignIn("wren", "wren-password", &roles));
+    ASSERT_TRUE(again.Enter(roles.field1(0).field1()));
+    ASSERT_TRUE(again.Await(12201, &states));
+    EXPECT_EQ(EntryStates(states, 101)[1], 2) << "the claim kept across a restart";
+    world.Stop();
+}
+
+TEST(GameEvents, GrantsByIdKeyAndPairEachClaimedOnce)
+{
+    TempFolder folder;
+    ServedWorld world(folder.Path() + "/world.db");
+    ASSERT_TRUE(world.Start());
+    GamePlayer player(world.Port());
+    ASSERT_NE(player.Join("odo", "Odo"), 0);
+    player.SendEmpty(10504);
+    using Held = std::vector<std::pair<int64_t, int64_t>>;
+    EXPECT_EQ(HeldGrants(player, 10504), (Held{{1, 500}})) << "the grant by id and its gold";
+    EXPECT_EQ(HeldGrants(player, 12102), (Held{{2, 2}})) << "the grant by key and its potions";
+    EXPECT_EQ(HeldGrants(player, 20400), (Held{{3, 7}})) << "the grant by its two keys";
+
+    SocketStruct091 byId;
+    byId.set_field1(2);
+    player.Send(10505, byId);
+    EXPECT_EQ(player.AwaitRefusal(), 9553) << "grant 2 is held by its key";
+    byId.set_field1(1);
+    player.Send(10505, byId);
+    SocketStruct322 idClaimed;
+    ASSERT_TRUE(player.Await(10505, &idClaimed));
+    EXPECT_EQ(idClaimed.field1(), 1);
+    ASSERT_EQ(idClaimed.field2_size(), 1);
+    EXPECT_EQ(idClaimed.field2(0).field2(), 500);
+    player.Send(10505, byId);
+    EXPECT_EQ(player.AwaitRefusal(), 9553) << "claimed twice";
+
+    for (const char* key : {"x2", "", "3"})
+    {
+        player.Send(12102, Text(key));
+        EXPECT_EQ(player.AwaitRefusal(), 9553) << "no grant by the key \"" << key << "\"";
+    }
+    player.Send(12102, Text("2"));
+    SocketStruct185 potions;
+    ASSERT_TRUE(player.Await(10215, &potions));
+    EXPECT_EQ(potions.field3().field1(), 5001);
+    EXPECT_EQ(HeldGrants(player, 12102), Held{}) << "the keyed grant claimed";
+
+    SocketStruct076 pair;
+    pair.set_field1(8);
+    pair.set_field2(3);
+    player.Send(23000, pair);
+    EXPECT_EQ(player.AwaitRefusal(), 9553) << "the wrong second key";
+    pair.set_field1(7);
+    player.Send(23000, pair);
+    SocketStruct334 pairClaimed;
+    ASSERT_TRUE(player.Await(20401, &pairClaimed));
+    EXPECT_EQ(pairClaimed.field1(), 7) << "the second key first";
+    EXPECT_EQ(pairClaimed.field2(), 3);
+    ASSERT_EQ(pairClaimed.field3_size(), 1);
+    EXPECT_EQ(pairClaimed.field3(0).field1(), 4) << "diamonds";
+    EXPECT_EQ(pairClaimed.field3(0).field2(), 10);
+
+    player.SendEmpty(10504);
+    EXPECT_EQ(HeldGrants(player, 10504), Held{});
+    EXPECT_EQ(HeldGrants(player, 12102), Held{});
+    EXPECT_EQ(HeldGrants(player, 20400), Held{}) << "every grant claimed";
+    world.Stop();
+}
+
+TEST(GameEvents, AGiftCodeRedeemedOncePerRole)
+{
+    TempFolder folder;
+    ServedWorld world(folder.Path() + "/world.db");
+    ASSERT_TRUE(world.Start());
+    GamePlayer player(world.Port());
+    ASSERT_NE(player.Join("pia", "Pia"), 0);
+    for (const char* code : {"", "winter2026", "NOSUCHCODE"})
+    {
+        player.Send(12101, Text(code));
+        EXPECT_EQ(player.AwaitRefusal(), 9553) << "no gift code \"" << code << "\"";
+    }
+    player.Send(12101, Text("WINTER2026"));
+    SocketStruct247 redeemed;
+    ASSERT_TRUE(player.Await(12101, &redeemed));
+    ASSERT_EQ(redeemed.field1_size(), 1);
+    EXPECT_EQ(redeemed.field1(0).field1(), int64_t{2} << 32) << "gold, no item";
+    EXPECT_EQ(redeemed.field1(0).field2(), 1000);
+    player.Send(12101, Text("WINTER2026"));
+    EXPECT_EQ(player.AwaitRefusal(), 9553) << "redeemed twice";
+
+    GamePlayer other(world.Port());
+    ASSERT_NE(other.Join("quin", "Quin"), 0);
+    other.Send(12101, Text("WINTER2026"));
+    EXPECT_TRUE(other.Await(12101)) << "another role redeems it too";
+    world.Stop();
+}

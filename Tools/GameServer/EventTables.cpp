@@ -33,7 +33,7 @@ const EventEntry* EventActivity::Entry(int32_t id) const
 
 bool EventTables::Load(const std::string& folder, std::string& error)
 {
-    return LoadActivities(folder, error) && LoadGrants(folder, error) && LoadGiftCodes(folder, error);
+    return LoadActivities(folder, error) && LoadGrants(folder, error) && LoadGiftCodes(folder, error) && LoadBonuses(folder, error);
 }
 
 bool EventTables::LoadActivities(const std::string& folder, std::string& error)
@@ -149,6 +149,34 @@ bool EventTables::LoadGiftCodes(const std::string& folder, std::string& error)
         }
         code.rewards.push_back(reward);
         m_GiftCodes.push_back(code);
+    }
+    return true;
+}
+
+bool EventTables::LoadBonuses(const std::string& folder, std::string& error)
+{
+    TextTable bonuses;
+    if (!bonuses.Load(folder + "/bonus_reward.txt", error) ||
+        !bonuses.RequireColumns("bonus_reward", {"kind", "item", "amount", "period"}, error))
+        return false;
+    for (int32_t id : bonuses.Ids())
+    {
+        BonusRule bonus;
+        bonus.id = id;
+        int32_t period = bonuses.Int(id, "period");
+        bonus.period = static_cast<BonusPeriod>(period);
+        std::string which = "the bonus " + std::to_string(id);
+        if (id < 1 || id > BonusRule::kMaxId || (period != static_cast<int32_t>(BonusPeriod::kDaily) && period != static_cast<int32_t>(BonusPeriod::kPerLevel)))
+        {
+            error = which + " needs an id from 1 to " + std::to_string(BonusRule::kMaxId) + " and the period 1 (a day) or 2 (a level)";
+            return false;
+        }
+        if (!ReadReward(bonuses, id, bonus.reward))
+        {
+            error = which + " needs a reward kind of 1 to 5, an amount above 0 and, for an item, its id";
+            return false;
+        }
+        m_Bonuses[id] = bonus;
     }
     return true;
 }

@@ -2,7 +2,8 @@
 // The town's events from the sample's tables: the activities (each with its label, texts and time,
 // UTC texts "yyyy-MM-dd hh:mm:ss" as the client shows their dates) and their entries, each reached
 // at a role level and claimed once for its reward; the grants every role holds until it claims
-// them, by id, by text key or by a pair of keys; and the gift codes, each redeemed once per role.
+// them, by id, by text key or by a pair of keys; the gift codes, each redeemed once per role; and
+// the bonuses (their names are the client's), each claimed once a day or once at each level.
 
 #include <cstdint>
 #include <map>
@@ -67,6 +68,26 @@ struct GiftCodeRule
     std::vector<Reward> rewards;
 };
 
+enum class BonusPeriod : int32_t
+{
+    kDaily = 1,
+    kPerLevel = 2
+};
+
+struct BonusRule
+{
+    // Ids and levels up to these keep the bonuses of every level apart in one 32-bit claim key.
+    static constexpr int32_t kMaxId = 1000;
+    static constexpr int32_t kLevelSpan = 1000;
+
+    int32_t id = 0;
+    BonusPeriod period = BonusPeriod::kDaily;
+    Reward reward;
+
+    // A daily bonus's claim key is its id (on the day), a bonus per level's its id at the level.
+    int32_t ClaimKey(int32_t level) const { return period == BonusPeriod::kDaily ? id : id * kLevelSpan + level % kLevelSpan; }
+};
+
 class EventTables
 {
 public:
@@ -79,15 +100,19 @@ public:
     const GrantRule* Grant(int32_t id) const;
     // The gift code of the text (case matters); null for an unknown code.
     const GiftCodeRule* GiftCode(const std::string& code) const;
+    // In the order of their ids.
+    const std::map<int32_t, BonusRule>& Bonuses() const { return m_Bonuses; }
 
 private:
     bool LoadActivities(const std::string& folder, std::string& error);
     bool LoadGrants(const std::string& folder, std::string& error);
     bool LoadGiftCodes(const std::string& folder, std::string& error);
+    bool LoadBonuses(const std::string& folder, std::string& error);
 
     std::vector<EventActivity> m_Activities;
     std::map<int32_t, GrantRule> m_Grants;
     std::vector<GiftCodeRule> m_GiftCodes;
+    std::map<int32_t, BonusRule> m_Bonuses;
 };
 
 } // namespace gameserver

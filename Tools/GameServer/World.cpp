@@ -43,6 +43,7 @@ World::World(Database& db, const GameTables& tables, const WorldSettings& settin
     RouteDraw();
     RouteEvents();
     RouteGrants();
+    RouteBonuses();
     RouteStorage();
 }
 

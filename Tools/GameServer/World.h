@@ -206,6 +206,7 @@ private:
     void RouteDraw();
     void RouteEvents();
     void RouteGrants();
+    void RouteBonuses();
     void RouteStorage();
 
     // Sign-in and roles.
@@ -364,6 +365,10 @@ private:
     // Gives the grant of the form to the requesting role once; false (refused) when there is no
     // such grant, it was claimed or its reward does not fit.
     bool ClaimGrant(Request& r, const GrantRule* grant, GrantForm form, const std::string& which);
+    // The bonuses (WorldBonuses.cpp): the list of each bonus with its state, under the answer's type.
+    void OnBonusQuery(Request& r);
+    bool BonusClaimed(const RoleRecord& role, const BonusRule& bonus);
+    void SendBonuses(Session& to, const RoleRecord& role, int32_t type, const std::vector<Reward>& rewards, int32_t extra);
 
     // Unions.
     void OnUnionCreate(Request& r);

@@ -1,7 +1,8 @@
 // The server's records of the activity rewards panel, kept as its models: a running activity's
 // record (one message each, replacing the record of the same kind), the claim states of every
-// activity's entries, the three grant lists (ids named in the grant table) and the rewards of a
-// redeemed gift code, each sent as (kind << 32 | item, amount).
+// activity's entries, the three grant lists (ids named in the grant table), the bonuses of the
+// bonus answer, each (bonus id, state), and the rewards of a redeemed gift code, each sent as
+// (kind << 32 | item, amount).
 using System.Collections.Generic;
 using GameScripts.GameData;
 using GameScripts.GameState.Activities;
@@ -96,6 +97,14 @@ namespace GameScripts.GameState
                 stored.Add(new PairGrant { firstKey = first, secondKey = (int)grant.Field2, title = table.Title(first), description = table.Description(first) });
             }
             Hub.SetPairGrants(stored);
+        }
+
+        public static List<BonusItem> BonusItems(List<StructKeyValue> bonuses)
+        {
+            var items = new List<BonusItem>();
+            foreach (StructKeyValue bonus in bonuses)
+                items.Add(new BonusItem { bonusId = (int)bonus.Field1, state = (int)bonus.Field2 });
+            return items;
         }
 
         public static List<StructReward> UnpackRewards(List<StructKeyValue> packed)

@@ -2,7 +2,7 @@
 // their members: each handler stores its decoded message as the model's lastReceived and raises the
 // row's event. The values an event carries come from the message; the contracts are named in the
 // message schema's header. A running activity's record (12210) and the entries' states (12201) are
-// also kept as the activity panel's records.
+// also kept as the activity panel's records, and the bonus answer (10503) is its bonus list.
 using System.Collections.Generic;
 using GameScripts.GameData.Items;
 using GameScripts.GameData.Training;
@@ -135,6 +135,7 @@ namespace GameScripts.Net
             GameEventHub.RaiseSignal070(body.Field1, keyValues, body.Field3, body.Field4);
             Hub.pendingRecords = keyValues;
             GameEventHub.RaisePendingListChanged(keyValues);
+            GameEventHub.RaiseBonusListReceived(body.Field1, GameEventHub.BonusItems(keyValues), body.Field3, body.Field4);
         }
 
         [MsgIds(11007)]

@@ -1,6 +1,7 @@
 // The town's events from the stored state: the running activities told at entry with their
 // entries' states by the role's level, an entry claimed once; the grants a role holds by id, by key
-// and by a pair of keys, each claimed once; a gift code redeemed once per role.
+// and by a pair of keys, each claimed once; a gift code redeemed once per role; the bonuses, each
+// claimed once a day or once a level.
 #include <map>
 #include <string>
 #include <utility>
@@ -195,5 +196,47 @@ TEST(GameEvents, AGiftCodeRedeemedOncePerRole)
     ASSERT_NE(other.Join("quin", "Quin"), 0);
     other.Send(12101, Text("WINTER2026"));
     EXPECT_TRUE(other.Await(12101)) << "another role redeems it too";
+    world.Stop();
+}
+
+TEST(GameEvents, BonusesClaimedOnceADayOrOnceALevel)
+{
+    TempFolder folder;
+    ServedWorld world(folder.Path() + "/world.db");
+    ASSERT_TRUE(world.Start());
+    GamePlayer player(world.Port());
+    ASSERT_NE(player.Join("rhea", "Rhea"), 0);
+    auto ask = [&](int32_t value, SocketStruct248& answer) {
+        SocketStruct091 query;
+        query.set_field1(value);
+        player.Send(10503, query);
+        return player.Await(10503, &answer);
+    };
+    auto states = [](const SocketStruct248& answer) {
+        std::map<int64_t, int64_t> found;
+        for (const StructKeyValue& bonus : answer.field2().field1())
+            found[bonus.field1()] = bonus.field2();
+        return found;
+    };
+    SocketStruct248 answer;
+    ASSERT_TRUE(ask(-1, answer));
+    EXPECT_EQ(answer.field1(), -1);
+    EXPECT_EQ(states(answer), (std::map<int64_t, int64_t>{{1, 0}, {2, 0}})) << "both claimable";
+    ASSERT_TRUE(ask(2, answer));
+    EXPECT_EQ(answer.field1(), 2) << "the claim's answer has its bonus as type";
+    EXPECT_EQ(answer.field4(), 2) << "the level claimed at";
+    ASSERT_EQ(answer.field3_size(), 1);
+    EXPECT_EQ(answer.field3(0).field1(), 5) << "honour";
+    EXPECT_EQ(states(answer)[2], 1);
+    ASSERT_TRUE(ask(0, answer));
+    EXPECT_EQ(answer.field1(), 0);
+    EXPECT_EQ(states(answer), (std::map<int64_t, int64_t>{{1, 0}, {2, 1}}));
+    SocketStruct091 claim;
+    claim.set_field1(2);
+    player.Send(10503, claim);
+    EXPECT_EQ(player.AwaitRefusal(), 9553) << "claimed at this level";
+    claim.set_field1(7);
+    player.Send(10503, claim);
+    EXPECT_EQ(player.AwaitRefusal(), 9553) << "no such bonus";
     world.Stop();
 }

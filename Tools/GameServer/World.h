@@ -349,6 +349,7 @@ private:
     // The town's events (WorldEvents.cpp): the running activities with their entries' states, told
     // at entry, and an entry's claim.
     void SendEvents(Session& to, const RoleRecord& role);
+    void SendEventStates(Session& to, const RoleRecord& role);
     void OnEventClaim(Request& r);
     int32_t EventEntryState(const RoleRecord& role, const EventActivity& activity, const EventEntry& entry);
     static void FillReward(const Reward& reward, socket_struct::StructReward& out);

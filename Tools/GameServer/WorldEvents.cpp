@@ -1,7 +1,7 @@
 // The town's events: the activities running now, told to the entering role (12210, one record each)
-// with the states of their entries (12201: 0 not yet reached, 1 claimable, 2 claimed); an entry is
-// reached at its level and claimed once (12202 with the activity and the entry, answered by 12202
-// with its new state after the rewards).
+// with the states of their entries (12201: 0 not yet reached, 1 claimable, 2 claimed; told again at
+// a new level); an entry is reached at its level and claimed once (12202 with the activity and the
+// entry, answered by 12202 with its new state after the rewards).
 #include "Tools/GameServer/World.h"
 
 #include "Tools/GameServer/Database.h"
@@ -43,7 +43,6 @@ int32_t World::EventEntryState(const RoleRecord& role, const EventActivity& acti
 void World::SendEvents(Session& to, const RoleRecord& role)
 {
     int64_t now = NowSeconds();
-    SocketStruct210 states;
     for (const EventActivity& activity : m_Tables.Events().Activities())
     {
         if (!activity.RunningAt(now))
@@ -57,8 +56,6 @@ void World::SendEvents(Session& to, const RoleRecord& role)
         record.set_field7(activity.end);
         record.set_field9(activity.startSeconds * 1000);
         record.set_field10(activity.endSeconds * 1000);
-        StructActivityRewards* group = states.add_field1();
-        group->set_field1(activity.kind);
         for (const EventEntry& entry : activity.entries)
         {
             SocketStruct142* shown = record.add_field8();
@@ -66,11 +63,28 @@ void World::SendEvents(Session& to, const RoleRecord& role)
             shown->set_field2(entry.level);
             shown->set_field5(entry.description);
             FillReward(entry.reward, *shown->add_field6());
+        }
+        Send(to, 12210, record);
+    }
+    SendEventStates(to, role);
+}
+
+void World::SendEventStates(Session& to, const RoleRecord& role)
+{
+    int64_t now = NowSeconds();
+    SocketStruct210 states;
+    for (const EventActivity& activity : m_Tables.Events().Activities())
+    {
+        if (!activity.RunningAt(now))
+            continue;
+        StructActivityRewards* group = states.add_field1();
+        group->set_field1(activity.kind);
+        for (const EventEntry& entry : activity.entries)
+        {
             StructKeyValue* state = group->add_field2();
             state->set_field1(entry.id);
             state->set_field2(EventEntryState(role, activity, entry));
         }
-        Send(to, 12210, record);
     }
     Send(to, 12201, states);
 }

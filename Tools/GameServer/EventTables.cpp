@@ -9,16 +9,19 @@ namespace
 {
 
 // The reward of a row: its kind (1 to 5), the item of an item reward and the amount (the count of
-// an item reward); false for a kind out of range or an amount below 1.
-bool ReadReward(const TextTable& table, int32_t id, Reward& reward)
+// an item reward); false, the error naming the row ("which"), for a kind out of range, an amount
+// below 1 or an item reward without its item.
+bool ReadReward(const TextTable& table, int32_t id, const std::string& which, Reward& reward, std::string& error)
 {
     int32_t kind = table.Int(id, "kind");
-    if (kind < static_cast<int32_t>(RewardKind::kExperience) || kind > static_cast<int32_t>(RewardKind::kHonour))
-        return false;
     reward.kind = static_cast<RewardKind>(kind);
     reward.itemId = reward.kind == RewardKind::kItem ? table.Int(id, "item") : 0;
     reward.amount = table.Int(id, "amount");
-    return reward.amount > 0 && (reward.kind != RewardKind::kItem || reward.itemId > 0);
+    if (kind >= static_cast<int32_t>(RewardKind::kExperience) && kind <= static_cast<int32_t>(RewardKind::kHonour) && reward.amount > 0 &&
+        (reward.kind != RewardKind::kItem || reward.itemId > 0))
+        return true;
+    error = which + " needs a reward kind of 1 to 5, an amount above 0 and, for an item, its id";
+    return false;
 }
 
 } // namespace
@@ -86,11 +89,8 @@ bool EventTables::LoadActivities(const std::string& folder, std::string& error)
             error = which + " needs an id from 1 to " + std::to_string(EventActivity::kMaxEntry) + " of its own in its activity";
             return false;
         }
-        if (!ReadReward(entries, id, entry.reward))
-        {
-            error = which + " needs a reward kind of 1 to 5, an amount above 0 and, for an item, its id";
+        if (!ReadReward(entries, id, which, entry.reward, error))
             return false;
-        }
         activity->entries.push_back(entry);
     }
     return true;
@@ -115,11 +115,8 @@ bool EventTables::LoadGrants(const std::string& folder, std::string& error)
             error = which + " needs the form 1 (by id), 2 (by key) or 3 (by a pair of keys)";
             return false;
         }
-        if (!ReadReward(grants, id, grant.reward))
-        {
-            error = which + " needs a reward kind of 1 to 5, an amount above 0 and, for an item, its id";
+        if (!ReadReward(grants, id, which, grant.reward, error))
             return false;
-        }
         m_Grants[id] = grant;
     }
     return true;
@@ -142,11 +139,8 @@ bool EventTables::LoadGiftCodes(const std::string& folder, std::string& error)
             error = which + " needs a text of its own";
             return false;
         }
-        if (!ReadReward(codes, id, reward))
-        {
-            error = which + " needs a reward kind of 1 to 5, an amount above 0 and, for an item, its id";
+        if (!ReadReward(codes, id, which, reward, error))
             return false;
-        }
         code.rewards.push_back(reward);
         m_GiftCodes.push_back(code);
     }
@@ -171,11 +165,8 @@ bool EventTables::LoadBonuses(const std::string& folder, std::string& error)
             error = which + " needs an id from 1 to " + std::to_string(BonusRule::kMaxId) + " and the period 1 (a day) or 2 (a level)";
             return false;
         }
-        if (!ReadReward(bonuses, id, bonus.reward))
-        {
-            error = which + " needs a reward kind of 1 to 5, an amount above 0 and, for an item, its id";
+        if (!ReadReward(bonuses, id, which, bonus.reward, error))
             return false;
-        }
         m_Bonuses[id] = bonus;
     }
     return true;

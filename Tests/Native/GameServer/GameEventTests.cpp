@@ -1,8 +1,11 @@
 // The town's events from the stored state: the running activities told at entry with their
 // entries' states by the role's level, an entry claimed once; the grants a role holds by id, by key
 // and by a pair of keys, each claimed once; a gift code redeemed once per role; the bonuses, each
-// claimed once a day or once a level.
+// claimed once a day or once a level; and the events' tables refusing rows they cannot read.
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "Tests/Native/GameServer/GamePlayer.h"
+#include "Tools/GameServer/GameTables.h"
 
 using namespace socket_struct;
 
@@ -52,15 +56,30 @@ SocketStruct089 Text(const std::string& text)
     return body;
 }
 
+// A served world and a player who joined it with a new role.
+class GameEvents : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(world.Start()); }
+    void TearDown() override { world.Stop(); }
+
+    GamePlayer& Joined(const std::string& account, const std::string& name)
+    {
+        players.push_back(std::make_unique<GamePlayer>(world.Port()));
+        EXPECT_NE(players.back()->Join(account, name), 0);
+        return *players.back();
+    }
+
+    TempFolder folder;
+    ServedWorld world{folder.Path() + "/world.db"};
+    std::vector<std::unique_ptr<GamePlayer>> players;
+};
+
 } // namespace
 
-TEST(GameEvents, RunningActivitiesAtEntryAndAnEntryClaimedOnceItsLevelIsReached)
+TEST_F(GameEvents, RunningActivitiesAtEntryAndAnEntryClaimedOnceItsLevelIsReached)
 {
-    TempFolder folder;
-    ServedWorld world(folder.Path() + "/world.db");
-    ASSERT_TRUE(world.Start());
-    GamePlayer player(world.Port());
-    ASSERT_NE(player.Join("wren", "Wren"), 0);
+    GamePlayer& player = Joined("wren", "Wren");
     SocketStruct143 record;
     ASSERT_TRUE(player.Await(12210, &record));
     EXPECT_EQ(record.field1(), 101);
@@ -108,16 +127,11 @@ TEST(GameEvents, RunningActivitiesAtEntryAndAnEntryClaimedOnceItsLevelIsReached)
     ASSERT_TRUE(again.Enter(roles.field1(0).field1()));
     ASSERT_TRUE(again.Await(12201, &states));
     EXPECT_EQ(EntryStates(states, 101)[1], 2) << "the claim kept across a restart";
-    world.Stop();
 }
 
-TEST(GameEvents, GrantsByIdKeyAndPairEachClaimedOnce)
+TEST_F(GameEvents, GrantsByIdKeyAndPairEachClaimedOnce)
 {
-    TempFolder folder;
-    ServedWorld world(folder.Path() + "/world.db");
-    ASSERT_TRUE(world.Start());
-    GamePlayer player(world.Port());
-    ASSERT_NE(player.Join("odo", "Odo"), 0);
+    GamePlayer& player = Joined("odo", "Odo");
     player.SendEmpty(10504);
     using Held = std::vector<std::pair<int64_t, int64_t>>;
     EXPECT_EQ(HeldGrants(player, 10504), (Held{{1, 500}})) << "the grant by id and its gold";
@@ -168,16 +182,11 @@ TEST(GameEvents, GrantsByIdKeyAndPairEachClaimedOnce)
     EXPECT_EQ(HeldGrants(player, 10504), Held{});
     EXPECT_EQ(HeldGrants(player, 12102), Held{});
     EXPECT_EQ(HeldGrants(player, 20400), Held{}) << "every grant claimed";
-    world.Stop();
 }
 
-TEST(GameEvents, AGiftCodeRedeemedOncePerRole)
+TEST_F(GameEvents, AGiftCodeRedeemedOncePerRole)
 {
-    TempFolder folder;
-    ServedWorld world(folder.Path() + "/world.db");
-    ASSERT_TRUE(world.Start());
-    GamePlayer player(world.Port());
-    ASSERT_NE(player.Join("pia", "Pia"), 0);
+    GamePlayer& player = Joined("pia", "Pia");
     for (const char* code : {"", "winter2026", "NOSUCHCODE"})
     {
         player.Send(12101, Text(code));
@@ -192,20 +201,14 @@ TEST(GameEvents, AGiftCodeRedeemedOncePerRole)
     player.Send(12101, Text("WINTER2026"));
     EXPECT_EQ(player.AwaitRefusal(), 9553) << "redeemed twice";
 
-    GamePlayer other(world.Port());
-    ASSERT_NE(other.Join("quin", "Quin"), 0);
+    GamePlayer& other = Joined("quin", "Quin");
     other.Send(12101, Text("WINTER2026"));
     EXPECT_TRUE(other.Await(12101)) << "another role redeems it too";
-    world.Stop();
 }
 
-TEST(GameEvents, BonusesClaimedOnceADayOrOnceALevel)
+TEST_F(GameEvents, BonusesClaimedOnceADayOrOnceALevel)
 {
-    TempFolder folder;
-    ServedWorld world(folder.Path() + "/world.db");
-    ASSERT_TRUE(world.Start());
-    GamePlayer player(world.Port());
-    ASSERT_NE(player.Join("rhea", "Rhea"), 0);
+    GamePlayer& player = Joined("rhea", "Rhea");
     auto ask = [&](int32_t value, SocketStruct248& answer) {
         SocketStruct091 query;
         query.set_field1(value);
@@ -238,5 +241,45 @@ TEST(GameEvents, BonusesClaimedOnceADayOrOnceALevel)
     claim.set_field1(7);
     player.Send(10503, claim);
     EXPECT_EQ(player.AwaitRefusal(), 9553) << "no such bonus";
-    world.Stop();
+}
+
+TEST(GameEventTables, RowsOfUnreadableTimesRewardsOrKeysAreRefused)
+{
+    struct
+    {
+        const char* table;
+        const char* header;
+        const char* row;
+        const char* error;
+    } cases[] = {
+        {"event_activity", "id\tlabel\ttitle\tdescription\tstart\tend\nint\ttext\ttext\ttext\ttext\ttext\n",
+         "101\tA\tB\tC\t2036-01-01 00:00:00\t2026-01-01 00:00:00", "the event activity 101 needs a start and a later end as yyyy-MM-dd hh:mm:ss"},
+        {"event_activity", "id\tlabel\ttitle\tdescription\tstart\tend\nint\ttext\ttext\ttext\ttext\ttext\n",
+         "300000\tA\tB\tC\t2026-01-01 00:00:00\t2036-01-01 00:00:00", "the event activity 300000 needs a kind from 1 to 200000"},
+        {"event_entry", "id\tactivity\tdescription\tlevel\tkind\titem\tamount\nint\tint\ttext\tint\tint\tint\tint\n", "1\t999\tX\t1\t2\t0\t5",
+         "the event entry 1 names no activity"},
+        {"event_entry", "id\tactivity\tdescription\tlevel\tkind\titem\tamount\nint\tint\ttext\tint\tint\tint\tint\n", "1\t101\tX\t1\t3\t0\t5",
+         "the event entry 1 needs a reward kind of 1 to 5, an amount above 0 and, for an item, its id"},
+        {"event_entry", "id\tactivity\tdescription\tlevel\tkind\titem\tamount\nint\tint\ttext\tint\tint\tint\tint\n", "10000\t101\tX\t1\t2\t0\t5",
+         "the event entry 10000 needs an id from 1 to 9999 of its own in its activity"},
+        {"event_grant", "id\tform\tsecond\ttitle\tdescription\tkind\titem\tamount\nint\tint\tint\ttext\ttext\tint\tint\tint\n", "1\t4\t0\tT\tD\t2\t0\t5",
+         "the event grant 1 needs the form 1 (by id), 2 (by key) or 3 (by a pair of keys)"},
+        {"gift_code", "id\tcode\tkind\titem\tamount\nint\ttext\tint\tint\tint\n", "1\t\t2\t0\t5", "the gift code 1 needs a text of its own"},
+        {"bonus_reward", "id\tkind\titem\tamount\tperiod\nint\tint\tint\tint\tint\n", "1\t2\t0\t5\t3",
+         "the bonus 1 needs an id from 1 to 1000 and the period 1 (a day) or 2 (a level)"},
+        {"bonus_reward", "id\tkind\titem\tamount\nint\tint\tint\tint\n", "1\t2\t0\t5", "the table bonus_reward has no column period"},
+    };
+    for (const auto& c : cases)
+    {
+        TempFolder folder;
+        std::filesystem::copy(SampleTablesFolder(), folder.Path(), std::filesystem::copy_options::recursive);
+        {
+            std::ofstream table(folder.Path() + "/" + c.table + ".txt", std::ios::trunc);
+            table << c.header << c.row << "\n";
+        }
+        gameserver::GameTables tables;
+        std::string error;
+        EXPECT_FALSE(tables.Load(folder.Path(), error)) << c.row;
+        EXPECT_EQ(error, c.error);
+    }
 }

@@ -59,44 +59,38 @@ namespace GameScripts.GameState
         // Each (grant id, reward amount).
         public static void StoreIdGrants(List<StructKeyValue> grants)
         {
-            GrantTables table = GrantTables.Instance;
-            var stored = new List<IdGrant>();
-            foreach (StructKeyValue grant in grants)
-            {
-                int id = (int)grant.Field1;
-                stored.Add(new IdGrant { id = id, value = (int)grant.Field2, title = table.Title(id), description = table.Description(id) });
-            }
-            Hub.SetIdGrants(stored);
+            Hub.SetIdGrants(FromGrantList(grants, (id, amount, table) =>
+                new IdGrant { id = id, value = amount, title = table.Title(id), description = table.Description(id) }));
         }
 
         // Each (grant id, reward amount); the key is the id in decimal.
         public static void StoreKeyedGrants(List<StructKeyValue> grants)
         {
-            GrantTables table = GrantTables.Instance;
-            var stored = new List<KeyedGrant>();
-            foreach (StructKeyValue grant in grants)
+            Hub.SetKeyedGrants(FromGrantList(grants, (id, amount, table) =>
             {
-                int id = (int)grant.Field1;
                 var kept = new KeyedGrant { key = id.ToString(System.Globalization.CultureInfo.InvariantCulture), description = table.Description(id) };
                 StructReward reward = table.Reward(id);
                 if (reward != null)
                     kept.rewards.Add(reward);
-                stored.Add(kept);
-            }
-            Hub.SetKeyedGrants(stored);
+                return kept;
+            }));
         }
 
         // Each (first key, the grant id; second key).
         public static void StorePairGrants(List<StructKeyValue> grants)
         {
+            Hub.SetPairGrants(FromGrantList(grants, (first, second, table) =>
+                new PairGrant { firstKey = first, secondKey = second, title = table.Title(first), description = table.Description(first) }));
+        }
+
+        // A grant list's records made from each (first value, second value) with the grant table.
+        static List<T> FromGrantList<T>(List<StructKeyValue> grants, System.Func<int, int, GrantTables, T> make)
+        {
             GrantTables table = GrantTables.Instance;
-            var stored = new List<PairGrant>();
+            var made = new List<T>();
             foreach (StructKeyValue grant in grants)
-            {
-                int first = (int)grant.Field1;
-                stored.Add(new PairGrant { firstKey = first, secondKey = (int)grant.Field2, title = table.Title(first), description = table.Description(first) });
-            }
-            Hub.SetPairGrants(stored);
+                made.Add(make((int)grant.Field1, (int)grant.Field2, table));
+            return made;
         }
 
         public static List<BonusItem> BonusItems(List<StructKeyValue> bonuses)

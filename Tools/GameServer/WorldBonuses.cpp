@@ -25,7 +25,8 @@ constexpr int32_t kClaimableQuery = 0;
 
 } // namespace
 
-void World::RouteBonuses() { Answer(10503, "SocketStruct091", Needs::kRole, &World::OnBonusQuery); }
+// The entry screens ask for the list before the sign-in: they hear of no bonus then.
+void World::RouteBonuses() { Answer(10503, "SocketStruct091", Needs::kNothing, &World::OnBonusQuery); }
 
 bool World::BonusClaimed(const RoleRecord& role, const BonusRule& bonus)
 {
@@ -52,10 +53,19 @@ void World::SendBonuses(Session& to, const RoleRecord& role, int32_t type, const
 void World::OnBonusQuery(Request& r)
 {
     int32_t value = static_cast<const SocketStruct091&>(*r.body).field1();
+    bool query = value == kFullList || value == kClaimableQuery;
     RoleRecord role;
+    if (!r.session.Playing())
+    {
+        if (!query)
+            return Refuse(r.session, kCodeNotAvailable, "a bonus claim before a role plays");
+        SocketStruct248 none;
+        none.set_field1(value);
+        return Send(r.session, 10503, none);
+    }
     if (!LoadPlayingRole(r, role))
         return;
-    if (value == kFullList || value == kClaimableQuery)
+    if (query)
         return SendBonuses(r.session, role, value, {}, 0);
     auto found = m_Tables.Events().Bonuses().find(value);
     if (found == m_Tables.Events().Bonuses().end())

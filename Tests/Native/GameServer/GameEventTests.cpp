@@ -208,6 +208,18 @@ TEST_F(GameEvents, AGiftCodeRedeemedOncePerRole)
 
 TEST_F(GameEvents, BonusesClaimedOnceADayOrOnceALevel)
 {
+    GamePlayer early(world.Port());
+    SocketStruct091 before;
+    for (int32_t value : {-1, 1})
+    {
+        before.set_field1(value);
+        early.Send(10503, before);
+    }
+    SocketStruct248 none;
+    ASSERT_TRUE(early.Await(10503, &none));
+    EXPECT_EQ(none.field1(), -1);
+    EXPECT_EQ(none.field2().field1_size(), 0) << "no bonus before the sign-in";
+    EXPECT_EQ(early.AwaitRefusal(), 9553) << "no claim before a role plays";
     GamePlayer& player = Joined("rhea", "Rhea");
     auto ask = [&](int32_t value, SocketStruct248& answer) {
         SocketStruct091 query;

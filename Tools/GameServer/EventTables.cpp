@@ -1,5 +1,7 @@
 #include "Tools/GameServer/EventTables.h"
 
+#include <cstdlib>
+
 #include "Tools/GameServer/TextTable.h"
 
 namespace gameserver
@@ -7,6 +9,8 @@ namespace gameserver
 
 namespace
 {
+
+constexpr int32_t kLevelRuleType = 2;
 
 // The reward of a row: its kind (1 to 5), the item of an item reward and the amount (the count of
 // an item reward); false, the error naming the row ("which"), for a kind out of range, an amount
@@ -149,10 +153,14 @@ bool EventTables::LoadGiftCodes(const std::string& folder, std::string& error)
 
 bool EventTables::LoadBonuses(const std::string& folder, std::string& error)
 {
-    TextTable bonuses;
-    if (!bonuses.Load(folder + "/bonus_reward.txt", error) ||
-        !bonuses.RequireColumns("bonus_reward", {"kind", "item", "amount", "period"}, error))
+    TextTable bonuses, rules;
+    if (!bonuses.Load(folder + "/bonus_reward.txt", error) || !rules.Load(folder + "/table070.txt", error) ||
+        !bonuses.RequireColumns("bonus_reward", {"kind", "item", "amount", "period"}, error) ||
+        !rules.RequireColumns("table070", {"lower", "upper", "type", "value"}, error))
         return false;
+    for (int32_t id : rules.Ids())
+        if (rules.Int(id, "type") == kLevelRuleType)
+            m_LevelRules.push_back(LevelRule{rules.Int(id, "lower"), rules.Int(id, "upper"), std::atoll(rules.Text(id, "value").c_str())});
     for (int32_t id : bonuses.Ids())
     {
         BonusRule bonus;
@@ -165,11 +173,22 @@ bool EventTables::LoadBonuses(const std::string& folder, std::string& error)
             error = which + " needs an id from 1 to " + std::to_string(BonusRule::kMaxId) + " and the period 1 (a day) or 2 (a level)";
             return false;
         }
-        if (!ReadReward(bonuses, id, which, bonus.reward, error))
+        if (bonus.period == BonusPeriod::kDaily && !ReadReward(bonuses, id, which, bonus.reward, error))
             return false;
         m_Bonuses[id] = bonus;
     }
     return true;
+}
+
+std::vector<Reward> EventTables::BonusRewards(const BonusRule& bonus, int32_t level) const
+{
+    if (bonus.period == BonusPeriod::kDaily)
+        return {bonus.reward};
+    std::vector<Reward> rewards;
+    for (const LevelRule& rule : m_LevelRules)
+        if (rule.lower <= level && level <= rule.upper && rule.honour > 0)
+            rewards.push_back(Reward{RewardKind::kHonour, 0, rule.honour});
+    return rewards;
 }
 
 const EventActivity* EventTables::Activity(int32_t kind) const

@@ -3,7 +3,8 @@
 // UTC texts "yyyy-MM-dd hh:mm:ss" as the client shows their dates) and their entries, each reached
 // at a role level and claimed once for its reward; the grants every role holds until it claims
 // them, by id, by text key or by a pair of keys; the gift codes, each redeemed once per role; and
-// the bonuses (their names are the client's), each claimed once a day or once at each level.
+// the bonuses (their names are the client's), each claimed once a day or once at each level, the
+// latter giving the honour of every level rule (`table070`'s type 2 rows) its level falls in.
 
 #include <cstdint>
 #include <map>
@@ -82,7 +83,7 @@ struct BonusRule
 
     int32_t id = 0;
     BonusPeriod period = BonusPeriod::kDaily;
-    Reward reward;
+    Reward reward;  // a daily bonus's
 
     // A daily bonus's claim key is its id (on the day), a bonus per level's its id at the level.
     int32_t ClaimKey(int32_t level) const { return period == BonusPeriod::kDaily ? id : id * kLevelSpan + level % kLevelSpan; }
@@ -102,6 +103,9 @@ public:
     const GiftCodeRule* GiftCode(const std::string& code) const;
     // In the order of their ids.
     const std::map<int32_t, BonusRule>& Bonuses() const { return m_Bonuses; }
+    // What the bonus gives a role of the level: a daily bonus its reward, a bonus per level the
+    // honour of each level rule the level falls in (none when it falls in none).
+    std::vector<Reward> BonusRewards(const BonusRule& bonus, int32_t level) const;
 
 private:
     bool LoadActivities(const std::string& folder, std::string& error);
@@ -113,6 +117,13 @@ private:
     std::map<int32_t, GrantRule> m_Grants;
     std::vector<GiftCodeRule> m_GiftCodes;
     std::map<int32_t, BonusRule> m_Bonuses;
+    struct LevelRule
+    {
+        int32_t lower = 0;
+        int32_t upper = 0;
+        int64_t honour = 0;
+    };
+    std::vector<LevelRule> m_LevelRules;
 };
 
 } // namespace gameserver

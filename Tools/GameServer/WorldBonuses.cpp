@@ -1,7 +1,8 @@
 // The bonuses, asked for and claimed with 10503: -1 asks for the list, 0 for the claimable state
 // (both answered by 10503 of the same type with each bonus and its state, 0 claimable, 1 claimed),
 // a bonus id claims it (answered by 10503 of that type with the rewards and, for a bonus per level,
-// the level). A daily bonus is claimed once a day, a bonus per level once at each level.
+// the level). A daily bonus is claimed once a day, a bonus per level once at each level that its
+// rules give something at (at any other level it counts as claimed).
 #include "Tools/GameServer/World.h"
 
 #include "Tools/GameServer/Database.h"
@@ -30,6 +31,8 @@ void World::RouteBonuses() { Answer(10503, "SocketStruct091", Needs::kNothing, &
 
 bool World::BonusClaimed(const RoleRecord& role, const BonusRule& bonus)
 {
+    if (m_Tables.Events().BonusRewards(bonus, role.level).empty())
+        return true;
     int64_t day = bonus.period == BonusPeriod::kDaily ? Today() : 0;
     return m_Store.Claims(role.id, kBonusClaim, bonus.ClaimKey(role.level), day) > 0;
 }
@@ -76,9 +79,10 @@ void World::OnBonusQuery(Request& r)
         return Refuse(r.session, kCodeNotAvailable, "the bonus " + std::to_string(value) + " was claimed already");
     bool daily = bonus.period == BonusPeriod::kDaily;
     int32_t level = role.level;
-    if (!GrantClaim(r, role, {bonus.reward}, kBonusClaim, bonus.ClaimKey(level), daily ? Today() : 0, transaction))
+    std::vector<Reward> rewards = m_Tables.Events().BonusRewards(bonus, level);
+    if (!GrantClaim(r, role, rewards, kBonusClaim, bonus.ClaimKey(level), daily ? Today() : 0, transaction))
         return;
-    SendBonuses(r.session, role, value, {bonus.reward}, daily ? 0 : level);
+    SendBonuses(r.session, role, value, rewards, daily ? 0 : level);
 }
 
 } // namespace gameserver

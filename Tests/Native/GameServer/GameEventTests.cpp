@@ -240,8 +240,10 @@ TEST_F(GameEvents, BonusesClaimedOnceADayOrOnceALevel)
     ASSERT_TRUE(ask(2, answer));
     EXPECT_EQ(answer.field1(), 2) << "the claim's answer has its bonus as type";
     EXPECT_EQ(answer.field4(), 2) << "the level claimed at";
-    ASSERT_EQ(answer.field3_size(), 1);
+    ASSERT_EQ(answer.field3_size(), 2) << "level 2 falls in the rules of levels 1-10 and 1-20";
     EXPECT_EQ(answer.field3(0).field1(), 5) << "honour";
+    EXPECT_EQ(answer.field3(0).field2(), 30);
+    EXPECT_EQ(answer.field3(1).field2(), 15);
     EXPECT_EQ(states(answer)[2], 1);
     ASSERT_TRUE(ask(0, answer));
     EXPECT_EQ(answer.field1(), 0);

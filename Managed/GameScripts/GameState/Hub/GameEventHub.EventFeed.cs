@@ -53,6 +53,8 @@ namespace GameScripts.GameState
                 stored.Add(kept);
             }
             hub.activityData.stateGroups = stored;
+            // The states stand for the role's level now (told at entry and at each new level).
+            hub.activityData.level = GetPlayerLevel();
             RaiseActivityRewardsListReceived(groups);
         }
 

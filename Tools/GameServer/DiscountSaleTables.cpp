@@ -1,8 +1,6 @@
 #include "Tools/GameServer/DiscountSaleTables.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <ctime>
 
 #include "Tools/GameServer/TextTable.h"
 
@@ -15,20 +13,6 @@ namespace
 constexpr int32_t kNoLimit = -1;
 constexpr int32_t kFullRate = 10000;
 constexpr int64_t kHourSeconds = 3600;
-
-// "yyyy-MM-dd hh:mm:ss" in UTC; false for any other text.
-bool ParseTime(const std::string& text, int64_t& seconds)
-{
-    std::tm parts{};
-    char rest = 0;
-    if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &parts.tm_year, &parts.tm_mon, &parts.tm_mday, &parts.tm_hour,
-                    &parts.tm_min, &parts.tm_sec, &rest) != 6)
-        return false;
-    parts.tm_year -= 1900;
-    parts.tm_mon -= 1;
-    seconds = timegm(&parts);
-    return seconds >= 0;
-}
 
 bool ValidLimit(int32_t value) { return value == kNoLimit || value > 0; }
 
@@ -82,7 +66,7 @@ bool DiscountSaleTables::Load(const std::string& folder, std::string& error)
             error = "the discount sale " + std::to_string(id) + " needs an id from 1 to " + std::to_string(DiscountSale::kMaxId);
             return false;
         }
-        if (!ParseTime(sale.start, sale.startSeconds) || !ParseTime(sale.end, sale.endSeconds) || sale.endSeconds <= sale.startSeconds)
+        if (!ParseTimeCell(sale.start, sale.startSeconds) || !ParseTimeCell(sale.end, sale.endSeconds) || sale.endSeconds <= sale.startSeconds)
         {
             error = "the discount sale " + std::to_string(id) + " needs a start and a later end as yyyy-MM-dd hh:mm:ss";
             return false;

@@ -27,13 +27,7 @@ bool LoadTable(const std::string& folder, const std::string& name, TextTable& ta
 bool RequireColumns(const TextTable& table, const std::string& name, const std::vector<std::string>& columns,
                     std::string& error)
 {
-    for (const std::string& column : columns)
-        if (!table.HasColumn(column))
-        {
-            error = "the table " + name + " has no column " + column;
-            return false;
-        }
-    return true;
+    return table.RequireColumns(name, columns, error);
 }
 
 bool ValidKind(int32_t kind) { return kind >= 1 && kind <= 5; }
@@ -81,7 +75,7 @@ bool GameTables::Load(const std::string& folder, std::string& error)
         !LoadMail(folder, error) || !m_UnionWar.Load(folder, error) || !LoadShopGoods(folder, error) ||
         !LoadDiscountSales(folder, error) || !LoadEvolveRecipes(folder, error) ||
         !LoadStagedGifts(folder, error) || !LoadRefineRanges(folder, error) || !m_DrawKinds.Load(folder, *this, error) ||
-        !LoadLevelPanelRewards(folder, error) || !LoadFriendRewards(folder, error))
+        !LoadLevelPanelRewards(folder, error) || !LoadFriendRewards(folder, error) || !m_Events.Load(folder, error))
         return false;
     LoadQuests(quests);
     LoadRankings(rankings);

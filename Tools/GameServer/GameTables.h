@@ -14,6 +14,8 @@
 #include "Tools/GameServer/BattleTables.h"
 #include "Tools/GameServer/DiscountSaleTables.h"
 #include "Tools/GameServer/DrawTables.h"
+#include "Tools/GameServer/EventTables.h"
+#include "Tools/GameServer/Reward.h"
 #include "Tools/GameServer/StageWalkTables.h"
 #include "Tools/GameServer/TeamTables.h"
 #include "Tools/GameServer/TextTable.h"
@@ -77,22 +79,6 @@ struct QuestCondition
     int32_t target = 0;
     int32_t subKey = 0;
     int32_t count = 0;
-};
-
-enum class RewardKind
-{
-    kExperience = 1,
-    kGold = 2,
-    kItem = 3,
-    kDiamonds = 4,
-    kHonour = 5
-};
-
-struct Reward
-{
-    RewardKind kind = RewardKind::kGold;
-    int32_t itemId = 0;  // kItem
-    int64_t amount = 0;
 };
 
 struct QuestRule
@@ -327,6 +313,7 @@ public:
     const DiscountSaleTables& DiscountSales() const { return m_DiscountSales; }
     const UnionWarTables& UnionWar() const { return m_UnionWar; }
     const DrawTables& Draws() const { return m_DrawKinds; }
+    const EventTables& Events() const { return m_Events; }
 
 private:
     bool LoadItems(const TextTable& items, std::string& error);
@@ -378,6 +365,7 @@ private:
     std::map<int32_t, StagedGiftRule> m_StagedGifts;
     UnionWarTables m_UnionWar;
     DrawTables m_DrawKinds;
+    EventTables m_Events;
     std::map<int32_t, ShopGoodsRule> m_Goods;
 };
 

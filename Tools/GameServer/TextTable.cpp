@@ -1,7 +1,9 @@
 #include "Tools/GameServer/TextTable.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 
@@ -53,6 +55,30 @@ std::string Unescaped(const std::string& text)
 }
 
 } // namespace
+
+bool TextTable::RequireColumns(const std::string& name, const std::vector<std::string>& columns, std::string& error) const
+{
+    for (const std::string& column : columns)
+        if (!HasColumn(column))
+        {
+            error = "the table " + name + " has no column " + column;
+            return false;
+        }
+    return true;
+}
+
+bool ParseTimeCell(const std::string& text, int64_t& seconds)
+{
+    std::tm parts{};
+    char rest = 0;
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &parts.tm_year, &parts.tm_mon, &parts.tm_mday, &parts.tm_hour,
+                    &parts.tm_min, &parts.tm_sec, &rest) != 6)
+        return false;
+    parts.tm_year -= 1900;
+    parts.tm_mon -= 1;
+    seconds = timegm(&parts);
+    return seconds >= 0;
+}
 
 bool TextTable::Load(const std::string& path, std::string& error)
 {

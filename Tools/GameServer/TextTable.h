@@ -11,6 +11,9 @@
 namespace gameserver
 {
 
+// A time cell "yyyy-MM-dd hh:mm:ss" in UTC as seconds since 1970; false for any other text.
+bool ParseTimeCell(const std::string& text, int64_t& seconds);
+
 class TextTable
 {
 public:
@@ -18,6 +21,8 @@ public:
     bool Load(const std::string& path, std::string& error);
 
     bool HasColumn(const std::string& name) const { return m_Columns.count(name) != 0; }
+    // False, the error naming the table (by its name) and the first missing column, unless it has all.
+    bool RequireColumns(const std::string& name, const std::vector<std::string>& columns, std::string& error) const;
     // Row ids in file order.
     const std::vector<int32_t>& Ids() const { return m_Ids; }
     bool HasRow(int32_t id) const { return m_Rows.count(id) != 0; }

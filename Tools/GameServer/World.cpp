@@ -41,6 +41,9 @@ World::World(Database& db, const GameTables& tables, const WorldSettings& settin
     RouteUnionWar();
     RouteUnionDraw();
     RouteDraw();
+    RouteEvents();
+    RouteGrants();
+    RouteBonuses();
     RouteStorage();
     RouteResourcePurchase();
 }

@@ -47,6 +47,7 @@ class SocketStruct293;
 class S2CStructCopyAfk;
 class SocketStruct100;
 class StructActivityTask;
+class StructReward;
 class SocketStruct120;
 class StructTradeUnionMember;
 class StructBattleRoomPlayer;
@@ -206,6 +207,9 @@ private:
     void RouteUnionWar();
     void RouteUnionDraw();
     void RouteDraw();
+    void RouteEvents();
+    void RouteGrants();
+    void RouteBonuses();
     void RouteStorage();
     void RouteResourcePurchase();
 
@@ -355,6 +359,31 @@ private:
     // claimed; SendDayCounts adds them as the day counts 12 and 13.
     bool DailyRewardDay(int64_t roleId, int32_t& day, bool& claimedToday);
     void AddDailyRewardCounts(int64_t roleId, socket_struct::SocketStruct130& counts);
+
+    // The town's events (WorldEvents.cpp): the running activities with their entries' states, told
+    // at entry, and an entry's claim.
+    void SendEvents(Session& to, const RoleRecord& role);
+    void SendEventStates(Session& to, const RoleRecord& role);
+    void OnEventClaim(Request& r);
+    int32_t EventEntryState(const RoleRecord& role, const EventActivity& activity, const EventEntry& entry);
+    static void FillReward(const Reward& reward, socket_struct::StructReward& out);
+    // The grants and gift codes (WorldGrants.cpp).
+    void OnGrantList(Request& r);
+    void OnIdGrantClaim(Request& r);
+    void OnKeyedGrantClaim(Request& r);
+    void OnPairGrantClaim(Request& r);
+    void OnGiftCode(Request& r);
+    // The grants of the form the role has not claimed, in the order of their ids.
+    std::vector<const GrantRule*> HeldGrants(int64_t roleId, GrantForm form);
+    // The list of the held grants of the form under the message id (the three lists share one shape).
+    void SendHeldGrants(Session& to, int32_t id, GrantForm form);
+    // Gives the grant of the form to the requesting role once; false (refused) when there is no
+    // such grant, it was claimed or its reward does not fit.
+    bool ClaimGrant(Request& r, const GrantRule* grant, GrantForm form, const std::string& which);
+    // The bonuses (WorldBonuses.cpp): the list of each bonus with its state, under the answer's type.
+    void OnBonusQuery(Request& r);
+    bool BonusClaimed(const RoleRecord& role, const BonusRule& bonus);
+    void SendBonuses(Session& to, const RoleRecord& role, int32_t type, const std::vector<Reward>& rewards, int32_t extra);
 
     // Unions.
     void OnUnionCreate(Request& r);

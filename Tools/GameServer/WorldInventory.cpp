@@ -161,6 +161,7 @@ void World::SendRoleValues(Session& to, const RoleRecord& before, const RoleReco
     {
         SendAttributes(to, after);
         SendGiftStage(to, after);
+        SendEventStates(to, after);
         if (OpenRefineSlots(before.level) != OpenRefineSlots(after.level))
             SendOpenRefineSlots(to, after.level);
     }

@@ -284,6 +284,7 @@ void World::OnEnterGame(Request& r)
     SendShopGoods(r.session);
     SendDiscountSale(r.session);
     SendTraining(r.session);
+    SendEvents(r.session, role);
 }
 
 void World::OnClockSync(Request& r)

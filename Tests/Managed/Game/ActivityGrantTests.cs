@@ -53,7 +53,7 @@ namespace GameTests
                 Hub.SetPairGrants(new List<PairGrant> { new PairGrant { firstKey = 7, secondKey = 8, title = "pair" } });
 
                 GameObject[] rows = Children(panel.grantList);
-                panel.pages[2].SetActive(true);
+                panel.grantList.transform.parent.GameObjectGetter().SetActive(true);
                 Assert.AreEqual(new[] { 0f, -109f, -218f, -327f }, rows.Select(r => At(r).y).ToArray());
                 Assert.AreEqual(new[] { 10000, 10000, 20000, 30000 }, rows.Select(r => ActivityBench.Row(r).kind).ToArray());
                 GrantRow keyed = rows[2].GetComponent<GrantRow>();
@@ -86,7 +86,10 @@ namespace GameTests
             {
                 ActivityPanel panel = bench.Panel();
                 Hub.activityData = new ActivityData { level = 5 };
+                Hub.idGrants = new List<IdGrant> { new IdGrant { id = 41, title = "held" } };
                 GameEventHub.RaiseBonusListReceived(-1, new List<BonusItem> { Bonus(4, 1), Bonus(1, 0), Bonus(2, 1), Bonus(9, 0) }, null, 0);
+                Assert.AreEqual(new[] { "held" }, Children(panel.grantList).Select(r => r.GetComponent<GrantRow>()).Where(r => r.kind == 41)
+                                                      .Select(r => r.titleText.GetText()).ToArray(), "the grants stay beside the bonus 4 row");
 
                 GameObject grand = panel.bonusRows[0];
                 Assert.AreSame(panel.grantList.transform, grand.transform.parent);
@@ -136,7 +139,7 @@ namespace GameTests
                 ActivityPanel panel = bench.Panel();
                 GameEventHub.RaiseBonusListReceived(-1, new List<BonusItem> { Bonus(1, 0) }, null, 0);
                 GrantRow daily = Children(panel.bonusList)[0].GetComponent<GrantRow>();
-                panel.pages[3].SetActive(true);
+                panel.bonusList.transform.parent.GameObjectGetter().SetActive(true);
                 daily.claimButton.GetComponent<UINotifySender>().Send();
                 Assert.AreEqual("1", server.WaitFor(10503, 2)[1].Field(1), "the claim of bonus 1");
 

@@ -311,25 +311,28 @@ namespace GameTests
                 activities.page2.transform.LocalPositionSetter(new Vector3(5, 5, 5));
                 panel.rows[0].transform.LocalPositionSetter(new Vector3(9, 9, 9));
                 activities.ShowPage();
-                Assert.AreEqual(new[] { false, true, false, false, false, false }, panel.pages.Select(p => p.activeSelf).ToArray());
+                // The scene's pages: activities (the start page), grants, bonuses, gift code, overview, extra.
+                Assert.AreEqual(new[] { true, false, false, false, false, false }, panel.pages.Select(p => p.activeSelf).ToArray());
                 Assert.AreEqual(new Vector3(0, 0, -15), At(activities.page2));
                 Assert.AreEqual(Vector3.Zero, At(panel.rows[0]), "rows laid out");
 
-                buttons.Single(b => b.pageName == PageTabButton.Page5Name).ShowPage();
-                Assert.AreEqual(new[] { false, false, false, false, true, false }, panel.pages.Select(p => p.activeSelf).ToArray());
+                activities.pageName = PageTabButton.Page5Name;
+                activities.ShowPage();
+                activities.pageName = PageTabButton.Page2Name;
+                Assert.AreEqual(new[] { false, false, false, false, false, true }, panel.pages.Select(p => p.activeSelf).ToArray());
                 Assert.IsNotNull(panel.extraPage, "the extra page is made");
                 Assert.AreEqual(new Vector3(0, 15, 0), At(panel.extraPage));
 
                 activities.panel = null;
                 panel.rows[0].transform.LocalPositionSetter(new Vector3(9, 9, 9));
                 activities.ShowPage();
-                Assert.IsTrue(panel.pages[1].activeSelf, "switched without a panel");
+                Assert.IsTrue(panel.pages[0].activeSelf, "switched without a panel");
                 Assert.AreEqual(new Vector3(9, 9, 9), At(panel.rows[0]), "no layout without a panel");
 
                 activities.pageName = "no such page";
-                buttons.Single(b => b.pageName == PageTabButton.Page1Name).ShowPage();
+                buttons.Single(b => b.pageName == PageTabButton.Page3Name).ShowPage();
                 activities.ShowPage();
-                Assert.IsTrue(panel.pages[0].activeSelf, "an unknown name changes nothing");
+                Assert.IsTrue(panel.pages[1].activeSelf, "an unknown name changes nothing");
             }
         }
     }

@@ -52,7 +52,8 @@ namespace GameStateEngineTests
             yield return Kept(10224, new SocketStruct092 { Field1 = 24 }, () => Hub.gameCopyCatalog.lastReceived);
             yield return Kept(10226, new SocketStruct078 { Field1 = 11, Field2 = 2 }, () => Hub.entryListModel.lastReceived, "Signal130(11)");
             yield return Kept(10227, new SocketStruct078 { Field1 = 12, Field2 = 3 }, () => Hub.entryListModel.lastReceived, "Signal046(12)");
-            yield return Kept(10503, tally, () => Hub.modelG.lastReceived, "Signal070(5,List`1,List`1,6)", "PendingListChanged(List`1)");
+            yield return Kept(10503, tally, () => Hub.modelG.lastReceived, "Signal070(5,List`1,List`1,6)", "PendingListChanged(List`1)",
+                "BonusListReceived(5,List`1,List`1,6)");
             yield return Kept(11007, new SocketStruct183 { Field1 = 1, Field2 = 1L << 35 }, () => Hub.modelM.lastReceived);
             yield return Kept(11008, new SocketStruct212 { Field1 = 2, Field2 = 3 }, () => Hub.modelM.lastReceived);
             yield return Kept(11009, new SocketStruct057 { Field1 = 4 }, () => Hub.modelM.lastReceived);
@@ -107,7 +108,7 @@ namespace GameStateEngineTests
             yield return new object[] { Frame(10234, new SocketStruct084 { Field1 = 1 }), new[] { "Signal128()" } };
             yield return new object[] { Frame(11004, new SocketStruct092 { Field1 = 14 }), new[] { "Signal168(14)", "DayRewardClaimed(14)" } };
             yield return new object[] { Frame(11907, new SocketStruct095 { Field1 = 1, Field2 = 2, Field3 = 3 }), new[] { "Signal164(1,SocketStruct095,3)" } };
-            yield return new object[] { Frame(12101, new SocketStruct247()), new[] { "Signal071(List`1)" } };
+            yield return new object[] { Frame(12101, new SocketStruct247()), new[] { "Signal071(List`1)", "GiftCodeRedeemed(List`1)" } };
             yield return new object[] { Frame(11013, new StructRewardList()), new[] { "Signal028(List`1)" } };
             yield return new object[] { Frame(11413, new SocketStruct085 { Field1 = 3 }), new string[0] };
         }

@@ -30,7 +30,7 @@ namespace GameStateEngineTests
             yield return new object[] { Frame(20109, players), new[] { "Signal213(List`1)" } };
             yield return new object[] { IntFrame(11904, 3), new[] { "Signal159(3)" } };
             yield return new object[] { Frame(11906, new SocketStruct047 { Field1 = 4, Field2 = 5 }), new[] { "Signal162(4,5)" } };
-            yield return new object[] { Frame(12202, new SocketStruct031 { Field1 = 6, Field2 = 7, Field3 = 8 }), new[] { "Signal072(6,7,8)" } };
+            yield return new object[] { Frame(12202, new SocketStruct031 { Field1 = 6, Field2 = 7, Field3 = 8 }), new[] { "Signal072(6,7,8)", "ActivityStateChanged(6,7,8)" } };
             yield return new object[] { Frame(20301, new SocketStruct047 { Field1 = 9, Field2 = 10 }), new[] { "Signal227(9,10)" } };
         }
 

@@ -476,7 +476,7 @@ namespace GameStateEngineTests
                 new object[] { Frame(10409, Member(-2, 4, 5)), new[] { "Signal107(-2,-1,4)" } },
                 new object[] { Frame(10307, new S2CStructLifeStoneMerge { Field1 = 1 }), new[] { "LifeStoneMergeReceived(S2CStructLifeStoneMerge)" } },
                 new object[] { new Message_kx(10310, 0, new System.IO.MemoryStream()), new[] { "Signal006()" } },
-                new object[] { Frame(20401, rewards), new[] { "Signal008(2,1,List`1)" } },
+                new object[] { Frame(20401, rewards), new[] { "Signal008(2,1,List`1)", "PairGrantClaimed(2,1,List`1)" } },
             };
         }
 
@@ -831,7 +831,7 @@ namespace GameStateEngineTests
             events.AddRange(Dispatch(Frame(10203, new SocketStruct255())));
             events.AddRange(Dispatch(Frame(10204, triple)));
             CollectionAssert.AreEqual(new[] { "Signal125(StructItemCount,False)", "Signal125(StructItemCount,True)", "Signal015(6,List`1)",
-                                              "NoticeRequested(busy)", "UnlockEnded()", "Signal003()",
+                                              "IdGrantClaimed(6,List`1)", "NoticeRequested(busy)", "UnlockEnded()", "Signal003()",
                                               "Signal130(-1)", "Signal130(1)" }, events);
             Assert.AreEqual(new[] { 4, 5, 6, 1, 2, 3, 1 }, new[] { Hub.twinTripleState.firstA, Hub.twinTripleState.firstB, Hub.twinTripleState.firstC,
                                                                  Hub.twinTripleState.secondA, Hub.twinTripleState.secondB, Hub.twinTripleState.secondC,

@@ -1,7 +1,8 @@
 // Messages that the hub's game data models keep until the areas that read them give the models
 // their members: each handler stores its decoded message as the model's lastReceived and raises the
 // row's event. The values an event carries come from the message; the contracts are named in the
-// message schema's header.
+// message schema's header. A running activity's record (12210) and the entries' states (12201) are
+// also kept as the activity panel's records, and the bonus answer (10503) is its bonus list.
 using System.Collections.Generic;
 using GameScripts.GameData.Items;
 using GameScripts.GameData.Training;
@@ -46,7 +47,12 @@ namespace GameScripts.Net
         }
 
         [MsgIds(12210)]
-        void On12210(Message_kx message) { Hub.modelH.lastReceived = message.GetBody<SocketStruct143>(); }
+        void On12210(Message_kx message)
+        {
+            var record = message.GetBody<SocketStruct143>();
+            Hub.modelH.lastReceived = record;
+            GameEventHub.StoreActivityRecord(record);
+        }
 
         [MsgIds(12211)]
         void On12211(Message_kx message)
@@ -129,6 +135,7 @@ namespace GameScripts.Net
             GameEventHub.RaiseSignal070(body.Field1, keyValues, body.Field3, body.Field4);
             Hub.pendingRecords = keyValues;
             GameEventHub.RaisePendingListChanged(keyValues);
+            GameEventHub.RaiseBonusListReceived(body.Field1, GameEventHub.BonusItems(keyValues), body.Field3, body.Field4);
         }
 
         [MsgIds(11007)]
@@ -157,7 +164,7 @@ namespace GameScripts.Net
         {
             var body = message.GetBody<SocketStruct210>();
             Hub.modelG.lastReceived = body;
-            GameEventHub.RaiseActivityRewardsListReceived(body.Field1);
+            GameEventHub.StoreActivityStates(body.Field1);
         }
 
         [MsgIds(12203)]

@@ -1,6 +1,7 @@
 // Messages handed to one operation of the hub or of its models: the server text (10115), the local
 // notices (10125), the day and player counters (10230 to 10232), the player-versus-AI pair and count
-// (11119, 11205), the events whose values the message carries (10234, 10407, 11907, 12101), and
+// (11119, 11205), the events whose values the message carries (10234, 10407, 11907, 12101, whose
+// packed rewards are also the redeemed gift code's), and
 // 10121, decoded without effect.
 using System.Collections.Generic;
 using GameScripts.GameState;
@@ -85,6 +86,11 @@ namespace GameScripts.Net
         }
 
         [MsgIds(12101)]
-        void On12101(Message_kx message) { GameEventHub.RaiseSignal071(message.GetBody<SocketStruct247>().Field1); }
+        void On12101(Message_kx message)
+        {
+            var redeemed = message.GetBody<SocketStruct247>().Field1;
+            GameEventHub.RaiseSignal071(redeemed);
+            GameEventHub.RaiseGiftCodeRedeemed(GameEventHub.UnpackRewards(redeemed));
+        }
     }
 }

@@ -2,7 +2,8 @@
 // their key (12502) and their follow-up (12504), the new lands and the war field's players (20000,
 // 20102, 20109), the status values (10501, 10502), a value first added to the hub's number list
 // (12003), a kept number (11208), a notice floating below the middle of the screen (10235), a notice
-// dialog ending with a listed text (10806), and the raises of 11904, 11906, 12202 and 20301.
+// dialog ending with a listed text (10806), and the raises of 11904, 11906, 12202 (also the new state
+// of an activity's entry) and 20301.
 using System.Globalization;
 using GameScripts.GameData;
 using GameScripts.GameData.Popups;
@@ -117,6 +118,7 @@ namespace GameScripts.Net
         {
             var triple = message.GetBody<SocketStruct031>();
             GameEventHub.RaiseSignal072(triple.Field1, triple.Field2, triple.Field3);
+            GameEventHub.RaiseActivityStateChanged(triple.Field1, triple.Field2, triple.Field3);
         }
 
         [MsgIds(20301)]

@@ -1,6 +1,7 @@
 // Keyed counters (10610, 10612), the members of the current scene (10201, 10202, 10405, 10408,
-// 10409), the lists and values that messages replace whole, and relays that only announce their
-// message.
+// 10409), the lists and values that messages replace whole (the grant lists 10504, 12102 and 20400
+// also become the activity panel's grants by id, by key and by pair), and relays that only announce
+// their message.
 using System.Collections.Generic;
 using GameScripts.GameState;
 using socket_struct;
@@ -120,6 +121,7 @@ namespace GameScripts.Net
         {
             Hub.list10504 = message.GetBody<SocketStruct321>().Field1;
             GameEventHub.RaiseSignal016();
+            GameEventHub.StoreIdGrants(Hub.list10504);
         }
 
         [MsgIds(12102)]
@@ -127,6 +129,7 @@ namespace GameScripts.Net
         {
             Hub.list12102 = message.GetBody<SocketStruct324>().Field1;
             GameEventHub.RaiseSignal012();
+            GameEventHub.StoreKeyedGrants(Hub.list12102);
         }
 
         [MsgIds(20400)]
@@ -134,6 +137,7 @@ namespace GameScripts.Net
         {
             Hub.list20400 = message.GetBody<SocketStruct333>().Field1;
             GameEventHub.RaiseSignal009();
+            GameEventHub.StorePairGrants(Hub.list20400);
         }
 
         [MsgIds(11503)]

@@ -1,7 +1,8 @@
 // Messages that the hub passes on as they are: the server's reply text (10116), the two triples of
-// 10213 and 10214 (kept as the second and the first triple), a reward list with its number (10505)
-// or its two numbers (20401), a merge result (10307), the progress book's notice (10310) and the
-// list panels' record (20202).
+// 10213 and 10214 (kept as the second and the first triple), a reward list with its number (10505,
+// also the claim of the grant by that id) or its two numbers (20401, the claim of the grant by the
+// pair, second key first), a merge result (10307), the progress book's notice (10310) and the list
+// panels' record (20202).
 using GameScripts.GameState;
 using socket_struct;
 
@@ -36,6 +37,7 @@ namespace GameScripts.Net
         {
             var rewards = message.GetBody<SocketStruct322>();
             GameEventHub.RaiseSignal015(rewards.Field1, rewards.Field2);
+            GameEventHub.RaiseIdGrantClaimed(rewards.Field1, rewards.Field2);
         }
 
         [MsgIds(10307)]
@@ -50,6 +52,7 @@ namespace GameScripts.Net
         {
             var rewards = message.GetBody<SocketStruct334>();
             GameEventHub.RaiseSignal008(rewards.Field2, rewards.Field1, rewards.Field3);
+            GameEventHub.RaisePairGrantClaimed(rewards.Field2, rewards.Field1, rewards.Field3);
         }
 
         [MsgIds(20202)]

@@ -178,8 +178,9 @@ namespace GameScripts.Screens.Activity
                 return;
             if (bonusList != null)
                 UIKitTools.DestroyChildrenImmediate(bonusList.transform);
-            if (grantList != null)
-                UIKitTools.DestroyChildrenImmediate(grantList.transform);
+            // The grant rows share their container with bonus 4: they are built again first, so that a
+            // bonus answer leaves the grants shown.
+            RefreshGrants(null);
             int index = 0;
             foreach (BonusItem bonus in bonuses ?? new List<BonusItem>())
             {

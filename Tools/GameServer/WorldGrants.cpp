@@ -1,0 +1,164 @@
+// The grants every role holds until it claims them, asked for with 10504: those by id (10504, each
+// the grant's id and the amount of its reward), by text key (12102, each the key's number and its
+// reward's amount) and by a pair of keys (20400, each the first and the second key). A claim gives
+// the grant's reward once: by id (10505, answered by 10505 with the id and the rewards), by key
+// (12102 with the key's text, answered by the keyed grants left) and by pair (23000 with the second
+// key, then the first, answered by 20401 in the same order with the rewards). A gift code (12101)
+// is redeemed once per role, answered by 12101 with its rewards, each as (kind << 32 | item, amount).
+#include "Tools/GameServer/World.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+#include "Tools/GameServer/Database.h"
+#include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/Session.h"
+#include "socket_struct.pb.h"
+
+namespace gameserver
+{
+
+using namespace socket_struct;
+
+namespace
+{
+
+constexpr int32_t kGrantClaim = 141;
+constexpr int32_t kGiftCodeClaim = 142;
+constexpr int kRewardKindShift = 32;
+
+// The grant id a keyed grant's text names; 0 for a text that is not a decimal id.
+int32_t KeyedGrantId(const std::string& key)
+{
+    char* end = nullptr;
+    errno = 0;
+    long parsed = std::strtol(key.c_str(), &end, 10);
+    if (key.empty() || *end != '\0' || errno != 0 || parsed <= 0 || parsed > INT32_MAX)
+        return 0;
+    return static_cast<int32_t>(parsed);
+}
+
+} // namespace
+
+void World::RouteGrants()
+{
+    Answer(10504, nullptr, Needs::kRole, &World::OnGrantList);
+    Answer(10505, "SocketStruct091", Needs::kRole, &World::OnIdGrantClaim);
+    Answer(12102, "SocketStruct089", Needs::kRole, &World::OnKeyedGrantClaim);
+    Answer(23000, "SocketStruct076", Needs::kRole, &World::OnPairGrantClaim);
+    Answer(12101, "SocketStruct089", Needs::kRole, &World::OnGiftCode);
+}
+
+std::vector<const GrantRule*> World::HeldGrants(int64_t roleId, GrantForm form)
+{
+    std::vector<const GrantRule*> held;
+    for (const auto& entry : m_Tables.Events().Grants())
+        if (entry.second.form == form && m_Store.Claims(roleId, kGrantClaim, entry.first, 0) == 0)
+            held.push_back(&entry.second);
+    return held;
+}
+
+void World::SendHeldGrants(Session& to, int32_t id, GrantForm form)
+{
+    SocketStruct321 list;
+    for (const GrantRule* grant : HeldGrants(to.roleId, form))
+    {
+        StructKeyValue* shown = list.add_field1();
+        shown->set_field1(grant->id);
+        shown->set_field2(form == GrantForm::kByPair ? grant->secondKey : grant->reward.amount);
+    }
+    Send(to, id, list);
+}
+
+void World::OnGrantList(Request& r)
+{
+    RoleRecord role;
+    if (!LoadPlayingRole(r, role))
+        return;
+    SendHeldGrants(r.session, 10504, GrantForm::kById);
+    SendHeldGrants(r.session, 12102, GrantForm::kByKey);
+    SendHeldGrants(r.session, 20400, GrantForm::kByPair);
+}
+
+bool World::ClaimGrant(Request& r, const GrantRule* grant, GrantForm form, const std::string& which)
+{
+    RoleRecord role;
+    if (!grant || grant->form != form)
+    {
+        Refuse(r.session, kCodeNotAvailable, "no grant " + which);
+        return false;
+    }
+    if (!LoadPlayingRole(r, role))
+        return false;
+    Transaction transaction(m_Db);
+    if (m_Store.Claims(role.id, kGrantClaim, grant->id, 0) > 0)
+    {
+        Refuse(r.session, kCodeNotAvailable, "the grant " + which + " was claimed already");
+        return false;
+    }
+    return GrantClaim(r, role, {grant->reward}, kGrantClaim, grant->id, 0, transaction);
+}
+
+void World::OnIdGrantClaim(Request& r)
+{
+    int32_t id = static_cast<const SocketStruct091&>(*r.body).field1();
+    const GrantRule* grant = m_Tables.Events().Grant(id);
+    if (!ClaimGrant(r, grant, GrantForm::kById, std::to_string(id)))
+        return;
+    SocketStruct322 claimed;
+    claimed.set_field1(id);
+    FillReward(grant->reward, *claimed.add_field2());
+    Send(r.session, 10505, claimed);
+}
+
+void World::OnKeyedGrantClaim(Request& r)
+{
+    const std::string& key = static_cast<const SocketStruct089&>(*r.body).field1();
+    int32_t id = KeyedGrantId(key);
+    if (!ClaimGrant(r, m_Tables.Events().Grant(id), GrantForm::kByKey, "by the key \"" + key + "\""))
+        return;
+    SendHeldGrants(r.session, 12102, GrantForm::kByKey);
+}
+
+void World::OnPairGrantClaim(Request& r)
+{
+    const auto& body = static_cast<const SocketStruct076&>(*r.body);
+    int32_t second = body.field1(), first = body.field2();
+    const GrantRule* grant = m_Tables.Events().Grant(first);
+    if (grant && grant->secondKey != second)
+        grant = nullptr;
+    if (!ClaimGrant(r, grant, GrantForm::kByPair, std::to_string(first) + "/" + std::to_string(second)))
+        return;
+    SocketStruct334 claimed;
+    claimed.set_field1(second);
+    claimed.set_field2(first);
+    FillReward(grant->reward, *claimed.add_field3());
+    Send(r.session, 20401, claimed);
+}
+
+void World::OnGiftCode(Request& r)
+{
+    const std::string& code = static_cast<const SocketStruct089&>(*r.body).field1();
+    const GiftCodeRule* rule = m_Tables.Events().GiftCode(code);
+    RoleRecord role;
+    if (!rule)
+        return Refuse(r.session, kCodeNotAvailable, "no gift code of that text");
+    if (!LoadPlayingRole(r, role))
+        return;
+    Transaction transaction(m_Db);
+    if (m_Store.Claims(role.id, kGiftCodeClaim, rule->id, 0) > 0)
+        return Refuse(r.session, kCodeNotAvailable, "the gift code " + std::to_string(rule->id) + " was redeemed already");
+    if (!GrantClaim(r, role, rule->rewards, kGiftCodeClaim, rule->id, 0, transaction))
+        return;
+    SocketStruct247 redeemed;
+    for (const Reward& reward : rule->rewards)
+    {
+        StructKeyValue* shown = redeemed.add_field1();
+        int64_t item = reward.kind == RewardKind::kItem ? reward.itemId : 0;
+        shown->set_field1(static_cast<int64_t>(reward.kind) << kRewardKindShift | item);
+        shown->set_field2(reward.amount);
+    }
+    Send(r.session, 12101, redeemed);
+}
+
+} // namespace gameserver

@@ -282,6 +282,7 @@ public:
     const std::vector<TimedRewardRule>& TimedRewards() const { return m_TimedRewards; }
     // The friend reward of a row; null for a row without one (row 0 stands for none).
     const FriendRewardRule* FriendReward(int32_t row) const;
+    const std::map<int32_t, FriendRewardRule>& FriendRewards() const { return m_FriendRewards; }
     // Gold to enhance an item to the level; 0 past the table's highest level.
     int64_t EnhanceCost(int32_t level) const;
     // Material item id -> the item three of them compose into.

@@ -412,6 +412,8 @@ private:
     void ClearLapsedFriendGifts(int64_t now);
     // The friend list's rewards, each claimed once (WorldFriendRewards.cpp).
     void OnFriendRewardClaim(Request& r);
+    // The rows the role claimed before, told as claim answers (11011) to a session that enters.
+    void SendClaimedFriendRewards(Session& to);
     // The request's friend and both claim keys; refuses (and false) when the role is no friend.
     bool GiftFriend(Request& r, const std::string& purpose, int64_t& other, int32_t& otherKey, int32_t& roleKey);
     // The gift states of a friend list entry: field 11 (1 a gift waits, 2 taken today) and field 12
@@ -437,7 +439,7 @@ private:
     void SendRoleValues(Session& to, const RoleRecord& before, const RoleRecord& after);
     void SendFriendList(Session& to);
     // The role's online friends get their list again (the role came or went); the friend
-    // requests waiting for it are told to the arriving session.
+    // requests waiting for it and its claimed friend rewards are told to the arriving session.
     void TellFriends(int64_t roleId, Session* arriving);
 
     // Rules shared by the families.

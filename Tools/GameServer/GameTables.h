@@ -218,6 +218,8 @@ struct UnionRules
     std::map<int32_t, UnionLevelRule> levels;
     std::map<int32_t, std::vector<bool>> permitted;  // action -> by position 0 to 3
     std::vector<UnionExchangeRule> exchange;
+    std::vector<int32_t> skills;                // every union's skill ids, ascending
+    std::map<int32_t, int64_t> skillLevelCosts; // a skill level -> the contribution that reaching it costs
 
     bool Permitted(int32_t action, int32_t position) const
     {

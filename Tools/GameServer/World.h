@@ -218,6 +218,8 @@ private:
     void OnEnterGame(Request& r);
     void OnClockSync(Request& r);
     void OnHeartbeat(Request& r);
+    // The slot entries the client asks for after entering: the role's union skill levels
+    // (WorldUnionSkills.cpp).
     void OnRosterSlots(Request& r);
     void OnRandomName(Request& r);
     void OnServerList(Request& r);
@@ -354,6 +356,11 @@ private:
     void OnUnionDonate(Request& r);
     void OnUnionExchangeList(Request& r);
     void OnUnionExchangeBuy(Request& r);
+    // Union skills (WorldUnionSkills.cpp): the union's skill ids, a member's level of one, and an
+    // upgrade for contribution.
+    void SendUnionSkills(Session& to);
+    int32_t UnionSkillLevel(int64_t roleId, int32_t skill);
+    void OnUnionSkillUpgrade(Request& r);
     void SetUnionText(Request& r, UnionRecord& record, const std::string& text, bool notice);
     // Expels the target or appoints it to the position (a decimal text).
     void ChangeMember(Request& r, const UnionRecord& record, const UnionMemberRecord& self, int64_t target, bool expel,

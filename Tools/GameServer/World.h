@@ -657,6 +657,8 @@ private:
     void OnChallengeResult(Request& r);
     void OnChallengeAttempts(Request& r);
     int32_t ChallengeAttemptsLeft(int64_t role);
+    // The day's attempts left as the player count the challenge screen reads (10232).
+    void SendChallengeCounts(Session& to);
 
     // The union war fields: the lands, entering and leaving a field, its players, the war's phases.
     void OnWarLandList(Request& r);

@@ -4,6 +4,8 @@
 // learned, 10204 one upgraded), the union's skill ids as 10427.
 #include "Tools/GameServer/World.h"
 
+#include <algorithm>
+
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
 #include "Tools/GameServer/Session.h"

@@ -498,8 +498,10 @@ bool GameTables::LoadDailyAndActivity(const std::string& folder, std::string& er
 
 bool GameTables::LoadUnions(const std::string& folder, std::string& error)
 {
-    TextTable rules, levels, settings, exchange;
+    TextTable rules, levels, settings, exchange, skills, skillLevels;
     if (!LoadTable(folder, "union_rules", rules, error) || !LoadTable(folder, "union_level", levels, error) ||
+        !LoadTable(folder, "union_skill", skills, error) || !LoadTable(folder, "union_skill_level", skillLevels, error) ||
+        !RequireColumns(skillLevels, "union_skill_level", {"cost"}, error) ||
         !LoadTable(folder, "union_exchange", exchange, error) ||
         !RequireColumns(exchange, "union_exchange", {"item", "count", "level", "price"}, error) ||
         !LoadTable(folder, "union_settings", settings, error) || !RequireColumns(rules, "union_rules", {"value"}, error) ||
@@ -532,6 +534,18 @@ bool GameTables::LoadUnions(const std::string& folder, std::string& error)
         }
         m_Unions.exchange.push_back(goods);
     }
+    m_Unions.skills = skills.Ids();
+    for (int32_t level : skillLevels.Ids())
+    {
+        int64_t cost = skillLevels.Int(level, "cost");
+        if (level <= 0 || cost < 0)
+        {
+            error = "the union skill level " + std::to_string(level) + " has no valid cost";
+            return false;
+        }
+        m_Unions.skillLevelCosts[level] = cost;
+    }
+    std::sort(m_Unions.skills.begin(), m_Unions.skills.end());
     if (m_Unions.creationGold < 0 || !m_Unions.levels.count(1))
     {
         error = "the union rules need a creation cost and a first level";

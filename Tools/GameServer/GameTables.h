@@ -205,6 +205,8 @@ struct UnionRules
     std::map<int32_t, UnionLevelRule> levels;
     std::map<int32_t, std::vector<bool>> permitted;  // action -> by position 0 to 3
     std::vector<UnionExchangeRule> exchange;
+    std::vector<int32_t> skills;                // every union's skill ids, ascending
+    std::map<int32_t, int64_t> skillLevelCosts; // a skill level -> the contribution that reaching it costs
 
     bool Permitted(int32_t action, int32_t position) const
     {
@@ -269,6 +271,7 @@ public:
     const std::vector<TimedRewardRule>& TimedRewards() const { return m_TimedRewards; }
     // The friend reward of a row; null for a row without one (row 0 stands for none).
     const FriendRewardRule* FriendReward(int32_t row) const;
+    const std::map<int32_t, FriendRewardRule>& FriendRewards() const { return m_FriendRewards; }
     // Gold to enhance an item to the level; 0 past the table's highest level.
     int64_t EnhanceCost(int32_t level) const;
     // Material item id -> the item three of them compose into.

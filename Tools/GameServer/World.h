@@ -230,6 +230,8 @@ private:
     void OnEnterGame(Request& r);
     void OnClockSync(Request& r);
     void OnHeartbeat(Request& r);
+    // The slot entries the client asks for after entering: the role's union skill levels
+    // (WorldUnionSkills.cpp).
     void OnRosterSlots(Request& r);
     void OnRandomName(Request& r);
     void OnServerList(Request& r);
@@ -397,6 +399,11 @@ private:
     void OnUnionDonate(Request& r);
     void OnUnionExchangeList(Request& r);
     void OnUnionExchangeBuy(Request& r);
+    // Union skills (WorldUnionSkills.cpp): the union's skill ids, a member's level of one, and an
+    // upgrade for contribution.
+    void SendUnionSkills(Session& to);
+    int32_t UnionSkillLevel(int64_t roleId, int32_t skill);
+    void OnUnionSkillUpgrade(Request& r);
     void SetUnionText(Request& r, UnionRecord& record, const std::string& text, bool notice);
     // Expels the target or appoints it to the position (a decimal text).
     void ChangeMember(Request& r, const UnionRecord& record, const UnionMemberRecord& self, int64_t target, bool expel,
@@ -457,6 +464,8 @@ private:
     void ClearLapsedFriendGifts(int64_t now);
     // The friend list's rewards, each claimed once (WorldFriendRewards.cpp).
     void OnFriendRewardClaim(Request& r);
+    // The rows the role claimed before, told as claim answers (11011) to a session that enters.
+    void SendClaimedFriendRewards(Session& to);
     // The request's friend and both claim keys; refuses (and false) when the role is no friend.
     bool GiftFriend(Request& r, const std::string& purpose, int64_t& other, int32_t& otherKey, int32_t& roleKey);
     // The gift states of a friend list entry: field 11 (1 a gift waits, 2 taken today) and field 12
@@ -482,7 +491,7 @@ private:
     void SendRoleValues(Session& to, const RoleRecord& before, const RoleRecord& after);
     void SendFriendList(Session& to);
     // The role's online friends get their list again (the role came or went); the friend
-    // requests waiting for it are told to the arriving session.
+    // requests waiting for it and its claimed friend rewards are told to the arriving session.
     void TellFriends(int64_t roleId, Session* arriving);
 
     // Rules shared by the families.
@@ -693,6 +702,8 @@ private:
     void OnChallengeResult(Request& r);
     void OnChallengeAttempts(Request& r);
     int32_t ChallengeAttemptsLeft(int64_t role);
+    // The day's attempts left as the player count the challenge screen reads (10232).
+    void SendChallengeCounts(Session& to);
 
     // The union war fields: the lands, entering and leaving a field, its players, the war's phases.
     void OnWarLandList(Request& r);

@@ -2,6 +2,8 @@
 // attempts, a challenge begun and its result, checked for its time and rewarded once, and the log.
 #include "Tools/GameServer/World.h"
 
+#include <algorithm>
+
 #include "Runtime/Utilities/Log.h"
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
@@ -18,6 +20,8 @@ namespace
 
 constexpr int32_t kChallengeAttempts = 5;
 constexpr int32_t kOpponentsListed = 5;
+constexpr int32_t kCharacterTypes = 3;
+constexpr int32_t kAttemptsCount = 2;
 constexpr int64_t kWinHonour = 10;
 constexpr int32_t kLogShown = 4;
 // The challenge's battle scene: 0 lets the client take its default stage.
@@ -40,17 +44,36 @@ int32_t World::ChallengeAttemptsLeft(int64_t role)
     return static_cast<int32_t>(std::max<int64_t>(0, kChallengeAttempts - used));
 }
 
+void World::SendChallengeCounts(Session& to)
+{
+    SocketStruct107 count;
+    count.set_field1(kAttemptsCount);
+    count.set_field2(ChallengeAttemptsLeft(to.roleId));
+    Send(to, 10232, count);
+}
+
+// The server's roles by level, ranked from 1, each with its id, level and character type (the
+// class less one); the requester's own entry among them tells its rank.
 void World::OnChallengeList(Request& r)
 {
     S2CStructPvaiPlayers list;
+    int32_t rank = 0;
+    int32_t opponents = 0;
     for (const RoleRecord& role : m_Store.RolesByLevel(r.session.server, kOpponentsListed + 1))
     {
-        if (role.id == r.session.roleId || list.field1_size() == kOpponentsListed)
+        ++rank;
+        bool own = role.id == r.session.roleId;
+        if (!own && opponents == kOpponentsListed)
             continue;
-        StructPvaiPlayer* opponent = list.add_field1();
-        opponent->set_field1(static_cast<int32_t>(role.id));
-        opponent->set_field2(role.name);
+        opponents += own ? 0 : 1;
+        StructPvaiPlayer* entry = list.add_field1();
+        entry->set_field1(rank);
+        entry->set_field2(role.name);
+        entry->set_field3(role.id);
+        entry->set_field4(role.level);
+        entry->set_field5(std::clamp(role.roleClass - 1, 0, kCharacterTypes - 1));
     }
+    SendChallengeCounts(r.session);
     Send(r.session, 11201, list);
 }
 
@@ -93,6 +116,7 @@ void World::OnChallengeStart(Request& r)
         !m_Battles.BeginBattle(battle) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the challenge cannot be stored");
     r.session.battleId = battle.id;
+    SendChallengeCounts(r.session);
     SocketStruct092 enter;
     enter.set_field1(kChallengeStage);
     Send(r.session, 11110, enter);

@@ -138,6 +138,7 @@ void World::SendEntryRecords(Session& to)
 {
     SendEnergy(to);
     SendDayCounts(to);
+    SendChallengeCounts(to);
     SendAchievementStates(to);
     SendMail(to);
     SendLevelRewardBits(to);

@@ -1,5 +1,6 @@
 // The friend list's rewards: a row of the friend reward table gives its gold once to a role with at
 // least the friends the row requires (11011 with the row, answered by 11011 with the row claimed).
+// A role entering the game hears its rows claimed before the same way, so they stay claimed.
 #include "Tools/GameServer/World.h"
 
 #include "Tools/GameServer/Database.h"
@@ -45,6 +46,13 @@ void World::OnFriendRewardClaim(Request& r)
         return Refuse(r.session, kCodeNotAvailable, "the friend reward cannot be stored");
     SendRewarded(r.session, before, role, changes);
     Send(r.session, 11011, LongMessage(row));
+}
+
+void World::SendClaimedFriendRewards(Session& to)
+{
+    for (const auto& row : m_Tables.FriendRewards())
+        if (m_Store.Claims(to.roleId, kFriendRewardClaim, row.first, kOnce) > 0)
+            Send(to, 11011, LongMessage(row.first));
 }
 
 } // namespace gameserver

@@ -297,9 +297,6 @@ void World::OnClockSync(Request& r)
 
 void World::OnHeartbeat(Request& r) { Send(r.session, 10118, SocketStruct092()); }
 
-// The roster's slots the client asks for after entering: this server assigns none.
-void World::OnRosterSlots(Request& r) { Send(r.session, 10203, SocketStruct255()); }
-
 void World::OnRandomName(Request& r)
 {
     int32_t kind = static_cast<const SocketStruct091&>(*r.body).field1();

@@ -218,6 +218,8 @@ void World::Disconnect(Session& session)
 
 void World::TellFriends(int64_t roleId, Session* arriving)
 {
+    if (arriving)
+        SendClaimedFriendRewards(*arriving);
     for (const FriendRecord& f : m_Store.Friends(roleId))
     {
         if (arriving && f.state == kFriendsAsking)

@@ -54,6 +54,7 @@ void World::RouteUnions()
     Answer(11410, "SocketStruct113", Needs::kRole, &World::OnUnionDonate);
     Answer(11411, "StructItemCount", Needs::kRole, &World::OnUnionExchangeBuy);
     Answer(11414, nullptr, Needs::kRole, &World::OnUnionExchangeList);
+    Answer(10202, "SocketStruct091", Needs::kRole, &World::OnUnionSkillUpgrade);
 }
 
 std::vector<Session*> World::OnlineMembers(int64_t unionId)
@@ -150,6 +151,7 @@ void World::OnUnionCreate(Request& r)
     SendRoleValues(r.session, before, role);
     S2CStructUnionCreated created;
     FillUnion(record, true, *created.mutable_field1());
+    SendUnionSkills(r.session);
     Send(r.session, 11401, created);
 }
 
@@ -172,7 +174,10 @@ void World::OnUnionInfo(Request& r)
     SocketStruct120 info;
     int64_t unionId = m_Store.UnionOf(r.session.roleId);
     if (unionId != 0 && m_Store.LoadUnion(unionId, record))
+    {
         FillUnion(record, true, info);
+        SendUnionSkills(r.session);
+    }
     Send(r.session, 11403, info);
 }
 
@@ -353,12 +358,22 @@ void World::AnswerApplications(Request& r, const UnionRecord& record, int64_t ta
     // The members online drop the refused application (0: every one) from their lists.
     if (!accept)
         TellUnion(record.id, 11414, LongMessage(target));
-    // A refused applicant is told, an accepted one who is away too (one who plays got the union).
+    // A refused applicant is told, an accepted one who is away too (one who plays got the union); a
+    // refused one who plays also sees the application withdrawn in its union list.
+    SocketStruct058 withdrawn;
+    withdrawn.set_field1(record.id);
+    withdrawn.set_field2(0);
     for (const UnionMemberRecord& applicant : answered)
-        if (!accept || SessionsWhere([&](const Session& s) { return s.roleId == applicant.role; }).empty())
+    {
+        std::vector<Session*> playing = SessionsWhere([&](const Session& s) { return s.roleId == applicant.role; });
+        if (!accept)
+            for (Session* to : playing)
+                Send(*to, 11405, withdrawn);
+        if (!accept || playing.empty())
             PostNotice(applicant.role, NoticeRecord{std::string("The union ") + record.name +
                                                         (accept ? " accepted your application." : " refused your application."),
                                                     0, 0});
+    }
     if (!joined.empty())
     {
         SocketStruct273 added;
@@ -372,7 +387,10 @@ void World::AnswerApplications(Request& r, const UnionRecord& record, int64_t ta
             for (const UnionMemberRecord& member : joined)
                 newcomer = newcomer || member.role == to->roleId;
             if (newcomer)
+            {
+                SendUnionSkills(*to);
                 Send(*to, 11401, welcome);
+            }
             else
                 Send(*to, 11411, added);
         }

@@ -29,6 +29,18 @@ namespace GameTests
         // Fields the scripts leave to other screens or do not read.
         static readonly string[] Unwired = { "unused", "lookSwap", "logData", "logPanel", "entryOwner", "entry", "shownData", "effectPrefab", "captionText", "effectTexts" };
 
+        // A row's text may stand on a child, which keeps its size when the row is added.
+        static Component ChildComponent(GameObject prefab, System.Type type)
+        {
+            for (int i = 0; i < prefab.transform.childCount; i++)
+            {
+                Component found = prefab.transform.GetChild(i).GameObjectGetter().GetComponent(type);
+                if (found != null)
+                    return found;
+            }
+            return null;
+        }
+
         [Test]
         public void EveryPrefabLoadsWithItsWidgetsWired()
         {
@@ -38,7 +50,7 @@ namespace GameTests
                 {
                     GameObject loaded = GameScripts.Screens.ScreenResources.LoadPrefab("ui/union/" + prefab.Key);
                     Assert.IsNotNull(loaded, prefab.Key);
-                    Component script = loaded.GetComponent(prefab.Value);
+                    Component script = loaded.GetComponent(prefab.Value) ?? ChildComponent(loaded, prefab.Value);
                     Assert.IsNotNull(script, prefab.Key);
                     foreach (FieldInfo field in prefab.Value.GetFields(BindingFlags.Public | BindingFlags.Instance | BindingFlags.DeclaredOnly))
                     {

@@ -75,9 +75,9 @@ namespace GameTests
                 UnionSkillCell[] cells = UnionScreens.Rows<UnionSkillCell>(panel.skillGrid);
                 CollectionAssert.AreEqual(new[]
                 {
-                    "501,S501," + Raw(4027) + "3,T3281|third," + Raw(1501),
-                    "502,S502," + Raw(4027) + "3,T3281|third," + Raw(1501),
-                    "504,S504," + Raw(4027) + "0,T3281|," + Raw(1108),
+                    "501,S501," + Raw(4027) + " 3,T3281|third," + Raw(1501),
+                    "502,S502," + Raw(4027) + " 3,T3281|third," + Raw(1501),
+                    "504,S504," + Raw(4027) + " 0,T3281|," + Raw(1108),
                 }, cells.Select(Cell).ToArray(), "503 and 505 have no entry; the ids come sorted");
                 Assert.AreEqual(new[] { new Vector3(55, -15, -20), new Vector3(331, -15, -20), new Vector3(55, -155, -20) },
                                 cells.Select(c => c.GameObjectGetter().transform.LocalPositionGetter()).ToArray(), "no gap for the skipped skill");
@@ -125,9 +125,9 @@ namespace GameTests
             {
                 UnionTables tables = UnionTables.Instance;
                 tables.skillTable = tables.skillEffectTable = tables.skillLevelTable = null;
-                Assert.AreEqual("Vigour", UnionTables.TextCell(tables.Skills, 1, UnionTables.NameColumn));
-                Assert.AreEqual("Gold +{0}", UnionTables.TextCell(tables.Skills, 2, UnionTables.DescriptionColumn));
-                Assert.AreEqual(1500, UnionTables.IntCell(tables.SkillEffects, tables.SkillEffects.GetRow(1), UnionTables.KindColumn));
+                Assert.AreEqual("Vigour", UnionTables.TextCell(tables.Skills, 101, UnionTables.NameColumn));
+                Assert.AreEqual("Gold +{0}", UnionTables.TextCell(tables.Skills, 102, UnionTables.DescriptionColumn));
+                Assert.AreEqual(1500, UnionTables.IntCell(tables.SkillEffects, tables.SkillEffects.GetRow(101), UnionTables.KindColumn));
                 Assert.AreEqual("Master", UnionTables.TextCell(tables.SkillLevels, 3, UnionTables.TextColumn));
                 Assert.AreEqual("", UnionTables.TextCell(tables.SkillLevels, 4, UnionTables.TextColumn), "no row");
             }

@@ -238,9 +238,15 @@ TEST(GameLevelRewardBook, PointsAndClaimedLevelsAsTheBookReadsThem)
     SocketStruct204 snapshot;
     ASSERT_NE(player.Join("ines", "Ines", &snapshot), 0);
     EXPECT_EQ(snapshot.field2().field40(), 100 + 200) << "the experience of levels 1 and 2";
+    // The claimed level bits are player count 14, among the others the server tells.
     SocketStruct107 bits;
-    ASSERT_TRUE(player.Await(10232, &bits));
-    EXPECT_EQ(bits.field1(), 14);
+    auto awaitBits = [&]() {
+        while (player.Await(10232, &bits))
+            if (bits.field1() == 14)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(awaitBits());
     EXPECT_EQ(bits.field2(), 0);
     SocketStruct091 claim;
     claim.set_field1(3);
@@ -249,8 +255,7 @@ TEST(GameLevelRewardBook, PointsAndClaimedLevelsAsTheBookReadsThem)
     ASSERT_TRUE(player.Await(10238, &points));
     EXPECT_EQ(points.field1(), 300 + 1500) << "the gift's experience";
     ASSERT_TRUE(player.Await(11005));
-    ASSERT_TRUE(player.Await(10232, &bits));
-    EXPECT_EQ(bits.field1(), 14);
+    ASSERT_TRUE(awaitBits());
     EXPECT_EQ(bits.field2(), 1 << 2) << "level 3 claimed";
     world.Stop();
 }

@@ -338,8 +338,18 @@ TEST_F(DungeonRoomPlay, AChallengeAgainstTheAiIsCheckedAndLogged)
     alice->SendEmpty(11201);
     S2CStructPvaiPlayers opponents;
     ASSERT_TRUE(alice->Await(11201, &opponents));
-    ASSERT_EQ(opponents.field1_size(), 1);
-    EXPECT_EQ(opponents.field1(0).field2(), "Bob");
+    ASSERT_EQ(opponents.field1_size(), 2) << "the two roles, the requester's own entry with its rank";
+    std::set<int64_t> ids;
+    for (const StructPvaiPlayer& entry : opponents.field1())
+    {
+        ids.insert(entry.field3());
+        EXPECT_EQ(entry.field4(), 10) << entry.field2();
+        EXPECT_GE(entry.field5(), 0);
+        EXPECT_LE(entry.field5(), 2);
+    }
+    EXPECT_EQ(ids, (std::set<int64_t>{alice->roleId, bob->roleId}));
+    EXPECT_EQ(opponents.field1(0).field1(), 1);
+    EXPECT_EQ(opponents.field1(1).field1(), 2);
 
     SocketStruct064 challenge;
     challenge.set_field1(bob->roleId);

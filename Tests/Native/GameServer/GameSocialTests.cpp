@@ -230,7 +230,7 @@ TEST_F(TwoPlayers, FriendsSendAndTakeADailyEnergyGift)
 }
 
 // The friend rewards: a row gives its gold once, to a role with the friends it requires; row 0 and
-// rows the table lacks give nothing.
+// rows the table lacks give nothing. A claimed row is told again at the next entry.
 TEST_F(TwoPlayers, AFriendRewardIsClaimedOnceWithTheFriendsItRequires)
 {
     alice->Send(11011, IntBody(1));
@@ -252,6 +252,14 @@ TEST_F(TwoPlayers, AFriendRewardIsClaimedOnceWithTheFriendsItRequires)
     EXPECT_EQ(claimed.field1(), 1);
     alice->Send(11011, IntBody(1));
     EXPECT_EQ(alice->AwaitRefusal(), 9553) << "claimed once";
+
+    // Entering again, the role hears the row it claimed, and only that row.
+    GamePlayer again(world.Port());
+    ASSERT_TRUE(again.SignIn("alice", "alice-password"));
+    ASSERT_TRUE(again.Enter(alice->roleId));
+    ASSERT_TRUE(again.Await(11011, &claimed));
+    EXPECT_EQ(claimed.field1(), 1);
+    EXPECT_FALSE(again.Saw(11011, 200ms));
 }
 
 TEST_F(TwoPlayers, EveryRoleFindsTheTownsLettersAtEntry)

@@ -1,7 +1,7 @@
 // Unions between two players over loopback: founding with its level, gold and name rules, the
-// list and an application, the answer, union chat, the notice and an appointment, a donation,
+// list and an application, refused and then accepted, union chat, the notice and an appointment, a donation,
 // leaving, and the union as it was after a restart; the answer to an applicant who was away; a
-// level gained by donations and a member expelled.
+// level gained by donations and a member expelled; the union skills raised with contribution.
 #include <gtest/gtest.h>
 
 #include "Tests/Native/GameServer/GamePlayer.h"
@@ -101,12 +101,26 @@ TEST(GameUnions, FoundJoinTalkDonateLeave)
         bo.Send(10114, line);
         EXPECT_EQ(bo.AwaitRefusal(), 9553);
 
-        // Ada sees the application and accepts it.
+        // Ada sees the application and refuses it: Bo, online, hears his application withdrawn.
         ada.SendEmpty(11409);
         SocketStruct273 applicants;
         ASSERT_TRUE(ada.Await(11412, &applicants));
         ASSERT_EQ(applicants.field1_size(), 1);
         EXPECT_EQ(applicants.field1(0).field2(), boId);
+        ada.Send(11407, UnionAction(5, boId, "", "", "refuse"));
+        ASSERT_TRUE(bo.Await(11405, &applied));
+        EXPECT_EQ(applied.field1(), unionId);
+        EXPECT_EQ(applied.field2(), 0);
+        ASSERT_TRUE(ada.Await(11412, &applicants));
+        EXPECT_EQ(applicants.field1_size(), 0);
+
+        // He applies again, and Ada accepts.
+        bo.Send(11405, apply);
+        ASSERT_TRUE(bo.Await(11405, &applied));
+        EXPECT_EQ(applied.field2(), 1);
+        ada.SendEmpty(11409);
+        ASSERT_TRUE(ada.Await(11412, &applicants));
+        ASSERT_EQ(applicants.field1_size(), 1);
         ada.Send(11407, UnionAction(5, boId, "", "", "accept"));
         SocketStruct273 joined;
         ASSERT_TRUE(ada.Await(11411, &joined));
@@ -372,4 +386,88 @@ TEST(GameUnions, ADonationRaisesTheLevelAndTheLeaderExpels)
     EXPECT_EQ(info.field8(), 1) << "one member left";
     EXPECT_EQ(info.field6(), 2);
     EXPECT_EQ(info.field12(), 1299);
+}
+
+// The union's skills: told with the union, learned and raised for contribution up to the highest
+// level, each level told and kept for the next entry; none for a role without a union.
+TEST(GameUnions, AMemberRaisesTheUnionSkillsWithContribution)
+{
+    TempFolder folder;
+    std::string path = folder.Path() + "/world.db";
+    ServedWorld world(path);
+    ASSERT_TRUE(world.Start());
+    int64_t leadId = 0;
+    {
+        GamePlayer lead(world.Port());
+        leadId = lead.Join("ivo", "Ivo");
+        ASSERT_NE(leadId, 0);
+        lead.Send(10202, IntBody(101));
+        EXPECT_EQ(lead.AwaitRefusal(), 9553) << "no union yet";
+    }
+    world.Stop();
+    ASSERT_TRUE(EditWorldFile(path, "UPDATE roles SET level = 20, gold = 5000, diamonds = 60 WHERE name = 'Ivo'"));
+    ASSERT_TRUE(world.Start());
+    {
+        GamePlayer lead(world.Port());
+        ASSERT_TRUE(lead.SignIn("ivo", "ivo-password") && lead.Enter(leadId));
+        lead.Send(11401, TextBody("Owls"));
+        SocketStruct082 skills;
+        ASSERT_TRUE(lead.Await(10427, &skills));
+        EXPECT_EQ(std::vector<int32_t>(skills.field1().begin(), skills.field1().end()), (std::vector<int32_t>{101, 102}));
+        ASSERT_TRUE(lead.Await(11401));
+
+        lead.Send(10202, IntBody(101));
+        EXPECT_EQ(lead.AwaitRefusal(), 1102) << "no contribution yet";
+        lead.Send(11410, Donation(1, 60));
+        SocketStruct084 contribution;
+        ASSERT_TRUE(lead.Await(10419, &contribution));
+        ASSERT_EQ(contribution.field1(), 60);
+
+        // Levels 1, 2 and 3 cost 10, 20 and 40: two levels, then the third is beyond the rest.
+        StructItemCount upgraded;
+        for (int32_t level : {1, 2})
+        {
+            lead.Send(10202, IntBody(101));
+            ASSERT_TRUE(lead.Await(10419, &contribution));
+            ASSERT_TRUE(lead.Await(10204, &upgraded));
+            EXPECT_EQ(upgraded.field1(), 101);
+            EXPECT_EQ(upgraded.field2(), level);
+        }
+        EXPECT_EQ(contribution.field1(), 30);
+        lead.Send(10202, IntBody(101));
+        EXPECT_EQ(lead.AwaitRefusal(), 1102) << "level 3 costs 40";
+        lead.Send(10202, IntBody(7));
+        EXPECT_EQ(lead.AwaitRefusal(), 9553) << "no such skill";
+        lead.Send(10202, IntBody(102));
+        ASSERT_TRUE(lead.Await(10204, &upgraded));
+        EXPECT_EQ(upgraded.field1(), 102);
+        EXPECT_EQ(upgraded.field2(), 1);
+        lead.Send(10202, IntBody(102));
+        ASSERT_TRUE(lead.Await(10204, &upgraded));
+        EXPECT_EQ(upgraded.field2(), 2);
+        EXPECT_FALSE(lead.Saw(10106, 100ms));
+    }
+    // At the highest level no upgrade is taken; a new entry hears the levels learned.
+    world.Stop();
+    ASSERT_TRUE(EditWorldFile(path, "UPDATE union_members SET contribution = 100"));
+    ASSERT_TRUE(world.Start());
+    GamePlayer lead(world.Port());
+    ASSERT_TRUE(lead.SignIn("ivo", "ivo-password") && lead.Enter(leadId));
+    StructItemCount upgraded;
+    lead.Send(10202, IntBody(101));
+    ASSERT_TRUE(lead.Await(10204, &upgraded));
+    EXPECT_EQ(upgraded.field2(), 3);
+    lead.Send(10202, IntBody(101));
+    EXPECT_EQ(lead.AwaitRefusal(), 9553) << "level 3 is the highest";
+    lead.SendEmpty(10203);
+    SocketStruct255 slots;
+    ASSERT_TRUE(lead.Await(10203, &slots));
+    ASSERT_EQ(slots.field1_size(), 2);
+    EXPECT_EQ(slots.field1(0).field1(), 101);
+    EXPECT_EQ(slots.field1(0).field2(), 3);
+    EXPECT_EQ(slots.field1(1).field1(), 102);
+    EXPECT_EQ(slots.field1(1).field2(), 2);
+    lead.SendEmpty(11403);
+    ASSERT_TRUE(lead.Await(10427));
+    ASSERT_TRUE(lead.Await(11403));
 }

@@ -1,6 +1,7 @@
 // The friend reward book: one state record per reward row of the friend reward table (rows 1 to
 // n - 1), counted against the friends the hub's list holds. A row already claimed stays claimed and
-// keeps its rewards; the others are claimable once enough friends are counted.
+// keeps its rewards; the others are claimable once enough friends are counted. The server's claim
+// answers mark their rows claimed, those it tells at entry too, before any rebuild.
 using System.Collections.Generic;
 using GameScripts.GameState.Activities;
 using socket_struct;
@@ -32,6 +33,22 @@ namespace GameScripts.GameState
                 rebuilt.Add(state);
             }
             hub.friendRewardStates = rebuilt;
+        }
+
+        // False when the book has the row claimed already.
+        public static bool MarkClaimed(GameEventHub hub, FriendRewardClaim claim)
+        {
+            FriendRewardState state = Find(hub.friendRewardStates, claim.rowIndex);
+            if (state != null && state.state == FriendRewardState.Claimed)
+                return false;
+            if (state == null)
+            {
+                state = new FriendRewardState { rowIndex = claim.rowIndex };
+                hub.friendRewardStates.Add(state);
+            }
+            state.state = FriendRewardState.Claimed;
+            state.rewards = claim.rewards;
+            return true;
         }
 
         static FriendRewardState Find(List<FriendRewardState> states, int rowIndex)

@@ -1,6 +1,7 @@
 // The friend list (11003) replaces the hub's list and marks it held; the server's answer to a
 // removal (11002, the removed friend's id) takes the friend off the list. The answer to a friend
-// reward's claim (11011, the row claimed) tells the friend screens of the row's gold.
+// reward's claim (11011, the row claimed) marks the row claimed in the hub's reward book and tells
+// the friend screens of the row's gold; a row the book holds claimed already is not told again.
 using GameScripts.GameState;
 using GameScripts.Messages;
 using socket_struct;
@@ -34,7 +35,8 @@ namespace GameScripts.Net
                 throw new System.IO.InvalidDataException("Message 11011 names no row of the friend rewards: " + row);
             var claim = new FriendRewardClaim { rowIndex = (int)row };
             claim.rewards.Add(new StructReward { Field1 = FriendRewardTable.GoldReward, Field2 = table.Int(cells, FriendRewardTable.AmountColumn) });
-            GameEventHub.RaiseFriendRewardClaimed(claim);
+            if (FriendRewardBook.MarkClaimed(UIKit.Singleton<GameEventHub>.instance, claim))
+                GameEventHub.RaiseFriendRewardClaimed(claim);
         }
     }
 }

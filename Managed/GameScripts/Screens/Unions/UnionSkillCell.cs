@@ -19,7 +19,7 @@ namespace GameScripts.Screens.Unions
         public const int LearnText = 1108;
         public const int UpgradedText = 312;
         public const int IconDepth = 10;
-        public const string LevelFormat = "{0}{1}";
+        public const string LevelFormat = "{0} {1}";
         public static readonly Vector3 FloatOffset = new Vector3(0f, 20f, -20f);
 
         public UITextWidget nameLabel;

@@ -1,0 +1,83 @@
+// Union skills: every union has the skills of the union skill table, and each member raises its own
+// level of them with contribution, one level at a time up to the table's highest level. A skill's
+// level is the count of its upgrades. The levels travel as the slot table's entries (10203 those
+// learned, 10204 one upgraded), the union's skill ids as 10427.
+#include "Tools/GameServer/World.h"
+
+#include <algorithm>
+
+#include "Tools/GameServer/Database.h"
+#include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/Session.h"
+#include "socket_struct.pb.h"
+
+namespace gameserver
+{
+
+using namespace socket_struct;
+
+namespace
+{
+
+constexpr int32_t kUnionSkillClaim = 133;  // keyed by the skill, one for each level gained
+constexpr int64_t kAnyDay = 0;
+
+} // namespace
+
+int32_t World::UnionSkillLevel(int64_t roleId, int32_t skill)
+{
+    return static_cast<int32_t>(m_Store.Claims(roleId, kUnionSkillClaim, skill, kAnyDay));
+}
+
+void World::SendUnionSkills(Session& to)
+{
+    SocketStruct082 skills;
+    for (int32_t skill : m_Tables.Unions().skills)
+        skills.add_field1(skill);
+    Send(to, 10427, skills);
+}
+
+void World::OnRosterSlots(Request& r)
+{
+    SocketStruct255 entries;
+    for (int32_t skill : m_Tables.Unions().skills)
+    {
+        int32_t level = UnionSkillLevel(r.session.roleId, skill);
+        if (level == 0)
+            continue;
+        StructItemCount* entry = entries.add_field1();
+        entry->set_field1(skill);
+        entry->set_field2(level);
+    }
+    Send(r.session, 10203, entries);
+}
+
+void World::OnUnionSkillUpgrade(Request& r)
+{
+    int32_t skill = static_cast<const SocketStruct091&>(*r.body).field1();
+    const UnionRules& rules = m_Tables.Unions();
+    if (!std::binary_search(rules.skills.begin(), rules.skills.end(), skill))
+        return Refuse(r.session, kCodeNotAvailable, "no union skill " + std::to_string(skill));
+    UnionRecord record;
+    UnionMemberRecord self;
+    if (!LoadOwnUnion(r, record, self))
+        return;
+    Transaction transaction(m_Db);
+    int32_t level = UnionSkillLevel(self.role, skill) + 1;
+    auto cost = rules.skillLevelCosts.find(level);
+    if (cost == rules.skillLevelCosts.end())
+        return Refuse(r.session, kCodeNotAvailable, "the union skill " + std::to_string(skill) + " is at its highest level");
+    if (self.contribution < cost->second)
+        return Refuse(r.session, kCodeShortBalance, "the union skill's level " + std::to_string(level) + " costs " +
+                                                        std::to_string(cost->second) + " contribution");
+    self.contribution -= cost->second;
+    if (!m_Store.SaveUnionMember(self) || !m_Store.AddClaim(self.role, kUnionSkillClaim, skill, kAnyDay) || !transaction.Commit())
+        return Refuse(r.session, kCodeNotAvailable, "the union skill cannot be stored");
+    Send(r.session, 10419, LongMessage(self.contribution));
+    StructItemCount upgraded;
+    upgraded.set_field1(skill);
+    upgraded.set_field2(level);
+    Send(r.session, 10204, upgraded);
+}
+
+} // namespace gameserver

@@ -42,6 +42,7 @@ World::World(Database& db, const GameTables& tables, const WorldSettings& settin
     RouteUnionDraw();
     RouteDraw();
     RouteStorage();
+    RouteBagCells();
     RouteResourcePurchase();
 }
 

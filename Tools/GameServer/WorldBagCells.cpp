@@ -20,6 +20,9 @@ using namespace socket_struct;
 namespace
 {
 
+// A bag whose cells are bought: the cells it starts with and the most it gets, the highest price
+// of a cell, the message that answers with the new size, the player count of the cells bought,
+// the refusal once all are bought, and the cell's name in the log.
 struct CellOffer
 {
     int32_t bag;
@@ -34,7 +37,8 @@ struct CellOffer
 
 constexpr int32_t kCellUnitPrice = 2;
 constexpr CellOffer kStorageCells{kStorageBag, 16, 20, 20, 10221, 4, kCodeStorageComplete, "storage slot"};
-constexpr CellOffer kGemCells{kGemBag, kOtherBagSize, 32, 1 << 20, 10802, 11, kCodeGemBagComplete, "gem bag cell"};
+// The gem bag's top price is its last cell's: the client's offer shows (bought + 1) x 2 for each.
+constexpr CellOffer kGemCells{kGemBag, kOtherBagSize, 32, (32 - kOtherBagSize) * kCellUnitPrice, 10802, 11, kCodeGemBagComplete, "gem bag cell"};
 constexpr const CellOffer* kOffers[] = {&kStorageCells, &kGemCells};
 
 const CellOffer* OfferOf(int32_t bag)

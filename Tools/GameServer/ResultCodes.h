@@ -39,6 +39,7 @@ enum ResultCode : int32_t
     kCodeShortEnergy = 2209,
     kCodeSlotRefused = 32200,
     kCodeStorageComplete = 32201,
+    kCodeGemBagComplete = 33350,
 };
 
 } // namespace gameserver

@@ -45,6 +45,7 @@ World::World(Database& db, const GameTables& tables, const WorldSettings& settin
     RouteGrants();
     RouteBonuses();
     RouteStorage();
+    RouteBagCells();
     RouteResourcePurchase();
 }
 

@@ -211,6 +211,7 @@ private:
     void RouteGrants();
     void RouteBonuses();
     void RouteStorage();
+    void RouteBagCells();
     void RouteResourcePurchase();
 
     // Sign-in and roles.
@@ -245,11 +246,14 @@ private:
     // The storage: items moved between the bags and the storage, or within either.
     void OnMoveItem(Request& r);
     bool MayStand(int64_t role, const ItemRecord& item, int32_t position);
-    // A storage slot more, for diamonds.
+    // A cell more of the storage or the gem bag, for diamonds (WorldBagCells.cpp).
     void OnBuyStorageSlot(Request& r);
-    int32_t StorageSize(int64_t role);
-    void SendStorageSlots(Session& to, int64_t role);
-    void SendBoughtStorageSlots(Session& to, int32_t bought);
+    void OnBuyGemCell(Request& r);
+    void BuyCell(Request& r, int32_t bag);
+    // The cells the role's bag has, bought ones included.
+    int32_t BagCells(int64_t role, int32_t bag);
+    void SendBagCells(Session& to, int64_t role);
+    void SendBoughtCells(Session& to, int32_t countKind, int32_t bought);
 
     // Workbench.
     void OnSetGem(Request& r);

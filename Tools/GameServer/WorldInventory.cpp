@@ -20,7 +20,7 @@ int32_t World::FreeSlot(int64_t role, int32_t bag)
     for (const ItemRecord& item : m_Store.Items(role))
         if (BagOf(item.position) == bag)
             used.insert(SlotOf(item.position));
-    for (int32_t slot = 0; slot < BagSize(bag); ++slot)
+    for (int32_t slot = 0; slot < BagCells(role, bag); ++slot)
         if (!used.count(slot))
             return BagPosition(bag, slot);
     return -1;

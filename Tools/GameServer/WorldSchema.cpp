@@ -299,12 +299,29 @@ CREATE TABLE storage_slots (
   bought INTEGER NOT NULL
 );
 )",
+    // 15: the cells each role bought beyond the ones it starts with, by bag (no row: none); the
+    // storage's slots move here.
+    R"(
+CREATE TABLE bag_cells (
+  role INTEGER NOT NULL REFERENCES roles(id) ON DELETE CASCADE,
+  bag INTEGER NOT NULL,
+  bought INTEGER NOT NULL,
+  PRIMARY KEY (role, bag)
+);
+INSERT INTO bag_cells (role, bag, bought) SELECT role, 4, bought FROM storage_slots;
+DROP TABLE storage_slots;
+)",
 };
 
 int UserVersion(Database& db)
 {
     Statement* read = db.Prepare("PRAGMA user_version");
-    return read && read->Step() ? static_cast<int>(read->Int(0)) : -1;
+    if (!read || !read->Step())
+        return -1;
+    int version = static_cast<int>(read->Int(0));
+    // A statement left on its row keeps the schema locked against the migrations that drop a table.
+    read->Reset();
+    return version;
 }
 
 } // namespace

@@ -275,7 +275,7 @@ void World::OnEnterGame(Request& r)
     // The client's loading bar starts again for the world the role enters.
     Send(r.session, 10124, SocketStruct092());
     Send(r.session, 10110, reply);
-    SendStorageSlots(r.session, role.id);
+    SendBagCells(r.session, role.id);
     SendEntryRecords(r.session);
     SendAttributes(r.session, role);
     SendRefineStock(r.session);
@@ -382,10 +382,10 @@ void World::BuildSnapshot(const RoleRecord& role, SocketStruct204& out)
     player->set_field4(role.experience);
     player->set_field5(role.roleClass);
     player->set_field10(kOtherBagSize);
-    player->set_field11(StorageSize(role.id));
+    player->set_field11(BagCells(role.id, kStorageBag));
     player->set_field12(role.gold);
     player->set_field14(role.diamonds);
-    player->set_field23(kOtherBagSize);
+    player->set_field23(BagCells(role.id, kGemBag));
     player->set_field24(kOtherBagSize);
     player->set_field25(kMainBagSize);
     player->set_field30(role.honour);

@@ -235,9 +235,9 @@ public:
     // The role's rerolls on the day (0 for another day than the last one counted).
     int32_t Rerolls(int64_t role, int64_t day);
     bool SetRerolls(int64_t role, int64_t day, int32_t count);
-    // The storage slots the role bought (0 when none).
-    int32_t BoughtStorageSlots(int64_t role);
-    bool SetBoughtStorageSlots(int64_t role, int32_t bought);
+    // The cells of the bag (the storage counts as bag 4) the role bought (0 when none).
+    int32_t BoughtCells(int64_t role, int32_t bag);
+    bool SetBoughtCells(int64_t role, int32_t bag, int32_t bought);
     // The item's enhancement level, 0 when never enhanced.
     int32_t ItemLevel(int64_t item);
     bool SetItemLevel(int64_t item, int32_t level);

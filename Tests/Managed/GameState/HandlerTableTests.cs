@@ -338,7 +338,7 @@ namespace GameStateEngineTests
                 new object[] { Frame(10237, Int(-3)), new[] { "Signal029(-3)", "Signal220(-3)" }, (Func<long>)(() => Hub.Player.Field37), -3L },
                 new object[] { Frame(10238, Long((1L << 32) + 5)), new[] { "Signal017()", "LevelProgressChanged()" }, (Func<long>)(() => Hub.Player.Field40), 5L },
                 new object[] { Frame(10240, Int(8)), new[] { "Signal005()" }, (Func<long>)(() => Hub.Player.Field43), 8L },
-                new object[] { Frame(10802, Int(12)), new[] { "Signal149()" }, (Func<long>)(() => Hub.inventory.GetBag1().slots.Count), 12L },
+                new object[] { Frame(10802, Int(12)), new[] { "Signal149()" }, (Func<long>)(() => Hub.inventory.GetBag2().slots.Count), 12L },
                 new object[] { Frame(11909, Int(9)), new[] { "Signal004()" }, (Func<long>)(() => Hub.value11909), 9L },
                 new object[] { Frame(10210, Long(3)), new[] { "Signal131()", "Signal136()" }, (Func<long>)(() => Hub.Player.Field14), 3L },
                 new object[] { Frame(10211, Long((1L << 32) + 2)), new[] { "Signal133()" }, (Func<long>)(() => Hub.Player.Field16), 2L },

@@ -95,13 +95,14 @@ namespace GameScripts.Net
             GameEventHub.RaiseSignal005();
         }
 
+        // The gem bag's new size after a cell bought from its grid (request 10802).
         [MsgIds(10802)]
         void On10802(Message_kx message)
         {
             int value = message.GetBody<SocketStruct092>().Field1;
             GameEventHub hub = Hub;
-            hub.Player.Field24 = value;
-            hub.inventory.SetBag1Size(value);
+            hub.Player.Field23 = value;
+            hub.inventory.SetBag2Size(value);
             GameEventHub.RaiseSignal149();
         }
 

@@ -41,6 +41,7 @@ World::World(Database& db, const GameTables& tables, const WorldSettings& settin
     RouteUnionWar();
     RouteUnionDraw();
     RouteDraw();
+    RouteUpgrades();
     RouteStorage();
 }
 

@@ -299,6 +299,17 @@ CREATE TABLE storage_slots (
   bought INTEGER NOT NULL
 );
 )",
+    // 15: each role's upgradeable entries: their levels and places in the upgrade queue (no row:
+    // level 0, not queued).
+    R"(
+CREATE TABLE role_upgrades (
+  role INTEGER NOT NULL REFERENCES roles(id) ON DELETE CASCADE,
+  entry INTEGER NOT NULL,
+  level INTEGER NOT NULL,
+  queue_slot INTEGER NOT NULL,
+  PRIMARY KEY (role, entry)
+);
+)",
 };
 
 int UserVersion(Database& db)

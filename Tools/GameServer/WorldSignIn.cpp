@@ -278,6 +278,7 @@ void World::OnEnterGame(Request& r)
     SendShopGoods(r.session);
     SendDiscountSale(r.session);
     SendTraining(r.session);
+    SendUpgrades(r.session);
 }
 
 void World::OnClockSync(Request& r)

@@ -137,8 +137,10 @@ std::vector<ScreenSprite> ScreenSprites()
     const struct { const char* piece; std::vector<std::string> names; } faces[] = {
         { "face", { "portrait class 0", "portrait class 2", "portrait class other", "currency 1", "currency 5", "currency 6", "currency other",
                     "growth kind 1", "growth kind 2", "growth kind 3", "draw kind 1", "draw kind 2", "draw kind 3", "draw kind 4", "avatar 0",
-                    "avatar 1", "avatar 2" } },
-        { "face confirm", { "growth level 1", "growth level 2", "growth level 3" } } };
+                    "avatar 1", "avatar 2", "upgrade 2" } },
+        { "face confirm", { "growth level 1", "growth level 2", "growth level 3", "upgrade 1" } },
+        { "face cancel", { "upgrade 3" } },
+        { "bar experience", { "upgrade 4" } } };
     for (const auto& face : faces)
         for (const std::string& name : face.names)
             sprites.push_back({ name, face.piece });

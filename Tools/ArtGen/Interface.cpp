@@ -27,6 +27,9 @@ void Plate(Canvas& canvas, float x0, float y0, float x1, float y1, float r, Rgba
     RoundRect(canvas, x0 + 4, y0 + 4, x1 - 4, (y0 + y1) / 2, r - 3, Shade(face, 1.15f));
 }
 
+void Segments(Canvas& c, float x, float y, float w, float h, float width, const std::string& segments, Rgba colour);
+const std::string& DigitSegments(int digit);
+
 struct Layout
 {
     Atlas atlas { Canvas(512, 512), {} };
@@ -97,6 +100,13 @@ Atlas SkinAtlas()
     for (const SkinPiece& piece : BattleSkinPieces())
         layout.Add(piece.name, piece.picture.Width(), piece.picture.Height(), piece.border,
                    [&](Canvas& c, float x, float y) { c.Draw(piece.picture, int(x), int(y)); });
+    // The digits that screens spell numbers with, one sprite each: light strokes outlined in ink on
+    // a clear ground, so that they read over any face.
+    for (int digit = 0; digit < 10; ++digit)
+        layout.Add("number " + std::to_string(digit), 24, 32, 0, [=](Canvas& c, float x, float y) {
+            Segments(c, x + 6, y + 5, 12, 22, 6.5f, DigitSegments(digit), kInk);
+            Segments(c, x + 6, y + 5, 12, 22, 3.5f, DigitSegments(digit), MakeRgba(255, 250, 235));
+        });
     return layout.atlas;
 }
 
@@ -127,14 +137,20 @@ std::vector<ScreenSprite> ScreenSprites()
     const struct { const char* piece; std::vector<std::string> names; } faces[] = {
         { "face", { "portrait class 0", "portrait class 2", "portrait class other", "currency 1", "currency 5", "currency 6", "currency other",
                     "growth kind 1", "growth kind 2", "growth kind 3", "draw kind 1", "draw kind 2", "draw kind 3", "draw kind 4", "avatar 0",
-                    "avatar 1", "avatar 2", "3", "7" } },
-        { "face confirm", { "growth level 1", "growth level 2", "growth level 3", "2",
-                            "6", "0" } },
-        { "face cancel", { "1", "5", "9" } },
-        { "face dark", { "digit 0", "digit 1", "digit 2", "digit 3", "digit 4", "digit 5", "digit 6", "digit 7", "digit 8", "digit 9", "4", "8" } } };
+                    "avatar 1", "avatar 2", "upgrade 2" } },
+        { "face confirm", { "growth level 1", "growth level 2", "growth level 3", "upgrade 1" } },
+        { "face cancel", { "upgrade 3" } },
+        { "bar experience", { "upgrade 4" } } };
     for (const auto& face : faces)
         for (const std::string& name : face.names)
             sprites.push_back({ name, face.piece });
+    // A digit's sprite by its own name and by the "digit " names of the draw board's counters.
+    for (int digit = 0; digit < 10; ++digit)
+    {
+        const std::string number = std::to_string(digit);
+        sprites.push_back({ number, "number " + number });
+        sprites.push_back({ "digit " + number, "number " + number });
+    }
     return sprites;
 }
 
@@ -497,6 +513,12 @@ namespace
 // middle) per digit, drawn as rounded strokes.
 const char* const kSegments[10] = { "abcdef", "bc", "abged", "abgcd", "fgbc", "afgcd", "afgedc", "abc", "abcdefg", "abcdfg" };
 
+const std::string& DigitSegments(int digit)
+{
+    static const std::vector<std::string> segments(std::begin(kSegments), std::end(kSegments));
+    return segments[digit];
+}
+
 void Segments(Canvas& c, float x, float y, float w, float h, float width, const std::string& segments, Rgba colour)
 {
     const Point tl { x, y }, tr { x + w, y }, ml { x, y + h / 2 }, mr { x + w, y + h / 2 }, bl { x, y + h }, br { x + w, y + h };
@@ -530,7 +552,7 @@ NumberFont MakeFont(const std::string& name, int size, Rgba face, Rgba shadow)
     {
         const int gx = int(i % (sheetW / cellW)) * cellW, gy = int(i / (sheetW / cellW)) * cellH;
         const char g = glyphs[i];
-        const std::string segments = g >= '0' && g <= '9' ? kSegments[g - '0'] : std::string(1, g);
+        const std::string segments = g >= '0' && g <= '9' ? DigitSegments(g - '0') : std::string(1, g);
         const float x = gx + 5.0f, y = gy + 5.0f, w = cellW - 10.0f, h = cellH - 10.0f, stroke = size / 5.0f;
         Segments(font.sheet, x, y, w, h, stroke + 4, segments, kInk);
         Segments(font.sheet, x, y + 1, w, h, stroke, segments, shadow);

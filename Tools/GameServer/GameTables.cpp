@@ -70,7 +70,7 @@ bool GameTables::Load(const std::string& folder, std::string& error)
         return false;
     if (!LoadItems(items, error) || !LoadTimedRewards(timed, error) || !LoadComposeRecipes(compose, error) ||
         !LoadAchievements(achievements, error) || !m_Battles.Load(folder, *this, error) || !m_Teams.Load(folder, error) || !m_StageWalk.Load(folder, error) ||
-        !m_Training.Load(folder, error) ||
+        !m_Training.Load(folder, error) || !m_Upgrades.Load(folder, error) ||
         !LoadDailyAndActivity(folder, error) || !LoadUnions(folder, error) || !LoadServerNotices(folder, error) ||
         !LoadMail(folder, error) || !m_UnionWar.Load(folder, error) || !LoadShopGoods(folder, error) ||
         !LoadDiscountSales(folder, error) || !LoadEvolveRecipes(folder, error) ||

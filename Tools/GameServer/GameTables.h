@@ -20,6 +20,7 @@
 #include "Tools/GameServer/TeamTables.h"
 #include "Tools/GameServer/TextTable.h"
 #include "Tools/GameServer/TrainingTables.h"
+#include "Tools/GameServer/UpgradeTables.h"
 #include "Tools/GameServer/UnionWarTables.h"
 
 namespace gameserver
@@ -313,6 +314,7 @@ public:
     const TeamTables& Teams() const { return m_Teams; }
     const StageWalkTables& StageWalk() const { return m_StageWalk; }
     const TrainingTables& Training() const { return m_Training; }
+    const UpgradeTables& Upgrades() const { return m_Upgrades; }
     const DiscountSaleTables& DiscountSales() const { return m_DiscountSales; }
     const UnionWarTables& UnionWar() const { return m_UnionWar; }
     const DrawTables& Draws() const { return m_DrawKinds; }
@@ -358,6 +360,7 @@ private:
     TeamTables m_Teams;
     StageWalkTables m_StageWalk;
     TrainingTables m_Training;
+    UpgradeTables m_Upgrades;
     DiscountSaleTables m_DiscountSales;
     std::vector<DailyRewardRule> m_DailyRewards;
     std::map<int32_t, ActivityTaskRule> m_ActivityTasks;

@@ -10,7 +10,7 @@ namespace gameserver
 enum ResultCode : int32_t
 {
     kCodeItemNotOwned = 105,
-    kCodeSessionExpired = 1003,
+    kCodeSessionExpired = 32800,
     kCodeLevelTooLow = 1100,
     kCodeMaterialsMissing = 1104,
     kCodeNotUsable = 1105,

@@ -44,6 +44,7 @@ World::World(Database& db, const GameTables& tables, const WorldSettings& settin
     RouteEvents();
     RouteGrants();
     RouteBonuses();
+    RouteUpgrades();
     RouteStorage();
     RouteBagCells();
     RouteResourcePurchase();

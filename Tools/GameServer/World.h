@@ -210,6 +210,7 @@ private:
     void RouteEvents();
     void RouteGrants();
     void RouteBonuses();
+    void RouteUpgrades();
     void RouteStorage();
     void RouteBagCells();
     void RouteResourcePurchase();
@@ -341,6 +342,12 @@ private:
     void OnDrawEntrance(Request& r);
     void OnDrawKindChoice(Request& r);
     void OnDrawCards(Request& r);
+    void OnDrawBoardReset(Request& r);
+    // The upgradeable entries (WorldUpgrades.cpp).
+    void SendUpgrades(Session& to);
+    void OnUpgradeEntry(Request& r);
+    void OnEnqueueUpgrade(Request& r);
+    void OnDequeueUpgrade(Request& r);
     const StagedGiftRule* CurrentGiftStage(int64_t roleId);
     void SendGiftStage(Session& to, const RoleRecord& role);
     // Adds the playing role's time since it entered (or since midnight) to the day's online time.

@@ -1,7 +1,8 @@
-// The draw boards: the entrance's information (12503 to 12505), a kind's choice (12504) and the
-// cards drawn (12501 to 12502). A board has six cards; each card drawn holds an item of the kind's
-// pool by the server's draw, now and then two or three of it. One card costs the kind's single
-// price, several at once its price for every card left.
+// The draw boards: the entrance's information (12503 to 12505), a kind's choice (12504), the cards
+// drawn (12501 to 12502) and a board turned face down again (12502 to 12503), which the board asks
+// for once no card is left to turn. A board has six cards; each card drawn holds an item of the
+// kind's pool by the server's draw, now and then two or three of it. One card costs the kind's
+// single price, several at once its price for every card left.
 #include "Tools/GameServer/World.h"
 
 #include <algorithm>
@@ -33,6 +34,7 @@ void World::RouteDraw()
     Answer(12503, nullptr, Needs::kRole, &World::OnDrawEntrance);
     Answer(12504, "SocketStruct091", Needs::kRole, &World::OnDrawKindChoice);
     Answer(12501, "SocketStruct074", Needs::kRole, &World::OnDrawCards);
+    Answer(12502, "SocketStruct091", Needs::kRole, &World::OnDrawBoardReset);
 }
 
 void World::OnDrawEntrance(Request& r)
@@ -52,6 +54,14 @@ void World::OnDrawKindChoice(Request& r)
     SocketStruct092 chosen;
     chosen.set_field1(kind);
     Send(r.session, 12504, chosen);
+}
+
+void World::OnDrawBoardReset(Request& r)
+{
+    int32_t kind = static_cast<const SocketStruct091&>(*r.body).field1();
+    if (!m_Tables.Draws().Kind(kind))
+        return Refuse(r.session, kCodeNotAvailable, "no draw kind " + std::to_string(kind));
+    SendFrame(r.session, 12503, std::string());
 }
 
 void World::OnDrawCards(Request& r)

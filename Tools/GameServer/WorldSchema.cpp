@@ -311,6 +311,17 @@ CREATE TABLE bag_cells (
 INSERT INTO bag_cells (role, bag, bought) SELECT role, 4, bought FROM storage_slots;
 DROP TABLE storage_slots;
 )",
+    // 16: each role's upgradeable entries: their levels and places in the upgrade queue (no row:
+    // level 0, not queued).
+    R"(
+CREATE TABLE role_upgrades (
+  role INTEGER NOT NULL REFERENCES roles(id) ON DELETE CASCADE,
+  entry INTEGER NOT NULL,
+  level INTEGER NOT NULL,
+  queue_slot INTEGER NOT NULL,
+  PRIMARY KEY (role, entry)
+);
+)",
 };
 
 int UserVersion(Database& db)

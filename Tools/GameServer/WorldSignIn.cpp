@@ -285,6 +285,7 @@ void World::OnEnterGame(Request& r)
     SendDiscountSale(r.session);
     SendTraining(r.session);
     SendEvents(r.session, role);
+    SendUpgrades(r.session);
 }
 
 void World::OnClockSync(Request& r)

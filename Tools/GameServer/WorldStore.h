@@ -171,6 +171,13 @@ struct TrainingRecord
     int32_t points = 0;
 };
 
+// A role's upgradeable entry: its level and its place in the four-place upgrade queue (-1: none).
+struct UpgradeRecord
+{
+    int32_t level = 0;
+    int32_t queueSlot = -1;
+};
+
 // A notice for a role: its text and two numbers.
 struct NoticeRecord
 {
@@ -289,6 +296,9 @@ public:
     // The stored training; stored is false for a role that has not trained yet.
     bool LoadTraining(int64_t role, TrainingRecord& out, bool& stored);
     bool SaveTraining(int64_t role, const TrainingRecord& training);
+    // The role's stored upgrade entries by entry id; an entry without a row is at level 0, not queued.
+    std::map<int32_t, UpgradeRecord> Upgrades(int64_t role);
+    bool SaveUpgrade(int64_t role, int32_t entry, const UpgradeRecord& upgrade);
     // The role's activity tasks of the day by task id; an earlier day's are let go when the day's are stored.
     std::map<int32_t, ActivityRecord> Activity(int64_t role, int64_t day);
     bool SetActivity(int64_t role, int64_t day, int32_t task, const ActivityRecord& record);

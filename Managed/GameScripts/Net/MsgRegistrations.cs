@@ -1,5 +1,5 @@
 // The server message ids the dispatcher's table holds a handler for once every handler is there
-// (346 ids, 342 handlers), the four ids that share the handler of a smaller id, and the ten
+// (348 ids, 344 handlers), the four ids that share the handler of a smaller id, and the eight
 // server ids no handler serves.
 using System.Collections.Generic;
 
@@ -13,7 +13,7 @@ namespace GameScripts.Net
             new[] { 10201, 10240 }, new[] { 10301, 10308 }, new[] { 10310, 10310 }, new[] { 10402, 10410 }, new[] { 10416, 10425 },
             new[] { 10427, 10429 }, new[] { 10501, 10505 }, new[] { 10601, 10612 }, new[] { 10701, 10710 }, new[] { 10801, 10806 },
             new[] { 10901, 10907 }, new[] { 11001, 11005 }, new[] { 11007, 11020 }, new[] { 11101, 11119 }, new[] { 11201, 11206 },
-            new[] { 11208, 11209 }, new[] { 11301, 11306 }, new[] { 11309, 11314 }, new[] { 11401, 11415 },
+            new[] { 11208, 11209 }, new[] { 11301, 11314 }, new[] { 11401, 11415 },
             new[] { 11501, 11509 }, new[] { 11601, 11603 }, new[] { 11701, 11706 }, new[] { 11801, 11809 }, new[] { 11901, 11909 },
             new[] { 12001, 12004 }, new[] { 12101, 12103 }, new[] { 12201, 12204 }, new[] { 12210, 12214 }, new[] { 12220, 12222 },
             new[] { 12301, 12303 }, new[] { 12401, 12401 }, new[] { 12411, 12411 }, new[] { 12501, 12506 }, new[] { 12601, 12601 },
@@ -28,7 +28,7 @@ namespace GameScripts.Net
             { 10906, 10905 }, { 10907, 10905 }, { 11506, 10229 }, { 11808, 11803 },
         };
 
-        public static readonly int[] UnhandledIds = { 1022, 10101, 10309, 10401, 10426, 11006, 11207, 11307, 11308, 12902 };
+        public static readonly int[] UnhandledIds = { 1022, 10101, 10309, 10401, 10426, 11006, 11207, 12902 };
 
         public static List<int> RegisteredIds()
         {

@@ -121,7 +121,7 @@ namespace GameTests
             BenchScreen.Run(0.5);
             Assert.IsTrue(menu.Expanded);
             Assert.AreEqual(new Vector3(-44f, 0f, 0f), ScreenBench.LocalPosition(row));
-            Assert.AreEqual(Vector3.Zero, ScreenBench.LocalPosition(column));
+            Assert.AreEqual(new Vector3(0f, 76f, 0f), ScreenBench.LocalPosition(column));
         }
 
         [Test]

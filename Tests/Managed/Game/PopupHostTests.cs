@@ -104,6 +104,26 @@ namespace GameTests
         }
 
         [Test]
+        public void ATextGivenAShowingTimeGoesAwayAfterItAndAConfirmationStays()
+        {
+            GameEventHub.RaiseTextMessageEvent(5, "brief", 2);
+            TextMessagePopup popup = host.messagePopup;
+            popup.shownSeconds = 2f;
+            popup.Tick(1.5f);
+            Assert.IsTrue(popup.GameObjectGetter().activeSelf, "still up");
+            popup.Tick(0.5f);
+            Assert.IsFalse(popup.GameObjectGetter().activeSelf, "gone after its time");
+            GameEventHub.RaiseTextMessageEvent(6, "again", 2);
+            popup.Tick(1.5f);
+            Assert.IsTrue(popup.GameObjectGetter().activeSelf, "a new text starts its time again");
+
+            GameEventHub.ShowNotice("sure?");
+            host.confirmPopup.shownSeconds = 2f;
+            host.confirmPopup.Tick(5f);
+            Assert.IsTrue(host.confirmPopup.GameObjectGetter().activeSelf, "a confirmation waits for its answer");
+        }
+
+        [Test]
         public void AServerResultShowsText1102AndAHubNoticeTheConfirmation()
         {
             FixtureTexts.SetRow(MainScreenPopupHost.ServerResultTextId, "no arguments", GameEventHub.GeneralBit);

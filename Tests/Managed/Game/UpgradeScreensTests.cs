@@ -418,6 +418,41 @@ namespace GameTests
         }
 
         [Test]
+        public void TheServersWordOnAnEntryFillsItByTheUpgradeTablesRules()
+        {
+            using (var bench = new UpgradeBench())
+            {
+                UpgradeTables.Instance.upgradeTable = UpgradeBench.Table(
+                    new[] { "id", "name", "description", "kind", "type", "icon", "maxLevel", "prerequisite", "requiredLevel", "levelStep", "cost" },
+                    new object[] { 1, "Forge", "", 1, 1, "upgrade 1", 5, 0, 1, 2, 100 },
+                    new object[] { 2, "Armoury", "", 2, 1, "upgrade 2", 5, 1, 4, 2, 150 });
+                bench.Player.Field3 = 3;
+                UpgradeEntryManager manager = Hub.upgradeEntryManager;
+                manager.Apply(2, 0, UpgradeEntry.NotQueued);
+                manager.Apply(1, 0, UpgradeEntry.NotQueued);
+                UpgradeEntry forge = manager.FindInGrid(1), armoury = manager.FindInGrid(2);
+                Assert.AreEqual(new object[] { "upgrade 2", 5, 4, 4, 150, 0, false },
+                                new object[] { armoury.iconName, armoury.maxLevel, armoury.GetBaseRequiredLevel(), armoury.GetShownRequiredLevel(),
+                                               armoury.GetPrimaryCost(), armoury.GetSecondaryCost(), armoury.CanUpgrade() },
+                                "the Armoury waits for the Forge and for level 4");
+                Assert.AreEqual(armoury, manager.FindByKey(2), "an entry's list key is its id");
+
+                manager.Apply(1, 1, 0);
+                Assert.AreEqual(new object[] { 1, 0, 3, 3, 200, true }, new object[] { forge.level, forge.queueSlot, forge.GetNextRequiredLevel(),
+                                                                                        forge.GetShownRequiredLevel(), forge.GetPrimaryCost(), forge.CanUpgrade() });
+                Assert.AreEqual(forge, manager.GetQueued(0));
+                Assert.IsFalse(armoury.CanUpgrade(), "the player is below the Armoury's level");
+                bench.Player.Field3 = 4;
+                manager.Apply(1, 1, 0);
+                Assert.IsTrue(armoury.CanUpgrade(), "the raised Forge opens the Armoury");
+
+                manager.Apply(9, 0, UpgradeEntry.NotQueued);
+                UpgradeEntry unknown = manager.FindInGrid(9);
+                Assert.IsTrue(unknown.IsMaxLevel() && !unknown.CanUpgrade(), "an entry the table lacks is never raised");
+            }
+        }
+
+        [Test]
         public void TheFourRequestsTravelAndAFullQueueIsRefused()
         {
             using (var bench = new UpgradeBench())

@@ -122,9 +122,9 @@ namespace GameNetTests
         public void EveryRegisteredIdHasAHandlerAndNoOtherIdHasOne()
         {
             List<int> registered = MsgRegistrations.RegisteredIds();
-            Assert.AreEqual(346, registered.Count);
+            Assert.AreEqual(348, registered.Count);
             CollectionAssert.AllItemsAreUnique(registered);
-            Assert.AreEqual(342, registered.Count - MsgRegistrations.SharedHandlers.Count);
+            Assert.AreEqual(344, registered.Count - MsgRegistrations.SharedHandlers.Count);
             CollectionAssert.IsSubsetOf(MsgRegistrations.SharedHandlers.Keys, registered);
             CollectionAssert.IsSubsetOf(MsgRegistrations.SharedHandlers.Values.Distinct(), registered);
             CollectionAssert.IsEmpty(registered.Intersect(MsgRegistrations.UnhandledIds));

@@ -40,7 +40,7 @@ namespace GameStateEngineTests
             yield return new object[] { Empty(11905), new[] { "Signal160()" } };
             yield return new object[] { IntFrame(11908, 8), new[] { "Signal165(8)" } };
             yield return new object[] { IntFrame(12212, 9), new[] { "Signal167(9)", "GiftStageChanged()" } };
-            yield return new object[] { Empty(12503), new[] { "Signal203()" } };
+            yield return new object[] { Empty(12503), new[] { "DrawBoardReset()" } };
             yield return new object[] { IntFrame(12704, 2), new[] { "Signal155(2)" } };
             yield return new object[] { Frame(20001, new StructNewLand()), new[] { "NewLandReceived(StructNewLand)" } };
             yield return new object[] { IntFrame(20005, 11), new[] { "Signal216(11)" } };

@@ -130,6 +130,22 @@ namespace SampleArtTests
             Assert.IsEmpty(unnamed, "screen sprites that no prefab and no script names");
         }
 
+        // The numbers the screens spell with sprites read: each digit has a picture of its own, by
+        // its bare name and by its "digit " name.
+        [Test]
+        public void EachDigitSpriteShowsItsOwnPicture()
+        {
+            for (int digit = 0; digit < 10; digit++)
+            {
+                string bare = digit.ToString(System.Globalization.CultureInfo.InvariantCulture);
+                Assert.IsTrue(screenSprites.ContainsKey(bare) && screenSprites.ContainsKey("digit " + bare), "digit " + bare);
+                Assert.IsTrue(SamePlace(screenSprites[bare].outer, screenSprites["digit " + bare].outer), "one picture for digit " + bare);
+                for (int other = 0; other < digit; other++)
+                    Assert.IsFalse(SamePlace(screenSprites[bare].outer, screenSprites[other.ToString(System.Globalization.CultureInfo.InvariantCulture)].outer),
+                                   digit + " and " + other + " look alike");
+            }
+        }
+
         [Test]
         public void EveryPieceOfTheSkinIsDrawnByANamedScreenSprite()
         {

@@ -1,6 +1,6 @@
 // The draw boards over loopback: the entrance's information, a kind chosen, one card and the cards
-// left drawn for the kind's prices, each card an item of the kind's pool in the bag, and the draws
-// refused (an unknown kind, cards off the board or twice, too little gold or diamonds).
+// left drawn for the kind's prices, each card an item of the kind's pool in the bag, the board turned
+// face down once no card is left, and the draws refused (an unknown kind, cards off the board or twice, too little gold or diamonds).
 #include <gtest/gtest.h>
 
 #include <set>
@@ -75,6 +75,13 @@ TEST(GameDraw, CardsDrawnForTheKindsPricesGiveItemsOfItsPool)
         EXPECT_EQ(kCopperPool.count(card.field2()), 1u) << card.field2();
         drawn += card.field3();
     }
+
+    // No card left: the board asks to be turned face down, for a kind that exists.
+    player.Send(12502, IntBody(8));
+    EXPECT_EQ(player.AwaitRefusal(), 9553) << "no kind 8";
+    EXPECT_FALSE(player.Saw(12503));
+    player.Send(12502, IntBody(1));
+    EXPECT_TRUE(player.Await(12503)) << "the board reset";
 
     // The items are in the bag at the next entry.
     SocketStruct204 snapshot;

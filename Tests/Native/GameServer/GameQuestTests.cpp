@@ -122,7 +122,7 @@ TEST(GameQuests, HeartbeatAndRosterSlotsAreAnswered)
     player.SendEmpty(10118);
     EXPECT_TRUE(player.Await(10118));
     player.SendEmpty(10203);
-    EXPECT_EQ(player.AwaitRefusal(), 1003) << "the roster's slots belong to a signed-in player";
+    EXPECT_EQ(player.AwaitRefusal(), 32800) << "the roster's slots belong to a signed-in player";
     ASSERT_NE(player.Join("mona", "Mona"), 0);
     player.SendEmpty(10203);
     SocketStruct255 slots;

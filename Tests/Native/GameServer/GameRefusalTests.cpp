@@ -82,10 +82,10 @@ TEST_F(GameRefusals, SignInRefusals)
     game.set_field1(1);
     game.set_field2("forged-token");
     player.Send(10104, game);
-    EXPECT_EQ(player.AwaitRefusal(), 1003);
+    EXPECT_EQ(player.AwaitRefusal(), 32800);
     // Nothing of the game before a sign-in.
     player.Send(10105, SocketStruct021());
-    EXPECT_EQ(player.AwaitRefusal(), 1003);
+    EXPECT_EQ(player.AwaitRefusal(), 32800);
 }
 
 TEST(GameSignIn, AnExpiredTokenIsRefused)
@@ -96,7 +96,7 @@ TEST(GameSignIn, AnExpiredTokenIsRefused)
     ASSERT_TRUE(world.Start());
     GamePlayer player(world.Port());
     EXPECT_FALSE(player.SignIn("kate", "pw"));
-    EXPECT_EQ(player.AwaitRefusal(), 1003);
+    EXPECT_EQ(player.AwaitRefusal(), 32800);
 }
 
 TEST_F(GameRefusals, RoleNames)

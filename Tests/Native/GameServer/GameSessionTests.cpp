@@ -31,7 +31,7 @@ TEST(GameSession, ASuggestedNameIsAFamilyNameWithAGivenName)
     ASSERT_TRUE(world.Start());
     GamePlayer player(world.Port());
     player.Send(10117, IntBody(0));
-    EXPECT_EQ(player.AwaitRefusal(), 1003) << "names are suggested to a signed-in account";
+    EXPECT_EQ(player.AwaitRefusal(), 32800) << "names are suggested to a signed-in account";
     ASSERT_TRUE(player.SignIn("pia", "secret"));
     for (int kind : {0, 1})
     {

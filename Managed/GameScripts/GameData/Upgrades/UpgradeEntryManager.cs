@@ -26,6 +26,22 @@ namespace GameScripts.GameData.Upgrades
 
         public void Clear() { entries.Clear(); }
 
+        // The server's word on an entry: its level and queue place. Every entry's asks are worked out
+        // again from the upgrade table, as a raised entry may open another.
+        public void Apply(int id, int level, int queueSlot)
+        {
+            UpgradeEntry entry = FindInGrid(id);
+            if (entry == null)
+            {
+                entry = new UpgradeEntry { id = id, key = id };
+                entries.Add(entry);
+            }
+            entry.level = level;
+            entry.queueSlot = queueSlot;
+            foreach (UpgradeEntry held in entries)
+                UpgradeEntryRules.Fill(held, FindInGrid(UpgradeEntryRules.Prerequisite(held.id)), Items.ItemPlayer.Level);
+        }
+
         public UpgradeEntry FindInGrid(int id) { return id < 0 ? null : entries.Find(e => e.id == id); }
 
         public UpgradeEntry FindByKey(int key) { return key < 0 ? null : entries.Find(e => e.key == key); }

@@ -1,5 +1,5 @@
 // The upgrade screens' tables, loaded by asset name on first use: the upgrade table (name,
-// description, kind and type of each entry by id), the two effect tables (three attribute, amount
+// description, kind, type and the rules of the levels of each entry by id), the two effect tables (three attribute, amount
 // and mode triples per row), the attribute name table and the rank gate table (two gate columns,
 // rows by rank + 1). Tests set the fields directly.
 using GameScripts.GameState;
@@ -18,6 +18,14 @@ namespace GameScripts.GameData.Upgrades
         public const string DescriptionColumn = "description";
         public const string KindColumn = "kind";
         public const string TypeColumn = "type";
+        // What an entry's levels ask, as the server charges them: its icon, top level, the entry
+        // raised first, the player's level before its first level and per level after, the gold.
+        public const string IconColumn = "icon";
+        public const string MaxLevelColumn = "maxLevel";
+        public const string PrerequisiteColumn = "prerequisite";
+        public const string RequiredLevelColumn = "requiredLevel";
+        public const string LevelStepColumn = "levelStep";
+        public const string CostColumn = "cost";
         public const string GateColumnA = "gateA";
         public const string GateColumnB = "gateB";
         public static readonly string[] EffectColumns =

@@ -34,10 +34,10 @@ namespace GameScripts.GameState
         public event Action<int> GrowthSlotOpened, GrowthSlotCleared, GrowthPageChanged;
         public event Action<int, int> GrowthPlaced;
         public event Action<int, int, int> GrowthCollected;
-        // The draw results (12502), the draw entrance's information (12505) and the arrival of a draw
-        // kind's information (12504) are the hub's EggItemCountsReceived, StringKeyValueListReceived
-        // and Signal204.
-        public event Action DrawBoardReset, DrawBoardCleared;
+        // The draw results (12502), the draw entrance's information (12505), the arrival of a draw
+        // kind's information (12504) and the board turned face down (12503) are the hub's
+        // EggItemCountsReceived, StringKeyValueListReceived, Signal204 and DrawBoardReset.
+        public event Action DrawBoardCleared;
 
         public static GameEventHub Instance { get { return Singleton<GameEventHub>.instance; } }
 
@@ -72,7 +72,6 @@ namespace GameScripts.GameState
                 handlers(kind, value, index);
         }
 
-        public void RaiseDrawBoardReset() { Raise(DrawBoardReset); }
         public void RaiseDrawBoardCleared() { Raise(DrawBoardCleared); }
 
         static void Raise(Action<int> handlers, int value)

@@ -142,7 +142,7 @@ namespace GameScripts.Net
         }
 
         [MsgIds(12503)]
-        void On12503(Message_kx message) { GameEventHub.RaiseSignal203(); }
+        void On12503(Message_kx message) { GameEventHub.RaiseDrawBoardReset(); }
 
         [MsgIds(12704)]
         void On12704(Message_kx message) { GameEventHub.RaiseSignal155(message.GetBody<SocketStruct092>().Field1); }

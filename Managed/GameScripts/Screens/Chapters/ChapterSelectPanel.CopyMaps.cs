@@ -1,5 +1,6 @@
-// The copy maps on the chapter pages: each page's map learns its chapter and owner, and the map of
-// the selected chapter builds itself for the chapter group; Rebuild shows another group.
+// The copy maps on the chapter pages: each page's map learns its chapter and owner and shows the
+// chapter's map picture, and the map of the selected chapter builds itself for the chapter group;
+// Rebuild shows another group.
 using GameScripts.Screens.Copies;
 using TarnuEngine;
 
@@ -16,6 +17,7 @@ namespace GameScripts.Screens.Chapters
                 return;
             map.chapterId = chapter;
             map.Owner = GameObjectGetter();
+            map.ShowBackground(ChapterArt(chapter));
             if (chapter != selectedChapter)
                 return;
             if (currentGroup == 1)

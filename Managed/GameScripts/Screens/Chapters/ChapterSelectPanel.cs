@@ -65,6 +65,13 @@ namespace GameScripts.Screens.Chapters
             return table != null ? table.GetCell(chapter, ExlColumnIndex048.title) as string : null;
         }
 
+        // The resource path of the chapter's map picture; null without one.
+        public static string ChapterArt(int chapter)
+        {
+            ExlTable table = ExlTableSet.ConfigTable048;
+            return table != null ? table.GetCell(chapter, ExlColumnIndex048.map) as string : null;
+        }
+
         void ShowTitle(int chapter)
         {
             UITextWidget title = titleHolder != null ? titleHolder.GetComponent<UITextWidget>() : null;

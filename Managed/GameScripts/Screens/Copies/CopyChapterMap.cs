@@ -1,7 +1,8 @@
 // One chapter of copies as a map of nodes in rows of four: the normal copies of mode 1 (the passed
 // ones and the quests' targets), or the special copies of modes 2 and 3; the chapter name, the top
 // grades reached of the chapter's total, the chapter reward (claimed while its marker shows, else
-// previewed) and the drops the server reports, shown as a timed tip.
+// previewed) and the drops the server reports, shown as a timed tip; its background shows the
+// chapter's map picture.
 using System.Collections.Generic;
 using System.Globalization;
 using GameScripts.GameData.Copies;
@@ -11,6 +12,7 @@ using GameScripts.Net;
 using GameScripts.Screens.Chapters;
 using GameScripts.Screens.Common;
 using GameScripts.Screens.Tips;
+using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;
 using UIKit;
@@ -82,6 +84,14 @@ namespace GameScripts.Screens.Copies
             Material material = background != null ? background.GetMaterial() : null;
             if (material != null && material.MainTextureGetter() != null)
                 background.SetMaterial(null);
+        }
+
+        // The background shows the picture at that resource path, through the interface's shared
+        // material of that picture; without a background or a path it keeps what it shows.
+        public void ShowBackground(string path)
+        {
+            if (background != null && !string.IsNullOrEmpty(path))
+                background.SetMaterial(Singleton<TextureMaterialCache>.instance.GetMaterial(path, null, true));
         }
 
         public void LoadChapterName()

@@ -357,7 +357,8 @@ namespace GameScripts.Screens.Draw
                 int type = item.IsBound ? item.GetSubKind() : 0;
                 text += FormatRewardLine(type, amount, e.Field4);
             }
-            if (text != LineEnd)
+            // Items that are no resource give empty lines: a summary of nothing but line ends shows none.
+            if (text.Replace(LineEnd, "").Length > 0)
                 new RewardDialog(ScreenText.Format(SummaryTextId, text), "", GameObjectGetter(), GameObjectGetter(), -200);
             if (countBadge != null)
                 Object.DestroyImmediateDefault(countBadge);

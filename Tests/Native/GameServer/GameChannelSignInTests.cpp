@@ -7,6 +7,7 @@
 
 #include "Tests/Native/GameServer/GamePlayer.h"
 #include "Tools/GameServer/AccountToken.h"
+#include "Tools/GameServer/ResultCodes.h"
 
 using namespace socket_struct;
 
@@ -106,7 +107,7 @@ TEST(GameChannelSignIn, TheAccountServicesTokenSignsItsAccountInUntilItExpires)
                    {"no MAC", "wren." + std::to_string(now + 600) + "."},
                    {"no account", gameserver::IssueAccountToken("token-key", "", now + 600)}};
     for (const auto& c : refused)
-        ExpectRefused(world.Port(), ChannelLogin(c.token, "", 14), 1003, c.what);
+        ExpectRefused(world.Port(), ChannelLogin(c.token, "", 14), gameserver::kCodeSessionExpired, c.what);
 }
 
 TEST(GameChannelSignIn, AServerWithoutATokenKeyRefusesTheAccountServiceRoute)
@@ -114,6 +115,6 @@ TEST(GameChannelSignIn, AServerWithoutATokenKeyRefusesTheAccountServiceRoute)
     TempFolder folder;
     ServedWorld world(folder.Path() + "/world.db");
     ASSERT_TRUE(world.Start());
-    ExpectRefused(world.Port(), ChannelLogin(gameserver::IssueAccountToken("", "wren", time(nullptr) + 600), "", 14), 1003,
+    ExpectRefused(world.Port(), ChannelLogin(gameserver::IssueAccountToken("", "wren", time(nullptr) + 600), "", 14), gameserver::kCodeSessionExpired,
                   "no token key");
 }

@@ -88,6 +88,7 @@ namespace BattleTests
                 gauge.OnBeAttacked(5000, 250f, 1, 0, 0f, Vector3.Zero, false);
                 UIPlayerData_kx bar = field.registry.lifeBars.generalBars.LookupByLongKey(9001);
                 Assert.IsNotNull(bar, "made by the first hit");
+                Assert.AreSame(bar, field.registry.lifeBars.generalBars.FirstAltBar(), "of kind 1");
                 Assert.AreEqual(0.75f, bar.lastSecondValue);
                 gauge.OnBeAttacked(5000, 250f, 1, 0, 0f, Vector3.Zero, false);
                 Assert.AreEqual(0.5f, bar.lastSecondValue, "from the shown value down to the current one");

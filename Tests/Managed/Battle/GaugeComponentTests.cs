@@ -88,6 +88,7 @@ namespace BattleTests
                 gauge.OnBeAttacked(5000, 250f, 1, 0, 0f, Vector3.Zero, false);
                 UIPlayerData_kx bar = field.registry.lifeBars.generalBars.LookupByLongKey(9001);
                 Assert.IsNotNull(bar, "made by the first hit");
+                Assert.AreSame(bar, field.registry.lifeBars.generalBars.FirstAltBar(), "of kind 1");
                 Assert.AreEqual(0.75f, bar.lastSecondValue);
                 gauge.OnBeAttacked(5000, 250f, 1, 0, 0f, Vector3.Zero, false);
                 Assert.AreEqual(0.5f, bar.lastSecondValue, "from the shown value down to the current one");
@@ -254,6 +255,26 @@ namespace BattleTests
                 actor.gauge.SetCurrent(500);
                 actor.gauge.ApplyReviveBonus(2, 500);
                 Assert.AreEqual(600, actor.gauge.GetCurrent(), "a tenth of the maximum added");
+            }
+        }
+
+        [Test]
+        public void ARevivedHeroShowsHisOwnBarAgainThatHisFallHid()
+        {
+            using (var field = new CombatField(0))
+            {
+                var made = field.stage.Keep((GameObject)Object.Clone(Resources.LoadByPath("battle/ui/overhead bar")));
+                UIPlayerData_kx own = made.GetComponent<UIPlayerData_kx>();
+                field.registry.lifeBars.ownPlayerBar = own;
+                var record = CombatTables.Record(1000);
+                record.name = "Fixture";
+                record.SetBarLabelValue(12);
+                ActorObjectPojo_kx hero = field.Fighter(2, 5000, 300f, 300f, record);
+                own.SetVisible(false);
+                hero.gauge.Revive(0, new Vector3(1f, 1f, 0f), new Vector3(320f, 300f, 0f));
+                Assert.IsTrue(own.IsVisible(), "shown again");
+                Assert.AreEqual(UIPlayerData_kx.LevelPrefix + "12" + UIPlayerData_kx.NameSeparator + "Fixture", own.nameLabel.GetText());
+                Assert.AreEqual(1f, own.lastSecondValue, "full");
             }
         }
     }

@@ -157,8 +157,9 @@ namespace BattleTests
                 field.registry.lifeBars.generalBars = bars;
                 Assert.IsNull(field.registry.FindFreeBar(), "no free bar before the preload");
                 bars.PreloadBars();
-                UIPlayerData_kx free = bars.LookupByLongKey(PlayerBarRegistry.PreloadMainId);
+                UIPlayerData_kx free = bars.LookupByLongKey(PlayerBarRegistry.PreloadAltId);
                 Assert.IsFalse(free.IsVisible());
+                Assert.IsFalse(bars.LookupByLongKey(PlayerBarRegistry.PreloadMainId).IsVisible(), "the bar of the usual kind stays hidden");
 
                 var wolf = CombatTables.Record(1000);
                 wolf.name = "wolf";
@@ -168,6 +169,7 @@ namespace BattleTests
                 field.Fighter(1, 9002, 400f, 300f).gauge.OnBeAttacked(5000, 500f, 1, 0, 0f, Vector3.Zero, false);
                 Assert.AreEqual(0.5f, free.lastSecondValue, "the last monster hit");
                 Assert.AreEqual(2, bars.GetBars().Count, "no bar of their own");
+                Assert.IsFalse(bars.LookupByLongKey(PlayerBarRegistry.PreloadMainId).IsVisible(), "only the bar of kind 1 shows them");
             }
         }
 

@@ -1,9 +1,12 @@
 // The overhead bars the battle's actors show their life on: the local player's own bar, the table
-// of side 2, the general table (whose preloaded hidden bar serves an actor without a bar of its
-// own) and the single large bar of a featured opponent, split by the bar style. Set at run time,
-// so the scene data does not hold them; each lookup is null while its bar or table is missing.
+// of side 2, the general table (whose bar of kind 1 serves an actor without a bar of its own) and
+// the single large bar of a featured opponent, split by the bar style. The battle level sets them
+// on its registry; each lookup is null while its bar or table is missing.
+using System;
+
 namespace GameScripts.Battle
 {
+    [Serializable]
     public class LifeBarTables
     {
         public UIPlayerData_kx ownPlayerBar;
@@ -37,10 +40,10 @@ namespace GameScripts.Battle
             return listed && generalBars != null ? PlayerDataLifeBar.Of(generalBars.LookupByLongKey(id)) : null;
         }
 
-        // The general table's hidden bar of the usual prefab that its preload made.
+        // The general table's first bar of kind 1 (the alternate prefab), which its preload makes.
         public IActorLifeBar Free()
         {
-            return generalBars != null ? PlayerDataLifeBar.Of(generalBars.LookupByLongKey(PlayerBarRegistry.PreloadMainId)) : null;
+            return generalBars != null ? PlayerDataLifeBar.Of(generalBars.FirstAltBar()) : null;
         }
 
         public void ResetLayout()
@@ -49,10 +52,10 @@ namespace GameScripts.Battle
                 generalBars.ResetLayout();
         }
 
-        // A new bar of the general table for the actor, its label value as the level.
+        // A new bar of kind 1 in the general table for the actor, its label value as the level.
         public IActorLifeBar Add(long id, string name, int label, float ratio)
         {
-            return generalBars != null ? PlayerDataLifeBar.Of(generalBars.Create(false, id, name, label, ratio)) : null;
+            return generalBars != null ? PlayerDataLifeBar.Of(generalBars.Create(true, id, name, label, ratio)) : null;
         }
     }
 }

@@ -208,6 +208,7 @@ namespace GameScripts.Battle
             }
             ClearBonuses();
             InitGauge();
+            ShowBarAgain();
             RefreshBar(true);
             markTime = clock;
             if (actorRegistry != null)
@@ -223,6 +224,19 @@ namespace GameScripts.Battle
             }
             reviveCount++;
             ApplyReviveBonus(reviveCount, actorRegistry != null ? actorRegistry.reviveBonus : 0);
+        }
+
+        // The fall's blink hid the actor's bar (its own bar for the local player, else its bar in the
+        // side-2 or general table): the revived actor shows it again, with its record's line.
+        void ShowBarAgain()
+        {
+            if (actorRegistry == null || record == null)
+                return;
+            IActorLifeBar bar = IsLocalPlayer() ? actorRegistry.GetOwnPlayerBar() : actorRegistry.FindActorBar(actorId, side);
+            if (bar == null)
+                return;
+            bar.SetVisible(true);
+            bar.SetLabel(record.GetBarLabelValue(), record.name);
         }
 
         public void ClearBonuses()

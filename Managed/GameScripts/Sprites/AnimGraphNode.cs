@@ -3,6 +3,7 @@
 // runtime node. A plain node is not playable: a runtime walks through it by its default link.
 using System;
 using System.Collections.Generic;
+using System.Runtime.CompilerServices;
 using TarnuEngine;
 
 namespace GameScripts.Sprites
@@ -66,6 +67,7 @@ namespace GameScripts.Sprites
         }
 
         // The link of the name as the dictionary holds it; false without a dictionary.
+        [MethodImpl(MethodImplOptions.AggressiveInlining)]
         public bool FindLink(string name, out AnimGraphLink link)
         {
             link = null;

@@ -180,8 +180,11 @@ namespace GameScripts.Sprites
             if (nodes == null || definition == null)
                 return null;
             for (int i = 0; i < nodes.Count; i++)
-                if (nodes[i].definition == definition)
-                    return nodes[i];
+            {
+                AnimNodeRuntime node = nodes[i];
+                if (node.definition == definition)
+                    return node;
+            }
             return null;
         }
 

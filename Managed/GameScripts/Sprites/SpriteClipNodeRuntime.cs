@@ -358,7 +358,8 @@ namespace GameScripts.Sprites
                 }
                 return;
             }
-            EndEffects();
+            if (spawnedEffects.Count > 0)
+                EndEffects();
             string handover = definition.handoverClip;
             if (!WalkToPlayable(ref link, ref handover, eventName) || link.target == null)
                 return;

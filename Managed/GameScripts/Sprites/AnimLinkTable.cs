@@ -8,7 +8,7 @@ using System.Runtime.CompilerServices;
 
 namespace GameScripts.Sprites
 {
-    public sealed class AnimLinkTable
+    sealed class AnimLinkTable
     {
         readonly Dictionary<string, AnimGraphLink> source;
         readonly int count;

@@ -49,7 +49,7 @@ namespace GraphStep.Benchmarks
 
         static void Main()
         {
-            SpriteAnimClock.Install(() => Step);
+            SpriteAnimClock.Install(Step);
             AnimGraph graph = Graph();
             var players = new SpriteAnimPlayer[Actors];
             Action done = () => finished++;

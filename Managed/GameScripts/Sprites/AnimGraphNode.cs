@@ -3,6 +3,7 @@
 // runtime node. A plain node is not playable: a runtime walks through it by its default link.
 using System;
 using System.Collections.Generic;
+using System.Runtime.CompilerServices;
 using TarnuEngine;
 
 namespace GameScripts.Sprites
@@ -11,7 +12,10 @@ namespace GameScripts.Sprites
     public class AnimGraphNode
     {
         public string handoverClip;
+        // Changed through the methods below (or by adding and removing keys): the players look links
+        // up through a table beside it, rebuilt when the methods or the key count say it changed.
         public Dictionary<string, AnimGraphLink> links;
+        [NonSerialized] AnimLinkTable linkTable;
         [NonSerialized] public List<string> linkNames;
         public string keyColumn;
         public float layoutWidth = 10.0f, layoutHeight = 10.0f;
@@ -62,6 +66,18 @@ namespace GameScripts.Sprites
                 }
         }
 
+        // The link of the name as the dictionary holds it; false without a dictionary.
+        [MethodImpl(MethodImplOptions.AggressiveInlining)]
+        public bool FindLink(string name, out AnimGraphLink link)
+        {
+            link = null;
+            if (links == null)
+                return false;
+            if (linkTable == null || !linkTable.Describes(links))
+                linkTable = new AnimLinkTable(links);
+            return linkTable.TryGetValue(name, out link);
+        }
+
         public virtual void Update() {}
 
         public virtual bool IsPlayable() { return false; }
@@ -71,6 +87,7 @@ namespace GameScripts.Sprites
             if (target == null || links.ContainsKey(name))
                 return;
             links.Add(name, new AnimGraphLink { target = target });
+            linkTable = null;
             LinkNames.Add(name);
         }
 
@@ -81,6 +98,7 @@ namespace GameScripts.Sprites
                 return link;
             link = new AnimGraphLink();
             links.Add(name, link);
+            linkTable = null;
             LinkNames.Add(name);
             return link;
         }
@@ -98,6 +116,7 @@ namespace GameScripts.Sprites
             LinkNames.Remove(name);
             selectedLink = -1;
             links.Remove(name);
+            linkTable = null;
         }
 
         // Position 0 cannot be removed this way.
@@ -111,6 +130,7 @@ namespace GameScripts.Sprites
                 if (position == selectedLink)
                 {
                     links.Remove(key);
+                    linkTable = null;
                     if (selectedLink < LinkNames.Count)
                         LinkNames.RemoveAt(selectedLink);
                     selectedLink = -1;

@@ -1,6 +1,6 @@
 // The smoothed frame time that the sprite players and graph nodes advance by: the engine's
-// smoothDeltaTime, or a test's or benchmark's clock when one is installed.
-using System;
+// smoothDeltaTime, or the fixed frame time that a test or benchmark installs. A plain field rather
+// than a callback, so that a read costs no call while one is installed.
 using System.Runtime.CompilerServices;
 using TarnuEngine;
 
@@ -8,12 +8,24 @@ namespace GameScripts.Sprites
 {
     public static class SpriteAnimClock
     {
-        static Func<float> source;
+        static bool installed;
+        static float installedSeconds;
 
-        public static float SmoothDeltaTime { get { return source != null ? source() : EngineSmoothDeltaTime(); } }
+        public static float SmoothDeltaTime
+        {
+            [MethodImpl(MethodImplOptions.AggressiveInlining)]
+            get { return installed ? installedSeconds : EngineSmoothDeltaTime(); }
+        }
 
-        // Null restores the engine's clock.
-        public static void Install(Func<float> clock) { source = clock; }
+        // Every read answers the seconds until the next Install or Uninstall.
+        public static void Install(float seconds)
+        {
+            installedSeconds = seconds;
+            installed = true;
+        }
+
+        // The engine's clock again.
+        public static void Uninstall() { installed = false; }
 
         // Apart, so that code running outside the engine with a clock installed never compiles the
         // engine's internal call.

@@ -4,6 +4,7 @@
 // and keeps the pool of effect sprites that the nodes spawn.
 using System;
 using System.Collections.Generic;
+using System.Runtime.CompilerServices;
 using SpriteAnim;
 using TarnuEngine;
 
@@ -68,8 +69,11 @@ namespace GameScripts.Sprites
             if (eventName == null)
                 return false;
             foreach (AnimGraphNode node in graph.nodes)
-                if (node.links != null && node.links.ContainsKey(eventName))
+            {
+                AnimGraphLink link;
+                if (node.FindLink(eventName, out link))
                     return true;
+            }
             return false;
         }
 
@@ -89,12 +93,22 @@ namespace GameScripts.Sprites
             onFinished = finished;
         }
 
+        // The frame's update by the smoothed frame time: the current node's step (inlined, like this),
+        // then the player's own freeze and its effects' time.
+        [MethodImpl(MethodImplOptions.AggressiveInlining)]
         public void Update()
         {
-            if (currentNode == null)
+            SpriteClipNodeRuntime node = currentNode;
+            if (node == null)
                 return;
             float dt = SpriteAnimClock.SmoothDeltaTime;
-            currentNode.Step(freezeTime, dt);
+            node.Step(freezeTime, dt, onFinished);
+            if (freezeTime > 0.0f || pool.effects != null)
+                AfterStep(dt);
+        }
+
+        void AfterStep(float dt)
+        {
             if (freezeTime > 0.0f)
             {
                 freezeTime -= dt;
@@ -166,8 +180,11 @@ namespace GameScripts.Sprites
             if (nodes == null || definition == null)
                 return null;
             for (int i = 0; i < nodes.Count; i++)
-                if (nodes[i].definition == definition)
-                    return nodes[i];
+            {
+                AnimNodeRuntime node = nodes[i];
+                if (node.definition == definition)
+                    return node;
+            }
             return null;
         }
 
@@ -187,7 +204,7 @@ namespace GameScripts.Sprites
         {
             currentNode = FindNode(link.target) as SpriteClipNodeRuntime;
             AnimGraphLink hop;
-            if (currentNode == null && link.target.links != null && link.target.links.TryGetValue(AnimGraphConstants.NoEvent, out hop) && hop != null)
+            if (currentNode == null && link.target.FindLink(AnimGraphConstants.NoEvent, out hop) && hop != null)
             {
                 link = hop;
                 currentNode = FindNode(link.target) as SpriteClipNodeRuntime;

@@ -8,7 +8,7 @@ using TarnuEngine;
 namespace GameScripts.Sprites
 {
     [Serializable]
-    public class SpriteClipNode : AnimGraphNode
+    public sealed class SpriteClipNode : AnimGraphNode
     {
         public float tintGreen, tintAlpha, tintBlue, tintRed;
         public bool repeat;

@@ -4,6 +4,7 @@
 // before the state may be cut short is queued until its end.
 using System;
 using System.Collections.Generic;
+using System.Runtime.CompilerServices;
 using GameScripts.Assets;
 using GameScripts.GameState;
 using GameScripts.Helpers;
@@ -190,30 +191,51 @@ namespace GameScripts.Sprites
             }
         }
 
-        public override void Update(float ownerFreezeTime) { Step(ownerFreezeTime, SpriteAnimClock.SmoothDeltaTime); }
+        public override void Update(float ownerFreezeTime)
+        {
+            Step(ownerFreezeTime, SpriteAnimClock.SmoothDeltaTime, owner != null ? owner.OnFinished : null);
+        }
 
-        // The frame's update with the frame time that the owner read once for the frame.
-        public void Step(float ownerFreezeTime, float dt)
+        // The frame's update with the frame time that the owner read for the frame and the owner's
+        // finish callback as it stands (the owner hands over its own field). Inlined into the owners'
+        // updates: a frame that only moves the state's time on (inside the state and untinted, or past
+        // its end with nothing queued, no callback waiting and no repeat) costs no call.
+        [MethodImpl(MethodImplOptions.AggressiveInlining)]
+        public void Step(float ownerFreezeTime, float dt, Action finished)
+        {
+            float time = timeInState + dt;
+            if (ownerFreezeTime <= 0.0f && (time < stateDuration ? tintMode < 1 || tintMode > 3 : Settled(finished)))
+            {
+                freezeTime = ownerFreezeTime;
+                timeInState = time;
+            }
+            else
+                StepFully(ownerFreezeTime, dt, finished);
+        }
+
+        // Past the state's end, whether the frame has nothing to do.
+        [MethodImpl(MethodImplOptions.AggressiveInlining)]
+        bool Settled(Action finished)
+        {
+            SpriteClipNode settings = Clip;
+            return finished == null && ReferenceEquals(pendingEvent, AnimGraphConstants.NoEvent) && (settings == null || !settings.repeat);
+        }
+
+        void StepFully(float ownerFreezeTime, float dt, Action finished)
         {
             freezeTime = ownerFreezeTime;
-            if (freezeTime > 0.0f)
-            {
-                freezeTime -= dt;
-                if (freezeTime > 0.0f || state == null || !state.Paused)
-                    return;
-                freezeTime = 0.0f;
-                owner.Animation.Resume(clipName);
-            }
+            if (freezeTime > 0.0f && !Thaw(dt))
+                return;
             timeInState += dt;
             if (timeInState < stateDuration)
             {
-                if (tintMode >= 1 && tintMode <= 3 && !owner.ColorLocked)
+                if (tintMode >= 1 && tintMode <= 3)
                     ApplyTint();
                 return;
             }
             SpriteClipNode settings = Clip;
             if (settings == null || !settings.repeat)
-                Complete(settings != null ? settings.finishDelay : 0.0f);
+                Complete(settings != null ? settings.finishDelay : 0.0f, finished);
             else if (state != null && state.wrapMode != AnimationLinearCurve.WrapLoop)
             {
                 owner.Animation.Stop(clipName);
@@ -222,8 +244,20 @@ namespace GameScripts.Sprites
             }
         }
 
+        // Counts the node's own freeze down by the frame; true when it ends on a paused state, whose
+        // clip then resumes and whose time runs on in the same frame.
+        bool Thaw(float dt)
+        {
+            freezeTime -= dt;
+            if (freezeTime > 0.0f || state == null || !state.Paused)
+                return false;
+            freezeTime = 0.0f;
+            owner.Animation.Resume(clipName);
+            return true;
+        }
+
         // The queued event is followed; without one the finish callback fires after the delay.
-        void Complete(float finishDelay)
+        void Complete(float finishDelay, Action finished)
         {
             // The queued event is mostly the marker itself: its reference is compared first.
             if (!ReferenceEquals(pendingEvent, AnimGraphConstants.NoEvent) && pendingEvent != AnimGraphConstants.NoEvent)
@@ -235,7 +269,6 @@ namespace GameScripts.Sprites
             }
             if (timeInState < stateDuration + finishDelay)
                 return;
-            Action finished = owner.OnFinished;
             if (finished != null)
             {
                 owner.OnFinished = null;
@@ -244,9 +277,12 @@ namespace GameScripts.Sprites
         }
 
         // Mode 1 fades from the tint to white, 2 from white to the tint, 3 to the tint at half time
-        // and back; components of exactly 1 are left as the renderer has them.
+        // and back; components of exactly 1 are left as the renderer has them, and a locked colour
+        // stays.
         void ApplyTint()
         {
+            if (owner.ColorLocked)
+                return;
             SpriteRenderer renderer = owner.Renderer;
             if (renderer == null)
                 return;
@@ -297,13 +333,13 @@ namespace GameScripts.Sprites
                                         + AnimGraphConstants.LinkLookupEventText + eventName);
                 return false;
             }
-            return definition.links.TryGetValue(eventName, out link);
+            return definition.FindLink(eventName, out link);
         }
 
         public void FollowLink(string eventName, bool force, Action onStarted)
         {
             AnimGraphLink link;
-            if (definition.links.TryGetValue(eventName, out link))
+            if (definition.FindLink(eventName, out link))
                 FollowLink(eventName, link, force, onStarted);
         }
 
@@ -321,7 +357,8 @@ namespace GameScripts.Sprites
                 }
                 return;
             }
-            EndEffects();
+            if (spawnedEffects.Count > 0)
+                EndEffects();
             string handover = definition.handoverClip;
             if (!WalkToPlayable(ref link, ref handover, eventName) || link.target == null)
                 return;
@@ -355,7 +392,7 @@ namespace GameScripts.Sprites
             {
                 AnimGraphNode through = link.target;
                 AnimGraphLink next;
-                if (hops >= owner.NodeCount || through.links == null || !through.links.TryGetValue(AnimGraphConstants.NoEvent, out next))
+                if (hops >= owner.NodeCount || !through.FindLink(AnimGraphConstants.NoEvent, out next))
                 {
                     Debug.LogWarningMessage(AnimGraphConstants.LinkCycleMessage + eventName + " after " + hops + " hops");
                     return false;

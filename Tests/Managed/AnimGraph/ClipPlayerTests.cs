@@ -39,7 +39,7 @@ namespace AnimGraphTests
 
         static void Tick(SpriteClipPlayer player, GraphScene scene, float seconds)
         {
-            scene.deltaTime = seconds;
+            scene.DeltaTime = seconds;
             player.SendMessage("Update", null, 1);
         }
 

@@ -106,6 +106,27 @@ namespace AnimGraphTests
             Assert.AreEqual(2, calls.Count);
         }
 
+        // The attack's clip plays once: a repeating attack restarts it at each end, with no finish
+        // callback waiting.
+        [Test]
+        public void ARepeatingStateRestartsAClipThatPlaysOnceAtEachEnd()
+        {
+            attack.repeat = true;
+            SpriteAnimPlayer player = Start();
+            scene.Step(player, Frame, 3);
+            player.Play("attack", Record("started"), null);
+            scene.Step(player, Frame, 2);
+            Assert.AreSame(attack, player.currentNode.definition, "handed over at idle's end");
+            Assert.AreEqual(Frame, player.currentNode.timeInState, 1e-6f);
+            scene.Step(player, Frame, 2);
+            Assert.AreEqual(0.0f, player.currentNode.timeInState, "restarted past its 0.3 s");
+            Assert.IsTrue(player.animation.IsPlaying("attack"));
+            scene.Step(player, Frame, 3);
+            Assert.AreEqual(0.0f, player.currentNode.timeInState, "and again");
+            Assert.AreSame(attack, player.currentNode.definition);
+            CollectionAssert.AreEqual(new[] { "started" }, calls);
+        }
+
         [Test]
         public void AClipLessStateLastsItsMinimumDurationAndTheFinishDelay()
         {

@@ -21,8 +21,8 @@ namespace AnimGraphTests
         readonly List<SpriteAnimPlayer> players = new List<SpriteAnimPlayer>();
         public readonly List<string> log = new List<string>();
         public readonly GlobalController root;
-        // The frame time the players and nodes read, set by Step.
-        public float deltaTime;
+        // The frame time the players and nodes read (the installed clock), set by Step.
+        public float DeltaTime { get { return SpriteAnimClock.SmoothDeltaTime; } set { SpriteAnimClock.Install(value); } }
 
         public GraphScene()
         {
@@ -34,7 +34,7 @@ namespace AnimGraphTests
             Singleton<ResourceModeConfig>.instance.bundleMode = AssetBundleManager.ResourceModeSwitch;
             Assert.AreSame(root.assetManager, AssetBundleManager.Instance, "the root script holds the asset manager");
             UseTables(LoadTable("tables/table012"), LoadTable("tables/table021"));
-            SpriteAnimClock.Install(() => deltaTime);
+            DeltaTime = 0.0f;
         }
 
         static ExlTable LoadTable(string path)
@@ -89,7 +89,7 @@ namespace AnimGraphTests
         {
             for (int i = 0; i < frames; i++)
             {
-                deltaTime = seconds;
+                DeltaTime = seconds;
                 player.Update();
                 player.animation.Advance(seconds);
             }
@@ -97,7 +97,7 @@ namespace AnimGraphTests
 
         public void Dispose()
         {
-            SpriteAnimClock.Install(null);
+            SpriteAnimClock.Uninstall();
             Application.SetLogHandler(null);
             UseTables(null, null);
             SpriteAnimPlayer.effectMaterials = null;

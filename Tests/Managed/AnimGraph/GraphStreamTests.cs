@@ -233,5 +233,36 @@ namespace AnimGraphTests
             node.RemoveLink("b");
             CollectionAssert.AreEqual(new[] { "d" }, node.linkNames);
         }
+
+        // Lookups go through a table of interned names: it must answer as the dictionary does, for
+        // names built at run time, and after every kind of change made between lookups.
+        [Test]
+        public void FindLinkAnswersAsTheDictionaryThroughChanges()
+        {
+            AnimGraph graph = AnimGraphStream.Decode(AnimGraphStream.Encode(ThreeNodes()));
+            AnimGraphNode idle = graph.nodes[0];
+            AnimGraphLink link;
+            string built = new string("attack".ToCharArray());
+            Assert.AreNotSame("attack", built);
+            Assert.IsTrue(idle.FindLink(built, out link), "a restored key found by a name built at run time");
+            Assert.AreSame(idle.links["attack"], link);
+            Assert.IsTrue(idle.FindLink("attack", out link));
+            Assert.AreSame(idle.links["attack"], link);
+            Assert.IsFalse(idle.FindLink("strong", out link));
+            Assert.IsNull(link);
+
+            idle.AddLink("strong", graph.nodes[1]);
+            Assert.IsTrue(idle.FindLink("strong", out link), "added through the node");
+            Assert.AreSame(graph.nodes[1], link.target);
+            idle.RemoveLink("attack");
+            Assert.IsFalse(idle.FindLink("attack", out link), "removed through the node");
+            idle.links["empty"] = null;
+            Assert.IsTrue(idle.FindLink("empty", out link), "a key added to the dictionary itself");
+            Assert.IsNull(link);
+            idle.links.Remove("strong");
+            Assert.IsFalse(idle.FindLink("strong", out link), "a key removed from the dictionary itself");
+            idle.links = null;
+            Assert.IsFalse(idle.FindLink("empty", out link), "no dictionary, no link");
+        }
     }
 }

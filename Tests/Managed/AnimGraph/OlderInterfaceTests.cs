@@ -23,7 +23,7 @@ namespace AnimGraphTests
                 Assert.IsTrue(graph.animation.IsPlaying("idle"));
                 Assert.AreEqual(0.5f, graph.GetCurrentStateDuration(), 1e-6f);
                 var calls = new List<string>();
-                scene.deltaTime = 0.125f;
+                scene.DeltaTime = 0.125f;
                 graph.Update();
                 graph.Play("attack", () => calls.Add("started"), () => calls.Add("finished"));
                 Assert.AreSame(idle, graph.currentNode, "before minTime the event is lost");

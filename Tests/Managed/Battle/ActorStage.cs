@@ -32,7 +32,7 @@ namespace BattleTests
         public ActorStage(bool withMap = true)
         {
             Application.SetLogHandler((message, trace, type) => log.Add(message));
-            SpriteAnimClock.Install(() => FrameTime);
+            SpriteAnimClock.Install(FrameTime);
             if (withMap)
             {
                 GameObject mapObject = Keep(new GameObject(ActorBehaviour.MapObjectName));
@@ -131,7 +131,7 @@ namespace BattleTests
         {
             Application.SetLogHandler(null);
             ActorRandom.Install(null);
-            SpriteAnimClock.Install(null);
+            SpriteAnimClock.Uninstall();
             for (int i = made.Count - 1; i >= 0; --i)
                 if (made[i] != null)
                     Object.DestroyImmediateDefault(made[i]);

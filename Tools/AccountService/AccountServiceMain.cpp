@@ -1,27 +1,18 @@
 // tarnu-accountservice: the sample's account service as a program (see Tools/README.md).
 
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 
 #include "Tools/AccountService/AccountService.h"
 #include "Tools/ServerKit/DecimalNumbers.h"
+#include "Tools/ServerKit/ServeUntilSignalled.h"
 #include "Tools/ServerKit/TlsContext.h"
 
 using namespace accountservice;
 
 namespace
 {
-
-AccountService* g_Service = nullptr;
-
-void OnSignal(int)
-{
-    if (g_Service)
-        g_Service->Stop();
-}
 
 const char kUsage[] =
     "usage: tarnu-accountservice --db <file> --certificate <file> --key <file> --signing-key-file <file>\n"
@@ -35,13 +26,6 @@ int Usage()
 {
     fputs(kUsage, stderr);
     return 2;
-}
-
-// The file's first line; false when it cannot be read or the line is empty.
-bool ReadKey(const std::string& path, std::string& key)
-{
-    std::ifstream file(path);
-    return file && std::getline(file, key) && !key.empty();
 }
 
 } // namespace
@@ -88,7 +72,7 @@ int main(int argc, char** argv)
     }
     if (argc % 2 == 0 || options.databasePath.empty() || options.certificatePath.empty() || options.keyPath.empty())
         return Usage();
-    if (!ReadKey(signingKeyFile, options.signingKey) || !ReadKey(tokenKeyFile, options.tokenKey))
+    if (!serverkit::ReadFirstLine(signingKeyFile, options.signingKey) || !serverkit::ReadFirstLine(tokenKeyFile, options.tokenKey))
     {
         fprintf(stderr, "tarnu-accountservice: the signing key and the token key files must each hold a key\n");
         return 2;
@@ -102,11 +86,6 @@ int main(int argc, char** argv)
     }
     printf("listening on 127.0.0.1:%u\n", service.Port());
     fflush(stdout);
-    g_Service = &service;
-    signal(SIGINT, OnSignal);
-    signal(SIGTERM, OnSignal);
-    signal(SIGPIPE, SIG_IGN);
-    service.Run(std::chrono::milliseconds(static_cast<long long>(timeLimit * 1000)));
-    g_Service = nullptr;
+    serverkit::ServeUntilSignalled(service, timeLimit);
     return 0;
 }

@@ -1,26 +1,17 @@
 // tarnu-gameserver: the sample's stateful game server as a program.
 
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 
 #include "Tools/GameServer/GameServer.h"
 #include "Tools/ServerKit/DecimalNumbers.h"
+#include "Tools/ServerKit/ServeUntilSignalled.h"
 
 using namespace gameserver;
 
 namespace
 {
-
-GameServer* g_Server = nullptr;
-
-void OnSignal(int)
-{
-    if (g_Server)
-        g_Server->Stop();
-}
 
 const char kUsage[] =
     "usage: tarnu-gameserver --db <file> --data <tables folder> [--port <n>] [--time-limit <seconds>]\n"
@@ -84,8 +75,7 @@ int main(int argc, char** argv)
             options.channelToken = argv[++i];
         else if (a == "--account-token-key-file" && hasValue)
         {
-            std::ifstream file(argv[++i]);
-            if (!file || !std::getline(file, options.accountTokenKey) || options.accountTokenKey.empty())
+            if (!serverkit::ReadFirstLine(argv[++i], options.accountTokenKey))
             {
                 fprintf(stderr, "tarnu-gameserver: no token key in %s\n", argv[i]);
                 return 2;
@@ -127,11 +117,6 @@ int main(int argc, char** argv)
         printf("tls listening on 127.0.0.1:%u\n", server.TlsPort());
     fflush(stdout);
 
-    g_Server = &server;
-    signal(SIGINT, OnSignal);
-    signal(SIGTERM, OnSignal);
-    signal(SIGPIPE, SIG_IGN);
-    server.Run(std::chrono::milliseconds(static_cast<long long>(timeLimit * 1000)));
-    g_Server = nullptr;
+    serverkit::ServeUntilSignalled(server, timeLimit);
     return 0;
 }

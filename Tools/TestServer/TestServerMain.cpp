@@ -1,6 +1,5 @@
 // tarnu-testserver: the loopback test game server as a program (see README.md).
 
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "Tools/TestServer/TestServer.h"
+#include "Tools/ServerKit/ServeUntilSignalled.h"
 #include "Tools/ServerKit/TlsContext.h"
 
 using namespace testserver;
@@ -16,14 +16,6 @@ using namespace serverkit;
 
 namespace
 {
-
-TestServer* g_Server = nullptr;
-
-void OnSignal(int)
-{
-    if (g_Server)
-        g_Server->Stop();
-}
 
 int Usage()
 {
@@ -128,12 +120,7 @@ int main(int argc, char** argv)
         printf("tls-port %u\n", server.TlsPort());
     fflush(stdout);
 
-    g_Server = &server;
-    signal(SIGINT, OnSignal);
-    signal(SIGTERM, OnSignal);
-    signal(SIGPIPE, SIG_IGN);
-    server.Run(std::chrono::milliseconds(static_cast<long long>(timeLimit * 1000)));
-    g_Server = nullptr;
+    ServeUntilSignalled(server, timeLimit);
 
     std::vector<std::string> failures = server.Failures();
     for (const std::string& failure : failures)

@@ -32,6 +32,9 @@ TEST(GameTimers, TimedRewardsAreToldOnceAsTheyComeDue)
     int64_t role = world.Play("Tam");
     ASSERT_NE(role, 0);
     int64_t now = gameserver::World::NowSeconds();
+    // The ticks below span a minute of one day: run in the next day when this one is about to end.
+    if (86400 - now % 86400 < 120)
+        now += 86400 - now % 86400;
     int64_t day = now / 86400;
 
     world.World().Tick(now);

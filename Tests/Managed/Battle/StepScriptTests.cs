@@ -3,7 +3,6 @@ using System.Collections;
 using System.Collections.Generic;
 using GameScripts.Battle;
 using GameScripts.GameState;
-using GameScripts.Screens.Story;
 using GameStateTests;
 using NUnit.Framework;
 using SpriteAnim;

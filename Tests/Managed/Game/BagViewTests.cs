@@ -3,10 +3,12 @@
 using System.Collections.Generic;
 using System.Linq;
 using GameScreenBench;
+using GameScripts.Assets;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using GameScripts.Screens;
 using GameScripts.Screens.Items;
+using GameScripts.Widgets;
 using NUnit.Framework;
 using TarnuEngine;
 using UIKit;

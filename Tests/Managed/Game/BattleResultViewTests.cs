@@ -3,6 +3,7 @@
 // rule, and the score panel spawned in each mode under that mode's parent.
 using GameScreenBench;
 using GameScripts.Battle;
+using GameScripts.Screens.BattleViews;
 using NUnit.Framework;
 using socket_struct;
 using TarnuEngine;

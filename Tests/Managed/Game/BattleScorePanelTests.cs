@@ -10,6 +10,7 @@ using GameScripts.Battle;
 using GameScripts.GameData.StageWalk;
 using GameScripts.GameState;
 using GameScripts.Net;
+using GameScripts.Screens.BattleViews;
 using GameScripts.Widgets;
 using NUnit.Framework;
 using socket_struct;

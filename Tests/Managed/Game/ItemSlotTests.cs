@@ -8,6 +8,7 @@ using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Items;
 using GameScripts.Screens.Notices;
+using GameScripts.Widgets;
 using NUnit.Framework;
 using TarnuEngine;
 using UIKit;

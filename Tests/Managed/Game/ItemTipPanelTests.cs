@@ -3,9 +3,11 @@
 // classes (markup characters in texts included, and one that does not parse) and the action buttons.
 using System.Linq;
 using GameScreenBench;
+using GameScripts.Assets;
 using GameScripts.GameData.Items;
 using GameScripts.Screens;
 using GameScripts.Screens.Items;
+using GameScripts.Widgets;
 using NUnit.Framework;
 using Tarnu.Tests.Support;
 using TarnuEngine;

@@ -5,6 +5,7 @@ using GameScreenBench;
 using GameScripts.GameData.Quests;
 using GameScripts.Screens.Items;
 using GameScripts.Screens.Quests;
+using GameScripts.Widgets;
 using NUnit.Framework;
 using TarnuEngine;
 using UIKit;

@@ -24,7 +24,7 @@ namespace GameTests
 
         static GameObject Make(QuestBench bench, string prefab)
         {
-            return UIKitTools.AddChild(bench.items.bench.root, GameScripts.Screens.ScreenResources.LoadPrefab(prefab));
+            return UIKitTools.AddChild(bench.items.bench.root, GameScripts.Assets.ScreenResources.LoadPrefab(prefab));
         }
 
         static string[] Labels(QuestCurrentList list)

@@ -3,6 +3,8 @@
 // free and unlocked.
 using System.Collections.Generic;
 using GameScreenBench;
+using GameScripts.Assets;
+using GameScripts.Screens.BattleViews;
 using GameScripts.Screens;
 using GameScripts.Screens.Rooms;
 using NUnit.Framework;

@@ -1,5 +1,6 @@
 // The prefab spawner, the lazy attachment, the demo list and the battle's hit record.
 using GameScreenBench;
+using GameScripts.Assets;
 using GameScripts.GameState;
 using GameScripts.Screens;
 using GameScripts.Screens.Common;

@@ -5,6 +5,7 @@ using System.Collections.Generic;
 using GameScreenBench;
 using GameScripts.Battle;
 using GameScripts.Net;
+using GameScripts.Screens.BattleViews;
 using GameScripts.Screens.Rooms;
 using NUnit.Framework;
 using socket_struct;

@@ -3,12 +3,14 @@
 // the evolve page's level text and refusals, the compose page and the equipment lists.
 using System.Collections.Generic;
 using GameScreenBench;
+using GameScripts.Assets;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using GameScripts.Screens;
 using GameScripts.Screens.Items;
 using GameScripts.Screens.Notices;
 using GameScripts.Screens.Workbench;
+using GameScripts.Widgets;
 using NUnit.Framework;
 using Tarnu.Tests.Support;
 using TarnuEngine;

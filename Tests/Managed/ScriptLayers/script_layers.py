@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """The game scripts' one-way rules: each folder of RULES uses none of the folders named beside it.
-The lower folders (Net, GameState, GameData) use no screen, no battle view and no debugging panel (a
-screen learns of state changes through the hub's events instead); the sprite players use no screen
-and nothing of the battle; the foundations use no other folder of the game scripts at all.
+The screens are on top: no other folder uses them (the battle reaches its result views, which build on
+the screens, through bases of its own). The lower folders (Net, GameState, GameData) use no screen, no
+battle view and no debugging panel (a screen learns of state changes through the hub's events
+instead); the sprite players use no screen and nothing of the battle; the foundations use no other
+folder of the game scripts at all.
 
 Usage: script_layers.py <Managed folder>
 A use is a `using` of a namespace declared only in forbidden folders, a name qualified by such a
@@ -13,7 +15,9 @@ import os, re, sys
 BATTLE_VIEWS = tuple("Battle/" + d for d in ("Views", "Hud", "Results", "Dialogs", "Controls", "Overhead"))
 FOUNDATIONS = ("Helpers", "Effects", "Widgets", "SceneKit")
 EVERY_OTHER = None
+# A folder's own faults are told by the last rule that finds them: the general one comes first.
 RULES = (
+    (EVERY_OTHER, ("Screens",), "the screens are on top: no other folder uses them"),
     (("Net", "GameState", "GameData"), ("Screens", "Debugging") + BATTLE_VIEWS, "the lower folders use no screen, battle view or debugging panel"),
     (("Sprites",), ("Screens", "Battle", "Overlays"), "the sprite players use no screen, nothing of the battle and no overlay"),
     (FOUNDATIONS, EVERY_OTHER, "the foundations use no other folder of the game scripts"),
@@ -112,6 +116,8 @@ def faults(managed):
     tree = Tree(managed)
     found = {}
     for users, forbidden, what in RULES:
+        if users is EVERY_OTHER:
+            users = tuple(t for t in tree.tops if not within(t, forbidden))
         for user in users:
             banned = forbidden if forbidden is not EVERY_OTHER else tuple(t for t in tree.tops if t != user)
             for path in sources(os.path.join(tree.scripts, user)):

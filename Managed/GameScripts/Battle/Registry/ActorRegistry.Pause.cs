@@ -3,7 +3,7 @@
 // that the server decides.
 using System.Collections.Generic;
 using GameScripts.Net;
-using GameScripts.Screens.Small;
+using GameScripts.Widgets;
 
 namespace GameScripts.Battle
 {

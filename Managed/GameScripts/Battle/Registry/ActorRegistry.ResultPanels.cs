@@ -4,7 +4,6 @@
 // the object or its component is missing.
 using System;
 using System.Collections.Generic;
-using GameScripts.Screens.Rooms;
 using socket_struct;
 using TarnuEngine;
 
@@ -17,7 +16,7 @@ namespace GameScripts.Battle
         // unused extra value is the number of monster types in the kill list.
         public virtual void ConfigureResultView(int won, int seconds, int chain, int kills, int value, List<KillTally> tallies, int condition)
         {
-            BattleResultView view = PartOf<BattleResultView>(resultPanel);
+            BattleResultViewBase view = PartOf<BattleResultViewBase>(resultPanel);
             if (view != null)
                 view.ConfigureView(won == 1, seconds, chain, kills, value, tallies != null ? tallies.Count : 0, condition);
         }
@@ -25,7 +24,7 @@ namespace GameScripts.Battle
         // teamResultPanel's final result of a duel or versus battle.
         public virtual void ShowTeamFinalResult(bool won, int value)
         {
-            TeamBattleResultPanel panel = PartOf<TeamBattleResultPanel>(teamResultPanel);
+            TeamResultPanelBase panel = PartOf<TeamResultPanelBase>(teamResultPanel);
             if (panel != null)
                 panel.ShowValueNow(won, value);
         }
@@ -33,7 +32,7 @@ namespace GameScripts.Battle
         // teamResultPanel's victory or defeat of a type-3 battle.
         public virtual void ShowTeamOutcome(bool won)
         {
-            TeamBattleResultPanel panel = PartOf<TeamBattleResultPanel>(teamResultPanel);
+            TeamResultPanelBase panel = PartOf<TeamResultPanelBase>(teamResultPanel);
             if (panel != null)
                 panel.ShowResult(won);
         }
@@ -42,7 +41,7 @@ namespace GameScripts.Battle
         // battle's opponents, under the header of the outcome.
         public virtual void OpenType5Result(bool won)
         {
-            BattleResultView view = PartOf<BattleResultView>(resultPanel);
+            BattleResultViewBase view = PartOf<BattleResultViewBase>(resultPanel);
             if (view == null)
                 return;
             List<SocketStruct093> members = Hub.battleMembers;

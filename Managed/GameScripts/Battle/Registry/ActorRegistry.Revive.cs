@@ -5,7 +5,7 @@ using System;
 using System.Collections;
 using GameScripts.GameState;
 using GameScripts.Net;
-using GameScripts.Screens.Small;
+using GameScripts.Widgets;
 using TarnuEngine;
 using Object = TarnuEngine.Object;
 

@@ -2,7 +2,7 @@
 // and the start of the stage and of the end watcher.
 using System;
 using GameScripts.GameState;
-using GameScripts.Screens.Small;
+using GameScripts.Widgets;
 using TarnuEngine;
 
 namespace GameScripts.Battle

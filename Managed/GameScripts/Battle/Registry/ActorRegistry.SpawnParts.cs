@@ -4,7 +4,6 @@
 // the automatic fight, the goal display and the dialogue box are reached here. Each is virtual so
 // that a test registry can record the calls.
 using System;
-using GameScripts.Screens.Story;
 using TarnuEngine;
 
 namespace GameScripts.Battle

@@ -7,6 +7,7 @@
 using System.Collections.Generic;
 using System.Globalization;
 using System.Text;
+using GameScripts.Assets;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using GameScripts.GameState.Activities;

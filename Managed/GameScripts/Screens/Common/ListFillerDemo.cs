@@ -1,4 +1,5 @@
 // A demo list that fills its grid with 16 rows of one text, each row dragging the list.
+using GameScripts.Assets;
 using TarnuEngine;
 using UIKit;
 

@@ -5,6 +5,7 @@
 // chapter's map picture.
 using System.Collections.Generic;
 using System.Globalization;
+using GameScripts.Assets;
 using GameScripts.GameData.Copies;
 using GameScripts.GameData.Quests;
 using GameScripts.GameState;

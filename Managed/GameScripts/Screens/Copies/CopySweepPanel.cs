@@ -3,6 +3,7 @@
 // (10607), and a row per reward batch the server reports.
 using System.Collections.Generic;
 using System.Globalization;
+using GameScripts.Assets;
 using GameScripts.GameData.Copies;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;

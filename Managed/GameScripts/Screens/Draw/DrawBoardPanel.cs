@@ -5,6 +5,7 @@
 // the same when opened again.
 using System.Collections.Generic;
 using System.Globalization;
+using GameScripts.Assets;
 using GameScripts.GameData.Items;
 using GameScripts.GameData.Upgrades;
 using GameScripts.GameState;

@@ -1,6 +1,7 @@
 // The guide screen: the categories of a group as buttons and, for the chosen category, its guide
 // entries as cards (GuideEntryCard), both from the guide's named tables and rebuilt whole.
 using System.Globalization;
+using GameScripts.Assets;
 using GameScripts.GameData.Guides;
 using GameScripts.GameState;
 using TarnuEngine;

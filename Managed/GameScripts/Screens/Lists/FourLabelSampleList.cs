@@ -1,4 +1,5 @@
 // Fills its grid with sixteen four-label rows of sample content.
+using GameScripts.Assets;
 using TarnuEngine;
 
 namespace GameScripts.Screens.Lists

@@ -1,7 +1,7 @@
 // One button of a notice badge bar: shown once something asks for it, visible only while it lies
 // inside the bar's clip bounds.
 using System;
-using GameScripts.Screens.Small;
+using GameScripts.Widgets;
 using TarnuEngine;
 
 namespace GameScripts.Screens.Menu

@@ -5,6 +5,7 @@
 // listens to the map events from its start until it closes or goes.
 using System.Collections.Generic;
 using System.Globalization;
+using GameScripts.Assets;
 using GameScripts.GameData.ProgressMap;
 using GameScripts.GameState;
 using GameScripts.Screens.Effects;

@@ -5,6 +5,7 @@ using System;
 using System.Collections.Generic;
 using System.Globalization;
 using System.Text;
+using GameScripts.Assets;
 using GameScripts.GameData.Achievements;
 using GameScripts.GameState;
 using GameScripts.GameState.Activities;

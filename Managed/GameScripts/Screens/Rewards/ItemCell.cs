@@ -1,7 +1,7 @@
 // A reward cell: the item it shows, or the icon path of a currency, drawn on its icon widget, and its
 // count label.
 using GameScripts.GameData.Items;
-using GameScripts.Screens.Items;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 

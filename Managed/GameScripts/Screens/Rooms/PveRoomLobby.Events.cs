@@ -1,5 +1,6 @@
 // The lobby's answers to the server's room messages and hub notices, and the dungeon rows.
 using System.Collections.Generic;
+using GameScripts.Assets;
 using GameScripts.GameState;
 using socket_struct;
 using TarnuEngine;

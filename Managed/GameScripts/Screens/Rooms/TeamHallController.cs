@@ -3,6 +3,7 @@
 // room-list page and carries the hall's request buttons.
 using System.Collections;
 using System.Collections.Generic;
+using GameScripts.Assets;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using GameScripts.Net;

@@ -6,6 +6,7 @@
 // signed in to by the start window, and its role list comes here again. Once the game is entered the
 // sign-in screens leave the screen.
 using System.Collections.Generic;
+using GameScripts.Assets;
 using GameScripts.GameState;
 using GameScripts.Screens.Roles;
 using socket_struct;

@@ -1,5 +1,6 @@
 // A popup that runs its caller's callback when it closes; without content the callback runs at once.
 using System;
+using GameScripts.Widgets;
 using TarnuEngine;
 
 namespace GameScripts.Screens.Small

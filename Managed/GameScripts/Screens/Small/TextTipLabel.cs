@@ -1,4 +1,5 @@
 // Shows a text in its label and its object with it.
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 

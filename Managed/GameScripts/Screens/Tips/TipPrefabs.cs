@@ -1,5 +1,6 @@
 // Where the tip helpers find their prefabs and how they find the tip already on screen: each prefab
 // carries its kind's tag, so that at most one tip of each kind exists.
+using GameScripts.Assets;
 using TarnuEngine;
 
 namespace GameScripts.Screens.Tips

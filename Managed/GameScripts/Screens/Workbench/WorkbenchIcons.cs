@@ -1,7 +1,7 @@
 // The workbench's plain icon widgets: the shared icon material of an item's icon name (or of the
 // empty icon) set on a widget, with a depth where one is given.
 using GameScripts.GameData.Items;
-using GameScripts.Screens.Items;
+using GameScripts.Widgets;
 using UIKit;
 
 namespace GameScripts.Screens.Workbench

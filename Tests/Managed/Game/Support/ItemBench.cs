@@ -67,7 +67,7 @@ namespace GameScreenBench
         // An item slot of type T on the cell, with its icon and count label.
         public static T Slot<T>(GameObject cell) where T : GameScripts.Screens.Items.ItemSlot
         {
-            UIKitTools.AddChild(cell).AddComponentOfType<GameScripts.Screens.Items.ItemIcon>();
+            UIKitTools.AddChild(cell).AddComponentOfType<GameScripts.Widgets.ItemIcon>();
             UIKitTools.AddWidget<UITextWidget>(cell);
             return cell.AddComponentOfType<T>();
         }

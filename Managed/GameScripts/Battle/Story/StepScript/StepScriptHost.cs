@@ -5,7 +5,6 @@
 using System.Collections.Generic;
 using System.Globalization;
 using GameScripts.GameState;
-using GameScripts.Screens.Story;
 using TarnuEngine;
 using UIKit;
 using Object = TarnuEngine.Object;

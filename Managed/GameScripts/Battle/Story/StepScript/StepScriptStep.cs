@@ -4,7 +4,6 @@
 // is skipped or ends the script; Finish does what follows the wait.
 using GameScripts.Assets;
 using GameScripts.GameState;
-using GameScripts.Screens.Story;
 using GameScripts.Sprites;
 using SpriteAnim;
 using TarnuEngine;

@@ -1,4 +1,9 @@
+using GameScripts.Screens;
+
 namespace GameScripts.Battle
 {
-    public class Actor { }
+    public class Actor
+    {
+        Panel shown;
+    }
 }

@@ -2,7 +2,7 @@
 // battle record chooses, as the lost panel's countdown does when it runs out.
 using TarnuEngine;
 
-namespace GameScripts.Battle
+namespace GameScripts.Screens.BattleViews
 {
     public class ResultReturnButton : MonoBehaviour
     {

@@ -1,15 +1,16 @@
 // Puts the end-of-battle panels on screen: the score panel from the result or the countdown prefab
 // under that mode's parent, and the comparison of three attribute shares of the local player against
 // another combatant.
+using GameScripts.Assets;
+using GameScripts.Battle;
 using GameScripts.GameState;
-using GameScripts.Screens;
 using socket_struct;
 using TarnuEngine;
 using UIKit;
 
-namespace GameScripts.Battle
+namespace GameScripts.Screens.BattleViews
 {
-    public class BattleResultView : MonoBehaviour
+    public class BattleResultView : BattleResultViewBase
     {
         public const string ComparePrefabPath = "battle/ui/stat compare";
         // The attribute record's fields V0, A1, A2, B1, B2, S1 and S2.
@@ -30,7 +31,7 @@ namespace GameScripts.Battle
 
         static GameEventHub Hub { get { return Singleton<GameEventHub>.instance; } }
 
-        public void ConfigureView(bool result, int valueA, int valueB, int valueC, int scoreValue, int extraValue, int kind)
+        public override void ConfigureView(bool result, int valueA, int valueB, int valueC, int scoreValue, int extraValue, int kind)
         {
             resultMode = result;
             a = valueA;
@@ -63,7 +64,7 @@ namespace GameScripts.Battle
                 panel.Refresh(resultMode, a, b, c, score, extra, battleKind);
         }
 
-        public void ShowComparison(bool headerFlag, SocketStruct093 other)
+        public override void ShowComparison(bool headerFlag, SocketStruct093 other)
         {
             SocketStruct088 own = Hub.AttributeRecord, theirs = other != null ? other.Field8 : null;
             bool bPair = Hub.Player != null && PlayerFields.CharacterKind(Hub.Player) == BPairClass;

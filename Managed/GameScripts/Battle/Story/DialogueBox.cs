@@ -5,11 +5,11 @@
 using System;
 using GameScripts.GameData.Quests;
 using GameScripts.GameState;
-using GameScripts.Screens.Small;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
-namespace GameScripts.Screens.Story
+namespace GameScripts.Battle
 {
     public class DialogueBox : MonoBehaviour
     {

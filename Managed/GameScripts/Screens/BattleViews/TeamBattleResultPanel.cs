@@ -5,13 +5,14 @@ using System.Collections.Generic;
 using GameScripts.Battle;
 using GameScripts.GameState;
 using GameScripts.Net;
+using GameScripts.Screens.Rooms;
 using socket_struct;
 using TarnuEngine;
 using UIKit;
 
-namespace GameScripts.Screens.Rooms
+namespace GameScripts.Screens.BattleViews
 {
-    public class TeamBattleResultPanel : MonoBehaviour
+    public class TeamBattleResultPanel : TeamResultPanelBase
     {
         public const string RewardFormat = "{0}{1}";
         public const string LineSeparator = "\n";
@@ -87,7 +88,7 @@ namespace GameScripts.Screens.Rooms
                 hub.EnterScene(LeaveSceneName, LeaveScene);
         }
 
-        public void ShowResult(bool won)
+        public override void ShowResult(bool won)
         {
             if (State.lastEndList == null)
             {
@@ -161,7 +162,7 @@ namespace GameScripts.Screens.Rooms
             waitingForValue = false;
         }
 
-        public void ShowValueNow(bool won, int value)
+        public override void ShowValueNow(bool won, int value)
         {
             GameObjectGetter().SetActive(true);
             RoomScreens.SetText(rewardLabel, "" + RoomScreens.Decimal(value));

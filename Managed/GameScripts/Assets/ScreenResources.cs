@@ -3,7 +3,7 @@
 // in the string event and lets go of the assets nothing uses any more.
 using TarnuEngine;
 
-namespace GameScripts.Screens
+namespace GameScripts.Assets
 {
     public static class ScreenResources
     {

@@ -1,11 +1,10 @@
 // The icon of an item slot, shown by icon name. On the first show the atlas sprite that the slot
 // prefab carries gives way to a texture widget over the shared icon material of the name (its depth
 // carried over once); the default and the empty icon are drawn at their own size.
-using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
-namespace GameScripts.Screens.Items
+namespace GameScripts.Widgets
 {
     public class ItemIcon : MonoBehaviour
     {

@@ -1,7 +1,7 @@
 // Shows or hides an object with its children only when its own active state differs.
 using TarnuEngine;
 
-namespace GameScripts.Screens.Small
+namespace GameScripts.Widgets
 {
     public static class ActiveState
     {

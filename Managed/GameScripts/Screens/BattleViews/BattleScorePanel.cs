@@ -6,6 +6,7 @@
 using System.Collections.Generic;
 using System.Globalization;
 using GameScripts.Audio;
+using GameScripts.Battle;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Items;
@@ -13,7 +14,7 @@ using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
-namespace GameScripts.Battle
+namespace GameScripts.Screens.BattleViews
 {
     public class BattleScorePanel : MonoBehaviour
     {

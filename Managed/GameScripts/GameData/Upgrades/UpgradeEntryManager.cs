@@ -27,7 +27,7 @@ namespace GameScripts.GameData.Upgrades
         public void Clear() { entries.Clear(); }
 
         // The server's word on an entry: its level and queue place. Every entry's asks are worked out
-        // again from the upgrade table, as a raised entry may open another.
+        // again, as a raised entry may open another.
         public void Apply(int id, int level, int queueSlot)
         {
             UpgradeEntry entry = FindInGrid(id);
@@ -38,8 +38,15 @@ namespace GameScripts.GameData.Upgrades
             }
             entry.level = level;
             entry.queueSlot = queueSlot;
+            Reassess(Items.ItemPlayer.Level);
+        }
+
+        // Every entry's asks worked out from the upgrade table for the player's level: a new level
+        // opens the entries that waited for it.
+        public void Reassess(int playerLevel)
+        {
             foreach (UpgradeEntry held in entries)
-                UpgradeEntryRules.Fill(held, FindInGrid(UpgradeEntryRules.Prerequisite(held.id)), Items.ItemPlayer.Level);
+                UpgradeEntryRules.Fill(held, FindInGrid(UpgradeEntryRules.Prerequisite(held.id)), playerLevel);
         }
 
         public UpgradeEntry FindInGrid(int id) { return id < 0 ? null : entries.Find(e => e.id == id); }

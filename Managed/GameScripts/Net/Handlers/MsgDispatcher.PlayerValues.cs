@@ -1,7 +1,7 @@
 // Values of the player record that the server changes one at a time, each stored into the record
 // and announced, a few with a notice of the change; the capacities also resize their bag, and a new
-// level recounts the pending unlocks after its announcements. The level record of the level reward
-// book follows the player record's level and its points (field 40, 10238).
+// level recounts the pending unlocks and the upgrades it opens after its announcements. The level
+// record of the level reward book follows the player record's level and its points (field 40, 10238).
 using GameScripts.GameState;
 using socket_struct;
 
@@ -46,6 +46,7 @@ namespace GameScripts.Net
             GameEventHub.RaiseSignal140(true);
             GameEventHub.SetLevelProgress(player.Field40, player.Field3);
             Hub.RecountUnlocks();
+            Hub.upgradeEntryManager.Reassess((int)value);
             // The features the new level opens: the feature lists and their markers redraw.
             GameEventHub.RaiseFeatureStateChanged();
         }

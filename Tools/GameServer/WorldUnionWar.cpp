@@ -1,7 +1,8 @@
 // The union war fields: the lands and their wars (20000, 20107), entering a land's field (20100)
 // for a role of one of the two unions that took its sides, the field's players and their states
 // (20101, 20102, 20109, 20103), the challenge that begins a duel (20103, 20105), and the war's
-// phases kept by the server's clock: preparation, fight (20104) and the end with its winner (20107).
+// phases kept by the server's clock: preparation, fight (20104) and the end with its winner (20107),
+// who then holds the land; a land held and at peace shows the end phase with its holder.
 #include "Tools/GameServer/World.h"
 
 #include "Tools/GameServer/ResultCodes.h"
@@ -39,7 +40,13 @@ void World::FillLand(const UnionWarLand& land, const WarField* field, int64_t no
 {
     out.set_field1(land.id);
     if (!field)
-        return out.set_field2(kWarNone);
+    {
+        int64_t holder = 0, since = 0;
+        if (!m_Store.LandHolder(land.id, holder, since))
+            return out.set_field2(kWarNone);
+        out.set_field2(kWarEnd);
+        return out.set_field7(holder);
+    }
     out.set_field2(field->phase);
     for (int64_t side : field->sides)
         if (side != 0)
@@ -101,6 +108,7 @@ void World::OnWarLandList(Request& r)
         FillLand(land, field == m_WarFields.end() ? nullptr : &field->second, now, *list.add_field1());
     }
     Send(r.session, 20000, list);
+    SendClaimableLandRewards(r.session);
 }
 
 void World::OnWarFieldEnter(Request& r)
@@ -329,6 +337,8 @@ void World::EndWar(WarField& field)
     result.set_field1(field.Leader());
     result.set_field2(field.LeaderScore());
     SendToField(field, 20107, result);
+    if (field.Leader() != 0)
+        HoldLand(field.land, field.Leader());
 }
 
 } // namespace gameserver

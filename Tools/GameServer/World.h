@@ -724,6 +724,9 @@ private:
     void OnWarFieldLeave(Request& r);
     void OnWarChallenge(Request& r);
     void OnWarResult(Request& r);
+    // The land's field (a new one when its last war ended and its field emptied) with the union on one
+    // of its sides, not yet stored; false (refused) when the war is over or two other unions fight it.
+    bool FieldWithSide(Request& r, int32_t land, int64_t unionId, WarField& field);
     // The field the request's first field names, with the role on it; nullptr (refused) if not.
     WarField* RequestedField(Request& r, int32_t land);
     // The role leaves the field it stands on (a duel it fights is forfeited); the others hear it.

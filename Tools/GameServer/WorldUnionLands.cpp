@@ -74,14 +74,9 @@ void World::OnWarApply(Request& r)
     if (unionId == 0 || body.field2() != unionId)
         return Refuse(r.session, kCodeNotAvailable, "the role " + std::to_string(r.session.roleId) + " applies for the union " +
                                                         std::to_string(body.field2()) + ", not its own");
-    auto found = m_WarFields.find(id);
-    if (found != m_WarFields.end() && found->second.phase == kWarEnd && !found->second.players.empty())
-        return Refuse(r.session, kCodeNotAvailable, "the war over the land " + std::to_string(id) + " is over");
-    // An ended war's empty field gives way to the next war, as an entry does.
-    WarField field = found == m_WarFields.end() || found->second.phase == kWarEnd ? WarField{id} : found->second;
-    if (field.SideFor(unionId) < 0)
-        return Refuse(r.session, kCodeNotAvailable, "the union " + std::to_string(unionId) + " cannot apply to the war over the land " +
-                                                        std::to_string(id) + ": two other unions fight it");
+    WarField field;
+    if (!FieldWithSide(r, id, unionId, field))
+        return;
     WarField& kept = m_WarFields[id] = std::move(field);
     StructNewLand applied;
     FillLand(*land, &kept, NowSeconds(), applied);

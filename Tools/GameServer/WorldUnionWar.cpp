@@ -122,17 +122,10 @@ void World::OnWarFieldEnter(Request& r)
         return Refuse(r.session, kCodeNotAvailable, "the role " + std::to_string(r.session.roleId) + " has no union to fight for");
     if (r.session.warLand != id)
     {
-        auto found = m_WarFields.find(id);
-        bool exists = found != m_WarFields.end();
-        // An ended war's field stays until its last player leaves; the next entry begins a new war.
-        bool fresh = !exists || found->second.phase == kWarEnd;
-        if (exists && found->second.phase == kWarEnd && !found->second.players.empty())
-            return Refuse(r.session, kCodeNotAvailable, "the war over the land " + std::to_string(id) + " is over");
-        WarField field = fresh ? WarField{id} : found->second;
+        WarField field;
+        if (!FieldWithSide(r, id, unionId, field))
+            return;
         int side = field.SideFor(unionId);
-        if (side < 0)
-            return Refuse(r.session, kCodeNotAvailable, "the union " + std::to_string(unionId) + " takes no side of the war over the land " +
-                                                            std::to_string(id) + ": two other unions fight it");
         if (field.phase == kWarNone)
         {
             bool prepares = land->preparationSeconds > 0;
@@ -148,6 +141,26 @@ void World::OnWarFieldEnter(Request& r)
     StructNewLand entered;
     FillLand(*land, &m_WarFields[id], NowSeconds(), entered);
     Send(r.session, 20100, entered);
+}
+
+bool World::FieldWithSide(Request& r, int32_t land, int64_t unionId, WarField& field)
+{
+    auto found = m_WarFields.find(land);
+    bool exists = found != m_WarFields.end();
+    if (exists && found->second.phase == kWarEnd && !found->second.players.empty())
+    {
+        Refuse(r.session, kCodeNotAvailable, "the war over the land " + std::to_string(land) + " is over");
+        return false;
+    }
+    // An ended war's field stays until its last player leaves; the next war begins on a new one.
+    field = !exists || found->second.phase == kWarEnd ? WarField{land} : found->second;
+    if (field.SideFor(unionId) < 0)
+    {
+        Refuse(r.session, kCodeNotAvailable, "the union " + std::to_string(unionId) + " takes no side of the war over the land " +
+                                                 std::to_string(land) + ": two other unions fight it");
+        return false;
+    }
+    return true;
 }
 
 WarField* World::RequestedField(Request& r, int32_t land)

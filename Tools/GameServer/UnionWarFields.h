@@ -28,6 +28,14 @@ enum WarFieldState : int32_t
     kFieldOut = 5
 };
 
+// A held land's gold as one member of its union sees it.
+enum class LandReward : int32_t
+{
+    kNotHeld = 0,  // the member's union does not hold the land
+    kClaimable = 1,
+    kClaimed = 2
+};
+
 struct WarFieldPlayer
 {
     int64_t role = 0;

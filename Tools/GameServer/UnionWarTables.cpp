@@ -10,7 +10,7 @@ bool UnionWarTables::Load(const std::string& folder, std::string& error)
     TextTable lands;
     if (!lands.Load(folder + "/union_war_land.txt", error))
         return false;
-    for (const char* column : {"name", "preparation", "fight", "honour"})
+    for (const char* column : {"name", "preparation", "fight", "honour", "holding_gold"})
         if (!lands.HasColumn(column))
         {
             error = std::string("the table union_war_land has no column ") + column;
@@ -18,11 +18,12 @@ bool UnionWarTables::Load(const std::string& folder, std::string& error)
         }
     for (int32_t id : lands.Ids())
     {
-        UnionWarLand land{id, lands.Text(id, "name"), lands.Int(id, "preparation"), lands.Int(id, "fight"), lands.Int(id, "honour")};
-        if (land.preparationSeconds < 0 || land.fightSeconds <= 0 || land.honour < 0)
+        UnionWarLand land{id, lands.Text(id, "name"), lands.Int(id, "preparation"), lands.Int(id, "fight"), lands.Int(id, "honour"),
+                         lands.Int(id, "holding_gold")};
+        if (land.preparationSeconds < 0 || land.fightSeconds <= 0 || land.honour < 0 || land.holdingGold < 0)
         {
             error = "the union war land " + std::to_string(id) + " needs a preparation of 0 s or more, a fight of more than 0 s "
-                    "and no negative honour";
+                    "and no negative honour or holding gold";
             return false;
         }
         m_Lands.push_back(land);

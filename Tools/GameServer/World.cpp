@@ -39,6 +39,7 @@ World::World(Database& db, const GameTables& tables, const WorldSettings& settin
     RouteActivity();
     RouteUnions();
     RouteUnionWar();
+    RouteUnionLands();
     RouteUnionDraw();
     RouteDraw();
     RouteEvents();

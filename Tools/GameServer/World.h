@@ -205,6 +205,7 @@ private:
     void RouteActivity();
     void RouteUnions();
     void RouteUnionWar();
+    void RouteUnionLands();
     void RouteUnionDraw();
     void RouteDraw();
     void RouteEvents();
@@ -723,6 +724,9 @@ private:
     void OnWarFieldLeave(Request& r);
     void OnWarChallenge(Request& r);
     void OnWarResult(Request& r);
+    // The land's field (a new one when its last war ended and its field emptied) with the union on one
+    // of its sides, not yet stored; false (refused) when the war is over or two other unions fight it.
+    bool FieldWithSide(Request& r, int32_t land, int64_t unionId, WarField& field);
     // The field the request's first field names, with the role on it; nullptr (refused) if not.
     WarField* RequestedField(Request& r, int32_t land);
     // The role leaves the field it stands on (a duel it fights is forfeited); the others hear it.
@@ -735,6 +739,17 @@ private:
     void SendToField(const WarField& field, int32_t id, const google::protobuf::Message& body, int64_t except = 0);
     // The roles go from the field: its players hear them out (20109 with state 5).
     void TakeFromField(WarField& field, const std::vector<int64_t>& roles);
+
+    // The lands unions hold, their gold, and the applications to a land's war.
+    void OnWarApply(Request& r);
+    void OnLandRewardClaim(Request& r);
+    void OnHeldLandCount(Request& r);
+    LandReward LandRewardOf(int64_t roleId, int32_t land);
+    void SendLandReward(Session& to, int32_t land, LandReward state);
+    // The lands whose gold the role may take, each as claimable (20004).
+    void SendClaimableLandRewards(Session& to);
+    // The union holds the land from now; its members on line hear that its gold waits for them.
+    void HoldLand(int32_t land, int64_t unionId);
 
     // Duels on the war field: both scenes loaded, the result reported and checked, the duel closed.
     void OnDuelLoaded(Request& r);

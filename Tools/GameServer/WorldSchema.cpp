@@ -322,6 +322,15 @@ CREATE TABLE role_upgrades (
   PRIMARY KEY (role, entry)
 );
 )",
+    // 17: the union war's lands that a union holds, each since the war it won (no row: held by none).
+    R"(
+CREATE TABLE union_lands (
+  land INTEGER PRIMARY KEY,
+  union_id INTEGER NOT NULL REFERENCES unions(id) ON DELETE CASCADE,
+  since INTEGER NOT NULL
+);
+CREATE INDEX union_lands_by_union ON union_lands(union_id);
+)",
 };
 
 int UserVersion(Database& db)

@@ -329,6 +329,11 @@ public:
     bool AddDraw(int64_t unionId, const UnionDrawRecord& draw);
     // The union's latest draws, the newest first.
     std::vector<UnionDrawRecord> Draws(int64_t unionId, int limit);
+    // The union holding the land and since when (seconds since 1970); false when none holds it.
+    bool LandHolder(int32_t land, int64_t& unionId, int64_t& since);
+    bool SetLandHolder(int32_t land, int64_t unionId, int64_t since);
+    // The lands the union holds, by land id.
+    std::vector<int32_t> LandsOf(int64_t unionId);
 
     bool AddNotice(int64_t role, const NoticeRecord& notice);
     // In the order they came.

@@ -1,7 +1,8 @@
 // The union war fields: the lands and their wars (20000, 20107), entering a land's field (20100)
 // for a role of one of the two unions that took its sides, the field's players and their states
 // (20101, 20102, 20109, 20103), the challenge that begins a duel (20103, 20105), and the war's
-// phases kept by the server's clock: preparation, fight (20104) and the end with its winner (20107).
+// phases kept by the server's clock: preparation, fight (20104) and the end with its winner (20107),
+// who then holds the land; a land held and at peace shows the end phase with its holder.
 #include "Tools/GameServer/World.h"
 
 #include "Tools/GameServer/ResultCodes.h"
@@ -39,7 +40,13 @@ void World::FillLand(const UnionWarLand& land, const WarField* field, int64_t no
 {
     out.set_field1(land.id);
     if (!field)
-        return out.set_field2(kWarNone);
+    {
+        int64_t holder = 0, since = 0;
+        if (!m_Store.LandHolder(land.id, holder, since))
+            return out.set_field2(kWarNone);
+        out.set_field2(kWarEnd);
+        return out.set_field7(holder);
+    }
     out.set_field2(field->phase);
     for (int64_t side : field->sides)
         if (side != 0)
@@ -101,6 +108,7 @@ void World::OnWarLandList(Request& r)
         FillLand(land, field == m_WarFields.end() ? nullptr : &field->second, now, *list.add_field1());
     }
     Send(r.session, 20000, list);
+    SendClaimableLandRewards(r.session);
 }
 
 void World::OnWarFieldEnter(Request& r)
@@ -114,17 +122,10 @@ void World::OnWarFieldEnter(Request& r)
         return Refuse(r.session, kCodeNotAvailable, "the role " + std::to_string(r.session.roleId) + " has no union to fight for");
     if (r.session.warLand != id)
     {
-        auto found = m_WarFields.find(id);
-        bool exists = found != m_WarFields.end();
-        // An ended war's field stays until its last player leaves; the next entry begins a new war.
-        bool fresh = !exists || found->second.phase == kWarEnd;
-        if (exists && found->second.phase == kWarEnd && !found->second.players.empty())
-            return Refuse(r.session, kCodeNotAvailable, "the war over the land " + std::to_string(id) + " is over");
-        WarField field = fresh ? WarField{id} : found->second;
+        WarField field;
+        if (!FieldWithSide(r, id, unionId, field))
+            return;
         int side = field.SideFor(unionId);
-        if (side < 0)
-            return Refuse(r.session, kCodeNotAvailable, "the union " + std::to_string(unionId) + " takes no side of the war over the land " +
-                                                            std::to_string(id) + ": two other unions fight it");
         if (field.phase == kWarNone)
         {
             bool prepares = land->preparationSeconds > 0;
@@ -140,6 +141,26 @@ void World::OnWarFieldEnter(Request& r)
     StructNewLand entered;
     FillLand(*land, &m_WarFields[id], NowSeconds(), entered);
     Send(r.session, 20100, entered);
+}
+
+bool World::FieldWithSide(Request& r, int32_t land, int64_t unionId, WarField& field)
+{
+    auto found = m_WarFields.find(land);
+    bool exists = found != m_WarFields.end();
+    if (exists && found->second.phase == kWarEnd && !found->second.players.empty())
+    {
+        Refuse(r.session, kCodeNotAvailable, "the war over the land " + std::to_string(land) + " is over");
+        return false;
+    }
+    // An ended war's field stays until its last player leaves; the next war begins on a new one.
+    field = !exists || found->second.phase == kWarEnd ? WarField{land} : found->second;
+    if (field.SideFor(unionId) < 0)
+    {
+        Refuse(r.session, kCodeNotAvailable, "the union " + std::to_string(unionId) + " takes no side of the war over the land " +
+                                                 std::to_string(land) + ": two other unions fight it");
+        return false;
+    }
+    return true;
 }
 
 WarField* World::RequestedField(Request& r, int32_t land)
@@ -329,6 +350,8 @@ void World::EndWar(WarField& field)
     result.set_field1(field.Leader());
     result.set_field2(field.LeaderScore());
     SendToField(field, 20107, result);
+    if (field.Leader() != 0)
+        HoldLand(field.land, field.Leader());
 }
 
 } // namespace gameserver

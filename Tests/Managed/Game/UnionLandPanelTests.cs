@@ -1,7 +1,9 @@
 // The union land panels on the sample land tables (Greenvale and Stonemoor): the caption, the land's
 // panel (owner text, the owner button by union, war record and state, the land request 20004, the war
 // log), the war schedule entry by state with its colours and countdown, and the reward choice
-// sending 20002 (id, detail, option) on the test server.
+// sending 20002 (id, detail, option) on the test server; the lands screen over the server's land
+// records: its entries replaced by an answered land, the chosen land's holder, the application
+// (20001) and the lines for an application and for the rewards taken.
 using System.Collections.Generic;
 using System.Linq;
 using GameScreenBench;
@@ -242,6 +244,55 @@ namespace GameTests
                 Assert.AreEqual("Union lands", title.captionLabel.GetText());
                 title.Close();
                 Assert.IsFalse(title.captionLabel.GameObjectGetter().activeSelf);
+            }
+        }
+
+        static StructNewLand Land(int id, int phase, long named, params long[] sides)
+        {
+            var land = new StructNewLand { Field1 = id, Field2 = phase, Field7 = named };
+            land.Field4.AddRange(sides);
+            return land;
+        }
+
+        [Test]
+        public void TheLandsScreenListsTheLandsNamesTheHolderAndApplies()
+        {
+            using (var union = new UnionBench())
+            using (BenchServer server = union.bench.StartServer())
+            {
+                server.Connect();
+                UnionPanelWidgets.AddTexts(new Dictionary<int, string> { { 33500, "{0} fights for {1}" }, { 33501, "taken {0}" }, { 33502, "choose" }, { 20033, null }, { 20036, null } });
+                UnionBench.LoadThree();
+                ListUnions();
+                var screen = union.Open<LandScreenController>("land screen");
+                Assert.AreEqual(1, UnionBench.SentBeforeFence(server, 20000).Count, "the lands asked for at the start");
+
+                GameEventHub.RaiseNewLandListReceived(new List<StructNewLand> { Land(1, 5, 901), Land(2, 0, 0) });
+                System.Func<string[]> Names = () => UnionScreens.Rows<LandWarEntry>(screen.entryGrid).Select(e => e.GameObjectGetter().name + ":" + e.stateLabel.GetText()).ToArray();
+                Assert.AreEqual(new[] { "land 1:Pine", "land 2:" + Raw(20033) }, Names());
+
+                screen.Apply();
+                Assert.AreEqual("choose", screen.statusLabel.GetText());
+                UnionScreens.Rows<LandWarEntry>(screen.entryGrid)[0].Forward();
+                Assert.AreEqual("Pine", screen.infoPanel.ownerLabel.GetText(), "the holder of a held land");
+                UnionScreens.Rows<LandWarEntry>(screen.entryGrid)[1].Forward();
+                Assert.AreEqual(Raw(6309), screen.infoPanel.ownerLabel.GetText(), "a land without a holder");
+                screen.Apply();
+                Assert.AreEqual(new[] { "2,900,,," }, UnionBench.SentBeforeFence(server, 20001).Select(UnionBench.Fields).ToArray(),
+                                "only the application with a land chosen goes out");
+
+                GameEventHub.RaiseNewLandReceived(Land(2, 0, 0, 901));
+                Assert.AreEqual("choose", screen.statusLabel.GetText(), "another union's side is no application of ours");
+                GameEventHub.RaiseNewLandReceived(Land(2, 3, 0, 901, 900));
+                ScriptedInput.Frame();
+                Assert.AreEqual(new[] { "land 1:Pine", "land 2:" + Raw(20036) }, Names(), "the answered land replaces the listed one");
+                Assert.AreEqual("Oak fights for Stonemoor", screen.statusLabel.GetText());
+
+                var rewards = new StructRewardList();
+                rewards.Field1.Add(new StructReward { Field1 = 2, Field2 = 500, Field3 = 1 });
+                GameEventHub.RaiseRewardListReceived(rewards);
+                StringAssert.StartsWith("taken ", screen.statusLabel.GetText());
+                StringAssert.Contains("500", screen.statusLabel.GetText());
             }
         }
     }

@@ -3,7 +3,8 @@
 // duels on it: the challenge, both scenes loaded, the relay, the reports checked (too early, a
 // fallen winner, a gauge below zero, a contradicting report), the winner rewarded once, and duels
 // forfeited by leaving or called off by a disconnect before they began; the walks on the field,
-// relayed to the others there and shown to those who arrive later.
+// relayed to the others there and shown to those who arrive later; the war's winner holding its land
+// and each member taking the land's gold once, and unions applying to a war before its field opens.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -21,6 +22,7 @@ namespace
 constexpr int32_t kTimedLand = 1;  // a second of preparation, then a short fight
 constexpr int32_t kOpenLand = 2;   // no preparation, a long fight
 constexpr int64_t kLandHonour = 20;
+constexpr int64_t kHoldingGold = 300;
 constexpr int32_t kFieldFree = 1, kFieldInDuel = 2, kFieldOut = 5;
 constexpr int32_t kFieldWalk = 6, kFieldWalkId = 10410;
 
@@ -30,6 +32,14 @@ SocketStruct069 Challenge(int32_t land, int64_t self, int64_t target)
     body.set_field1(land);
     body.set_field2(self);
     body.set_field3(target);
+    return body;
+}
+
+SocketStruct066 Apply(int32_t land, int64_t unionId)
+{
+    SocketStruct066 body;
+    body.set_field1(land);
+    body.set_field2(unionId);
     return body;
 }
 
@@ -60,9 +70,9 @@ protected:
         tables = folder.Path() + "/tables";
         std::filesystem::copy(SampleTablesFolder(), tables);
         std::ofstream(tables + "/union_war_land.txt", std::ios::trunc)
-            << "id\tname\tpreparation\tfight\thonour\nint\ttext\tint\tint\tint\n"
-            << kTimedLand << "\tFord\t1\t8\t" << kLandHonour << "\n"
-            << kOpenLand << "\tGate\t0\t600\t" << kLandHonour << "\n";
+            << "id\tname\tpreparation\tfight\thonour\tholding_gold\nint\ttext\tint\tint\tint\tint\n"
+            << kTimedLand << "\tFord\t1\t8\t" << kLandHonour << "\t" << kHoldingGold << "\n"
+            << kOpenLand << "\tGate\t0\t600\t" << kLandHonour << "\t" << kHoldingGold << "\n";
         world.Options().dataFolder = tables;
         world.Options().teamMinSeconds = 2;
         ASSERT_TRUE(world.Start());
@@ -249,6 +259,13 @@ TEST_F(UnionWar, TwoUnionsTakeTheSidesAndTheWarEndsWithItsWinner)
     ASSERT_TRUE(Ash().Await(20107, &result, 10s));
     EXPECT_EQ(result.field1(), 1) << "the Wolves won";
     EXPECT_EQ(result.field2(), 1);
+    // The Wolves hold the land: each member on line hears that its gold waits.
+    S2CUnionWarReward waiting;
+    ASSERT_TRUE(Ari().Await(20004, &waiting));
+    EXPECT_EQ(waiting.field1(), kTimedLand);
+    EXPECT_EQ(waiting.field2(), 1);
+    ASSERT_TRUE(Ash().Await(20004));
+    EXPECT_FALSE(Bea().Saw(20004, 300ms));
     Cid().SendEmpty(20000);
     S2CStructNewLandList lands;
     ASSERT_TRUE(Cid().Await(20000, &lands));
@@ -260,9 +277,14 @@ TEST_F(UnionWar, TwoUnionsTakeTheSidesAndTheWarEndsWithItsWinner)
     Cid().Send(20100, IntBody(kTimedLand));
     EXPECT_EQ(Cid().AwaitRefusal(), 9553) << "the war is over while Ash stands on its field";
 
-    // Once the field is empty, the next entry begins a new war.
+    // Once the field is empty the land shows its holder from the store, and the next entry begins a new war.
     Ash().Send(20102, IntBody(kTimedLand));
     std::this_thread::sleep_for(1500ms);
+    Cid().SendEmpty(20000);
+    ASSERT_TRUE(Cid().Await(20000, &lands));
+    EXPECT_EQ(lands.field1(0).field2(), 5);
+    EXPECT_EQ(lands.field1(0).field7(), 1);
+    EXPECT_EQ(lands.field1(0).field9_size(), 0);
     ASSERT_TRUE(EnterField(Cid(), kTimedLand, &land));
     EXPECT_EQ(land.field2(), 3);
     ASSERT_EQ(land.field4_size(), 1);
@@ -367,4 +389,108 @@ TEST_F(UnionWar, WalksOnTheFieldReachTheOthersThereAndThoseWhoArriveLater)
     Ari().Send(10116, WalkRelay(kFieldWalk, kFieldWalkId, Ari().roleId, 2.0f, 2.0f));
     EXPECT_EQ(Ari().AwaitRefusal(), 9553);
     EXPECT_FALSE(Ash().Saw(kFieldWalkId, 200ms)) << "no refused walk is relayed";
+}
+
+TEST_F(UnionWar, TheHoldersMembersEachTakeTheLandsGoldOnce)
+{
+    world.Stop();
+    ASSERT_TRUE(EditWorldFile(folder.Path() + "/world.db", "INSERT INTO union_lands (land, union_id, since) VALUES (" +
+                                                                std::to_string(kOpenLand) + ", 1, 1000);"));
+    ASSERT_TRUE(world.Start());
+    GamePlayer ari(world.Port()), bea(world.Port());
+    ASSERT_TRUE(ari.SignIn("ari", "ari-password") && ari.Enter(Ari().roleId));
+    ASSERT_TRUE(bea.SignIn("bea", "bea-password") && bea.Enter(Bea().roleId));
+
+    // The land list tells a member of the holder that the gold waits; the holder's count of lands.
+    ari.SendEmpty(20000);
+    S2CStructNewLandList lands;
+    ASSERT_TRUE(ari.Await(20000, &lands));
+    EXPECT_EQ(lands.field1(1).field2(), 5);
+    EXPECT_EQ(lands.field1(1).field7(), 1);
+    S2CUnionWarReward state;
+    ASSERT_TRUE(ari.Await(20004, &state));
+    EXPECT_EQ(state.field1(), kOpenLand);
+    EXPECT_EQ(state.field2(), 1);
+    bea.SendEmpty(20000);
+    ASSERT_TRUE(bea.Await(20000));
+    EXPECT_FALSE(bea.Saw(20004, 300ms));
+    SocketStruct092 count;
+    ari.SendEmpty(20005);
+    ASSERT_TRUE(ari.Await(20005, &count));
+    EXPECT_EQ(count.field1(), 1);
+    bea.SendEmpty(20005);
+    ASSERT_TRUE(bea.Await(20005, &count));
+    EXPECT_EQ(count.field1(), 0);
+
+    ari.Send(20004, IntBody(kOpenLand));
+    StructRewardList rewards;
+    ASSERT_TRUE(ari.Await(30000, &rewards));
+    ASSERT_EQ(rewards.field1_size(), 1);
+    EXPECT_EQ(rewards.field1(0).field1(), 2) << "gold";
+    EXPECT_EQ(rewards.field1(0).field2(), kHoldingGold);
+    ASSERT_TRUE(ari.Await(20004, &state));
+    EXPECT_EQ(state.field2(), 2) << "taken";
+    ari.Send(20004, IntBody(kOpenLand));
+    EXPECT_EQ(ari.AwaitRefusal(), 9553) << "taken once a holding";
+    ari.SendEmpty(20000);
+    ASSERT_TRUE(ari.Await(20000));
+    EXPECT_FALSE(ari.Saw(20004, 300ms)) << "nothing waits any more";
+    bea.Send(20004, IntBody(kOpenLand));
+    EXPECT_EQ(bea.AwaitRefusal(), 9553) << "a union that does not hold the land";
+    bea.Send(20004, IntBody(99));
+    EXPECT_EQ(bea.AwaitRefusal(), 9553) << "no such land";
+
+    // The gold was stored: after a restart the claim still stands and the holding too.
+    world.Stop();
+    ASSERT_TRUE(world.Start());
+    GamePlayer again(world.Port());
+    ASSERT_TRUE(again.SignIn("ari", "ari-password") && again.Enter(Ari().roleId));
+    again.Send(20004, IntBody(kOpenLand));
+    EXPECT_EQ(again.AwaitRefusal(), 9553);
+    again.SendEmpty(20005);
+    ASSERT_TRUE(again.Await(20005, &count));
+    EXPECT_EQ(count.field1(), 1);
+}
+
+TEST_F(UnionWar, UnionsApplyToALandsWarBeforeAnyoneEntersItsField)
+{
+    struct Refused
+    {
+        GamePlayer& player;
+        int32_t land;
+        int64_t unionId;
+        const char* why;
+    } refused[] = {
+        {Nia(), kOpenLand, 0, "a role of no union"},
+        {Ari(), kOpenLand, 2, "for another union than its own"},
+        {Ari(), 99, 1, "no such land"},
+    };
+    for (const Refused& c : refused)
+    {
+        c.player.Send(20001, Apply(c.land, c.unionId));
+        EXPECT_EQ(c.player.AwaitRefusal(), 9553) << c.why;
+    }
+
+    StructNewLand land;
+    Ari().Send(20001, Apply(kOpenLand, 1));
+    ASSERT_TRUE(Ari().Await(20001, &land));
+    EXPECT_EQ(land.field1(), kOpenLand);
+    EXPECT_EQ(land.field2(), 0) << "no war begins before an entry";
+    ASSERT_EQ(land.field4_size(), 1);
+    EXPECT_EQ(land.field4(0), 1);
+    Bea().Send(20001, Apply(kOpenLand, 2));
+    ASSERT_TRUE(Bea().Await(20001, &land));
+    ASSERT_EQ(land.field4_size(), 2);
+    EXPECT_EQ(land.field4(1), 2);
+    Cid().Send(20001, Apply(kOpenLand, 3));
+    EXPECT_EQ(Cid().AwaitRefusal(), 9553) << "two other unions took the sides";
+    Cid().Send(20100, IntBody(kOpenLand));
+    EXPECT_EQ(Cid().AwaitRefusal(), 9553) << "nor may it enter the field";
+
+    // The first entry begins the war between the two that applied.
+    ASSERT_TRUE(EnterField(Ash(), kOpenLand, &land));
+    EXPECT_EQ(land.field2(), 4) << "a land without preparation fights at once";
+    ASSERT_EQ(land.field4_size(), 2);
+    EXPECT_EQ(land.field4(0), 1);
+    EXPECT_EQ(land.field4(1), 2);
 }

@@ -61,6 +61,8 @@ namespace GameScripts.Screens.Unions
         public GameObject memberGrid;
         public GameObject noticeEditorPrefab;
         public GameObject panelPrefabF;
+        // The union lands screen that the last function button opens.
+        public GameObject landScreenPrefab;
         public GameObject memberRowPrefab;
         public GameObject panelPrefabE;
         public GameObject panelPrefabA;
@@ -265,6 +267,7 @@ namespace GameScripts.Screens.Unions
         public void OpenSubPanelD() { OpenSubPanel(panelPrefabD); }
         public void OpenSubPanelE() { OpenSubPanel(panelPrefabE); }
         public void OpenSubPanelF() { OpenSubPanel(panelPrefabF); }
+        public void OpenLands() { OpenSubPanel(landScreenPrefab); }
 
         void OpenSubPanel(GameObject prefab)
         {

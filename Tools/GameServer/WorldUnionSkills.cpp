@@ -1,10 +1,13 @@
 // Union skills: every union has the skills of the union skill table, and each member raises its own
 // level of them with contribution, one level at a time up to the table's highest level. A skill's
 // level is the count of its upgrades. The levels travel as the slot table's entries (10203 those
-// learned, 10204 one upgraded), the union's skill ids as 10427.
+// learned, 10204 one upgraded), the union's skill ids as 10427. Asked for the learned skills, the
+// server also tells each as one of the role's levelled entries (10226), which the client keeps in
+// its entry list.
 #include "Tools/GameServer/World.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
@@ -40,6 +43,7 @@ void World::SendUnionSkills(Session& to)
 void World::OnRosterSlots(Request& r)
 {
     SocketStruct255 entries;
+    std::vector<SocketStruct078> levelled;
     for (int32_t skill : m_Tables.Unions().skills)
     {
         int32_t level = UnionSkillLevel(r.session.roleId, skill);
@@ -48,8 +52,13 @@ void World::OnRosterSlots(Request& r)
         StructItemCount* entry = entries.add_field1();
         entry->set_field1(skill);
         entry->set_field2(level);
+        levelled.emplace_back();
+        levelled.back().set_field1(skill);
+        levelled.back().set_field2(level);
     }
     Send(r.session, 10203, entries);
+    for (const SocketStruct078& entry : levelled)
+        Send(r.session, 10226, entry);
 }
 
 void World::OnUnionSkillUpgrade(Request& r)

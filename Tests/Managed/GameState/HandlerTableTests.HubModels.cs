@@ -86,6 +86,17 @@ namespace GameStateEngineTests
         }
 
         [Test]
+        public void ATellingOfALevelledEntryReplacesItsLevelAndAddsANewOne()
+        {
+            Hub.entryListModel.entries.Clear();
+            Dispatch(Frame(10226, new SocketStruct078 { Field1 = 101, Field2 = 1 }));
+            Dispatch(Frame(10227, new SocketStruct078 { Field1 = 25200, Field2 = 4 }));
+            Dispatch(Frame(10226, new SocketStruct078 { Field1 = 101, Field2 = 3 }));
+            CollectionAssert.AreEqual(new[] { "101:3", "25200:4" },
+                                      Hub.entryListModel.entries.Select(e => e.id + ":" + e.level).ToArray());
+        }
+
+        [Test]
         public void TheFieldRecordKeepsItsAnswerAsTheModelOfItsRefAndBothAreTheSameMessage()
         {
             Dispatch(Frame(11901, new SocketStruct258 { Field1 = 5, Field2 = 6 }));

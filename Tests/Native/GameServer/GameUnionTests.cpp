@@ -1,7 +1,8 @@
 // Unions between two players over loopback: founding with its level, gold and name rules, the
 // list and an application, refused and then accepted, union chat, the notice and an appointment, a donation,
 // leaving, and the union as it was after a restart; the answer to an applicant who was away; a
-// level gained by donations and a member expelled; the union skills raised with contribution.
+// level gained by donations and a member expelled; the union skills raised with contribution and
+// told again at entry, as slots and as levelled entries.
 #include <gtest/gtest.h>
 
 #include "Tests/Native/GameServer/GamePlayer.h"
@@ -389,7 +390,8 @@ TEST(GameUnions, ADonationRaisesTheLevelAndTheLeaderExpels)
 }
 
 // The union's skills: told with the union, learned and raised for contribution up to the highest
-// level, each level told and kept for the next entry; none for a role without a union.
+// level, each level told and kept for the next entry (slots and levelled entries); none for a role
+// without a union.
 TEST(GameUnions, AMemberRaisesTheUnionSkillsWithContribution)
 {
     TempFolder folder;
@@ -467,6 +469,13 @@ TEST(GameUnions, AMemberRaisesTheUnionSkillsWithContribution)
     EXPECT_EQ(slots.field1(0).field2(), 3);
     EXPECT_EQ(slots.field1(1).field1(), 102);
     EXPECT_EQ(slots.field1(1).field2(), 2);
+    for (auto skill : {std::make_pair(101, 3), std::make_pair(102, 2)})
+    {
+        SocketStruct078 entry;
+        ASSERT_TRUE(lead.Await(10226, &entry));
+        EXPECT_EQ(entry.field1(), skill.first);
+        EXPECT_EQ(entry.field2(), skill.second);
+    }
     lead.SendEmpty(11403);
     ASSERT_TRUE(lead.Await(10427));
     ASSERT_TRUE(lead.Await(11403));

@@ -85,11 +85,25 @@ namespace GameScripts.GameState
         public int copyId;
     }
 
-    // The player's levelled entries by id.
+    // The player's levelled entries by id (the union skills among them), each as the server last
+    // told it.
     public class EntryListModel
     {
         public readonly List<LevelEntry> entries = new List<LevelEntry>();
         public object lastReceived;
+
+        // The told entry's id and level: its entry takes the level, or a new entry is added.
+        public void Keep(socket_struct.SocketStruct078 told)
+        {
+            lastReceived = told;
+            LevelEntry entry = Find(told.Field1);
+            if (entry == null)
+            {
+                entry = new LevelEntry { id = told.Field1 };
+                entries.Add(entry);
+            }
+            entry.level = told.Field2;
+        }
 
         // None when the player has no entry of the id.
         public LevelEntry Find(int id)

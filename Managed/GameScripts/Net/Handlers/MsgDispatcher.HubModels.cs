@@ -109,7 +109,7 @@ namespace GameScripts.Net
         [MsgIds(10224)]
         void On10224(Message_kx message) { Hub.gameCopyCatalog.lastReceived = message.GetBody<SocketStruct092>(); }
 
-        // Entry id and level; the events carry the id.
+        // Entry id and level, kept among the player's levelled entries; the events carry the id.
         [MsgIds(10226)]
         void On10226(Message_kx message) { GameEventHub.RaiseSignal130(KeepEntryMessage(message)); }
 
@@ -119,7 +119,7 @@ namespace GameScripts.Net
         static int KeepEntryMessage(Message_kx message)
         {
             var body = message.GetBody<SocketStruct078>();
-            Hub.entryListModel.lastReceived = body;
+            Hub.entryListModel.Keep(body);
             return body.Field1;
         }
 

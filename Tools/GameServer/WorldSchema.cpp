@@ -322,6 +322,15 @@ CREATE TABLE role_upgrades (
   PRIMARY KEY (role, entry)
 );
 )",
+    // 17: the rewards waiting in each role's storage chest, one item each, in the order they came.
+    R"(
+CREATE TABLE storage_rewards (
+  id INTEGER PRIMARY KEY,
+  role INTEGER NOT NULL REFERENCES roles(id) ON DELETE CASCADE,
+  item INTEGER NOT NULL
+);
+CREATE INDEX storage_rewards_by_role ON storage_rewards (role, id);
+)",
 };
 
 int UserVersion(Database& db)

@@ -47,7 +47,13 @@ namespace GameScripts.Screens.Storage
 
         static bool BelowLevelGate { get { return !Hub.pendingRecord.owner.flag && StoragePlayer.Level < ClientConfig.GetInt(LevelThresholdKey); } }
 
-        void Start() { Setup(); }
+        // Enabled before it starts, the screen shows the reward list again once its cells are set
+        // up: the set-up hides every cell.
+        void Start()
+        {
+            Setup();
+            Rebuild(null, 0);
+        }
 
         public void Setup()
         {

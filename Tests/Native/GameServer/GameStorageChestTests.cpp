@@ -1,7 +1,8 @@
 // The storage's reward chest against the real server: a new role's parcel waits there, listed in
 // the snapshot; one reward or all of them are taken into the bag, the chest told back each time and
-// again on the client's follow-up request; a place the chest lacks and a bag without room leave the
-// chest as it was, with the text the client shows; what was taken stays taken after a new sign-in.
+// again on the client's follow-up request; a place the chest lacks and rewards the bag has no room
+// for (even when some would fit) leave the chest as it was, with the text the client shows; what
+// was taken stays taken after a new sign-in.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -39,6 +40,18 @@ protected:
         SocketStruct062 answer;
         EXPECT_TRUE(player->Await(10304, &answer));
         return answer;
+    }
+
+    // The role signed in again after the world restarts with the change made to its file.
+    void Reenter(const std::string& change, SocketStruct204* entered = nullptr)
+    {
+        player.reset();
+        world.Stop();
+        ASSERT_TRUE(change.empty() || EditWorldFile(folder.Path() + "/world.db", change));
+        ASSERT_TRUE(world.Start());
+        player = std::make_unique<GamePlayer>(world.Port());
+        ASSERT_TRUE(player->SignIn("linnea", "linnea-password"));
+        ASSERT_TRUE(player->Enter(role, entered));
     }
 
     // The items that came into the bag since the last call.
@@ -88,13 +101,8 @@ TEST_F(GameStorageChest, RewardsAreTakenOneOrAllAndStayTakenAfterANewSignIn)
     EXPECT_EQ(Arrived(), (std::vector<int32_t>{kOre, kSword}));
     EXPECT_EQ(Take(kTakeAll).field2(), gameserver::kCodeNoStorageReward) << "an empty chest has nothing to take";
 
-    player.reset();
-    world.Stop();
-    ASSERT_TRUE(world.Start());
-    GamePlayer again(world.Port());
-    ASSERT_TRUE(again.SignIn("linnea", "linnea-password"));
     SocketStruct204 entered;
-    ASSERT_TRUE(again.Enter(role, &entered));
+    Reenter("", &entered);
     EXPECT_EQ(entered.field7().field1_size(), 0);
     int pelts = 0, ores = 0;
     for (const SocketStruct185& item : entered.field3().field1())
@@ -106,26 +114,23 @@ TEST_F(GameStorageChest, RewardsAreTakenOneOrAllAndStayTakenAfterANewSignIn)
     EXPECT_EQ(ores, 1);
 }
 
-TEST_F(GameStorageChest, ABagWithoutRoomLeavesTheWholeChest)
+TEST_F(GameStorageChest, RewardsThatDoNotAllFitStayInTheChestAllOfThem)
 {
-    // Travel scrolls (one to a slot) on every free slot of the main bag.
-    player.reset();
-    world.Stop();
+    // Travel scrolls (one to a slot) on every free slot of the main bag but its last.
     const std::string id = std::to_string(role);
-    ASSERT_TRUE(EditWorldFile(folder.Path() + "/world.db",
-                              "WITH RECURSIVE slot(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM slot WHERE n < 39) "
-                              "INSERT INTO items (role, item, count, position) SELECT " + id + ", 5002, 1, n FROM slot "
-                              "WHERE n NOT IN (SELECT position FROM items WHERE role = " + id + ");"));
-    ASSERT_TRUE(world.Start());
-    player = std::make_unique<GamePlayer>(world.Port());
-    ASSERT_TRUE(player->SignIn("linnea", "linnea-password"));
-    ASSERT_TRUE(player->Enter(role));
+    Reenter("WITH RECURSIVE slot(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM slot WHERE n < 38) "
+            "INSERT INTO items (role, item, count, position) SELECT " + id + ", 5002, 1, n FROM slot "
+            "WHERE n NOT IN (SELECT position FROM items WHERE role = " + id + ");");
 
-    for (int32_t place : {kTakeAll, 0})
-    {
-        SocketStruct062 full = Take(place);
-        EXPECT_EQ(full.field2(), gameserver::kCodeBagFull) << place;
-        EXPECT_EQ(ItemsOf(full.field1()), (std::vector<int32_t>{kOre, kPelt, kSword})) << place;
-    }
+    SocketStruct062 all = Take(kTakeAll);
+    EXPECT_EQ(all.field2(), gameserver::kCodeBagFull);
+    EXPECT_EQ(ItemsOf(all.field1()), (std::vector<int32_t>{kOre, kPelt, kSword})) << "the ore that fitted stays too";
+    EXPECT_TRUE(Arrived().empty());
+
+    EXPECT_EQ(Take(0).field2(), 1);
+    EXPECT_EQ(Arrived(), std::vector<int32_t>{kOre});
+    SocketStruct062 full = Take(0);
+    EXPECT_EQ(full.field2(), gameserver::kCodeBagFull);
+    EXPECT_EQ(ItemsOf(full.field1()), (std::vector<int32_t>{kPelt, kSword}));
     EXPECT_TRUE(Arrived().empty());
 }

@@ -40,6 +40,7 @@ enum ResultCode : int32_t
     kCodeSlotRefused = 32200,
     kCodeStorageComplete = 32201,
     kCodeGemBagComplete = 33350,
+    kCodeNoStorageReward = 33400,
 };
 
 } // namespace gameserver

@@ -47,6 +47,7 @@ World::World(Database& db, const GameTables& tables, const WorldSettings& settin
     RouteBonuses();
     RouteUpgrades();
     RouteStorage();
+    RouteStorageRewards();
     RouteBagCells();
     RouteResourcePurchase();
 }
@@ -140,6 +141,11 @@ void World::Refuse(Session& to, int32_t code, const std::string& why)
     socket_struct::SocketStruct159 result;
     result.set_field1(code);
     Send(to, 10106, result);
+    NoteRefused(to, code, why);
+}
+
+void World::NoteRefused(Session& to, int32_t code, const std::string& why)
+{
     if (m_Transcript)
         m_Transcript->Write("conn=" + std::to_string(to.Id()) + " refused " + std::to_string(code) + ": " + why);
     LogString("game server: connection " + std::to_string(to.Id()) + " refused (" + std::to_string(code) + "): " + why);

@@ -43,6 +43,7 @@ class SocketStruct328;
 class SocketStruct185;
 class SocketStruct094;
 class SocketStruct204;
+class SocketStruct216;
 class SocketStruct293;
 class S2CStructCopyAfk;
 class SocketStruct100;
@@ -247,6 +248,10 @@ private:
     void OnSortBag(Request& r);
     // The storage: items moved between the bags and the storage, or within either.
     void OnMoveItem(Request& r);
+    // The storage's reward chest (WorldStorageRewards.cpp).
+    void RouteStorageRewards();
+    void OnTakeStorageReward(Request& r);
+    void FillStorageChest(int64_t roleId, socket_struct::SocketStruct216& out);
     bool MayStand(int64_t role, const ItemRecord& item, int32_t position);
     // A cell more of the storage or the gem bag, for diamonds (WorldBagCells.cpp).
     void OnBuyStorageSlot(Request& r);
@@ -488,6 +493,8 @@ private:
     void Send(Session& to, int32_t id, const google::protobuf::Message& body);
     void SendFrame(Session& to, int32_t id, const std::string& body);
     void Refuse(Session& to, int32_t code, const std::string& why);
+    // The transcript's and the log's line of a refusal that a request's own answer carries.
+    void NoteRefused(Session& to, int32_t code, const std::string& why);
 
     // The role's state as messages.
     void FillRole(const RoleRecord& role, socket_struct::SocketStruct093& out) const;
@@ -523,6 +530,10 @@ private:
     int32_t FreeMainSlot(int64_t role);
     // Whether the item lies in the home bag of its type.
     bool InHomeBag(const ItemRecord& item);
+    // Moves the storage chest's rewards into the role's bags and out of the chest
+    // (WorldStorageRewards.cpp): 1, the bag-full code when they do not all fit (nothing moved), -1
+    // when the world cannot be stored.
+    int32_t TakeStorageRewards(int64_t roleId, const std::vector<StorageRewardRecord>& taken, std::vector<ItemChange>& changes);
     bool ApplyRewards(RoleRecord& role, const std::vector<Reward>& rewards, std::vector<ItemChange>& changes);
     // Gives the rewards and stores the claim (kind, key, day) in the caller's transaction, then tells
     // the role's new items and values; false, the client refused, when the bag cannot hold them or

@@ -331,6 +331,15 @@ CREATE TABLE union_lands (
 );
 CREATE INDEX union_lands_by_union ON union_lands(union_id);
 )",
+    // 18: the rewards waiting in each role's storage chest, one item each, in the order they came.
+    R"(
+CREATE TABLE storage_rewards (
+  id INTEGER PRIMARY KEY,
+  role INTEGER NOT NULL REFERENCES roles(id) ON DELETE CASCADE,
+  item INTEGER NOT NULL
+);
+CREATE INDEX storage_rewards_by_role ON storage_rewards (role, id);
+)",
 };
 
 int UserVersion(Database& db)

@@ -31,6 +31,9 @@ constexpr struct
     int32_t item;
     int32_t count;
 } kFirstKit[] = {{1007, 1}, {5003, 3}, {8002, 2}};
+// A new role's welcome parcel, waiting in the storage's reward chest: iron ore, a wolf pelt and an
+// iron sword.
+constexpr int32_t kWelcomeParcel[] = {6001, 6002, 1001};
 
 } // namespace
 
@@ -200,6 +203,8 @@ void World::OnCreateRole(Request& r)
     std::vector<ItemChange> kit;
     for (const auto& entry : kFirstKit)
         stored = stored && GiveItems(role.id, entry.item, entry.count, kit);
+    for (int32_t item : kWelcomeParcel)
+        stored = stored && m_Store.AddStorageReward(role.id, item);
     if (!stored || !GiveFirstQuests(role) || !transaction.Commit())
     {
         Refuse(r.session, kCodeNotAvailable, "the role cannot be stored");
@@ -404,7 +409,7 @@ void World::BuildSnapshot(const RoleRecord& role, SocketStruct204& out)
     for (const ItemRecord& item : m_Store.Items(role.id))
         FillItem(item, *out.mutable_field3()->add_field1());
     out.mutable_field4()->set_field1("");
-    out.mutable_field7();
+    FillStorageChest(role.id, *out.mutable_field7());
     FillQuestStates(role, *out.mutable_field8()->mutable_field1());
     out.mutable_field9();
     for (const QuestCounter& counter : m_Store.QuestCounters(role.id))

@@ -172,6 +172,13 @@ struct TrainingRecord
 };
 
 // A role's upgradeable entry: its level and its place in the four-place upgrade queue (-1: none).
+// One reward of a role's storage chest: a single item.
+struct StorageRewardRecord
+{
+    int64_t id = 0;
+    int32_t item = 0;
+};
+
 struct UpgradeRecord
 {
     int32_t level = 0;
@@ -299,6 +306,10 @@ public:
     // The role's stored upgrade entries by entry id; an entry without a row is at level 0, not queued.
     std::map<int32_t, UpgradeRecord> Upgrades(int64_t role);
     bool SaveUpgrade(int64_t role, int32_t entry, const UpgradeRecord& upgrade);
+    // The rewards waiting in the role's storage chest, in the order they came.
+    std::vector<StorageRewardRecord> StorageRewards(int64_t role);
+    bool AddStorageReward(int64_t role, int32_t item);
+    bool DropStorageReward(int64_t id);
     // The role's activity tasks of the day by task id; an earlier day's are let go when the day's are stored.
     std::map<int32_t, ActivityRecord> Activity(int64_t role, int64_t day);
     bool SetActivity(int64_t role, int64_t day, int32_t task, const ActivityRecord& record);

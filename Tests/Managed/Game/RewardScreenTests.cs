@@ -130,7 +130,7 @@ namespace GameTests
                 screen.markerPrefab = marker;
                 screen.GameObjectGetter().active = true;
 
-                GameEventHub.RaiseRewardRecordChanged(new List<int> { 0, 1, 7 }, 2);
+                GameEventHub.RaiseSignal127(new List<int> { 0, 1, 7 }, 2);
                 var flying = screen.ComponentsInChildren<SelfDestroyingEffect>(true).ToList();
                 Assert.AreEqual(2, flying.Count, "index 7 has no cell");
                 SelfDestroyingEffect potion = flying.Single(f => f.speed == 450f);
@@ -143,7 +143,7 @@ namespace GameTests
                 Assert.AreEqual(1, screen.createdObjects.Count, "the counter icon is not kept");
                 Assert.AreEqual("item/sword", sword.ComponentsInChildren<UISpriteFrameAnimation>(true)[0].GetPrefix(), "the cell's frames fly along");
 
-                GameEventHub.RaiseRewardRecordChanged(new List<int> { 0 }, 1);
+                GameEventHub.RaiseSignal127(new List<int> { 0 }, 1);
                 FlyAndFadeMarker rising = screen.ComponentsInChildren<FlyAndFadeMarker>(true).Single();
                 Assert.AreEqual(new Vector3(-60f, 0f, 0f), rising.start);
                 Assert.AreEqual(new Vector3(-60f, 34f, 0f), rising.target, "34 units up");
@@ -155,6 +155,34 @@ namespace GameTests
                 Assert.AreEqual("77", screen.counterLabel.GetText(), "the arrival shows the counter");
                 screen.DestroyIcons();
                 CollectionAssert.IsEmpty(screen.createdObjects);
+            }
+        }
+
+        // The progress book's item entries are the reward list: a rebuilt book announced on
+        // Signal127 (no list, or the indexes of its effects) fills the cells, an id without an item
+        // keeping its place; an item action on the same event rebuilds nothing.
+        [Test]
+        public void TheRewardListFollowsTheRebuiltBook()
+        {
+            using (var bench = new StorageBench())
+            {
+                RewardRecordScreen screen = Screen(bench);
+                screen.GameObjectGetter().active = true;
+                Hub.progressBook.Rebuild(new List<int>(), new List<int> { 1001, 99999, 5001 });
+                Hub.TakeRewardBook();
+                GameEventHub.RaiseSignal127(null, 0);
+                Assert.AreEqual(1001, screen.itemCells[0].GetRecord().GetId());
+                Assert.IsNull(screen.itemCells[1].GetRecord(), "an unknown item keeps its place empty");
+                Assert.IsFalse(screen.itemCells[1].tapArea.activeSelf);
+                Assert.AreEqual(5001, screen.itemCells[2].GetRecord().GetId(), "the third reward in the third cell");
+
+                Hub.progressBook.Rebuild(new List<int>(), new List<int> { 6001 });
+                Hub.TakeRewardBook();
+                GameEventHub.RaiseSignal127(ItemBench.Item(2001), 2);
+                Assert.AreEqual(5001, screen.itemCells[2].GetRecord().GetId(), "an item action rebuilds no cell");
+                GameEventHub.RaiseSignal127(new List<int> { 0 }, 1);
+                Assert.AreEqual(6001, screen.itemCells[0].GetRecord().GetId());
+                Assert.IsFalse(screen.itemCells[2].tapArea.activeSelf, "a reward taken leaves its cell empty");
             }
         }
 
@@ -176,7 +204,7 @@ namespace GameTests
                 Hub.pendingRecord.limit = 1;
                 screen.RefreshActiveMarker();
                 Assert.IsTrue(screen.activeMarker.activeSelf);
-                GameEventHub.RaiseRewardRecordStateChanged();
+                GameEventHub.RaiseSignal128();
                 Assert.AreEqual(1, Hub.pendingRecord.usedCount);
                 Assert.IsFalse(screen.activeMarker.activeSelf, "no use left");
             }

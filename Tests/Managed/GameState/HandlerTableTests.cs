@@ -570,6 +570,7 @@ namespace GameStateEngineTests
             Assert.AreEqual("Signal127(null,0)", Dispatch(Frame(10304, new SocketStruct062 { Field1 = Book(21, 31), Field2 = 1 })).Single());
             CollectionAssert.AreEqual(new[] { 21 }, Hub.progressBook.fixedValues);
             CollectionAssert.AreEqual(new[] { 31 }, Hub.progressBook.itemIds);
+            Assert.AreEqual(1, Hub.storageModel.rewardItems.Count, "the storage's reward list follows the book's items");
 
             List<string> shown = Dispatch(Frame(10304, new SocketStruct062 { Field1 = Book(22, 32) }));
             CollectionAssert.AreEqual(new[] { "Signal127(null,0)", "TextMessage(0,not yet,1)" }, shown, "code 0 shows text 0");

@@ -1,7 +1,8 @@
 // The storage window's state on the hub: the storage model, the reward screen's pending record, the
 // colour table of the frame animations, the slot-purchase count and the notice flags the storage
 // screens set (HubNameMap.txt lists the events they follow). The storage model's record follows the
-// inventory's storage bag: every change of that bag rebuilds it and announces StorageChanged.
+// inventory's storage bag: every change of that bag rebuilds it and announces StorageChanged; its
+// reward list follows the progress book.
 using GameScripts.GameData.Items;
 
 namespace GameScripts.GameState
@@ -32,6 +33,14 @@ namespace GameScripts.GameState
             Signal148 += RebuildStorage;
             Signal178 += (item, oldSlotId) => RebuildStorageFor(item, oldSlotId);
             Signal175 += (item, slotId) => RebuildStorageFor(null, slotId);
+        }
+
+        // The storage's reward list is the progress book's item entries, taken anew whenever the
+        // book is loaded or rebuilt.
+        public void TakeRewardBook()
+        {
+            if (storageModel != null)
+                storageModel.TakeRewards(progressBook.itemIds);
         }
 
         // Only a change that touches the storage bag rebuilds it.

@@ -1,5 +1,5 @@
 // The storage window's model: the storage records whose items the equipment screen's grid shows,
-// the reward list and the option rows of the reward screen, the stored amount (the number of items
+// the reward list (the progress book's item entries) and the option rows of the reward screen, the stored amount (the number of items
 // the storage holds) and the storage mode that drag moves carry.
 using System.Collections.Generic;
 using GameScripts.GameData.Items;
@@ -29,6 +29,24 @@ namespace GameScripts.GameState
                     record.items.Add(bag.GetItemAt(i));
             records.Add(record);
             amount = record.items.Count;
+        }
+
+        // The reward list becomes one record of a single item per id, in order; an id without an
+        // item row keeps its place as no record (logged), so that a cell's index stays the server's.
+        public void TakeRewards(List<int> itemIds)
+        {
+            rewardItems.Clear();
+            foreach (int id in itemIds)
+            {
+                var item = new ClientItemInfo();
+                if (item.Init(id, 1, 0, "", true))
+                    rewardItems.Add(item);
+                else
+                {
+                    TarnuEngine.Debug.LogWarningMessage("Storage rewards: no item " + id.ToString(System.Globalization.CultureInfo.InvariantCulture));
+                    rewardItems.Add(null);
+                }
+            }
         }
 
         // The mode value of a move request: 0 while the mode is 0, else -1.

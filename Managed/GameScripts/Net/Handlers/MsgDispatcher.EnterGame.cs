@@ -80,6 +80,7 @@ namespace GameScripts.Net
             SocketStruct216 book = snapshot.Field7;
             hub.progressBook.Load(book != null ? book.Field2 : null, book != null ? book.Field1 : null);
             hub.progressBook.LoadExtra(snapshot.Field6);
+            hub.TakeRewardBook();
             hub.questManager.LoadQuestStates(QuestCountersOf(snapshot.Field9 != null ? snapshot.Field9.Field1 : null),
                                              QuestStatesOf(snapshot.Field8 != null ? snapshot.Field8.Field1 : null));
             hub.questManager.LoadExtra(snapshot.Field19 != null ? snapshot.Field19.Field1 : null);

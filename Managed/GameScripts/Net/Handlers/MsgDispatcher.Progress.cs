@@ -2,6 +2,7 @@
 // to 10306 carry the same rebuild as their first field), its keyed entries updated (10302) and
 // loaded (10303). A rebuild is announced with its list and kind: none and 0 for 10301 and 10304,
 // the message's list and 1 or 2 for 10305 and 10306. A message without its rebuild changes nothing.
+// The book's item entries are the storage's reward list, which the reward screen shows.
 using GameScripts.GameState;
 using socket_struct;
 using TarnuEngine;
@@ -20,9 +21,8 @@ namespace GameScripts.Net
         [MsgIds(10301)]
         void On10301(Message_kx message)
         {
-            var book = message.GetBody<SocketStruct216>();
-            Hub.progressBook.Rebuild(book.Field2, book.Field1);
-            GameEventHub.RaiseSignal127(null, ProgressRebuiltKind);
+            if (RebuildProgress(message.GetBody<SocketStruct216>(), 10301))
+                GameEventHub.RaiseSignal127(null, ProgressRebuiltKind);
         }
 
         [MsgIds(10302)]
@@ -72,6 +72,7 @@ namespace GameScripts.Net
                 return false;
             }
             Hub.progressBook.Rebuild(book.Field2, book.Field1);
+            Hub.TakeRewardBook();
             return true;
         }
     }

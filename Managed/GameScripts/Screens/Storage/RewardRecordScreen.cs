@@ -47,7 +47,13 @@ namespace GameScripts.Screens.Storage
 
         static bool BelowLevelGate { get { return !Hub.pendingRecord.owner.flag && StoragePlayer.Level < ClientConfig.GetInt(LevelThresholdKey); } }
 
-        void Start() { Setup(); }
+        // Enabled before it starts, the screen shows the reward list again once its cells are set
+        // up: the set-up hides every cell.
+        void Start()
+        {
+            Setup();
+            Rebuild(null, 0);
+        }
 
         public void Setup()
         {
@@ -71,8 +77,8 @@ namespace GameScripts.Screens.Storage
         {
             GameEventHub hub = Hub;
             hub.Signal077 += ShowRisingText;
-            hub.RewardRecordChanged += OnRecordChanged;
-            hub.RewardRecordStateChanged += OnStateChanged;
+            hub.Signal127 += OnRecordChanged;
+            hub.Signal128 += OnStateChanged;
             Rebuild(null, 0);
             if (BelowLevelGate && levelButton != null)
             {
@@ -88,11 +94,18 @@ namespace GameScripts.Screens.Storage
         {
             GameEventHub hub = Hub;
             hub.Signal077 -= ShowRisingText;
-            hub.RewardRecordChanged -= OnRecordChanged;
-            hub.RewardRecordStateChanged -= OnStateChanged;
+            hub.Signal127 -= OnRecordChanged;
+            hub.Signal128 -= OnStateChanged;
         }
 
-        public void OnRecordChanged(List<int> list, int mode) { Rebuild(list, mode); }
+        // The rebuilt progress book, with no list or the reward indexes of its effects; the same
+        // event carries the bag's item actions (an item in place of the list), which change no reward.
+        public void OnRecordChanged(object list, int mode)
+        {
+            var indexes = list as List<int>;
+            if (list == null || indexes != null)
+                Rebuild(indexes, mode);
+        }
 
         public void Rebuild(List<int> list, int mode)
         {

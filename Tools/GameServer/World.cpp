@@ -24,6 +24,7 @@ World::World(Database& db, const GameTables& tables, const WorldSettings& settin
     RouteShop();
     RouteQuests();
     RouteRewards();
+    RouteLevelPanel();
     RouteStagedGift();
     RouteSocial();
     RouteWorkbench();

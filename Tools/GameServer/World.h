@@ -191,6 +191,7 @@ private:
     void RouteShop();
     void RouteQuests();
     void RouteRewards();
+    void RouteLevelPanel();
     void RouteSocial();
     void RouteWorkbench();
     void RouteRefine();
@@ -313,7 +314,6 @@ private:
 
     // Rewards.
     void OnLevelReward(Request& r);
-    void OnLevelPanelReward(Request& r);
     void OnAchievementClaim(Request& r);
     void OnTimedRewardsDue(Request& r);
     void OnTimedRewardsClaim(Request& r);
@@ -326,7 +326,17 @@ private:
     void SendTimedRewardProgress(Session& to, int64_t now);
     // The claimed level rewards as the bits of the player count 14 (10232).
     void SendLevelRewardBits(Session& to);
+    // The level reward panel (WorldLevelPanel.cpp): its rewards opened once for diamonds, then
+    // each row claimed once at its level.
+    void OnOpenLevelPanel(Request& r);
+    void OnLevelPanelReward(Request& r);
+    bool LevelPanelOpen(int64_t roleId);
+    // The opened counter (1 opened now, 2 before) and the panel's refresh (12810).
+    void SendLevelPanelOpened(Session& to, int32_t state);
+    // At entry: the claimed rows, then the opened state.
     void SendLevelPanelClaims(Session& to);
+    // The snapshot's unlock ids (the claimed levels) and its unlock state of the opened rewards.
+    void FillLevelPanelUnlocks(const RoleRecord& role, socket_struct::SocketStruct204& out);
     // The staged gift: the role's stage (the first not claimed; -1 once all are) with its state (12212,
     // 12214), told at entry and at a new level; a claim of the stage in state 1 gives its rewards.
     void RouteStagedGift();

@@ -331,9 +331,10 @@ private:
     void OnOpenLevelPanel(Request& r);
     void OnLevelPanelReward(Request& r);
     bool LevelPanelOpen(int64_t roleId);
-    // The opened counter (1 opened now, 2 before) and the panel's refresh (12810).
-    void SendLevelPanelOpened(Session& to, int32_t state);
-    // At entry: the claimed rows, then the opened state.
+    // The opened counter (0 closed, 1 opened now, 2 before) and, when open, the panel's refresh
+    // (12810).
+    void SendLevelPanelState(Session& to, int32_t state);
+    // At entry: the claimed rows, then the opened counter.
     void SendLevelPanelClaims(Session& to);
     // The snapshot's unlock ids (the claimed levels) and its unlock state of the opened rewards.
     void FillLevelPanelUnlocks(const RoleRecord& role, socket_struct::SocketStruct204& out);

@@ -2,8 +2,8 @@
 // and the opened counter); then each row is claimed once the role has the row's level (12802),
 // confirmed as a claimed level (11005) as the book's pages are and told with its rewards as an
 // unlock (12811). The entry snapshot lists the claimed levels as the unlock ids and the opened
-// state as unlock state 22; a role whose rewards are open is told so after entry (12810), for the
-// client to count the rows waiting.
+// state as unlock state 22; after entry the role is told the opened counter and, when its rewards
+// are open, the panel's refresh (12810), for the client to count the rows waiting.
 #include "Tools/GameServer/World.h"
 
 #include "Tools/GameServer/Database.h"
@@ -22,11 +22,12 @@ namespace
 constexpr int32_t kLevelPanelClaim = 10;
 constexpr int32_t kLevelPanelOpenedClaim = 150;
 constexpr int64_t kLevelPanelOpenPrice = 200;
-// The player count and the unlock state that tell the rewards open: the count is 1 when they were
-// opened just now, 2 when they were opened before the role entered.
+// The player count and the unlock state that tell the rewards open: the count is 0 while they are
+// closed, 1 when they were opened just now, 2 when they were opened before the role entered.
 constexpr int32_t kLevelPanelOpenedKey = 22;
-constexpr int32_t kOpenedNow = 1;
-constexpr int32_t kOpenedBefore = 2;
+constexpr int32_t kLevelPanelClosed = 0;
+constexpr int32_t kLevelPanelOpenedNow = 1;
+constexpr int32_t kLevelPanelOpenedBefore = 2;
 
 } // namespace
 
@@ -38,13 +39,14 @@ void World::RouteLevelPanel()
 
 bool World::LevelPanelOpen(int64_t roleId) { return m_Store.Claims(roleId, kLevelPanelOpenedClaim, 0, 0) > 0; }
 
-void World::SendLevelPanelOpened(Session& to, int32_t state)
+void World::SendLevelPanelState(Session& to, int32_t state)
 {
     SocketStruct107 count;
     count.set_field1(kLevelPanelOpenedKey);
     count.set_field2(state);
     Send(to, 10232, count);
-    Send(to, 12810, SocketStruct092());
+    if (state != kLevelPanelClosed)
+        Send(to, 12810, SocketStruct092());
 }
 
 void World::OnOpenLevelPanel(Request& r)
@@ -62,7 +64,7 @@ void World::OnOpenLevelPanel(Request& r)
     if (!m_Store.SaveRole(role) || !m_Store.AddClaim(role.id, kLevelPanelOpenedClaim, 0, 0) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the opened level panel rewards cannot be stored");
     SendRoleValues(r.session, before, role);
-    SendLevelPanelOpened(r.session, kOpenedNow);
+    SendLevelPanelState(r.session, kLevelPanelOpenedNow);
 }
 
 void World::OnLevelPanelReward(Request& r)
@@ -101,8 +103,7 @@ void World::SendLevelPanelClaims(Session& to)
             claimed.set_field1(entry.first);
             Send(to, 11005, claimed);
         }
-    if (LevelPanelOpen(to.roleId))
-        SendLevelPanelOpened(to, kOpenedBefore);
+    SendLevelPanelState(to, LevelPanelOpen(to.roleId) ? kLevelPanelOpenedBefore : kLevelPanelClosed);
 }
 
 void World::FillLevelPanelUnlocks(const RoleRecord& role, SocketStruct204& out)

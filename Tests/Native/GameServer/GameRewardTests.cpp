@@ -2,6 +2,8 @@
 // today and each claimed once that day, the claims kept across a restart; the achievements, each
 // claimed once when reached; the staged gift's stages, claimed in turn once their level is reached;
 // the level reward panel, opened once for diamonds, its rows claimed once at their level.
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -11,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "Tests/Native/GameServer/GamePlayer.h"
+#include "Tools/GameServer/GameTables.h"
 
 using namespace socket_struct;
 
@@ -287,6 +290,9 @@ TEST(GameLevelRewardPanel, OpenedForDiamondsThenRowsClaimedOnceAtTheirLevelAndTo
     EXPECT_EQ(snapshot.field18().field1(0).field1(), 22);
     EXPECT_EQ(snapshot.field18().field1(0).field2(), 0) << "not opened yet";
     EXPECT_EQ(snapshot.field24().field1_size(), 0);
+    SocketStruct107 opened;
+    ASSERT_TRUE(AwaitCount(player, 22, opened));
+    EXPECT_EQ(opened.field2(), 0) << "told closed";
     EXPECT_FALSE(player.Saw(11005, 300ms)) << "nothing claimed yet";
     EXPECT_FALSE(player.Saw(12810)) << "nothing to count while closed";
     player.Send(12802, IntBody(15));
@@ -297,7 +303,6 @@ TEST(GameLevelRewardPanel, OpenedForDiamondsThenRowsClaimedOnceAtTheirLevelAndTo
     SocketStruct084 diamonds;
     ASSERT_TRUE(player.Await(10210, &diamonds));
     EXPECT_EQ(diamonds.field1(), 50);
-    SocketStruct107 opened;
     ASSERT_TRUE(AwaitCount(player, 22, opened));
     EXPECT_EQ(opened.field2(), 1);
     ASSERT_TRUE(player.Await(12810));
@@ -348,4 +353,23 @@ TEST(GameLevelRewardPanel, OpenedForDiamondsThenRowsClaimedOnceAtTheirLevelAndTo
     EXPECT_EQ(opened.field2(), 2);
     EXPECT_TRUE(player.Await(12810));
     world.Stop();
+}
+
+// The client counts the panel's rows waiting by the unlock table: tables whose unlock levels are not
+// the panel's do not load.
+TEST(GameLevelRewardPanel, AnUnlockTableOfOtherLevelsIsRefused)
+{
+    for (const char* rows : {"1\t15\n", "1\t15\n2\t20\n3\t30\n4\t35\n5\t40\n6\t45\n7\t50\n8\t55\n9\t60\n10\t65\n"})
+    {
+        TempFolder folder;
+        std::filesystem::copy(SampleTablesFolder(), folder.Path(), std::filesystem::copy_options::recursive);
+        {
+            std::ofstream unlocks(folder.Path() + "/unlock.txt", std::ios::trunc);
+            unlocks << "id\trequired\nint\tint\n" << rows;
+        }
+        gameserver::GameTables tables;
+        std::string error;
+        EXPECT_FALSE(tables.Load(folder.Path(), error)) << rows;
+        EXPECT_EQ(error, "the unlock table's required levels are not the level reward panel's levels");
+    }
 }

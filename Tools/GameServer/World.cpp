@@ -25,6 +25,7 @@ World::World(Database& db, const GameTables& tables, const WorldSettings& settin
     RouteQuests();
     RouteRewards();
     RouteLevelPanel();
+    RouteTimedTasks();
     RouteStagedGift();
     RouteSocial();
     RouteWorkbench();

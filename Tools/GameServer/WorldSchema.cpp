@@ -322,6 +322,13 @@ CREATE TABLE role_upgrades (
   PRIMARY KEY (role, entry)
 );
 )",
+    // 17: each role's timed task: when the running or finished one started (no row or 0: none).
+    R"(
+CREATE TABLE timed_tasks (
+  role INTEGER PRIMARY KEY REFERENCES roles(id) ON DELETE CASCADE,
+  started INTEGER NOT NULL
+);
+)",
 };
 
 int UserVersion(Database& db)

@@ -85,6 +85,7 @@ bool GameServer::Open(const GameServerOptions& options, std::string& error)
     settings.clockSlackSeconds = options.clockSlackSeconds;
     settings.teamMinSeconds = options.teamMinSeconds;
     settings.energySeconds = options.energySeconds;
+    settings.timedTaskSeconds = options.timedTaskSeconds;
     settings.drawSeed = options.drawSeed;
     settings.startDiamonds = options.startDiamonds;
     settings.channelToken = options.channelToken;

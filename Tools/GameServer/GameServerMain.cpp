@@ -18,7 +18,7 @@ const char kUsage[] =
     "                        [--transcript <file>] [--tls-port <n> --tls-certificate <file> --tls-key <file>]\n"
     "                        [--channel-token <token>] [--start-level <n>] [--start-gold <n>]\n"
     "                        [--start-diamonds <n>] [--draw-seed <n>] [--first-quests-done]\n"
-    "                        [--account-token-key-file <file>]\n"
+    "                        [--account-token-key-file <file>] [--timed-task-seconds <n>]\n"
     "       tarnu-gameserver --help\n"
     "  --port 0 (the default) takes a free port; the first line printed is \"listening on 127.0.0.1:<port>\".\n"
     "  The database file is created when missing; SIGINT and SIGTERM stop the server cleanly.\n"
@@ -30,7 +30,8 @@ const char kUsage[] =
     "  --start-diamonds gives every new role that many diamonds; --draw-seed (not 0) makes the reward\n"
     "  draws repeat from run to run.\n"
     "  --first-quests-done makes new roles start with the quests given at creation handed in (a player\n"
-    "  past the new role's guide), without their rewards: the start level and gold stand.\n";
+    "  past the new role's guide), without their rewards: the start level and gold stand.\n"
+    "  --timed-task-seconds sets how long a timed task runs (600 by default).\n";
 
 int Usage(FILE* to, int code)
 {
@@ -91,6 +92,8 @@ int main(int argc, char** argv)
             options.startDiamonds = number, ++i;
         else if (a == "--draw-seed" && hasValue && serverkit::ParseNumber(argv[i + 1], 0, 1000000000, number))
             options.drawSeed = static_cast<uint32_t>(number), ++i;
+        else if (a == "--timed-task-seconds" && hasValue && serverkit::ParseNumber(argv[i + 1], 1, 86400, number))
+            options.timedTaskSeconds = static_cast<int32_t>(number), ++i;
         else if (a == "--first-quests-done")
             options.firstQuestsDone = true;
         else if (a == "--time-limit" && hasValue)

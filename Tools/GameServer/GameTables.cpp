@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
+#include <set>
 
 namespace gameserver
 {
@@ -798,6 +799,21 @@ bool GameTables::LoadLevelPanelRewards(const std::string& folder, std::string& e
             return false;
         }
         m_LevelPanelRewards[rule.level] = rule;
+    }
+    // The client counts the panel's rows waiting by the unlock table: its levels are the panel's.
+    TextTable unlocks;
+    if (!LoadTable(folder, "unlock", unlocks, error) || !RequireColumns(unlocks, "unlock", {"required"}, error))
+        return false;
+    std::set<int32_t> unlockLevels;
+    for (int32_t id : unlocks.Ids())
+        unlockLevels.insert(unlocks.Int(id, "required"));
+    std::set<int32_t> panelLevels;
+    for (const auto& entry : m_LevelPanelRewards)
+        panelLevels.insert(entry.first);
+    if (unlockLevels != panelLevels)
+    {
+        error = "the unlock table's required levels are not the level reward panel's levels";
+        return false;
     }
     return true;
 }

@@ -38,6 +38,8 @@ public:
     int64_t rewardsToldDay = -1;
     std::set<int32_t> rewardsTold;
     int64_t rewardCheckAt = 0;
+    int64_t timedTaskValueAt = 0;  // when the running timed task's value is told next
+    bool timedTaskFinishTold = false;
     int64_t giftsDay = -1;   // the day of the friend gift marks the client holds, -1 before the first look
     int32_t warLand = 0;           // the land whose war field the role stands on, 0 for none
     int32_t closedDuel = 0;        // the role's last duel, closed by the server, and its winner

@@ -24,6 +24,8 @@ World::World(Database& db, const GameTables& tables, const WorldSettings& settin
     RouteShop();
     RouteQuests();
     RouteRewards();
+    RouteLevelPanel();
+    RouteTimedTasks();
     RouteStagedGift();
     RouteSocial();
     RouteWorkbench();

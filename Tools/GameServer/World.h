@@ -72,6 +72,7 @@ struct WorldSettings
     int32_t clockSlackSeconds = 2; // how far a client's battle clock may run ahead of the server's
     int32_t teamMinSeconds = 20;   // the least a room's or a challenge's battle takes
     int32_t energySeconds = 360;   // the time one point of energy takes to refill
+    int32_t timedTaskSeconds = 600; // the time a timed task runs
     uint32_t drawSeed = 0;         // the seed of the reward draws; 0 seeds from the clock
     int64_t startDiamonds = 0;     // the diamonds a new role starts with
     std::string channelToken;      // the channel stand-in's token; empty: channel sign-ins are refused
@@ -192,6 +193,8 @@ private:
     void RouteShop();
     void RouteQuests();
     void RouteRewards();
+    void RouteLevelPanel();
+    void RouteTimedTasks();
     void RouteSocial();
     void RouteWorkbench();
     void RouteRefine();
@@ -319,7 +322,6 @@ private:
 
     // Rewards.
     void OnLevelReward(Request& r);
-    void OnLevelPanelReward(Request& r);
     void OnAchievementClaim(Request& r);
     void OnTimedRewardsDue(Request& r);
     void OnTimedRewardsClaim(Request& r);
@@ -332,7 +334,29 @@ private:
     void SendTimedRewardProgress(Session& to, int64_t now);
     // The claimed level rewards as the bits of the player count 14 (10232).
     void SendLevelRewardBits(Session& to);
+    // The timed tasks (WorldTimedTasks.cpp): the one started at entry or told as it stands, its
+    // running value told while it runs and its result once it ends, and the claim of a result.
+    void SendTimedTask(Session& to);
+    void TellTimedTask(Session& to, int64_t started, int64_t now);
+    void TellTimedTaskProgress(int64_t now);
+    void SendTimedTaskValue(Session& to, int32_t id, int64_t value);
+    void OnTimedTaskClaim(Request& r);
+    int64_t TimedTasksDoneToday(int64_t roleId);
+    void AddTimedTaskCount(int64_t roleId, socket_struct::SocketStruct130& counts);
+    // The gold a task started then has gathered by now (its whole result once it ended).
+    int64_t TimedTaskValue(const Session& session, int64_t started, int64_t now) const;
+    // The level reward panel (WorldLevelPanel.cpp): its rewards opened once for diamonds, then
+    // each row claimed once at its level.
+    void OnOpenLevelPanel(Request& r);
+    void OnLevelPanelReward(Request& r);
+    bool LevelPanelOpen(int64_t roleId);
+    // The opened counter (0 closed, 1 opened now, 2 before) and, when open, the panel's refresh
+    // (12810).
+    void SendLevelPanelState(Session& to, int32_t state);
+    // At entry: the claimed rows, then the opened counter.
     void SendLevelPanelClaims(Session& to);
+    // The snapshot's unlock ids (the claimed levels) and its unlock state of the opened rewards.
+    void FillLevelPanelUnlocks(const RoleRecord& role, socket_struct::SocketStruct204& out);
     // The staged gift: the role's stage (the first not claimed; -1 once all are) with its state (12212,
     // 12214), told at entry and at a new level; a claim of the stage in state 1 gives its rewards.
     void RouteStagedGift();

@@ -117,6 +117,7 @@ void World::SendDayCounts(Session& to)
     bought->set_field1(kEnergyPurchaseCount);
     bought->set_field2(static_cast<int32_t>(m_Store.Claims(to.roleId, kEnergyPurchaseClaim, 0, Today())));
     AddDailyRewardCounts(to.roleId, counts);
+    AddTimedTaskCount(to.roleId, counts);
     Send(to, 10231, counts);
 }
 
@@ -143,6 +144,7 @@ void World::SendEntryRecords(Session& to)
     SendMail(to);
     SendLevelRewardBits(to);
     SendLevelPanelClaims(to);
+    SendTimedTask(to);
     SendPurchaseCounts(to);
     RoleRecord role;
     if (m_Store.LoadRole(to.roleId, role))

@@ -20,7 +20,6 @@ namespace
 {
 
 constexpr int32_t kLevelRewardClaim = 1;
-constexpr int32_t kLevelPanelClaim = 10;
 constexpr int32_t kTimedRewardClaim = 2;
 constexpr int32_t kAchievementClaim = 3;
 // The player count of the claimed level rewards: bit (level - 1) for each claimed level.
@@ -67,7 +66,6 @@ bool World::GrantClaim(Request& r, RoleRecord& role, const std::vector<Reward>& 
 void World::RouteRewards()
 {
     Answer(11005, "SocketStruct091", Needs::kRole, &World::OnLevelReward);
-    Answer(12802, "SocketStruct091", Needs::kRole, &World::OnLevelPanelReward);
     Answer(21108, "SocketStruct091", Needs::kRole, &World::OnAchievementClaim);
     // The timed reward panel: opened (the due rewards), claim all, closed (the wait for the next).
     Answer(11803, nullptr, Needs::kRole, &World::OnTimedRewardsDue);
@@ -288,40 +286,6 @@ void World::SendLevelRewardBits(Session& to)
     count.set_field1(kClaimedLevelBitsCount);
     count.set_field2(bits);
     Send(to, 10232, count);
-}
-
-// The level reward panel's rows: claimed once the role has the row's level, each confirmed as a
-// claimed level (11005) as the book's pages are, and the claimed ones told so at entry.
-void World::OnLevelPanelReward(Request& r)
-{
-    int32_t level = static_cast<const SocketStruct091&>(*r.body).field1();
-    const LevelPanelRule* rule = m_Tables.LevelPanelReward(level);
-    if (!rule)
-        return Refuse(r.session, kCodeNotAvailable, "no level panel reward " + std::to_string(level));
-    RoleRecord role;
-    if (!LoadPlayingRole(r, role))
-        return;
-    if (role.level < level)
-        return Refuse(r.session, kCodeLevelTooLow, "the level panel reward " + std::to_string(level) + " is not due yet");
-    Transaction transaction(m_Db);
-    if (m_Store.Claims(role.id, kLevelPanelClaim, level, 0) > 0)
-        return Refuse(r.session, kCodeNotAvailable, "the level panel reward " + std::to_string(level) + " was claimed already");
-    if (!GrantClaim(r, role, {rule->reward}, kLevelPanelClaim, level, 0, transaction))
-        return;
-    SocketStruct092 claimed;
-    claimed.set_field1(level);
-    Send(r.session, 11005, claimed);
-}
-
-void World::SendLevelPanelClaims(Session& to)
-{
-    for (const auto& entry : m_Tables.LevelPanelRewards())
-        if (m_Store.Claims(to.roleId, kLevelPanelClaim, entry.first, 0) > 0)
-        {
-            SocketStruct092 claimed;
-            claimed.set_field1(entry.first);
-            Send(to, 11005, claimed);
-        }
 }
 
 } // namespace gameserver

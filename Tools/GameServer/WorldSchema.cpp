@@ -340,6 +340,13 @@ CREATE TABLE storage_rewards (
 );
 CREATE INDEX storage_rewards_by_role ON storage_rewards (role, id);
 )",
+    // 19: each role's timed task: when the running or finished one started (no row or 0: none).
+    R"(
+CREATE TABLE timed_tasks (
+  role INTEGER PRIMARY KEY REFERENCES roles(id) ON DELETE CASCADE,
+  started INTEGER NOT NULL
+);
+)",
 };
 
 int UserVersion(Database& db)

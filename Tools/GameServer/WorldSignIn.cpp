@@ -418,12 +418,11 @@ void World::BuildSnapshot(const RoleRecord& role, SocketStruct204& out)
     out.mutable_field13();
     out.mutable_field16();
     out.set_field17(1);
-    out.mutable_field18();
     out.mutable_field19();
     out.mutable_field20();
     out.mutable_field21();
     out.set_field22("");
-    out.mutable_field24();
+    FillLevelPanelUnlocks(role, out);
     FillCopyProgress(role, out);
 }
 

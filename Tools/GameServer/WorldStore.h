@@ -303,6 +303,9 @@ public:
     // The stored training; stored is false for a role that has not trained yet.
     bool LoadTraining(int64_t role, TrainingRecord& out, bool& stored);
     bool SaveTraining(int64_t role, const TrainingRecord& training);
+    // When the role's timed task started (seconds since 1970); 0 when none runs or waits.
+    bool LoadTimedTaskStart(int64_t role, int64_t& started);
+    bool SaveTimedTaskStart(int64_t role, int64_t started);
     // The role's stored upgrade entries by entry id; an entry without a row is at level 0, not queued.
     std::map<int32_t, UpgradeRecord> Upgrades(int64_t role);
     bool SaveUpgrade(int64_t role, int32_t entry, const UpgradeRecord& upgrade);

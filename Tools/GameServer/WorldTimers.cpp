@@ -38,6 +38,7 @@ void World::Tick(int64_t now)
             Send(*session, 11808, due);
     }
     TellEnergyRefills(now);
+    TellTimedTaskProgress(now);
     ClearLapsedFriendGifts(now);
     AdvanceWars(now);
     for (const ServerNoticeRule& notice : m_Tables.ServerNotices())

@@ -5,6 +5,7 @@
 // union holds (20005).
 #include "Tools/GameServer/World.h"
 
+#include "Runtime/Utilities/Log.h"
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
 #include "Tools/GameServer/Session.h"

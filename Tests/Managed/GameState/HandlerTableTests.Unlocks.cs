@@ -39,7 +39,7 @@ namespace GameStateEngineTests
             try
             {
                 Hub.UnlockIds.Clear();
-                CollectionAssert.AreEqual(new[] { "Signal031(List`1)", "Signal003()" }, Dispatch(Frame(12811, Unlock(3))));
+                CollectionAssert.AreEqual(new[] { "Signal031(List`1)", "LevelRewardNotice(List`1)", "Signal003()" }, Dispatch(Frame(12811, Unlock(3))));
                 Assert.AreEqual(2, Hub.pendingUnlockCount, "levels 1 and 5 of the rows up to level 5");
                 Dispatch(Frame(12811, Unlock(3)));
                 CollectionAssert.AreEqual(new[] { 3, 3 }, Hub.UnlockIds, "a repeated id is kept");

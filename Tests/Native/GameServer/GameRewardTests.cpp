@@ -1,13 +1,19 @@
 // Rewards claimed from the stored state: the timed rewards, due by the minutes the role was online
 // today and each claimed once that day, the claims kept across a restart; the achievements, each
-// claimed once when reached; the staged gift's stages, claimed in turn once their level is reached.
+// claimed once when reached; the staged gift's stages, claimed in turn once their level is reached;
+// the level reward panel, opened once for diamonds, its rows claimed once at their level.
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "Tests/Native/GameServer/GamePlayer.h"
+#include "Tools/GameServer/GameTables.h"
 
 using namespace socket_struct;
 
@@ -35,6 +41,15 @@ std::string Progress(GamePlayer& player)
     SocketStruct090 text;
     EXPECT_TRUE(player.Await(11806, &text));
     return text.field1();
+}
+
+// The next player count of the key (10232), skipping the other counts.
+bool AwaitCount(GamePlayer& player, int32_t key, SocketStruct107& count)
+{
+    while (player.Await(10232, &count))
+        if (count.field1() == key)
+            return true;
+    return false;
 }
 
 } // namespace
@@ -260,16 +275,40 @@ TEST(GameLevelRewardBook, PointsAndClaimedLevelsAsTheBookReadsThem)
     world.Stop();
 }
 
-TEST(GameLevelRewardPanel, RowsClaimedOnceAtTheirLevelAndToldAtEntry)
+TEST(GameLevelRewardPanel, OpenedForDiamondsThenRowsClaimedOnceAtTheirLevelAndToldAtEntry)
 {
     TempFolder folder;
     ServedWorld world(folder.Path() + "/world.db");
     world.Options().startLevel = 20;
     world.Options().startGold = 0;
+    world.Options().startDiamonds = 250;
     ASSERT_TRUE(world.Start());
     GamePlayer player(world.Port());
-    ASSERT_NE(player.Join("lena", "Lena"), 0);
+    SocketStruct204 snapshot;
+    ASSERT_NE(player.Join("lena", "Lena", &snapshot), 0);
+    ASSERT_EQ(snapshot.field18().field1_size(), 1);
+    EXPECT_EQ(snapshot.field18().field1(0).field1(), 22);
+    EXPECT_EQ(snapshot.field18().field1(0).field2(), 0) << "not opened yet";
+    EXPECT_EQ(snapshot.field24().field1_size(), 0);
+    SocketStruct107 opened;
+    ASSERT_TRUE(AwaitCount(player, 22, opened));
+    EXPECT_EQ(opened.field2(), 0) << "told closed";
     EXPECT_FALSE(player.Saw(11005, 300ms)) << "nothing claimed yet";
+    EXPECT_FALSE(player.Saw(12810)) << "nothing to count while closed";
+    player.Send(12802, IntBody(15));
+    EXPECT_EQ(player.AwaitRefusal(), 9553) << "the rewards are not open";
+
+    // Opened once, for 200 of the 250 diamonds: the opened counter, then the panel's refresh.
+    player.SendEmpty(12801);
+    SocketStruct084 diamonds;
+    ASSERT_TRUE(player.Await(10210, &diamonds));
+    EXPECT_EQ(diamonds.field1(), 50);
+    ASSERT_TRUE(AwaitCount(player, 22, opened));
+    EXPECT_EQ(opened.field2(), 1);
+    ASSERT_TRUE(player.Await(12810));
+    player.SendEmpty(12801);
+    EXPECT_EQ(player.AwaitRefusal(), 9553) << "opened once";
+
     player.Send(12802, IntBody(30));
     EXPECT_EQ(player.AwaitRefusal(), 1100) << "level 30 is not reached";
     player.Send(12802, IntBody(25));
@@ -281,6 +320,12 @@ TEST(GameLevelRewardPanel, RowsClaimedOnceAtTheirLevelAndToldAtEntry)
     SocketStruct092 claimed;
     ASSERT_TRUE(player.Await(11005, &claimed));
     EXPECT_EQ(claimed.field1(), 15);
+    S2CStructGotFundReward unlocked;
+    ASSERT_TRUE(player.Await(12811, &unlocked));
+    EXPECT_EQ(unlocked.field1(), 15);
+    ASSERT_EQ(unlocked.field2_size(), 1);
+    EXPECT_EQ(unlocked.field2(0).field1(), 2) << "gold";
+    EXPECT_EQ(unlocked.field2(0).field2(), 500);
     player.Send(12802, IntBody(15));
     EXPECT_EQ(player.AwaitRefusal(), 9553) << "claimed once";
     player.Send(12802, IntBody(20));
@@ -290,11 +335,41 @@ TEST(GameLevelRewardPanel, RowsClaimedOnceAtTheirLevelAndToldAtEntry)
     EXPECT_EQ(potions.field3().field2(), 5);
     ASSERT_TRUE(player.Await(11005, &claimed));
     EXPECT_EQ(claimed.field1(), 20);
+    ASSERT_TRUE(player.Await(12811, &unlocked));
+    EXPECT_EQ(unlocked.field2(0).field1(), 3) << "an item";
+    EXPECT_EQ(unlocked.field2(0).field2(), 5001);
+    EXPECT_EQ(unlocked.field2(0).field3(), 5);
 
-    ASSERT_TRUE(player.Enter(player.roleId));
+    // At entry: the claimed levels as unlock ids, the open state, and after the claimed rows the
+    // opened counter (opened before) and the refresh.
+    ASSERT_TRUE(player.Enter(player.roleId, &snapshot));
+    EXPECT_EQ(snapshot.field18().field1(0).field2(), 1);
+    EXPECT_EQ(std::vector<int32_t>(snapshot.field24().field1().begin(), snapshot.field24().field1().end()), (std::vector<int32_t>{15, 20}));
     std::set<int32_t> told;
     while (player.Await(11005, &claimed, 300ms))
         told.insert(claimed.field1());
     EXPECT_EQ(told, (std::set<int32_t>{15, 20}));
+    ASSERT_TRUE(AwaitCount(player, 22, opened));
+    EXPECT_EQ(opened.field2(), 2);
+    EXPECT_TRUE(player.Await(12810));
     world.Stop();
+}
+
+// The client counts the panel's rows waiting by the unlock table: tables whose unlock levels are not
+// the panel's do not load.
+TEST(GameLevelRewardPanel, AnUnlockTableOfOtherLevelsIsRefused)
+{
+    for (const char* rows : {"1\t15\n", "1\t15\n2\t20\n3\t30\n4\t35\n5\t40\n6\t45\n7\t50\n8\t55\n9\t60\n10\t65\n"})
+    {
+        TempFolder folder;
+        std::filesystem::copy(SampleTablesFolder(), folder.Path(), std::filesystem::copy_options::recursive);
+        {
+            std::ofstream unlocks(folder.Path() + "/unlock.txt", std::ios::trunc);
+            unlocks << "id\trequired\nint\tint\n" << rows;
+        }
+        gameserver::GameTables tables;
+        std::string error;
+        EXPECT_FALSE(tables.Load(folder.Path(), error)) << rows;
+        EXPECT_EQ(error, "the unlock table's required levels are not the level reward panel's levels");
+    }
 }

@@ -1,5 +1,6 @@
-// Unlocks: one opened (12811, its id kept even when already there) and one ended (12810). Both hide
-// the waiting mask, recount the pending unlocks and redraw the scene's unlock panel when there is one.
+// Unlocks: one opened (12811, its id kept even when already there; its rewards are the level reward
+// panel's notice) and one ended (12810). Both hide the waiting mask, recount the pending unlocks and
+// redraw the scene's unlock panel when there is one.
 using GameScripts.GameState;
 using socket_struct;
 
@@ -16,6 +17,7 @@ namespace GameScripts.Net
             hub.RecountUnlocks();
             OverlayRequests.HideWait();
             GameEventHub.RaiseSignal031(unlock.Field2);
+            GameEventHub.RaiseLevelRewardNotice(unlock.Field2);
             GameEventHub.RaiseSignal003();
         }
 

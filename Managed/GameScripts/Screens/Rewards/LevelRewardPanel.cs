@@ -1,6 +1,7 @@
 // The level reward panel: one row per row of the level reward table in a three-column grid (the
 // big rows of levels 30, 45 and 60 at the right), the reward notice of a confirmed claim, and the
-// confirmation of the panel's second request.
+// confirmation of the panel's second request, which opens the rewards: its button goes and the
+// hint tells them open as the opened counter comes.
 using System.Collections.Generic;
 using System.Globalization;
 using GameScripts.GameState;
@@ -37,6 +38,7 @@ namespace GameScripts.Screens.Rewards
         public GameObject rowParent;
         public GameObject floatParent;
         public List<GameObject> rows;
+        public GameObject openButton;
 
         static System.Action confirmCallback;
         static System.Action cancelCallback;
@@ -50,10 +52,28 @@ namespace GameScripts.Screens.Rewards
         {
             rows = new List<GameObject>();
             Hub.LevelRewardNotice += OnRewardNotice;
+            Hub.PlayerCountChanged += OnPlayerCountChanged;
             Build();
         }
 
-        public void Unsubscribe() { Hub.LevelRewardNotice -= OnRewardNotice; }
+        public void Unsubscribe()
+        {
+            Hub.LevelRewardNotice -= OnRewardNotice;
+            Hub.PlayerCountChanged -= OnPlayerCountChanged;
+        }
+
+        void OnPlayerCountChanged(GCPlayerCount_kx kind)
+        {
+            OnCounterChanged((int)kind);
+            if ((int)kind == GameEventHub.LevelRewardsOpenedCounter)
+                HideOpenButtonWhenOpened();
+        }
+
+        void HideOpenButtonWhenOpened()
+        {
+            if (openButton != null && GameEventHub.GetBagCounter(GameEventHub.LevelRewardsOpenedCounter) > 0)
+                openButton.SetActive(false);
+        }
 
         public void Build()
         {
@@ -64,6 +84,7 @@ namespace GameScripts.Screens.Rewards
                 if (hint != null)
                     hint.SetActiveRecursively(false);
             }
+            HideOpenButtonWhenOpened();
             foreach (GameObject made in rows)
                 if (made != null)
                     Object.DestroyNoDelay(made);

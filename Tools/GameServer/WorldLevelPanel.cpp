@@ -1,0 +1,120 @@
+// The level reward panel: the role opens its rewards once, for diamonds (12801, answered by 12810
+// and the opened counter); then each row is claimed once the role has the row's level (12802),
+// confirmed as a claimed level (11005) as the book's pages are and told with its rewards as an
+// unlock (12811). The entry snapshot lists the claimed levels as the unlock ids and the opened
+// state as unlock state 22; after entry the role is told the opened counter and, when its rewards
+// are open, the panel's refresh (12810), for the client to count the rows waiting.
+#include "Tools/GameServer/World.h"
+
+#include "Tools/GameServer/Database.h"
+#include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/Session.h"
+#include "socket_struct.pb.h"
+
+namespace gameserver
+{
+
+using namespace socket_struct;
+
+namespace
+{
+
+constexpr int32_t kLevelPanelClaim = 10;
+constexpr int32_t kLevelPanelOpenedClaim = 150;
+constexpr int64_t kLevelPanelOpenPrice = 200;
+// The player count and the unlock state that tell the rewards open: the count is 0 while they are
+// closed, 1 when they were opened just now, 2 when they were opened before the role entered.
+constexpr int32_t kLevelPanelOpenedKey = 22;
+constexpr int32_t kLevelPanelClosed = 0;
+constexpr int32_t kLevelPanelOpenedNow = 1;
+constexpr int32_t kLevelPanelOpenedBefore = 2;
+
+} // namespace
+
+void World::RouteLevelPanel()
+{
+    Answer(12801, nullptr, Needs::kRole, &World::OnOpenLevelPanel);
+    Answer(12802, "SocketStruct091", Needs::kRole, &World::OnLevelPanelReward);
+}
+
+bool World::LevelPanelOpen(int64_t roleId) { return m_Store.Claims(roleId, kLevelPanelOpenedClaim, 0, 0) > 0; }
+
+void World::SendLevelPanelState(Session& to, int32_t state)
+{
+    SocketStruct107 count;
+    count.set_field1(kLevelPanelOpenedKey);
+    count.set_field2(state);
+    Send(to, 10232, count);
+    if (state != kLevelPanelClosed)
+        Send(to, 12810, SocketStruct092());
+}
+
+void World::OnOpenLevelPanel(Request& r)
+{
+    RoleRecord role;
+    if (!LoadPlayingRole(r, role))
+        return;
+    Transaction transaction(m_Db);
+    if (LevelPanelOpen(role.id))
+        return Refuse(r.session, kCodeNotAvailable, "the level panel rewards of role " + std::to_string(role.id) + " are open already");
+    if (role.diamonds < kLevelPanelOpenPrice)
+        return Refuse(r.session, kCodeShortDiamonds, "opening the level panel rewards costs " + std::to_string(kLevelPanelOpenPrice) + " diamonds");
+    RoleRecord before = role;
+    role.diamonds -= kLevelPanelOpenPrice;
+    if (!m_Store.SaveRole(role) || !m_Store.AddClaim(role.id, kLevelPanelOpenedClaim, 0, 0) || !transaction.Commit())
+        return Refuse(r.session, kCodeNotAvailable, "the opened level panel rewards cannot be stored");
+    SendRoleValues(r.session, before, role);
+    SendLevelPanelState(r.session, kLevelPanelOpenedNow);
+}
+
+void World::OnLevelPanelReward(Request& r)
+{
+    int32_t level = static_cast<const SocketStruct091&>(*r.body).field1();
+    const LevelPanelRule* rule = m_Tables.LevelPanelReward(level);
+    if (!rule)
+        return Refuse(r.session, kCodeNotAvailable, "no level panel reward " + std::to_string(level));
+    RoleRecord role;
+    if (!LoadPlayingRole(r, role))
+        return;
+    if (role.level < level)
+        return Refuse(r.session, kCodeLevelTooLow, "the level panel reward " + std::to_string(level) + " is not due yet");
+    Transaction transaction(m_Db);
+    if (!LevelPanelOpen(role.id))
+        return Refuse(r.session, kCodeNotAvailable, "the level panel rewards of role " + std::to_string(role.id) + " are not open");
+    if (m_Store.Claims(role.id, kLevelPanelClaim, level, 0) > 0)
+        return Refuse(r.session, kCodeNotAvailable, "the level panel reward " + std::to_string(level) + " was claimed already");
+    if (!GrantClaim(r, role, {rule->reward}, kLevelPanelClaim, level, 0, transaction))
+        return;
+    SocketStruct092 claimed;
+    claimed.set_field1(level);
+    Send(r.session, 11005, claimed);
+    S2CStructGotFundReward unlocked;
+    unlocked.set_field1(level);
+    FillReward(rule->reward, *unlocked.add_field2());
+    Send(r.session, 12811, unlocked);
+}
+
+void World::SendLevelPanelClaims(Session& to)
+{
+    for (const auto& entry : m_Tables.LevelPanelRewards())
+        if (m_Store.Claims(to.roleId, kLevelPanelClaim, entry.first, 0) > 0)
+        {
+            SocketStruct092 claimed;
+            claimed.set_field1(entry.first);
+            Send(to, 11005, claimed);
+        }
+    SendLevelPanelState(to, LevelPanelOpen(to.roleId) ? kLevelPanelOpenedBefore : kLevelPanelClosed);
+}
+
+void World::FillLevelPanelUnlocks(const RoleRecord& role, SocketStruct204& out)
+{
+    SocketStruct112* opened = out.mutable_field18()->add_field1();
+    opened->set_field1(kLevelPanelOpenedKey);
+    opened->set_field2(LevelPanelOpen(role.id) ? 1 : 0);
+    SocketStruct082* claimed = out.mutable_field24();
+    for (const auto& entry : m_Tables.LevelPanelRewards())
+        if (m_Store.Claims(role.id, kLevelPanelClaim, entry.first, 0) > 0)
+            claimed->add_field1(entry.first);
+}
+
+} // namespace gameserver

@@ -1,0 +1,26 @@
+// The roles' running timed tasks in the world's file.
+#include "Tools/GameServer/Database.h"
+#include "Tools/GameServer/WorldStore.h"
+
+namespace gameserver
+{
+
+bool WorldStore::LoadTimedTaskStart(int64_t role, int64_t& started)
+{
+    started = 0;
+    Statement* s = m_Db.Prepare("SELECT started FROM timed_tasks WHERE role = ?1");
+    if (!s)
+        return false;
+    if (s->Bind(1, role).Step())
+        started = s->Int(0);
+    return !s->Failed();
+}
+
+bool WorldStore::SaveTimedTaskStart(int64_t role, int64_t started)
+{
+    Statement* s = m_Db.Prepare(
+        "INSERT INTO timed_tasks (role, started) VALUES (?1, ?2) ON CONFLICT (role) DO UPDATE SET started = excluded.started");
+    return s && s->Bind(1, role).Bind(2, started).Run();
+}
+
+} // namespace gameserver

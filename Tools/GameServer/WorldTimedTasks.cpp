@@ -1,0 +1,153 @@
+// The timed tasks: up to five a day, one after the other. A task starts when the role enters with
+// none running and when the last one's result is claimed; it runs on the server, online or not, for
+// the set time, gathering the role's level in gold each second. The client is told its countdown
+// (11503) and running value (11505, again every few seconds), then its result (11504). The result is
+// claimed with one of three options (23100): the result as it is, 1.3 times it for 10 diamonds or
+// twice it for 20; the claim is told with the gold given (20411) and counts as the day's task done
+// (day count 34).
+#include "Tools/GameServer/World.h"
+
+#include <algorithm>
+
+#include "Runtime/Utilities/Log.h"
+#include "Tools/GameServer/Database.h"
+#include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/Session.h"
+#include "socket_struct.pb.h"
+
+namespace gameserver
+{
+
+using namespace socket_struct;
+
+namespace
+{
+
+constexpr int32_t kTimedTaskDoneClaim = 160;
+constexpr int32_t kTimedTaskDoneCount = 34;
+constexpr int64_t kTimedTasksADay = 5;
+constexpr int64_t kValueToldEvery = 5;
+
+struct ClaimOption
+{
+    int64_t tenths;  // the result's share, in tenths
+    int64_t diamonds;
+};
+
+constexpr ClaimOption kClaimOptions[] = {{10, 0}, {13, 10}, {20, 20}};
+
+} // namespace
+
+void World::SendTimedTaskValue(Session& to, int32_t id, int64_t value)
+{
+    SocketStruct084 message;
+    message.set_field1(value);
+    Send(to, id, message);
+}
+
+void World::RouteTimedTasks() { Answer(23100, "SocketStruct091", Needs::kRole, &World::OnTimedTaskClaim); }
+
+int64_t World::TimedTasksDoneToday(int64_t roleId) { return m_Store.Claims(roleId, kTimedTaskDoneClaim, 0, Today()); }
+
+void World::AddTimedTaskCount(int64_t roleId, SocketStruct130& counts)
+{
+    SocketStruct103* done = counts.add_field3();
+    done->set_field1(kTimedTaskDoneCount);
+    done->set_field2(static_cast<int32_t>(TimedTasksDoneToday(roleId)));
+}
+
+int64_t World::TimedTaskValue(const Session& session, int64_t started, int64_t now) const
+{
+    return std::clamp<int64_t>(now - started, 0, m_Settings.timedTaskSeconds) * session.roleLevel;
+}
+
+void World::SendTimedTask(Session& to)
+{
+    int64_t started = 0;
+    if (!m_Store.LoadTimedTaskStart(to.roleId, started))
+        return LogWarningString("game server: the timed task of role " + std::to_string(to.roleId) + " cannot be read");
+    int64_t now = NowSeconds();
+    if (started == 0 && TimedTasksDoneToday(to.roleId) < kTimedTasksADay)
+    {
+        if (!m_Store.SaveTimedTaskStart(to.roleId, now))
+            return LogWarningString("game server: the timed task of role " + std::to_string(to.roleId) + " cannot be started");
+        started = now;
+    }
+    TellTimedTask(to, started, now);
+}
+
+void World::TellTimedTask(Session& to, int64_t started, int64_t now)
+{
+    to.timedTaskValueAt = 0;
+    to.timedTaskFinishTold = false;
+    if (started == 0)
+        return;
+    int64_t remaining = started + m_Settings.timedTaskSeconds - now;
+    if (remaining <= 0)
+    {
+        SendTimedTaskValue(to, 11504, TimedTaskValue(to, started, now));
+        to.timedTaskFinishTold = true;
+        return;
+    }
+    SendTimedTaskValue(to, 11503, remaining);
+    SendTimedTaskValue(to, 11505, TimedTaskValue(to, started, now));
+    to.timedTaskValueAt = now + std::min(kValueToldEvery, remaining);
+}
+
+void World::TellTimedTaskProgress(int64_t now)
+{
+    for (Session* session : SessionsWhere([now](const Session& s) { return s.Playing() && s.timedTaskValueAt != 0 && s.timedTaskValueAt <= now; }))
+    {
+        int64_t started = 0;
+        if (!m_Store.LoadTimedTaskStart(session->roleId, started) || started == 0)
+        {
+            session->timedTaskValueAt = 0;
+            continue;
+        }
+        int64_t remaining = started + m_Settings.timedTaskSeconds - now;
+        if (remaining > 0)
+        {
+            SendTimedTaskValue(*session, 11505, TimedTaskValue(*session, started, now));
+            session->timedTaskValueAt = now + std::min(kValueToldEvery, remaining);
+            continue;
+        }
+        TellTimedTask(*session, started, now);
+    }
+}
+
+void World::OnTimedTaskClaim(Request& r)
+{
+    int32_t choice = static_cast<const SocketStruct091&>(*r.body).field1();
+    if (choice < 1 || choice > 3)
+        return Refuse(r.session, kCodeNotAvailable, "no timed task claim option " + std::to_string(choice));
+    const ClaimOption& option = kClaimOptions[choice - 1];
+    RoleRecord role;
+    if (!LoadPlayingRole(r, role))
+        return;
+    std::string who = "the role " + std::to_string(role.id);
+    int64_t now = NowSeconds();
+    Transaction transaction(m_Db);
+    int64_t started = 0;
+    if (!m_Store.LoadTimedTaskStart(role.id, started))
+        return Refuse(r.session, kCodeNotAvailable, "the timed task of " + who + " cannot be read");
+    if (started == 0 || started + m_Settings.timedTaskSeconds > now)
+        return Refuse(r.session, kCodeNotAvailable, who + " has no finished timed task");
+    if (role.diamonds < option.diamonds)
+        return Refuse(r.session, kCodeShortDiamonds, "the timed task claim option " + std::to_string(choice) + " costs " +
+                                                         std::to_string(option.diamonds) + " diamonds");
+    int64_t gold = TimedTaskValue(r.session, started, now) * option.tenths / 10;
+    RoleRecord before = role;
+    role.gold += gold;
+    role.diamonds -= option.diamonds;
+    bool another = TimedTasksDoneToday(role.id) + 1 < kTimedTasksADay;
+    int64_t next = another ? now : 0;
+    if (!m_Store.SaveRole(role) || !m_Store.AddClaim(role.id, kTimedTaskDoneClaim, 0, Today()) ||
+        !m_Store.SaveTimedTaskStart(role.id, next) || !transaction.Commit())
+        return Refuse(r.session, kCodeNotAvailable, "the timed task claim of " + who + " cannot be stored");
+    SendRoleValues(r.session, before, role);
+    SendTimedTaskValue(r.session, 20411, gold);
+    SendDayCounts(r.session);
+    TellTimedTask(r.session, next, now);
+}
+
+} // namespace gameserver

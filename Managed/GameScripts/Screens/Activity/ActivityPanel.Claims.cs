@@ -2,6 +2,7 @@
 // marks the row claimed and lists the rewards in a dialog; a state change also updates the hub's
 // model, so a refill shows it without an answer. Also the badge that marks something to claim and
 // the gift code.
+using GameScripts.Widgets;
 using System.Collections.Generic;
 using GameScripts.GameData;
 using GameScripts.GameState;
@@ -59,7 +60,7 @@ namespace GameScripts.Screens.Activity
         void MarkRowClaimed(RewardRow row)
         {
             FloatClaimText(row);
-            SetText(row.stateText, GameEventHub.GetTextOrEmpty(ClaimedText));
+            WidgetSetters.Text(row.stateText, GameEventHub.GetTextOrEmpty(ClaimedText));
             if (row.claimButton != null)
                 row.claimButton.SetEnabled(false);
         }
@@ -115,7 +116,7 @@ namespace GameScripts.Screens.Activity
                     continue;
                 FloatClaimText(row);
                 bool claimable = newState == RewardRow.Claimable;
-                SetText(row.stateText, GameEventHub.GetTextOrEmpty(claimable ? ClaimText : ClaimedText));
+                WidgetSetters.Text(row.stateText, GameEventHub.GetTextOrEmpty(claimable ? ClaimText : ClaimedText));
                 if (row.claimButton != null)
                     row.claimButton.SetEnabled(claimable);
                 if (data != null && data.stateGroups != null)

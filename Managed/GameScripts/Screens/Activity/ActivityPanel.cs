@@ -3,6 +3,7 @@
 // list of reward rows whose buttons send the claims. This part holds the set-up and tear-down, the
 // tabs, the filling and ordering of the rows and the date text; the claim results, the badge and
 // the gift code are in ActivityPanel.Claims.cs, the grant and bonus lists in ActivityPanel.Grants.cs.
+using GameScripts.Widgets;
 using System.Collections.Generic;
 using System.Globalization;
 using System.Text;
@@ -278,17 +279,11 @@ namespace GameScripts.Screens.Activity
 
         void ShowDetail(string title, string period, string description)
         {
-            SetText(titleText, title);
-            SetText(periodText, period);
-            SetText(descText, description);
+            WidgetSetters.Text(titleText, title);
+            WidgetSetters.Text(periodText, period);
+            WidgetSetters.Text(descText, description);
             if (rowList != null)
                 UIKitTools.DestroyChildrenImmediate(rowList.transform);
-        }
-
-        static void SetText(UITextWidget widget, string text)
-        {
-            if (widget != null)
-                widget.SetText(text ?? "");
         }
 
         string Period(string from, string to) { return PeriodOpen + FormatDate(from) + PeriodSeparator + FormatDate(to) + ClosingLiteral; }
@@ -383,7 +378,7 @@ namespace GameScripts.Screens.Activity
                 row.claimButton.SetEnabled(false);
             row.kind = kind;
             row.id = id;
-            SetText(row.descText, description);
+            WidgetSetters.Text(row.descText, description);
             return row;
         }
 
@@ -392,7 +387,7 @@ namespace GameScripts.Screens.Activity
         {
             int state = value == RewardRow.Claimable ? RewardRow.Claimable : value == RewardRow.Claimed ? RewardRow.Claimed : RewardRow.Unreachable;
             row.state = state;
-            SetText(row.stateText, GameEventHub.GetTextOrEmpty(state == RewardRow.Claimed ? ClaimedText : ClaimText));
+            WidgetSetters.Text(row.stateText, GameEventHub.GetTextOrEmpty(state == RewardRow.Claimed ? ClaimedText : ClaimText));
             if (row.claimButton != null)
                 row.claimButton.SetEnabled(state == RewardRow.Claimable);
         }

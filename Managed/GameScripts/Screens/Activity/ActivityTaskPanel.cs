@@ -4,6 +4,7 @@
 // paid extra purchase. A task row either offers its reward or leads to where the task is done: a
 // panel, a scene or one of this panel's own actions, each only from the allow-lists, since the task
 // table may come from a downloaded bundle.
+using GameScripts.Widgets;
 using System.Collections.Generic;
 using System.Globalization;
 using System.Text;
@@ -208,8 +209,8 @@ namespace GameScripts.Screens.Activity
             }
             if (claimable)
             {
-                SetText(pointsText, "");
-                SetText(hintText, "");
+                WidgetSetters.Text(pointsText, "");
+                WidgetSetters.Text(hintText, "");
                 if (claimButtonLabel != null)
                     claimButtonLabel.SetText(Text(3410));
                 if (claimButton != null)
@@ -218,8 +219,8 @@ namespace GameScripts.Screens.Activity
             }
             else if (milestone0.IsClaimed && milestone1.IsClaimed && milestone2.IsClaimed)
             {
-                SetText(pointsText, "");
-                SetText(hintText, "");
+                WidgetSetters.Text(pointsText, "");
+                WidgetSetters.Text(hintText, "");
                 if (claimButtonLabel != null)
                     claimButtonLabel.SetText("");
                 UIStateButton button = claimButton != null ? claimButton.GetComponent<UIStateButton>() : null;
@@ -229,8 +230,8 @@ namespace GameScripts.Screens.Activity
             }
             else
             {
-                SetText(pointsText, Tasks.points.ToString(CultureInfo.InvariantCulture));
-                SetText(hintText, Formatted(3407, gap));
+                WidgetSetters.Text(pointsText, Tasks.points.ToString(CultureInfo.InvariantCulture));
+                WidgetSetters.Text(hintText, Formatted(3407, gap));
                 if (claimButton != null)
                     claimButton.SetActiveRecursively(false);
             }
@@ -439,11 +440,5 @@ namespace GameScripts.Screens.Activity
         }
 
         public static void ConfirmBuyExtra() { MsgSender.Send10205(); }
-
-        static void SetText(UITextWidget widget, string text)
-        {
-            if (widget != null)
-                widget.SetText(text ?? "");
-        }
     }
 }

@@ -1,6 +1,7 @@
 // One row of the activity task list: the title, the progress, the reward and the action button. A
 // header row (progress and target 0) shows only its title. A click goes to the owner panel with the
 // row's task id.
+using GameScripts.Widgets;
 using System.Globalization;
 using GameScripts.GameState;
 using TarnuEngine;
@@ -28,14 +29,14 @@ namespace GameScripts.Screens.Activity
         {
             owner = ownerObject;
             taskId = id;
-            SetText(titleText, title);
+            WidgetSetters.Text(titleText, title);
             if (progress == 0 && target == 0)
                 return;
             bool done = progress == target;
-            SetText(rewardText, reward);
+            WidgetSetters.Text(rewardText, reward);
             if (rewardText != null)
                 rewardText.SetColor(done ? new Color(0f, 1f, 0f, 1f) : new Color(1f, 1f, 1f, 1f));
-            SetText(progressText, string.Format(CultureInfo.InvariantCulture, ProgressFormat,
+            WidgetSetters.Text(progressText, string.Format(CultureInfo.InvariantCulture, ProgressFormat,
                 ExlTableSet.GetText(done ? DoneText : OpenText), progress, target));
             if (!string.IsNullOrEmpty(buttonText))
             {
@@ -71,12 +72,6 @@ namespace GameScripts.Screens.Activity
             UIImageWidget image = button != null ? button.GetComponent<UIImageWidget>() : null;
             if (image != null)
                 image.TransformGetter().LocalScaleSetter(scale);
-        }
-
-        static void SetText(UITextWidget widget, string text)
-        {
-            if (widget != null)
-                widget.SetText(text ?? "");
         }
     }
 }

@@ -2,6 +2,7 @@
 // for every new message, the send channel (1 world, 2 union, 3 private), sending, private
 // conversations, the quick phrases and the name popup. Its limit on the history is shared with the
 // hub's chat log.
+using GameScripts.Widgets;
 using System;
 using System.Collections;
 using System.Collections.Generic;
@@ -96,7 +97,7 @@ namespace GameScripts.Screens.Chat
             lastLineHeight = 67f;
             Hub.TextMessage += OnTextMessage;
             Hub.PlayerTargetChosen += OnPlayerTargetChosen;
-            SetActive(privateBar, false);
+            WidgetSetters.Active(privateBar, false);
             contentHeight = 0f;
             ShowChannel(viewChannel);
             HideLauncher();
@@ -126,12 +127,6 @@ namespace GameScripts.Screens.Chat
                 launcher.GameObjectGetter().SetActive(false);
         }
 
-        static void SetActive(Component component, bool active)
-        {
-            if (component != null)
-                component.GameObjectGetter().SetActive(active);
-        }
-
         public void SetupTabs()
         {
             if (tabs == null)
@@ -151,15 +146,15 @@ namespace GameScripts.Screens.Chat
             sendChannel = channel;
             if (channel == PrivateChannel)
             {
-                SetActive(inputText, false);
+                WidgetSetters.Active(inputText, false);
                 if (PanelOpen)
-                    SetActive(privateBar, true);
+                    WidgetSetters.Active(privateBar, true);
             }
             else
             {
                 if (PanelOpen)
-                    SetActive(privateBar, false);
-                SetActive(inputText, true);
+                    WidgetSetters.Active(privateBar, false);
+                WidgetSetters.Active(inputText, true);
             }
             if (channelSelector != null)
                 channelSelector.SetLabel(ExlTableSet.LookupText(channel + SelectorTextBase) ?? "");
@@ -304,7 +299,7 @@ namespace GameScripts.Screens.Chat
         {
             if (panelRoot != null)
                 panelRoot.SetActive(visible);
-            SetActive(privateBar, sendChannel == PrivateChannel && visible);
+            WidgetSetters.Active(privateBar, sendChannel == PrivateChannel && visible);
             ClearInput();
         }
 
@@ -318,7 +313,7 @@ namespace GameScripts.Screens.Chat
         {
             if (panelRoot != null)
                 panelRoot.SetActive(false);
-            SetActive(privateBar, false);
+            WidgetSetters.Active(privateBar, false);
             SetClipMode(1);
             TypedText.Set(inputText, "");
         }
@@ -340,10 +335,10 @@ namespace GameScripts.Screens.Chat
             }
             if (privateBar != null)
             {
-                SetActive(privateBar, true);
+                WidgetSetters.Active(privateBar, true);
                 privateBar.SetTarget(name);
             }
-            SetActive(inputText, false);
+            WidgetSetters.Active(inputText, false);
             if (namePopup != null)
                 namePopup.SetActive(false);
             SetClipMode(0);

@@ -4,6 +4,7 @@
 // closes the guide screen. The card also carries button handlers of the scene data: two fixed scene
 // entries, a fixed sequence of named objects pressed one per StepFrames frames (a name not found
 // is tried MaxChecks times, then logged and skipped), and the choice of a catalog value.
+using GameScripts.Widgets;
 using System;
 using System.Collections.Generic;
 using GameScripts.GameData.Copies;
@@ -64,12 +65,12 @@ namespace GameScripts.Screens.Guides
 
         public void Setup(string name, string iconSprite, string infoA, string infoB, string note, int level, int stars, string shownAction, GameObject owner)
         {
-            SetText(nameLabel, name);
-            SetText(infoLabelA, infoA);
-            SetText(infoLabelB, infoB);
+            WidgetSetters.Text(nameLabel, name);
+            WidgetSetters.Text(infoLabelA, infoA);
+            WidgetSetters.Text(infoLabelB, infoB);
             if (iconImage != null)
                 iconImage.SetSpriteName(iconSprite);
-            SetText(noteLabel, note == NoteMarker ? ExlTableSet.GetTextOr(NoteTextId, "") : note);
+            WidgetSetters.Text(noteLabel, note == NoteMarker ? ExlTableSet.GetTextOr(NoteTextId, "") : note);
             requiredLevel = level;
             for (int i = 0; starObjects != null && i < Math.Min(stars, starObjects.Length); i++)
                 if (starObjects[i] != null)
@@ -79,13 +80,7 @@ namespace GameScripts.Screens.Guides
             bool locked = Locked;
             if (lockObject != null)
                 lockObject.SetActive(locked);
-            SetText(lockLabel, locked ? GameEventHub.FormatOrRaw(ExlTableSet.GetTextOr(LockTextId, "{0}"), new object[] { requiredLevel }) : "");
-        }
-
-        static void SetText(UITextWidget label, string text)
-        {
-            if (label != null)
-                label.SetText(text ?? "");
+            WidgetSetters.Text(lockLabel, locked ? GameEventHub.FormatOrRaw(ExlTableSet.GetTextOr(LockTextId, "{0}"), new object[] { requiredLevel }) : "");
         }
 
         // A locked card stays locked.

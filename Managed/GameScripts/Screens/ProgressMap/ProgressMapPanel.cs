@@ -3,6 +3,7 @@
 // details of the next node of the page in view (bonus, rate, extra rate), or the page's total once
 // it is complete. A lit node floats a text and plays an effect; one map notice at a time. The panel
 // listens to the map events from its start until it closes or goes.
+using GameScripts.Widgets;
 using System.Collections.Generic;
 using System.Globalization;
 using GameScripts.GameData.ProgressMap;
@@ -214,30 +215,30 @@ namespace GameScripts.Screens.ProgressMap
             MapPageRecord pageRecord = Book.pages.Find(p => p.page == page);
             if (pageRecord != null)
             {
-                SetText(titleText, pageRecord.title);
-                SetText(totalText, Pair(pageRecord.attributeKind, Book.GetPageTotal(page)));
+                WidgetSetters.Text(titleText, pageRecord.title);
+                WidgetSetters.Text(totalText, Pair(pageRecord.attributeKind, Book.GetPageTotal(page)));
             }
             if (next == ProgressMapBook.NoNode)
             {
-                Move(frameObject, CompleteFramePosition);
-                Move(totalText, CompleteTotalPosition);
+                WidgetSetters.LocalPosition(frameObject, CompleteFramePosition);
+                WidgetSetters.LocalPosition(totalText, CompleteTotalPosition);
                 return;
             }
-            Move(frameObject, FramePosition);
-            Move(totalText, TotalPosition);
+            WidgetSetters.LocalPosition(frameObject, FramePosition);
+            WidgetSetters.LocalPosition(totalText, TotalPosition);
             SetDetailsVisible(true);
             MapNodeRecord node = Book.FindNode(next);
             if (node != null)
             {
-                SetText(nodeBonusText, Pair(node.GetAttributeKind(), node.GetAttributeValue()));
+                WidgetSetters.Text(nodeBonusText, Pair(node.GetAttributeKind(), node.GetAttributeValue()));
                 string rate = Format(RateFormat, node.GetRate() / 10000f * 100f);
                 int bonus = Book.GetBonusRate(next);
                 if (bonus > 0)
                     rate += Format(ThreePartFormat, ColourOpen, Format(BonusFormat, bonus / 10000f * 100f), ColourClose);
-                SetText(rateText, rate);
+                WidgetSetters.Text(rateText, rate);
             }
             if (pageRecord != null)
-                SetText(pageBonusText, Pair(pageRecord.attributeKind, pageRecord.attributeValue));
+                WidgetSetters.Text(pageBonusText, Pair(pageRecord.attributeKind, pageRecord.attributeValue));
         }
 
         public void SetDetailsVisible(bool shown)
@@ -325,24 +326,6 @@ namespace GameScripts.Screens.ProgressMap
         {
             Transform t = parent.transform;
             return index < t.childCount ? t.GetChild(index).GameObjectGetter().GetComponent<T>() : null;
-        }
-
-        static void SetText(UITextWidget widget, string text)
-        {
-            if (widget != null)
-                widget.SetText(text ?? "");
-        }
-
-        static void Move(Component target, Vector3 position)
-        {
-            if (target != null)
-                target.TransformGetter().LocalPositionSetter(position);
-        }
-
-        static void Move(GameObject target, Vector3 position)
-        {
-            if (target != null)
-                target.transform.LocalPositionSetter(position);
         }
     }
 }

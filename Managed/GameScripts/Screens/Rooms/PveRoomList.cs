@@ -1,5 +1,6 @@
 // The open rooms of the lobby's dungeon group, asked for every 3000 ms (server time) while the list
 // is shown, one item per room id; the selected room is joined by the join button or a touch.
+using GameScripts.Widgets;
 using System.Collections.Generic;
 using GameScripts.GameState;
 using GameScripts.Net;
@@ -29,7 +30,7 @@ namespace GameScripts.Screens.Rooms
             lobby = owner;
             GameObjectGetter().SetActiveRecursively(true);
             if (lobby != null)
-                RoomScreens.SetText(lobby.titleLabel, RoomScreens.Text(TitleText));
+                WidgetSetters.Text(lobby.titleLabel, RoomScreens.Text(TitleText));
         }
 
         void OnEnable()
@@ -37,7 +38,7 @@ namespace GameScripts.Screens.Rooms
             selected = null;
             Refresh();
             if (lobby != null)
-                RoomScreens.SetText(lobby.titleLabel, RoomScreens.Text(TitleText));
+                WidgetSetters.Text(lobby.titleLabel, RoomScreens.Text(TitleText));
         }
 
         void Update()

@@ -1,4 +1,5 @@
 // The lobby's answers to the server's room messages and hub notices, and the dungeon rows.
+using GameScripts.Widgets;
 using System.Collections.Generic;
 using GameScripts.GameState;
 using socket_struct;
@@ -28,7 +29,7 @@ namespace GameScripts.Screens.Rooms
             if (roomList != null)
                 ShowListOrRoom(1);
             PveDungeonRecord record = FindRecord(message.Field3);
-            RoomScreens.SetText(titleLabel, record != null ? record.name : "");
+            WidgetSetters.Text(titleLabel, record != null ? record.name : "");
             if (roomView != null)
                 roomView.OnRoomCreated(message);
             if (roomList != null)
@@ -42,7 +43,7 @@ namespace GameScripts.Screens.Rooms
             mode = RoomMode;
             ShowListOrRoom(1);
             PveRoomListItem item = roomList != null ? roomList.GetOrCreateItem(message.Field1) : null;
-            RoomScreens.SetText(titleLabel, item != null ? RoomScreens.GetText(item.nameLabel) : "");
+            WidgetSetters.Text(titleLabel, item != null ? RoomScreens.GetText(item.nameLabel) : "");
             if (roomView != null)
                 roomView.OnRoomEntered(message);
         }
@@ -107,7 +108,7 @@ namespace GameScripts.Screens.Rooms
                 return;
             foreach (StructPveRoomEntry entry in entries)
                 if (entry != null && entry.Field2 == roomView.roomId)
-                    RoomScreens.SetText(roomView.memberLabel, RoomScreens.Text(MemberLineText) + MemberSeparator + RoomScreens.Decimal(entry.Field6)
+                    WidgetSetters.Text(roomView.memberLabel, RoomScreens.Text(MemberLineText) + MemberSeparator + RoomScreens.Decimal(entry.Field6)
                                                               + CountSeparator + RoomScreens.Decimal(entry.Field5));
         }
 

@@ -2,6 +2,7 @@
 // is in (mode 3) and the battle start (mode 4); the server's room messages arrive through the hub's
 // events while the lobby is enabled, the attempts line follows the hub's attempts event until the
 // lobby goes.
+using GameScripts.Widgets;
 using System.Collections.Generic;
 using System.Globalization;
 using GameScripts.Battle;
@@ -199,7 +200,7 @@ namespace GameScripts.Screens.Rooms
         {
             SocketStruct102 player = RoomScreens.Player;
             if (player != null)
-                RoomScreens.SetText(attemptsLabel, string.Format(CultureInfo.InvariantCulture, AttemptsFormat, CopyPlayerFields.CopyAttempts(player)));
+                WidgetSetters.Text(attemptsLabel, string.Format(CultureInfo.InvariantCulture, AttemptsFormat, CopyPlayerFields.CopyAttempts(player)));
         }
 
         // Extra attempts: refused at the settings' cap or at the purchase limit, else confirmed at

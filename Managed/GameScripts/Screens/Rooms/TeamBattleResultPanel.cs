@@ -1,6 +1,7 @@
 // The close of a team battle: victory or defeat with its reward lines, then, five seconds on, the
 // battle is torn down once and the game leaves for the team scene (or shows the return target when
 // the battle came from the hall). The reward list and the result come from the team room state.
+using GameScripts.Widgets;
 using System.Collections.Generic;
 using GameScripts.Battle;
 using GameScripts.GameState;
@@ -81,7 +82,7 @@ namespace GameScripts.Screens.Rooms
             if (returning)
             {
                 GameObjectGetter().SetActive(false);
-                RoomScreens.SetActive(returnTarget, true);
+                WidgetSetters.Active(returnTarget, true);
             }
             else
                 hub.EnterScene(LeaveSceneName, LeaveScene);
@@ -108,35 +109,35 @@ namespace GameScripts.Screens.Rooms
             bool won = result.Field1 == 1;
             List<StructReward> entries = result.Field4;
             if (entries.Count > 0)
-                RoomScreens.SetText(firstRewardLabel, RewardText(entries[0]));
+                WidgetSetters.Text(firstRewardLabel, RewardText(entries[0]));
             if (entries.Count > 1)
-                RoomScreens.SetText(secondRewardLabel, RewardText(entries[1]));
+                WidgetSetters.Text(secondRewardLabel, RewardText(entries[1]));
             Present(won);
         }
 
         public void Present(bool won)
         {
             GameObjectGetter().SetActive(true);
-            RoomScreens.SetActive(backdrop, true);
+            WidgetSetters.Active(backdrop, true);
             ShowWin(won);
             State.lastEndList = null;
         }
 
         void ShowWin(bool won)
         {
-            RoomScreens.SetActive(winObject, won);
-            RoomScreens.SetActive(loseObject, !won);
+            WidgetSetters.Active(winObject, won);
+            WidgetSetters.Active(loseObject, !won);
         }
 
         public void ShowRewardList(bool won, List<StructReward> entries)
         {
             GameObjectGetter().SetActive(true);
-            RoomScreens.SetActive(resultObject, true);
+            WidgetSetters.Active(resultObject, true);
             string text = "";
             if (entries != null)
                 foreach (StructReward entry in entries)
                     text = text + LineSeparator + RewardText(entry);
-            RoomScreens.SetText(rewardLabel, text);
+            WidgetSetters.Text(rewardLabel, text);
             ShowWin(won);
             State.selectedIndex = -1;
         }
@@ -164,17 +165,17 @@ namespace GameScripts.Screens.Rooms
         public void ShowValueNow(bool won, int value)
         {
             GameObjectGetter().SetActive(true);
-            RoomScreens.SetText(rewardLabel, "" + RoomScreens.Decimal(value));
-            RoomScreens.SetActive(resultObject, true);
+            WidgetSetters.Text(rewardLabel, "" + RoomScreens.Decimal(value));
+            WidgetSetters.Active(resultObject, true);
             ShowWin(won);
             State.selectedIndex = -1;
         }
 
         public void ShowExtras()
         {
-            RoomScreens.SetActive(optionalObject, false);
-            RoomScreens.SetActive(extraA, true);
-            RoomScreens.SetActive(extraB, true);
+            WidgetSetters.Active(optionalObject, false);
+            WidgetSetters.Active(extraA, true);
+            WidgetSetters.Active(extraB, true);
         }
 
         void OnDestroy()

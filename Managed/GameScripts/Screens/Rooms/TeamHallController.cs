@@ -1,6 +1,7 @@
 // The team battle hall's wiring: while enabled it hands the team room state's events and two hub
 // events to the hall panel, the room panel and itself; it switches between the hall page and the
 // room-list page and carries the hall's request buttons.
+using GameScripts.Widgets;
 using System.Collections;
 using System.Collections.Generic;
 using GameScripts.GameData.Items;
@@ -141,8 +142,8 @@ namespace GameScripts.Screens.Rooms
 
         public void ShowListPage()
         {
-            RoomScreens.SetActiveTree(listPage, true);
-            RoomScreens.SetActiveTree(hallPage, false);
+            WidgetSetters.ActiveTree(listPage, true);
+            WidgetSetters.ActiveTree(hallPage, false);
             MsgSender.Send11116();
         }
 

@@ -1,6 +1,7 @@
 // The hall page of team battles: the player's class, record and attempts lines, the room list
 // asked for every 10 s and shown on the frame after it arrives, the purchase of extra attempts, the
 // pending-state answer and the switch to the room panel when the player enters a room.
+using GameScripts.Widgets;
 using System.Collections.Generic;
 using System.Text;
 using GameScripts.GameState;
@@ -67,15 +68,15 @@ namespace GameScripts.Screens.Rooms
             MsgSender.Send10503(-1);
             MsgSender.Send11102(0);
             int classId = TeamMemberFields.OwnClass(RoomScreens.Player);
-            RoomScreens.SetText(stageLabel, RoomScreens.Text(StageText) + Separator + StageLine(classId));
-            RoomScreens.SetText(classLineLabel, RoomScreens.Text(ClassLineText, classId));
-            RoomScreens.SetText(classLabel, RoomScreens.Text(ClassText) + Separator + ClassInfo.GetName(classId));
-            RoomScreens.SetText(recordLabel, RoomScreens.Text(RecordText, State.PairFirst, State.PairSecond));
-            RoomScreens.SetText(attemptsLabel, RoomScreens.Text(AttemptsText, RoomScreens.Hub.GetPlayerCount(TeamHallController.AttemptsCountId)));
-            RoomScreens.SetText(infoLabel, RoomScreens.Text(InfoText));
-            RoomScreens.SetText(hintLabel, RoomScreens.Text(HintText));
+            WidgetSetters.Text(stageLabel, RoomScreens.Text(StageText) + Separator + StageLine(classId));
+            WidgetSetters.Text(classLineLabel, RoomScreens.Text(ClassLineText, classId));
+            WidgetSetters.Text(classLabel, RoomScreens.Text(ClassText) + Separator + ClassInfo.GetName(classId));
+            WidgetSetters.Text(recordLabel, RoomScreens.Text(RecordText, State.PairFirst, State.PairSecond));
+            WidgetSetters.Text(attemptsLabel, RoomScreens.Text(AttemptsText, RoomScreens.Hub.GetPlayerCount(TeamHallController.AttemptsCountId)));
+            WidgetSetters.Text(infoLabel, RoomScreens.Text(InfoText));
+            WidgetSetters.Text(hintLabel, RoomScreens.Text(HintText));
             UpdateBuyButton();
-            RoomScreens.SetActive(extraObject, false);
+            WidgetSetters.Active(extraObject, false);
         }
 
         // The team battles' values for the player's class group, from the class-bound table.
@@ -163,7 +164,7 @@ namespace GameScripts.Screens.Rooms
         // The server counts the purchases: the count is shown, not raised here.
         public void OnAttemptsChanged(int value)
         {
-            RoomScreens.SetText(attemptsLabel, RoomScreens.Text(AttemptsText, value));
+            WidgetSetters.Text(attemptsLabel, RoomScreens.Text(AttemptsText, value));
             UpdateBuyButton();
         }
 
@@ -189,7 +190,7 @@ namespace GameScripts.Screens.Rooms
 
         public void SetActionButton(int state)
         {
-            RoomScreens.SetText(actionLabel, GameEventHub.GetTextOrEmpty(state == 1 ? WaitingText : ActionText));
+            WidgetSetters.Text(actionLabel, GameEventHub.GetTextOrEmpty(state == 1 ? WaitingText : ActionText));
             if (actionButton != null)
                 actionButton.SetEnabled(state == 0);
         }
@@ -220,8 +221,8 @@ namespace GameScripts.Screens.Rooms
 
         public void OnPendingStateButton() { MsgSender.Send10503(3); }
 
-        public void ShowExtra() { RoomScreens.SetActive(extraObject, true); }
+        public void ShowExtra() { WidgetSetters.Active(extraObject, true); }
 
-        public void HideExtra() { RoomScreens.SetActive(extraObject, false); }
+        public void HideExtra() { WidgetSetters.Active(extraObject, false); }
     }
 }

@@ -1,4 +1,5 @@
 // A small selectable list of option rows under a container: one row highlighted at a time.
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -30,7 +31,7 @@ namespace GameScripts.Screens.Rooms
             {
                 TeamOptionRow row = holder.GetChild(index).GetComponent<TeamOptionRow>();
                 if (row != null)
-                    RoomScreens.SetActive(row.highlight, true);
+                    WidgetSetters.Active(row.highlight, true);
             }
         }
 

@@ -1,6 +1,7 @@
 // The dialog that opens a team room: the stages of team battles as rows (their level bounds, or
 // the locked text), a stage picked with the arrows, one of two modes, and the create request, sent
 // once until the server answers.
+using GameScripts.Widgets;
 using System.Globalization;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
@@ -43,8 +44,8 @@ namespace GameScripts.Screens.Rooms
 
         void OnEnable()
         {
-            RoomScreens.SetText(titleLabel, RoomScreens.Text(TitleText));
-            RoomScreens.SetText(subtitleLabel, RoomScreens.Text(SubtitleText));
+            WidgetSetters.Text(titleLabel, RoomScreens.Text(TitleText));
+            WidgetSetters.Text(subtitleLabel, RoomScreens.Text(SubtitleText));
             index = 0;
             stages = new System.Collections.Generic.List<TeamStageRecord>();
             if (grid != null)

@@ -1,5 +1,6 @@
 // The open team rooms: one row per room entry under the grid (room number, leader name, stage, kind,
 // level and members), one row highlighted at a time.
+using GameScripts.Widgets;
 using System.Collections.Generic;
 using socket_struct;
 using TarnuEngine;
@@ -76,7 +77,7 @@ namespace GameScripts.Screens.Rooms
             {
                 TeamRoomListRow row = holder.GetChild(index).GetComponent<TeamRoomListRow>();
                 if (row != null)
-                    RoomScreens.SetActive(row.highlight, true);
+                    WidgetSetters.Active(row.highlight, true);
             }
         }
 

@@ -1,6 +1,7 @@
 // One cell of the discount sale grid: the item with its normal and discounted prices, the currency
 // icons, the limit line (count left, count left today or time left) and a buy button that asks for
 // confirmation before it sends 12220. The discounted price is kept as a number for the confirmation.
+using GameScripts.Widgets;
 using System.Globalization;
 using GameScripts.GameData;
 using GameScripts.GameData.Items;
@@ -62,10 +63,10 @@ namespace GameScripts.Screens.Shop
             if (itemSlot != null)
                 itemSlot.Show(item);
             int price = ItemPrices.GetPrice(itemId);
-            SetText(priceLabel, price.ToString(CultureInfo.InvariantCulture));
+            WidgetSetters.TextOrKeep(priceLabel, price.ToString(CultureInfo.InvariantCulture));
             salePrice = DiscountPrice.Of(price, record.Field3);
             bool discounted = salePrice != price;
-            SetText(salePriceLabel, discounted ? salePrice.ToString(CultureInfo.InvariantCulture) : NoDiscountText);
+            WidgetSetters.TextOrKeep(salePriceLabel, discounted ? salePrice.ToString(CultureInfo.InvariantCulture) : NoDiscountText);
             if (strikeMark != null)
                 strikeMark.enabled = discounted;
             if (tagImage != null)
@@ -78,7 +79,7 @@ namespace GameScripts.Screens.Shop
             else if (currency == 6)
                 SetIcons(Currency6Sprite, new Vector3(38f, 33f, 1f), new Vector3(0f, -95f, 0f), new Vector3(0f, -125f, 0f));
             int kind = DiscountLimit.KindOf(totalCount, dailyCount, hoursLeft);
-            SetText(limitLabel, DiscountLimit.Text(kind, totalCount, dailyCount, hoursLeft));
+            WidgetSetters.TextOrKeep(limitLabel, DiscountLimit.Text(kind, totalCount, dailyCount, hoursLeft));
             if (kind == DiscountLimit.Unavailable && buyButton != null)
                 buyButton.SetEnabled(false);
         }
@@ -107,11 +108,5 @@ namespace GameScripts.Screens.Shop
         public void OnBuyClick() { DiscountBuy.Ask(currency, salePrice, GameObject.Find(ScreenNames.InterfaceRoot), ConfirmBuy); }
 
         public void ConfirmBuy() { MsgSender.Send12220(itemId); }
-
-        static void SetText(UITextWidget label, string text)
-        {
-            if (label != null)
-                label.SetText(text);
-        }
     }
 }

@@ -1,5 +1,6 @@
 // One entry line of the team detail panel: the two names, the entry's text and amount from the
 // entry table, the amount green above 0 and red otherwise.
+using GameScripts.Widgets;
 using System.Globalization;
 using GameScripts.GameState;
 using GameScripts.Screens.Rooms;
@@ -32,9 +33,9 @@ namespace GameScripts.Screens.TeamBattles
             ExlTable table = TeamBattleTables.Instance.Entries;
             string amount = TeamBattleTables.Cell(table, entry.itemId, TeamBattleTables.AmountColumn);
             string text = TeamBattleTables.Cell(table, entry.itemId, TeamBattleTables.TextColumn);
-            RoomScreens.SetText(namesLabel, entry.secondName + RoomScreens.Text(JoinText) + entry.firstName);
-            RoomScreens.SetText(textLabel, text);
-            RoomScreens.SetText(amountLabel, amount);
+            WidgetSetters.Text(namesLabel, entry.secondName + RoomScreens.Text(JoinText) + entry.firstName);
+            WidgetSetters.Text(textLabel, text);
+            WidgetSetters.Text(amountLabel, amount);
             if (amountLabel != null)
                 amountLabel.SetColor(ParseAmount(amount, entry.itemId) > 0 ? new Color(0f, 1f, 0f, 1f) : new Color(1f, 0f, 0f, 1f));
         }

@@ -1,6 +1,7 @@
 // The tier-list panel: one row per tier (text 6013 with the tier's value, the row keeping the
 // tier's own list) under a titled grid. It keeps values A and B, D and E and E mod D, and a flag
 // set when E is not 0.
+using GameScripts.Widgets;
 using System.Collections.Generic;
 using GameScripts.GameData.Upgrades;
 using GameScripts.GameState;
@@ -37,7 +38,7 @@ namespace GameScripts.Screens.Upgrades
                     rows.Add(AddRow(tier));
                 rowGrid.Reposition();
             }
-            ScreenText.Set(titleText, ScreenText.Get(TitleTextId));
+            WidgetSetters.Text(titleText, ScreenText.Get(TitleTextId));
             flag = e != 0;
         }
 
@@ -46,7 +47,7 @@ namespace GameScripts.Screens.Upgrades
             GameObject row = UIKitTools.AddChild(rowGrid.GameObjectGetter(), rowPrefab);
             TierListRow script = row.GetComponent<TierListRow>() ?? row.AddComponentOfType<TierListRow>();
             script.entries = tier.entries;
-            ScreenText.Set(row.SearchComponentInChildren<UITextWidget>(), ScreenText.Format(RowTextId, tier.value));
+            WidgetSetters.Text(row.SearchComponentInChildren<UITextWidget>(), ScreenText.Format(RowTextId, tier.value));
             return script;
         }
     }

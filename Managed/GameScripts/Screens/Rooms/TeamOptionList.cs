@@ -20,19 +20,7 @@ namespace GameScripts.Screens.Rooms
         {
             if (container == null)
                 return;
-            Transform holder = container.TransformGetter();
-            for (int i = 0; i < holder.childCount; i++)
-            {
-                TeamOptionRow row = holder.GetChild(i).GetComponent<TeamOptionRow>();
-                if (row != null)
-                    row.HideHighlight();
-            }
-            if (index >= 0 && index < holder.childCount)
-            {
-                TeamOptionRow row = holder.GetChild(index).GetComponent<TeamOptionRow>();
-                if (row != null)
-                    WidgetSetters.Active(row.highlight, true);
-            }
+            RowHighlight.ShowOnly<TeamOptionRow>(container.TransformGetter(), index, row => row.highlight);
         }
 
         public void ClearHighlight() { Highlight(-1); }

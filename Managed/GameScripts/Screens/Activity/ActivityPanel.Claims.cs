@@ -2,7 +2,6 @@
 // marks the row claimed and lists the rewards in a dialog; a state change also updates the hub's
 // model, so a refill shows it without an answer. Also the badge that marks something to claim and
 // the gift code.
-using GameScripts.Widgets;
 using System.Collections.Generic;
 using GameScripts.GameData;
 using GameScripts.GameState;
@@ -11,6 +10,7 @@ using GameScripts.Net;
 using GameScripts.Screens.Common;
 using GameScripts.Screens.Dialogs;
 using GameScripts.Screens.Effects;
+using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;
 

@@ -1,7 +1,6 @@
 // The activity panel's grant list (grants by id, by text key and by a pair of keys, one column of
 // rows claimed through RewardRow.OnClaim) and its bonus list (bonuses 1 to 4, asked for and claimed
 // with request 10503, their rows claimed through ClaimBonus).
-using GameScripts.Widgets;
 using System.Collections.Generic;
 using System.Globalization;
 using System.Text;
@@ -10,6 +9,7 @@ using GameScripts.GameState;
 using GameScripts.GameState.Activities;
 using GameScripts.Screens.Common;
 using GameScripts.Screens.Dialogs;
+using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;
 using UIKit;

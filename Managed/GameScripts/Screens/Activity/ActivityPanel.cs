@@ -3,7 +3,6 @@
 // list of reward rows whose buttons send the claims. This part holds the set-up and tear-down, the
 // tabs, the filling and ordering of the rows and the date text; the claim results, the badge and
 // the gift code are in ActivityPanel.Claims.cs, the grant and bonus lists in ActivityPanel.Grants.cs.
-using GameScripts.Widgets;
 using System.Collections.Generic;
 using System.Globalization;
 using System.Text;
@@ -12,6 +11,7 @@ using GameScripts.GameState;
 using GameScripts.GameState.Activities;
 using GameScripts.Net;
 using GameScripts.Screens.Windows;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 

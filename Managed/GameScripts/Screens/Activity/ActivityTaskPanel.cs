@@ -4,7 +4,6 @@
 // paid extra purchase. A task row either offers its reward or leads to where the task is done: a
 // panel, a scene or one of this panel's own actions, each only from the allow-lists, since the task
 // table may come from a downloaded bundle.
-using GameScripts.Widgets;
 using System.Collections.Generic;
 using System.Globalization;
 using System.Text;
@@ -15,6 +14,7 @@ using GameScripts.Net;
 using GameScripts.Screens.Common;
 using GameScripts.Screens.Dialogs;
 using GameScripts.Screens.Notices;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 

@@ -1,9 +1,9 @@
 // One row of the activity task list: the title, the progress, the reward and the action button. A
 // header row (progress and target 0) shows only its title. A click goes to the owner panel with the
 // row's task id.
-using GameScripts.Widgets;
 using System.Globalization;
 using GameScripts.GameState;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 

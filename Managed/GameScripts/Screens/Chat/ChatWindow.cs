@@ -2,13 +2,13 @@
 // for every new message, the send channel (1 world, 2 union, 3 private), sending, private
 // conversations, the quick phrases and the name popup. Its limit on the history is shared with the
 // hub's chat log.
-using GameScripts.Widgets;
 using System;
 using System.Collections;
 using System.Collections.Generic;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Notices;
+using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;
 using UIKit;

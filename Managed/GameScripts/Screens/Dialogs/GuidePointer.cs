@@ -4,13 +4,13 @@
 // objects, the guide's reward step, or a scene switch. With nothing left to do the window destroys
 // itself. A name that is not found is tried again at each check, MaxChecks times at most: then it
 // is logged and dropped, so a missing object cannot keep the window for ever.
-using GameScripts.Widgets;
 using System;
 using System.Collections.Generic;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using GameScripts.Screens.Items;
 using GameScripts.Screens.TeamBattles;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 

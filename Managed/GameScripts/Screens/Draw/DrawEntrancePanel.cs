@@ -3,11 +3,11 @@
 // its draw information, whose arrival opens the draw board in the entrance's place (the board is a
 // window over the town, opened through the window stack). While the hub's timed event runs, the
 // layout is the wide one with an extra decoration.
-using GameScripts.Widgets;
 using System.Collections.Generic;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Windows;
+using GameScripts.Widgets;
 using TarnuEngine;
 using socket_struct;
 using UIKit;

@@ -2,7 +2,6 @@
 // confirmed by the server), items of three kinds placed from the stock into idle slots and collected
 // by one of three payout options, then a cool-down per kind that may be hurried for a price. It
 // keeps the stock counts, the countdowns and their hurry prices, and follows the six board events.
-using GameScripts.Widgets;
 using System;
 using System.Collections.Generic;
 using GameScripts.GameData.Upgrades;
@@ -12,6 +11,7 @@ using GameScripts.Screens.Effects;
 using GameScripts.Screens.Items;
 using GameScripts.Screens.Notices;
 using GameScripts.Screens.Upgrades;
+using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;
 using UIKit;

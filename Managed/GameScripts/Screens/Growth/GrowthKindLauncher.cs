@@ -71,8 +71,7 @@ namespace GameScripts.Screens.Growth
 
         public void SwitchCompanion()
         {
-            GameObject named = GameObject.Find(ModeSwitchedCleaner.ObjectName);
-            companion = named != null ? named.GetComponent<ModeSwitchedCleaner>() : null;
+            companion = NamedObjects.Component<ModeSwitchedCleaner>(ModeSwitchedCleaner.ObjectName);
             if (companion != null)
                 companion.mode = ModeSwitchedCleaner.SecondMode;
         }

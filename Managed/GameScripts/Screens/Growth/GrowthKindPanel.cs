@@ -1,13 +1,13 @@
 // The kind panel the launcher opens for an idle slot: the player's avatar, name and level, a header
 // and one of five offer pages of the kind (from the growth reward row for the player's level), and
 // two paid requests for another page.
-using GameScripts.Widgets;
 using System;
 using GameScripts.GameData.Upgrades;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Notices;
 using GameScripts.Screens.Upgrades;
+using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;
 using UIKit;

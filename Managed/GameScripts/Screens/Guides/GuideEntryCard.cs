@@ -4,12 +4,12 @@
 // closes the guide screen. The card also carries button handlers of the scene data: two fixed scene
 // entries, a fixed sequence of named objects pressed one per StepFrames frames (a name not found
 // is tried MaxChecks times, then logged and skipped), and the choice of a catalog value.
-using GameScripts.Widgets;
 using System;
 using System.Collections.Generic;
 using GameScripts.GameData.Copies;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
+using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;
 using UIKit;
@@ -185,8 +185,7 @@ namespace GameScripts.Screens.Guides
             Debug.LogMessage(StepLogPrefix + name);
             found.SendMessage(StepMessage, null, UIMessages.DontRequireReceiver);
             nameQueue.Dequeue();
-            GameObject pointerHolder = GameObject.Find(PointerObjectName);
-            var pointer = pointerHolder != null ? pointerHolder.GetComponent<Dialogs.GuidePointer>() : null;
+            var pointer = NamedObjects.Component<Dialogs.GuidePointer>(PointerObjectName);
             if (pointer != null && pointer.bodyLabel != null)
                 pointer.bodyLabel.SetText(PointerText);
         }

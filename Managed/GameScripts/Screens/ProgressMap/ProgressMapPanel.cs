@@ -3,13 +3,13 @@
 // details of the next node of the page in view (bonus, rate, extra rate), or the page's total once
 // it is complete. A lit node floats a text and plays an effect; one map notice at a time. The panel
 // listens to the map events from its start until it closes or goes.
-using GameScripts.Widgets;
 using System.Collections.Generic;
 using System.Globalization;
 using GameScripts.GameData.ProgressMap;
 using GameScripts.GameState;
 using GameScripts.Screens.Effects;
 using GameScripts.Screens.Town;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 

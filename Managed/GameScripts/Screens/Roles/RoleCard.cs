@@ -2,13 +2,13 @@
 // looks (a costume wins over the worn items), and a detail part that grows while the card is
 // selected. A tap sends the card's message with the card to its target, a second tap within the
 // double-tap window also the double-tap message. A card without a role shows the create mark.
-using GameScripts.Widgets;
 using System.Globalization;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Notices;
 using GameScripts.Sprites;
+using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;
 using UIKit;

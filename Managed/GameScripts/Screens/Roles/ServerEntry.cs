@@ -1,8 +1,8 @@
 // One server of the server list: its name, number, role count and state (text and icon by state),
 // a flag mark and the marks of its place in the list. A tap picks it (and connects).
-using GameScripts.Widgets;
 using System.Globalization;
 using GameScripts.GameState;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 

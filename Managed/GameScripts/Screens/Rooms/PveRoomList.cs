@@ -1,9 +1,9 @@
 // The open rooms of the lobby's dungeon group, asked for every 3000 ms (server time) while the list
 // is shown, one item per room id; the selected room is joined by the join button or a touch.
-using GameScripts.Widgets;
 using System.Collections.Generic;
 using GameScripts.GameState;
 using GameScripts.Net;
+using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;
 using UIKit;

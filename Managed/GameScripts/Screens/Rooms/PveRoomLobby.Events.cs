@@ -1,7 +1,7 @@
 // The lobby's answers to the server's room messages and hub notices, and the dungeon rows.
-using GameScripts.Widgets;
 using System.Collections.Generic;
 using GameScripts.GameState;
+using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;
 using UIKit;

@@ -2,7 +2,6 @@
 // is in (mode 3) and the battle start (mode 4); the server's room messages arrive through the hub's
 // events while the lobby is enabled, the attempts line follows the hub's attempts event until the
 // lobby goes.
-using GameScripts.Widgets;
 using System.Collections.Generic;
 using System.Globalization;
 using GameScripts.Battle;
@@ -11,6 +10,7 @@ using GameScripts.Net;
 using GameScripts.Screens.Copies;
 using GameScripts.Screens.Host;
 using GameScripts.Screens.Notices;
+using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;
 using UIKit;

@@ -2,9 +2,9 @@
 // line and the all-ready countdown. The leader opens, locks and clears places and starts the
 // battle; the others toggle their ready state. Changes go to the server as place operations; its
 // answers arrive through the lobby.
-using GameScripts.Widgets;
 using System.Globalization;
 using GameScripts.Net;
+using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;
 using UIKit;

@@ -1,11 +1,11 @@
 // The close of a team battle: victory or defeat with its reward lines, then, five seconds on, the
 // battle is torn down once and the game leaves for the team scene (or shows the return target when
 // the battle came from the hall). The reward list and the result come from the team room state.
-using GameScripts.Widgets;
 using System.Collections.Generic;
 using GameScripts.Battle;
 using GameScripts.GameState;
 using GameScripts.Net;
+using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;
 using UIKit;
@@ -74,8 +74,7 @@ namespace GameScripts.Screens.Rooms
             bool returning = hub.sceneChoice.mode == ReturnMode;
             if (!returning)
             {
-                GameObject holder = GameObject.Find(ActorComponent.RegistryObjectName);
-                ActorRegistry registry = holder != null ? holder.GetComponent<ActorRegistry>() : null;
+                ActorRegistry registry = NamedObjects.Component<ActorRegistry>(ActorComponent.RegistryObjectName);
                 if (registry != null)
                     registry.EndBattleScene();
             }

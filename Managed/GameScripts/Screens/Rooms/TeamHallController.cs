@@ -1,12 +1,12 @@
 // The team battle hall's wiring: while enabled it hands the team room state's events and two hub
 // events to the hall panel, the room panel and itself; it switches between the hall page and the
 // room-list page and carries the hall's request buttons.
-using GameScripts.Widgets;
 using System.Collections;
 using System.Collections.Generic;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using GameScripts.Net;
+using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;
 using UIKit;

@@ -1,7 +1,6 @@
 // The hall page of team battles: the player's class, record and attempts lines, the room list
 // asked for every 10 s and shown on the frame after it arrives, the purchase of extra attempts, the
 // pending-state answer and the switch to the room panel when the player enters a room.
-using GameScripts.Widgets;
 using System.Collections.Generic;
 using System.Text;
 using GameScripts.GameState;
@@ -10,6 +9,7 @@ using GameScripts.Screens.Common;
 using GameScripts.Screens.Copies;
 using GameScripts.Screens.Notices;
 using GameScripts.Screens.Tips;
+using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;
 using UIKit;

@@ -1,12 +1,12 @@
 // Three face-down cards after a team battle: the player picks one within ten seconds (or one is
 // picked at random when the time runs out), the choice is sent once, and the reward the server
 // reports appears on the chosen card.
-using GameScripts.Widgets;
 using System.Collections.Generic;
 using System.Globalization;
 using GameScripts.GameData.Items;
 using GameScripts.Net;
 using GameScripts.Screens.Items;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 

@@ -1,11 +1,11 @@
 // The dialog that opens a team room: the stages of team battles as rows (their level bounds, or
 // the locked text), a stage picked with the arrows, one of two modes, and the create request, sent
 // once until the server answers.
-using GameScripts.Widgets;
 using System.Globalization;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using GameScripts.Net;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 

@@ -1,8 +1,8 @@
 // One row of the team room list: the room's number, leader, stage, kind, level and members; its
 // touch highlights it, its join button asks to join the room.
-using GameScripts.Widgets;
 using System.Globalization;
 using GameScripts.Net;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 

@@ -1,10 +1,10 @@
 // The team room: four member slots, the room number, the members' total power, the status line and
 // the leader's or the member's button. It keeps the slots and the team room state's member list in
 // step with the server's room messages, which the hall's controller hands to it.
-using GameScripts.Widgets;
 using System.Collections.Generic;
 using System.Globalization;
 using GameScripts.Net;
+using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;
 using UIKit;
@@ -214,8 +214,7 @@ namespace GameScripts.Screens.Rooms
         {
             GameObjectGetter().SetActive(false);
             WidgetSetters.Active(returnObject, true);
-            GameObject hall = GameObject.Find(HallObjectName);
-            TeamHallPanel panel = hall != null ? hall.GetComponent<TeamHallPanel>() : null;
+            TeamHallPanel panel = NamedObjects.Component<TeamHallPanel>(HallObjectName);
             if (panel != null)
                 panel.RefreshNow();
             State.Reset();

@@ -2,12 +2,12 @@
 // toggles, and how many other players the shared scenes show. Every change is stored in the player
 // preferences at once and applied: the music volume to the music player, the effects volume and
 // the shown-player limit to the hub, which announces a new limit.
-using GameScripts.Widgets;
 using System.Globalization;
 using GameScripts.Battle;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Audio;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -52,8 +52,7 @@ namespace GameScripts.Screens.Settings
         public void SetUp()
         {
             suspended = false;
-            GameObject holder = GameObject.Find(MusicPlayer.ObjectName);
-            musicPlayer = holder != null ? holder.GetComponent<MusicPlayer>() : null;
+            musicPlayer = NamedObjects.Component<MusicPlayer>(MusicPlayer.ObjectName);
             musicVolume = PlayerPrefs.GetFloat(MusicVolumeKey, 1f);
             effectsVolume = PlayerPrefs.GetFloat(EffectsVolumeKey, 1f);
             playersFraction = PlayerPrefs.GetFloat(PlayersFractionKey, 1f);

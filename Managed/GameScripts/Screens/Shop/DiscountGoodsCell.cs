@@ -1,7 +1,6 @@
 // One cell of the discount sale grid: the item with its normal and discounted prices, the currency
 // icons, the limit line (count left, count left today or time left) and a buy button that asks for
 // confirmation before it sends 12220. The discounted price is kept as a number for the confirmation.
-using GameScripts.Widgets;
 using System.Globalization;
 using GameScripts.GameData;
 using GameScripts.GameData.Items;
@@ -9,6 +8,7 @@ using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Effects;
 using GameScripts.Screens.Items;
+using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;
 using UIKit;

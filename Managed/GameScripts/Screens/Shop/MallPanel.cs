@@ -3,7 +3,6 @@
 // the one balance bar of the window (the other pages refresh it through RefreshBalances), the union
 // tab by union level, and the purchase result: the stock badge and the green text, or, once an
 // offer sold out, the offer removed and every grid rebuilt.
-using GameScripts.Widgets;
 using System.Collections.Generic;
 using System.Globalization;
 using GameScripts.GameData;
@@ -12,6 +11,7 @@ using GameScripts.GameState;
 using GameScripts.Screens.Common;
 using GameScripts.Screens.Effects;
 using GameScripts.Screens.Items;
+using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;
 using UIKit;

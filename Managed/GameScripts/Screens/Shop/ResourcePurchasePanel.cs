@@ -4,7 +4,6 @@
 // sent (10501, 10502); the answer's results (amount, multiplier) rise one after the other, with a
 // popping badge for each multiplier of 2 or more. The day's request counter counts the results
 // the server answered, not the requests.
-using GameScripts.Widgets;
 using System.Collections.Generic;
 using System.Globalization;
 using GameScripts.GameData;
@@ -13,6 +12,7 @@ using GameScripts.Net;
 using GameScripts.Screens.Common;
 using GameScripts.Screens.Effects;
 using GameScripts.Screens.Notices;
+using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;
 using UIKit;

@@ -4,7 +4,6 @@
 // reply. The route is chosen once by the configured channel number. The password is never stored
 // (LoginPrefs keeps only the remember tick) and the log lines name steps, never accounts, tokens or
 // passwords.
-using GameScripts.Widgets;
 using System;
 using System.Globalization;
 using GameScripts.GameData;
@@ -15,6 +14,7 @@ using GameScripts.Screens.Dialogs;
 using GameScripts.Screens.Effects;
 using GameScripts.Screens.Menu;
 using GameScripts.Screens.Notices;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 

@@ -2,13 +2,13 @@
 // cells of the current stage's path, the step labels beside them (coloured by the step states) and
 // the walking marker, which tweens to the current step's cell and then reports its arrival to the
 // screen. It also takes the taps of the seven stage buttons.
-using GameScripts.Widgets;
 using System;
 using System.Collections.Generic;
 using System.Globalization;
 using GameScripts.Battle;
 using GameScripts.GameData.StageWalk;
 using GameScripts.GameState;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 

@@ -1,7 +1,7 @@
 // The description of the current step: five texts and the free slots of item bag 3.
-using GameScripts.Widgets;
 using System.Globalization;
 using GameScripts.GameState;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 

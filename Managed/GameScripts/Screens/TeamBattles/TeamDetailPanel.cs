@@ -1,11 +1,11 @@
 // One team of a team battle: the time left in its state as a clock, the action button by state, the
 // two member places and the entry lines. A refresh that asks for the shown team only ignores any
 // other; before its first refresh the panel shows nothing and its buttons do nothing.
-using GameScripts.Widgets;
 using System.Globalization;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Rooms;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 

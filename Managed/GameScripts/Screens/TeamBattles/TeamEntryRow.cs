@@ -1,9 +1,9 @@
 // One entry line of the team detail panel: the two names, the entry's text and amount from the
 // entry table, the amount green above 0 and red otherwise.
-using GameScripts.Widgets;
 using System.Globalization;
 using GameScripts.GameState;
 using GameScripts.Screens.Rooms;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 

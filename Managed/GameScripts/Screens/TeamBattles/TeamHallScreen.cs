@@ -1,12 +1,12 @@
 // The hall of a team battle: the teams in fixed slots (team id k in slot k - 1), the latest list of
 // team records, and the panel that fits a tapped team's state. It asks for the teams when it starts
 // and hears five hub events while enabled. Team ids without a slot are skipped with a log line.
-using GameScripts.Widgets;
 using System.Collections.Generic;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Notices;
 using GameScripts.Screens.Rooms;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 

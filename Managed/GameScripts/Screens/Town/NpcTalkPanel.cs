@@ -4,13 +4,13 @@
 // by line, the player's lines on row 0, and ends by asking the server to accept (10704) or to hand in
 // (10705) the quest. A talk goal of a quest in progress plays at once. The panel follows the quest
 // events 114 and 115 and shows its menu again or closes when the NPC has nothing more.
-using GameScripts.Widgets;
 using System.Collections.Generic;
 using System.Globalization;
 using GameScripts.GameData.Quests;
 using GameScripts.GameData.Town;
 using GameScripts.GameState;
 using GameScripts.Screens.Common;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 

@@ -2,9 +2,9 @@
 // description per row, in table order) and what the next tier offers: the current tier as text and
 // pips, and the first row whose threshold lies above the player's rank value (past the last, the
 // last row). The shown flag switches the content and mirrors into the hub's class-wide flag.
-using GameScripts.Widgets;
 using System.Globalization;
 using GameScripts.GameState;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 using C = GameScripts.GameState.ExlColumnIndex063;

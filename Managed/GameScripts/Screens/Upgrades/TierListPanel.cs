@@ -1,10 +1,10 @@
 // The tier-list panel: one row per tier (text 6013 with the tier's value, the row keeping the
 // tier's own list) under a titled grid. It keeps values A and B, D and E and E mod D, and a flag
 // set when E is not 0.
-using GameScripts.Widgets;
 using System.Collections.Generic;
 using GameScripts.GameData.Upgrades;
 using GameScripts.GameState;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 

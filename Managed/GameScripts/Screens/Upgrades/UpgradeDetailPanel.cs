@@ -2,7 +2,6 @@
 // costs of the next level (in the deficit format while not met), two effect rows, the upgrade
 // countdown, and the upgrade and queue buttons with their requests. After the server reports the
 // upgrade of the bound entry, a rising text and the done popup say so.
-using GameScripts.Widgets;
 using System;
 using GameScripts.Net;
 using GameScripts.GameData.Items;
@@ -11,6 +10,7 @@ using GameScripts.GameState;
 using GameScripts.Screens.Effects;
 using GameScripts.Screens.Notices;
 using GameScripts.Screens.ProgressMap;
+using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;
 using UIKit;

@@ -6,6 +6,7 @@
 using System.Collections.Generic;
 using GameScripts.Battle;
 using GameScripts.GameState;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -30,8 +31,7 @@ namespace GameScripts.Screens.Windows
         // The stack on the interface root; none when the root or its stack is missing.
         public static WindowStack FindOnRoot()
         {
-            GameObject root = GameObject.Find(ScreenNames.InterfaceRoot);
-            return root != null ? root.GetComponent<WindowStack>() : null;
+            return NamedObjects.Component<WindowStack>(ScreenNames.InterfaceRoot);
         }
 
         public void OpenWindow(string prefabPath)

@@ -116,7 +116,7 @@ namespace GameScripts.Screens.Copies
             if (chapterId == 0)
                 return;
             LoadChapterName();
-            SetActive(rewardMarker, HasChapterReward());
+            WidgetSetters.Active(rewardMarker, HasChapterReward());
             nodeCounter = 0;
             topGradeCount = 0;
             GameCopyCatalog catalog = Catalog;
@@ -202,9 +202,9 @@ namespace GameScripts.Screens.Copies
             LoadChapterName();
             if (progressLabel != null)
                 progressLabel.GameObjectGetter().SetActive(false);
-            SetActive(secondDecoration, false);
-            SetActive(thirdDecoration, false);
-            SetActive(rewardMarker, false);
+            WidgetSetters.Active(secondDecoration, false);
+            WidgetSetters.Active(thirdDecoration, false);
+            WidgetSetters.Active(rewardMarker, false);
             GameCopyCatalog catalog = Catalog;
             if (mode == 2)
             {
@@ -410,7 +410,7 @@ namespace GameScripts.Screens.Copies
 
         public void OnDropsReported(List<StructAfkReward> items)
         {
-            SetActive(rewardMarker, HasChapterReward());
+            WidgetSetters.Active(rewardMarker, HasChapterReward());
             string text = (ExlTableSet.LookupText(DropsTitleText) ?? "") + DropSeparator;
             if (items != null)
                 foreach (StructAfkReward item in items)
@@ -418,12 +418,6 @@ namespace GameScripts.Screens.Copies
                         text += ListTextJoiner.Join(RewardListPopup.FromRewards(item.Field2)) + EntrySeparator;
             Transform above = nodeContainer != null ? nodeContainer.transform.parent : null;
             new TimedTip().Show(text, ExlTableSet.LookupText(DropsSecondText) ?? "", above != null ? above.GameObjectGetter() : null, null);
-        }
-
-        static void SetActive(GameObject target, bool active)
-        {
-            if (target != null)
-                target.SetActive(active);
         }
     }
 }

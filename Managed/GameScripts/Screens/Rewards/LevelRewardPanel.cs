@@ -7,6 +7,7 @@ using GameScripts.GameState;
 using GameScripts.Screens.Common;
 using GameScripts.Screens.Effects;
 using GameScripts.Screens.Notices;
+using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;
 using UIKit;
@@ -110,8 +111,7 @@ namespace GameScripts.Screens.Rewards
         {
             if (kind != GameEventHub.LevelRewardsOpenedCounter || GameEventHub.GetBagCounter(kind) != 1)
                 return;
-            GameObject hint = GameObject.Find(HintName);
-            UITextWidget label = hint != null ? hint.GetComponent<UITextWidget>() : null;
+            UITextWidget label = NamedObjects.Component<UITextWidget>(HintName);
             if (label != null)
                 label.SetText(ExlTableSet.GetText(HintTextId));
         }

@@ -102,12 +102,6 @@ namespace GameScripts.Screens.Unions
                 caption.SetText(text ?? "");
         }
 
-        public static void SetActive(GameObject target, bool active)
-        {
-            if (target != null)
-                target.SetActive(active);
-        }
-
         // The state button on the caption's object.
         public static void Enable(Component caption, bool enabled)
         {

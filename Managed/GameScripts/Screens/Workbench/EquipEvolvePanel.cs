@@ -7,6 +7,7 @@
 using System.Globalization;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -204,8 +205,8 @@ namespace GameScripts.Screens.Workbench
             if (!result.Init(IntCell(recipe, column), 1, 0, FormatLevelName(item), true))
                 return;
             WorkbenchIcons.Show(icon, result, resultDepth);
-            WorkbenchIcons.SetText(textLabel, result.GetEquipAttrText());
-            WorkbenchIcons.SetText(resultLevelLabel, result.GetEnhanceText());
+            WidgetSetters.TextOrKeep(textLabel, result.GetEquipAttrText());
+            WidgetSetters.TextOrKeep(resultLevelLabel, result.GetEnhanceText());
             if (nameLabel != null)
             {
                 nameLabel.SetText(result.GetName());

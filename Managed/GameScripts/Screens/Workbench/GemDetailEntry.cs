@@ -3,6 +3,7 @@ using System.Globalization;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using GameScripts.Screens.Items;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -22,8 +23,8 @@ namespace GameScripts.Screens.Workbench
             iconScale = emptyScale = defaultScale = GemIconScale;
             SetIcon(gem.GetIconName());
             string value = GameEventHub.FormatOrRaw(GameEventHub.GetTextOrEmpty(ValueTextId) ?? "", new[] { GemValueTable.FindValue(gem.GetId()) });
-            WorkbenchIcons.SetText(valueLabel, string.Format(CultureInfo.InvariantCulture, ValueLineFormat, value));
-            WorkbenchIcons.SetText(attributesLabel, gem.GetGemAttrText());
+            WidgetSetters.TextOrKeep(valueLabel, string.Format(CultureInfo.InvariantCulture, ValueLineFormat, value));
+            WidgetSetters.TextOrKeep(attributesLabel, gem.GetGemAttrText());
         }
     }
 }

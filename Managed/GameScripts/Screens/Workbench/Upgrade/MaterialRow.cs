@@ -10,6 +10,7 @@ using GameScripts.GameState;
 using GameScripts.Screens.Items;
 using GameScripts.Screens.Notices;
 using GameScripts.Screens.SignIn;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -58,8 +59,8 @@ namespace GameScripts.Screens.Workbench
         {
             if (icon != null)
                 icon.SetData(shown);
-            WorkbenchIcons.SetText(nameLabel, shown != null ? shown.GetColoredName() : "");
-            WorkbenchIcons.SetText(countLabel, CountText(have, need));
+            WidgetSetters.TextOrKeep(nameLabel, shown != null ? shown.GetColoredName() : "");
+            WidgetSetters.TextOrKeep(countLabel, CountText(have, need));
             item = shown;
             if (sourceButton != null)
             {

@@ -61,8 +61,7 @@ namespace GameScripts.Screens.Activity
         {
             FloatClaimText(row);
             WidgetSetters.Text(row.stateText, GameEventHub.GetTextOrEmpty(ClaimedText));
-            if (row.claimButton != null)
-                row.claimButton.SetEnabled(false);
+            WidgetSetters.Enabled(row.claimButton, false);
         }
 
         public void FloatClaimText(RewardRow row)
@@ -117,8 +116,7 @@ namespace GameScripts.Screens.Activity
                 FloatClaimText(row);
                 bool claimable = newState == RewardRow.Claimable;
                 WidgetSetters.Text(row.stateText, GameEventHub.GetTextOrEmpty(claimable ? ClaimText : ClaimedText));
-                if (row.claimButton != null)
-                    row.claimButton.SetEnabled(claimable);
+                WidgetSetters.Enabled(row.claimButton, claimable);
                 if (data != null && data.stateGroups != null)
                     foreach (ActivityStateGroup group in data.stateGroups)
                         if (group != null && group.kind == kind)

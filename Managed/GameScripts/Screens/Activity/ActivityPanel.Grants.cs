@@ -280,8 +280,7 @@ namespace GameScripts.Screens.Activity
             if (row == null)
                 return;
             WidgetSetters.Text(row.stateText, GameEventHub.GetTextOrEmpty(state == 1 ? ClaimedText : ClaimText));
-            if (row.claimButton != null)
-                row.claimButton.SetEnabled(state == 0);
+            WidgetSetters.Enabled(row.claimButton, state == 0);
         }
 
         public void ClaimBonus(GameObject button)

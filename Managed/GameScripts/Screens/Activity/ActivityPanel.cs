@@ -374,8 +374,7 @@ namespace GameScripts.Screens.Activity
             var row = made.GetComponent<RewardRow>();
             if (row == null)
                 return null;
-            if (row.claimButton != null)
-                row.claimButton.SetEnabled(false);
+            WidgetSetters.Enabled(row.claimButton, false);
             row.kind = kind;
             row.id = id;
             WidgetSetters.Text(row.descText, description);
@@ -388,8 +387,7 @@ namespace GameScripts.Screens.Activity
             int state = value == RewardRow.Claimable ? RewardRow.Claimable : value == RewardRow.Claimed ? RewardRow.Claimed : RewardRow.Unreachable;
             row.state = state;
             WidgetSetters.Text(row.stateText, GameEventHub.GetTextOrEmpty(state == RewardRow.Claimed ? ClaimedText : ClaimText));
-            if (row.claimButton != null)
-                row.claimButton.SetEnabled(state == RewardRow.Claimable);
+            WidgetSetters.Enabled(row.claimButton, state == RewardRow.Claimable);
         }
 
         // Positions past the fill hold destroyed rows from earlier fills: they count as absent.

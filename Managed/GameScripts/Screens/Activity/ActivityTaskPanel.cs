@@ -224,8 +224,7 @@ namespace GameScripts.Screens.Activity
                 if (claimButtonLabel != null)
                     claimButtonLabel.SetText("");
                 UIStateButton button = claimButton != null ? claimButton.GetComponent<UIStateButton>() : null;
-                if (button != null)
-                    button.SetEnabled(false);
+                WidgetSetters.Enabled(button, false);
                 SetClaimScale(new Vector3(150f, 70f, 1f));
             }
             else
@@ -275,8 +274,7 @@ namespace GameScripts.Screens.Activity
         static void ShowChest(GameObject marker, UITextWidget text, string sprite, string caption, Color colour)
         {
             UIImageWidget image = marker != null ? marker.GetComponent<UIImageWidget>() : null;
-            if (image != null)
-                image.SetSpriteName(sprite);
+            WidgetSetters.Sprite(image, sprite);
             if (text != null)
             {
                 text.SetText(caption);

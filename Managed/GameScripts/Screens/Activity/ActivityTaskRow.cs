@@ -50,8 +50,7 @@ namespace GameScripts.Screens.Activity
                 return;
             }
             UIStateButton stateButton = button != null ? button.GetComponent<UIStateButton>() : null;
-            if (stateButton != null)
-                stateButton.SetEnabled(false);
+            WidgetSetters.Enabled(stateButton, false);
             SetButtonScale(new Vector3(140f, 70f, 1f));
         }
 

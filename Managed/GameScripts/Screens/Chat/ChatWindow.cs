@@ -102,8 +102,7 @@ namespace GameScripts.Screens.Chat
             ShowChannel(viewChannel);
             HideLauncher();
             ResetView();
-            if (namePopup != null)
-                namePopup.SetActive(false);
+            WidgetSetters.Active(namePopup, false);
             ShowPanel(true);
             SetClipMode(PanelOpen ? 0 : 1);
             Transform parent = TransformGetter().parent;
@@ -206,10 +205,8 @@ namespace GameScripts.Screens.Chat
                 UIKitTools.DestroyChildrenImmediate(content.transform);
             lineCount = 0;
             viewChannel = boxedChannel is int ? (int)boxedChannel : WorldChannel;
-            if (namePopup != null)
-                namePopup.SetActive(false);
-            if (phrasePanel != null)
-                phrasePanel.SetActive(false);
+            WidgetSetters.Active(namePopup, false);
+            WidgetSetters.Active(phrasePanel, false);
             List<ChatEntry> list;
             if (viewChannel == PrivateChannel)
             {
@@ -297,8 +294,7 @@ namespace GameScripts.Screens.Chat
 
         public void ShowPanel(bool visible)
         {
-            if (panelRoot != null)
-                panelRoot.SetActive(visible);
+            WidgetSetters.Active(panelRoot, visible);
             WidgetSetters.Active(privateBar, sendChannel == PrivateChannel && visible);
             ClearInput();
         }
@@ -311,8 +307,7 @@ namespace GameScripts.Screens.Chat
 
         public void ResetView()
         {
-            if (panelRoot != null)
-                panelRoot.SetActive(false);
+            WidgetSetters.Active(panelRoot, false);
             WidgetSetters.Active(privateBar, false);
             SetClipMode(1);
             TypedText.Set(inputText, "");
@@ -325,8 +320,7 @@ namespace GameScripts.Screens.Chat
                 return;
             privateTargetName = name;
             privateTargetId = id;
-            if (panelRoot != null)
-                panelRoot.SetActive(true);
+            WidgetSetters.Active(panelRoot, true);
             sendChannel = PrivateChannel;
             if (channelSelector != null)
             {
@@ -339,8 +333,7 @@ namespace GameScripts.Screens.Chat
                 privateBar.SetTarget(name);
             }
             WidgetSetters.Active(inputText, false);
-            if (namePopup != null)
-                namePopup.SetActive(false);
+            WidgetSetters.Active(namePopup, false);
             SetClipMode(0);
         }
 
@@ -472,8 +465,7 @@ namespace GameScripts.Screens.Chat
                     message.functionName = PhrasePickedMethod;
                 }
                 var label = button.SearchComponentInChildren<UITextWidget>();
-                if (label != null)
-                    label.SetText(phrase);
+                WidgetSetters.TextOrKeep(label, phrase);
             }
             grid.Reposition();
         }
@@ -488,8 +480,7 @@ namespace GameScripts.Screens.Chat
                 if (privateBar != null && privateBar.GameObjectGetter().activeSelf && privateBar.messageInput != null)
                     privateBar.messageInput.SetText(label.GetText());
             }
-            if (phrasePanel != null)
-                phrasePanel.SetActive(false);
+            WidgetSetters.Active(phrasePanel, false);
             Send();
         }
 

@@ -88,8 +88,7 @@ namespace GameScripts.Screens.Draw
                 glowObject.transform.LocalScaleSetter(Vector3.Zero);
                 glowObject.SetActive(false);
             }
-            if (helpObject != null)
-                helpObject.SetActive(false);
+            WidgetSetters.Active(helpObject, false);
             WidgetSetters.Text(captionText1, ScreenText.Get(9512));
             WidgetSetters.Text(captionText2, ScreenText.Get(9513));
             WidgetSetters.Text(statusText, ScreenText.Get(9511));

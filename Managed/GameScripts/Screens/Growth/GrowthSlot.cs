@@ -47,8 +47,7 @@ namespace GameScripts.Screens.Growth
 
         public void ShowStage(string sprite)
         {
-            if (stageImage != null)
-                stageImage.SetSpriteName(sprite);
+            WidgetSetters.Sprite(stageImage, sprite);
         }
 
         // The level's sprite, level and state for levels 1 to 3; any other level changes nothing.
@@ -79,8 +78,7 @@ namespace GameScripts.Screens.Growth
 
         public void HideCountdown()
         {
-            if (countdownText != null)
-                countdownText.SetText(GrowthBoard.EmptyCountdown);
+            WidgetSetters.TextOrKeep(countdownText, GrowthBoard.EmptyCountdown);
             WidgetSetters.Active(countdownMarker, false);
             WidgetSetters.Active(actionSlider, false);
         }

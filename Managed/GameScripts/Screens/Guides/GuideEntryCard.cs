@@ -68,8 +68,7 @@ namespace GameScripts.Screens.Guides
             WidgetSetters.Text(nameLabel, name);
             WidgetSetters.Text(infoLabelA, infoA);
             WidgetSetters.Text(infoLabelB, infoB);
-            if (iconImage != null)
-                iconImage.SetSpriteName(iconSprite);
+            WidgetSetters.Sprite(iconImage, iconSprite);
             WidgetSetters.Text(noteLabel, note == NoteMarker ? ExlTableSet.GetTextOr(NoteTextId, "") : note);
             requiredLevel = level;
             for (int i = 0; starObjects != null && i < Math.Min(stars, starObjects.Length); i++)
@@ -78,8 +77,7 @@ namespace GameScripts.Screens.Guides
             action = shownAction;
             ownerPanel = owner;
             bool locked = Locked;
-            if (lockObject != null)
-                lockObject.SetActive(locked);
+            WidgetSetters.Active(lockObject, locked);
             WidgetSetters.Text(lockLabel, locked ? GameEventHub.FormatOrRaw(ExlTableSet.GetTextOr(LockTextId, "{0}"), new object[] { requiredLevel }) : "");
         }
 

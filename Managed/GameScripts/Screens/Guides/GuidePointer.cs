@@ -63,8 +63,7 @@ namespace GameScripts.Screens.Guides
 
         public void ShowFinger()
         {
-            if (finger != null)
-                finger.SetActive(true);
+            WidgetSetters.Active(finger, true);
         }
 
         public void FollowAnchor()

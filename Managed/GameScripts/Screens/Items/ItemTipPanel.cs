@@ -8,6 +8,7 @@ using System.IO;
 using System.Xml;
 using GameScripts.GameData.Items;
 using GameScripts.Screens.Common;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -276,8 +277,7 @@ namespace GameScripts.Screens.Items
             if (button == null)
                 return null;
             var text = button.SearchComponentInChildren<UITextWidget>();
-            if (text != null)
-                text.SetText(label);
+            WidgetSetters.TextOrKeep(text, label);
             button.AddComponentOfType<ItemActionButton>().Setup(GameObjectGetter(), item, action);
             button.name = string.Format(CultureInfo.InvariantCulture, ButtonNameFormat, action);
             var sizing = button.SearchComponentInChildren<UIImageWidget>();

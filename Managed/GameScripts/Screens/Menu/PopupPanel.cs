@@ -292,8 +292,7 @@ namespace GameScripts.Screens.Menu
             if (noticeParent != null)
                 new Toast().Show(ExlTableSet.GetText(ReminderTextId), noticeParent);
             GameObject waitingScreen = GameObject.Find(WaitingScreenName);
-            if (waitingScreen != null)
-                waitingScreen.SetActiveRecursively(false);
+            WidgetSetters.ActiveTree(waitingScreen, false);
         }
     }
 }

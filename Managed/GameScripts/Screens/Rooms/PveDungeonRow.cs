@@ -35,8 +35,7 @@ namespace GameScripts.Screens.Rooms
             dungeonId = shown.id;
             lobby = owner;
             bool locked = RoomScreens.OwnLevel() < shown.level;
-            if (enterButton != null)
-                enterButton.SetEnabled(!locked);
+            WidgetSetters.Enabled(enterButton, !locked);
             WidgetSetters.Text(statusLabel, locked ? LevelPrefix + RoomScreens.Text(NeedsLevelText) + RoomScreens.Decimal(shown.level)
                                                     : RoomScreens.Text(RemainingText, RemainingCount(shown.id)));
             record = shown;

@@ -191,8 +191,7 @@ namespace GameScripts.Screens.Rooms
         public void SetActionButton(int state)
         {
             WidgetSetters.Text(actionLabel, GameEventHub.GetTextOrEmpty(state == 1 ? WaitingText : ActionText));
-            if (actionButton != null)
-                actionButton.SetEnabled(state == 0);
+            WidgetSetters.Enabled(actionButton, state == 0);
         }
 
         public void OnPendingRecords(int value, List<StructKeyValue> records, List<StructReward> rewards, int amount)

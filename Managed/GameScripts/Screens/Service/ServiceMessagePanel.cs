@@ -129,8 +129,7 @@ namespace GameScripts.Screens.Service
                 if (message.id == row.messageId)
                 {
                     message.read = 1;
-                    if (row.stateIcon != null)
-                        row.stateIcon.SetSpriteName(ReadSprite);
+                    WidgetSetters.Sprite(row.stateIcon, ReadSprite);
                     ShowDetail(message);
                 }
                 if (message.read == 0)

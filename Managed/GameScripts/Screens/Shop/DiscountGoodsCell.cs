@@ -71,8 +71,7 @@ namespace GameScripts.Screens.Shop
                 strikeMark.enabled = discounted;
             if (tagImage != null)
                 tagImage.SetSpriteName(discounted ? DiscountTagSprite : PlainTagSprite);
-            if (buyButton != null)
-                buyButton.SetEnabled(true);
+            WidgetSetters.Enabled(buyButton, true);
             currency = ItemPrices.GetPriceCurrency(itemId);
             if (currency == 1)
                 SetIcons(Currency1Sprite, new Vector3(22f, 31f, 1f), new Vector3(0f, -100f, 0f), new Vector3(0f, -130f, 0f));

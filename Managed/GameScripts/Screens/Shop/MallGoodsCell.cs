@@ -144,8 +144,7 @@ namespace GameScripts.Screens.Shop
 
         void SetIcon(string sprite)
         {
-            if (currencyIcon != null)
-                currencyIcon.SetSpriteName(sprite);
+            WidgetSetters.Sprite(currencyIcon, sprite);
         }
     }
 }

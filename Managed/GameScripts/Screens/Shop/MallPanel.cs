@@ -320,8 +320,7 @@ namespace GameScripts.Screens.Shop
         {
             if (unionTabButton != null)
                 unionTabButton.normalSprite = sprite;
-            if (unionTabImage != null)
-                unionTabImage.SetSpriteName(sprite);
+            WidgetSetters.Sprite(unionTabImage, sprite);
         }
 
         // A list shorter than two leaves the missing value as it was.

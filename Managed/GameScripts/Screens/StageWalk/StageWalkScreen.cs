@@ -62,8 +62,7 @@ namespace GameScripts.Screens.StageWalk
         {
             int count = Hub.walkActionCount;
             WidgetSetters.Active(actionButton, count > 0);
-            if (noCountObject != null)
-                noCountObject.SetActive(count <= 0);
+            WidgetSetters.Active(noCountObject, count <= 0);
         }
 
         public void OnShow()

@@ -175,10 +175,8 @@ namespace GameScripts.Screens.Upgrades
             UIStateButton queue = StateButton(queueButton);
             if (!enabled)
             {
-                if (upgrade != null)
-                    upgrade.SetEnabled(false);
-                if (queue != null)
-                    queue.SetEnabled(false);
+                WidgetSetters.Enabled(upgrade, false);
+                WidgetSetters.Enabled(queue, false);
                 return;
             }
             if (upgrade != null)
@@ -319,8 +317,7 @@ namespace GameScripts.Screens.Upgrades
 
         void OnEnable()
         {
-            if (hintObject != null)
-                hintObject.SetActive(false);
+            WidgetSetters.Active(hintObject, false);
             if (donePopup != null)
             {
                 var popup = donePopup.GetComponent<DonePopup>();

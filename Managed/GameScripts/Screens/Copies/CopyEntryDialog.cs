@@ -361,8 +361,7 @@ namespace GameScripts.Screens.Copies
         static void SetSprite(GameObject target, string sprite)
         {
             UIImageWidget image = target != null ? target.GetComponent<UIImageWidget>() : null;
-            if (image != null)
-                image.SetSpriteName(sprite);
+            WidgetSetters.Sprite(image, sprite);
         }
     }
 }

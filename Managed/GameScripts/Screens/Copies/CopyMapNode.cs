@@ -199,8 +199,7 @@ namespace GameScripts.Screens.Copies
                 return null;
             medal.SetActive(true);
             var image = medal.SearchComponentInChildren<UIImageWidget>();
-            if (image != null)
-                image.SetSpriteName(sprite);
+            WidgetSetters.Sprite(image, sprite);
             return image;
         }
 

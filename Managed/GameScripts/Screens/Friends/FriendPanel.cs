@@ -144,8 +144,7 @@ namespace GameScripts.Screens.Friends
             Hub.playerBook.friendBonusFlag = bonus != 0;
             if (bonusBox == null)
                 return;
-            if (bonusBox.bonusButton != null)
-                bonusBox.bonusButton.SetActive(bonus == 0);
+            WidgetSetters.Active(bonusBox.bonusButton, bonus == 0);
             if (bonusBox.codeInput != null)
                 bonusBox.codeInput.SetText("");
             if (bonusBox.nameInput != null)

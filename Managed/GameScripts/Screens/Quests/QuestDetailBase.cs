@@ -56,8 +56,7 @@ namespace GameScripts.Screens.Quests
                 button.target = GameObjectGetter();
                 button.functionName = ActionMethod;
             }
-            if (rewardGroup != null)
-                rewardGroup.SetActive(false);
+            WidgetSetters.Active(rewardGroup, false);
             QuestPojo_kx quest = Hub.questManager.FindRecordById(questId);
             if (quest == null)
                 return;
@@ -89,8 +88,7 @@ namespace GameScripts.Screens.Quests
                 int itemId;
                 if (!int.TryParse(part, NumberStyles.AllowLeadingSign, CultureInfo.InvariantCulture, out itemId) || !FitsPlayerClass(itemId))
                     continue;
-                if (rewardGroup != null)
-                    rewardGroup.SetActive(true);
+                WidgetSetters.Active(rewardGroup, true);
                 ExlRow_kx row = ItemTables.Items != null ? ItemTables.Items.GetRow(itemId) : null;
                 if (row == null)
                     continue;

@@ -262,8 +262,7 @@ namespace GameScripts.Screens.Quests
         static void Enable(GameObject holder, bool enabled)
         {
             UIStateButton button = holder != null ? holder.GetComponent<UIStateButton>() : null;
-            if (button != null)
-                button.SetEnabled(enabled);
+            WidgetSetters.Enabled(button, enabled);
         }
 
         static void SetSprites(GameObject holder, string sprite)

@@ -80,8 +80,7 @@ namespace GameScripts.Screens.Quests
                     return;
                 int counter = Hub.GetPlayerCount(FetchCounterKey);
                 UIStateButton button = fetchButton.SearchComponentInChildren<UIStateButton>();
-                if (button != null)
-                    button.SetEnabled(counter == 0);
+                WidgetSetters.Enabled(button, counter == 0);
                 caption.SetText(ExlTableSet.GetText(counter == 1 ? FetchedTextId : FetchTextId));
                 return;
             }

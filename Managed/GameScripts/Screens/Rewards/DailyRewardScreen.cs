@@ -124,8 +124,7 @@ namespace GameScripts.Screens.Rewards
                 row.statusLabel.SetText(GameEventHub.GetTextOrEmpty(textId) ?? "");
                 row.statusLabel.SetSecondColor(colour);
             }
-            if (row.claimButton != null)
-                row.claimButton.SetEnabled(claimable);
+            WidgetSetters.Enabled(row.claimButton, claimable);
         }
 
         // A text with more places than arguments shows as it is rather than failing the screen.

@@ -74,8 +74,7 @@ namespace GameScripts.Screens.Rewards
                 content.SetActive(true);
             foreach (LevelRewardPage page in pages)
                 WidgetSetters.Text(page.claimLabel, ExlTableSet.GetText(ClaimTextId));
-            if (prevButton != null)
-                prevButton.SetEnabled(false);
+            WidgetSetters.Enabled(prevButton, false);
             RefreshTitles();
             FillPages();
         }
@@ -102,8 +101,7 @@ namespace GameScripts.Screens.Rewards
                     pages[i].ShowLevel(i + 1);
                 }
             }
-            if (loadingMark != null)
-                loadingMark.SetActive(false);
+            WidgetSetters.Active(loadingMark, false);
         }
 
         public void Refresh()

@@ -62,8 +62,7 @@ namespace GameScripts.Screens.Rewards
             if (opened)
             {
                 GameObject hint = GameObject.Find(HintName);
-                if (hint != null)
-                    hint.SetActiveRecursively(false);
+                WidgetSetters.ActiveTree(hint, false);
             }
             foreach (GameObject made in rows)
                 if (made != null)

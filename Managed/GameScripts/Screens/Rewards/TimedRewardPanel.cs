@@ -86,8 +86,7 @@ namespace GameScripts.Screens.Rewards
             }
             if (milestoneBar != null)
                 milestoneBar.SetProgress(milestones, value, pending);
-            if (claimButton != null)
-                claimButton.SetEnabled(pending > 0);
+            WidgetSetters.Enabled(claimButton, pending > 0);
         }
 
         public static bool ParseProgress(string s, out int value, out int[] milestones, out int pending)

@@ -216,8 +216,7 @@ namespace GameScripts.Screens.Rewards
 
         void SetMarker(bool active)
         {
-            if (statusMarker != null)
-                statusMarker.SetActive(active);
+            WidgetSetters.Active(statusMarker, active);
         }
 
         static string Two(long number) { return number.ToString(CultureInfo.InvariantCulture).PadLeft(2, '0'); }

@@ -12,6 +12,7 @@ using GameScripts.Screens.Effects;
 using GameScripts.Screens.Notices;
 using GameScripts.Screens.Small;
 using GameScripts.Sprites;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -89,8 +90,7 @@ namespace GameScripts.Screens.Storage
             hub.Signal080 -= ShowRisingText;
             binder.Detach();
             GameObject tips = GameObject.Find(TipRootName);
-            if (tips != null)
-                tips.SetActiveRecursively(false);
+            WidgetSetters.ActiveTree(tips, false);
         }
 
         // After the frame's drops: a release anywhere ends the drag.
@@ -320,8 +320,7 @@ namespace GameScripts.Screens.Storage
             if (rising != null)
                 rising.kind = kind;
             var label = made.GetComponent<UITextWidget>();
-            if (label != null)
-                label.SetText(text);
+            WidgetSetters.TextOrKeep(label, text);
             SetLocalZ(made, RisingTextZ);
         }
 

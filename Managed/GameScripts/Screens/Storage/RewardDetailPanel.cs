@@ -35,8 +35,7 @@ namespace GameScripts.Screens.Storage
                 return;
             selectedSprite = option.GetSelectedSprite();
             normalSprite = option.GetNormalSprite();
-            if (iconImage != null)
-                iconImage.SetSpriteName(normalSprite);
+            WidgetSetters.Sprite(iconImage, normalSprite);
             if (amountLabel != null)
                 amountLabel.SetValue(option.GetAmount());
             if (nameLabel != null)

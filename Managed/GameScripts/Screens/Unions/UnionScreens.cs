@@ -5,6 +5,7 @@ using System;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Notices;
+using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;
 using UIKit;
@@ -106,8 +107,7 @@ namespace GameScripts.Screens.Unions
         public static void Enable(Component caption, bool enabled)
         {
             UIStateButton button = caption != null ? caption.GetComponent<UIStateButton>() : null;
-            if (button != null)
-                button.SetEnabled(enabled);
+            WidgetSetters.Enabled(button, enabled);
         }
 
         public static bool IsEnabled(Component caption)

@@ -90,8 +90,7 @@ namespace GameScripts.Screens.Unlocks
 
         void SetStateSprite(string sprite)
         {
-            if (stateImage != null)
-                stateImage.SetSpriteName(sprite);
+            WidgetSetters.Sprite(stateImage, sprite);
         }
 
         void HideButton()

@@ -113,8 +113,7 @@ namespace GameScripts.Screens.Workbench
             }
             else if (list != null)
             {
-                if (list.markerObject != null)
-                    list.markerObject.SetActiveRecursively(false);
+                WidgetSetters.ActiveTree(list.markerObject, false);
                 if (list.secondMarker != null)
                     list.secondMarker.GameObjectGetter().SetActiveRecursively(false);
             }
@@ -124,8 +123,7 @@ namespace GameScripts.Screens.Workbench
 
         public void PickEntry(GameObject entry)
         {
-            if (requiredItemView != null)
-                requiredItemView.SetActiveRecursively(false);
+            WidgetSetters.ActiveTree(requiredItemView, false);
             if (entry != null)
                 selectedEntry = entry;
             if (blockingPanel != null && blockingPanel.GameObjectGetter().activeSelf)
@@ -160,8 +158,7 @@ namespace GameScripts.Screens.Workbench
                 if (held.GetId() != requiredId)
                     continue;
                 WorkbenchIcons.Show(requiredIcon, held);
-                if (requiredItemView != null)
-                    requiredItemView.SetActiveRecursively(true);
+                WidgetSetters.ActiveTree(requiredItemView, true);
                 requiredItem = held;
             }
         }

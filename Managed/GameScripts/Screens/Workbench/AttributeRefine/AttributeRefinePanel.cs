@@ -219,8 +219,7 @@ namespace GameScripts.Screens.Workbench
             {
                 arrow.SetActiveRecursively(true);
                 var state = arrow.GetComponent<UIStateButton>();
-                if (state != null)
-                    state.SetEnabled(falling);
+                WidgetSetters.Enabled(state, falling);
             }
             differences[i] = rolled - currentValues[i];
             WidgetSetters.TextOrKeep(text, DifferenceText(differences[i]));

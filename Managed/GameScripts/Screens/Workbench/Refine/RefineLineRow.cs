@@ -80,8 +80,7 @@ namespace GameScripts.Screens.Workbench
         public void ShowEmpty()
         {
             WidgetSetters.ActiveTree(closedMarker, true);
-            if (lineLabel != null)
-                lineLabel.SetText("");
+            WidgetSetters.TextOrKeep(lineLabel, "");
         }
 
         public void Clear() { ShowEmpty(); }

@@ -81,8 +81,7 @@ namespace GameScripts.Screens.Workbench
                 extraLabel.GameObjectGetter().SetActiveRecursively(true);
                 extraLabel.SetText(text);
             }
-            if (sourceButton != null)
-                sourceButton.SetActiveRecursively(false);
+            WidgetSetters.ActiveTree(sourceButton, false);
         }
 
         // The stage book is the copy catalog: its chosen copy and open mode are the selected stage

@@ -14,7 +14,7 @@ namespace GameScripts.Screens.Tips
         public GameObject ShowAt(object a1, object a2, object a3, object b1, object b2, GameObject parent, object spare, int depth, object b3)
         {
             CloseExisting();
-            GameObject tip = TipPrefabs.Instantiate(TipPrefabs.ItemTipPath, parent);
+            GameObject tip = ScreenResources.AddPrefab(TipPrefabs.ItemTipPath, parent);
             if (tip == null)
                 return null;
             Transform placed = tip.transform;

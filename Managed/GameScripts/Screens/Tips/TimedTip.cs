@@ -14,7 +14,7 @@ namespace GameScripts.Screens.Tips
         public GameObject ShowAt(string first, string second, GameObject parent, object spare, int depth)
         {
             CloseExisting();
-            GameObject tip = TipPrefabs.Instantiate(TipPrefabs.TimedTipPath, parent);
+            GameObject tip = ScreenResources.AddPrefab(TipPrefabs.TimedTipPath, parent);
             if (tip == null)
                 return null;
             Transform placed = tip.transform;

@@ -21,12 +21,5 @@ namespace GameScripts.Screens.Tips
             existing.SetActive(false);
             Object.DestroyNoDelay(existing);
         }
-
-        // The prefab instantiated under the parent, or none (logged) when the path holds no game object.
-        public static GameObject Instantiate(string path, GameObject parent)
-        {
-            GameObject prefab = ScreenResources.LoadPrefab(path);
-            return prefab != null ? UIKit.UIKitTools.AddChild(parent, prefab) : null;
-        }
     }
 }

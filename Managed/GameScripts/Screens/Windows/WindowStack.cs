@@ -104,8 +104,7 @@ namespace GameScripts.Screens.Windows
         // The window made from the prefab under the stack; none (logged) when the path holds no game object.
         GameObject AddWindow(string prefabPath)
         {
-            GameObject prefab = ScreenResources.LoadPrefab(prefabPath);
-            return prefab != null ? UIKitTools.AddChild(GameObjectGetter(), prefab) : null;
+            return ScreenResources.AddPrefab(prefabPath, GameObjectGetter());
         }
 
         static void Place(GameObject window, float z)

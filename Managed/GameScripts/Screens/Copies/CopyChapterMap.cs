@@ -278,10 +278,9 @@ namespace GameScripts.Screens.Copies
             CopyMapPage page;
             if (pages.Count == 0 || pages[pages.Count - 1].IsFull())
             {
-                GameObject prefab = ScreenResources.LoadPrefab(PagePrefabPath);
-                if (prefab == null)
+                GameObject made = ScreenResources.AddPrefab(PagePrefabPath, nodeContainer);
+                if (made == null)
                     return null;
-                GameObject made = UIKitTools.AddChild(nodeContainer, prefab);
                 made.name = PagePrefix + pages.Count.ToString(CultureInfo.InvariantCulture);
                 page = made.GetComponent<CopyMapPage>() ?? made.AddComponentOfType<CopyMapPage>();
                 pages[pages.Count] = page;
@@ -289,10 +288,9 @@ namespace GameScripts.Screens.Copies
             else
                 page = pages[pages.Count - 1];
             LinkPage(page);
-            GameObject nodePrefab = ScreenResources.LoadPrefab(NodePrefabPath);
-            if (nodePrefab == null)
+            GameObject nodeObject = ScreenResources.AddPrefab(NodePrefabPath, page.GameObjectGetter());
+            if (nodeObject == null)
                 return null;
-            GameObject nodeObject = UIKitTools.AddChild(page.GameObjectGetter(), nodePrefab);
             nodeObject.name = NodePrefix + copyId.ToString(CultureInfo.InvariantCulture);
             CopyMapNode node = nodeObject.GetComponent<CopyMapNode>();
             if (node == null)

@@ -296,10 +296,9 @@ namespace GameScripts.Screens.Storage
 
         public void AddOverlay()
         {
-            GameObject prefab = ScreenResources.LoadPrefab(OverlayPrefab);
-            if (prefab == null)
-                return;
-            SetLocalZ(UIKitTools.AddChild(GameObjectGetter(), prefab), OverlayZ);
+            GameObject overlay = ScreenResources.AddPrefab(OverlayPrefab, GameObjectGetter());
+            if (overlay != null)
+                SetLocalZ(overlay, OverlayZ);
         }
 
         public void ShowRisingText(int kind, string text)
@@ -312,10 +311,9 @@ namespace GameScripts.Screens.Storage
         // The shared rising text under the target, its kind and text set, in front at z -150.
         public static void SpawnRisingText(GameObject target, int kind, string text)
         {
-            GameObject prefab = ScreenResources.LoadPrefab(RisingTextPrefab);
-            if (prefab == null)
+            GameObject made = ScreenResources.AddPrefab(RisingTextPrefab, target);
+            if (made == null)
                 return;
-            GameObject made = UIKitTools.AddChild(target, prefab);
             var rising = made.GetComponent<RisingTextPopup>();
             if (rising != null)
                 rising.kind = kind;

@@ -2,6 +2,7 @@
 // interface root, shading the screen when it blocks, its marker spinning. One WaitMask script in the
 // scene counts the time down every frame.
 using GameScripts.Assets;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -36,8 +37,7 @@ namespace GameScripts.Screens
                 if (!blocking)
                 {
                     GameObject shade = GameObject.Find(ScreenNames.WaitMaskShade);
-                    if (shade != null)
-                        shade.SetActiveRecursively(false);
+                    WidgetSetters.ActiveTree(shade, false);
                 }
                 spinner = GameObject.Find(ScreenNames.WaitMaskSpinner);
                 counting = true;
@@ -48,8 +48,7 @@ namespace GameScripts.Screens
         // The countdown keeps running: the next tick that reaches 0 hides the mask again.
         public static void Hide()
         {
-            if (maskObject != null)
-                maskObject.SetActiveRecursively(false);
+            WidgetSetters.ActiveTree(maskObject, false);
         }
 
         void Update() { Tick(Time.deltaTime); }
@@ -63,8 +62,7 @@ namespace GameScripts.Screens
             remaining -= frameTime;
             if (remaining <= 0f)
             {
-                if (maskObject != null)
-                    maskObject.SetActiveRecursively(false);
+                WidgetSetters.ActiveTree(maskObject, false);
                 counting = false;
             }
         }

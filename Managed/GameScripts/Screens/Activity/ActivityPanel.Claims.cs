@@ -10,6 +10,7 @@ using GameScripts.Net;
 using GameScripts.Screens.Common;
 using GameScripts.Screens.Dialogs;
 using GameScripts.Screens.Effects;
+using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;
 
@@ -59,9 +60,8 @@ namespace GameScripts.Screens.Activity
         void MarkRowClaimed(RewardRow row)
         {
             FloatClaimText(row);
-            SetText(row.stateText, GameEventHub.GetTextOrEmpty(ClaimedText));
-            if (row.claimButton != null)
-                row.claimButton.SetEnabled(false);
+            WidgetSetters.Text(row.stateText, GameEventHub.GetTextOrEmpty(ClaimedText));
+            WidgetSetters.Enabled(row.claimButton, false);
         }
 
         public void FloatClaimText(RewardRow row)
@@ -115,9 +115,8 @@ namespace GameScripts.Screens.Activity
                     continue;
                 FloatClaimText(row);
                 bool claimable = newState == RewardRow.Claimable;
-                SetText(row.stateText, GameEventHub.GetTextOrEmpty(claimable ? ClaimText : ClaimedText));
-                if (row.claimButton != null)
-                    row.claimButton.SetEnabled(claimable);
+                WidgetSetters.Text(row.stateText, GameEventHub.GetTextOrEmpty(claimable ? ClaimText : ClaimedText));
+                WidgetSetters.Enabled(row.claimButton, claimable);
                 if (data != null && data.stateGroups != null)
                     foreach (ActivityStateGroup group in data.stateGroups)
                         if (group != null && group.kind == kind)

@@ -9,6 +9,7 @@ using GameScripts.GameState;
 using GameScripts.GameState.Activities;
 using GameScripts.Screens.Common;
 using GameScripts.Screens.Dialogs;
+using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;
 using UIKit;
@@ -80,9 +81,9 @@ namespace GameScripts.Screens.Activity
             GrantRow grant = made != null ? made.GetComponent<GrantRow>() : null;
             if (grant == null)
                 return;
-            SetText(grant.titleText, title);
-            SetText(grant.descText, description);
-            SetText(grant.rewardText, rewards);
+            WidgetSetters.Text(grant.titleText, title);
+            WidgetSetters.Text(grant.descText, description);
+            WidgetSetters.Text(grant.rewardText, rewards);
         }
 
         void BuildIdGrantRows(ref int position)
@@ -214,15 +215,15 @@ namespace GameScripts.Screens.Activity
                 ExlTable info = ExlTableSet.ConfigTable058;
                 ExlRow_kx infoRow = info != null ? info.GetRow(bonus.bonusId) : null;
                 string name = CellText(infoRow, Info.bonusName);
-                SetText(row.titleText, bonus.state == 0 ? NewBonusOpen + ExlTableSet.GetText(NewBonusText) + ClosingLiteral + name : name);
+                WidgetSetters.Text(row.titleText, bonus.state == 0 ? NewBonusOpen + ExlTableSet.GetText(NewBonusText) + ClosingLiteral + name : name);
                 row.kind = bonus.bonusId;
-                SetText(row.descText, CellText(infoRow, Info.bonusDescription));
+                WidgetSetters.Text(row.descText, CellText(infoRow, Info.bonusDescription));
                 if (bonus.bonusId == LevelBonus)
-                    SetText(row.rewardText, LevelBonusText());
+                    WidgetSetters.Text(row.rewardText, LevelBonusText());
                 else if (bonus.bonusId == TierBonus)
-                    SetText(row.rewardText, TierBonusText());
+                    WidgetSetters.Text(row.rewardText, TierBonusText());
                 else if (listBonus)
-                    SetText(row.rewardText, "");
+                    WidgetSetters.Text(row.rewardText, "");
                 if (row.claimButton != null)
                 {
                     var message = row.claimButton.GetComponent<UINotifySender>();
@@ -278,9 +279,8 @@ namespace GameScripts.Screens.Activity
             GrantRow row = made != null ? made.GetComponent<GrantRow>() : null;
             if (row == null)
                 return;
-            SetText(row.stateText, GameEventHub.GetTextOrEmpty(state == 1 ? ClaimedText : ClaimText));
-            if (row.claimButton != null)
-                row.claimButton.SetEnabled(state == 0);
+            WidgetSetters.Text(row.stateText, GameEventHub.GetTextOrEmpty(state == 1 ? ClaimedText : ClaimText));
+            WidgetSetters.Enabled(row.claimButton, state == 0);
         }
 
         public void ClaimBonus(GameObject button)

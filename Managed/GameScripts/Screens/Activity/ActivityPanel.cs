@@ -11,6 +11,7 @@ using GameScripts.GameState;
 using GameScripts.GameState.Activities;
 using GameScripts.Net;
 using GameScripts.Screens.Windows;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -278,17 +279,11 @@ namespace GameScripts.Screens.Activity
 
         void ShowDetail(string title, string period, string description)
         {
-            SetText(titleText, title);
-            SetText(periodText, period);
-            SetText(descText, description);
+            WidgetSetters.Text(titleText, title);
+            WidgetSetters.Text(periodText, period);
+            WidgetSetters.Text(descText, description);
             if (rowList != null)
                 UIKitTools.DestroyChildrenImmediate(rowList.transform);
-        }
-
-        static void SetText(UITextWidget widget, string text)
-        {
-            if (widget != null)
-                widget.SetText(text ?? "");
         }
 
         string Period(string from, string to) { return PeriodOpen + FormatDate(from) + PeriodSeparator + FormatDate(to) + ClosingLiteral; }
@@ -379,11 +374,10 @@ namespace GameScripts.Screens.Activity
             var row = made.GetComponent<RewardRow>();
             if (row == null)
                 return null;
-            if (row.claimButton != null)
-                row.claimButton.SetEnabled(false);
+            WidgetSetters.Enabled(row.claimButton, false);
             row.kind = kind;
             row.id = id;
-            SetText(row.descText, description);
+            WidgetSetters.Text(row.descText, description);
             return row;
         }
 
@@ -392,9 +386,8 @@ namespace GameScripts.Screens.Activity
         {
             int state = value == RewardRow.Claimable ? RewardRow.Claimable : value == RewardRow.Claimed ? RewardRow.Claimed : RewardRow.Unreachable;
             row.state = state;
-            SetText(row.stateText, GameEventHub.GetTextOrEmpty(state == RewardRow.Claimed ? ClaimedText : ClaimText));
-            if (row.claimButton != null)
-                row.claimButton.SetEnabled(state == RewardRow.Claimable);
+            WidgetSetters.Text(row.stateText, GameEventHub.GetTextOrEmpty(state == RewardRow.Claimed ? ClaimedText : ClaimText));
+            WidgetSetters.Enabled(row.claimButton, state == RewardRow.Claimable);
         }
 
         // Positions past the fill hold destroyed rows from earlier fills: they count as absent.

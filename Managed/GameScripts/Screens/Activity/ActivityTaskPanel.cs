@@ -15,6 +15,7 @@ using GameScripts.Net;
 using GameScripts.Screens.Common;
 using GameScripts.Screens.Dialogs;
 using GameScripts.Screens.Notices;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -209,8 +210,8 @@ namespace GameScripts.Screens.Activity
             }
             if (claimable)
             {
-                SetText(pointsText, "");
-                SetText(hintText, "");
+                WidgetSetters.Text(pointsText, "");
+                WidgetSetters.Text(hintText, "");
                 if (claimButtonLabel != null)
                     claimButtonLabel.SetText(Text(3410));
                 if (claimButton != null)
@@ -219,19 +220,18 @@ namespace GameScripts.Screens.Activity
             }
             else if (milestone0.IsClaimed && milestone1.IsClaimed && milestone2.IsClaimed)
             {
-                SetText(pointsText, "");
-                SetText(hintText, "");
+                WidgetSetters.Text(pointsText, "");
+                WidgetSetters.Text(hintText, "");
                 if (claimButtonLabel != null)
                     claimButtonLabel.SetText("");
                 UIStateButton button = claimButton != null ? claimButton.GetComponent<UIStateButton>() : null;
-                if (button != null)
-                    button.SetEnabled(false);
+                WidgetSetters.Enabled(button, false);
                 SetClaimScale(new Vector3(150f, 70f, 1f));
             }
             else
             {
-                SetText(pointsText, Tasks.points.ToString(CultureInfo.InvariantCulture));
-                SetText(hintText, Formatted(3407, gap));
+                WidgetSetters.Text(pointsText, Tasks.points.ToString(CultureInfo.InvariantCulture));
+                WidgetSetters.Text(hintText, Formatted(3407, gap));
                 if (claimButton != null)
                     claimButton.SetActiveRecursively(false);
             }
@@ -275,8 +275,7 @@ namespace GameScripts.Screens.Activity
         static void ShowChest(GameObject marker, UITextWidget text, string sprite, string caption, Color colour)
         {
             UIImageWidget image = marker != null ? marker.GetComponent<UIImageWidget>() : null;
-            if (image != null)
-                image.SetSpriteName(sprite);
+            WidgetSetters.Sprite(image, sprite);
             if (text != null)
             {
                 text.SetText(caption);
@@ -440,11 +439,5 @@ namespace GameScripts.Screens.Activity
         }
 
         public static void ConfirmBuyExtra() { MsgSender.Send10205(); }
-
-        static void SetText(UITextWidget widget, string text)
-        {
-            if (widget != null)
-                widget.SetText(text ?? "");
-        }
     }
 }

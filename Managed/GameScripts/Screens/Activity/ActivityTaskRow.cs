@@ -3,6 +3,7 @@
 // row's task id.
 using System.Globalization;
 using GameScripts.GameState;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -28,14 +29,14 @@ namespace GameScripts.Screens.Activity
         {
             owner = ownerObject;
             taskId = id;
-            SetText(titleText, title);
+            WidgetSetters.Text(titleText, title);
             if (progress == 0 && target == 0)
                 return;
             bool done = progress == target;
-            SetText(rewardText, reward);
+            WidgetSetters.Text(rewardText, reward);
             if (rewardText != null)
                 rewardText.SetColor(done ? new Color(0f, 1f, 0f, 1f) : new Color(1f, 1f, 1f, 1f));
-            SetText(progressText, string.Format(CultureInfo.InvariantCulture, ProgressFormat,
+            WidgetSetters.Text(progressText, string.Format(CultureInfo.InvariantCulture, ProgressFormat,
                 ExlTableSet.GetText(done ? DoneText : OpenText), progress, target));
             if (!string.IsNullOrEmpty(buttonText))
             {
@@ -49,8 +50,7 @@ namespace GameScripts.Screens.Activity
                 return;
             }
             UIStateButton stateButton = button != null ? button.GetComponent<UIStateButton>() : null;
-            if (stateButton != null)
-                stateButton.SetEnabled(false);
+            WidgetSetters.Enabled(stateButton, false);
             SetButtonScale(new Vector3(140f, 70f, 1f));
         }
 
@@ -71,12 +71,6 @@ namespace GameScripts.Screens.Activity
             UIImageWidget image = button != null ? button.GetComponent<UIImageWidget>() : null;
             if (image != null)
                 image.TransformGetter().LocalScaleSetter(scale);
-        }
-
-        static void SetText(UITextWidget widget, string text)
-        {
-            if (widget != null)
-                widget.SetText(text ?? "");
         }
     }
 }

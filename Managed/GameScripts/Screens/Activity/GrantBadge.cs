@@ -6,6 +6,7 @@ using System.Collections.Generic;
 using GameScripts.GameState;
 using GameScripts.GameState.Activities;
 using GameScripts.Net;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -70,15 +71,13 @@ namespace GameScripts.Screens.Activity
             button = parent != null ? parent.GameObjectGetter().GetComponent<UINotifySender>() : null;
             if (Hub.bonusHolder.doneFlag == 0)
             {
-                if (icon != null)
-                    icon.SetSpriteName(OpenSprite);
+                WidgetSetters.Sprite(icon, OpenSprite);
                 if (button != null)
                     button.functionName = OpenMessage;
                 LightMarker();
                 return;
             }
-            if (icon != null)
-                icon.SetSpriteName(DoneSprite);
+            WidgetSetters.Sprite(icon, DoneSprite);
             if (button != null)
                 button.functionName = DoneMessage;
             BonusQuery.Ask(BonusQuery.Claimable);

@@ -6,6 +6,7 @@ using GameScripts.Battle;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Rooms;
+using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;
 using UIKit;
@@ -74,15 +75,14 @@ namespace GameScripts.Screens.BattleViews
             bool returning = hub.sceneChoice.mode == ReturnMode;
             if (!returning)
             {
-                GameObject holder = GameObject.Find(ActorComponent.RegistryObjectName);
-                ActorRegistry registry = holder != null ? holder.GetComponent<ActorRegistry>() : null;
+                ActorRegistry registry = NamedObjects.Component<ActorRegistry>(ActorComponent.RegistryObjectName);
                 if (registry != null)
                     registry.EndBattleScene();
             }
             if (returning)
             {
                 GameObjectGetter().SetActive(false);
-                RoomScreens.SetActive(returnTarget, true);
+                WidgetSetters.Active(returnTarget, true);
             }
             else
                 hub.EnterScene(LeaveSceneName, LeaveScene);
@@ -109,35 +109,35 @@ namespace GameScripts.Screens.BattleViews
             bool won = result.Field1 == 1;
             List<StructReward> entries = result.Field4;
             if (entries.Count > 0)
-                RoomScreens.SetText(firstRewardLabel, RewardText(entries[0]));
+                WidgetSetters.Text(firstRewardLabel, RewardText(entries[0]));
             if (entries.Count > 1)
-                RoomScreens.SetText(secondRewardLabel, RewardText(entries[1]));
+                WidgetSetters.Text(secondRewardLabel, RewardText(entries[1]));
             Present(won);
         }
 
         public void Present(bool won)
         {
             GameObjectGetter().SetActive(true);
-            RoomScreens.SetActive(backdrop, true);
+            WidgetSetters.Active(backdrop, true);
             ShowWin(won);
             State.lastEndList = null;
         }
 
         void ShowWin(bool won)
         {
-            RoomScreens.SetActive(winObject, won);
-            RoomScreens.SetActive(loseObject, !won);
+            WidgetSetters.Active(winObject, won);
+            WidgetSetters.Active(loseObject, !won);
         }
 
         public void ShowRewardList(bool won, List<StructReward> entries)
         {
             GameObjectGetter().SetActive(true);
-            RoomScreens.SetActive(resultObject, true);
+            WidgetSetters.Active(resultObject, true);
             string text = "";
             if (entries != null)
                 foreach (StructReward entry in entries)
                     text = text + LineSeparator + RewardText(entry);
-            RoomScreens.SetText(rewardLabel, text);
+            WidgetSetters.Text(rewardLabel, text);
             ShowWin(won);
             State.selectedIndex = -1;
         }
@@ -165,17 +165,17 @@ namespace GameScripts.Screens.BattleViews
         public override void ShowValueNow(bool won, int value)
         {
             GameObjectGetter().SetActive(true);
-            RoomScreens.SetText(rewardLabel, "" + RoomScreens.Decimal(value));
-            RoomScreens.SetActive(resultObject, true);
+            WidgetSetters.Text(rewardLabel, "" + RoomScreens.Decimal(value));
+            WidgetSetters.Active(resultObject, true);
             ShowWin(won);
             State.selectedIndex = -1;
         }
 
         public void ShowExtras()
         {
-            RoomScreens.SetActive(optionalObject, false);
-            RoomScreens.SetActive(extraA, true);
-            RoomScreens.SetActive(extraB, true);
+            WidgetSetters.Active(optionalObject, false);
+            WidgetSetters.Active(extraA, true);
+            WidgetSetters.Active(extraB, true);
         }
 
         void OnDestroy()

@@ -6,6 +6,7 @@ using GameScripts.GameData;
 using GameScripts.GameData.Copies;
 using GameScripts.GameState;
 using GameScripts.Screens.Windows;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -186,8 +187,7 @@ namespace GameScripts.Screens.Chapters
         static void SetArrow(GameObject arrow, bool enabled)
         {
             UIStateButton button = arrow != null ? arrow.GetComponent<UIStateButton>() : null;
-            if (button != null)
-                button.SetEnabled(enabled);
+            WidgetSetters.Enabled(button, enabled);
         }
 
         public void ShowPrevious() { Step(-1); }

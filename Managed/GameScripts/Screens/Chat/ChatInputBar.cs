@@ -1,6 +1,7 @@
 // The bar under the chat: the message inputs, the channel tabs' labels and the emoticon picker that
 // slides open (scaled to full height) and closed (flattened) in 0.2 s.
 using GameScripts.GameState;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -51,8 +52,7 @@ namespace GameScripts.Screens.Chat
 
         public void OpenPicker()
         {
-            if (pickerPanel != null)
-                pickerPanel.SetActive(true);
+            WidgetSetters.Active(pickerPanel, true);
             if (channelSelector != null)
                 channelSelector.Collapse();
         }

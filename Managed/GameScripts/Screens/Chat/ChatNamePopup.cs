@@ -2,6 +2,7 @@
 // private chat with that player; while it is open the sender's name in the touched label is shown in
 // a highlight colour (only the sender's own span, never text inside markup or inside another word).
 using GameScripts.Net;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -98,8 +99,7 @@ namespace GameScripts.Screens.Chat
 
         void OnDisable()
         {
-            if (label != null)
-                label.SetText(savedText);
+            WidgetSetters.TextOrKeep(label, savedText);
         }
     }
 }

@@ -7,6 +7,7 @@ using System.Collections.Generic;
 using System.Globalization;
 using System.Text;
 using GameScripts.GameState;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -199,8 +200,7 @@ namespace GameScripts.Screens.Chat
             Transform placed = sprite.transform;
             placed.parent = parent;
             var image = sprite.GetComponent<UIImageWidget>();
-            if (image != null)
-                image.SetSpriteName(spriteName);
+            WidgetSetters.Sprite(image, spriteName);
             placed.LocalScaleSetter(new Vector3(1.5f, 1.5f, 1f));
             placed.LocalPositionSetter(position);
         }

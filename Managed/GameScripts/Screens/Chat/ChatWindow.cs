@@ -9,6 +9,7 @@ using GameScripts.Assets;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Notices;
+using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;
 using UIKit;
@@ -97,13 +98,12 @@ namespace GameScripts.Screens.Chat
             lastLineHeight = 67f;
             Hub.TextMessage += OnTextMessage;
             Hub.PlayerTargetChosen += OnPlayerTargetChosen;
-            SetActive(privateBar, false);
+            WidgetSetters.Active(privateBar, false);
             contentHeight = 0f;
             ShowChannel(viewChannel);
             HideLauncher();
             ResetView();
-            if (namePopup != null)
-                namePopup.SetActive(false);
+            WidgetSetters.Active(namePopup, false);
             ShowPanel(true);
             SetClipMode(PanelOpen ? 0 : 1);
             Transform parent = TransformGetter().parent;
@@ -127,12 +127,6 @@ namespace GameScripts.Screens.Chat
                 launcher.GameObjectGetter().SetActive(false);
         }
 
-        static void SetActive(Component component, bool active)
-        {
-            if (component != null)
-                component.GameObjectGetter().SetActive(active);
-        }
-
         public void SetupTabs()
         {
             if (tabs == null)
@@ -152,15 +146,15 @@ namespace GameScripts.Screens.Chat
             sendChannel = channel;
             if (channel == PrivateChannel)
             {
-                SetActive(inputText, false);
+                WidgetSetters.Active(inputText, false);
                 if (PanelOpen)
-                    SetActive(privateBar, true);
+                    WidgetSetters.Active(privateBar, true);
             }
             else
             {
                 if (PanelOpen)
-                    SetActive(privateBar, false);
-                SetActive(inputText, true);
+                    WidgetSetters.Active(privateBar, false);
+                WidgetSetters.Active(inputText, true);
             }
             if (channelSelector != null)
                 channelSelector.SetLabel(ExlTableSet.LookupText(channel + SelectorTextBase) ?? "");
@@ -212,10 +206,8 @@ namespace GameScripts.Screens.Chat
                 UIKitTools.DestroyChildrenImmediate(content.transform);
             lineCount = 0;
             viewChannel = boxedChannel is int ? (int)boxedChannel : WorldChannel;
-            if (namePopup != null)
-                namePopup.SetActive(false);
-            if (phrasePanel != null)
-                phrasePanel.SetActive(false);
+            WidgetSetters.Active(namePopup, false);
+            WidgetSetters.Active(phrasePanel, false);
             List<ChatEntry> list;
             if (viewChannel == PrivateChannel)
             {
@@ -303,9 +295,8 @@ namespace GameScripts.Screens.Chat
 
         public void ShowPanel(bool visible)
         {
-            if (panelRoot != null)
-                panelRoot.SetActive(visible);
-            SetActive(privateBar, sendChannel == PrivateChannel && visible);
+            WidgetSetters.Active(panelRoot, visible);
+            WidgetSetters.Active(privateBar, sendChannel == PrivateChannel && visible);
             ClearInput();
         }
 
@@ -317,9 +308,8 @@ namespace GameScripts.Screens.Chat
 
         public void ResetView()
         {
-            if (panelRoot != null)
-                panelRoot.SetActive(false);
-            SetActive(privateBar, false);
+            WidgetSetters.Active(panelRoot, false);
+            WidgetSetters.Active(privateBar, false);
             SetClipMode(1);
             TypedText.Set(inputText, "");
         }
@@ -331,8 +321,7 @@ namespace GameScripts.Screens.Chat
                 return;
             privateTargetName = name;
             privateTargetId = id;
-            if (panelRoot != null)
-                panelRoot.SetActive(true);
+            WidgetSetters.Active(panelRoot, true);
             sendChannel = PrivateChannel;
             if (channelSelector != null)
             {
@@ -341,12 +330,11 @@ namespace GameScripts.Screens.Chat
             }
             if (privateBar != null)
             {
-                SetActive(privateBar, true);
+                WidgetSetters.Active(privateBar, true);
                 privateBar.SetTarget(name);
             }
-            SetActive(inputText, false);
-            if (namePopup != null)
-                namePopup.SetActive(false);
+            WidgetSetters.Active(inputText, false);
+            WidgetSetters.Active(namePopup, false);
             SetClipMode(0);
         }
 
@@ -478,8 +466,7 @@ namespace GameScripts.Screens.Chat
                     message.functionName = PhrasePickedMethod;
                 }
                 var label = button.SearchComponentInChildren<UITextWidget>();
-                if (label != null)
-                    label.SetText(phrase);
+                WidgetSetters.TextOrKeep(label, phrase);
             }
             grid.Reposition();
         }
@@ -494,8 +481,7 @@ namespace GameScripts.Screens.Chat
                 if (privateBar != null && privateBar.GameObjectGetter().activeSelf && privateBar.messageInput != null)
                     privateBar.messageInput.SetText(label.GetText());
             }
-            if (phrasePanel != null)
-                phrasePanel.SetActive(false);
+            WidgetSetters.Active(phrasePanel, false);
             Send();
         }
 

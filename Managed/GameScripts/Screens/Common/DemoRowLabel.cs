@@ -1,4 +1,5 @@
 // A row of the demo list: its one text.
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -10,8 +11,7 @@ namespace GameScripts.Screens.Common
 
         public void SetText(string text)
         {
-            if (label != null)
-                label.SetText(text);
+            WidgetSetters.TextOrKeep(label, text);
         }
     }
 }

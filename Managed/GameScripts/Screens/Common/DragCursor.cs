@@ -1,6 +1,7 @@
 // The one on-screen image that follows the touch during a drag. Every operation is class-wide and
 // does nothing while no cursor exists; the image widget on the cursor (or one of its children) can
 // also play a frame animation.
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -84,8 +85,7 @@ namespace GameScripts.Screens.Common
                 if (name == null)
                     child.GameObjectGetter().SetActiveRecursively(false);
                 var childImage = child.GetComponent<UIImageWidget>();
-                if (childImage != null)
-                    childImage.SetSpriteName(name);
+                WidgetSetters.Sprite(childImage, name);
             }
         }
 

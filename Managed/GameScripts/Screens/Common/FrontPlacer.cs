@@ -1,4 +1,5 @@
 // Put on a window that must come in front of the interface: shows its object and moves forward.
+using GameScripts.Widgets;
 using TarnuEngine;
 
 namespace GameScripts.Screens.Common
@@ -11,8 +12,7 @@ namespace GameScripts.Screens.Common
 
         void Start()
         {
-            if (shownObject != null)
-                shownObject.SetActiveRecursively(true);
+            WidgetSetters.ActiveTree(shownObject, true);
             GameObjectGetter().transform.LocalPositionSetter(new Vector3(0f, 0f, FrontZ));
         }
 

@@ -117,7 +117,7 @@ namespace GameScripts.Screens.Copies
             if (chapterId == 0)
                 return;
             LoadChapterName();
-            SetActive(rewardMarker, HasChapterReward());
+            WidgetSetters.Active(rewardMarker, HasChapterReward());
             nodeCounter = 0;
             topGradeCount = 0;
             GameCopyCatalog catalog = Catalog;
@@ -203,9 +203,9 @@ namespace GameScripts.Screens.Copies
             LoadChapterName();
             if (progressLabel != null)
                 progressLabel.GameObjectGetter().SetActive(false);
-            SetActive(secondDecoration, false);
-            SetActive(thirdDecoration, false);
-            SetActive(rewardMarker, false);
+            WidgetSetters.Active(secondDecoration, false);
+            WidgetSetters.Active(thirdDecoration, false);
+            WidgetSetters.Active(rewardMarker, false);
             GameCopyCatalog catalog = Catalog;
             if (mode == 2)
             {
@@ -279,10 +279,9 @@ namespace GameScripts.Screens.Copies
             CopyMapPage page;
             if (pages.Count == 0 || pages[pages.Count - 1].IsFull())
             {
-                GameObject prefab = ScreenResources.LoadPrefab(PagePrefabPath);
-                if (prefab == null)
+                GameObject made = ScreenResources.AddPrefab(PagePrefabPath, nodeContainer);
+                if (made == null)
                     return null;
-                GameObject made = UIKitTools.AddChild(nodeContainer, prefab);
                 made.name = PagePrefix + pages.Count.ToString(CultureInfo.InvariantCulture);
                 page = made.GetComponent<CopyMapPage>() ?? made.AddComponentOfType<CopyMapPage>();
                 pages[pages.Count] = page;
@@ -290,10 +289,9 @@ namespace GameScripts.Screens.Copies
             else
                 page = pages[pages.Count - 1];
             LinkPage(page);
-            GameObject nodePrefab = ScreenResources.LoadPrefab(NodePrefabPath);
-            if (nodePrefab == null)
+            GameObject nodeObject = ScreenResources.AddPrefab(NodePrefabPath, page.GameObjectGetter());
+            if (nodeObject == null)
                 return null;
-            GameObject nodeObject = UIKitTools.AddChild(page.GameObjectGetter(), nodePrefab);
             nodeObject.name = NodePrefix + copyId.ToString(CultureInfo.InvariantCulture);
             CopyMapNode node = nodeObject.GetComponent<CopyMapNode>();
             if (node == null)
@@ -411,7 +409,7 @@ namespace GameScripts.Screens.Copies
 
         public void OnDropsReported(List<StructAfkReward> items)
         {
-            SetActive(rewardMarker, HasChapterReward());
+            WidgetSetters.Active(rewardMarker, HasChapterReward());
             string text = (ExlTableSet.LookupText(DropsTitleText) ?? "") + DropSeparator;
             if (items != null)
                 foreach (StructAfkReward item in items)
@@ -419,12 +417,6 @@ namespace GameScripts.Screens.Copies
                         text += ListTextJoiner.Join(RewardListPopup.FromRewards(item.Field2)) + EntrySeparator;
             Transform above = nodeContainer != null ? nodeContainer.transform.parent : null;
             new TimedTip().Show(text, ExlTableSet.LookupText(DropsSecondText) ?? "", above != null ? above.GameObjectGetter() : null, null);
-        }
-
-        static void SetActive(GameObject target, bool active)
-        {
-            if (target != null)
-                target.SetActive(active);
         }
     }
 }

@@ -85,7 +85,7 @@ namespace GameScripts.Screens.Copies
             this.copyId = copyId;
             this.copyName = copyName;
             sweepOnly = firstValue != 0;
-            SetText(nameLabel, copyName);
+            WidgetSetters.Text(nameLabel, copyName);
             baseCopyId = copyId;
             RefreshSweepButton();
             SetModeObjects(true);
@@ -94,11 +94,11 @@ namespace GameScripts.Screens.Copies
             {
             case 2:
                 this.mode = 2;
-                SetActive(tab1, false);
-                SetActive(tab3, false);
-                SetActive(tab2, true);
+                WidgetSetters.ActiveTree(tab1, false);
+                WidgetSetters.ActiveTree(tab3, false);
+                WidgetSetters.ActiveTree(tab2, true);
                 RefreshSweepCount();
-                SetText(subtitleLabel, ExlTableSet.GetText(SecondModeSubtitle));
+                WidgetSetters.Text(subtitleLabel, ExlTableSet.GetText(SecondModeSubtitle));
                 Collider locked = ColliderOf(FindChild(tab2, TabChildName)) ?? ColliderOf(tab2);
                 if (locked != null)
                     locked.enabled = false;
@@ -131,8 +131,8 @@ namespace GameScripts.Screens.Copies
 
         void ShowTitles()
         {
-            SetText(titleLabel, ExlTableSet.GetText(TitleText));
-            SetText(subtitleLabel, ExlTableSet.GetText(Subtitle));
+            WidgetSetters.Text(titleLabel, ExlTableSet.GetText(TitleText));
+            WidgetSetters.Text(subtitleLabel, ExlTableSet.GetText(Subtitle));
         }
 
         public void ShowTab1() { ShowTab(1, baseCopyId); }
@@ -163,11 +163,11 @@ namespace GameScripts.Screens.Copies
 
         public void SetModeObjects(bool on)
         {
-            SetActive(modeObject, on);
+            WidgetSetters.ActiveTree(modeObject, on);
             foreach (GameObject target in modeOnObjects)
-                SetActive(target, on);
+                WidgetSetters.ActiveTree(target, on);
             foreach (GameObject target in infoObjects)
-                SetActive(target, !on);
+                WidgetSetters.ActiveTree(target, !on);
         }
 
         public void RefreshInfo(int id)
@@ -187,7 +187,7 @@ namespace GameScripts.Screens.Copies
         void SetInfo(int position, string text)
         {
             GameObject target = position < infoObjects.Length ? infoObjects[position] : null;
-            SetText(target != null ? target.SearchComponentInChildren<UITextWidget>() : null, text);
+            WidgetSetters.Text(target != null ? target.SearchComponentInChildren<UITextWidget>() : null, text);
         }
 
         public void RefreshDrops()
@@ -361,20 +361,7 @@ namespace GameScripts.Screens.Copies
         static void SetSprite(GameObject target, string sprite)
         {
             UIImageWidget image = target != null ? target.GetComponent<UIImageWidget>() : null;
-            if (image != null)
-                image.SetSpriteName(sprite);
-        }
-
-        static void SetActive(GameObject target, bool active)
-        {
-            if (target != null)
-                target.SetActiveRecursively(active);
-        }
-
-        static void SetText(UITextWidget label, string text)
-        {
-            if (label != null)
-                label.SetText(text ?? "");
+            WidgetSetters.Sprite(image, sprite);
         }
     }
 }

@@ -71,7 +71,7 @@ namespace GameScripts.Screens.Copies
 
         public void Setup(int kind, int copyId, string name, int difficultyCount, string portraitName, int[] grades, int index)
         {
-            SetActive(countLabel, false);
+            WidgetSetters.Active(countLabel, false);
             this.copyId = copyId;
             copyName = name;
             if (nameLabel != null)
@@ -79,16 +79,16 @@ namespace GameScripts.Screens.Copies
             this.kind = kind;
             ShowGuide(index);
             foreach (GameObject medal in medals)
-                SetActive(medal, false);
+                WidgetSetters.Active(medal, false);
             switch (kind)
             {
             case LockedKind:
                 foreach (UIImageWidget digit in digits)
-                    SetActive(digit, false);
-                SetActive(frameBadge, false);
-                SetActive(portrait, false);
-                SetSprite(nameFrame, LockedNameSprite);
-                SetSprite(numberFrame, LockedNumberSprite);
+                    WidgetSetters.Active(digit, false);
+                WidgetSetters.Active(frameBadge, false);
+                WidgetSetters.Active(portrait, false);
+                WidgetSetters.Sprite(nameFrame, LockedNameSprite);
+                WidgetSetters.Sprite(numberFrame, LockedNumberSprite);
                 if (numberFrame != null)
                     numberFrame.TransformGetter().LocalScaleSetter(LockedNumberScale);
                 Collider collider = colliderHolder != null ? colliderHolder.GetComponent<Collider>() : null;
@@ -96,13 +96,13 @@ namespace GameScripts.Screens.Copies
                     collider.enabled = false;
                 break;
             case NumberedKind:
-                SetActive(frameBadge, false);
-                SetActive(portrait, false);
-                SetSprite(nameFrame, NumberedNameSprite);
+                WidgetSetters.Active(frameBadge, false);
+                WidgetSetters.Active(portrait, false);
+                WidgetSetters.Sprite(nameFrame, NumberedNameSprite);
                 ShowNumber(index);
                 break;
             case PlainKind:
-                SetActive(portrait, false);
+                WidgetSetters.Active(portrait, false);
                 SetFrame(difficultyCount, false);
                 ShowNumber(index);
                 ShowGrades(difficultyCount, grades);
@@ -125,8 +125,8 @@ namespace GameScripts.Screens.Copies
         void ShowPortrait(string portraitName)
         {
             foreach (UIImageWidget digit in digits)
-                SetActive(digit, false);
-            SetActive(numberFrame, false);
+                WidgetSetters.Active(digit, false);
+            WidgetSetters.Active(numberFrame, false);
             if (portrait == null)
                 return;
             portrait.SetMaterial(Singleton<TextureMaterialCache>.instance.GetMaterial(portraitName ?? "", null, false));
@@ -140,14 +140,14 @@ namespace GameScripts.Screens.Copies
             if (text.Length == 1)
             {
                 ShowDigit(first, text[0], text[0] == '1' ? new Vector3(-5f, 0f, 0f) : Vector3.Zero);
-                SetActive(second, false);
+                WidgetSetters.Active(second, false);
             }
             else
             {
                 ShowDigit(first, text[0], new Vector3(-15f, 0f, 0f));
                 ShowDigit(second, text[1], new Vector3(10f, 0f, 0f));
             }
-            SetSprite(numberFrame, NumberFrameSprite(n));
+            WidgetSetters.Sprite(numberFrame, NumberFrameSprite(n));
         }
 
         // 1-4 and 9-12 of every cycle of twelve take the first frame, 5-8 the second.
@@ -162,7 +162,7 @@ namespace GameScripts.Screens.Copies
         {
             if (image == null || digit < '0' || digit > '9')
                 return;
-            SetActive(image, true);
+            WidgetSetters.Active(image, true);
             image.SetSpriteName(digitSprites[digit - '0']);
             Transform placed = image.TransformGetter();
             placed.LocalScaleSetter(digit == '1' ? NarrowDigit : WideDigit);
@@ -200,8 +200,7 @@ namespace GameScripts.Screens.Copies
                 return null;
             medal.SetActive(true);
             var image = medal.SearchComponentInChildren<UIImageWidget>();
-            if (image != null)
-                image.SetSpriteName(sprite);
+            WidgetSetters.Sprite(image, sprite);
             return image;
         }
 
@@ -210,34 +209,34 @@ namespace GameScripts.Screens.Copies
             switch (frameKind)
             {
             case 1:
-                SetActive(frameBadge, false);
-                SetSprite(nameFrame, NameFrameSprite1);
+                WidgetSetters.Active(frameBadge, false);
+                WidgetSetters.Sprite(nameFrame, NameFrameSprite1);
                 break;
             case 2:
-                SetSprite(frameBadge, BadgeSpriteX);
-                SetSprite(nameFrame, NameFrameSprite2);
+                WidgetSetters.Sprite(frameBadge, BadgeSpriteX);
+                WidgetSetters.Sprite(nameFrame, NameFrameSprite2);
                 break;
             case 3:
-                SetSprite(frameBadge, BadgeSpriteY);
+                WidgetSetters.Sprite(frameBadge, BadgeSpriteY);
                 if (frameBadge != null)
                     frameBadge.TransformGetter().LocalScaleSetter(BadgeYScale);
-                SetSprite(nameFrame, NameFrameSprite3);
+                WidgetSetters.Sprite(nameFrame, NameFrameSprite3);
                 break;
             default:
-                SetActive(frameBadge, false);
-                SetActive(nameFrame, true);
-                SetSprite(nameFrame, NameFrameSprite3);
+                WidgetSetters.Active(frameBadge, false);
+                WidgetSetters.Active(nameFrame, true);
+                WidgetSetters.Sprite(nameFrame, NameFrameSprite3);
                 break;
             }
             if (hideBadge)
-                SetActive(frameBadge, false);
+                WidgetSetters.Active(frameBadge, false);
         }
 
         public void ShowGuide(int index)
         {
             if (Hub.gameCopyCatalog.currentCopyId == copyId)
             {
-                SetActive(guideMarker, true);
+                WidgetSetters.Active(guideMarker, true);
                 if (scroller != null)
                     scroller.ScrollToNode(index);
             }
@@ -282,24 +281,6 @@ namespace GameScripts.Screens.Copies
             Transform placed = dialogObject.transform;
             Vector3 local = placed.LocalPositionGetter();
             placed.LocalPositionSetter(new Vector3(local.x, local.y, local.z - DialogBack));
-        }
-
-        static void SetActive(Component target, bool active)
-        {
-            if (target != null)
-                target.GameObjectGetter().SetActive(active);
-        }
-
-        static void SetActive(GameObject target, bool active)
-        {
-            if (target != null)
-                target.SetActive(active);
-        }
-
-        static void SetSprite(UIImageWidget image, string sprite)
-        {
-            if (image != null)
-                image.SetSpriteName(sprite);
         }
     }
 }

@@ -4,6 +4,7 @@ using System.Globalization;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Notices;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -35,12 +36,12 @@ namespace GameScripts.Screens.Copies
         {
             this.stageId = stageId;
             ExlRow_kx row = Tables.StageRow(stageId);
-            SetText(nameLabel, Tables.StageText(row, "name"));
-            SetText(infoLabel, Tables.StageText(row, "info"));
+            WidgetSetters.Text(nameLabel, Tables.StageText(row, "name"));
+            WidgetSetters.Text(infoLabel, Tables.StageText(row, "info"));
             string digits = stageId.ToString(CultureInfo.InvariantCulture);
             if (Tables.StageKinds != null)
-                SetText(kindLabel, Tables.StageKindLabel(StageKindCategory, digits[digits.Length - 1]));
-            SetText(extraLabel, Tables.StageText(row, "extra"));
+                WidgetSetters.Text(kindLabel, Tables.StageKindLabel(StageKindCategory, digits[digits.Length - 1]));
+            WidgetSetters.Text(extraLabel, Tables.StageText(row, "extra"));
             ShowEntries(Hub.FindStageCount(stageId), true);
             if (stageImage != null)
                 stageImage.SetSpriteName(Tables.StageText(row, "picture"));
@@ -58,7 +59,7 @@ namespace GameScripts.Screens.Copies
             if (icon != null && (setIcon || entriesIcon.activeSelf))
                 icon.SetSpriteName(count != 0 ? EntriesSprite : NoEntriesSprite);
             object shown = count != 0 ? (object)count.ToString(CultureInfo.InvariantCulture) : EmptyPrefix + "0" + EmptySuffix;
-            SetText(entriesLabel, CopyTexts.Format(EntriesText, shown));
+            WidgetSetters.Text(entriesLabel, CopyTexts.Format(EntriesText, shown));
         }
 
         public void OnStageCountsChanged()
@@ -100,12 +101,6 @@ namespace GameScripts.Screens.Copies
                 hub.stageEntry.difficulty = kind;
             GameEventHub.copyEntryPending = true;
             MsgSender.Send10601(stageId);
-        }
-
-        static void SetText(UITextWidget label, string text)
-        {
-            if (label != null)
-                label.SetText(text ?? "");
         }
     }
 }

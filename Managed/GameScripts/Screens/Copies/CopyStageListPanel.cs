@@ -7,6 +7,7 @@ using GameScripts.GameData.Copies;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Notices;
+using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;
 using UIKit;
@@ -48,8 +49,7 @@ namespace GameScripts.Screens.Copies
             RefreshCounter();
             pageIndex = 0;
             BuildPages();
-            if (prevButton != null)
-                prevButton.SetEnabled(false);
+            WidgetSetters.Enabled(prevButton, false);
             if (nextButton != null)
                 nextButton.SetEnabled(pages.Length > 1);
         }
@@ -125,8 +125,7 @@ namespace GameScripts.Screens.Copies
 
         public void OnPageShown(int index)
         {
-            if (prevButton != null)
-                prevButton.SetEnabled(index > 0);
+            WidgetSetters.Enabled(prevButton, index > 0);
             if (nextButton != null)
                 nextButton.SetEnabled(index < pages.Length - 1);
         }

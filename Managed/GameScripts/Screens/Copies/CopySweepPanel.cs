@@ -9,6 +9,7 @@ using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Notices;
+using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;
 using UIKit;
@@ -124,7 +125,7 @@ namespace GameScripts.Screens.Copies
             if (CopyTable.CategoryOf(copyId) == RateCategory)
             {
                 SocketStruct102 player = Hub.Player;
-                SetText(rateLabel, (2 * (player != null ? ContractFields.SelfStatValue(player) : 0)).ToString(CultureInfo.InvariantCulture));
+                WidgetSetters.Text(rateLabel, (2 * (player != null ? ContractFields.SelfStatValue(player) : 0)).ToString(CultureInfo.InvariantCulture));
             }
             else
                 PrepareLookups();
@@ -135,7 +136,7 @@ namespace GameScripts.Screens.Copies
             int kind = CopyTable.KindOf(copyId);
             if (kind >= 1 && kind <= 4)
                 rate = CopyScreenTables.Instance.GetRate(kind);
-            SetText(rateLabel, (2 * rate).ToString(CultureInfo.InvariantCulture));
+            WidgetSetters.Text(rateLabel, (2 * rate).ToString(CultureInfo.InvariantCulture));
         }
 
         public void SelectOption(int value) { sweepOption = value; }
@@ -156,7 +157,7 @@ namespace GameScripts.Screens.Copies
             secondsLeft = a5;
             sweepValue = a2;
             ResetBatches();
-            SetText(statusLabel, ExlTableSet.LookupText(RunningText));
+            WidgetSetters.Text(statusLabel, ExlTableSet.LookupText(RunningText));
             running = true;
         }
 
@@ -247,8 +248,8 @@ namespace GameScripts.Screens.Copies
         {
             batchCount = 0;
             extraOption = 0;
-            SetText(timeLabel, IdleTime);
-            SetText(statusLabel, ExlTableSet.LookupText(IdleText));
+            WidgetSetters.Text(timeLabel, IdleTime);
+            WidgetSetters.Text(statusLabel, ExlTableSet.LookupText(IdleText));
         }
 
         public void ResetRows()
@@ -282,7 +283,7 @@ namespace GameScripts.Screens.Copies
             if (prefab == null || rowContainer == null)
                 return;
             GameObject row = UIKitTools.AddChild(rowContainer, prefab);
-            SetText(row.SearchComponentInChildren<UITextWidget>(), text);
+            WidgetSetters.Text(row.SearchComponentInChildren<UITextWidget>(), text);
             rowCount++;
             Transform placed = row.transform;
             placed.LocalScaleSetter(new Vector3(1f, 1f, 1f));
@@ -303,7 +304,7 @@ namespace GameScripts.Screens.Copies
             var row = made.GetComponent<SweepBatchRow>();
             if (row != null)
             {
-                SetText(row.title, CopyTexts.Format(BatchTitleText, batch.Field1));
+                WidgetSetters.Text(row.title, CopyTexts.Format(BatchTitleText, batch.Field1));
                 FormatRewards(row, batch.Field2);
             }
             batchCount++;
@@ -327,7 +328,7 @@ namespace GameScripts.Screens.Copies
                     switch (reward.Field1)
                     {
                     case 1:
-                        SetText(row.firstLine, ExlTableSet.LookupText(3003) + Joining + reward.Field2.ToString(NumberFormat, CultureInfo.InvariantCulture));
+                        WidgetSetters.Text(row.firstLine, ExlTableSet.LookupText(3003) + Joining + reward.Field2.ToString(NumberFormat, CultureInfo.InvariantCulture));
                         break;
                     case 2:
                     case 4:
@@ -342,8 +343,8 @@ namespace GameScripts.Screens.Copies
                         break;
                     }
                 }
-            SetText(row.secondLine, line);
-            SetText(row.itemLine, items.Length > 0 ? items : ExlTableSet.LookupText(NoItemsText));
+            WidgetSetters.Text(row.secondLine, line);
+            WidgetSetters.Text(row.itemLine, items.Length > 0 ? items : ExlTableSet.LookupText(NoItemsText));
         }
 
         static string AddItem(string items, StructReward reward)
@@ -408,13 +409,7 @@ namespace GameScripts.Screens.Copies
             int hours = (int)(s / 3600f);
             int minutes = (int)((s - hours * 3600f) / 60f);
             int seconds = (int)(s - hours * 3600f - minutes * 60f);
-            SetText(timeLabel, string.Format(CultureInfo.InvariantCulture, TimeFormat, hours, minutes, seconds));
-        }
-
-        static void SetText(UITextWidget label, string text)
-        {
-            if (label != null)
-                label.SetText(text ?? "");
+            WidgetSetters.Text(timeLabel, string.Format(CultureInfo.InvariantCulture, TimeFormat, hours, minutes, seconds));
         }
     }
 }

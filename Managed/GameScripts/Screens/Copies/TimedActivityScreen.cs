@@ -177,16 +177,10 @@ namespace GameScripts.Screens.Copies
                 iconWidget.GameObjectGetter().SetActive(open);
             if (valueLabel != null)
                 valueLabel.GameObjectGetter().SetActive(open);
-            Place(leftLabel, open ? LeftOpen : LeftClosed);
-            Place(rightLabel, open ? RightOpen : RightClosed);
+            WidgetSetters.LocalPosition(leftLabel, open ? LeftOpen : LeftClosed);
+            WidgetSetters.LocalPosition(rightLabel, open ? RightOpen : RightClosed);
             if (movedObject != null)
                 movedObject.transform.LocalPositionSetter(open ? MovedOpen : MovedClosed);
-        }
-
-        static void Place(Component target, Vector3 position)
-        {
-            if (target != null)
-                target.TransformGetter().LocalPositionSetter(position);
         }
 
         public static int GetBuyPrice() { return AttemptPrice.ForPurchases(GameEventHub.GetAttemptPurchaseCount()); }

@@ -10,6 +10,7 @@ using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using GameScripts.Screens.Items;
 using GameScripts.Screens.TeamBattles;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -82,7 +83,7 @@ namespace GameScripts.Screens.Dialogs
 
         void ShowItem()
         {
-            SetShown(iconImage != null ? iconImage.GameObjectGetter() : null, false);
+            WidgetSetters.ActiveTree(iconImage != null ? iconImage.GameObjectGetter() : null, false);
             if (itemSlot == null)
                 return;
             itemSlot.GameObjectGetter().SetActiveRecursively(true);
@@ -99,12 +100,12 @@ namespace GameScripts.Screens.Dialogs
                 iconImage.SetSpriteName(iconName);
                 iconImage.SnapToPixels();
             }
-            SetShown(itemSlot != null ? itemSlot.GameObjectGetter() : null, false);
+            WidgetSetters.ActiveTree(itemSlot != null ? itemSlot.GameObjectGetter() : null, false);
         }
 
         public void ResetWidgets()
         {
-            SetShown(pointerObject, false);
+            WidgetSetters.ActiveTree(pointerObject, false);
             Guides.GuideFade.FadeOutWidgets(GameObjectGetter(), false, FadeSeconds);
         }
 
@@ -116,7 +117,7 @@ namespace GameScripts.Screens.Dialogs
             {
                 pointerDelay -= dt;
                 if (pointerDelay <= 0f)
-                    SetShown(pointerObject, true);
+                    WidgetSetters.ActiveTree(pointerObject, true);
             }
             else if (travelDelay > 0f && target != null && !started)
             {
@@ -192,8 +193,8 @@ namespace GameScripts.Screens.Dialogs
         // the time its distance takes at the speed.
         void StartTravel()
         {
-            SetShown(restObject, false);
-            SetShown(travelObject, true);
+            WidgetSetters.ActiveTree(restObject, false);
+            WidgetSetters.ActiveTree(travelObject, true);
             Vector3 end = target.transform.LocalPositionGetter();
             for (Transform parent = target.transform.parent; parent != null; parent = parent.parent)
             {
@@ -208,7 +209,7 @@ namespace GameScripts.Screens.Dialogs
         public void OnArrived()
         {
             ready = true;
-            SetShown(travelObject, false);
+            WidgetSetters.ActiveTree(travelObject, false);
             target = null;
         }
 
@@ -220,16 +221,10 @@ namespace GameScripts.Screens.Dialogs
                 if (bounce != null)
                     bounce.enabled = false;
             }
-            SetShown(pointerObject, false);
-            SetShown(travelObject, false);
+            WidgetSetters.ActiveTree(pointerObject, false);
+            WidgetSetters.ActiveTree(travelObject, false);
         }
 
         public void Close() { UIKitTools.Destroy(GameObjectGetter()); }
-
-        static void SetShown(GameObject part, bool shown)
-        {
-            if (part != null)
-                part.SetActiveRecursively(shown);
-        }
     }
 }

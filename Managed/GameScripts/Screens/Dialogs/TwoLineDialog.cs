@@ -1,6 +1,7 @@
 // A confirm dialog with a title line and a body line: its buttons send the opener's two message
 // names to the receiver and close the dialog, with or without a receiver. An extra object starts
 // hidden and the opener may show it.
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -23,10 +24,8 @@ namespace GameScripts.Screens.Dialogs
 
         public void Setup(string title, string body, GameObject answerReceiver, string confirm, string cancel)
         {
-            if (titleLabel != null)
-                titleLabel.SetText(title);
-            if (bodyLabel != null)
-                bodyLabel.SetText(body);
+            WidgetSetters.TextOrKeep(titleLabel, title);
+            WidgetSetters.TextOrKeep(bodyLabel, body);
             receiver = answerReceiver;
             confirmMessage = confirm;
             cancelMessage = cancel;

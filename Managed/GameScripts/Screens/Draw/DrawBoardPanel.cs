@@ -89,18 +89,17 @@ namespace GameScripts.Screens.Draw
                 glowObject.transform.LocalScaleSetter(Vector3.Zero);
                 glowObject.SetActive(false);
             }
-            if (helpObject != null)
-                helpObject.SetActive(false);
-            ScreenText.Set(captionText1, ScreenText.Get(9512));
-            ScreenText.Set(captionText2, ScreenText.Get(9513));
-            ScreenText.Set(statusText, ScreenText.Get(9511));
-            ScreenText.Set(infoText, ExlTableSet.LookupText(9379));
+            WidgetSetters.Active(helpObject, false);
+            WidgetSetters.Text(captionText1, ScreenText.Get(9512));
+            WidgetSetters.Text(captionText2, ScreenText.Get(9513));
+            WidgetSetters.Text(statusText, ScreenText.Get(9511));
+            WidgetSetters.Text(infoText, ExlTableSet.LookupText(9379));
             RefreshKind();
             RefreshBalances();
             RestoreRevealed();
             BuildPoolGrid();
             if (AllRevealed())
-                ScreenText.Set(statusText, ExlTableSet.LookupText(AllDrawnTextId));
+                WidgetSetters.Text(statusText, ExlTableSet.LookupText(AllDrawnTextId));
             ShowCountBadge(Manager.GetKindCounter());
         }
 
@@ -120,10 +119,10 @@ namespace GameScripts.Screens.Draw
 
         void SetSpecialMode(bool on)
         {
-            ScreenText.Show(specialIconA, on);
-            ScreenText.Show(specialIconB, on);
-            ScreenText.Show(normalIconA, !on);
-            ScreenText.Show(normalIconB, !on);
+            WidgetSetters.ActiveTree(specialIconA, on);
+            WidgetSetters.ActiveTree(specialIconB, on);
+            WidgetSetters.ActiveTree(normalIconA, !on);
+            WidgetSetters.ActiveTree(normalIconB, !on);
         }
 
         void ShowNormalKind(string sprite, Vector3 scale)
@@ -157,8 +156,8 @@ namespace GameScripts.Screens.Draw
                 case 3: ShowNormalKind(kind3Sprite, new Vector3(35f, 35f, 1f)); break;
                 case SpecialKind: ShowSpecialKind(); break;
             }
-            ScreenText.Set(singlePriceText, ScreenText.Decimal(Manager.GetPrice(DrawBoardManager.SinglePrice)));
-            ScreenText.Set(allPriceText, ScreenText.Decimal(Manager.GetPrice(DrawBoardManager.AllPrice)));
+            WidgetSetters.Text(singlePriceText, ScreenText.Decimal(Manager.GetPrice(DrawBoardManager.SinglePrice)));
+            WidgetSetters.Text(allPriceText, ScreenText.Decimal(Manager.GetPrice(DrawBoardManager.AllPrice)));
         }
 
         void ShowSpecialKind()
@@ -216,7 +215,7 @@ namespace GameScripts.Screens.Draw
         public void ResetBoard()
         {
             Manager.ClearCurrentKindRevealed();
-            ScreenText.Set(statusText, ScreenText.Get(9511));
+            WidgetSetters.Text(statusText, ScreenText.Get(9511));
             foreach (DrawBoardSlot slot in slots)
             {
                 slot.CreateIcon();
@@ -367,7 +366,7 @@ namespace GameScripts.Screens.Draw
             if (counter > 1)
                 ShowCountBadge(counter);
             if (AllRevealed())
-                ScreenText.Set(statusText, ExlTableSet.LookupText(AllDrawnTextId));
+                WidgetSetters.Text(statusText, ExlTableSet.LookupText(AllDrawnTextId));
             RefreshBalances();
         }
 
@@ -469,8 +468,8 @@ namespace GameScripts.Screens.Draw
                 UIColorTransition.Begin(glowObject, 2f, new Color(1f, 1f, 1f, 0f));
         }
 
-        public void ShowHelp() { ScreenText.Show(helpObject, true); }
-        public void HideHelp() { ScreenText.Show(helpObject, false); }
+        public void ShowHelp() { WidgetSetters.ActiveTree(helpObject, true); }
+        public void HideHelp() { WidgetSetters.ActiveTree(helpObject, false); }
 
         public bool AllRevealed()
         {

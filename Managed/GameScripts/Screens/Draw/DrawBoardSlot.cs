@@ -8,6 +8,7 @@ using GameScripts.GameData.Upgrades;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Items;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -97,10 +98,8 @@ namespace GameScripts.Screens.Draw
 
         public void SetState(bool isRevealed, bool record, bool showDrawnMark)
         {
-            if (backFace != null)
-                backFace.SetActive(!isRevealed);
-            if (drawnMark != null)
-                drawnMark.SetActive(showDrawnMark);
+            WidgetSetters.Active(backFace, !isRevealed);
+            WidgetSetters.Active(drawnMark, showDrawnMark);
             revealed = isRevealed;
             if (record)
                 Singleton<GameEventHub>.instance.drawBoardManager.MarkRevealed(slotNumber - 1, Singleton<GameEventHub>.instance.drawBoardManager.CurrentKind);

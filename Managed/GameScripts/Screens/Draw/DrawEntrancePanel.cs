@@ -7,6 +7,7 @@ using System.Collections.Generic;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Windows;
+using GameScripts.Widgets;
 using TarnuEngine;
 using socket_struct;
 using UIKit;
@@ -47,24 +48,12 @@ namespace GameScripts.Screens.Draw
         public void ApplyLayout()
         {
             bool wide = Hub.serverTimedRecord.active;
-            Scale(frameA, wide ? new Vector3(752f, 279f, 1f) : new Vector3(555f, 279f, 1f));
-            Scale(frameB, wide ? new Vector3(752f, 275f, 1f) : new Vector3(544f, 275f, 1f));
-            Place(buttonRow, wide ? new Vector3(355f, 210f, 0f) : new Vector3(273f, 210f, 0f));
-            Place(sideObject, wide ? new Vector3(-88f, 0f, 0f) : Vector3.Zero);
+            WidgetSetters.LocalScale(frameA, wide ? new Vector3(752f, 279f, 1f) : new Vector3(555f, 279f, 1f));
+            WidgetSetters.LocalScale(frameB, wide ? new Vector3(752f, 275f, 1f) : new Vector3(544f, 275f, 1f));
+            WidgetSetters.LocalPosition(buttonRow, wide ? new Vector3(355f, 210f, 0f) : new Vector3(273f, 210f, 0f));
+            WidgetSetters.LocalPosition(sideObject, wide ? new Vector3(-88f, 0f, 0f) : Vector3.Zero);
             if (decorations != null && decorations.Length > 3 && decorations[3] != null)
                 decorations[3].SetActive(wide);
-        }
-
-        static void Scale(Component target, Vector3 scale)
-        {
-            if (target != null)
-                target.TransformGetter().LocalScaleSetter(scale);
-        }
-
-        static void Place(GameObject target, Vector3 position)
-        {
-            if (target != null)
-                target.transform.LocalPositionSetter(position);
         }
 
         // The entrance information (12505): key and value texts.

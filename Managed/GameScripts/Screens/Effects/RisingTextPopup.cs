@@ -1,6 +1,7 @@
 // A short coloured text over an interface object that rises 100 units and fades out over 2 seconds,
 // then removes itself: the game's feedback text for gains, losses and notices.
 using GameScripts.Assets;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -29,8 +30,7 @@ namespace GameScripts.Screens.Effects
             placed.LocalScaleSetter(new Vector3(TextScale, TextScale, placed.LocalScaleGetter().z));
             placed.LocalPositionSetter(placed.LocalPositionGetter() + offset);
             var label = popup.GetComponent(typeof(UITextWidget)) as UITextWidget;
-            if (label != null)
-                label.SetText(text);
+            WidgetSetters.TextOrKeep(label, text);
             var script = popup.GetComponent(typeof(RisingTextPopup)) as RisingTextPopup;
             if (script != null)
                 script.SetFadeColor(color.r, color.g, color.b, color.a);

@@ -1,6 +1,7 @@
 // A stamp that lands after a delay: hidden at first, it then appears at twice its size and, after a
 // further short wait, shrinks from large to normal; at the end it tells its target by two messages.
 using GameScripts.Audio;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -30,8 +31,7 @@ namespace GameScripts.Screens.Effects
         public void Arm(string method)
         {
             firstMethod = method;
-            if (stampObject != null)
-                stampObject.SetActiveRecursively(false);
+            WidgetSetters.ActiveTree(stampObject, false);
             elapsed = 0f;
             running = true;
         }
@@ -77,8 +77,7 @@ namespace GameScripts.Screens.Effects
         // The landing tween's end.
         public void OnStampLanded()
         {
-            if (stampObject != null)
-                stampObject.SetActiveRecursively(false);
+            WidgetSetters.ActiveTree(stampObject, false);
             if (target != null)
             {
                 Tell(firstMethod);

@@ -5,6 +5,7 @@ using GameScripts.GameData;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Notices;
+using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;
 using UIKit;
@@ -70,8 +71,7 @@ namespace GameScripts.Screens.Friends
 
         static void Show(UITextWidget label, Collider button, string text, bool enabled)
         {
-            if (label != null)
-                label.SetText(text);
+            WidgetSetters.TextOrKeep(label, text);
             if (button != null)
                 button.enabled = enabled;
         }

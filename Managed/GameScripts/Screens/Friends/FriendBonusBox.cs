@@ -7,6 +7,7 @@ using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Common;
 using GameScripts.Screens.Effects;
+using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;
 using UIKit;
@@ -72,8 +73,7 @@ namespace GameScripts.Screens.Friends
         {
             RewardText.ShowRewards(ExlTableSet.GetText(BonusTitleTextId), parent, bonus, BonusDepth);
             Singleton<GameEventHub>.instance.socialProfile.bonusFlag = 1;
-            if (bonusButton != null)
-                bonusButton.SetActive(false);
+            WidgetSetters.Active(bonusButton, false);
         }
     }
 }

@@ -3,6 +3,7 @@
 // red while the action-B flag is 0. A click selects the friend and opens the card's own menu.
 using GameScripts.GameState;
 using GameScripts.Net;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -50,11 +51,11 @@ namespace GameScripts.Screens.Friends
                 offlineCover.SetColor(online ? OnlineCover : OfflineCover);
             friendName = name ?? "";
             friendId = id;
-            SetText(nameText, p + FriendTexts.Player(friendName));
-            SetText(levelText, p + FriendTexts.Level(level));
-            SetText(powerText, p + GameEventHub.GetTextOrEmpty(PowerTextId) + PowerSeparator + FriendTexts.Number(power));
-            SetText(captionText, p + GameEventHub.GetTextOrEmpty(CaptionTextId));
-            SetText(signatureText, p + (string.IsNullOrEmpty(signature) ? GameEventHub.GetTextOrEmpty(NoSignatureTextId) : FriendTexts.Player(signature)));
+            WidgetSetters.TextOrKeep(nameText, p + FriendTexts.Player(friendName));
+            WidgetSetters.TextOrKeep(levelText, p + FriendTexts.Level(level));
+            WidgetSetters.TextOrKeep(powerText, p + GameEventHub.GetTextOrEmpty(PowerTextId) + PowerSeparator + FriendTexts.Number(power));
+            WidgetSetters.TextOrKeep(captionText, p + GameEventHub.GetTextOrEmpty(CaptionTextId));
+            WidgetSetters.TextOrKeep(signatureText, p + (string.IsNullOrEmpty(signature) ? GameEventHub.GetTextOrEmpty(NoSignatureTextId) : FriendTexts.Player(signature)));
             if (portrait != null)
                 portrait.SetSpriteName(FriendTexts.Portrait(portraitNumber));
             bool flagged = highlightFlag == 1 && online;
@@ -66,12 +67,6 @@ namespace GameScripts.Screens.Friends
             pulseSeen = actionBFlag == 0;
             if (seenMark != null)
                 seenMark.GameObjectGetter().SetActive(pulseSeen);
-        }
-
-        static void SetText(UITextWidget label, string text)
-        {
-            if (label != null)
-                label.SetText(text);
         }
 
         void Update() { Step(Time.deltaTime); }

@@ -3,6 +3,7 @@
 // and the notice object.
 using GameScripts.GameState;
 using GameScripts.Net;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -83,14 +84,12 @@ namespace GameScripts.Screens.Friends
 
         public void ShowNotice()
         {
-            if (noticeObject != null)
-                noticeObject.SetActive(true);
+            WidgetSetters.Active(noticeObject, true);
         }
 
         public void HideNotice()
         {
-            if (noticeObject != null)
-                noticeObject.SetActive(false);
+            WidgetSetters.Active(noticeObject, false);
         }
     }
 }

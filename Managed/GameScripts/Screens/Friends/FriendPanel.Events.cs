@@ -3,6 +3,7 @@
 using System.Collections.Generic;
 using GameScripts.GameState;
 using GameScripts.Screens.Effects;
+using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;
 using UIKit;
@@ -56,11 +57,11 @@ namespace GameScripts.Screens.Friends
 
         public void OnSignatureChanged(string text)
         {
-            SetText(signatureText, FriendTexts.Player(text));
+            WidgetSetters.TextOrKeep(signatureText, FriendTexts.Player(text));
             Hub.socialProfile.signature = text ?? "";
         }
 
-        public void OnCounterChanged(int value) { SetText(counterText, FriendTexts.Number(value)); }
+        public void OnCounterChanged(int value) { WidgetSetters.TextOrKeep(counterText, FriendTexts.Number(value)); }
 
         // The box of the profile tab's third object; with fewer objects, or none there, the panel's own.
         public void OnBonusNotice(List<StructReward> bonus)

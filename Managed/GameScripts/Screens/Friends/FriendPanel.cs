@@ -7,6 +7,7 @@ using GameScripts.GameData;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Tooltips;
+using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;
 using UIKit;
@@ -99,18 +100,18 @@ namespace GameScripts.Screens.Friends
         void ShowProfile()
         {
             SocialProfile profile = Hub.socialProfile;
-            SetText(signatureText, string.IsNullOrEmpty(profile.signature) ? GameEventHub.GetTextOrEmpty(NoSignatureTextId) : FriendTexts.Player(profile.signature));
-            SetText(counterText, FriendTexts.Number(profile.counter));
-            SetText(counterText2, FriendTexts.Number(profile.counter2));
-            SetText(levelText, FriendTexts.Level(profile.level));
-            SetText(nameText, FriendTexts.Player(profile.name));
-            SetText(jobText, GameEventHub.GetTextOrEmpty(JobTextBase + profile.jobNumber));
+            WidgetSetters.TextOrKeep(signatureText, string.IsNullOrEmpty(profile.signature) ? GameEventHub.GetTextOrEmpty(NoSignatureTextId) : FriendTexts.Player(profile.signature));
+            WidgetSetters.TextOrKeep(counterText, FriendTexts.Number(profile.counter));
+            WidgetSetters.TextOrKeep(counterText2, FriendTexts.Number(profile.counter2));
+            WidgetSetters.TextOrKeep(levelText, FriendTexts.Level(profile.level));
+            WidgetSetters.TextOrKeep(nameText, FriendTexts.Player(profile.name));
+            WidgetSetters.TextOrKeep(jobText, GameEventHub.GetTextOrEmpty(JobTextBase + profile.jobNumber));
             if (portrait != null)
                 portrait.SetSpriteName(FriendTexts.Portrait(profile.jobNumber));
-            SetText(staticText4026, GameEventHub.GetTextOrEmpty(4026));
-            SetText(staticText4027, GameEventHub.GetTextOrEmpty(4027));
-            SetText(staticText50, GameEventHub.GetTextOrEmpty(50));
-            SetText(staticText9021, GameEventHub.GetTextOrEmpty(9021));
+            WidgetSetters.TextOrKeep(staticText4026, GameEventHub.GetTextOrEmpty(4026));
+            WidgetSetters.TextOrKeep(staticText4027, GameEventHub.GetTextOrEmpty(4027));
+            WidgetSetters.TextOrKeep(staticText50, GameEventHub.GetTextOrEmpty(50));
+            WidgetSetters.TextOrKeep(staticText9021, GameEventHub.GetTextOrEmpty(9021));
         }
 
         public void ShowBoth()
@@ -143,8 +144,7 @@ namespace GameScripts.Screens.Friends
             Hub.playerBook.friendBonusFlag = bonus != 0;
             if (bonusBox == null)
                 return;
-            if (bonusBox.bonusButton != null)
-                bonusBox.bonusButton.SetActive(bonus == 0);
+            WidgetSetters.Active(bonusBox.bonusButton, bonus == 0);
             if (bonusBox.codeInput != null)
                 bonusBox.codeInput.SetText("");
             if (bonusBox.nameInput != null)
@@ -215,10 +215,10 @@ namespace GameScripts.Screens.Friends
             entries = Hub.playerBook.GetSortedEntries();
             if (entries == null)
             {
-                SetText(capacityText, FriendTexts.PadDigit);
+                WidgetSetters.TextOrKeep(capacityText, FriendTexts.PadDigit);
                 return;
             }
-            SetText(capacityText, FriendTexts.Count(FriendCapacity.CountFriends(entries), capacity));
+            WidgetSetters.TextOrKeep(capacityText, FriendTexts.Count(FriendCapacity.CountFriends(entries), capacity));
             // The requests come with the list (often after the panel opened): their cards follow it.
             if (requestGrid != null)
                 UIKitTools.DestroyChildrenImmediate(requestGrid.transform);
@@ -308,12 +308,6 @@ namespace GameScripts.Screens.Friends
         {
             if (target != null)
                 target.SetActiveRecursively(false);
-        }
-
-        static void SetText(UITextWidget label, string text)
-        {
-            if (label != null)
-                label.SetText(text);
         }
 
         static void Reposition(GameObject holder)

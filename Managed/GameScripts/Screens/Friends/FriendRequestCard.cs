@@ -5,6 +5,7 @@
 using System.Collections.Generic;
 using GameScripts.GameState;
 using GameScripts.Net;
+using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;
 using UIKit;
@@ -39,19 +40,13 @@ namespace GameScripts.Screens.Friends
                 offlineCover.SetColor(online ? FriendCard.OnlineCover : FriendCard.OfflineCover);
             requesterName = name ?? "";
             requesterId = id;
-            SetText(nameText, p + FriendTexts.Player(requesterName));
-            SetText(levelText, p + FriendTexts.Level(level));
-            SetText(powerText, p + GameEventHub.GetTextOrEmpty(PowerTextId) + FriendTexts.Number(power));
-            SetText(captionText, p + GameEventHub.GetTextOrEmpty(CaptionTextId));
-            SetText(requestValueText, p + FriendTexts.Number(requestValue));
+            WidgetSetters.TextOrKeep(nameText, p + FriendTexts.Player(requesterName));
+            WidgetSetters.TextOrKeep(levelText, p + FriendTexts.Level(level));
+            WidgetSetters.TextOrKeep(powerText, p + GameEventHub.GetTextOrEmpty(PowerTextId) + FriendTexts.Number(power));
+            WidgetSetters.TextOrKeep(captionText, p + GameEventHub.GetTextOrEmpty(CaptionTextId));
+            WidgetSetters.TextOrKeep(requestValueText, p + FriendTexts.Number(requestValue));
             if (portrait != null)
                 portrait.SetSpriteName(FriendTexts.Portrait(portraitNumber));
-        }
-
-        static void SetText(UITextWidget label, string text)
-        {
-            if (label != null)
-                label.SetText(text);
         }
 
         public bool IsFriendListFull()
@@ -79,8 +74,7 @@ namespace GameScripts.Screens.Friends
 
         void CloseOwnPopup()
         {
-            GameObject shown = GameObject.Find(FriendRequestPopup.PopupName);
-            FriendRequestPopup popup = shown != null ? shown.GetComponent<FriendRequestPopup>() : null;
+            FriendRequestPopup popup = NamedObjects.Component<FriendRequestPopup>(FriendRequestPopup.PopupName);
             if (popup != null && popup.request != null && new GameData.FriendEntry(popup.request).PlayerId == requesterId)
                 popup.Close();
         }

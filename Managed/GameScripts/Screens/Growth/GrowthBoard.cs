@@ -11,6 +11,7 @@ using GameScripts.Screens.Effects;
 using GameScripts.Screens.Items;
 using GameScripts.Screens.Notices;
 using GameScripts.Screens.Upgrades;
+using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;
 using UIKit;
@@ -116,7 +117,7 @@ namespace GameScripts.Screens.Growth
 
         void ShowCount(int kind)
         {
-            ScreenText.Set(CountText(kind), ScreenText.Get(CountTextIds[kind - 1]) + CountSeparator + ScreenText.Decimal(stockCounts[kind - 1]));
+            WidgetSetters.Text(CountText(kind), ScreenText.Get(CountTextIds[kind - 1]) + CountSeparator + ScreenText.Decimal(stockCounts[kind - 1]));
         }
 
         public void OnBoardState()
@@ -152,7 +153,7 @@ namespace GameScripts.Screens.Growth
             {
                 case GrowthSlotRecord.Idle:
                     slot.HideCountdown();
-                    GrowthSlot.Show(slot.kindIcon, false);
+                    WidgetSetters.Active(slot.kindIcon, false);
                     if (record.level == 0)
                     {
                         if (openableShown == 0)
@@ -180,7 +181,7 @@ namespace GameScripts.Screens.Growth
                     }
                     return slot.ShowLevel(record.level, slot.state);
                 case GrowthSlotRecord.Cooling:
-                    GrowthSlot.Show(slot.kindIcon, false);
+                    WidgetSetters.Active(slot.kindIcon, false);
                     StartSlotCountdown(slot, 1, record.startMs, record.kind);
                     return slot.ShowLevel(record.level, GrowthSlot.Cooling);
                 default:
@@ -204,10 +205,10 @@ namespace GameScripts.Screens.Growth
                 long s = (long)Math.Floor(timers[i]);
                 if (s > 0)
                 {
-                    GrowthSlot.Show(slot.countdownText, true);
-                    GrowthSlot.Show(slot.countdownMarker, true);
-                    GrowthSlot.Show(slot.actionSlider, false);
-                    ScreenText.Set(slot.countdownText, ScreenText.Format(CountdownTextId, s / 3600, s % 3600 / 60, s % 3600 % 60));
+                    WidgetSetters.Active(slot.countdownText, true);
+                    WidgetSetters.Active(slot.countdownMarker, true);
+                    WidgetSetters.Active(slot.actionSlider, false);
+                    WidgetSetters.Text(slot.countdownText, ScreenText.Format(CountdownTextId, s / 3600, s % 3600 / 60, s % 3600 % 60));
                     hurryPrices[i] = HurryPrice(s, minutesPerUnit, unitPrice);
                 }
                 else
@@ -304,9 +305,9 @@ namespace GameScripts.Screens.Growth
             if (dialog == null)
                 return;
             dialog.choiceTarget = GameObjectGetter();
-            ScreenText.Set(dialog.titleText, ScreenText.Get(DialogTitleIds[kind - 1]));
+            WidgetSetters.Text(dialog.titleText, ScreenText.Get(DialogTitleIds[kind - 1]));
             for (int k = 0; dialog.kindImages != null && k < dialog.kindImages.Length && k < 3; k++)
-                ScreenText.Sprite(dialog.kindImages[k], GrowthSlot.KindIcons[k]);
+                WidgetSetters.Sprite(dialog.kindImages[k], GrowthSlot.KindIcons[k]);
             ExlRow_kx row = GrowthTables.Instance.RewardRow(kind, GameEventHub.GetPlayerLevel());
             if (row != null)
                 FillRewardLines(dialog, row, slot);
@@ -332,7 +333,7 @@ namespace GameScripts.Screens.Growth
             int first = UpgradeTables.Int(GrowthTables.Instance.Rewards, row, GrowthTables.RewardColumns[0]);
             int[] amounts = RewardAmounts(first, slot.level);
             for (int i = 0; dialog.amountTexts != null && i < dialog.amountTexts.Length && i < 3; i++)
-                ScreenText.Set(dialog.amountTexts[i], ItemSlot.AbbreviatedNumber(amounts[i]));
+                WidgetSetters.Text(dialog.amountTexts[i], ItemSlot.AbbreviatedNumber(amounts[i]));
         }
 
         GrowthSlot Current() { return currentSlot != null ? currentSlot.GetComponent<GrowthSlot>() : null; }
@@ -450,7 +451,7 @@ namespace GameScripts.Screens.Growth
                 return;
             if (collectEffectPrefab != null && slot.effectAnchor != null)
                 lastEffect = UIKitTools.AddChild(slot.effectAnchor, collectEffectPrefab);
-            GrowthSlot.Show(slot.kindIcon, false);
+            WidgetSetters.Active(slot.kindIcon, false);
             slot.ShapeCollider(GrowthSlot.IdleCentre, GrowthSlot.IdleSize, true);
             if (slot.ShowLevel(slot.level, GrowthSlot.Cooling))
                 StartSlotCountdown(slot, 0, 0, kind);

@@ -3,6 +3,7 @@
 // otherwise it says the stock is empty.
 using GameScripts.GameState;
 using GameScripts.Screens.Upgrades;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -45,7 +46,7 @@ namespace GameScripts.Screens.Growth
                 return;
             openedPanel.slotObject = slotObject;
             openedPanel.mode = k;
-            ScreenText.Set(openedPanel.titleText, ScreenText.Get(TitleTextIds[k - 1]));
+            WidgetSetters.Text(openedPanel.titleText, ScreenText.Get(TitleTextIds[k - 1]));
             var record = Singleton<GameEventHub>.instance.growthRecord;
             if (k == 1)
                 openedPanel.pageOfKind1 = record.pageOfKind1;
@@ -65,13 +66,12 @@ namespace GameScripts.Screens.Growth
                 return;
             foreach (GrowthPageButton button in openedPanel.pageButtons)
                 if (button != null)
-                    ScreenText.Sprite(button.image, sprite);
+                    WidgetSetters.Sprite(button.image, sprite);
         }
 
         public void SwitchCompanion()
         {
-            GameObject named = GameObject.Find(ModeSwitchedCleaner.ObjectName);
-            companion = named != null ? named.GetComponent<ModeSwitchedCleaner>() : null;
+            companion = NamedObjects.Component<ModeSwitchedCleaner>(ModeSwitchedCleaner.ObjectName);
             if (companion != null)
                 companion.mode = ModeSwitchedCleaner.SecondMode;
         }

@@ -7,6 +7,7 @@ using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Notices;
 using GameScripts.Screens.Upgrades;
+using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;
 using UIKit;
@@ -47,7 +48,7 @@ namespace GameScripts.Screens.Growth
 
         void OnEnable()
         {
-            ScreenText.Show(extraOffer, GrowthTables.PrivilegeInt(Hub.privilegeLevel, GrowthTables.ExtraOfferColumn) != 0);
+            WidgetSetters.ActiveTree(extraOffer, GrowthTables.PrivilegeInt(Hub.privilegeLevel, GrowthTables.ExtraOfferColumn) != 0);
             if (mode == 1)
                 ShowPage(pageOfKind1);
             else if (mode == 2)
@@ -69,8 +70,8 @@ namespace GameScripts.Screens.Growth
                 return;
             if (avatarIcon != null)
                 SetAvatar(PlayerFields.CharacterKind(player));
-            ScreenText.Set(nameText, PlayerFields.Name(player));
-            ScreenText.Set(levelText, ScreenText.Decimal(PlayerFields.Level(player)));
+            WidgetSetters.Text(nameText, PlayerFields.Name(player));
+            WidgetSetters.Text(levelText, ScreenText.Decimal(PlayerFields.Level(player)));
         }
 
         public void SetAvatar(int type)
@@ -85,8 +86,8 @@ namespace GameScripts.Screens.Growth
             Hub.growthRecord.SetPage(mode, page);
             if (page == TopPage)
             {
-                ScreenText.Show(extraOffer, false);
-                ScreenText.Show(pageFiveHidden, false);
+                WidgetSetters.ActiveTree(extraOffer, false);
+                WidgetSetters.ActiveTree(pageFiveHidden, false);
             }
             ExlTable table = GrowthTables.Instance.Rewards;
             if (table == null)
@@ -113,16 +114,16 @@ namespace GameScripts.Screens.Growth
             }
             HidePageMarkers();
             if (pageButtons != null && page <= pageButtons.Length && pageButtons[page - 1] != null)
-                ScreenText.Show(pageButtons[page - 1].marker, true);
-            ScreenText.Set(headerText, ScreenText.Get(mode == 1 ? 9107 : 9176));
-            ScreenText.Set(pageTitleText, ScreenText.Get((mode == 1 ? 9147 : 9152) + page));
+                WidgetSetters.ActiveTree(pageButtons[page - 1].marker, true);
+            WidgetSetters.Text(headerText, ScreenText.Get(mode == 1 ? 9107 : 9176));
+            WidgetSetters.Text(pageTitleText, ScreenText.Get((mode == 1 ? 9147 : 9152) + page));
             GrowthSlot slot = slotObject != null ? slotObject.GetComponent<GrowthSlot>() : null;
             int slotLevel = slot != null ? slot.level : 0;
             if (!GrowthSlot.IsLevel(slotLevel))
                 return;
             string reward = UpgradeTables.Text(GrowthTables.Instance.Rewards, row, GrowthTables.RewardColumns[page - 1]);
             string text = reward + ScreenText.Get(LevelTextIds[slotLevel - 1]);
-            ScreenText.Set(descriptionText, page >= 2 ? PagePrefixes[page - 1] + text + PageSuffix : text);
+            WidgetSetters.Text(descriptionText, page >= 2 ? PagePrefixes[page - 1] + text + PageSuffix : text);
         }
 
         public void HidePageMarkers()
@@ -130,7 +131,7 @@ namespace GameScripts.Screens.Growth
             if (pageButtons != null)
                 foreach (GrowthPageButton button in pageButtons)
                     if (button != null)
-                        ScreenText.Show(button.marker, false);
+                        WidgetSetters.ActiveTree(button.marker, false);
         }
 
         public void OnRollClick()

@@ -2,6 +2,7 @@
 // kind icon of a placed item, the action bar of a place or collect, and its state:
 // -2 openable, -1 cooling down, 0 locked, 1 to 3 idle at that level, 5 as -1, 6 to 8 holding an
 // item of kind 1 to 3.
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -46,8 +47,7 @@ namespace GameScripts.Screens.Growth
 
         public void ShowStage(string sprite)
         {
-            if (stageImage != null)
-                stageImage.SetSpriteName(sprite);
+            WidgetSetters.Sprite(stageImage, sprite);
         }
 
         // The level's sprite, level and state for levels 1 to 3; any other level changes nothing.
@@ -78,10 +78,9 @@ namespace GameScripts.Screens.Growth
 
         public void HideCountdown()
         {
-            if (countdownText != null)
-                countdownText.SetText(GrowthBoard.EmptyCountdown);
-            Show(countdownMarker, false);
-            Show(actionSlider, false);
+            WidgetSetters.TextOrKeep(countdownText, GrowthBoard.EmptyCountdown);
+            WidgetSetters.Active(countdownMarker, false);
+            WidgetSetters.Active(actionSlider, false);
         }
 
         public void ShowKindIcon(int kind)
@@ -120,12 +119,6 @@ namespace GameScripts.Screens.Growth
             BoxCollider box = Collider();
             if (box != null)
                 box.enabled = enabled;
-        }
-
-        public static void Show(Component target, bool shown)
-        {
-            if (target != null)
-                target.GameObjectGetter().SetActive(shown);
         }
     }
 }

@@ -9,6 +9,7 @@ using System.Collections.Generic;
 using GameScripts.GameData.Copies;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
+using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;
 using UIKit;
@@ -64,12 +65,11 @@ namespace GameScripts.Screens.Guides
 
         public void Setup(string name, string iconSprite, string infoA, string infoB, string note, int level, int stars, string shownAction, GameObject owner)
         {
-            SetText(nameLabel, name);
-            SetText(infoLabelA, infoA);
-            SetText(infoLabelB, infoB);
-            if (iconImage != null)
-                iconImage.SetSpriteName(iconSprite);
-            SetText(noteLabel, note == NoteMarker ? ExlTableSet.GetTextOr(NoteTextId, "") : note);
+            WidgetSetters.Text(nameLabel, name);
+            WidgetSetters.Text(infoLabelA, infoA);
+            WidgetSetters.Text(infoLabelB, infoB);
+            WidgetSetters.Sprite(iconImage, iconSprite);
+            WidgetSetters.Text(noteLabel, note == NoteMarker ? ExlTableSet.GetTextOr(NoteTextId, "") : note);
             requiredLevel = level;
             for (int i = 0; starObjects != null && i < Math.Min(stars, starObjects.Length); i++)
                 if (starObjects[i] != null)
@@ -77,15 +77,8 @@ namespace GameScripts.Screens.Guides
             action = shownAction;
             ownerPanel = owner;
             bool locked = Locked;
-            if (lockObject != null)
-                lockObject.SetActive(locked);
-            SetText(lockLabel, locked ? GameEventHub.FormatOrRaw(ExlTableSet.GetTextOr(LockTextId, "{0}"), new object[] { requiredLevel }) : "");
-        }
-
-        static void SetText(UITextWidget label, string text)
-        {
-            if (label != null)
-                label.SetText(text ?? "");
+            WidgetSetters.Active(lockObject, locked);
+            WidgetSetters.Text(lockLabel, locked ? GameEventHub.FormatOrRaw(ExlTableSet.GetTextOr(LockTextId, "{0}"), new object[] { requiredLevel }) : "");
         }
 
         // A locked card stays locked.
@@ -190,8 +183,7 @@ namespace GameScripts.Screens.Guides
             Debug.LogMessage(StepLogPrefix + name);
             found.SendMessage(StepMessage, null, UIMessages.DontRequireReceiver);
             nameQueue.Dequeue();
-            GameObject pointerHolder = GameObject.Find(PointerObjectName);
-            var pointer = pointerHolder != null ? pointerHolder.GetComponent<Dialogs.GuidePointer>() : null;
+            var pointer = NamedObjects.Component<Dialogs.GuidePointer>(PointerObjectName);
             if (pointer != null && pointer.bodyLabel != null)
                 pointer.bodyLabel.SetText(PointerText);
         }

@@ -7,6 +7,7 @@ using System.Collections.Generic;
 using GameScripts.Battle;
 using GameScripts.GameData.Guides;
 using GameScripts.GameState;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -161,8 +162,7 @@ namespace GameScripts.Screens.Guides
                 pointer.GameObjectGetter().SetActiveRecursively(false);
             GameObjectGetter().SetActiveRecursively(false);
             step = null;
-            if (extraMarker != null)
-                extraMarker.SetActive(false);
+            WidgetSetters.Active(extraMarker, false);
         }
 
         public void HandleTap()
@@ -244,8 +244,7 @@ namespace GameScripts.Screens.Guides
             if (copyCollider != null)
                 copyCollider.enabled = false;
             var button = targetCopy.GetComponent<UIStateButton>();
-            if (button != null)
-                button.SetEnabled(true);
+            WidgetSetters.Enabled(button, true);
             copyState = 1;
         }
 

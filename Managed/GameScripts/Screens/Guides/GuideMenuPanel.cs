@@ -4,6 +4,7 @@ using System.Globalization;
 using GameScripts.Assets;
 using GameScripts.GameData.Guides;
 using GameScripts.GameState;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 using T = GameScripts.GameData.Guides.GuideNamedTables;
@@ -54,8 +55,7 @@ namespace GameScripts.Screens.Guides
         {
             GameObject button = AddRow(categoryGrid, prefab, CategoryNamePrefix, row);
             UITextWidget text = button.SearchComponentInChildren<UITextWidget>();
-            if (text != null)
-                text.SetText(label);
+            WidgetSetters.TextOrKeep(text, label);
             var message = button.GetComponent<UIButtonMessage>();
             if (message == null)
                 return;

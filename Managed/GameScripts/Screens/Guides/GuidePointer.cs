@@ -1,6 +1,7 @@
 // The guide mask's pointer: a frame, an arrow with a finger that follows its anchor by the step's
 // offsets, and one of three text bubbles by the step's bubble style (0 shows none).
 using GameScripts.GameData.Guides;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -26,7 +27,7 @@ namespace GameScripts.Screens.Guides
 
         public void Show(GuidePopUp_kx shown, Transform anchorTransform)
         {
-            SetShown(frame, true);
+            WidgetSetters.ActiveTree(frame, true);
             switch (shown.key)
             {
             case 1: ShowBubble(bubble1, text1, shown); break;
@@ -46,24 +47,23 @@ namespace GameScripts.Screens.Guides
                 if (arrow != null)
                     arrow.GameObjectGetter().SetActive(true);
             }
-            SetShown(bubble, true);
+            WidgetSetters.ActiveTree(bubble, true);
             if (label != null)
                 label.SetText(shown.extra ?? "");
         }
 
-        public void HideFrame() { SetShown(frame, false); }
+        public void HideFrame() { WidgetSetters.ActiveTree(frame, false); }
 
         public void HideBubbles()
         {
-            SetShown(bubble3, false);
-            SetShown(bubble1, false);
-            SetShown(bubble2, false);
+            WidgetSetters.ActiveTree(bubble3, false);
+            WidgetSetters.ActiveTree(bubble1, false);
+            WidgetSetters.ActiveTree(bubble2, false);
         }
 
         public void ShowFinger()
         {
-            if (finger != null)
-                finger.SetActive(true);
+            WidgetSetters.Active(finger, true);
         }
 
         public void FollowAnchor()
@@ -73,12 +73,6 @@ namespace GameScripts.Screens.Guides
             arrow.PositionSetter(anchor.PositionGetter());
             Vector3 p = arrow.LocalPositionGetter();
             arrow.LocalPositionSetter(new Vector3(p.x + step.value6 + step.value7, p.y + step.value8, ArrowZ));
-        }
-
-        static void SetShown(GameObject target, bool shown)
-        {
-            if (target != null)
-                target.SetActiveRecursively(shown);
         }
     }
 }

@@ -50,8 +50,7 @@ namespace GameScripts.Screens.Guides
                 icon.SetMaterial(Singleton<TextureMaterialCache>.instance.GetMaterial(iconName, icon, true));
                 icon.SetDepth(2);
             }
-            if (text != null)
-                text.SetText(shown);
+            WidgetSetters.TextOrKeep(text, shown);
         }
 
         public void Close() { UIKitTools.Destroy(GameObjectGetter()); }

@@ -50,10 +50,9 @@ namespace GameScripts.Screens.Guides
         {
             if (string.IsNullOrEmpty(guideLayerPrefab))
                 return;
-            GameObject prefab = ScreenResources.LoadPrefab(guideLayerPrefab);
-            if (prefab == null)
+            GameObject layer = ScreenResources.AddPrefab(guideLayerPrefab, GameObjectGetter());
+            if (layer == null)
                 return;
-            GameObject layer = UIKitTools.AddChild(GameObjectGetter(), prefab);
             if (mask == null)
                 mask = FindPart<GuideMask>(layer);
             if (talkDialog == null)

@@ -10,6 +10,7 @@ using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Notices;
 using GameScripts.Screens.Windows;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -39,8 +40,7 @@ namespace GameScripts.Screens.Host
         // The host on the main interface root; none without one.
         public static MainScreenPopupHost Find()
         {
-            GameObject root = GameObject.Find(ScreenNames.InterfaceRoot);
-            return root != null ? root.GetComponent<MainScreenPopupHost>() : null;
+            return NamedObjects.Component<MainScreenPopupHost>(ScreenNames.InterfaceRoot);
         }
 
         void OnEnable()

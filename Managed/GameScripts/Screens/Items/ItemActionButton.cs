@@ -2,6 +2,7 @@
 // tells the tip (which closes), a refused one disables the button until the tip shows again.
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -39,8 +40,7 @@ namespace GameScripts.Screens.Items
         void SetButtonEnabled(bool value)
         {
             var button = GetComponent<UIStateButton>();
-            if (button != null)
-                button.SetEnabled(value);
+            WidgetSetters.Enabled(button, value);
         }
 
         public void OnShow() { Enable(); }

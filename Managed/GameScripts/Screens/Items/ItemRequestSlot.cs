@@ -6,6 +6,7 @@ using GameScripts.GameData;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using GameScripts.Net;
+using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;
 using UIKit;
@@ -32,8 +33,7 @@ namespace GameScripts.Screens.Items
         {
             if (label != null)
                 label.SetText(string.Empty);
-            if (button != null)
-                button.SetEnabled(false);
+            WidgetSetters.Enabled(button, false);
         }
 
         public void ShowItemId(int itemId)
@@ -58,8 +58,7 @@ namespace GameScripts.Screens.Items
             bool belowNumber = player != null && ContractFields.SelfStatValue(player) < number;
             SetLabel((belowNumber ? ShortPrefix : string.Empty) + number.ToString(CultureInfo.InvariantCulture));
             mode = newMode;
-            if (button != null)
-                button.SetEnabled(true);
+            WidgetSetters.Enabled(button, true);
         }
 
         public void SetItem(ClientItem shown, int number, int newMode)
@@ -71,8 +70,7 @@ namespace GameScripts.Screens.Items
 
         void SetLabel(string text)
         {
-            if (label != null)
-                label.SetText(text);
+            WidgetSetters.TextOrKeep(label, text);
         }
 
         // Mode 1 is read again after the request: only the log line of the unique id. An item

@@ -105,42 +105,32 @@ namespace GameScripts.Screens.Items
 
         public void Build()
         {
+            Fill(true);
+            LayoutSide();
+        }
+
+        public void BuildSimple() { Fill(false); }
+
+        // The lists made anew from the item's document and the main list laid out: every line element,
+        // and in the full tip also the side lines and the button groups; a document that does not
+        // parse gives the fallback line.
+        void Fill(bool full)
+        {
             NewLists();
             XmlElement root = ReadDocument();
-            if (root != null)
-            {
+            if (root == null)
+                AddFallbackLine();
+            else
                 foreach (XmlNode node in root.ChildNodes)
                 {
                     var element = node as XmlElement;
                     if (element == null)
                         continue;
                     if (element.Name == ItemTipMarkup.Line)
-                        AddLine(TipLine.From(element), true);
-                    else if (element.Name == ItemTipMarkup.ButtonGroup)
+                        AddLine(TipLine.From(element), full);
+                    else if (full && element.Name == ItemTipMarkup.ButtonGroup)
                         AddButtons(element);
                 }
-            }
-            else
-                AddFallbackLine();
-            LayoutMain();
-            LayoutSide();
-        }
-
-        public void BuildSimple()
-        {
-            NewLists();
-            XmlElement root = ReadDocument();
-            if (root != null)
-            {
-                foreach (XmlNode node in root.ChildNodes)
-                {
-                    var element = node as XmlElement;
-                    if (element != null && element.Name == ItemTipMarkup.Line)
-                        AddLine(TipLine.From(element), false);
-                }
-            }
-            else
-                AddFallbackLine();
             LayoutMain();
         }
 
@@ -288,8 +278,7 @@ namespace GameScripts.Screens.Items
             if (button == null)
                 return null;
             var text = button.SearchComponentInChildren<UITextWidget>();
-            if (text != null)
-                text.SetText(label);
+            WidgetSetters.TextOrKeep(text, label);
             button.AddComponentOfType<ItemActionButton>().Setup(GameObjectGetter(), item, action);
             button.name = string.Format(CultureInfo.InvariantCulture, ButtonNameFormat, action);
             var sizing = button.SearchComponentInChildren<UIImageWidget>();

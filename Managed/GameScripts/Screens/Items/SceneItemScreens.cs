@@ -5,6 +5,7 @@ using System.Collections.Generic;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.GameData.Items;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -20,16 +21,14 @@ namespace GameScripts.Screens.Items
 
         public void ShowConfirm(string message, Action callback)
         {
-            GameObject found = GameObject.Find(ConfirmDialog.ObjectName);
-            ConfirmDialog dialog = found != null ? found.GetComponent<ConfirmDialog>() : null;
+            ConfirmDialog dialog = NamedObjects.Component<ConfirmDialog>(ConfirmDialog.ObjectName);
             if (dialog != null)
                 dialog.Show(message, callback);
         }
 
         public void ShowUseWindow(Action callback)
         {
-            GameObject found = GameObject.Find(ItemUseWindow.ObjectName);
-            ItemUseWindow window = found != null ? found.GetComponent<ItemUseWindow>() : null;
+            ItemUseWindow window = NamedObjects.Component<ItemUseWindow>(ItemUseWindow.ObjectName);
             if (window != null)
                 window.Show(callback);
         }

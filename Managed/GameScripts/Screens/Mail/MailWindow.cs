@@ -4,6 +4,7 @@
 using System.Collections.Generic;
 using System.Globalization;
 using GameScripts.GameState;
+using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;
 using UIKit;
@@ -68,15 +69,9 @@ namespace GameScripts.Screens.Mail
         // The letter's sender, subject and text; none clears them.
         public void Read(StructMail letter)
         {
-            SetText(senderText, letter != null ? letter.Field2 : "");
-            SetText(subjectText, letter != null ? letter.Field3 : "");
-            SetText(bodyText, letter != null ? letter.Field4 : "");
-        }
-
-        static void SetText(UITextWidget widget, string text)
-        {
-            if (widget != null)
-                widget.SetText(text ?? "");
+            WidgetSetters.Text(senderText, letter != null ? letter.Field2 : "");
+            WidgetSetters.Text(subjectText, letter != null ? letter.Field3 : "");
+            WidgetSetters.Text(bodyText, letter != null ? letter.Field4 : "");
         }
     }
 }

@@ -1,4 +1,5 @@
 // A menu entry's label with a small marker object that shows while the entry's count is positive.
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -20,8 +21,7 @@ namespace GameScripts.Screens.Menu
         // A count of 0 or less leaves the marker as it is.
         public void SetTextAndBadge(string text, int n)
         {
-            if (label != null)
-                label.SetText(text);
+            WidgetSetters.TextOrKeep(label, text);
             if (n > 0)
                 SetMarkerShown(true);
         }

@@ -8,6 +8,7 @@ using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Effects;
 using GameScripts.Screens.Notices;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -204,8 +205,7 @@ namespace GameScripts.Screens.Menu
         public void Reconnect()
         {
             WaitMask.Show(ReconnectWaitSeconds, false);
-            GameObject stateObject = GameObject.Find(NetworkStateName);
-            var marker = stateObject != null ? stateObject.GetComponent(typeof(NetworkStateMarker)) as NetworkStateMarker : null;
+            var marker = NamedObjects.Component<NetworkStateMarker>(NetworkStateName);
             if (marker != null)
                 marker.flag = false;
             ServerLink.Reconnect(ServerAddressConfig.SelectedHost, ServerAddressConfig.SelectedPort, null);
@@ -292,8 +292,7 @@ namespace GameScripts.Screens.Menu
             if (noticeParent != null)
                 new Toast().Show(ExlTableSet.GetText(ReminderTextId), noticeParent);
             GameObject waitingScreen = GameObject.Find(WaitingScreenName);
-            if (waitingScreen != null)
-                waitingScreen.SetActiveRecursively(false);
+            WidgetSetters.ActiveTree(waitingScreen, false);
         }
     }
 }

@@ -1,6 +1,7 @@
 // The popup that shows the hub's pending notice: its text line and the notice's two numbers. Closing
 // it empties the pending notice and destroys the popup.
 using GameScripts.GameState;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -16,8 +17,7 @@ namespace GameScripts.Screens.Notices
         {
             firstValue = first;
             secondValue = second;
-            if (label != null)
-                label.SetText(text);
+            WidgetSetters.TextOrKeep(label, text);
         }
 
         public void Close()

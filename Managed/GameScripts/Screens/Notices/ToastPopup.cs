@@ -2,6 +2,7 @@
 // a callback each and the object told which button was pressed. A press runs its callback once and
 // the popup destroys itself.
 using System;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -23,16 +24,14 @@ namespace GameScripts.Screens.Notices
         // A missing text keeps the prefab's own.
         public void SetText(string value)
         {
-            if (text != null)
-                text.SetText(value);
+            WidgetSetters.TextOrKeep(text, value);
         }
 
         public string GetText() { return text != null ? text.GetText() : null; }
 
         public void SetTitle(string title)
         {
-            if (titleLabel != null)
-                titleLabel.SetText(title);
+            WidgetSetters.TextOrKeep(titleLabel, title);
         }
 
         public void SetMessageTarget(GameObject target) { messageTarget = target; }

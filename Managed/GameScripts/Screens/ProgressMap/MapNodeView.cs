@@ -1,5 +1,6 @@
 // One node of the progress map as drawn: its main mark, its glow (shown while lit, drawn above the
 // mark) and its page.
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -41,8 +42,7 @@ namespace GameScripts.Screens.ProgressMap
 
         public void SetGlowActive(bool flag)
         {
-            if (glow != null)
-                glow.SetActiveRecursively(flag);
+            WidgetSetters.ActiveTree(glow, flag);
         }
     }
 }

@@ -10,6 +10,7 @@ using GameScripts.GameData.ProgressMap;
 using GameScripts.GameState;
 using GameScripts.Screens.Effects;
 using GameScripts.Screens.Town;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -215,30 +216,30 @@ namespace GameScripts.Screens.ProgressMap
             MapPageRecord pageRecord = Book.pages.Find(p => p.page == page);
             if (pageRecord != null)
             {
-                SetText(titleText, pageRecord.title);
-                SetText(totalText, Pair(pageRecord.attributeKind, Book.GetPageTotal(page)));
+                WidgetSetters.Text(titleText, pageRecord.title);
+                WidgetSetters.Text(totalText, Pair(pageRecord.attributeKind, Book.GetPageTotal(page)));
             }
             if (next == ProgressMapBook.NoNode)
             {
-                Move(frameObject, CompleteFramePosition);
-                Move(totalText, CompleteTotalPosition);
+                WidgetSetters.LocalPosition(frameObject, CompleteFramePosition);
+                WidgetSetters.LocalPosition(totalText, CompleteTotalPosition);
                 return;
             }
-            Move(frameObject, FramePosition);
-            Move(totalText, TotalPosition);
+            WidgetSetters.LocalPosition(frameObject, FramePosition);
+            WidgetSetters.LocalPosition(totalText, TotalPosition);
             SetDetailsVisible(true);
             MapNodeRecord node = Book.FindNode(next);
             if (node != null)
             {
-                SetText(nodeBonusText, Pair(node.GetAttributeKind(), node.GetAttributeValue()));
+                WidgetSetters.Text(nodeBonusText, Pair(node.GetAttributeKind(), node.GetAttributeValue()));
                 string rate = Format(RateFormat, node.GetRate() / 10000f * 100f);
                 int bonus = Book.GetBonusRate(next);
                 if (bonus > 0)
                     rate += Format(ThreePartFormat, ColourOpen, Format(BonusFormat, bonus / 10000f * 100f), ColourClose);
-                SetText(rateText, rate);
+                WidgetSetters.Text(rateText, rate);
             }
             if (pageRecord != null)
-                SetText(pageBonusText, Pair(pageRecord.attributeKind, pageRecord.attributeValue));
+                WidgetSetters.Text(pageBonusText, Pair(pageRecord.attributeKind, pageRecord.attributeValue));
         }
 
         public void SetDetailsVisible(bool shown)
@@ -326,24 +327,6 @@ namespace GameScripts.Screens.ProgressMap
         {
             Transform t = parent.transform;
             return index < t.childCount ? t.GetChild(index).GameObjectGetter().GetComponent<T>() : null;
-        }
-
-        static void SetText(UITextWidget widget, string text)
-        {
-            if (widget != null)
-                widget.SetText(text ?? "");
-        }
-
-        static void Move(Component target, Vector3 position)
-        {
-            if (target != null)
-                target.TransformGetter().LocalPositionSetter(position);
-        }
-
-        static void Move(GameObject target, Vector3 position)
-        {
-            if (target != null)
-                target.transform.LocalPositionSetter(position);
         }
     }
 }

@@ -56,26 +56,25 @@ namespace GameScripts.Screens.Quests
                 button.target = GameObjectGetter();
                 button.functionName = ActionMethod;
             }
-            if (rewardGroup != null)
-                rewardGroup.SetActive(false);
+            WidgetSetters.Active(rewardGroup, false);
             QuestPojo_kx quest = Hub.questManager.FindRecordById(questId);
             if (quest == null)
                 return;
             foreach (QuestReward reward in quest.GetRewards())
                 if (reward != null && reward.firstValue == ItemRewardType && reward.text != null && reward.text != EmptyRewardText)
                     ShowRewardItems(reward.text);
-            SetText(titleLabel, quest.GetName());
-            SetText(goalLabel, GoalLine(quest));
-            SetText(descriptionLabel, quest.GetDescription());
-            SetText(rewardLabel, quest.GetRewardText());
+            WidgetSetters.TextOrKeep(titleLabel, quest.GetName());
+            WidgetSetters.TextOrKeep(goalLabel, GoalLine(quest));
+            WidgetSetters.TextOrKeep(descriptionLabel, quest.GetDescription());
+            WidgetSetters.TextOrKeep(rewardLabel, quest.GetRewardText());
             switch (quest.GetState())
             {
-            case QuestManager.Acceptable: SetText(actionLabel, ExlTableSet.GetText(GoToGiverTextId)); break;
-            case QuestManager.InProgress: SetText(actionLabel, ExlTableSet.GetText(GoToGoalTextId)); break;
+            case QuestManager.Acceptable: WidgetSetters.TextOrKeep(actionLabel, ExlTableSet.GetText(GoToGiverTextId)); break;
+            case QuestManager.InProgress: WidgetSetters.TextOrKeep(actionLabel, ExlTableSet.GetText(GoToGoalTextId)); break;
             case QuestManager.Completed:
                 if (actionButton != null)
                     actionButton.SendMessage(ReadyMessage, null, UIMessages.DontRequireReceiver);
-                SetText(actionLabel, ExlTableSet.GetText(HandInTextId));
+                WidgetSetters.TextOrKeep(actionLabel, ExlTableSet.GetText(HandInTextId));
                 break;
             }
             shownQuest = quest;
@@ -89,8 +88,7 @@ namespace GameScripts.Screens.Quests
                 int itemId;
                 if (!int.TryParse(part, NumberStyles.AllowLeadingSign, CultureInfo.InvariantCulture, out itemId) || !FitsPlayerClass(itemId))
                     continue;
-                if (rewardGroup != null)
-                    rewardGroup.SetActive(true);
+                WidgetSetters.Active(rewardGroup, true);
                 ExlRow_kx row = ItemTables.Items != null ? ItemTables.Items.GetRow(itemId) : null;
                 if (row == null)
                     continue;
@@ -118,12 +116,6 @@ namespace GameScripts.Screens.Quests
             if (quest.GetState() == QuestManager.InProgress && (quest.GetKind() == 1 || quest.GetKind() == 2))
                 goal += ExlTableSet.GetText(SecondLineTextId);
             return GoalColourPrefix + goal + ColourSuffix;
-        }
-
-        static void SetText(UITextWidget label, string text)
-        {
-            if (label != null)
-                label.SetText(text);
         }
 
         public void OnAction()

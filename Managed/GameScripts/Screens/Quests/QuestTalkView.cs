@@ -10,6 +10,7 @@ using GameScripts.GameState;
 using GameScripts.Screens.Common;
 using GameScripts.Screens.Effects;
 using GameScripts.Screens.Notices;
+using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;
 using UIKit;
@@ -91,17 +92,17 @@ namespace GameScripts.Screens.Quests
             if (quest == null)
                 return;
             quest.PrepareTitle();
-            SetText(titleLabel, quest.titleText);
+            WidgetSetters.Text(titleLabel, quest.titleText);
             ExlRow_kx row = Rewards.Row(GameEventHub.GetPlayerLevel());
-            SetText(firstRewardLabel, row != null ? Text(3004) + RewardPrefix + Rewards.Base(row).ToString(CultureInfo.InvariantCulture) + RewardSuffix : "");
-            SetText(secondRewardLabel, row != null ? Text(3003) + RewardPrefix + Rewards.Second(row).ToString(CultureInfo.InvariantCulture) + RewardSuffix : "");
+            WidgetSetters.Text(firstRewardLabel, row != null ? Text(3004) + RewardPrefix + Rewards.Base(row).ToString(CultureInfo.InvariantCulture) + RewardSuffix : "");
+            WidgetSetters.Text(secondRewardLabel, row != null ? Text(3003) + RewardPrefix + Rewards.Second(row).ToString(CultureInfo.InvariantCulture) + RewardSuffix : "");
             ShowPlaces();
             currentQuest = quest;
             switch (quest.state)
             {
                 case QuestManager.Acceptable:
-                    SetActive(activePanel, false);
-                    SetActive(offerPanel, true);
+                    WidgetSetters.Active(activePanel, false);
+                    WidgetSetters.Active(offerPanel, true);
                     ShowQuality(quest.GetGoalText(), true, quest.quality, 2);
                     foreach (GameObject option in new[] { optionButtonA, optionButtonB, optionButtonC, optionButtonD })
                         Enable(option, false);
@@ -115,10 +116,10 @@ namespace GameScripts.Screens.Quests
                     ShowQuality(quest.GetGoalText(), true, quest.quality, 1);
                     break;
                 case QuestManager.Submitted:
-                    SetActive(activePanel, true);
-                    SetActive(offerPanel, false);
+                    WidgetSetters.Active(activePanel, true);
+                    WidgetSetters.Active(offerPanel, false);
                     foreach (GameObject part in DetailObjects())
-                        SetActive(part, false);
+                        WidgetSetters.Active(part, false);
                     break;
             }
         }
@@ -127,14 +128,14 @@ namespace GameScripts.Screens.Quests
         // the two first option buttons given their sprites and the two others enabled.
         void ShowActive(int action, int labelText, string spriteA, string spriteB)
         {
-            SetActive(activePanel, true);
-            SetActive(offerPanel, false);
+            WidgetSetters.Active(activePanel, true);
+            WidgetSetters.Active(offerPanel, false);
             QuestActionTag tag = actionLabel != null ? ParentTag(actionLabel) : null;
             if (tag != null)
                 tag.action = action;
-            SetText(actionLabel, Text(labelText));
+            WidgetSetters.Text(actionLabel, Text(labelText));
             foreach (GameObject part in DetailObjects())
-                SetActive(part, true);
+                WidgetSetters.Active(part, true);
             Enable(optionButtonA, true);
             SetSprites(optionButtonA, spriteA);
             Enable(optionButtonB, true);
@@ -153,12 +154,12 @@ namespace GameScripts.Screens.Quests
             string line = QualityColours[quality] + goal + GoalSuffix;
             if (append)
                 line += Text(mode == 0 ? 3019 : mode == 1 ? 3012 : 9545);
-            SetText(goalLabel, line);
-            SetSprite(multiplierImage, NumberSpritePrefix + multiplier.ToString(CultureInfo.InvariantCulture));
-            SetSprite(iconImage, NumberSpritePrefix + (row != null ? Rewards.Icon(row, quality) : 0).ToString(CultureInfo.InvariantCulture));
-            SetSprite(starImage1, LitStar);
-            SetSprite(starImage2, quality >= 2 ? LitStar : UnlitStar);
-            SetSprite(starImage3, quality >= 3 ? LitStar : UnlitStar);
+            WidgetSetters.Text(goalLabel, line);
+            WidgetSetters.Sprite(multiplierImage, NumberSpritePrefix + multiplier.ToString(CultureInfo.InvariantCulture));
+            WidgetSetters.Sprite(iconImage, NumberSpritePrefix + (row != null ? Rewards.Icon(row, quality) : 0).ToString(CultureInfo.InvariantCulture));
+            WidgetSetters.Sprite(starImage1, LitStar);
+            WidgetSetters.Sprite(starImage2, quality >= 2 ? LitStar : UnlitStar);
+            WidgetSetters.Sprite(starImage3, quality >= 3 ? LitStar : UnlitStar);
             Enable(optionButtonC, quality < 3);
             Enable(optionButtonD, quality < 3);
         }
@@ -242,7 +243,7 @@ namespace GameScripts.Screens.Quests
 
         void ShowPlaces()
         {
-            SetText(slotCountLabel, GameEventHub.FormatOrRaw(Text(9538), new object[] { PlaceCount - Quests.CountOpenListed(), PlaceCount }));
+            WidgetSetters.Text(slotCountLabel, GameEventHub.FormatOrRaw(Text(9538), new object[] { PlaceCount - Quests.CountOpenListed(), PlaceCount }));
         }
 
         IEnumerable<GameObject> DetailObjects()
@@ -261,8 +262,7 @@ namespace GameScripts.Screens.Quests
         static void Enable(GameObject holder, bool enabled)
         {
             UIStateButton button = holder != null ? holder.GetComponent<UIStateButton>() : null;
-            if (button != null)
-                button.SetEnabled(enabled);
+            WidgetSetters.Enabled(button, enabled);
         }
 
         static void SetSprites(GameObject holder, string sprite)
@@ -273,24 +273,6 @@ namespace GameScripts.Screens.Quests
             button.normalSprite = sprite;
             button.hoverSprite = sprite;
             button.pressedSprite = sprite;
-        }
-
-        static void SetSprite(UIImageWidget image, string sprite)
-        {
-            if (image != null)
-                image.SetSpriteName(sprite);
-        }
-
-        static void SetActive(GameObject target, bool active)
-        {
-            if (target != null)
-                target.SetActive(active);
-        }
-
-        static void SetText(UITextWidget widget, string text)
-        {
-            if (widget != null)
-                widget.SetText(text ?? "");
         }
     }
 }

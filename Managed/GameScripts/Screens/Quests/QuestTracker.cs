@@ -7,6 +7,7 @@ using GameScripts.GameData.Copies;
 using GameScripts.GameData.Quests;
 using GameScripts.GameState;
 using GameScripts.Screens.Windows;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -177,8 +178,7 @@ namespace GameScripts.Screens.Quests
         {
             if (hintState != HintShown || Quests.CountOpenListed() != 0)
                 return;
-            if (label != null)
-                label.SetText(EmptyLine);
+            WidgetSetters.TextOrKeep(label, EmptyLine);
             if (content != null && content.activeSelf)
                 content.SetActive(false);
             SetHintName("");

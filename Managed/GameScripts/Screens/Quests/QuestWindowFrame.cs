@@ -3,6 +3,7 @@
 // upcoming quests.
 using GameScripts.GameData.Quests;
 using GameScripts.GameState;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -62,31 +63,30 @@ namespace GameScripts.Screens.Quests
 
         public void RefreshCount()
         {
-            SetShown(emptyNotice, false);
-            SetShown(fetchButton, false);
+            WidgetSetters.Active(emptyNotice, false);
+            WidgetSetters.Active(fetchButton, false);
             int open = CountOpen();
             if (open == 0)
             {
-                SetShown(countGroupA, false);
-                SetShown(countGroupB, false);
-                SetShown(countGroupC, false);
-                SetText(countLabel, PlacesText(QuestPlaces));
-                SetShown(busyObject, false);
-                SetShown(emptyNotice, true);
-                SetShown(fetchButton, true);
+                WidgetSetters.Active(countGroupA, false);
+                WidgetSetters.Active(countGroupB, false);
+                WidgetSetters.Active(countGroupC, false);
+                WidgetSetters.TextOrKeep(countLabel, PlacesText(QuestPlaces));
+                WidgetSetters.Active(busyObject, false);
+                WidgetSetters.Active(emptyNotice, true);
+                WidgetSetters.Active(fetchButton, true);
                 UITextWidget caption = fetchButton != null ? fetchButton.SearchComponentInChildren<UITextWidget>() : null;
                 if (caption == null)
                     return;
                 int counter = Hub.GetPlayerCount(FetchCounterKey);
                 UIStateButton button = fetchButton.SearchComponentInChildren<UIStateButton>();
-                if (button != null)
-                    button.SetEnabled(counter == 0);
+                WidgetSetters.Enabled(button, counter == 0);
                 caption.SetText(ExlTableSet.GetText(counter == 1 ? FetchedTextId : FetchTextId));
                 return;
             }
-            SetShown(countGroupB, true);
-            SetShown(countGroupC, true);
-            SetText(countLabel, PlacesText(QuestPlaces - open));
+            WidgetSetters.Active(countGroupB, true);
+            WidgetSetters.Active(countGroupC, true);
+            WidgetSetters.TextOrKeep(countLabel, PlacesText(QuestPlaces - open));
         }
 
         public void ShowPage()
@@ -113,16 +113,16 @@ namespace GameScripts.Screens.Quests
         public void FillUpcoming()
         {
             upcomingCount = 0;
-            SetShown(upcomingNotice, false);
+            WidgetSetters.Active(upcomingNotice, false);
             if (upcomingGrid == null || upcomingGrid.childCount > 0)
                 return;
             QuestManager quests = Hub.questManager;
             if (quests.GetLockedSet().Count == 0)
             {
-                SetText(upcomingLabel, EmptyText);
-                SetShown(upcomingGroupA, false);
-                SetShown(upcomingGroupB, false);
-                SetShown(upcomingGroupC, false);
+                WidgetSetters.TextOrKeep(upcomingLabel, EmptyText);
+                WidgetSetters.Active(upcomingGroupA, false);
+                WidgetSetters.Active(upcomingGroupB, false);
+                WidgetSetters.Active(upcomingGroupC, false);
             }
             foreach (int id in quests.GetLockedSet())
             {
@@ -132,24 +132,6 @@ namespace GameScripts.Screens.Quests
                     list.AddRow(id, id, quest);
                 break;
             }
-        }
-
-        static void SetShown(Component target, bool shown)
-        {
-            if (target != null)
-                target.GameObjectGetter().SetActive(shown);
-        }
-
-        static void SetShown(GameObject target, bool shown)
-        {
-            if (target != null)
-                target.SetActive(shown);
-        }
-
-        static void SetText(UITextWidget label, string text)
-        {
-            if (label != null)
-                label.SetText(text);
         }
     }
 }

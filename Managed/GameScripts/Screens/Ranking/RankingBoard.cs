@@ -7,6 +7,7 @@ using System.Globalization;
 using GameScripts.GameData.Rankings;
 using GameScripts.GameState;
 using GameScripts.Net;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -54,8 +55,7 @@ namespace GameScripts.Screens.Ranking
         void Start()
         {
             MsgSender.Send22001();
-            if (detailPopup != null)
-                detailPopup.SetActive(false);
+            WidgetSetters.Active(detailPopup, false);
             Configure(firstTypeButton, 1, TypeMessage);
             SecondRankingRecord second = Hub.secondRankingRecord;
             if (second.firstFlag && !second.secondFlag)

@@ -9,6 +9,7 @@ using GameScripts.Net;
 using GameScripts.Screens.Common;
 using GameScripts.Screens.Items;
 using GameScripts.Screens.Tips;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -44,7 +45,7 @@ namespace GameScripts.Screens.Rewards
             for (int i = 0; i < rows.Length; i++)
             {
                 DailyRewardRow row = rows[i];
-                SetText(row.dayLabel, Format(ExlTableSet.LookupText(DayTextId), i + 1));
+                WidgetSetters.Text(row.dayLabel, Format(ExlTableSet.LookupText(DayTextId), i + 1));
                 foreach (PricedItemSlot slot in row.slots)
                     slot.GameObjectGetter().SetActive(false);
                 foreach (RewardGroup group in Hub.dailyRewardRecord.GroupsOf(row.day))
@@ -67,8 +68,8 @@ namespace GameScripts.Screens.Rewards
                 bool claimed = day < daysReached || today && claimedToday == 1;
                 bool claimable = today && claimedToday != 1;
                 ShowStatus(rows[i], claimed ? ClaimedTextId : ClaimTextId, claimable, claimable ? Warm : Plain);
-                SetActive(rows[i].todayMarker, today);
-                SetActive(rows[i].secondMarker, today);
+                WidgetSetters.Active(rows[i].todayMarker, today);
+                WidgetSetters.Active(rows[i].secondMarker, today);
             }
         }
 
@@ -123,20 +124,7 @@ namespace GameScripts.Screens.Rewards
                 row.statusLabel.SetText(GameEventHub.GetTextOrEmpty(textId) ?? "");
                 row.statusLabel.SetSecondColor(colour);
             }
-            if (row.claimButton != null)
-                row.claimButton.SetEnabled(claimable);
-        }
-
-        static void SetActive(GameObject target, bool active)
-        {
-            if (target != null)
-                target.SetActive(active);
-        }
-
-        static void SetText(UITextWidget label, string text)
-        {
-            if (label != null)
-                label.SetText(text ?? "");
+            WidgetSetters.Enabled(row.claimButton, claimable);
         }
 
         // A text with more places than arguments shows as it is rather than failing the screen.

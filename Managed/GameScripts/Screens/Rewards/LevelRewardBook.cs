@@ -73,9 +73,8 @@ namespace GameScripts.Screens.Rewards
             if (content != null)
                 content.SetActive(true);
             foreach (LevelRewardPage page in pages)
-                SetText(page.claimLabel, ExlTableSet.GetText(ClaimTextId));
-            if (prevButton != null)
-                prevButton.SetEnabled(false);
+                WidgetSetters.Text(page.claimLabel, ExlTableSet.GetText(ClaimTextId));
+            WidgetSetters.Enabled(prevButton, false);
             RefreshTitles();
             FillPages();
         }
@@ -84,7 +83,7 @@ namespace GameScripts.Screens.Rewards
         {
             ExlTable grants = T.Instance.Grants;
             foreach (LevelRewardPage page in pages)
-                SetText(page.titleLabel, T.Text(grants, T.Row(grants, page.Level()), T.TitleColumn));
+                WidgetSetters.Text(page.titleLabel, T.Text(grants, T.Row(grants, page.Level()), T.TitleColumn));
         }
 
         void FillPages()
@@ -96,14 +95,13 @@ namespace GameScripts.Screens.Rewards
                 ExlRow_kx next = T.Row(table, i + 2);
                 if (row != null)
                 {
-                    SetText(pages[i].descriptionLabel, T.Text(table, row, T.DescriptionColumn));
+                    WidgetSetters.Text(pages[i].descriptionLabel, T.Text(table, row, T.DescriptionColumn));
                     if (next != null)
                         pages[i].requirement = T.Int(table, next, T.ThresholdColumn);
                     pages[i].ShowLevel(i + 1);
                 }
             }
-            if (loadingMark != null)
-                loadingMark.SetActive(false);
+            WidgetSetters.Active(loadingMark, false);
         }
 
         public void Refresh()
@@ -122,9 +120,9 @@ namespace GameScripts.Screens.Rewards
             else
                 nextRow = T.Row(table, level + 2);
             threshold = T.Int(table, nextRow, T.ThresholdColumn);
-            SetText(levelLabel, LevelPrefix + level.ToString(CultureInfo.InvariantCulture));
-            SetText(nextLevelLabel, GameDataText.Format(NextLevelTextId, level + 1));
-            SetText(missingLabel, GameDataText.Format(MissingTextId, threshold - points, level + 1));
+            WidgetSetters.Text(levelLabel, LevelPrefix + level.ToString(CultureInfo.InvariantCulture));
+            WidgetSetters.Text(nextLevelLabel, GameDataText.Format(NextLevelTextId, level + 1));
+            WidgetSetters.Text(missingLabel, GameDataText.Format(MissingTextId, threshold - points, level + 1));
             // A level step without a threshold shows an empty bar rather than dividing by zero.
             if (progressBar != null)
                 progressBar.SetValue(threshold > 0 ? (float)points / threshold : 0f);
@@ -135,8 +133,8 @@ namespace GameScripts.Screens.Rewards
         {
             ExlTable table = Levels;
             string[] parts = T.Text(table, T.Row(table, level + 1), T.DescriptionColumn).Split('@');
-            SetText(benefitLine1, parts[0]);
-            SetText(benefitLine2, parts.Length > 1 ? parts[1] : "");
+            WidgetSetters.Text(benefitLine1, parts[0]);
+            WidgetSetters.Text(benefitLine2, parts.Length > 1 ? parts[1] : "");
         }
 
         // Bit i of counter 14 (from the least significant end) marks level i + 1 claimed; -1 (no
@@ -191,21 +189,21 @@ namespace GameScripts.Screens.Rewards
             if (key.key == PageButtonKey.Previous)
             {
                 currentPage--;
-                Enable(nextButton, true);
+                WidgetSetters.Enabled(nextButton, true);
                 if (currentPage <= 0)
                 {
                     currentPage = 0;
-                    Enable(prevButton, false);
+                    WidgetSetters.Enabled(prevButton, false);
                 }
             }
             else if (key.key == PageButtonKey.Next)
             {
                 currentPage++;
-                Enable(prevButton, true);
+                WidgetSetters.Enabled(prevButton, true);
                 if (currentPage >= last)
                 {
                     currentPage = last;
-                    Enable(nextButton, false);
+                    WidgetSetters.Enabled(nextButton, false);
                 }
             }
             else
@@ -238,8 +236,8 @@ namespace GameScripts.Screens.Rewards
 
         void SetButtons(bool previous, bool next)
         {
-            Enable(prevButton, previous);
-            Enable(nextButton, next);
+            WidgetSetters.Enabled(prevButton, previous);
+            WidgetSetters.Enabled(nextButton, next);
         }
 
         static void SetClaimable(LevelRewardPage page, bool claimable)
@@ -254,25 +252,13 @@ namespace GameScripts.Screens.Rewards
         static void MarkClaimed(LevelRewardPage page)
         {
             SetClaimable(page, false);
-            SetText(page.claimLabel, ExlTableSet.GetText(ClaimedTextId));
-        }
-
-        static void Enable(UIStateButton button, bool enabled)
-        {
-            if (button != null)
-                button.SetEnabled(enabled);
+            WidgetSetters.Text(page.claimLabel, ExlTableSet.GetText(ClaimedTextId));
         }
 
         static void Hide(Component element)
         {
             if (element != null)
                 element.GameObjectGetter().SetActive(false);
-        }
-
-        static void SetText(UITextWidget label, string text)
-        {
-            if (label != null)
-                label.SetText(text ?? "");
         }
     }
 }

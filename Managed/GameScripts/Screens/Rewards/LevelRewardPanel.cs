@@ -8,6 +8,7 @@ using GameScripts.GameState;
 using GameScripts.Screens.Common;
 using GameScripts.Screens.Effects;
 using GameScripts.Screens.Notices;
+using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;
 using UIKit;
@@ -81,8 +82,7 @@ namespace GameScripts.Screens.Rewards
             if (opened)
             {
                 GameObject hint = GameObject.Find(HintName);
-                if (hint != null)
-                    hint.SetActiveRecursively(false);
+                WidgetSetters.ActiveTree(hint, false);
             }
             HideOpenButtonWhenOpened();
             foreach (GameObject made in rows)
@@ -131,8 +131,7 @@ namespace GameScripts.Screens.Rewards
         {
             if (kind != GameEventHub.LevelRewardsOpenedCounter || GameEventHub.GetBagCounter(kind) != 1)
                 return;
-            GameObject hint = GameObject.Find(HintName);
-            UITextWidget label = hint != null ? hint.GetComponent<UITextWidget>() : null;
+            UITextWidget label = NamedObjects.Component<UITextWidget>(HintName);
             if (label != null)
                 label.SetText(ExlTableSet.GetText(HintTextId));
         }

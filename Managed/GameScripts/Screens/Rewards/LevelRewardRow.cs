@@ -1,6 +1,7 @@
 // One level reward of the level reward panel: its title, the reward or the claimed mark, and the
 // claim button, which asks the panel to claim the row's level (the server decides whether it may).
 using GameScripts.GameState;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -25,21 +26,18 @@ namespace GameScripts.Screens.Rewards
             SetTitle(TitlePrefix + title + MarkSuffix);
             level = rowLevel;
             panelObject = panel;
-            if (claimButton != null)
-                claimButton.SetEnabled(!claimed);
+            WidgetSetters.Enabled(claimButton, !claimed);
             SetState(claimed ? ClaimedPrefix + ExlTableSet.GetText(ClaimedTextId) + MarkSuffix : reward);
         }
 
         public void SetState(string text)
         {
-            if (stateText != null)
-                stateText.SetText(text);
+            WidgetSetters.TextOrKeep(stateText, text);
         }
 
         public void SetTitle(string text)
         {
-            if (titleText != null)
-                titleText.SetText(text);
+            WidgetSetters.TextOrKeep(titleText, text);
         }
 
         public void OnClaim()

@@ -3,6 +3,7 @@
 // read as still to claim.
 using System.Globalization;
 using GameScripts.GameState;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -71,11 +72,9 @@ namespace GameScripts.Screens.Rewards
                 if (labels[i] != null)
                     labels[i].SetText(numbers[i].ToString(CultureInfo.InvariantCulture));
             for (int i = 0; i < reached; i++)
-                if (labels[i] != null)
-                    labels[i].SetText(reachedText);
+                WidgetSetters.TextOrKeep(labels[i], reachedText);
             for (int i = 0; i < reached - pending; i++)
-                if (labels[i] != null)
-                    labels[i].SetText(pendingText);
+                WidgetSetters.TextOrKeep(labels[i], pendingText);
         }
     }
 }

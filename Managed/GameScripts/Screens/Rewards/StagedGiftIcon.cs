@@ -5,6 +5,7 @@ using System.Text;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using GameScripts.Screens.Dialogs;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -111,10 +112,8 @@ namespace GameScripts.Screens.Rewards
 
         void Show(bool shown)
         {
-            if (shownA != null)
-                shownA.SetActive(shown);
-            if (shownB != null)
-                shownB.SetActive(shown);
+            WidgetSetters.Active(shownA, shown);
+            WidgetSetters.Active(shownB, shown);
         }
     }
 }

@@ -5,6 +5,7 @@ using System.Globalization;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Tips;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -34,17 +35,17 @@ namespace GameScripts.Screens.Rewards
 
         public void Subscribe()
         {
-            SetText(titleText, ExlTableSet.GetText(TitleTextId));
-            SetText(waitText, ExlTableSet.GetText(WaitTextId));
+            WidgetSetters.TextOrKeep(titleText, ExlTableSet.GetText(TitleTextId));
+            WidgetSetters.TextOrKeep(waitText, ExlTableSet.GetText(WaitTextId));
             if (claimButton != null)
             {
-                SetText(claimButton.SearchComponentInChildren<UITextWidget>(), ExlTableSet.GetText(ClaimTextId));
+                WidgetSetters.TextOrKeep(claimButton.SearchComponentInChildren<UITextWidget>(), ExlTableSet.GetText(ClaimTextId));
                 claimButton.SetEnabled(false);
             }
             if (readyObject != null)
-                SetText(readyObject.SearchComponentInChildren<UITextWidget>(), ExlTableSet.GetText(ReadyTextId));
+                WidgetSetters.TextOrKeep(readyObject.SearchComponentInChildren<UITextWidget>(), ExlTableSet.GetText(ReadyTextId));
             ShowCountdown(false);
-            SetText(countdownText, "");
+            WidgetSetters.TextOrKeep(countdownText, "");
             TimedRewardEvents.AddProgressText(OnProgressText);
             TimedRewardEvents.AddEventB(OnEventB);
             TimedRewardEvents.AddCountdown(OnCountdown);
@@ -85,8 +86,7 @@ namespace GameScripts.Screens.Rewards
             }
             if (milestoneBar != null)
                 milestoneBar.SetProgress(milestones, value, pending);
-            if (claimButton != null)
-                claimButton.SetEnabled(pending > 0);
+            WidgetSetters.Enabled(claimButton, pending > 0);
         }
 
         public static bool ParseProgress(string s, out int value, out int[] milestones, out int pending)
@@ -135,7 +135,7 @@ namespace GameScripts.Screens.Rewards
             return Pad(t / 3600) + TimeSeparator + Pad(t / 60 % 60) + TimeSeparator + Pad(t % 60);
         }
 
-        public void ShowTime(float seconds) { SetText(countdownText, FormatTime(seconds)); }
+        public void ShowTime(float seconds) { WidgetSetters.TextOrKeep(countdownText, FormatTime(seconds)); }
 
         public void OnClosePopup()
         {
@@ -180,12 +180,6 @@ namespace GameScripts.Screens.Rewards
         static bool TryInt(string text, out int number)
         {
             return int.TryParse(text, NumberStyles.Integer, CultureInfo.InvariantCulture, out number);
-        }
-
-        static void SetText(UITextWidget label, string text)
-        {
-            if (label != null)
-                label.SetText(text);
         }
     }
 }

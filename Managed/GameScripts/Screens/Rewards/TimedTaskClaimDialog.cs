@@ -4,6 +4,7 @@ using System.Globalization;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Common;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -36,10 +37,8 @@ namespace GameScripts.Screens.Rewards
                 amount2.SetValue(p * 2);
             if (amount13 != null)
                 amount13.SetValue(p * 13 / 10);
-            if (captionA != null)
-                captionA.SetText(CaptionA);
-            if (captionB != null)
-                captionB.SetText(CaptionB);
+            WidgetSetters.TextOrKeep(captionA, CaptionA);
+            WidgetSetters.TextOrKeep(captionB, CaptionB);
         }
 
         public void ChooseOption1() { Choose(1); }

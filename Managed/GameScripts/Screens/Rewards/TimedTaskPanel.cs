@@ -7,6 +7,7 @@ using GameScripts.GameState;
 using GameScripts.Screens.Common;
 using GameScripts.Screens.Dialogs;
 using GameScripts.Screens.Windows;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 using C = GameScripts.GameState.ExlColumnIndex079;
@@ -49,12 +50,12 @@ namespace GameScripts.Screens.Rewards
         void Start()
         {
             detailShown = true;
-            SetText(caption1, ExlTableSet.GetText(3300));
-            SetText(caption2, ExlTableSet.GetText(3301));
-            SetText(caption3, ExlTableSet.GetText(3302));
-            SetText(valueLabel, IdleValueText);
-            SetText(countdownLabel, IdleCountdownText);
-            SetText(bonusLabel, IdleBonusText);
+            WidgetSetters.TextOrKeep(caption1, ExlTableSet.GetText(3300));
+            WidgetSetters.TextOrKeep(caption2, ExlTableSet.GetText(3301));
+            WidgetSetters.TextOrKeep(caption3, ExlTableSet.GetText(3302));
+            WidgetSetters.TextOrKeep(valueLabel, IdleValueText);
+            WidgetSetters.TextOrKeep(countdownLabel, IdleCountdownText);
+            WidgetSetters.TextOrKeep(bonusLabel, IdleBonusText);
             HideDetail();
             UpdateStatus();
         }
@@ -65,7 +66,7 @@ namespace GameScripts.Screens.Rewards
 
         public void Subscribe()
         {
-            SetText(statusText, "");
+            WidgetSetters.TextOrKeep(statusText, "");
             SetMarker(false);
             GameEventHub hub = Hub;
             hub.Signal089 += OnStarted;
@@ -88,9 +89,9 @@ namespace GameScripts.Screens.Rewards
             if (Hub.floatA <= 0f)
                 return;
             string time = FormatCountdown(Hub.floatA);
-            SetText(countdownLabel, time);
-            SetText(statusText, time);
-            SetText(valueLabel, Hub.countdownValue.ToString(CultureInfo.InvariantCulture));
+            WidgetSetters.TextOrKeep(countdownLabel, time);
+            WidgetSetters.TextOrKeep(statusText, time);
+            WidgetSetters.TextOrKeep(valueLabel, Hub.countdownValue.ToString(CultureInfo.InvariantCulture));
             SetMarker(true);
         }
 
@@ -117,16 +118,16 @@ namespace GameScripts.Screens.Rewards
 
         public void OnStarted()
         {
-            SetText(valueLabel, IdleValueText);
+            WidgetSetters.TextOrKeep(valueLabel, IdleValueText);
             OpenDetail();
             UpdateStatus();
         }
 
-        public void OnValueChanged() { SetText(valueLabel, Hub.countdownValue.ToString(CultureInfo.InvariantCulture)); }
+        public void OnValueChanged() { WidgetSetters.TextOrKeep(valueLabel, Hub.countdownValue.ToString(CultureInfo.InvariantCulture)); }
 
         public void OnFinished()
         {
-            SetText(valueLabel, IdleValueText);
+            WidgetSetters.TextOrKeep(valueLabel, IdleValueText);
             HideDetail();
             UpdateStatus();
         }
@@ -179,7 +180,7 @@ namespace GameScripts.Screens.Rewards
         {
             LevelEntry entry = Hub.entryListModel != null ? Hub.entryListModel.Find(bonusEntryId) : null;
             int bonus = BonusPercent(bonusEntryId, entry != null ? entry.level : 0);
-            SetText(bonusLabel, (bonus + 100).ToString(CultureInfo.InvariantCulture) + BonusSuffix);
+            WidgetSetters.TextOrKeep(bonusLabel, (bonus + 100).ToString(CultureInfo.InvariantCulture) + BonusSuffix);
         }
 
         // The bonus row's base plus a step per level above the first; kinds counted in hundredths are
@@ -209,22 +210,15 @@ namespace GameScripts.Screens.Rewards
 
         void SetStatus(string text)
         {
-            SetText(statusText, text);
+            WidgetSetters.TextOrKeep(statusText, text);
             SetMarker(true);
         }
 
         void SetMarker(bool active)
         {
-            if (statusMarker != null)
-                statusMarker.SetActive(active);
+            WidgetSetters.Active(statusMarker, active);
         }
 
         static string Two(long number) { return number.ToString(CultureInfo.InvariantCulture).PadLeft(2, '0'); }
-
-        static void SetText(UITextWidget label, string text)
-        {
-            if (label != null)
-                label.SetText(text);
-        }
     }
 }

@@ -8,6 +8,7 @@ using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Notices;
 using GameScripts.Sprites;
+using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;
 using UIKit;
@@ -60,20 +61,20 @@ namespace GameScripts.Screens.Roles
                     roleFigure.GameObjectGetter().SetActiveRecursively(false);
                 SetShown(true);
                 foreach (Component part in RoleParts())
-                    Show(part, false);
-                Show(emptyMark, false);
-                Show(createMark, true);
+                    WidgetSetters.ActiveTree(part, false);
+                WidgetSetters.ActiveTree(emptyMark, false);
+                WidgetSetters.ActiveTree(createMark, true);
                 return;
             }
             // A card shown empty before gets the parts back that the empty look hid.
             foreach (Component part in RoleParts())
-                Show(part, true);
-            SetText(nameLabel, RoleFields.Name(role));
-            SetText(levelLabel, ExlTableSet.LookupText(LevelTextId) + Separator + RoleFields.Level(role).ToString(CultureInfo.InvariantCulture));
-            SetText(professionLabel, ExlTableSet.LookupText(ProfessionTextId) + Separator + ProfessionName(RoleFields.Profession(role)));
+                WidgetSetters.ActiveTree(part, true);
+            WidgetSetters.TextOrKeep(nameLabel, RoleFields.Name(role));
+            WidgetSetters.TextOrKeep(levelLabel, ExlTableSet.LookupText(LevelTextId) + Separator + RoleFields.Level(role).ToString(CultureInfo.InvariantCulture));
+            WidgetSetters.TextOrKeep(professionLabel, ExlTableSet.LookupText(ProfessionTextId) + Separator + ProfessionName(RoleFields.Profession(role)));
             SetShown(true);
-            Show(createMark, false);
-            Show(emptyMark, false);
+            WidgetSetters.ActiveTree(createMark, false);
+            WidgetSetters.ActiveTree(emptyMark, false);
             SetProfessionColor(RoleFields.Profession(role), nameColorWidget);
             if (roleFigure != null)
                 Dress(roleFigure, role);
@@ -180,17 +181,5 @@ namespace GameScripts.Screens.Roles
 
         // The parts that show a role (hidden by the empty look).
         Component[] RoleParts() { return new Component[] { extraMarkB, nameLabel, levelLabel, professionLabel, nameColorWidget, extraMarkA }; }
-
-        static void SetText(UITextWidget label, string text)
-        {
-            if (label != null)
-                label.SetText(text);
-        }
-
-        static void Show(Component part, bool shown)
-        {
-            if (part != null)
-                part.GameObjectGetter().SetActiveRecursively(shown);
-        }
     }
 }

@@ -2,6 +2,7 @@
 // a filled slot sends its pick message with the slot to its target; on an empty slot its empty
 // message (the way to role creation).
 using GameScripts.GameState;
+using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;
 using UIKit;
@@ -92,8 +93,7 @@ namespace GameScripts.Screens.Roles
 
         void SetText(string text)
         {
-            if (nameLabel != null)
-                nameLabel.SetText(text);
+            WidgetSetters.TextOrKeep(nameLabel, text);
         }
     }
 }

@@ -2,6 +2,7 @@
 // a flag mark and the marks of its place in the list. A tap picks it (and connects).
 using System.Globalization;
 using GameScripts.GameState;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -55,8 +56,8 @@ namespace GameScripts.Screens.Roles
 
         public void Clear()
         {
-            SetText(stateLabel, "");
-            SetText(numberLabel, "");
+            WidgetSetters.Text(stateLabel, "");
+            WidgetSetters.Text(numberLabel, "");
             foreach (Component mark in new[] { flagMark, markA, markB, markC, markD })
                 SetShown(mark, false);
             Refresh();
@@ -64,12 +65,12 @@ namespace GameScripts.Screens.Roles
 
         public void Refresh()
         {
-            SetText(nameLabel, serverName);
-            SetText(numberLabel, NumberPrefix + numberText + NumberSuffix);
+            WidgetSetters.Text(nameLabel, serverName);
+            WidgetSetters.Text(numberLabel, NumberPrefix + numberText + NumberSuffix);
             SetShown(flagMark, false);
-            SetText(countLabel, shownCount > 0 ? CountOpen + shownCount.ToString(CultureInfo.InvariantCulture) + CountClose : "");
+            WidgetSetters.Text(countLabel, shownCount > 0 ? CountOpen + shownCount.ToString(CultureInfo.InvariantCulture) + CountClose : "");
             int kind = state >= 0 && state < StateTextIds.Length ? state : StateTextIds.Length;
-            SetText(stateLabel, ExlTableSet.GetText(kind < StateTextIds.Length ? StateTextIds[kind] : OtherStateTextId));
+            WidgetSetters.Text(stateLabel, ExlTableSet.GetText(kind < StateTextIds.Length ? StateTextIds[kind] : OtherStateTextId));
             if (stateIcon != null)
                 stateIcon.SetSpriteName(StateSprites[kind]);
             if (flagValue > 0)
@@ -96,12 +97,6 @@ namespace GameScripts.Screens.Roles
             var window = windowObject.GetComponent(typeof(ServerListWindow)) as ServerListWindow;
             if (window != null)
                 window.PickServer(serverId, address);
-        }
-
-        static void SetText(UITextWidget label, string text)
-        {
-            if (label != null)
-                label.SetText(text ?? "");
         }
 
         static void SetShown(Component mark, bool shown)

@@ -9,6 +9,7 @@ using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Menu;
 using GameScripts.Screens.SignIn;
+using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;
 using UIKit;
@@ -61,8 +62,7 @@ namespace GameScripts.Screens.Roles
         {
             if (groupGrid != null)
                 groupGridLayout = groupGrid.GameObjectGetter().GetComponent(typeof(UIGridLayout)) as UIGridLayout;
-            if (enterButton != null)
-                enterButton.SetEnabled(false);
+            WidgetSetters.Enabled(enterButton, false);
             BuildGroups();
         }
 

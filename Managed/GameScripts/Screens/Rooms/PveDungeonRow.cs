@@ -28,19 +28,18 @@ namespace GameScripts.Screens.Rooms
         public void Set(PveDungeonRecord shown, string unused, PveRoomLobby owner)
         {
             GameObjectGetter().SetActive(true);
-            RoomScreens.SetText(extraLabel, "");
-            RoomScreens.SetText(nameLabel, shown.name);
+            WidgetSetters.Text(extraLabel, "");
+            WidgetSetters.Text(nameLabel, shown.name);
             if (icon != null)
                 icon.SetMaterial(Singleton<TextureMaterialCache>.instance.GetMaterial(shown.icon ?? "", icon, true));
             dungeonId = shown.id;
             lobby = owner;
             bool locked = RoomScreens.OwnLevel() < shown.level;
-            if (enterButton != null)
-                enterButton.SetEnabled(!locked);
-            RoomScreens.SetText(statusLabel, locked ? LevelPrefix + RoomScreens.Text(NeedsLevelText) + RoomScreens.Decimal(shown.level)
+            WidgetSetters.Enabled(enterButton, !locked);
+            WidgetSetters.Text(statusLabel, locked ? LevelPrefix + RoomScreens.Text(NeedsLevelText) + RoomScreens.Decimal(shown.level)
                                                     : RoomScreens.Text(RemainingText, RemainingCount(shown.id)));
             record = shown;
-            RoomScreens.SetActive(statusLabel, true);
+            WidgetSetters.Active(statusLabel, true);
         }
 
         public static int RemainingCount(int id)

@@ -3,6 +3,7 @@
 using System.Collections.Generic;
 using GameScripts.GameState;
 using GameScripts.Net;
+using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;
 using UIKit;
@@ -29,7 +30,7 @@ namespace GameScripts.Screens.Rooms
             lobby = owner;
             GameObjectGetter().SetActiveRecursively(true);
             if (lobby != null)
-                RoomScreens.SetText(lobby.titleLabel, RoomScreens.Text(TitleText));
+                WidgetSetters.Text(lobby.titleLabel, RoomScreens.Text(TitleText));
         }
 
         void OnEnable()
@@ -37,7 +38,7 @@ namespace GameScripts.Screens.Rooms
             selected = null;
             Refresh();
             if (lobby != null)
-                RoomScreens.SetText(lobby.titleLabel, RoomScreens.Text(TitleText));
+                WidgetSetters.Text(lobby.titleLabel, RoomScreens.Text(TitleText));
         }
 
         void Update()

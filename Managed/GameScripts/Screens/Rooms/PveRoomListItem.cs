@@ -1,6 +1,7 @@
 // One room of the dungeon room list: number, dungeon, leader, members of capacity (or the full
 // text), required level (red above the player's) and state; touching it selects and joins it.
 using GameScripts.GameState;
+using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;
 using UIKit;
@@ -41,7 +42,7 @@ namespace GameScripts.Screens.Rooms
             if (entry == null)
                 return;
             roomId = entry.Field2;
-            RoomScreens.SetText(roomNumberLabel, RoomScreens.Decimal(roomId));
+            WidgetSetters.Text(roomNumberLabel, RoomScreens.Decimal(roomId));
             if (lobby == null && owner != null)
                 lobby = owner.lobby;
             if (entry.Field3 <= 0 && lobby == null)
@@ -57,12 +58,12 @@ namespace GameScripts.Screens.Rooms
                 dungeonName = record.name;
                 requiredLevel = record.level;
             }
-            RoomScreens.SetText(nameLabel, dungeonName);
-            RoomScreens.SetText(statusLabel, RoomScreens.Text(entry.Field4 != 0 ? InBattleText : WaitingText));
-            RoomScreens.SetText(leaderLabel, entry.Field1 ?? "");
-            RoomScreens.SetText(countLabel, entry.Field6 == entry.Field5 ? RoomScreens.Text(FullText)
+            WidgetSetters.Text(nameLabel, dungeonName);
+            WidgetSetters.Text(statusLabel, RoomScreens.Text(entry.Field4 != 0 ? InBattleText : WaitingText));
+            WidgetSetters.Text(leaderLabel, entry.Field1 ?? "");
+            WidgetSetters.Text(countLabel, entry.Field6 == entry.Field5 ? RoomScreens.Text(FullText)
                                                                           : RoomScreens.Decimal(entry.Field6) + CountSeparator + RoomScreens.Decimal(entry.Field5));
-            RoomScreens.SetText(levelLabel, RoomScreens.Decimal(requiredLevel));
+            WidgetSetters.Text(levelLabel, RoomScreens.Decimal(requiredLevel));
             if (levelLabel != null && RoomScreens.OwnLevel() < requiredLevel)
                 levelLabel.SetColor(Color.Red);
         }
@@ -75,7 +76,7 @@ namespace GameScripts.Screens.Rooms
             PveRoomList.Join(lobby, roomId);
         }
 
-        public void SetMarked(bool marked) { RoomScreens.SetActive(selectionMark, marked); }
+        public void SetMarked(bool marked) { WidgetSetters.Active(selectionMark, marked); }
 
         public int RoomId { get { return roomId; } }
         public int DungeonId { get { return dungeonId; } }

@@ -2,6 +2,7 @@
 using System.Collections.Generic;
 using GameScripts.Assets;
 using GameScripts.GameState;
+using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;
 using UIKit;
@@ -29,7 +30,7 @@ namespace GameScripts.Screens.Rooms
             if (roomList != null)
                 ShowListOrRoom(1);
             PveDungeonRecord record = FindRecord(message.Field3);
-            RoomScreens.SetText(titleLabel, record != null ? record.name : "");
+            WidgetSetters.Text(titleLabel, record != null ? record.name : "");
             if (roomView != null)
                 roomView.OnRoomCreated(message);
             if (roomList != null)
@@ -43,7 +44,7 @@ namespace GameScripts.Screens.Rooms
             mode = RoomMode;
             ShowListOrRoom(1);
             PveRoomListItem item = roomList != null ? roomList.GetOrCreateItem(message.Field1) : null;
-            RoomScreens.SetText(titleLabel, item != null ? RoomScreens.GetText(item.nameLabel) : "");
+            WidgetSetters.Text(titleLabel, item != null ? RoomScreens.GetText(item.nameLabel) : "");
             if (roomView != null)
                 roomView.OnRoomEntered(message);
         }
@@ -108,7 +109,7 @@ namespace GameScripts.Screens.Rooms
                 return;
             foreach (StructPveRoomEntry entry in entries)
                 if (entry != null && entry.Field2 == roomView.roomId)
-                    RoomScreens.SetText(roomView.memberLabel, RoomScreens.Text(MemberLineText) + MemberSeparator + RoomScreens.Decimal(entry.Field6)
+                    WidgetSetters.Text(roomView.memberLabel, RoomScreens.Text(MemberLineText) + MemberSeparator + RoomScreens.Decimal(entry.Field6)
                                                               + CountSeparator + RoomScreens.Decimal(entry.Field5));
         }
 

@@ -10,6 +10,7 @@ using GameScripts.Net;
 using GameScripts.Screens.Copies;
 using GameScripts.Screens.Host;
 using GameScripts.Screens.Notices;
+using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;
 using UIKit;
@@ -199,7 +200,7 @@ namespace GameScripts.Screens.Rooms
         {
             SocketStruct102 player = RoomScreens.Player;
             if (player != null)
-                RoomScreens.SetText(attemptsLabel, string.Format(CultureInfo.InvariantCulture, AttemptsFormat, CopyPlayerFields.CopyAttempts(player)));
+                WidgetSetters.Text(attemptsLabel, string.Format(CultureInfo.InvariantCulture, AttemptsFormat, CopyPlayerFields.CopyAttempts(player)));
         }
 
         // Extra attempts: refused at the settings' cap or at the purchase limit, else confirmed at

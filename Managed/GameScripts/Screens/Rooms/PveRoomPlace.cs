@@ -2,6 +2,7 @@
 // (1) or not (0). It shows the member, the leader and ready marks, the leader's kick control, the
 // friend mark and this place's share of the room bonus.
 using GameScripts.GameState;
+using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;
 using UIKit;
@@ -40,11 +41,11 @@ namespace GameScripts.Screens.Rooms
 
         void Start()
         {
-            RoomScreens.SetText(leaderLabel, RoomScreens.Text(LeaderText));
+            WidgetSetters.Text(leaderLabel, RoomScreens.Text(LeaderText));
             if (kickButton != null)
             {
                 kickButton.SetActive(true);
-                RoomScreens.SetText(kickButton.SearchComponentInChildren<UITextWidget>(), RoomScreens.Text(KickText));
+                WidgetSetters.Text(kickButton.SearchComponentInChildren<UITextWidget>(), RoomScreens.Text(KickText));
             }
         }
 
@@ -53,13 +54,13 @@ namespace GameScripts.Screens.Rooms
         public void Show(PveRoomView owner, bool taken, bool locked)
         {
             room = owner;
-            RoomScreens.SetActiveTree(nameLabel, taken);
-            RoomScreens.SetActiveTree(vipBadge, taken);
+            WidgetSetters.ActiveTree(nameLabel, taken);
+            WidgetSetters.ActiveTree(vipBadge, taken);
             RoomScreens.SetParentActive(levelLabel, taken);
-            RoomScreens.SetActive(powerLabel, taken);
+            WidgetSetters.Active(powerLabel, taken);
             if (!taken || !locked)
             {
-                RoomScreens.SetActive(friendMark, false);
+                WidgetSetters.Active(friendMark, false);
                 bonusPercent = 0;
             }
             RoomScreens.SetSprite(classIcon, ClassInfo.GetSpriteName(0));
@@ -68,14 +69,14 @@ namespace GameScripts.Screens.Rooms
             bool leaderShown = taken && isLeaderPlace;
             bool kickShown = taken && !isLeaderPlace && owner != null && owner.isLeader;
             RoomScreens.SetParentActive(leaderLabel, leaderShown);
-            RoomScreens.SetActive(kickButton, kickShown);
-            RoomScreens.SetActive(readyMark, !isLeaderPlace && state == Ready);
+            WidgetSetters.Active(kickButton, kickShown);
+            WidgetSetters.Active(readyMark, !isLeaderPlace && state == Ready);
         }
 
         public void SetLocked(bool locked)
         {
             memberId = 0;
-            RoomScreens.SetActive(lockMark, locked);
+            WidgetSetters.Active(lockMark, locked);
             state = locked ? Locked : Open;
         }
 
@@ -85,12 +86,12 @@ namespace GameScripts.Screens.Rooms
             isLeaderPlace = true;
             Show(owner, true, false);
             SocketStruct102 player = RoomScreens.Player;
-            RoomScreens.SetText(nameLabel, RoomScreens.OwnName());
-            RoomScreens.SetText(levelLabel, LevelLine(RoomScreens.OwnLevel()));
+            WidgetSetters.Text(nameLabel, RoomScreens.OwnName());
+            WidgetSetters.Text(levelLabel, LevelLine(RoomScreens.OwnLevel()));
             RoomScreens.SetSprite(vipBadge, VipSprite(TeamMemberFields.OwnVipLevel(player)));
             RoomScreens.SetSprite(classIcon, ClassInfo.GetSpriteName(TeamMemberFields.OwnClass(player)));
-            RoomScreens.SetText(powerLabel, RoomScreens.Text(PowerText, TeamMemberFields.OwnPower()));
-            RoomScreens.SetActive(readyMark, false);
+            WidgetSetters.Text(powerLabel, RoomScreens.Text(PowerText, TeamMemberFields.OwnPower()));
+            WidgetSetters.Active(readyMark, false);
         }
 
         public static string LevelLine(int level) { return LevelPrefix + RoomScreens.Text(LevelText) + LevelSeparator + RoomScreens.Decimal(level); }
@@ -108,22 +109,22 @@ namespace GameScripts.Screens.Rooms
                 return;
             }
             Show(owner, true, false);
-            RoomScreens.SetText(nameLabel, TeamMemberFields.Name(player));
-            RoomScreens.SetText(levelLabel, LevelLine(TeamMemberFields.Level(player)));
+            WidgetSetters.Text(nameLabel, TeamMemberFields.Name(player));
+            WidgetSetters.Text(levelLabel, LevelLine(TeamMemberFields.Level(player)));
             memberId = TeamMemberFields.Id(player);
             state = recordState;
             RoomScreens.SetSprite(vipBadge, VipSprite(TeamMemberFields.VipLevel(player)));
             RoomScreens.SetSprite(classIcon, ClassInfo.GetSpriteName(TeamMemberFields.ClassId(player)));
             UpdateBonus(TeamMemberFields.Name(player));
-            RoomScreens.SetText(powerLabel, RoomScreens.Text(PowerText, TeamMemberFields.Power(player)));
-            RoomScreens.SetActive(readyMark, !isLeaderPlace && state == Ready);
+            WidgetSetters.Text(powerLabel, RoomScreens.Text(PowerText, TeamMemberFields.Power(player)));
+            WidgetSetters.Active(readyMark, !isLeaderPlace && state == Ready);
         }
 
         // The local player's own place earns nothing; it is told by its id, not its name.
         public void UpdateBonus(string name)
         {
             bool friend = RoomScreens.IsFriend(name);
-            RoomScreens.SetActive(friendMark, friend);
+            WidgetSetters.Active(friendMark, friend);
             bool own = memberId == RoomScreens.OwnId();
             if (friend && !own)
                 bonusPercent = room != null ? room.friendBonus : 0;

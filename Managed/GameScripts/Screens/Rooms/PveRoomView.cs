@@ -4,6 +4,7 @@
 // answers arrive through the lobby.
 using System.Globalization;
 using GameScripts.Net;
+using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;
 using UIKit;
@@ -65,11 +66,11 @@ namespace GameScripts.Screens.Rooms
         void OnEnable()
         {
             RoomScreens.Hub.PveBonusChanged += OnBonusChanged;
-            RoomScreens.SetText(countdownLabel, "");
-            RoomScreens.SetText(hintLabel, RoomScreens.Text(HintText, countdownSeconds));
-            RoomScreens.SetText(captionLabel, RoomScreens.Text(CaptionText));
-            RoomScreens.SetText(noteLabel, RoomScreens.Text(NoteText));
-            RoomScreens.SetText(rateLabel, RateLine(lobby != null ? lobby.bonusA : 0));
+            WidgetSetters.Text(countdownLabel, "");
+            WidgetSetters.Text(hintLabel, RoomScreens.Text(HintText, countdownSeconds));
+            WidgetSetters.Text(captionLabel, RoomScreens.Text(CaptionText));
+            WidgetSetters.Text(noteLabel, RoomScreens.Text(NoteText));
+            WidgetSetters.Text(rateLabel, RateLine(lobby != null ? lobby.bonusA : 0));
             otherBonus = RoomScreens.Setting(OtherBonusSetting, otherBonus);
             friendBonus = RoomScreens.Setting(FriendBonusSetting, friendBonus);
         }
@@ -83,7 +84,7 @@ namespace GameScripts.Screens.Rooms
 
         void OnBonusChanged(int a, int b)
         {
-            RoomScreens.SetText(rateLabel, RateLine(a));
+            WidgetSetters.Text(rateLabel, RateLine(a));
             UpdateLines(b);
         }
 
@@ -100,8 +101,8 @@ namespace GameScripts.Screens.Rooms
                 first.memberId = RoomScreens.OwnId();
                 first.isLeaderPlace = true;
                 myPlace = first;
-                RoomScreens.SetActiveTree(startButton, true);
-                RoomScreens.SetText(statusLabel, RoomScreens.Text(LeaderStatusText));
+                WidgetSetters.ActiveTree(startButton, true);
+                WidgetSetters.Text(statusLabel, RoomScreens.Text(LeaderStatusText));
                 UpdateStatus();
                 ShowDungeon(message.Field3);
                 CheckAllReady();
@@ -198,7 +199,7 @@ namespace GameScripts.Screens.Rooms
             else
             {
                 place.state = operation;
-                RoomScreens.SetActive(place.readyMark, operation == PveRoomPlace.Ready);
+                WidgetSetters.Active(place.readyMark, operation == PveRoomPlace.Ready);
                 UpdateStatus();
             }
             CheckAllReady();
@@ -264,9 +265,9 @@ namespace GameScripts.Screens.Rooms
             PveDungeonRecord record = lobby != null ? lobby.FindRecord(dungeonId) : null;
             if (record == null)
                 return;
-            RoomScreens.SetText(infoLabel, RoomScreens.Text(InfoTextA) + RoomScreens.Text(InfoTextB) + Separator + record.firstValue + ""
+            WidgetSetters.Text(infoLabel, RoomScreens.Text(InfoTextA) + RoomScreens.Text(InfoTextB) + Separator + record.firstValue + ""
                                            + RoomScreens.Text(InfoTextC) + Separator + record.secondValue);
-            RoomScreens.SetText(dungeonLine, RoomScreens.Text(DungeonText) + Separator + record.name);
+            WidgetSetters.Text(dungeonLine, RoomScreens.Text(DungeonText) + Separator + record.name);
         }
 
         public void UpdateLines() { UpdateLines(lobby != null ? lobby.bonusB : 0); }
@@ -284,8 +285,8 @@ namespace GameScripts.Screens.Rooms
                     open++;
                 total += place.bonusPercent;
             }
-            RoomScreens.SetText(bonusLabel, string.Format(CultureInfo.InvariantCulture, BonusFormat, bonusBase * total / 100));
-            RoomScreens.SetText(memberLabel, RoomScreens.Text(MembersText) + Separator + RoomScreens.Decimal(taken) + CountSeparator + RoomScreens.Decimal(open));
+            WidgetSetters.Text(bonusLabel, string.Format(CultureInfo.InvariantCulture, BonusFormat, bonusBase * total / 100));
+            WidgetSetters.Text(memberLabel, RoomScreens.Text(MembersText) + Separator + RoomScreens.Decimal(taken) + CountSeparator + RoomScreens.Decimal(open));
         }
 
         // The countdown runs while every place but the leader's is ready or locked.
@@ -316,14 +317,14 @@ namespace GameScripts.Screens.Rooms
             if (counting && countdownLeft > 0f)
             {
                 countdownLeft -= delta;
-                RoomScreens.SetText(countdownLabel, RoomScreens.Text(CountdownText) + Separator + RoomScreens.Decimal((long)countdownLeft));
+                WidgetSetters.Text(countdownLabel, RoomScreens.Text(CountdownText) + Separator + RoomScreens.Decimal((long)countdownLeft));
                 if (countdownLeft <= 0f)
                 {
                     if (isLeader && lobby != null)
                         lobby.OnBack();
                     counting = false;
                     countdownLeft = -1f;
-                    RoomScreens.SetText(countdownLabel, "");
+                    WidgetSetters.Text(countdownLabel, "");
                 }
             }
             else if (!counting && countdownLabel != null && countdownLabel.GameObjectGetter().activeSelf)

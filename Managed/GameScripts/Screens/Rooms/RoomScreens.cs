@@ -1,6 +1,6 @@
 // What the dungeon rooms and the team rooms share: the hub and the local player's record (its id,
 // name and level), the texts by number (filled with arguments; a missing one is empty), the client
-// settings read as integers, the friend test by name, and the small null-safe widget steps.
+// settings read as integers, the friend test by name, and a label's text or a parent shown.
 using System.Globalization;
 using GameScripts.GameState;
 using GameScripts.Net;
@@ -59,38 +59,7 @@ namespace GameScripts.Screens.Rooms
 
         public static void TextMessage(int id, params object[] args) { GameEventHub.RaiseTextMessage(id, args); }
 
-        public static void SetText(UITextWidget label, string text)
-        {
-            if (label != null)
-                label.SetText(text ?? "");
-        }
-
         public static string GetText(UITextWidget label) { return label != null ? label.GetText() ?? "" : ""; }
-
-        public static void SetActive(GameObject target, bool active)
-        {
-            if (target != null)
-                target.SetActive(active);
-        }
-
-        public static void SetActive(Component target, bool active)
-        {
-            if (target != null)
-                target.GameObjectGetter().SetActive(active);
-        }
-
-        // The object with its children.
-        public static void SetActiveTree(GameObject target, bool active)
-        {
-            if (target != null)
-                target.SetActiveRecursively(active);
-        }
-
-        public static void SetActiveTree(Component target, bool active)
-        {
-            if (target != null)
-                target.GameObjectGetter().SetActiveRecursively(active);
-        }
 
         public static void SetParentActive(Component target, bool active)
         {

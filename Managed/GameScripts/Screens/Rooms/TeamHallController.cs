@@ -7,6 +7,7 @@ using GameScripts.Assets;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using GameScripts.Net;
+using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;
 using UIKit;
@@ -142,8 +143,8 @@ namespace GameScripts.Screens.Rooms
 
         public void ShowListPage()
         {
-            RoomScreens.SetActiveTree(listPage, true);
-            RoomScreens.SetActiveTree(hallPage, false);
+            WidgetSetters.ActiveTree(listPage, true);
+            WidgetSetters.ActiveTree(hallPage, false);
             MsgSender.Send11116();
         }
 

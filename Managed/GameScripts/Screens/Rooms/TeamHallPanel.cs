@@ -9,6 +9,7 @@ using GameScripts.Screens.Common;
 using GameScripts.Screens.Copies;
 using GameScripts.Screens.Notices;
 using GameScripts.Screens.Tips;
+using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;
 using UIKit;
@@ -67,15 +68,15 @@ namespace GameScripts.Screens.Rooms
             MsgSender.Send10503(-1);
             MsgSender.Send11102(0);
             int classId = TeamMemberFields.OwnClass(RoomScreens.Player);
-            RoomScreens.SetText(stageLabel, RoomScreens.Text(StageText) + Separator + StageLine(classId));
-            RoomScreens.SetText(classLineLabel, RoomScreens.Text(ClassLineText, classId));
-            RoomScreens.SetText(classLabel, RoomScreens.Text(ClassText) + Separator + ClassInfo.GetName(classId));
-            RoomScreens.SetText(recordLabel, RoomScreens.Text(RecordText, State.PairFirst, State.PairSecond));
-            RoomScreens.SetText(attemptsLabel, RoomScreens.Text(AttemptsText, RoomScreens.Hub.GetPlayerCount(TeamHallController.AttemptsCountId)));
-            RoomScreens.SetText(infoLabel, RoomScreens.Text(InfoText));
-            RoomScreens.SetText(hintLabel, RoomScreens.Text(HintText));
+            WidgetSetters.Text(stageLabel, RoomScreens.Text(StageText) + Separator + StageLine(classId));
+            WidgetSetters.Text(classLineLabel, RoomScreens.Text(ClassLineText, classId));
+            WidgetSetters.Text(classLabel, RoomScreens.Text(ClassText) + Separator + ClassInfo.GetName(classId));
+            WidgetSetters.Text(recordLabel, RoomScreens.Text(RecordText, State.PairFirst, State.PairSecond));
+            WidgetSetters.Text(attemptsLabel, RoomScreens.Text(AttemptsText, RoomScreens.Hub.GetPlayerCount(TeamHallController.AttemptsCountId)));
+            WidgetSetters.Text(infoLabel, RoomScreens.Text(InfoText));
+            WidgetSetters.Text(hintLabel, RoomScreens.Text(HintText));
             UpdateBuyButton();
-            RoomScreens.SetActive(extraObject, false);
+            WidgetSetters.Active(extraObject, false);
         }
 
         // The team battles' values for the player's class group, from the class-bound table.
@@ -163,7 +164,7 @@ namespace GameScripts.Screens.Rooms
         // The server counts the purchases: the count is shown, not raised here.
         public void OnAttemptsChanged(int value)
         {
-            RoomScreens.SetText(attemptsLabel, RoomScreens.Text(AttemptsText, value));
+            WidgetSetters.Text(attemptsLabel, RoomScreens.Text(AttemptsText, value));
             UpdateBuyButton();
         }
 
@@ -189,9 +190,8 @@ namespace GameScripts.Screens.Rooms
 
         public void SetActionButton(int state)
         {
-            RoomScreens.SetText(actionLabel, GameEventHub.GetTextOrEmpty(state == 1 ? WaitingText : ActionText));
-            if (actionButton != null)
-                actionButton.SetEnabled(state == 0);
+            WidgetSetters.Text(actionLabel, GameEventHub.GetTextOrEmpty(state == 1 ? WaitingText : ActionText));
+            WidgetSetters.Enabled(actionButton, state == 0);
         }
 
         public void OnPendingRecords(int value, List<StructKeyValue> records, List<StructReward> rewards, int amount)
@@ -220,8 +220,8 @@ namespace GameScripts.Screens.Rooms
 
         public void OnPendingStateButton() { MsgSender.Send10503(3); }
 
-        public void ShowExtra() { RoomScreens.SetActive(extraObject, true); }
+        public void ShowExtra() { WidgetSetters.Active(extraObject, true); }
 
-        public void HideExtra() { RoomScreens.SetActive(extraObject, false); }
+        public void HideExtra() { WidgetSetters.Active(extraObject, false); }
     }
 }

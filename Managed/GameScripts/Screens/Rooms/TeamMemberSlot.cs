@@ -3,6 +3,7 @@
 // slot's share of the room bonus. Touching a free slot asks to move the local player there. The
 // slot is what the team room state lists as a member (its member record and position).
 using GameScripts.Net;
+using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;
 using UIKit;
@@ -74,8 +75,8 @@ namespace GameScripts.Screens.Rooms
                 scaleTarget = TransformGetter();
             baseScale = scaleTarget.LocalScaleGetter();
             RoomScreens.SetSprite(classIcon, EmptyClassSprite);
-            RoomScreens.SetActive(readyMark, false);
-            RoomScreens.SetActive(kickButton, true);
+            WidgetSetters.Active(readyMark, false);
+            WidgetSetters.Active(kickButton, true);
         }
 
         TeamRoomPanel Panel()
@@ -89,33 +90,33 @@ namespace GameScripts.Screens.Rooms
             ShowMemberParts(true);
             isEmpty = false;
             member = shown;
-            RoomScreens.SetText(nameLabel, TeamMemberFields.Name(shown));
-            RoomScreens.SetText(powerLabel, RoomScreens.Text(PowerText) + Separator + RoomScreens.Decimal(TeamMemberFields.Power(shown)));
+            WidgetSetters.Text(nameLabel, TeamMemberFields.Name(shown));
+            WidgetSetters.Text(powerLabel, RoomScreens.Text(PowerText) + Separator + RoomScreens.Decimal(TeamMemberFields.Power(shown)));
             TeamRoomPanel panel = Panel();
             if (RoomScreens.IsOwn(shown) && panel != null)
                 panel.localPosition = position;
             isLeader = leader;
-            RoomScreens.SetText(levelLabel, RoomScreens.Text(LevelText) + Separator + RoomScreens.Decimal(TeamMemberFields.Level(shown)));
+            WidgetSetters.Text(levelLabel, RoomScreens.Text(LevelText) + Separator + RoomScreens.Decimal(TeamMemberFields.Level(shown)));
             RoomScreens.SetSprite(classIcon, ClassInfo.GetSpriteName(TeamMemberFields.ClassId(shown)));
             RoomScreens.SetSprite(vipBadge, string.Format(System.Globalization.CultureInfo.InvariantCulture, VipSpriteFormat, TeamMemberFields.VipLevel(shown)));
             if (leader)
             {
                 SetLeader();
-                RoomScreens.SetActive(kickButton, false);
+                WidgetSetters.Active(kickButton, false);
             }
             else
-                RoomScreens.SetActive(kickButton, State.firstFlag);
+                WidgetSetters.Active(kickButton, State.firstFlag);
             SetReady(ready);
             UpdateBonus();
         }
 
         public void ShowMemberParts(bool visible)
         {
-            RoomScreens.SetActiveTree(vipBadge, visible);
-            RoomScreens.SetActiveTree(memberPanel, visible);
-            RoomScreens.SetActiveTree(powerLabel, visible);
+            WidgetSetters.ActiveTree(vipBadge, visible);
+            WidgetSetters.ActiveTree(memberPanel, visible);
+            WidgetSetters.ActiveTree(powerLabel, visible);
             if (!visible)
-                RoomScreens.SetText(nameLabel, "");
+                WidgetSetters.Text(nameLabel, "");
         }
 
         public void Clear()
@@ -126,8 +127,8 @@ namespace GameScripts.Screens.Rooms
             isLeader = false;
             ShowMemberParts(false);
             isEmpty = true;
-            RoomScreens.SetActive(leaderMark, false);
-            RoomScreens.SetActive(kickButton, false);
+            WidgetSetters.Active(leaderMark, false);
+            WidgetSetters.Active(kickButton, false);
             RoomScreens.SetSprite(classIcon, ClassInfo.GetSpriteName(0));
             UpdateBonus();
         }
@@ -137,22 +138,22 @@ namespace GameScripts.Screens.Rooms
             isReady = ready;
             if (isLeader)
                 return;
-            RoomScreens.SetActiveTree(readyMark, ready);
-            RoomScreens.SetActive(leaderMark, false);
+            WidgetSetters.ActiveTree(readyMark, ready);
+            WidgetSetters.Active(leaderMark, false);
         }
 
         public void SetLeader()
         {
             isLeader = true;
-            RoomScreens.SetActive(readyMark, false);
-            RoomScreens.SetActive(leaderMark, true);
-            RoomScreens.SetActive(kickButton, false);
+            WidgetSetters.Active(readyMark, false);
+            WidgetSetters.Active(leaderMark, true);
+            WidgetSetters.Active(kickButton, false);
         }
 
         public void SetLocked(bool locked)
         {
             isLocked = locked;
-            RoomScreens.SetActive(lockMark, locked);
+            WidgetSetters.Active(lockMark, locked);
         }
 
         public bool IsLocked() { return isLocked; }
@@ -177,11 +178,11 @@ namespace GameScripts.Screens.Rooms
 
         void OnEnable()
         {
-            RoomScreens.SetActive(kickButton, false);
+            WidgetSetters.Active(kickButton, false);
             if (isLeader)
                 SetLeader();
             else if (State.firstFlag && !isEmpty)
-                RoomScreens.SetActive(kickButton, true);
+                WidgetSetters.Active(kickButton, true);
         }
 
         public void RestoreScale()
@@ -235,7 +236,7 @@ namespace GameScripts.Screens.Rooms
         {
             string name = RoomScreens.GetText(nameLabel);
             bool friend = RoomScreens.IsFriend(name);
-            RoomScreens.SetActive(friendMark, friend);
+            WidgetSetters.Active(friendMark, friend);
             bonusPercent = 0;
             TeamRoomPanel panel = Panel();
             int distance = panel != null ? panel.localPosition - position : 0;

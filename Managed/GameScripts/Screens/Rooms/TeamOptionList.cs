@@ -1,4 +1,5 @@
 // A small selectable list of option rows under a container: one row highlighted at a time.
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -19,19 +20,7 @@ namespace GameScripts.Screens.Rooms
         {
             if (container == null)
                 return;
-            Transform holder = container.TransformGetter();
-            for (int i = 0; i < holder.childCount; i++)
-            {
-                TeamOptionRow row = holder.GetChild(i).GetComponent<TeamOptionRow>();
-                if (row != null)
-                    row.HideHighlight();
-            }
-            if (index >= 0 && index < holder.childCount)
-            {
-                TeamOptionRow row = holder.GetChild(index).GetComponent<TeamOptionRow>();
-                if (row != null)
-                    RoomScreens.SetActive(row.highlight, true);
-            }
+            RowHighlight.ShowOnly<TeamOptionRow>(container.TransformGetter(), index, row => row.highlight);
         }
 
         public void ClearHighlight() { Highlight(-1); }

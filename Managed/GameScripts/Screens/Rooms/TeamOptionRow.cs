@@ -1,5 +1,6 @@
 // One row of a team option list: a text and a number; a touch highlights it in the list two levels
 // up.
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -15,8 +16,8 @@ namespace GameScripts.Screens.Rooms
         public void Set(int rowIndex, string text, int number, Transform parent)
         {
             index = rowIndex;
-            RoomScreens.SetText(textLabel, text);
-            RoomScreens.SetText(numberLabel, RoomScreens.Decimal(number));
+            WidgetSetters.Text(textLabel, text);
+            WidgetSetters.Text(numberLabel, RoomScreens.Decimal(number));
             TransformGetter().parent = parent;
             TransformGetter().LocalScaleSetter(new Vector3(235f, 3f, 1f));
             HideHighlight();
@@ -29,6 +30,6 @@ namespace GameScripts.Screens.Rooms
                 list.Highlight(index);
         }
 
-        public void HideHighlight() { RoomScreens.SetActive(highlight, false); }
+        public void HideHighlight() { WidgetSetters.Active(highlight, false); }
     }
 }

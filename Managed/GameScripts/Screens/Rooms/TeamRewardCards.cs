@@ -6,6 +6,7 @@ using System.Globalization;
 using GameScripts.GameData.Items;
 using GameScripts.Net;
 using GameScripts.Screens.Items;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -48,12 +49,12 @@ namespace GameScripts.Screens.Rooms
             if (countdown <= 0f)
                 return;
             countdown -= delta;
-            RoomScreens.SetText(timerLabel, countdown.ToString(CultureInfo.InvariantCulture));
+            WidgetSetters.Text(timerLabel, countdown.ToString(CultureInfo.InvariantCulture));
             if (countdown > 0f)
                 return;
             if (revealObject != null && !revealObject.activeSelf)
                 revealObject.SetActive(true);
-            RoomScreens.SetText(timerLabel, TimeUpText);
+            WidgetSetters.Text(timerLabel, TimeUpText);
             if (chosenIndex == -1)
             {
                 chosenIndex = Random.RangeInt(0, CardCount);
@@ -74,7 +75,7 @@ namespace GameScripts.Screens.Rooms
             int chosen = chosenIndex == -1 ? 0 : chosenIndex;
             TeamRewardCard card = chosen < cards.Count ? cards[chosen] : null;
             if (card != null)
-                RoomScreens.SetActive(card.face, false);
+                WidgetSetters.Active(card.face, false);
             if (revealObject != null && !revealObject.activeSelf)
                 revealObject.SetActive(true);
             string sprite;
@@ -103,7 +104,7 @@ namespace GameScripts.Screens.Rooms
             if (clone == null)
                 return;
             RoomScreens.SetSprite(clone.SearchComponentInChildren<UIImageWidget>(), sprite);
-            RoomScreens.SetText(clone.SearchComponentInChildren<UITextWidget>(), RoomScreens.Decimal(amount));
+            WidgetSetters.Text(clone.SearchComponentInChildren<UITextWidget>(), RoomScreens.Decimal(amount));
             clone.transform.LocalScaleSetter(new Vector3(1.5f, 1.5f, 1f));
         }
 
@@ -116,7 +117,7 @@ namespace GameScripts.Screens.Rooms
             var seed = new ClientItemSeed();
             if (seed.Load(itemId))
                 slot.Show(seed);
-            RoomScreens.SetText(slot.countLabel, RoomScreens.Decimal(amount));
+            WidgetSetters.Text(slot.countLabel, RoomScreens.Decimal(amount));
             UIImageWidget icon = clone.SearchComponentInChildren<UIImageWidget>();
             if (icon != null)
                 icon.TransformGetter().LocalScaleSetter(new Vector3(1.5f, 1.5f, 1f));
@@ -127,7 +128,7 @@ namespace GameScripts.Screens.Rooms
             foreach (TeamRewardCard card in cards)
                 if (card != null)
                     card.GameObjectGetter().SetActive(false);
-            RoomScreens.SetActive(revealObject, false);
+            WidgetSetters.Active(revealObject, false);
         }
     }
 }

@@ -5,6 +5,7 @@ using System.Globalization;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using GameScripts.Net;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -43,8 +44,8 @@ namespace GameScripts.Screens.Rooms
 
         void OnEnable()
         {
-            RoomScreens.SetText(titleLabel, RoomScreens.Text(TitleText));
-            RoomScreens.SetText(subtitleLabel, RoomScreens.Text(SubtitleText));
+            WidgetSetters.Text(titleLabel, RoomScreens.Text(TitleText));
+            WidgetSetters.Text(subtitleLabel, RoomScreens.Text(SubtitleText));
             index = 0;
             stages = new System.Collections.Generic.List<TeamStageRecord>();
             if (grid != null)

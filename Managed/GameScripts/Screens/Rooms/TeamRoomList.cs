@@ -1,6 +1,7 @@
 // The open team rooms: one row per room entry under the grid (room number, leader name, stage, kind,
 // level and members), one row highlighted at a time.
 using System.Collections.Generic;
+using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;
 using UIKit;
@@ -65,19 +66,7 @@ namespace GameScripts.Screens.Rooms
         {
             if (grid == null)
                 return;
-            Transform holder = grid.transform;
-            for (int i = 0; i < holder.childCount; i++)
-            {
-                TeamRoomListRow row = holder.GetChild(i).GetComponent<TeamRoomListRow>();
-                if (row != null)
-                    row.HideHighlight();
-            }
-            if (index >= 0 && index < holder.childCount)
-            {
-                TeamRoomListRow row = holder.GetChild(index).GetComponent<TeamRoomListRow>();
-                if (row != null)
-                    RoomScreens.SetActive(row.highlight, true);
-            }
+            RowHighlight.ShowOnly<TeamRoomListRow>(grid.transform, index, row => row.highlight);
         }
 
         public void ClearSelection() { Select(-1); }

@@ -2,6 +2,7 @@
 // touch highlights it, its join button asks to join the room.
 using System.Globalization;
 using GameScripts.Net;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -24,14 +25,14 @@ namespace GameScripts.Screens.Rooms
 
         public void Set(int roomNumber, string name, string stageText, string kindText, int memberCount, int level, Transform parent)
         {
-            RoomScreens.SetText(numberLabel, string.Format(CultureInfo.InvariantCulture, NumberFormat, roomNumber));
+            WidgetSetters.Text(numberLabel, string.Format(CultureInfo.InvariantCulture, NumberFormat, roomNumber));
             rowIndex = parent != null ? parent.childCount : 0;
             roomId = roomNumber;
-            RoomScreens.SetText(nameLabel, name);
-            RoomScreens.SetText(stageLabel, stageText);
-            RoomScreens.SetText(kindLabel, kindText);
-            RoomScreens.SetText(countLabel, RoomScreens.Decimal(memberCount));
-            RoomScreens.SetText(levelLabel, LevelPrefix + RoomScreens.Decimal(level));
+            WidgetSetters.Text(nameLabel, name);
+            WidgetSetters.Text(stageLabel, stageText);
+            WidgetSetters.Text(kindLabel, kindText);
+            WidgetSetters.Text(countLabel, RoomScreens.Decimal(memberCount));
+            WidgetSetters.Text(levelLabel, LevelPrefix + RoomScreens.Decimal(level));
             TransformGetter().parent = parent;
             TransformGetter().LocalScaleSetter(new Vector3(1f, 1f, 1f));
             if (highlight != null)
@@ -52,7 +53,7 @@ namespace GameScripts.Screens.Rooms
                 list.Select(rowIndex);
         }
 
-        public void HideHighlight() { RoomScreens.SetActive(highlight, false); }
+        public void HideHighlight() { WidgetSetters.Active(highlight, false); }
 
         public void Join()
         {

@@ -4,6 +4,7 @@
 using System.Collections.Generic;
 using System.Globalization;
 using GameScripts.Net;
+using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;
 using UIKit;
@@ -41,14 +42,14 @@ namespace GameScripts.Screens.Rooms
         void Start()
         {
             ownTransform = TransformGetter();
-            RoomScreens.SetActive(leaderButton, false);
-            RoomScreens.SetActive(memberButton, true);
+            WidgetSetters.Active(leaderButton, false);
+            WidgetSetters.Active(memberButton, true);
         }
 
         void OnEnable()
         {
             Reset();
-            RoomScreens.SetText(titleLabel, RoomScreens.Text(TitleText));
+            WidgetSetters.Text(titleLabel, RoomScreens.Text(TitleText));
             if (hintLabel != null)
                 hintLabel.SetText(RoomScreens.Text(HintText));
         }
@@ -67,16 +68,16 @@ namespace GameScripts.Screens.Rooms
                     slots[i].position = i;
                 }
             ShowButtons();
-            RoomScreens.SetText(statusLabel, RoomScreens.Text(NotReadyText));
+            WidgetSetters.Text(statusLabel, RoomScreens.Text(NotReadyText));
         }
 
         void ShowButtons()
         {
-            RoomScreens.SetActive(leaderButton, isLeader);
-            RoomScreens.SetActive(memberButton, !isLeader);
+            WidgetSetters.Active(leaderButton, isLeader);
+            WidgetSetters.Active(memberButton, !isLeader);
         }
 
-        void ShowNumber(int roomNumber) { RoomScreens.SetText(roomNumberLabel, string.Format(CultureInfo.InvariantCulture, RoomNumberFormat, roomNumber)); }
+        void ShowNumber(int roomNumber) { WidgetSetters.Text(roomNumberLabel, string.Format(CultureInfo.InvariantCulture, RoomNumberFormat, roomNumber)); }
 
         // The local player opened the room: the leader's slot 0.
         public void CreateRoom(int capacity, int roomNumber)
@@ -193,7 +194,7 @@ namespace GameScripts.Screens.Rooms
             if (memberId == RoomScreens.OwnId())
             {
                 State.secondFlag = ready;
-                RoomScreens.SetText(statusLabel, RoomScreens.Text(ready ? ReadyText : NotReadyText));
+                WidgetSetters.Text(statusLabel, RoomScreens.Text(ready ? ReadyText : NotReadyText));
             }
             TeamMemberSlot slot = Listed(memberId);
             if (slot != null)
@@ -212,9 +213,8 @@ namespace GameScripts.Screens.Rooms
         public void Leave()
         {
             GameObjectGetter().SetActive(false);
-            RoomScreens.SetActive(returnObject, true);
-            GameObject hall = GameObject.Find(HallObjectName);
-            TeamHallPanel panel = hall != null ? hall.GetComponent<TeamHallPanel>() : null;
+            WidgetSetters.Active(returnObject, true);
+            TeamHallPanel panel = NamedObjects.Component<TeamHallPanel>(HallObjectName);
             if (panel != null)
                 panel.RefreshNow();
             State.Reset();

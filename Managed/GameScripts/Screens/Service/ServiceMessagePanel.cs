@@ -6,6 +6,7 @@ using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Effects;
 using GameScripts.Screens.Notices;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -74,9 +75,9 @@ namespace GameScripts.Screens.Service
                     continue;
                 row.messageId = message.id;
                 row.read = message.read;
-                SetText(row.titleLabel, message.title);
-                SetText(row.summaryLabel, message.summary);
-                SetText(row.extraLabel, "");
+                WidgetSetters.Text(row.titleLabel, message.title);
+                WidgetSetters.Text(row.summaryLabel, message.summary);
+                WidgetSetters.Text(row.extraLabel, "");
                 if (message.read == 1 && row.stateIcon != null)
                     row.stateIcon.SetSpriteName(ReadSprite);
                 var press = rowObject.GetComponent<UIButtonMessage>();
@@ -90,7 +91,7 @@ namespace GameScripts.Screens.Service
                     drag.target = listGrid.transform;
                 rows++;
             }
-            SetText(countLabel, rows.ToString(System.Globalization.CultureInfo.InvariantCulture));
+            WidgetSetters.Text(countLabel, rows.ToString(System.Globalization.CultureInfo.InvariantCulture));
         }
 
         public void StartCounting() { counting = true; }
@@ -111,7 +112,7 @@ namespace GameScripts.Screens.Service
 
         void ShowCount(int shown)
         {
-            SetText(lengthLabel, string.Format(System.Globalization.CultureInfo.InvariantCulture, CounterFormat, shown, maxLength));
+            WidgetSetters.Text(lengthLabel, string.Format(System.Globalization.CultureInfo.InvariantCulture, CounterFormat, shown, maxLength));
         }
 
         public void OnRowPressed(GameObject rowObject)
@@ -128,8 +129,7 @@ namespace GameScripts.Screens.Service
                 if (message.id == row.messageId)
                 {
                     message.read = 1;
-                    if (row.stateIcon != null)
-                        row.stateIcon.SetSpriteName(ReadSprite);
+                    WidgetSetters.Sprite(row.stateIcon, ReadSprite);
                     ShowDetail(message);
                 }
                 if (message.read == 0)
@@ -144,14 +144,14 @@ namespace GameScripts.Screens.Service
             var detail = detailPage != null ? detailPage.GetComponent<ServiceMessageRow>() : null;
             if (detail != null)
             {
-                SetText(detail.detailTitleLabel, message.title);
-                SetText(detail.detailAnswerLabel, message.answer);
+                WidgetSetters.Text(detail.detailTitleLabel, message.title);
+                WidgetSetters.Text(detail.detailAnswerLabel, message.answer);
                 if (detail.detailAnswerLabel != null)
                     detail.detailAnswerLabel.TransformGetter().LocalPositionSetter(AnswerPosition);
             }
-            Move(listPage, ListPageAway);
-            Move(sidePage, SidePageAway);
-            Move(detailPage, DetailPageShown);
+            WidgetSetters.LocalPosition(listPage, ListPageAway);
+            WidgetSetters.LocalPosition(sidePage, SidePageAway);
+            WidgetSetters.LocalPosition(detailPage, DetailPageShown);
         }
 
         // Refused: an empty text (9404) and one longer than maxLength (9405).
@@ -192,18 +192,6 @@ namespace GameScripts.Screens.Service
                 extraInput.SetText("");
             if (contentInput != null)
                 contentInput.SetText("");
-        }
-
-        static void SetText(UITextWidget widget, string text)
-        {
-            if (widget != null)
-                widget.SetText(text ?? "");
-        }
-
-        static void Move(GameObject target, Vector3 position)
-        {
-            if (target != null)
-                target.transform.LocalPositionSetter(position);
         }
     }
 }

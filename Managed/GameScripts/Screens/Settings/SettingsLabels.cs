@@ -2,6 +2,7 @@
 // switch; some distribution channels name the account button their own way.
 using GameScripts.GameState;
 using GameScripts.Net;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -23,18 +24,18 @@ namespace GameScripts.Screens.Settings
 
         public void SetUp()
         {
-            Show(titleLabel, Text(TitleTextId));
-            Show(accountLabel, Text(AccountTextId));
+            WidgetSetters.Text(titleLabel, Text(TitleTextId));
+            WidgetSetters.Text(accountLabel, Text(AccountTextId));
             if (lineLabels != null)
                 for (int i = 0; i < lineLabels.Length && i < LineTextIds.Length; i++)
-                    Show(lineLabels[i], Text(LineTextIds[i]));
-            Show(vibrationLabel, Text(VibrationOffTextId));
+                    WidgetSetters.Text(lineLabels[i], Text(LineTextIds[i]));
+            WidgetSetters.Text(vibrationLabel, Text(VibrationOffTextId));
             int accountText = ChannelAccountTextId(SystemSettingsPanel.ChannelNumber);
             if (accountText != 0)
-                Show(accountLabel, ExlTableSet.LookupText(accountText));
+                WidgetSetters.Text(accountLabel, ExlTableSet.LookupText(accountText));
         }
 
-        public void SetVibrationLabel(string text) { Show(vibrationLabel, text); }
+        public void SetVibrationLabel(string text) { WidgetSetters.Text(vibrationLabel, text); }
 
         // The channels that name the account button themselves; 0 for the others.
         static int ChannelAccountTextId(int channel)
@@ -50,11 +51,5 @@ namespace GameScripts.Screens.Settings
         }
 
         static string Text(int id) { return ExlTableSet.GetTextOr(id, ""); }
-
-        static void Show(UITextWidget label, string text)
-        {
-            if (label != null)
-                label.SetText(text ?? "");
-        }
     }
 }

@@ -7,6 +7,7 @@ using GameScripts.Battle;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Audio;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -51,8 +52,7 @@ namespace GameScripts.Screens.Settings
         public void SetUp()
         {
             suspended = false;
-            GameObject holder = GameObject.Find(MusicPlayer.ObjectName);
-            musicPlayer = holder != null ? holder.GetComponent<MusicPlayer>() : null;
+            musicPlayer = NamedObjects.Component<MusicPlayer>(MusicPlayer.ObjectName);
             musicVolume = PlayerPrefs.GetFloat(MusicVolumeKey, 1f);
             effectsVolume = PlayerPrefs.GetFloat(EffectsVolumeKey, 1f);
             playersFraction = PlayerPrefs.GetFloat(PlayersFractionKey, 1f);
@@ -87,14 +87,14 @@ namespace GameScripts.Screens.Settings
             musicVolume = System.Math.Min(value, 1f);
             PlayerPrefs.StoreFloat(MusicVolumeKey, musicVolume);
             SetMusicVolume(musicVolume);
-            Show(musicLabel, ValueText(musicVolume));
+            WidgetSetters.TextOrKeep(musicLabel, ValueText(musicVolume));
         }
 
         public void OnEffectsChanged(float value)
         {
             if (effectsMuted == 1)
                 return;
-            Show(effectsLabel, ValueText(value));
+            WidgetSetters.TextOrKeep(effectsLabel, ValueText(value));
             effectsVolume = System.Math.Min(value, 1f);
             PlayerPrefs.StoreFloat(EffectsVolumeKey, effectsVolume);
             GameEventHub.effectsVolume = effectsVolume;
@@ -105,11 +105,11 @@ namespace GameScripts.Screens.Settings
             if (suspended)
                 return;
             int maximum = PlayersMaximum;
-            Show(playersLabel, ValuePrefix + Number((int)(value * maximum)) + ValueSuffix);
+            WidgetSetters.TextOrKeep(playersLabel, ValuePrefix + Number((int)(value * maximum)) + ValueSuffix);
             if (value >= PlayersCap)
             {
                 value = PlayersCap;
-                Show(playersLabel, string.Format(CultureInfo.InvariantCulture, PlayersMaximumFormat, maximum));
+                WidgetSetters.TextOrKeep(playersLabel, string.Format(CultureInfo.InvariantCulture, PlayersMaximumFormat, maximum));
             }
             playersFraction = value;
             GameEventHub.shownPlayerLimit = (int)(value * maximum);
@@ -144,10 +144,10 @@ namespace GameScripts.Screens.Settings
                 if (musicSlider != null)
                     musicSlider.SetValue(musicVolume);
                 SetMusicVolume(musicVolume);
-                Show(musicLabel, ValueText(musicVolume));
+                WidgetSetters.TextOrKeep(musicLabel, ValueText(musicVolume));
                 return;
             }
-            Show(musicLabel, OffText);
+            WidgetSetters.TextOrKeep(musicLabel, OffText);
             if (musicSlider != null)
                 musicSlider.SetValue(0f);
             SetMusicVolume(0f);
@@ -164,13 +164,13 @@ namespace GameScripts.Screens.Settings
                 if (effectsSlider != null)
                     effectsSlider.SetValue(effectsVolume);
                 GameEventHub.effectsVolume = effectsVolume;
-                Show(effectsLabel, ValueText(effectsVolume));
+                WidgetSetters.TextOrKeep(effectsLabel, ValueText(effectsVolume));
                 return;
             }
             if (effectsSlider != null)
                 effectsSlider.SetValue(0f);
             GameEventHub.effectsVolume = 0f;
-            Show(effectsLabel, OffText);
+            WidgetSetters.TextOrKeep(effectsLabel, OffText);
         }
 
         void SetMusicVolume(float volume)
@@ -182,11 +182,5 @@ namespace GameScripts.Screens.Settings
         static string ValueText(float value) { return ValuePrefix + Number((int)(value * 10f)) + ValueSuffix; }
 
         static string Number(int value) { return value.ToString(CultureInfo.InvariantCulture); }
-
-        static void Show(UITextWidget label, string text)
-        {
-            if (label != null)
-                label.SetText(text);
-        }
     }
 }

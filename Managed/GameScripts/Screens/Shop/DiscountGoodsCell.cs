@@ -8,6 +8,7 @@ using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Effects;
 using GameScripts.Screens.Items;
+using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;
 using UIKit;
@@ -62,23 +63,22 @@ namespace GameScripts.Screens.Shop
             if (itemSlot != null)
                 itemSlot.Show(item);
             int price = ItemPrices.GetPrice(itemId);
-            SetText(priceLabel, price.ToString(CultureInfo.InvariantCulture));
+            WidgetSetters.TextOrKeep(priceLabel, price.ToString(CultureInfo.InvariantCulture));
             salePrice = DiscountPrice.Of(price, record.Field3);
             bool discounted = salePrice != price;
-            SetText(salePriceLabel, discounted ? salePrice.ToString(CultureInfo.InvariantCulture) : NoDiscountText);
+            WidgetSetters.TextOrKeep(salePriceLabel, discounted ? salePrice.ToString(CultureInfo.InvariantCulture) : NoDiscountText);
             if (strikeMark != null)
                 strikeMark.enabled = discounted;
             if (tagImage != null)
                 tagImage.SetSpriteName(discounted ? DiscountTagSprite : PlainTagSprite);
-            if (buyButton != null)
-                buyButton.SetEnabled(true);
+            WidgetSetters.Enabled(buyButton, true);
             currency = ItemPrices.GetPriceCurrency(itemId);
             if (currency == 1)
                 SetIcons(Currency1Sprite, new Vector3(22f, 31f, 1f), new Vector3(0f, -100f, 0f), new Vector3(0f, -130f, 0f));
             else if (currency == 6)
                 SetIcons(Currency6Sprite, new Vector3(38f, 33f, 1f), new Vector3(0f, -95f, 0f), new Vector3(0f, -125f, 0f));
             int kind = DiscountLimit.KindOf(totalCount, dailyCount, hoursLeft);
-            SetText(limitLabel, DiscountLimit.Text(kind, totalCount, dailyCount, hoursLeft));
+            WidgetSetters.TextOrKeep(limitLabel, DiscountLimit.Text(kind, totalCount, dailyCount, hoursLeft));
             if (kind == DiscountLimit.Unavailable && buyButton != null)
                 buyButton.SetEnabled(false);
         }
@@ -107,11 +107,5 @@ namespace GameScripts.Screens.Shop
         public void OnBuyClick() { DiscountBuy.Ask(currency, salePrice, GameObject.Find(ScreenNames.InterfaceRoot), ConfirmBuy); }
 
         public void ConfirmBuy() { MsgSender.Send12220(itemId); }
-
-        static void SetText(UITextWidget label, string text)
-        {
-            if (label != null)
-                label.SetText(text);
-        }
     }
 }

@@ -5,6 +5,7 @@ using GameScripts.GameData;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using GameScripts.Screens.Items;
+using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;
 using UIKit;
@@ -73,7 +74,7 @@ namespace GameScripts.Screens.Shop
             int basePrice = ItemPrices.GetPrice(itemId);
             row.salePrice = DiscountPrice.Of(basePrice, record.Field3);
             bool discounted = row.salePrice != basePrice;
-            SetText(row.priceLabel, discounted ? row.salePrice.ToString(System.Globalization.CultureInfo.InvariantCulture) : NoDiscountText);
+            WidgetSetters.TextOrKeep(row.priceLabel, discounted ? row.salePrice.ToString(System.Globalization.CultureInfo.InvariantCulture) : NoDiscountText);
             if (row.strikeLine != null)
                 row.strikeLine.enabled = discounted;
             if (row.priceBack != null)
@@ -81,17 +82,17 @@ namespace GameScripts.Screens.Shop
             row.currency = ItemPrices.GetPriceCurrency(itemId);
             bool currency6 = row.currency == 6;
             foreach (GameObject icon in new[] { row.currency6IconA, row.currency6IconB })
-                Activate(icon, currency6);
+                WidgetSetters.Active(icon, currency6);
             foreach (GameObject icon in new[] { row.currency1IconA, row.currency1IconB })
-                Activate(icon, !currency6);
-            SetText(row.nameLabel, ItemNameText(itemId));
-            SetText(row.fullPriceLabel, basePrice.ToString(System.Globalization.CultureInfo.InvariantCulture));
+                WidgetSetters.Active(icon, !currency6);
+            WidgetSetters.TextOrKeep(row.nameLabel, ItemNameText(itemId));
+            WidgetSetters.TextOrKeep(row.fullPriceLabel, basePrice.ToString(System.Globalization.CultureInfo.InvariantCulture));
             row.itemId = itemId;
             row.noticeParent = noticeParent;
             row.mallPanel = mallPanel;
             int hours = Sale.GetRemainingHours(record);
             row.limitType = DiscountLimit.KindOf(record.Field5, record.Field2, hours);
-            SetText(row.limitLabel, DiscountLimit.Text(row.limitType, record.Field5, record.Field2, hours));
+            WidgetSetters.TextOrKeep(row.limitLabel, DiscountLimit.Text(row.limitType, record.Field5, record.Field2, hours));
             if (row.buyButton != null)
                 row.buyButton.SetEnabled(row.limitType != DiscountLimit.Unavailable);
             if (row.limitType == DiscountLimit.ByTotal || row.limitType == DiscountLimit.ByDaily)
@@ -119,18 +120,6 @@ namespace GameScripts.Screens.Shop
                     return;
                 }
             }
-        }
-
-        static void SetText(UITextWidget label, string text)
-        {
-            if (label != null)
-                label.SetText(text);
-        }
-
-        static void Activate(GameObject target, bool active)
-        {
-            if (target != null)
-                target.SetActive(active);
         }
     }
 }

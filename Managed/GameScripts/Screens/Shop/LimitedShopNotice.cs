@@ -3,6 +3,7 @@
 // The shop state is the hub's battle-room state: refresh time valueB, state valueC, seen flag, all
 // set by message 11509, which raises Signal001.
 using GameScripts.GameState;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -32,15 +33,13 @@ namespace GameScripts.Screens.Shop
         public void Refresh()
         {
             BattleRoomState shop = Hub.battleRoomState;
-            if (noticeObject != null)
-                noticeObject.SetActive(false);
+            WidgetSetters.Active(noticeObject, false);
             if (shop.valueC == 0 || (shop.valueC == 1 && shop.flag))
                 counting = true;
             else if (shop.valueC == 1)
             {
                 counting = false;
-                if (noticeObject != null)
-                    noticeObject.SetActive(true);
+                WidgetSetters.Active(noticeObject, true);
                 if (noticeLabel != null)
                     noticeLabel.SetText(ExlTableSet.GetTextOr(RenewedText, ""));
             }

@@ -2,6 +2,7 @@
 // and the offer's ids, currency and price as numbers (the buttons read them at tap time, so a
 // refilled cell sells at its new price). The mall panel fills names, prices and the item slot.
 using GameScripts.GameData;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -50,34 +51,34 @@ namespace GameScripts.Screens.Shop
         {
             if (tag == 1 || tag == 2)
             {
-                Show(strikeLine, false);
-                ShowWidget(fullPriceLabel, false);
-                Show(tagBadge1, tag == 1);
-                Show(tagBadge2, tag == 2);
-                Show(tagBadge3, false);
+                WidgetSetters.Active(strikeLine, false);
+                WidgetSetters.Active(fullPriceLabel, false);
+                WidgetSetters.Active(tagBadge1, tag == 1);
+                WidgetSetters.Active(tagBadge2, tag == 2);
+                WidgetSetters.Active(tagBadge3, false);
             }
             else if (tag == 3)
             {
-                Show(tagBadge1, false);
-                Show(tagBadge2, false);
-                Show(tagBadge3, true);
-                Show(fullPriceIcon, true);
-                Show(strikeLine, true);
-                ShowWidget(fullPriceLabel, true);
+                WidgetSetters.Active(tagBadge1, false);
+                WidgetSetters.Active(tagBadge2, false);
+                WidgetSetters.Active(tagBadge3, true);
+                WidgetSetters.Active(fullPriceIcon, true);
+                WidgetSetters.Active(strikeLine, true);
+                WidgetSetters.Active(fullPriceLabel, true);
                 if (currency == 6)
                 {
-                    Place(priceLabel, new Vector3(-160f, 163f, 0f));
-                    Place(fullPriceLabel, new Vector3(-160f, 163f, 0f));
+                    WidgetSetters.LocalPosition(priceLabel, new Vector3(-160f, 163f, 0f));
+                    WidgetSetters.LocalPosition(fullPriceLabel, new Vector3(-160f, 163f, 0f));
                 }
             }
             else if (tag < 0)
             {
-                Show(fullPriceIcon, false);
-                Show(strikeLine, false);
-                ShowWidget(fullPriceLabel, false);
-                Show(tagBadge1, false);
-                Show(tagBadge2, false);
-                Show(tagBadge3, false);
+                WidgetSetters.Active(fullPriceIcon, false);
+                WidgetSetters.Active(strikeLine, false);
+                WidgetSetters.Active(fullPriceLabel, false);
+                WidgetSetters.Active(tagBadge1, false);
+                WidgetSetters.Active(tagBadge2, false);
+                WidgetSetters.Active(tagBadge3, false);
             }
         }
 
@@ -88,32 +89,32 @@ namespace GameScripts.Screens.Shop
             if (type == 3)
             {
                 SetIcon(ShopCurrencySprites.Default);
-                Show(fullPriceIcon, false);
-                Scale(currencyIcon, new Vector3(20f, 30f, 1f));
+                WidgetSetters.Active(fullPriceIcon, false);
+                WidgetSetters.LocalScale(currencyIcon, new Vector3(20f, 30f, 1f));
                 return;
             }
             switch (currencyKind)
             {
                 case 0:
                     SetIcon(ShopCurrencySprites.Currency0);
-                    Show(fullPriceIcon, false);
-                    Place(currencyIcon, new Vector3(-192f, 158f, 0f));
+                    WidgetSetters.Active(fullPriceIcon, false);
+                    WidgetSetters.LocalPosition(currencyIcon, new Vector3(-192f, 158f, 0f));
                     break;
                 case 1:
                     SetIcon(ShopCurrencySprites.Currency1);
-                    Show(fullPriceIcon, false);
-                    Scale(currencyIcon, new Vector3(25f, 31f, 1f));
-                    Place(currencyIcon, new Vector3(-182f, 157f, 0f));
+                    WidgetSetters.Active(fullPriceIcon, false);
+                    WidgetSetters.LocalScale(currencyIcon, new Vector3(25f, 31f, 1f));
+                    WidgetSetters.LocalPosition(currencyIcon, new Vector3(-182f, 157f, 0f));
                     break;
                 case 5:
                     SetIcon(ShopCurrencySprites.Currency5);
-                    Show(fullPriceIcon, false);
-                    Place(currencyIcon, new Vector3(-167f, 158f, 0f));
+                    WidgetSetters.Active(fullPriceIcon, false);
+                    WidgetSetters.LocalPosition(currencyIcon, new Vector3(-167f, 158f, 0f));
                     break;
                 case 6:
                     SetIcon(ShopCurrencySprites.Currency6);
-                    Show(fullPriceIcon, false);
-                    Place(priceLabel, new Vector3(-160f, 163f, 0f));
+                    WidgetSetters.Active(fullPriceIcon, false);
+                    WidgetSetters.LocalPosition(priceLabel, new Vector3(-160f, 163f, 0f));
                     break;
             }
         }
@@ -121,15 +122,15 @@ namespace GameScripts.Screens.Shop
         public void SetStock(int count)
         {
             bool shown = count >= 1;
-            Show(stockBadge, shown);
-            ShowWidget(stockLabel, shown);
+            WidgetSetters.Active(stockBadge, shown);
+            WidgetSetters.Active(stockLabel, shown);
             if (shown && stockLabel != null)
                 stockLabel.SetText(count.ToString(System.Globalization.CultureInfo.InvariantCulture));
         }
 
         public void SetTimeLimit(long start, long end)
         {
-            ShowWidget(timeLabel, start != -1);
+            WidgetSetters.Active(timeLabel, start != -1);
             if (start != -1)
                 ShowRemainingTime(start, end);
         }
@@ -143,32 +144,7 @@ namespace GameScripts.Screens.Shop
 
         void SetIcon(string sprite)
         {
-            if (currencyIcon != null)
-                currencyIcon.SetSpriteName(sprite);
-        }
-
-        static void Show(GameObject target, bool shown)
-        {
-            if (target != null)
-                target.SetActive(shown);
-        }
-
-        static void ShowWidget(Component widget, bool shown)
-        {
-            if (widget != null)
-                widget.GameObjectGetter().SetActive(shown);
-        }
-
-        static void Place(Component widget, Vector3 position)
-        {
-            if (widget != null)
-                widget.TransformGetter().LocalPositionSetter(position);
-        }
-
-        static void Scale(Component widget, Vector3 scale)
-        {
-            if (widget != null)
-                widget.TransformGetter().LocalScaleSetter(scale);
+            WidgetSetters.Sprite(currencyIcon, sprite);
         }
     }
 }

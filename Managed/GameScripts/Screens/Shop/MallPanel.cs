@@ -11,6 +11,7 @@ using GameScripts.GameState;
 using GameScripts.Screens.Common;
 using GameScripts.Screens.Effects;
 using GameScripts.Screens.Items;
+using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;
 using UIKit;
@@ -91,8 +92,8 @@ namespace GameScripts.Screens.Shop
             hub.Signal029 += OnBalanceDChanged;
             hub.countdownRecord.GetAvailableEntries();
             saleActive = hub.countdownRecord.changedFlag;
-            Place(saleActive ? normalSwitchObject : saleSwitchObject, ParkedSwitch);
-            Place(saleActive ? saleSwitchObject : normalSwitchObject, ShownSwitch);
+            WidgetSetters.LocalPosition(saleActive ? normalSwitchObject : saleSwitchObject, ParkedSwitch);
+            WidgetSetters.LocalPosition(saleActive ? saleSwitchObject : normalSwitchObject, ShownSwitch);
             Rebuild();
             pendingTargetName = hub.discountSale.pendingTargetName;
         }
@@ -107,7 +108,7 @@ namespace GameScripts.Screens.Shop
         public void Rebuild()
         {
             foreach (GameObject page in new[] { page3, page1, page2, page4, page6, page5 })
-                Activate(page, true);
+                WidgetSetters.Active(page, true);
             LimitedShopPanel limited = page5 != null ? page5.GetComponent<LimitedShopPanel>() : null;
             if (limited != null)
                 limited.BuildList();
@@ -117,7 +118,7 @@ namespace GameScripts.Screens.Shop
             RefreshBalances(this);
             BuildAllCategories();
             foreach (GameObject page in new[] { page3, page1, page2, page4, page6, normalSwitchObject })
-                Activate(page, false);
+                WidgetSetters.Active(page, false);
         }
 
         public void BuildAllCategories()
@@ -185,8 +186,8 @@ namespace GameScripts.Screens.Shop
             if (ItemKind(itemId) != JobBoundKind)
                 return;
             bool currency6 = ItemPrices.GetPriceCurrency(itemId) == 6;
-            Place(cell.currencyIcon, currency6 ? new Vector3(-156f, 130f, 0f) : new Vector3(-167f, 127f, 0f));
-            Place(cell.priceLabel, currency6 ? new Vector3(-133f, 133f, 0f) : new Vector3(-149f, 133f, 0f));
+            WidgetSetters.LocalPosition(cell.currencyIcon, currency6 ? new Vector3(-156f, 130f, 0f) : new Vector3(-167f, 127f, 0f));
+            WidgetSetters.LocalPosition(cell.priceLabel, currency6 ? new Vector3(-133f, 133f, 0f) : new Vector3(-149f, 133f, 0f));
         }
 
         // Position p from 1: odd positions in the left column, even ones in the right.
@@ -224,10 +225,10 @@ namespace GameScripts.Screens.Shop
             ShowKindMarker(cell, goods.itemId);
             ShowItemName(goods.itemId, i);
             cell.price = goods.priceType == MallGoods.SecondPriceType ? ItemPrices.GetExchangePrice(goods.itemId) : ItemPrices.GetPrice(goods.itemId);
-            SetText(cell.priceLabel, cell.price.ToString(CultureInfo.InvariantCulture));
+            WidgetSetters.TextOrKeep(cell.priceLabel, cell.price.ToString(CultureInfo.InvariantCulture));
             SizeStrikeLine(goods.itemId, i);
-            SetText(cell.fullPriceLabel, FullPricePrefix + goods.shownPrice.ToString(CultureInfo.InvariantCulture) + FullPriceSuffix);
-            SetText(cell.itemIdLabel, goods.itemId.ToString(CultureInfo.InvariantCulture));
+            WidgetSetters.TextOrKeep(cell.fullPriceLabel, FullPricePrefix + goods.shownPrice.ToString(CultureInfo.InvariantCulture) + FullPriceSuffix);
+            WidgetSetters.TextOrKeep(cell.itemIdLabel, goods.itemId.ToString(CultureInfo.InvariantCulture));
             cell.goodsId = goods.goodsId;
             cell.itemId = goods.itemId;
             cell.category = goods.category;
@@ -244,7 +245,7 @@ namespace GameScripts.Screens.Shop
         {
             var seed = new ClientItemSeed();
             if (seed.Load(itemId))
-                SetText(cells[i].nameLabel, seed.GetColoredName());
+                WidgetSetters.TextOrKeep(cells[i].nameLabel, seed.GetColoredName());
         }
 
         // The strike line's height by the number of the price's digits (1 to 8).
@@ -281,19 +282,19 @@ namespace GameScripts.Screens.Shop
             if (panel == null)
                 return;
             GameEventHub hub = Hub;
-            SetText(panel.contributionLabel, AmountText.Format(hub.unionModel.Contribution));
+            WidgetSetters.TextOrKeep(panel.contributionLabel, AmountText.Format(hub.unionModel.Contribution));
             SocketStruct102 player = hub.Player;
             if (player != null)
             {
-                SetText(panel.balanceDLabel, AmountText.Format(player.Field37));
-                SetText(panel.balanceALabel, AmountText.Format(System.Math.Max(0, PlayerFields.AmountA(player))));
-                SetText(panel.balanceBLabel, AmountText.Format(PlayerFields.AmountB(player)));
-                SetText(panel.balanceCLabel, AmountText.Format(PlayerFields.PrimaryCurrency(player)));
+                WidgetSetters.TextOrKeep(panel.balanceDLabel, AmountText.Format(player.Field37));
+                WidgetSetters.TextOrKeep(panel.balanceALabel, AmountText.Format(System.Math.Max(0, PlayerFields.AmountA(player))));
+                WidgetSetters.TextOrKeep(panel.balanceBLabel, AmountText.Format(PlayerFields.AmountB(player)));
+                WidgetSetters.TextOrKeep(panel.balanceCLabel, AmountText.Format(PlayerFields.PrimaryCurrency(player)));
             }
-            Activate(panel.privilegeMarker, hub.privilegeFlag != 0);
+            WidgetSetters.Active(panel.privilegeMarker, hub.privilegeFlag != 0);
         }
 
-        public void OnBalanceDChanged(int value) { SetText(balanceDLabel, AmountText.Format(value)); }
+        public void OnBalanceDChanged(int value) { WidgetSetters.TextOrKeep(balanceDLabel, AmountText.Format(value)); }
 
         public void RefreshUnionTab()
         {
@@ -303,15 +304,15 @@ namespace GameScripts.Screens.Shop
                 tabCollider.enabled = false;
             int level = Hub.unionModel.unionLevel;
             if (level < 1)
-                SetText(unionTabLabel, ExlTableSet.GetTextOr(NoUnionText, ""));
+                WidgetSetters.TextOrKeep(unionTabLabel, ExlTableSet.GetTextOr(NoUnionText, ""));
             else if (level == 1)
-                SetText(unionTabLabel, GameDataText.Format(UnionLevelText, UnionLevelNeeded));
+                WidgetSetters.TextOrKeep(unionTabLabel, GameDataText.Format(UnionLevelText, UnionLevelNeeded));
             else
             {
                 if (tabCollider != null)
                     tabCollider.enabled = true;
                 SetTabSprite(OpenTabSprite);
-                SetText(unionTabLabel, "");
+                WidgetSetters.TextOrKeep(unionTabLabel, "");
             }
         }
 
@@ -319,8 +320,7 @@ namespace GameScripts.Screens.Shop
         {
             if (unionTabButton != null)
                 unionTabButton.normalSprite = sprite;
-            if (unionTabImage != null)
-                unionTabImage.SetSpriteName(sprite);
+            WidgetSetters.Sprite(unionTabImage, sprite);
         }
 
         // A list shorter than two leaves the missing value as it was.
@@ -387,30 +387,6 @@ namespace GameScripts.Screens.Shop
         {
             var seed = new ClientItemSeed();
             return seed.Load(itemId) ? seed.GetItemType() : 0;
-        }
-
-        static void SetText(UITextWidget label, string text)
-        {
-            if (label != null)
-                label.SetText(text);
-        }
-
-        static void Activate(GameObject target, bool active)
-        {
-            if (target != null)
-                target.SetActive(active);
-        }
-
-        static void Place(Component widget, Vector3 position)
-        {
-            if (widget != null)
-                widget.TransformGetter().LocalPositionSetter(position);
-        }
-
-        static void Place(GameObject target, Vector3 position)
-        {
-            if (target != null)
-                target.transform.LocalPositionSetter(position);
         }
     }
 }

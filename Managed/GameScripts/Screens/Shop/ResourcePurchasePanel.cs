@@ -12,6 +12,7 @@ using GameScripts.Net;
 using GameScripts.Screens.Common;
 using GameScripts.Screens.Effects;
 using GameScripts.Screens.Notices;
+using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;
 using UIKit;
@@ -102,8 +103,8 @@ namespace GameScripts.Screens.Shop
         {
             Hub.Signal087 += OnKind1Result;
             Hub.Signal088 += OnKind2Result;
-            ShowRecursively(critBadge, false);
-            Show(soldOutText, false);
+            WidgetSetters.ActiveTree(critBadge, false);
+            WidgetSetters.Active(soldOutText, false);
             if (critEffect != null)
             {
                 var effect = critEffect.GetComponent<UISpriteFrameAnimator>();
@@ -117,7 +118,7 @@ namespace GameScripts.Screens.Shop
                 batchToggle.GameObjectGetter().SetActive(batchOffered);
                 ShowTick(batchMode);
             }
-            Show(title2Text, batchOffered);
+            WidgetSetters.Active(title2Text, batchOffered);
             SetText(title1Text, Title1Text);
             SetText(title2Text, Title2Text);
             SetText(caption1A, Caption1Text);
@@ -166,7 +167,7 @@ namespace GameScripts.Screens.Shop
                 if (soldOut)
                     soldOutText.SetText(ExlTableSet.GetTextOr(SoldOutTextId, ""));
             }
-            Show(buyGroup, !soldOut);
+            WidgetSetters.Active(buyGroup, !soldOut);
             if (soldOut)
                 return;
             int level = PlayerFields.Level(hub.Player ?? new SocketStruct102());
@@ -257,15 +258,15 @@ namespace GameScripts.Screens.Shop
             RisingTextPopup.Spawn(LimitedGoodsRow.FloatingTextPrefab, floatParent, string.Format(CultureInfo.InvariantCulture, ResultFormat, kindName, result.Field1), Color.White, ResultOffset);
             if (result.Field2 < 2)
             {
-                ShowRecursively(critBadge, false);
+                WidgetSetters.ActiveTree(critBadge, false);
                 showingCrit = false;
                 resultTimer = PlainResultSeconds;
                 return;
             }
             if (critDigit != null)
                 critDigit.SetSpriteName(DigitSpritePrefix + result.Field2.ToString(CultureInfo.InvariantCulture));
-            Show(critEffect, true);
-            ShowRecursively(critBadge, true);
+            WidgetSetters.Active(critEffect, true);
+            WidgetSetters.ActiveTree(critBadge, true);
             showingCrit = true;
             if (critBadge == null)
                 return;
@@ -292,7 +293,7 @@ namespace GameScripts.Screens.Shop
                 ShowResult();
                 return;
             }
-            ShowRecursively(critBadge, false);
+            WidgetSetters.ActiveTree(critBadge, false);
             showingCrit = false;
         }
 
@@ -312,24 +313,6 @@ namespace GameScripts.Screens.Shop
         {
             if (label != null)
                 label.SetText(ExlTableSet.GetTextOr(textId, ""));
-        }
-
-        static void Show(GameObject target, bool shown)
-        {
-            if (target != null)
-                target.SetActive(shown);
-        }
-
-        static void Show(Component widget, bool shown)
-        {
-            if (widget != null)
-                widget.GameObjectGetter().SetActive(shown);
-        }
-
-        static void ShowRecursively(GameObject target, bool shown)
-        {
-            if (target != null)
-                target.SetActiveRecursively(shown);
         }
     }
 }

@@ -2,6 +2,7 @@
 // limited shop page or one of the mall's four category grids; a mall category's cells are refilled
 // from the hub's current offers, so that stock and badges follow the purchases.
 using GameScripts.GameState;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -34,17 +35,17 @@ namespace GameScripts.Screens.Shop
         public void ApplyTab()
         {
             foreach (GameObject page in new[] { unionExchangePage, gridCategory2Object, gridCategory3Object, gridCategory4Object, gridCategory1Object, limitedShopPage, mallFrame2, mallFrame3 })
-                Activate(page, false);
+                WidgetSetters.Active(page, false);
             if (selectedTab == UnionTab)
             {
-                Activate(unionExchangePage, true);
+                WidgetSetters.Active(unionExchangePage, true);
                 UnionExchangePanel exchange = unionExchangePage != null ? unionExchangePage.GetComponent<UnionExchangePanel>() : null;
                 if (exchange != null)
                     exchange.OnListReceived(Singleton<GameEventHub>.instance.unionModel.ExchangeList);
             }
             else if (selectedTab == LimitedTab)
             {
-                Activate(limitedShopPage, true);
+                WidgetSetters.Active(limitedShopPage, true);
                 LimitedShopPanel limited = limitedShopPage != null ? limitedShopPage.GetComponent<LimitedShopPanel>() : null;
                 if (limited != null)
                     limited.BuildList();
@@ -62,15 +63,15 @@ namespace GameScripts.Screens.Shop
         void ShowCategory(int k, GameObject grid, ref int visits)
         {
             foreach (GameObject frame in new[] { mallFrame1, mallFrame2, mallFrame3 })
-                Activate(frame, true);
+                WidgetSetters.Active(frame, true);
             if (visits == 0)
             {
                 if (k != 1)
-                    Activate(grid, true);
+                    WidgetSetters.Active(grid, true);
                 visits = 1;
                 return;
             }
-            Activate(grid, true);
+            WidgetSetters.Active(grid, true);
             RefreshCategory(k);
         }
 
@@ -90,12 +91,6 @@ namespace GameScripts.Screens.Shop
                 if (cell.category == k)
                     mall.RefreshGoods(cell.goodsId, i, k);
             }
-        }
-
-        static void Activate(GameObject target, bool active)
-        {
-            if (target != null)
-                target.SetActive(active);
         }
     }
 }

@@ -14,6 +14,7 @@ using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Effects;
 using GameScripts.Screens.Notices;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -181,8 +182,7 @@ namespace GameScripts.Screens.SignIn
         public void OnGameEntered()
         {
             gameEntered = true;
-            if (mainInterface != null)
-                mainInterface.SetActive(true);
+            WidgetSetters.Active(mainInterface, true);
         }
     }
 }

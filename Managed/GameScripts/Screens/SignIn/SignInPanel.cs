@@ -14,6 +14,7 @@ using GameScripts.Screens.Dialogs;
 using GameScripts.Screens.Effects;
 using GameScripts.Screens.Menu;
 using GameScripts.Screens.Notices;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -98,8 +99,8 @@ namespace GameScripts.Screens.SignIn
 
         public void SetUp()
         {
-            SetLabelText(accountLabel, string.Empty);
-            SetLabelText(passwordLabel, string.Empty);
+            WidgetSetters.TextOrKeep(accountLabel, string.Empty);
+            WidgetSetters.TextOrKeep(passwordLabel, string.Empty);
             SetObjectActive(registerForm, false);
             if (!setUp)
                 Hub.ServerListReceived += OnLoginReply;
@@ -147,11 +148,11 @@ namespace GameScripts.Screens.SignIn
 
         public bool IsRememberAccountOn() { return IsTicked(rememberAccountMark); }
 
-        public void SetRememberAccount(bool on) { SetTick(rememberAccountMark, on); }
+        public void SetRememberAccount(bool on) { WidgetSetters.ActiveTree(rememberAccountMark, on); }
 
         public bool IsRememberPasswordOn() { return IsTicked(rememberPasswordMark); }
 
-        public void SetRememberPassword(bool on) { SetTick(rememberPasswordMark, on); }
+        public void SetRememberPassword(bool on) { WidgetSetters.ActiveTree(rememberPasswordMark, on); }
 
         public void ToggleRememberAccount() { SetRememberAccount(!IsRememberAccountOn()); }
 
@@ -184,8 +185,8 @@ namespace GameScripts.Screens.SignIn
         public void ShowAccountFormWith(string account, string password)
         {
             SetFormPartsShown(true);
-            SetLabelText(accountLabel, account);
-            SetLabelText(passwordLabel, password);
+            WidgetSetters.TextOrKeep(accountLabel, account);
+            WidgetSetters.TextOrKeep(passwordLabel, password);
             SetObjectActive(registerForm, false);
         }
 
@@ -441,19 +442,7 @@ namespace GameScripts.Screens.SignIn
 
         static bool IsTicked(Component tick) { return tick != null && tick.GameObjectGetter().active; }
 
-        static void SetTick(Component tick, bool on)
-        {
-            if (tick != null)
-                tick.GameObjectGetter().SetActiveRecursively(on);
-        }
-
         static string LabelText(UITextWidget label) { return label != null ? label.GetText() ?? string.Empty : string.Empty; }
-
-        static void SetLabelText(UITextWidget label, string text)
-        {
-            if (label != null)
-                label.SetText(text);
-        }
 
         static void SetObjectActive(GameObject target, bool active)
         {

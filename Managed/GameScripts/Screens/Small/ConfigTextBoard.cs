@@ -1,6 +1,7 @@
 // A board that shows the notice of the notice table's row 1, or its scene-set text without that row.
 using System.Globalization;
 using GameScripts.GameState;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -20,8 +21,7 @@ namespace GameScripts.Screens.Small
             ExlRow_kx row = table != null ? table.GetRow(NoticeRow) : null;
             if (row != null)
                 boardText = System.Convert.ToString(row.GetCell(NoticeColumn), CultureInfo.InvariantCulture);
-            if (boardLabel != null)
-                boardLabel.SetText(boardText);
+            WidgetSetters.TextOrKeep(boardLabel, boardText);
         }
 
         public void OnClose() { Object.DestroyNoDelay(GameObjectGetter()); }

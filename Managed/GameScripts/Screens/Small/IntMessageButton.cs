@@ -1,4 +1,5 @@
 // A button that sends its integer to a target by a named message, and shows an object on request.
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -20,8 +21,7 @@ namespace GameScripts.Screens.Small
 
         public void Show()
         {
-            if (shownObject != null)
-                shownObject.SetActiveRecursively(true);
+            WidgetSetters.ActiveTree(shownObject, true);
         }
     }
 }

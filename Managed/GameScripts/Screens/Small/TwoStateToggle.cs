@@ -1,5 +1,6 @@
 // A two-state toggle: shows the look of its state, tells its target of each change by message,
 // and while disabled shows its disabled look and ignores changes.
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -25,9 +26,9 @@ namespace GameScripts.Screens.Small
             if (!enabled)
                 return;
             isOn = on;
-            Show(offLook, false);
-            Show(onLook, false);
-            Show(on ? onLook : offLook, true);
+            WidgetSetters.ActiveTree(offLook, false);
+            WidgetSetters.ActiveTree(onLook, false);
+            WidgetSetters.ActiveTree(on ? onLook : offLook, true);
             if (target == null || string.IsNullOrEmpty(messageName))
                 return;
             lastToggled = this;
@@ -45,22 +46,16 @@ namespace GameScripts.Screens.Small
             enabled = flag;
             if (flag)
             {
-                Show(disabledLook, false);
-                Show(offLook, true);
-                Show(onLook, true);
+                WidgetSetters.ActiveTree(disabledLook, false);
+                WidgetSetters.ActiveTree(offLook, true);
+                WidgetSetters.ActiveTree(onLook, true);
                 return;
             }
             if (disabledLook == null)
                 return;
-            Show(disabledLook, true);
-            Show(offLook, false);
-            Show(onLook, false);
-        }
-
-        static void Show(GameObject look, bool shown)
-        {
-            if (look != null)
-                look.SetActiveRecursively(shown);
+            WidgetSetters.ActiveTree(disabledLook, true);
+            WidgetSetters.ActiveTree(offLook, false);
+            WidgetSetters.ActiveTree(onLook, false);
         }
     }
 }

@@ -8,6 +8,7 @@ using System.Globalization;
 using GameScripts.Battle;
 using GameScripts.GameData.StageWalk;
 using GameScripts.GameState;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -114,11 +115,11 @@ namespace GameScripts.Screens.StageWalk
             {
                 if (!progressed)
                 {
-                    StageWalkScreen.Enable(screen.continueButton, false);
-                    StageWalkScreen.Enable(screen.goButton, false);
+                    WidgetSetters.Enabled(screen.continueButton, false);
+                    WidgetSetters.Enabled(screen.goButton, false);
                 }
                 else
-                    StageWalkScreen.Enable(screen.goButton, true);
+                    WidgetSetters.Enabled(screen.goButton, true);
             }
             path.Clear();
             path = model.BuildPath(stage);
@@ -132,10 +133,10 @@ namespace GameScripts.Screens.StageWalk
             if (screen != null)
             {
                 bool resume = Model.canContinue;
-                StageWalkScreen.SetShown(screen.continueButton, resume);
+                WidgetSetters.Active(screen.continueButton, resume);
                 if (resume)
-                    StageWalkScreen.Enable(screen.continueButton, true);
-                StageWalkScreen.SetShown(screen.goButton, !resume);
+                    WidgetSetters.Enabled(screen.continueButton, true);
+                WidgetSetters.Active(screen.goButton, !resume);
                 if (!resume)
                     Model.autoMode = false;
             }

@@ -6,6 +6,7 @@ using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Host;
 using GameScripts.Screens.Notices;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -60,15 +61,14 @@ namespace GameScripts.Screens.StageWalk
         public void OnCountChanged()
         {
             int count = Hub.walkActionCount;
-            SetShown(actionButton, count > 0);
-            if (noCountObject != null)
-                noCountObject.SetActive(count <= 0);
+            WidgetSetters.Active(actionButton, count > 0);
+            WidgetSetters.Active(noCountObject, count <= 0);
         }
 
         public void OnShow()
         {
             Begin();
-            SetShown(goButton, true);
+            WidgetSetters.Active(goButton, true);
             if (resultPopup != null)
                 resultPopup.GameObjectGetter().SetActive(false);
             OnCountChanged();
@@ -77,7 +77,7 @@ namespace GameScripts.Screens.StageWalk
 
         public void Begin()
         {
-            SetShown(continueButton, false);
+            WidgetSetters.Active(continueButton, false);
             if (Model.requested)
                 OnModelChanged();
             else
@@ -91,8 +91,8 @@ namespace GameScripts.Screens.StageWalk
 
         public void ResetButtons()
         {
-            Enable(continueButton, true);
-            Enable(actionButton, true);
+            WidgetSetters.Enabled(continueButton, true);
+            WidgetSetters.Enabled(actionButton, true);
             SetStripBlocked(false);
         }
 
@@ -133,7 +133,7 @@ namespace GameScripts.Screens.StageWalk
         {
             MsgSender.Send11703(Model.currentStep);
             SetText(stateLabel, StateText);
-            Enable(actionButton, false);
+            WidgetSetters.Enabled(actionButton, false);
         }
 
         public void OnStep() { MsgSender.Send11704(); }
@@ -153,14 +153,14 @@ namespace GameScripts.Screens.StageWalk
             if (Model.autoMode)
             {
                 Model.autoMode = false;
-                Enable(actionButton, true);
+                WidgetSetters.Enabled(actionButton, true);
                 SetText(stateLabel, StateText);
                 return;
             }
             MsgSender.Send11702(Model.currentStepIndex);
             Model.autoMode = true;
-            Enable(actionButton, false);
-            Enable(continueButton, false);
+            WidgetSetters.Enabled(actionButton, false);
+            WidgetSetters.Enabled(continueButton, false);
             SetStripBlocked(true);
         }
 
@@ -169,22 +169,10 @@ namespace GameScripts.Screens.StageWalk
             if (Model.autoMode)
             {
                 MsgSender.Send11702(Model.currentStepIndex);
-                Enable(continueButton, false);
+                WidgetSetters.Enabled(continueButton, false);
             }
             else
                 ResetButtons();
-        }
-
-        public static void Enable(UIStateButton button, bool on)
-        {
-            if (button != null)
-                button.SetEnabled(on);
-        }
-
-        public static void SetShown(Component target, bool shown)
-        {
-            if (target != null)
-                target.GameObjectGetter().SetActive(shown);
         }
 
         static void SetChildLabel(Component owner, int textId)

@@ -1,6 +1,7 @@
 // The description of the current step: five texts and the free slots of item bag 3.
 using System.Globalization;
 using GameScripts.GameState;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -19,19 +20,13 @@ namespace GameScripts.Screens.StageWalk
 
         public void Show(string t1, string t2, string t3, string t4, string t5)
         {
-            Set(text1, t1);
-            Set(text2, t2);
-            Set(text3, t3);
-            Set(text4, t4);
+            WidgetSetters.Text(text1, t1);
+            WidgetSetters.Text(text2, t2);
+            WidgetSetters.Text(text3, t3);
+            WidgetSetters.Text(text4, t4);
             var inventory = Singleton<GameEventHub>.instance.inventory;
-            Set(freeSlotLabel, (inventory != null ? inventory.GetFreeSlotCount(ShownBag) : 0).ToString(CultureInfo.InvariantCulture));
-            Set(text5, t5);
-        }
-
-        static void Set(UITextWidget label, string text)
-        {
-            if (label != null)
-                label.SetText(text ?? "");
+            WidgetSetters.Text(freeSlotLabel, (inventory != null ? inventory.GetFreeSlotCount(ShownBag) : 0).ToString(CultureInfo.InvariantCulture));
+            WidgetSetters.Text(text5, t5);
         }
     }
 }

@@ -52,8 +52,7 @@ namespace GameScripts.Screens.StageWalk
                     widget.SetMaterial(Materials.GetMaterial(lockedTexture, null, false));
             }
             foreach (UIImageWidget connector in connectors)
-                if (connector != null)
-                    connector.SetSpriteName(inactiveConnectorSprite);
+                WidgetSetters.Sprite(connector, inactiveConnectorSprite);
             for (int i = 0; i < reached && i < stageButtons.Length; i++)
             {
                 GameObject button = stageButtons[i];

@@ -13,6 +13,7 @@ using GameScripts.Screens.Effects;
 using GameScripts.Screens.Notices;
 using GameScripts.Screens.Small;
 using GameScripts.Sprites;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -90,8 +91,7 @@ namespace GameScripts.Screens.Storage
             hub.Signal080 -= ShowRisingText;
             binder.Detach();
             GameObject tips = GameObject.Find(TipRootName);
-            if (tips != null)
-                tips.SetActiveRecursively(false);
+            WidgetSetters.ActiveTree(tips, false);
         }
 
         // After the frame's drops: a release anywhere ends the drag.
@@ -297,10 +297,9 @@ namespace GameScripts.Screens.Storage
 
         public void AddOverlay()
         {
-            GameObject prefab = ScreenResources.LoadPrefab(OverlayPrefab);
-            if (prefab == null)
-                return;
-            SetLocalZ(UIKitTools.AddChild(GameObjectGetter(), prefab), OverlayZ);
+            GameObject overlay = ScreenResources.AddPrefab(OverlayPrefab, GameObjectGetter());
+            if (overlay != null)
+                SetLocalZ(overlay, OverlayZ);
         }
 
         public void ShowRisingText(int kind, string text)
@@ -313,16 +312,14 @@ namespace GameScripts.Screens.Storage
         // The shared rising text under the target, its kind and text set, in front at z -150.
         public static void SpawnRisingText(GameObject target, int kind, string text)
         {
-            GameObject prefab = ScreenResources.LoadPrefab(RisingTextPrefab);
-            if (prefab == null)
+            GameObject made = ScreenResources.AddPrefab(RisingTextPrefab, target);
+            if (made == null)
                 return;
-            GameObject made = UIKitTools.AddChild(target, prefab);
             var rising = made.GetComponent<RisingTextPopup>();
             if (rising != null)
                 rising.kind = kind;
             var label = made.GetComponent<UITextWidget>();
-            if (label != null)
-                label.SetText(text);
+            WidgetSetters.TextOrKeep(label, text);
             SetLocalZ(made, RisingTextZ);
         }
 

@@ -8,6 +8,7 @@ using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Common;
 using GameScripts.Screens.Notices;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -56,15 +57,15 @@ namespace GameScripts.Screens.Storage
         {
             unopened = false;
             item = value;
-            SetShown(frameObject, false);
+            WidgetSetters.ActiveTree(frameObject, false);
             if (countObject != null)
                 countObject.active = false;
             if (value == null)
             {
                 if (icon != null)
                     icon.ShowIdle();
-                SetShown(nameLabel, false);
-                SetShown(subIcon, false);
+                WidgetSetters.ActiveTree(nameLabel, false);
+                WidgetSetters.ActiveTree(subIcon, false);
                 return;
             }
             if (icon != null)
@@ -72,8 +73,8 @@ namespace GameScripts.Screens.Storage
             Transform parent = TransformGetter().parent;
             if (parent == null || parent.GameObjectGetter().activeSelf)
             {
-                SetShown(frameObject, value.flag);
-                SetShown(nameLabel, true);
+                WidgetSetters.ActiveTree(frameObject, value.flag);
+                WidgetSetters.ActiveTree(nameLabel, true);
             }
             if (nameLabel != null && ItemIconRecord.HasRecord(value))
             {
@@ -89,17 +90,17 @@ namespace GameScripts.Screens.Storage
                 return;
             if (ItemIconRecord.Kind(value) == ItemIconRecord.PlainKind)
             {
-                SetShown(subIcon, false);
+                WidgetSetters.ActiveTree(subIcon, false);
                 return;
             }
             string name = ItemIconRecord.SubIcon(value);
             if (string.IsNullOrEmpty(name))
             {
-                SetShown(subIcon, false);
+                WidgetSetters.ActiveTree(subIcon, false);
                 return;
             }
             subIcon.SetSpriteName(name);
-            SetShown(subIcon, name != defaultSubIcon);
+            WidgetSetters.ActiveTree(subIcon, name != defaultSubIcon);
         }
 
         public void Clear()
@@ -108,10 +109,10 @@ namespace GameScripts.Screens.Storage
             item = null;
             if (icon != null)
                 icon.ShowRest();
-            SetShown(NameLabel(), false);
+            WidgetSetters.ActiveTree(NameLabel(), false);
             ShowLevelBand();
-            SetShown(frameObject, false);
-            SetShown(subIcon, false);
+            WidgetSetters.ActiveTree(frameObject, false);
+            WidgetSetters.ActiveTree(subIcon, false);
         }
 
         public void ClearQuiet()
@@ -120,18 +121,18 @@ namespace GameScripts.Screens.Storage
             item = null;
             if (icon != null)
                 icon.ShowIdle();
-            SetShown(NameLabel(), false);
+            WidgetSetters.ActiveTree(NameLabel(), false);
             if (countObject != null)
                 countObject.active = false;
-            SetShown(frameObject, false);
-            SetShown(subIcon, false);
+            WidgetSetters.ActiveTree(frameObject, false);
+            WidgetSetters.ActiveTree(subIcon, false);
         }
 
         public void SetSelected(bool on)
         {
             if (nameLabel != null)
                 nameLabel.GameObjectGetter().SetActiveRecursively(on);
-            SetShown(frameObject, false);
+            WidgetSetters.ActiveTree(frameObject, false);
         }
 
         void OnClick() { OnTap(); }
@@ -231,12 +232,6 @@ namespace GameScripts.Screens.Storage
             if (nameLabel == null)
                 nameLabel = SearchComponentInChildren<UITextWidget>();
             return nameLabel;
-        }
-
-        static void SetShown(Component part, bool shown)
-        {
-            if (part != null)
-                part.GameObjectGetter().SetActiveRecursively(shown);
         }
     }
 }

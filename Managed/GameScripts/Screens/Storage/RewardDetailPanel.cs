@@ -3,6 +3,7 @@
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Common;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -34,14 +35,13 @@ namespace GameScripts.Screens.Storage
                 return;
             selectedSprite = option.GetSelectedSprite();
             normalSprite = option.GetNormalSprite();
-            if (iconImage != null)
-                iconImage.SetSpriteName(normalSprite);
+            WidgetSetters.Sprite(iconImage, normalSprite);
             if (amountLabel != null)
                 amountLabel.SetValue(option.GetAmount());
             if (nameLabel != null)
                 nameLabel.SetText(option.GetName());
             index = optionIndex;
-            SetShown(highlight, false);
+            WidgetSetters.ActiveTree(highlight, false);
         }
 
         public void SetState(int s)
@@ -49,7 +49,7 @@ namespace GameScripts.Screens.Storage
             bool selected = s == SelectedState;
             if (iconImage != null)
                 iconImage.SetSpriteName(selected ? selectedSprite : normalSprite);
-            SetShown(highlight, selected);
+            WidgetSetters.ActiveTree(highlight, selected);
             if (frameImage != null)
                 frameImage.SetSpriteName(selected ? SelectedFrameSprite : NormalFrameSprite);
             if (iconImage != null)
@@ -65,16 +65,10 @@ namespace GameScripts.Screens.Storage
 
         public void HideLabels()
         {
-            SetShown(nameLabel, false);
-            SetShown(amountLabel, false);
+            WidgetSetters.ActiveTree(nameLabel, false);
+            WidgetSetters.ActiveTree(amountLabel, false);
         }
 
         public bool IsTextShown() { return nameLabel != null && nameLabel.GameObjectGetter().activeSelf; }
-
-        static void SetShown(Component part, bool shown)
-        {
-            if (part != null)
-                part.GameObjectGetter().SetActiveRecursively(shown);
-        }
     }
 }

@@ -1,5 +1,6 @@
 // Closes the reward screen: its flying icons and markers go, the object to show (the equipment
 // screen) comes back.
+using GameScripts.Widgets;
 using TarnuEngine;
 
 namespace GameScripts.Screens.Storage
@@ -15,8 +16,7 @@ namespace GameScripts.Screens.Storage
         {
             if (screen != null)
                 screen.DestroyIcons();
-            if (objectToShow != null)
-                objectToShow.SetActiveRecursively(true);
+            WidgetSetters.ActiveTree(objectToShow, true);
             if (screen != null)
                 screen.GameObjectGetter().SetActiveRecursively(false);
         }

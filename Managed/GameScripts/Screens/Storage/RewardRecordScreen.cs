@@ -11,6 +11,7 @@ using GameScripts.Net;
 using GameScripts.Screens.Common;
 using GameScripts.Screens.Effects;
 using GameScripts.Screens.Notices;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -83,8 +84,7 @@ namespace GameScripts.Screens.Storage
             if (BelowLevelGate && levelButton != null)
             {
                 var button = levelButton.GetComponent<UIStateButton>();
-                if (button != null)
-                    button.SetEnabled(false);
+                WidgetSetters.Enabled(button, false);
             }
             ShowCounter();
             RefreshActiveMarker();

@@ -11,6 +11,7 @@ using GameScripts.Battle;
 using GameScripts.GameData.Quests;
 using GameScripts.GameData.Town;
 using GameScripts.GameState;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -211,8 +212,7 @@ namespace GameScripts.Screens.Story
                 hiddenA.SetShown(false);
             if (hiddenB != null)
                 hiddenB.SetShown(false);
-            if (backdrop != null)
-                backdrop.SetActiveRecursively(withBackdrop);
+            WidgetSetters.ActiveTree(backdrop, withBackdrop);
             if (speakerMark != null)
                 speakerMark.GameObjectGetter().SetActiveRecursively(withBackdrop);
             if (shown != null)

@@ -5,6 +5,7 @@ using System.Globalization;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Rooms;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -104,14 +105,14 @@ namespace GameScripts.Screens.TeamBattles
                 case 2:
                     if (!inTeam)
                     {
-                        RoomScreens.SetActive(ownEntryLabel, false);
+                        WidgetSetters.Active(ownEntryLabel, false);
                         if (team.memberIds.Count == 0)
-                            RoomScreens.SetActive(actionButton, false);
+                            WidgetSetters.Active(actionButton, false);
                         else
                             ShowActionButton(JoinActionText);
                     }
                     else
-                        RoomScreens.SetActive(actionButton, false);
+                        WidgetSetters.Active(actionButton, false);
                     ShowOwnEntryLabel(inTeam, ownName);
                     break;
                 case 3:
@@ -119,13 +120,13 @@ namespace GameScripts.Screens.TeamBattles
                     if (own > 0 && (own == member1Id || own == member2Id))
                         ShowActionButton(ChallengeActionText);
                     else
-                        RoomScreens.SetActive(actionButton, false);
+                        WidgetSetters.Active(actionButton, false);
                     ShowOwnEntryLabel(inTeam, ownName);
                     break;
                 case 4:
                 case 6:
                     ShowOwnEntryLabel(inTeam, ownName);
-                    RoomScreens.SetActive(actionButton, false);
+                    WidgetSetters.Active(actionButton, false);
                     break;
             }
         }
@@ -135,7 +136,7 @@ namespace GameScripts.Screens.TeamBattles
             if (actionButton == null)
                 return;
             actionButton.SetActive(true);
-            RoomScreens.SetText(actionButton.SearchComponentInChildren<UITextWidget>(), ExlTableSet.LookupText(captionText) ?? "");
+            WidgetSetters.Text(actionButton.SearchComponentInChildren<UITextWidget>(), ExlTableSet.LookupText(captionText) ?? "");
             Collider collider = actionButton.collider;
             if (collider != null)
                 collider.enabled = true;
@@ -145,14 +146,14 @@ namespace GameScripts.Screens.TeamBattles
         {
             if (id == -1)
             {
-                RoomScreens.SetActive(frame, false);
-                RoomScreens.SetActive(extra, false);
+                WidgetSetters.Active(frame, false);
+                WidgetSetters.Active(extra, false);
                 if (slot != null)
                     slot.SetTexts("", "");
                 return;
             }
-            RoomScreens.SetActive(frame, true);
-            RoomScreens.SetActive(extra, true);
+            WidgetSetters.Active(frame, true);
+            WidgetSetters.Active(extra, true);
             string value = currentTeam.memberValues.Count > index ? RoomScreens.Decimal(currentTeam.memberValues[index]) : "";
             name = RoomScreens.Hub.memberDirectory.GetNameById(id);
             if (slot != null)
@@ -169,13 +170,13 @@ namespace GameScripts.Screens.TeamBattles
                 if (remaining > 0f)
                 {
                     remaining -= delta;
-                    RoomScreens.SetText(timeLabel, FormatClock(remaining));
+                    WidgetSetters.Text(timeLabel, FormatClock(remaining));
                 }
             }
             else if (state == 4 || state == 5)
-                RoomScreens.SetText(timeLabel, ExlTableSet.LookupText(WaitingText) ?? "");
+                WidgetSetters.Text(timeLabel, ExlTableSet.LookupText(WaitingText) ?? "");
             else
-                RoomScreens.SetText(timeLabel, Placeholder);
+                WidgetSetters.Text(timeLabel, Placeholder);
         }
 
         public static string FormatClock(float seconds)
@@ -191,11 +192,11 @@ namespace GameScripts.Screens.TeamBattles
         {
             if (!show)
             {
-                RoomScreens.SetActive(ownEntryLabel, false);
+                WidgetSetters.Active(ownEntryLabel, false);
                 return;
             }
-            RoomScreens.SetActive(ownEntryLabel, true);
-            RoomScreens.SetText(ownEntryLabel, string.IsNullOrEmpty(name) ? "" : (ExlTableSet.LookupText(OwnEntryText) ?? "") + name);
+            WidgetSetters.Active(ownEntryLabel, true);
+            WidgetSetters.Text(ownEntryLabel, string.IsNullOrEmpty(name) ? "" : (ExlTableSet.LookupText(OwnEntryText) ?? "") + name);
         }
 
         // The amounts of the team's entries made for the player, from the entry table.
@@ -218,7 +219,7 @@ namespace GameScripts.Screens.TeamBattles
                 MsgSender.Send20100(currentTeam.id);
                 return;
             }
-            RoomScreens.SetActive(matchPanel, true);
+            WidgetSetters.Active(matchPanel, true);
             if (matchPanel != null)
                 matchPanel.Show(member1Id, member2Id, member1Name, member2Name, currentTeam.id);
         }
@@ -228,7 +229,7 @@ namespace GameScripts.Screens.TeamBattles
         public void OpenMemberList()
         {
             GameObjectGetter().SetActive(false);
-            RoomScreens.SetActive(memberListPanel, true);
+            WidgetSetters.Active(memberListPanel, true);
             if (memberListPanel != null && currentTeam != null)
                 memberListPanel.Show(currentTeam);
         }

@@ -3,6 +3,7 @@
 using System.Globalization;
 using GameScripts.GameState;
 using GameScripts.Screens.Rooms;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -32,9 +33,9 @@ namespace GameScripts.Screens.TeamBattles
             ExlTable table = TeamBattleTables.Instance.Entries;
             string amount = TeamBattleTables.Cell(table, entry.itemId, TeamBattleTables.AmountColumn);
             string text = TeamBattleTables.Cell(table, entry.itemId, TeamBattleTables.TextColumn);
-            RoomScreens.SetText(namesLabel, entry.secondName + RoomScreens.Text(JoinText) + entry.firstName);
-            RoomScreens.SetText(textLabel, text);
-            RoomScreens.SetText(amountLabel, amount);
+            WidgetSetters.Text(namesLabel, entry.secondName + RoomScreens.Text(JoinText) + entry.firstName);
+            WidgetSetters.Text(textLabel, text);
+            WidgetSetters.Text(amountLabel, amount);
             if (amountLabel != null)
                 amountLabel.SetColor(ParseAmount(amount, entry.itemId) > 0 ? new Color(0f, 1f, 0f, 1f) : new Color(1f, 0f, 0f, 1f));
         }

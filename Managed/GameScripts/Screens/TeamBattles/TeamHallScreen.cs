@@ -6,6 +6,7 @@ using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Notices;
 using GameScripts.Screens.Rooms;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -57,7 +58,7 @@ namespace GameScripts.Screens.TeamBattles
             hub.TeamNoticeReceived -= OnNotice;
         }
 
-        public void ShowInfoPanel() { RoomScreens.SetActive(infoPanel, true); }
+        public void ShowInfoPanel() { WidgetSetters.Active(infoPanel, true); }
 
         public void RequestEntries() { MsgSender.Send20005(); }
 
@@ -140,13 +141,13 @@ namespace GameScripts.Screens.TeamBattles
             {
                 case 0:
                 case 5:
-                    RoomScreens.SetActive(introPanel, true);
+                    WidgetSetters.Active(introPanel, true);
                     if (introPanel != null)
                         introPanel.Show(team.id, team.introValue, team);
                     break;
                 case 1:
-                    RoomScreens.SetActive(joinPanel, true);
-                    RoomScreens.SetActive(introPanel, false);
+                    WidgetSetters.Active(joinPanel, true);
+                    WidgetSetters.Active(introPanel, false);
                     if (joinPanel != null)
                         joinPanel.Show(team, false);
                     break;
@@ -154,8 +155,8 @@ namespace GameScripts.Screens.TeamBattles
                 case 3:
                 case 4:
                 case 6:
-                    RoomScreens.SetActive(detailPanel, true);
-                    RoomScreens.SetActive(introPanel, false);
+                    WidgetSetters.Active(detailPanel, true);
+                    WidgetSetters.Active(introPanel, false);
                     if (detailPanel != null)
                         detailPanel.Refresh(team, IsInAnyTeam(), seconds, false);
                     break;
@@ -184,9 +185,9 @@ namespace GameScripts.Screens.TeamBattles
             GameObject popup = new Toast().ShowPlain(notice != null ? notice.text : "", anchor);
             ToastPopup shown = popup != null ? popup.GetComponent<ToastPopup>() : null;
             if (shown != null)
-                RoomScreens.SetText(shown.titleLabel, ExlTableSet.LookupText(NoticeTitleText) ?? "");
+                WidgetSetters.Text(shown.titleLabel, ExlTableSet.LookupText(NoticeTitleText) ?? "");
         }
 
-        public void OnHallState(int state) { RoomScreens.SetActive(hallOpenMarker, state == 1); }
+        public void OnHallState(int state) { WidgetSetters.Active(hallOpenMarker, state == 1); }
     }
 }

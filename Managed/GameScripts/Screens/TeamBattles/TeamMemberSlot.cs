@@ -1,5 +1,6 @@
 // The two texts of one member place of the team detail panel: name and number.
 using GameScripts.Screens.Rooms;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -12,8 +13,8 @@ namespace GameScripts.Screens.TeamBattles
 
         public void SetTexts(string name, string value)
         {
-            RoomScreens.SetText(nameLabel, name);
-            RoomScreens.SetText(valueLabel, value);
+            WidgetSetters.Text(nameLabel, name);
+            WidgetSetters.Text(valueLabel, value);
         }
     }
 }

@@ -1,4 +1,5 @@
 // Puts the item tip on screen under a parent, replacing the one already shown.
+using GameScripts.Assets;
 using TarnuEngine;
 
 namespace GameScripts.Screens.Tips
@@ -14,7 +15,7 @@ namespace GameScripts.Screens.Tips
         public GameObject ShowAt(object a1, object a2, object a3, object b1, object b2, GameObject parent, object spare, int depth, object b3)
         {
             CloseExisting();
-            GameObject tip = TipPrefabs.Instantiate(TipPrefabs.ItemTipPath, parent);
+            GameObject tip = ScreenResources.AddPrefab(TipPrefabs.ItemTipPath, parent);
             if (tip == null)
                 return null;
             Transform placed = tip.transform;

@@ -1,4 +1,5 @@
 // Puts the timed two-text tip on screen under a parent, replacing the one already shown.
+using GameScripts.Assets;
 using GameScripts.Screens.Effects;
 using TarnuEngine;
 
@@ -14,7 +15,7 @@ namespace GameScripts.Screens.Tips
         public GameObject ShowAt(string first, string second, GameObject parent, object spare, int depth)
         {
             CloseExisting();
-            GameObject tip = TipPrefabs.Instantiate(TipPrefabs.TimedTipPath, parent);
+            GameObject tip = ScreenResources.AddPrefab(TipPrefabs.TimedTipPath, parent);
             if (tip == null)
                 return null;
             Transform placed = tip.transform;

@@ -1,4 +1,5 @@
 // The script of the timed tip prefab: its two texts and how long the tip runs.
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -13,10 +14,8 @@ namespace GameScripts.Screens.Tips
 
         public void SetTexts(string first, string second, float seconds)
         {
-            if (firstLabel != null)
-                firstLabel.SetText(first);
-            if (secondLabel != null)
-                secondLabel.SetText(second);
+            WidgetSetters.TextOrKeep(firstLabel, first);
+            WidgetSetters.TextOrKeep(secondLabel, second);
             duration = seconds;
             shown = true;
         }

@@ -1,6 +1,5 @@
 // Where the tip helpers find their prefabs and how they find the tip already on screen: each prefab
 // carries its kind's tag, so that at most one tip of each kind exists.
-using GameScripts.Assets;
 using TarnuEngine;
 
 namespace GameScripts.Screens.Tips
@@ -21,13 +20,6 @@ namespace GameScripts.Screens.Tips
                 return;
             existing.SetActive(false);
             Object.DestroyNoDelay(existing);
-        }
-
-        // The prefab instantiated under the parent, or none (logged) when the path holds no game object.
-        public static GameObject Instantiate(string path, GameObject parent)
-        {
-            GameObject prefab = ScreenResources.LoadPrefab(path);
-            return prefab != null ? UIKit.UIKitTools.AddChild(parent, prefab) : null;
         }
     }
 }

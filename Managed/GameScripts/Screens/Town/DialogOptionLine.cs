@@ -4,6 +4,7 @@
 // function id left in the hub's SelectedDialogOption, that a function was chosen (OnFunctionChosen).
 using GameScripts.GameData.Quests;
 using GameScripts.GameState;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -100,8 +101,7 @@ namespace GameScripts.Screens.Town
 
         void SetLabel(string text)
         {
-            if (label != null)
-                label.SetText(text);
+            WidgetSetters.TextOrKeep(label, text);
         }
 
         void EnableCollider(bool on)

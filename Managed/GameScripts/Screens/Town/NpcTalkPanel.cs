@@ -10,6 +10,7 @@ using GameScripts.GameData.Quests;
 using GameScripts.GameData.Town;
 using GameScripts.GameState;
 using GameScripts.Screens.Common;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -71,7 +72,7 @@ namespace GameScripts.Screens.Town
                 if (row.GameObjectGetter().activeSelf)
                     row.GameObjectGetter().SetActiveRecursively(false);
             npcId = npc;
-            SetText(nameText, TownTables.NpcText(npc, TownTables.NameColumn));
+            WidgetSetters.Text(nameText, TownTables.NpcText(npc, TownTables.NameColumn));
             PortraitTexture.Show(portrait, TownTables.NpcText(npc, TownTables.PortraitColumn));
             if (Quests.TryGetTalkGoal(npc, out talkId))
             {
@@ -91,7 +92,7 @@ namespace GameScripts.Screens.Town
                 return;
             text = text.Substring(text.IndexOf('}') + 1);
             string player = QuestRecord.PlayerName();
-            SetText(talkText, player != null ? text.Replace(QuestRecord.PlayerNamePlaceholder, player) : text);
+            WidgetSetters.Text(talkText, player != null ? text.Replace(QuestRecord.PlayerNamePlaceholder, player) : text);
             string[] functions = (TownTables.NpcText(npcId, TownTables.FunctionListColumn) ?? "").Split(FunctionSeparator[0]);
             int first;
             if (functions.Length >= 1 && int.TryParse(functions[0], NumberStyles.Integer, CultureInfo.InvariantCulture, out first) && first > 0)
@@ -215,7 +216,7 @@ namespace GameScripts.Screens.Town
             if (line.speaker == 0)
                 optionRows[0].SetText(ReplyPrefix + line.text + ReplySuffix);
             else
-                SetText(talkText, line.text);
+                WidgetSetters.Text(talkText, line.text);
         }
 
         public void OnQuestListsChanged(int ignored)
@@ -240,12 +241,6 @@ namespace GameScripts.Screens.Town
         {
             if (!row.GameObjectGetter().activeSelf)
                 row.GameObjectGetter().SetActiveRecursively(true);
-        }
-
-        static void SetText(UITextWidget widget, string text)
-        {
-            if (widget != null)
-                widget.SetText(text ?? "");
         }
     }
 }

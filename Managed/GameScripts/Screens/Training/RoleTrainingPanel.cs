@@ -98,8 +98,7 @@ namespace GameScripts.Screens.Training
             foreach (UIImageWidget digit in digitImages ?? new UIImageWidget[0])
                 if (digit != null)
                     digit.GameObjectGetter().SetActive(false);
-            if (extraPanel != null)
-                extraPanel.SetActive(false);
+            WidgetSetters.Active(extraPanel, false);
             Refresh();
             RefreshFigures();
             ShowItemIcons();

@@ -6,6 +6,7 @@ using System.Collections.Generic;
 using GameScripts.Assets;
 using GameScripts.Battle;
 using GameScripts.Sprites;
+using GameScripts.Widgets;
 using SpriteAnim;
 using TarnuEngine;
 
@@ -25,8 +26,8 @@ namespace GameScripts.Screens.UnionWar
 
         public void ShowSideMarkers(bool show)
         {
-            SetObjectActive(sideMarkerA, show);
-            SetObjectActive(sideMarkerB, show);
+            WidgetSetters.Active(sideMarkerA, show);
+            WidgetSetters.Active(sideMarkerB, show);
             if (!show)
                 return;
             DressSideMarker(sideMarkerA, sideMarkerClipA);
@@ -74,12 +75,6 @@ namespace GameScripts.Screens.UnionWar
             animation.defaultClip = clip;
             animation.Play(clip.name);
             return animation;
-        }
-
-        static void SetObjectActive(Component component, bool active)
-        {
-            if (component != null)
-                component.GameObjectGetter().SetActive(active);
         }
     }
 }

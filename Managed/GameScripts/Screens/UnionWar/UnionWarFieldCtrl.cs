@@ -9,6 +9,7 @@ using GameScripts.Screens.TeamBattles;
 using GameScripts.Screens.Unions;
 using GameScripts.Assets;
 using GameScripts.Overlays;
+using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;
 using UIKit;
@@ -109,8 +110,7 @@ namespace GameScripts.Screens.UnionWar
         // The arena bounds are checked before anything is opened or sent.
         public void Start()
         {
-            GameObject boundsObject = GameObject.Find(ArenaBoundsName);
-            arenaBounds = boundsObject != null ? boundsObject.GetComponent<MapBounds>() : null;
+            arenaBounds = NamedObjects.Component<MapBounds>(ArenaBoundsName);
             if (arenaBounds == null)
             {
                 Debug.LogErrorMessage(NoArenaBoundsText);

@@ -3,6 +3,7 @@
 // server's land records (20111).
 using GameScripts.GameState;
 using GameScripts.Screens.Unions;
+using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;
 using UIKit;
@@ -47,12 +48,6 @@ namespace GameScripts.Screens.UnionWar
 
         static string UnionName(long id) { return Hub.unionModel.GetUnionName(id) ?? ""; }
 
-        static void Show(UITextWidget label, string text)
-        {
-            if (label != null)
-                label.SetText(text);
-        }
-
         void OnEnable() { Hub.UnionWarRecordReceived += OnLandRecord; }
 
         void OnDisable() { Hub.UnionWarRecordReceived -= OnLandRecord; }
@@ -63,39 +58,39 @@ namespace GameScripts.Screens.UnionWar
             if (land != null)
             {
                 if (land.Field2 == PhasePreparation)
-                    Show(titleLabel, PrefixPreparation + Text(PreparationTitle) + SuffixClose);
+                    WidgetSetters.TextOrKeep(titleLabel, PrefixPreparation + Text(PreparationTitle) + SuffixClose);
                 else if (land.Field2 == PhaseFight)
                     SetTitleFight();
                 else if (land.Field2 == PhaseEnd)
                     SetTitleEnd(land.Field7);
             }
             nameA = sideA != -1 ? PrefixNormal + UnionName(sideA) + SuffixName : "";
-            Show(countLabelA, nameA);
+            WidgetSetters.TextOrKeep(countLabelA, nameA);
             nameB = sideB != -1 ? PrefixNormal + UnionName(sideB) + SuffixName : "";
-            Show(countLabelB, nameB);
+            WidgetSetters.TextOrKeep(countLabelB, nameB);
             ownMarker = PrefixNormal + Text(OwnSideMarker) + SuffixName;
             long ownUnion = Hub.unionModel.unionId;
             if (ownUnion == sideA)
-                Show(ownLabelA, ownMarker);
+                WidgetSetters.TextOrKeep(ownLabelA, ownMarker);
             else if (ownUnion == sideB)
-                Show(ownLabelB, ownMarker);
+                WidgetSetters.TextOrKeep(ownLabelB, ownMarker);
         }
 
-        public void SetTitleFight() { Show(titleLabel, PrefixNormal + Text(FightTitle) + SuffixClose); }
+        public void SetTitleFight() { WidgetSetters.TextOrKeep(titleLabel, PrefixNormal + Text(FightTitle) + SuffixClose); }
 
-        public void SetTitleEnd(long unionId) { Show(titleLabel, PrefixEnd + Text(EndTitle) + Separator + UnionName(unionId) + SuffixClose); }
+        public void SetTitleEnd(long unionId) { WidgetSetters.TextOrKeep(titleLabel, PrefixEnd + Text(EndTitle) + Separator + UnionName(unionId) + SuffixClose); }
 
         public void SetCounts(int countA, int countB)
         {
             if (countA > 0 || nameA != "")
-                Show(countLabelA, CountText(nameA, countA));
+                WidgetSetters.TextOrKeep(countLabelA, CountText(nameA, countA));
             if (countB > 0 || nameB != "")
-                Show(countLabelB, CountText(nameB, countB));
+                WidgetSetters.TextOrKeep(countLabelB, CountText(nameB, countB));
         }
 
         static string CountText(string name, int count) { return name + CountSeparator + count + Text(CountSuffix) + SuffixClose; }
 
-        public void SetOwnValue(int value, bool onSideA) { Show(onSideA ? ownLabelA : ownLabelB, ownMarker + CountSeparator + value + SuffixClose); }
+        public void SetOwnValue(int value, bool onSideA) { WidgetSetters.TextOrKeep(onSideA ? ownLabelA : ownLabelB, ownMarker + CountSeparator + value + SuffixClose); }
 
         public void ShowLandPanel()
         {

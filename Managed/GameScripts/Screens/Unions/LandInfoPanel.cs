@@ -2,6 +2,7 @@
 // holds the land and its war is in state 1, the land request (20004) and the way to its war log.
 using GameScripts.GameState;
 using GameScripts.Net;
+using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;
 using UIKit;
@@ -66,7 +67,7 @@ namespace GameScripts.Screens.Unions
         public void UpdateOwnerButton(S2CUnionWarReward ignored)
         {
             bool shown = OwnerButtonShown(Hub.unionModel.unionId, ownerId, Hub.LandWarRecord, landId);
-            UnionScreens.SetActive(ownerButton, shown);
+            WidgetSetters.Active(ownerButton, shown);
             if (shown)
                 PlaceX(ownerButton, ButtonOffset);
             PlaceX(otherButton, shown ? -ButtonOffset : 0f);

@@ -1,6 +1,7 @@
 // One entry of the land war schedule: the land's name, the state's text and time (the waiting text,
 // a period of the land's schedule, the union that holds it), coloured by state, and a countdown.
 using GameScripts.GameState;
+using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;
 using UIKit;
@@ -53,8 +54,8 @@ namespace GameScripts.Screens.Unions
             UnionTables tables = UnionTables.Instance;
             UnionScreens.Show(nameLabel, tables.LandText(entry.Field1, UnionTables.NameColumn));
             ExlRow_kx schedule = tables.LandSchedule(entry.Field1);
-            UnionScreens.SetActive(timerObject, false);
-            UnionScreens.SetActive(doneObject, true);
+            WidgetSetters.Active(timerObject, false);
+            WidgetSetters.Active(doneObject, true);
             switch (entry.Field2)
             {
             case 0:
@@ -93,8 +94,8 @@ namespace GameScripts.Screens.Unions
 
         void Timer(bool running)
         {
-            UnionScreens.SetActive(timerObject, running);
-            UnionScreens.SetActive(doneObject, !running);
+            WidgetSetters.Active(timerObject, running);
+            WidgetSetters.Active(doneObject, !running);
         }
 
         public void Tick()

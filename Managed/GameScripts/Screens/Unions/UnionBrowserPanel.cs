@@ -5,6 +5,7 @@ using System.Collections.Generic;
 using System.Globalization;
 using GameScripts.GameState;
 using GameScripts.Net;
+using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;
 using UIKit;
@@ -71,12 +72,12 @@ namespace GameScripts.Screens.Unions
 
         public void SetCaptions()
         {
-            UnionScreens.SetActive(noUnionObject, !Union.InUnion);
+            WidgetSetters.Active(noUnionObject, !Union.InUnion);
             for (int i = 0; i < captions.Length && i < CaptionTexts.Length; i++)
                 UnionScreens.Show(captions[i], ExlTableSet.GetText(CaptionTexts[i]));
             UnionScreens.Show(limitLabel, UnionTexts.Text(LimitText, UnionScreens.Hub.privilegeHolder.counter));
-            EnableButton(prevButton, false);
-            EnableButton(nextButton, false);
+            WidgetSetters.Enabled(prevButton, false);
+            WidgetSetters.Enabled(nextButton, false);
         }
 
         public void ShowPageLabel()
@@ -99,8 +100,8 @@ namespace GameScripts.Screens.Unions
             ShowRows(0, System.Math.Min(pageSize, unions.Count));
             UnionScreens.Reposition(listGrid);
             ShowPageLabel();
-            EnableButton(prevButton, false);
-            EnableButton(nextButton, currentPage < pageCount);
+            WidgetSetters.Enabled(prevButton, false);
+            WidgetSetters.Enabled(nextButton, currentPage < pageCount);
         }
 
         public void NextPage()
@@ -131,8 +132,8 @@ namespace GameScripts.Screens.Unions
                 listGrid.transform.LocalPositionSetter(Vector3.Zero);
             currentPage = page;
             ShowPageLabel();
-            EnableButton(prevButton, currentPage > 1);
-            EnableButton(nextButton, currentPage < pageCount);
+            WidgetSetters.Enabled(prevButton, currentPage > 1);
+            WidgetSetters.Enabled(nextButton, currentPage < pageCount);
         }
 
         void ShowRows(int start, int count)
@@ -179,12 +180,6 @@ namespace GameScripts.Screens.Unions
                 if (row.unionId == unionId)
                     return row;
             return null;
-        }
-
-        static void EnableButton(UIStateButton button, bool enabled)
-        {
-            if (button != null)
-                button.SetEnabled(enabled);
         }
     }
 }

@@ -9,6 +9,7 @@ using GameScripts.Net;
 using GameScripts.Screens.Character;
 using GameScripts.Screens.Common;
 using GameScripts.Screens.Notices;
+using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;
 using UIKit;
@@ -107,8 +108,7 @@ namespace GameScripts.Screens.Unions
             if (cooldown <= 0f)
             {
                 slotsShown = true;
-                if (joinButton != null)
-                    joinButton.SetEnabled(true);
+                WidgetSetters.Enabled(joinButton, true);
                 RefreshSlots();
             }
         }

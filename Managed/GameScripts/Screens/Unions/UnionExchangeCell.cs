@@ -6,6 +6,7 @@ using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Effects;
 using GameScripts.Screens.Items;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -57,20 +58,17 @@ namespace GameScripts.Screens.Unions
                 price = (long)count * exchangePrice;
             }
             UnionScreens.Show(priceLabel, UnionTexts.Decimal(price));
-            if (buyButton != null)
-                buyButton.SetEnabled(boughtState < 1);
+            WidgetSetters.Enabled(buyButton, boughtState < 1);
         }
 
         public void SetBought(int boughtState)
         {
             if (boughtState < 1)
             {
-                if (buyButton != null)
-                    buyButton.SetEnabled(true);
+                WidgetSetters.Enabled(buyButton, true);
                 return;
             }
-            if (buyButton != null)
-                buyButton.SetEnabled(false);
+            WidgetSetters.Enabled(buyButton, false);
             RisingTextPopup.Spawn(FloatingTextPrefab, effectAnchor, ExlTableSet.GetText(BoughtText) ?? "", Color.Green, FloatOffset);
         }
 

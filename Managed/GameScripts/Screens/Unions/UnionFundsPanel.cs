@@ -4,6 +4,7 @@ using System.Globalization;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Notices;
+using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;
 using UIKit;
@@ -64,8 +65,8 @@ namespace GameScripts.Screens.Unions
             UnionScreens.Reposition(memberGrid);
             UnionModel union = Hub.unionModel;
             UnionScreens.Show(fundsLabel, UnionTexts.Decimal(union.infoValue12));
-            UnionScreens.SetActive(manageButton, union.unionId > 0 && union.myPosition >= ManagerPosition);
-            UnionScreens.SetActive(donateBox, union.unionId > 0);
+            WidgetSetters.Active(manageButton, union.unionId > 0 && union.myPosition >= ManagerPosition);
+            WidgetSetters.Active(donateBox, union.unionId > 0);
         }
 
         public UnionMemberRow[] Rows() { return UnionScreens.Rows<UnionMemberRow>(memberGrid); }

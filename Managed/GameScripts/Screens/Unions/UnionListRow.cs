@@ -1,5 +1,6 @@
 // One union of the browser: number, name, level, second name and two values, with a mark while the
 // player has applied to it; a tap asks the browser to apply or withdraw, a drag moves the list.
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -31,8 +32,7 @@ namespace GameScripts.Screens.Unions
         public void SetApplied(int state)
         {
             applied = state > 0 ? 1 : 0;
-            if (appliedMark != null)
-                appliedMark.SetActiveRecursively(applied == 1);
+            WidgetSetters.ActiveTree(appliedMark, applied == 1);
         }
 
         public void ClearApplied() { SetApplied(0); }

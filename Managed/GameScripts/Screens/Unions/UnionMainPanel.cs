@@ -6,6 +6,7 @@
 using System;
 using GameScripts.GameState;
 using GameScripts.Net;
+using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;
 using UIKit;
@@ -97,7 +98,7 @@ namespace GameScripts.Screens.Unions
             UnionScreens.Show(noticeCaption, ExlTableSet.GetText(NoticeCaptionText));
             for (int i = 0; i < listCaptions.Length && i < ListCaptionTexts.Length; i++)
                 UnionScreens.Show(listCaptions[i], ExlTableSet.GetText(ListCaptionTexts[i]));
-            UnionScreens.SetActive(menu, false);
+            WidgetSetters.Active(menu, false);
         }
 
         public void Open()
@@ -199,8 +200,8 @@ namespace GameScripts.Screens.Unions
         public void RefreshButtons()
         {
             ExlRow_kx row = LevelRow;
-            UnionScreens.SetActive(featureObjectA, UnionTables.Instance.LevelInt(row, UnionTables.FeatureAColumn) > 0);
-            UnionScreens.SetActive(featureObjectB, UnionTables.Instance.LevelInt(row, UnionTables.FeatureBColumn) > 0);
+            WidgetSetters.Active(featureObjectA, UnionTables.Instance.LevelInt(row, UnionTables.FeatureAColumn) > 0);
+            WidgetSetters.Active(featureObjectB, UnionTables.Instance.LevelInt(row, UnionTables.FeatureBColumn) > 0);
             int position = Union.myPosition;
             bool permitted = UnionTables.Instance.Permission(UnionTables.PermissionRow, position) > 0;
             bool officer = position >= 1 && position <= 3;
@@ -254,7 +255,7 @@ namespace GameScripts.Screens.Unions
 
         public void OpenNoticeEditor()
         {
-            UnionScreens.SetActive(menu, false);
+            WidgetSetters.Active(menu, false);
             GameObject editor = UnionScreens.OpenAbove(GameObjectGetter(), noticeEditorPrefab);
             UnionNoticeEditor script = editor != null ? editor.GetComponent<UnionNoticeEditor>() : null;
             if (script != null)
@@ -271,7 +272,7 @@ namespace GameScripts.Screens.Unions
 
         void OpenSubPanel(GameObject prefab)
         {
-            UnionScreens.SetActive(menu, false);
+            WidgetSetters.Active(menu, false);
             UnionScreens.OpenAbove(GameObjectGetter(), prefab);
         }
 
@@ -279,7 +280,7 @@ namespace GameScripts.Screens.Unions
 
         public void AskLeave()
         {
-            UnionScreens.SetActive(menu, false);
+            WidgetSetters.Active(menu, false);
             if (!Union.InUnion)
                 return;
             if (leaveCallback == null)

@@ -6,6 +6,7 @@ using GameScripts.Assets;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Notices;
+using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;
 using UIKit;
@@ -103,18 +104,11 @@ namespace GameScripts.Screens.Unions
                 caption.SetText(text ?? "");
         }
 
-        public static void SetActive(GameObject target, bool active)
-        {
-            if (target != null)
-                target.SetActive(active);
-        }
-
         // The state button on the caption's object.
         public static void Enable(Component caption, bool enabled)
         {
             UIStateButton button = caption != null ? caption.GetComponent<UIStateButton>() : null;
-            if (button != null)
-                button.SetEnabled(enabled);
+            WidgetSetters.Enabled(button, enabled);
         }
 
         public static bool IsEnabled(Component caption)

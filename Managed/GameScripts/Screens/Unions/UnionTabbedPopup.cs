@@ -1,4 +1,5 @@
 // The member panel's first pop-up: a title and three tabs, one of them highlighted.
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -38,8 +39,7 @@ namespace GameScripts.Screens.Unions
         static void SetSprite(Component tab, string sprite)
         {
             UIImageWidget image = tab != null ? tab.GetComponent<UIImageWidget>() : null;
-            if (image != null)
-                image.SetSpriteName(sprite);
+            WidgetSetters.Sprite(image, sprite);
         }
 
         public void OnOpen() {}

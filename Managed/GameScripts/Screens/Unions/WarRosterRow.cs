@@ -3,6 +3,7 @@
 using System.Globalization;
 using GameScripts.GameState;
 using GameScripts.Net;
+using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;
 using UIKit;
@@ -64,7 +65,7 @@ namespace GameScripts.Screens.Unions
             UnionScreens.Show(scoreLabel, UnionTexts.Decimal(entry.Field3));
             bool? shown = ActionShown(UnionScreens.Union.myPosition, playerId == UnionScreens.OwnId(), mode, entry.Field4);
             if (shown.HasValue)
-                UnionScreens.SetActive(actionButton, shown.Value);
+                WidgetSetters.Active(actionButton, shown.Value);
         }
 
         public void DoAction() { MsgSender.Send20108(actionValue, playerId); }

@@ -28,14 +28,14 @@ namespace GameScripts.Screens.Unlocks
             locked = isLocked ? 1 : 0;
             id = FeatureTable.Int(row, FeatureTable.IdColumn);
             int required = FeatureTable.Int(row, FeatureTable.RequiredLevelColumn);
-            SetText(nameLabel, FeatureTable.Text(row, FeatureTable.NameColumn));
-            SetText(levelLabel, LevelPrefix + required.ToString(CultureInfo.InvariantCulture));
+            WidgetSetters.TextOrKeep(nameLabel, FeatureTable.Text(row, FeatureTable.NameColumn));
+            WidgetSetters.TextOrKeep(levelLabel, LevelPrefix + required.ToString(CultureInfo.InvariantCulture));
             if (icon != null)
                 icon.SetMaterial(Singleton<TextureMaterialCache>.instance.GetMaterial(FeatureTable.Text(row, FeatureTable.IconColumn), icon, false));
             if (isLocked && levelLabel != null)
                 levelLabel.SetColor(Color.Red);
             string shown = FeatureBadges.Label(FeatureTable.Int(row, FeatureTable.BadgeKindColumn), required);
-            SetText(badgeLabel, shown ?? "");
+            WidgetSetters.TextOrKeep(badgeLabel, shown ?? "");
             if (badge != null)
                 badge.SetActive(shown != null);
         }
@@ -51,12 +51,6 @@ namespace GameScripts.Screens.Unlocks
             GameObject list = GameObject.Find(FeatureListView.ObjectName);
             if (list != null)
                 list.SendMessage(FeatureListView.SelectMessage, entryId, UIMessages.DontRequireReceiver);
-        }
-
-        static void SetText(UITextWidget label, string text)
-        {
-            if (label != null)
-                label.SetText(text);
         }
     }
 }

@@ -5,6 +5,7 @@
 using System;
 using System.Linq;
 using GameScripts.GameState;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -47,8 +48,8 @@ namespace GameScripts.Screens.Unlocks
                 var entry = lastEntryObject.GetComponent<FeatureEntry>();
                 if (entry == null)
                     continue;
-                SetText(entry.titleLabel, FeatureTable.Text(row, FeatureTable.NameColumn));
-                SetText(entry.infoLabel, FeatureTable.Text(row, FeatureTable.Description1Column));
+                WidgetSetters.TextOrKeep(entry.titleLabel, FeatureTable.Text(row, FeatureTable.NameColumn));
+                WidgetSetters.TextOrKeep(entry.infoLabel, FeatureTable.Text(row, FeatureTable.Description1Column));
                 entry.featureId = FeatureTable.Int(row, FeatureTable.IdColumn);
                 var drag = lastEntryObject.GetComponent<UIDragObject>();
                 if (drag != null)
@@ -103,12 +104,6 @@ namespace GameScripts.Screens.Unlocks
             pending.windowName = parts[0];
             pending.arguments = parts.Cast<object>().ToArray();
             Hub.EnterScene(GameEventHub.HomeSceneName, GameEventHub.HomeEntryKind);
-        }
-
-        static void SetText(UITextWidget label, string text)
-        {
-            if (label != null)
-                label.SetText(text);
         }
     }
 }

@@ -4,6 +4,7 @@
 // changes.
 using System.Collections.Generic;
 using GameScripts.GameState;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -50,11 +51,11 @@ namespace GameScripts.Screens.Unlocks
         {
             Hub.FeatureStateChanged += Build;
             currentPage = 0;
-            SetEnabled(previousButton, false);
+            WidgetSetters.Enabled(previousButton, false);
             scrollLimit = (FeatureTable.RowCount - PerPage) * -EntrySpacing + 20;
             Build();
-            SetEnabled(previousButton, false);
-            SetEnabled(nextButton, pageCount > 1);
+            WidgetSetters.Enabled(previousButton, false);
+            WidgetSetters.Enabled(nextButton, pageCount > 1);
         }
 
         void OnDisable() { Hub.FeatureStateChanged -= Build; }
@@ -202,15 +203,15 @@ namespace GameScripts.Screens.Unlocks
 
         public void OnPageShown(int page)
         {
-            SetEnabled(previousButton, page > 0);
-            SetEnabled(nextButton, page < pageCount - 1);
+            WidgetSetters.Enabled(previousButton, page > 0);
+            WidgetSetters.Enabled(nextButton, page < pageCount - 1);
         }
 
         public void Describe(ExlRow_kx row, bool locked)
         {
-            SetText(firstDescription, FeatureTable.Text(row, FeatureTable.Description1Column));
-            SetText(secondDescription, FeatureTable.Text(row, FeatureTable.Description2Column));
-            SetText(thirdDescription, FeatureTable.Text(row, FeatureTable.Description3Column));
+            WidgetSetters.TextOrKeep(firstDescription, FeatureTable.Text(row, FeatureTable.Description1Column));
+            WidgetSetters.TextOrKeep(secondDescription, FeatureTable.Text(row, FeatureTable.Description2Column));
+            WidgetSetters.TextOrKeep(thirdDescription, FeatureTable.Text(row, FeatureTable.Description3Column));
             describedId = FeatureTable.Int(row, FeatureTable.IdColumn);
             GameEventHub.selectedFeatureTarget = FeatureTable.Int(row, FeatureTable.TargetIdColumn);
             bool available = Hub.featureState.IsOpen(describedId) || FeatureTable.Text(row, FeatureTable.OpenWhenColumn) != OpenWhenClosedText;
@@ -264,18 +265,6 @@ namespace GameScripts.Screens.Unlocks
             if (tabs != null)
                 tabs.Select(currentPage);
             OnPageShown(currentPage);
-        }
-
-        static void SetEnabled(UIStateButton button, bool enabled)
-        {
-            if (button != null)
-                button.SetEnabled(enabled);
-        }
-
-        static void SetText(UITextWidget label, string text)
-        {
-            if (label != null)
-                label.SetText(text);
         }
     }
 }

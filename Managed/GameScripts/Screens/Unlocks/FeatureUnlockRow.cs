@@ -32,10 +32,10 @@ namespace GameScripts.Screens.Unlocks
         public void Show(ExlRow_kx row, int state, GameObject grid)
         {
             rowState = state;
-            SetText(titleText, FeatureTable.Text(row, FeatureTable.NameColumn));
-            SetText(firstDescription, FeatureTable.Text(row, FeatureTable.Description1Column));
-            SetText(secondDescription, FeatureTable.Text(row, FeatureTable.Description2Column));
-            SetText(levelText, FeatureTable.Int(row, FeatureTable.RequiredLevelColumn).ToString(CultureInfo.InvariantCulture));
+            WidgetSetters.TextOrKeep(titleText, FeatureTable.Text(row, FeatureTable.NameColumn));
+            WidgetSetters.TextOrKeep(firstDescription, FeatureTable.Text(row, FeatureTable.Description1Column));
+            WidgetSetters.TextOrKeep(secondDescription, FeatureTable.Text(row, FeatureTable.Description2Column));
+            WidgetSetters.TextOrKeep(levelText, FeatureTable.Int(row, FeatureTable.RequiredLevelColumn).ToString(CultureInfo.InvariantCulture));
             if (iconWidget != null)
                 iconWidget.SetMaterial(Singleton<TextureMaterialCache>.instance.GetMaterial(FeatureTable.Text(row, FeatureTable.IconColumn), iconWidget, false));
             if (goButton != null)
@@ -90,20 +90,13 @@ namespace GameScripts.Screens.Unlocks
 
         void SetStateSprite(string sprite)
         {
-            if (stateImage != null)
-                stateImage.SetSpriteName(sprite);
+            WidgetSetters.Sprite(stateImage, sprite);
         }
 
         void HideButton()
         {
             if (goButton != null)
                 goButton.SetActiveRecursively(false);
-        }
-
-        static void SetText(UITextWidget label, string text)
-        {
-            if (label != null)
-                label.SetText(text);
         }
     }
 }

@@ -2,6 +2,7 @@
 // ends (the hub's Signal003), and a hint shown when the server ends one (12810), while it is enabled.
 using System.Globalization;
 using GameScripts.GameState;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -37,8 +38,7 @@ namespace GameScripts.Screens.Unlocks
 
         public void ShowHint()
         {
-            if (hint != null)
-                hint.SetActive(true);
+            WidgetSetters.Active(hint, true);
         }
     }
 }

@@ -4,6 +4,7 @@
 // last row). The shown flag switches the content and mirrors into the hub's class-wide flag.
 using System.Globalization;
 using GameScripts.GameState;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 using C = GameScripts.GameState.ExlColumnIndex063;
@@ -37,12 +38,12 @@ namespace GameScripts.Screens.Upgrades
             UpgradeProgress progress = Singleton<GameEventHub>.instance.upgradeProgress;
             int rank = progress.rankValue;
             ShowPips(currentPips, progress.tierCount / 2, "current");
-            ScreenText.Set(titleText, ScreenText.Get(TitleTextId));
-            ScreenText.Set(currentText, ScreenText.Format(TierTextId, ScreenText.Decimal(progress.tierCount)));
+            WidgetSetters.Text(titleText, ScreenText.Get(TitleTextId));
+            WidgetSetters.Text(currentText, ScreenText.Format(TierTextId, ScreenText.Decimal(progress.tierCount)));
             LadderRow next = NextRow(rank);
-            ScreenText.Set(thresholdText, string.Format(CultureInfo.InvariantCulture, ThresholdFormat, ScreenText.Decimal(next.threshold)));
-            ScreenText.Set(nextLabelText, ScreenText.Format(TierTextId, next.label));
-            ScreenText.Set(descriptionText, next.description);
+            WidgetSetters.Text(thresholdText, string.Format(CultureInfo.InvariantCulture, ThresholdFormat, ScreenText.Decimal(next.threshold)));
+            WidgetSetters.Text(nextLabelText, ScreenText.Format(TierTextId, next.label));
+            WidgetSetters.Text(descriptionText, next.description);
             ShowPips(nextPips, next.pips, "next");
         }
 
@@ -101,7 +102,7 @@ namespace GameScripts.Screens.Upgrades
         void ShowContent()
         {
             if (contentHolder != null)
-                ScreenText.Show(contentHolder.content, shown);
+                WidgetSetters.ActiveTree(contentHolder.content, shown);
         }
 
         public void Begin()

@@ -1,5 +1,6 @@
 // The page the three-tab panel's third tab shows: the hub page record's three values as texts and
 // its done flag.
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -15,7 +16,7 @@ namespace GameScripts.Screens.Upgrades
         {
             string[] values = { a, b, c };
             for (int i = 0; valueTexts != null && i < valueTexts.Length && i < values.Length; i++)
-                ScreenText.Set(valueTexts[i], values[i]);
+                WidgetSetters.Text(valueTexts[i], values[i]);
             done = doneFlag;
             initCount++;
         }

@@ -3,6 +3,7 @@
 // the rank gate table: gates (1, 0) show the first four, gate B 1 shows all, anything else none.
 using GameScripts.GameData.Upgrades;
 using GameScripts.GameState;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -35,8 +36,8 @@ namespace GameScripts.Screens.Upgrades
                     break;
                 case Tab2:
                     currentTab = Tab2;
-                    ScreenText.Show(tab0Page, false);
-                    ScreenText.Show(tab1Page, false);
+                    WidgetSetters.ActiveTree(tab0Page, false);
+                    WidgetSetters.ActiveTree(tab1Page, false);
                     if (tab2Page != null && !tab2Page.activeSelf)
                         OpenThirdPage();
                     break;
@@ -45,9 +46,9 @@ namespace GameScripts.Screens.Upgrades
 
         void Pages(bool first, bool second, bool third)
         {
-            ScreenText.Show(tab0Page, first);
-            ScreenText.Show(tab1Page, second);
-            ScreenText.Show(tab2Page, third);
+            WidgetSetters.ActiveTree(tab0Page, first);
+            WidgetSetters.ActiveTree(tab1Page, second);
+            WidgetSetters.ActiveTree(tab2Page, third);
         }
 
         void OpenThirdPage()
@@ -77,12 +78,12 @@ namespace GameScripts.Screens.Upgrades
                 if (length < FirstGateCount)
                     HubLog.Warning("Three-tab panel " + GameObjectGetter().name + ": " + length + " gated objects, " + FirstGateCount + " expected");
                 for (int i = 0; i < length; i++)
-                    ScreenText.Show(gatedObjects[i], i < FirstGateCount);
+                    WidgetSetters.ActiveTree(gatedObjects[i], i < FirstGateCount);
             }
             else
             {
                 for (int i = 0; i < length; i++)
-                    ScreenText.Show(gatedObjects[i], b == 1);
+                    WidgetSetters.ActiveTree(gatedObjects[i], b == 1);
             }
         }
 

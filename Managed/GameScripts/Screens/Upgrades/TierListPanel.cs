@@ -4,6 +4,7 @@
 using System.Collections.Generic;
 using GameScripts.GameData.Upgrades;
 using GameScripts.GameState;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -37,7 +38,7 @@ namespace GameScripts.Screens.Upgrades
                     rows.Add(AddRow(tier));
                 rowGrid.Reposition();
             }
-            ScreenText.Set(titleText, ScreenText.Get(TitleTextId));
+            WidgetSetters.Text(titleText, ScreenText.Get(TitleTextId));
             flag = e != 0;
         }
 
@@ -46,7 +47,7 @@ namespace GameScripts.Screens.Upgrades
             GameObject row = UIKitTools.AddChild(rowGrid.GameObjectGetter(), rowPrefab);
             TierListRow script = row.GetComponent<TierListRow>() ?? row.AddComponentOfType<TierListRow>();
             script.entries = tier.entries;
-            ScreenText.Set(row.SearchComponentInChildren<UITextWidget>(), ScreenText.Format(RowTextId, tier.value));
+            WidgetSetters.Text(row.SearchComponentInChildren<UITextWidget>(), ScreenText.Format(RowTextId, tier.value));
             return script;
         }
     }

@@ -10,6 +10,7 @@ using GameScripts.GameState;
 using GameScripts.Screens.Effects;
 using GameScripts.Screens.Notices;
 using GameScripts.Screens.ProgressMap;
+using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;
 using UIKit;
@@ -94,7 +95,7 @@ namespace GameScripts.Screens.Upgrades
             bool ready = entry.CanUpgrade();
             if (lockMarker != null)
                 lockMarker.GameObjectGetter().SetActive(!ready);
-            ScreenText.Sprite(icon, ready ? entry.GetIconName() : LockedIconSprite);
+            WidgetSetters.Sprite(icon, ready ? entry.GetIconName() : LockedIconSprite);
             if (icon != null)
                 icon.SetColor(entry.level <= 0 ? DimTint : NormalTint);
         }
@@ -102,7 +103,7 @@ namespace GameScripts.Screens.Upgrades
         void RefreshName()
         {
             object cell = entry.GetNameCell();
-            ScreenText.Set(nameText, cell != null ? ExlTableScan.TextForm(cell) : "");
+            WidgetSetters.Text(nameText, cell != null ? ExlTableScan.TextForm(cell) : "");
         }
 
         void RefreshType()
@@ -110,27 +111,27 @@ namespace GameScripts.Screens.Upgrades
             object cell = entry.GetTypeCell();
             int type = cell is int ? (int)cell : 0;
             if (type >= 1 && type <= TypeTextIds.Length)
-                ScreenText.Set(typeText, ScreenText.Get(TypeTextIds[type - 1]));
+                WidgetSetters.Text(typeText, ScreenText.Get(TypeTextIds[type - 1]));
         }
 
-        void RefreshLevel() { ScreenText.Set(levelText, ScreenText.Format(LevelTextId, entry.level)); }
+        void RefreshLevel() { WidgetSetters.Text(levelText, ScreenText.Format(LevelTextId, entry.level)); }
 
         public void RefreshCosts()
         {
             if (entry.IsMaxLevel())
             {
-                ScreenText.Set(requiredLevelText, MaxLevelMark);
-                ScreenText.Set(primaryCostText, MaxLevelMark);
-                ScreenText.Set(secondaryCostText, MaxLevelMark);
+                WidgetSetters.Text(requiredLevelText, MaxLevelMark);
+                WidgetSetters.Text(primaryCostText, MaxLevelMark);
+                WidgetSetters.Text(secondaryCostText, MaxLevelMark);
                 return;
             }
             SocketStruct102 player = Player;
             string required = ScreenText.Format(LevelTextId, entry.RequiredLevel());
-            ScreenText.Set(requiredLevelText, Met(player != null && PlayerFields.Level(player) >= entry.RequiredLevel(), required));
+            WidgetSetters.Text(requiredLevelText, Met(player != null && PlayerFields.Level(player) >= entry.RequiredLevel(), required));
             int primary = entry.GetPrimaryCost();
-            ScreenText.Set(primaryCostText, Met(player != null && PlayerFields.PrimaryCurrency(player) >= primary, ScreenText.Decimal(primary)));
+            WidgetSetters.Text(primaryCostText, Met(player != null && PlayerFields.PrimaryCurrency(player) >= primary, ScreenText.Decimal(primary)));
             int secondary = entry.GetSecondaryCost();
-            ScreenText.Set(secondaryCostText, Met(player != null && SecondaryCurrency(player) >= secondary, ScreenText.Decimal(secondary)));
+            WidgetSetters.Text(secondaryCostText, Met(player != null && SecondaryCurrency(player) >= secondary, ScreenText.Decimal(secondary)));
         }
 
         // The player's 32-bit secondary currency.
@@ -142,7 +143,7 @@ namespace GameScripts.Screens.Upgrades
         {
             SocketStruct102 player = Player;
             if (player != null)
-                ScreenText.Set(secondaryAmountText, ScreenText.Decimal(SecondaryCurrency(player)));
+                WidgetSetters.Text(secondaryAmountText, ScreenText.Decimal(SecondaryCurrency(player)));
         }
 
         void RefreshEffects()
@@ -159,13 +160,13 @@ namespace GameScripts.Screens.Upgrades
             bool shown = !string.IsNullOrEmpty(name);
             if (labels != null)
                 foreach (UITextWidget label in labels)
-                    ScreenText.Show(label, shown);
-            ScreenText.Show(group, shown);
+                    WidgetSetters.ActiveTree(label, shown);
+            WidgetSetters.ActiveTree(group, shown);
             if (!shown || labels == null || labels.Length < 3)
                 return;
-            ScreenText.Set(labels[0], name);
-            ScreenText.Set(labels[1], UpgradeEffectInfo.ValueText(value));
-            ScreenText.Set(labels[2], ScreenText.Decimal(nextAmount));
+            WidgetSetters.Text(labels[0], name);
+            WidgetSetters.Text(labels[1], UpgradeEffectInfo.ValueText(value));
+            WidgetSetters.Text(labels[2], ScreenText.Decimal(nextAmount));
         }
 
         void RefreshButtons(bool enabled)
@@ -174,10 +175,8 @@ namespace GameScripts.Screens.Upgrades
             UIStateButton queue = StateButton(queueButton);
             if (!enabled)
             {
-                if (upgrade != null)
-                    upgrade.SetEnabled(false);
-                if (queue != null)
-                    queue.SetEnabled(false);
+                WidgetSetters.Enabled(upgrade, false);
+                WidgetSetters.Enabled(queue, false);
                 return;
             }
             if (upgrade != null)
@@ -212,13 +211,13 @@ namespace GameScripts.Screens.Upgrades
             if (record.remainingSeconds > 0)
             {
                 int s = WholeSeconds(record.remainingSeconds);
-                ScreenText.Set(countdownText, ScreenText.Format(CountdownTextId, s / 60, s % 60));
+                WidgetSetters.Text(countdownText, ScreenText.Format(CountdownTextId, s / 60, s % 60));
                 if (countdownText != null)
                     countdownText.SetColor(record.state == CountdownRunning ? Color.Red : Color.White);
             }
             else
             {
-                ScreenText.Set(countdownText, "");
+                WidgetSetters.Text(countdownText, "");
                 if (countdownText != null)
                     countdownText.SetColor(Color.White);
             }
@@ -318,8 +317,7 @@ namespace GameScripts.Screens.Upgrades
 
         void OnEnable()
         {
-            if (hintObject != null)
-                hintObject.SetActive(false);
+            WidgetSetters.Active(hintObject, false);
             if (donePopup != null)
             {
                 var popup = donePopup.GetComponent<DonePopup>();

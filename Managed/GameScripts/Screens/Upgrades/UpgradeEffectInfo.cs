@@ -4,6 +4,7 @@
 // detail panel reads its effect rows.
 using GameScripts.GameData.Upgrades;
 using GameScripts.GameState;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -152,10 +153,10 @@ namespace GameScripts.Screens.Upgrades
             LoadEffects();
             if (view == null)
                 return;
-            ScreenText.Set(view.nameText, displayName);
-            ScreenText.Sprite(view.iconImage, iconName);
-            ScreenText.Set(view.levelText, ScreenText.Decimal(level));
-            ScreenText.Set(view.descriptionText, description);
+            WidgetSetters.Text(view.nameText, displayName);
+            WidgetSetters.Sprite(view.iconImage, iconName);
+            WidgetSetters.Text(view.levelText, ScreenText.Decimal(level));
+            WidgetSetters.Text(view.descriptionText, description);
         }
 
         void Place()

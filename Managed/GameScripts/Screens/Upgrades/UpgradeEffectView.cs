@@ -1,4 +1,5 @@
 // The widgets the effect information fills: name, icon, level, description and three effect lines.
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -15,7 +16,7 @@ namespace GameScripts.Screens.Upgrades
         public void SetLine(int index, string text)
         {
             if (effectLines != null && index < effectLines.Length)
-                ScreenText.Set(effectLines[index], text);
+                WidgetSetters.Text(effectLines[index], text);
         }
     }
 }

@@ -16,16 +16,16 @@ namespace GameScripts.Screens.Upgrades
         public int key = -1;
     }
 
-    public class UpgradeListPanel : MonoBehaviour
+    public class UpgradeListPanel : UpgradeLayoutPanel
     {
         public UpgradeListItem[] items;
         public UpgradeSlot[] queueSlots;
         public UpgradeDetailPanel detailPanel;
         public UITextWidget countText;
 
-        static GameEventHub Hub { get { return Singleton<GameEventHub>.instance; } }
+        protected override UITextWidget CountLine { get { return countText; } }
 
-        public void Refresh()
+        public override void Refresh()
         {
             UpgradeEntryManager manager = Hub.upgradeEntryManager;
             if (items != null)
@@ -68,7 +68,7 @@ namespace GameScripts.Screens.Upgrades
             Refresh();
         }
 
-        public void RefreshAndSelect()
+        public override void RefreshAndSelect()
         {
             Refresh();
             Select(0);
@@ -79,35 +79,15 @@ namespace GameScripts.Screens.Upgrades
         {
             if (items == null || index < 0 || index >= items.Length || items[index] == null || items[index].slot == null)
                 return;
-            items[index].slot.GameObjectGetter().SendMessage(UIMessages.ClickMessage, null, UIMessages.DontRequireReceiver);
+            Click(items[index].slot);
         }
 
-        public void OnEntryChanged(int id) { Refresh(); }
-
-        public void OnExperienceChanged(bool flag)
+        protected override void FollowOwn(GameEventHub hub, bool on)
         {
-            if (flag)
-                Refresh();
-        }
-
-        void OnEnable()
-        {
-            RefreshAndSelect();
-            GameEventHub hub = Hub;
-            hub.UpgradeEntryApplied += OnEntryApplied;
-            hub.UpgradeEntryChanged += OnEntryChanged;
-            hub.Signal140 += OnExperienceChanged;
-            hub.Signal173 += RefreshAndSelect;
-            UpgradeCountLine.Show(countText);
-        }
-
-        void OnDisable()
-        {
-            GameEventHub hub = Hub;
-            hub.UpgradeEntryApplied -= OnEntryApplied;
-            hub.UpgradeEntryChanged -= OnEntryChanged;
-            hub.Signal140 -= OnExperienceChanged;
-            hub.Signal173 -= RefreshAndSelect;
+            if (on)
+                hub.UpgradeEntryApplied += OnEntryApplied;
+            else
+                hub.UpgradeEntryApplied -= OnEntryApplied;
         }
     }
 }

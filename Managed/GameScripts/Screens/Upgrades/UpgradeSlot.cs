@@ -3,6 +3,7 @@
 // detail panel on it.
 using GameScripts.GameData.Upgrades;
 using GameScripts.GameState;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -28,7 +29,7 @@ namespace GameScripts.Screens.Upgrades
             bool ready = e.CanUpgrade();
             if (lockMarker != null)
                 lockMarker.GameObjectGetter().SetActive(!ready);
-            ScreenText.Sprite(icon, ready ? e.GetIconName() : LockedSprite);
+            WidgetSetters.Sprite(icon, ready ? e.GetIconName() : LockedSprite);
             if (icon != null)
                 icon.SetColor(e.level > 0 ? NormalTint : DimTint);
             if (readyHint != null)
@@ -37,15 +38,15 @@ namespace GameScripts.Screens.Upgrades
 
         public void ShowLocked()
         {
-            ScreenText.Sprite(icon, LockedSprite);
+            WidgetSetters.Sprite(icon, LockedSprite);
             if (icon != null)
                 icon.SetColor(DimTint);
-            ScreenText.Show(lockMarker, true);
+            WidgetSetters.ActiveTree(lockMarker, true);
         }
 
         public void Clear()
         {
-            ScreenText.Sprite(icon, LockedSprite);
+            WidgetSetters.Sprite(icon, LockedSprite);
             entry = null;
         }
 
@@ -53,7 +54,7 @@ namespace GameScripts.Screens.Upgrades
         {
             entry = e;
             if (e != null)
-                ScreenText.Sprite(icon, e.GetIconName());
+                WidgetSetters.Sprite(icon, e.GetIconName());
         }
 
         public UpgradeEntry GetEntry() { return entry; }

@@ -23,7 +23,7 @@ namespace GameScripts.Screens.Upgrades
         public UpgradeTreeNode[] nodes;
     }
 
-    public class UpgradeTreePanel : MonoBehaviour
+    public class UpgradeTreePanel : UpgradeLayoutPanel
     {
         public static readonly Color DimTint = new Color(0.25f, 0.25f, 0.25f, 1f);
         public static readonly Color NormalTint = Color.White;
@@ -32,9 +32,9 @@ namespace GameScripts.Screens.Upgrades
         public UpgradeDetailPanel detailPanel;
         public UITextWidget countText;
 
-        static GameEventHub Hub { get { return Singleton<GameEventHub>.instance; } }
+        protected override UITextWidget CountLine { get { return countText; } }
 
-        public void Refresh()
+        public override void Refresh()
         {
             if (branches != null)
                 foreach (UpgradeTreeBranch branch in branches)
@@ -56,7 +56,7 @@ namespace GameScripts.Screens.Upgrades
                 node.connector.SetColor(e.CanUpgrade() ? NormalTint : DimTint);
         }
 
-        public void RefreshAndSelect()
+        public override void RefreshAndSelect()
         {
             Refresh();
             UpgradeSlot first = FirstSlot();
@@ -65,7 +65,7 @@ namespace GameScripts.Screens.Upgrades
                 HubLog.Warning("Upgrade tree " + GameObjectGetter().name + ": no branch with a node to select");
                 return;
             }
-            first.GameObjectGetter().SendMessage(UIMessages.ClickMessage, null, UIMessages.DontRequireReceiver);
+            Click(first);
         }
 
         UpgradeSlot FirstSlot()
@@ -74,32 +74,6 @@ namespace GameScripts.Screens.Upgrades
                 return null;
             UpgradeTreeNode[] nodes = branches[0].nodes;
             return nodes != null && nodes.Length > 0 && nodes[0] != null ? nodes[0].slot : null;
-        }
-
-        public void OnEntryChanged(int id) { Refresh(); }
-
-        public void OnExperienceChanged(bool flag)
-        {
-            if (flag)
-                Refresh();
-        }
-
-        void OnEnable()
-        {
-            RefreshAndSelect();
-            GameEventHub hub = Hub;
-            hub.UpgradeEntryChanged += OnEntryChanged;
-            hub.Signal140 += OnExperienceChanged;
-            hub.Signal173 += RefreshAndSelect;
-            UpgradeCountLine.Show(countText);
-        }
-
-        void OnDisable()
-        {
-            GameEventHub hub = Hub;
-            hub.UpgradeEntryChanged -= OnEntryChanged;
-            hub.Signal140 -= OnExperienceChanged;
-            hub.Signal173 -= RefreshAndSelect;
         }
     }
 }

@@ -1,6 +1,7 @@
 // Closes a popup when a new touch begins outside its rectangle on the screen, unless the blocking
 // object is up: the popup is hidden and waits under the holder, or is destroyed without one. Only the
 // frame in which the touch count leaves 0 counts, so a held touch or a second finger closes nothing.
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -19,8 +20,7 @@ namespace GameScripts.Screens.Windows
         public void Init(Transform popupHolder)
         {
             holder = popupHolder;
-            GameObject root = GameObject.Find(ScreenNames.InterfaceRoot);
-            var interfaceRoot = root != null ? root.GetComponent<InterfaceRoot>() : null;
+            var interfaceRoot = NamedObjects.Component<InterfaceRoot>(ScreenNames.InterfaceRoot);
             if (interfaceRoot == null)
                 return;
             uiCamera = interfaceRoot.uiCamera;

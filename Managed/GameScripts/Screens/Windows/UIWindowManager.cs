@@ -1,5 +1,6 @@
 // The scene's window manager: a screen that wants another object told at the next frame names it
 // in pendingNotifyName; the manager sends that object its open message once and clears the name.
+using GameScripts.Widgets;
 using TarnuEngine;
 
 namespace GameScripts.Screens.Windows
@@ -25,8 +26,7 @@ namespace GameScripts.Screens.Windows
 
         public static UIWindowManager Find()
         {
-            GameObject holder = GameObject.Find(ObjectName);
-            return holder != null ? holder.GetComponent<UIWindowManager>() : null;
+            return NamedObjects.Component<UIWindowManager>(ObjectName);
         }
     }
 }

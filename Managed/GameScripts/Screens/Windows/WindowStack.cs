@@ -7,6 +7,7 @@ using System.Collections.Generic;
 using GameScripts.Assets;
 using GameScripts.Battle;
 using GameScripts.GameState;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -31,8 +32,7 @@ namespace GameScripts.Screens.Windows
         // The stack on the interface root; none when the root or its stack is missing.
         public static WindowStack FindOnRoot()
         {
-            GameObject root = GameObject.Find(ScreenNames.InterfaceRoot);
-            return root != null ? root.GetComponent<WindowStack>() : null;
+            return NamedObjects.Component<WindowStack>(ScreenNames.InterfaceRoot);
         }
 
         public void OpenWindow(string prefabPath)
@@ -105,8 +105,7 @@ namespace GameScripts.Screens.Windows
         // The window made from the prefab under the stack; none (logged) when the path holds no game object.
         GameObject AddWindow(string prefabPath)
         {
-            GameObject prefab = ScreenResources.LoadPrefab(prefabPath);
-            return prefab != null ? UIKitTools.AddChild(GameObjectGetter(), prefab) : null;
+            return ScreenResources.AddPrefab(prefabPath, GameObjectGetter());
         }
 
         static void Place(GameObject window, float z)

@@ -1,6 +1,7 @@
 // Moves a strip of cells left and right in 89-unit steps with two arrow buttons; the buttons are
 // enabled as far as the strip can still go. The strip spans from its start (0 when unrotated) to
 // seven cells short of it.
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -86,8 +87,7 @@ namespace GameScripts.Screens.Workbench
         static void SetButton(GameObject button, bool enabled)
         {
             var state = button != null ? button.GetComponent<UIStateButton>() : null;
-            if (state != null)
-                state.SetEnabled(enabled);
+            WidgetSetters.Enabled(state, enabled);
         }
     }
 }

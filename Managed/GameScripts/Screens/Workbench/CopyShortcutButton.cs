@@ -4,6 +4,7 @@
 using GameScripts.GameData.Copies;
 using GameScripts.GameState;
 using GameScripts.Screens.Notices;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -41,8 +42,7 @@ namespace GameScripts.Screens.Workbench
             if (catalog != null && catalog.IsCopyOpen(copyId))
             {
                 catalog.ChooseCopy(copyId, ShortcutMode);
-                GameObject root = GameObject.Find(ScreenNames.InterfaceRoot);
-                var shortcut = root != null ? root.GetComponent<CopyShortcut>() : null;
+                var shortcut = NamedObjects.Component<CopyShortcut>(ScreenNames.InterfaceRoot);
                 if (shortcut != null)
                     shortcut.OpenCopy(copyId);
                 return;

@@ -10,6 +10,7 @@ using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Effects;
 using GameScripts.Screens.Notices;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -55,16 +56,16 @@ namespace GameScripts.Screens.Workbench
             if (item == null)
                 return;
             WorkbenchIcons.Show(iconWidget, item);
-            WorkbenchIcons.SetText(attributesLabel, item.GetEquipAttrText());
-            WorkbenchIcons.SetText(levelLabel, item.GetEnhanceText());
+            WidgetSetters.TextOrKeep(attributesLabel, item.GetEquipAttrText());
+            WidgetSetters.TextOrKeep(levelLabel, item.GetEnhanceText());
         }
 
         public void Clear()
         {
             placedItem = null;
             WorkbenchIcons.ShowEmpty(iconWidget);
-            WorkbenchIcons.SetText(attributesLabel, "");
-            WorkbenchIcons.SetText(levelLabel, "");
+            WidgetSetters.TextOrKeep(attributesLabel, "");
+            WidgetSetters.TextOrKeep(levelLabel, "");
         }
 
         public void OnEnhancePressed()
@@ -101,14 +102,14 @@ namespace GameScripts.Screens.Workbench
                 return;
             if (!(timer.remainingSeconds > 0))
             {
-                WorkbenchIcons.SetText(countdownLabel, "");
+                WidgetSetters.TextOrKeep(countdownLabel, "");
                 SetButtonColour(Color.White);
             }
             else
             {
                 int seconds = (int)Math.Round(timer.remainingSeconds);
                 string format = GameEventHub.GetTextOrEmpty(CountdownTextId) ?? "";
-                WorkbenchIcons.SetText(countdownLabel, GameEventHub.FormatOrRaw(format, new object[] { seconds / 60, seconds % 60 }));
+                WidgetSetters.TextOrKeep(countdownLabel, GameEventHub.FormatOrRaw(format, new object[] { seconds / 60, seconds % 60 }));
                 if (countdownLabel != null)
                     countdownLabel.SetColor(timer.IsRunning ? Color.Red : Color.White);
             }

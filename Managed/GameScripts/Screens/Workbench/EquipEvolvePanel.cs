@@ -7,6 +7,7 @@
 using System.Globalization;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -112,8 +113,7 @@ namespace GameScripts.Screens.Workbench
             }
             else if (list != null)
             {
-                if (list.markerObject != null)
-                    list.markerObject.SetActiveRecursively(false);
+                WidgetSetters.ActiveTree(list.markerObject, false);
                 if (list.secondMarker != null)
                     list.secondMarker.GameObjectGetter().SetActiveRecursively(false);
             }
@@ -123,8 +123,7 @@ namespace GameScripts.Screens.Workbench
 
         public void PickEntry(GameObject entry)
         {
-            if (requiredItemView != null)
-                requiredItemView.SetActiveRecursively(false);
+            WidgetSetters.ActiveTree(requiredItemView, false);
             if (entry != null)
                 selectedEntry = entry;
             if (blockingPanel != null && blockingPanel.GameObjectGetter().activeSelf)
@@ -159,8 +158,7 @@ namespace GameScripts.Screens.Workbench
                 if (held.GetId() != requiredId)
                     continue;
                 WorkbenchIcons.Show(requiredIcon, held);
-                if (requiredItemView != null)
-                    requiredItemView.SetActiveRecursively(true);
+                WidgetSetters.ActiveTree(requiredItemView, true);
                 requiredItem = held;
             }
         }
@@ -204,8 +202,8 @@ namespace GameScripts.Screens.Workbench
             if (!result.Init(IntCell(recipe, column), 1, 0, FormatLevelName(item), true))
                 return;
             WorkbenchIcons.Show(icon, result, resultDepth);
-            WorkbenchIcons.SetText(textLabel, result.GetEquipAttrText());
-            WorkbenchIcons.SetText(resultLevelLabel, result.GetEnhanceText());
+            WidgetSetters.TextOrKeep(textLabel, result.GetEquipAttrText());
+            WidgetSetters.TextOrKeep(resultLevelLabel, result.GetEnhanceText());
             if (nameLabel != null)
             {
                 nameLabel.SetText(result.GetName());

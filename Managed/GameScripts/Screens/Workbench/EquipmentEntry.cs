@@ -3,6 +3,7 @@
 // widgets as they were; an enhancement of the item redraws the level.
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -24,8 +25,8 @@ namespace GameScripts.Screens.Workbench
             if (value == null)
             {
                 WorkbenchIcons.ShowEmpty(iconWidget);
-                WorkbenchIcons.SetText(nameLabel, "");
-                WorkbenchIcons.SetText(levelLabel, "");
+                WidgetSetters.TextOrKeep(nameLabel, "");
+                WidgetSetters.TextOrKeep(levelLabel, "");
             }
             else if (value.enhance != null)
             {
@@ -35,7 +36,7 @@ namespace GameScripts.Screens.Workbench
                     nameLabel.SetText(value.GetName());
                     nameLabel.SetColor(value.GetQualityColor());
                 }
-                WorkbenchIcons.SetText(levelLabel, value.enhance.GetLevelText());
+                WidgetSetters.TextOrKeep(levelLabel, value.enhance.GetLevelText());
             }
             if (holder != null)
                 holder.SetItem(value);
@@ -47,7 +48,7 @@ namespace GameScripts.Screens.Workbench
         public void OnItemUpdated(object updated)
         {
             if (item != null && item.enhance != null)
-                WorkbenchIcons.SetText(levelLabel, item.enhance.GetLevelText());
+                WidgetSetters.TextOrKeep(levelLabel, item.enhance.GetLevelText());
         }
 
         void OnEnable() { Singleton<GameEventHub>.instance.Signal179 += OnItemUpdated; }

@@ -3,6 +3,7 @@
 // entries stay, so its owner fills it once.
 using System.Globalization;
 using GameScripts.GameData.Items;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -39,8 +40,7 @@ namespace GameScripts.Screens.Workbench
             var page = GetComponent<EquipEvolvePanel>();
             if (page != null)
                 page.requiredItemView = markerObject;
-            if (markerObject != null)
-                markerObject.SetActiveRecursively(false);
+            WidgetSetters.ActiveTree(markerObject, false);
             WorkbenchListEntries.WireButton(entry, GameObjectGetter(), PickMethod);
         }
     }

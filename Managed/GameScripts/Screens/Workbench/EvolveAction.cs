@@ -4,6 +4,7 @@
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using GameScripts.Net;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -53,8 +54,7 @@ namespace GameScripts.Screens.Workbench
             {
                 evolvePanel.ApplyItem(item);
                 hiddenMarker = evolvePanel.requiredItemView;
-                if (hiddenMarker != null)
-                    hiddenMarker.SetActiveRecursively(false);
+                WidgetSetters.ActiveTree(hiddenMarker, false);
             }
             WorkbenchClones.SpawnEffect(effectPrefab, effectParent, effectDepth);
         }

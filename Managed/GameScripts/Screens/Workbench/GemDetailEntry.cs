@@ -22,8 +22,8 @@ namespace GameScripts.Screens.Workbench
             iconScale = emptyScale = defaultScale = GemIconScale;
             SetIcon(gem.GetIconName());
             string value = GameEventHub.FormatOrRaw(GameEventHub.GetTextOrEmpty(ValueTextId) ?? "", new[] { GemValueTable.FindValue(gem.GetId()) });
-            WorkbenchIcons.SetText(valueLabel, string.Format(CultureInfo.InvariantCulture, ValueLineFormat, value));
-            WorkbenchIcons.SetText(attributesLabel, gem.GetGemAttrText());
+            WidgetSetters.TextOrKeep(valueLabel, string.Format(CultureInfo.InvariantCulture, ValueLineFormat, value));
+            WidgetSetters.TextOrKeep(attributesLabel, gem.GetGemAttrText());
         }
     }
 }

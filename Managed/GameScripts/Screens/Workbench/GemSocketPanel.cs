@@ -7,6 +7,7 @@ using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Items;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -42,8 +43,8 @@ namespace GameScripts.Screens.Workbench
         public void SetUp()
         {
             Refresh();
-            WorkbenchIcons.SetText(titleLabel, GameEventHub.GetTextOrEmpty(TitleTextId));
-            WorkbenchIcons.SetText(hintLabel, GameEventHub.GetTextOrEmpty(HintTextId));
+            WidgetSetters.TextOrKeep(titleLabel, GameEventHub.GetTextOrEmpty(TitleTextId));
+            WidgetSetters.TextOrKeep(hintLabel, GameEventHub.GetTextOrEmpty(HintTextId));
             GameEventHub hub = Hub;
             hub.Signal057 += OnItemChosen;
             hub.Signal059 += OnSocketOpened;

@@ -1,5 +1,6 @@
 // Shows the details of the item of the entry it sits on: its extra attribute text and its icon.
 using GameScripts.GameData.Items;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -20,7 +21,7 @@ namespace GameScripts.Screens.Workbench
             ClientItem item = ListSelection.SelectedItem(this, marker, ref holder);
             if (item == null)
                 return;
-            WorkbenchIcons.SetText(attributesLabel, item.GetEquipAttrText());
+            WidgetSetters.TextOrKeep(attributesLabel, item.GetEquipAttrText());
             WorkbenchIcons.Show(iconWidget, item, iconDepth);
         }
     }

@@ -2,6 +2,7 @@
 // one-shot flag keeps further notices away; the flag clears when the notice goes, so the next one
 // can show.
 using GameScripts.GameState;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -15,8 +16,7 @@ namespace GameScripts.Screens.Workbench
         public void Show(int value, string text)
         {
             number = value;
-            if (textLabel != null)
-                textLabel.SetText(text);
+            WidgetSetters.TextOrKeep(textLabel, text);
         }
 
         public void Close() { Object.DestroyNoDelay(GameObjectGetter()); }

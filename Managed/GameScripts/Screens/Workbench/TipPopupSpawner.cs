@@ -1,6 +1,7 @@
 // Puts a tip prefab beside the pressed object (its top-right corner at the object, in front of it)
 // and fits the last tip's background to its text height. The tip's closer gets the interface root
 // and camera, found by name on first use.
+using GameScripts.Widgets;
 using TarnuEngine;
 
 namespace GameScripts.Screens.Workbench
@@ -57,8 +58,7 @@ namespace GameScripts.Screens.Workbench
             }
             if (uiCamera == null)
             {
-                GameObject cameraObject = GameObject.Find(ScreenNames.CameraObject);
-                uiCamera = cameraObject != null ? cameraObject.GetComponent<Camera>() : null;
+                uiCamera = NamedObjects.Component<Camera>(ScreenNames.CameraObject);
             }
         }
 

@@ -24,11 +24,5 @@ namespace GameScripts.Screens.Workbench
         }
 
         public static void ShowEmpty(UIWidget widget) { Show(widget, ItemIcon.EmptyIconName); }
-
-        public static void SetText(UITextWidget label, string text)
-        {
-            if (label != null)
-                label.SetText(text);
-        }
     }
 }

@@ -9,7 +9,6 @@ using GameScripts.Sprites;
 using socket_struct;
 using TarnuEngine;
 using UIKit;
-using RoleLine = GameScripts.Screens.Character.AttributeLine<GameScripts.Screens.Character.RoleInfoPanel>;
 
 namespace GameScripts.Screens.Character
 {
@@ -30,18 +29,13 @@ namespace GameScripts.Screens.Character
             attributeText18, attributeText2;
         public int avatarKind = 2;
 
-        // In the order the lines are written; attributes 1, 7 and 8 are not shown.
-        static readonly RoleLine[] Lines =
+        // The line widgets in writing order; attributes 1, 7 and 8 are not shown.
+        UITextWidget[] LineWidgets()
         {
-            new RoleLine(p => p.attributeText5, 9031, 5), new RoleLine(p => p.attributeText6, 9037, 6),
-            new RoleLine(p => p.attributeText4, 5406, 4), new RoleLine(p => p.attributeText3, 5405, 3),
-            new RoleLine(p => p.attributeText9, 9033, 9), new RoleLine(p => p.attributeText10, 9039, 10),
-            new RoleLine(p => p.attributeText12, 9042, 12), new RoleLine(p => p.attributeText15, 9036, 15),
-            new RoleLine(p => p.attributeText11, 9034, 11), new RoleLine(p => p.attributeText16, 9040, 16),
-            new RoleLine(p => p.attributeText13, 9041, 13), new RoleLine(p => p.attributeText14, 9035, 14),
-            new RoleLine(p => p.attributeText18, 9369, 18), new RoleLine(p => p.attributeText2, 5404, 2),
-            new RoleLine(p => p.attributeText19, 9028, 19),
-        };
+            return new[] { attributeText5, attributeText6, attributeText4, attributeText3, attributeText9, attributeText10,
+                attributeText12, attributeText15, attributeText11, attributeText16, attributeText13, attributeText14,
+                attributeText18, attributeText2, attributeText19 };
+        }
 
         static PlayerBook Book { get { return Singleton<GameEventHub>.instance.playerBook; } }
 
@@ -130,7 +124,7 @@ namespace GameScripts.Screens.Character
             SocketStruct088 attributes = role.attributes;
             if (attributes == null)
                 return;
-            RoleLine.WriteAll(Lines, this, attributes, 0);
+            AttributeLines.WriteAll(LineWidgets(), attributes);
             attributeText17.SetText(CharacterTexts.Line(CharacterTexts.LinePrefix, CharacterTexts.AttributeTextId, CharacterTexts.OneValueSuffix,
                 AttributeBlock.Get(attributes, ShownAttribute)));
         }

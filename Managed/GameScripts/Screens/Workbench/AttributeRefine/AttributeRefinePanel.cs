@@ -9,6 +9,7 @@ using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Effects;
 using GameScripts.Screens.Items;
+using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;
 using UIKit;
@@ -93,14 +94,14 @@ namespace GameScripts.Screens.Workbench
         public void ShowMoney()
         {
             SocketStruct102 player = Hub.Player;
-            SetText(moneyText, ItemSlot.AbbreviatedNumber(System.Math.Max(0L, player != null ? PlayerFields.PrimaryCurrency(player) : 0L)));
-            SetText(secondCurrencyText, ItemSlot.AbbreviatedNumber(System.Math.Max(0L, player != null ? PlayerFields.AmountA(player) : 0L)));
+            WidgetSetters.TextOrKeep(moneyText, ItemSlot.AbbreviatedNumber(System.Math.Max(0L, player != null ? PlayerFields.PrimaryCurrency(player) : 0L)));
+            WidgetSetters.TextOrKeep(secondCurrencyText, ItemSlot.AbbreviatedNumber(System.Math.Max(0L, player != null ? PlayerFields.AmountA(player) : 0L)));
         }
 
         public void ShowProperty()
         {
             propertyValue = Hub.GetStateById(PropertyStateId);
-            SetText(propertyText, Decimal(propertyValue));
+            WidgetSetters.TextOrKeep(propertyText, Decimal(propertyValue));
             ShowCaps();
         }
 
@@ -112,7 +113,7 @@ namespace GameScripts.Screens.Workbench
             cap = Cap(propertyValue, player != null ? PlayerFields.Level(player) : 0);
             if (capTexts != null)
                 foreach (UITextWidget text in capTexts)
-                    SetText(text, Decimal(cap));
+                    WidgetSetters.TextOrKeep(text, Decimal(cap));
             UpdateSliders();
         }
 
@@ -136,8 +137,8 @@ namespace GameScripts.Screens.Workbench
             RefineTables tables = RefineTables.Instance;
             for (int i = 0; i < OptionCount && i < tables.OptionCount; i++)
             {
-                SetText(At(optionPriceTexts, i), Decimal(tables.OptionPrice(i)));
-                SetText(At(optionLabelTexts, i), tables.OptionLabel(i));
+                WidgetSetters.TextOrKeep(At(optionPriceTexts, i), Decimal(tables.OptionPrice(i)));
+                WidgetSetters.TextOrKeep(At(optionLabelTexts, i), tables.OptionLabel(i));
             }
         }
 
@@ -184,7 +185,7 @@ namespace GameScripts.Screens.Workbench
         void ShowCurrentTexts()
         {
             for (int i = 0; i < RefineRecord.ValueCount; i++)
-                SetText(At(currentTexts, i), Decimal(currentValues[i]));
+                WidgetSetters.TextOrKeep(At(currentTexts, i), Decimal(currentValues[i]));
         }
 
         // A kept roll becomes the current values; a fresh one shows its differences.
@@ -203,8 +204,8 @@ namespace GameScripts.Screens.Workbench
                 for (int i = 0; i < RefineRecord.ValueCount && i < rolled.Length; i++)
                     ShowDifference(i, rolled[i]);
             SetAllActive(idleButtons, !kept);
-            SetActive(optionSelectorObject, kept);
-            SetActive(resultGroup, kept);
+            WidgetSetters.ActiveTree(optionSelectorObject, kept);
+            WidgetSetters.ActiveTree(resultGroup, kept);
         }
 
         void ShowDifference(int i, int rolled)
@@ -218,11 +219,10 @@ namespace GameScripts.Screens.Workbench
             {
                 arrow.SetActiveRecursively(true);
                 var state = arrow.GetComponent<UIStateButton>();
-                if (state != null)
-                    state.SetEnabled(falling);
+                WidgetSetters.Enabled(state, falling);
             }
             differences[i] = rolled - currentValues[i];
-            SetText(text, DifferenceText(differences[i]));
+            WidgetSetters.TextOrKeep(text, DifferenceText(differences[i]));
         }
 
         public static string DifferenceText(int difference) { return difference >= 0 ? SignText + Decimal(difference) : Decimal(difference); }
@@ -230,8 +230,8 @@ namespace GameScripts.Screens.Workbench
         public void ResetView()
         {
             SetAllActive(idleButtons, false);
-            SetActive(optionSelectorObject, true);
-            SetActive(resultGroup, true);
+            WidgetSetters.ActiveTree(optionSelectorObject, true);
+            WidgetSetters.ActiveTree(resultGroup, true);
             EmptyDifferences();
         }
 
@@ -290,29 +290,17 @@ namespace GameScripts.Screens.Workbench
         {
             if (texts != null)
                 foreach (UITextWidget text in texts)
-                    SetText(text, "");
+                    WidgetSetters.TextOrKeep(text, "");
         }
 
         public static void SetAllActive(GameObject[] objects, bool active)
         {
             if (objects != null)
                 foreach (GameObject target in objects)
-                    SetActive(target, active);
-        }
-
-        public static void SetActive(GameObject target, bool active)
-        {
-            if (target != null)
-                target.SetActiveRecursively(active);
+                    WidgetSetters.ActiveTree(target, active);
         }
 
         static T At<T>(T[] items, int i) where T : class { return items != null && i < items.Length ? items[i] : null; }
-
-        static void SetText(UITextWidget text, string value)
-        {
-            if (text != null)
-                text.SetText(value);
-        }
 
         static string Decimal(int value) { return value.ToString(CultureInfo.InvariantCulture); }
     }

@@ -5,6 +5,7 @@
 // and shows the kept text). RefineConfirmCancel puts the panel back and closes the popup.
 using GameScripts.GameState;
 using GameScripts.Net;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -79,8 +80,8 @@ namespace GameScripts.Screens.Workbench
         {
             AttributeRefinePanel.SetAllActive(arrows, false);
             AttributeRefinePanel.SetAllActive(hiddenButtons, false);
-            AttributeRefinePanel.SetActive(shownObject, true);
-            AttributeRefinePanel.SetActive(resultGroup, true);
+            WidgetSetters.ActiveTree(shownObject, true);
+            WidgetSetters.ActiveTree(resultGroup, true);
             AttributeRefinePanel.EmptyTexts(differenceTexts);
             if (popup != null)
                 Object.DestroyImmediateDefault(popup);

@@ -6,6 +6,7 @@ using System.Collections.Generic;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using GameScripts.Screens.Items;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -112,7 +113,7 @@ namespace GameScripts.Screens.Workbench
 
         public void ShowBrowsed()
         {
-            WorkbenchIcons.SetText(nameLabel, "");
+            WidgetSetters.TextOrKeep(nameLabel, "");
             RefineLineText.ShowOnLabels(lineLabels, null);
             ClientItem browsed = Browsed();
             Hub.refineSlotContext.browsedEquipmentId = browsed != null ? browsed.uniqueId : -1;

@@ -7,6 +7,7 @@
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using GameScripts.Net;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -40,14 +41,14 @@ namespace GameScripts.Screens.Workbench
             line = record;
             SetEnabled(true);
             pendingCheck = false;
-            SetActive(closedMarker, false);
+            WidgetSetters.ActiveTree(closedMarker, false);
             SetToggleShown(false);
             if (record == null)
                 return;
             switch (record.state)
             {
             case RefineLineRecord.Closed:
-                SetActive(closedMarker, true);
+                WidgetSetters.ActiveTree(closedMarker, true);
                 RefineLineText.ShowClosed(lineLabel);
                 break;
             case RefineLineRecord.Open:
@@ -74,13 +75,12 @@ namespace GameScripts.Screens.Workbench
 
         public bool IsEnabled() { return rowEnabled; }
 
-        public void HideClosedMarker() { SetActive(closedMarker, false); }
+        public void HideClosedMarker() { WidgetSetters.ActiveTree(closedMarker, false); }
 
         public void ShowEmpty()
         {
-            SetActive(closedMarker, true);
-            if (lineLabel != null)
-                lineLabel.SetText("");
+            WidgetSetters.ActiveTree(closedMarker, true);
+            WidgetSetters.TextOrKeep(lineLabel, "");
         }
 
         public void Clear() { ShowEmpty(); }
@@ -123,12 +123,6 @@ namespace GameScripts.Screens.Workbench
         {
             if (lockToggle != null)
                 lockToggle.GameObjectGetter().SetActiveRecursively(shown);
-        }
-
-        static void SetActive(GameObject target, bool active)
-        {
-            if (target != null)
-                target.SetActiveRecursively(active);
         }
     }
 }

@@ -8,6 +8,7 @@ using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Items;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -128,7 +129,7 @@ namespace GameScripts.Screens.Workbench
                     : Format(PriceTextId, price[0], price[2]);
             else
                 text = Format(FreeRerollTextId, FreeRerolls);
-            WorkbenchIcons.SetText(costLabel, text);
+            WidgetSetters.TextOrKeep(costLabel, text);
         }
 
         static string Format(int textId, params object[] args) { return GameEventHub.FormatOrRaw(ExlTableSet.GetText(textId) ?? "", args); }

@@ -8,6 +8,7 @@ using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Items;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -50,7 +51,7 @@ namespace GameScripts.Screens.Workbench
                 foreach (GameObject marker in kindMarkers)
                     if (marker != null)
                         marker.SetActiveRecursively(false);
-            SetActive(actionPanel, true);
+            WidgetSetters.ActiveTree(actionPanel, true);
             GameEventHub hub = Hub;
             hub.RefineSlotsChanged += OnSlotsChanged;
             hub.RefineTargetChosen += OnTargetChosen;
@@ -117,7 +118,7 @@ namespace GameScripts.Screens.Workbench
 
         public void UpdateMaterialLabel()
         {
-            WorkbenchIcons.SetText(materialLabel, GameEventHub.FormatOrRaw(ExlTableSet.LookupText(MaterialTextId) ?? "", new object[] { Hub.refineMaterialCount }));
+            WidgetSetters.TextOrKeep(materialLabel, GameEventHub.FormatOrRaw(ExlTableSet.LookupText(MaterialTextId) ?? "", new object[] { Hub.refineMaterialCount }));
         }
 
         public void HideKindMarker(int kind)
@@ -138,14 +139,14 @@ namespace GameScripts.Screens.Workbench
         // choice goes into the refine record; the item itself is left as it is.
         public void OnTargetChosen(ClientItem item, int kind)
         {
-            SetActive(actionPanel, false);
+            WidgetSetters.ActiveTree(actionPanel, false);
             chosenItem = item;
             if (item == null)
             {
                 HideKindMarker(0);
                 return;
             }
-            SetActive(actionPanel, true);
+            WidgetSetters.ActiveTree(actionPanel, true);
             HideKindMarker(kind);
             RefineSlotRecord first = RefineSlotRecord.First(item);
             if (first != null)
@@ -168,7 +169,7 @@ namespace GameScripts.Screens.Workbench
             RefineSlotRecord first = RefineSlotRecord.First(item);
             if (first != null)
                 context.pickedSlot = first.slotNumber;
-            SetActive(slotPanel, true);
+            WidgetSetters.ActiveTree(slotPanel, true);
         }
 
         public void OnSlotsChanged()
@@ -177,13 +178,13 @@ namespace GameScripts.Screens.Workbench
             UpdateMaterialLabel();
         }
 
-        public void OnRefineFinished() { SetActive(actionPanel, false); }
+        public void OnRefineFinished() { WidgetSetters.ActiveTree(actionPanel, false); }
 
         // The chosen stone's own unique id goes into the worked equipment; the server picks the slot.
         public void PutIn()
         {
             MsgSender.Send10901(Context.equipmentId, chosenItem != null ? chosenItem.uniqueId : 0, -1);
-            SetActive(actionPanel, false);
+            WidgetSetters.ActiveTree(actionPanel, false);
         }
 
         public void TakeOut()
@@ -213,12 +214,6 @@ namespace GameScripts.Screens.Workbench
             Material material = equipmentPicture.GetMaterial();
             if (material != null)
                 material.MainTextureSetter(texture);
-        }
-
-        static void SetActive(Component component, bool active)
-        {
-            if (component != null)
-                component.GameObjectGetter().SetActiveRecursively(active);
         }
     }
 }

@@ -3,6 +3,7 @@
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using GameScripts.Screens.Items;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -109,8 +110,7 @@ namespace GameScripts.Screens.Workbench
             }
             else
                 GameEventHub.RaiseTextMessage(WrongKindTextId, new object[0]);
-            if (closeObject != null)
-                closeObject.SetActiveRecursively(false);
+            WidgetSetters.ActiveTree(closeObject, false);
         }
     }
 }

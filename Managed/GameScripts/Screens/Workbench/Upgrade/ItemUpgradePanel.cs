@@ -10,6 +10,7 @@ using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Items;
 using GameScripts.Screens.Notices;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -59,8 +60,8 @@ namespace GameScripts.Screens.Workbench
             hub.Signal174 += OnBagItemAdded;
             hub.Signal175 += OnBagItemRemoved;
             hub.ItemPicked += OnItemPicked;
-            WorkbenchIcons.SetText(titleA, GameEventHub.GetTextOrEmpty(TitleTextId));
-            WorkbenchIcons.SetText(titleB, GameEventHub.GetTextOrEmpty(TitleTextId));
+            WidgetSetters.TextOrKeep(titleA, GameEventHub.GetTextOrEmpty(TitleTextId));
+            WidgetSetters.TextOrKeep(titleB, GameEventHub.GetTextOrEmpty(TitleTextId));
         }
 
         void OnDisable()
@@ -123,8 +124,8 @@ namespace GameScripts.Screens.Workbench
             ClientItem result = model.resultItem;
             if (resultSlot != null)
                 resultSlot.Show(result);
-            WorkbenchIcons.SetText(resultName, result != null ? result.GetColoredName() : "");
-            WorkbenchIcons.SetText(resultInfo, result != null ? result.GetDescription() : "");
+            WidgetSetters.TextOrKeep(resultName, result != null ? result.GetColoredName() : "");
+            WidgetSetters.TextOrKeep(resultInfo, result != null ? result.GetDescription() : "");
         }
 
         void BuildRows()

@@ -10,6 +10,7 @@ using GameScripts.GameState;
 using GameScripts.Screens.Items;
 using GameScripts.Screens.Notices;
 using GameScripts.Screens.SignIn;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -58,8 +59,8 @@ namespace GameScripts.Screens.Workbench
         {
             if (icon != null)
                 icon.SetData(shown);
-            WorkbenchIcons.SetText(nameLabel, shown != null ? shown.GetColoredName() : "");
-            WorkbenchIcons.SetText(countLabel, CountText(have, need));
+            WidgetSetters.TextOrKeep(nameLabel, shown != null ? shown.GetColoredName() : "");
+            WidgetSetters.TextOrKeep(countLabel, CountText(have, need));
             item = shown;
             if (sourceButton != null)
             {
@@ -80,8 +81,7 @@ namespace GameScripts.Screens.Workbench
                 extraLabel.GameObjectGetter().SetActiveRecursively(true);
                 extraLabel.SetText(text);
             }
-            if (sourceButton != null)
-                sourceButton.SetActiveRecursively(false);
+            WidgetSetters.ActiveTree(sourceButton, false);
         }
 
         // The stage book is the copy catalog: its chosen copy and open mode are the selected stage

@@ -1,5 +1,6 @@
 // The workbench's gems on a worn item, its sockets opened for diamonds, its enhancement for gold,
-// composing three materials into their result, an evolution, and the world file's schema version.
+// composing three materials into their result, an evolution, an item upgrade, and the world file's
+// schema version.
 #include <gtest/gtest.h>
 
 #include "Tests/Native/GameServer/GamePlayer.h"
@@ -337,6 +338,53 @@ TEST(GameWorkbench, AnEvolutionUsesItsItemsAndKeepsTheLevelAndTheGems)
     ASSERT_TRUE(player.Enter(roleId, &snapshot));
     EXPECT_EQ(ExtraOf(snapshot, sword.field1()), "lvl2#gems1,1,2003;2,1,-1;3,0,-1;4,0,-1;5,0,-1;6,0,-1");
     EXPECT_EQ(CountOf(snapshot, 5002) + CountOf(snapshot, 6001) + CountOf(snapshot, 2001), 0) << "the scroll and the materials are used";
+}
+
+TEST(GameWorkbench, AnItemUpgradeUsesTheItemAndItsMaterialsForTheResult)
+{
+    TempFolder folder;
+    std::string path = folder.Path() + "/world.db";
+    ServedWorld world(path);
+    ASSERT_TRUE(world.Start());
+    int64_t roleId = 0;
+    {
+        GamePlayer player(world.Port());
+        roleId = player.Join("ivo", "Ivo");
+        ASSERT_NE(roleId, 0);
+    }
+    world.Stop();
+    // The travel scroll's upgrade into the satchel takes three iron ore; two are held first.
+    const std::string role = std::to_string(roleId);
+    ASSERT_TRUE(EditWorldFile(path, "INSERT INTO items (id, role, item, count, position) VALUES (9001, " + role + ", 5002, 1, 20),"
+                                    " (9002, " + role + ", 6001, 2, 21), (9003, " + role + ", 5001, 1, 22)"));
+    ASSERT_TRUE(world.Start());
+    GamePlayer player(world.Port());
+    ASSERT_TRUE(player.SignIn("ivo", "ivo-password"));
+    ASSERT_TRUE(player.Enter(roleId));
+    auto upgrade = [&](int64_t uid) {
+        SocketStruct014 request;
+        request.set_field1(uid);
+        request.set_field2(uid);
+        request.set_field3(0);
+        player.Send(10208, request);
+    };
+    upgrade(9003);
+    EXPECT_EQ(player.AwaitRefusal(), 9553) << "a potion has no upgrade";
+    upgrade(9001);
+    EXPECT_EQ(player.AwaitRefusal(), 1104) << "two iron ore of three";
+    SocketStruct204 snapshot;
+    ASSERT_TRUE(player.Enter(roleId, &snapshot));
+    EXPECT_EQ(CountOf(snapshot, 5002), 1) << "a refused upgrade takes nothing";
+    EXPECT_EQ(CountOf(snapshot, 6001), 2);
+
+    ASSERT_TRUE(EditWorldFile(path, "UPDATE items SET count = 3 WHERE id = 9002"));
+    upgrade(9001);
+    SocketStruct185 satchel;
+    ASSERT_TRUE(player.Await(10215, &satchel));
+    EXPECT_EQ(satchel.field3().field1(), 7004);
+    ASSERT_TRUE(player.Enter(roleId, &snapshot));
+    EXPECT_EQ(CountOf(snapshot, 7004), 1);
+    EXPECT_EQ(CountOf(snapshot, 5002) + CountOf(snapshot, 6001), 0) << "the scroll and the ore are used";
 }
 
 TEST(GameWorldFile, SchemaIsMigratedAndANewerFileRefused)

@@ -29,6 +29,16 @@ int32_t CountOf(const SocketStruct204& snapshot, int32_t itemId)
     return count;
 }
 
+// The use request naming a second item: an evolution's equipment, or the item itself to upgrade it.
+void SendUse(GamePlayer& player, int64_t first, int64_t second)
+{
+    SocketStruct014 request;
+    request.set_field1(first);
+    request.set_field2(second);
+    request.set_field3(0);
+    player.Send(10208, request);
+}
+
 } // namespace
 
 TEST(GameWorkbench, GemsGoIntoOpenSocketsAndComeBack)
@@ -311,13 +321,7 @@ TEST(GameWorkbench, AnEvolutionUsesItsItemsAndKeepsTheLevelAndTheGems)
     GamePlayer player(world.Port());
     ASSERT_TRUE(player.SignIn("vera", "vera-password"));
     ASSERT_TRUE(player.Enter(roleId));
-    auto evolve = [&](int64_t required, int64_t equipment) {
-        SocketStruct014 request;
-        request.set_field1(required);
-        request.set_field2(equipment);
-        request.set_field3(0);
-        player.Send(10208, request);
-    };
+    auto evolve = [&](int64_t required, int64_t equipment) { SendUse(player, required, equipment); };
     evolve(9001, 9004);
     EXPECT_EQ(player.AwaitRefusal(), 9553) << "a potion does not evolve";
     evolve(9004, sword.field1());
@@ -361,13 +365,7 @@ TEST(GameWorkbench, AnItemUpgradeUsesTheItemAndItsMaterialsForTheResult)
     GamePlayer player(world.Port());
     ASSERT_TRUE(player.SignIn("ivo", "ivo-password"));
     ASSERT_TRUE(player.Enter(roleId));
-    auto upgrade = [&](int64_t uid) {
-        SocketStruct014 request;
-        request.set_field1(uid);
-        request.set_field2(uid);
-        request.set_field3(0);
-        player.Send(10208, request);
-    };
+    auto upgrade = [&](int64_t uid) { SendUse(player, uid, uid); };
     upgrade(9003);
     EXPECT_EQ(player.AwaitRefusal(), 9553) << "a potion has no upgrade";
     upgrade(9001);

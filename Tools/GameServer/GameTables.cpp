@@ -48,6 +48,20 @@ std::vector<std::string> SplitCommas(const std::string& text)
     return parts;
 }
 
+// The row's materials: the item ids and counts of the numbered column pairs (1 to slots), empty pairs
+// skipped and repeated items counted together.
+void ReadMaterials(const TextTable& table, int32_t id, const std::string& itemColumn, const std::string& countColumn,
+                   int slots, EvolveRecipe& recipe)
+{
+    for (int k = 1; k <= slots; ++k)
+    {
+        int32_t material = table.Int(id, itemColumn + std::to_string(k));
+        int32_t count = table.Int(id, countColumn + std::to_string(k));
+        if (material > 0 && count > 0)
+            recipe.materials[material] += count;
+    }
+}
+
 } // namespace
 
 bool GameTables::Load(const std::string& folder, std::string& error)
@@ -74,7 +88,7 @@ bool GameTables::Load(const std::string& folder, std::string& error)
         !m_Training.Load(folder, error) || !m_Upgrades.Load(folder, error) ||
         !LoadDailyAndActivity(folder, error) || !LoadUnions(folder, error) || !LoadServerNotices(folder, error) ||
         !LoadMail(folder, error) || !m_UnionWar.Load(folder, error) || !LoadShopGoods(folder, error) ||
-        !LoadDiscountSales(folder, error) || !LoadEvolveRecipes(folder, error) ||
+        !LoadDiscountSales(folder, error) || !LoadEvolveRecipes(folder, error) || !LoadItemUpgrades(folder, error) ||
         !LoadStagedGifts(folder, error) || !LoadRefineRanges(folder, error) || !m_DrawKinds.Load(folder, *this, error) ||
         !LoadLevelPanelRewards(folder, error) || !LoadFriendRewards(folder, error) || !m_Events.Load(folder, error))
         return false;
@@ -602,6 +616,14 @@ const ShopGoodsRule* GameTables::Goods(int32_t id) const
 
 // The price of goods is the buying price its item shows in the shop window; a row that asks another
 // price or currency, or names no item, is refused.
+bool GameTables::RecipeKnown(const EvolveRecipe& recipe) const
+{
+    bool known = Item(recipe.required) && Item(recipe.result);
+    for (const auto& material : recipe.materials)
+        known = known && Item(material.first);
+    return known;
+}
+
 // The evolve rows of table027 are those whose row key names an equipment (its other rows are keyed by
 // stage): the required item, the result and up to six materials with their counts.
 bool GameTables::LoadEvolveRecipes(const std::string& folder, std::string& error)
@@ -619,17 +641,8 @@ bool GameTables::LoadEvolveRecipes(const std::string& folder, std::string& error
         EvolveRecipe recipe;
         recipe.required = recipes.Int(id, "column2");
         recipe.result = recipes.Int(id, "column5");
-        for (int k = 1; k <= kMaterialSlots; ++k)
-        {
-            int32_t material = recipes.Int(id, "reward" + std::to_string(k));
-            int32_t count = recipes.Int(id, "amount" + std::to_string(k));
-            if (material > 0 && count > 0)
-                recipe.materials[material] += count;
-        }
-        bool known = Item(recipe.required) && Item(recipe.result);
-        for (const auto& material : recipe.materials)
-            known = known && Item(material.first);
-        if (!known)
+        ReadMaterials(recipes, id, "reward", "amount", kMaterialSlots, recipe);
+        if (!RecipeKnown(recipe))
         {
             error = "the evolve recipe " + std::to_string(id) + " names an item that is not in table007";
             return false;
@@ -643,6 +656,37 @@ const EvolveRecipe* GameTables::Evolution(int32_t equipment) const
 {
     auto found = m_Evolutions.find(equipment);
     return found != m_Evolutions.end() ? &found->second : nullptr;
+}
+
+// An item upgrade row is keyed by the item it uses up: the result and up to four materials with
+// their counts; a row naming an item that is not in table007 is refused.
+bool GameTables::LoadItemUpgrades(const std::string& folder, std::string& error)
+{
+    constexpr int kMaterialSlots = 4;
+    TextTable upgrades;
+    if (!LoadTable(folder, "item_upgrade", upgrades, error) ||
+        !RequireColumns(upgrades, "item_upgrade", {"result", "material1", "need1"}, error))
+        return false;
+    for (int32_t id : upgrades.Ids())
+    {
+        EvolveRecipe recipe;
+        recipe.required = id;
+        recipe.result = upgrades.Int(id, "result");
+        ReadMaterials(upgrades, id, "material", "need", kMaterialSlots, recipe);
+        if (!RecipeKnown(recipe))
+        {
+            error = "the item upgrade " + std::to_string(id) + " names an item that is not in table007";
+            return false;
+        }
+        m_ItemUpgrades[id] = recipe;
+    }
+    return true;
+}
+
+const EvolveRecipe* GameTables::ItemUpgrade(int32_t item) const
+{
+    auto found = m_ItemUpgrades.find(item);
+    return found != m_ItemUpgrades.end() ? &found->second : nullptr;
 }
 
 bool GameTables::LoadDiscountSales(const std::string& folder, std::string& error)

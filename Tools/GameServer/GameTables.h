@@ -65,7 +65,8 @@ struct ShopGoodsRule
     int32_t tag = 0;
 };
 
-// An equipment's evolution: the held item it uses up, the materials it takes and the result.
+// An equipment's evolution (the held item it uses up, the materials it takes and the result), and an
+// item's upgrade (the item itself used up for the result).
 struct EvolveRecipe
 {
     int32_t required = 0;
@@ -281,6 +282,8 @@ public:
     const std::vector<RefineRange>& RefineRanges(int32_t quality) const;
     // The evolution of the equipment id; null for equipment that does not evolve.
     const EvolveRecipe* Evolution(int32_t equipment) const;
+    // The upgrade of the item id (the item upgrade table); null for an item without one.
+    const EvolveRecipe* ItemUpgrade(int32_t item) const;
     // Quest ids in the table's order.
     const std::vector<int32_t>& QuestIds() const { return m_QuestIds; }
 
@@ -335,6 +338,9 @@ private:
     bool LoadShopGoods(const std::string& folder, std::string& error);
     bool LoadDiscountSales(const std::string& folder, std::string& error);
     bool LoadEvolveRecipes(const std::string& folder, std::string& error);
+    bool LoadItemUpgrades(const std::string& folder, std::string& error);
+    // Whether the recipe's items are all in table007.
+    bool RecipeKnown(const EvolveRecipe& recipe) const;
     bool LoadStagedGifts(const std::string& folder, std::string& error);
     bool LoadRefineRanges(const std::string& folder, std::string& error);
     bool LoadLevelPanelRewards(const std::string& folder, std::string& error);
@@ -353,6 +359,7 @@ private:
     std::map<int32_t, RankingRule> m_Rankings;
     std::map<int32_t, int32_t> m_ComposeRecipes;
     std::map<int32_t, EvolveRecipe> m_Evolutions;
+    std::map<int32_t, EvolveRecipe> m_ItemUpgrades;
     std::map<int32_t, int64_t> m_EnhanceCosts;
     std::map<int32_t, std::vector<RefineRange>> m_RefineRanges;
     std::vector<std::string> m_Families, m_GivenFirst, m_GivenSecond;

@@ -274,6 +274,9 @@ private:
     // The use request naming a second item (a unique id): the first is the required item of the
     // second's evolution.
     void OnEvolve(Request& r);
+    // The use request naming the item itself a second time: the item upgrade of an item of the
+    // upgrade table.
+    void OnItemUpgrade(Request& r, const ItemRecord& item, const EvolveRecipe& recipe);
     bool SocketOpen(int64_t item, int32_t socket);
 
     // Refine (WorldRefine.cpp).
@@ -549,6 +552,10 @@ private:
     bool GiveItems(int64_t role, int32_t itemId, int32_t count, std::vector<ItemChange>& changes);
     // Takes count items of the id from their home bag; false when the bag holds fewer.
     bool TakeItems(int64_t role, int32_t itemId, int32_t count, std::vector<ItemChange>& changes);
+    // Takes the recipe's required item and its materials (in the caller's transaction); false, the
+    // client refused, when the bags hold too few.
+    bool TakeRecipeItems(Request& r, int64_t role, const EvolveRecipe& recipe, const std::string& what,
+                         std::vector<ItemChange>& changes);
     // The position of the bag's first free slot; -1 when the bag is full.
     int32_t FreeSlot(int64_t role, int32_t bag);
     int32_t FreeMainSlot(int64_t role);

@@ -44,12 +44,17 @@ void World::RouteItems()
 
 void World::OnUseItem(Request& r)
 {
-    // A plain use names no second item (-1).
-    if (static_cast<const SocketStruct014&>(*r.body).field2() > 0)
-        return OnEvolve(r);
-    int64_t uid = static_cast<const SocketStruct014&>(*r.body).field1();
+    const auto& body = static_cast<const SocketStruct014&>(*r.body);
+    int64_t uid = body.field1();
     int64_t role = r.session.roleId;
     ItemRecord item;
+    // A plain use names no second item (-1); the item named twice is upgraded, another second item
+    // is the equipment that evolves.
+    if (body.field2() > 0)
+    {
+        const EvolveRecipe* upgrade = body.field2() == uid && m_Store.FindItem(role, uid, item) ? m_Tables.ItemUpgrade(item.item) : nullptr;
+        return upgrade ? OnItemUpgrade(r, item, *upgrade) : OnEvolve(r);
+    }
     if (!m_Store.FindItem(role, uid, item))
     {
         Refuse(r.session, kCodeItemNotOwned, "the item " + std::to_string(uid) + " is not the role's");

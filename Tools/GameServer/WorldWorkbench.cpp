@@ -3,7 +3,8 @@
 // diamonds, ten for each socket already open. Three pieces of a compose recipe's material make one
 // of its result. Weapons and armour are enhanced a level at a time for the gold of the enhancement
 // table, up to twice the role's level less one. An equipment with an evolve recipe evolves for the
-// recipe's required item and materials into its result, keeping its level, sockets and gems.
+// recipe's required item and materials into its result, keeping its level, sockets and gems. An item
+// with an upgrade recipe is used up with the recipe's materials for the recipe's result.
 #include "Tools/GameServer/World.h"
 
 #include "Tools/GameServer/BagLayout.h"
@@ -262,6 +263,24 @@ void World::OnEnhance(Request& r)
     Send(r.session, 10212, enhanced);
 }
 
+bool World::TakeRecipeItems(Request& r, int64_t role, const EvolveRecipe& recipe, const std::string& what,
+                            std::vector<ItemChange>& changes)
+{
+    if (!TakeItems(role, recipe.required, 1, changes))
+    {
+        Refuse(r.session, kCodeNotAvailable, "the required item of " + what + " cannot be used up");
+        return false;
+    }
+    for (const auto& material : recipe.materials)
+        if (!TakeItems(role, material.first, material.second, changes))
+        {
+            Refuse(r.session, kCodeMaterialsMissing, what + " needs " + std::to_string(material.second) + " of the item " +
+                                                         std::to_string(material.first));
+            return false;
+        }
+    return true;
+}
+
 void World::OnEvolve(Request& r)
 {
     const auto& body = static_cast<const SocketStruct014&>(*r.body);
@@ -281,15 +300,8 @@ void World::OnEvolve(Request& r)
         return;
     }
     std::vector<ItemChange> changes;
-    if (!TakeItems(role, required.item, 1, changes))
-        return Refuse(r.session, kCodeNotAvailable, "the required item cannot be used up");
-    for (const auto& material : recipe->materials)
-        if (!TakeItems(role, material.first, material.second, changes))
-        {
-            Refuse(r.session, kCodeMaterialsMissing, "the evolution needs " + std::to_string(material.second) + " of the item " +
-                                                         std::to_string(material.first));
-            return;
-        }
+    if (!TakeRecipeItems(r, role, *recipe, "the evolution", changes))
+        return;
     // The same record becomes the result, so its level, sockets and gems stay with it.
     equipment.item = recipe->result;
     if (!m_Store.SaveItem(role, equipment) || !transaction.Commit())
@@ -304,6 +316,28 @@ void World::OnEvolve(Request& r)
     Send(r.session, 10215, evolved);
     if (BagOf(equipment.position) == kEquippedBag)
         SendWornAttributes(r);
+}
+
+void World::OnItemUpgrade(Request& r, const ItemRecord& item, const EvolveRecipe& recipe)
+{
+    int64_t role = r.session.roleId;
+    Transaction transaction(m_Db);
+    if (!InHomeBag(item))
+    {
+        Refuse(r.session, kCodeItemNotOwned, "the item " + std::to_string(item.item) + " to upgrade is not in its bag");
+        return;
+    }
+    std::vector<ItemChange> changes;
+    if (!TakeRecipeItems(r, role, recipe, "the upgrade of " + std::to_string(item.item), changes))
+        return;
+    if (!GiveItems(role, recipe.result, 1, changes))
+    {
+        Refuse(r.session, kCodeBagFull, "the upgrade's result does not fit in the bag");
+        return;
+    }
+    if (!transaction.Commit())
+        return Refuse(r.session, kCodeNotAvailable, "the upgrade cannot be stored");
+    SendItemChanges(r.session, changes);
 }
 
 } // namespace gameserver

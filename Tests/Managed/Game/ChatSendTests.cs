@@ -75,7 +75,7 @@ namespace GameTests
             Type(2, "hello union");
             window.Send();
             Assert.AreEqual(new[] { "4:" }, notices.ToArray());
-            ChatBench.Hub.unionId = 5;
+            ChatBench.Hub.unionModel.unionId = 5;
             Type(2, "now with one");
             window.Send();
             Assert.AreEqual("now with one", server.WaitFor(10114, 1)[0].Field(1));

@@ -1,5 +1,6 @@
 // The workbench's gems on a worn item, its sockets opened for diamonds, its enhancement for gold,
-// composing three materials into their result, an evolution, and the world file's schema version.
+// composing three materials into their result, an evolution, an item upgrade, and the world file's
+// schema version.
 #include <gtest/gtest.h>
 
 #include "Tests/Native/GameServer/GamePlayer.h"
@@ -26,6 +27,16 @@ int32_t CountOf(const SocketStruct204& snapshot, int32_t itemId)
         if (item.field3().field1() == itemId)
             count += item.field3().field2();
     return count;
+}
+
+// The use request naming a second item: an evolution's equipment, or the item itself to upgrade it.
+void SendUse(GamePlayer& player, int64_t first, int64_t second)
+{
+    SocketStruct014 request;
+    request.set_field1(first);
+    request.set_field2(second);
+    request.set_field3(0);
+    player.Send(10208, request);
 }
 
 } // namespace
@@ -310,13 +321,7 @@ TEST(GameWorkbench, AnEvolutionUsesItsItemsAndKeepsTheLevelAndTheGems)
     GamePlayer player(world.Port());
     ASSERT_TRUE(player.SignIn("vera", "vera-password"));
     ASSERT_TRUE(player.Enter(roleId));
-    auto evolve = [&](int64_t required, int64_t equipment) {
-        SocketStruct014 request;
-        request.set_field1(required);
-        request.set_field2(equipment);
-        request.set_field3(0);
-        player.Send(10208, request);
-    };
+    auto evolve = [&](int64_t required, int64_t equipment) { SendUse(player, required, equipment); };
     evolve(9001, 9004);
     EXPECT_EQ(player.AwaitRefusal(), 9553) << "a potion does not evolve";
     evolve(9004, sword.field1());
@@ -337,6 +342,47 @@ TEST(GameWorkbench, AnEvolutionUsesItsItemsAndKeepsTheLevelAndTheGems)
     ASSERT_TRUE(player.Enter(roleId, &snapshot));
     EXPECT_EQ(ExtraOf(snapshot, sword.field1()), "lvl2#gems1,1,2003;2,1,-1;3,0,-1;4,0,-1;5,0,-1;6,0,-1");
     EXPECT_EQ(CountOf(snapshot, 5002) + CountOf(snapshot, 6001) + CountOf(snapshot, 2001), 0) << "the scroll and the materials are used";
+}
+
+TEST(GameWorkbench, AnItemUpgradeUsesTheItemAndItsMaterialsForTheResult)
+{
+    TempFolder folder;
+    std::string path = folder.Path() + "/world.db";
+    ServedWorld world(path);
+    ASSERT_TRUE(world.Start());
+    int64_t roleId = 0;
+    {
+        GamePlayer player(world.Port());
+        roleId = player.Join("ivo", "Ivo");
+        ASSERT_NE(roleId, 0);
+    }
+    world.Stop();
+    // The travel scroll's upgrade into the satchel takes three iron ore; two are held first.
+    const std::string role = std::to_string(roleId);
+    ASSERT_TRUE(EditWorldFile(path, "INSERT INTO items (id, role, item, count, position) VALUES (9001, " + role + ", 5002, 1, 20),"
+                                    " (9002, " + role + ", 6001, 2, 21), (9003, " + role + ", 5001, 1, 22)"));
+    ASSERT_TRUE(world.Start());
+    GamePlayer player(world.Port());
+    ASSERT_TRUE(player.SignIn("ivo", "ivo-password"));
+    ASSERT_TRUE(player.Enter(roleId));
+    auto upgrade = [&](int64_t uid) { SendUse(player, uid, uid); };
+    upgrade(9003);
+    EXPECT_EQ(player.AwaitRefusal(), 9553) << "a potion has no upgrade";
+    upgrade(9001);
+    EXPECT_EQ(player.AwaitRefusal(), 1104) << "two iron ore of three";
+    SocketStruct204 snapshot;
+    ASSERT_TRUE(player.Enter(roleId, &snapshot));
+    EXPECT_EQ(CountOf(snapshot, 5002), 1) << "a refused upgrade takes nothing";
+    EXPECT_EQ(CountOf(snapshot, 6001), 2);
+
+    ASSERT_TRUE(EditWorldFile(path, "UPDATE items SET count = 3 WHERE id = 9002"));
+    upgrade(9001);
+    SocketStruct185 satchel;
+    ASSERT_TRUE(player.Await(10215, &satchel));
+    EXPECT_EQ(satchel.field3().field1(), 7004);
+    ASSERT_TRUE(player.Enter(roleId, &snapshot));
+    EXPECT_EQ(CountOf(snapshot, 7004), 1);
+    EXPECT_EQ(CountOf(snapshot, 5002) + CountOf(snapshot, 6001), 0) << "the scroll and the ore are used";
 }
 
 TEST(GameWorldFile, SchemaIsMigratedAndANewerFileRefused)

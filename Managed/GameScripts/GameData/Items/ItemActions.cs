@@ -16,6 +16,8 @@ namespace GameScripts.GameData.Items
         public const int UseStateValue = 10;
         // The use request's 64-bit value: -1 (both 32-bit halves -1).
         public const long UseRequestValue = -1;
+        // The upgrade panel's origin of an item picked from the main bag.
+        public const int MainBagOrigin = 0;
 
         static IItemScreens Views { get { return ItemScreens.current; } }
 
@@ -106,7 +108,7 @@ namespace GameScripts.GameData.Items
                 ItemRequestSenders.Send10307(value);
         }
 
-        // Usable now: the use window (types 40, 41) or the use request. Otherwise, when asked to,
+        // Usable now: the item upgrade panel or else the use window (types 40, 41), or the use request. Otherwise, when asked to,
         // says why: the level, then the class, then that it cannot be used here.
         public static bool UseItem(ClientItem item, object ignored, bool explain, int option)
         {
@@ -115,7 +117,10 @@ namespace GameScripts.GameData.Items
                 int type = item.GetItemType();
                 if (type == 40 || type == 41)
                 {
-                    Views.ShowUseWindow(() => MsgSender.Send10208(item.uniqueId, UseRequestValue, option));
+                    if (ItemUpgradeModel.HasRecipe(item.GetId()) && Views.OpenItemUpgrade())
+                        GameEventHub.RaiseItemPicked(new ItemPick(MainBagOrigin, item));
+                    else
+                        Views.ShowUseWindow(() => MsgSender.Send10208(item.uniqueId, UseRequestValue, option));
                     return true;
                 }
                 if (type == 600 || type == 601)

@@ -1,5 +1,5 @@
 // What the item actions need of the game's screens and their state: the confirmation dialog, the
-// item use window, the windows that take an item for an operation, the item events, the use state
+// item use window, the item upgrade panel, the windows that take an item for an operation, the item events, the use state
 // of items 600 and 601 and the slot records behind actions 6 and 8. The scene's screens serve them
 // (SceneItemScreens, installed by ScreenServices); tests put their own in place.
 using System;
@@ -12,6 +12,9 @@ namespace GameScripts.GameData.Items
         void ShowConfirm(string message, Action callback);
         // Items of types 40 and 41: the use window with a callback bound to the item.
         void ShowUseWindow(Action callback);
+        // Items of types 40 and 41 with an upgrade recipe: the item upgrade panel opened, which the
+        // item picked is told to next; false when there is none to open.
+        bool OpenItemUpgrade();
         // Actions 10, 11 and 13 hand the item over to their window.
         void HandOver(ItemAction action, ClientItem item);
         // Event 1 has no argument (actions 13 and 15), event 2 carries 2 (action 16) or 1 (action 18).

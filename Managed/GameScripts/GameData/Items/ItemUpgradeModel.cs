@@ -37,6 +37,8 @@ namespace GameScripts.GameData.Items
 
         static Inventory Bags { get { return Singleton<GameEventHub>.instance.inventory; } }
 
+        public static bool HasRecipe(int id) { return Table != null && Table.GetRow(id) != null; }
+
         public void Select(int id, int origin)
         {
             Reset();

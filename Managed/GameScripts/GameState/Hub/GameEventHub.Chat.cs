@@ -1,5 +1,5 @@
-// What the chat and the service panel read of the player: the own id and name, the union the player
-// is in (0 or less: none), the service messages; the quick phrases and the rank tags of the tables.
+// What the chat and the service panel read of the player: the own id and name, the service messages;
+// the quick phrases and the rank tags of the tables.
 using System.Collections.Generic;
 using socket_struct;
 
@@ -7,7 +7,6 @@ namespace GameScripts.GameState
 {
     public partial class GameEventHub
     {
-        public long unionId;
         public readonly ServiceMessageStore serviceMessages = new ServiceMessageStore();
 
         // False before the player data arrived.

@@ -63,7 +63,6 @@ namespace GameScripts.GameState
             messageModelA.Clear();
             modelU.Clear();
             chatLog.Clear();
-            unionId = 0;
             serviceMessages.messages.Clear();
             modelN.Clear();
             guidePopUpManager.Reset();

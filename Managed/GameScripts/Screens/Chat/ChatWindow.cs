@@ -368,7 +368,8 @@ namespace GameScripts.Screens.Chat
                 case UnionChannel:
                     if (InputText() == "")
                         break;
-                    if (Hub.unionId > 0)
+                    // The union the player is in, as the union messages told it (0 or less: none).
+                    if (Hub.unionModel.unionId > 0)
                         MsgSender.Send10114(InputText());
                     else
                         GameEventHub.RaiseNoticeFallback(0, GameEventHub.GetTextOrEmpty(NoUnionTextId), NoUnionNoticeKind);

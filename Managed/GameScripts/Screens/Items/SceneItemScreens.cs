@@ -1,10 +1,13 @@
 // The item actions' calls into the scene: the confirmation dialog and the item use window found by
-// their object names; the rest is recorded for the screens that take it over.
+// their object names, the item upgrade panel opened on the window stack; the rest is recorded for
+// the screens that take it over.
 using System;
 using System.Collections.Generic;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.GameData.Items;
+using GameScripts.Screens.Windows;
+using GameScripts.Screens.Workbench;
 using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
@@ -31,6 +34,16 @@ namespace GameScripts.Screens.Items
             ItemUseWindow window = NamedObjects.Component<ItemUseWindow>(ItemUseWindow.ObjectName);
             if (window != null)
                 window.Show(callback);
+        }
+
+        // Through the interface root's window stack, in place of the windows open.
+        public bool OpenItemUpgrade()
+        {
+            WindowStack stack = WindowStack.FindOnRoot();
+            if (stack == null)
+                return false;
+            stack.OpenWindow(ItemUpgradePanel.PrefabPath);
+            return GameObject.Find(MaterialRow.PanelRootName) != null;
         }
 
         // Recorded, and announced to the window that takes it.

@@ -33,7 +33,7 @@ namespace GameScreenBench
                 FixtureTexts.SetRow(id, "T" + id + "|{0}", 0);
             Hub.selfInfo = new SocketStruct102 { Field1 = OwnId, Field2 = OwnName };
             Hub.chatLog.Clear();
-            Hub.unionId = 0;
+            Hub.unionModel.unionId = 0;
             Hub.serviceMessages.messages.Clear();
             ChatTextFormatter.Shared.Init(ScreenResources.LoadPrefab(AtlasPath).GetComponent<UISpriteAtlas>());
         }

@@ -18,6 +18,7 @@ namespace GameScripts.Screens.Workbench
 {
     public class ItemUpgradePanel : MonoBehaviour
     {
+        public const string PrefabPath = "ui/workbench/item upgrade";
         public const int TitleTextId = 9206;
         public const int BagFullTextId = 2105;
         public const int MissingMaterialTextId = 1104;

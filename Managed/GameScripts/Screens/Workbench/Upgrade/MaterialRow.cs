@@ -29,7 +29,8 @@ namespace GameScripts.Screens.Workbench
         public const int ClosedStageTextId = -10002;
         public const int SourceSelectionMode = 2;
         public const string OpenStageMessage = "OpenStage";
-        public const string PanelRootName = "item upgrade panel";
+        // The window stack's copy of the panel's prefab.
+        public const string PanelRootName = "item upgrade panel(Clone)";
 
         public static ExlTable sourceTable;
         static readonly NamedTables named = new NamedTables("Item source");

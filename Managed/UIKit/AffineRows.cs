@@ -19,18 +19,18 @@ namespace UIKit
         // The rows of lhs * rhs, each entry the sum Matrix4x4's product forms, term for term.
         public void TakeProduct(ref Matrix4x4 lhs, ref Matrix4x4 rhs)
         {
-            m00 = lhs.m00 * rhs.m00 + lhs.m01 * rhs.m10 + lhs.m02 * rhs.m20 + lhs.m03 * rhs.m30;
-            m01 = lhs.m00 * rhs.m01 + lhs.m01 * rhs.m11 + lhs.m02 * rhs.m21 + lhs.m03 * rhs.m31;
-            m02 = lhs.m00 * rhs.m02 + lhs.m01 * rhs.m12 + lhs.m02 * rhs.m22 + lhs.m03 * rhs.m32;
-            m03 = lhs.m00 * rhs.m03 + lhs.m01 * rhs.m13 + lhs.m02 * rhs.m23 + lhs.m03 * rhs.m33;
-            m10 = lhs.m10 * rhs.m00 + lhs.m11 * rhs.m10 + lhs.m12 * rhs.m20 + lhs.m13 * rhs.m30;
-            m11 = lhs.m10 * rhs.m01 + lhs.m11 * rhs.m11 + lhs.m12 * rhs.m21 + lhs.m13 * rhs.m31;
-            m12 = lhs.m10 * rhs.m02 + lhs.m11 * rhs.m12 + lhs.m12 * rhs.m22 + lhs.m13 * rhs.m32;
-            m13 = lhs.m10 * rhs.m03 + lhs.m11 * rhs.m13 + lhs.m12 * rhs.m23 + lhs.m13 * rhs.m33;
-            m20 = lhs.m20 * rhs.m00 + lhs.m21 * rhs.m10 + lhs.m22 * rhs.m20 + lhs.m23 * rhs.m30;
-            m21 = lhs.m20 * rhs.m01 + lhs.m21 * rhs.m11 + lhs.m22 * rhs.m21 + lhs.m23 * rhs.m31;
-            m22 = lhs.m20 * rhs.m02 + lhs.m21 * rhs.m12 + lhs.m22 * rhs.m22 + lhs.m23 * rhs.m32;
-            m23 = lhs.m20 * rhs.m03 + lhs.m21 * rhs.m13 + lhs.m22 * rhs.m23 + lhs.m23 * rhs.m33;
+            ProductRow(lhs.m00, lhs.m01, lhs.m02, lhs.m03, ref rhs, out m00, out m01, out m02, out m03);
+            ProductRow(lhs.m10, lhs.m11, lhs.m12, lhs.m13, ref rhs, out m10, out m11, out m12, out m13);
+            ProductRow(lhs.m20, lhs.m21, lhs.m22, lhs.m23, ref rhs, out m20, out m21, out m22, out m23);
+        }
+
+        // One row (l0, l1, l2, l3) of the left matrix times the right one.
+        static void ProductRow(float l0, float l1, float l2, float l3, ref Matrix4x4 rhs, out float c0, out float c1, out float c2, out float c3)
+        {
+            c0 = l0 * rhs.m00 + l1 * rhs.m10 + l2 * rhs.m20 + l3 * rhs.m30;
+            c1 = l0 * rhs.m01 + l1 * rhs.m11 + l2 * rhs.m21 + l3 * rhs.m31;
+            c2 = l0 * rhs.m02 + l1 * rhs.m12 + l2 * rhs.m22 + l3 * rhs.m32;
+            c3 = l0 * rhs.m03 + l1 * rhs.m13 + l2 * rhs.m23 + l3 * rhs.m33;
         }
     }
 }

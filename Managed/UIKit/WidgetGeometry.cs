@@ -12,6 +12,9 @@ namespace UIKit
         public GrowList<Vector3> panelPositions = new GrowList<Vector3>();
         public Vector4 panelTangent;
         public Vector3 panelNormal;
+        // The rows the normal and tangent were last derived from.
+        AffineRows derivedFrom;
+        bool derivedFromValid;
 
         // Empties the four lists and keeps their arrays.
         public void Clear()
@@ -65,7 +68,9 @@ namespace UIKit
                 return;
             Vector3[] items = positions.items;
             int n = positions.count;
-            Vector3[] placed = Reserve(panelPositions, n);
+            Vector3[] placed = panelPositions.items;
+            if (placed == null || n > placed.Length)
+                placed = Reserve(panelPositions, n);
             for (int i = 0; i < n; ++i)
             {
                 float x = items[i].x, y = items[i].y, z = items[i].z;
@@ -74,6 +79,14 @@ namespace UIKit
                 placed[i].z = m.m20 * x + m.m21 * y + m.m22 * z + m.m23;
             }
             panelPositions.count = n;
+            // Normal and tangent depend on the 3 by 3 part alone: a widget that only moved keeps them
+            // (the same inputs give the same bits).
+            if (derivedFromValid && m.m00 == derivedFrom.m00 && m.m01 == derivedFrom.m01 && m.m02 == derivedFrom.m02 &&
+                m.m10 == derivedFrom.m10 && m.m11 == derivedFrom.m11 && m.m12 == derivedFrom.m12 &&
+                m.m20 == derivedFrom.m20 && m.m21 == derivedFrom.m21 && m.m22 == derivedFrom.m22)
+                return;
+            derivedFrom = m;
+            derivedFromValid = true;
             panelNormal = Normalized(m.m00 * 0.0f + m.m01 * 0.0f + m.m02 * -1.0f, m.m10 * 0.0f + m.m11 * 0.0f + m.m12 * -1.0f,
                                      m.m20 * 0.0f + m.m21 * 0.0f + m.m22 * -1.0f);
             Vector3 tangent = Normalized(m.m00 * 1.0f + m.m01 * 0.0f + m.m02 * 0.0f, m.m10 * 1.0f + m.m11 * 0.0f + m.m12 * 0.0f,
@@ -104,22 +117,20 @@ namespace UIKit
             int n = panelPositions.count;
             if (n == 0)
                 return;
-            Vector3[] positionsTo = Reserve(positionsOut, n);
-            Vector2[] uvsTo = Reserve(uvsOut, n);
-            Color[] colorsTo = Reserve(colorsOut, n);
-            Vector3[] placed = panelPositions.items;
-            Vector2[] uvsFrom = uvs.items;
-            Color[] colorsFrom = colors.items;
-            int positionAt = positionsOut.count, uvAt = uvsOut.count, colorAt = colorsOut.count;
+            Append(panelPositions.items, positionsOut, n);
+            Append(uvs.items, uvsOut, n);
+            Append(colors.items, colorsOut, n);
+        }
+
+        static void Append<T>(T[] from, GrowList<T> to, int n)
+        {
+            T[] items = to.items;
+            int at = to.count;
+            if (items == null || at + n > items.Length)
+                items = Reserve(to, n);
             for (int i = 0; i < n; ++i)
-            {
-                positionsTo[positionAt + i] = placed[i];
-                uvsTo[uvAt + i] = uvsFrom[i];
-                colorsTo[colorAt + i] = colorsFrom[i];
-            }
-            positionsOut.count += n;
-            uvsOut.count += n;
-            colorsOut.count += n;
+                items[at + i] = from[i];
+            to.count = at + n;
         }
 
         // The list's array with room for n more items after its count, grown as Add grows it.

@@ -56,7 +56,7 @@ namespace UIKit
             {
                 if (!active)
                     return false;
-                if (position == lastPosition && rotation == lastRotation && scale == lastScale)
+                if (SameVector(position, lastPosition) && SameRotation(rotation, lastRotation) && SameVector(scale, lastScale))
                     return false;
             }
             lastActive = active;
@@ -64,6 +64,19 @@ namespace UIKit
             lastRotation = rotation;
             lastScale = scale;
             return true;
+        }
+
+        // The engine's vector and rotation equality (Vector3 ==, Quaternion ==), the same sums
+        // written out: the runtime calls the operators rather than inlining them.
+        static bool SameVector(Vector3 a, Vector3 b)
+        {
+            float x = a.x - b.x, y = a.y - b.y, z = a.z - b.z;
+            return x * x + y * y + z * z < 1e-10f;
+        }
+
+        static bool SameRotation(Quaternion a, Quaternion b)
+        {
+            return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w > 0.999999f;
         }
     }
 }

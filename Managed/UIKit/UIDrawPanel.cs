@@ -112,6 +112,8 @@ namespace UIKit
                 return;
             }
             node.widget = widget;
+            widget.panelNode = node;
+            widget.panelNodeOwner = this;
             if (!widgets.Contains(widget))
             {
                 widgets.Add(widget);
@@ -172,12 +174,33 @@ namespace UIKit
             return first;
         }
 
+        // Removes the transform's node; false when it had none.
+        bool DropNode(Transform transform)
+        {
+            PanelNode node;
+            if (!nodes.TryGetValue(transform, out node))
+                return false;
+            nodes.Remove(transform);
+            ForgetWidgetNode(node);
+            return true;
+        }
+
+        // The widget of a node being dropped no longer keeps it as its own.
+        static void ForgetWidgetNode(PanelNode node)
+        {
+            if (!ReferenceEquals(node.widget, null) && ReferenceEquals(node.widget.panelNode, node))
+            {
+                node.widget.panelNode = null;
+                node.widget.panelNodeOwner = null;
+            }
+        }
+
         // Drops the transform's node and those of its ancestors that only led to it, up to the panel
         // or a transform that carries a widget of its own.
         void RemoveTransform(Transform transform)
         {
             Transform panelTransform = GetCachedTransform();
-            while (transform != null && nodes.Remove(transform))
+            while (transform != null && DropNode(transform))
             {
                 transform = transform.parent;
                 if (transform == null || transform == panelTransform || transform.GetComponent<UIWidget>() != null)
@@ -384,6 +407,8 @@ namespace UIKit
                     DestroyImmediate(drawCalls[i].GameObjectGetter(), false);
             drawCalls.Clear();
             rebuildNeeded = false;
+            foreach (PanelNode node in nodes.Values)
+                ForgetWidgetNode(node);
             nodes.Clear();
         }
 
@@ -456,7 +481,7 @@ namespace UIKit
                     node.changeFlag = -1;
             }
             for (int i = 0; i < removedTransforms.Count; ++i)
-                nodes.Remove(removedTransforms[i]);
+                DropNode(removedTransforms[i]);
             removedTransforms.Clear();
             if (!moved && !checkVisibility)
                 return;
@@ -555,7 +580,9 @@ namespace UIKit
                 UIWidget widget = widgets[i];
                 if (widget.VisibleFlag != 1)
                     continue;
-                PanelNode node = GetNode(widget.GetCachedTransform());
+                // The widget's own node as the panel registered it (dropped nodes are forgotten), else
+                // the lookup, which finds none for a widget no longer watched.
+                PanelNode node = ReferenceEquals(widget.panelNodeOwner, this) ? widget.panelNode : GetNode(widget.GetCachedTransform());
                 // A node seen active by this frame's transform pass is on an active object; only the
                 // others ask the engine.
                 if (node != null && !node.lastActive && !node.gameObject.activeInHierarchy)

@@ -11,6 +11,10 @@ namespace UIKit
     {
         protected WidgetGeometry geometry = new WidgetGeometry();
         UIDrawPanel panel;
+        // The node of this widget's transform in the panel that registered it, kept by that panel so
+        // its rebuild needs no lookup; none while no panel watches it.
+        internal PanelNode panelNode;
+        internal UIDrawPanel panelNodeOwner;
         // The missing panel is reported once, not at each frame's retry.
         bool missingPanelReported;
         Transform cachedTransform;
@@ -180,12 +184,19 @@ namespace UIKit
                 Vector2 pivot = GetPivotOffset();
                 Vector2 size = GetUnitSize();
                 geometry.ApplyOffset(new Vector3(pivot.x * size.x, pivot.y * size.y, 0.0f));
-                geometry.ApplyTransform(worldToPanel * GetCachedTransform().LocalToWorldMatrixGetter(), generateNormals);
+                PlaceGeometry(ref worldToPanel);
                 return true;
             }
             if (geometry.HasVertices() && parentMoved)
-                geometry.ApplyTransform(worldToPanel * GetCachedTransform().LocalToWorldMatrixGetter(), generateNormals);
+                PlaceGeometry(ref worldToPanel);
             return false;
+        }
+
+        // The geometry moved into panel space by worldToPanel * the widget's local-to-world matrix.
+        void PlaceGeometry(ref Matrix4x4 worldToPanel)
+        {
+            Matrix4x4 toWorld = GetCachedTransform().LocalToWorldMatrixGetter();
+            geometry.ApplyTransform(ref worldToPanel, ref toWorld);
         }
 
         // WriteToBuffers.

@@ -12,6 +12,9 @@ namespace UIKit
         public GrowList<Vector3> panelPositions = new GrowList<Vector3>();
         public Vector4 panelTangent;
         public Vector3 panelNormal;
+        // The rows the normal and tangent were last derived from.
+        AffineRows derivedFrom;
+        bool derivedFromValid;
 
         // Empties the four lists and keeps their arrays.
         public void Clear()
@@ -41,42 +44,93 @@ namespace UIKit
         // derived while there are positions, whatever generateNormals says.
         public void ApplyTransform(Matrix4x4 widgetToPanel, bool generateNormals)
         {
+            var affine = new AffineRows();
+            affine.Take(ref widgetToPanel);
+            Place(ref affine);
+        }
+
+        // ApplyTransform of worldToPanel * widgetToWorld, without forming the whole product: only its
+        // affine rows are computed, each entry with the sum Matrix4x4's product uses (the same bits).
+        public void ApplyTransform(ref Matrix4x4 worldToPanel, ref Matrix4x4 widgetToWorld)
+        {
+            var affine = new AffineRows();
+            affine.TakeProduct(ref worldToPanel, ref widgetToWorld);
+            Place(ref affine);
+        }
+
+        // The matrix products are written out (the same sums as Matrix4x4.TransformPointAffine and
+        // TransformVector3x3): the runtime does not inline those calls, and this runs for every moved
+        // widget every frame.
+        void Place(ref AffineRows m)
+        {
             panelPositions.Clear();
             if (positions.count == 0)
                 return;
             Vector3[] items = positions.items;
             int n = positions.count;
-            Vector3[] placed = Reserve(panelPositions, n);
+            Vector3[] placed = panelPositions.items;
+            if (placed == null || n > placed.Length)
+                placed = Reserve(panelPositions, n);
             for (int i = 0; i < n; ++i)
-                placed[i] = widgetToPanel.TransformPointAffine(items[i]);
+            {
+                float x = items[i].x, y = items[i].y, z = items[i].z;
+                placed[i].x = m.m00 * x + m.m01 * y + m.m02 * z + m.m03;
+                placed[i].y = m.m10 * x + m.m11 * y + m.m12 * z + m.m13;
+                placed[i].z = m.m20 * x + m.m21 * y + m.m22 * z + m.m23;
+            }
             panelPositions.count = n;
-            panelNormal = Vector3.NormalizeValue(widgetToPanel.TransformVector3x3(Vector3.NegativeAxisZ));
-            Vector3 tangent = Vector3.NormalizeValue(widgetToPanel.TransformVector3x3(Vector3.AxisX));
+            // Normal and tangent depend on the 3 by 3 part alone: a widget that only moved keeps them
+            // (the same inputs give the same bits).
+            if (derivedFromValid && m.m00 == derivedFrom.m00 && m.m01 == derivedFrom.m01 && m.m02 == derivedFrom.m02 &&
+                m.m10 == derivedFrom.m10 && m.m11 == derivedFrom.m11 && m.m12 == derivedFrom.m12 &&
+                m.m20 == derivedFrom.m20 && m.m21 == derivedFrom.m21 && m.m22 == derivedFrom.m22)
+                return;
+            derivedFrom = m;
+            derivedFromValid = true;
+            panelNormal = Normalized(m.m00 * 0.0f + m.m01 * 0.0f + m.m02 * -1.0f, m.m10 * 0.0f + m.m11 * 0.0f + m.m12 * -1.0f,
+                                     m.m20 * 0.0f + m.m21 * 0.0f + m.m22 * -1.0f);
+            Vector3 tangent = Normalized(m.m00 * 1.0f + m.m01 * 0.0f + m.m02 * 0.0f, m.m10 * 1.0f + m.m11 * 0.0f + m.m12 * 0.0f,
+                                         m.m20 * 1.0f + m.m21 * 0.0f + m.m22 * 0.0f);
             panelTangent = new Vector4(tangent.x, tangent.y, tangent.z, -1.0f);
         }
 
-        // Appends the panel-space vertices, each with its texture coordinate and colour.
+        // Vector3.NormalizeValue of (x, y, z), the same operations in the same order.
+        static Vector3 Normalized(float x, float y, float z)
+        {
+            float length = (float)System.Math.Sqrt(x * x + y * y + z * z);
+            Vector3 result;
+            if (length > 1e-5f)
+            {
+                result.x = x / length;
+                result.y = y / length;
+                result.z = z / length;
+            }
+            else
+                result.x = result.y = result.z = 0.0f;
+            return result;
+        }
+
+        // Appends the panel-space vertices, each with its texture coordinate and colour. A plain loop:
+        // Array.Copy costs more than the few vertices of a widget.
         public void AppendTo(GrowList<Vector3> positionsOut, GrowList<Vector2> uvsOut, GrowList<Color> colorsOut)
         {
             int n = panelPositions.count;
             if (n == 0)
                 return;
-            int at = positionsOut.count;
-            Vector3[] positionsTo = Reserve(positionsOut, n);
-            Vector2[] uvsTo = Reserve(uvsOut, n);
-            Color[] colorsTo = Reserve(colorsOut, n);
-            Vector3[] placed = panelPositions.items;
-            Vector2[] uvsFrom = uvs.items;
-            Color[] colorsFrom = colors.items;
+            Append(panelPositions.items, positionsOut, n);
+            Append(uvs.items, uvsOut, n);
+            Append(colors.items, colorsOut, n);
+        }
+
+        static void Append<T>(T[] from, GrowList<T> to, int n)
+        {
+            T[] items = to.items;
+            int at = to.count;
+            if (items == null || at + n > items.Length)
+                items = Reserve(to, n);
             for (int i = 0; i < n; ++i)
-            {
-                positionsTo[at + i] = placed[i];
-                uvsTo[uvsOut.count + i] = uvsFrom[i];
-                colorsTo[colorsOut.count + i] = colorsFrom[i];
-            }
-            positionsOut.count += n;
-            uvsOut.count += n;
-            colorsOut.count += n;
+                items[at + i] = from[i];
+            to.count = at + n;
         }
 
         // The list's array with room for n more items after its count, grown as Add grows it.

@@ -16,6 +16,7 @@
 #include "Runtime/Mono/ScriptClassTraits.h"
 #include "Runtime/Mono/ScriptFieldTransferPrimitives.h"
 #include "Runtime/Scripting/CommonScriptingClasses.h"
+#include "Runtime/Scripting/KeptClassRecords.h"
 #include "Runtime/Scripting/ScriptingObjectWrapper.h"
 #include "Runtime/Scripting/ScriptingStrings.h"
 #include "Runtime/Scripting/ScriptingUtility.h"
@@ -80,6 +81,15 @@ struct SerializeTraits<StyleElement> : SerializeTraitsBase<StyleElement>
 
 namespace
 {
+// The vtable of the one-dimensional array class of the element class, found once per class: an
+// array made from its element class looks the array class up under the runtime's lock each time.
+// The runtime has one domain, so the vtable stays valid while the class lives.
+MonoVTable* ArrayVTableOf(ScriptingClass* element)
+{
+    static KeptClassRecords<MonoVTable*> vtables;
+    return vtables.Get(element, [element] { return mono_class_vtable(mono_domain_get(), mono_array_class_get(element, 1)); });
+}
+
 // The managed side of one array field during a transfer.
 struct ManagedArrayBridge
 {
@@ -107,7 +117,11 @@ struct ManagedArrayBridge
         }
     }
 
-    ScriptingArray* NewArray(uint32_t length) const { return mono_array_new(mono_domain_get(), elementClass, length); }
+    ScriptingArray* NewArray(uint32_t length) const
+    {
+        MonoVTable* vtable = ArrayVTableOf(elementClass);
+        return vtable != nullptr ? mono_array_new_specific(vtable, length) : mono_array_new(mono_domain_get(), elementClass, length);
+    }
 
     // A new array when there is none or its length differs from count.
     ScriptingArray* EnsureArray(uint32_t length)

@@ -1,10 +1,8 @@
 #include "Runtime/Mono/ScriptClassTraits.h"
 
 #include <cstring>
-#include <memory>
-#include <mutex>
-#include <unordered_map>
 
+#include "Runtime/Scripting/KeptClassRecords.h"
 #include "Runtime/Scripting/ManagedClassID.h"
 
 namespace
@@ -32,16 +30,6 @@ ScriptClassTraits FindScriptClassTraits(ScriptingClass* klass)
 
 const ScriptClassTraits& GetScriptClassTraits(ScriptingClass* klass)
 {
-    static std::mutex mutex;
-    static std::unordered_map<ScriptingClass*, std::unique_ptr<ScriptClassTraits>> known;
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        auto found = known.find(klass);
-        if (found != known.end())
-            return *found->second;
-    }
-    // Found outside the lock (it calls the runtime); a racing find of the same class is dropped.
-    auto traits = std::make_unique<ScriptClassTraits>(FindScriptClassTraits(klass));
-    std::lock_guard<std::mutex> lock(mutex);
-    return *known.emplace(klass, std::move(traits)).first->second;
+    static KeptClassRecords<ScriptClassTraits> known;
+    return known.Get(klass, [klass] { return FindScriptClassTraits(klass); });
 }

@@ -1,11 +1,8 @@
 #include "Runtime/Mono/ScriptFieldLayout.h"
 
-#include <memory>
-#include <mutex>
-#include <unordered_map>
-
 #include <mono/metadata/attrdefs.h>
 
+#include "Runtime/Scripting/KeptClassRecords.h"
 #include "Runtime/Mono/MonoFieldSerialization.h"
 #include "Runtime/Scripting/CommonScriptingClasses.h"
 
@@ -45,16 +42,6 @@ ScriptFieldLayout BuildScriptFieldLayout(ScriptingClass* klass, const CommonScri
 
 const ScriptFieldLayout& GetScriptFieldLayout(ScriptingClass* klass, const CommonScriptingClasses& common)
 {
-    static std::mutex mutex;
-    static std::unordered_map<ScriptingClass*, std::unique_ptr<ScriptFieldLayout>> layouts;
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        auto found = layouts.find(klass);
-        if (found != layouts.end())
-            return *found->second;
-    }
-    // Built outside the lock (it calls the runtime); a racing build of the same class is dropped.
-    auto built = std::make_unique<ScriptFieldLayout>(BuildScriptFieldLayout(klass, common));
-    std::lock_guard<std::mutex> lock(mutex);
-    return *layouts.emplace(klass, std::move(built)).first->second;
+    static KeptClassRecords<ScriptFieldLayout> layouts;
+    return layouts.Get(klass, [&] { return BuildScriptFieldLayout(klass, common); });
 }

@@ -1,12 +1,11 @@
 #include "Runtime/Scripting/ScriptingInvocation.h"
 
 #include <cstring>
-#include <mutex>
-#include <unordered_map>
 
 #include "Runtime/BaseClasses/BaseObject.h"
 #include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Mono/ScriptingRuntime.h"
+#include "Runtime/Scripting/KeptClassRecords.h"
 #include "Runtime/Scripting/ScriptingExceptionReport.h"
 #include "Runtime/Scripting/ScriptingLog.h"
 #include "Runtime/Scripting/ScriptingMethodCache.h"
@@ -287,27 +286,17 @@ DefaultConstructor FindDefaultConstructor(ScriptingClass* klass)
 }
 
 // Found once per class: a class's methods do not change while the runtime lives.
-DefaultConstructor CachedDefaultConstructor(ScriptingClass* klass)
+const DefaultConstructor& CachedDefaultConstructor(ScriptingClass* klass)
 {
-    static std::mutex mutex;
-    static std::unordered_map<ScriptingClass*, DefaultConstructor> constructors;
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        auto known = constructors.find(klass);
-        if (known != constructors.end())
-            return known->second;
-    }
-    const DefaultConstructor found = FindDefaultConstructor(klass);
-    std::lock_guard<std::mutex> lock(mutex);
-    constructors.emplace(klass, found);
-    return found;
+    static KeptClassRecords<DefaultConstructor> constructors;
+    return constructors.Get(klass, [klass] { return FindDefaultConstructor(klass); });
 }
 }
 
 void InvokeDefaultConstructor(ScriptingObject* object, ScriptingException** exception)
 {
     *exception = nullptr;
-    const DefaultConstructor constructor = CachedDefaultConstructor(mono_object_get_class(object));
+    const DefaultConstructor& constructor = CachedDefaultConstructor(mono_object_get_class(object));
     if (constructor.method == nullptr)
         return;
     if (!IsCurrentThreadAttachedToScripting())

@@ -30,16 +30,27 @@ namespace TarnuEngine
 
         // A wrapper whose native pointer is set has a live native object: the engine clears the pointer
         // when that object goes. Only wrappers without one (not loaded yet, or gone) ask the engine.
-        static bool CompareObjectsHelper(Object a, Object b)
+        // The pointer's bits are read directly: the runtime calls IntPtr's operators instead of
+        // inlining them, and this runs for every comparison scripts make (x == null above all).
+        static unsafe bool CompareObjectsHelper(Object a, Object b)
         {
-            bool aLive = !ReferenceEquals(a, null) && a.m_CachedPtr != IntPtr.Zero;
-            bool bLive = !ReferenceEquals(b, null) && b.m_CachedPtr != IntPtr.Zero;
+            if (ReferenceEquals(a, null))
+            {
+                if (ReferenceEquals(b, null))
+                    return true;
+                fixed (IntPtr* bPointer = &b.m_CachedPtr)
+                    return *(void**)bPointer == null && CompareBaseObjectsInternal(a, b);
+            }
+            bool aLive;
+            fixed (IntPtr* aPointer = &a.m_CachedPtr)
+                aLive = *(void**)aPointer != null;
+            if (ReferenceEquals(b, null))
+                return !aLive && CompareBaseObjectsInternal(a, b);
+            bool bLive;
+            fixed (IntPtr* bPointer = &b.m_CachedPtr)
+                bLive = *(void**)bPointer != null;
             if (aLive && bLive)
                 return a.m_InstanceID == b.m_InstanceID;
-            if ((aLive && ReferenceEquals(b, null)) || (bLive && ReferenceEquals(a, null)))
-                return false;
-            if (ReferenceEquals(a, null) && ReferenceEquals(b, null))
-                return true;
             return CompareBaseObjectsInternal(a, b);
         }
 
@@ -123,8 +134,8 @@ namespace TarnuEngine
         public static bool EqualityOperator(Object x, Object y) { return CompareObjectsHelper(x, y); }
         public static bool InequalityOperator(Object x, Object y) { return !CompareObjectsHelper(x, y); }
 
-        public static implicit operator bool(Object exists) { return ExistsOperator(exists); }
-        public static bool operator ==(Object x, Object y) { return EqualityOperator(x, y); }
-        public static bool operator !=(Object x, Object y) { return InequalityOperator(x, y); }
+        public static implicit operator bool(Object exists) { return !CompareObjectsHelper(exists, null); }
+        public static bool operator ==(Object x, Object y) { return CompareObjectsHelper(x, y); }
+        public static bool operator !=(Object x, Object y) { return !CompareObjectsHelper(x, y); }
     }
 }

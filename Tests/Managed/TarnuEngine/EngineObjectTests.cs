@@ -33,6 +33,8 @@ namespace TarnuEngineTests
             Object.DestroyImmediate(other, true);
 
             Assert.IsTrue(gameObject == null);
+            Assert.IsTrue(null == gameObject, "with the null on the left");
+            Assert.IsFalse(gameObject != null);
             Assert.IsFalse(gameObject);
             Assert.IsTrue(gameObject == other, "two destroyed objects are equal");
             Assert.IsTrue(gameObject.Equals("text"));
@@ -49,6 +51,7 @@ namespace TarnuEngineTests
             var b = new GameObject("b");
             Assert.IsFalse(a == b);
             Assert.IsTrue(a != null);
+            Assert.IsFalse(null == a, "with the null on the left");
             Assert.IsTrue(a == a.transform.GameObjectGetter());
             Assert.AreEqual("a (TarnuEngine.GameObject)", a.ToString());
             Object.DestroyImmediateDefault(a);

@@ -83,5 +83,60 @@ namespace UIKitTests
             geometry.AppendTo(positions, new GrowList<Vector2>(), new GrowList<Color>());
             Assert.AreEqual(0, positions.count);
         }
+        // A full matrix of awkward values, so that any other order of the sums shows in the last bits.
+        static Matrix4x4 Awkward(float seed)
+        {
+            var m = new Matrix4x4();
+            float v = seed;
+            float[] entries = new float[16];
+            for (int i = 0; i < 16; ++i)
+            {
+                v = v * 1.37f + 0.113f;
+                if (v > 3) v -= 5.29f;
+                entries[i] = v;
+            }
+            m.m00 = entries[0]; m.m01 = entries[1]; m.m02 = entries[2]; m.m03 = entries[3];
+            m.m10 = entries[4]; m.m11 = entries[5]; m.m12 = entries[6]; m.m13 = entries[7];
+            m.m20 = entries[8]; m.m21 = entries[9]; m.m22 = entries[10]; m.m23 = entries[11];
+            m.m30 = entries[12]; m.m31 = entries[13]; m.m32 = entries[14]; m.m33 = entries[15];
+            return m;
+        }
+
+        static void AssertSamePlacing(WidgetGeometry expected, WidgetGeometry actual, string step)
+        {
+            for (int i = 0; i < expected.panelPositions.count; ++i)
+            {
+                Vector3 a = expected.panelPositions[i], b = actual.panelPositions[i];
+                Assert.IsTrue(a.x == b.x && a.y == b.y && a.z == b.z, step + ": vertex " + i);
+            }
+            Vector3 n = expected.panelNormal, m = actual.panelNormal;
+            Assert.IsTrue(n.x == m.x && n.y == m.y && n.z == m.z, step + ": normal");
+            Vector4 t = expected.panelTangent, u = actual.panelTangent;
+            Assert.IsTrue(t.x == u.x && t.y == u.y && t.z == u.z && t.w == u.w, step + ": tangent");
+        }
+
+        // The panel places a widget by its world-to-panel and local-to-world matrices without forming
+        // their product: the result must be the product's to the bit, also after a move (which keeps
+        // normal and tangent) and after a turn (which must derive them again).
+        [Test]
+        public void PlacingByTwoMatricesGivesTheBitsOfTheirProduct()
+        {
+            Matrix4x4 toPanel = Awkward(0.31f), toWorld = Awkward(-1.7f);
+            WidgetGeometry byPair = FilledBox();
+            string[] steps = { "first", "moved", "turned" };
+            foreach (string step in steps)
+            {
+                if (step == "moved")
+                    toWorld.m03 += 3.0f;
+                else if (step == "turned")
+                    toWorld.m00 += 0.5f;
+                    toWorld.m12 -= 0.25f;
+                // A fresh buffer derives everything; the kept one may reuse what it derived before.
+                WidgetGeometry byProduct = FilledBox();
+                byProduct.ApplyTransform(toPanel * toWorld, false);
+                byPair.ApplyTransform(ref toPanel, ref toWorld);
+                AssertSamePlacing(byProduct, byPair, step);
+            }
+        }
     }
 }

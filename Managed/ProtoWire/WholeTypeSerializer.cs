@@ -25,6 +25,7 @@ namespace ProtoWire
         readonly bool isExtensible;
         readonly bool hasConstructor;
         readonly bool canHaveSubtypes;
+        readonly bool hasSubtypes;
         // Per member: true when it is one of this type's own members, false for a derived type's part.
         readonly bool[] ownMembers;
         readonly Func<object> construct;
@@ -34,15 +35,16 @@ namespace ProtoWire
             Type constructType, MethodInfo factory)
         {
             TypeInspection.Sort(fieldNumbers, serializers);
-            bool hasSubtypes = false;
             for (int i = 1; i < fieldNumbers.Length; i++)
             {
                 if (fieldNumbers[i] == fieldNumbers[i - 1])
                     throw new InvalidOperationException("Field number " + fieldNumbers[i] + " is used twice in "
                         + forType.FullName);
-                if (serializers[i].HandledType != forType)
-                    hasSubtypes = true;
             }
+            ownMembers = new bool[serializers.Length];
+            for (int i = 0; i < serializers.Length; i++)
+                ownMembers[i] = serializers[i].HandledType == forType;
+            hasSubtypes = Array.IndexOf(ownMembers, false) >= 0;
             if (constructType == null)
                 constructType = forType;
             else if (!forType.IsAssignableFrom(constructType))
@@ -70,9 +72,6 @@ namespace ProtoWire
                 construct = CompiledAccess.Constructor(constructType);
             // CanHaveSubtypes, worked out once.
             canHaveSubtypes = (forType.IsClass || forType.IsInterface) && !forType.IsSealed;
-            ownMembers = new bool[serializers.Length];
-            for (int i = 0; i < serializers.Length; i++)
-                ownMembers[i] = serializers[i].HandledType == forType;
             if (constructType != forType && useConstructor && !hasConstructor)
                 throw new ArgumentException("The construct type cannot be created: " + constructType.FullName,
                     "constructType");
@@ -103,7 +102,9 @@ namespace ProtoWire
 
         public void Write(object value, WireWriter writer)
         {
-            if (isRoot)
+            // Without callbacks or derived types the callback walk does nothing (Write checks the type below).
+            bool runCallbacks = isRoot && (callbacks != null || hasSubtypes);
+            if (runCallbacks)
                 RunCallback(value, CallbackKind.BeforeSerialize, writer.Context);
             IValueSerializer derived = MoreSpecificSerializer(value);
             if (derived != null)
@@ -115,7 +116,7 @@ namespace ProtoWire
             }
             if (isExtensible)
                 WireWriter.CopyExtensionData((IExtensibleMessage)value, writer);
-            if (isRoot)
+            if (runCallbacks)
                 RunCallback(value, CallbackKind.AfterSerialize, writer.Context);
         }
 
@@ -146,7 +147,8 @@ namespace ProtoWire
                     IValueSerializer serializer = serializers[found];
                     if (value == null && ownMembers[found])
                         value = CreateInstance(reader);
-                    else if (value != null && !serializer.HandledType.IsInstanceOfType(value))
+                    else if (value != null && !(ownMembers[found] && value.GetType() == forType)
+                             && !serializer.HandledType.IsInstanceOfType(value))
                     {
                         // A derived type's data after the base type's fields made a base instance.
                         throw WireReader.FormatError(serializer.HandledType.FullName + " data cannot fill the "

@@ -1,4 +1,5 @@
 using System;
+using System.Collections.Generic;
 using System.IO;
 using System.Runtime.CompilerServices;
 using System.Text;
@@ -32,6 +33,7 @@ namespace ProtoWire
         int bufferIndex;
         int position;
         int packedField;
+        int[] packedScratch;
 
         public WireWriter(Stream destination, ContractModel model, CallerContext context)
         {
@@ -729,6 +731,51 @@ namespace ProtoWire
             buffer[i++] = (byte)value;
             writer.position += i - start;
             writer.bufferIndex = i;
+        }
+
+        const int PackedChunk = 256;
+
+        /// <summary>
+        /// Writes items as the varints of the open packed block: copied out a chunk at a time, with
+        /// the space for a whole chunk made once.
+        /// </summary>
+        internal static void EncodePackedInt32(List<int> items, WireWriter writer)
+        {
+            int[] chunk = writer.packedScratch ?? (writer.packedScratch = new int[PackedChunk]);
+            int count = items.Count;
+            for (int from = 0; from < count; from += PackedChunk)
+            {
+                int n = Math.Min(PackedChunk, count - from);
+                items.CopyTo(from, chunk, 0, n);
+                EnsureSpace(10 * n, writer);
+                byte[] buffer = writer.buffer;
+                int index = writer.bufferIndex, start = index;
+                for (int i = 0; i < n; i++)
+                {
+                    int value = chunk[i];
+                    if (value < 0)
+                    {
+                        ulong bits = (ulong)(long)value;
+                        for (int k = 0; k < 9; k++)
+                        {
+                            buffer[index++] = (byte)(bits | 0x80);
+                            bits >>= 7;
+                        }
+                        buffer[index++] = 0x01;
+                        continue;
+                    }
+                    uint rest = (uint)value;
+                    while (rest > 0x7F)
+                    {
+                        buffer[index++] = (byte)(rest | 0x80);
+                        rest >>= 7;
+                    }
+                    buffer[index++] = (byte)rest;
+                }
+                writer.bufferIndex = index;
+                writer.position += index - start;
+            }
+            writer.wireType = WireType.None;
         }
 
         // A negative value takes the ten bytes of its 64-bit two's-complement varint.

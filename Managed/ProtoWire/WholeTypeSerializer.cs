@@ -28,6 +28,9 @@ namespace ProtoWire
         readonly bool hasSubtypes;
         // Per member: true when it is one of this type's own members, false for a derived type's part.
         readonly bool[] ownMembers;
+        // Member index by field number for the numbers below MaxIndexedField, -1 where none.
+        readonly int[] indexByField;
+        const int MaxIndexedField = 256;
         readonly Func<object> construct;
 
         public WholeTypeSerializer(Type forType, int[] fieldNumbers, IValueSerializer[] serializers,
@@ -45,6 +48,15 @@ namespace ProtoWire
             for (int i = 0; i < serializers.Length; i++)
                 ownMembers[i] = serializers[i].HandledType == forType;
             hasSubtypes = Array.IndexOf(ownMembers, false) >= 0;
+            int largest = fieldNumbers.Length == 0 ? 0 : fieldNumbers[fieldNumbers.Length - 1];
+            indexByField = new int[Math.Min(Math.Max(largest, 0), MaxIndexedField) + 1];
+            for (int i = 0; i < indexByField.Length; i++)
+                indexByField[i] = -1;
+            for (int i = 0; i < fieldNumbers.Length; i++)
+            {
+                if (fieldNumbers[i] >= 0 && fieldNumbers[i] < indexByField.Length)
+                    indexByField[fieldNumbers[i]] = i;
+            }
             if (constructType == null)
                 constructType = forType;
             else if (!forType.IsAssignableFrom(constructType))
@@ -124,24 +136,10 @@ namespace ProtoWire
         {
             if (isRoot && value != null)
                 RunCallback(value, CallbackKind.BeforeDeserialize, reader.Context);
-            int lastField = 0, lastIndex = 0;
             int field;
             while ((field = reader.NextField()) > 0)
             {
-                if (field < lastField)
-                {
-                    lastField = 0;
-                    lastIndex = 0;
-                }
-                int found = -1;
-                for (int i = lastIndex; i < fieldNumbers.Length; i++)
-                {
-                    if (fieldNumbers[i] == field)
-                    {
-                        found = i;
-                        break;
-                    }
-                }
+                int found = IndexOfField(field);
                 if (found >= 0)
                 {
                     IValueSerializer serializer = serializers[found];
@@ -158,8 +156,6 @@ namespace ProtoWire
                     // A collection filled in place answers none: the instance stays.
                     if (serializer.YieldsValue && read != null)
                         value = read;
-                    lastIndex = found;
-                    lastField = field;
                 }
                 else
                 {
@@ -176,6 +172,15 @@ namespace ProtoWire
             if (isRoot)
                 RunCallback(value, CallbackKind.AfterDeserialize, reader.Context);
             return value;
+        }
+
+        // The member of a field number: through the table for small numbers, else by search (the numbers are sorted).
+        int IndexOfField(int field)
+        {
+            if (field < indexByField.Length)
+                return indexByField[field];
+            int at = Array.BinarySearch(fieldNumbers, field);
+            return at >= 0 ? at : -1;
         }
 
         public bool HandlesCallback(CallbackKind kind)

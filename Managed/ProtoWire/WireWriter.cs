@@ -390,14 +390,8 @@ namespace ProtoWire
             byte[] buffer = writer.buffer;
             if (writer.wireType == WireType.Varint && value >= 0 && buffer.Length - index >= 5)
             {
-                uint rest = (uint)value;
                 int start = index;
-                while (rest > 0x7F)
-                {
-                    buffer[index++] = (byte)(rest | 0x80);
-                    rest >>= 7;
-                }
-                buffer[index++] = (byte)rest;
+                index = StoreVarint((uint)value, buffer, index);
                 writer.bufferIndex = index;
                 writer.position += index - start;
                 writer.wireType = WireType.None;
@@ -753,24 +747,7 @@ namespace ProtoWire
                 for (int i = 0; i < n; i++)
                 {
                     int value = chunk[i];
-                    if (value < 0)
-                    {
-                        ulong bits = (ulong)(long)value;
-                        for (int k = 0; k < 9; k++)
-                        {
-                            buffer[index++] = (byte)(bits | 0x80);
-                            bits >>= 7;
-                        }
-                        buffer[index++] = 0x01;
-                        continue;
-                    }
-                    uint rest = (uint)value;
-                    while (rest > 0x7F)
-                    {
-                        buffer[index++] = (byte)(rest | 0x80);
-                        rest >>= 7;
-                    }
-                    buffer[index++] = (byte)rest;
+                    index = value < 0 ? StoreNegativeVarint(value, buffer, index) : StoreVarint((uint)value, buffer, index);
                 }
                 writer.bufferIndex = index;
                 writer.position += index - start;
@@ -782,17 +759,34 @@ namespace ProtoWire
         static void WriteNegativeVarint(long value, WireWriter writer)
         {
             EnsureSpace(10, writer);
-            byte[] buffer = writer.buffer;
-            int i = writer.bufferIndex;
+            writer.bufferIndex = StoreNegativeVarint(value, writer.buffer, writer.bufferIndex);
+            writer.position += 10;
+        }
+
+        /// <summary>Stores value as a varint at index (room known to be there); the index after it.</summary>
+        [MethodImpl(MethodImplOptions.AggressiveInlining)]
+        static int StoreVarint(uint value, byte[] buffer, int index)
+        {
+            while (value > 0x7F)
+            {
+                buffer[index++] = (byte)(value | 0x80);
+                value >>= 7;
+            }
+            buffer[index++] = (byte)value;
+            return index;
+        }
+
+        [MethodImpl(MethodImplOptions.AggressiveInlining)]
+        static int StoreNegativeVarint(long value, byte[] buffer, int index)
+        {
             ulong bits = (ulong)value;
             for (int n = 0; n < 9; n++)
             {
-                buffer[i++] = (byte)(bits | 0x80);
+                buffer[index++] = (byte)(bits | 0x80);
                 bits >>= 7;
             }
-            buffer[i] = 0x01;
-            writer.bufferIndex += 10;
-            writer.position += 10;
+            buffer[index] = 0x01;
+            return index + 1;
         }
 
         internal static uint ZigZagEncode32(int value) { return (uint)((value << 1) ^ (value >> 31)); }

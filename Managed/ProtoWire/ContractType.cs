@@ -23,6 +23,8 @@ namespace ProtoWire.Meta
         MethodInfo factory;
         readonly RuntimeContractModel model;
         readonly Type type;
+        // Asked on every nested read; the runtime's answer walks the type's ancestry.
+        readonly bool isValueType;
         volatile IValueSerializer serializer;
         Type constructType;
         Type surrogate;
@@ -42,6 +44,7 @@ namespace ProtoWire.Meta
                 throw new ArgumentException("A basic value type cannot be described as a contract: "
                     + type.FullName);
             this.type = type;
+            isValueType = type.IsValueType;
             this.model = model;
             if (type.IsEnum && type.IsDefined(typeof(FlagsAttribute), false))
                 SetFlag(EnumPassThroughFlag, true, false);
@@ -51,7 +54,7 @@ namespace ProtoWire.Meta
 
         public ContractType BaseContract { get { return baseContract; } }
         public Type Type { get { return type; } }
-        public bool IsValueType { get { return type.IsValueType; } }
+        public bool IsValueType { get { return isValueType; } }
         internal RuntimeContractModel Model { get { return model; } }
 
         public bool HasCallbacks { get { return callbacks != null && callbacks.NonTrivial; } }

@@ -318,8 +318,9 @@ namespace ProtoWire.Meta
 
         protected internal override object ReadByKey(int key, object value, WireReader reader)
         {
-            IValueSerializer serializer = ContractAt(key).Serializer;
-            if (value == null && serializer.HandledType.IsValueType)
+            ContractType contract = ContractAt(key);
+            IValueSerializer serializer = contract.Serializer;
+            if (value == null && contract.IsValueType)
                 value = Activator.CreateInstance(serializer.HandledType);
             return serializer.Read(value, reader);
         }

@@ -159,6 +159,8 @@ namespace ProtoWire
         readonly bool strict;
         readonly bool writePacked;
         readonly bool overwrite;
+        // Set for plain varint items in packed blocks: a whole block goes through it at once.
+        readonly IPackedVarintCodec<T> packedCodec;
         Func<object, List<T>> get;
         Action<object, List<T>> set;
 
@@ -174,6 +176,8 @@ namespace ProtoWire
             packedWireType = list.PackedWireType;
             writePacked = list.WritePacked;
             overwrite = list.Overwrite;
+            if (wireType == WireType.Varint && packedWireType == WireType.Varint)
+                packedCodec = codec as IPackedVarintCodec<T>;
         }
 
         public bool Compile(MemberInfo member, FieldInfo field, MethodInfo setMethod, bool store)
@@ -199,6 +203,12 @@ namespace ProtoWire
                 WireWriter.BeginField(fieldNumber, WireType.LengthDelimited, writer);
                 token = WireWriter.EnterNested(list, writer);
                 WireWriter.BeginPacked(fieldNumber, writer);
+                if (packedCodec != null)
+                {
+                    packedCodec.EncodeItems(list, writer);
+                    WireWriter.LeaveNested(token, writer);
+                    return;
+                }
             }
             int count = list.Count;
             for (int i = 0; i < count; i++)
@@ -223,6 +233,8 @@ namespace ProtoWire
                 if (ListFieldSerializer.AtPackedBlock(packedWireType, reader))
                 {
                     SubItemToken token = WireReader.EnterNested(reader);
+                    if (packedCodec != null)
+                        packedCodec.DecodeItems(list, reader);
                     while (WireReader.HasNestedValue(packedWireType, reader))
                         list.Add(ReadItem(reader));
                     WireReader.LeaveNested(token, reader);

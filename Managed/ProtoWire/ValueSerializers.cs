@@ -1,4 +1,5 @@
 using System;
+using System.Collections.Generic;
 
 namespace ProtoWire
 {
@@ -111,13 +112,22 @@ namespace ProtoWire
         public override object Read(object value, WireReader reader) { return (char)reader.DecodeUInt16(); }
     }
 
-    public sealed class Int32Codec : ValueCodec, IValueCodec<int>
+    /// <summary>A codec that also writes and reads the items of a whole packed block of plain varints at once.</summary>
+    interface IPackedVarintCodec<T>
+    {
+        void EncodeItems(List<T> items, WireWriter writer);
+        void DecodeItems(List<T> items, WireReader reader);
+    }
+
+    public sealed class Int32Codec : ValueCodec, IValueCodec<int>, IPackedVarintCodec<int>
     {
         public override Type HandledType { get { return typeof(int); } }
         public override void Write(object value, WireWriter writer) { Encode((int)value, writer); }
         public override object Read(object value, WireReader reader) { return Decode(reader); }
         public void Encode(int value, WireWriter writer) { WireWriter.EncodeInt32(value, writer); }
         public int Decode(WireReader reader) { return reader.DecodeInt32(); }
+        void IPackedVarintCodec<int>.EncodeItems(List<int> items, WireWriter writer) { WireWriter.EncodePackedInt32(items, writer); }
+        void IPackedVarintCodec<int>.DecodeItems(List<int> items, WireReader reader) { reader.DecodePackedInt32(items); }
     }
 
     public sealed class UInt32Codec : ValueCodec, IValueCodec<uint>

@@ -25,8 +25,12 @@ namespace ProtoWire
         readonly bool isExtensible;
         readonly bool hasConstructor;
         readonly bool canHaveSubtypes;
+        readonly bool hasSubtypes;
         // Per member: true when it is one of this type's own members, false for a derived type's part.
         readonly bool[] ownMembers;
+        // Member index by field number for the numbers below MaxIndexedField, -1 where none.
+        readonly int[] indexByField;
+        const int MaxIndexedField = 256;
         readonly Func<object> construct;
 
         public WholeTypeSerializer(Type forType, int[] fieldNumbers, IValueSerializer[] serializers,
@@ -34,14 +38,24 @@ namespace ProtoWire
             Type constructType, MethodInfo factory)
         {
             TypeInspection.Sort(fieldNumbers, serializers);
-            bool hasSubtypes = false;
             for (int i = 1; i < fieldNumbers.Length; i++)
             {
                 if (fieldNumbers[i] == fieldNumbers[i - 1])
                     throw new InvalidOperationException("Field number " + fieldNumbers[i] + " is used twice in "
                         + forType.FullName);
-                if (serializers[i].HandledType != forType)
-                    hasSubtypes = true;
+            }
+            ownMembers = new bool[serializers.Length];
+            for (int i = 0; i < serializers.Length; i++)
+                ownMembers[i] = serializers[i].HandledType == forType;
+            hasSubtypes = Array.IndexOf(ownMembers, false) >= 0;
+            int largest = fieldNumbers.Length == 0 ? 0 : fieldNumbers[fieldNumbers.Length - 1];
+            indexByField = new int[Math.Min(Math.Max(largest, 0), MaxIndexedField) + 1];
+            for (int i = 0; i < indexByField.Length; i++)
+                indexByField[i] = -1;
+            for (int i = 0; i < fieldNumbers.Length; i++)
+            {
+                if (fieldNumbers[i] >= 0 && fieldNumbers[i] < indexByField.Length)
+                    indexByField[fieldNumbers[i]] = i;
             }
             if (constructType == null)
                 constructType = forType;
@@ -70,9 +84,6 @@ namespace ProtoWire
                 construct = CompiledAccess.Constructor(constructType);
             // CanHaveSubtypes, worked out once.
             canHaveSubtypes = (forType.IsClass || forType.IsInterface) && !forType.IsSealed;
-            ownMembers = new bool[serializers.Length];
-            for (int i = 0; i < serializers.Length; i++)
-                ownMembers[i] = serializers[i].HandledType == forType;
             if (constructType != forType && useConstructor && !hasConstructor)
                 throw new ArgumentException("The construct type cannot be created: " + constructType.FullName,
                     "constructType");
@@ -103,7 +114,9 @@ namespace ProtoWire
 
         public void Write(object value, WireWriter writer)
         {
-            if (isRoot)
+            // Without callbacks or derived types the callback walk does nothing (Write checks the type below).
+            bool runCallbacks = isRoot && (callbacks != null || hasSubtypes);
+            if (runCallbacks)
                 RunCallback(value, CallbackKind.BeforeSerialize, writer.Context);
             IValueSerializer derived = MoreSpecificSerializer(value);
             if (derived != null)
@@ -115,7 +128,7 @@ namespace ProtoWire
             }
             if (isExtensible)
                 WireWriter.CopyExtensionData((IExtensibleMessage)value, writer);
-            if (isRoot)
+            if (runCallbacks)
                 RunCallback(value, CallbackKind.AfterSerialize, writer.Context);
         }
 
@@ -123,30 +136,17 @@ namespace ProtoWire
         {
             if (isRoot && value != null)
                 RunCallback(value, CallbackKind.BeforeDeserialize, reader.Context);
-            int lastField = 0, lastIndex = 0;
             int field;
             while ((field = reader.NextField()) > 0)
             {
-                if (field < lastField)
-                {
-                    lastField = 0;
-                    lastIndex = 0;
-                }
-                int found = -1;
-                for (int i = lastIndex; i < fieldNumbers.Length; i++)
-                {
-                    if (fieldNumbers[i] == field)
-                    {
-                        found = i;
-                        break;
-                    }
-                }
+                int found = IndexOfField(field);
                 if (found >= 0)
                 {
                     IValueSerializer serializer = serializers[found];
                     if (value == null && ownMembers[found])
                         value = CreateInstance(reader);
-                    else if (value != null && !serializer.HandledType.IsInstanceOfType(value))
+                    else if (value != null && !(ownMembers[found] && value.GetType() == forType)
+                             && !serializer.HandledType.IsInstanceOfType(value))
                     {
                         // A derived type's data after the base type's fields made a base instance.
                         throw WireReader.FormatError(serializer.HandledType.FullName + " data cannot fill the "
@@ -156,8 +156,6 @@ namespace ProtoWire
                     // A collection filled in place answers none: the instance stays.
                     if (serializer.YieldsValue && read != null)
                         value = read;
-                    lastIndex = found;
-                    lastField = field;
                 }
                 else
                 {
@@ -174,6 +172,15 @@ namespace ProtoWire
             if (isRoot)
                 RunCallback(value, CallbackKind.AfterDeserialize, reader.Context);
             return value;
+        }
+
+        // The member of a field number: through the table for small numbers, else by search (the numbers are sorted).
+        int IndexOfField(int field)
+        {
+            if (field < indexByField.Length)
+                return indexByField[field];
+            int at = Array.BinarySearch(fieldNumbers, field);
+            return at >= 0 ? at : -1;
         }
 
         public bool HandlesCallback(CallbackKind kind)

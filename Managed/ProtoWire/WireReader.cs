@@ -211,6 +211,64 @@ namespace ProtoWire
             return true;
         }
 
+        /// <summary>
+        /// Adds the varints of the open packed block to items as 32-bit integers: items is sized once
+        /// for a block held whole in the buffer, and values of up to four bytes are taken in place.
+        /// </summary>
+        internal void DecodePackedInt32(List<int> items)
+        {
+            int length = blockEnd - position;
+            if (length > 0 && length <= available)
+            {
+                int ends = 0;
+                byte[] bytes = buffer;
+                for (int i = bufferIndex, end = bufferIndex + length; i < end; i++)
+                {
+                    if (bytes[i] < 0x80)
+                        ends++;
+                }
+                if (items.Capacity < items.Count + ends)
+                    items.Capacity = items.Count + ends;
+            }
+            while (HasNestedValue(WireType.Varint, this))
+            {
+                TakeShortVarints(items);
+                if (HasNestedValue(WireType.Varint, this))
+                    items.Add(DecodeInt32());
+            }
+        }
+
+        // Varints of up to four bytes that lie whole in the buffer and the block; stops before any other.
+        void TakeShortVarints(List<int> items)
+        {
+            byte[] bytes = buffer;
+            int start = bufferIndex, index = start, end = start + Math.Min(blockEnd - position, available);
+            while (index < end)
+            {
+                uint value = bytes[index];
+                if (value < 0x80)
+                {
+                    items.Add((int)value);
+                    index++;
+                    continue;
+                }
+                value &= 0x7F;
+                int n = 1;
+                for (; n < 4 && index + n < end; n++)
+                {
+                    uint b = bytes[index + n];
+                    value |= (b & 0x7F) << (7 * n);
+                    if (b < 0x80)
+                        break;
+                }
+                if (n == 4 || index + n >= end)
+                    break;
+                items.Add((int)value);
+                index += n + 1;
+            }
+            Consume(index - start);
+        }
+
         public void SkipFieldValue()
         {
             switch (wireType)

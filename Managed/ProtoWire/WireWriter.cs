@@ -1,4 +1,5 @@
 using System;
+using System.Collections.Generic;
 using System.IO;
 using System.Runtime.CompilerServices;
 using System.Text;
@@ -32,6 +33,7 @@ namespace ProtoWire
         int bufferIndex;
         int position;
         int packedField;
+        int[] packedScratch;
 
         public WireWriter(Stream destination, ContractModel model, CallerContext context)
         {
@@ -388,14 +390,8 @@ namespace ProtoWire
             byte[] buffer = writer.buffer;
             if (writer.wireType == WireType.Varint && value >= 0 && buffer.Length - index >= 5)
             {
-                uint rest = (uint)value;
                 int start = index;
-                while (rest > 0x7F)
-                {
-                    buffer[index++] = (byte)(rest | 0x80);
-                    rest >>= 7;
-                }
-                buffer[index++] = (byte)rest;
+                index = StoreVarint((uint)value, buffer, index);
                 writer.bufferIndex = index;
                 writer.position += index - start;
                 writer.wireType = WireType.None;
@@ -731,21 +727,66 @@ namespace ProtoWire
             writer.bufferIndex = i;
         }
 
+        const int PackedChunk = 256;
+
+        /// <summary>
+        /// Writes items as the varints of the open packed block: copied out a chunk at a time, with
+        /// the space for a whole chunk made once.
+        /// </summary>
+        internal static void EncodePackedInt32(List<int> items, WireWriter writer)
+        {
+            int[] chunk = writer.packedScratch ?? (writer.packedScratch = new int[PackedChunk]);
+            int count = items.Count;
+            for (int from = 0; from < count; from += PackedChunk)
+            {
+                int n = Math.Min(PackedChunk, count - from);
+                items.CopyTo(from, chunk, 0, n);
+                EnsureSpace(10 * n, writer);
+                byte[] buffer = writer.buffer;
+                int index = writer.bufferIndex, start = index;
+                for (int i = 0; i < n; i++)
+                {
+                    int value = chunk[i];
+                    index = value < 0 ? StoreNegativeVarint(value, buffer, index) : StoreVarint((uint)value, buffer, index);
+                }
+                writer.bufferIndex = index;
+                writer.position += index - start;
+            }
+            writer.wireType = WireType.None;
+        }
+
         // A negative value takes the ten bytes of its 64-bit two's-complement varint.
         static void WriteNegativeVarint(long value, WireWriter writer)
         {
             EnsureSpace(10, writer);
-            byte[] buffer = writer.buffer;
-            int i = writer.bufferIndex;
+            writer.bufferIndex = StoreNegativeVarint(value, writer.buffer, writer.bufferIndex);
+            writer.position += 10;
+        }
+
+        /// <summary>Stores value as a varint at index (room known to be there); the index after it.</summary>
+        [MethodImpl(MethodImplOptions.AggressiveInlining)]
+        static int StoreVarint(uint value, byte[] buffer, int index)
+        {
+            while (value > 0x7F)
+            {
+                buffer[index++] = (byte)(value | 0x80);
+                value >>= 7;
+            }
+            buffer[index++] = (byte)value;
+            return index;
+        }
+
+        [MethodImpl(MethodImplOptions.AggressiveInlining)]
+        static int StoreNegativeVarint(long value, byte[] buffer, int index)
+        {
             ulong bits = (ulong)value;
             for (int n = 0; n < 9; n++)
             {
-                buffer[i++] = (byte)(bits | 0x80);
+                buffer[index++] = (byte)(bits | 0x80);
                 bits >>= 7;
             }
-            buffer[i] = 0x01;
-            writer.bufferIndex += 10;
-            writer.position += 10;
+            buffer[index] = 0x01;
+            return index + 1;
         }
 
         internal static uint ZigZagEncode32(int value) { return (uint)((value << 1) ^ (value >> 31)); }

@@ -6,7 +6,8 @@
 
 #include <cstdint>
 #include <set>
-#include <unordered_map>
+
+#include <sparsehash/dense_hash_map>
 
 #include "Runtime/Utilities/MemoryPool.h"
 #include "Runtime/Utilities/Mutex.h"
@@ -44,6 +45,8 @@ public:
     size_t Count() const { return m_Count; }
     // Unlinks the entry and returns it to the pool.
     void Remove(ActivationEntry* entry);
+    // Empties the list, returning every entry to the pool.
+    void RemoveAll();
 
     // The ids loaded one by one since the last batch ended.
     std::set<int32_t>& BatchSet() { return m_BatchSet; }
@@ -55,8 +58,9 @@ private:
     MemoryPool m_Pool;
     ActivationEntry* m_First;
     ActivationEntry* m_Last;
-    // Several entries of one id are possible only through misuse; the map keeps the latest.
-    std::unordered_map<int32_t, ActivationEntry*> m_ByID;
+    // Several entries of one id are possible only through misuse; the map keeps the latest. Open
+    // addressing: a level load appends and removes thousands of entries without a node each.
+    google::dense_hash_map<int32_t, ActivationEntry*> m_ByID;
     size_t m_Count;
     std::set<int32_t> m_BatchSet;
     bool m_IntegrationAllowed;

@@ -370,12 +370,12 @@ void PersistentManager::ExtractAwakeQueue(LoadedObjectAwakeQueue& queue)
 {
     RecursiveMutex::AutoLock lock(m_Activation.GetLock());
     queue.Reserve(m_Activation.Count());
-    while (ActivationEntry* entry = m_Activation.First())
+    for (ActivationEntry* entry = m_Activation.First(); entry != nullptr; entry = entry->next)
     {
         if (entry->object != nullptr)
             queue.Add(*entry->object);
-        m_Activation.Remove(entry);
     }
+    m_Activation.RemoveAll();
 }
 
 void PersistentManager::IntegrateAllThreadedObjects()

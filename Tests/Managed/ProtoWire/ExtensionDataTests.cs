@@ -5,6 +5,30 @@ using ProtoWire;
 
 namespace ProtoWire.Tests
 {
+    [ContractDeclaration, DerivedTypeDeclaration(1, typeof(LowDerived))]
+    public class LowBase : ExtensibleMessage
+    {
+        [MemberDeclaration(2)] public int Kept;
+    }
+
+    [ContractDeclaration]
+    public class LowDerived : LowBase
+    {
+        [MemberDeclaration(1)] public int Extra;
+    }
+
+    [ContractDeclaration, DerivedTypeDeclaration(10, typeof(HighDerived))]
+    public class HighBase : ExtensibleMessage
+    {
+        [MemberDeclaration(2)] public int Kept;
+    }
+
+    [ContractDeclaration]
+    public class HighDerived : HighBase
+    {
+        [MemberDeclaration(1)] public int Extra;
+    }
+
     [TestFixture]
     public class ExtensionDataTests
     {
@@ -30,6 +54,17 @@ namespace ProtoWire.Tests
             stream.CopyTo(copy);
             data.EndQuery(stream);
             return copy.ToArray();
+        }
+
+        [Test]
+        public void ExtensibleTypesWithDerivedTypesAreRefusedWhateverTheDerivedFieldNumber()
+        {
+            foreach (object message in new object[] { new LowBase(), new HighBase() })
+            {
+                var model = Meta.ContractModel.CreateRuntimeModel();
+                var error = Assert.Catch(() => model.WriteMessage(new MemoryStream(), message), message.GetType().Name);
+                StringAssert.Contains("Unknown fields are only kept for root classes without derived types", error.Message);
+            }
         }
 
         [Test]

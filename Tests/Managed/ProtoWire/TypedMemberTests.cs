@@ -117,7 +117,33 @@ namespace ProtoWire.Tests
                   text: """ + new string('z', 300) + @""" small: -32768 octet: 255 five: 0 packed_ints: [-2147483648]
                   letter: 65535 tiny: -128 spot { }",
             },
+            LongBlockCase(),
         };
+
+        // Values of every varint length, negatives among them: a packed block longer than the reader's
+        // buffer and the writer's chunk, so both take it in parts.
+        static int[] LongBlock()
+        {
+            var values = new int[700];
+            for (int i = 0; i < values.Length; i++)
+                values[i] = (i % 7 == 0 ? -1 : 1) * (int)((i * 2654435761L) >> (i % 32));
+            return values;
+        }
+
+        static object[] LongBlockCase()
+        {
+            int[] values = LongBlock();
+            return new object[]
+            {
+                "long packed block", new Func<Kinds>(() =>
+                {
+                    var k = new Kinds();
+                    k.PackedInts.AddRange(values);
+                    return k;
+                }),
+                "packed_ints: [" + string.Join(", ", Array.ConvertAll(values, v => v.ToString())) + "]",
+            };
+        }
 
         static byte[] Write(ContractModel model, object value)
         {
@@ -190,10 +216,16 @@ namespace ProtoWire.Tests
         }
 
         [Test]
-        public void WrongWireTypeFailsAlikeThroughBothPaths()
+        public void MalformedInputFailsAlikeThroughBothPaths()
         {
-            // Field 1 (a varint member) sent length-delimited, field 14 (text) as a varint.
-            foreach (string hex in new[] { "0A 01 00", "70 05" })
+            string[] malformed =
+            {
+                "0A 01 00", // field 1 (a varint member) sent length-delimited
+                "70 05", // field 14 (text) sent as a varint
+                "AA 01 02 05 85 01", // the last varint of a packed block runs past the block
+                "AA 01 03 05 80 80", // the data ends inside a packed block's varint
+            };
+            foreach (string hex in malformed)
             {
                 string[] errors = new string[2];
                 for (int i = 0; i < 2; i++)

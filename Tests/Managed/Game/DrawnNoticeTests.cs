@@ -24,19 +24,19 @@ namespace GameTests
                 Camera camera = SurfacePixels.AddPixelCamera(cameraObject);
                 try
                 {
-                    // The notice stands at (0, 12): its body from (-100, -38) to (100, 62), its text
-                    // line centred at (0, 32).
+                    // The notice stands at (0, 12): its body from (-140, -43) to (140, 67), its text
+                    // line centred at (0, 24).
                     new Toast().ShowAt("MMMM", parent, null, 0);
                     ScriptedInput.Frames(2);
                     panel.FrameUpdate();
                     camera.Render();
-                    byte[] body = Pixel(85, 55);
+                    byte[] body = Pixel(110, 55);
                     Assert.That(body[2], Is.GreaterThan(150), "the body is blue");
                     Assert.That(body[0], Is.LessThanOrEqualTo(96), "no brighter in red than a glyph counts");
-                    Assert.AreEqual(0, Lit(-95, -70, 40, 60), "no glyphs left of the text");
-                    Assert.Greater(Lit(-40, 40, 22, 42), 20, "the text's glyphs");
-                    byte[] outside = Pixel(110, 0);
-                    Assert.AreEqual(new byte[] { 0, 0, 0 }, new[] { outside[0], outside[1], outside[2] }, "the clear colour beside the notice");
+                    Assert.AreEqual(0, Lit(-125, -70, 14, 36), "no glyphs left of the text");
+                    Assert.Greater(Lit(-40, 40, 14, 36), 20, "the text's glyphs");
+                    byte[] outside = Pixel(0, -60);
+                    Assert.AreEqual(new byte[] { 0, 0, 0 }, new[] { outside[0], outside[1], outside[2] }, "the clear colour below the notice");
                 }
                 finally
                 {

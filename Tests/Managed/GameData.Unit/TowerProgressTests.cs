@@ -168,7 +168,7 @@ namespace GameDataTests
                 St_Tower floor = progress.FindFloor(1001, 2);
                 Assert.AreEqual(new object[] { "Tower of Dusk", "Tower of Dusk, floor 2", 100102, 20, 0, 5 },
                                 new object[] { floor.displayName, floor.floorText, floor.floorId, floor.markerBase, floor.floorValue, floor.floorCount });
-                Assert.AreEqual(new object[] { "Floor 2 reward", 2, "Gold: 200", "Health Potion: 2" },
+                Assert.AreEqual(new object[] { "Floor 2 reward", 2, "Experience: 200", "Health Potion: 2" },
                                 new object[] { floor.rewardText, floor.rewardValue, floor.firstRewardText, floor.secondRewardText });
                 Assert.AreEqual(1000, progress.currentTowerId);
                 Assert.AreSame(progress.FindFloor(1000, 1), progress.currentFloorRecord);

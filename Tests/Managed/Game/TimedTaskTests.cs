@@ -146,9 +146,10 @@ namespace GameTests
                 Assert.AreEqual(new long[] { 1001, 1301, 2002 }, new[] { dialog.baseAmount.GetValue(), dialog.amount13.GetValue(), dialog.amount2.GetValue() });
                 Assert.AreEqual("2/5", dialog.countText.GetText());
 
+                GameObject dialogs = bench.Child(TimedTaskPanel.DialogParentName);
                 server.Trigger(911604);
                 Assert.IsTrue(server.Pump(() => !GameEventHub.staticFlagJ), "claimed");
-                ToastPopup shown = bench.dialogRoot.ComponentsInChildren<ToastPopup>(true).Single();
+                ToastPopup shown = dialogs.ComponentsInChildren<ToastPopup>(true).Single();
                 Assert.AreEqual(FixtureTexts.Text(3309, 1001, 3), shown.GetText());
 
                 foreach (int choice in new[] { 1, 2, 3 })

@@ -7,6 +7,7 @@ using GameScripts.GameState;
 using GameScripts.Screens.Common;
 using GameScripts.Screens.Notices;
 using GameScripts.Screens.Rewards;
+using GameScripts.Screens.Windows;
 using NUnit.Framework;
 using TarnuEngine;
 using UIKit;
@@ -160,6 +161,14 @@ namespace GameTests
                 Assert.AreEqual(new[] { "1", "2", "3" }, server.WaitFor(23100, 3).Select(r => r.Field(1)).ToArray());
                 ScriptedInput.Frame();
                 Assert.AreEqual(1, bench.root.ComponentsInChildren<TimedTaskClaimDialog>(true).Length, "the chosen dialogs are gone");
+
+                // Opened as a window, the chosen dialog closes the window stack (which shows the town's players again).
+                WindowStack stack = bench.root.AddComponentOfType<WindowStack>();
+                var windowed = bench.Child("windowed claim").AddComponentOfType<TimedTaskClaimDialog>();
+                stack.windows.Add(windowed.GameObjectGetter());
+                windowed.ChooseOption1();
+                Assert.AreEqual("1", server.WaitFor(23100, 1)[0].Field(1));
+                Assert.AreEqual(0, stack.windows.Count, "taken off the stack");
             }
         }
     }

@@ -31,7 +31,7 @@ const char kUsage[] =
     "  draws repeat from run to run.\n"
     "  --first-quests-done makes new roles start with the quests given at creation handed in (a player\n"
     "  past the new role's guide), without their rewards: the start level and gold stand.\n"
-    "  --timed-task-seconds sets how long a timed task runs (600 by default).\n";
+    "  --timed-task-seconds sets how long a timed task runs (600 by default; 0: no timed tasks).\n";
 
 int Usage(FILE* to, int code)
 {
@@ -92,7 +92,7 @@ int main(int argc, char** argv)
             options.startDiamonds = number, ++i;
         else if (a == "--draw-seed" && hasValue && serverkit::ParseNumber(argv[i + 1], 0, 1000000000, number))
             options.drawSeed = static_cast<uint32_t>(number), ++i;
-        else if (a == "--timed-task-seconds" && hasValue && serverkit::ParseNumber(argv[i + 1], 1, 86400, number))
+        else if (a == "--timed-task-seconds" && hasValue && serverkit::ParseNumber(argv[i + 1], 0, 86400, number))
             options.timedTaskSeconds = static_cast<int32_t>(number), ++i;
         else if (a == "--first-quests-done")
             options.firstQuestsDone = true;

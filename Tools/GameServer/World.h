@@ -72,7 +72,7 @@ struct WorldSettings
     int32_t clockSlackSeconds = 2; // how far a client's battle clock may run ahead of the server's
     int32_t teamMinSeconds = 20;   // the least a room's or a challenge's battle takes
     int32_t energySeconds = 360;   // the time one point of energy takes to refill
-    int32_t timedTaskSeconds = 600; // the time a timed task runs
+    int32_t timedTaskSeconds = 600; // the time a timed task runs; 0: no timed tasks
     uint32_t drawSeed = 0;         // the seed of the reward draws; 0 seeds from the clock
     int64_t startDiamonds = 0;     // the diamonds a new role starts with
     std::string channelToken;      // the channel stand-in's token; empty: channel sign-ins are refused

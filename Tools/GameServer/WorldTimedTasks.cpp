@@ -4,7 +4,7 @@
 // (11503) and running value (11505, again every few seconds), then its result (11504). The result is
 // claimed with one of three options (23100): the result as it is, 1.3 times it for 10 diamonds or
 // twice it for 20; the claim is told with the gold given (20411) and counts as the day's task done
-// (day count 34).
+// (day count 34). A time of 0 turns the timed tasks off: none starts and none is told.
 #include "Tools/GameServer/World.h"
 
 #include <algorithm>
@@ -63,6 +63,8 @@ int64_t World::TimedTaskValue(const Session& session, int64_t started, int64_t n
 
 void World::SendTimedTask(Session& to)
 {
+    if (m_Settings.timedTaskSeconds == 0)
+        return;
     int64_t started = 0;
     if (!m_Store.LoadTimedTaskStart(to.roleId, started))
         return LogWarningString("game server: the timed task of role " + std::to_string(to.roleId) + " cannot be read");
@@ -120,6 +122,8 @@ void World::OnTimedTaskClaim(Request& r)
     int32_t choice = static_cast<const SocketStruct091&>(*r.body).field1();
     if (choice < 1 || choice > 3)
         return Refuse(r.session, kCodeNotAvailable, "no timed task claim option " + std::to_string(choice));
+    if (m_Settings.timedTaskSeconds == 0)
+        return Refuse(r.session, kCodeNotAvailable, "the timed tasks are off");
     const ClaimOption& option = kClaimOptions[choice - 1];
     RoleRecord role;
     if (!LoadPlayingRole(r, role))
@@ -144,9 +148,10 @@ void World::OnTimedTaskClaim(Request& r)
     if (!m_Store.SaveRole(role) || !m_Store.AddClaim(role.id, kTimedTaskDoneClaim, 0, Today()) ||
         !m_Store.SaveTimedTaskStart(role.id, next) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the timed task claim of " + who + " cannot be stored");
+    // The day's count goes first: the client tells the tasks left when it hears of the claim.
     SendRoleValues(r.session, before, role);
-    SendTimedTaskValue(r.session, 20411, gold);
     SendDayCounts(r.session);
+    SendTimedTaskValue(r.session, 20411, gold);
     TellTimedTask(r.session, next, now);
 }
 

@@ -7,6 +7,7 @@ using GameScripts.GameState;
 using GameScripts.Screens.Common;
 using GameScripts.Screens.Notices;
 using GameScripts.Screens.Rewards;
+using GameScripts.Screens.Windows;
 using NUnit.Framework;
 using TarnuEngine;
 using UIKit;
@@ -146,9 +147,10 @@ namespace GameTests
                 Assert.AreEqual(new long[] { 1001, 1301, 2002 }, new[] { dialog.baseAmount.GetValue(), dialog.amount13.GetValue(), dialog.amount2.GetValue() });
                 Assert.AreEqual("2/5", dialog.countText.GetText());
 
+                GameObject dialogs = bench.Child(TimedTaskPanel.DialogParentName);
                 server.Trigger(911604);
                 Assert.IsTrue(server.Pump(() => !GameEventHub.staticFlagJ), "claimed");
-                ToastPopup shown = bench.dialogRoot.ComponentsInChildren<ToastPopup>(true).Single();
+                ToastPopup shown = dialogs.ComponentsInChildren<ToastPopup>(true).Single();
                 Assert.AreEqual(FixtureTexts.Text(3309, 1001, 3), shown.GetText());
 
                 foreach (int choice in new[] { 1, 2, 3 })
@@ -159,6 +161,14 @@ namespace GameTests
                 Assert.AreEqual(new[] { "1", "2", "3" }, server.WaitFor(23100, 3).Select(r => r.Field(1)).ToArray());
                 ScriptedInput.Frame();
                 Assert.AreEqual(1, bench.root.ComponentsInChildren<TimedTaskClaimDialog>(true).Length, "the chosen dialogs are gone");
+
+                // Opened as a window, the chosen dialog closes the window stack (which shows the town's players again).
+                WindowStack stack = bench.root.AddComponentOfType<WindowStack>();
+                var windowed = bench.Child("windowed claim").AddComponentOfType<TimedTaskClaimDialog>();
+                stack.windows.Add(windowed.GameObjectGetter());
+                windowed.ChooseOption1();
+                Assert.AreEqual("1", server.WaitFor(23100, 1)[0].Field(1));
+                Assert.AreEqual(0, stack.windows.Count, "taken off the stack");
             }
         }
     }

@@ -85,3 +85,19 @@ TEST(GameTimedTask, StartedAtEntryFinishedOnTheServerAndClaimedFiveTimesADay)
     EXPECT_EQ(player.AwaitRefusal(), 9553);
     world.Stop();
 }
+
+TEST(GameTimedTask, NoneWhenTheTimeIsZero)
+{
+    TempFolder folder;
+    ServedWorld world(folder.Path() + "/world.db");
+    world.Options().timedTaskSeconds = 0;
+    ASSERT_TRUE(world.Start());
+    GamePlayer player(world.Port());
+    ASSERT_NE(player.Join("tara", "Tara"), 0);
+    EXPECT_EQ(DoneToday(player), 0);
+    EXPECT_FALSE(player.Saw(11503, 1500ms)) << "no task started at entry";
+    player.Send(23100, IntBody(1));
+    EXPECT_EQ(player.AwaitRefusal(), 9553);
+    EXPECT_FALSE(player.Saw(11504, 100ms));
+    world.Stop();
+}

@@ -4,6 +4,7 @@ using System.Globalization;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Common;
+using GameScripts.Screens.Windows;
 using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
@@ -45,10 +46,16 @@ namespace GameScripts.Screens.Rewards
         public void ChooseOption2() { Choose(2); }
         public void ChooseOption3() { Choose(3); }
 
+        // Opened on the window stack, the dialog closes through it, so that the town's players show
+        // again; elsewhere it is only destroyed.
         void Choose(int option)
         {
             MsgSender.Send23100(option);
-            Object.DestroyNoDelay(GameObjectGetter());
+            WindowStack stack = WindowStack.FindOnRoot();
+            if (stack != null && stack.windows.Contains(GameObjectGetter()))
+                stack.CloseAll(this);
+            else
+                Object.DestroyNoDelay(GameObjectGetter());
         }
     }
 }

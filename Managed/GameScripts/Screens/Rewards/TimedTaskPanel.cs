@@ -24,7 +24,7 @@ namespace GameScripts.Screens.Rewards
         public const string TimeSeparator = ":";
         public const string BonusSuffix = "%";
         public const string DetailAnchorName = "timed task anchor";
-        public const string DialogParentName = ScreenNames.DialogRoot;
+        public const string DialogParentName = "timed task dialogs";
         public const string DefaultPanelName = "ui/rewards/timed task claim";
         public const int ClaimTextId = 3309;
         public const int ClaimTitleId = 3307;

@@ -55,13 +55,20 @@ int64_t DamageReachPerSecond(int32_t level, const std::vector<SkillRule>& skills
     return attack * permille / (100 * 1000) * kTargetsAtOnce;
 }
 
-int32_t MinimumSeconds(const CopyRule& copy)
+namespace
+{
+
+int32_t MonsterCount(const CopyRule& copy)
 {
     int32_t monsters = 0;
     for (const auto& entry : copy.monsters)
         monsters += entry.second;
-    return monsters * kMinSecondsPerMonster;
+    return monsters;
 }
+
+} // namespace
+
+int32_t MinimumSeconds(const CopyRule& copy) { return MonsterCount(copy) * kMinSecondsPerMonster; }
 
 int32_t StarsForScore(int32_t winCondition, int32_t score)
 {
@@ -107,7 +114,7 @@ std::string CheckStageResult(const CopyRule& copy, int32_t level, const std::vec
         return "negative time, chain or score";
     if (int64_t(result.seconds) * 1000 > elapsedMs + int64_t(slackSeconds) * 1000)
         return "claims " + std::to_string(result.seconds) + " s after " + std::to_string(elapsedMs) + " ms";
-    int32_t minSeconds = MinimumSeconds(copy);
+    int32_t minSeconds = MonsterCount(copy) * kFastestSecondsPerMonster;
     if (result.seconds < minSeconds)
         return "won in " + std::to_string(result.seconds) + " s, the stage takes " + std::to_string(minSeconds) + " s at least";
     int32_t killed = 0;

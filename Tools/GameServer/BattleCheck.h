@@ -24,8 +24,11 @@ struct ReportedResult
     std::map<int32_t, int32_t> kills;  // monster kind -> count
 };
 
-// The seconds each monster of a stage takes at least.
+// The seconds each monster of a stage takes at least (a sweep's run takes as long).
 constexpr int32_t kMinSecondsPerMonster = 2;
+// A stage fought may go faster, as one blow reaches several monsters: a report is refused below a
+// second a monster.
+constexpr int32_t kFastestSecondsPerMonster = 1;
 
 // The role's attack from its level, times its basic attacks and its skills per second, over the
 // targets one blow reaches.

@@ -17,7 +17,7 @@ using namespace socket_struct;
 namespace
 {
 
-constexpr int32_t kFirstCopy = 1101;  // 4 wolves (13) and 3 slimes (11): 14 s at least
+constexpr int32_t kFirstCopy = 1101;  // 4 wolves (13) and 3 slimes (11): fought in 7 s at least, swept in 14
 constexpr int32_t kSecondCopy = 1102; // opened by the first
 constexpr int32_t kRefusedResult = 2203;
 
@@ -144,7 +144,7 @@ TEST_F(Copies, ResultsAreRewardedOnlyWhenPlausible)
     };
     const Case cases[] = {
         {"a normal win", HonestWin(), true},
-        {"faster than the stage allows", Result(kFirstCopy, 10, 2, 30, 5000, 400, {{13, 4}, {11, 3}}), false},
+        {"faster than the stage allows", Result(kFirstCopy, 5, 2, 30, 5000, 400, {{13, 4}, {11, 3}}), false},
         {"damage beyond the role's reach", Result(kFirstCopy, 20, 2, 30, 10000000, 400, {{13, 4}, {11, 3}}), false},
         {"a monster not in the stage", Result(kFirstCopy, 20, 2, 30, 5000, 400, {{20, 1}}), false},
         {"more of a monster than the waves hold", Result(kFirstCopy, 20, 2, 30, 5000, 400, {{13, 9}}), false},

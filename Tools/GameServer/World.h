@@ -341,6 +341,7 @@ private:
     // running value told while it runs and its result once it ends, and the claim of a result.
     void SendTimedTask(Session& to);
     void TellTimedTask(Session& to, int64_t started, int64_t now);
+    void TellRunningTimedTask(Session& to, int64_t started, int64_t now, int64_t remaining);
     void TellTimedTaskProgress(int64_t now);
     void SendTimedTaskValue(Session& to, int32_t id, int64_t value);
     void OnTimedTaskClaim(Request& r);

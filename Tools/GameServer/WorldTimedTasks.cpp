@@ -92,6 +92,12 @@ void World::TellTimedTask(Session& to, int64_t started, int64_t now)
         return;
     }
     SendTimedTaskValue(to, 11503, remaining);
+    TellRunningTimedTask(to, started, now, remaining);
+}
+
+// The running value, and when it is told next.
+void World::TellRunningTimedTask(Session& to, int64_t started, int64_t now, int64_t remaining)
+{
     SendTimedTaskValue(to, 11505, TimedTaskValue(to, started, now));
     to.timedTaskValueAt = now + std::min(kValueToldEvery, remaining);
 }
@@ -108,12 +114,9 @@ void World::TellTimedTaskProgress(int64_t now)
         }
         int64_t remaining = started + m_Settings.timedTaskSeconds - now;
         if (remaining > 0)
-        {
-            SendTimedTaskValue(*session, 11505, TimedTaskValue(*session, started, now));
-            session->timedTaskValueAt = now + std::min(kValueToldEvery, remaining);
-            continue;
-        }
-        TellTimedTask(*session, started, now);
+            TellRunningTimedTask(*session, started, now, remaining);
+        else
+            TellTimedTask(*session, started, now);
     }
 }
 

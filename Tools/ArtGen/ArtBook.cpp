@@ -8,6 +8,7 @@
 
 #include "Backdrops.h"
 #include "Effects.h"
+#include "Emoticons.h"
 #include "FigureSheets.h"
 #include "Goods.h"
 #include "Interface.h"
@@ -70,8 +71,9 @@ bool WriteBackdropFile(const std::string& folder, ResourceList& resources)
     return LaunchImage().WritePng(folder + "/Default.png") && WriteTextFile(folder + "/backdrops.assets.txt", text.Text());
 }
 
-// A sprite atlas of the skin's texture in the authoring format, its sprites by the entries given.
-std::string SkinAtlasComponent(const std::vector<AtlasEntry>& entries)
+// A sprite atlas component in the authoring format: its sprites by the entries given, drawn with
+// the material of that name.
+std::string AtlasComponent(const std::vector<AtlasEntry>& entries, const std::string& material)
 {
     std::string text = "  UISpriteAtlas {\n    sprites = [\n";
     for (const AtlasEntry& entry : entries)
@@ -82,7 +84,7 @@ std::string SkinAtlasComponent(const std::vector<AtlasEntry>& entries)
                 + std::to_string(entry.x + b) + ", y = " + std::to_string(entry.y + b) + ", width = " + std::to_string(entry.width - 2 * b)
                 + ", height = " + std::to_string(entry.height - 2 * b) + " } }\n";
     }
-    return text + "    ]\n    material = asset \"skin\" Material\n    coordinates = 0\n  }\n";
+    return text + "    ]\n    material = asset " + Quoted(material) + " Material\n    coordinates = 0\n  }\n";
 }
 
 // The screens' sprite names at the places of their skin pieces; false (named on stderr) for a
@@ -122,7 +124,7 @@ bool WriteInterfaceFile(const std::string& folder, ResourceList& resources)
                        "  m_Shader = ref \"UI/Sprite\" in \"ui.assets\"\n"
                        "  m_SavedProperties = { m_TexEnvs = [ { first = { name = \"_MainTex\" }, second = { m_Texture = ref \"skin\" } } ] }\n"
                        "}\n\nobject \"skin atlas\" {\n";
-    text += SkinAtlasComponent(atlas.entries) + "}\n\n";
+    text += AtlasComponent(atlas.entries, "skin") + "}\n\n";
     resources.Add("ui/skin atlas", "interface.assets", 6);
     int id = 7;
     for (const Icon& icon : GameIcons())
@@ -153,8 +155,18 @@ bool WriteInterfaceFile(const std::string& folder, ResourceList& resources)
         text += "texture " + Quoted(portrait.name) + " " + Quoted(portrait.name + ".png") + "\n";
         resources.Add(portrait.name, "interface.assets", id++);
     }
+    // The chat's emoticons last, so that the objects above keep their numbers.
+    const Atlas emoticons = EmoticonAtlas();
+    if (!emoticons.picture.WritePng(folder + "/emoticons.png"))
+        return false;
+    text += "texture \"emoticons\" \"emoticons.png\"\n\n"
+            "Material \"emoticons\" {\n"
+            "  m_Shader = ref \"UI/Sprite\" in \"ui.assets\"\n"
+            "  m_SavedProperties = { m_TexEnvs = [ { first = { name = \"_MainTex\" }, second = { m_Texture = ref \"emoticons\" } } ] }\n"
+            "}\n\n# The chat's emoticon atlas, its sprites named by their codes' order.\n"
+            "template emoticonAtlas {\n" + AtlasComponent(emoticons.entries, "emoticons") + "}\n";
     text += "\n# A screen's atlas: the sprite names of the sample's screens, drawn with the skin's pieces.\n"
-            "template skinAtlas {\n" + SkinAtlasComponent(screenEntries) + "}\n";
+            "template skinAtlas {\n" + AtlasComponent(screenEntries, "skin") + "}\n";
     return WriteTextFile(folder + "/interface.assets.content", text);
 }
 

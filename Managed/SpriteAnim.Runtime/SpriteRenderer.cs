@@ -78,7 +78,12 @@ namespace SpriteAnim
             Prepare();
         }
 
-        void OnDisable() { isEnabled = false; }
+        // A renderer switched off leaves the batches at once: its last quads are not drawn on.
+        void OnDisable()
+        {
+            isEnabled = false;
+            member.active = false;
+        }
 
         void OnDestroy()
         {

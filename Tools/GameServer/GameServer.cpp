@@ -86,6 +86,8 @@ bool GameServer::Open(const GameServerOptions& options, std::string& error)
     settings.teamMinSeconds = options.teamMinSeconds;
     settings.energySeconds = options.energySeconds;
     settings.timedTaskSeconds = options.timedTaskSeconds;
+    settings.warPreparationSeconds = options.warPreparationSeconds;
+    settings.warFightSeconds = options.warFightSeconds;
     settings.drawSeed = options.drawSeed;
     settings.startDiamonds = options.startDiamonds;
     settings.channelToken = options.channelToken;

@@ -19,6 +19,7 @@ const char kUsage[] =
     "                        [--channel-token <token>] [--start-level <n>] [--start-gold <n>]\n"
     "                        [--start-diamonds <n>] [--draw-seed <n>] [--first-quests-done]\n"
     "                        [--account-token-key-file <file>] [--timed-task-seconds <n>]\n"
+    "                        [--war-preparation-seconds <n>] [--war-fight-seconds <n>]\n"
     "       tarnu-gameserver --help\n"
     "  --port 0 (the default) takes a free port; the first line printed is \"listening on 127.0.0.1:<port>\".\n"
     "  The database file is created when missing; SIGINT and SIGTERM stop the server cleanly.\n"
@@ -31,7 +32,9 @@ const char kUsage[] =
     "  draws repeat from run to run.\n"
     "  --first-quests-done makes new roles start with the quests given at creation handed in (a player\n"
     "  past the new role's guide), without their rewards: the start level and gold stand.\n"
-    "  --timed-task-seconds sets how long a timed task runs (600 by default; 0: no timed tasks).\n";
+    "  --timed-task-seconds sets how long a timed task runs (600 by default; 0: no timed tasks).\n"
+    "  --war-preparation-seconds and --war-fight-seconds set how long every land's war prepares (0: not\n"
+    "  at all) and fights (at least 1), in place of the lands' own.\n";
 
 int Usage(FILE* to, int code)
 {
@@ -94,6 +97,10 @@ int main(int argc, char** argv)
             options.drawSeed = static_cast<uint32_t>(number), ++i;
         else if (a == "--timed-task-seconds" && hasValue && serverkit::ParseNumber(argv[i + 1], 0, 86400, number))
             options.timedTaskSeconds = static_cast<int32_t>(number), ++i;
+        else if (a == "--war-preparation-seconds" && hasValue && serverkit::ParseNumber(argv[i + 1], 0, 86400, number))
+            options.warPreparationSeconds = static_cast<int32_t>(number), ++i;
+        else if (a == "--war-fight-seconds" && hasValue && serverkit::ParseNumber(argv[i + 1], 1, 86400, number))
+            options.warFightSeconds = static_cast<int32_t>(number), ++i;
         else if (a == "--first-quests-done")
             options.firstQuestsDone = true;
         else if (a == "--time-limit" && hasValue)

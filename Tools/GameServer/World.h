@@ -73,6 +73,9 @@ struct WorldSettings
     int32_t teamMinSeconds = 20;   // the least a room's or a challenge's battle takes
     int32_t energySeconds = 360;   // the time one point of energy takes to refill
     int32_t timedTaskSeconds = 600; // the time a timed task runs; 0: no timed tasks
+    // The union wars' preparation and fight seconds for every land; -1: each land's own.
+    int32_t warPreparationSeconds = -1;
+    int32_t warFightSeconds = -1;
     uint32_t drawSeed = 0;         // the seed of the reward draws; 0 seeds from the clock
     int64_t startDiamonds = 0;     // the diamonds a new role starts with
     std::string channelToken;      // the channel stand-in's token; empty: channel sign-ins are refused
@@ -776,6 +779,8 @@ private:
     void LeaveWarField(Session& session);
     // The war fields' phases at the time now: preparation to fight (20104), fight to the end (20107).
     void AdvanceWars(int64_t now);
+    int32_t PreparationSeconds(const UnionWarLand& land) const;
+    int32_t FightSeconds(const UnionWarLand& land) const;
     void EndWar(WarField& field);
     void FillLand(const UnionWarLand& land, const WarField* field, int64_t now, socket_struct::StructNewLand& out);
     void FillWarPlayer(const WarField& field, const WarFieldPlayer& player, socket_struct::StructUnionWarPlayer& out);

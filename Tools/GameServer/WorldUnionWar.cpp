@@ -128,9 +128,9 @@ void World::OnWarFieldEnter(Request& r)
         int side = field.SideFor(unionId);
         if (field.phase == kWarNone)
         {
-            bool prepares = land->preparationSeconds > 0;
-            field.phase = prepares ? kWarPreparation : kWarFight;
-            field.phaseEndsAt = NowSeconds() + (prepares ? land->preparationSeconds : land->fightSeconds);
+            int32_t preparation = PreparationSeconds(*land);
+            field.phase = preparation > 0 ? kWarPreparation : kWarFight;
+            field.phaseEndsAt = NowSeconds() + (preparation > 0 ? preparation : FightSeconds(*land));
         }
         // A role stands on one field and fights one battle at a time.
         LeaveBattles(r.session);
@@ -319,9 +319,9 @@ void World::AdvanceWars(int64_t now)
         if (field.phase == kWarPreparation && now >= field.phaseEndsAt && land)
         {
             field.phase = kWarFight;
-            field.phaseEndsAt = now + land->fightSeconds;
+            field.phaseEndsAt = now + FightSeconds(*land);
             SocketStruct084 fight;
-            fight.set_field1(land->fightSeconds);
+            fight.set_field1(FightSeconds(*land));
             SendToField(field, 20104, fight);
         }
         else if (field.phase == kWarFight && now >= field.phaseEndsAt)
@@ -332,6 +332,16 @@ void World::AdvanceWars(int64_t now)
         else
             ++it;
     }
+}
+
+int32_t World::PreparationSeconds(const UnionWarLand& land) const
+{
+    return m_Settings.warPreparationSeconds >= 0 ? m_Settings.warPreparationSeconds : land.preparationSeconds;
+}
+
+int32_t World::FightSeconds(const UnionWarLand& land) const
+{
+    return m_Settings.warFightSeconds >= 0 ? m_Settings.warFightSeconds : land.fightSeconds;
 }
 
 void World::EndWar(WarField& field)

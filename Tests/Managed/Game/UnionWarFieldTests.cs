@@ -1,6 +1,7 @@
 // The union war field on the union bench: the walk limits by phase and side, the challenge
 // geometry, the job and position mappings, the player records keyed by player id (added and
-// removed without a trace, the local player only on the score panel, counted on its side), one
+// removed without a trace, the local player only on the score panel and at the place the server
+// gives it, counted on its side), its walks told to the server, the name labels over the actors, one
 // challenge (20103) per fight phase on the test server, the duel's launch record, the actors' looks,
 // pets and markers on the sample tables and resources, and the score panel's texts and land records.
 using System.Collections.Generic;
@@ -304,6 +305,55 @@ namespace GameTests
             }
         }
 
+        [Test]
+        public void TheOwnActorTakesTheServersPlaceAndWalksWhereTappedTellingTheServer()
+        {
+            using (var union = new UnionBench())
+            using (new SampleTables())
+            using (BenchServer server = union.bench.StartServer())
+            {
+                server.Connect();
+                UnionBench.Hub.selfInfo = new SocketStruct102 { Field1 = UnionBench.OwnId, Field5 = 0 };
+                UnionWarFieldCtrl field = Field(union.bench, null, false);
+                field.SpawnOwnActor();
+                ActorObjectPojo_kx own = field.ownActor;
+                Assert.IsNotNull(own);
+                StructUnionWarPlayer record = Record(SideB, UnionBench.OwnId, 1, UnionBench.OwnId);
+                record.Field5.Field12 = new SocketStruct087 { Field1 = 0, Field2 = 150, Field3 = 2580 };
+                field.OnUnitList(new List<StructUnionWarPlayer> { record });
+                Assert.AreEqual(new Vector3(2580, 150, 0), own.rootObject.transform.PositionGetter(), "the server's place, not the last scene's");
+                Assert.AreEqual(ActorBehaviour.WalkSpeed, own.behaviour.moveSpeed, "the idle pose keeps the walking speed");
+
+                field.WalkOwnActorTo(new Vector3(2000, 150, 0));
+                for (int frame = 0; frame < 5; frame++)
+                    ScriptedInput.Frame();
+                Assert.Less(own.rootObject.transform.PositionGetter().x, 2580f, "the actor walks");
+                Assert.AreEqual(1, UnionBench.SentBeforeFence(server, 10116).Count, "the walk is told to the server for the others");
+            }
+        }
+
+        [Test]
+        public void ANameLabelShowsItsActorsNameInItsColourOverItWhileActive()
+        {
+            using (var union = new UnionBench())
+            {
+                GameObject holder = union.bench.Child("label");
+                var label = holder.AddComponentOfType<NameLabel>();
+                label.text = UnionPanelWidgets.Text(holder, "name");
+                ActorObjectPojo_kx actor = Actor(union.bench, 60, new Vector3(40, 50, 0));
+                actor.ownerRecord = new PlayerPojo_kx { name = "Brynna" };
+                label.Setup(actor, Color.Red, true);
+                Assert.AreEqual(new object[] { "Brynna", Color.Red, true, new Vector3(40, 50, 0) + label.offset },
+                    new object[] { label.text.GetText(), label.text.GetColor(), label.text.GameObjectGetter().activeSelf, holder.transform.PositionGetter() });
+
+                actor.rootObject.transform.PositionSetter(new Vector3(90, 60, 0));
+                label.Refresh();
+                Assert.AreEqual(new Vector3(90, 60, 0) + label.offset, holder.transform.PositionGetter(), "it follows its actor");
+                label.Setup(actor, Color.Red, false);
+                Assert.IsFalse(label.text.GameObjectGetter().activeSelf, "a label of a duellist is hidden");
+            }
+        }
+
         static Component Marker(ScreenBench bench, string name)
         {
             GameObject marker = bench.Child(name);
@@ -334,7 +384,7 @@ namespace GameTests
                 }
                 var a = (SpriteAnimation)field.sideMarkerA;
                 var b = (SpriteAnimation)field.sideMarkerB;
-                Assert.AreEqual("spark", a.defaultClip.name);
+                Assert.AreEqual("figure/npc 7/idle", a.defaultClip.name, "the sample's side markers are signposts");
                 Assert.IsNull(b.defaultClip);
                 Assert.AreEqual(new[] { 200, 200 }, new[] { a.GetComponent<SpriteRenderer>().depthOrder, b.GetComponent<SpriteRenderer>().depthOrder });
                 CollectionAssert.AreEqual(new[] { UnionWarFieldCtrl.MissingMarkerText + "bundles/union war/no such marker.assetbundle" }, log.messages);

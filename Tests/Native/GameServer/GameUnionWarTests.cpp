@@ -75,6 +75,7 @@ protected:
             << kOpenLand << "\tGate\t0\t600\t" << kLandHonour << "\t" << kHoldingGold << "\n";
         world.Options().dataFolder = tables;
         world.Options().teamMinSeconds = 2;
+        Configure(world.Options());
         ASSERT_TRUE(world.Start());
         const char* names[] = {"Ari", "Ash", "Bea", "Bob", "Cid", "Nia"};
         for (const char* name : names)
@@ -114,6 +115,8 @@ protected:
         }
     }
 
+    virtual void Configure(gameserver::GameServerOptions&) {}
+
     GamePlayer& Ari() { return *players[0]; }
     GamePlayer& Ash() { return *players[1]; }
     GamePlayer& Bea() { return *players[2]; }
@@ -149,6 +152,17 @@ protected:
     std::string tables;
     ServedWorld world{folder.Path() + "/world.db"};
     std::vector<std::unique_ptr<GamePlayer>> players;
+};
+
+// Every land's war prepares for a second and fights for three, whatever its row says.
+class UnionWarOfSetSeconds : public UnionWar
+{
+protected:
+    void Configure(gameserver::GameServerOptions& options) override
+    {
+        options.warPreparationSeconds = 1;
+        options.warFightSeconds = 3;
+    }
 };
 
 } // namespace
@@ -493,4 +507,16 @@ TEST_F(UnionWar, UnionsApplyToALandsWarBeforeAnyoneEntersItsField)
     ASSERT_EQ(land.field4_size(), 2);
     EXPECT_EQ(land.field4(0), 1);
     EXPECT_EQ(land.field4(1), 2);
+}
+
+TEST_F(UnionWarOfSetSeconds, TheServersPhaseSecondsStandForEveryLands)
+{
+    StructNewLand land;
+    ASSERT_TRUE(EnterField(Ari(), kOpenLand, &land));
+    EXPECT_EQ(land.field2(), 3) << "a land of no preparation prepares for the set second";
+    EXPECT_LE(land.field8(), 1);
+    SocketStruct084 fight;
+    ASSERT_TRUE(Ari().Await(20104, &fight, 5s));
+    EXPECT_EQ(fight.field1(), 3) << "the set fight, not the land's 600 seconds";
+    ASSERT_TRUE(Ari().Await(20107, nullptr, 6s)) << "the war ends after the set fight";
 }

@@ -27,6 +27,8 @@ namespace GameScripts.Battle
     {
         public const string IdleClip = "idle";
         public const string MapObjectName = "BattleMap";
+        // The speed an actor walks at until something sets another.
+        public const float WalkSpeed = 300f;
         public const string ViewObjectName = "BattleView";
         public const string MissingMapText = "The battle map object is missing";
         public const string VolumeKey = "BattleSoundVolume";
@@ -108,7 +110,7 @@ namespace GameScripts.Battle
             baseScale = PlayerRoster.actorScale;
             clampToMap = true;
             actionState = 1;
-            moveSpeed = 300f;
+            moveSpeed = WalkSpeed;
             leftScale = new Vector2(-1f, 1f);
             rightScale = new Vector2(1f, 1f);
             useDepthMapper = true;

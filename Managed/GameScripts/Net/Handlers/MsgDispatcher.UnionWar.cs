@@ -9,9 +9,10 @@ namespace GameScripts.Net
 {
     public partial class MsgDispatcher
     {
-        public const string UnionSceneName = "Union";
+        // The union has no scene of its own: its window opens in the home town.
+        public const string UnionSceneName = GameEventHub.HomeSceneName;
         public const int UnionScene = 12;
-        public const string UnionWarSceneName = "UnionWar";
+        public const string UnionWarSceneName = BattleExit.RankedDuelSceneName;
         public const int UnionWarScene = 13;
 
         [MsgIds(20001)]

@@ -14,7 +14,7 @@ namespace GameScripts.Screens.UnionWar
 {
     public partial class UnionWarFieldCtrl
     {
-        public const string ActorPrefabName = PlayerRoster.PlayerPrefabPath;
+        public const string ActorPrefabName = "union war/player";
         public const float SpawnStep = 0.1f;
         public const int StateDuelFirst = 2;
         public const int StateDuelLast = 4;
@@ -76,14 +76,23 @@ namespace GameScripts.Screens.UnionWar
             if (actor == null)
                 return;
             actor.visible = true;
-            if (actor.behaviour != null)
-                actor.behaviour.PoseScripted(ActorBehaviour.IdleClip, -facing, 1f);
+            FaceAndIdle(actor, facing);
             actor.SetComponentsActive(true);
             SetupNameLabel(actor, true);
             if (ListedPlayerFields.PetOut(pet))
                 AttachEffect(actor, ListedPlayerFields.PetId(pet));
             ShowActorAgain(actor);
             ApplyUnitState(actor);
+        }
+
+        // Turned away from the facing value, in its idle pose; the pose stops the actor, so it takes
+        // its walking speed back for the walks to come.
+        static void FaceAndIdle(ActorObjectPojo_kx actor, int facing)
+        {
+            if (actor.behaviour == null)
+                return;
+            actor.behaviour.PoseScripted(ActorBehaviour.IdleClip, -facing, 1f);
+            actor.behaviour.SetMoveSpeed(ActorBehaviour.WalkSpeed);
         }
 
         // The actor and its pet are shown.
@@ -117,8 +126,7 @@ namespace GameScripts.Screens.UnionWar
                 return;
             actor.visible = true;
             actor.SetComponentsFlag(true);
-            if (actor.behaviour != null)
-                actor.behaviour.PoseScripted(ActorBehaviour.IdleClip, -facing, 1f);
+            FaceAndIdle(actor, facing);
             actor.SetComponentsActive(true);
             SetupNameLabel(actor, true);
             ownActor = actor;
@@ -212,6 +220,16 @@ namespace GameScripts.Screens.UnionWar
                     duelEffects.Remove(actor.id);
                 RemoveUnit(actor.id);
             }
+        }
+
+        // The local actor was made where the player last stood: it takes the place the server gives
+        // it on the field, and the camera that follows it goes there with it.
+        void PlaceOwnActor(StructUnionWarPlayer record)
+        {
+            PlaceActor(record);
+            BattleCameraFollow follow = ownActor != null && ownActor.rootObject != null ? ownActor.rootObject.GetComponent<BattleCameraFollow>() : null;
+            if (follow != null)
+                follow.ClampToActor();
         }
 
         public void PlaceActor(StructUnionWarPlayer record)

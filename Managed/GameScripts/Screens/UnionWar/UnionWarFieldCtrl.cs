@@ -20,7 +20,7 @@ namespace GameScripts.Screens.UnionWar
     {
         public const string FieldInterfacePath = "ui/union war field";
         public const string FieldInterfaceName = "UnionWarFieldUI";
-        public const string InterfaceRootName = "UIRoot";
+        public const string InterfaceRootName = OverlayRequests.InterfaceRoot;
         public const string ArenaBoundsName = "ArenaBounds";
         public const string NoArenaBoundsText = "The union war field has no arena bounds";
         public const int DuelBattleKind = 2;
@@ -146,14 +146,22 @@ namespace GameScripts.Screens.UnionWar
                 phase = PhaseEnd;
         }
 
+        // The score panel and its land panel come with the interface when the scene names none.
         void OpenFieldInterface()
         {
             AssetBundleManager loader = AssetBundleManager.Instance;
             Object loaded = loader != null ? loader.Load(FieldInterfacePath, "", true, typeof(Object), false) : Resources.LoadByPath(FieldInterfacePath);
             var prefab = loaded as GameObject;
             GameObject root = GameObject.Find(InterfaceRootName);
-            if (prefab != null && root != null)
-                UIKitTools.AddChild(root, prefab).name = FieldInterfaceName;
+            GameObject opened = prefab != null && root != null ? UIKitTools.AddChild(root, prefab) : null;
+            if (opened != null)
+            {
+                opened.name = FieldInterfaceName;
+                if (hud == null)
+                    hud = opened.GetComponent<UnionWarHud>();
+                if (landPanel == null && hud != null)
+                    landPanel = hud.landPanel;
+            }
             if (loader != null)
                 loader.UnloadBundle(FieldInterfacePath, false);
         }
@@ -195,11 +203,14 @@ namespace GameScripts.Screens.UnionWar
                 ShowMoveMarker(false, HiddenMarkerPosition);
         }
 
+        // The walk goes to the server too, which relays it to the field's other players.
         public void WalkOwnActorTo(Vector3 point)
         {
             ShowMoveMarker(true, point);
-            if (ownActor.behaviour != null)
-                ownActor.behaviour.MoveTo(RelayedWalk.WalkClip, ownActor.behaviour.moveSpeed, Vector3.Zero, point, null);
+            if (ownActor.behaviour == null)
+                return;
+            ownActor.behaviour.MoveTo(RelayedWalk.WalkClip, ownActor.behaviour.moveSpeed, Vector3.Zero, point, null);
+            MsgSender.Send10116Kind170(ownActor.id, Vector3.Zero, Vector3.Zero, 0f, point);
         }
 
         public Vector3 ClampMoveTarget(Vector3 point)
@@ -300,6 +311,7 @@ namespace GameScripts.Screens.UnionWar
             {
                 if (hud != null)
                     hud.SetOwnValue(record.Field6, weAreSideA);
+                PlaceOwnActor(record);
                 return;
             }
             bool localSide = IsLocalSide(record);

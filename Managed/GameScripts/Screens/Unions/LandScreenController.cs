@@ -1,7 +1,8 @@
 // The union lands screen: the server's lands (20000) as war schedule entries, the chosen land's
 // panel with its holder and, for a member of the holding union, the button that takes its gold
 // (20004, answered by the reward list 30000); the application of the player's union to the chosen
-// land's war (20001, answered with the land), and a line that tells the outcome. The union list is
+// land's war (20001, answered with the land), the entry to that war's field (20100, answered with the
+// land, which takes the player there), and a line that tells the outcome. The union list is
 // asked for first, so the entries can name the holders.
 using System.Collections.Generic;
 using GameScripts.GameState;
@@ -121,12 +122,25 @@ namespace GameScripts.Screens.Unions
         // The player's union applies to the war over the chosen land.
         public void Apply()
         {
-            if (chosenLand <= 0)
-            {
-                UnionScreens.Show(statusLabel, ExlTableSet.GetText(ChooseLandText));
-                return;
-            }
-            MsgSender.Send20001(chosenLand, Hub.unionModel.unionId);
+            if (LandChosen())
+                MsgSender.Send20001(chosenLand, Hub.unionModel.unionId);
+        }
+
+        // The player enters the field of the chosen land's war; the server refuses one its union takes
+        // no side of.
+        public void EnterField()
+        {
+            if (LandChosen())
+                MsgSender.Send20100(chosenLand);
+        }
+
+        // Without a chosen land the line asks for one.
+        bool LandChosen()
+        {
+            if (chosenLand > 0)
+                return true;
+            UnionScreens.Show(statusLabel, ExlTableSet.GetText(ChooseLandText));
+            return false;
         }
 
         static string LandName(int landId) { return UnionTables.Instance.LandText(landId, UnionTables.NameColumn) ?? ""; }

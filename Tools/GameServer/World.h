@@ -439,6 +439,7 @@ private:
     void OnUnionCreate(Request& r);
     void OnUnionList(Request& r);
     void OnUnionInfo(Request& r);
+    void SendUnionInfo(Session& to, bool evenWithout);
     void OnUnionApply(Request& r);
     void OnUnionApplicants(Request& r);
     void OnUnionLeave(Request& r);

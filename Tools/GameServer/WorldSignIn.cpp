@@ -285,6 +285,7 @@ void World::OnEnterGame(Request& r)
     SendAttributes(r.session, role);
     SendRefineStock(r.session);
     TellFriends(role.id, &r.session);
+    SendUnionInfo(r.session, false);
     DeliverNotices(r.session);
     SendShopGoods(r.session);
     SendDiscountSale(r.session);

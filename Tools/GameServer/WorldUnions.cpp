@@ -168,17 +168,24 @@ void World::OnUnionList(Request& r)
     Send(r.session, 11402, list);
 }
 
-void World::OnUnionInfo(Request& r)
+void World::OnUnionInfo(Request& r) { SendUnionInfo(r.session, true); }
+
+// The role's union (11403, empty without one) and its learned skills. At entry only a member is
+// told: the client knows its union from that answer alone, and asks for it again only when it has one.
+void World::SendUnionInfo(Session& to, bool evenWithout)
 {
     UnionRecord record;
     SocketStruct120 info;
-    int64_t unionId = m_Store.UnionOf(r.session.roleId);
-    if (unionId != 0 && m_Store.LoadUnion(unionId, record))
+    int64_t unionId = m_Store.UnionOf(to.roleId);
+    bool member = unionId != 0 && m_Store.LoadUnion(unionId, record);
+    if (!member && !evenWithout)
+        return;
+    if (member)
     {
         FillUnion(record, true, info);
-        SendUnionSkills(r.session);
+        SendUnionSkills(to);
     }
-    Send(r.session, 11403, info);
+    Send(to, 11403, info);
 }
 
 void World::OnUnionApply(Request& r)

@@ -177,7 +177,7 @@ TEST(GameUnions, FoundJoinTalkDonateLeave)
     ASSERT_TRUE(world.Start());
     GamePlayer ada(world.Port());
     ASSERT_TRUE(ada.SignIn("ada", "ada-password") && ada.Enter(adaId));
-    ada.SendEmpty(11403);
+    // The entry tells a member its union.
     SocketStruct120 info;
     ASSERT_TRUE(ada.Await(11403, &info));
     EXPECT_EQ(info.field1(), unionId);
@@ -276,7 +276,16 @@ TEST(GameUnions, AnApplicantAwayHearsTheAnswerOnReturning)
         EXPECT_EQ(away.Await(11209, &notice, first ? 3s : 300ms), first);
         if (first)
             EXPECT_EQ(notice.field1(), "The union Ravens refused your application.");
+        else
+            EXPECT_FALSE(away.Await(11403, nullptr, 300ms)) << "a role without a union is not told one at entry";
     }
+    // A member entering again learns its union at once: the client asks for it only when it has one.
+    GamePlayer back(world.Port());
+    ASSERT_TRUE(back.SignIn("cora", "cora-password") && back.Enter(leadId));
+    SocketStruct120 own;
+    ASSERT_TRUE(back.Await(11403, &own));
+    EXPECT_EQ(own.field1(), created.field1().field1());
+    EXPECT_EQ(own.field2(), "Ravens");
 }
 
 TEST(GameUnions, ALeaderDeletedLeavesTheOfficeToTheNextMember)

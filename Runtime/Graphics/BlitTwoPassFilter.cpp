@@ -12,6 +12,7 @@
 #include <immintrin.h>
 
 #include "Runtime/Graphics/BlitKernels.h"
+#include "Runtime/Utilities/ProcessorFeatures.h"
 
 namespace
 {
@@ -107,13 +108,6 @@ __attribute__((target("avx2"))) size_t BlendRowsVerticallyAvx2(const uint8_t* to
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_packus_epi16(low, high));
     }
     return i;
-}
-
-// Read during static initialisation, so the processor's features are looked up first.
-bool ProcessorHasAvx2()
-{
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2");
 }
 
 const bool kHasAvx2 = ProcessorHasAvx2();

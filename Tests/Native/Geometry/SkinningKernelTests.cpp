@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Runtime/Geometry/SkinningKernelSet.h"
 #include "Runtime/Geometry/SkinningSimd.h"
 #include "Runtime/Geometry/StridedTransformSimd.h"
 #include "Runtime/Math/Matrix4x4.h"
@@ -79,6 +80,15 @@ void ReferenceSkin(const std::vector<Matrix4x4f>& bones, const std::vector<BoneI
     }
 }
 
+// The baseline kernels and, where the processor has them, the wider ones.
+std::vector<const SkinningKernelSet*> KernelSets()
+{
+    std::vector<const SkinningKernelSet*> sets = { &BaselineSkinningKernels() };
+    if (Avx2FmaSkinningKernels() != nullptr)
+        sets.push_back(Avx2FmaSkinningKernels());
+    return sets;
+}
+
 void ExpectNear(const std::vector<float>& expected, const float* actual, size_t count, const char* what)
 {
     for (size_t i = 0; i < count; ++i)
@@ -118,41 +128,39 @@ TEST(SkinningKernels, EveryKernelMatchesReference)
             const float* begin = source.data();
             const float* end = begin + source.size();
 
-            for (int bonesPerVertex : {1, 2, 4})
+            for (const SkinningKernelSet* set : KernelSets())
             {
-                // Vertices [first, last) into destination.
-                auto skin = [&](int first, int last, float* destination) {
-                    const Matrix4x4f* m = bones.data();
-                    const float* from = begin + size_t(first) * layout;
-                    const float* to = begin + size_t(last) * layout;
-                    switch (bonesPerVertex * 100 + layout)
-                    {
-                        case 103: SkinPositions1BoneSimd(m, from, to, indices.data() + first, destination); break;
-                        case 106: SkinPositionsNormals1BoneSimd(m, from, to, indices.data() + first, destination); break;
-                        case 110: SkinPositionsNormalsTangents1BoneSimd(m, from, to, indices.data() + first, destination); break;
-                        case 203: SkinPositions2BonesSimd(m, from, to, influences2.data() + first, destination); break;
-                        case 206: SkinPositionsNormals2BonesSimd(m, from, to, influences2.data() + first, destination); break;
-                        case 210: SkinPositionsNormalsTangents2BonesSimd(m, from, to, influences2.data() + first, destination); break;
-                        case 403: SkinPositions4BonesSimd(m, from, to, influences.data() + first, destination); break;
-                        case 406: SkinPositionsNormals4BonesSimd(m, from, to, influences.data() + first, destination); break;
-                        case 410: SkinPositionsNormalsTangents4BonesSimd(m, from, to, influences.data() + first, destination); break;
-                    }
-                };
-                GuardedBuffer out(source.size());
-                skin(0, count, out.data());
-                // A run of one vertex is its own last vertex, which takes the exact stores: the
-                // whole-vector path must give the same bits.
-                GuardedBuffer single(source.size());
-                for (int v = 0; v < count; ++v)
-                    skin(v, v + 1, single.data() + size_t(v) * layout);
-                EXPECT_EQ(0, std::memcmp(out.data(), single.data(), source.size() * sizeof(float)));
-                std::vector<float> expected;
-                ReferenceSkin(bones, influences, bonesPerVertex, layout, source, expected);
-                SCOPED_TRACE(testing::Message() << count << " vertices, layout " << layout << ", bones " << bonesPerVertex);
-                ExpectNear(expected, out.data(), source.size(), "skinned");
-                EXPECT_TRUE(out.GuardsIntact());
-                for (int v = 0; layout == 10 && v < count; ++v)
-                    EXPECT_EQ(source[v * 10 + 9], out.data()[v * 10 + 9]);
+                for (int bonesPerVertex : {1, 2, 4})
+                {
+                    const int column = layout == 3 ? 0 : layout == 6 ? 1 : 2;
+                    // Vertices [first, last) into destination.
+                    auto skin = [&](int first, int last, float* destination) {
+                        const Matrix4x4f* m = bones.data();
+                        const float* from = begin + size_t(first) * layout;
+                        const float* to = begin + size_t(last) * layout;
+                        if (bonesPerVertex == 1)
+                            set->oneBone[column](m, from, to, indices.data() + first, destination);
+                        else if (bonesPerVertex == 2)
+                            set->twoBones[column](m, from, to, influences2.data() + first, destination);
+                        else
+                            set->fourBones[column](m, from, to, influences.data() + first, destination);
+                    };
+                    GuardedBuffer out(source.size());
+                    skin(0, count, out.data());
+                    // A run of one vertex is its own last vertex, which takes the exact stores: the
+                    // whole-vector path must give the same bits.
+                    GuardedBuffer single(source.size());
+                    for (int v = 0; v < count; ++v)
+                        skin(v, v + 1, single.data() + size_t(v) * layout);
+                    EXPECT_EQ(0, std::memcmp(out.data(), single.data(), source.size() * sizeof(float)));
+                    std::vector<float> expected;
+                    ReferenceSkin(bones, influences, bonesPerVertex, layout, source, expected);
+                    SCOPED_TRACE(testing::Message() << set->name << ", " << count << " vertices, layout " << layout << ", bones " << bonesPerVertex);
+                    ExpectNear(expected, out.data(), source.size(), "skinned");
+                    EXPECT_TRUE(out.GuardsIntact());
+                    for (int v = 0; layout == 10 && v < count; ++v)
+                        EXPECT_EQ(source[v * 10 + 9], out.data()[v * 10 + 9]);
+                }
             }
         }
     }

@@ -1,0 +1,149 @@
+// The skinning kernels for processors with AVX2 and fused multiply-add: one vertex a step as in
+// the baseline, but with the blended matrix in two registers of two columns each, so a bone costs
+// two loads and two multiply-adds instead of four loads, four multiplies and four adds.
+
+#include <immintrin.h>
+
+#include "Runtime/Geometry/SkinningKernelSet.h"
+#include "Runtime/Math/VectorUnit.h"
+#include "Runtime/Utilities/ProcessorFeatures.h"
+
+#define TARNU_AVX2_FMA __attribute__((target("avx2,fma")))
+
+namespace
+{
+// Columns 0 and 1 in one register, columns 2 and 3 in the other.
+struct ColumnPairs
+{
+    __m256 c01, c23;
+};
+
+TARNU_AVX2_FMA inline ColumnPairs WeightedPairs(const Matrix4x4f& m, __m256 w)
+{
+    return ColumnPairs{ _mm256_mul_ps(_mm256_loadu_ps(m.m_Data), w), _mm256_mul_ps(_mm256_loadu_ps(m.m_Data + 8), w) };
+}
+
+TARNU_AVX2_FMA inline void AddWeightedPairs(ColumnPairs& sum, const Matrix4x4f& m, __m256 w)
+{
+    sum.c01 = _mm256_fmadd_ps(_mm256_loadu_ps(m.m_Data), w, sum.c01);
+    sum.c23 = _mm256_fmadd_ps(_mm256_loadu_ps(m.m_Data + 8), w, sum.c23);
+}
+
+TARNU_AVX2_FMA inline ColumnPairs BlendedPairs(const Matrix4x4f* matrices, const int32_t* boneIndex)
+{
+    const float* d = matrices[*boneIndex].m_Data;
+    return ColumnPairs{ _mm256_loadu_ps(d), _mm256_loadu_ps(d + 8) };
+}
+
+TARNU_AVX2_FMA inline ColumnPairs BlendedPairs(const Matrix4x4f* matrices, const BoneInfluence2* influence)
+{
+    ColumnPairs m = WeightedPairs(matrices[influence->boneIndex[0]], _mm256_broadcast_ss(&influence->weight[0]));
+    AddWeightedPairs(m, matrices[influence->boneIndex[1]], _mm256_broadcast_ss(&influence->weight[1]));
+    return m;
+}
+
+TARNU_AVX2_FMA inline ColumnPairs BlendedPairs(const Matrix4x4f* matrices, const BoneInfluence* influence)
+{
+    Prefetch(reinterpret_cast<const char*>(influence) + 256);
+    ColumnPairs m = WeightedPairs(matrices[influence->boneIndex[0]], _mm256_broadcast_ss(&influence->weight[0]));
+    AddWeightedPairs(m, matrices[influence->boneIndex[1]], _mm256_broadcast_ss(&influence->weight[1]));
+    AddWeightedPairs(m, matrices[influence->boneIndex[2]], _mm256_broadcast_ss(&influence->weight[2]));
+    AddWeightedPairs(m, matrices[influence->boneIndex[3]], _mm256_broadcast_ss(&influence->weight[3]));
+    return m;
+}
+
+// x in lanes 0-3 and y in lanes 4-7 of the first three lanes of v.
+TARNU_AVX2_FMA inline __m256 SpreadXY(__m128 v)
+{
+    return _mm256_permutevar8x32_ps(_mm256_castps128_ps256(v), _mm256_setr_epi32(0, 0, 0, 0, 1, 1, 1, 1));
+}
+
+// Affine part times (v0, v1, v2, 1): (c0 v0 + c2 v2) + (c1 v1 + c3), the fourth lane unused.
+TARNU_AVX2_FMA inline __m128 MultiplyPointPairs(const ColumnPairs& m, __m128 v)
+{
+    const __m128 zw = _mm_blend_ps(v, _mm_set1_ps(1.0f), 0x8);
+    const __m256 spreadZW =
+        _mm256_permutevar8x32_ps(_mm256_castps128_ps256(zw), _mm256_setr_epi32(2, 2, 2, 2, 3, 3, 3, 3));
+    const __m256 r = _mm256_fmadd_ps(m.c23, spreadZW, _mm256_mul_ps(m.c01, SpreadXY(v)));
+    return _mm_add_ps(_mm256_castps256_ps128(r), _mm256_extractf128_ps(r, 1));
+}
+
+// 3x3 part times the first three lanes of v: (c0 v0 + c2 v2) + c1 v1.
+TARNU_AVX2_FMA inline __m128 MultiplyDirectionPairs(const ColumnPairs& m, __m128 v)
+{
+    const __m256 r = _mm256_mul_ps(m.c01, SpreadXY(v));
+    const __m128 low = _mm_fmadd_ps(_mm256_castps256_ps128(m.c23), _mm_shuffle_ps(v, v, _MM_SHUFFLE(2, 2, 2, 2)),
+                                    _mm256_castps256_ps128(r));
+    return _mm_add_ps(low, _mm256_extractf128_ps(r, 1));
+}
+
+TARNU_AVX2_FMA inline __m128 LoadFloat3(const float* v)
+{
+    return _mm_setr_ps(v[0], v[1], v[2], 0.0f);
+}
+
+// One vertex with whole-vector loads and stores, which reach a float past the three they need:
+// within the vertex or the next one, written before the next vertex's own store.
+template<int Layout, class Influence>
+TARNU_AVX2_FMA inline void Avx2SkinVertexWide(const Matrix4x4f* matrices, const float* source, const Influence* influence,
+                                              float* destination)
+{
+    const ColumnPairs m = BlendedPairs(matrices, influence);
+    _mm_storeu_ps(destination, MultiplyPointPairs(m, _mm_loadu_ps(source)));
+    if (Layout >= kSkinPositionsNormals)
+        _mm_storeu_ps(destination + 3, MultiplyDirectionPairs(m, _mm_loadu_ps(source + 3)));
+    if (Layout == kSkinPositionsNormalsTangents)
+    {
+        _mm_storeu_ps(destination + 6, MultiplyDirectionPairs(m, _mm_loadu_ps(source + 6)));
+        destination[9] = source[9];
+    }
+}
+
+// The same arithmetic touching only the vertex's own floats.
+template<int Layout, class Influence>
+TARNU_AVX2_FMA inline void Avx2SkinVertexExactly(const Matrix4x4f* matrices, const float* source, const Influence* influence,
+                                                 float* destination)
+{
+    const ColumnPairs m = BlendedPairs(matrices, influence);
+    StoreFloat3(destination, MultiplyPointPairs(m, LoadFloat3(source)));
+    if (Layout >= kSkinPositionsNormals)
+        StoreFloat3(destination + 3, MultiplyDirectionPairs(m, LoadFloat3(source + 3)));
+    if (Layout == kSkinPositionsNormalsTangents)
+    {
+        StoreFloat3(destination + 6, MultiplyDirectionPairs(m, LoadFloat3(source + 6)));
+        destination[9] = source[9];
+    }
+}
+
+template<int Layout, class Influence>
+TARNU_AVX2_FMA void Avx2SkinVertices(const Matrix4x4f* matrices, const float* source, const float* sourceEnd,
+                                     const Influence* influence, float* destination)
+{
+    // The tangent layout's wide loads and stores stay within each vertex; the others take the
+    // last vertex exactly.
+    const float* wideEnd =
+        Layout == kSkinPositionsNormalsTangents || sourceEnd - source < Layout ? sourceEnd : sourceEnd - Layout;
+    for (; source < wideEnd; source += Layout, destination += Layout, ++influence)
+    {
+        Prefetch(reinterpret_cast<const char*>(source) + 256);
+        Avx2SkinVertexWide<Layout>(matrices, source, influence, destination);
+    }
+    if (source < sourceEnd)
+        Avx2SkinVertexExactly<Layout>(matrices, source, influence, destination);
+}
+
+}
+
+const SkinningKernelSet* Avx2FmaSkinningKernels()
+{
+    static const SkinningKernelSet set = {
+        "AVX2+FMA",
+        { Avx2SkinVertices<kSkinPositions, int32_t>, Avx2SkinVertices<kSkinPositionsNormals, int32_t>,
+          Avx2SkinVertices<kSkinPositionsNormalsTangents, int32_t> },
+        { Avx2SkinVertices<kSkinPositions, BoneInfluence2>, Avx2SkinVertices<kSkinPositionsNormals, BoneInfluence2>,
+          Avx2SkinVertices<kSkinPositionsNormalsTangents, BoneInfluence2> },
+        { Avx2SkinVertices<kSkinPositions, BoneInfluence>, Avx2SkinVertices<kSkinPositionsNormals, BoneInfluence>,
+          Avx2SkinVertices<kSkinPositionsNormalsTangents, BoneInfluence> },
+    };
+    return ProcessorHasAvx2Fma() ? &set : nullptr;
+}

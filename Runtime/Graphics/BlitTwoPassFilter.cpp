@@ -16,6 +16,17 @@
 
 namespace
 {
+// Eight destination columns whose pixel pairs all lie within the eight source pixels from the
+// group's first one: one load and two lane permutations give the left and the right pixels.
+struct WindowGroup
+{
+    int32_t offset;          // byte offset of the window's first pixel
+    int32_t left[8], right[8];
+    // The weights of the left and the right pixels in the lane order of the byte-to-word unpacks:
+    // columns 0, 1, 4, 5, then 2, 3, 6, 7, each weight four times.
+    uint16_t leftWeights[2][16], rightWeights[2][16];
+};
+
 // Per destination column: the byte offset of the source pair it blends and its eight 16-bit
 // weights, (256 - fx) for the left pixel's channels and fx for the right one's. A column on the
 // source's last pixel blends the pair before it with weights (0, 256), which gives that pixel.
@@ -23,6 +34,9 @@ struct ColumnTable
 {
     std::vector<int32_t> offsets;
     std::vector<uint16_t> weights;
+    // Per group of eight columns: its window, used when hasWindow is set (its pairs lie in it).
+    std::vector<WindowGroup> windows;
+    std::vector<uint8_t> hasWindow;
 
     void Build(int count, uint32_t x, uint32_t step, int lastColumn)
     {
@@ -43,6 +57,35 @@ struct ColumnTable
                 weights[size_t(i) * 8 + size_t(c)] = uint16_t(256 - fx);
                 weights[size_t(i) * 8 + 4 + size_t(c)] = fx;
             }
+        }
+        BuildWindows(count / 8, lastColumn + 1);
+    }
+
+    void BuildWindows(int groups, int sourceWidth)
+    {
+        static const int kLaneColumn[2][4] = { { 0, 1, 4, 5 }, { 2, 3, 6, 7 } };
+        windows.resize(size_t(groups));
+        hasWindow.assign(size_t(groups), 0);
+        for (int g = 0; g < groups; ++g)
+        {
+            const int first = offsets[size_t(g) * 8] / 4;
+            if (offsets[size_t(g) * 8 + 7] / 4 + 1 - first > 7 || first + 8 > sourceWidth)
+                continue;
+            WindowGroup& window = windows[size_t(g)];
+            window.offset = first * 4;
+            for (int i = 0; i < 8; ++i)
+            {
+                window.left[i] = offsets[size_t(g) * 8 + size_t(i)] / 4 - first;
+                window.right[i] = window.left[i] + 1;
+            }
+            for (int half = 0; half < 2; ++half)
+                for (int lane = 0; lane < 16; ++lane)
+                {
+                    const size_t column = size_t(g) * 8 + size_t(kLaneColumn[half][lane / 4]);
+                    window.leftWeights[half][lane] = weights[column * 8];
+                    window.rightWeights[half][lane] = weights[column * 8 + 4];
+                }
+            hasWindow[size_t(g)] = 1;
         }
     }
 
@@ -78,12 +121,39 @@ __attribute__((target("avx2"))) inline __m256i BlendFourPairsAvx2(const ColumnTa
     return _mm256_srli_epi16(_mm256_add_epi16(_mm256_unpacklo_epi64(first, second), _mm256_unpackhi_epi64(first, second)), 8);
 }
 
+// The eight blended pixels of a window group; the unpacks and the pack keep the column order.
+__attribute__((target("avx2"))) inline __m256i Load256(const void* p)
+{
+    return _mm256_loadu_si256(static_cast<const __m256i*>(p));
+}
+
+__attribute__((target("avx2"))) inline __m256i BlendWindowAvx2(const WindowGroup& window, const uint8_t* src)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i pixels = Load256(src + window.offset);
+    const __m256i left = _mm256_permutevar8x32_epi32(pixels, Load256(window.left));
+    const __m256i right = _mm256_permutevar8x32_epi32(pixels, Load256(window.right));
+    const __m256i low = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(left, zero), Load256(window.leftWeights[0])),
+                                         _mm256_mullo_epi16(_mm256_unpacklo_epi8(right, zero), Load256(window.rightWeights[0])));
+    const __m256i high = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(left, zero), Load256(window.leftWeights[1])),
+                                          _mm256_mullo_epi16(_mm256_unpackhi_epi8(right, zero), Load256(window.rightWeights[1])));
+    return _mm256_packus_epi16(_mm256_srli_epi16(low, 8), _mm256_srli_epi16(high, 8));
+}
+
 __attribute__((target("avx2"))) int BlendRowHorizontallyAvx2(const ColumnTable& table, const uint8_t* src, int count, uint8_t* out)
 {
     const __m256i columnOrder = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+    // Local copies: the byte stores below could otherwise alias the tables' own pointers.
+    const uint8_t* hasWindow = table.hasWindow.data();
+    const WindowGroup* window = table.windows.data();
     int i = 0;
-    for (; i + 8 <= count; i += 8)
+    for (; i + 8 <= count; i += 8, ++hasWindow, ++window)
     {
+        if (*hasWindow)
+        {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i * 4), BlendWindowAvx2(*window, src));
+            continue;
+        }
         const __m256i packed = _mm256_packus_epi16(BlendFourPairsAvx2(table, src, i), BlendFourPairsAvx2(table, src, i + 4));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i * 4), _mm256_permutevar8x32_epi32(packed, columnOrder));
     }

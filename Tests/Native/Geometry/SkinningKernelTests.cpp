@@ -100,8 +100,15 @@ TEST(SkinningKernels, EveryKernelMatchesReference)
 {
     std::mt19937 random(17);
     const std::vector<Matrix4x4f> bones = RandomAffineMatrices(random, 12);
-    for (int count : {0, 1, 2, 37})
+    // Vertex counts, and runs of vertices that share their bones (as neighbours in meshes do; the
+    // wider kernels take such runs eight vertices at a time).
+    const struct
     {
+        int count, run;
+    } meshes[] = { { 0, 1 }, { 1, 1 }, { 2, 1 }, { 37, 1 }, { 16, 16 }, { 75, 11 } };
+    for (const auto& mesh : meshes)
+    {
+        const int count = mesh.count;
         std::vector<BoneInfluence> influences(count);
         std::vector<BoneInfluence2> influences2(count);
         std::vector<int32_t> indices(count);
@@ -111,7 +118,7 @@ TEST(SkinningKernels, EveryKernelMatchesReference)
             for (int k = 0; k < 4; ++k)
             {
                 influences[v].weight[k] = RandomFloat(random, 0, 0.6f);
-                influences[v].boneIndex[k] = int32_t(random() % bones.size());
+                influences[v].boneIndex[k] = v % mesh.run ? influences[v - 1].boneIndex[k] : int32_t(random() % bones.size());
             }
             influences2[v] = {{influences[v].weight[0], influences[v].weight[1]}, {influences[v].boneIndex[0], influences[v].boneIndex[1]}};
             indices[v] = influences[v].boneIndex[0];
@@ -126,7 +133,6 @@ TEST(SkinningKernels, EveryKernelMatchesReference)
                 for (int v = 0; v < count; ++v)
                     source[v * 10 + 9] = (v % 2) ? -1.0f : 1.0f;
             const float* begin = source.data();
-            const float* end = begin + source.size();
 
             for (const SkinningKernelSet* set : KernelSets())
             {

@@ -40,8 +40,19 @@ struct ColumnTable
     std::vector<WindowGroup> windows;
     std::vector<uint8_t> hasWindow;
 
+    // What the table was built for: a stretch repeated with the same sizes (a texture uploaded
+    // again) reuses it.
+    int builtCount = -1, builtLastColumn = -1;
+    uint32_t builtX = 0, builtStep = 0;
+
     void Build(int count, uint32_t x, uint32_t step, int lastColumn)
     {
+        if (count == builtCount && x == builtX && step == builtStep && lastColumn == builtLastColumn)
+            return;
+        builtCount = count;
+        builtX = x;
+        builtStep = step;
+        builtLastColumn = lastColumn;
         offsets.resize(size_t(count));
         weights.resize(size_t(count) * 8);
         for (int i = 0; i < count; ++i, x += step)

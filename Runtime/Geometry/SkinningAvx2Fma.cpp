@@ -1,6 +1,7 @@
 // The skinning kernels for processors with AVX2 and fused multiply-add: one vertex a step as in
 // the baseline, but with the blended matrix in two registers of two columns each, so a bone costs
-// two loads and two multiply-adds instead of four loads, four multiplies and four adds.
+// two loads and two multiply-adds instead of four loads, four multiplies and four adds; and four-bone
+// positions eight vertices a step where the eight share their bones.
 
 #include <type_traits>
 
@@ -254,3 +255,5 @@ const SkinningKernelSet* Avx2FmaSkinningKernels()
     };
     return ProcessorHasAvx2Fma() ? &set : nullptr;
 }
+
+#undef TARNU_AVX2_FMA

@@ -34,5 +34,7 @@ struct SkinningKernelSet
 const SkinningKernelSet& BaselineSkinningKernels();
 // AVX2 with fused multiply-add; null when the processor lacks either.
 const SkinningKernelSet* Avx2FmaSkinningKernels();
+// AVX-512 for four-bone positions, the AVX2 kernels for the rest; null without AVX-512.
+const SkinningKernelSet* Avx512SkinningKernels();
 // The widest set this processor runs.
 const SkinningKernelSet& ActiveSkinningKernels();

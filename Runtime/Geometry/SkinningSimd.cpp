@@ -106,7 +106,9 @@ const SkinningKernelSet& BaselineSkinningKernels()
 
 const SkinningKernelSet& ActiveSkinningKernels()
 {
-    static const SkinningKernelSet& set = Avx2FmaSkinningKernels() ? *Avx2FmaSkinningKernels() : BaselineSkinningKernels();
+    static const SkinningKernelSet& set = Avx512SkinningKernels()    ? *Avx512SkinningKernels()
+                                          : Avx2FmaSkinningKernels() ? *Avx2FmaSkinningKernels()
+                                                                     : BaselineSkinningKernels();
     return set;
 }
 

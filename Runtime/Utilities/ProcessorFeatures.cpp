@@ -12,3 +12,9 @@ bool ProcessorHasAvx2Fma()
     static const bool has = ProcessorHasAvx2() && __builtin_cpu_supports("fma") != 0;
     return has;
 }
+
+bool ProcessorHasAvx512()
+{
+    static const bool has = ProcessorHasAvx2Fma() && __builtin_cpu_supports("avx512f") != 0;
+    return has;
+}

@@ -5,3 +5,5 @@
 bool ProcessorHasAvx2();
 // AVX2 together with fused multiply-add.
 bool ProcessorHasAvx2Fma();
+// The AVX-512 foundation instructions (with AVX2 and FMA).
+bool ProcessorHasAvx512();

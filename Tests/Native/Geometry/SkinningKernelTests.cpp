@@ -84,8 +84,9 @@ void ReferenceSkin(const std::vector<Matrix4x4f>& bones, const std::vector<BoneI
 std::vector<const SkinningKernelSet*> KernelSets()
 {
     std::vector<const SkinningKernelSet*> sets = { &BaselineSkinningKernels() };
-    if (Avx2FmaSkinningKernels() != nullptr)
-        sets.push_back(Avx2FmaSkinningKernels());
+    for (const SkinningKernelSet* wider : { Avx2FmaSkinningKernels(), Avx512SkinningKernels() })
+        if (wider != nullptr)
+            sets.push_back(wider);
     return sets;
 }
 
@@ -105,7 +106,7 @@ TEST(SkinningKernels, EveryKernelMatchesReference)
     const struct
     {
         int count, run;
-    } meshes[] = { { 0, 1 }, { 1, 1 }, { 2, 1 }, { 37, 1 }, { 16, 16 }, { 75, 11 } };
+    } meshes[] = { { 0, 1 }, { 1, 1 }, { 2, 1 }, { 37, 1 }, { 16, 16 }, { 75, 11 }, { 83, 40 } };
     for (const auto& mesh : meshes)
     {
         const int count = mesh.count;

@@ -6,7 +6,6 @@
 // The baseline kernels: SSE2, one vertex a step with the blended matrix in four column registers.
 namespace
 {
-
 inline MatrixColumns BlendedColumns(const Matrix4x4f* matrices, const int32_t* boneIndex)
 {
     return LoadMatrixColumns(matrices[*boneIndex]);
@@ -78,28 +77,18 @@ void SkinVertices(const Matrix4x4f* matrices, const float* source, const float* 
     if (source < sourceEnd)
         SkinVertexExactly<Layout>(matrices, source, influence, destination);
 }
-
-template<class Influence> void SkinPositions(const Matrix4x4f* m, const float* s, const float* e, const Influence* w, float* d)
-{
-    SkinVertices<kSkinPositions>(m, s, e, w, d);
-}
-template<class Influence> void SkinPositionsNormals(const Matrix4x4f* m, const float* s, const float* e, const Influence* w, float* d)
-{
-    SkinVertices<kSkinPositionsNormals>(m, s, e, w, d);
-}
-template<class Influence> void SkinPositionsNormalsTangents(const Matrix4x4f* m, const float* s, const float* e, const Influence* w, float* d)
-{
-    SkinVertices<kSkinPositionsNormalsTangents>(m, s, e, w, d);
-}
 }
 
 const SkinningKernelSet& BaselineSkinningKernels()
 {
     static const SkinningKernelSet set = {
         "SSE2",
-        { SkinPositions<int32_t>, SkinPositionsNormals<int32_t>, SkinPositionsNormalsTangents<int32_t> },
-        { SkinPositions<BoneInfluence2>, SkinPositionsNormals<BoneInfluence2>, SkinPositionsNormalsTangents<BoneInfluence2> },
-        { SkinPositions<BoneInfluence>, SkinPositionsNormals<BoneInfluence>, SkinPositionsNormalsTangents<BoneInfluence> },
+        { SkinVertices<kSkinPositions, int32_t>, SkinVertices<kSkinPositionsNormals, int32_t>,
+          SkinVertices<kSkinPositionsNormalsTangents, int32_t> },
+        { SkinVertices<kSkinPositions, BoneInfluence2>, SkinVertices<kSkinPositionsNormals, BoneInfluence2>,
+          SkinVertices<kSkinPositionsNormalsTangents, BoneInfluence2> },
+        { SkinVertices<kSkinPositions, BoneInfluence>, SkinVertices<kSkinPositionsNormals, BoneInfluence>,
+          SkinVertices<kSkinPositionsNormalsTangents, BoneInfluence> },
     };
     return set;
 }

@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "Runtime/Geometry/SkinningKernelSet.h"
 #include "Runtime/Geometry/SkinningSimd.h"
 #include "Runtime/Math/Matrix4x4.h"
 #include "Runtime/Math/MatrixSimd.h"
@@ -94,6 +95,17 @@ void BM_SkinPositions4BonesSimdInCache(benchmark::State& state)
 {
     RunSkinning<3>(state, SkinPositions4BonesSimd, Influences4, kInCacheVertexCount);
 }
+// The SSE2 kernel that processors without the wider instruction sets run, and the AVX2 one.
+void BM_SkinPositions4BonesBaselineInCache(benchmark::State& state)
+{
+    RunSkinning<3>(state, BaselineSkinningKernels().fourBones[0], Influences4, kInCacheVertexCount);
+}
+void BM_SkinPositions4BonesAvx2InCache(benchmark::State& state)
+{
+    if (Avx2FmaSkinningKernels() == nullptr)
+        return state.SkipWithError("no AVX2 and FMA");
+    RunSkinning<3>(state, Avx2FmaSkinningKernels()->fourBones[0], Influences4, kInCacheVertexCount);
+}
 void BM_MemcpyPositionsInCache(benchmark::State& state) { MemcpyVertices<3>(state, kInCacheVertexCount); }
 
 void ScalarProduct(const Matrix4x4f& a, const Matrix4x4f& b, Matrix4x4f& out)
@@ -153,6 +165,8 @@ BENCHMARK_TEMPLATE(BM_MemcpyVertices, 3);
 BENCHMARK_TEMPLATE(BM_MemcpyVertices, 6);
 BENCHMARK_TEMPLATE(BM_MemcpyVertices, 10);
 BENCHMARK(BM_SkinPositions4BonesSimdInCache);
+BENCHMARK(BM_SkinPositions4BonesBaselineInCache);
+BENCHMARK(BM_SkinPositions4BonesAvx2InCache);
 BENCHMARK(BM_MemcpyPositionsInCache);
 
 BENCHMARK_MAIN();

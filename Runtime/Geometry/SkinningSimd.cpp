@@ -1,17 +1,11 @@
 #include "Runtime/Geometry/SkinningSimd.h"
 
+#include "Runtime/Geometry/SkinningKernelSet.h"
 #include "Runtime/Math/VectorUnit.h"
 
+// The baseline kernels: SSE2, one vertex a step with the blended matrix in four column registers.
 namespace
 {
-// Floats per vertex of each layout.
-enum SkinLayout
-{
-    kPositions = 3,
-    kPositionsNormals = 6,
-    kPositionsNormalsTangents = 10
-};
-
 inline MatrixColumns BlendedColumns(const Matrix4x4f* matrices, const int32_t* boneIndex)
 {
     return LoadMatrixColumns(matrices[*boneIndex]);
@@ -47,9 +41,9 @@ inline void SkinVertexWide(const Matrix4x4f* matrices, const float* source, cons
 {
     const MatrixColumns m = BlendedColumns(matrices, influence);
     _mm_storeu_ps(destination, MultiplyPointLanes(m, _mm_loadu_ps(source)));
-    if (Layout >= kPositionsNormals)
+    if (Layout >= kSkinPositionsNormals)
         _mm_storeu_ps(destination + 3, MultiplyDirectionLanes(m, _mm_loadu_ps(source + 3)));
-    if (Layout == kPositionsNormalsTangents)
+    if (Layout == kSkinPositionsNormalsTangents)
     {
         _mm_storeu_ps(destination + 6, MultiplyDirectionLanes(m, _mm_loadu_ps(source + 6)));
         destination[9] = source[9];
@@ -61,9 +55,9 @@ inline void SkinVertexExactly(const Matrix4x4f* matrices, const float* source, c
 {
     const MatrixColumns m = BlendedColumns(matrices, influence);
     StoreFloat3(destination, MultiplyPoint(m, source));
-    if (Layout >= kPositionsNormals)
+    if (Layout >= kSkinPositionsNormals)
         StoreFloat3(destination + 3, MultiplyDirection(m, source + 3));
-    if (Layout == kPositionsNormalsTangents)
+    if (Layout == kSkinPositionsNormalsTangents)
     {
         StoreFloat3(destination + 6, MultiplyDirection(m, source + 6));
         destination[9] = source[9];
@@ -74,7 +68,7 @@ template<int Layout, class Influence>
 void SkinVertices(const Matrix4x4f* matrices, const float* source, const float* sourceEnd, const Influence* influence, float* destination)
 {
     // The tangent layout's wide loads and stores stay within each vertex.
-    const float* wideEnd = Layout == kPositionsNormalsTangents || sourceEnd - source < Layout ? sourceEnd : sourceEnd - Layout;
+    const float* wideEnd = Layout == kSkinPositionsNormalsTangents || sourceEnd - source < Layout ? sourceEnd : sourceEnd - Layout;
     for (; source < wideEnd; source += Layout, destination += Layout, ++influence)
     {
         Prefetch(reinterpret_cast<const char*>(source) + 256);
@@ -85,47 +79,69 @@ void SkinVertices(const Matrix4x4f* matrices, const float* source, const float* 
 }
 }
 
+const SkinningKernelSet& BaselineSkinningKernels()
+{
+    static const SkinningKernelSet set = {
+        "SSE2",
+        { SkinVertices<kSkinPositions, int32_t>, SkinVertices<kSkinPositionsNormals, int32_t>,
+          SkinVertices<kSkinPositionsNormalsTangents, int32_t> },
+        { SkinVertices<kSkinPositions, BoneInfluence2>, SkinVertices<kSkinPositionsNormals, BoneInfluence2>,
+          SkinVertices<kSkinPositionsNormalsTangents, BoneInfluence2> },
+        { SkinVertices<kSkinPositions, BoneInfluence>, SkinVertices<kSkinPositionsNormals, BoneInfluence>,
+          SkinVertices<kSkinPositionsNormalsTangents, BoneInfluence> },
+    };
+    return set;
+}
+
+const SkinningKernelSet& ActiveSkinningKernels()
+{
+    static const SkinningKernelSet& set = Avx512SkinningKernels()    ? *Avx512SkinningKernels()
+                                          : Avx2FmaSkinningKernels() ? *Avx2FmaSkinningKernels()
+                                                                     : BaselineSkinningKernels();
+    return set;
+}
+
 void SkinPositions1BoneSimd(const Matrix4x4f* skinMatrices, const float* sourceBegin, const float* sourceEnd, const int32_t* boneIndices, float* destination)
 {
-    SkinVertices<kPositions>(skinMatrices, sourceBegin, sourceEnd, boneIndices, destination);
+    ActiveSkinningKernels().oneBone[0](skinMatrices, sourceBegin, sourceEnd, boneIndices, destination);
 }
 
 void SkinPositionsNormals1BoneSimd(const Matrix4x4f* skinMatrices, const float* sourceBegin, const float* sourceEnd, const int32_t* boneIndices, float* destination)
 {
-    SkinVertices<kPositionsNormals>(skinMatrices, sourceBegin, sourceEnd, boneIndices, destination);
+    ActiveSkinningKernels().oneBone[1](skinMatrices, sourceBegin, sourceEnd, boneIndices, destination);
 }
 
 void SkinPositionsNormalsTangents1BoneSimd(const Matrix4x4f* skinMatrices, const float* sourceBegin, const float* sourceEnd, const int32_t* boneIndices, float* destination)
 {
-    SkinVertices<kPositionsNormalsTangents>(skinMatrices, sourceBegin, sourceEnd, boneIndices, destination);
+    ActiveSkinningKernels().oneBone[2](skinMatrices, sourceBegin, sourceEnd, boneIndices, destination);
 }
 
 void SkinPositions2BonesSimd(const Matrix4x4f* skinMatrices, const float* sourceBegin, const float* sourceEnd, const BoneInfluence2* influences, float* destination)
 {
-    SkinVertices<kPositions>(skinMatrices, sourceBegin, sourceEnd, influences, destination);
+    ActiveSkinningKernels().twoBones[0](skinMatrices, sourceBegin, sourceEnd, influences, destination);
 }
 
 void SkinPositionsNormals2BonesSimd(const Matrix4x4f* skinMatrices, const float* sourceBegin, const float* sourceEnd, const BoneInfluence2* influences, float* destination)
 {
-    SkinVertices<kPositionsNormals>(skinMatrices, sourceBegin, sourceEnd, influences, destination);
+    ActiveSkinningKernels().twoBones[1](skinMatrices, sourceBegin, sourceEnd, influences, destination);
 }
 
 void SkinPositionsNormalsTangents2BonesSimd(const Matrix4x4f* skinMatrices, const float* sourceBegin, const float* sourceEnd, const BoneInfluence2* influences, float* destination)
 {
-    SkinVertices<kPositionsNormalsTangents>(skinMatrices, sourceBegin, sourceEnd, influences, destination);
+    ActiveSkinningKernels().twoBones[2](skinMatrices, sourceBegin, sourceEnd, influences, destination);
 }
 
 void SkinPositions4BonesSimd(const Matrix4x4f* skinMatrices, const float* sourceBegin, const float* sourceEnd, const BoneInfluence* influences, float* destination)
 {
-    SkinVertices<kPositions>(skinMatrices, sourceBegin, sourceEnd, influences, destination);
+    ActiveSkinningKernels().fourBones[0](skinMatrices, sourceBegin, sourceEnd, influences, destination);
 }
 
 void SkinPositionsNormals4BonesSimd(const Matrix4x4f* skinMatrices, const float* sourceBegin, const float* sourceEnd, const BoneInfluence* influences, float* destination)
 {
-    SkinVertices<kPositionsNormals>(skinMatrices, sourceBegin, sourceEnd, influences, destination);
+    ActiveSkinningKernels().fourBones[1](skinMatrices, sourceBegin, sourceEnd, influences, destination);
 }
 
 void SkinPositionsNormalsTangents4BonesSimd(const Matrix4x4f* skinMatrices, const float* sourceBegin, const float* sourceEnd, const BoneInfluence* influences, float* destination)
 {
-    SkinVertices<kPositionsNormalsTangents>(skinMatrices, sourceBegin, sourceEnd, influences, destination);
+    ActiveSkinningKernels().fourBones[2](skinMatrices, sourceBegin, sourceEnd, influences, destination);
 }

@@ -12,9 +12,23 @@
 #include <immintrin.h>
 
 #include "Runtime/Graphics/BlitKernels.h"
+#include "Runtime/Utilities/ProcessorFeatures.h"
 
 namespace
 {
+// Eight destination columns whose pixel pairs all lie within the eight source pixels from the
+// group's first one: one load and two lane permutations give the left and the right pixels. A
+// column on a source pixel (fx 0) blends that pixel with itself at weights (128, 128), so every
+// weight lies from 1 to 255 (see BlendBytePairs).
+struct WindowGroup
+{
+    int32_t offset;          // byte offset of the window's first pixel
+    int32_t left[8], right[8];
+    // (left, right) weight bytes per channel in the lane order of the byte interleaves: columns 0,
+    // 1, 4, 5, then 2, 3, 6, 7.
+    uint8_t weightPairs[2][32];
+};
+
 // Per destination column: the byte offset of the source pair it blends and its eight 16-bit
 // weights, (256 - fx) for the left pixel's channels and fx for the right one's. A column on the
 // source's last pixel blends the pair before it with weights (0, 256), which gives that pixel.
@@ -22,9 +36,23 @@ struct ColumnTable
 {
     std::vector<int32_t> offsets;
     std::vector<uint16_t> weights;
+    // Per group of eight columns: its window, used when hasWindow is set (its pairs lie in it).
+    std::vector<WindowGroup> windows;
+    std::vector<uint8_t> hasWindow;
+
+    // What the table was built for: a stretch repeated with the same sizes (a texture uploaded
+    // again) reuses it.
+    int builtCount = -1, builtLastColumn = -1;
+    uint32_t builtX = 0, builtStep = 0;
 
     void Build(int count, uint32_t x, uint32_t step, int lastColumn)
     {
+        if (count == builtCount && x == builtX && step == builtStep && lastColumn == builtLastColumn)
+            return;
+        builtCount = count;
+        builtX = x;
+        builtStep = step;
+        builtLastColumn = lastColumn;
         offsets.resize(size_t(count));
         weights.resize(size_t(count) * 8);
         for (int i = 0; i < count; ++i, x += step)
@@ -42,6 +70,46 @@ struct ColumnTable
                 weights[size_t(i) * 8 + size_t(c)] = uint16_t(256 - fx);
                 weights[size_t(i) * 8 + 4 + size_t(c)] = fx;
             }
+        }
+        BuildWindows(count / 8, lastColumn + 1);
+    }
+
+    void BuildWindows(int groups, int sourceWidth)
+    {
+        static const int kLaneColumn[2][4] = { { 0, 1, 4, 5 }, { 2, 3, 6, 7 } };
+        windows.resize(size_t(groups));
+        hasWindow.assign(size_t(groups), 0);
+        for (int g = 0; g < groups; ++g)
+        {
+            // The last source column (weights 0 and 256) is left to the pair path.
+            const int first = offsets[size_t(g) * 8] / 4;
+            if (offsets[size_t(g) * 8 + 7] / 4 + 1 - first > 7 || first + 8 > sourceWidth ||
+                weights[(size_t(g) * 8 + 7) * 8 + 4] == 256)
+                continue;
+            WindowGroup& window = windows[size_t(g)];
+            window.offset = first * 4;
+            uint8_t leftWeight[8], rightWeight[8];
+            for (int i = 0; i < 8; ++i)
+            {
+                const size_t column = size_t(g) * 8 + size_t(i);
+                const int fx = weights[column * 8 + 4];
+                window.left[i] = offsets[column] / 4 - first;
+                window.right[i] = window.left[i] + 1;
+                leftWeight[i] = uint8_t(256 - fx);
+                rightWeight[i] = uint8_t(fx);
+                if (fx == 0)
+                {
+                    window.right[i] = window.left[i];
+                    leftWeight[i] = rightWeight[i] = 128;
+                }
+            }
+            for (int half = 0; half < 2; ++half)
+                for (int byte = 0; byte < 32; ++byte)
+                {
+                    const int column = kLaneColumn[half][byte / 8];
+                    window.weightPairs[half][byte] = byte % 2 ? rightWeight[column] : leftWeight[column];
+                }
+            hasWindow[size_t(g)] = 1;
         }
     }
 
@@ -77,43 +145,73 @@ __attribute__((target("avx2"))) inline __m256i BlendFourPairsAvx2(const ColumnTa
     return _mm256_srli_epi16(_mm256_add_epi16(_mm256_unpacklo_epi64(first, second), _mm256_unpackhi_epi64(first, second)), 8);
 }
 
+// The eight blended pixels of a window group; the unpacks and the pack keep the column order.
+__attribute__((target("avx2"))) inline __m256i Load256(const void* p)
+{
+    return _mm256_loadu_si256(static_cast<const __m256i*>(p));
+}
+
+// Two pixel bytes a and b with weights wa + wb = 256, both from 1 to 255, in one multiply-add of
+// byte pairs: with a and b moved to signed bytes (minus 128), wa (a - 128) + wb (b - 128) is the
+// sum wa a + wb b minus 32768, so its arithmetic shift by 8 is the blended byte minus 128, which
+// the signed pack and the flip of the top bit bring back. `pairs` interleaves a and b bytes,
+// `weights` the matching (wa, wb) bytes.
+__attribute__((target("avx2"))) inline __m256i BlendBytePairs(__m256i pairsLow, __m256i pairsHigh, __m256i weightsLow,
+                                                                  __m256i weightsHigh)
+{
+    const __m256i low = _mm256_srai_epi16(_mm256_maddubs_epi16(weightsLow, pairsLow), 8);
+    const __m256i high = _mm256_srai_epi16(_mm256_maddubs_epi16(weightsHigh, pairsHigh), 8);
+    return _mm256_xor_si256(_mm256_packs_epi16(low, high), _mm256_set1_epi8(char(0x80)));
+}
+
+__attribute__((target("avx2"))) inline __m256i ToSignedBytes(__m256i v)
+{
+    return _mm256_xor_si256(v, _mm256_set1_epi8(char(0x80)));
+}
+
+__attribute__((target("avx2"))) inline __m256i BlendWindowAvx2(const WindowGroup& window, const uint8_t* src)
+{
+    const __m256i pixels = ToSignedBytes(Load256(src + window.offset));
+    const __m256i left = _mm256_permutevar8x32_epi32(pixels, Load256(window.left));
+    const __m256i right = _mm256_permutevar8x32_epi32(pixels, Load256(window.right));
+    return BlendBytePairs(_mm256_unpacklo_epi8(left, right), _mm256_unpackhi_epi8(left, right),
+                          Load256(window.weightPairs[0]), Load256(window.weightPairs[1]));
+}
+
 __attribute__((target("avx2"))) int BlendRowHorizontallyAvx2(const ColumnTable& table, const uint8_t* src, int count, uint8_t* out)
 {
     const __m256i columnOrder = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+    // Local copies: the byte stores below could otherwise alias the tables' own pointers.
+    const uint8_t* hasWindow = table.hasWindow.data();
+    const WindowGroup* window = table.windows.data();
     int i = 0;
-    for (; i + 8 <= count; i += 8)
+    for (; i + 8 <= count; i += 8, ++hasWindow, ++window)
     {
+        if (*hasWindow)
+        {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i * 4), BlendWindowAvx2(*window, src));
+            continue;
+        }
         const __m256i packed = _mm256_packus_epi16(BlendFourPairsAvx2(table, src, i), BlendFourPairsAvx2(table, src, i + 4));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i * 4), _mm256_permutevar8x32_epi32(packed, columnOrder));
     }
     return i;
 }
 
+// fy from 1 to 255.
 __attribute__((target("avx2"))) size_t BlendRowsVerticallyAvx2(const uint8_t* top, const uint8_t* bottom, uint32_t fy, size_t bytes,
                                                                uint8_t* out)
 {
-    const __m256i zero = _mm256_setzero_si256();
-    const __m256i topWeight = _mm256_set1_epi16(short(256 - fy));
-    const __m256i bottomWeight = _mm256_set1_epi16(short(fy));
+    const __m256i weights = _mm256_set1_epi16(short((fy << 8) | (256 - fy)));
     size_t i = 0;
     for (; i + 32 <= bytes; i += 32)
     {
-        const __m256i t = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(top + i));
-        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bottom + i));
-        const __m256i low = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(t, zero), topWeight),
-                                                               _mm256_mullo_epi16(_mm256_unpacklo_epi8(b, zero), bottomWeight)), 8);
-        const __m256i high = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(t, zero), topWeight),
-                                                                _mm256_mullo_epi16(_mm256_unpackhi_epi8(b, zero), bottomWeight)), 8);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_packus_epi16(low, high));
+        const __m256i t = ToSignedBytes(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(top + i)));
+        const __m256i b = ToSignedBytes(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(bottom + i)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
+                            BlendBytePairs(_mm256_unpacklo_epi8(t, b), _mm256_unpackhi_epi8(t, b), weights, weights));
     }
     return i;
-}
-
-// Read during static initialisation, so the processor's features are looked up first.
-bool ProcessorHasAvx2()
-{
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2");
 }
 
 const bool kHasAvx2 = ProcessorHasAvx2();

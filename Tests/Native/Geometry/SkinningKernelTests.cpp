@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Runtime/Geometry/SkinningKernelSet.h"
 #include "Runtime/Geometry/SkinningSimd.h"
 #include "Runtime/Geometry/StridedTransformSimd.h"
 #include "Runtime/Math/Matrix4x4.h"
@@ -79,6 +80,16 @@ void ReferenceSkin(const std::vector<Matrix4x4f>& bones, const std::vector<BoneI
     }
 }
 
+// The baseline kernels and, where the processor has them, the wider ones.
+std::vector<const SkinningKernelSet*> KernelSets()
+{
+    std::vector<const SkinningKernelSet*> sets = { &BaselineSkinningKernels() };
+    for (const SkinningKernelSet* wider : { Avx2FmaSkinningKernels(), Avx512SkinningKernels() })
+        if (wider != nullptr)
+            sets.push_back(wider);
+    return sets;
+}
+
 void ExpectNear(const std::vector<float>& expected, const float* actual, size_t count, const char* what)
 {
     for (size_t i = 0; i < count; ++i)
@@ -90,8 +101,15 @@ TEST(SkinningKernels, EveryKernelMatchesReference)
 {
     std::mt19937 random(17);
     const std::vector<Matrix4x4f> bones = RandomAffineMatrices(random, 12);
-    for (int count : {0, 1, 2, 37})
+    // Vertex counts, and runs of vertices that share their bones (as neighbours in meshes do; the
+    // wider kernels take such runs eight vertices at a time).
+    const struct
     {
+        int count, run;
+    } meshes[] = { { 0, 1 }, { 1, 1 }, { 2, 1 }, { 37, 1 }, { 16, 16 }, { 75, 11 }, { 83, 40 } };
+    for (const auto& mesh : meshes)
+    {
+        const int count = mesh.count;
         std::vector<BoneInfluence> influences(count);
         std::vector<BoneInfluence2> influences2(count);
         std::vector<int32_t> indices(count);
@@ -101,7 +119,7 @@ TEST(SkinningKernels, EveryKernelMatchesReference)
             for (int k = 0; k < 4; ++k)
             {
                 influences[v].weight[k] = RandomFloat(random, 0, 0.6f);
-                influences[v].boneIndex[k] = int32_t(random() % bones.size());
+                influences[v].boneIndex[k] = v % mesh.run ? influences[v - 1].boneIndex[k] : int32_t(random() % bones.size());
             }
             influences2[v] = {{influences[v].weight[0], influences[v].weight[1]}, {influences[v].boneIndex[0], influences[v].boneIndex[1]}};
             indices[v] = influences[v].boneIndex[0];
@@ -116,43 +134,40 @@ TEST(SkinningKernels, EveryKernelMatchesReference)
                 for (int v = 0; v < count; ++v)
                     source[v * 10 + 9] = (v % 2) ? -1.0f : 1.0f;
             const float* begin = source.data();
-            const float* end = begin + source.size();
 
-            for (int bonesPerVertex : {1, 2, 4})
+            for (const SkinningKernelSet* set : KernelSets())
             {
-                // Vertices [first, last) into destination.
-                auto skin = [&](int first, int last, float* destination) {
-                    const Matrix4x4f* m = bones.data();
-                    const float* from = begin + size_t(first) * layout;
-                    const float* to = begin + size_t(last) * layout;
-                    switch (bonesPerVertex * 100 + layout)
-                    {
-                        case 103: SkinPositions1BoneSimd(m, from, to, indices.data() + first, destination); break;
-                        case 106: SkinPositionsNormals1BoneSimd(m, from, to, indices.data() + first, destination); break;
-                        case 110: SkinPositionsNormalsTangents1BoneSimd(m, from, to, indices.data() + first, destination); break;
-                        case 203: SkinPositions2BonesSimd(m, from, to, influences2.data() + first, destination); break;
-                        case 206: SkinPositionsNormals2BonesSimd(m, from, to, influences2.data() + first, destination); break;
-                        case 210: SkinPositionsNormalsTangents2BonesSimd(m, from, to, influences2.data() + first, destination); break;
-                        case 403: SkinPositions4BonesSimd(m, from, to, influences.data() + first, destination); break;
-                        case 406: SkinPositionsNormals4BonesSimd(m, from, to, influences.data() + first, destination); break;
-                        case 410: SkinPositionsNormalsTangents4BonesSimd(m, from, to, influences.data() + first, destination); break;
-                    }
-                };
-                GuardedBuffer out(source.size());
-                skin(0, count, out.data());
-                // A run of one vertex is its own last vertex, which takes the exact stores: the
-                // whole-vector path must give the same bits.
-                GuardedBuffer single(source.size());
-                for (int v = 0; v < count; ++v)
-                    skin(v, v + 1, single.data() + size_t(v) * layout);
-                EXPECT_EQ(0, std::memcmp(out.data(), single.data(), source.size() * sizeof(float)));
-                std::vector<float> expected;
-                ReferenceSkin(bones, influences, bonesPerVertex, layout, source, expected);
-                SCOPED_TRACE(testing::Message() << count << " vertices, layout " << layout << ", bones " << bonesPerVertex);
-                ExpectNear(expected, out.data(), source.size(), "skinned");
-                EXPECT_TRUE(out.GuardsIntact());
-                for (int v = 0; layout == 10 && v < count; ++v)
-                    EXPECT_EQ(source[v * 10 + 9], out.data()[v * 10 + 9]);
+                for (int bonesPerVertex : {1, 2, 4})
+                {
+                    const int column = layout == 3 ? 0 : layout == 6 ? 1 : 2;
+                    // Vertices [first, last) into destination.
+                    auto skin = [&](int first, int last, float* destination) {
+                        const Matrix4x4f* m = bones.data();
+                        const float* from = begin + size_t(first) * layout;
+                        const float* to = begin + size_t(last) * layout;
+                        if (bonesPerVertex == 1)
+                            set->oneBone[column](m, from, to, indices.data() + first, destination);
+                        else if (bonesPerVertex == 2)
+                            set->twoBones[column](m, from, to, influences2.data() + first, destination);
+                        else
+                            set->fourBones[column](m, from, to, influences.data() + first, destination);
+                    };
+                    GuardedBuffer out(source.size());
+                    skin(0, count, out.data());
+                    // A run of one vertex is its own last vertex, which takes the exact stores: the
+                    // whole-vector path must give the same bits.
+                    GuardedBuffer single(source.size());
+                    for (int v = 0; v < count; ++v)
+                        skin(v, v + 1, single.data() + size_t(v) * layout);
+                    EXPECT_EQ(0, std::memcmp(out.data(), single.data(), source.size() * sizeof(float)));
+                    std::vector<float> expected;
+                    ReferenceSkin(bones, influences, bonesPerVertex, layout, source, expected);
+                    SCOPED_TRACE(testing::Message() << set->name << ", " << count << " vertices, layout " << layout << ", bones " << bonesPerVertex);
+                    ExpectNear(expected, out.data(), source.size(), "skinned");
+                    EXPECT_TRUE(out.GuardsIntact());
+                    for (int v = 0; layout == 10 && v < count; ++v)
+                        EXPECT_EQ(source[v * 10 + 9], out.data()[v * 10 + 9]);
+                }
             }
         }
     }

@@ -262,7 +262,8 @@ TEST(PixelBlit, FourByteFilteringMatchesThreeByteFilteringByteForByte)
     {
         int sourceWidth, sourceHeight, width, height;
     } sizes[] = { { 200, 200, 256, 256 }, { 5, 3, 13, 7 }, { 17, 9, 4, 3 }, { 2, 2, 3, 5 },
-                    { 9, 1, 6, 4 }, { 1, 4, 3, 6 }, { 7, 5, 1, 2 }, { 33, 20, 31, 41 } };
+                    { 9, 1, 6, 4 }, { 1, 4, 3, 6 }, { 7, 5, 1, 2 }, { 33, 20, 31, 41 }, { 30, 3, 61, 2 },
+                    { 60, 2, 67, 3 } };
     for (const auto& size : sizes)
     {
         BlitTestImage four(Std(kStdARGB8888), size.sourceWidth, size.sourceHeight);

@@ -93,14 +93,23 @@ namespace GameScripts.Sprites
             onFinished = finished;
         }
 
-        // The frame's update by the smoothed frame time: the current node's step (inlined, like this),
-        // then the player's own freeze and its effects' time.
+        // The frame's update by the smoothed frame time: the current node's step, then the player's own
+        // freeze and its effects' time. An unfrozen frame without effects whose node only moves its
+        // time on costs no call (the node's quiet step is inlined, like this).
         [MethodImpl(MethodImplOptions.AggressiveInlining)]
         public void Update()
         {
             SpriteClipNodeRuntime node = currentNode;
             if (node == null)
                 return;
+            if (freezeTime <= 0.0f && pool.effects == null && node.StepQuietly(SpriteAnimClock.SmoothDeltaTime, onFinished))
+                node.freezeTime = freezeTime;
+            else
+                UpdateFully(node);
+        }
+
+        void UpdateFully(SpriteClipNodeRuntime node)
+        {
             float dt = SpriteAnimClock.SmoothDeltaTime;
             node.Step(freezeTime, dt, onFinished);
             if (freezeTime > 0.0f || pool.effects != null)
@@ -179,11 +188,24 @@ namespace GameScripts.Sprites
         {
             if (nodes == null || definition == null)
                 return null;
+            // The place where the definition's node was first found: players keep one node per
+            // definition of their graph in the graph's order, so the place found by one player's scan
+            // answers for every player of the graph without a scan.
+            int hint = definition.runtimeIndex;
+            if (hint < nodes.Count)
+            {
+                AnimNodeRuntime hinted = nodes[hint];
+                if (hinted.definition == definition)
+                    return hinted;
+            }
             for (int i = 0; i < nodes.Count; i++)
             {
                 AnimNodeRuntime node = nodes[i];
                 if (node.definition == definition)
+                {
+                    definition.runtimeIndex = i;
                     return node;
+                }
             }
             return null;
         }

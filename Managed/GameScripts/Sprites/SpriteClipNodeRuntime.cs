@@ -203,6 +203,7 @@ namespace GameScripts.Sprites
 
         // The frame's update with the frame time that the owner read for the frame and the owner's
         // finish callback as it stands (the owner hands over its own field).
+        [MethodImpl(MethodImplOptions.AggressiveInlining)]
         public void Step(float ownerFreezeTime, float dt, Action finished)
         {
             if (ownerFreezeTime > 0.0f || !StepQuietly(dt, finished))
@@ -337,22 +338,27 @@ namespace GameScripts.Sprites
 
         // Whether the node has a link of the event's name, and that link (which may be null). A null
         // name is refused (logged when asked); a node without links is logged.
+        [MethodImpl(MethodImplOptions.AggressiveInlining)]
         public bool TryGetLink(string eventName, bool reportNullName, out AnimGraphLink link)
         {
+            AnimGraphNode node = definition;
+            if (eventName != null && node != null && node.links != null)
+                return node.FindLink(eventName, out link);
             link = null;
+            RefuseLookup(eventName, reportNullName);
+            return false;
+        }
+
+        void RefuseLookup(string eventName, bool reportNullName)
+        {
             if (eventName == null)
             {
                 if (reportNullName)
                     Debug.LogWarningMessage(AnimGraphConstants.NullEventMessage);
-                return false;
+                return;
             }
-            if (definition == null || definition.links == null)
-            {
-                Debug.LogWarningMessage(AnimGraphConstants.LinkLookupFailedText + (definition == null ? "no definition" : "no link map")
-                                        + AnimGraphConstants.LinkLookupEventText + eventName);
-                return false;
-            }
-            return definition.FindLink(eventName, out link);
+            Debug.LogWarningMessage(AnimGraphConstants.LinkLookupFailedText + (definition == null ? "no definition" : "no link map")
+                                    + AnimGraphConstants.LinkLookupEventText + eventName);
         }
 
         public void FollowLink(string eventName, bool force, Action onStarted)

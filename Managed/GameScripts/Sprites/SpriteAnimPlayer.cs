@@ -94,23 +94,27 @@ namespace GameScripts.Sprites
         }
 
         // The frame's update by the smoothed frame time: the current node's step, then the player's own
-        // freeze and its effects' time. An unfrozen frame without effects whose node only moves its
-        // time on costs no call (the node's quiet step is inlined, like this).
+        // freeze and its effects' time. An unfrozen frame whose node only moves its time on calls
+        // nothing but the effects' expiry (the node's quiet step is inlined, like this).
         [MethodImpl(MethodImplOptions.AggressiveInlining)]
         public void Update()
         {
             SpriteClipNodeRuntime node = currentNode;
             if (node == null)
                 return;
-            if (freezeTime <= 0.0f && pool.effects == null && node.StepQuietly(SpriteAnimClock.SmoothDeltaTime, onFinished))
+            float dt = SpriteAnimClock.SmoothDeltaTime;
+            if (freezeTime <= 0.0f && node.StepQuietly(dt, onFinished))
+            {
                 node.freezeTime = freezeTime;
+                if (pool.effects != null)
+                    pool.Expire(dt);
+            }
             else
-                UpdateFully(node);
+                UpdateFully(node, dt);
         }
 
-        void UpdateFully(SpriteClipNodeRuntime node)
+        void UpdateFully(SpriteClipNodeRuntime node, float dt)
         {
-            float dt = SpriteAnimClock.SmoothDeltaTime;
             node.Step(freezeTime, dt, onFinished);
             if (freezeTime > 0.0f || pool.effects != null)
                 AfterStep(dt);

@@ -13,22 +13,51 @@ namespace GraphStep.Benchmarks
         const int Actors = 512;
         const int Frames = 2000;
         const float Step = 1.0f / 30.0f;
-        const double MinimumSeconds = 1.0;
+        const double RoundSeconds = 0.25;
+        const int Rounds = 9;
         static long finished;
 
-        static void Measure(string name, Action frames)
+        // Nanoseconds per actor-frame of one round: whole passes of frames for at least RoundSeconds.
+        static double Round(Action frames)
         {
-            frames();
             long runs = 0;
             Stopwatch clock = Stopwatch.StartNew();
-            long before = GC.GetTotalMemory(false);
-            while (clock.Elapsed.TotalSeconds < MinimumSeconds)
+            while (clock.Elapsed.TotalSeconds < RoundSeconds)
             {
                 frames();
                 runs += (long)Frames * Actors;
             }
-            Console.WriteLine("{0,-44} {1,8:F2} ns/actor-frame {2,10} bytes/frame", name, clock.Elapsed.TotalSeconds * 1e9 / runs,
-                              (GC.GetTotalMemory(false) - before) * Actors / runs);
+            return clock.Elapsed.TotalSeconds * 1e9 / runs;
+        }
+
+        static double Median(double[] values)
+        {
+            var sorted = (double[])values.Clone();
+            Array.Sort(sorted);
+            return sorted[sorted.Length / 2];
+        }
+
+        // The two alternate round by round, so that a busy machine slows both alike; the medians and
+        // the median of the rounds' ratios are printed, with the bytes each allocated per frame.
+        static void Compare(string name, Action frames, string baselineName, Action baseline)
+        {
+            frames();
+            baseline();
+            var ours = new double[Rounds];
+            var theirs = new double[Rounds];
+            var ratios = new double[Rounds];
+            long before = GC.GetTotalMemory(false);
+            for (int r = 0; r < Rounds; r++)
+            {
+                ours[r] = Round(frames);
+                theirs[r] = Round(baseline);
+                ratios[r] = ours[r] / theirs[r];
+            }
+            long allocated = GC.GetTotalMemory(false) - before;
+            Console.WriteLine("{0,-44} {1,8:F2} ns/actor-frame (median of {2})", name, Median(ours), Rounds);
+            Console.WriteLine("{0,-44} {1,8:F2} ns/actor-frame", baselineName, Median(theirs));
+            Console.WriteLine("{0,-44} {1,8:F2}x (median of the rounds' ratios), heap grew by {2} bytes", "graph step / hand-written",
+                              Median(ratios), allocated);
         }
 
         static AnimGraph Graph()
@@ -62,7 +91,7 @@ namespace GraphStep.Benchmarks
                 players[i].currentNode = idle;
                 idle.Play(null);
             }
-            Measure("SpriteAnimPlayer.Update", () =>
+            Action graphFrames = () =>
             {
                 for (int f = 0; f < Frames; f++)
                     for (int i = 0; i < Actors; i++)
@@ -72,13 +101,13 @@ namespace GraphStep.Benchmarks
                             player.Play(player.currentNode.definition == graph.nodes[0] ? "attack" : "idle", null, done);
                         player.Update();
                     }
-            });
+            };
 
             var states = new int[Actors];
             var times = new float[Actors];
             var pending = new bool[Actors];
             float[] durations = { 0.5f, 0.3f };
-            Measure("hand-written two-state machine", () =>
+            Action handFrames = () =>
             {
                 for (int f = 0; f < Frames; f++)
                     for (int i = 0; i < Actors; i++)
@@ -105,7 +134,8 @@ namespace GraphStep.Benchmarks
                         else if (states[i] == 1)
                             finished++;
                     }
-            });
+            };
+            Compare("SpriteAnimPlayer.Update", graphFrames, "hand-written two-state machine", handFrames);
             Console.WriteLine("(finished {0})", finished);
         }
     }

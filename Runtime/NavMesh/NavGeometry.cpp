@@ -1,22 +1,5 @@
 #include "Runtime/NavMesh/NavGeometry.h"
 
-float DistancePtSegSqr2D(const float* p, const float* a, const float* b, float& t)
-{
-    float abx = b[0] - a[0], abz = b[2] - a[2];
-    float dx = p[0] - a[0], dz = p[2] - a[2];
-    float d = abx * abx + abz * abz;
-    t = abx * dx + abz * dz;
-    if (d > 0)
-        t /= d;
-    if (t < 0)
-        t = 0;
-    else if (t > 1)
-        t = 1;
-    dx = a[0] + t * abx - p[0];
-    dz = a[2] + t * abz - p[2];
-    return dx * dx + dz * dz;
-}
-
 bool ClosestHeightOnTriangle(const float* p, const float* a, const float* b, const float* c, float& height)
 {
     float v0[3], v1[3], v2[3];
@@ -59,8 +42,7 @@ bool DistancePtPolyEdgesSqr(const float* p, const float* verts, int count, float
     {
         const float* vi = &verts[i * 3];
         const float* vj = &verts[j * 3];
-        if (((vi[2] > p[2]) != (vj[2] > p[2])) &&
-            (p[0] < (vj[0] - vi[0]) * (p[2] - vi[2]) / (vj[2] - vi[2]) + vi[0]))
+        if (CrossesEdge2D(p, vi, vj))
             inside = !inside;
         edgeDist[j] = DistancePtSegSqr2D(p, vj, vi, edgeT[j]);
     }

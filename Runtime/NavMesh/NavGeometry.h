@@ -47,11 +47,33 @@ inline bool NavPointsEqual(const float* a, const float* b)
 }
 
 // Squared 2D distance from p to the segment a-b; t receives the clamped segment parameter.
-float DistancePtSegSqr2D(const float* p, const float* a, const float* b, float& t);
+inline float DistancePtSegSqr2D(const float* p, const float* a, const float* b, float& t)
+{
+    float abx = b[0] - a[0], abz = b[2] - a[2];
+    float dx = p[0] - a[0], dz = p[2] - a[2];
+    float d = abx * abx + abz * abz;
+    t = abx * dx + abz * dz;
+    // A projection outside the segment is clamped without the division, whose quotient would be
+    // clamped to the same end.
+    if (t <= 0)
+        t = 0;
+    else if (t >= d)
+        t = 1;
+    else
+        t /= d;
+    dx = a[0] + t * abx - p[0];
+    dz = a[2] + t * abz - p[2];
+    return dx * dx + dz * dz;
+}
 // Height of the triangle a, b, c under p; false when p lies outside (tolerance 1e-4).
 bool ClosestHeightOnTriangle(const float* p, const float* a, const float* b, const float* c, float& height);
 // Points on an edge count as inside. verts holds count points of 3 floats.
 bool PointInConvexPoly(const float* p, const float* verts, int count);
+// Whether the edge vi-vj crosses the ray from p towards +x (a step of the even-odd inside test).
+inline bool CrossesEdge2D(const float* p, const float* vi, const float* vj)
+{
+    return ((vi[2] > p[2]) != (vj[2] > p[2])) && (p[0] < (vj[0] - vi[0]) * (p[2] - vi[2]) / (vj[2] - vi[2]) + vi[0]);
+}
 // Even-odd inside test; edgeDist[j] and edgeT[j] receive edge j -> j + 1's DistancePtSegSqr2D.
 bool DistancePtPolyEdgesSqr(const float* p, const float* verts, int count, float* edgeDist, float* edgeT);
 // Clips the segment p0-p1 against the convex polygon; enter and leave edges are -1 when none.

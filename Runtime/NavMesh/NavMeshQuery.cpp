@@ -115,19 +115,34 @@ void nmMeshQuery::ClosestPointOf(const nmTile* tile, const nmNavPoly* poly, nmNa
     closest[1] = height;
 }
 
+// One pass over the edges, as DistancePtPolyEdgesSqr walks them, keeping only the nearest edge
+// (the lowest index among equally near ones) and its parameter.
 bool nmMeshQuery::ClosestPointInPlane(const float* verts, int nv, const float* pos, float* point)
 {
-    float edgeDist[kNavMaxPolyVerts], edgeT[kNavMaxPolyVerts];
-    if (DistancePtPolyEdgesSqr(pos, verts, nv, edgeDist, edgeT))
+    bool inside = false;
+    int nearest = 0;
+    float nearestDist = 0, nearestT = 0;
+    for (int i = 0, j = nv - 1; i < nv; j = i++)
+    {
+        const float* vi = &verts[i * 3];
+        const float* vj = &verts[j * 3];
+        if (CrossesEdge2D(pos, vi, vj))
+            inside = !inside;
+        float t;
+        const float dist = DistancePtSegSqr2D(pos, vj, vi, t);
+        if (i == 0 || dist < nearestDist || (dist == nearestDist && j < nearest))
+        {
+            nearest = j;
+            nearestDist = dist;
+            nearestT = t;
+        }
+    }
+    if (inside)
     {
         NavCopy(point, pos);
         return true;
     }
-    int nearest = 0;
-    for (int i = 1; i < nv; ++i)
-        if (edgeDist[i] < edgeDist[nearest])
-            nearest = i;
-    NavLerp(point, &verts[nearest * 3], &verts[((nearest + 1) % nv) * 3], edgeT[nearest]);
+    NavLerp(point, &verts[nearest * 3], &verts[((nearest + 1) % nv) * 3], nearestT);
     return false;
 }
 

@@ -102,8 +102,9 @@ private:
     // The point of the polygon's outline (nv vertices) nearest to pos in the ground plane, or pos
     // itself (true) when pos lies inside.
     static bool ClosestPointInPlane(const float* verts, int nv, const float* pos, float* point);
-    // The search's heuristic for a polygon: the distance from the goal to the polygon's nearest point.
-    float GoalDistance(const nmGraphPoly& node) const;
+    // The search's heuristic for the graph's polygon of that index: the distance from the goal to
+    // the polygon's nearest point.
+    float GoalDistance(int32_t index) const;
     nmResult PolyHeightOf(const nmTile* tile, const nmNavPoly* poly, nmNavRef ref, const float* pos, float* height) const;
     nmResult DetailHeightOf(const nmTile* tile, const nmNavPoly* poly, const float* pos, float* height) const;
     int QueryPolygonsInTile(const nmTile* tile, const float* qmin, const float* qmax, const nmPassFilter* filter,

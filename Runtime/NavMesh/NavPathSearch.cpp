@@ -4,6 +4,7 @@
 // query's compact copy of the polygon graph, which follows the mesh's stamp between slices.
 #include "Runtime/NavMesh/NavMeshQuery.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "Runtime/NavMesh/NavGeometry.h"
@@ -21,10 +22,23 @@ inline float nmMeshQuery::StepCost(const nmTile* tile, const nmNavPoly* poly, co
 }
 
 // Outside a level polygon the nearest point lies on its outline, at the polygon's height whatever
-// the detail triangles say; only the general case asks them.
-float nmMeshQuery::GoalDistance(const nmGraphPoly& node) const
+// the detail triangles say, and outside a level box it is the goal clamped to the box; only the
+// general case asks the detail triangles.
+float nmMeshQuery::GoalDistance(int32_t index) const
 {
+    const nmGraphPoly& node = m_Graph.Poly(index);
     float closest[3];
+    if (node.rectangle && !m_HeightHook)
+    {
+        const nmGraphBounds& box = m_Graph.Bounds(index);
+        const float* goal = m_Search.endPos;
+        if (goal[0] < box.minX || goal[0] > box.maxX || goal[2] < box.minZ || goal[2] > box.maxZ)
+        {
+            NavSet(closest, std::min(std::max(goal[0], box.minX), box.maxX), node.flatHeight,
+                   std::min(std::max(goal[2], box.minZ), box.maxZ));
+            return NavDist(goal, closest);
+        }
+    }
     if (node.flat && !m_HeightHook)
     {
         if (!ClosestPointInPlane(m_Graph.Verts(node), node.vertCount, m_Search.endPos, closest))
@@ -216,7 +230,7 @@ nmResult nmMeshQuery::UpdatePathSearch(int maxIterations, int* doneIterations)
                 heuristic = 0;
             }
             else if (fresh)
-                heuristic = cachedHeuristic = GoalDistance(m_Graph.Poly(link.target)) * kHeuristicScale;
+                heuristic = cachedHeuristic = GoalDistance(link.target) * kHeuristicScale;
             else
                 heuristic = cachedHeuristic;
             if (heuristic < m_Search.lastBestCost)

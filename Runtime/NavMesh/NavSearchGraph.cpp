@@ -1,5 +1,6 @@
 #include "Runtime/NavMesh/NavSearchGraph.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "Runtime/NavMesh/NavAlloc.h"
@@ -29,6 +30,36 @@ bool IsLevel(const nmTile& tile, int index)
     return true;
 }
 
+// The outline's ground-plane bounds, and whether the outline is that box: four corners, each
+// edge along x or along z.
+bool OutlineIsBox(const float* verts, int count, nmGraphBounds& bounds)
+{
+    bounds = nmGraphBounds{ verts[0], verts[2], verts[0], verts[2] };
+    for (int v = 1; v < count; ++v)
+    {
+        bounds.minX = std::min(bounds.minX, verts[v * 3]);
+        bounds.maxX = std::max(bounds.maxX, verts[v * 3]);
+        bounds.minZ = std::min(bounds.minZ, verts[v * 3 + 2]);
+        bounds.maxZ = std::max(bounds.maxZ, verts[v * 3 + 2]);
+    }
+    if (count != 4 || !(bounds.minX < bounds.maxX) || !(bounds.minZ < bounds.maxZ))
+        return false;
+    for (int i = 0, j = count - 1; i < count; j = i++)
+    {
+        const float* a = &verts[j * 3];
+        const float* b = &verts[i * 3];
+        const bool corner = (a[0] == bounds.minX || a[0] == bounds.maxX) && (a[2] == bounds.minZ || a[2] == bounds.maxZ);
+        if (!corner || (a[0] != b[0]) == (a[2] != b[2]))
+            return false;
+    }
+    // Four distinct corners: a back-and-forth outline passes the edge test too.
+    for (int i = 0; i < count; ++i)
+        for (int j = i + 1; j < count; ++j)
+            if (verts[i * 3] == verts[j * 3] && verts[i * 3 + 2] == verts[j * 3 + 2])
+                return false;
+    return true;
+}
+
 template<class T> T* AllocateArray(uint32_t count)
 {
     return static_cast<T*>(NavAlloc(sizeof(T) * (count ? count : 1), 0, 0));
@@ -44,6 +75,7 @@ nmSearchGraph::nmSearchGraph()
     , m_Links(nullptr)
     , m_Portals(nullptr)
     , m_Verts(nullptr)
+    , m_Bounds(nullptr)
     , m_Nodes(nullptr)
     , m_Serial(0)
 {
@@ -61,12 +93,14 @@ void nmSearchGraph::Reset()
     NavFree(m_Links);
     NavFree(m_Portals);
     NavFree(m_Verts);
+    NavFree(m_Bounds);
     NavFree(m_Nodes);
     m_TileBase = nullptr;
     m_Polys = nullptr;
     m_Links = nullptr;
     m_Portals = nullptr;
     m_Verts = nullptr;
+    m_Bounds = nullptr;
     m_Nodes = nullptr;
     m_Mesh = nullptr;
     m_Stamp = 0;
@@ -97,8 +131,9 @@ nmResult nmSearchGraph::Sync(const nmTileMesh* mesh, PortalFunction portal, bool
     m_Links = AllocateArray<nmGraphLink>(linkCount);
     m_Portals = AllocateArray<nmGraphPortal>(linkCount);
     m_Verts = AllocateArray<float>(vertCount * 3);
+    m_Bounds = AllocateArray<nmGraphBounds>(polyCount);
     m_Nodes = AllocateArray<PolyNode>(polyCount);
-    if (!m_TileBase || !m_Polys || !m_Links || !m_Portals || !m_Verts || !m_Nodes)
+    if (!m_TileBase || !m_Polys || !m_Links || !m_Portals || !m_Verts || !m_Bounds || !m_Nodes)
     {
         Reset();
         return kNavFailure | kNavOutOfMemory;
@@ -131,6 +166,7 @@ nmResult nmSearchGraph::Sync(const nmTileMesh* mesh, PortalFunction portal, bool
             nextVert += uint32_t(NavPolyVerts(&tile, node.poly, m_Verts + nextVert * 3));
             node.flat = IsLevel(tile, p);
             node.flatHeight = node.flat ? tile.verts[tile.polys[p].verts[0] * 3 + 1] : 0.0f;
+            node.rectangle = OutlineIsBox(Verts(node), node.vertCount, m_Bounds[m_TileBase[t] + p]) && node.flat;
             for (uint32_t l = tile.polys[p].firstLink; l != kNavNullLink; l = tile.links[l].next)
             {
                 nmGraphPortal& gate = m_Portals[next];

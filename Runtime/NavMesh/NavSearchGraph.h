@@ -40,6 +40,13 @@ struct nmGraphPoly
     float flatHeight;   // the height of every vertex, detail ones included, when flat is set
     uint8_t vertCount;
     bool flat;          // a ground polygon that lies level
+    bool rectangle;     // a level polygon whose outline is the ground-plane box of its bounds
+};
+
+// The ground-plane bounds of a polygon (x and z).
+struct nmGraphBounds
+{
+    float minX, minZ, maxX, maxZ;
 };
 
 class nmSearchGraph
@@ -74,6 +81,7 @@ public:
     const nmGraphPortal* Portals(const nmGraphPoly& poly) const { return m_Portals + poly.firstLink; }
     // The polygon's outline, three floats a vertex, as NavPolyVerts gathers it.
     const float* Verts(const nmGraphPoly& poly) const { return m_Verts + poly.firstVert * 3; }
+    const nmGraphBounds& Bounds(int32_t index) const { return m_Bounds[index]; }
 
     // The search node of each polygon, valid for one search serial: a new serial forgets them all.
     void BeginSearch();
@@ -95,6 +103,7 @@ private:
     nmGraphLink* m_Links;
     nmGraphPortal* m_Portals;
     float* m_Verts;
+    nmGraphBounds* m_Bounds;
     PolyNode* m_Nodes;
     uint32_t m_Serial;
 };

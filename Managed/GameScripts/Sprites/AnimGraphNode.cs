@@ -17,6 +17,8 @@ namespace GameScripts.Sprites
         public Dictionary<string, AnimGraphLink> links;
         [NonSerialized] AnimLinkTable linkTable;
         [NonSerialized] public List<string> linkNames;
+        // Where the players' scans found this definition's runtime node in their node lists.
+        [NonSerialized] internal int runtimeIndex;
         public string keyColumn;
         public float layoutWidth = 10.0f, layoutHeight = 10.0f;
         [NonSerialized] public Rect rect = new Rect(0, 0, 100, 50);

@@ -93,8 +93,9 @@ namespace GameScripts.Sprites
             onFinished = finished;
         }
 
-        // The frame's update by the smoothed frame time: the current node's step (inlined, like this),
-        // then the player's own freeze and its effects' time.
+        // The frame's update by the smoothed frame time: the current node's step, then the player's own
+        // freeze and its effects' time. An unfrozen frame whose node only moves its time on calls
+        // nothing but the effects' expiry (the node's quiet step is inlined, like this).
         [MethodImpl(MethodImplOptions.AggressiveInlining)]
         public void Update()
         {
@@ -102,6 +103,18 @@ namespace GameScripts.Sprites
             if (node == null)
                 return;
             float dt = SpriteAnimClock.SmoothDeltaTime;
+            if (freezeTime <= 0.0f && node.StepQuietly(dt, onFinished))
+            {
+                node.freezeTime = freezeTime;
+                if (pool.effects != null)
+                    pool.Expire(dt);
+            }
+            else
+                UpdateFully(node, dt);
+        }
+
+        void UpdateFully(SpriteClipNodeRuntime node, float dt)
+        {
             node.Step(freezeTime, dt, onFinished);
             if (freezeTime > 0.0f || pool.effects != null)
                 AfterStep(dt);
@@ -179,11 +192,24 @@ namespace GameScripts.Sprites
         {
             if (nodes == null || definition == null)
                 return null;
+            // The place where the definition's node was first found: players keep one node per
+            // definition of their graph in the graph's order, so the place found by one player's scan
+            // answers for every player of the graph without a scan.
+            int hint = definition.runtimeIndex;
+            if (hint < nodes.Count)
+            {
+                AnimNodeRuntime hinted = nodes[hint];
+                if (hinted.definition == definition)
+                    return hinted;
+            }
             for (int i = 0; i < nodes.Count; i++)
             {
                 AnimNodeRuntime node = nodes[i];
                 if (node.definition == definition)
+                {
+                    definition.runtimeIndex = i;
                     return node;
+                }
             }
             return null;
         }

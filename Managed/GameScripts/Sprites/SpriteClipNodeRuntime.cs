@@ -152,8 +152,13 @@ namespace GameScripts.Sprites
             timeInState = 0.0f;
             pendingEvent = AnimGraphConstants.NoEvent;
             SpriteAnimation animation = owner.Animation;
-            if (!owner.ColorLocked && owner.Renderer != null)
-                owner.Renderer.color = Color.White;
+            if (!owner.ColorLocked)
+            {
+                // The engine's liveness test only for a renderer there is.
+                SpriteRenderer renderer = owner.Renderer;
+                if ((object)renderer != null && renderer != null)
+                    renderer.color = Color.White;
+            }
             clipName = clip ?? defaultClipName;
             SpriteClipNode settings = Clip;
             float minDuration = settings != null ? settings.minDuration : 0.0f;
@@ -197,28 +202,43 @@ namespace GameScripts.Sprites
         }
 
         // The frame's update with the frame time that the owner read for the frame and the owner's
-        // finish callback as it stands (the owner hands over its own field). Inlined into the owners'
-        // updates: a frame that only moves the state's time on (inside the state and untinted, or past
-        // its end with nothing queued, no callback waiting and no repeat) costs no call.
+        // finish callback as it stands (the owner hands over its own field).
         [MethodImpl(MethodImplOptions.AggressiveInlining)]
         public void Step(float ownerFreezeTime, float dt, Action finished)
         {
-            float time = timeInState + dt;
-            if (ownerFreezeTime <= 0.0f && (time < stateDuration ? tintMode < 1 || tintMode > 3 : Settled(finished)))
-            {
-                freezeTime = ownerFreezeTime;
-                timeInState = time;
-            }
-            else
+            if (ownerFreezeTime > 0.0f || !StepQuietly(dt, finished))
                 StepFully(ownerFreezeTime, dt, finished);
+            else
+                freezeTime = ownerFreezeTime;
         }
 
-        // Past the state's end, whether the frame has nothing to do.
+        // An unfrozen frame that only moves the state's time on (inside the state and untinted, or
+        // past its end with nothing queued, no callback waiting and no repeat): the time moves and the
+        // answer is true; otherwise nothing changes. Inlined into the owners' updates, so that such a
+        // frame costs no call; written as plain branches on fields, since the JIT keeps a float that
+        // lives across branches in memory.
         [MethodImpl(MethodImplOptions.AggressiveInlining)]
-        bool Settled(Action finished)
+        public bool StepQuietly(float dt, Action finished)
         {
-            SpriteClipNode settings = Clip;
-            return finished == null && ReferenceEquals(pendingEvent, AnimGraphConstants.NoEvent) && (settings == null || !settings.repeat);
+            if (timeInState + dt < stateDuration)
+            {
+                if ((uint)(tintMode - 1) <= 2u)
+                    return false;
+            }
+            else if (finished != null || !ReferenceEquals(pendingEvent, AnimGraphConstants.NoEvent) || Repeats)
+                return false;
+            timeInState += dt;
+            return true;
+        }
+
+        bool Repeats
+        {
+            [MethodImpl(MethodImplOptions.AggressiveInlining)]
+            get
+            {
+                SpriteClipNode settings = Clip;
+                return settings != null && settings.repeat;
+            }
         }
 
         void StepFully(float ownerFreezeTime, float dt, Action finished)
@@ -318,22 +338,27 @@ namespace GameScripts.Sprites
 
         // Whether the node has a link of the event's name, and that link (which may be null). A null
         // name is refused (logged when asked); a node without links is logged.
+        [MethodImpl(MethodImplOptions.AggressiveInlining)]
         public bool TryGetLink(string eventName, bool reportNullName, out AnimGraphLink link)
         {
+            AnimGraphNode node = definition;
+            if (eventName != null && node != null && node.links != null)
+                return node.FindLink(eventName, out link);
             link = null;
+            RefuseLookup(eventName, reportNullName);
+            return false;
+        }
+
+        void RefuseLookup(string eventName, bool reportNullName)
+        {
             if (eventName == null)
             {
                 if (reportNullName)
                     Debug.LogWarningMessage(AnimGraphConstants.NullEventMessage);
-                return false;
+                return;
             }
-            if (definition == null || definition.links == null)
-            {
-                Debug.LogWarningMessage(AnimGraphConstants.LinkLookupFailedText + (definition == null ? "no definition" : "no link map")
-                                        + AnimGraphConstants.LinkLookupEventText + eventName);
-                return false;
-            }
-            return definition.FindLink(eventName, out link);
+            Debug.LogWarningMessage(AnimGraphConstants.LinkLookupFailedText + (definition == null ? "no definition" : "no link map")
+                                    + AnimGraphConstants.LinkLookupEventText + eventName);
         }
 
         public void FollowLink(string eventName, bool force, Action onStarted)
@@ -360,7 +385,7 @@ namespace GameScripts.Sprites
             if (spawnedEffects.Count > 0)
                 EndEffects();
             string handover = definition.handoverClip;
-            if (!WalkToPlayable(ref link, ref handover, eventName) || link.target == null)
+            if (link.target == null || (!link.target.IsPlayable() && (!WalkToPlayable(ref link, ref handover, eventName) || link.target == null)))
                 return;
             pendingStart = null;
             SpriteClipNodeRuntime next = owner.Enter(ref link);

@@ -69,6 +69,26 @@ namespace AnimGraphTests
 
         Action Record(string what) { return () => calls.Add(what); }
 
+        // Players find a definition's node by where an earlier lookup found it: a definition at
+        // another place in another graph, or twice in one, must still give each player its own first.
+        [Test]
+        public void EachPlayerFindsItsOwnFirstNodeOfADefinition()
+        {
+            var other = new AnimGraph();
+            other.nodes.Add(attack);
+            var twice = new AnimGraph();
+            twice.nodes.AddRange(new AnimGraphNode[] { idle, attack, attack });
+            var players = new[] { new SpriteAnimPlayer(graph), new SpriteAnimPlayer(other), new SpriteAnimPlayer(twice) };
+            for (int round = 0; round < 2; round++)
+            {
+                Assert.AreSame(players[0].nodes[1], players[0].FindNode(attack));
+                Assert.AreSame(players[1].nodes[0], players[1].FindNode(attack));
+                Assert.AreSame(players[2].nodes[1], players[2].FindNode(attack));
+                Assert.AreSame(players[0].nodes[0], players[0].FindNode(idle));
+                Assert.IsNull(players[1].FindNode(idle));
+            }
+        }
+
         [Test]
         public void AnEarlyEventIsDroppedALaterOneQueuedAndReplacedAndHandedOverAtTheEnd()
         {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Runtime/NavMesh/NavGeometry.h"
+#include "Runtime/NavMesh/NavMeshQuery.h"
 #include "Tests/Native/NavMesh/NavTestMeshes.h"
 
 TEST(NavQuery, ClosestPointOnGroundKeepsXZAndTakesTheSurfaceHeight)
@@ -19,6 +20,36 @@ TEST(NavQuery, ClosestPointOnGroundKeepsXZAndTakesTheSurfaceHeight)
     EXPECT_FLOAT_EQ(closest[0], 0);
     EXPECT_FLOAT_EQ(closest[2], 10);
     EXPECT_EQ(m->query->ClosestPointOnPoly(0, inside, closest), kNavFailure | kNavInvalidParam);
+}
+
+// Around a ground polygon the closest point is the even-odd test's answer or the lerp on the
+// nearest edge, the lowest-numbered edge among equally near ones (the corners' diagonals tie).
+TEST(NavQuery, ClosestPointOutsideIsOnTheFirstNearestEdge)
+{
+    auto m = MakeTwoQuadMesh();
+    const nmTile* tile = nullptr;
+    const nmNavPoly* poly = nullptr;
+    ASSERT_EQ(m->mesh.GetTileAndPoly(m->Ref(0, 0), &tile, &poly), kNavSuccess);
+    float verts[kNavMaxPolyVerts * 3], edgeDist[kNavMaxPolyVerts], edgeT[kNavMaxPolyVerts];
+    const int nv = NavPolyVerts(tile, poly, verts);
+    for (float x = -3.0f; x <= 13.0f; x += 0.375f)
+        for (float z = -3.0f; z <= 13.0f; z += 0.375f)
+        {
+            float p[3] = {x, 2, z}, closest[3], expected[3];
+            ASSERT_EQ(m->query->ClosestPointOnPoly(m->Ref(0, 0), p, closest), kNavSuccess);
+            if (DistancePtPolyEdgesSqr(p, verts, nv, edgeDist, edgeT))
+                NavCopy(expected, p);
+            else
+            {
+                int nearest = 0;
+                for (int i = 1; i < nv; ++i)
+                    if (edgeDist[i] < edgeDist[nearest])
+                        nearest = i;
+                NavLerp(expected, &verts[nearest * 3], &verts[((nearest + 1) % nv) * 3], edgeT[nearest]);
+            }
+            EXPECT_EQ(closest[0], expected[0]) << x << ", " << z;
+            EXPECT_EQ(closest[2], expected[2]) << x << ", " << z;
+        }
 }
 
 TEST(NavQuery, BridgeGivesAnEndPointAndInterpolatedHeights)

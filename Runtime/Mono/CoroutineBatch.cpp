@@ -9,6 +9,7 @@
 #include "Runtime/Misc/DelayedCallManager.h"
 #include "Runtime/Mono/Coroutine.h"
 #include "Runtime/Scripting/ScriptingExceptionReport.h"
+#include "Runtime/Scripting/ScriptingLog.h"
 #include "Runtime/Scripting/ScriptingManager.h"
 
 namespace
@@ -79,6 +80,17 @@ void RunAlone(DelayedCallBatch& batch, size_t index)
     if (Object* object = FindObjectWithInstanceID(batch.calls[index].objectId))
         Coroutine::ContinueCoroutine(object, coroutine);
     Coroutine::CleanupCoroutine(coroutine);
+}
+
+// The entries not begun yet, each the way the delayed calls run it alone.
+void RunRemainingAlone(DelayedCallBatch& batch)
+{
+    while (static_cast<size_t>(batch.started) < batch.count)
+    {
+        const size_t index = static_cast<size_t>(batch.started++);
+        if (batch.cancelled[index] == 0)
+            RunAlone(batch, index);
+    }
 }
 
 // Queues the continuations of the entries stepped before end, in step order; each keeps the
@@ -158,8 +170,19 @@ void StepWithDriver(DelayedCallBatch& batch, ScriptMethodHandle* driver)
     void* arguments[] = { &started, &cancelled, &steps, enumerators, &countArgument };
     while (static_cast<size_t>(batch.started) < count)
     {
+        const int32_t before = batch.started;
         MonoObject* exception = nullptr;
         ScriptingObject* value = mono_runtime_invoke(driver->method, nullptr, arguments, &exception);
+        if (batch.started == before)
+        {
+            // The driver could not be entered (a mismatched engine assembly): the rest run alone.
+            ScriptingLog(kLogModeError, 0, "The coroutine driver stepped nothing; coroutines continue one by one");
+            if (exception != nullptr)
+                ReportManagedException(exception, 0, "");
+            SettleUpTo(static_cast<size_t>(batch.started));
+            RunRemainingAlone(batch);
+            break;
+        }
         const size_t last = static_cast<size_t>(batch.started) - 1;
         const int32_t state = gSteps[last].state;
         if (exception != nullptr || state == kFinished || state == kYielded)
@@ -179,12 +202,7 @@ void RunCoroutineBatch(DelayedCallBatch& batch)
     if (driver != nullptr)
         StepWithDriver(batch, driver);
     else
-        while (static_cast<size_t>(batch.started) < batch.count)
-        {
-            const size_t index = static_cast<size_t>(batch.started++);
-            if (batch.cancelled[index] == 0)
-                RunAlone(batch, index);
-        }
+        RunRemainingAlone(batch);
     gBatch = nullptr;
 }
 }

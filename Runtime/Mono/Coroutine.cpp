@@ -8,6 +8,7 @@
 
 #include "Runtime/Misc/AsyncOperation.h"
 #include "Runtime/Misc/DelayedCallManager.h"
+#include "Runtime/Mono/CoroutineBatch.h"
 #include "Runtime/Mono/MonoBehaviourCalls.h"
 #include "Runtime/Mono/ScriptBehaviourHooks.h"
 #include "Runtime/Scripting/ScriptingExceptionReport.h"
@@ -20,8 +21,8 @@
 
 namespace
 {
-// Run by the passes with bit 2, and never before the next frame.
-constexpr int kNextFrameModes = kRunDynamicFrameRate | kWaitForNextFrame;
+constexpr int kNextFrameModes = kCoroutineNextFrameModes;
+static_assert(kNextFrameModes == (kRunDynamicFrameRate | kWaitForNextFrame), "a coroutine waits for the next frame's passes");
 
 int OwnerInstanceID(const Coroutine* coroutine) { return coroutine->owner != nullptr ? coroutine->owner->GetInstanceID() : 0; }
 
@@ -29,14 +30,6 @@ const CommonScriptingClasses& Common() { return GetScriptingManager().GetCommonC
 
 bool Is(ScriptingClass* klass, ScriptingClass* common) { return common != nullptr && ScriptingClassIsSubclassOf(klass, common); }
 
-// Without a delayed-call manager nothing can wait: the coroutine ends.
-void Schedule(Coroutine* coroutine, float delay, int modes)
-{
-    if (DelayedCallManagerInstance() == nullptr)
-        return;
-    ++coroutine->refCount;
-    GetDelayedCallManager().Schedule(Coroutine::ContinueCoroutine, coroutine->owner, delay, coroutine, 0.0f, Coroutine::CleanupCoroutine, modes);
-}
 
 float WaitForSecondsValue(ScriptingObject* value)
 {
@@ -92,8 +85,9 @@ std::mutex gPendingReleasesMutex;
 std::vector<Coroutine*> gPendingReleases;
 // Set under the mutex when the list gains an entry: every coroutine step looks, few find any.
 std::atomic<bool> gHasPendingReleases{false};
+}
 
-void ReleasePendingManagedHandles()
+void Coroutine::ReleaseCollectedRecords()
 {
     if (!gHasPendingReleases.load(std::memory_order_acquire))
         return;
@@ -106,6 +100,9 @@ void ReleasePendingManagedHandles()
     for (Coroutine* coroutine : pending)
         Coroutine::CleanupCoroutineGC(coroutine);
 }
+
+namespace
+{
 
 ScriptingObject* InvokeOnEnumerator(Coroutine* coroutine, ScriptMethodHandle* method, ScriptingException** exception)
 {
@@ -147,6 +144,20 @@ void Coroutine::Run(Coroutine* coroutine)
             ProcessCoroutineCurrent(coroutine);
         return;
     }
+    ResumeWaitingCoroutine(coroutine);
+}
+
+// Without a delayed-call manager nothing can wait: the coroutine ends.
+void Coroutine::ScheduleContinuation(Coroutine* coroutine, float delay, int modes)
+{
+    if (DelayedCallManagerInstance() == nullptr)
+        return;
+    ++coroutine->refCount;
+    GetDelayedCallManager().Schedule(ContinueCoroutine, coroutine->owner, delay, coroutine, 0.0f, CleanupCoroutine, modes);
+}
+
+void Coroutine::ResumeWaitingCoroutine(Coroutine* coroutine)
+{
     if (Coroutine* waiting = coroutine->waitingCoroutine)
     {
         coroutine->waitingCoroutine = nullptr;
@@ -171,7 +182,7 @@ void Coroutine::ProcessCoroutineCurrent(Coroutine* coroutine)
     if (coroutine->owner == nullptr)
         return;
     if (value == nullptr)
-        Schedule(coroutine, 0.0f, kNextFrameModes);
+        ScheduleContinuation(coroutine, 0.0f, kNextFrameModes);
     else
         HandleYieldValue(coroutine, value);
 }
@@ -181,16 +192,16 @@ void Coroutine::HandleYieldValue(Coroutine* coroutine, ScriptingObject* value)
     const CommonScriptingClasses& common = Common();
     ScriptingClass* klass = mono_object_get_class(value);
     if (Is(klass, common.waitForSeconds))
-        return Schedule(coroutine, WaitForSecondsValue(value), kNextFrameModes);
+        return ScheduleContinuation(coroutine, WaitForSecondsValue(value), kNextFrameModes);
     if (Is(klass, common.waitForFixedUpdate))
-        return Schedule(coroutine, 0.0f, kRunAfterFixedStep);
+        return ScheduleContinuation(coroutine, 0.0f, kRunAfterFixedStep);
     if (Is(klass, common.waitForEndOfFrame))
-        return Schedule(coroutine, 0.0f, kEndOfFrame);
+        return ScheduleContinuation(coroutine, 0.0f, kEndOfFrame);
     if (Is(klass, common.coroutine))
     {
         Coroutine* awaited = static_cast<Coroutine*>(ScriptingObjectNativeRecord(value));
         if (awaited == nullptr)
-            return Schedule(coroutine, 0.0f, kNextFrameModes);
+            return ScheduleContinuation(coroutine, 0.0f, kNextFrameModes);
         if (awaited->finished)
             return ContinueCoroutine(coroutine->owner, coroutine);
         if (awaited->waitingCoroutine != nullptr)
@@ -216,12 +227,12 @@ void Coroutine::HandleYieldValue(Coroutine* coroutine, ScriptingObject* value)
         if (AsyncOperation* operation = static_cast<AsyncOperation*>(ScriptingObjectNativeRecord(value)))
         {
             if (operation->IsDone())
-                return Schedule(coroutine, 0.0f, kNextFrameModes);
+                return ScheduleContinuation(coroutine, 0.0f, kNextFrameModes);
             if (OperationsAwaited().count(operation) != 0)
             {
                 ScriptingLog(kLogModeError, OwnerInstanceID(coroutine),
                              "This asynchronous operation is already being yielded from another coroutine. An asynchronous operation can only be yielded once.");
-                return Schedule(coroutine, 0.0f, kNextFrameModes);
+                return ScheduleContinuation(coroutine, 0.0f, kNextFrameModes);
             }
             ++coroutine->refCount;
             operation->SetCompletionCallback(ContinueAfterOperation, CleanupCoroutine, coroutine, OwnerInstanceID(coroutine));
@@ -231,12 +242,12 @@ void Coroutine::HandleYieldValue(Coroutine* coroutine, ScriptingObject* value)
             return;
         }
     }
-    Schedule(coroutine, 0.0f, kNextFrameModes);
+    ScheduleContinuation(coroutine, 0.0f, kNextFrameModes);
 }
 
 void Coroutine::ContinueCoroutine(Object* owner, void* userData)
 {
-    ReleasePendingManagedHandles();
+    Coroutine::ReleaseCollectedRecords();
     Coroutine* coroutine = static_cast<Coroutine*>(userData);
     if (owner != nullptr && owner == coroutine->owner)
         Run(coroutine);
@@ -297,7 +308,9 @@ void Coroutine::CleanupCoroutineGC(Coroutine* coroutine)
 
 Coroutine* CreateCoroutine(MonoBehaviour& behaviour, ScriptingObject* enumerator, ScriptMethodHandle* startMethod)
 {
-    ReleasePendingManagedHandles();
+    static const bool batched = (UseCoroutineBatches(), true);
+    (void)batched;
+    Coroutine::ReleaseCollectedRecords();
     ScriptingManager& manager = GetScriptingManager();
     const CommonScriptingClasses& common = manager.GetCommonClasses();
     ScriptMethodHandle* moveNext = common.iEnumeratorMoveNext != nullptr

@@ -13,6 +13,9 @@
 
 class AsyncOperation;
 
+// Run by the passes with bit 2, and never before the next frame.
+constexpr int kCoroutineNextFrameModes = 2 | 8;
+
 struct Coroutine : CoroutineListNode
 {
     ScriptingObject* enumerator = nullptr;
@@ -33,6 +36,12 @@ struct Coroutine : CoroutineListNode
     static bool InvokeMoveNext(Coroutine* coroutine, bool& moved);
     static void ProcessCoroutineCurrent(Coroutine* coroutine);
     static void HandleYieldValue(Coroutine* coroutine, ScriptingObject* value);
+    // Adds the wait's reference and queues the continuation with the delayed calls.
+    static void ScheduleContinuation(Coroutine* coroutine, float delay, int modes);
+    // MoveNext returned false: the coroutine waiting for this one runs.
+    static void ResumeWaitingCoroutine(Coroutine* coroutine);
+    // Frees the records whose managed handles the finalizer thread released.
+    static void ReleaseCollectedRecords();
     // The continuation of every wait (a DelayedCallback).
     static void ContinueCoroutine(Object* owner, void* userData);
     // The clean-up of every wait: drops one reference.

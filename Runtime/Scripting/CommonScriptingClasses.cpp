@@ -159,6 +159,7 @@ void FillCommonScriptingClasses(CommonScriptingClasses& t, ScriptingTypeCache& t
     t.gcScoreData = f.GameCenter("GcScoreData");
     t.gcUserProfileData = f.GameCenter("GcUserProfileData");
     t.webCamDevice = f.Optional("WebCamDevice");
+    t.coroutineStepBatch = f.OptionalMethod("CoroutineDriver", "StepBatch");
 }
 
 void ClearCommonScriptingClasses(CommonScriptingClasses& table)

@@ -114,6 +114,8 @@ struct CommonScriptingClasses
     ScriptingClass* gcScoreData;
     ScriptingClass* gcUserProfileData;
     ScriptingClass* webCamDevice;
+    // Steps a frame's due coroutines in one call (CoroutineBatch.h); absent from older engines.
+    ScriptMethodHandle* coroutineStepBatch;
 };
 
 // Looks every entry up in its fixed order, logging the missing required ones.

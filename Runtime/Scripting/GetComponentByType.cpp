@@ -50,16 +50,13 @@ ScriptingClass* ClassOfType(ScriptingObject* systemType)
 
 namespace
 {
-ComponentSearchKey SearchKeyFor(const ScriptingManager& manager, ScriptingClass* klass)
+ComponentSearchKey KeyFor(ScriptingClass* klass, int classID)
 {
-    const int classID = manager.ClassIDForManagedClass(klass);
-    if (classID != -1)
-        return ComponentSearchKey{ classID, nullptr };
-    return ComponentSearchKey{ -1, klass };
+    return classID != -1 ? ComponentSearchKey{ classID, nullptr } : ComponentSearchKey{ -1, klass };
 }
 }
 
-ComponentSearchKey ClassIDOrScriptClass(ScriptingClass* klass) { return SearchKeyFor(GetScriptingManager(), klass); }
+ComponentSearchKey ClassIDOrScriptClass(ScriptingClass* klass) { return KeyFor(klass, GetScriptingManager().ClassIDForManagedClass(klass)); }
 
 bool ComponentEntryMatches(GameObject& gameObject, int index, const ComponentSearchKey& key)
 {
@@ -79,11 +76,11 @@ bool ComponentEntryMatches(GameObject& gameObject, int index, const ComponentSea
 
 ScriptingObject* GetComponentForType(GameObject& gameObject, ScriptingObject* systemType)
 {
-    ScriptingManager& manager = GetScriptingManager();
-    ScriptingClass* klass = manager.GetScriptingTypeCache().ClassFromSystemType(systemType);
+    int classID = -1;
+    ScriptingClass* klass = GetScriptingManager().ClassOfSystemType(systemType, classID);
     if (klass == nullptr)
         return nullptr;
-    const ComponentSearchKey key = SearchKeyFor(manager, klass);
+    const ComponentSearchKey key = KeyFor(klass, classID);
     for (int i = 0; i < gameObject.GetComponentCount(); ++i)
     {
         if (ComponentEntryMatches(gameObject, i, key))

@@ -60,6 +60,7 @@ void ScriptingManager::RebuildClassIDToScriptingClass()
     m_ClassIDToClass.assign(static_cast<size_t>(highest) + 1, nullptr);
     m_ClassToClassID.clear();
     m_LastClassLookup = {};
+    m_LastTypeLookup = {};
 
     ScriptingClass* objectClass = m_TypeCache->FindClass("TarnuEngine", "Object");
     auto FindEngineClassForClassID = [&](int classID) -> ScriptingClass* {
@@ -103,11 +104,21 @@ int ScriptingManager::ClassIDForManagedClass(ScriptingClass* klass) const
     return classID;
 }
 
+ScriptingClass* ScriptingManager::LookUpSystemType(ScriptingObject* typeObject, int& classID)
+{
+    ScriptingClass* klass = m_TypeCache->ClassFromSystemType(typeObject);
+    classID = klass != nullptr ? ClassIDForManagedClass(klass) : -1;
+    if (klass != nullptr)
+        m_LastTypeLookup = { typeObject, klass, classID };
+    return klass;
+}
+
 void ScriptingManager::ClearClassIDTables()
 {
     m_ClassIDToClass.clear();
     m_ClassToClassID.clear();
     m_LastClassLookup = {};
+    m_LastTypeLookup = {};
 }
 
 template<class Predicate>

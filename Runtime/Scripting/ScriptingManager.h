@@ -42,6 +42,18 @@ public:
     ScriptingClass* ClassForClassID(int classID) const;
     // -1 unless the class is exactly the managed class of an engine class.
     int ClassIDForManagedClass(ScriptingClass* klass) const;
+    // The class of a System.Type object (null for a null or unknown type) and its engine class id
+    // as ClassIDForManagedClass tells it. Scripts ask for one type many times in a row: the last
+    // answer is told inline.
+    ScriptingClass* ClassOfSystemType(ScriptingObject* typeObject, int& classID)
+    {
+        if (typeObject != nullptr && typeObject == m_LastTypeLookup.typeObject)
+        {
+            classID = m_LastTypeLookup.classID;
+            return m_LastTypeLookup.klass;
+        }
+        return LookUpSystemType(typeObject, classID);
+    }
     size_t GetClassIDTableSize() const { return m_ClassIDToClass.size(); }
 
     // Script set searches, in ascending instance id; references that resolve to nothing are
@@ -73,6 +85,16 @@ private:
         int classID = -1;
     };
     mutable ClassLookup m_LastClassLookup;
+    // The last ClassOfSystemType answer, dropped with the tables (a System.Type object lives as
+    // long as its domain).
+    struct TypeLookup
+    {
+        ScriptingObject* typeObject = nullptr;
+        ScriptingClass* klass = nullptr;
+        int classID = -1;
+    };
+    TypeLookup m_LastTypeLookup;
+    ScriptingClass* LookUpSystemType(ScriptingObject* typeObject, int& classID);
     CommonScriptingClasses m_CommonClasses;
     ScriptingTypeCache* m_TypeCache;
     ScriptingMethodCache* m_MethodCache;

@@ -11,10 +11,11 @@
 #include "Runtime/Scripting/ScriptingUtility.h"
 #include "Runtime/Utilities/Log.h"
 
+int gScriptingCachedPtrOffset = -1;
+
 namespace
 {
 int gInstanceIDOffset = -1;
-int gCachedPtrOffset = -1;
 std::map<ScriptingClass*, int>* gFirstFieldOffsets = nullptr;
 
 template<class T>
@@ -36,7 +37,7 @@ MonoClassField* NextInstanceField(ScriptingClass* klass, void** iterator)
 
 bool SetupScriptingObjectWrapperLayout(ScriptingClass* engineObjectClass)
 {
-    gInstanceIDOffset = gCachedPtrOffset = -1;
+    gInstanceIDOffset = gScriptingCachedPtrOffset = -1;
     delete gFirstFieldOffsets;
     gFirstFieldOffsets = nullptr;
     if (engineObjectClass == nullptr)
@@ -48,7 +49,7 @@ bool SetupScriptingObjectWrapperLayout(ScriptingClass* engineObjectClass)
                  mono_type_get_type(mono_field_get_type(cachedPtr)) == MONO_TYPE_I;
     ERROR_RETURN_IF(!valid, "TarnuEngine.Object must start with an Int32 instance id and an IntPtr cached pointer", false);
     gInstanceIDOffset = static_cast<int>(mono_field_get_offset(instanceID));
-    gCachedPtrOffset = static_cast<int>(mono_field_get_offset(cachedPtr));
+    gScriptingCachedPtrOffset = static_cast<int>(mono_field_get_offset(cachedPtr));
     return true;
 }
 
@@ -61,7 +62,7 @@ int ScriptingObjectInstanceID(ScriptingObject* object)
 
 Object* ScriptingObjectCachedPtr(ScriptingObject* object)
 {
-    return object != nullptr && gCachedPtrOffset >= 0 ? *FieldAt<Object*>(object, gCachedPtrOffset) : nullptr;
+    return object != nullptr && gScriptingCachedPtrOffset >= 0 ? *FieldAt<Object*>(object, gScriptingCachedPtrOffset) : nullptr;
 }
 
 void ScriptingObjectSetInstanceID(ScriptingObject* object, int instanceID)
@@ -72,8 +73,8 @@ void ScriptingObjectSetInstanceID(ScriptingObject* object, int instanceID)
 
 void ScriptingObjectSetCachedPtr(ScriptingObject* object, Object* native)
 {
-    if (object != nullptr && gCachedPtrOffset >= 0)
-        *FieldAt<Object*>(object, gCachedPtrOffset) = native;
+    if (object != nullptr && gScriptingCachedPtrOffset >= 0)
+        *FieldAt<Object*>(object, gScriptingCachedPtrOffset) = native;
 }
 
 Object* ScriptingObjectToObject(ScriptingObject* object, int classID)

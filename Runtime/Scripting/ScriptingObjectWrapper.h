@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "Runtime/BaseClasses/BaseObject.h"
+#include "Runtime/BaseClasses/ClassRegistry.h"
 #include "Runtime/Scripting/ScriptingTypes.h"
 
 // Looks up the two wrapper fields of TarnuEngine.Object; false (and logged) when the class does
@@ -38,9 +39,27 @@ T* ScriptingObjectToObject(ScriptingObject* object)
 {
     return static_cast<T*>(ScriptingObjectToObject(object, T::kClassID));
 }
+// The byte offset of the cached pointer in a wrapper, -1 before the layout is known.
+extern int gScriptingCachedPtrOffset;
+
+// A bound wrapper's engine object when it is of class classID or derived from it, else null:
+// the bindings' usual case, told inline (the exact class without the registry's table).
+inline Object* BoundObjectOfClass(ScriptingObject* object, int classID)
+{
+    if (object == nullptr || gScriptingCachedPtrOffset < 0)
+        return nullptr;
+    Object* native = *reinterpret_cast<Object**>(reinterpret_cast<char*>(object) + gScriptingCachedPtrOffset);
+    if (native == nullptr)
+        return nullptr;
+    const int nativeClassID = native->GetClassID();
+    return nativeClassID == classID || ClassRegistry::IsDerivedFrom(nativeClassID, classID) ? native : nullptr;
+}
+
 template<class T>
 T* ScriptingObjectToObjectChecked(ScriptingObject* object)
 {
+    if (Object* native = BoundObjectOfClass(object, T::kClassID))
+        return static_cast<T*>(native);
     return static_cast<T*>(ScriptingObjectToObjectChecked(object, T::kClassID));
 }
 

@@ -83,6 +83,21 @@ TEST_F(CoroutineTest, StopByNameLeavesCoroutinesStartedFromAnEnumerator)
     EXPECT_EQ(TakeTrace(), "named1,named2");
 }
 
+TEST_F(CoroutineTest, CoroutinesDueTogetherSeeEachOthersStopsStartsAndExceptions)
+{
+    CallMethod(behaviour->GetInstance(), "StartFrameMates");
+    EXPECT_EQ(TakeTrace(), "a0,victim,b0");
+    StepFrame();
+    // The victim, due after the coroutine that stops it, does not step; the exception ends only
+    // the coroutine that threw.
+    EXPECT_EQ(TakeTrace(), "a1,b1,c0");
+    StepFrame();
+    // Continuations keep the order in which they were queued: c's came during b's step.
+    EXPECT_EQ(TakeTrace(), "a2,c1,b2");
+    StepFrame();
+    EXPECT_EQ(TakeTrace(), "c2");
+}
+
 TEST_F(CoroutineTest, DeactivationStopsCoroutinesAndInactiveObjectsStartNone)
 {
     CallMethod(behaviour->GetInstance(), "StartNull");

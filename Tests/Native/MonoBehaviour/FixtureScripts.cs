@@ -171,6 +171,44 @@ namespace MonoBehaviourFixtures
             StartCoroutine(Named());
             StopCoroutine("Named");
         }
+
+        // Coroutines due in the same frame acting on each other: the first stops a later one by
+        // name, a third throws, the last starts another that waits for the next frame.
+        public void StartFrameMates()
+        {
+            StartCoroutine(Mate("a"));
+            StartCoroutine("Victim");
+            StartCoroutine(Throws());
+            StartCoroutine(Mate("b"));
+        }
+
+        IEnumerator Mate(string tag)
+        {
+            Trace.Add(tag + "0");
+            yield return null;
+            Trace.Add(tag + "1");
+            if (tag == "a")
+                StopCoroutine("Victim");
+            if (tag == "b")
+                StartCoroutine(Mate("c"));
+            yield return new WaitForSeconds(0f);
+            Trace.Add(tag + "2");
+        }
+
+        IEnumerator Victim()
+        {
+            while (true)
+            {
+                Trace.Add("victim");
+                yield return null;
+            }
+        }
+
+        IEnumerator Throws()
+        {
+            yield return null;
+            throw new System.InvalidOperationException("thrown in a step");
+        }
     }
 
     public class Invoker : MonoBehaviour

@@ -10,7 +10,9 @@
 #include "Runtime/Serialize/LoadedObjectAwakeQueue.h"
 #include "Runtime/Serialize/PathNamePersistentManager.h"
 #include "Runtime/Utilities/FileUtilities.h"
+#include "Runtime/Utilities/MemoryManager.h"
 #include "Runtime/Utilities/PathUtilities.h"
+#include "Runtime/Utilities/Thread.h"
 #include "Tests/Native/Support/DataFolderTest.h"
 #include "Tests/Native/Support/EngineClassStartup.h"
 #include "Tests/Native/Support/TempFolder.h"
@@ -105,4 +107,13 @@ void BM_ReadLevelBytes(benchmark::State& state)
 BENCHMARK(BM_ReadLevelBytes)->Unit(benchmark::kMillisecond);
 }
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    // The labelled allocators serve the engine as in the player (the test environment alone
+    // leaves every label on the fallback heap).
+    RecordMainThread();
+    InitializeMemoryForThread();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <map>
 #include <new>
+#include <vector>
 
 #include "Runtime/BaseClasses/InstanceIDs.h"
 #include "Runtime/Utilities/DynamicBitset.h"
@@ -30,11 +31,16 @@ struct ClassRegistryState
 {
     std::map<int, ClassInfo, std::less<int>, LabeledStlAllocator<std::pair<const int, ClassInfo>, kMemBaseObject>> classes;
     std::map<const char*, int, CStringLess, LabeledStlAllocator<std::pair<const char* const, int>, kMemBaseObject>> names;
+    // Find's answer by class id for the ids below kDirectLookupIDs (objects are produced by class
+    // id at every load): a load, not a tree walk. The map's nodes never move.
+    std::vector<const ClassInfo*, LabeledStlAllocator<const ClassInfo*, kMemBaseObject>> byID;
     unsigned maximumClassID = kMaximumNativeClassID;
     // One bit per class id below the maximum, and maximum x maximum derivation bits.
     DynamicBitset registered;
     DynamicBitset derived;
 };
+
+constexpr int kDirectLookupIDs = 4096;
 
 ClassRegistryState* gRegistry = nullptr;
 typedef std::vector<ClassCallbacks, LabeledStlAllocator<ClassCallbacks, kMemBaseObject>> ClassCallbackArray;
@@ -101,12 +107,20 @@ void ClassRegistry::Add(int classID, int baseClassID, const char* name, size_t o
     info.isAbstract = isAbstract;
     info.objectSize = objectSize;
     registry.names.insert(std::make_pair(info.name.c_str(), classID));
+    if (classID >= 0 && classID < kDirectLookupIDs)
+    {
+        if (registry.byID.size() <= static_cast<size_t>(classID))
+            registry.byID.resize(static_cast<size_t>(classID) + 1, nullptr);
+        registry.byID[static_cast<size_t>(classID)] = &info;
+    }
 }
 
 const ClassInfo* ClassRegistry::Find(int classID)
 {
     if (gRegistry == nullptr)
         return nullptr;
+    if (classID >= 0 && classID < kDirectLookupIDs)
+        return static_cast<size_t>(classID) < gRegistry->byID.size() ? gRegistry->byID[static_cast<size_t>(classID)] : nullptr;
     auto found = gRegistry->classes.find(classID);
     return found != gRegistry->classes.end() ? &found->second : nullptr;
 }

@@ -47,10 +47,9 @@ InstanceIdMap* GetInstanceIdMap() { return gInstanceIdMap; }
 
 // Creation and registration.
 
-void InsertObjectIntoMap(Object* object)
+bool InsertObjectIntoMap(Object* object)
 {
-    if (gInstanceIdMap != nullptr)
-        gInstanceIdMap->Insert(object->GetInstanceID(), object);
+    return gInstanceIdMap != nullptr && gInstanceIdMap->Insert(object->GetInstanceID(), object);
 }
 
 void RegisterObjectWithNewInstanceIDUnlocked(Object* object)
@@ -73,10 +72,16 @@ void RegisterLoadedObject(Object* object)
     InsertObjectIntoMap(object);
 }
 
-void RegisterLoadedObjectUnlocked(Object* object)
+bool RegisterLoadedObjectUnlocked(Object* object)
 {
     object->WriteClassIDBits();
-    InsertObjectIntoMap(object);
+    return InsertObjectIntoMap(object);
+}
+
+void PrefetchObjectMapEntry(int instanceID)
+{
+    if (gInstanceIdMap != nullptr)
+        gInstanceIdMap->Prefetch(instanceID);
 }
 
 void AdvanceRuntimeInstanceIDCounter()

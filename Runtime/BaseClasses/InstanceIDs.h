@@ -21,11 +21,14 @@ class InstanceIdMap;
 Object* ProduceObjectOfClass(int classID, int instanceID, MemoryLabel label, ObjectCreationMode mode);
 void RegisterObjectWithNewInstanceID(Object* object);
 void RegisterObjectWithNewInstanceIDUnlocked(Object* object);
-// Inserts (id, object) without locking; an id already in the map keeps its entry.
-void InsertObjectIntoMap(Object* object);
+// Inserts (id, object) without locking; an id already in the map keeps its entry (false then).
+bool InsertObjectIntoMap(Object* object);
 void RegisterLoadedObject(Object* object);
-// Writes the class id bits, then inserts; the caller holds the lock.
-void RegisterLoadedObjectUnlocked(Object* object);
+// Writes the class id bits, then inserts; the caller holds the lock. False when the id already
+// had another entry, which stays.
+bool RegisterLoadedObjectUnlocked(Object* object);
+// Prefetches the id's place in the map ahead of a registration; the caller holds the lock.
+void PrefetchObjectMapEntry(int instanceID);
 // Moves the run-time id counter to -10000 unless it is already at or below it.
 void AdvanceRuntimeInstanceIDCounter();
 

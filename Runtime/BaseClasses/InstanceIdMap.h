@@ -32,6 +32,14 @@ public:
     // False when the id is already present (the existing entry stays) or memory ran out.
     bool Insert(int32_t instanceID, Object* object);
     bool Erase(int32_t instanceID);
+    // Asks the processor for the id's first bucket ahead of its use: a batch of inserts or lookups
+    // hides the hash's scatter by prefetching a few ids ahead. Reader thread or lock holder.
+    void Prefetch(int32_t instanceID) const
+    {
+        const Table* table = m_Table.load(std::memory_order_relaxed);
+        if (table != nullptr)
+            __builtin_prefetch(&table->buckets[Hash(instanceID) & (table->bucketCount - 1)], 1);
+    }
 
     size_t size() const { return m_Live; }
     // Raised by every insertion and erasure in any map of the process: while it stays the same,

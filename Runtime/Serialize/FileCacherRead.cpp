@@ -38,11 +38,22 @@ size_t FileCacherRead::BlockLength(size_t blockIndex) const
     return fileSize - start < static_cast<size_t>(m_BlockSize) ? fileSize - start : static_cast<size_t>(m_BlockSize);
 }
 
+FileCacherRead::CacheBlock* FileCacherRead::FindBlock(int32_t index)
+{
+    if (m_LastFound != nullptr && m_LastFound->index == index)
+        return m_LastFound;
+    auto found = m_Blocks.find(index);
+    if (found == m_Blocks.end())
+        return nullptr;
+    m_LastFound = &found->second;
+    return m_LastFound;
+}
+
 int32_t FileCacherRead::AcquireBlock(size_t blockIndex, uint8_t** begin, uint8_t** end)
 {
     int32_t key = static_cast<int32_t>(blockIndex);
-    auto found = m_Blocks.find(key);
-    if (found == m_Blocks.end())
+    CacheBlock* found = FindBlock(key);
+    if (found == nullptr)
     {
         if (m_Blocks.size() >= m_MaximumCachedBlocks)
             EvictOneBlock();
@@ -58,9 +69,9 @@ int32_t FileCacherRead::AcquireBlock(size_t blockIndex, uint8_t** begin, uint8_t
             if (got < length)
                 std::memset(block.data + got, 0, length - got);
         }
-        found = m_Blocks.emplace(key, block).first;
+        found = &m_Blocks.emplace(key, block).first->second;
     }
-    CacheBlock& block = found->second;
+    CacheBlock& block = *found;
     block.stamp = ++m_UseCounter;
     ++block.lockCount;
     *begin = block.data;
@@ -70,10 +81,10 @@ int32_t FileCacherRead::AcquireBlock(size_t blockIndex, uint8_t** begin, uint8_t
 
 void FileCacherRead::ReleaseBlock(size_t blockIndex)
 {
-    auto found = m_Blocks.find(static_cast<int32_t>(blockIndex));
-    if (found == m_Blocks.end())
+    CacheBlock* found = FindBlock(static_cast<int32_t>(blockIndex));
+    if (found == nullptr)
         return;
-    if (--found->second.lockCount == 0 && m_Blocks.size() > m_MaximumCachedBlocks)
+    if (--found->lockCount == 0 && m_Blocks.size() > m_MaximumCachedBlocks)
         EvictOneBlock();
 }
 
@@ -88,6 +99,8 @@ void FileCacherRead::EvictOneBlock()
     if (oldest == m_Blocks.end())
         return;
     LabeledFree(oldest->second.data, kMemFile);
+    if (m_LastFound == &oldest->second)
+        m_LastFound = nullptr;
     m_Blocks.erase(oldest);
 }
 

@@ -39,8 +39,12 @@ private:
 
     void EvictOneBlock();
     size_t BlockLength(size_t blockIndex) const;
+    // The cached block of the index, or null; the last one found is kept, since each object's
+    // read acquires and releases the block that the previous object's read used.
+    CacheBlock* FindBlock(int32_t index);
 
     std::map<int32_t, CacheBlock> m_Blocks;
+    CacheBlock* m_LastFound = nullptr;
     int32_t m_BlockSize;
     uint32_t m_MaximumCachedBlocks;
     int32_t m_FileSize;

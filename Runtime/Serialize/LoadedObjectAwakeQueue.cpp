@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Runtime/BaseClasses/BaseObject.h"
+#include "Runtime/BaseClasses/InstanceIdMap.h"
 
 LoadedObjectAwakeQueue::LoadedObjectAwakeQueue(MemoryLabel label)
 {
@@ -35,6 +36,7 @@ LoadedObjectAwakeQueue::Entry& LoadedObjectAwakeQueue::Add(Object& object)
     int classID = object.QueryClassID();
     Bucket& bucket = m_Buckets[BucketOfClass(classID)];
     bucket.push_back(Entry{ &object, object.GetInstanceID(), classID });
+    m_AllRegistered = false;
     return bucket.back();
 }
 
@@ -47,19 +49,32 @@ void LoadedObjectAwakeQueue::Reserve(size_t count)
 void LoadedObjectAwakeQueue::RegisterObjects()
 {
     ObjectMapLock lock;
+    bool all = true;
+    // The ids hash to scattered buckets: fetch a few ahead.
+    const size_t kAhead = 8;
     for (Bucket& bucket : m_Buckets)
     {
-        for (Entry& entry : bucket)
-            RegisterLoadedObjectUnlocked(entry.object);
+        for (size_t i = 0; i < bucket.size(); ++i)
+        {
+            if (i + kAhead < bucket.size())
+                PrefetchObjectMapEntry(bucket[i + kAhead].instanceID);
+            all = RegisterLoadedObjectUnlocked(bucket[i].object) && all;
+        }
     }
+    m_AllRegistered = all;
+    m_RegisteredAtChange = InstanceIdMap::ChangeCount();
 }
 
 void LoadedObjectAwakeQueue::AwakeBucket(int bucket, int mode)
 {
-    // The id is resolved again: an object destroyed by an earlier awake is skipped.
+    // The id is resolved again once the map changed: an object destroyed by an earlier awake is
+    // skipped.
     for (size_t i = 0; i < m_Buckets[bucket].size(); ++i)
     {
-        if (Object* object = PPtr<Object>(m_Buckets[bucket][i].instanceID).Resolve())
+        const Entry& entry = m_Buckets[bucket][i];
+        Object* object = m_AllRegistered && InstanceIdMap::ChangeCount() == m_RegisteredAtChange ? entry.object
+                                                                                                 : PPtr<Object>(entry.instanceID).Resolve();
+        if (object != nullptr)
             object->PostLoadAwake(mode);
     }
 }
@@ -85,8 +100,10 @@ void LoadedObjectAwakeQueue::AwakeAll(int mode)
 
 void LoadedObjectAwakeQueue::AwakeBucketSortedByID(int bucket, int mode)
 {
-    std::sort(m_Buckets[bucket].begin(), m_Buckets[bucket].end(),
-              [](const Entry& a, const Entry& b) { return a.instanceID < b.instanceID; });
+    // A level's objects mostly come in id order already.
+    auto byID = [](const Entry& a, const Entry& b) { return a.instanceID < b.instanceID; };
+    if (!std::is_sorted(m_Buckets[bucket].begin(), m_Buckets[bucket].end(), byID))
+        std::sort(m_Buckets[bucket].begin(), m_Buckets[bucket].end(), byID);
     AwakeBucket(bucket, mode);
 }
 

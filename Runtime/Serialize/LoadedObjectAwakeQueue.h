@@ -34,6 +34,8 @@ public:
     // Room for count entries in buckets 1 to 5.
     void Reserve(size_t count);
     // Under the object-map lock: writes every object's class id bits and inserts it into the map.
+    // While the map then stays unchanged, the awakes take the queued objects without looking each
+    // id up again.
     void RegisterObjects();
 
     // Buckets 0 to 5 in insertion order, bucket 5 first sorted by script execution order.
@@ -50,6 +52,10 @@ private:
     void AwakeBucket(int bucket, int mode);
 
     Bucket m_Buckets[kBucketCount];
+    // InstanceIdMap::ChangeCount when every queued object was registered under its id; while the
+    // count stays the same, each id still finds its queued object.
+    bool m_AllRegistered = false;
+    uint64_t m_RegisteredAtChange = 0;
 };
 
 // Runs one object's Object::PostLoadAwake with the mode.

@@ -150,15 +150,24 @@ bool PersistentManager::IsObjectAvailable(int32_t instanceID)
 Object* PersistentManager::LoadIntoActivationEntry(int32_t localID, int32_t instanceID, SerializedFile& file, bool persistent)
 {
     ActivationEntry* entry = AddActivationEntry(instanceID);
-    if (entry == nullptr)
-        return nullptr;
+    return entry != nullptr ? ReadIntoActivationEntry(*entry, localID, file, persistent) : nullptr;
+}
+
+ActivationEntry* PersistentManager::AddActivationEntryUnlessBatched(int32_t instanceID)
+{
+    RecursiveMutex::AutoLock lock(m_Activation.GetLock());
+    return m_Activation.BatchSet().count(instanceID) == 0 ? m_Activation.Append(instanceID) : nullptr;
+}
+
+Object* PersistentManager::ReadIntoActivationEntry(ActivationEntry& entry, int32_t localID, SerializedFile& file, bool persistent)
+{
     Object* object = nullptr;
-    file.LoadObjectData(localID, instanceID, CreationModeFromLoadingThread, persistent, object);
+    file.LoadObjectData(localID, entry.instanceID, CreationModeFromLoadingThread, persistent, object);
     RunThreadedPostLoad(object);
     // The entry is read by the main thread only under the activation lock.
     RecursiveMutex::AutoLock lock(m_Activation.GetLock());
-    entry->object = object;
-    entry->done = true;
+    entry.object = object;
+    entry.done = true;
     return object;
 }
 
@@ -285,12 +294,8 @@ bool PersistentManager::LoadFileCompletelyThreaded(const std::string& path, cons
     PushLoadingFile(fileIndex);
     for (int i = 0; i < count; ++i)
     {
-        if (outInstanceIDs[i] == 0 || IsInBatchSet(outInstanceIDs[i]))
-        {
-            AdvanceProgress(progress);
-            continue;
-        }
-        LoadIntoActivationEntry(localIDs[i], outInstanceIDs[i], *file, !freshIDs);
+        if (ActivationEntry* entry = outInstanceIDs[i] != 0 ? AddActivationEntryUnlessBatched(outInstanceIDs[i]) : nullptr)
+            ReadIntoActivationEntry(*entry, localIDs[i], *file, !freshIDs);
         AdvanceProgress(progress);
     }
     PopLoadingFile();

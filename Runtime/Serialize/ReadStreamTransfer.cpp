@@ -68,5 +68,5 @@ void ReadStreamTransfer::GetStreamedResourceInfo(uint32_t offset, uint32_t size,
 {
     record.offset = offset;
     record.size = size;
-    record.path = m_ActiveResourceImage ? m_ActiveResourceImage->path : std::string();
+    record.path = m_ActiveResourceImage != nullptr && m_ActiveResourceImage->path != nullptr ? *m_ActiveResourceImage->path : std::string();
 }

@@ -134,7 +134,11 @@ public:
     void ClearActiveResourceImage() { m_ActiveResourceImage = nullptr; }
     bool HasActiveResourceImage() const { return m_ActiveResourceImage != nullptr; }
     // Whether the file being read has a streamed image ("resS").
-    bool HasStreamedResourceImage() const { return !m_ResourceImages[kResourceImageStreamed].path.empty(); }
+    bool HasStreamedResourceImage() const
+    {
+        const std::string* path = m_ResourceImages[kResourceImageStreamed].path;
+        return path != nullptr && !path->empty();
+    }
     // Reads the (size, offset) words of the active image and clears it; the bytes they name, or
     // null (reported) when there is no loaded image or they do not lie within it.
     const uint8_t* TransferResourceImageReference(uint32_t& size);

@@ -49,7 +49,7 @@ ResourceImageRecord ResourceImage::GetRecord() const
     ResourceImageRecord record;
     record.bytes = m_Bytes;
     record.byteCount = m_ByteCount;
-    record.path = m_Path;
+    record.path = &m_Path;
     return record;
 }
 

@@ -17,12 +17,13 @@ enum ResourceImageGroup
 // The companion file extension of each group, in group order.
 const char* GetResourceImageExtension(int group);
 
-// What a read transfer keeps of an image: loaded bytes, their count, the streamed file's path.
+// What a read transfer keeps of an image: loaded bytes, their count, the streamed file's path
+// (the image's own, null without an image; a transfer lives within its file's images).
 struct ResourceImageRecord
 {
     const uint8_t* bytes = nullptr;
     int32_t byteCount = 0;
-    std::string path;
+    const std::string* path = nullptr;
 };
 
 // Data read later from a streamed image by its user (streamed audio).

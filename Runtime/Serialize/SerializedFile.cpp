@@ -148,6 +148,9 @@ bool ReadSerializedFileHeader(SerializedFile& file)
 
 const ObjectTableEntry* SerializedFile::FindEntry(int32_t localID) const
 {
+    // Files mostly number their objects 1, 2, 3...: the entry at that place first.
+    if (localID > 0 && static_cast<size_t>(localID) <= m_Objects.size() && m_Objects[localID - 1].localID == localID)
+        return &m_Objects[localID - 1];
     const ObjectTableEntry* found = std::lower_bound(m_Objects.begin(), m_Objects.end(), localID,
                                                      [](const ObjectTableEntry& entry, int32_t id) { return entry.localID < id; });
     return found != m_Objects.end() && found->localID == localID ? found : nullptr;

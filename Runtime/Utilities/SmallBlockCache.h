@@ -57,6 +57,9 @@ public:
         {
             list.head = NextOf(slot);
             --list.length;
+            // Freed blocks come back in whatever order they were freed, so the next head is
+            // usually out of cache: fetch it now, while the caller fills this block.
+            __builtin_prefetch(list.head, 1);
         }
         else if ((slot = Refill(list, sizeClass)) == nullptr)
             return nullptr;

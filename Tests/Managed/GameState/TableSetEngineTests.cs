@@ -112,6 +112,12 @@ namespace GameStateEngineTests
             Assert.Throws<XmlException>(() => configs.config.LoadFromAsset("config/malformed"));
             Assert.Throws<XmlException>(() => configs.config.LoadFromAsset("config/entity"));
             Assert.IsFalse(configs.config.Nodes.ContainsKey("a"));
+
+            var deferred = new XmlConfigSet();
+            deferred.LoadAll();
+            Assert.IsEmpty(deferred.config.Nodes, "read at the first use, not by LoadAll");
+            deferred.LoadIfDue();
+            CollectionAssert.AreEquivalent(new[] { "speed", "shake" }, deferred.config.Nodes.Keys);
         }
     }
 }

@@ -76,6 +76,28 @@ TEST_F(AwakeQueueTest, SkipsObjectsDestroyedByAnEarlierAwake)
     DeleteObject(killer);
 }
 
+TEST_F(AwakeQueueTest, RegisteredQueueStillSkipsObjectsDestroyedByAnEarlierAwake)
+{
+    // Registered objects are awoken without a lookup only while the map is unchanged.
+    static Object* sVictim;
+    FakeTransform* killer = static_cast<FakeTransform*>(ProduceObjectHelper<FakeTransform>(kMemBaseObject, CreationModeFromLoadingThread));
+    FakeTransform* victim = static_cast<FakeTransform*>(ProduceObjectHelper<FakeTransform>(kMemBaseObject, CreationModeFromLoadingThread));
+    killer->SetInstanceID(20);
+    victim->SetInstanceID(22);
+    sVictim = victim;
+    killer->onAwake = [](Tarnu::Component&) { DeleteObject(sVictim); };
+    LoadedObjectAwakeQueue queue;
+    queue.Add(*killer);
+    queue.Add(*victim);
+    queue.RegisterObjects();
+    EXPECT_EQ(victim, FindObjectWithInstanceID(22));
+    ClearEventLog();
+    queue.AwakeAllSortedByID(8);
+    EXPECT_EQ(std::vector<std::string>{ Awake(killer, 8) }, EventLog());
+    EXPECT_EQ(nullptr, FindObjectWithInstanceID(22));
+    DeleteObject(killer);
+}
+
 TEST_F(AwakeQueueTest, SortedByIdAndRegisteredInOneStep)
 {
     std::vector<Object*> objects;

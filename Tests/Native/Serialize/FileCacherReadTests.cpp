@@ -61,6 +61,12 @@ TEST(FileCacherRead, EvictsOldestUnlockedBlockAndNeverLockedOnes)
     EXPECT_TRUE(reader.IsBlockCached(2));
     EXPECT_TRUE(reader.IsBlockCached(3));
     reader.ReleaseBlock(3);
+
+    // Block 1 went at its own release, the last block looked up then: it is read anew.
+    reader.AcquireBlock(1, &begin, &end);
+    ASSERT_EQ(8, end - begin);
+    EXPECT_EQ(0, std::memcmp(begin, PatternBytes(40, 0).data() + 8, 8));
+    reader.ReleaseBlock(1);
 }
 
 TEST(FileCacherRead, CachedBlockIsNotReadAgain)

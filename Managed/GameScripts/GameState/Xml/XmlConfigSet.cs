@@ -1,4 +1,6 @@
-// The game's keyed XML configuration, held by Singleton<XmlConfigSet>.
+// The game's keyed XML configuration, held by Singleton<XmlConfigSet>. LoadAll only marks the
+// documents due; they are read at the first use of Config: the class library's XML reader is a
+// large share of the start-up's cost, and nothing before a battle's loading reads them.
 using UIKit;
 
 namespace GameScripts.GameState
@@ -6,11 +8,30 @@ namespace GameScripts.GameState
     public class XmlConfigSet
     {
         public XmlKeyedConfig config;
+        bool due;
 
         public XmlConfigSet() { config = new XmlKeyedConfig(); }
 
-        public void LoadAll() { config.Load(); }
+        public void LoadAll() { due = true; }
 
-        public static XmlKeyedConfig Config { get { return Singleton<XmlConfigSet>.instance.config; } }
+        // Reads the documents if LoadAll marked them due. Malformed text raises XmlException here,
+        // and the documents stay due.
+        public void LoadIfDue()
+        {
+            if (!due)
+                return;
+            config.Load();
+            due = false;
+        }
+
+        public static XmlKeyedConfig Config
+        {
+            get
+            {
+                XmlConfigSet set = Singleton<XmlConfigSet>.instance;
+                set.LoadIfDue();
+                return set.config;
+            }
+        }
     }
 }

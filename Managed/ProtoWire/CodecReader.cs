@@ -1,4 +1,5 @@
 using System;
+using System.Collections.Generic;
 using System.IO;
 using System.Runtime.CompilerServices;
 using System.Text;
@@ -17,6 +18,12 @@ namespace ProtoWire
     {
         static readonly UTF8Encoding encoding = new UTF8Encoding();
         static readonly byte[] emptyBytes = new byte[0];
+        // Packed integers are decoded in chunks of this many and added to their list a chunk at a time.
+        const int PackedChunk = 256;
+        readonly int[] intValues = new int[PackedChunk];
+        readonly long[] longValues = new long[PackedChunk];
+        readonly ValueBlock<int> intBlock = new ValueBlock<int>();
+        readonly ValueBlock<long> longBlock = new ValueBlock<long>();
 
         [ThreadStatic] static CodecReader spare;
 
@@ -221,7 +228,7 @@ namespace ProtoWire
             if (length == 0)
                 return "";
             int at = Take(length);
-            return encoding.GetString(buffer, at, length);
+            return IsAscii(buffer, at, length) ? WidenAscii(buffer, at, length) : encoding.GetString(buffer, at, length);
         }
 
         public byte[] ReadBytes()
@@ -236,6 +243,38 @@ namespace ProtoWire
         }
 
         // ---- nested items and packed blocks ----
+
+        static unsafe bool IsAscii(byte[] bytes, int at, int length)
+        {
+            fixed (byte* start = &bytes[at])
+            {
+                byte* p = start, end = start + length;
+                for (; end - p >= 8; p += 8)
+                {
+                    if ((*(ulong*)p & 0x8080808080808080UL) != 0)
+                        return false;
+                }
+                for (; p < end; p++)
+                {
+                    if (*p >= 0x80)
+                        return false;
+                }
+            }
+            return true;
+        }
+
+        // A new text widened straight from ASCII bytes, without the decoder.
+        static unsafe string WidenAscii(byte[] bytes, int at, int length)
+        {
+            string text = new string('\0', length);
+            fixed (char* to = text)
+            fixed (byte* from = &bytes[at])
+            {
+                for (int i = 0; i < length; i++)
+                    to[i] = (char)from[i];
+            }
+            return text;
+        }
 
         /// <summary>Enters a nested item; the answer goes to EndNested when its fields are read.</summary>
         [MethodImpl(MethodImplOptions.AggressiveInlining)]
@@ -262,6 +301,108 @@ namespace ProtoWire
             int outer = end;
             end = position + length;
             return outer;
+        }
+
+        /// <summary>Adds the values of a packed block of 32-bit integers to list (the block's header is read).</summary>
+        public void ReadPacked(List<int> list)
+        {
+            int stop = PackedBlockEnd();
+            int[] values = intValues;
+            while (position < stop)
+            {
+                int n = 0;
+                byte[] bytes = buffer;
+                int i = position;
+                // Values of one and two bytes are taken here; longer ones by the checked decoder.
+                while (i < stop && n < values.Length)
+                {
+                    uint b = bytes[i];
+                    if (b < 0x80)
+                    {
+                        values[n++] = (int)b;
+                        i++;
+                    }
+                    else if (i + 1 < stop && bytes[i + 1] < 0x80)
+                    {
+                        values[n++] = (int)(b & 0x7F | (uint)bytes[i + 1] << 7);
+                        i += 2;
+                    }
+                    else
+                    {
+                        position = i;
+                        values[n++] = (int)PackedVarint(stop, true);
+                        i = position;
+                    }
+                }
+                position = i;
+                intBlock.Fill(values, n);
+                list.AddRange(intBlock);
+            }
+        }
+
+        /// <summary>Adds the values of a packed block of 64-bit integers to list (the block's header is read).</summary>
+        public void ReadPacked(List<long> list)
+        {
+            int stop = PackedBlockEnd();
+            long[] values = longValues;
+            while (position < stop)
+            {
+                int n = 0;
+                byte[] bytes = buffer;
+                int i = position;
+                while (i < stop && n < values.Length)
+                {
+                    uint b = bytes[i];
+                    if (b < 0x80)
+                    {
+                        values[n++] = b;
+                        i++;
+                    }
+                    else
+                    {
+                        position = i;
+                        values[n++] = PackedVarint(stop, false);
+                        i = position;
+                    }
+                }
+                position = i;
+                longBlock.Fill(values, n);
+                list.AddRange(longBlock);
+            }
+        }
+
+        // Reads a packed block's length and answers where the block ends.
+        int PackedBlockEnd()
+        {
+            int length = ReadLength();
+            if (length > end - position)
+                throw Failure(EndOrOverrun(length));
+            return position + length;
+        }
+
+        // One varint of a packed block ending at stop, checked against the block's end.
+        long PackedVarint(int stop, bool narrow)
+        {
+            int outer = end;
+            end = stop;
+            long value = narrow ? ReadInt32() : (long)LongVarint();
+            end = outer;
+            return value;
+        }
+
+        /// <summary>How many values the open packed block holds: its varints, or its values of fixedSize bytes.</summary>
+        public int BlockValues(int fixedSize)
+        {
+            if (fixedSize > 0)
+                return (end - position) / fixedSize;
+            byte[] bytes = buffer;
+            int count = 0;
+            for (int i = position; i < end; i++)
+            {
+                if (bytes[i] < 0x80)
+                    count++;
+            }
+            return count;
         }
 
         /// <summary>Whether the packed block still has a value.</summary>
@@ -317,6 +458,35 @@ namespace ProtoWire
         {
             byte[] bytes = buffer;
             int i = position;
+            // Two bytes, the most common longer form, first.
+            if (end - i >= 2 && bytes[i + 1] < 0x80)
+            {
+                position = i + 2;
+                return (ulong)(bytes[i] & 0x7F) | (ulong)bytes[i + 1] << 7;
+            }
+            // Ten bytes at hand: no end check per byte.
+            if (end - i >= 10)
+            {
+                ulong b = bytes[i];
+                ulong result = b & 0x7F;
+                for (int shift = 7; shift < 63; shift += 7)
+                {
+                    b = bytes[++i];
+                    result |= (b & 0x7F) << shift;
+                    if (b < 0x80)
+                    {
+                        position = i + 1;
+                        return result;
+                    }
+                }
+                b = bytes[++i];
+                if (b <= 1)
+                {
+                    position = i + 1;
+                    return result | b << 63;
+                }
+                i = position;
+            }
             ulong value = 0;
             for (int shift = 0; shift < 64; shift += 7)
             {

@@ -1,4 +1,5 @@
 using System;
+using System.Collections.Generic;
 using System.IO;
 using System.Runtime.CompilerServices;
 using System.Text;
@@ -23,6 +24,10 @@ namespace ProtoWire
 
         byte[] buffer = new byte[InitialSize];
         int position;
+        // Packed lists are copied out and written in chunks of this many values.
+        const int PackedChunk = 256;
+        readonly int[] intValues = new int[PackedChunk];
+        readonly long[] longValues = new long[PackedChunk];
 
         /// <summary>An empty writer, reusing this thread's recycled one when there is one.</summary>
         internal static CodecWriter Take()
@@ -133,9 +138,19 @@ namespace ProtoWire
         [MethodImpl(MethodImplOptions.AggressiveInlining)]
         public void Int32(int value)
         {
-            if ((uint)value < 0x80)
+            uint v = (uint)value;
+            if (v < 0x80)
             {
-                buffer[position++] = (byte)value;
+                buffer[position++] = (byte)v;
+                return;
+            }
+            if (v < 0x4000)
+            {
+                byte[] bytes = buffer;
+                int i = position;
+                bytes[i] = (byte)(v | 0x80);
+                bytes[i + 1] = (byte)(v >> 7);
+                position = i + 2;
                 return;
             }
             LongVarint64((ulong)(long)value);
@@ -264,6 +279,63 @@ namespace ProtoWire
                 size++;
             }
             return size;
+        }
+
+        /// <summary>A packed block of 32-bit integers: header, length and the values (none for an empty list).</summary>
+        public void Packed(uint header, List<int> list)
+        {
+            int count = list.Count;
+            if (count == 0)
+                return;
+            int at = BeginNested(header);
+            int[] values = intValues;
+            for (int start = 0; start < count; start += values.Length)
+            {
+                int chunk = Math.Min(values.Length, count - start);
+                list.CopyTo(start, values, 0, chunk);
+                Reserve(10 * chunk);
+                byte[] bytes = buffer;
+                int i = position;
+                for (int k = 0; k < chunk; k++)
+                {
+                    uint v = (uint)values[k];
+                    if (v < 0x80)
+                        bytes[i++] = (byte)v;
+                    else if (v < 0x4000)
+                    {
+                        bytes[i] = (byte)(v | 0x80);
+                        bytes[i + 1] = (byte)(v >> 7);
+                        i += 2;
+                    }
+                    else
+                    {
+                        position = i;
+                        LongVarint64((ulong)(long)(int)v);
+                        i = position;
+                    }
+                }
+                position = i;
+            }
+            EndNested(at);
+        }
+
+        /// <summary>A packed block of 64-bit integers: header, length and the values (none for an empty list).</summary>
+        public void Packed(uint header, List<long> list)
+        {
+            int count = list.Count;
+            if (count == 0)
+                return;
+            int at = BeginNested(header);
+            long[] values = longValues;
+            for (int start = 0; start < count; start += values.Length)
+            {
+                int chunk = Math.Min(values.Length, count - start);
+                list.CopyTo(start, values, 0, chunk);
+                Reserve(10 * chunk);
+                for (int k = 0; k < chunk; k++)
+                    Varint64((ulong)values[k]);
+            }
+            EndNested(at);
         }
 
         /// <summary>A list item must not be null: the encoding has no way to say so.</summary>

@@ -118,7 +118,9 @@ namespace ContractGen
             s.Append(Indent).Append("    List<").Append(element).Append("> list = ").Append(property).Append(";\n");
             s.Append(Indent).Append("    int count = list.Count;\n");
             string body = Indent + "    ";
-            if (kind.MaxSize > 0 && f.Packed)
+            if (f.Packed && (f.Type == "int32" || f.Type == "int64"))
+                s.Append(body).Append("w.Packed(").Append(Header(f, 2)).Append(", list);\n");
+            else if (kind.MaxSize > 0 && f.Packed)
             {
                 s.Append(body).Append("if (count > 0)\n").Append(body).Append("{\n");
                 s.Append(body).Append("    int at = w.BeginNested(").Append(Header(f, 2)).Append(");\n");
@@ -218,9 +220,18 @@ namespace ContractGen
             if (kind.MaxSize == 0)
                 return;
             // Repeated numbers are read in the packed form too, whichever form the contract writes.
+            if (f.Type == "int32" || f.Type == "int64")
+            {
+                s.Append(Case).Append("case ").Append(Header(f, 2)).Append(": r.ReadPacked(").Append(property).Append("); break;\n");
+                return;
+            }
             s.Append(Case).Append("case ").Append(Header(f, 2)).Append(":\n").Append(Case).Append("{\n");
             s.Append(Case).Append("    int outer = r.BeginBlock();\n");
             s.Append(Case).Append("    List<").Append(ContractWriter.ElementType(f.Type)).Append("> list = ").Append(property).Append(";\n");
+            // Room for the block's values at once.
+            s.Append(Case).Append("    int values = r.BlockValues(").Append(kind.WireType == 0 ? 0 : kind.MaxSize).Append(");\n");
+            s.Append(Case).Append("    if (list.Capacity - list.Count < values)\n");
+            s.Append(Case).Append("        list.Capacity = list.Count + values;\n");
             s.Append(Case).Append("    while (r.InBlock)\n");
             s.Append(Case).Append("        list.Add(").Append(value).Append(");\n");
             s.Append(Case).Append("    r.EndBlock(outer);\n").Append(Case).Append("    break;\n").Append(Case).Append("}\n");

@@ -54,10 +54,11 @@ namespace ContractGen
 
             foreach (SchemaField f in m.Fields)
             {
-                s.Append("\n        [MemberDeclaration(").Append(f.Tag).Append(", Name = \"").Append(f.Name).Append("\")");
-                string literal = DefaultLiteral(f);
+                s.Append("\n        [MemberDeclaration(").Append(f.Tag).Append(", Name = \"").Append(f.Name).Append('"');
                 if (f.Packed)
                     s.Append(", Packed = true");
+                s.Append(')');
+                string literal = DefaultLiteral(f);
                 if (literal != null)
                     s.Append(", DefaultValue(").Append(literal).Append(')');
                 s.Append(']');

@@ -95,13 +95,15 @@ namespace ProtoWire
         /// </summary>
         public void Unknown(uint fieldHeader, IExtensibleMessage message)
         {
+            // A group's inner headers move fieldStart: the field's own start is taken first.
+            int start = fieldStart;
             SkipValue(fieldHeader);
             IExtensionData extension = message.GetExtensionObject(true);
             Stream stream = extension.BeginAppend();
             bool commit = false;
             try
             {
-                stream.Write(buffer, fieldStart, position - fieldStart);
+                stream.Write(buffer, start, position - start);
                 commit = true;
             }
             finally
@@ -458,6 +460,11 @@ namespace ProtoWire
         {
             byte[] bytes = buffer;
             int i = position;
+            if (i < end && bytes[i] < 0x80)
+            {
+                position = i + 1;
+                return bytes[i];
+            }
             // Two bytes, the most common longer form, first.
             if (end - i >= 2 && bytes[i + 1] < 0x80)
             {
@@ -491,7 +498,7 @@ namespace ProtoWire
             for (int shift = 0; shift < 64; shift += 7)
             {
                 if (i >= end)
-                    throw Failure(EndOrOverrun(1));
+                    throw Failure(EndOrOverrun(i - position + 1));
                 ulong b = bytes[i++];
                 if (shift == 63 && b > 1)
                     throw Failure(new OverflowException("Varint does not fit in 64 bits"));

@@ -18,12 +18,10 @@ namespace ProtoWire
     {
         static readonly UTF8Encoding encoding = new UTF8Encoding();
         static readonly byte[] emptyBytes = new byte[0];
-        // Packed integers are decoded in chunks of this many and added to their list a chunk at a time.
+        // Packed 32-bit integers are decoded in chunks of this many and added to their list a chunk at a time.
         const int PackedChunk = 256;
         readonly int[] intValues = new int[PackedChunk];
-        readonly long[] longValues = new long[PackedChunk];
         readonly ValueBlock<int> intBlock = new ValueBlock<int>();
-        readonly ValueBlock<long> longBlock = new ValueBlock<long>();
 
         [ThreadStatic] static CodecReader spare;
 
@@ -332,44 +330,13 @@ namespace ProtoWire
                     else
                     {
                         position = i;
-                        values[n++] = (int)PackedVarint(stop, true);
+                        values[n++] = PackedInt32(stop);
                         i = position;
                     }
                 }
                 position = i;
                 intBlock.Fill(values, n);
                 list.AddRange(intBlock);
-            }
-        }
-
-        /// <summary>Adds the values of a packed block of 64-bit integers to list (the block's header is read).</summary>
-        public void ReadPacked(List<long> list)
-        {
-            int stop = PackedBlockEnd();
-            long[] values = longValues;
-            while (position < stop)
-            {
-                int n = 0;
-                byte[] bytes = buffer;
-                int i = position;
-                while (i < stop && n < values.Length)
-                {
-                    uint b = bytes[i];
-                    if (b < 0x80)
-                    {
-                        values[n++] = b;
-                        i++;
-                    }
-                    else
-                    {
-                        position = i;
-                        values[n++] = PackedVarint(stop, false);
-                        i = position;
-                    }
-                }
-                position = i;
-                longBlock.Fill(values, n);
-                list.AddRange(longBlock);
             }
         }
 
@@ -382,12 +349,12 @@ namespace ProtoWire
             return position + length;
         }
 
-        // One varint of a packed block ending at stop, checked against the block's end.
-        long PackedVarint(int stop, bool narrow)
+        // One 32-bit varint of a packed block ending at stop, checked against the block's end.
+        int PackedInt32(int stop)
         {
             int outer = end;
             end = stop;
-            long value = narrow ? ReadInt32() : (long)LongVarint();
+            int value = ReadInt32();
             end = outer;
             return value;
         }

@@ -24,10 +24,9 @@ namespace ProtoWire
 
         byte[] buffer = new byte[InitialSize];
         int position;
-        // Packed lists are copied out and written in chunks of this many values.
+        // Packed lists of 32-bit integers are copied out and written in chunks of this many values.
         const int PackedChunk = 256;
         readonly int[] intValues = new int[PackedChunk];
-        readonly long[] longValues = new long[PackedChunk];
 
         /// <summary>An empty writer, reusing this thread's recycled one when there is one.</summary>
         internal static CodecWriter Take()
@@ -94,20 +93,7 @@ namespace ProtoWire
                 buffer[position++] = (byte)value;
                 return;
             }
-            LongVarint32(value);
-        }
-
-        void LongVarint32(uint value)
-        {
-            byte[] bytes = buffer;
-            int i = position;
-            while (value >= 0x80)
-            {
-                bytes[i++] = (byte)(value | 0x80);
-                value >>= 7;
-            }
-            bytes[i++] = (byte)value;
-            position = i;
+            LongVarint64(value);
         }
 
         [MethodImpl(MethodImplOptions.AggressiveInlining)]
@@ -315,25 +301,6 @@ namespace ProtoWire
                     }
                 }
                 position = i;
-            }
-            EndNested(at);
-        }
-
-        /// <summary>A packed block of 64-bit integers: header, length and the values (none for an empty list).</summary>
-        public void Packed(uint header, List<long> list)
-        {
-            int count = list.Count;
-            if (count == 0)
-                return;
-            int at = BeginNested(header);
-            long[] values = longValues;
-            for (int start = 0; start < count; start += values.Length)
-            {
-                int chunk = Math.Min(values.Length, count - start);
-                list.CopyTo(start, values, 0, chunk);
-                Reserve(10 * chunk);
-                for (int k = 0; k < chunk; k++)
-                    Varint64((ulong)values[k]);
             }
             EndNested(at);
         }

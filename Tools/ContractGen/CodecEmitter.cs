@@ -118,7 +118,7 @@ namespace ContractGen
             s.Append(Indent).Append("    List<").Append(element).Append("> list = ").Append(property).Append(";\n");
             s.Append(Indent).Append("    int count = list.Count;\n");
             string body = Indent + "    ";
-            if (f.Packed && (f.Type == "int32" || f.Type == "int64"))
+            if (f.Packed && f.Type == "int32")
                 s.Append(body).Append("w.Packed(").Append(Header(f, 2)).Append(", list);\n");
             else if (kind.MaxSize > 0 && f.Packed)
             {
@@ -220,7 +220,7 @@ namespace ContractGen
             if (kind.MaxSize == 0)
                 return;
             // Repeated numbers are read in the packed form too, whichever form the contract writes.
-            if (f.Type == "int32" || f.Type == "int64")
+            if (f.Type == "int32")
             {
                 s.Append(Case).Append("case ").Append(Header(f, 2)).Append(": r.ReadPacked(").Append(property).Append("); break;\n");
                 return;

@@ -157,20 +157,28 @@ namespace ProtoWire
 
         // ---- values ----
 
+        // A one-byte varint taken in place, or -1 when the value is longer or the item has ended.
         [MethodImpl(MethodImplOptions.AggressiveInlining)]
-        public int ReadInt32()
+        int OneByte()
         {
             int i = position;
             if (i < end)
             {
-                uint b = buffer[i];
+                int b = buffer[i];
                 if (b < 0x80)
                 {
                     position = i + 1;
-                    return (int)b;
+                    return b;
                 }
             }
-            return LongInt32();
+            return -1;
+        }
+
+        [MethodImpl(MethodImplOptions.AggressiveInlining)]
+        public int ReadInt32()
+        {
+            int b = OneByte();
+            return b >= 0 ? b : LongInt32();
         }
 
         int LongInt32()
@@ -185,17 +193,8 @@ namespace ProtoWire
         [MethodImpl(MethodImplOptions.AggressiveInlining)]
         public long ReadInt64()
         {
-            int i = position;
-            if (i < end)
-            {
-                uint b = buffer[i];
-                if (b < 0x80)
-                {
-                    position = i + 1;
-                    return b;
-                }
-            }
-            return (long)LongVarint();
+            int b = OneByte();
+            return b >= 0 ? b : (long)LongVarint();
         }
 
         public bool ReadBool()
@@ -396,16 +395,9 @@ namespace ProtoWire
         [MethodImpl(MethodImplOptions.AggressiveInlining)]
         int ReadLength()
         {
-            int i = position;
-            if (i < end)
-            {
-                uint b = buffer[i];
-                if (b < 0x80)
-                {
-                    position = i + 1;
-                    return (int)b;
-                }
-            }
+            int b = OneByte();
+            if (b >= 0)
+                return b;
             ulong value = LongVarint();
             if (value > int.MaxValue)
                 throw Failure(new ContractException("Negative length"));

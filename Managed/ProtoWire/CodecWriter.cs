@@ -86,15 +86,7 @@ namespace ProtoWire
         }
 
         [MethodImpl(MethodImplOptions.AggressiveInlining)]
-        public void Varint32(uint value)
-        {
-            if (value < 0x80)
-            {
-                buffer[position++] = (byte)value;
-                return;
-            }
-            LongVarint64(value);
-        }
+        public void Varint32(uint value) { Varint64(value); }
 
         [MethodImpl(MethodImplOptions.AggressiveInlining)]
         public void Varint64(ulong value)
@@ -153,17 +145,8 @@ namespace ProtoWire
         public void Double(double value)
         {
             ulong bits = (ulong)BitConverter.DoubleToInt64Bits(value);
-            byte[] bytes = buffer;
-            int i = position;
-            bytes[i] = (byte)bits;
-            bytes[i + 1] = (byte)(bits >> 8);
-            bytes[i + 2] = (byte)(bits >> 16);
-            bytes[i + 3] = (byte)(bits >> 24);
-            bytes[i + 4] = (byte)(bits >> 32);
-            bytes[i + 5] = (byte)(bits >> 40);
-            bytes[i + 6] = (byte)(bits >> 48);
-            bytes[i + 7] = (byte)(bits >> 56);
-            position = i + 8;
+            Fixed32((uint)bits);
+            Fixed32((uint)(bits >> 32));
         }
 
         void Fixed32(uint bits)

@@ -239,13 +239,7 @@ namespace ContractGen
 
         static int VarintSize(uint value)
         {
-            int size = 1;
-            while (value >= 0x80)
-            {
-                value >>= 7;
-                size++;
-            }
-            return size;
+            return value < 1u << 7 ? 1 : value < 1u << 14 ? 2 : value < 1u << 21 ? 3 : value < 1u << 28 ? 4 : 5;
         }
     }
 }

@@ -1,4 +1,5 @@
 using System;
+using System.Collections;
 using System.Collections.Generic;
 using System.Diagnostics;
 using System.IO;
@@ -166,7 +167,7 @@ namespace ProtoWire.Benchmarks
         }
     }
 
-    /// <summary>The same message declared as contracts, written and read through ProtoApi as the game does.</summary>
+    /// <summary>The same message declared as contracts by hand, written and read through ProtoApi by the runtime's model.</summary>
     [ContractDeclaration]
     public class RecordContract
     {
@@ -191,6 +192,21 @@ namespace ProtoWire.Benchmarks
             var batch = new BatchContract { Sequence = message.Sequence, Title = message.Title };
             foreach (var r in message.Records)
                 batch.Records.Add(new RecordContract { Id = r.Id, Name = r.Name, Score = r.Score, Ratio = r.Ratio, Values = r.Values });
+            batch.Leader = batch.Records[0];
+            batch.Tags.AddRange(message.Tags);
+            return batch;
+        }
+
+        /// <summary>The message as ContractGen's contracts from bench.proto, which carry a generated codec.</summary>
+        public static bench.Batch Generated(BatchMessage message)
+        {
+            var batch = new bench.Batch { Sequence = message.Sequence, Title = message.Title };
+            foreach (var r in message.Records)
+            {
+                var record = new bench.Record { Id = r.Id, Name = r.Name, Score = r.Score, Ratio = r.Ratio };
+                record.Values.AddRange(r.Values);
+                batch.Records.Add(record);
+            }
             batch.Leader = batch.Records[0];
             batch.Tags.AddRange(message.Tags);
             return batch;
@@ -289,6 +305,35 @@ namespace ProtoWire.Benchmarks
             {
                 input.Position = 0;
                 ProtoApi.Read<BatchContract>(input);
+            });
+
+            bench.Batch generated = BatchContract.Generated(batch);
+            var generatedStream = new MemoryStream();
+            ProtoApi.Write(generatedStream, generated);
+            byte[] generatedWire = generatedStream.ToArray();
+            if (!((IStructuralEquatable)generatedWire).Equals(contractWire, StructuralComparisons.StructuralEqualityComparer))
+            {
+                Console.Error.WriteLine("the generated codec encodes the batch otherwise than the model");
+                return 1;
+            }
+            var generatedBack = ProtoApi.Read<bench.Batch>(new MemoryStream(generatedWire));
+            if (generatedBack.Records.Count != 20 || generatedBack.Leader.Id != 1 || generatedBack.Records[19].Values[9] != 333
+                || generatedBack.Tags[4] != "tag-4")
+            {
+                Console.Error.WriteLine("decoded generated batch differs from the encoded one");
+                return 1;
+            }
+            Console.WriteLine("ProtoWire generated codecs through ProtoApi, {0} bytes per message", generatedWire.Length);
+            input = new MemoryStream(generatedWire, false);
+            Measure("encode", () =>
+            {
+                generatedStream.SetLength(0);
+                ProtoApi.Write(generatedStream, generated);
+            });
+            Measure("decode", () =>
+            {
+                input.Position = 0;
+                ProtoApi.Read<bench.Batch>(input);
             });
             return 0;
         }

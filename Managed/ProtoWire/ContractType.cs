@@ -467,6 +467,9 @@ namespace ProtoWire.Meta
 
         IValueSerializer ComposeSerializer()
         {
+            ContractCodec codec = ContractCodec.Find(type);
+            if (codec != null)
+                return new GeneratedContractSerializer(codec);
             if (type.IsEnum)
             {
                 IValueSerializer tag = new FieldTagDecorator(1, WireType.Varint, false, new EnumValueSerializer(type, EnumValueMap));

@@ -13,14 +13,26 @@ namespace ProtoWire
         /// <summary>Writes value as one message; a null value writes nothing.</summary>
         public static void Write<T>(Stream destination, T value)
         {
-            if (value != null)
+            if (value == null)
+                return;
+            // A contract with a generated codec goes straight to it; a derived type's value takes the model.
+            ContractCodec<T> codec = CodecOf<T>.Codec;
+            if (codec != null && value.GetType() == typeof(T))
+                CodecMessages.Write(destination, value, codec);
+            else
                 Model.WriteMessage(destination, value);
         }
 
-        public static T Read<T>(Stream source) { return (T)Model.ReadMessage(source, null, typeof(T)); }
+        public static T Read<T>(Stream source) { return Merge(source, default(T)); }
 
         /// <summary>Reads a message into instance (which may be none).</summary>
-        public static T Merge<T>(Stream source, T instance) { return (T)Model.ReadMessage(source, instance, typeof(T)); }
+        public static T Merge<T>(Stream source, T instance)
+        {
+            ContractCodec<T> codec = CodecOf<T>.Codec;
+            if (codec != null && (instance == null || instance.GetType() == typeof(T)))
+                return CodecMessages.Read(source, instance, codec);
+            return (T)Model.ReadMessage(source, instance, typeof(T));
+        }
 
         public static T CopyGraph<T>(T value) { return value == null ? value : (T)Model.CopyGraph(value); }
 

@@ -5,7 +5,7 @@ using System.Text;
 namespace ContractGen
 {
     /// <summary>
-    /// ContractGen.exe schema.proto output.cs: writes the contracts of the schema, leaving the output
+    /// ContractGen.exe schema.proto output.cs: writes the contracts of the schema and their codecs, leaving the output
     /// untouched when its text would not change (so nothing that depends on it rebuilds).
     /// </summary>
     public static class ContractGenMain
@@ -22,7 +22,7 @@ namespace ContractGen
                 ProtoSchema schema = ProtoSchemaReader.Read(File.ReadAllText(args[0], Encoding.UTF8));
                 if (string.IsNullOrEmpty(schema.Package))
                     throw new SchemaException(1, "the schema declares no package (the contracts' namespace)");
-                string text = ContractWriter.Write(schema, Path.GetFileName(args[0]));
+                string text = ContractWriter.Write(schema, Path.GetFileName(args[0])) + CodecEmitter.Write(schema);
                 if (File.Exists(args[1]) && File.ReadAllText(args[1], Encoding.UTF8) == text)
                     return 0;
                 string temporary = args[1] + ".tmp";

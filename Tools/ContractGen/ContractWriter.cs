@@ -6,8 +6,9 @@ namespace ContractGen
     /// <summary>
     /// Writes the C# contracts of a schema: per message a class (a MessageContract) with one private
     /// field and one property per schema field (lists: getter only, the list made by the
-    /// constructor), the constructor's defaults, the trailing extension field and FetchExtension, and
-    /// the runtime's member declarations with the schema's tags.
+    /// constructor), the constructor's defaults, the trailing extension field and FetchExtension,
+    /// the runtime's member declarations with the schema's tags, and the name of its generated codec
+    /// (CodecEmitter).
     /// </summary>
     public static class ContractWriter
     {
@@ -26,15 +27,16 @@ namespace ContractGen
             {
                 if (i > 0)
                     s.Append('\n');
-                WriteMessage(s, schema.Messages[i]);
+                WriteMessage(s, schema.Package, schema.Messages[i]);
             }
             s.Append("}\n");
             return s.ToString();
         }
 
-        static void WriteMessage(StringBuilder s, SchemaMessage m)
+        static void WriteMessage(StringBuilder s, string package, SchemaMessage m)
         {
             s.Append("    [ContractDeclaration(Name = \"").Append(m.Name).Append("\")]\n");
+            s.Append("    [GeneratedCodec(typeof(").Append(CodecEmitter.CodecName(package, m)).Append("))]\n");
             s.Append("    public class ").Append(m.Name).Append(" : IExtensibleMessage\n    {\n");
             foreach (SchemaField f in m.Fields)
                 s.Append("        ").Append(f.Repeated ? "readonly " : "").Append(FieldType(f)).Append(' ')
@@ -52,7 +54,10 @@ namespace ContractGen
 
             foreach (SchemaField f in m.Fields)
             {
-                s.Append("\n        [MemberDeclaration(").Append(f.Tag).Append(", Name = \"").Append(f.Name).Append("\")");
+                s.Append("\n        [MemberDeclaration(").Append(f.Tag).Append(", Name = \"").Append(f.Name).Append('"');
+                if (f.Packed)
+                    s.Append(", Packed = true");
+                s.Append(')');
                 string literal = DefaultLiteral(f);
                 if (literal != null)
                     s.Append(", DefaultValue(").Append(literal).Append(')');
@@ -71,7 +76,7 @@ namespace ContractGen
              .Append("            return FetchExtension(createIfMissing);\n        }\n    }\n");
         }
 
-        static string ElementType(string type)
+        public static string ElementType(string type)
         {
             string clr;
             return ClrTypes.TryGetValue(type, out clr) ? clr : type;
@@ -83,7 +88,7 @@ namespace ContractGen
         }
 
         /// <summary>The C# literal of the declared default, or null when the field starts at zero or null.</summary>
-        static string DefaultLiteral(SchemaField f)
+        public static string DefaultLiteral(SchemaField f)
         {
             if (f.Default == null)
                 return null;

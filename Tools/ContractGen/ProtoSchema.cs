@@ -2,10 +2,11 @@ using System.Collections.Generic;
 
 namespace ContractGen
 {
-    /// <summary>One field of a schema message: label, type, name, tag and the default, if declared.</summary>
+    /// <summary>One field of a schema message: label, type, name, tag, the default, if declared, and packing.</summary>
     public sealed class SchemaField
     {
         public bool Repeated;
+        public bool Packed;
         public string Type;
         public string Name;
         public int Tag;

@@ -67,21 +67,43 @@ namespace ContractGen
                     throw new SchemaException(tag.Line, "bad field number '" + tag.Text + "'");
                 i += 5;
                 if (At(tokens, i).Text == "[")
-                {
-                    Expect(tokens, i + 1, "default");
-                    Expect(tokens, i + 2, "=");
-                    field.Default = At(tokens, i + 3).Text;
-                    Expect(tokens, i + 4, "]");
-                    if (field.Repeated)
-                        throw new SchemaException(tag.Line, "a repeated field has no default");
-                    i += 5;
-                }
+                    i = ReadOptions(tokens, i + 1, field, tag.Line);
                 Expect(tokens, i, ";");
                 i++;
                 message.Fields.Add(field);
             }
             schema.Messages.Add(message);
             return i + 1;
+        }
+
+        // The field options: [default = <value>], [packed = true|false] or both, comma-separated.
+        static int ReadOptions(List<Token> tokens, int i, SchemaField field, int line)
+        {
+            while (true)
+            {
+                Token option = At(tokens, i);
+                Expect(tokens, i + 1, "=");
+                string value = At(tokens, i + 2).Text;
+                if (option.Text == "default")
+                {
+                    if (field.Repeated)
+                        throw new SchemaException(line, "a repeated field has no default");
+                    field.Default = value;
+                }
+                else if (option.Text == "packed")
+                {
+                    if (value != "true" && value != "false")
+                        throw new SchemaException(line, "packed is true or false, not '" + value + "'");
+                    field.Packed = value == "true";
+                }
+                else
+                    throw new SchemaException(option.Line, "unknown field option '" + option.Text + "'");
+                i += 3;
+                if (At(tokens, i).Text == "]")
+                    return i + 1;
+                Expect(tokens, i, ",");
+                i++;
+            }
         }
 
         static void Validate(ProtoSchema schema, int lastLine)
@@ -100,6 +122,8 @@ namespace ContractGen
                         throw new SchemaException(lastLine, m.Name + "." + f.Name + ": field number or name used twice");
                     if (!ProtoSchema.ScalarTypes.Contains(f.Type) && !names.Contains(f.Type))
                         throw new SchemaException(lastLine, m.Name + "." + f.Name + ": unknown type " + f.Type);
+                    if (f.Packed && (!f.Repeated || !ProtoSchema.ScalarTypes.Contains(f.Type) || f.Type == "string" || f.Type == "bytes"))
+                        throw new SchemaException(lastLine, m.Name + "." + f.Name + ": only repeated numbers and booleans are packed");
                     if (f.Default != null && !DefaultFits(f))
                         throw new SchemaException(lastLine, m.Name + "." + f.Name + ": default " + f.Default + " does not fit " + f.Type);
                 }
@@ -173,7 +197,7 @@ namespace ContractGen
                     i++;
                     tokens.Add(new Token { Text = text.Substring(start, i - start), Line = line });
                 }
-                else if ("{}=;[]".IndexOf(c) >= 0)
+                else if ("{}=;[],".IndexOf(c) >= 0)
                 {
                     tokens.Add(new Token { Text = c.ToString(), Line = line });
                     i++;

@@ -9,7 +9,8 @@ namespace ContractGen.Tests
     public class ContractGenTests
     {
         const string Schema = "syntax = \"proto2\";\npackage demo;\n// a comment\nmessage A {\n  optional int32 n = 1 [default = -1];\n"
-            + "  repeated B items = 2;\n  optional string s = 3 [default = \"\"];\n}\nmessage B { optional int64 id = 1; }\n";
+            + "  repeated B items = 2;\n  optional string s = 3 [default = \"\"];\n  repeated int64 ids = 4 [packed = true];\n}\n"
+            + "message B { optional int64 id = 1; }\n";
 
         [Test]
         public void ReadsTheSubsetTheSchemaUses()
@@ -23,6 +24,8 @@ namespace ContractGen.Tests
             Assert.AreEqual(2, items.Tag);
             Assert.AreEqual("-1", schema.Messages[0].Fields[0].Default);
             Assert.AreEqual("\"\"", schema.Messages[0].Fields[2].Default);
+            Assert.IsTrue(schema.Messages[0].Fields[3].Packed);
+            Assert.IsFalse(items.Packed);
         }
 
         [TestCase("message A { optional C c = 1; }", "unknown type C")]
@@ -33,6 +36,11 @@ namespace ContractGen.Tests
         [TestCase("message A { optional int32 a = 1;", "end of file")]
         [TestCase("message A { optional int32 a = 1 [default = x]; }", "does not fit")]
         [TestCase("message A { repeated int32 a = 1 [default = 1]; }", "no default")]
+        [TestCase("message A { optional int32 a = 1 [packed = true]; }", "only repeated numbers")]
+        [TestCase("message A { repeated string a = 1 [packed = true]; }", "only repeated numbers")]
+        [TestCase("message A { repeated int32 a = 1 [packed = yes]; }", "true or false")]
+        [TestCase("message A { repeated int32 a = 1 [lazy = true]; }", "unknown field option")]
+        [TestCase("message A { optional int32 a = 1 [default = 1 packed = true]; }", "expected ','")]
         [TestCase("message A {}\nmessage A {}", "declared twice")]
         [TestCase("syntax = \"proto3\";", "only proto2")]
         [TestCase("message A { optional string a = 1 [default = \"x]; }", "unterminated")]
@@ -53,7 +61,10 @@ namespace ContractGen.Tests
                 string schema = Path.Combine(directory, "demo.proto"), output = Path.Combine(directory, "demo.cs");
                 File.WriteAllText(schema, Schema);
                 Assert.AreEqual(0, ContractGenMain.Main(new[] { schema, output }));
-                StringAssert.Contains("public List<B> Items { get { return items; } }", File.ReadAllText(output));
+                string text = File.ReadAllText(output);
+                StringAssert.Contains("public List<B> Items { get { return items; } }", text);
+                StringAssert.Contains("[MemberDeclaration(4, Name = \"ids\", Packed = true)]", text);
+                StringAssert.Contains("[GeneratedCodec(typeof(global::demo.WireCodecs.ACodec))]", text);
                 DateTime written = File.GetLastWriteTimeUtc(output);
 
                 Thread.Sleep(20);

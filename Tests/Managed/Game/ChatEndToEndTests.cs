@@ -68,11 +68,13 @@ namespace GameTests
                 window.clipPanel.FrameUpdate();
                 Camera camera = SurfacePixels.AddPixelCamera(chat.bench.Child("chat camera"));
                 camera.Render();
-                byte[] centre = SurfacePixels.Read(128, 128);
-                Assert.AreEqual(new[] { 255, 0, 255 }, new int[] { centre[0], centre[1], centre[2] }, "the magenta emoticon over its code");
-                byte[] outside = SurfacePixels.Read(128, 128 + 30);
-                Assert.AreNotEqual(new[] { 255, 0, 255 }, new int[] { outside[0], outside[1], outside[2] }, "the sprite is 37.5 units high");
+                // The grin's face beside its mouth, 11 of its 32 pixels left of its centre, is yellow;
+                // below the sprite the window's ground shows.
+                Assert.IsTrue(IsYellow(SurfacePixels.Read(128 - 13, 128)), "the grin's face over its code");
+                Assert.IsFalse(IsYellow(SurfacePixels.Read(128 - 13, 128 + 30)), "the sprite is 37.5 units high");
             }
         }
+
+        static bool IsYellow(byte[] pixel) { return pixel[0] > 200 && pixel[1] > 160 && pixel[2] < 110; }
     }
 }

@@ -165,6 +165,29 @@ namespace BattleTests
             }
         }
 
+        // The sample level table asks 200 experience at level 2 and 400 at level 3; a level the table
+        // lacks leaves the fill empty.
+        [TestCase(2, 50L, 0.25f)]
+        [TestCase(3, 400L, 1.0f)]
+        [TestCase(99, 10L, 0.0f)]
+        public void TheLocalHeroBarFillsWithTheShareOfTheLevelsExperience(int level, long experience, float fill)
+        {
+            object saved = Hub.selfInfo;
+            using (var started = new StartScene(0))
+            {
+                StartRegistry registry = started.registry;
+                var sample = (GameObject)Resources.Load("battle/ui/overhead bar", typeof(GameObject));
+                GameObject barObject = started.scene.stage.Keep((GameObject)Object.Clone(sample));
+                registry.localHudBar = barObject;
+                Hub.selfInfo = new SocketStruct102 { Field3 = level, Field4 = experience };
+                registry.PlacePlayerActor(1, -1, 5000, registry.CreatePlayerRecord(1), 0, "", "", null);
+                UIPlayerData_kx bar = barObject.GetComponent<UIPlayerData_kx>();
+                Assert.AreEqual(fill, bar.fillValue, 1e-6);
+                Assert.AreEqual(fill, bar.fillSlider.Value, 1e-6);
+            }
+            Hub.selfInfo = saved;
+        }
+
         // The sample body of the model with further components, kept inactive in the registry's
         // resource cache, so that the registry makes its actors of the model from it.
         static void CacheBodyWith(StartScene started, string modelName, params System.Type[] components)

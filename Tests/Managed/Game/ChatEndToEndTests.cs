@@ -61,8 +61,10 @@ namespace GameTests
 
                 UIImageWidget sprite = lines[1].ComponentsInChildren<UIImageWidget>(true)[0];
                 Assert.AreEqual("emo01", sprite.GetSpriteName());
-                // The sprite's centre moved to the world origin, the middle of the offscreen surface.
-                chatRoot.transform.PositionSetter(chatRoot.transform.PositionGetter() - sprite.TransformGetter().PositionGetter());
+                // The sprite's centre (it is anchored at its top left corner) moved to the world origin, the
+                // middle of the offscreen surface.
+                Vector3 centreOfSprite = sprite.TransformGetter().TransformPoint(new Vector3(0.5f, -0.5f, 0f));
+                chatRoot.transform.PositionSetter(chatRoot.transform.PositionGetter() - centreOfSprite);
                 window.clipPanel.Initialize();
                 window.content.BroadcastMessage("Start", null, UIMessages.DontRequireReceiver);
                 window.clipPanel.FrameUpdate();

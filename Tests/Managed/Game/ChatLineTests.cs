@@ -1,5 +1,5 @@
-// One chat line from the sample prefab: system lines, named messages with their wrapped body lines,
-// the rows' heights, the emoticon sprites over their codes, single-line mode and the name's touch.
+// One chat line from the sample prefab: system lines, named messages with their wrapped body lines
+// starting after the printed name, the rows' heights, the emoticon sprites over their codes, single-line mode and the name's touch.
 using System.Collections.Generic;
 using GameScreenBench;
 using GameScripts.Screens.Chat;
@@ -67,6 +67,21 @@ namespace GameTests
             Assert.AreEqual(expected.Length, BodyLines().Count);
             Assert.AreEqual(35f * expected.Length, line.height, "rows without emoticons are 35 high");
             Assert.AreEqual(new Vector3(25, 25, 1), BodyLines()[0].transform.LocalScaleGetter());
+        }
+
+        // Measured on the drawn boxes: the name and the body both start at their left edges, so the
+        // body begins the name gap after the name's last letter, whatever the two lengths.
+        [TestCase("Bren: ", "for the oath")]
+        [TestCase("Tomo whispers: ", "psst")]
+        [TestCase("Ai: ", "lorem ipsum dolor sit amet")]
+        public void TheBodyStartsWhereThePrintedNameEnds(string name, string body)
+        {
+            line.Setup(name, body, 1, "Mira", 42, 0, "");
+            Transform root = line.TransformGetter();
+            Bounds printedName = UIKitMath.CalculateRelativeWidgetBounds(root, line.nameLabel.TransformGetter());
+            Bounds printedBody = UIKitMath.CalculateRelativeWidgetBounds(root, BodyLines()[0].transform);
+            Assert.AreEqual(0f, printedName.MinGetter().x, 0.01f, "the name starts at the line's origin");
+            Assert.AreEqual(printedName.MaxGetter().x + ChatLine.NameGap, printedBody.MinGetter().x, 0.01f);
         }
 
         [Test]

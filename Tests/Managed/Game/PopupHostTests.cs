@@ -8,12 +8,15 @@ using System.Reflection;
 using GameScreenBench;
 using GameScripts.GameState;
 using GameScripts.Net;
+using GameScripts.Assets;
 using GameScripts.Screens;
+using GameScripts.Screens.Chat;
 using GameScripts.Screens.Host;
 using GameScripts.Screens.Notices;
 using GameScripts.Screens.Windows;
 using NUnit.Framework;
 using TarnuEngine;
+using UIKit;
 using UIKitTestSupport;
 
 namespace GameTests
@@ -101,6 +104,30 @@ namespace GameTests
             Assert.IsTrue(popup.GameObjectGetter().activeSelf, "shown again");
             Assert.AreEqual(new object[] { 6, "second", 3, false }, new object[] { popup.textId, popup.label.GetText(), popup.style, popup.confirmation });
             Assert.AreEqual(1, messages.transform.childCount);
+        }
+
+        // A chat line's code shows as the chat's sprite over the code's filler, measured from the
+        // centred text's left edge; the next text takes the sprite away and keeps its markup.
+        [Test]
+        public void AnEmoticonCodeShowsAsTheChatsSpriteAndGoesWithTheNextText()
+        {
+            ChatTextFormatter.Shared.Init(ScreenResources.LoadPrefab(ChatBench.AtlasPath).GetComponent<UISpriteAtlas>());
+            GameEventHub.RaiseTextMessageEvent(32, "Sela: /e002 good day", 0);
+            TextMessagePopup popup = host.messagePopup;
+            string shown = popup.label.GetText();
+            StringAssert.DoesNotContain("/e002", shown);
+            UIImageWidget[] sprites = popup.label.ComponentsInChildren<UIImageWidget>();
+            Assert.AreEqual(1, sprites.Length);
+            Assert.AreEqual("emo02", sprites[0].GetSpriteName());
+            UIBitmapFont font = popup.label.GetFont();
+            float expected = ChatTextFormatter.MeasureWidth(shown, "Sela: ".Length, font)
+                             - 0.5f * ChatTextFormatter.MeasureWidth(shown, int.MaxValue, font);
+            Assert.AreEqual(expected, sprites[0].TransformGetter().LocalPositionGetter().x, 0.001f);
+
+            GameEventHub.RaiseTextMessageEvent(5, "[FF0000]red[-] /e", 0);
+            Assert.AreEqual("[FF0000]red[-] /e", popup.label.GetText());
+            ScriptedInput.Frame();
+            Assert.AreEqual(0, popup.label.ComponentsInChildren<UIImageWidget>().Length);
         }
 
         [Test]

@@ -3,6 +3,7 @@
 // with its name plate, its companion and its bar in the interface; and the monster actor objects,
 // pooled by monster kind and reused once dead. Missing ids, records or prefabs make nothing.
 using System.Collections.Generic;
+using GameScripts.GameState;
 using SpriteAnim;
 using TarnuEngine;
 using Object = TarnuEngine.Object;
@@ -209,7 +210,8 @@ namespace GameScripts.Battle
             actor.follower = follower;
         }
 
-        // The bar shows the record's icon, level and name, and a full gauge unless the battle is resumed.
+        // The bar shows the record's icon, level and name, the player's share of the level's
+        // experience on its fill, and a full gauge unless the battle is resumed.
         public void ShowLocalPlayerHud(GameObject barObject, PlayerPojo_kx player, long id)
         {
             UIPlayerData_kx bar = barObject != null ? barObject.GetComponent<UIPlayerData_kx>() : null;
@@ -218,6 +220,7 @@ namespace GameScripts.Battle
             bar.SetPortrait(MemberBarFigures.Icon(player));
             bar.SetNameLine(player.GetBarLabelValue(), player.GetName() ?? "");
             bar.SetValueText(player.GetBarLabelValue());
+            bar.SetFill(PlayerTables.Instance.ExperienceFraction(Hub.Player));
             float value = MemberBarFigures.HudFill(player, Hub.resumeFlag);
             bar.SetBarValue(value, value);
             bar.SetVisible(true);

@@ -129,14 +129,12 @@ namespace GameScripts.Screens.Chat
 
         public Vector3 MeasureTo(string text, int count)
         {
-            return new Vector3(ChatTextFormatter.MeasureWidth(text, count, nameLabel.GetFont()), 0.5f, 0f);
+            return new Vector3(ChatTextFormatter.MeasureWidth(text, count, nameLabel.GetFont()), ChatTextFormatter.EmoticonRaise, 0f);
         }
 
         public void PlaceEmoticon(string spriteName, float x, float y, float z, Transform parent)
         {
-            var sprite = (GameObject)Object.Clone(emoticonPrefab);
-            sprite.SetActive(true);
-            ChatTextFormatter.PlaceEmoticon(sprite, spriteName, new Vector3(x, y, z), parent);
+            ChatTextFormatter.CloneEmoticon(emoticonPrefab, spriteName, new Vector3(x, y, z), parent);
         }
 
         public static int CountLines(string text) { return (text ?? "").Split('\n').Length; }

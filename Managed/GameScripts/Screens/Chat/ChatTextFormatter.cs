@@ -43,6 +43,8 @@ namespace GameScripts.Screens.Chat
         public const string TagFormat = TagOpen + "{0}" + TagEnd;
         public const string TagClose = "[-]";
         public const int ChannelTextBase = 6;
+        // An emoticon stands this far (text units) above its line's middle.
+        public const float EmoticonRaise = 0.5f;
 
         public static readonly Color[] messageColours;
         public static readonly string[] channelCodesA;
@@ -192,6 +194,15 @@ namespace GameScripts.Screens.Chat
         public void PlaceSprite(string spriteName, float x, float y, float z, Transform parent, GameObject sprite)
         {
             PlaceEmoticon(sprite, spriteName, new Vector3(x, y, z), parent);
+        }
+
+        // A shown clone of the emoticon prefab placed as PlaceEmoticon places it.
+        public static GameObject CloneEmoticon(GameObject prefab, string spriteName, Vector3 position, Transform parent)
+        {
+            var sprite = (GameObject)Object.Clone(prefab);
+            sprite.SetActive(true);
+            PlaceEmoticon(sprite, spriteName, position, parent);
+            return sprite;
         }
 
         // The sprite under parent at scale 1.5, shown with the named sprite.

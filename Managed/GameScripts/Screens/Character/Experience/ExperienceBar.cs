@@ -70,20 +70,12 @@ namespace GameScripts.Screens.Character
                 percentLabel.SetText(FullText);
                 return;
             }
-            ExlTable table = PlayerTables.Instance.Levels;
-            for (int i = 0; table != null && i < table.RowCount; i++)
-            {
-                ExlRow_kx row = table.GetRowAt(i);
-                object rowLevel = PlayerTables.Cell(table, row, PlayerTables.LevelColumn);
-                if (rowLevel is int && (int)rowLevel == level)
-                    ShowRatio(PlayerTables.Cell(table, row, PlayerTables.ExperienceColumn));
-            }
+            ShowRatio(PlayerTables.Instance.ExperienceNeed(level));
         }
 
         // A need of 0 or less shows an empty bar instead of dividing by it.
-        void ShowRatio(object needCell)
+        void ShowRatio(int need)
         {
-            int need = needCell is int ? (int)needCell : 0;
             float ratio = 0.0f;
             if (need > 0)
                 ratio = (float)experience / need;

@@ -45,24 +45,25 @@ namespace UIKit
 
         // True when the activity changed, or the pose changed while active (the activity and pose
         // seen are then stored). A hidden widget (disabled or nearly transparent) counts as inactive.
+        // One engine read gives the pose, the activity and the widget's enabled state.
         public bool HasChanged()
         {
-            bool active = gameObject.activeInHierarchy &&
-                          (widget == null || (widget.enabled && widget.GetColor().a > 0.001f));
-            Vector3 position = transform.LocalPositionGetter();
-            Quaternion rotation = transform.LocalRotationGetter();
-            Vector3 scale = transform.LocalScaleGetter();
+            TransformWatchState state;
+            transform.GetWatchState(widget, out state);
+            bool active = state.activeInHierarchy &&
+                          (widget == null || (state.behaviourEnabled && widget.GetColor().a > 0.001f));
             if (active == lastActive)
             {
                 if (!active)
                     return false;
-                if (SameVector(position, lastPosition) && SameRotation(rotation, lastRotation) && SameVector(scale, lastScale))
+                if (SameVector(state.localPosition, lastPosition) && SameRotation(state.localRotation, lastRotation) &&
+                    SameVector(state.localScale, lastScale))
                     return false;
             }
             lastActive = active;
-            lastPosition = position;
-            lastRotation = rotation;
-            lastScale = scale;
+            lastPosition = state.localPosition;
+            lastRotation = state.localRotation;
+            lastScale = state.localScale;
             return true;
         }
 

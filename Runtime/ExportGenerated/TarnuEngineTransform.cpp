@@ -70,23 +70,26 @@ struct ManagedTransformWatchState
     Quaternionf localRotation;
     Vector3f localScale;
     MonoBoolean activeInHierarchy;
+    MonoBoolean behaviourLive;
     MonoBoolean behaviourEnabled;
 };
 static_assert(sizeof(ManagedTransformWatchState) == 44, "TransformWatchState is 44 bytes in managed memory");
 
-// A null or destroyed behaviour reads as not enabled; only the transform itself must be live.
-void Transform_GetWatchState(MonoObject* self, MonoObject* behaviour, ManagedTransformWatchState* state)
+// A destroyed transform is an answer here (false), not an error: watchers drop what is gone.
+MonoBoolean Transform_GetWatchState(MonoObject* self, MonoObject* behaviour, ManagedTransformWatchState* state)
 {
-    Transform* transform = TransformOf(self);
+    Transform* transform = ScriptingObjectToObject<Transform>(self);
     if (transform == nullptr)
-        return;
+        return 0;
     state->localPosition = transform->GetLocalPosition();
     state->localRotation = transform->GetLocalRotation();
     state->localScale = transform->GetLocalScale();
     GameObject* gameObject = transform->GetGameObject();
     state->activeInHierarchy = gameObject != nullptr && gameObject->IsActiveInHierarchy() ? 1 : 0;
     Behaviour* watched = ScriptingObjectToObject<Behaviour>(behaviour);
+    state->behaviourLive = watched != nullptr ? 1 : 0;
     state->behaviourEnabled = watched != nullptr && watched->GetEnabled() ? 1 : 0;
+    return 1;
 }
 
 // The entry (row, column) of lhs * rhs, summed term by term in the managed Matrix4x4 product's

@@ -58,9 +58,10 @@ namespace TarnuEngine
         [MethodImpl(MethodImplOptions.InternalCall)] extern void INTERNAL_set_localScale(ref Vector3 value);
 
         // The local pose and activity in one engine call, with whether `behaviour` (null: none) is
-        // enabled: the five reads a change watcher makes per transform and frame.
-        public void GetWatchState(Behaviour behaviour, out TransformWatchState state) { INTERNAL_CALL_GetWatchState(this, behaviour, out state); }
-        [MethodImpl(MethodImplOptions.InternalCall)] static extern void INTERNAL_CALL_GetWatchState(Transform self, Behaviour behaviour, out TransformWatchState state);
+        // live and enabled: the reads a change watcher makes per transform and frame. False, with the
+        // state untouched, when the transform is destroyed.
+        public bool GetWatchState(Behaviour behaviour, out TransformWatchState state) { return INTERNAL_CALL_GetWatchState(this, behaviour, out state); }
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern bool INTERNAL_CALL_GetWatchState(Transform self, Behaviour behaviour, out TransformWatchState state);
 
         // Places count points of the transform's local space into the space worldToSpace maps the
         // world into (placed[i] = localToSpace.TransformPointAffine(points[i]), localToSpace being

@@ -1,6 +1,6 @@
 // What a watcher of a transform reads every frame to tell whether it moved or showed: the local
 // pose, whether the transform's game object is active in the hierarchy and whether the behaviour
-// named in the read is enabled. Filled by Transform.GetWatchState in one engine call.
+// named in the read is live and enabled. Filled by Transform.GetWatchState in one engine call.
 namespace TarnuEngine
 {
     public struct TransformWatchState
@@ -9,7 +9,8 @@ namespace TarnuEngine
         public Quaternion localRotation;
         public Vector3 localScale;
         public bool activeInHierarchy;
-        // False when no behaviour was named, or it is destroyed.
+        // Both false when no behaviour was named; a destroyed one is not live.
+        public bool behaviourLive;
         public bool behaviourEnabled;
     }
 }

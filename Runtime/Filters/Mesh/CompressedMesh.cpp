@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/Utilities/Log.h"
@@ -18,6 +19,8 @@ const CompressionBits kLevelBits[3] = { { 20, 16, 8 }, { 16, 10, 8 }, { 10, 8, 6
 constexpr uint32_t kMaxPackedVertices = 65536;
 constexpr uint32_t kMaxPackedIndices = 1u << 24;
 constexpr int kWeightSteps = 31;
+// Vertices unpacked per pass: a batch's part of the vertex buffer stays in the second-level cache.
+constexpr uint32_t kVertexBatch = 2048;
 
 bool Refuse(const char* reason)
 {
@@ -59,6 +62,18 @@ Vector3f UnpackDirection(float x, float y, bool positiveZ)
         y /= length;
     }
     return Vector3f(x, y, positiveZ ? z : -z);
+}
+
+// The colours' 32-bit words in vertex order: the packed bytes themselves when they are whole
+// words as they lie, else unpacked into `words`; null when the packed data does not hold them.
+const uint8_t* ColorWords(const PackedIntVector& packed, dynamic_array<uint32_t>& words, uint32_t count)
+{
+    if (packed.m_BitSize == 32 && packed.IsValid())
+        return packed.m_Data.data();
+    words.resize_uninitialized(count);
+    if (!packed.UnpackInts(words.data()))
+        return nullptr;
+    return reinterpret_cast<const uint8_t*>(words.data());
 }
 
 void PackWeights(CompressedMesh& out, const dynamic_array<BoneInfluence>& skin)
@@ -229,30 +244,56 @@ bool DecompressMesh(const CompressedMesh& c, Mesh& mesh)
     VertexData empty;
     data.Swap(empty);
     data.Resize(n, channels, skin.empty() ? kStreamMasksSingle : kStreamMasksSkinned, kChannelFormatsFloat);
+    // The vertex channels unpack batch by batch of vertices straight into the interleaved buffer:
+    // every channel writes a batch's part while it is in cache, one pass over the buffer in all.
     bool ok = true;
-    if (channels & kVertexChannelPositionMask)
-        ok &= c.m_Vertices.UnpackFloats(&data.GetVector3fChannel(kShaderChannelVertex)->x, 3,
-                                        data.GetChannelStride(kShaderChannelVertex));
-    if (channels & kVertexChannelTexCoord0Mask)
-        ok &= c.m_UV.UnpackFloats(&data.GetVector2fChannel(kShaderChannelTexCoord0)->x, 2,
-                                  data.GetChannelStride(kShaderChannelTexCoord0), 0, int(n));
-    if (channels & kVertexChannelTexCoord1Mask)
-        ok &= c.m_UV.UnpackFloats(&data.GetVector2fChannel(kShaderChannelTexCoord1)->x, 2,
-                                  data.GetChannelStride(kShaderChannelTexCoord1), int(2 * n), int(n));
+    const bool positions = (channels & kVertexChannelPositionMask) != 0;
+    const bool uv0 = (channels & kVertexChannelTexCoord0Mask) != 0;
+    const bool uv1 = (channels & kVertexChannelTexCoord1Mask) != 0;
+    const bool normals = (channels & kVertexChannelNormalMask) != 0;
+    const bool colors = (channels & kVertexChannelColorMask) != 0;
     // Scratch the unpacks fill before anything reads it.
     dynamic_array<float> xy(kMemTempOverflow);
     dynamic_array<uint32_t> signs(kMemTempOverflow);
-    xy.resize_uninitialized(size_t(2) * n);
-    signs.resize_uninitialized(size_t(2) * n);
-    if (channels & kVertexChannelNormalMask)
+    dynamic_array<uint32_t> words(kMemTempOverflow);
+    if (normals)
     {
-        ok &= c.m_Normals.UnpackFloats(xy.data(), 2, 8) && c.m_NormalSigns.UnpackInts(signs.data());
-        StrideIterator<Vector3f> normals = data.GetVector3fChannel(kShaderChannelNormal);
-        for (uint32_t i = 0; ok && i < n; ++i)
-            normals[i] = UnpackDirection(xy[2 * i], xy[2 * i + 1], signs[i] != 0);
+        xy.resize_uninitialized(size_t(2) * std::min(n, kVertexBatch));
+        signs.resize_uninitialized(n);
+        ok &= c.m_NormalSigns.UnpackInts(signs.data());
+    }
+    const uint8_t* colorWords = colors ? ColorWords(c.m_Colors, words, n) : nullptr;
+    ok &= !colors || colorWords != nullptr;
+    for (uint32_t first = 0; ok && first < n; first += kVertexBatch)
+    {
+        const uint32_t count = std::min(n - first, kVertexBatch);
+        if (positions)
+            ok &= c.m_Vertices.UnpackFloats(&data.GetVector3fChannel(kShaderChannelVertex)[first].x, 3,
+                                            data.GetChannelStride(kShaderChannelVertex), int(3 * first), int(count));
+        if (uv0)
+            ok &= c.m_UV.UnpackFloats(&data.GetVector2fChannel(kShaderChannelTexCoord0)[first].x, 2,
+                                      data.GetChannelStride(kShaderChannelTexCoord0), int(2 * first), int(count));
+        if (uv1)
+            ok &= c.m_UV.UnpackFloats(&data.GetVector2fChannel(kShaderChannelTexCoord1)[first].x, 2,
+                                      data.GetChannelStride(kShaderChannelTexCoord1), int(2 * n + 2 * first), int(count));
+        if (normals && ok)
+        {
+            ok &= c.m_Normals.UnpackFloats(xy.data(), 2, 8, int(2 * first), int(count));
+            StrideIterator<Vector3f> normal = data.GetVector3fChannel(kShaderChannelNormal);
+            for (uint32_t i = 0; ok && i < count; ++i)
+                normal[first + i] = UnpackDirection(xy[2 * i], xy[2 * i + 1], signs[first + i] != 0);
+        }
+        if (colors)
+        {
+            StrideIterator<ColorRGBA32> color = data.GetColor32Channel(kShaderChannelColor);
+            for (uint32_t i = first; i < first + count; ++i)
+                std::memcpy(&color[i], colorWords + size_t(4) * i, 4);
+        }
     }
     if (channels & kVertexChannelTangentMask)
     {
+        xy.resize_uninitialized(size_t(2) * n);
+        signs.resize_uninitialized(size_t(2) * n);
         ok &= c.m_Tangents.UnpackFloats(xy.data(), 2, 8) && c.m_TangentSigns.UnpackInts(signs.data());
         StrideIterator<Vector4f> tangents = data.GetVector4fChannel(kShaderChannelTangent);
         for (uint32_t i = 0; ok && i < n; ++i)
@@ -260,15 +301,6 @@ bool DecompressMesh(const CompressedMesh& c, Mesh& mesh)
             const Vector3f d = UnpackDirection(xy[2 * i], xy[2 * i + 1], signs[2 * i] != 0);
             tangents[i] = Vector4f(d.x, d.y, d.z, signs[2 * i + 1] != 0 ? 1.0f : -1.0f);
         }
-    }
-    if (channels & kVertexChannelColorMask)
-    {
-        dynamic_array<uint32_t> words(kMemTempOverflow);
-        words.resize_uninitialized(n);
-        ok &= c.m_Colors.UnpackInts(words.data());
-        StrideIterator<ColorRGBA32> colors = data.GetColor32Channel(kShaderChannelColor);
-        for (uint32_t i = 0; ok && i < n; ++i)
-            colors[i].SetUInt32(words[i]);
     }
     if (c.m_BindPoses.m_NumItems != 0)
     {

@@ -8,6 +8,8 @@
 
 #include "Runtime/Filters/Mesh/CompressedMesh.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
+#include "Runtime/Serialize/MemoryCacherReadBlocks.h"
+#include "Runtime/Serialize/ReadStreamTransfer.h"
 #include "Tests/Native/Mesh/MeshTestSupport.h"
 #include "Tests/Native/Support/DataRoundTrip.h"
 #include "Tests/Native/Support/LogCapture.h"
@@ -256,6 +258,50 @@ TEST(MeshCompression, ManyVerticesComeBackInEveryChannel)
         ASSERT_NEAR(uv1[i].x, unpacked.GetUvs(1)[i].x, 2e-3f) << i;
         ASSERT_EQ(colors[i].GetUInt32(), unpacked.GetColors32()[i].GetUInt32()) << i;
     }
+}
+
+// Read from one buffer in memory, the packed arrays are used where they lie; read through blocks,
+// they are copied. Both give the same mesh, and the in-place one keeps nothing of its source.
+TEST(MeshCompression, ReadingInPlaceAndThroughBlocksGiveTheSameMesh)
+{
+    Mesh full(kMemGeometry, CreationModeDefault);
+    MakeFullMesh(full);
+    full.SetMeshCompression(1);
+    const Bytes bytes = WriteMesh(full);
+    dynamic_array<uint8_t> loaded;
+    loaded.assign(bytes.data(), bytes.data() + bytes.size());
+    Mesh inPlace(kMemGeometry, CreationModeDefault);
+    ASSERT_TRUE(ReadLoadedMesh(inPlace, loaded));
+    std::fill(loaded.begin(), loaded.end(), uint8_t(0xA5));
+
+    const uint32_t blockSize = 16;
+    std::vector<std::vector<uint8_t>> blockStore;
+    std::vector<uint8_t*> blocks;
+    for (size_t at = 0; at < bytes.size(); at += blockSize)
+    {
+        blockStore.emplace_back(bytes.begin() + long(at), bytes.begin() + long(std::min(bytes.size(), at + blockSize)));
+        blockStore.back().resize(blockSize);
+    }
+    for (std::vector<uint8_t>& block : blockStore)
+        blocks.push_back(block.data());
+    MemoryCacherReadBlocks reader(blocks.data(), uint32_t(bytes.size()), blockSize);
+    ReadStreamTransfer transfer;
+    transfer.SetFlags(kReadWriteFromSerializedFile);
+    transfer.SetReader(reader, 0, bytes.size());
+    Mesh copied(kMemGeometry, CreationModeDefault);
+    copied.ReadSerialized(transfer);
+    ASSERT_EQ(bytes.size(), transfer.Finish());
+    ASSERT_FALSE(transfer.HasFailed());
+
+    ASSERT_EQ(4u, inPlace.GetVertexCount());
+    const VertexData& a = inPlace.GetVertexData();
+    const VertexData& b = copied.GetVertexData();
+    ASSERT_EQ(a.GetDataSize(), b.GetDataSize());
+    EXPECT_EQ(0, std::memcmp(a.GetDataPtr(), b.GetDataPtr(), a.GetDataSize()));
+    ASSERT_EQ(inPlace.GetIndexBuffer().size(), copied.GetIndexBuffer().size());
+    EXPECT_EQ(0, std::memcmp(inPlace.GetIndexBuffer().data(), copied.GetIndexBuffer().data(), copied.GetIndexBuffer().size()));
+    EXPECT_EQ(inPlace.GetSkin().size(), copied.GetSkin().size());
+    EXPECT_EQ(inPlace.GetBindPoses().size(), copied.GetBindPoses().size());
 }
 
 TEST(MeshCompression, RandomPositionsComeBackWithinOneQuantisationStep)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <emmintrin.h>
 
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/Utilities/Log.h"
@@ -62,6 +63,41 @@ Vector3f UnpackDirection(float x, float y, bool positiveZ)
         y /= length;
     }
     return Vector3f(x, y, positiveZ ? z : -z);
+}
+
+// UnpackDirection of count (x, y) pairs and z signs, four at a time in vector registers (SSE2 is
+// part of the x86-64 baseline) with the same operations lane by lane, so the same bits: z is the
+// root where x and y lie inside the unit circle, else 0 with x and y divided by their length.
+// Written to normals[first] on.
+void UnpackNormals(const float* xy, const uint32_t* signs, uint32_t count, StrideIterator<Vector3f> normals, uint32_t first)
+{
+    const __m128 one = _mm_set1_ps(1.0f);
+    const __m128 negative = _mm_set1_ps(-0.0f);
+    uint32_t i = 0;
+    for (; i + 4 <= count; i += 4)
+    {
+        const __m128 low = _mm_loadu_ps(xy + 2 * i), high = _mm_loadu_ps(xy + 2 * i + 4);
+        const __m128 x = _mm_shuffle_ps(low, high, _MM_SHUFFLE(2, 0, 2, 0));
+        const __m128 y = _mm_shuffle_ps(low, high, _MM_SHUFFLE(3, 1, 3, 1));
+        const __m128 xx = _mm_mul_ps(x, x), yy = _mm_mul_ps(y, y);
+        const __m128 zz = _mm_sub_ps(_mm_sub_ps(one, xx), yy);
+        const __m128 inside = _mm_cmpge_ps(zz, _mm_setzero_ps());
+        const __m128 z = _mm_sqrt_ps(_mm_and_ps(inside, zz));
+        const __m128 length = _mm_sqrt_ps(_mm_add_ps(xx, yy));
+        const __m128 outX = _mm_or_ps(_mm_and_ps(inside, x), _mm_andnot_ps(inside, _mm_div_ps(x, length)));
+        const __m128 outY = _mm_or_ps(_mm_and_ps(inside, y), _mm_andnot_ps(inside, _mm_div_ps(y, length)));
+        const __m128i signWords = _mm_loadu_si128(reinterpret_cast<const __m128i*>(signs + i));
+        const __m128 flip = _mm_castsi128_ps(_mm_cmpeq_epi32(signWords, _mm_setzero_si128()));
+        const __m128 outZ = _mm_xor_ps(z, _mm_and_ps(flip, negative));
+        alignas(16) float lanes[3][4];
+        _mm_store_ps(lanes[0], outX);
+        _mm_store_ps(lanes[1], outY);
+        _mm_store_ps(lanes[2], outZ);
+        for (int k = 0; k < 4; ++k)
+            normals[first + i + k] = Vector3f(lanes[0][k], lanes[1][k], lanes[2][k]);
+    }
+    for (; i < count; ++i)
+        normals[first + i] = UnpackDirection(xy[2 * i], xy[2 * i + 1], signs[i] != 0);
 }
 
 // The colours' 32-bit words in vertex order: the packed bytes themselves when they are whole
@@ -279,9 +315,8 @@ bool DecompressMesh(const CompressedMesh& c, Mesh& mesh)
         if (normals && ok)
         {
             ok &= c.m_Normals.UnpackFloats(xy.data(), 2, 8, int(2 * first), int(count));
-            StrideIterator<Vector3f> normal = data.GetVector3fChannel(kShaderChannelNormal);
-            for (uint32_t i = 0; ok && i < count; ++i)
-                normal[first + i] = UnpackDirection(xy[2 * i], xy[2 * i + 1], signs[first + i] != 0);
+            if (ok)
+                UnpackNormals(xy.data(), signs.data() + first, count, data.GetVector3fChannel(kShaderChannelNormal), first);
         }
         if (colors)
         {

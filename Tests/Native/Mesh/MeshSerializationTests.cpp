@@ -212,6 +212,42 @@ TEST(MeshCompression, NormalsOutsideTheUnitCircleAreRescaled)
     EXPECT_EQ(0.0f, normal.z);
 }
 
+// Normals rebuild four at a time and the rest one by one: each must be the bits of the one-by-one
+// rule on its own unpacked pair and sign, inside the unit circle and outside it.
+TEST(MeshCompression, NormalsRebuiltInGroupsMatchTheSingleRule)
+{
+    const uint32_t count = 11;
+    const float pairs[2 * count] = { 0.3f, 0.4f, -0.9f, 0.1f, 0.8f, 0.8f, 0.0f, 0.0f, -0.6f, -0.7f, 1.0f, -1.0f,
+                                     0.05f, -0.99f, 0.7f, 0.7f, -0.2f, 0.5f, 0.99f, 0.3f, -1.0f, 1.0f };
+    const uint32_t signs[count] = { 1, 0, 1, 0, 0, 1, 1, 0, 1, 0, 1 };
+    std::vector<float> positions(3 * count, 0.0f);
+    CompressedMesh packed;
+    packed.m_Vertices.PackFloats(positions.data(), 3, 12, int(count), 8, false);
+    packed.m_Normals.PackFloats(pairs, 2, 8, int(count), 8, false);
+    packed.m_NormalSigns.PackInts(signs, count);
+    Mesh mesh(kMemGeometry, CreationModeDefault);
+    ASSERT_TRUE(DecompressMesh(packed, mesh));
+    std::vector<float> xy(2 * count);
+    ASSERT_TRUE(packed.m_Normals.UnpackFloats(xy.data(), 2, 8));
+    for (uint32_t i = 0; i < count; ++i)
+    {
+        float x = xy[2 * i], y = xy[2 * i + 1];
+        const float zz = 1.0f - x * x - y * y;
+        float z = 0.0f;
+        if (zz >= 0.0f)
+            z = std::sqrt(zz);
+        else
+        {
+            const float length = std::sqrt(x * x + y * y);
+            x /= length;
+            y /= length;
+        }
+        const Vector3f expected(x, y, signs[i] ? z : -z);
+        const Vector3f normal = mesh.GetNormals()[i];
+        EXPECT_EQ(0, std::memcmp(&expected, &normal, sizeof(Vector3f))) << i;
+    }
+}
+
 // Every channel of every vertex of a mesh of a few thousand vertices comes back near its own value
 // (each vertex's values differ, so a vertex read from another's items shows).
 TEST(MeshCompression, ManyVerticesComeBackInEveryChannel)

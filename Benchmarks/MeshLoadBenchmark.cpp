@@ -1,5 +1,6 @@
 // Loading a packed mesh of 65000 vertices (positions, normals, one UV set, colours and a triangle
-// list): the read transfer with its unpacking, beside memcpy of the same serialized bytes.
+// list) from its bytes in memory: the read transfer with its unpacking, beside memcpy of the same
+// serialized bytes.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -48,10 +49,12 @@ void LoadPackedMesh(benchmark::State& state)
 {
     RecordMainThread();
     const Bytes& bytes = PackedMeshBytes();
+    dynamic_array<uint8_t> loaded;
+    loaded.assign(bytes.data(), bytes.data() + bytes.size());
     for (auto _ : state)
     {
         Mesh mesh(kMemGeometry, CreationModeDefault);
-        benchmark::DoNotOptimize(ReadMesh(mesh, bytes));
+        benchmark::DoNotOptimize(ReadLoadedMesh(mesh, loaded));
         benchmark::DoNotOptimize(mesh.GetVertexData().GetDataPtr());
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));

@@ -20,6 +20,8 @@ namespace UIKit
         public Vector3 lastPosition;
         // Used only while there is no widget; a widget keeps its own.
         public int visibleFlag = -1;
+        // The node's place in the panel's node array.
+        public int listIndex;
 
         public PanelNode(Transform watched)
         {
@@ -43,26 +45,31 @@ namespace UIKit
             }
         }
 
-        // True when the activity changed, or the pose changed while active (the activity and pose
-        // seen are then stored). A hidden widget (disabled or nearly transparent) counts as inactive.
-        public bool HasChanged()
+        // Whether the transform still exists; if so, whether the activity changed, or the pose changed
+        // while active (the activity and pose seen are then stored). A hidden widget (destroyed,
+        // disabled or nearly transparent) counts as inactive. One engine read gives the pose, the
+        // activity and the widget's state.
+        public bool ReadChange(out bool changed)
         {
-            bool active = gameObject.activeInHierarchy &&
-                          (widget == null || (widget.enabled && widget.GetColor().a > 0.001f));
-            Vector3 position = transform.LocalPositionGetter();
-            Quaternion rotation = transform.LocalRotationGetter();
-            Vector3 scale = transform.LocalScaleGetter();
+            changed = false;
+            TransformWatchState state;
+            if (!transform.GetWatchState(widget, out state))
+                return false;
+            bool active = state.activeInHierarchy &&
+                          (!state.behaviourLive || (state.behaviourEnabled && widget.GetColor().a > 0.001f));
             if (active == lastActive)
             {
                 if (!active)
-                    return false;
-                if (SameVector(position, lastPosition) && SameRotation(rotation, lastRotation) && SameVector(scale, lastScale))
-                    return false;
+                    return true;
+                if (SameVector(state.localPosition, lastPosition) && SameRotation(state.localRotation, lastRotation) &&
+                    SameVector(state.localScale, lastScale))
+                    return true;
             }
             lastActive = active;
-            lastPosition = position;
-            lastRotation = rotation;
-            lastScale = scale;
+            lastPosition = state.localPosition;
+            lastRotation = state.localRotation;
+            lastScale = state.localScale;
+            changed = true;
             return true;
         }
 

@@ -22,6 +22,8 @@ namespace UIKit
 
         Camera layerCamera;
         readonly Dictionary<Transform, PanelNode> nodes = new Dictionary<Transform, PanelNode>(EngineObjectIdentity<Transform>.Instance);
+        // The same nodes in an array (each at its listIndex), walked every frame without an enumerator.
+        readonly GrowList<PanelNode> nodeList = new GrowList<PanelNode>();
         readonly GrowList<Color> colorBuffer = new GrowList<Color>();
         readonly List<UIDrawBatch> drawCalls = new List<UIDrawBatch>();
         readonly List<Transform> removedTransforms = new List<Transform>();
@@ -168,6 +170,8 @@ namespace UIKit
                     return first ?? existing;
                 PanelNode created = new PanelNode(transform);
                 nodes.Add(transform, created);
+                created.listIndex = nodeList.count;
+                nodeList.Add(created);
                 if (first == null)
                     first = created;
             }
@@ -181,6 +185,13 @@ namespace UIKit
             if (!nodes.TryGetValue(transform, out node))
                 return false;
             nodes.Remove(transform);
+            // The last node takes the dropped one's place.
+            int last = nodeList.count - 1;
+            PanelNode moved = nodeList.items[last];
+            nodeList.items[node.listIndex] = moved;
+            moved.listIndex = node.listIndex;
+            nodeList.items[last] = null;
+            nodeList.count = last;
             ForgetWidgetNode(node);
             return true;
         }
@@ -410,6 +421,7 @@ namespace UIKit
             foreach (PanelNode node in nodes.Values)
                 ForgetWidgetNode(node);
             nodes.Clear();
+            nodeList.Release();
         }
 
         // --- The frame ---
@@ -467,12 +479,15 @@ namespace UIKit
         void UpdateTransforms()
         {
             bool moved = false;
-            foreach (KeyValuePair<Transform, PanelNode> entry in nodes)
+            PanelNode[] watched = nodeList.items;
+            int count = nodeList.count;
+            for (int i = 0; i < count; ++i)
             {
-                PanelNode node = entry.Value;
-                if (node.transform == null)
-                    removedTransforms.Add(entry.Key);
-                else if (node.HasChanged())
+                PanelNode node = watched[i];
+                bool changed;
+                if (!node.ReadChange(out changed))
+                    removedTransforms.Add(node.transform);
+                else if (changed)
                 {
                     node.changeFlag = 1;
                     moved = true;
@@ -485,8 +500,11 @@ namespace UIKit
             removedTransforms.Clear();
             if (!moved && !checkVisibility)
                 return;
-            foreach (PanelNode node in nodes.Values)
+            watched = nodeList.items;
+            count = nodeList.count;
+            for (int i = 0; i < count; ++i)
             {
+                PanelNode node = watched[i];
                 if (ReferenceEquals(node.widget, null))
                     continue;
                 if (node.changeFlag == -1)
@@ -532,8 +550,11 @@ namespace UIKit
 
         void UpdateWidgets()
         {
-            foreach (PanelNode node in nodes.Values)
+            PanelNode[] watched = nodeList.items;
+            int count = nodeList.count;
+            for (int i = 0; i < count; ++i)
             {
+                PanelNode node = watched[i];
                 if (node.VisibleFlag != 1 || node.widget == null)
                     continue;
                 if (node.widget.RebuildGeometry(worldToLocal, node.changeFlag == 1, geometryOption))

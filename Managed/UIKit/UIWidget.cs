@@ -195,8 +195,7 @@ namespace UIKit
         // The geometry moved into panel space by worldToPanel * the widget's local-to-world matrix.
         void PlaceGeometry(ref Matrix4x4 worldToPanel)
         {
-            Matrix4x4 toWorld = GetCachedTransform().LocalToWorldMatrixGetter();
-            geometry.ApplyTransform(ref worldToPanel, ref toWorld);
+            geometry.ApplyTransform(ref worldToPanel, GetCachedTransform());
         }
 
         // WriteToBuffers.

@@ -49,18 +49,27 @@ namespace UIKit
             Place(ref affine);
         }
 
-        // ApplyTransform of worldToPanel * widgetToWorld, without forming the whole product: only its
-        // affine rows are computed, each entry with the sum Matrix4x4's product uses (the same bits).
-        public void ApplyTransform(ref Matrix4x4 worldToPanel, ref Matrix4x4 widgetToWorld)
+        // ApplyTransform of worldToPanel * the widget transform's local-to-world matrix: the engine
+        // forms the product and places the positions in one call, with the same sums (the same bits).
+        public void ApplyTransform(ref Matrix4x4 worldToPanel, Transform widgetTransform)
         {
+            panelPositions.Clear();
+            int n = positions.count;
+            if (n == 0)
+                return;
+            Vector3[] placed = panelPositions.items;
+            if (placed == null || n > placed.Length)
+                placed = Reserve(panelPositions, n);
+            Matrix4x4 widgetToPanel;
+            widgetTransform.PlacePoints(ref worldToPanel, positions.items, placed, n, out widgetToPanel);
+            panelPositions.count = n;
             var affine = new AffineRows();
-            affine.TakeProduct(ref worldToPanel, ref widgetToWorld);
-            Place(ref affine);
+            affine.Take(ref widgetToPanel);
+            DeriveDirections(ref affine);
         }
 
         // The matrix products are written out (the same sums as Matrix4x4.TransformPointAffine and
-        // TransformVector3x3): the runtime does not inline those calls, and this runs for every moved
-        // widget every frame.
+        // TransformVector3x3): the runtime does not inline those calls.
         void Place(ref AffineRows m)
         {
             panelPositions.Clear();
@@ -79,8 +88,13 @@ namespace UIKit
                 placed[i].z = m.m20 * x + m.m21 * y + m.m22 * z + m.m23;
             }
             panelPositions.count = n;
-            // Normal and tangent depend on the 3 by 3 part alone: a widget that only moved keeps them
-            // (the same inputs give the same bits).
+            DeriveDirections(ref m);
+        }
+
+        // Normal and tangent depend on the 3 by 3 part alone: a widget that only moved keeps them
+        // (the same inputs give the same bits).
+        void DeriveDirections(ref AffineRows m)
+        {
             if (derivedFromValid && m.m00 == derivedFrom.m00 && m.m01 == derivedFrom.m01 && m.m02 == derivedFrom.m02 &&
                 m.m10 == derivedFrom.m10 && m.m11 == derivedFrom.m11 && m.m12 == derivedFrom.m12 &&
                 m.m20 == derivedFrom.m20 && m.m21 == derivedFrom.m21 && m.m22 == derivedFrom.m22)

@@ -4,17 +4,21 @@
 // NullReferenceException in every call.
 #include <vector>
 
+#include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/BaseClasses/PPtr.h"
 #include "Runtime/ExportGenerated/EngineObjectBindings.h"
 #include "Runtime/Scripting/InternalCallRegistry.h"
 #include "Runtime/Math/Matrix3x3.h"
 #include "Runtime/Math/Matrix4x4.h"
 #include "Runtime/Math/Quaternion.h"
+#include "Runtime/Misc/Behaviour.h"
 #include "Runtime/Scripting/ScriptingExceptions.h"
 #include "Runtime/Scripting/ScriptingObjectWrapper.h"
 #include "Runtime/Scripting/ScriptingStrings.h"
 #include "Runtime/Transform/Transform.h"
 
+using Tarnu::Behaviour;
+using Tarnu::GameObject;
 using Tarnu::Transform;
 using Tarnu::kWorldPositionStays;
 
@@ -58,6 +62,72 @@ TRANSFORM_VALUE_GETTER(Transform_get_localToWorldMatrix, Matrix4x4f, GetLocalToW
 
 #undef TRANSFORM_VALUE_GETTER
 #undef TRANSFORM_VALUE_SETTER
+
+// TarnuEngine.TransformWatchState as the runtime lays it out.
+struct ManagedTransformWatchState
+{
+    Vector3f localPosition;
+    Quaternionf localRotation;
+    Vector3f localScale;
+    MonoBoolean activeInHierarchy;
+    MonoBoolean behaviourLive;
+    MonoBoolean behaviourEnabled;
+};
+static_assert(sizeof(ManagedTransformWatchState) == 44, "TransformWatchState is 44 bytes in managed memory");
+
+// A destroyed transform is an answer here (false), not an error: watchers drop what is gone.
+MonoBoolean Transform_GetWatchState(MonoObject* self, MonoObject* behaviour, ManagedTransformWatchState* state)
+{
+    Transform* transform = ScriptingObjectToObject<Transform>(self);
+    if (transform == nullptr)
+        return 0;
+    state->localPosition = transform->GetLocalPosition();
+    state->localRotation = transform->GetLocalRotation();
+    state->localScale = transform->GetLocalScale();
+    GameObject* gameObject = transform->GetGameObject();
+    state->activeInHierarchy = gameObject != nullptr && gameObject->IsActiveInHierarchy() ? 1 : 0;
+    Behaviour* watched = ScriptingObjectToObject<Behaviour>(behaviour);
+    state->behaviourLive = watched != nullptr ? 1 : 0;
+    state->behaviourEnabled = watched != nullptr && watched->GetEnabled() ? 1 : 0;
+    return 1;
+}
+
+// The entry (row, column) of lhs * rhs, summed term by term in the managed Matrix4x4 product's
+// order, so that the bits equal those of the managed arithmetic.
+float ProductEntry(const Matrix4x4f& lhs, const Matrix4x4f& rhs, int row, int column)
+{
+    return lhs.Get(row, 0) * rhs.Get(0, column) + lhs.Get(row, 1) * rhs.Get(1, column) +
+           lhs.Get(row, 2) * rhs.Get(2, column) + lhs.Get(row, 3) * rhs.Get(3, column);
+}
+
+// Count points of the transform's local space placed by the affine part of worldToSpace * its
+// local-to-world matrix (the managed TransformPointAffine sums), and that product. Arrays too short
+// for the count raise ArgumentException and place nothing.
+void Transform_PlacePoints(MonoObject* self, const Matrix4x4f* worldToSpace, MonoArray* points, MonoArray* placed,
+                           int count, Matrix4x4f* localToSpace)
+{
+    Transform* transform = TransformOf(self);
+    if (transform == nullptr)
+        return;
+    if (points == nullptr || placed == nullptr)
+        return (void)RaiseNullReferenceException("PlacePoints needs both point arrays");
+    if (count < 0 || uintptr_t(count) > mono_array_length(points) || uintptr_t(count) > mono_array_length(placed))
+        return (void)RaiseSystemException("ArgumentException", "PlacePoints: %d points do not fit the arrays", count);
+    const Matrix4x4f& toWorld = transform->GetLocalToWorldMatrix();
+    Matrix4x4f& m = *localToSpace;
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 4; ++column)
+            m.Get(row, column) = ProductEntry(*worldToSpace, toWorld, row, column);
+    const Vector3f* from = mono_array_addr(points, Vector3f, 0);
+    Vector3f* to = mono_array_addr(placed, Vector3f, 0);
+    for (int i = 0; i < count; ++i)
+    {
+        const float x = from[i].x, y = from[i].y, z = from[i].z;
+        to[i] = Vector3f(m.Get(0, 0) * x + m.Get(0, 1) * y + m.Get(0, 2) * z + m.Get(0, 3),
+                         m.Get(1, 0) * x + m.Get(1, 1) * y + m.Get(1, 2) * z + m.Get(1, 3),
+                         m.Get(2, 0) * x + m.Get(2, 1) * y + m.Get(2, 2) * z + m.Get(2, 3));
+    }
+}
 
 // Conversions of points and directions: the transform first, then the input and the result.
 #define TRANSFORM_CONVERSION(name, operation)                                          \
@@ -219,6 +289,8 @@ void RegisterTarnuEngineTransformBindings()
         { "TarnuEngine.Transform::INTERNAL_set_localScale", reinterpret_cast<const void*>(Transform_set_localScale) },
         { "TarnuEngine.Transform::get_parent", reinterpret_cast<const void*>(Transform_get_parent) },
         { "TarnuEngine.Transform::set_parent", reinterpret_cast<const void*>(Transform_set_parent) },
+        { "TarnuEngine.Transform::INTERNAL_CALL_GetWatchState", reinterpret_cast<const void*>(Transform_GetWatchState) },
+        { "TarnuEngine.Transform::INTERNAL_CALL_PlacePoints", reinterpret_cast<const void*>(Transform_PlacePoints) },
         { "TarnuEngine.Transform::INTERNAL_get_worldToLocalMatrix", reinterpret_cast<const void*>(Transform_get_worldToLocalMatrix) },
         { "TarnuEngine.Transform::INTERNAL_get_localToWorldMatrix", reinterpret_cast<const void*>(Transform_get_localToWorldMatrix) },
         { "TarnuEngine.Transform::INTERNAL_CALL_LookAt", reinterpret_cast<const void*>(Transform_LookAt) },

@@ -182,6 +182,18 @@ void BlockReadCursor::ReadSpanningBlocks(void* destination, size_t byteCount)
     }
 }
 
+const uint8_t* BlockReadCursor::ReadInPlace(size_t byteCount)
+{
+    const uint8_t* memory = m_Reader != nullptr ? m_Reader->GetContiguousBytes() : nullptr;
+    if (memory == nullptr || m_Failed)
+        return nullptr;
+    const size_t position = Position();
+    if (!CheckRange(position, byteCount))
+        return nullptr;
+    Skip(byteCount);
+    return memory + position;
+}
+
 void BlockReadCursor::Skip(size_t byteCount)
 {
     if (byteCount <= static_cast<size_t>(m_BlockEnd - m_Current))

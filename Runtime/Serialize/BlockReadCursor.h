@@ -48,6 +48,10 @@ public:
     }
 
     void ReadSpanningBlocks(void* destination, size_t byteCount);
+    // The next byteCount bytes where they lie in a source that is one buffer in memory, the cursor
+    // moved past them; null, the cursor unmoved, for any other source. Bytes beyond the range
+    // report the corruption and give null.
+    const uint8_t* ReadInPlace(size_t byteCount);
     void Skip(size_t byteCount);
     // To a multiple of 4 bytes from the stream's start.
     void Align();

@@ -20,6 +20,9 @@ public:
     virtual uint32_t GetTotalLength() const = 0;
     // The whole source when it is one contiguous buffer; the base reports an error and returns null.
     virtual void* GetAddressOfMemory();
+    // The whole source when it is one buffer in memory that stays put while the reader lives, so
+    // that bytes can be used where they lie; null otherwise (no error).
+    virtual const uint8_t* GetContiguousBytes() const { return nullptr; }
 
     // Block-wise copy of [position, position + size) through AcquireBlock and ReleaseBlock.
     static void ReadBlockRange(CacheReaderBase& reader, void* destination, size_t position, size_t size);

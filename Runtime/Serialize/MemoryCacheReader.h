@@ -16,6 +16,7 @@ public:
     std::string GetSourceName() const override { return "MemoryStream"; }
     uint32_t GetTotalLength() const override { return static_cast<uint32_t>(m_Data->size()); }
     void* GetAddressOfMemory() override { return m_Data->data(); }
+    const uint8_t* GetContiguousBytes() const override { return m_Data->data(); }
 
     static const uint32_t kBlockSize = 256;
 

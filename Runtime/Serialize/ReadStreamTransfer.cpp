@@ -70,3 +70,13 @@ void ReadStreamTransfer::GetStreamedResourceInfo(uint32_t offset, uint32_t size,
     record.size = size;
     record.path = m_ActiveResourceImage != nullptr && m_ActiveResourceImage->path != nullptr ? *m_ActiveResourceImage->path : std::string();
 }
+
+bool ReadStreamTransfer::ReferInPlace(dynamic_array<uint8_t>& data, size_t count)
+{
+    const uint8_t* bytes = m_Cursor.ReadInPlace(count);
+    if (bytes == nullptr)
+        return false;
+    data.clear();
+    data.assign_external(const_cast<uint8_t*>(bytes), const_cast<uint8_t*>(bytes) + count);
+    return true;
+}

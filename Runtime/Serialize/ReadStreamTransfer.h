@@ -4,6 +4,7 @@
 // read reports the corruption once and yields zeros from then on.
 
 #include <cstdint>
+#include <type_traits>
 
 #include "Runtime/Serialize/BlockReadCursor.h"
 #include "Runtime/Serialize/ResourceImage.h"
@@ -80,6 +81,11 @@ public:
             return;
         }
         size_t count = ReadCount(SerializeTraits<Element>::kMinimumByteSize);
+        if constexpr (std::is_same<Container, dynamic_array<uint8_t>>::value)
+        {
+            if (m_BytesInPlace && ReferInPlace(data, count))
+                return;
+        }
         if constexpr (SerializeTraits<Element>::kAllowBulkTransfer)
             ResizeForBulkRead(data, count);
         else
@@ -150,6 +156,21 @@ public:
     // Reads an SInt32 count; 0 (and the corruption report) when it cannot fit in what remains.
     size_t ReadCount(size_t minimumBytesPerElement);
 
+    // While on, byte arrays read from a source that is one buffer in memory refer to its bytes
+    // where they lie (external arrays) instead of copying them: only for records used and dropped
+    // while that source lives, such as packed data unpacked within the read.
+    class BytesInPlaceScope
+    {
+    public:
+        explicit BytesInPlaceScope(ReadStreamTransfer& transfer) : m_Transfer(transfer) { transfer.m_BytesInPlace = true; }
+        ~BytesInPlaceScope() { m_Transfer.m_BytesInPlace = false; }
+        BytesInPlaceScope(const BytesInPlaceScope&) = delete;
+        BytesInPlaceScope& operator=(const BytesInPlaceScope&) = delete;
+
+    private:
+        ReadStreamTransfer& m_Transfer;
+    };
+
 private:
     // A bulk read overwrites every element (a short source reads as zeros), so a dynamic array
     // skips the element-wise initialisation first.
@@ -160,8 +181,12 @@ private:
         data.resize_uninitialized(count);
     }
 
+    // False (the copy follows) when the source's bytes cannot be used where they lie.
+    bool ReferInPlace(dynamic_array<uint8_t>& data, size_t count);
+
     BlockReadCursor m_Cursor;
     ResourceImageRecord* m_ActiveResourceImage;
     ResourceImageRecord m_ResourceImages[kResourceImageCount];
     TransferInstructionFlags m_Options;
+    bool m_BytesInPlace = false;
 };

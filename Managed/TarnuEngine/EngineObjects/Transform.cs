@@ -57,6 +57,22 @@ namespace TarnuEngine
         [MethodImpl(MethodImplOptions.InternalCall)] extern void INTERNAL_get_localScale(out Vector3 value);
         [MethodImpl(MethodImplOptions.InternalCall)] extern void INTERNAL_set_localScale(ref Vector3 value);
 
+        // The local pose and activity in one engine call, with whether `behaviour` (null: none) is
+        // live and enabled: the reads a change watcher makes per transform and frame. False, with the
+        // state untouched, when the transform is destroyed.
+        public bool GetWatchState(Behaviour behaviour, out TransformWatchState state) { return INTERNAL_CALL_GetWatchState(this, behaviour, out state); }
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern bool INTERNAL_CALL_GetWatchState(Transform self, Behaviour behaviour, out TransformWatchState state);
+
+        // Places count points of the transform's local space into the space worldToSpace maps the
+        // world into (placed[i] = localToSpace.TransformPointAffine(points[i]), localToSpace being
+        // worldToSpace * LocalToWorldMatrixGetter()) and gives that product: one engine call for the
+        // matrices and the arithmetic an interface panel does for every moved widget.
+        public void PlacePoints(ref Matrix4x4 worldToSpace, Vector3[] points, Vector3[] placed, int count, out Matrix4x4 localToSpace)
+        {
+            INTERNAL_CALL_PlacePoints(this, ref worldToSpace, points, placed, count, out localToSpace);
+        }
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern void INTERNAL_CALL_PlacePoints(Transform self, ref Matrix4x4 worldToSpace, Vector3[] points, Vector3[] placed, int count, out Matrix4x4 localToSpace);
+
         public extern Transform parent
         {
             [MethodImpl(MethodImplOptions.InternalCall)] get;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <emmintrin.h>
 
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/Utilities/Log.h"
@@ -18,6 +20,8 @@ const CompressionBits kLevelBits[3] = { { 20, 16, 8 }, { 16, 10, 8 }, { 10, 8, 6
 constexpr uint32_t kMaxPackedVertices = 65536;
 constexpr uint32_t kMaxPackedIndices = 1u << 24;
 constexpr int kWeightSteps = 31;
+// Vertices unpacked per pass: a batch's part of the vertex buffer stays in the second-level cache.
+constexpr uint32_t kVertexBatch = 2048;
 
 bool Refuse(const char* reason)
 {
@@ -59,6 +63,53 @@ Vector3f UnpackDirection(float x, float y, bool positiveZ)
         y /= length;
     }
     return Vector3f(x, y, positiveZ ? z : -z);
+}
+
+// UnpackDirection of count (x, y) pairs and z signs, four at a time in vector registers (SSE2 is
+// part of the x86-64 baseline) with the same operations lane by lane, so the same bits: z is the
+// root where x and y lie inside the unit circle, else 0 with x and y divided by their length.
+// Written to normals[first] on.
+void UnpackNormals(const float* xy, const uint32_t* signs, uint32_t count, StrideIterator<Vector3f> normals, uint32_t first)
+{
+    const __m128 one = _mm_set1_ps(1.0f);
+    const __m128 negative = _mm_set1_ps(-0.0f);
+    uint32_t i = 0;
+    for (; i + 4 <= count; i += 4)
+    {
+        const __m128 low = _mm_loadu_ps(xy + 2 * i), high = _mm_loadu_ps(xy + 2 * i + 4);
+        const __m128 x = _mm_shuffle_ps(low, high, _MM_SHUFFLE(2, 0, 2, 0));
+        const __m128 y = _mm_shuffle_ps(low, high, _MM_SHUFFLE(3, 1, 3, 1));
+        const __m128 xx = _mm_mul_ps(x, x), yy = _mm_mul_ps(y, y);
+        const __m128 zz = _mm_sub_ps(_mm_sub_ps(one, xx), yy);
+        const __m128 inside = _mm_cmpge_ps(zz, _mm_setzero_ps());
+        const __m128 z = _mm_sqrt_ps(_mm_and_ps(inside, zz));
+        const __m128 length = _mm_sqrt_ps(_mm_add_ps(xx, yy));
+        const __m128 outX = _mm_or_ps(_mm_and_ps(inside, x), _mm_andnot_ps(inside, _mm_div_ps(x, length)));
+        const __m128 outY = _mm_or_ps(_mm_and_ps(inside, y), _mm_andnot_ps(inside, _mm_div_ps(y, length)));
+        const __m128i signWords = _mm_loadu_si128(reinterpret_cast<const __m128i*>(signs + i));
+        const __m128 flip = _mm_castsi128_ps(_mm_cmpeq_epi32(signWords, _mm_setzero_si128()));
+        const __m128 outZ = _mm_xor_ps(z, _mm_and_ps(flip, negative));
+        alignas(16) float lanes[3][4];
+        _mm_store_ps(lanes[0], outX);
+        _mm_store_ps(lanes[1], outY);
+        _mm_store_ps(lanes[2], outZ);
+        for (int k = 0; k < 4; ++k)
+            normals[first + i + k] = Vector3f(lanes[0][k], lanes[1][k], lanes[2][k]);
+    }
+    for (; i < count; ++i)
+        normals[first + i] = UnpackDirection(xy[2 * i], xy[2 * i + 1], signs[i] != 0);
+}
+
+// The colours' 32-bit words in vertex order: the packed bytes themselves when they are whole
+// words as they lie, else unpacked into `words`; null when the packed data does not hold them.
+const uint8_t* ColorWords(const PackedIntVector& packed, dynamic_array<uint32_t>& words, uint32_t count)
+{
+    if (packed.m_BitSize == 32 && packed.IsValid())
+        return packed.m_Data.data();
+    words.resize_uninitialized(count);
+    if (!packed.UnpackInts(words.data()))
+        return nullptr;
+    return reinterpret_cast<const uint8_t*>(words.data());
 }
 
 void PackWeights(CompressedMesh& out, const dynamic_array<BoneInfluence>& skin)
@@ -229,30 +280,55 @@ bool DecompressMesh(const CompressedMesh& c, Mesh& mesh)
     VertexData empty;
     data.Swap(empty);
     data.Resize(n, channels, skin.empty() ? kStreamMasksSingle : kStreamMasksSkinned, kChannelFormatsFloat);
+    // The vertex channels unpack batch by batch of vertices straight into the interleaved buffer:
+    // every channel writes a batch's part while it is in cache, one pass over the buffer in all.
     bool ok = true;
-    if (channels & kVertexChannelPositionMask)
-        ok &= c.m_Vertices.UnpackFloats(&data.GetVector3fChannel(kShaderChannelVertex)->x, 3,
-                                        data.GetChannelStride(kShaderChannelVertex));
-    if (channels & kVertexChannelTexCoord0Mask)
-        ok &= c.m_UV.UnpackFloats(&data.GetVector2fChannel(kShaderChannelTexCoord0)->x, 2,
-                                  data.GetChannelStride(kShaderChannelTexCoord0), 0, int(n));
-    if (channels & kVertexChannelTexCoord1Mask)
-        ok &= c.m_UV.UnpackFloats(&data.GetVector2fChannel(kShaderChannelTexCoord1)->x, 2,
-                                  data.GetChannelStride(kShaderChannelTexCoord1), int(2 * n), int(n));
+    const bool positions = (channels & kVertexChannelPositionMask) != 0;
+    const bool uv0 = (channels & kVertexChannelTexCoord0Mask) != 0;
+    const bool uv1 = (channels & kVertexChannelTexCoord1Mask) != 0;
+    const bool normals = (channels & kVertexChannelNormalMask) != 0;
+    const bool colors = (channels & kVertexChannelColorMask) != 0;
     // Scratch the unpacks fill before anything reads it.
     dynamic_array<float> xy(kMemTempOverflow);
     dynamic_array<uint32_t> signs(kMemTempOverflow);
-    xy.resize_uninitialized(size_t(2) * n);
-    signs.resize_uninitialized(size_t(2) * n);
-    if (channels & kVertexChannelNormalMask)
+    dynamic_array<uint32_t> words(kMemTempOverflow);
+    if (normals)
     {
-        ok &= c.m_Normals.UnpackFloats(xy.data(), 2, 8) && c.m_NormalSigns.UnpackInts(signs.data());
-        StrideIterator<Vector3f> normals = data.GetVector3fChannel(kShaderChannelNormal);
-        for (uint32_t i = 0; ok && i < n; ++i)
-            normals[i] = UnpackDirection(xy[2 * i], xy[2 * i + 1], signs[i] != 0);
+        xy.resize_uninitialized(size_t(2) * std::min(n, kVertexBatch));
+        signs.resize_uninitialized(n);
+        ok &= c.m_NormalSigns.UnpackInts(signs.data());
+    }
+    const uint8_t* colorWords = colors ? ColorWords(c.m_Colors, words, n) : nullptr;
+    ok &= !colors || colorWords != nullptr;
+    for (uint32_t first = 0; ok && first < n; first += kVertexBatch)
+    {
+        const uint32_t count = std::min(n - first, kVertexBatch);
+        if (positions)
+            ok &= c.m_Vertices.UnpackFloats(&data.GetVector3fChannel(kShaderChannelVertex)[first].x, 3,
+                                            data.GetChannelStride(kShaderChannelVertex), int(3 * first), int(count));
+        if (uv0)
+            ok &= c.m_UV.UnpackFloats(&data.GetVector2fChannel(kShaderChannelTexCoord0)[first].x, 2,
+                                      data.GetChannelStride(kShaderChannelTexCoord0), int(2 * first), int(count));
+        if (uv1)
+            ok &= c.m_UV.UnpackFloats(&data.GetVector2fChannel(kShaderChannelTexCoord1)[first].x, 2,
+                                      data.GetChannelStride(kShaderChannelTexCoord1), int(2 * n + 2 * first), int(count));
+        if (normals && ok)
+        {
+            ok &= c.m_Normals.UnpackFloats(xy.data(), 2, 8, int(2 * first), int(count));
+            if (ok)
+                UnpackNormals(xy.data(), signs.data() + first, count, data.GetVector3fChannel(kShaderChannelNormal), first);
+        }
+        if (colors)
+        {
+            StrideIterator<ColorRGBA32> color = data.GetColor32Channel(kShaderChannelColor);
+            for (uint32_t i = first; i < first + count; ++i)
+                std::memcpy(&color[i], colorWords + size_t(4) * i, 4);
+        }
     }
     if (channels & kVertexChannelTangentMask)
     {
+        xy.resize_uninitialized(size_t(2) * n);
+        signs.resize_uninitialized(size_t(2) * n);
         ok &= c.m_Tangents.UnpackFloats(xy.data(), 2, 8) && c.m_TangentSigns.UnpackInts(signs.data());
         StrideIterator<Vector4f> tangents = data.GetVector4fChannel(kShaderChannelTangent);
         for (uint32_t i = 0; ok && i < n; ++i)
@@ -260,15 +336,6 @@ bool DecompressMesh(const CompressedMesh& c, Mesh& mesh)
             const Vector3f d = UnpackDirection(xy[2 * i], xy[2 * i + 1], signs[2 * i] != 0);
             tangents[i] = Vector4f(d.x, d.y, d.z, signs[2 * i + 1] != 0 ? 1.0f : -1.0f);
         }
-    }
-    if (channels & kVertexChannelColorMask)
-    {
-        dynamic_array<uint32_t> words(kMemTempOverflow);
-        words.resize_uninitialized(n);
-        ok &= c.m_Colors.UnpackInts(words.data());
-        StrideIterator<ColorRGBA32> colors = data.GetColor32Channel(kShaderChannelColor);
-        for (uint32_t i = 0; ok && i < n; ++i)
-            colors[i].SetUInt32(words[i]);
     }
     if (c.m_BindPoses.m_NumItems != 0)
     {

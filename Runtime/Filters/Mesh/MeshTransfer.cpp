@@ -2,6 +2,7 @@
 // is on, and the checks that loaded data stays within its own buffers.
 #include <algorithm>
 #include <string>
+#include <type_traits>
 
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/Serialize/ReadStreamTransfer.h"
@@ -42,6 +43,23 @@ void MeshBlendShapeVertex::Transfer(TransferFunction& transfer)
     transfer.TransferWithTypeString(index, "index", "int");
 }
 
+namespace
+{
+// The packed record is unpacked and dropped within the read: a stream read from memory lets its
+// arrays refer to the source's bytes instead of copying them.
+template<class TransferFunction>
+void TransferPackedInPlace(TransferFunction& transfer, CompressedMesh& compressed)
+{
+    if constexpr (std::is_same<TransferFunction, ReadStreamTransfer>::value)
+    {
+        ReadStreamTransfer::BytesInPlaceScope inPlace(transfer);
+        transfer.Transfer(compressed, "m_CompressedMesh");
+    }
+    else
+        transfer.Transfer(compressed, "m_CompressedMesh");
+}
+} // namespace
+
 template<class TransferFunction>
 void Mesh::Transfer(TransferFunction& transfer)
 {
@@ -79,7 +97,7 @@ void Mesh::Transfer(TransferFunction& transfer)
             transfer.Transfer(m_VertexData, "m_VertexData");
         }
         transfer.Align();
-        transfer.Transfer(compressed, "m_CompressedMesh");
+        TransferPackedInPlace(transfer, compressed);
         bool valid = !packed || DecompressMesh(compressed, *this);
         transfer.Transfer(m_LocalAABB, "m_LocalAABB");
         transfer.TransferWithTypeString(m_MeshUsageFlags, "m_MeshUsageFlags", "int");

@@ -145,6 +145,76 @@ namespace EngineApiTests
             AssertNear(new Vector3(1f, 0f, 0f), t.TransformDirection(1f, 0f, 0f));
         }
 
+        // The watch read gives the local pose, the activity in the hierarchy (a parent's counts) and
+        // the named behaviour's enabled state; a null or destroyed behaviour reads as not enabled.
+        [Test]
+        public void WatchStateReadsPoseActivityAndBehaviour()
+        {
+            Transform parent = Make("watch parent");
+            Transform t = Make("watched");
+            t.parent = parent;
+            t.LocalPositionSetter(new Vector3(1f, 2f, 3f));
+            t.LocalRotationSetter(Quaternion.AngleAxis(30f, Vector3.AxisZ));
+            t.LocalScaleSetter(new Vector3(4f, 5f, 6f));
+            Light light = t.GameObjectGetter().AddComponentOfType<Light>();
+            TransformWatchState state;
+            t.GetWatchState(light, out state);
+            Assert.IsTrue(state.localPosition.Equals(t.LocalPositionGetter()));
+            Assert.IsTrue(state.localRotation.Equals(t.LocalRotationGetter()));
+            Assert.IsTrue(state.localScale.Equals(t.LocalScaleGetter()));
+            Assert.IsTrue(state.activeInHierarchy);
+            Assert.IsTrue(state.behaviourEnabled);
+
+            light.enabled = false;
+            parent.GameObjectGetter().SetActive(false);
+            t.GetWatchState(light, out state);
+            Assert.IsFalse(state.activeInHierarchy);
+            Assert.IsFalse(state.behaviourEnabled);
+
+            parent.GameObjectGetter().SetActive(true);
+            light.enabled = true;
+            t.GetWatchState(null, out state);
+            Assert.IsTrue(state.activeInHierarchy);
+            Assert.IsFalse(state.behaviourEnabled);
+            Object.DestroyImmediateDefault(light);
+            t.GetWatchState(light, out state);
+            Assert.IsFalse(state.behaviourEnabled);
+            Assert.IsTrue(state.localScale.Equals(new Vector3(4f, 5f, 6f)));
+        }
+
+        // Placing points gives the bits of the managed product and TransformPointAffine; arrays too
+        // short for the count are refused before anything is written.
+        [Test]
+        public void PlacePointsMatchesTheManagedArithmetic()
+        {
+            Transform parent = Make("place parent");
+            Transform t = Make("placed");
+            t.parent = parent;
+            parent.LocalRotationSetter(Quaternion.AngleAxis(17f, new Vector3(0.3f, 1f, 0.2f)));
+            parent.LocalScaleSetter(new Vector3(1.3f, 0.7f, 2.1f));
+            t.LocalPositionSetter(new Vector3(0.123f, -4.56f, 7.89f));
+            t.LocalRotationSetter(Quaternion.AngleAxis(-41f, new Vector3(1f, 0.5f, -0.25f)));
+            Matrix4x4 toSpace = parent.WorldToLocalMatrixGetter();
+            toSpace.m03 += 0.37f;
+            toSpace.m21 -= 0.011f;
+            Vector3[] points = { new Vector3(0.5f, -0.5f, 0f), new Vector3(-1.75f, 0.3f, 2.2f), new Vector3(3.1f, 9.7f, -0.9f) };
+            Vector3[] placed = new Vector3[4];
+            Matrix4x4 product;
+            t.PlacePoints(ref toSpace, points, placed, 3, out product);
+            Matrix4x4 expected = toSpace * t.LocalToWorldMatrixGetter();
+            for (int i = 0; i < 16; ++i)
+                Assert.AreEqual(expected[i], product[i], "entry " + i);
+            for (int i = 0; i < 3; ++i)
+                Assert.IsTrue(expected.TransformPointAffine(points[i]).Equals(placed[i]), "point " + i);
+            Assert.IsTrue(placed[3] == Vector3.Zero);
+
+            Vector3[] untouched = new Vector3[2];
+            Assert.Throws<System.ArgumentException>(() => t.PlacePoints(ref toSpace, points, untouched, 3, out product));
+            Assert.Throws<System.ArgumentException>(() => t.PlacePoints(ref toSpace, points, placed, -1, out product));
+            Assert.Throws<System.NullReferenceException>(() => t.PlacePoints(ref toSpace, null, placed, 0, out product));
+            Assert.IsTrue(untouched[0] == Vector3.Zero && untouched[1] == Vector3.Zero);
+        }
+
         [Test]
         public void DestroyedTransformRaisesNullReference()
         {

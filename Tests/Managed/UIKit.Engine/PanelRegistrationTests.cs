@@ -100,6 +100,13 @@ namespace UIKitEngineTests
             Assert.AreEqual(new[] { widget }, second.GetWidgets().ToArray());
         }
 
+        static bool Changed(PanelNode node)
+        {
+            bool changed;
+            Assert.IsTrue(node.ReadChange(out changed), "the watched transform exists");
+            return changed;
+        }
+
         [Test]
         public void NodeReportsAFadeOnceAndIgnoresMovesWhileHidden()
         {
@@ -108,18 +115,42 @@ namespace UIKitEngineTests
             PanelNode node = panel.GetNode(widget.TransformGetter());
             Transform moved = widget.TransformGetter();
 
-            Assert.IsTrue(node.HasChanged(), "the first look sees it become active");
-            Assert.IsFalse(node.HasChanged());
+            Assert.IsTrue(Changed(node), "the first look sees it become active");
+            Assert.IsFalse(Changed(node));
             moved.LocalPositionSetter(new Vector3(1.0f, 0.0f, 0.0f));
-            Assert.IsTrue(node.HasChanged());
-            Assert.IsFalse(node.HasChanged());
+            Assert.IsTrue(Changed(node));
+            Assert.IsFalse(Changed(node));
 
             widget.SetColor(new Color(1.0f, 1.0f, 1.0f, 0.001f));
-            Assert.IsTrue(node.HasChanged(), "alpha at the boundary counts as hidden");
+            Assert.IsTrue(Changed(node), "alpha at the boundary counts as hidden");
             moved.LocalPositionSetter(new Vector3(5.0f, 0.0f, 0.0f));
-            Assert.IsFalse(node.HasChanged());
+            Assert.IsFalse(Changed(node));
             widget.SetColor(new Color(1.0f, 1.0f, 1.0f, 0.002f));
-            Assert.IsTrue(node.HasChanged());
+            Assert.IsTrue(Changed(node));
+        }
+
+        // A node whose widget was destroyed watches its transform alone; a destroyed transform is
+        // reported as gone rather than raising.
+        [Test]
+        public void NodeOutlivesItsWidgetAndReportsItsTransformGone()
+        {
+            UIDrawPanel panel = scene.MakePanel("panel");
+            QuadWidget widget = scene.MakeWidgetUnderPanel("quad", panel, scene.MakeMaterial());
+            PanelNode node = panel.GetNode(widget.TransformGetter());
+            Transform moved = widget.TransformGetter();
+            widget.SetColor(new Color(1.0f, 1.0f, 1.0f, 0.0f));
+            Assert.IsFalse(Changed(node), "a transparent widget stays hidden");
+
+            Object.DestroyImmediate(widget, false);
+            Assert.IsTrue(Changed(node), "without its widget the active transform shows");
+            Assert.IsTrue(node.lastActive);
+            moved.LocalPositionSetter(new Vector3(2.0f, 0.0f, 0.0f));
+            Assert.IsTrue(Changed(node));
+
+            Object.DestroyImmediate(moved.GameObjectGetter(), false);
+            bool changed;
+            Assert.IsFalse(node.ReadChange(out changed));
+            Assert.IsFalse(changed);
         }
 
         [Test]

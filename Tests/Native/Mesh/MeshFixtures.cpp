@@ -20,12 +20,17 @@ bool ReadMesh(Mesh& mesh, const Bytes& bytes)
 {
     dynamic_array<uint8_t> data;
     data.assign(bytes.data(), bytes.data() + bytes.size());
-    MemoryCacheReader reader(data);
+    return ReadLoadedMesh(mesh, data);
+}
+
+bool ReadLoadedMesh(Mesh& mesh, dynamic_array<uint8_t>& loaded)
+{
+    MemoryCacheReader reader(loaded);
     ReadStreamTransfer transfer;
     transfer.SetFlags(kReadWriteFromSerializedFile);
-    transfer.SetReader(reader, 0, bytes.size());
+    transfer.SetReader(reader, 0, loaded.size());
     mesh.ReadSerialized(transfer);
-    return transfer.Finish() == bytes.size() && !transfer.HasFailed();
+    return transfer.Finish() == loaded.size() && !transfer.HasFailed();
 }
 
 void MakeQuad(Mesh& mesh)

@@ -8,6 +8,8 @@
 
 #include "Runtime/Filters/Mesh/CompressedMesh.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
+#include "Runtime/Serialize/MemoryCacherReadBlocks.h"
+#include "Runtime/Serialize/ReadStreamTransfer.h"
 #include "Tests/Native/Mesh/MeshTestSupport.h"
 #include "Tests/Native/Support/DataRoundTrip.h"
 #include "Tests/Native/Support/LogCapture.h"
@@ -210,6 +212,42 @@ TEST(MeshCompression, NormalsOutsideTheUnitCircleAreRescaled)
     EXPECT_EQ(0.0f, normal.z);
 }
 
+// Normals rebuild four at a time and the rest one by one: each must be the bits of the one-by-one
+// rule on its own unpacked pair and sign, inside the unit circle and outside it.
+TEST(MeshCompression, NormalsRebuiltInGroupsMatchTheSingleRule)
+{
+    const uint32_t count = 11;
+    const float pairs[2 * count] = { 0.3f, 0.4f, -0.9f, 0.1f, 0.8f, 0.8f, 0.0f, 0.0f, -0.6f, -0.7f, 1.0f, -1.0f,
+                                     0.05f, -0.99f, 0.7f, 0.7f, -0.2f, 0.5f, 0.99f, 0.3f, -1.0f, 1.0f };
+    const uint32_t signs[count] = { 1, 0, 1, 0, 0, 1, 1, 0, 1, 0, 1 };
+    std::vector<float> positions(3 * count, 0.0f);
+    CompressedMesh packed;
+    packed.m_Vertices.PackFloats(positions.data(), 3, 12, int(count), 8, false);
+    packed.m_Normals.PackFloats(pairs, 2, 8, int(count), 8, false);
+    packed.m_NormalSigns.PackInts(signs, count);
+    Mesh mesh(kMemGeometry, CreationModeDefault);
+    ASSERT_TRUE(DecompressMesh(packed, mesh));
+    std::vector<float> xy(2 * count);
+    ASSERT_TRUE(packed.m_Normals.UnpackFloats(xy.data(), 2, 8));
+    for (uint32_t i = 0; i < count; ++i)
+    {
+        float x = xy[2 * i], y = xy[2 * i + 1];
+        const float zz = 1.0f - x * x - y * y;
+        float z = 0.0f;
+        if (zz >= 0.0f)
+            z = std::sqrt(zz);
+        else
+        {
+            const float length = std::sqrt(x * x + y * y);
+            x /= length;
+            y /= length;
+        }
+        const Vector3f expected(x, y, signs[i] ? z : -z);
+        const Vector3f normal = mesh.GetNormals()[i];
+        EXPECT_EQ(0, std::memcmp(&expected, &normal, sizeof(Vector3f))) << i;
+    }
+}
+
 // Every channel of every vertex of a mesh of a few thousand vertices comes back near its own value
 // (each vertex's values differ, so a vertex read from another's items shows).
 TEST(MeshCompression, ManyVerticesComeBackInEveryChannel)
@@ -256,6 +294,50 @@ TEST(MeshCompression, ManyVerticesComeBackInEveryChannel)
         ASSERT_NEAR(uv1[i].x, unpacked.GetUvs(1)[i].x, 2e-3f) << i;
         ASSERT_EQ(colors[i].GetUInt32(), unpacked.GetColors32()[i].GetUInt32()) << i;
     }
+}
+
+// Read from one buffer in memory, the packed arrays are used where they lie; read through blocks,
+// they are copied. Both give the same mesh, and the in-place one keeps nothing of its source.
+TEST(MeshCompression, ReadingInPlaceAndThroughBlocksGiveTheSameMesh)
+{
+    Mesh full(kMemGeometry, CreationModeDefault);
+    MakeFullMesh(full);
+    full.SetMeshCompression(1);
+    const Bytes bytes = WriteMesh(full);
+    dynamic_array<uint8_t> loaded;
+    loaded.assign(bytes.data(), bytes.data() + bytes.size());
+    Mesh inPlace(kMemGeometry, CreationModeDefault);
+    ASSERT_TRUE(ReadLoadedMesh(inPlace, loaded));
+    std::fill(loaded.begin(), loaded.end(), uint8_t(0xA5));
+
+    const uint32_t blockSize = 16;
+    std::vector<std::vector<uint8_t>> blockStore;
+    std::vector<uint8_t*> blocks;
+    for (size_t at = 0; at < bytes.size(); at += blockSize)
+    {
+        blockStore.emplace_back(bytes.begin() + long(at), bytes.begin() + long(std::min(bytes.size(), at + blockSize)));
+        blockStore.back().resize(blockSize);
+    }
+    for (std::vector<uint8_t>& block : blockStore)
+        blocks.push_back(block.data());
+    MemoryCacherReadBlocks reader(blocks.data(), uint32_t(bytes.size()), blockSize);
+    ReadStreamTransfer transfer;
+    transfer.SetFlags(kReadWriteFromSerializedFile);
+    transfer.SetReader(reader, 0, bytes.size());
+    Mesh copied(kMemGeometry, CreationModeDefault);
+    copied.ReadSerialized(transfer);
+    ASSERT_EQ(bytes.size(), transfer.Finish());
+    ASSERT_FALSE(transfer.HasFailed());
+
+    ASSERT_EQ(4u, inPlace.GetVertexCount());
+    const VertexData& a = inPlace.GetVertexData();
+    const VertexData& b = copied.GetVertexData();
+    ASSERT_EQ(a.GetDataSize(), b.GetDataSize());
+    EXPECT_EQ(0, std::memcmp(a.GetDataPtr(), b.GetDataPtr(), a.GetDataSize()));
+    ASSERT_EQ(inPlace.GetIndexBuffer().size(), copied.GetIndexBuffer().size());
+    EXPECT_EQ(0, std::memcmp(inPlace.GetIndexBuffer().data(), copied.GetIndexBuffer().data(), copied.GetIndexBuffer().size()));
+    EXPECT_EQ(inPlace.GetSkin().size(), copied.GetSkin().size());
+    EXPECT_EQ(inPlace.GetBindPoses().size(), copied.GetBindPoses().size());
 }
 
 TEST(MeshCompression, RandomPositionsComeBackWithinOneQuantisationStep)

@@ -80,6 +80,37 @@ TEST(BlockReadCursor, ReadPastRangeEndReportsOnceAndYieldsZeros)
     EXPECT_EQ(1u, log.Count());
 }
 
+// A source in one buffer hands out bytes where they lie, across block edges, and moves past them;
+// a read beyond the range is the usual corruption; a block source gives none and stays put.
+TEST(BlockReadCursor, ReadInPlaceOnlyFromOneBuffer)
+{
+    dynamic_array<uint8_t> source = CountingBytes(700);
+    MemoryCacheReader reader(source);
+    BlockReadCursor cursor;
+    cursor.Init(reader, 0, 600);
+    cursor.Seek(250);
+    EXPECT_EQ(source.data() + 250, cursor.ReadInPlace(300));
+    EXPECT_EQ(550u, cursor.Position());
+    uint8_t next = 0;
+    cursor.Read(&next, 1);
+    EXPECT_EQ(source[550], next);
+    {
+        LogCapture log;
+        EXPECT_EQ(nullptr, cursor.ReadInPlace(60));
+        EXPECT_EQ(1u, log.Count());
+        EXPECT_TRUE(cursor.HasFailed());
+    }
+
+    uint8_t* blocks[] = { source.data(), source.data() + 256, source.data() + 512 };
+    MemoryCacherReadBlocks blockReader(blocks, 700, 256);
+    BlockReadCursor blockCursor;
+    blockCursor.Init(blockReader, 0, 700);
+    blockCursor.Seek(10);
+    EXPECT_EQ(nullptr, blockCursor.ReadInPlace(4));
+    EXPECT_EQ(10u, blockCursor.Position());
+    EXPECT_FALSE(blockCursor.HasFailed());
+}
+
 TEST(BlockReadCursor, RangeChecksNameTheFailingBound)
 {
     dynamic_array<uint8_t> source = CountingBytes(300);

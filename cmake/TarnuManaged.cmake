@@ -9,12 +9,12 @@ file(MAKE_DIRECTORY ${TARNU_MANAGED_DIR} ${TARNU_MANAGED_TEST_DIR})
 # The contract generator of Tools/ContractGen, used by tarnu_generated_contracts.
 set(TARNU_CONTRACTGEN ${CMAKE_BINARY_DIR}/Tools/ContractGen/ContractGen.exe)
 
-# tarnu_csharp_assembly(<name> [TEST] [EXE] SOURCES ... [REFERENCES ...] [FLAGS ...])
+# tarnu_csharp_assembly(<name> [TEST] [EXE] [DOC] SOURCES ... [REFERENCES ...] [FLAGS ...])
 # Compiles <name>.dll (or .exe) with mcs into Data/Managed (TEST: into Tests/Managed, with NUnit
-# referenced). A reference is another assembly built here (by name: one of Managed/ may be configured
+# referenced; DOC: its XML documentation comments beside it as <name>.xml). A reference is another assembly built here (by name: one of Managed/ may be configured
 # later), a path, or a system assembly such as System.Core.dll. The target is named managed_<name>.
 function(tarnu_csharp_assembly name)
-  cmake_parse_arguments(ARG "TEST;EXE" "" "SOURCES;REFERENCES;FLAGS" ${ARGN})
+  cmake_parse_arguments(ARG "TEST;EXE;DOC" "" "SOURCES;REFERENCES;FLAGS" ${ARGN})
   set(outdir ${TARNU_MANAGED_DIR})
   set(target library)
   set(suffix dll)
@@ -27,6 +27,12 @@ function(tarnu_csharp_assembly name)
     set(suffix exe)
   endif()
   set(out ${outdir}/${name}.${suffix})
+  set(outputs ${out})
+  if(ARG_DOC)
+    # Members without a comment are fine: the reference lists them with their signatures only.
+    list(APPEND ARG_FLAGS -doc:${outdir}/${name}.xml -nowarn:1591)
+    list(APPEND outputs ${outdir}/${name}.xml)
+  endif()
   set(refs)
   set(deps)
   foreach(r ${ARG_REFERENCES})
@@ -47,7 +53,7 @@ function(tarnu_csharp_assembly name)
     get_filename_component(abs ${s} ABSOLUTE)
     list(APPEND srcs ${abs})
   endforeach()
-  add_custom_command(OUTPUT ${out}
+  add_custom_command(OUTPUT ${outputs}
     COMMAND ${TARNU_MCS} -nologo -debug -optimize+ -warn:4 -target:${target} -out:${out} ${ARG_FLAGS} ${refs} ${srcs}
     DEPENDS ${srcs} ${deps}
     COMMENT "Compiling managed assembly ${name}"

@@ -9,6 +9,7 @@ using System.Text;
 
 namespace TarnuEngine
 {
+    /// <summary>The running player: its levels, paths, version, frame rate, quitting, screenshots and the log handler.</summary>
     public static class Application
     {
         const string NullText = "null";
@@ -21,29 +22,43 @@ namespace TarnuEngine
 
         static LogMessageHandler s_LogCallback;
 
+        /// <summary>Ends the player at the end of this frame (scripts may cancel in OnApplicationQuit).</summary>
         [MethodImpl(MethodImplOptions.InternalCall)]
         public static extern void Quit();
 
+        /// <summary>Cancels a quit asked for in this frame.</summary>
         [MethodImpl(MethodImplOptions.InternalCall)]
         public static extern void CancelQuit();
 
+        /// <summary>The index of the level last loaded.</summary>
         public static extern int loadedLevel { [MethodImpl(MethodImplOptions.InternalCall)] get; }
+        /// <summary>The name of the level last loaded.</summary>
         public static extern string loadedLevelName { [MethodImpl(MethodImplOptions.InternalCall)] get; }
 
         // The name wins when not null, else the index; synchronous loads return nothing to scripts.
         [MethodImpl(MethodImplOptions.InternalCall)]
         public static extern AsyncOperation LoadLevelAsync(string monoLevelName, int index, bool additive, bool mustCompleteNextFrame);
 
+        /// <summary>Loads the level with the given index of the build settings at the end of this frame, destroying the current scene's objects (but those kept by DontDestroyOnLoad).</summary>
         public static void LoadLevelByIndex(int index) { LoadLevelAsync(null, index, false, true); }
+        /// <summary>Loads the level with the given name at the end of this frame, destroying the current scene's objects (but those kept by DontDestroyOnLoad).</summary>
         public static void LoadLevelByName(string name) { LoadLevelAsync(name, -1, false, true); }
+        /// <summary>Loads the level with the given index in the background; the operation tells its progress and when it is done.</summary>
         public static AsyncOperation LoadLevelAsyncByIndex(int index) { return LoadLevelAsync(null, index, false, false); }
+        /// <summary>Loads the level with the given name in the background; the operation tells its progress and when it is done.</summary>
         public static AsyncOperation LoadLevelAsyncByName(string name) { return LoadLevelAsync(name, -1, false, false); }
+        /// <summary>Adds the level with the given index to the current scene, in the background.</summary>
         public static AsyncOperation LoadLevelAdditiveAsyncByIndex(int index) { return LoadLevelAsync(null, index, true, false); }
+        /// <summary>Adds the level with the given name to the current scene, in the background.</summary>
         public static AsyncOperation LoadLevelAdditiveAsyncByName(string name) { return LoadLevelAsync(name, -1, true, false); }
+        /// <summary>Adds the level with the given index to the current scene at the end of this frame.</summary>
         public static void LoadLevelAdditiveByIndex(int index) { LoadLevelAsync(null, index, true, true); }
+        /// <summary>Adds the level with the given name to the current scene at the end of this frame.</summary>
         public static void LoadLevelAdditiveByName(string name) { LoadLevelAsync(name, -1, true, true); }
 
+        /// <summary>Whether a level is being loaded.</summary>
         public static extern bool isLoadingLevel { [MethodImpl(MethodImplOptions.InternalCall)] get; }
+        /// <summary>The number of levels of the build settings.</summary>
         public static extern int levelCount { [MethodImpl(MethodImplOptions.InternalCall)] get; }
 
         [MethodImpl(MethodImplOptions.InternalCall)]
@@ -64,7 +79,9 @@ namespace TarnuEngine
 
         public static bool CanStreamedLevelBeLoaded(string levelName) { return CanStreamedLevelBeLoadedByName(levelName); }
 
+        /// <summary>Always true in the player.</summary>
         public static extern bool isPlaying { [MethodImpl(MethodImplOptions.InternalCall)] get; }
+        /// <summary>Always false in the player.</summary>
         public static extern bool isEditor { [MethodImpl(MethodImplOptions.InternalCall)] get; }
         public static extern bool isWebPlayer { [MethodImpl(MethodImplOptions.InternalCall)] get; }
         public static extern int platform { [MethodImpl(MethodImplOptions.InternalCall)] get; }
@@ -72,27 +89,36 @@ namespace TarnuEngine
         // callbacks), false for a script's own SendMessage.
         public static extern bool isDeliveringNativeMessage { [MethodImpl(MethodImplOptions.InternalCall)] get; }
 
+        /// <summary>Writes the next drawn frame as a PNG file of the given plain file name in the player's documents folder (persistentDataPath); superSize above 1 (at most 16) multiplies the size.</summary>
         [MethodImpl(MethodImplOptions.InternalCall)]
         public static extern void CaptureScreenshot(string filename, int superSize);
 
+        /// <summary>Writes the next drawn frame as a PNG file of the given plain file name in the player's documents folder (persistentDataPath).</summary>
         public static void CaptureScreenshot(string filename) { CaptureScreenshot(filename, 0); }
 
+        /// <summary>Whether the player keeps running its frames while its window is not in front.</summary>
         public static extern bool runInBackground
         {
             [MethodImpl(MethodImplOptions.InternalCall)] get;
             [MethodImpl(MethodImplOptions.InternalCall)] set;
         }
 
+        /// <summary>Keeps the object (and, for a game object, its hierarchy) when the next level loads.</summary>
         [MethodImpl(MethodImplOptions.InternalCall)]
         public static extern void DontDestroyOnLoad(Object target);
 
+        /// <summary>The folder of the player's data files.</summary>
         public static extern string dataPath { [MethodImpl(MethodImplOptions.InternalCall)] get; }
+        /// <summary>The folder of the data files that ship beside the player unchanged.</summary>
         public static extern string streamingAssetsPath { [MethodImpl(MethodImplOptions.InternalCall)] get; }
+        /// <summary>The folder where the player keeps files between runs (under the user's data folder).</summary>
         public static extern string persistentDataPath { [MethodImpl(MethodImplOptions.InternalCall)] get; }
+        /// <summary>A folder for cached files that the system may remove.</summary>
         public static extern string temporaryCachePath { [MethodImpl(MethodImplOptions.InternalCall)] get; }
         public static extern string srcValue { [MethodImpl(MethodImplOptions.InternalCall)] get; }
         public static extern string absoluteURL { [MethodImpl(MethodImplOptions.InternalCall)] get; }
 
+        /// <summary>Always false in the player.</summary>
         public static bool NotEditorGetter() { return !isEditor; }
         public static string AbsoluteUrlAlias() { return absoluteURL; }
 
@@ -172,6 +198,7 @@ namespace TarnuEngine
         [MethodImpl(MethodImplOptions.InternalCall)]
         static extern void Internal_ExternalCall(string script);
 
+        /// <summary>The engine's version text.</summary>
         public static extern string tarnuVersion { [MethodImpl(MethodImplOptions.InternalCall)] get; }
 
         [MethodImpl(MethodImplOptions.InternalCall)]
@@ -183,20 +210,24 @@ namespace TarnuEngine
         public static extern bool webSecurityEnabled { [MethodImpl(MethodImplOptions.InternalCall)] get; }
         public static extern string webSecurityHostUrl { [MethodImpl(MethodImplOptions.InternalCall)] get; }
 
+        /// <summary>Opens the address in the system's browser (http and https only, and only where the player allows it).</summary>
         [MethodImpl(MethodImplOptions.InternalCall)]
         public static extern void OpenURL(string url);
 
         [MethodImpl(MethodImplOptions.InternalCall)]
         public static extern void CommitSuicide(int mode);
 
+        /// <summary>The frame rate the player aims for (frames per second; the display's rate divided by the frame interval when not set).</summary>
         public static extern int targetFrameRate
         {
             [MethodImpl(MethodImplOptions.InternalCall)] get;
             [MethodImpl(MethodImplOptions.InternalCall)] set;
         }
 
+        /// <summary>The language of the system, as a language number.</summary>
         public static extern int systemLanguage { [MethodImpl(MethodImplOptions.InternalCall)] get; }
 
+        /// <summary>Installs a handler that receives every log line written on the main thread.</summary>
         public static void SetLogHandler(LogMessageHandler handler)
         {
             s_LogCallback = handler;
@@ -204,6 +235,7 @@ namespace TarnuEngine
         }
 
         // The engine may call the handler from its logging thread.
+        /// <summary>Installs a handler that receives every log line, from whichever thread writes it.</summary>
         public static void SetLogHandlerThreaded(LogMessageHandler handler)
         {
             s_LogCallback = handler;
@@ -221,12 +253,14 @@ namespace TarnuEngine
         [MethodImpl(MethodImplOptions.InternalCall)]
         static extern void SetLogCallbackDefined(bool defined, bool threaded);
 
+        /// <summary>The priority of the background loading thread against the frames.</summary>
         public static extern int backgroundLoadingPriority
         {
             [MethodImpl(MethodImplOptions.InternalCall)] get;
             [MethodImpl(MethodImplOptions.InternalCall)] set;
         }
 
+        /// <summary>Whether the network is reachable (0 not, 1 through a carrier, 2 through a local network).</summary>
         public static extern int internetReachability { [MethodImpl(MethodImplOptions.InternalCall)] get; }
 
         [MethodImpl(MethodImplOptions.InternalCall)]

@@ -8,51 +8,74 @@ using System.Runtime.CompilerServices;
 
 namespace TarnuEngine
 {
+    /// <summary>The position, rotation and scale of a game object and its place in the scene hierarchy. Enumerating a transform yields its children.</summary>
     public class Transform : Component, IEnumerable
     {
         // Space selectors of the translations and rotations.
+        /// <summary>Space argument: the world's axes.</summary>
         public const int WorldSpace = 0;
+        /// <summary>Space argument: the transform's own axes.</summary>
         public const int SelfSpace = 1;
         const float DegreesToRadians = 0.017453292f;
 
         protected Transform() {}
 
+        /// <summary>The position in world space.</summary>
         public Vector3 PositionGetter() { Vector3 value; INTERNAL_get_position(out value); return value; }
+        /// <summary>Moves the transform to a position in world space.</summary>
         public void PositionSetter(Vector3 value) { INTERNAL_set_position(ref value); }
         [MethodImpl(MethodImplOptions.InternalCall)] extern void INTERNAL_get_position(out Vector3 value);
         [MethodImpl(MethodImplOptions.InternalCall)] extern void INTERNAL_set_position(ref Vector3 value);
 
+        /// <summary>The position relative to the parent.</summary>
         public Vector3 LocalPositionGetter() { Vector3 value; INTERNAL_get_localPosition(out value); return value; }
+        /// <summary>Sets the position relative to the parent.</summary>
         public void LocalPositionSetter(Vector3 value) { INTERNAL_set_localPosition(ref value); }
         [MethodImpl(MethodImplOptions.InternalCall)] extern void INTERNAL_get_localPosition(out Vector3 value);
         [MethodImpl(MethodImplOptions.InternalCall)] extern void INTERNAL_set_localPosition(ref Vector3 value);
 
+        /// <summary>The world rotation as Euler angles in degrees.</summary>
         public Vector3 EulerAnglesGetter() { return RotationGetter().EulerAnglesGetter(); }
+        /// <summary>Sets the world rotation from Euler angles in degrees.</summary>
         public void EulerAnglesSetter(Vector3 degrees) { RotationSetter(Quaternion.FromEulerDegrees(degrees)); }
 
+        /// <summary>The rotation relative to the parent as Euler angles in degrees.</summary>
         public Vector3 LocalEulerAnglesGetter() { Vector3 value; INTERNAL_get_localEulerAngles(out value); return value; }
+        /// <summary>Sets the rotation relative to the parent from Euler angles in degrees.</summary>
         public void LocalEulerAnglesSetter(Vector3 value) { INTERNAL_set_localEulerAngles(ref value); }
         [MethodImpl(MethodImplOptions.InternalCall)] extern void INTERNAL_get_localEulerAngles(out Vector3 value);
         [MethodImpl(MethodImplOptions.InternalCall)] extern void INTERNAL_set_localEulerAngles(ref Vector3 value);
 
+        /// <summary>The transform's red axis (x) in world space.</summary>
         public Vector3 RightGetter() { return RotationGetter() * Vector3.AxisX; }
+        /// <summary>Rotates the transform so that its x axis points along the given direction.</summary>
         public void RightSetter(Vector3 value) { RotationSetter(Quaternion.FromToRotation(Vector3.AxisX, value)); }
+        /// <summary>The transform's green axis (y) in world space.</summary>
         public Vector3 UpGetter() { return RotationGetter() * Vector3.AxisY; }
+        /// <summary>Rotates the transform so that its y axis points along the given direction.</summary>
         public void UpSetter(Vector3 value) { RotationSetter(Quaternion.FromToRotation(Vector3.AxisY, value)); }
+        /// <summary>The transform's blue axis (z) in world space.</summary>
         public Vector3 ForwardGetter() { return RotationGetter() * Vector3.AxisZ; }
+        /// <summary>Rotates the transform so that its z axis points along the given direction.</summary>
         public void ForwardSetter(Vector3 value) { RotationSetter(Quaternion.LookRotation(value)); }
 
+        /// <summary>The rotation in world space.</summary>
         public Quaternion RotationGetter() { Quaternion value; INTERNAL_get_rotation(out value); return value; }
+        /// <summary>Sets the rotation in world space.</summary>
         public void RotationSetter(Quaternion value) { INTERNAL_set_rotation(ref value); }
         [MethodImpl(MethodImplOptions.InternalCall)] extern void INTERNAL_get_rotation(out Quaternion value);
         [MethodImpl(MethodImplOptions.InternalCall)] extern void INTERNAL_set_rotation(ref Quaternion value);
 
+        /// <summary>The rotation relative to the parent.</summary>
         public Quaternion LocalRotationGetter() { Quaternion value; INTERNAL_get_localRotation(out value); return value; }
+        /// <summary>Sets the rotation relative to the parent.</summary>
         public void LocalRotationSetter(Quaternion value) { INTERNAL_set_localRotation(ref value); }
         [MethodImpl(MethodImplOptions.InternalCall)] extern void INTERNAL_get_localRotation(out Quaternion value);
         [MethodImpl(MethodImplOptions.InternalCall)] extern void INTERNAL_set_localRotation(ref Quaternion value);
 
+        /// <summary>The scale relative to the parent.</summary>
         public Vector3 LocalScaleGetter() { Vector3 value; INTERNAL_get_localScale(out value); return value; }
+        /// <summary>Sets the scale relative to the parent.</summary>
         public void LocalScaleSetter(Vector3 value) { INTERNAL_set_localScale(ref value); }
         [MethodImpl(MethodImplOptions.InternalCall)] extern void INTERNAL_get_localScale(out Vector3 value);
         [MethodImpl(MethodImplOptions.InternalCall)] extern void INTERNAL_set_localScale(ref Vector3 value);
@@ -73,18 +96,22 @@ namespace TarnuEngine
         }
         [MethodImpl(MethodImplOptions.InternalCall)] static extern void INTERNAL_CALL_PlacePoints(Transform self, ref Matrix4x4 worldToSpace, Vector3[] points, Vector3[] placed, int count, out Matrix4x4 localToSpace);
 
+        /// <summary>The parent transform, or null at the root; setting it keeps the world position, rotation and scale.</summary>
         public extern Transform parent
         {
             [MethodImpl(MethodImplOptions.InternalCall)] get;
             [MethodImpl(MethodImplOptions.InternalCall)] set;
         }
 
+        /// <summary>The matrix that takes a point from world space into this transform's space.</summary>
         public Matrix4x4 WorldToLocalMatrixGetter() { Matrix4x4 value = new Matrix4x4(); INTERNAL_get_worldToLocalMatrix(out value); return value; }
+        /// <summary>The matrix that takes a point from this transform's space into world space.</summary>
         public Matrix4x4 LocalToWorldMatrixGetter() { Matrix4x4 value = new Matrix4x4(); INTERNAL_get_localToWorldMatrix(out value); return value; }
         [MethodImpl(MethodImplOptions.InternalCall)] extern void INTERNAL_get_worldToLocalMatrix(out Matrix4x4 value);
         [MethodImpl(MethodImplOptions.InternalCall)] extern void INTERNAL_get_localToWorldMatrix(out Matrix4x4 value);
 
         // Along the transform's own axes (rotated, not scaled) unless space is WorldSpace.
+        /// <summary>Moves the transform by the translation, along its own axes (SelfSpace, the default) or the world's (WorldSpace).</summary>
         public void TranslateBy(Vector3 translation, int space)
         {
             if (space != WorldSpace)
@@ -93,11 +120,15 @@ namespace TarnuEngine
                 PositionSetter(PositionGetter() + translation);
         }
 
+        /// <summary>Moves the transform by the translation, along its own axes (SelfSpace, the default) or the world's (WorldSpace).</summary>
         public void TranslateBy(Vector3 translation) { TranslateBy(translation, SelfSpace); }
+        /// <summary>Moves the transform by the translation, along its own axes (SelfSpace, the default) or the world's (WorldSpace).</summary>
         public void TranslateBy(float x, float y, float z, int space) { TranslateBy(new Vector3(x, y, z), space); }
+        /// <summary>Moves the transform by the translation, along its own axes (SelfSpace, the default) or the world's (WorldSpace).</summary>
         public void TranslateBy(float x, float y, float z) { TranslateBy(new Vector3(x, y, z), SelfSpace); }
 
         // Along relativeTo's axes when it is a live object, else along the world axes.
+        /// <summary>Moves the transform by the translation along the axes of another transform (the world's when null).</summary>
         public void TranslateRelativeTo(Vector3 translation, Transform relativeTo)
         {
             if (relativeTo)
@@ -106,8 +137,10 @@ namespace TarnuEngine
                 PositionSetter(PositionGetter() + translation);
         }
 
+        /// <summary>Moves the transform by the translation along the axes of another transform (the world's when null).</summary>
         public void TranslateRelativeTo(float x, float y, float z, Transform relativeTo) { TranslateRelativeTo(new Vector3(x, y, z), relativeTo); }
 
+        /// <summary>Rotates by Euler angles in degrees (z, then x, then y), about its own axes (SelfSpace, the default) or the world's.</summary>
         public void RotateByEuler(Vector3 eulerAngles, int space)
         {
             Quaternion rotation = Quaternion.FromEulerDegrees(eulerAngles.x, eulerAngles.y, eulerAngles.z);
@@ -122,10 +155,14 @@ namespace TarnuEngine
             }
         }
 
+        /// <summary>Rotates by Euler angles in degrees (z, then x, then y), about its own axes (SelfSpace, the default) or the world's.</summary>
         public void RotateByEuler(Vector3 eulerAngles) { RotateByEuler(eulerAngles, SelfSpace); }
+        /// <summary>Rotates by Euler angles in degrees (z, then x, then y), about its own axes (SelfSpace, the default) or the world's.</summary>
         public void RotateByEuler(float x, float y, float z, int space) { RotateByEuler(new Vector3(x, y, z), space); }
+        /// <summary>Rotates by Euler angles in degrees (z, then x, then y), about its own axes (SelfSpace, the default) or the world's.</summary>
         public void RotateByEuler(float x, float y, float z) { RotateByEuler(new Vector3(x, y, z), SelfSpace); }
 
+        /// <summary>Rotates by an angle in degrees about an axis of its own space (the default) or of the world.</summary>
         public void RotateAboutAxis(Vector3 axis, float angle, int space)
         {
             if (space == SelfSpace)
@@ -133,9 +170,11 @@ namespace TarnuEngine
             RotateAroundInternal(axis, angle * DegreesToRadians);
         }
 
+        /// <summary>Rotates by an angle in degrees about an axis of its own space (the default) or of the world.</summary>
         public void RotateAboutAxis(Vector3 axis, float angle) { RotateAboutAxis(axis, angle, SelfSpace); }
 
         // Moves the position about the point and turns the orientation by the same angle.
+        /// <summary>Rotates about an axis through a world point by an angle in degrees, moving the position with it.</summary>
         public void RotateAround(Vector3 point, Vector3 axis, float angle)
         {
             Vector3 position = PositionGetter();
@@ -144,65 +183,86 @@ namespace TarnuEngine
             RotateAroundInternal(axis, angle * DegreesToRadians);
         }
 
+        /// <summary>Rotates the transform so that its forward axis points at the target, its up axis toward the given up direction (the world's y by default).</summary>
         public void LookAt(Transform target)
         {
             if (target)
                 LookAt(target.PositionGetter(), Vector3.AxisY);
         }
 
+        /// <summary>Rotates the transform so that its forward axis points at the target, its up axis toward the given up direction (the world's y by default).</summary>
         public void LookAt(Transform target, Vector3 worldUp)
         {
             if (target)
                 LookAt(target.PositionGetter(), worldUp);
         }
 
+        /// <summary>Rotates the transform so that its forward axis points at the target, its up axis toward the given up direction (the world's y by default).</summary>
         public void LookAt(Vector3 worldPosition) { LookAt(worldPosition, Vector3.AxisY); }
+        /// <summary>Rotates the transform so that its forward axis points at the target, its up axis toward the given up direction (the world's y by default).</summary>
         public void LookAt(Vector3 worldPosition, Vector3 worldUp) { INTERNAL_CALL_LookAt(this, ref worldPosition, ref worldUp); }
         [MethodImpl(MethodImplOptions.InternalCall)] static extern void INTERNAL_CALL_LookAt(Transform self, ref Vector3 worldPosition, ref Vector3 worldUp);
 
+        /// <summary>A direction of this transform's space in world space (rotation only: scale and position do not apply).</summary>
         public Vector3 TransformDirection(Vector3 direction) { Vector3 value; INTERNAL_CALL_TransformDirection(this, ref direction, out value); return value; }
+        /// <summary>A direction of this transform's space in world space (rotation only: scale and position do not apply).</summary>
         public Vector3 TransformDirection(float x, float y, float z) { return TransformDirection(new Vector3(x, y, z)); }
         [MethodImpl(MethodImplOptions.InternalCall)] static extern void INTERNAL_CALL_TransformDirection(Transform self, ref Vector3 direction, out Vector3 value);
 
+        /// <summary>A world direction in this transform's space (rotation only).</summary>
         public Vector3 InverseTransformDirection(Vector3 direction) { Vector3 value; INTERNAL_CALL_InverseTransformDirection(this, ref direction, out value); return value; }
+        /// <summary>A world direction in this transform's space (rotation only).</summary>
         public Vector3 InverseTransformDirection(float x, float y, float z) { return InverseTransformDirection(new Vector3(x, y, z)); }
         [MethodImpl(MethodImplOptions.InternalCall)] static extern void INTERNAL_CALL_InverseTransformDirection(Transform self, ref Vector3 direction, out Vector3 value);
 
+        /// <summary>A point of this transform's space in world space.</summary>
         public Vector3 TransformPoint(Vector3 position) { Vector3 value; INTERNAL_CALL_TransformPoint(this, ref position, out value); return value; }
+        /// <summary>A point of this transform's space in world space.</summary>
         public Vector3 TransformPoint(float x, float y, float z) { return TransformPoint(new Vector3(x, y, z)); }
         [MethodImpl(MethodImplOptions.InternalCall)] static extern void INTERNAL_CALL_TransformPoint(Transform self, ref Vector3 position, out Vector3 value);
 
+        /// <summary>A world point in this transform's space.</summary>
         public Vector3 InverseTransformPoint(Vector3 position) { Vector3 value; INTERNAL_CALL_InverseTransformPoint(this, ref position, out value); return value; }
+        /// <summary>A world point in this transform's space.</summary>
         public Vector3 InverseTransformPoint(float x, float y, float z) { return InverseTransformPoint(new Vector3(x, y, z)); }
         [MethodImpl(MethodImplOptions.InternalCall)] static extern void INTERNAL_CALL_InverseTransformPoint(Transform self, ref Vector3 position, out Vector3 value);
 
+        /// <summary>The topmost transform of this one's hierarchy.</summary>
         public extern Transform root { [MethodImpl(MethodImplOptions.InternalCall)] get; }
 
+        /// <summary>The number of children.</summary>
         public extern int childCount { [MethodImpl(MethodImplOptions.InternalCall)] get; }
 
         // Children whose reparenting is refused stay where they are.
+        /// <summary>Makes every child a root of the scene.</summary>
         [MethodImpl(MethodImplOptions.InternalCall)]
         public extern void DetachChildren();
 
         // A descendant by name or "/"-separated path, or null.
+        /// <summary>The child with the given name, or a path of names separated by "/"; null when there is none.</summary>
         [MethodImpl(MethodImplOptions.InternalCall)]
         public extern Transform Find(string name);
 
+        /// <summary>The child with the given name, or a path of names separated by "/"; null when there is none.</summary>
         public Transform FindChildByName(string name) { return Find(name); }
 
+        /// <summary>The approximate scale in world space (exact unless a parent is both scaled and rotated).</summary>
         public Vector3 LossyScaleGetter() { Vector3 value; INTERNAL_get_lossyScale(out value); return value; }
         [MethodImpl(MethodImplOptions.InternalCall)] extern void INTERNAL_get_lossyScale(out Vector3 value);
 
         // True also for the transform itself.
+        /// <summary>Whether this transform is the given one or lies below it.</summary>
         [MethodImpl(MethodImplOptions.InternalCall)]
         public extern bool IsChildOf(Transform parent);
 
+        /// <summary>Set by the engine whenever the transform changes; scripts clear it to notice the next change.</summary>
         public extern bool hasChanged
         {
             [MethodImpl(MethodImplOptions.InternalCall)] get;
             [MethodImpl(MethodImplOptions.InternalCall)] set;
         }
 
+        /// <summary>Enumerates the transform's children in order.</summary>
         public IEnumerator GetEnumerator() { return new TransformChildEnumerator(this); }
 
         public void RotateAroundInternal(Vector3 axis, float angle) { INTERNAL_CALL_RotateAround(this, ref axis, angle); }
@@ -212,9 +272,11 @@ namespace TarnuEngine
         [MethodImpl(MethodImplOptions.InternalCall)] static extern void INTERNAL_CALL_RotateAroundLocal(Transform self, ref Vector3 axis, float angle);
 
         // Raises TarnuException "Transform child out of bounds" outside 0..childCount-1.
+        /// <summary>The child at the given index.</summary>
         [MethodImpl(MethodImplOptions.InternalCall)]
         public extern Transform GetChild(int index);
 
+        /// <summary>The number of children.</summary>
         [MethodImpl(MethodImplOptions.InternalCall)]
         public extern int GetChildCount();
     }

@@ -9,6 +9,7 @@ namespace TarnuEngine
 {
     public delegate void GUIWindowCallback(int windowId);
 
+    /// <summary>The immediate-mode GUI, called from scripts' OnGUI: controls drawn and handled in one call each (labels, boxes, buttons, text fields, sliders, scroll views, windows), styled by the current skin.</summary>
     public partial class GUI
     {
         static float s_ScrollStep;
@@ -52,6 +53,7 @@ namespace TarnuEngine
         internal static int ScrollbarButtonOwner { get { return s_ScrollbarButtonOwner; } set { s_ScrollbarButtonOwner = value; } }
         internal static int HotTextField { get { return s_HotTextField; } set { s_HotTextField = value; } }
 
+        /// <summary>The tint of backgrounds and text of the controls drawn next.</summary>
         public static Color ColorGetter()
         {
             Color value;
@@ -59,8 +61,10 @@ namespace TarnuEngine
             return value;
         }
 
+        /// <summary>Sets the tint of backgrounds and text of the controls drawn next.</summary>
         public static void ColorSetter(Color value) { INTERNAL_set_color(ref value); }
 
+        /// <summary>The tint of the backgrounds of the controls drawn next.</summary>
         public static Color BackgroundColorGetter()
         {
             Color value;
@@ -68,8 +72,10 @@ namespace TarnuEngine
             return value;
         }
 
+        /// <summary>Sets the tint of the backgrounds of the controls drawn next.</summary>
         public static void BackgroundColorSetter(Color value) { INTERNAL_set_backgroundColor(ref value); }
 
+        /// <summary>The tint of the text of the controls drawn next.</summary>
         public static Color ContentColorGetter()
         {
             Color value;
@@ -77,6 +83,7 @@ namespace TarnuEngine
             return value;
         }
 
+        /// <summary>Sets the tint of the text of the controls drawn next.</summary>
         public static void ContentColorSetter(Color value) { INTERNAL_set_contentColor(ref value); }
 
         [MethodImpl(MethodImplOptions.InternalCall)] static extern void INTERNAL_get_color(out Color value);
@@ -87,12 +94,14 @@ namespace TarnuEngine
         [MethodImpl(MethodImplOptions.InternalCall)] static extern void INTERNAL_set_contentColor(ref Color value);
 
         // Set by a control whose value changed in this event.
+        /// <summary>Whether a control changed its value since this was last cleared.</summary>
         public static extern bool changed
         {
             [MethodImpl(MethodImplOptions.InternalCall)] get;
             [MethodImpl(MethodImplOptions.InternalCall)] set;
         }
 
+        /// <summary>Whether the controls drawn next take input.</summary>
         public static extern bool enabled
         {
             [MethodImpl(MethodImplOptions.InternalCall)] get;
@@ -100,12 +109,14 @@ namespace TarnuEngine
         }
 
         // The order of the scripts' GUI: lower depths are drawn above higher ones.
+        /// <summary>The order of the script's GUI against other scripts': lower depths draw on top.</summary>
         public static extern int depth
         {
             [MethodImpl(MethodImplOptions.InternalCall)] get;
             [MethodImpl(MethodImplOptions.InternalCall)] set;
         }
 
+        /// <summary>The tooltip of the control under the mouse.</summary>
         public static string TooltipGetter()
         {
             string tooltip = Internal_GetTooltip();
@@ -114,15 +125,19 @@ namespace TarnuEngine
 
         public static void TooltipSetter(string value) { Internal_SetTooltip(value); }
 
+        /// <summary>The tooltip of the control under the mouse.</summary>
         public static string MouseTooltipGetter() { return Internal_GetMouseTooltip(); }
 
         [MethodImpl(MethodImplOptions.InternalCall)] static extern string Internal_GetTooltip();
         [MethodImpl(MethodImplOptions.InternalCall)] static extern void Internal_SetTooltip(string value);
         [MethodImpl(MethodImplOptions.InternalCall)] static extern string Internal_GetMouseTooltip();
 
+        /// <summary>The transform applied to the GUI's coordinates.</summary>
         public static Matrix4x4 MatrixGetter() { return GUIClip.GetMatrix(); }
+        /// <summary>Sets the transform applied to the GUI's coordinates (to scale a GUI laid out for another screen size).</summary>
         public static void MatrixSetter(Matrix4x4 value) { GUIClip.SetMatrix(value); }
 
+        /// <summary>The skin whose styles the controls use.</summary>
         public static GUISkin SkinGetter()
         {
             GUIUtility.RequireGUIPass();
@@ -130,6 +145,7 @@ namespace TarnuEngine
         }
 
         // Null or a destroyed skin selects the built-in one; the skin's font becomes the styles' default.
+        /// <summary>Sets the skin whose styles the controls use (null: the built-in skin).</summary>
         public static void SkinSetter(GUISkin value)
         {
             GUIUtility.RequireGUIPass();
@@ -153,12 +169,15 @@ namespace TarnuEngine
         public static extern Material blendMaterial { [MethodImpl(MethodImplOptions.InternalCall)] get; }
         public static extern Material blitMaterial { [MethodImpl(MethodImplOptions.InternalCall)] get; }
 
+        /// <summary>Names the next control, for FocusControl and GetNameOfFocusedControl.</summary>
         [MethodImpl(MethodImplOptions.InternalCall)]
         public static extern void SetNextControlName(string name);
 
+        /// <summary>The name of the control that has the keyboard focus.</summary>
         [MethodImpl(MethodImplOptions.InternalCall)]
         public static extern string GetNameOfFocusedControl();
 
+        /// <summary>Gives the keyboard focus to the named control.</summary>
         [MethodImpl(MethodImplOptions.InternalCall)]
         public static extern void FocusControl(string name);
 

@@ -7,21 +7,31 @@ namespace TarnuEngine
 {
     public partial class GUI
     {
+        /// <summary>Draws a text or image label (GUI.Label).</summary>
         public static void LabelControl(Rect position, string text) { LabelControl(position, GUIContent.TempText(text), s_Skin.LabelStyleGetter()); }
+        /// <summary>Draws a text or image label (GUI.Label).</summary>
         public static void LabelControl(Rect position, Texture image) { LabelControl(position, GUIContent.TempImage(image), s_Skin.LabelStyleGetter()); }
+        /// <summary>Draws a text or image label (GUI.Label).</summary>
         public static void LabelControl(Rect position, GUIContent content) { LabelControl(position, content, s_Skin.LabelStyleGetter()); }
+        /// <summary>Draws a text or image label (GUI.Label).</summary>
         public static void LabelControl(Rect position, string text, GUIStyle style) { LabelControl(position, GUIContent.TempText(text), style); }
+        /// <summary>Draws a text or image label (GUI.Label).</summary>
         public static void LabelControl(Rect position, Texture image, GUIStyle style) { LabelControl(position, GUIContent.TempImage(image), style); }
+        /// <summary>Draws a text or image label (GUI.Label).</summary>
         public static void LabelControl(Rect position, GUIContent content, GUIStyle style) { DoLabel(position, content, style.m_Ptr); }
 
         internal static void DoLabel(Rect position, GUIContent content, IntPtr style) { INTERNAL_CALL_DoLabel(ref position, content, style); }
 
+        /// <summary>Draws a texture inside the rectangle, scaled as the scale mode says.</summary>
         public static void TextureControl(Rect position, Texture image) { TextureControl(position, image, TextureScaleMode.StretchToFill, true, 0.0f); }
+        /// <summary>Draws a texture inside the rectangle, scaled as the scale mode says.</summary>
         public static void TextureControl(Rect position, Texture image, TextureScaleMode scaleMode) { TextureControl(position, image, scaleMode, true, 0.0f); }
+        /// <summary>Draws a texture inside the rectangle, scaled as the scale mode says.</summary>
         public static void TextureControl(Rect position, Texture image, TextureScaleMode scaleMode, bool alphaBlend) { TextureControl(position, image, scaleMode, alphaBlend, 0.0f); }
 
         // Draws in the repaint event only. An imageAspect of 0 takes the texture's own; a NaN
         // aspect falls to the second branch of crop and fit.
+        /// <summary>Draws a texture inside the rectangle, scaled as the scale mode says.</summary>
         public static void TextureControl(Rect position, Texture image, TextureScaleMode scaleMode, bool alphaBlend, float imageAspect)
         {
             if (Event.CurrentGetter().type != EventType.Repaint)
@@ -74,9 +84,11 @@ namespace TarnuEngine
             Graphics.DrawTexture(ref arguments);
         }
 
+        /// <summary>Draws part of a texture, given in texture coordinates, into the rectangle.</summary>
         public static void TextureRegionControl(Rect position, Texture image, Rect texCoords) { TextureRegionControl(position, image, texCoords, true); }
 
         // No null check: the engine reports a missing texture.
+        /// <summary>Draws part of a texture, given in texture coordinates, into the rectangle.</summary>
         public static void TextureRegionControl(Rect position, Texture image, Rect texCoords, bool alphaBlend)
         {
             if (Event.CurrentGetter().type != EventType.Repaint)
@@ -97,13 +109,19 @@ namespace TarnuEngine
             return arguments;
         }
 
+        /// <summary>Draws a box with a text or image (GUI.Box).</summary>
         public static void BoxControl(Rect position, string text) { BoxControl(position, GUIContent.TempText(text), s_Skin.BoxStyleGetter()); }
+        /// <summary>Draws a box with a text or image (GUI.Box).</summary>
         public static void BoxControl(Rect position, Texture image) { BoxControl(position, GUIContent.TempImage(image), s_Skin.BoxStyleGetter()); }
+        /// <summary>Draws a box with a text or image (GUI.Box).</summary>
         public static void BoxControl(Rect position, GUIContent content) { BoxControl(position, content, s_Skin.BoxStyleGetter()); }
+        /// <summary>Draws a box with a text or image (GUI.Box).</summary>
         public static void BoxControl(Rect position, string text, GUIStyle style) { BoxControl(position, GUIContent.TempText(text), style); }
+        /// <summary>Draws a box with a text or image (GUI.Box).</summary>
         public static void BoxControl(Rect position, Texture image, GUIStyle style) { BoxControl(position, GUIContent.TempImage(image), style); }
 
         // Drawn only; takes no input.
+        /// <summary>Draws a box with a text or image (GUI.Box).</summary>
         public static void BoxControl(Rect position, GUIContent content, GUIStyle style)
         {
             GUIUtility.RequireGUIPass();
@@ -112,22 +130,34 @@ namespace TarnuEngine
                 style.DrawForControl(position, content, id);
         }
 
+        /// <summary>Draws a button; true in the frame it is clicked (GUI.Button).</summary>
         public static bool ButtonControl(Rect position, string text) { return ButtonControl(position, GUIContent.TempText(text), s_Skin.ButtonStyleGetter()); }
+        /// <summary>Draws a button; true in the frame it is clicked (GUI.Button).</summary>
         public static bool ButtonControl(Rect position, Texture image) { return ButtonControl(position, GUIContent.TempImage(image), s_Skin.ButtonStyleGetter()); }
+        /// <summary>Draws a button; true in the frame it is clicked (GUI.Button).</summary>
         public static bool ButtonControl(Rect position, GUIContent content) { return ButtonControl(position, content, s_Skin.ButtonStyleGetter()); }
+        /// <summary>Draws a button; true in the frame it is clicked (GUI.Button).</summary>
         public static bool ButtonControl(Rect position, string text, GUIStyle style) { return ButtonControl(position, GUIContent.TempText(text), style); }
+        /// <summary>Draws a button; true in the frame it is clicked (GUI.Button).</summary>
         public static bool ButtonControl(Rect position, Texture image, GUIStyle style) { return ButtonControl(position, GUIContent.TempImage(image), style); }
 
         // True once: on the release inside of a press that began on the button.
+        /// <summary>Draws a button; true in the frame it is clicked (GUI.Button).</summary>
         public static bool ButtonControl(Rect position, GUIContent content, GUIStyle style) { return DoButton(position, content, style.m_Ptr); }
 
         internal static bool DoButton(Rect position, GUIContent content, IntPtr style) { return INTERNAL_CALL_DoButton(ref position, content, style); }
 
+        /// <summary>Draws a button; true in every frame it is held down.</summary>
         public static bool RepeatButtonControl(Rect position, string text) { return RepeatButtonControl(position, GUIContent.TempText(text), s_Skin.ButtonStyleGetter()); }
+        /// <summary>Draws a button; true in every frame it is held down.</summary>
         public static bool RepeatButtonControl(Rect position, Texture image) { return RepeatButtonControl(position, GUIContent.TempImage(image), s_Skin.ButtonStyleGetter()); }
+        /// <summary>Draws a button; true in every frame it is held down.</summary>
         public static bool RepeatButtonControl(Rect position, GUIContent content) { return RepeatButtonControl(position, content, s_Skin.ButtonStyleGetter()); }
+        /// <summary>Draws a button; true in every frame it is held down.</summary>
         public static bool RepeatButtonControl(Rect position, string text, GUIStyle style) { return RepeatButtonControl(position, GUIContent.TempText(text), style); }
+        /// <summary>Draws a button; true in every frame it is held down.</summary>
         public static bool RepeatButtonControl(Rect position, Texture image, GUIStyle style) { return RepeatButtonControl(position, GUIContent.TempImage(image), style); }
+        /// <summary>Draws a button; true in every frame it is held down.</summary>
         public static bool RepeatButtonControl(Rect position, GUIContent content, GUIStyle style) { return RepeatButtonCore(position, content, style, ControlFocusKind.Pointer); }
 
         // True in every repaint while held with the pointer on it, and on a release inside it.

@@ -10,12 +10,18 @@ namespace TarnuEngine
         const string kGridMidSuffix = "mid";
         const string kGridLastSuffix = "right";
 
+        /// <summary>Draws a row of buttons and returns the index of the selected one (GUI.Toolbar).</summary>
         public static int ToolbarControl(Rect position, int selected, string[] texts) { return ToolbarControl(position, selected, GUIContent.TempTextArray(texts), s_Skin.ButtonStyleGetter()); }
+        /// <summary>Draws a row of buttons and returns the index of the selected one (GUI.Toolbar).</summary>
         public static int ToolbarControl(Rect position, int selected, Texture[] images) { return ToolbarControl(position, selected, GUIContent.TempImageArray(images), s_Skin.ButtonStyleGetter()); }
+        /// <summary>Draws a row of buttons and returns the index of the selected one (GUI.Toolbar).</summary>
         public static int ToolbarControl(Rect position, int selected, GUIContent[] contents) { return ToolbarControl(position, selected, contents, s_Skin.ButtonStyleGetter()); }
+        /// <summary>Draws a row of buttons and returns the index of the selected one (GUI.Toolbar).</summary>
         public static int ToolbarControl(Rect position, int selected, string[] texts, GUIStyle style) { return ToolbarControl(position, selected, GUIContent.TempTextArray(texts), style); }
+        /// <summary>Draws a row of buttons and returns the index of the selected one (GUI.Toolbar).</summary>
         public static int ToolbarControl(Rect position, int selected, Texture[] images, GUIStyle style) { return ToolbarControl(position, selected, GUIContent.TempImageArray(images), style); }
 
+        /// <summary>Draws a row of buttons and returns the index of the selected one (GUI.Toolbar).</summary>
         public static int ToolbarControl(Rect position, int selected, GUIContent[] contents, GUIStyle style)
         {
             GUIStyle first, mid, last;
@@ -23,13 +29,19 @@ namespace TarnuEngine
             return ButtonGridCore(position, selected, contents, contents.Length, style, first, mid, last);
         }
 
+        /// <summary>Draws a grid of buttons, xCount to a row, and returns the index of the selected one.</summary>
         public static int SelectionGridControl(Rect position, int selected, string[] texts, int xCount) { return SelectionGridControl(position, selected, GUIContent.TempTextArray(texts), xCount, null); }
+        /// <summary>Draws a grid of buttons, xCount to a row, and returns the index of the selected one.</summary>
         public static int SelectionGridControl(Rect position, int selected, Texture[] images, int xCount) { return SelectionGridControl(position, selected, GUIContent.TempImageArray(images), xCount, null); }
+        /// <summary>Draws a grid of buttons, xCount to a row, and returns the index of the selected one.</summary>
         public static int SelectionGridControl(Rect position, int selected, GUIContent[] contents, int xCount) { return SelectionGridControl(position, selected, contents, xCount, null); }
+        /// <summary>Draws a grid of buttons, xCount to a row, and returns the index of the selected one.</summary>
         public static int SelectionGridControl(Rect position, int selected, string[] texts, int xCount, GUIStyle style) { return SelectionGridControl(position, selected, GUIContent.TempTextArray(texts), xCount, style); }
+        /// <summary>Draws a grid of buttons, xCount to a row, and returns the index of the selected one.</summary>
         public static int SelectionGridControl(Rect position, int selected, Texture[] images, int xCount, GUIStyle style) { return SelectionGridControl(position, selected, GUIContent.TempImageArray(images), xCount, style); }
 
         // One style for every cell; null takes the skin's button style.
+        /// <summary>Draws a grid of buttons, xCount to a row, and returns the index of the selected one.</summary>
         public static int SelectionGridControl(Rect position, int selected, GUIContent[] contents, int xCount, GUIStyle style)
         {
             if (style == null)

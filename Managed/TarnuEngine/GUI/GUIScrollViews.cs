@@ -9,15 +9,23 @@ namespace TarnuEngine
         // The wheel moves a scroll view by this many pixels per unit of delta.
         const float kScrollWheelStep = 20.0f;
 
+        /// <summary>Begins a group: the controls until CloseGroup are placed relative to it and clipped to it (GUI.BeginGroup).</summary>
         public static void OpenGroup(Rect position) { OpenGroup(position, GUIContent.none, GUIStyle.NoneStyleGetter()); }
+        /// <summary>Begins a group: the controls until CloseGroup are placed relative to it and clipped to it (GUI.BeginGroup).</summary>
         public static void OpenGroup(Rect position, string text) { OpenGroup(position, GUIContent.TempText(text), GUIStyle.NoneStyleGetter()); }
+        /// <summary>Begins a group: the controls until CloseGroup are placed relative to it and clipped to it (GUI.BeginGroup).</summary>
         public static void OpenGroup(Rect position, Texture image) { OpenGroup(position, GUIContent.TempImage(image), GUIStyle.NoneStyleGetter()); }
+        /// <summary>Begins a group: the controls until CloseGroup are placed relative to it and clipped to it (GUI.BeginGroup).</summary>
         public static void OpenGroup(Rect position, GUIContent content) { OpenGroup(position, content, GUIStyle.NoneStyleGetter()); }
+        /// <summary>Begins a group: the controls until CloseGroup are placed relative to it and clipped to it (GUI.BeginGroup).</summary>
         public static void OpenGroup(Rect position, GUIStyle style) { OpenGroup(position, GUIContent.none, style); }
+        /// <summary>Begins a group: the controls until CloseGroup are placed relative to it and clipped to it (GUI.BeginGroup).</summary>
         public static void OpenGroup(Rect position, string text, GUIStyle style) { OpenGroup(position, GUIContent.TempText(text), style); }
+        /// <summary>Begins a group: the controls until CloseGroup are placed relative to it and clipped to it (GUI.BeginGroup).</summary>
         public static void OpenGroup(Rect position, Texture image, GUIStyle style) { OpenGroup(position, GUIContent.TempImage(image), style); }
 
         // A group with content or a style draws it and counts as mouse use over its area.
+        /// <summary>Begins a group: the controls until CloseGroup are placed relative to it and clipped to it (GUI.BeginGroup).</summary>
         public static void OpenGroup(Rect position, GUIContent content, GUIStyle style)
         {
             GUIUtility.RequireGUIPass();
@@ -33,25 +41,30 @@ namespace TarnuEngine
             GUIClip.Push(position, new Vector2(0, 0), new Vector2(0, 0), false);
         }
 
+        /// <summary>Ends the group begun by OpenGroup.</summary>
         public static void CloseGroup() { GUIClip.Pop(); }
 
+        /// <summary>Begins a scroll view over viewRect shown in position; returns the scroll position as scrolled (GUI.BeginScrollView).</summary>
         public static Vector2 OpenScrollView(Rect position, Vector2 scrollPosition, Rect viewRect)
         {
             return OpenScrollView(position, scrollPosition, viewRect, false, false, s_Skin.HScrollbarStyleGetter(), s_Skin.VScrollbarStyleGetter(),
                                   s_Skin.ScrollViewStyleGetter());
         }
 
+        /// <summary>Begins a scroll view over viewRect shown in position; returns the scroll position as scrolled (GUI.BeginScrollView).</summary>
         public static Vector2 OpenScrollView(Rect position, Vector2 scrollPosition, Rect viewRect, bool alwaysShowHorizontal, bool alwaysShowVertical)
         {
             return OpenScrollView(position, scrollPosition, viewRect, alwaysShowHorizontal, alwaysShowVertical, s_Skin.HScrollbarStyleGetter(),
                                   s_Skin.VScrollbarStyleGetter(), s_Skin.ScrollViewStyleGetter());
         }
 
+        /// <summary>Begins a scroll view over viewRect shown in position; returns the scroll position as scrolled (GUI.BeginScrollView).</summary>
         public static Vector2 OpenScrollView(Rect position, Vector2 scrollPosition, Rect viewRect, GUIStyle horizontalScrollbar, GUIStyle verticalScrollbar)
         {
             return OpenScrollView(position, scrollPosition, viewRect, false, false, horizontalScrollbar, verticalScrollbar, s_Skin.ScrollViewStyleGetter());
         }
 
+        /// <summary>Begins a scroll view over viewRect shown in position; returns the scroll position as scrolled (GUI.BeginScrollView).</summary>
         public static Vector2 OpenScrollView(Rect position, Vector2 scrollPosition, Rect viewRect, bool alwaysShowHorizontal, bool alwaysShowVertical,
                                              GUIStyle horizontalScrollbar, GUIStyle verticalScrollbar)
         {
@@ -61,6 +74,7 @@ namespace TarnuEngine
 
         // The new scroll position. Bar styles that are the empty style hide their bar; the layout
         // pass asks the six ids of both bars whether they show or not, so ids match the other passes.
+        /// <summary>Begins a scroll view over viewRect shown in position; returns the scroll position as scrolled (GUI.BeginScrollView).</summary>
         public static Vector2 OpenScrollView(Rect position, Vector2 scrollPosition, Rect viewRect, bool alwaysShowHorizontal, bool alwaysShowVertical,
                                              GUIStyle horizontalScrollbar, GUIStyle verticalScrollbar, GUIStyle background)
         {
@@ -151,9 +165,11 @@ namespace TarnuEngine
             GUIUtility.GetControlID(s_RepeatButtonHint, ControlFocusKind.Passive);
         }
 
+        /// <summary>Ends the scroll view begun by OpenScrollView.</summary>
         public static void CloseScrollView() { CloseScrollView(true); }
 
         // A wheel event over the scroll view scrolls its state; the next open call returns the result.
+        /// <summary>Ends the scroll view begun by OpenScrollView.</summary>
         public static void CloseScrollView(bool handleScrollWheel)
         {
             GUIScrollViewRecord state = (GUIScrollViewRecord)s_ScrollViews.Peek();
@@ -179,6 +195,7 @@ namespace TarnuEngine
         }
 
         // Scrolls the innermost open scroll view so that position shows; none open raises NullReferenceException.
+        /// <summary>Scrolls the enclosing scroll views so that the rectangle is seen.</summary>
         public static void RevealInScrollView(Rect position) { TopScrollViewRecord().RevealRect(GUIClip.Unclip(position)); }
     }
 }

@@ -13,22 +13,26 @@ namespace TarnuEngine
         const string kScrollbarUpSuffix = "UpButton";
         const string kScrollbarDownSuffix = "DownButton";
 
+        /// <summary>Draws a horizontal slider and returns its value as dragged.</summary>
         public static float HorizontalSliderControl(Rect position, float value, float leftValue, float rightValue)
         {
             return HorizontalSliderControl(position, value, leftValue, rightValue, s_Skin.HSliderStyleGetter(), s_Skin.HSliderThumbStyleGetter());
         }
 
+        /// <summary>Draws a horizontal slider and returns its value as dragged.</summary>
         public static float HorizontalSliderControl(Rect position, float value, float leftValue, float rightValue, GUIStyle slider, GUIStyle thumb)
         {
             int id = GUIUtility.ControlIdForHintRect(s_SliderHint, ControlFocusKind.Pointer, position);
             return SliderCore(position, value, 0.0f, leftValue, rightValue, slider, thumb, true, id);
         }
 
+        /// <summary>Draws a vertical slider and returns its value as dragged.</summary>
         public static float VerticalSliderControl(Rect position, float value, float topValue, float bottomValue)
         {
             return VerticalSliderControl(position, value, topValue, bottomValue, s_Skin.VSliderStyleGetter(), s_Skin.VSliderThumbStyleGetter());
         }
 
+        /// <summary>Draws a vertical slider and returns its value as dragged.</summary>
         public static float VerticalSliderControl(Rect position, float value, float topValue, float bottomValue, GUIStyle slider, GUIStyle thumb)
         {
             int id = GUIUtility.ControlIdForHintRect(s_SliderHint, ControlFocusKind.Pointer, position);
@@ -42,6 +46,7 @@ namespace TarnuEngine
             return new SliderHandler(position, value, size, start, end, slider, thumb, horiz, id).HandleEvent();
         }
 
+        /// <summary>Draws a horizontal scroll bar and returns its value as dragged.</summary>
         public static float HorizontalScrollbarControl(Rect position, float value, float size, float leftValue, float rightValue)
         {
             return ScrollbarCore(position, value, size, leftValue, rightValue, s_Skin.HScrollbarStyleGetter(), s_Skin.HScrollbarThumbStyleGetter(),
@@ -50,6 +55,7 @@ namespace TarnuEngine
 
         // The thumb and buttons are the skin's styles named after style; missing ones are reported.
         // The skin's table is built first: until then its slot styles have no names.
+        /// <summary>Draws a horizontal scroll bar and returns its value as dragged.</summary>
         public static float HorizontalScrollbarControl(Rect position, float value, float size, float leftValue, float rightValue, GUIStyle style)
         {
             GUISkin skin = SkinGetter();
@@ -59,12 +65,14 @@ namespace TarnuEngine
                                  skin.StyleOrError(name + kScrollbarLeftSuffix), skin.StyleOrError(name + kScrollbarRightSuffix), true);
         }
 
+        /// <summary>Draws a vertical scroll bar and returns its value as dragged.</summary>
         public static float VerticalScrollbarControl(Rect position, float value, float size, float topValue, float bottomValue)
         {
             return ScrollbarCore(position, value, size, topValue, bottomValue, s_Skin.VScrollbarStyleGetter(), s_Skin.VScrollbarThumbStyleGetter(),
                                  s_Skin.VScrollbarUpStyleGetter(), s_Skin.VScrollbarDownStyleGetter(), false);
         }
 
+        /// <summary>Draws a vertical scroll bar and returns its value as dragged.</summary>
         public static float VerticalScrollbarControl(Rect position, float value, float size, float topValue, float bottomValue, GUIStyle style)
         {
             GUISkin skin = SkinGetter();

@@ -9,43 +9,51 @@ namespace TarnuEngine
 {
     public partial class GUI
     {
+        /// <summary>Draws a one-line text field and returns its text as edited (GUI.TextField).</summary>
         public static string TextFieldControl(Rect position, string text)
         {
             return TextFieldFor(position, text, false, -1, SkinGetter().TextFieldStyleGetter());
         }
 
+        /// <summary>Draws a one-line text field and returns its text as edited (GUI.TextField).</summary>
         public static string TextFieldControl(Rect position, string text, int maxLength)
         {
             return TextFieldFor(position, text, false, maxLength, SkinGetter().TextFieldStyleGetter());
         }
 
+        /// <summary>Draws a one-line text field and returns its text as edited (GUI.TextField).</summary>
         public static string TextFieldControl(Rect position, string text, GUIStyle style)
         {
             return TextFieldFor(position, text, false, -1, style);
         }
 
         // A field is single-line in every form, this one included.
+        /// <summary>Draws a one-line text field and returns its text as edited (GUI.TextField).</summary>
         public static string TextFieldControl(Rect position, string text, int maxLength, GUIStyle style)
         {
             return TextFieldFor(position, text, false, maxLength, style);
         }
 
+        /// <summary>Draws a text area of several lines and returns its text as edited.</summary>
         public static string TextAreaControl(Rect position, string text)
         {
             return TextFieldFor(position, text, true, -1, SkinGetter().TextAreaStyleGetter());
         }
 
+        /// <summary>Draws a text area of several lines and returns its text as edited.</summary>
         public static string TextAreaControl(Rect position, string text, int maxLength)
         {
             return TextFieldFor(position, text, true, maxLength, SkinGetter().TextAreaStyleGetter());
         }
 
+        /// <summary>Draws a text area of several lines and returns its text as edited.</summary>
         public static string TextAreaControl(Rect position, string text, GUIStyle style)
         {
             return TextFieldFor(position, text, true, -1, style);
         }
 
         // An area is multi-line in every form, this one included.
+        /// <summary>Draws a text area of several lines and returns its text as edited.</summary>
         public static string TextAreaControl(Rect position, string text, int maxLength, GUIStyle style)
         {
             return TextFieldFor(position, text, true, maxLength, style);
@@ -67,16 +75,19 @@ namespace TarnuEngine
             return content.TextGetter();
         }
 
+        /// <summary>Draws a text field that shows the mask character for each character, and returns the password as edited.</summary>
         public static string PasswordFieldControl(Rect position, string password, char maskChar)
         {
             return PasswordFieldControl(position, password, maskChar, -1, SkinGetter().TextFieldStyleGetter());
         }
 
+        /// <summary>Draws a text field that shows the mask character for each character, and returns the password as edited.</summary>
         public static string PasswordFieldControl(Rect position, string password, char maskChar, int maxLength)
         {
             return PasswordFieldControl(position, password, maskChar, maxLength, SkinGetter().TextFieldStyleGetter());
         }
 
+        /// <summary>Draws a text field that shows the mask character for each character, and returns the password as edited.</summary>
         public static string PasswordFieldControl(Rect position, string password, char maskChar, GUIStyle style)
         {
             return PasswordFieldControl(position, password, maskChar, -1, style);
@@ -84,6 +95,7 @@ namespace TarnuEngine
 
         // Draws the mask, opens the keyboard with the real password in secure mode and returns the
         // keyboard's text once the user is done, the password before that.
+        /// <summary>Draws a text field that shows the mask character for each character, and returns the password as edited.</summary>
         public static string PasswordFieldControl(Rect position, string password, char maskChar, int maxLength, GUIStyle style)
         {
             GUIContent content = GUIContent.TempText(MaskedText(password, maskChar));

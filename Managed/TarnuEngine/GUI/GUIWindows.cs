@@ -5,61 +5,73 @@ namespace TarnuEngine
 {
     public partial class GUI
     {
+        /// <summary>Draws a window whose contents the callback draws, and returns its rectangle as dragged (GUI.Window).</summary>
         public static Rect WindowControl(int id, Rect clientRect, GUIWindowCallback func, string text)
         {
             return WindowControl(id, clientRect, func, GUIContent.TempText(text), SkinGetter().WindowStyleGetter());
         }
 
+        /// <summary>Draws a window whose contents the callback draws, and returns its rectangle as dragged (GUI.Window).</summary>
         public static Rect WindowControl(int id, Rect clientRect, GUIWindowCallback func, Texture image)
         {
             return WindowControl(id, clientRect, func, GUIContent.TempImage(image), SkinGetter().WindowStyleGetter());
         }
 
+        /// <summary>Draws a window whose contents the callback draws, and returns its rectangle as dragged (GUI.Window).</summary>
         public static Rect WindowControl(int id, Rect clientRect, GUIWindowCallback func, GUIContent content)
         {
             return WindowControl(id, clientRect, func, content, SkinGetter().WindowStyleGetter());
         }
 
+        /// <summary>Draws a window whose contents the callback draws, and returns its rectangle as dragged (GUI.Window).</summary>
         public static Rect WindowControl(int id, Rect clientRect, GUIWindowCallback func, string text, GUIStyle style)
         {
             return WindowControl(id, clientRect, func, GUIContent.TempText(text), style);
         }
 
+        /// <summary>Draws a window whose contents the callback draws, and returns its rectangle as dragged (GUI.Window).</summary>
         public static Rect WindowControl(int id, Rect clientRect, GUIWindowCallback func, Texture image, GUIStyle style)
         {
             return WindowControl(id, clientRect, func, GUIContent.TempImage(image), style);
         }
 
+        /// <summary>Draws a window whose contents the callback draws, and returns its rectangle as dragged (GUI.Window).</summary>
         public static Rect WindowControl(int id, Rect clientRect, GUIWindowCallback func, GUIContent title, GUIStyle style)
         {
             return DoWindow(id, clientRect, func, title, style, SkinGetter(), true);
         }
 
+        /// <summary>Draws a modal window: while it is shown, the controls outside it take no input.</summary>
         public static Rect ModalWindowControl(int id, Rect clientRect, GUIWindowCallback func, string text)
         {
             return ModalWindowControl(id, clientRect, func, GUIContent.TempText(text), SkinGetter().WindowStyleGetter());
         }
 
+        /// <summary>Draws a modal window: while it is shown, the controls outside it take no input.</summary>
         public static Rect ModalWindowControl(int id, Rect clientRect, GUIWindowCallback func, Texture image)
         {
             return ModalWindowControl(id, clientRect, func, GUIContent.TempImage(image), SkinGetter().WindowStyleGetter());
         }
 
+        /// <summary>Draws a modal window: while it is shown, the controls outside it take no input.</summary>
         public static Rect ModalWindowControl(int id, Rect clientRect, GUIWindowCallback func, GUIContent content)
         {
             return ModalWindowControl(id, clientRect, func, content, SkinGetter().WindowStyleGetter());
         }
 
+        /// <summary>Draws a modal window: while it is shown, the controls outside it take no input.</summary>
         public static Rect ModalWindowControl(int id, Rect clientRect, GUIWindowCallback func, string text, GUIStyle style)
         {
             return ModalWindowControl(id, clientRect, func, GUIContent.TempText(text), style);
         }
 
+        /// <summary>Draws a modal window: while it is shown, the controls outside it take no input.</summary>
         public static Rect ModalWindowControl(int id, Rect clientRect, GUIWindowCallback func, Texture image, GUIStyle style)
         {
             return ModalWindowControl(id, clientRect, func, GUIContent.TempImage(image), style);
         }
 
+        /// <summary>Draws a modal window: while it is shown, the controls outside it take no input.</summary>
         public static Rect ModalWindowControl(int id, Rect clientRect, GUIWindowCallback func, GUIContent title, GUIStyle style)
         {
             return DoModalWindow(id, clientRect, func, title, style, SkinGetter());
@@ -82,9 +94,11 @@ namespace TarnuEngine
         }
 
         // Makes the rectangle, in the running window's coordinates, a drag handle of that window.
+        /// <summary>Makes the rectangle of the current window's area (all of it by default) drag the window.</summary>
         public static void DragWindow(Rect position) { INTERNAL_CALL_DragWindow(ref position); }
 
         // The whole window is a drag handle.
+        /// <summary>Makes the whole of the current window drag it.</summary>
         public static void DragWindow() { DragWindow(new Rect(0, 0, 10000, 10000)); }
 
         // Both arguments are accepted and not used.

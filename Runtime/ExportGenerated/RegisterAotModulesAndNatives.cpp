@@ -50,7 +50,7 @@ std::vector<std::string> FindUnresolvedNativeFunctions(const std::vector<std::st
     return unresolved;
 }
 
-void RegisterAotModulesAndNatives()
+void RegisterAotModulesAndNatives(bool checkScriptNatives)
 {
     EnableScriptingDirectCalls();
 
@@ -66,6 +66,8 @@ void RegisterAotModulesAndNatives()
     if (registered == AotModuleNames().size())
         mono_jit_set_aot_mode(MONO_AOT_MODE_FULL);
 
+    if (!checkScriptNatives)
+        return;
     for (const std::string& name : FindUnresolvedNativeFunctions(ScriptNativeFunctionNames()))
         ScriptingLog(kLogModeError, 0, "The native function %s that scripts import from __Internal is not in the executable", name.c_str());
 }

@@ -86,6 +86,7 @@ bool StartManagedRuntime(const std::string& managedFolder, const std::vector<std
     // The output folder is often that data folder: its files are written here, never read.
     options.loadDataFolderResources = false;
     options.soundOutput = false;
+    options.checkScriptNatives = false;
     const bool started = StartEngineForManagedTests(options) && GetTestReloadResult() == MonoManager::kAllAssembliesLoaded;
     SetWorkingFolder(workingFolder);
     if (!started)

@@ -161,7 +161,7 @@ bool StartEngineForManagedTests(const EngineTestOptions& options)
     gStarted = true;
 
     RecordMainThread();
-    RegisterAotModulesAndNatives();
+    RegisterAotModulesAndNatives(options.checkScriptNatives);
     // The working folder must be absolute: relative paths are resolved against it.
     std::string dataFolder = options.dataFolder;
     if (!IsAbsolutePath(dataFolder))

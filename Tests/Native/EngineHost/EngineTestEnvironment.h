@@ -19,6 +19,9 @@ struct EngineTestOptions
     // Off for a process that plays nothing (the data writer): the audio manager mixes to the
     // no-sound output, and no sound device or sound server is opened.
     bool soundOutput = true;
+    // Off for a process that runs no game script (the data writer): it does not link the game's
+    // native functions, so their absence is not reported.
+    bool checkScriptNatives = true;
     // The MonoManager's assembly names; entry 0 is the engine assembly.
     std::vector<std::string> assemblies;
     // Further folders the runtime searches for referenced assemblies.

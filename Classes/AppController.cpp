@@ -21,6 +21,7 @@
 #include "Classes/Shell/DisplayBindings.h"
 #include "Classes/Shell/DisplayLink.h"
 #include "Classes/Shell/DisplayManager.h"
+#include "Classes/Shell/FrameCaptureList.h"
 #include "Classes/Shell/SDLDisplayDriver.h"
 #include "Classes/Shell/ScreenManagerIPhone.h"
 #include "Classes/Shell/ShellSettings.h"
@@ -40,6 +41,7 @@
 #include "Runtime/Input/InputManager.h"
 #include "Runtime/Misc/Player/LevelSwitching.h"
 #include "Runtime/Misc/Player/PlayerLoop.h"
+#include "Runtime/Misc/Player/Screenshot.h"
 #include "Runtime/Misc/PlayerLoopHooks.h"
 #include "Runtime/Misc/PlayerSettings.h"
 #include "Runtime/Misc/Player/PlayerStartup.h"
@@ -84,12 +86,13 @@ std::string AbsolutePath(const std::string& path)
 
 const char kUsage[] =
     "usage: tarnu [-data <folder>] [-batchmode | -offscreen <width>x<height>] [-frames <n>] [-replay <file>]\n"
-    "             [-automated] [--help]\n"
+    "             [-screenshot <n>[,<n>...]] [-automated] [--help]\n"
     "  -data <folder>        the data folder (default: Data beside the program)\n"
     "  -batchmode            no window, no drawing\n"
     "  -offscreen <w>x<h>    draw on an offscreen surface of that size instead of a window\n"
     "  -frames <n>           end after n frames\n"
     "  -replay <file>        play the timed touches, text and keys of a replay file\n"
+    "  -screenshot <n>,...   write frames n,... (1 the first) as frame-<n>.png into the documents folder\n"
     "  -automated            an automated run (no questions to a person)\n"
     "Screenshots and other documents go to $XDG_DATA_HOME/tarnu/Documents.\n";
 
@@ -211,6 +214,7 @@ private:
     DisplayLink m_DisplayLink;
     SDLTouchInput m_Touches;
     std::unique_ptr<ReplayFile> m_Replay;
+    FrameCaptureList m_Captures;
     bool m_EventsRunning = false;
     bool m_MultisampleSupported = false;
     bool m_MainSurfaceCreated = false;
@@ -236,6 +240,9 @@ int AppController::Start()
         return FailStage("   engine intialization failed");
     const char* frames = GetCommandLineOption("frames");
     m_FrameLimit = frames != nullptr ? std::atoi(frames) : -1;
+    const char* screenshots = GetCommandLineOption("screenshot");
+    if (screenshots != nullptr && !m_Captures.Parse(screenshots))
+        return FailStage("   -screenshot wants frame numbers separated by commas");
     InstallTerminateSignalHandlers();
     ResetTouches();
     StartMotionSensors();
@@ -555,6 +562,8 @@ bool AppController::RunFrame()
     if (PlayerPauseState() != kPlayerRunning)
         return true;
     UpdateSensorsAndInput();
+    if (m_Captures.Contains(m_Frames + 1))
+        QueueScreenshot("frame-" + std::to_string(m_Frames + 1) + ".png", 0);
     PlayerLoop(m_BatchMode, true);
     ++m_Frames;
     // Downloads deliver their events between frames.

@@ -120,7 +120,7 @@ int RunPlayer(const std::string& data, const std::string& home, const std::vecto
 // The player's capture of the given frame, read into `capture`.
 ::testing::AssertionResult ReadCapture(const std::string& home, int frame, Capture& capture)
 {
-    const std::string path = home + "/tarnu/Documents/sample-" + std::to_string(frame) + ".png";
+    const std::string path = home + "/tarnu/Documents/frame-" + std::to_string(frame) + ".png";
     if (capture.Read(path))
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << path << " does not decode; the player said:\n" << ReadText(home + "/player.log");
@@ -143,7 +143,7 @@ TEST_P(PlayerCapture, OffscreenRunShowsTheLitCubeTurning)
 {
     const SampleRun& run = GetParam();
     TempFolder home;
-    ASSERT_EQ(RunPlayer(run.data, home.Path(), {"-offscreen", "160x120", "-frames", "40"}), 0) << ReadText(home.Path() + "/player.log");
+    ASSERT_EQ(RunPlayer(run.data, home.Path(), {"-offscreen", "160x120", "-frames", "40", "-screenshot", "30,38"}), 0) << ReadText(home.Path() + "/player.log");
     Capture first, second;
     ASSERT_TRUE(ReadCapture(home.Path(), 30, first));
     ASSERT_TRUE(ReadCapture(home.Path(), 38, second));
@@ -198,12 +198,12 @@ TEST(PlayerWindowCapture, MatchesTheOffscreenRun)
     if (std::getenv("DISPLAY") == nullptr)
         GTEST_SKIP() << "no X display";
     TempFolder windowed, offscreen;
-    ASSERT_EQ(RunPlayer(TARNU_PLAYER_DATA, windowed.Path(), {"-frames", "40"}), 0) << ReadText(windowed.Path() + "/player.log");
+    ASSERT_EQ(RunPlayer(TARNU_PLAYER_DATA, windowed.Path(), {"-frames", "40", "-screenshot", "30"}), 0) << ReadText(windowed.Path() + "/player.log");
     ASSERT_EQ(ReadText(windowed.Path() + "/player.log").find("No window"), std::string::npos);
     Capture window;
     ASSERT_TRUE(ReadCapture(windowed.Path(), 30, window));
     const std::string size = std::to_string(window.width) + "x" + std::to_string(window.height);
-    ASSERT_EQ(RunPlayer(TARNU_PLAYER_DATA, offscreen.Path(), {"-offscreen", size, "-frames", "40"}), 0) << ReadText(offscreen.Path() + "/player.log");
+    ASSERT_EQ(RunPlayer(TARNU_PLAYER_DATA, offscreen.Path(), {"-offscreen", size, "-frames", "40", "-screenshot", "30"}), 0) << ReadText(offscreen.Path() + "/player.log");
     Capture headless;
     ASSERT_TRUE(ReadCapture(offscreen.Path(), 30, headless));
     ASSERT_EQ(headless.width, window.width);

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Runs one example of a document as a reader would: the indented block after each marker
+# "<!-- docs-test <example> file <name> -->" is written to that file, the block after each
+# "<!-- docs-test <example> run -->" runs in bash (stopping at the first failing command), in order,
+# in a new folder where $TARNU is a checkout whose build/ is the build folder; then every
+# "<!-- docs-test <example> expect <text> -->" must appear in what the commands printed.
+# Usage: RunDocsTest.sh <document.md> <example> <build folder>
+set -euo pipefail
+document="$1" example="$2" build="$3"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/checkout" "$work/run"
+ln -s "$build" "$work/checkout/build"
+
+# Splits the document into steps: "file <name>", "run" or "expect <text>", each with its block
+# (its lines without their common indentation) in steps/<n>.
+mkdir -p "$work/steps"
+awk -v example="$example" -v dir="$work/steps" '
+  function flush() { if (out != "") close(out); out = ""; blank = ""; }
+  match($0, "^<!-- docs-test " example " (file [^ ]+|run|expect .*) -->$") {
+    flush();
+    step = substr($0, length("<!-- docs-test " example " ") + 1);
+    sub(/ -->$/, "", step);
+    n++;
+    print step > (dir "/" n ".kind"); close(dir "/" n ".kind");
+    if (step !~ /^expect /) { out = dir "/" n; printf "" > out; indent = -1; started = 0; }
+    next;
+  }
+  out != "" {
+    if ($0 ~ /^[ \t]*$/) { if (started) blank = blank "\n"; next; }
+    match($0, /^ */);
+    if (indent < 0) { if (RLENGTH < 4) { flush(); next; } indent = RLENGTH; }
+    if (RLENGTH < indent) { flush(); next; }
+    printf "%s%s\n", blank, substr($0, indent + 1) > out;
+    blank = ""; started = 1;
+  }
+' "$document"
+
+count=$(find "$work/steps" -name "*.kind" | wc -l)
+if [ "$count" -eq 0 ]; then
+  echo "docs: $document has no example \"$example\""
+  exit 1
+fi
+log="$work/output.txt"
+: > "$log"
+for n in $(seq 1 "$count"); do
+  kind="$(cat "$work/steps/$n.kind")"
+  case "$kind" in
+    file\ *) cp "$work/steps/$n" "$work/run/${kind#file }" ;;
+    run)
+      echo "docs: running step $n:"; sed 's/^/  | /' "$work/steps/$n"
+      if ! (cd "$work/run" && TARNU="$work/checkout" bash -e "$work/steps/$n") >>"$log" 2>&1; then
+        cat "$log"
+        echo "docs: step $n of \"$example\" in $document failed"
+        exit 1
+      fi ;;
+    expect\ *)
+      if ! grep -qF -- "${kind#expect }" "$log"; then
+        cat "$log"
+        echo "docs: \"$example\" in $document did not print \"${kind#expect }\""
+        exit 1
+      fi ;;
+  esac
+done
+echo "docs: \"$example\" in $document ran as written"

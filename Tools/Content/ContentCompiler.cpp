@@ -537,6 +537,21 @@ private:
         return false;
     }
 
+    // Where a reference's class is all that stops it (an asset of that name, of another class), the
+    // message says so; otherwise the message given.
+    std::string ClassMismatch(size_t file, const ContentValue& value, const std::string& otherwise)
+    {
+        if (value.selector.empty())
+            return otherwise;
+        std::string classes;
+        for (Root& root : m_States[file].roots)
+            if (root.node == nullptr && root.asset.source->name == value.text)
+                classes += (classes.empty() ? "" : " and a ") + root.asset.source->className;
+        if (classes.empty())
+            return otherwise;
+        return "'" + value.text + "' is a " + classes + ", not a " + value.selector;
+    }
+
     // A path of this file, looked up from the object that holds the field, then from each of its
     // parents, then from the top of the file; "." is the holder itself.
     bool FindInFile(size_t file, Node* holder, const std::string& path, const std::string& selector, Target& target)
@@ -695,7 +710,7 @@ private:
         {
             if (FindInFile(file, holder, value.text, value.selector, target))
                 return true;
-            Fail(value.at, path, "the path \"" + value.text + "\" names no object of this file");
+            Fail(value.at, path, ClassMismatch(file, value, "the path \"" + value.text + "\" names no object of this file"));
             return false;
         }
         for (size_t other = 0; other < m_Files.size(); ++other)
@@ -703,7 +718,7 @@ private:
             {
                 if (FindFromTop(other, value.text, value.selector, target))
                     return true;
-                Fail(value.at, path, "the path \"" + value.text + "\" names no object of '" + value.file + "'");
+                Fail(value.at, path, ClassMismatch(other, value, "the path \"" + value.text + "\" names no object of '" + value.file + "'"));
                 return false;
             }
         Fail(value.at, path, "no source of this build writes '" + value.file + "'");

@@ -169,12 +169,36 @@ private:
             return Fail(error);
         return true;
     }
+    // The end of the file inside a block is the fault of the block's opening bracket: it is named.
     bool Fail(const std::string& message)
     {
-        if (m_Error.empty())
+        if (!m_Error.empty())
+            return false;
+        if (m_Token.kind == Token::kEnd && !m_OpenBrackets.empty())
+        {
+            const Bracket& open = m_OpenBrackets.back();
+            m_Error = m_Path + ":" + std::to_string(open.line) + ":" + std::to_string(open.column) + ": this '" + open.text
+                + "' is never closed";
+        }
+        else
             m_Error = m_Path + ":" + std::to_string(m_Token.line) + ":" + std::to_string(m_Token.column) + ": " + message;
         return false;
     }
+    struct Bracket
+    {
+        std::string text;
+        int line, column;
+    };
+    // Keeps the bracket at the current token on the open list while its block is parsed.
+    struct OpenBracket
+    {
+        explicit OpenBracket(Parser& parser) : m_List(parser.m_OpenBrackets)
+        {
+            m_List.push_back({ parser.m_Token.text, parser.m_Token.line, parser.m_Token.column });
+        }
+        ~OpenBracket() { m_List.pop_back(); }
+        std::vector<Bracket>& m_List;
+    };
     SourcePosition Here() const { return { m_Path, m_Token.line, m_Token.column }; }
     bool Is(Token::Kind kind, const char* text = nullptr) const { return m_Token.kind == kind && (text == nullptr || m_Token.text == text); }
     bool IsWord(const char* text) const { return Is(Token::kWord, text); }
@@ -351,6 +375,7 @@ private:
     // { field | component [{ fields }] | at x y [z] | object ... | use ... }
     bool ParseMembers(ContentNode& node)
     {
+        OpenBracket bracket(*this);
         if (!Expect("{"))
             return false;
         while (!IsPunctuation("}"))
@@ -432,6 +457,7 @@ private:
 
     bool ParseFieldBlock(std::vector<ContentField>& fields)
     {
+        OpenBracket bracket(*this);
         if (!Expect("{"))
             return false;
         while (!IsPunctuation("}"))
@@ -515,6 +541,7 @@ private:
     {
         value.kind = ContentValue::kList;
         value.text.clear();
+        OpenBracket bracket(*this);
         if (!Advance())
             return false;
         while (!IsPunctuation("]"))
@@ -571,6 +598,7 @@ private:
     std::string m_Path;
     Token m_Token;
     std::string m_Error;
+    std::vector<Bracket> m_OpenBrackets;
     int m_Depth = 0;
 };
 }

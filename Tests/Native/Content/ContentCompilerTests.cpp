@@ -262,7 +262,12 @@ TEST(ContentCompiler, ErrorsNameTheFileLineColumnAndObject)
         { { { "t.templates", "template t\n{ }\ncube \"M\" 1\n" } }, "t.templates:3:1: a templates file holds only templates (objects go into a .content file)" },
         { { { "s.content", "object \"A\" {\n  m_Layer = 1 =\n}\n" } }, "s.content:2:15: expected a field, a component, 'at', 'object' or 'use', found '='" },
         { { { "s.content", "object \"A\" {\n  m_Name = \"open\n}\n" } }, "s.content:2:12: a text runs past the end of its line" },
-        { { { "s.content", "object \"A\" {\n" } }, "s.content:2:1: expected a field, a component, 'at', 'object' or 'use', found the end of the file" },
+        { { { "s.content", "object \"A\" {\n" } }, "s.content:1:12: this '{' is never closed" },
+        { { { "s.content", "object \"A\" {\n  at 0 0\nobject \"B\" { Transform { m_LocalScale = { x = 1 } } }\nobject \"C\" { }\n" } },
+          "s.content:1:12: this '{' is never closed" },
+        { { { "s.content", "object \"A\" { m_Layer = [ 1, 2\n" } }, "s.content:1:24: this '[' is never closed" },
+        { { { "s.content", "cube \"Cube\" 1\nobject \"A\" { ContentLink { m_Target = ref \"Cube\" Material } }\n" } },
+          "s.content:2:39: A (ContentLink): 'Cube' is a Mesh, not a Material" },
     };
     for (const Case& test : cases)
     {

@@ -588,12 +588,15 @@ private:
         return found;
     }
 
+    // The local id of the object a reference names, and its class (an engine class or a script's
+    // name), which the writer checks against the slot's.
     bool SelectComponent(const Target& target, const std::string& selector, const SourcePosition& at, const std::string& path,
-                         int32_t& localID)
+                         int32_t& localID, std::string& className)
     {
         if (target.asset != nullptr)
         {
             localID = target.asset->localID;
+            className = target.asset->source->className;
             if (IsAssetOf(*target.asset, selector))
                 return true;
             Fail(at, path, "the asset '" + target.asset->source->name + "' has no components");
@@ -601,13 +604,22 @@ private:
         }
         Node& node = *target.node;
         if (selector.empty() || selector == "GameObject")
+        {
             localID = node.gameObjectID;
+            className = "GameObject";
+        }
         else if (selector == "Transform")
+        {
             localID = node.transformID;
+            className = "Transform";
+        }
         else
             for (const Component& component : node.components)
                 if (localID == 0 && IsComponentOf(component, selector))
+                {
                     localID = component.localID;
+                    className = component.className;
+                }
         if (localID == 0)
             Fail(at, path, "the object '" + node.path + "' has no component '" + selector + "'");
         return localID != 0;
@@ -672,8 +684,12 @@ private:
             if (!FindTarget(file, holder, value, path, target))
                 break;
             int32_t localID = 0;
-            if (SelectComponent(target, value.selector, value.at, path, localID))
+            std::string className;
+            if (SelectComponent(target, value.selector, value.at, path, localID, className))
+            {
                 result = Reference(target.file == file ? "" : m_Files[target.file].outputName, localID, result.line);
+                result.referencedClass = className;
+            }
             break;
         }
         }

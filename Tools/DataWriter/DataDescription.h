@@ -26,6 +26,9 @@ struct FieldValue
     Kind kind = kNull;
     std::string text;
     int32_t localID = 0;
+    // A reference's object's class where the writer of the value knows it (engine class or script
+    // name), checked against the slot's class; empty: not checked.
+    std::string referencedClass;
     std::vector<FieldValue> elements;
     std::vector<std::pair<std::string, FieldValue>> fields;
     int line = 0;

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "Runtime/BaseClasses/ClassIDs.h"
+#include "Runtime/BaseClasses/ClassRegistry.h"
 #include "Runtime/Serialize/TransferOptions.h"
 
 namespace
@@ -170,6 +172,23 @@ private:
         return true;
     }
 
+    // A slot of an engine class ("PPtr<Texture>") takes only an object of that class or one derived
+    // from it, where the value names its object's class; a script's class counts as MonoBehaviour.
+    static bool ReferenceFitsSlot(const FieldValue& value, const char* typeName, std::string& error)
+    {
+        if (value.referencedClass.empty() || std::strncmp(typeName, "PPtr<", 5) != 0 || typeName[5] == '$')
+            return true;
+        const std::string slotClass(typeName + 5, std::strlen(typeName + 5) - 1);
+        const int slotID = ClassRegistry::CStringToClassID(slotClass.c_str());
+        int classID = ClassRegistry::CStringToClassID(value.referencedClass.c_str());
+        if (classID == -1)
+            classID = ClassID_MonoBehaviour;
+        if (slotID == -1 || ClassRegistry::IsDerivedFrom(classID, slotID))
+            return true;
+        error = "refers to a " + value.referencedClass + ", but the slot takes a " + slotClass;
+        return false;
+    }
+
     bool EmitReference(const TypeTree& node, const FieldValue* value, bool fromDefaults, const std::string& path)
     {
         if (value == nullptr)
@@ -185,6 +204,8 @@ private:
         if (value->kind == FieldValue::kReference)
         {
             std::string error;
+            if (!ReferenceFitsSlot(*value, node.m_Type.c_str(), error))
+                return Fail(*value, path, error);
             if (!m_Resolver.ResolveReference(*value, node.m_Type.c_str(), instanceID, error))
                 return Fail(*value, path, error);
         }

@@ -268,6 +268,8 @@ TEST(ContentCompiler, ErrorsNameTheFileLineColumnAndObject)
         { { { "s.content", "object \"A\" { m_Layer = [ 1, 2\n" } }, "s.content:1:24: this '[' is never closed" },
         { { { "s.content", "cube \"Cube\" 1\nobject \"A\" { ContentLink { m_Target = ref \"Cube\" Material } }\n" } },
           "s.content:2:39: A (ContentLink): 'Cube' is a Mesh, not a Material" },
+        { { { "s.content", "cube \"M\" 1\nMaterial \"X\" { m_SavedProperties = { m_TexEnvs = [ { first = { name = \"_MainTex\" }, second = { m_Texture = ref \"M\" } } ] } }\n" } },
+          "s.content:2:108: X: m_SavedProperties.m_TexEnvs.second.m_Texture: refers to a Mesh, but the slot takes a Texture" },
     };
     for (const Case& test : cases)
     {
